@@ -1,0 +1,38 @@
+# Yorel: `make play` builds and starts the game, `make test` builds and runs
+# the whole test suite. Both install any missing Debian package first.
+# `make test SANITIZE=1` builds and tests with AddressSanitizer and UBSan.
+
+JOBS ?= $(shell nproc)
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-asan
+CMAKE_FLAGS += -DYOREL_SANITIZE=ON
+else
+BUILD_DIR ?= build
+endif
+
+.PHONY: all deps configure build play test bench clean
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh
+
+$(BUILD_DIR)/CMakeCache.txt:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+configure: deps $(BUILD_DIR)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+play: build
+	./$(BUILD_DIR)/yorel
+
+test: build
+	bash tools/run-tests.sh $(BUILD_DIR) $(JOBS)
+
+bench: build
+	./$(BUILD_DIR)/bench/yorel_bench
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,6 @@
+// Bolts, beams and explosions, and the zap table they are set up from.
+#pragma once
+
+// Interim: the zap table and its calculators are still to come; this only
+// gives exit-time clean-up its entry point.
+void destroy_zap_calculators();

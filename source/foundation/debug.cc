@@ -1,0 +1,110 @@
+#include "foundation/debug.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "combat/beam.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
+#include "frontend/tilesdl.h"
+#include "help/database.h"
+#include "view/view.h"
+#include "wizard/crash.h"
+
+std::string last_assertion_message;
+
+const char* source_file_basename(const char* path)
+{
+    const char* base = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '/' || *p == '\\')
+            base = p + 1;
+    return base;
+}
+
+void assertion_failed(const char* condition, const char* file, int line)
+{
+    char buf[512];
+    snprintf(buf, sizeof(buf), "ASSERT(%s) in '%s' at line %d failed.", condition,
+             source_file_basename(file), line);
+    last_assertion_message = buf;
+    crash_with_message(buf);
+}
+
+void fatal_internal_error(const char* format, ...)
+{
+    char buf[2048];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buf, sizeof(buf), format, args);
+    va_end(args);
+    crash_with_message(buf);
+}
+
+void crash_with_message(const std::string& text)
+{
+    // A failure inside the crash report itself must not recurse.
+    static bool crashing = false;
+    fputs(text.c_str(), stderr);
+    fflush(stderr);
+    if (!crashing)
+    {
+        crashing = true;
+        write_crash_report();
+    }
+    std::abort();
+}
+
+void exit_cleanup()
+{
+    free_precomputed_rays();
+    destroy_zap_calculators();
+}
+
+void io_cleanup()
+{
+    if (!yorel_state.io_inited)
+        return;
+    vezaz_framework.shutdown();
+    destroy_message_streams();
+    exit_cleanup();
+    yorel_state.io_inited = false;
+}
+
+void end_program(int exit_code, bool show_os_error, const char* format, ...)
+{
+    // Take the error text first: clean-up may change errno.
+    std::string os_error;
+    if (show_os_error)
+        os_error = strerror(errno);
+
+    io_cleanup();
+    close_text_databases();
+
+    std::string text;
+    if (format)
+    {
+        char buf[100];
+        va_list args;
+        va_start(args, format);
+        vsnprintf(buf, sizeof(buf), format, args);
+        va_end(args);
+        text = buf;
+        if (!os_error.empty())
+            text += ": " + os_error;
+    }
+    else
+        text = os_error;
+
+    if (!text.empty())
+    {
+        if (text.back() != '\n')
+            text += '\n';
+        fputs(text.c_str(), stderr);
+    }
+    exit(exit_code);
+}

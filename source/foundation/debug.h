@@ -1,0 +1,40 @@
+// Failure reporting and the end of the program: the always-on assertion, the
+// fatal internal error, the abnormal stop they share, and the orderly exit
+// through end_program. Every subsystem reports its dead ends here.
+#pragma once
+
+#include <string>
+
+// The text of the first failed assertion, kept for the crash report.
+extern std::string last_assertion_message;
+
+[[noreturn]] void assertion_failed(const char* condition, const char* file, int line);
+[[noreturn]] void fatal_internal_error(const char* format, ...)
+    __attribute__((format(printf, 1, 2)));
+[[noreturn]] void crash_with_message(const std::string& text);
+
+// Exit codes of end_program.
+enum end_program_code
+{
+    EXIT_ORDINARY = 0,   // after saving, after death, after an arena match
+    EXIT_DATA_ERROR = 1, // data, maps, databases, options or Lua scripts
+    EXIT_SAVE_ERROR = -1 // save and level files
+};
+
+// Cleans up, writes the optional message (cut to 99 characters, followed by
+// the system's error text when show_os_error is set) and leaves with the code.
+[[noreturn]] void end_program(int exit_code, bool show_os_error, const char* format = nullptr, ...)
+    __attribute__((format(printf, 3, 4)));
+
+void io_cleanup();
+void exit_cleanup();
+
+// The file name of a source path: the part after the last '/' or '\'.
+const char* source_file_basename(const char* path);
+
+#define ASSERT(p)                                                                                  \
+    do                                                                                             \
+    {                                                                                              \
+        if (!(p))                                                                                  \
+            assertion_failed(#p, __FILE__, __LINE__);                                              \
+    } while (false)

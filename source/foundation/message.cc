@@ -1,0 +1,6 @@
+#include "foundation/message.h"
+
+void destroy_message_streams()
+{
+    // Interim: no message streams exist yet.
+}

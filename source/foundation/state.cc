@@ -1,0 +1,3 @@
+#include "foundation/state.h"
+
+run_state yorel_state;

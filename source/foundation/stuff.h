@@ -1,0 +1,194 @@
+// Random numbers, map geometry and the map iterators: the small routines that
+// every subsystem uses to draw numbers and walk cells, rectangles and radii.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/coord.h"
+#include "foundation/defines.h"
+#include "foundation/FixVec.h"
+
+struct item_record;
+
+// ---------------------------------------------------------------------------
+// Random numbers. One MT19937 generator for the whole game; its whole state can
+// be pushed and popped so that a seeded sub-sequence leaves the main sequence
+// as if nothing had been drawn.
+
+void seed_random(uint32_t seed);
+void seed_random_from_clock();
+uint32_t random_u32();
+void save_rng_state();
+void restore_rng_state();
+// How many snapshots the saved-state stack holds (for tests and debugging).
+int saved_rng_state_depth();
+
+int random2(int max);
+int random_range(int low, int high);
+int random_range(int low, int high, int nrolls);
+bool one_chance_in(int a_million);
+bool coinflip();
+bool x_in_y_chance(int x, int y);
+int random2avg(int max, int rolls);
+int roll_dice(int num, int size);
+int random2_limited(int max, int limit);
+int random2_best_of(int max, int count);
+int random2_or_half(int x, bool random);
+int divide_random_round(int a, int b);
+int divide_round_up(int a, int b);
+int random_percent_variation(int value, int lower, int upper, int rolls);
+
+// Uniform choice among ints; the list ends with -1.
+int choose_among(int first, ...);
+// Uniform choice among texts; the list ends with a null pointer.
+const char* choose_among_strings(const char* first, ...);
+// Weighted choice among (weight, value) pairs; the list ends with a weight of 0.
+int choose_weighted(int weight, int value, ...);
+
+struct dice_def
+{
+    int num;
+    int size;
+
+    constexpr dice_def(int n = 0, int s = 0) : num(n), size(s) {}
+    int roll() const;
+};
+
+// ---------------------------------------------------------------------------
+// Bounds and distances.
+
+inline bool in_bounds_x(int x)
+{
+    return x >= X_BOUND_1 && x <= X_BOUND_2;
+}
+inline bool in_bounds_y(int y)
+{
+    return y >= Y_BOUND_1 && y <= Y_BOUND_2;
+}
+inline bool in_bounds(int x, int y)
+{
+    return in_bounds_x(x) && in_bounds_y(y);
+}
+inline bool in_bounds(const coord_def& p)
+{
+    return in_bounds(p.x, p.y);
+}
+
+// Negative values fail: they are compared as unsigned.
+inline bool map_bounds_x(int x)
+{
+    return static_cast<unsigned>(x) < static_cast<unsigned>(GXM);
+}
+inline bool map_bounds_y(int y)
+{
+    return static_cast<unsigned>(y) < static_cast<unsigned>(GYM);
+}
+inline bool map_bounds(int x, int y)
+{
+    return map_bounds_x(x) && map_bounds_y(y);
+}
+inline bool map_bounds(const coord_def& p)
+{
+    return map_bounds(p.x, p.y);
+}
+
+int grid_distance(int x, int y, int x2, int y2);
+int grid_distance(const coord_def& a, const coord_def& b);
+int distance_squared(int x, int y, int x2, int y2);
+int distance_squared(const coord_def& a, const coord_def& b);
+bool is_adjacent(const coord_def& a, const coord_def& b);
+
+// The player's silence covers squared distance 37 around the player.
+bool square_silenced(const coord_def& p);
+bool can_hear_at(const coord_def& p);
+
+coord_def random_inner_square();
+
+// The first staircase or gate (no hatch) within distance of p: 2 when it is
+// the player's square, 1 elsewhere, 0 when there is none.
+int find_stairs_near(const coord_def& p, int distance, int& glyph_kind, int& branch);
+
+// ---------------------------------------------------------------------------
+// Iterators.
+
+// The cells of a rectangle, x fastest.
+class rectangle_iterator
+{
+public:
+    rectangle_iterator(const coord_def& corner1, const coord_def& corner2);
+    // The map less a border of x_border columns and y_border rows; a negative
+    // y_border takes x_border's value.
+    explicit rectangle_iterator(int x_border, int y_border = -1);
+
+    explicit operator bool() const;
+    coord_def operator*() const;
+    const coord_def* operator->() const;
+
+    rectangle_iterator& operator++();
+    rectangle_iterator operator++(int);
+
+private:
+    coord_def current, top_left, bottom_right;
+};
+
+typedef FixedArray<int, ENV_SHOW_DIAMETER, ENV_SHOW_DIAMETER> env_show_grid;
+
+// The cells within a radius of a centre, row by row, clipped to the playable
+// area: a square with roguelike_metric, else a circle of radius squared.
+class radius_iterator
+{
+public:
+    radius_iterator(const coord_def& centre, int radius, bool roguelike_metric = true,
+                    bool require_los = true, bool exclude_centre = false,
+                    const env_show_grid* los = nullptr);
+
+    void reset();
+    bool done() const
+    {
+        return is_done;
+    }
+
+    explicit operator bool() const
+    {
+        return !is_done;
+    }
+    coord_def operator*() const;
+    const coord_def* operator->() const;
+
+    radius_iterator& operator++();
+    radius_iterator& operator--();
+    radius_iterator operator++(int);
+    radius_iterator operator--(int);
+
+private:
+    void step();
+    void step_back();
+    bool on_valid_square() const;
+
+    coord_def current, centre;
+    int radius;
+    bool roguelike_metric, require_los, exclude_centre;
+    const env_show_grid* los_grid;
+    bool is_done;
+};
+
+// The items of one stack. The next link is read before the caller works on
+// the current item, so the caller may unlink or destroy it.
+class item_stack_iter
+{
+public:
+    explicit item_stack_iter(int start_link);
+    explicit item_stack_iter(const coord_def& square);
+
+    explicit operator bool() const;
+    item_record& operator*() const;
+    item_record* operator->() const;
+    int link() const;
+
+    item_stack_iter& operator++();
+    item_stack_iter operator++(int);
+
+private:
+    int cur_link;
+    int next_link;
+};

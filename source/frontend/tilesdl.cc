@@ -1,0 +1,8 @@
+#include "frontend/tilesdl.h"
+
+VezazFramework vezaz_framework;
+
+void VezazFramework::shutdown()
+{
+    // Interim: no regions, fonts or textures exist yet.
+}

@@ -1,0 +1,10 @@
+#include "travel/travel.h"
+
+bool is_stair_or_gate(dungeon_feature_type feat)
+{
+    // Interim: see the header.
+    const int f = feat;
+    return f == 70 || f == 71 || (f >= 81 && f <= 89) || (f >= 92 && f <= 97)
+           || (f >= 99 && f <= 101) || (f >= 110 && f <= 123) || (f >= 130 && f <= 143)
+           || f == 160 || f == 161;
+}

@@ -1,0 +1,48 @@
+#include "view/view.h"
+
+#include "foundation/state.h"
+#include "player/player.h"
+
+bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell)
+{
+    if (cell == centre)
+        return true;
+    if (grid_distance(cell, centre) > LOS_RADIUS)
+        return false;
+    return grid[cell.x - centre.x + ENV_SHOW_OFFSET][cell.y - centre.y + ENV_SHOW_OFFSET] != 0;
+}
+
+bool player_sees_cell(const coord_def& cell)
+{
+    // Interim: see the header.
+    if (yorel_state.arena)
+    {
+        const coord_def tl = view_map_top_left();
+        const coord_def br = view_map_bottom_right();
+        return cell.x >= tl.x && cell.x <= br.x && cell.y >= tl.y && cell.y <= br.y;
+    }
+    return grid_distance(cell, you.pos) <= LOS_RADIUS;
+}
+
+int feature_glyph_kind(int)
+{
+    // Interim: see the header.
+    return 0;
+}
+
+void free_precomputed_rays()
+{
+    // Interim: see the header.
+}
+
+coord_def view_map_top_left()
+{
+    // Interim: see the header.
+    return coord_def(GXM / 2 - 16, GYM / 2 - 8);
+}
+
+coord_def view_map_bottom_right()
+{
+    // Interim: see the header.
+    return coord_def(GXM / 2 + 16, GYM / 2 + 8);
+}

@@ -1,0 +1,23 @@
+// Line of sight, the remembered map, the viewport and the per-turn redraw.
+#pragma once
+
+#include "foundation/coord.h"
+#include "foundation/stuff.h"
+
+// True for the centre itself, false beyond 8 cells, else the grid's entry.
+bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell);
+
+// Interim: the cell is within 8 cells of the player (every cell of the
+// viewport in arena mode); line of sight itself is still to come.
+bool player_sees_cell(const coord_def& cell);
+
+// Interim: 0 for every feature; the feature display table is still to come.
+int feature_glyph_kind(int feature);
+
+// Interim: there are no precomputed rays to free yet.
+void free_precomputed_rays();
+
+// Interim: the map rectangle the viewport shows, from a fixed 33 by 17 view
+// centred on the map; the viewport geometry record is still to come.
+coord_def view_map_top_left();
+coord_def view_map_bottom_right();

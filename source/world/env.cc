@@ -1,0 +1,3 @@
+#include "world/env.h"
+
+level_environment env;

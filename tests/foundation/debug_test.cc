@@ -1,0 +1,189 @@
+// Assertions, fatal internal errors, end_program and the checked arrays: each
+// path writes its exact text to the error stream and ends with its status.
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "foundation/FixVec.h"
+#include "foundation/debug.h"
+#include "foundation/state.h"
+
+using testing::ExitedWithCode;
+using testing::KilledBySignal;
+using testing::MatchesRegex;
+using testing::StrEq;
+
+TEST(SourceFileBasename, TakesThePartAfterTheLastSeparator)
+{
+    const struct
+    {
+        const char* path;
+        const char* base;
+    } cases[] = {
+        {"C:\\yorel\\source\\stuff.cc", "stuff.cc"},
+        {"source/foundation/stuff.cc", "stuff.cc"},
+        {"mixed/dir\\file.h", "file.h"},
+        {"plain.cc", "plain.cc"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(source_file_basename(c.path), c.base) << c.path;
+}
+
+TEST(AssertionDeathTest, ReportsConditionFileAndLine)
+{
+    EXPECT_EXIT(assertion_failed("x > 3", "C:\\src\\world\\terrain.cc", 41),
+                KilledBySignal(SIGABRT), StrEq("ASSERT(x > 3) in 'terrain.cc' at line 41 failed."));
+}
+
+TEST(AssertionDeathTest, MacroNamesThisFile)
+{
+    const int zero = 0;
+    EXPECT_EXIT(ASSERT(zero == 1), KilledBySignal(SIGABRT),
+                MatchesRegex("ASSERT\\(zero == 1\\) in 'debug_test\\.cc' at line [0-9]+ failed\\."));
+}
+
+TEST(AssertionDeathTest, LongTextIsCutTo511Characters)
+{
+    const std::string cond(600, 'c');
+    const std::string expected = ("ASSERT(" + cond).substr(0, 511);
+    EXPECT_EXIT(assertion_failed(cond.c_str(), "f.cc", 1), KilledBySignal(SIGABRT),
+                StrEq(expected));
+}
+
+TEST(FatalInternalErrorDeathTest, FormatsItsMessage)
+{
+    EXPECT_EXIT(fatal_internal_error("Invalid spell #%d cast by %s", 17, "an orc"),
+                KilledBySignal(SIGABRT), StrEq("Invalid spell #17 cast by an orc"));
+}
+
+TEST(FatalInternalErrorDeathTest, CutsAt2047Characters)
+{
+    const std::string text(3000, 'z');
+    EXPECT_EXIT(fatal_internal_error("%s", text.c_str()), KilledBySignal(SIGABRT),
+                StrEq(std::string(2047, 'z')));
+}
+
+TEST(EndProgramDeathTest, MessageWithSystemError)
+{
+    const std::string expected = std::string("Unable to read /no/such: ") + strerror(ENOENT) + "\n";
+    EXPECT_EXIT(
+        {
+            errno = ENOENT;
+            end_program(1, true, "Unable to read %s", "/no/such");
+        },
+        ExitedWithCode(1), StrEq(expected));
+}
+
+TEST(EndProgramDeathTest, OrdinaryEndWritesNothing)
+{
+    EXPECT_EXIT(end_program(0, false), ExitedWithCode(0), StrEq(""));
+}
+
+TEST(EndProgramDeathTest, SystemErrorAlone)
+{
+    const std::string expected = std::string(strerror(EACCES)) + "\n";
+    EXPECT_EXIT(
+        {
+            errno = EACCES;
+            end_program(-1, true);
+        },
+        ExitedWithCode(255), StrEq(expected));
+}
+
+TEST(EndProgramDeathTest, MessageIsCutTo99Characters)
+{
+    const std::string msg(150, 'm');
+    const std::string expected = std::string(99, 'm') + ": " + strerror(EIO) + "\n";
+    EXPECT_EXIT(
+        {
+            errno = EIO;
+            end_program(1, true, "%s", msg.c_str());
+        },
+        ExitedWithCode(1), StrEq(expected));
+    EXPECT_EXIT(end_program(0, false, "%s", msg.c_str()), ExitedWithCode(0),
+                StrEq(std::string(99, 'm') + "\n"));
+}
+
+TEST(EndProgramDeathTest, NoSecondNewline)
+{
+    EXPECT_EXIT(end_program(-1, false, "\nSave file is invalid.  %s\n", "bad"),
+                ExitedWithCode(255), StrEq("\nSave file is invalid.  bad\n"));
+}
+
+TEST(EndProgramDeathTest, BeforeTheFrontEndStarts)
+{
+    // io_inited is clear: the front-end shutdown is skipped, the exit is clean.
+    EXPECT_EXIT(
+        {
+            yorel_state.io_inited = false;
+            end_program(1, false, "Bad option");
+        },
+        ExitedWithCode(1), StrEq("Bad option\n"));
+}
+
+TEST(EndProgramDeathTest, ClearsIoInitedWhenItCleansUp)
+{
+    EXPECT_EXIT(
+        {
+            yorel_state.io_inited = true;
+            io_cleanup();
+            end_program(yorel_state.io_inited ? 3 : 0, false);
+        },
+        ExitedWithCode(0), StrEq(""));
+}
+
+TEST(FixedVector, GoodIndexesPass)
+{
+    FixedVector<int, 1> one;
+    one[0] = 5;
+    const FixedVector<int, 1>& ro = one;
+    EXPECT_EQ(ro[0], 5);
+
+    FixedVector<int, 4> filled(7);
+    for (int v : filled)
+        EXPECT_EQ(v, 7);
+}
+
+TEST(FixedVectorDeathTest, BadIndexesFail)
+{
+    const char* pattern = "ASSERT\\(index < SIZE\\) in 'FixVec\\.h' at line [0-9]+ failed\\.";
+    FixedVector<int, 1> one;
+    const FixedVector<int, 1>& ro = one;
+    EXPECT_EXIT(one[-1] = 0, KilledBySignal(SIGABRT), MatchesRegex(pattern));
+    EXPECT_EXIT(one[1] = 0, KilledBySignal(SIGABRT), MatchesRegex(pattern));
+    EXPECT_EXIT((void)ro[1], KilledBySignal(SIGABRT), MatchesRegex(pattern));
+}
+
+TEST(FixedVectorDeathTest, WritableAndReadOnlyAccessReportDifferentLines)
+{
+    FixedVector<int, 2> v;
+    const FixedVector<int, 2>& ro = v;
+    std::string writable, readonly;
+    auto keep = [](std::string& into) {
+        return testing::Truly([&into](const std::string& text) {
+            into = text;
+            return true;
+        });
+    };
+    EXPECT_EXIT(v[2] = 1, KilledBySignal(SIGABRT), keep(writable));
+    EXPECT_EXIT((void)ro[2], KilledBySignal(SIGABRT), keep(readonly));
+    EXPECT_THAT(writable, MatchesRegex(".*'FixVec\\.h' at line [0-9]+ failed\\."));
+    EXPECT_THAT(readonly, MatchesRegex(".*'FixVec\\.h' at line [0-9]+ failed\\."));
+    EXPECT_NE(writable, readonly);
+}
+
+TEST(FixedArrayDeathTest, ChecksBothCoordinatesXFirst)
+{
+    FixedArray<int, 3, 2> grid(0);
+    grid[2][1] = 4;
+    EXPECT_EQ(grid[2][1], 4);
+    const char* pattern = "ASSERT\\(index < SIZE\\) in 'FixVec\\.h' at line [0-9]+ failed\\.";
+    EXPECT_EXIT(grid[3][0] = 1, KilledBySignal(SIGABRT), MatchesRegex(pattern));
+    EXPECT_EXIT(grid[0][2] = 1, KilledBySignal(SIGABRT), MatchesRegex(pattern));
+    EXPECT_EXIT(grid[-1][0] = 1, KilledBySignal(SIGABRT), MatchesRegex(pattern));
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, playing and testing Yorel need,
+# and only those that are missing. Runs as root, or through sudo otherwise.
+set -eu
+
+packages=(
+    cmake g++ make pkg-config
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl1.2-dev libsdl-image1.2-dev
+    liblua5.1-0-dev
+    libsqlite3-dev
+    libpcre3-dev
+    libfreetype-dev
+    libpng-dev
+    libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
+    xvfb xauth xdotool imagemagick
+    ttf-bitstream-vera
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=()
+else
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
