@@ -135,7 +135,7 @@ void reset_player_record(player& p)
     p.max_experience_level = 1;
     p.gold = 0;
     p.nutrition = 6000;
-    p.hunger_state = 4;
+    p.hunger_state = HUNGER_NOT_HUNGRY;
     p.disease = 0;
     p.rotting = 0;
     p.berserk_penalty = 0;

@@ -17,6 +17,7 @@
 #include "items/item_record.h"
 #include "magic/spl-util.h"
 #include "player/actor.h"
+#include "player/food.h"
 #include "player/mutation.h"
 #include "player/place_stats.h"
 #include "player/skills2.h"
@@ -193,7 +194,7 @@ struct player_data
     int8_t stat_str_max = 0;
     int8_t stat_int_max = 0;
     int8_t stat_dex_max = 0;
-    uint8_t hunger_state = 4; // hunger_state_type
+    uint8_t hunger_state = HUNGER_NOT_HUNGRY; // hunger_state_type
     bool redraw_weapon = false;
     bool redraw_quiver = false;
     bool weapon_warning_given = false;
