@@ -56,6 +56,12 @@ int player::hunger_level() const
     return hunger_state;
 }
 
+int player::skill(skill_type sk, bool) const
+{
+    // Interim: the boost of low levels is still to come.
+    return skills[sk];
+}
+
 bool player::has_spell(spell_type spell) const
 {
     return std::find(spells.begin(), spells.end(), spell) != spells.end();
@@ -329,11 +335,6 @@ void player::expose_to_element(beam_type, int)
 
 void player::maybe_wake_up(int)
 {
-}
-
-int player::skill(skill_type sk, bool) const
-{
-    return skills[sk];
 }
 
 bool player::is_large_build() const
