@@ -10,10 +10,13 @@
 #include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "help/database.h"
 #include "view/view.h"
 #include "wizard/crash.h"
+
+REVISION("$Rev: 10439 $");
 
 std::string last_assertion_message;
 
