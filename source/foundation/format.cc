@@ -11,6 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "view/view.h"
 
 REVISION("$Rev: 10446 $");
 
@@ -84,6 +85,30 @@ void formatted_text_move_cursor(formatted_text& ft, int x, int y)
 void formatted_text_move_cursor_by(formatted_text& ft, int dx, int dy)
 {
     ft.ops.push_back({FTO_CURSOR, dx, dy, true, ""});
+}
+
+static void add_glyph(formatted_text& ft, unsigned glyph, int colour)
+{
+    const int last_colour = formatted_text_last_colour(ft);
+    formatted_text_set_colour(ft, colour);
+    formatted_text_add_text(ft, glyph_to_text(glyph));
+    formatted_text_set_colour(ft, last_colour);
+}
+
+void formatted_text_add_monster_glyph(formatted_text& ft, const monsters& mons)
+{
+    unsigned glyph = 0;
+    int colour = LIGHTGREY;
+    get_monster_glyph(mons, glyph, colour);
+    add_glyph(ft, glyph, colour);
+}
+
+void formatted_text_add_item_glyph(formatted_text& ft, const item_record& item)
+{
+    unsigned glyph = 0;
+    int colour = LIGHTGREY;
+    get_item_glyph(item, glyph, colour);
+    add_glyph(ft, glyph, colour);
 }
 
 // Brings an op index into [0, count - 1]: -1 is the last op.

@@ -8,6 +8,8 @@
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "frontend/libgui.h"
+#include "items/item_record.h"
+#include "view/view.h"
 
 namespace
 {
@@ -276,4 +278,16 @@ TEST(TagColour, ShortNamesColourNamesAndNumbers)
     };
     for (const auto& c : cases)
         EXPECT_EQ(tag_colour(c.name), c.colour) << c.name;
+}
+
+TEST(FormattedText, ItemGlyphKeepsTheColourInForce)
+{
+    formatted_text ft = formatted_text_from_text("x", RED);
+    item_record item;
+    formatted_text_add_item_glyph(ft, item);
+    unsigned glyph;
+    int colour;
+    get_item_glyph(item, glyph, colour);
+    EXPECT_EQ(ops_of(ft), (ops{"c4", "t:x", "c" + std::to_string(colour),
+                               "t:" + std::string(1, static_cast<char>(glyph)), "c4"}));
 }
