@@ -30,6 +30,16 @@ int highest_revision()
     return highest_registered_revision;
 }
 
+std::string build_date_text()
+{
+    return __DATE__;
+}
+
+std::string version_stamp_text()
+{
+    return "SVN:" + std::to_string(highest_revision()) + ":" + build_date_text();
+}
+
 void platform_startup_hook()
 {
 }

@@ -3,10 +3,20 @@
 // highest one identifies the build in the crash report and the save stamp.
 #pragma once
 
+#include <string>
+
 // Registers a "$Rev: N $" keyword text and returns the new highest revision.
 int register_revision(const char* rev_str);
 // The highest revision registered so far; 0 before any registration.
 int highest_revision();
+
+// The date of the build as the compiler gives it: "Mmm dd yyyy", the day
+// padded with a blank.
+std::string build_date_text();
+// The version stamp that ends the player block of a save: "SVN:", the highest
+// revision in decimal, ":" and the build date. The save writer stores it as a
+// 16-bit-length string, followed by highest_revision() as a 32-bit integer.
+std::string version_stamp_text();
 
 // Registers its module's revision during static initialisation.
 struct revision_registration

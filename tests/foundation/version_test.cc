@@ -1,6 +1,7 @@
 // The revision registry keeps the highest "$Rev: N $" of the registered
 // modules; the platform hooks do nothing.
 #include <csignal>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,19 @@ TEST(RevisionRegistry, KeepsTheHighest)
         EXPECT_EQ(register_revision(c.text), c.highest) << c.text;
         EXPECT_EQ(highest_revision(), c.highest);
     }
+}
+
+TEST(RevisionRegistry, VersionStampNamesRevisionAndBuildDate)
+{
+    const std::string date = build_date_text();
+    // "Mmm dd yyyy" with a blank-padded day.
+    ASSERT_EQ(date.size(), 11u);
+    EXPECT_NE(std::string("JanFebMarAprMayJunJulAugSepOctNovDec").find(date.substr(0, 3)),
+              std::string::npos);
+    EXPECT_EQ(date[3], ' ');
+    EXPECT_TRUE(date[4] == ' ' || (date[4] >= '1' && date[4] <= '3'));
+    EXPECT_EQ(date[6], ' ');
+    EXPECT_EQ(version_stamp_text(), "SVN:" + std::to_string(highest_revision()) + ":" + date);
 }
 
 TEST(RevisionRegistryDeathTest, TextMustStartWithRev)
