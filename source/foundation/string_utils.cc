@@ -103,11 +103,19 @@ std::string replace_all_of(std::string s, const std::string& set, const std::str
 
 std::string strip_filename_unsafe_chars(const std::string& s)
 {
+    // The characters with a meaning to shells and file systems are dropped;
+    // whatever else is not a letter, digit, '_' or '-' then becomes '_', so a
+    // name can never make a path leave its directory.
     static const char unsafe[] = " .&`\"'|;{}()[]<>*%$#@!~?";
     std::string out;
     for (char c : s)
-        if (!in_set(c, unsafe))
-            out += c;
+    {
+        if (in_set(c, unsafe))
+            continue;
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+                             || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        out += allowed ? c : '_';
+    }
     return out;
 }
 

@@ -49,9 +49,9 @@ std::string trimmed_string(std::string s);
 std::string replace_all(std::string s, const std::string& find, const std::string& repl);
 // Every byte that belongs to `set` replaced by `repl`.
 std::string replace_all_of(std::string s, const std::string& set, const std::string& repl);
-// Removes the characters that are unsafe in a file name made from a player's
-// name (blank, '.', quotes, shell and path punctuation). Callers that build a
-// path then apply the letters/digits/'_'/'-' allowlist of the file layer.
+// A file name made from a player's name: removes the characters that are
+// unsafe in a file name (blank, '.', quotes, shell and path punctuation), then
+// turns every byte that is not an ASCII letter, digit, '_' or '-' into '_'.
 std::string strip_filename_unsafe_chars(const std::string& s);
 // Formats into a buffer of 400 bytes: output beyond 399 characters is cut.
 std::string make_stringf(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -54,8 +54,10 @@ TEST(StripFilenameUnsafeChars, RemovesTheTwentyFourCharacters)
 {
     EXPECT_EQ(strip_filename_unsafe_chars(" .&`\"'|;{}()[]<>*%$#@!~?"), "");
     EXPECT_EQ(strip_filename_unsafe_chars("Dr. Bob's (1st) hero!"), "DrBobs1sthero");
-    // Path separators and other bytes are left to the file layer's allowlist.
-    EXPECT_EQ(strip_filename_unsafe_chars("a/b\\c_d-e"), "a/b\\c_d-e");
+    // Every other byte outside letters, digits, '_' and '-' becomes '_'.
+    EXPECT_EQ(strip_filename_unsafe_chars("a/b\\c_d-e"), "a_b_c_d-e");
+    EXPECT_EQ(strip_filename_unsafe_chars("../../etc/x"), "__etc_x");
+    EXPECT_EQ(strip_filename_unsafe_chars(std::string("n\x01\xE9\0z", 5)), "n___z");
 }
 
 TEST(MakeStringf, CutsAt399Characters)
