@@ -9,11 +9,15 @@
 
 #include "combat/beam.h"
 #include "foundation/message.h"
+#include "foundation/sound.h"
 #include "foundation/state.h"
+#include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "help/database.h"
 #include "view/view.h"
 #include "wizard/crash.h"
+
+REVISION("$Rev: 10439 $");
 
 std::string last_assertion_message;
 
@@ -69,6 +73,8 @@ void io_cleanup()
 {
     if (!yorel_state.io_inited)
         return;
+    // The sound layer closes its device before the framework quits SDL.
+    sound_shutdown();
     vezaz_framework.shutdown();
     destroy_message_streams();
     exit_cleanup();

@@ -20,3 +20,24 @@ constexpr int NON_ITEM = 501;
 constexpr int MAX_MONSTERS = 350;
 constexpr int NON_MONSTER = 351;
 constexpr int ENDOFPACK = 52;
+
+// The 16 text colours of the console.
+enum text_colour_type
+{
+    BLACK,
+    BLUE,
+    GREEN,
+    CYAN,
+    RED,
+    MAGENTA,
+    BROWN,
+    LIGHTGREY,
+    DARKGREY,
+    LIGHTBLUE,
+    LIGHTGREEN,
+    LIGHTCYAN,
+    LIGHTRED,
+    LIGHTMAGENTA,
+    YELLOW,
+    WHITE
+};

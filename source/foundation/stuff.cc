@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/state.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "player/player.h"
 #include "travel/travel.h"
@@ -13,6 +14,8 @@
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/terrain.h"
+
+REVISION("$Rev: 10450 $");
 
 // ---------------------------------------------------------------------------
 // Random numbers
@@ -499,7 +502,9 @@ item_stack_iter::item_stack_iter(int start_link) : cur_link(start_link)
     next_link = cur_link == NON_ITEM ? NON_ITEM : mitm[cur_link].link;
 }
 
-item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square)) {}
+item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square))
+{
+}
 
 item_stack_iter::operator bool() const
 {

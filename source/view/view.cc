@@ -1,5 +1,6 @@
 #include "view/view.h"
 
+#include "foundation/defines.h"
 #include "foundation/state.h"
 #include "player/player.h"
 
@@ -45,4 +46,23 @@ coord_def view_map_bottom_right()
 {
     // Interim: see the header.
     return coord_def(GXM / 2 + 16, GYM / 2 + 8);
+}
+
+std::string glyph_to_text(unsigned glyph)
+{
+    return std::string(1, static_cast<char>(glyph));
+}
+
+void get_item_glyph(const item_record&, unsigned& glyph, int& colour)
+{
+    // Interim: see the header.
+    glyph = '?';
+    colour = LIGHTGREY;
+}
+
+void get_monster_glyph(const monsters&, unsigned& glyph, int& colour)
+{
+    // Interim: see the header.
+    glyph = '?';
+    colour = LIGHTGREY;
 }

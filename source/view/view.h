@@ -1,8 +1,13 @@
 // Line of sight, the remembered map, the viewport and the per-turn redraw.
 #pragma once
 
+#include <string>
+
 #include "foundation/coord.h"
 #include "foundation/stuff.h"
+
+struct item_record;
+struct monsters;
 
 // True for the centre itself, false beyond 8 cells, else the grid's entry.
 bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell);
@@ -21,3 +26,14 @@ void free_precomputed_rays();
 // centred on the map; the viewport geometry record is still to come.
 coord_def view_map_top_left();
 coord_def view_map_bottom_right();
+
+// The display text of a glyph: a one-character text. (A glyph hook of the run
+// state would convert glyphs for a Unicode character set; none is ever set.)
+std::string glyph_to_text(unsigned glyph);
+
+// Interim: every item shows as a light grey '?'; the feature display table
+// that gives each item class its glyph and colour is still to come.
+void get_item_glyph(const item_record& item, unsigned& glyph, int& colour);
+// Interim: every monster shows as a light grey '?'; the monster record and
+// the species glyphs are still to come.
+void get_monster_glyph(const monsters& mons, unsigned& glyph, int& colour);

@@ -1,0 +1,139 @@
+// The SDL 1.2 audio layer behind play_sound.
+#include "foundation/sound.h"
+
+#include <SDL.h>
+#include <cstring>
+
+#include "foundation/version.h"
+
+REVISION("$Rev: 10431 $");
+
+namespace
+{
+// The sound being played, shared with SDL's audio thread under SDL_LockAudio.
+struct sound_state
+{
+    bool audio_failed = false; // no audio device: stay silent for the run
+    bool subsystem_started = false;
+    bool device_open = false;
+    SDL_AudioSpec device_spec = {};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    Uint32 position = 0;
+};
+} // namespace
+
+static sound_state sound;
+
+static void fill_audio(void*, Uint8* stream, int len)
+{
+    const Uint32 want = static_cast<Uint32>(len);
+    Uint32 copied = 0;
+    if (sound.samples && sound.position < sound.length)
+    {
+        copied = sound.length - sound.position;
+        if (copied > want)
+            copied = want;
+        memcpy(stream, sound.samples + sound.position, copied);
+        sound.position += copied;
+    }
+    memset(stream + copied, sound.device_spec.silence, want - copied);
+}
+
+static bool same_format(const SDL_AudioSpec& a, const SDL_AudioSpec& b)
+{
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
+
+static void close_device()
+{
+    if (!sound.device_open)
+        return;
+    SDL_CloseAudio();
+    sound.device_open = false;
+}
+
+static void release_samples()
+{
+    if (sound.samples)
+        SDL_FreeWAV(sound.samples);
+    sound.samples = nullptr;
+    sound.length = sound.position = 0;
+}
+
+void play_wav_async(const char* path)
+{
+    if (!path || !*path || sound.audio_failed)
+        return;
+    if (!sound.subsystem_started)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
+        {
+            sound.audio_failed = true;
+            return;
+        }
+        sound.subsystem_started = true;
+    }
+
+    SDL_AudioSpec wav_spec;
+    Uint8* wav_samples = nullptr;
+    Uint32 wav_length = 0;
+    if (!SDL_LoadWAV(path, &wav_spec, &wav_samples, &wav_length))
+        return;
+
+    // The device is opened in the file's own format, so SDL converts nothing
+    // and the samples are copied as they are; another format reopens it.
+    if (sound.device_open && !same_format(sound.device_spec, wav_spec))
+    {
+        close_device();
+        release_samples();
+    }
+    if (!sound.device_open)
+    {
+        SDL_AudioSpec desired = wav_spec;
+        desired.samples = 1024;
+        desired.callback = fill_audio;
+        desired.userdata = nullptr;
+        if (SDL_OpenAudio(&desired, nullptr) < 0)
+        {
+            SDL_FreeWAV(wav_samples);
+            sound.audio_failed = true;
+            return;
+        }
+        sound.device_spec = desired;
+        sound.device_spec.silence = desired.format == AUDIO_U8 ? 0x80 : 0;
+        sound.device_open = true;
+    }
+
+    SDL_LockAudio();
+    release_samples();
+    sound.samples = wav_samples;
+    sound.length = wav_length;
+    sound.position = 0;
+    SDL_UnlockAudio();
+    SDL_PauseAudio(0);
+}
+
+bool sound_playing()
+{
+    if (!sound.device_open)
+        return false;
+    SDL_LockAudio();
+    const bool playing = sound.samples && sound.position < sound.length;
+    SDL_UnlockAudio();
+    return playing;
+}
+
+bool sound_device_open()
+{
+    return sound.device_open;
+}
+
+void sound_shutdown()
+{
+    close_device();
+    release_samples();
+    if (sound.subsystem_started)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sound.subsystem_started = false;
+}

@@ -1,0 +1,13 @@
+// The platform's sound layer: plays one WAV file at a time through SDL 1.2
+// audio, asynchronously. A new sound replaces the one playing. With no audio
+// device, or a file that cannot be read, nothing plays and nothing is said.
+#pragma once
+
+// Starts playing the file and returns at once.
+void play_wav_async(const char* path);
+// Whether a sound is still being played (for tests and shutdown).
+bool sound_playing();
+// Whether the audio device could be opened.
+bool sound_device_open();
+// Stops the sound, closes the device and releases the audio subsystem.
+void sound_shutdown();

@@ -1,0 +1,38 @@
+// The build revision registry and the platform hooks. Every source module
+// registers the revision of its last change with REVISION("$Rev: N $"); the
+// highest one identifies the build in the crash report and the save stamp.
+#pragma once
+
+#include <string>
+
+// Registers a "$Rev: N $" keyword text and returns the new highest revision.
+int register_revision(const char* rev_str);
+// The highest revision registered so far; 0 before any registration.
+int highest_revision();
+
+// The date of the build as the compiler gives it: "Mmm dd yyyy", the day
+// padded with a blank.
+std::string build_date_text();
+// The version stamp that ends the player block of a save: "SVN:", the highest
+// revision in decimal, ":" and the build date. The save writer stores it as a
+// 16-bit-length string, followed by highest_revision() as a 32-bit integer.
+std::string version_stamp_text();
+
+// Registers its module's revision during static initialisation.
+struct revision_registration
+{
+    explicit revision_registration(const char* rev_str)
+    {
+        register_revision(rev_str);
+    }
+};
+
+#define REVISION(text) static const revision_registration module_revision(text)
+
+// Called at the very start of main, before the command line is read. Nothing
+// to do on this platform.
+void platform_startup_hook();
+// The crash report calls these one after the other right after its version
+// lines. Both are empty on this platform.
+void crash_report_platform_hook();
+void crash_report_platform_hook_2();

@@ -1,0 +1,204 @@
+// Regular expressions through PCRE, the glob family and the sound hook.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/pattern.h"
+#include "foundation/sound.h"
+
+static bool regex_matches(const char* pattern, const std::string& text, bool ignore_case = false)
+{
+    compiled_regex* regex = compile_pattern(pattern, ignore_case);
+    EXPECT_NE(regex, nullptr) << pattern;
+    const bool matched = pattern_match(regex, text.c_str(), static_cast<int>(text.size()));
+    free_compiled_pattern(regex);
+    return matched;
+}
+
+TEST(CompilePattern, BadPatternGivesNoHandleAndNoReport)
+{
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    for (const char* bad : {"(unbalanced", "a)", "[z-a]", "*lead", "x{2,1}"})
+    {
+        compiled_regex* regex = compile_pattern(bad, false);
+        EXPECT_EQ(regex, nullptr) << bad;
+        EXPECT_FALSE(pattern_match(regex, "anything", 8));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    free_compiled_pattern(nullptr);
+}
+
+TEST(PatternMatch, UnanchoredCaselessAndLength)
+{
+    EXPECT_TRUE(regex_matches("orc", "You see an orc priest."));
+    EXPECT_TRUE(regex_matches("^You", "You die..."));
+    EXPECT_FALSE(regex_matches("^die", "You die..."));
+    EXPECT_TRUE(regex_matches("ORC", "an orc", true));
+    EXPECT_FALSE(regex_matches("ORC", "an orc", false));
+    EXPECT_TRUE(regex_matches("\\bgold\\b", "7 gold pieces"));
+    EXPECT_FALSE(regex_matches("\\bgold\\b", "golden"));
+
+    // Only the given length is searched; bytes after it are not seen.
+    compiled_regex* regex = compile_pattern("tail", false);
+    EXPECT_FALSE(pattern_match(regex, "head tail", 5));
+    EXPECT_TRUE(pattern_match(regex, "head tail", 9));
+    free_compiled_pattern(regex);
+}
+
+TEST(PatternMatch, BytesAboveAsciiAreSingleBytes)
+{
+    // Built without UTF-8: "." is one byte, so two dots span a two-byte code.
+    EXPECT_TRUE(regex_matches("^a..b$", "a\xC3\xA9"
+                                        "b"));
+    EXPECT_FALSE(regex_matches("^a.b$", "a\xC3\xA9"
+                                        "b"));
+}
+
+TEST(PatternMatch, CatastrophicBacktrackingStopsAsNoMatch)
+{
+    const std::string text = std::string(40, 'a') + "!";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(regex_matches("^(a+)+$", text));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(WildcardMatch, StarsQuestionMarksAndEscapes)
+{
+    const struct
+    {
+        const char* pattern;
+        const char* text;
+        bool ignore_case;
+        bool matches;
+    } cases[] = {
+        {"a*c", "abc", false, true},     {"a*c", "ac", false, true},
+        {"a*c", "abd", false, false},    {"a?c", "abc", false, true},
+        {"a?c", "ac", false, false},     {"a\\*c", "a*c", false, true},
+        {"a\\*c", "abc", false, false},  {"a\\?c", "abc", false, false},
+        {"ab*", "ab", false, true},      {"AB*", "abc", true, true},
+        {"AB*", "abc", false, false},    {"a\\", "a\\", false, true},
+        {"", "", false, true},           {"", "x", false, false},
+        {"*", "", false, true},          {"*b*b*", "abcab", false, true},
+        {"*b*b*", "abca", false, false}, {"a*b*c", "aXbYbZc", false, true},
+        {"a*", "b", false, false},       {"?", "", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wildcard_match(c.pattern, c.text, c.ignore_case), c.matches)
+            << c.pattern << " / " << c.text;
+}
+
+TEST(WildcardMatch, ManyStarsStayFast)
+{
+    const std::string pattern = std::string(30, '*').insert(0, "a") + "a*a*a*a*a*a*a*a*b";
+    const std::string text(5000, 'a');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(wildcard_match(pattern.c_str(), text.c_str(), false));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(GlobPattern, MatchesAnywhere)
+{
+    compiled_glob* glob = compile_glob_pattern("bc", false);
+    EXPECT_EQ(glob->pattern, "*bc*");
+    EXPECT_TRUE(glob_pattern_match(glob, "abcd", 0));
+    EXPECT_FALSE(glob_pattern_match(glob, "aBcd", 0));
+    free_compiled_glob(glob);
+
+    glob = compile_glob_pattern("B?", true);
+    EXPECT_TRUE(glob_pattern_match(glob, "abcd", 4));
+    free_compiled_glob(glob);
+    free_compiled_glob(nullptr);
+}
+
+// A short 8-bit mono WAV file of silence, made for the test.
+static std::string write_test_wav(const std::string& name)
+{
+    const std::string path = testing::TempDir() + name;
+    const uint32_t rate = 8000, samples = 4000; // half a second
+    std::vector<uint8_t> bytes;
+    auto put32 = [&](uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v)
+    {
+        bytes.push_back(static_cast<uint8_t>(v));
+        bytes.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* t) { bytes.insert(bytes.end(), t, t + 4); };
+    tag("RIFF");
+    put32(36 + samples);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(1); // mono
+    put32(rate);
+    put32(rate);
+    put16(1);
+    put16(8);
+    tag("data");
+    put32(samples);
+    bytes.insert(bytes.end(), samples, 0x80);
+    FILE* f = fopen(path.c_str(), "wb");
+    EXPECT_NE(f, nullptr);
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+    return path;
+}
+
+TEST(PlaySound, EmptyOrMissingNamesPlayNothing)
+{
+    play_sound(nullptr);
+    play_sound("");
+    EXPECT_FALSE(sound_device_open());
+    play_sound("/nonexistent/dir/none.wav");
+    EXPECT_FALSE(sound_playing());
+    const std::string not_wav = testing::TempDir() + "not_a_sound.wav";
+    FILE* f = fopen(not_wav.c_str(), "w");
+    fputs("plain text, no RIFF header", f);
+    fclose(f);
+    play_sound(not_wav.c_str());
+    EXPECT_FALSE(sound_playing());
+    sound_shutdown();
+}
+
+TEST(PlaySound, PlaysAsynchronouslyOnTheDummyDevice)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string path = write_test_wav("yorel_sound_test.wav");
+    const auto start = std::chrono::steady_clock::now();
+    play_sound(path.c_str());
+    // Returns at once, long before the half second of sound has been played.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+    ASSERT_TRUE(sound_device_open());
+    EXPECT_TRUE(sound_playing());
+    // A second sound replaces the first.
+    play_sound(path.c_str());
+    EXPECT_TRUE(sound_playing());
+    sound_shutdown();
+    EXPECT_FALSE(sound_playing());
+    remove(path.c_str());
+}
+
+TEST(PlaySound, NoAudioDeviceIsSilent)
+{
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    const std::string path = write_test_wav("yorel_sound_nodev.wav");
+    play_sound(path.c_str());
+    EXPECT_FALSE(sound_device_open());
+    EXPECT_FALSE(sound_playing());
+    play_sound(path.c_str());
+    sound_shutdown();
+    remove(path.c_str());
+}
