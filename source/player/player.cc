@@ -3,9 +3,12 @@
 #include <cstring>
 #include <ctime>
 
+#include "foundation/version.h"
 #include "items/randart.h"
 #include "player/quiver.h"
 #include "records/kills.h"
+
+REVISION("$Rev: 10367 $");
 
 player you;
 
