@@ -4,3 +4,9 @@
 // Interim: the zap table and its calculators are still to come; this only
 // gives exit-time clean-up its entry point.
 void destroy_zap_calculators();
+
+// Interim: only "no flavour"; the beam flavours are still to come.
+enum beam_type
+{
+    BEAM_NONE = 0
+};

@@ -269,12 +269,12 @@ bool is_adjacent(const coord_def& a, const coord_def& b)
 
 bool square_silenced(const coord_def& p)
 {
-    return you.duration[DUR_SILENCE] != 0 && distance_squared(p, you.pos) <= 37;
+    return you.duration[DUR_SILENCE] != 0 && distance_squared(p, you.pos()) <= 37;
 }
 
 bool can_hear_at(const coord_def& p)
 {
-    return !square_silenced(p) && !square_silenced(you.pos);
+    return !square_silenced(p) && !square_silenced(you.pos());
 }
 
 coord_def random_inner_square()
@@ -320,7 +320,7 @@ int find_stairs_near(const coord_def& p, int distance, int& glyph_kind, int& bra
                 break;
             }
         }
-        return *ri == you.pos ? 2 : 1;
+        return *ri == you.pos() ? 2 : 1;
     }
     return 0;
 }

@@ -1,10 +1,29 @@
 #include "travel/travel.h"
 
+#include "player/player.h"
+
 bool is_stair_or_gate(dungeon_feature_type feat)
 {
     // Interim: see the header.
     const int f = feat;
     return f == 70 || f == 71 || (f >= 81 && f <= 89) || (f >= 92 && f <= 97)
-           || (f >= 99 && f <= 101) || (f >= 110 && f <= 123) || (f >= 130 && f <= 143)
-           || f == 160 || f == 161;
+           || (f >= 99 && f <= 101) || (f >= 110 && f <= 123) || (f >= 130 && f <= 143) || f == 160
+           || f == 161;
+}
+
+level_id current_level_id()
+{
+    level_id id;
+    id.branch = you.branch;
+    id.depth = you.your_level + 1;
+    id.level_type = you.level_type;
+    return id;
+}
+
+void runrest::initialise()
+{
+    runmode = 0;
+    mp = 0;
+    hp = 0;
+    pos.reset();
 }

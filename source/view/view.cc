@@ -22,7 +22,7 @@ bool player_sees_cell(const coord_def& cell)
         const coord_def br = view_map_bottom_right();
         return cell.x >= tl.x && cell.x <= br.x && cell.y >= tl.y && cell.y <= br.y;
     }
-    return grid_distance(cell, you.pos) <= LOS_RADIUS;
+    return grid_distance(cell, you.pos()) <= LOS_RADIUS;
 }
 
 int feature_glyph_kind(int)

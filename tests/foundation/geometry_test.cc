@@ -62,7 +62,7 @@ TEST(Geometry, CoordArithmetic)
 
 TEST(Geometry, Silence)
 {
-    you.pos = coord_def(20, 20);
+    you.pos() = coord_def(20, 20);
     you.duration[DUR_SILENCE] = 0;
     EXPECT_FALSE(square_silenced(coord_def(20, 20)));
     EXPECT_TRUE(can_hear_at(coord_def(26, 21)));
@@ -189,7 +189,7 @@ protected:
     {
         for (int i : {3, 7, 9})
         {
-            mitm[i].base_type = 0;
+            mitm[i].base_type = OBJ_WEAPONS;
             mitm[i].quantity = 1;
         }
         mitm[3].link = 7;
@@ -240,9 +240,9 @@ TEST(ItemStackIterDeathTest, DereferencingTheEndAsserts)
 TEST(FindStairsNear, FindsStairsAndSkipsHatches)
 {
     int glyph = -5, branch = -5;
-    you.pos = coord_def(10, 10);
+    you.pos() = coord_def(10, 10);
     grd[10][10] = DNGN_STONE_STAIRS_DOWN_I;
-    EXPECT_EQ(find_stairs_near(you.pos, 0, glyph, branch), 2);
+    EXPECT_EQ(find_stairs_near(you.pos(), 0, glyph, branch), 2);
 
     grd[10][10] = DNGN_FLOOR;
     grd[12][11] = DNGN_STONE_STAIRS_UP_I;

@@ -1,0 +1,483 @@
+// The player's side of the actor operations.
+#include "player/player.h"
+
+#include <algorithm>
+
+// These answer from the record's own fields alone, so that the player can be
+// handed to code that takes an actor.
+int player::monster_type() const
+{
+    return -1;
+}
+
+int player::monster_index() const
+{
+    return MHITYOU;
+}
+
+actor_kind player::atype() const
+{
+    return ACT_PLAYER;
+}
+
+enum kill_category player::kill_category() const
+{
+    return KC_YOU;
+}
+
+god_type player::worshipped_god() const
+{
+    return religion;
+}
+
+int player::get_experience_level() const
+{
+    return experience_level;
+}
+
+int player::hit_points() const
+{
+    return hp;
+}
+
+int player::max_hit_points() const
+{
+    return hp_max;
+}
+
+item_record* player::slot_item(equipment_type eq)
+{
+    const int slot = equip[eq];
+    return slot == -1 ? nullptr : &inv[slot];
+}
+
+int player::hunger_level() const
+{
+    return hunger_state;
+}
+
+int player::skill(skill_type sk, bool) const
+{
+    // Interim: the boost of low levels is still to come.
+    return skills[sk];
+}
+
+bool player::has_spell(spell_type spell) const
+{
+    return std::find(spells.begin(), spells.end(), spell) != spells.end();
+}
+
+// Interim: the bodies below give neutral answers and change nothing; the
+// player as a full actor (species, forms, mutations, equipment, durations,
+// messages) is still to come.
+bool player::alive() const
+{
+    return true;
+}
+
+bool player::is_summoned(int* duration_out, int* summon_kind_out) const
+{
+    if (duration_out)
+        *duration_out = -1;
+    if (summon_kind_out)
+        *summon_kind_out = 0;
+    return false;
+}
+
+void player::move_to_pos(const coord_def& c)
+{
+    // Interim: the monster grid and the view are not kept in step yet.
+    position = c;
+}
+
+bool player::swimming() const
+{
+    return false;
+}
+
+bool player::submerged() const
+{
+    return false;
+}
+
+bool player::floundering() const
+{
+    return false;
+}
+
+bool player::is_serpentine() const
+{
+    return false;
+}
+
+bool player::can_pass_through_feat(dungeon_feature_type) const
+{
+    return true;
+}
+
+bool player::can_stand_on_feat(dungeon_feature_type) const
+{
+    return true;
+}
+
+size_type player::body_size(size_part_type, bool) const
+{
+    return SIZE_MEDIUM;
+}
+
+int player::body_weight() const
+{
+    return 0;
+}
+
+int player::total_weight() const
+{
+    return body_weight() + burden;
+}
+
+int player::damage_type(int)
+{
+    return 0;
+}
+
+int player::damage_brand(int)
+{
+    return 0;
+}
+
+item_record* player::weapon(int)
+{
+    return slot_item(EQ_WEAPON);
+}
+
+item_record* player::shield()
+{
+    return slot_item(EQ_SHIELD);
+}
+
+bool player::can_wield_item(const item_record&, bool, bool, bool, bool) const
+{
+    return true;
+}
+
+bool player::item_suits_body(const item_record&, bool) const
+{
+    return true;
+}
+
+std::string player::name(name_detail_level, bool) const
+{
+    return "you";
+}
+
+std::string player::pronoun(int, bool) const
+{
+    return "you";
+}
+
+std::string player::conjugate_verb(const std::string& verb) const
+{
+    return verb;
+}
+
+std::string player::hand_name(bool plural, bool* can_plural) const
+{
+    if (can_plural)
+        *can_plural = true;
+    return plural ? "hands" : "hand";
+}
+
+std::string player::foot_name(bool plural, bool* can_plural) const
+{
+    if (can_plural)
+        *can_plural = true;
+    return plural ? "feet" : "foot";
+}
+
+std::string player::arm_name(bool plural, bool* can_plural) const
+{
+    if (can_plural)
+        *can_plural = true;
+    return plural ? "arms" : "arm";
+}
+
+bool player::fumbles_in_water(bool)
+{
+    return false;
+}
+
+bool player::has_top_species_flag() const
+{
+    return false;
+}
+
+void player::react_to_attack(const actor*)
+{
+}
+
+bool player::can_go_berserk() const
+{
+    return false;
+}
+
+bool player::can_see_invisible() const
+{
+    return false;
+}
+
+bool player::invisible() const
+{
+    return false;
+}
+
+bool player::visible_to(const actor*) const
+{
+    return true;
+}
+
+bool player::can_see(const actor*) const
+{
+    return true;
+}
+
+bool player::is_ice_bodied() const
+{
+    return false;
+}
+
+bool player::in_special_type_list() const
+{
+    return false;
+}
+
+void player::go_berserk(bool)
+{
+}
+
+bool player::can_mutate() const
+{
+    return true;
+}
+
+bool player::can_safely_mutate() const
+{
+    return true;
+}
+
+bool player::can_bleed() const
+{
+    return true;
+}
+
+bool player::polymorph()
+{
+    return false;
+}
+
+bool player::drain_experience(actor*, bool, int)
+{
+    return false;
+}
+
+bool player::rot(actor*, int, int, bool)
+{
+    return false;
+}
+
+void player::hurt(const actor*, int, beam_type, bool)
+{
+}
+
+void player::heal(int, bool)
+{
+}
+
+void player::banish(const std::string&)
+{
+}
+
+void player::blink(bool)
+{
+}
+
+void player::teleport(bool, bool)
+{
+}
+
+void player::poison(actor*, int)
+{
+}
+
+bool player::sicken(int)
+{
+    return false;
+}
+
+void player::paralyse(actor*, int)
+{
+}
+
+void player::petrify(actor*, int)
+{
+}
+
+void player::slow_down(actor*, int)
+{
+}
+
+void player::confuse(actor*, int)
+{
+}
+
+void player::expose_to_element(beam_type, int)
+{
+}
+
+void player::maybe_wake_up(int)
+{
+}
+
+bool player::is_large_build() const
+{
+    return false;
+}
+
+int player::armour_class() const
+{
+    return 0;
+}
+
+int player::evasion(const actor*) const
+{
+    return 0;
+}
+
+int player::shield_bonus() const
+{
+    return -100;
+}
+
+int player::shield_block_penalty() const
+{
+    return 0;
+}
+
+int player::shield_bypass(int) const
+{
+    return 0;
+}
+
+int player::monster_species() const
+{
+    return -1;
+}
+
+holiness_kind player::holiness() const
+{
+    return MH_NATURAL;
+}
+
+int player::res_fire() const
+{
+    return 0;
+}
+
+int player::res_steam() const
+{
+    return 0;
+}
+
+int player::res_cold() const
+{
+    return 0;
+}
+
+int player::res_elec() const
+{
+    return 0;
+}
+
+int player::res_rotting() const
+{
+    return 0;
+}
+
+int player::res_poison() const
+{
+    return 0;
+}
+
+int player::res_sticky_flame() const
+{
+    return 0;
+}
+
+int player::res_holy_energy(const actor*) const
+{
+    return 0;
+}
+
+int player::res_negative_energy() const
+{
+    return 0;
+}
+
+int player::is_unliving() const
+{
+    return 0;
+}
+
+bool player::res_torment() const
+{
+    return false;
+}
+
+flight_type player::flight_kind() const
+{
+    return FL_NONE;
+}
+
+bool player::is_levitating() const
+{
+    return false;
+}
+
+bool player::paralysed() const
+{
+    return false;
+}
+
+bool player::cannot_move() const
+{
+    return false;
+}
+
+bool player::cannot_act() const
+{
+    return false;
+}
+
+bool player::confused() const
+{
+    return false;
+}
+
+bool player::caught() const
+{
+    return false;
+}
+
+bool player::backlit(bool) const
+{
+    return false;
+}
+
+bool player::in_halo() const
+{
+    return false;
+}
+
+bool player::fall_through_shaft()
+{
+    return false;
+}

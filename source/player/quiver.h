@@ -1,0 +1,31 @@
+// The quiver: which missile the player fires or throws next, remembered per
+// kind of launcher.
+#pragma once
+
+#include <cstdint>
+
+#include "items/item_record.h"
+
+enum ammo_type : int32_t
+{
+    AMMO_THROW = 0, // nothing, a non-weapon or a weapon not listed below
+    AMMO_BOW = 1,
+    AMMO_SLING = 2,
+    AMMO_CROSSBOW = 3,
+    AMMO_HAND_CROSSBOW = 4,
+    AMMO_BLOWGUN = 5,
+    NUM_AMMO = 6
+};
+
+// Owned by the player record; a reset replaces it with a fresh one.
+// Interim: the remembered items only; choosing, cycling, following the
+// wielded launcher and the saved block are still to come.
+struct quiver_state
+{
+    // The weapon wielded at the last check; empty when empty-handed.
+    item_record m_last_wielded;
+    ammo_type m_last_used_type = AMMO_THROW;
+    // Per ammo type a full copy of the item last used with it (quantity 1);
+    // an item that is not valid means nothing is remembered.
+    item_record m_last_used_of_type[NUM_AMMO];
+};

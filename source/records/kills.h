@@ -1,0 +1,27 @@
+// The kill records: what the player, the allies and the rest have killed.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "player/actor.h"
+
+// Interim: a list is a count per monster type and the names of the ghosts
+// killed; recording, counting and the ".kil" file are still to come.
+struct kill_list
+{
+    std::map<int, int> kills;
+    std::vector<std::string> ghosts;
+};
+
+// One list per kill category. Owned by the player record.
+class kill_records
+{
+public:
+    kill_records() = default;
+    kill_records(const kill_records&) = default;
+    kill_records& operator=(const kill_records&) = default;
+
+    kill_list categories[KC_NCATEGORIES];
+};

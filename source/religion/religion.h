@@ -1,0 +1,16 @@
+// The gods, piety and the deeds the gods judge.
+#pragma once
+
+// Interim: only "no god" and the size of the per-god tables of the player
+// record; the gods themselves are still to come.
+enum god_type
+{
+    GOD_NO_GOD = 0,
+    MAX_NUM_GODS = 21 // rows of the per-god tables (penance, gifts, ...)
+};
+
+// Interim: the deeds are still to come.
+enum conduct_type
+{
+    DID_NOTHING = 0
+};
