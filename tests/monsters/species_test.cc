@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -818,4 +819,39 @@ TEST_F(SpeciesTable, FlagsSitOnTheRowsTheyAreKnownBy)
         for (int type : c.types)
             EXPECT_TRUE(have.count(type)) << std::hex << c.flag << std::dec << " on " << type;
     }
+}
+
+TEST_F(SpeciesTable, FamiliesGrowStrongerRankByRank)
+{
+    // Each later rank of a family is met deeper and has more hit dice.
+    const std::vector<std::vector<int>> ladders = {
+        {MONS_ORC, MONS_ORC_WARRIOR, MONS_ORC_KNIGHT, MONS_ORC_WARLORD},
+        {MONS_JACKAL, MONS_HOUND, MONS_WARG},
+        {MONS_KOBOLD, MONS_BIG_KOBOLD, MONS_KOBOLD_DEMONOLOGIST},
+        {MONS_DEEP_ELF_SOLDIER, MONS_DEEP_ELF_FIGHTER, MONS_DEEP_ELF_KNIGHT,
+         MONS_DEEP_ELF_BLADEMASTER},
+        {MONS_IMP, MONS_RED_DEVIL, MONS_TORMENTOR, MONS_REAPER, MONS_FIEND},
+        {MONS_TROLL, MONS_ROCK_TROLL, MONS_IRON_TROLL},
+        {MONS_CENTAUR, MONS_CENTAUR_WARRIOR},
+        {MONS_YAKTAUR, MONS_YAKTAUR_CAPTAIN},
+        {MONS_SMALL_ZOMBIE, MONS_LARGE_ABOMINATION},
+        {MONS_WIGHT, MONS_WRAITH, MONS_SHADOW_WRAITH},
+        {MONS_MUMMY, MONS_GUARDIAN_MUMMY, MONS_GREATER_MUMMY},
+        {MONS_LICH, MONS_ANCIENT_LICH},
+        {MONS_STEAM_DRAGON, MONS_DRAGON, MONS_SHADOW_DRAGON, MONS_GOLDEN_DRAGON},
+        {MONS_OGRE, MONS_HILL_GIANT, MONS_STONE_GIANT, MONS_TITAN},
+        {MONS_TERENCE, MONS_BLORK_THE_ORC, MONS_URUG, MONS_NORBERT, MONS_FREDERICK, MONS_MARGERY},
+    };
+    for (const auto& ladder : ladders)
+        for (size_t i = 1; i < ladder.size(); ++i)
+            EXPECT_LT(species_row(ladder[i - 1])->hit_dice, species_row(ladder[i])->hit_dice)
+                << species_row(ladder[i - 1])->name << " before " << species_row(ladder[i])->name;
+
+    // The first levels' vermin are weak; the deepest are not.
+    for (int type : {MONS_RAT, MONS_JACKAL, MONS_GOBLIN, MONS_KOBOLD, MONS_GIANT_NEWT,
+                     MONS_GIANT_BAT, MONS_GIANT_COCKROACH})
+        EXPECT_LE(species_row(type)->hit_dice, 2) << type;
+    for (int type : {MONS_ANCIENT_LICH, MONS_GOLDEN_DRAGON, MONS_TITAN, MONS_TIAMAT,
+                     MONS_SERPENT_OF_HELL, MONS_PIT_FIEND})
+        EXPECT_GE(species_row(type)->hit_dice, 18) << type;
 }
