@@ -17,15 +17,17 @@
 // early branches (ogres, trolls, centaurs, nagas, yaks, wolves, deep elves,
 // lesser demons, wraiths) 5 to 10; the deep dungeon and the lairs of the
 // branches (giants, dragons, draconians, hydras, liches, the numbered demons
-// of ranks 1 and 2) 11 to 20; the realms past the dungeon (the demon lords,
-// the ancient lich, golden and iron dragons, Tiamat, the Lernaean hydra) 20
-// and more. A family climbs together: each step (orc, orc warrior, orc
-// knight, orc warlord) adds about half again in hit dice and damage.
+// of ranks 1 and 2) 11 to 20; the last depths and the realms past the
+// dungeon (the ancient lich, the skeletal dragon, Tiamat, Xtahua, the
+// Lernaean hydra) 20 and more, while the demon lords pair 15 to 19 dice with
+// a large fixed pool of hit points. A family climbs together: each step (orc,
+// orc warrior, orc knight, orc warlord) is met deeper and adds hit dice and
+// damage.
 //
 // Hit points. Living creatures get 3 fixed and 5 random points per die (the
 // common 3/5); brutes and dragons 5/5; frail casters and small vermin 2/3 or
-// 3/3. Uniques and statues have no dice of their own but a fixed pool sized
-// like a regular monster two or three steps deeper than the level they guard.
+// 3/3. Uniques and statues roll no hit points per die but have a fixed pool,
+// sized like a regular monster two or three steps deeper than where they live.
 //
 // Damage bands, per blow: vermin 1-5; early fighters 5-10; middle dungeon
 // 10-20; deep dungeon 20-35; demon lords, titans and the largest dragons
@@ -42,8 +44,8 @@
 // Armour and evasion trade against each other: beetles, golems and iron
 // things carry high AC and little EV; bats, wisps, elves and bees the other
 // way round. Magic resistance is per hit die for most rows (-1 to -14, higher
-// for casters and holy or demonic beings); constructs, mindless undead
-// casters and the demon lords are immune.
+// for casters and holy or demonic beings); golems, vortices, elementals,
+// the cursed skulls and the lords of Pandemonium are immune.
 //
 // Glyphs. The glyph decides body shape and body-part words, and who may push
 // past whom, so each family keeps the glyph of its shape: quadrupeds 'h' (dog
