@@ -1,0 +1,73 @@
+#include "monsters/species.h"
+
+#include "config/options.h"
+
+// -1 until the index is built: such a type reads no row at all.
+FixedVector<int, NUM_MONSTERS> monster_type_index(-1);
+FixedVector<monster_display_entry, NUM_MONSTERS> monster_display_table;
+
+void init_monster_table()
+{
+    monster_type_index.init(-1);
+    for (int pos = 0; pos < NUM_SPECIES_ROWS; ++pos)
+        monster_type_index[monster_species_table[pos].type] = pos;
+
+    const int bug = monster_type_index[MONS_PROGRAM_BUG];
+    for (int& entry : monster_type_index)
+        if (entry == -1)
+            entry = bug;
+
+    init_monster_glyphs();
+}
+
+void init_monster_glyphs()
+{
+    for (int type = 0; type < NUM_MONSTERS; ++type)
+    {
+        const monster_species_def* row = species_row(type);
+        if (!row)
+            continue;
+        monster_display_table[type].glyph = static_cast<unsigned char>(row->glyph);
+        monster_display_table[type].colour = row->colour;
+    }
+
+    // Overrides apply in list order, so a later one for the same type wins.
+    for (const monster_display_entry& over : options.mon_glyph_override)
+    {
+        // A type outside the table cannot come from the option parser; it is
+        // skipped rather than trusted.
+        if (over.type == MONS_PROGRAM_BUG || over.type < 0 || over.type >= NUM_MONSTERS)
+            continue;
+        monster_display_entry& entry = monster_display_table[over.type];
+        if (over.glyph)
+            entry.glyph = over.glyph;
+        if (over.colour)
+            entry.colour = over.colour;
+    }
+}
+
+const monster_species_def* species_row(int type)
+{
+    if (type < 0 || type >= NUM_MONSTERS)
+        return nullptr;
+    const int pos = monster_type_index[type];
+    return pos < 0 ? nullptr : &monster_species_table[pos];
+}
+
+bool invalid_monster_class(int type)
+{
+    if (type < 0 || type >= NUM_MONSTERS)
+        return true;
+    const int pos = monster_type_index[type];
+    return pos == -1 || pos == monster_type_index[MONS_PROGRAM_BUG];
+}
+
+int monster_glyph(int type)
+{
+    return monster_display_table[type].glyph;
+}
+
+int monster_colour(int type)
+{
+    return monster_display_table[type].colour;
+}
