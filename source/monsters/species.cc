@@ -1,6 +1,9 @@
 #include "monsters/species.h"
 
 #include "config/options.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10460 $");
 
 // -1 until the index is built: such a type reads no row at all.
 FixedVector<int, NUM_MONSTERS> monster_type_index(-1);

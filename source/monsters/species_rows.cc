@@ -56,6 +56,9 @@
 // 'w'; insects 'a', 'k', 'y', 'B', 'Q'; spiders 's'; the mimics the item they
 // pretend to be.
 #include "monsters/species.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10460 $");
 
 namespace
 {
