@@ -269,11 +269,122 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
     }
 }
 
-// The creature's map letter: the first letter of the last word of its name.
+// The creature's map letter: the first letter of its kind's word (the race of
+// an orc priest, not its calling), else of the last word of its name.
 std::string creature_letter(const std::string& name)
 {
+    static const char* kinds[] = {
+        "ORC",    "ELF",      "KOBOLD",     "NAGA",    "OGRE",  "TROLL",    "CENTAUR", "YAKTAUR",
+        "MUMMY",  "VAMPIRE",  "LICH",       "MERFOLK", "GOLEM", "GARGOYLE", "DRAGON",  "GIANT",
+        "ZOMBIE", "SKELETON", "SIMULACRUM", "WRAITH",  "GHOST", "IMP",      "DEVIL",   "FIEND"};
+    for (const char* k : kinds)
+        if (has_word(name, k))
+            return std::string(1, k[0]);
     const std::vector<std::string> w = name_words(name);
     return w.empty() ? "?" : w.back().substr(0, 1);
+}
+
+bool any_word(const std::string& name, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (has_word(name, w))
+            return true;
+    return false;
+}
+
+// A standing figure, dressed by what its name says it is.
+void humanoid(Canvas& c, const std::string& name, rgba col)
+{
+    const bool big = any_word(name, {"GIANT", "TITAN", "CYCLOPS", "ETTIN", "OGRE", "TROLL", "GOLEM",
+                                     "ANTAEUS", "POLYPHEMUS", "HULK", "BALRUG", "EXECUTIONER"});
+    const bool small = any_word(name, {"IMP", "GOBLIN", "KOBOLD", "QUASIT", "MANES", "LEMURE",
+                                       "MIDGE", "BOGGART", "UFETUBUS", "SMALL"});
+    const bool ghostly =
+        any_word(name, {"GHOST", "WRAITH", "PHANTOM", "SHADOW", "SPECTRAL", "WISP", "UNSEEN"});
+    const bool bony = any_word(name, {"SKELETON", "SKELETAL", "LICH", "CURSE", "REAPER"});
+    const bool caster =
+        any_word(name, {"WIZARD", "MAGE", "SORCERER", "PRIEST", "CONJURER", "SUMMONER",
+                        "DEMONOLOGIST", "NECROMANCER", "ANNIHILATOR", "LICH", "SHAMAN"});
+    const bool fighter =
+        any_word(name, {"WARRIOR", "KNIGHT", "FIGHTER", "SOLDIER", "WARLORD", "BLADEMASTER",
+                        "GUARD", "CAPTAIN", "EXECUTIONER", "MELEE", "GUARDIAN", "HUMAN"});
+    const bool fiendish = any_word(name, {"DEVIL", "FIEND", "DEMON", "IMP", "BALRUG", "HELLION",
+                                          "TORMENTOR", "QUASIT", "DEMONIC", "CACODEMON", "SUN"});
+    const double s = big ? 1.2 : small ? 0.75 : 1.0;
+    auto X = [&](double x) { return 16 + (x - 16) * s; };
+    auto Y = [&](double y) { return 31 - (31 - y) * s; };
+    if (bony)
+        col = make_rgba(225, 220, 200);
+    if (ghostly)
+        col = with_alpha(col, 150);
+    const rgba dark = shade(col, 0.55);
+    if (any_word(name, {"CENTAUR", "YAKTAUR", "NESSOS"}))
+    {
+        c.ellipse(X(18), Y(22), 9 * s, 4.5 * s, dark);
+        for (int lx : {11, 15, 21, 25})
+            c.rect(int(X(lx)), int(Y(24)), int(X(lx)) + 1, 31, dark);
+    }
+    else if (any_word(name, {"NAGA"}))
+        for (int i = 0; i < 8; ++i)
+            c.ellipse(X(14 + i * 1.6), Y(22 + i), 4, 3, dark);
+    else if (any_word(name, {"MERFOLK", "MERMAID", "SIREN", "ILSUIW"}))
+        c.polygon(
+            {X(12), Y(21), X(20), Y(21), X(17), Y(29), X(22), Y(31), X(10), Y(31), X(15), Y(29)},
+            make_rgba(60, 150, 170));
+    else if (!ghostly)
+    {
+        c.line(X(13), Y(21), X(11), Y(30), 3.5 * s, dark);
+        c.line(X(19), Y(21), X(21), Y(30), 3.5 * s, dark);
+    }
+    if (caster)
+        c.polygon({X(11), Y(11), X(21), Y(11), X(24), Y(30), X(8), Y(30)}, col);
+    else if (ghostly)
+        c.polygon({X(10), Y(11), X(22), Y(11), X(24), Y(30), X(19), Y(26), X(16), Y(31), X(13),
+                   Y(26), X(8), Y(30)},
+                  col);
+    else
+        c.polygon({X(10), Y(11), X(22), Y(11), X(21), Y(23), X(11), Y(23)}, col);
+    if (bony)
+        for (int y = 13; y < 22; y += 3)
+            c.line(X(12), Y(y), X(20), Y(y), 1, make_rgba(40, 35, 30));
+    c.line(X(10), Y(12), X(6), Y(21), 3 * s, col);
+    c.line(X(22), Y(12), X(26), Y(21), 3 * s, col);
+    const rgba face = bony ? col : shade(col, 1.15);
+    c.ellipse(X(16), Y(7), 5 * s, 5 * s, face);
+    if (has_word(name, "TWO") || has_word(name, "ETTIN"))
+        c.ellipse(X(22), Y(7), 4 * s, 4 * s, face);
+    c.set(int(X(14)), int(Y(7)), bony ? ink : make_rgba(255, 255, 255));
+    c.set(int(X(18)), int(Y(7)), bony ? ink : make_rgba(255, 255, 255));
+    if (has_word(name, "CYCLOPS") || has_word(name, "POLYPHEMUS"))
+        c.ellipse(X(16), Y(7), 1.5, 1.5, make_rgba(255, 255, 255));
+    if (fiendish)
+    {
+        c.line(X(12.5), Y(4), X(10), Y(-1), 1.5, make_rgba(230, 220, 190));
+        c.line(X(19.5), Y(4), X(22), Y(-1), 1.5, make_rgba(230, 220, 190));
+        c.line(X(20), Y(23), X(27), Y(28), 1.2, dark);
+    }
+    if (any_word(name, {"ANGEL", "DAEVA", "HARPY", "GARGOYLE", "AZRAEL", "HELLWING"}))
+    {
+        c.polygon({X(11), Y(13), X(1), Y(4), X(4), Y(20)}, with_alpha(shade(col, 1.3), 210));
+        c.polygon({X(21), Y(13), X(31), Y(4), X(28), Y(20)}, with_alpha(shade(col, 1.3), 210));
+    }
+    if (caster)
+    {
+        c.line(X(26), Y(29), X(27), Y(6), 1.5, make_rgba(140, 95, 50));
+        c.ellipse(X(27), Y(5), 2, 2, shade(col, 1.5));
+        c.polygon({X(16), Y(-2), X(21), Y(4), X(11), Y(4)}, shade(col, 0.8));
+    }
+    else if (fighter)
+    {
+        c.line(X(26), Y(21), X(30), Y(9), 2, make_rgba(200, 205, 215));
+        c.ellipse(X(16), Y(4.5), 5.2 * s, 3 * s, make_rgba(170, 170, 180));
+    }
+    else if (any_word(name, {"ARCHER"})
+             || (any_word(name, {"CENTAUR", "YAKTAUR"}) && !has_word(name, "MELEE")))
+        for (int i = 0; i < 8; ++i)
+            c.line(X(27) + 5 * std::cos(-1.2 + i * 0.3), Y(16) + 8 * std::sin(-1.2 + i * 0.3),
+                   X(27) + 5 * std::cos(-0.9 + i * 0.3), Y(16) + 8 * std::sin(-0.9 + i * 0.3), 1.2,
+                   make_rgba(150, 100, 50));
 }
 
 enum class body_plan
@@ -289,30 +400,32 @@ enum class body_plan
 
 body_plan plan_of(const std::string& name)
 {
-    for (const char* w : {"BAT", "BUTTERFLY", "BEE", "WASP", "BLOWFLY", "MOSQUITO", "MOTH", "FLY"})
-        if (has_text(name, w))
-            return body_plan::flyer;
-    for (const char* w : {"FISH", "EEL", "SHARK", "JELLYFISH", "GOLDFISH"})
-        if (has_text(name, w))
-            return body_plan::swimmer;
-    for (const char* w : {"SNAKE", "WORM", "NAGA", "LARVA", "CENTIPEDE", "SLUG", "SNAIL"})
-        if (has_text(name, w))
-            return body_plan::serpent;
-    for (const char* w : {"ANT", "BEETLE", "COCKROACH", "SPIDER", "SCORPION", "MITE", "REDBACK"})
-        if (has_text(name, w))
-            return body_plan::crawler;
-    for (const char* w : {"VORTEX", "VAPOUR", "ELEMENTAL", "BALL", "ORB", "EYE", "OOZE", "JELLY",
-                          "BRAIN", "SPAWN", "AMOEBA", "FUNGUS", "PLANT", "COB", "UGLY", "DEATH"})
-        if (has_text(name, w))
-            return body_plan::blob;
-    for (const char* w :
-         {"JACKAL",   "HOUND",      "WARG",   "DOG",      "WOLF",     "HOG",        "RAT",
-          "QUOKKA",   "BEAR",       "SHEEP",  "YAK",      "LIZARD",   "GECKO",      "IGUANA",
-          "NEWT",     "GILA",       "KOMODO", "DRAGON",   "DRAKE",    "HYDRA",      "FROG",
-          "RIBBIT",   "SALAMANDER", "WYVERN", "LINDWURM", "GRIFFON",  "HIPPOGRIFF", "MANTICORE",
-          "ELEPHANT", "CAT",        "TOAD",   "BASILISK", "CROCODILE"})
-        if (has_text(name, w))
-            return body_plan::quadruped;
+    if (any_word(name, {"BAT", "BUTTERFLY", "BEE", "BUMBLEBEE", "WASP", "BLOWFLY", "MOSQUITO",
+                        "MOTH", "MIDGE", "HELLWING"}))
+        return body_plan::flyer;
+    if (any_word(name, {"FISH", "EEL", "SHARK", "JELLYFISH", "GOLDFISH"}))
+        return body_plan::swimmer;
+    if (any_word(name, {"SNAKE", "WORM", "LARVA", "CENTIPEDE", "SLUG", "SNAIL", "SERPENT"}))
+        return body_plan::serpent;
+    if (any_word(name, {"ANT", "BEETLE", "COCKROACH", "SPIDER", "SCORPION", "MITE", "REDBACK",
+                        "CRAWLER", "BUG"}))
+        return body_plan::crawler;
+    if (any_word(name,
+                 {"VORTEX",  "VAPOUR",   "ELEMENTAL",   "LIGHTNING", "ORB",         "EYE",
+                  "EYEBALL", "OOZE",     "JELLY",       "BRAIN",     "SPAWN",       "AMOEBA",
+                  "FUNGUS",  "PLANT",    "COB",         "THING",     "BLOB",        "LUMP",
+                  "SPORE",   "MUSHROOM", "DISSOLUTION", "HORROR",    "ABOMINATION", "MONSTROSITY",
+                  "SKULL",   "TOE",      "CREATURE",    "CACODEMON", "NEQOXEC",     "LOROCYPROCA",
+                  "MNOLEG",  "GLOORX"})
+        || (name.size() > 6 && name.compare(name.size() - 6, 6, "_DEATH") == 0))
+        return body_plan::blob;
+    if (any_word(name, {"JACKAL", "HOUND",     "WARG",    "DOG",        "WOLF",      "HOG",
+                        "RAT",    "QUOKKA",    "BEAR",    "SHEEP",      "YAK",       "LIZARD",
+                        "GECKO",  "IGUANA",    "NEWT",    "GILA",       "KOMODO",    "DRAGON",
+                        "DRAKE",  "FIREDRAKE", "HYDRA",   "FROG",       "RIBBIT",    "SALAMANDER",
+                        "WYVERN", "LINDWURM",  "GRIFFON", "HIPPOGRIFF", "MANTICORE", "SPHINX",
+                        "BEAST",  "XTAHUA",    "TIAMAT"}))
+        return body_plan::quadruped;
     return body_plan::biped;
 }
 } // namespace
@@ -366,12 +479,7 @@ void draw_creature(Canvas& c, const std::string& name, int variant)
             c.polygon({14, 13, 5, 1, 20, 10}, with_alpha(shade(col, 1.3), 220));
         break;
     case body_plan::biped:
-        c.line(13, 21, 11, 30, 3.5, dark);
-        c.line(19, 21, 21, 30, 3.5, dark);
-        c.polygon({10, 11, 22, 11, 21, 23, 11, 23}, col);
-        c.line(10, 12, 6, 21, 3, col);
-        c.line(22, 12, 26, 21, 3, col);
-        c.ellipse(16, 7, 5, 5, shade(col, 1.15));
+        humanoid(c, name, col);
         break;
     }
     // The letter, as on the text map, keeps every monster nameable at a glance.
