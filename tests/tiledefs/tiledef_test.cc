@@ -520,6 +520,41 @@ TEST(TileSheets, CellSizesAndTheWholeCellTiles)
     EXPECT_EQ(pj.sy, pj.ey);
 }
 
+// A tile's picture in its whole cell, as the game draws it.
+std::vector<unsigned char> cell_pixels(const sheet_image& img, const tile_rect& r)
+{
+    std::vector<unsigned char> out(static_cast<size_t>(r.width) * r.height * 4);
+    for (int y = r.sy; y < r.ey; ++y)
+        for (int x = r.sx; x < r.ex; ++x)
+        {
+            const size_t from = (static_cast<size_t>(y) * img.width + x) * 4;
+            const size_t to =
+                (static_cast<size_t>(y - r.sy + r.offset_y) * r.width + (x - r.sx + r.offset_x))
+                * 4;
+            std::copy(&img.rgba[from], &img.rgba[from + 4], &out[to]);
+        }
+    return out;
+}
+
+TEST(TileSheets, EveryVariantLooksDifferentFromTheFirst)
+{
+    for (const atlas_ops* a : all_atlases)
+    {
+        SCOPED_TRACE(a->sheet);
+        const sheet_image img = read_sheet(a->sheet);
+        ASSERT_EQ(1024, img.width);
+        for (int n = a->first; n < a->end; ++n)
+        {
+            const int count = a->variant_count(n);
+            if (count < 2)
+                continue;
+            const std::vector<unsigned char> first = cell_pixels(img, a->rect(n));
+            for (int v = 1; v < count; ++v)
+                EXPECT_NE(first, cell_pixels(img, a->rect(n + v))) << a->name(n) << " + " << v;
+        }
+    }
+}
+
 TEST(TileSheetsDeathTest, OutOfRangeArgumentsFailTheirAssertions)
 {
     EXPECT_DEATH(dngn_tile_variant_count(321), "tiledef-dngn.*idx >= 0 && idx < TILE_DNGN_MAX");

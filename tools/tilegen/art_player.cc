@@ -469,6 +469,22 @@ void draw_creature(Canvas& c, const std::string& name, int variant)
         c.ellipse(12, 12, 3, 3, with_alpha(shade(col, 1.4), 200));
         break;
     case body_plan::quadruped:
+        if (has_word(name, "HYDRA"))
+        {
+            // One neck and head for each head the hydra has.
+            const int heads = variant + 1;
+            for (int i = 0; i < heads; ++i)
+            {
+                const double hx = 6 + (heads == 1 ? 10 : i * 20.0 / (heads - 1));
+                const double hy = 5 + (i % 2) * 3;
+                c.line(16, 18, hx, hy, 2, dark);
+                c.ellipse(hx, hy, 2.5, 2, col);
+            }
+            c.ellipse(16, 21, 9, 6, col);
+            for (int lx : {9, 13, 18, 22})
+                c.rect(lx, 25, lx + 2, 30, dark);
+            break;
+        }
         c.ellipse(15, 18, 10, 6, col);
         for (int lx : {8, 12, 18, 22})
             c.rect(lx, 22, lx + 2, 29, dark);

@@ -12,6 +12,11 @@ struct rgba
     uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
+inline bool operator==(rgba x, rgba y)
+{
+    return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+}
+
 rgba make_rgba(int r, int g, int b, int a = 255);
 rgba shade(rgba c, double factor);  // darker below 1, lighter above
 rgba mix(rgba x, rgba y, double t); // t = 0 gives x, 1 gives y

@@ -24,6 +24,20 @@ struct atlas_job
     const char* sheet;
 };
 
+// A variant whose painter drew it just like the first gets its own tint, so
+// that every variant can be told apart.
+void tint_variant(Canvas& c, const std::string& name, int variant)
+{
+    const rgba hue = hashed_colour(name + "#" + std::to_string(variant));
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+        {
+            const rgba p = c.get(x, y);
+            if (p.a != 0)
+                c.set(x, y, with_alpha(mix(p, hue, 0.4), p.a));
+        }
+}
+
 std::vector<Canvas> paint_atlas(const tile_list& list)
 {
     std::vector<Canvas> cells;
@@ -35,6 +49,7 @@ std::vector<Canvas> paint_atlas(const tile_list& list)
             continue;
         }
         const std::string part = t.part >= 0 ? list.part_words[t.part] : "";
+        std::vector<rgba> first_variant_pixels;
         for (int v = 0; v < t.variants; ++v)
         {
             Canvas c(t.width, t.height);
@@ -44,6 +59,10 @@ std::vector<Canvas> paint_atlas(const tile_list& list)
                 paint_main_tile(c, t.name, v, t.variants);
             else
                 paint_player_tile(c, t.name, part, v, t.variants);
+            if (v > 0 && c.pixels() == first_variant_pixels)
+                tint_variant(c, t.name, v);
+            if (v == 0)
+                first_variant_pixels = c.pixels();
             cells.push_back(std::move(c));
         }
     }
