@@ -3,6 +3,7 @@
 
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "foundation/store.h"
 
 enum item_class_type
 {
@@ -17,4 +18,5 @@ struct item_record
     short quantity = 0;
     coord_def pos;
     short link = NON_ITEM;
+    StoreHashTable props;
 };
