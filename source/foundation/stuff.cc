@@ -201,8 +201,7 @@ const char* choose_among_strings(const char* first, ...)
     int nargs = MAX_CHOICE_ARGS;
     const char* chosen = first;
     int count = 1;
-    for (const char* value = va_arg(args, const char*); value;
-         value = va_arg(args, const char*))
+    for (const char* value = va_arg(args, const char*); value; value = va_arg(args, const char*))
     {
         --nargs;
         ASSERT(nargs > 0);
@@ -499,7 +498,9 @@ item_stack_iter::item_stack_iter(int start_link) : cur_link(start_link)
     next_link = cur_link == NON_ITEM ? NON_ITEM : mitm[cur_link].link;
 }
 
-item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square)) {}
+item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square))
+{
+}
 
 item_stack_iter::operator bool() const
 {
@@ -536,4 +537,17 @@ item_stack_iter item_stack_iter::operator++(int)
     const item_stack_iter copy = *this;
     ++(*this);
     return copy;
+}
+
+// ---------------------------------------------------------------------------
+// String utilities
+
+std::string strip_filename_unsafe_chars(const std::string& s)
+{
+    static const std::string unsafe = " .&`\"'|;{}()[]<>*%$#@!~?";
+    std::string out;
+    for (char c : s)
+        if (unsafe.find(c) == std::string::npos)
+            out += c;
+    return out;
 }

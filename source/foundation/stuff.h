@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "foundation/FixVec.h"
 
 struct item_record;
 
@@ -50,7 +50,9 @@ struct dice_def
     int num;
     int size;
 
-    constexpr dice_def(int n = 0, int s = 0) : num(n), size(s) {}
+    constexpr dice_def(int n = 0, int s = 0) : num(n), size(s)
+    {
+    }
     int roll() const;
 };
 
@@ -192,3 +194,10 @@ private:
     int cur_link;
     int next_link;
 };
+
+#include <string>
+
+// Interim: the one string utility that file names need so far; the rest of
+// the string utilities are still to come. A copy of the text without the 24
+// characters that may not appear in a file name made from a player name.
+std::string strip_filename_unsafe_chars(const std::string& s);
