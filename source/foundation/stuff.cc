@@ -201,7 +201,8 @@ const char* choose_among_strings(const char* first, ...)
     int nargs = MAX_CHOICE_ARGS;
     const char* chosen = first;
     int count = 1;
-    for (const char* value = va_arg(args, const char*); value; value = va_arg(args, const char*))
+    for (const char* value = va_arg(args, const char*); value;
+         value = va_arg(args, const char*))
     {
         --nargs;
         ASSERT(nargs > 0);
@@ -498,9 +499,7 @@ item_stack_iter::item_stack_iter(int start_link) : cur_link(start_link)
     next_link = cur_link == NON_ITEM ? NON_ITEM : mitm[cur_link].link;
 }
 
-item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square))
-{
-}
+item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square)) {}
 
 item_stack_iter::operator bool() const
 {

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "foundation/FixVec.h"
 
 struct item_record;
 
@@ -50,9 +50,7 @@ struct dice_def
     int num;
     int size;
 
-    constexpr dice_def(int n = 0, int s = 0) : num(n), size(s)
-    {
-    }
+    constexpr dice_def(int n = 0, int s = 0) : num(n), size(s) {}
     int roll() const;
 };
 
