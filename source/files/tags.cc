@@ -249,7 +249,8 @@ std::string unmarshall_string(tag_reader& th)
     const int32_t len = unmarshall_long(th);
     if (!_length_fits(th, len))
         return "";
-    return _read_text(th, len);
+    std::string text = _read_text(th, len);
+    return th.damaged() ? "" : text;
 }
 
 std::string unmarshall_string16(tag_reader& th, int limit)
