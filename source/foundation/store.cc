@@ -957,7 +957,8 @@ void StoreVector::_prepare_element(YorelStoreValue& val) const
 void StoreVector::push_back(const YorelStoreValue& value)
 {
     assert_validity();
-    ASSERT(vector.size() < static_cast<size_t>(max_size));
+    const size_t max_size = this->max_size;
+    ASSERT(vector.size() < max_size);
     YorelStoreValue val(value);
     _prepare_element(val);
     vector.push_back(val);
@@ -966,7 +967,8 @@ void StoreVector::push_back(const YorelStoreValue& value)
 void StoreVector::insert(int index, const YorelStoreValue& value)
 {
     assert_validity();
-    ASSERT(vector.size() < static_cast<size_t>(max_size));
+    const size_t max_size = this->max_size;
+    ASSERT(vector.size() < max_size);
     ASSERT(index >= 0 && index <= static_cast<int>(vector.size()));
     YorelStoreValue val(value);
     _prepare_element(val);
