@@ -31,7 +31,8 @@ bytes file_bytes(FILE* f)
 FILE* file_with(const bytes& data)
 {
     FILE* f = tmpfile();
-    fwrite(data.data(), 1, data.size(), f);
+    if (!data.empty())
+        fwrite(data.data(), 1, data.size(), f);
     rewind(f);
     return f;
 }

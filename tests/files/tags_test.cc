@@ -40,7 +40,8 @@ template <typename F> bytes written(F fn)
 FILE* file_with(const bytes& data)
 {
     FILE* f = tmpfile();
-    fwrite(data.data(), 1, data.size(), f);
+    if (!data.empty())
+        fwrite(data.data(), 1, data.size(), f);
     rewind(f);
     return f;
 }
