@@ -614,6 +614,33 @@ StoreVector& YorelStoreValue::new_vector(store_val_type _type, store_flags defau
     return *static_cast<StoreVector*>(val.ptr);
 }
 
+// The containers' checks of one set cell: an owned payload is there, and a
+// nested container is itself sound.
+struct store_checks
+{
+    static void owned_payload(const YorelStoreValue& val)
+    {
+        switch (val.type)
+        {
+        case SV_STR:
+        case SV_COORD:
+        case SV_ITEM:
+            ASSERT(val.val.ptr != NULL);
+            break;
+        case SV_HASH:
+            ASSERT(val.val.ptr != NULL);
+            static_cast<const StoreHashTable*>(val.val.ptr)->assert_validity();
+            break;
+        case SV_VEC:
+            ASSERT(val.val.ptr != NULL);
+            static_cast<const StoreVector*>(val.val.ptr)->assert_validity();
+            break;
+        default:
+            break;
+        }
+    }
+};
+
 //////////////////////////////////////////////////////////////////////////
 // StoreHashTable
 
@@ -670,24 +697,7 @@ void StoreHashTable::assert_validity() const
         ASSERT(key == trimmed);
         ASSERT(val.type != SV_NONE);
         ASSERT(!(val.flags & SFLAG_UNSET));
-        switch (val.type)
-        {
-        case SV_STR:
-        case SV_COORD:
-        case SV_ITEM:
-            ASSERT(val.val.ptr != NULL);
-            break;
-        case SV_HASH:
-            ASSERT(val.val.ptr != NULL);
-            static_cast<const StoreHashTable*>(val.val.ptr)->assert_validity();
-            break;
-        case SV_VEC:
-            ASSERT(val.val.ptr != NULL);
-            static_cast<const StoreVector*>(val.val.ptr)->assert_validity();
-            break;
-        default:
-            break;
-        }
+        store_checks::owned_payload(val);
         ++actual_size;
     }
     ASSERT(size() == actual_size);
@@ -859,24 +869,7 @@ void StoreVector::assert_validity() const
     {
         if (val.type == SV_NONE || (val.flags & SFLAG_UNSET))
             continue;
-        switch (val.type)
-        {
-        case SV_STR:
-        case SV_COORD:
-        case SV_ITEM:
-            ASSERT(val.val.ptr != NULL);
-            break;
-        case SV_HASH:
-            ASSERT(val.val.ptr != NULL);
-            static_cast<const StoreHashTable*>(val.val.ptr)->assert_validity();
-            break;
-        case SV_VEC:
-            ASSERT(val.val.ptr != NULL);
-            static_cast<const StoreVector*>(val.val.ptr)->assert_validity();
-            break;
-        default:
-            break;
-        }
+        store_checks::owned_payload(val);
     }
 }
 

@@ -175,6 +175,7 @@ private:
     friend class StoreHashTable;
     friend class StoreVector;
     friend struct store_reading;
+    friend struct store_checks;
 };
 
 class StoreHashTable

@@ -10,6 +10,7 @@
 
 #include "files/tag_file.h"
 #include "files/tags.h"
+#include "temp_files.h"
 
 using testing::ExitedWithCode;
 using testing::HasSubstr;
@@ -18,24 +19,6 @@ typedef std::vector<unsigned char> bytes;
 
 namespace
 {
-bytes file_bytes(FILE* f)
-{
-    rewind(f);
-    bytes out;
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        out.push_back(static_cast<unsigned char>(c));
-    return out;
-}
-
-FILE* file_with(const bytes& data)
-{
-    FILE* f = tmpfile();
-    if (!data.empty())
-        fwrite(data.data(), 1, data.size(), f);
-    rewind(f);
-    return f;
-}
 
 // Fake tag bodies: each writer puts its id and a marker, each reader records
 // what it saw.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "files/tags.h"
+#include "temp_files.h"
 #include "travel/travel.h"
 
 typedef std::vector<unsigned char> bytes;
@@ -27,24 +28,12 @@ template <typename F> bytes written(F fn)
     FILE* f = tmpfile();
     tag_writer fw(f);
     fn(fw);
-    rewind(f);
-    bytes from_file;
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        from_file.push_back(static_cast<unsigned char>(c));
+    const bytes from_file = file_bytes(f);
     fclose(f);
     EXPECT_EQ(buf, from_file) << "file and vector encodings differ";
     return buf;
 }
 
-FILE* file_with(const bytes& data)
-{
-    FILE* f = tmpfile();
-    if (!data.empty())
-        fwrite(data.data(), 1, data.size(), f);
-    rewind(f);
-    return f;
-}
 } // namespace
 
 TEST(Encoding, PrimitivesWriteTheirBytesHighFirst)
