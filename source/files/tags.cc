@@ -273,9 +273,13 @@ int unmarshall_string16_buf(tag_reader& th, char* buf, int size)
             buf[0] = 0;
         return 0;
     }
-    const int keep = size > 0 ? std::min(len, size - 1) : len;
-    th.read_bytes(reinterpret_cast<unsigned char*>(buf), keep);
-    buf[keep] = 0;
+    // Without a buffer size nothing bounds the copy, so nothing is kept.
+    const int keep = size > 0 ? std::min(len, size - 1) : 0;
+    if (size > 0)
+    {
+        th.read_bytes(reinterpret_cast<unsigned char*>(buf), keep);
+        buf[keep] = 0;
+    }
     th.read_bytes(nullptr, len - keep);
     return keep;
 }

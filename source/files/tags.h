@@ -101,7 +101,9 @@ int32_t unmarshall_long(tag_reader& th);
 float unmarshall_float(tag_reader& th);
 coord_def unmarshall_coord(tag_reader& th);
 std::string unmarshall_string(tag_reader& th);
-// Keeps at most limit - 1 bytes and skips the rest of the stored text.
+// Keeps at most limit - 1 bytes and skips the rest of the stored text; the
+// buffer form stores a terminating zero after what it keeps, and keeps
+// nothing without a buffer size.
 std::string unmarshall_string16(tag_reader& th, int limit);
 int unmarshall_string16_buf(tag_reader& th, char* buf, int size);
 void unmarshall_bytes(tag_reader& th, void* dest, size_t count);

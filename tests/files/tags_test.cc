@@ -148,6 +148,12 @@ TEST(Encoding, String16LimitsCountTheTerminator)
     EXPECT_EQ(one[0], 0);
     EXPECT_EQ(unmarshall_byte(rb), 0x42);
 
+    tag_reader rz(&data);
+    char untouched[1] = {'u'};
+    EXPECT_EQ(unmarshall_string16_buf(rz, untouched, 0), 0);
+    EXPECT_EQ(untouched[0], 'u') << "a buffer of no size is never written";
+    EXPECT_EQ(unmarshall_byte(rz), 0x42);
+
     tag_reader rc(&data);
     char buf[8];
     EXPECT_EQ(unmarshall_string16_buf(rc, buf, sizeof(buf)), 7);
