@@ -1220,11 +1220,13 @@ bool store_reading::table(tag_reader& th, StoreHashTable& target, int depth)
     for (int i = 0; i < count; ++i)
     {
         const std::string key = unmarshall_string16(th, STORE_STRING_LIMIT);
-        if (th.damaged() || key.empty() || key != _trimmed(key) || entries.count(key))
+        if (th.damaged() || key.empty() || key != _trimmed(key))
             return refuse(th);
         YorelStoreValue cell;
         if (!value(th, cell, depth))
             return refuse(th);
+        // Two keys longer than the limit that share their first 999
+        // characters are written as one key twice; the first one wins.
         entries.emplace(key, cell);
     }
     target.type = type;

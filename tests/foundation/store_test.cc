@@ -415,6 +415,20 @@ TEST(StorePersistence, LongStringsAndKeysRoundTripExactly)
     EXPECT_EQ(back[std::string(999, 'k')].get_string(), std::string(999, 's'));
     EXPECT_EQ(back["z"].get_long(), 3) << "the record after the long string";
     EXPECT_EQ(written(back), data) << "what was written is what comes back";
+
+    // Keys that differ only after the limit meet as one key; the file the
+    // game wrote is still read, keeping the first.
+    StoreHashTable twins;
+    twins[std::string(1200, 'k') + "1"] = 1;
+    twins[std::string(1200, 'k') + "2"] = 2;
+    const bytes twin_data = written(twins);
+    tag_reader tr(&twin_data);
+    StoreHashTable twins_back;
+    twins_back.read(tr);
+    EXPECT_FALSE(tr.damaged());
+    EXPECT_TRUE(tr.at_end());
+    EXPECT_EQ(twins_back.size(), 1);
+    EXPECT_EQ(twins_back[std::string(999, 'k')].get_long(), 1);
 }
 
 TEST(StorePersistence, NestedTablesVectorsAndItemsRoundTrip)
@@ -501,7 +515,6 @@ TEST(StorePersistence, DamagedRecordsAreRefused)
         {"table type 12", {1, 12, 0, 0, 1, 'a', 4, 0, 0, 0, 0, 5}},
         {"empty key", {1, 0, 0, 0, 0, 4, 0, 0, 0, 0, 5}},
         {"untrimmed key", {1, 0, 0, 0, 2, 'a', ' ', 4, 0, 0, 0, 0, 5}},
-        {"duplicate key", {2, 0, 0, 0, 1, 'a', 1, 0, 1, 0, 1, 'a', 1, 0, 1}},
         {"count beyond the entries", {3, 0, 0, 0, 1, 'a', 1, 0, 1}},
         {"vector over its bound", {1, 0, 0, 0, 1, 'v', 10, 0, 3, 2, 0, 0}},
         {"vector bound 0", {1, 0, 0, 0, 1, 'v', 10, 0, 1, 0, 0, 0, 1, 0, 1}},
