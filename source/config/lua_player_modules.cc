@@ -6,7 +6,7 @@
 #include "config/ylua.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10463 $");
+REVISION("$Rev: 10455 $");
 
 static const lua_file_handle* active_save_handle = nullptr;
 

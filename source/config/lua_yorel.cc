@@ -6,7 +6,7 @@
 #include "config/ylua.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10467 $");
+REVISION("$Rev: 10455 $");
 
 template <typename T> static T* new_typed_userdata(lua_State* ls, const char* metatable)
 {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <map>
 #include <lua.hpp>
+#include <map>
 
 #include "config/lua_yorel.h"
 #include "config/ylua.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10468 $");
+REVISION("$Rev: 10455 $");
 
 base_pattern::~base_pattern() = default;
 
@@ -37,8 +37,8 @@ struct pattern_operator
 
 // In the order they are tried.
 static const pattern_operator pattern_operators[] = {
-    {"<<", " ( ", false, true},    {">>", " ) ", true, false},    {"!!", " not ", false, true},
-    {"==", " == ", true, true},    {"^^", " ~= ", true, true},    {"&&", " and ", true, true},
+    {"<<", " ( ", false, true}, {">>", " ) ", true, false}, {"!!", " not ", false, true},
+    {"==", " == ", true, true}, {"^^", " ~= ", true, true}, {"&&", " and ", true, true},
     {"||", " or ", true, true},
 };
 

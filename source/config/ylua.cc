@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <lua.hpp>
+#include <map>
 
 #include "config/lua_player_modules.h"
 #include "config/lua_yorel.h"
@@ -22,7 +22,7 @@
 #include "frontend/libgui.h"
 #include "records/kills.h"
 
-REVISION("$Rev: 10461 $");
+REVISION("$Rev: 10455 $");
 
 const char* const LUA_KILL_MESSAGE = "666: Killing badly-behaved Lua script.";
 const char* const LUA_FORBIDDEN_MESSAGE = "Operation forbidden in end-user script";
@@ -413,8 +413,7 @@ int YLua::lua_execfile(const char* filename, bool trusted, bool fatal)
         status = protected_call(0, 0);
     lua_report_error(status);
     if (fatal && !error.empty())
-        end_program(EXIT_DATA_ERROR, false, "Lua execfile error (%s): %s", filename,
-                    error.c_str());
+        end_program(EXIT_DATA_ERROR, false, "Lua execfile error (%s): %s", filename, error.c_str());
     return status;
 }
 
@@ -530,8 +529,8 @@ void YLua::create_state()
 
 void YLua::add_shutdown_listener(lua_shutdown_listener* listener)
 {
-    if (std::find(shutdown_listeners.begin(), shutdown_listeners.end(), listener) ==
-        shutdown_listeners.end())
+    if (std::find(shutdown_listeners.begin(), shutdown_listeners.end(), listener)
+        == shutdown_listeners.end())
         shutdown_listeners.push_back(listener);
 }
 

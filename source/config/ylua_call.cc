@@ -25,7 +25,7 @@
 #include "foundation/version.h"
 #include "game/interrupts.h"
 
-REVISION("$Rev: 10462 $");
+REVISION("$Rev: 10455 $");
 
 static int signature_result_count(const char* signature)
 {

@@ -7,7 +7,7 @@
 #include "foundation/debug.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10465 $");
+REVISION("$Rev: 10455 $");
 
 static bool file_exists(const std::string& path)
 {
@@ -34,9 +34,9 @@ std::string find_data_file(const std::string& name, bool fatal, bool test_name_f
     // Interim: the "dir" option and YOREL_DIR are not read yet; the bases are
     // the checkout that the build names and the program's own directory. The
     // current directory is never searched.
-    static const char* const prefixes[] = {"dat/",     "dat/vezaz/", "docs/",   "settings/",
-                                           "../docs/", "../dat/",    "../dat/vezaz/",
-                                           "../settings/", "../",    ""};
+    static const char* const prefixes[] = {
+        "dat/",    "dat/vezaz/",    "docs/",        "settings/", "../docs/",
+        "../dat/", "../dat/vezaz/", "../settings/", "../",       ""};
     const std::string data_dir = YOREL_DATA_DIR;
     const size_t slash = data_dir.rfind('/');
     std::vector<std::string> bases;

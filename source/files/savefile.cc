@@ -3,7 +3,7 @@
 #include "foundation/debug.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10466 $");
+REVISION("$Rev: 10455 $");
 
 void write_saved_game(bool leave_game, const char* farewell)
 {

@@ -1,9 +1,9 @@
 // The console-style text interface.
 #include "frontend/libgui.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
-#include <chrono>
 #include <thread>
 #include <vector>
 

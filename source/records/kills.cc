@@ -4,7 +4,7 @@
 
 #include "foundation/version.h"
 
-REVISION("$Rev: 10464 $");
+REVISION("$Rev: 10455 $");
 
 void open_kills_module(lua_State* ls)
 {
