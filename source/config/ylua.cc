@@ -498,6 +498,10 @@ void YLua::create_state()
         lua_pushnil(ls);
         lua_setfield(ls, -2, "dump");
         lua_pop(ls, 1);
+        // newproxy makes userdata whose collector a script writes; the
+        // collector would run unwatched.
+        lua_pushnil(ls);
+        lua_setglobal(ls, "newproxy");
     }
 
     open_kills_module(ls);
@@ -595,6 +599,14 @@ void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* met
     }
     if (methods)
         luaL_register(ls, nullptr, methods);
+    // User scripts see the name in place of the table, so they cannot give
+    // the game's userdata a collector of their own: collectors run with the
+    // watchdog's hook switched off.
+    if (lua_is_managed_vm(ls))
+    {
+        lua_pushstring(ls, name);
+        lua_setfield(ls, -2, "__metatable");
+    }
     lua_settop(ls, top);
 }
 

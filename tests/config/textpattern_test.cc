@@ -207,7 +207,8 @@ TEST(LuaPatternUserdata, RegexAndMessageFilter)
         "assert(not pcall(f.matches, f, 'no channel'))\n"
         "assert(not pcall(r.matches, f, 'wrong kind'))\n"
         // A collector called by hand leaves nothing to free twice.
-        "local gc = getmetatable(r).__gc\n"
+        "assert(getmetatable(r) == 'yorel.regex')\n"
+        "local gc = r.__gc\n"
         "gc(r) gc(r)\n"
         "assert(r:matches('The orc') == false)\n"
         "assert(not pcall(gc, f))\n"

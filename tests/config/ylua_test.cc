@@ -241,7 +241,7 @@ TEST(YLuaCalls, KeyBindingNamesCountUp)
 TEST(YLuaState, UserInterpreterOpensOnlyTheSafeLibraries)
 {
     run(ylua, "assert(io == nil and os == nil and debug == nil and package == nil)\n"
-              "assert(string.dump == nil)\n"
+              "assert(string.dump == nil and newproxy == nil)\n"
               "assert(type(string.format) == 'function' and type(table.insert) == 'function')\n"
               "assert(type(math.floor) == 'function' and type(pmatch) == 'function')\n"
               "assert(type(util.split) == 'function' and type(macro.keys) == 'function')\n"
