@@ -125,6 +125,13 @@ std::string search_expression_to_lua(const std::string& pattern)
     return expression;
 }
 
+std::unique_ptr<base_pattern> make_search_pattern(const std::string& text)
+{
+    if (uses_pattern_operators(text))
+        return std::make_unique<lua_text_pattern>(text);
+    return std::make_unique<basic_text_pattern>(text, true);
+}
+
 static unsigned long lua_pattern_counter = 0;
 
 lua_text_pattern::lua_text_pattern(const std::string& pattern) : pattern(pattern)

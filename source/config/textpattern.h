@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "foundation/pattern.h"
@@ -137,6 +138,9 @@ private:
 
 // True when any operator token of search expressions occurs in the text.
 bool uses_pattern_operators(const std::string& text);
+// The pattern of a search text (the stash search): a search expression when
+// it uses an operator, else a case-insensitive regular expression.
+std::unique_ptr<base_pattern> make_search_pattern(const std::string& text);
 // The Lua expression of a search expression (the body after "return").
 std::string search_expression_to_lua(const std::string& pattern);
 

@@ -111,6 +111,18 @@ TEST(SearchExpression, WhichTextsUseOperators)
         EXPECT_EQ(c.second, uses_pattern_operators(c.first)) << c.first;
 }
 
+TEST(SearchExpression, SearchTextsChooseTheirKind)
+{
+    const auto plain = make_search_pattern("Potion");
+    EXPECT_EQ(nullptr, dynamic_cast<lua_text_pattern*>(plain.get()));
+    EXPECT_TRUE(plain->matches("a potion"));
+    // "==" counts as an operator even inside a regular expression.
+    const auto joined = make_search_pattern("a{1}==b");
+    EXPECT_NE(nullptr, dynamic_cast<lua_text_pattern*>(joined.get()));
+    EXPECT_TRUE(joined->matches("neither"));
+    EXPECT_FALSE(joined->matches("only a"));
+}
+
 TEST(LuaTextPattern, MatchesThroughItsGeneratedFunction)
 {
     struct case_t
