@@ -10,6 +10,11 @@ struct run_state
     bool io_inited = false;
     bool arena = false;
     bool arena_suspended = false;
+    // Interim: the game flags the Lua panic handler reads; nothing sets them
+    // until characters are created, saved and scored.
+    bool need_save = false;
+    bool saving_game = false;
+    bool updating_scores = false;
 };
 
 extern run_state yorel_state;

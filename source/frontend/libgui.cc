@@ -1,8 +1,10 @@
 // The console-style text interface.
 #include "frontend/libgui.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "foundation/version.h"
@@ -113,4 +115,11 @@ int screen_cell_colour(int x, int y)
     if (x < 1 || x > static_cast<int>(row.size()))
         return -1;
     return row[x - 1].colour;
+}
+
+void delay_ms(int ms)
+{
+    // Interim: no window is open yet, so there is nothing to redraw first.
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

@@ -23,3 +23,6 @@ void clear_screen();
 std::string screen_line_text(int y);
 int screen_cell_colour(int x, int y);
 int current_text_colour();
+
+// Redraws the window, then sleeps that many milliseconds.
+void delay_ms(int ms);
