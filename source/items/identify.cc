@@ -21,14 +21,14 @@ type_id_array type_id_table(IDSTATE_UNKNOWN);
 
 bool has_id_row(item_class_type base_type, int sub_type)
 {
-    return item_id_class(base_type) != IDCLASS_NONE && sub_type >= 0 &&
-           sub_type < MAX_IDENTIFIED_SUBTYPES;
+    return item_id_class(base_type) != IDCLASS_NONE && sub_type >= 0
+           && sub_type < MAX_IDENTIFIED_SUBTYPES;
 }
 
 bool is_tried_state(item_type_id_state state)
 {
-    return state == IDSTATE_TRIED_BY_MONSTER || state == IDSTATE_TRIED ||
-           state == IDSTATE_TRIED_ON_ITEM;
+    return state == IDSTATE_TRIED_BY_MONSTER || state == IDSTATE_TRIED
+           || state == IDSTATE_TRIED_ON_ITEM;
 }
 } // namespace
 
@@ -88,8 +88,8 @@ bool type_is_identified(const item_record& item)
     if (is_artefact(item))
         return false;
     // Poison on ammunition shows.
-    if (item.base_type == OBJ_MISSILES &&
-        (get_ammo_brand(item) == SPMSL_POISONED || get_ammo_brand(item) == SPMSL_CURARE))
+    if (item.base_type == OBJ_MISSILES
+        && (get_ammo_brand(item) == SPMSL_POISONED || get_ammo_brand(item) == SPMSL_CURARE))
         return true;
     return get_type_id_state(item.base_type, item.sub_type) == IDSTATE_KNOWN;
 }
@@ -116,8 +116,7 @@ void set_type_id_state(item_class_type base_type, int sub_type, item_type_id_sta
         return;
     item_type_id_state& current = type_id_table[item_id_class(base_type)][sub_type];
 
-    if (!force && (state == IDSTATE_TRIED_BY_MONSTER || state == IDSTATE_TRIED) &&
-        current >= state)
+    if (!force && (state == IDSTATE_TRIED_BY_MONSTER || state == IDSTATE_TRIED) && current >= state)
         return;
 
     if (current != state)
@@ -142,9 +141,9 @@ void set_item_ident_flags(item_record& item, uint32_t flags)
         set_autoinscribe_pending(true);
     }
 
-    if (notes_active() && !(item.flags & ISFLAG_NOTED_ID) &&
-        item_type_ident_state(item) != IDSTATE_KNOWN && item_fully_identified(item) &&
-        is_noteworthy_item(item))
+    if (notes_active() && !(item.flags & ISFLAG_NOTED_ID)
+        && item_type_ident_state(item) != IDSTATE_KNOWN && item_fully_identified(item)
+        && is_noteworthy_item(item))
     {
         record_journal_note(make_journal_note(NOTE_ID_ITEM, 0, 0,
                                               item_name(item, DESC_NOCAP_A, false, false, true),

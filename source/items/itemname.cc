@@ -3,8 +3,8 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 
-std::string item_name(const item_record& item, name_detail_level, bool, bool,
-                      bool with_inscription, bool, uint32_t)
+std::string item_name(const item_record& item, name_detail_level, bool, bool, bool with_inscription,
+                      bool, uint32_t)
 {
     // Interim: a plain stand-in until item names are built.
     std::string name;

@@ -37,14 +37,14 @@ item_record scratch_item(item_class_type wclass, int wtype)
 
 bool is_whip(const item_record& item)
 {
-    return item.base_type == OBJ_WEAPONS &&
-           (item.sub_type == WPN_WHIP || item.sub_type == WPN_DEMON_WHIP);
+    return item.base_type == OBJ_WEAPONS
+           && (item.sub_type == WPN_WHIP || item.sub_type == WPN_DEMON_WHIP);
 }
 
 bool is_barding(const item_record& item)
 {
-    return item.base_type == OBJ_ARMOUR &&
-           (item.sub_type == ARM_CENTAUR_BARDING || item.sub_type == ARM_NAGA_BARDING);
+    return item.base_type == OBJ_ARMOUR
+           && (item.sub_type == ARM_CENTAUR_BARDING || item.sub_type == ARM_NAGA_BARDING);
 }
 } // namespace
 
@@ -156,8 +156,8 @@ int item_mass(const item_record& item)
     case OBJ_MISCELLANY:
         if (is_deck(item))
             mass = 50;
-        else if (item.sub_type == 0 || item.sub_type == 1 || item.sub_type == 8 ||
-                 item.sub_type == 10)
+        else if (item.sub_type == 0 || item.sub_type == 1 || item.sub_type == 8
+                 || item.sub_type == 10)
             mass = 150; // the bottled efreet and the crystal balls
         else
             mass = 100;
@@ -232,8 +232,8 @@ int weapon_type_ammo(int wtype)
 bool has_launcher(const item_record& ammo)
 {
     ASSERT(ammo.base_type == OBJ_MISSILES);
-    return ammo.sub_type != MI_LARGE_ROCK && ammo.sub_type != MI_JAVELIN &&
-           ammo.sub_type != MI_THROWING_NET;
+    return ammo.sub_type != MI_LARGE_ROCK && ammo.sub_type != MI_JAVELIN
+           && ammo.sub_type != MI_THROWING_NET;
 }
 
 bool is_throwable(const actor* act, const item_record& item, bool force)
@@ -248,8 +248,7 @@ bool is_throwable(const actor* act, const item_record& item, bool force)
         const int size = act->body_size(PSIZE_TORSO, false);
         if (item.sub_type == MI_LARGE_ROCK && !(size > SIZE_MEDIUM && act->is_large_build()))
             return false;
-        if ((item.sub_type == MI_JAVELIN || item.sub_type == MI_THROWING_NET) &&
-            size <= SIZE_SMALL)
+        if ((item.sub_type == MI_JAVELIN || item.sub_type == MI_THROWING_NET) && size <= SIZE_SMALL)
             return false;
     }
     return missile_row(item.sub_type).throwable;
@@ -352,8 +351,8 @@ bool weapon_blocks_shield(const item_record& weapon, const item_record* shield)
         shield = you.shield();
     if (!shield)
         return false;
-    return weapon_hands_at_size(weapon, player_body_size(PSIZE_TORSO, false)) == HANDS_TWO &&
-           !item_is_rod(weapon) && !is_range_weapon(weapon);
+    return weapon_hands_at_size(weapon, player_body_size(PSIZE_TORSO, false)) == HANDS_TWO
+           && !item_is_rod(weapon) && !is_range_weapon(weapon);
 }
 
 bool weapon_size_acceptable(const item_record& item, int size)
@@ -532,15 +531,16 @@ bool armour_is_soft_kind(const item_record& item)
 
 bool armour_is_robe_cloak_cap_or_barding(const item_record& item)
 {
-    return item.base_type == OBJ_ARMOUR &&
-           (item.sub_type == ARM_ROBE || item.sub_type == ARM_CLOAK || item.sub_type == ARM_CAP ||
-            is_barding(item));
+    return item.base_type == OBJ_ARMOUR
+           && (item.sub_type == ARM_ROBE || item.sub_type == ARM_CLOAK || item.sub_type == ARM_CAP
+               || is_barding(item));
 }
 
 bool armour_suits_body(const item_record& item, bool quiet)
 {
     ASSERT(item.base_type == OBJ_ARMOUR);
-    auto refuse = [quiet](const char* text) {
+    auto refuse = [quiet](const char* text)
+    {
         if (!quiet)
             mpr(text);
         return false;
@@ -633,15 +633,15 @@ bool jewellery_fits_size(const item_record& item, int size)
 
 bool item_is_wieldable_kind(const item_record& item)
 {
-    return item.base_type == OBJ_WEAPONS || item.base_type == OBJ_STAVES ||
-           (item.base_type == OBJ_MISCELLANY && item.sub_type != MISC_RUNE_OF_ZOT);
+    return item.base_type == OBJ_WEAPONS || item.base_type == OBJ_STAVES
+           || (item.base_type == OBJ_MISCELLANY && item.sub_type != MISC_RUNE_OF_ZOT);
 }
 
 bool food_is_rotten(const item_record& item)
 {
-    return item.special < 100 &&
-           ((item.base_type == OBJ_CORPSES && item.sub_type == CORPSE_BODY) ||
-            (item.base_type == OBJ_FOOD && item.sub_type == FOOD_CHUNK));
+    return item.special < 100
+           && ((item.base_type == OBJ_CORPSES && item.sub_type == CORPSE_BODY)
+               || (item.base_type == OBJ_FOOD && item.sub_type == FOOD_CHUNK));
 }
 
 bool can_cut_meat(const item_record& item)
@@ -670,8 +670,8 @@ int food_value(const item_record& item)
 {
     ASSERT(is_valid_item(item) && item.base_type == OBJ_FOOD);
     const food_def& row = food_row(item.sub_type);
-    const int value = row.nutrition + row.carn_mod * player_mutation_degree(MUT_CARNIVOROUS) +
-                      row.herb_mod * player_mutation_degree(MUT_HERBIVOROUS);
+    const int value = row.nutrition + row.carn_mod * player_mutation_degree(MUT_CARNIVOROUS)
+                      + row.herb_mod * player_mutation_degree(MUT_HERBIVOROUS);
     return value <= 0 ? 0 : divide_random_round(value, row.turns);
 }
 
@@ -726,15 +726,15 @@ int jewellery_plus_count(const item_record& item)
 
 bool is_blessed_weapon(const item_record& item)
 {
-    return item.base_type == OBJ_WEAPONS && item.sub_type >= WPN_BLESSED_FALCHION &&
-           item.sub_type <= WPN_BLESSED_TRIPLE_SWORD;
+    return item.base_type == OBJ_WEAPONS && item.sub_type >= WPN_BLESSED_FALCHION
+           && item.sub_type <= WPN_BLESSED_TRIPLE_SWORD;
 }
 
 bool is_demonic_weapon(const item_record& item)
 {
-    return item.base_type == OBJ_WEAPONS &&
-           (item.sub_type == WPN_DEMON_WHIP || item.sub_type == WPN_DEMON_BLADE ||
-            item.sub_type == WPN_DEMON_TRIDENT);
+    return item.base_type == OBJ_WEAPONS
+           && (item.sub_type == WPN_DEMON_WHIP || item.sub_type == WPN_DEMON_BLADE
+               || item.sub_type == WPN_DEMON_TRIDENT);
 }
 
 bool item_is_critical(const item_record& item)
@@ -743,8 +743,8 @@ bool item_is_critical(const item_record& item)
         return false;
     if (item.base_type == OBJ_ORBS)
         return true;
-    return item.base_type == OBJ_MISCELLANY && item.sub_type == MISC_RUNE_OF_ZOT &&
-           item.plus != RUNE_DEMONIC && item.plus != RUNE_ABYSSAL;
+    return item.base_type == OBJ_MISCELLANY && item.sub_type == MISC_RUNE_OF_ZOT
+           && item.plus != RUNE_DEMONIC && item.plus != RUNE_ABYSSAL;
 }
 
 int weapon_generation_weight(int wtype)

@@ -384,8 +384,7 @@ int weapon_type_ammo(int wtype);
 bool has_launcher(const item_record& ammo);
 bool is_throwable(const actor* act, const item_record& item, bool force);
 // 1 launched, 2 thrown, 0 neither.
-int missile_launch_type(const actor* act, const item_record* launcher,
-                        const item_record& missile);
+int missile_launch_type(const actor* act, const item_record* launcher, const item_record& missile);
 
 int weapon_size_difference(const item_record& item, int size);
 int weapon_size_mismatch(const item_record& item, int size);

@@ -42,8 +42,8 @@ bool randart_has_any(const item_record& item, std::initializer_list<artefact_pro
 
 bool randart_grants_ability(const item_record& item)
 {
-    return randart_has_any(item, {RAP_INVISIBLE, RAP_LEVITATE, RAP_BLINK, RAP_CAN_TELEPORT,
-                                  RAP_BERSERK, RAP_MAPPING});
+    return randart_has_any(
+        item, {RAP_INVISIBLE, RAP_LEVITATE, RAP_BLINK, RAP_CAN_TELEPORT, RAP_BERSERK, RAP_MAPPING});
 }
 
 bool randart_grants_resistance(const item_record& item)
@@ -67,9 +67,9 @@ bool race_allowed(const item_record& item, uint32_t race)
         {
             if (skill == SK_LONG_BLADES)
                 return t == WPN_FALCHION || t == WPN_LONG_SWORD;
-            return skill != SK_POLEARMS && t != WPN_WHIP && t != WPN_CLUB &&
-                   t != WPN_QUICK_BLADE && t != WPN_BLOWGUN && t != WPN_HAND_CROSSBOW &&
-                   t != WPN_BOW && t != WPN_LONGBOW;
+            return skill != SK_POLEARMS && t != WPN_WHIP && t != WPN_CLUB && t != WPN_QUICK_BLADE
+                   && t != WPN_BLOWGUN && t != WPN_HAND_CROSSBOW && t != WPN_BOW
+                   && t != WPN_LONGBOW;
         }
         if (race == ISFLAG_ELVEN)
         {
@@ -97,8 +97,8 @@ bool race_allowed(const item_record& item, uint32_t race)
         if (race == ISFLAG_DWARVEN)
             return !hat && t != ARM_ROBE && t != ARM_LEATHER_ARMOUR;
         if (race == ISFLAG_ELVEN)
-            return t != ARM_SPLINT_MAIL && t != ARM_BANDED_MAIL && t != ARM_PLATE_MAIL &&
-                   t != ARM_HELMET;
+            return t != ARM_SPLINT_MAIL && t != ARM_BANDED_MAIL && t != ARM_PLATE_MAIL
+                   && t != ARM_HELMET;
         return true;
     }
     default:
@@ -147,8 +147,8 @@ void do_curse_item(item_record& item, bool quiet)
     // The chaos god enjoys a curse most on what the player has on.
     if (!item_is_equipped(item))
         raise_xom_interest(64, 0, false);
-    else if (item.base_type == OBJ_ARMOUR &&
-             (get_armour_slot(item) == EQ_CLOAK || get_armour_slot(item) == EQ_GLOVES))
+    else if (item.base_type == OBJ_ARMOUR
+             && (get_armour_slot(item) == EQ_CLOAK || get_armour_slot(item) == EQ_GLOVES))
         raise_xom_interest(256, 0, false);
     else
     {
@@ -274,9 +274,9 @@ bool shield_reflects(const item_record& shield)
 
 bool weapon_takes_no_ego(const item_record& item)
 {
-    return item.base_type == OBJ_WEAPONS &&
-           (item.sub_type == WPN_CLUB || item.sub_type == WPN_GIANT_CLUB ||
-            item.sub_type == WPN_GIANT_SPIKED_CLUB || item.sub_type == WPN_KNIFE);
+    return item.base_type == OBJ_WEAPONS
+           && (item.sub_type == WPN_CLUB || item.sub_type == WPN_GIANT_CLUB
+               || item.sub_type == WPN_GIANT_SPIKED_CLUB || item.sub_type == WPN_KNIFE);
 }
 
 int get_damage_type(const item_record& item)
@@ -371,8 +371,8 @@ bool unbless_weapon_kind(item_record& item)
 {
     if (!is_blessed_weapon(item))
         return false;
-    static const uint8_t plain_kind[] = {WPN_FALCHION,  WPN_LONG_SWORD,   WPN_SCIMITAR,
-                                         WPN_GREAT_SWORD, WPN_KATANA,     WPN_DEMON_BLADE,
+    static const uint8_t plain_kind[] = {WPN_FALCHION,     WPN_LONG_SWORD,  WPN_SCIMITAR,
+                                         WPN_GREAT_SWORD,  WPN_KATANA,      WPN_DEMON_BLADE,
                                          WPN_DOUBLE_SWORD, WPN_TRIPLE_SWORD};
     item.sub_type = plain_kind[item.sub_type - WPN_BLESSED_FALCHION];
     return true;
@@ -380,8 +380,8 @@ bool unbless_weapon_kind(item_record& item)
 
 bool weapon_blessable_at_prayer(const item_record& item)
 {
-    return item.base_type == OBJ_WEAPONS && !is_artefact(item) &&
-           (is_demonic_weapon(item) || weapon_skill(item) == SK_LONG_BLADES);
+    return item.base_type == OBJ_WEAPONS && !is_artefact(item)
+           && (is_demonic_weapon(item) || weapon_skill(item) == SK_LONG_BLADES);
 }
 
 bool holy_weapon_allows_wielder(const item_record& item, bool quiet, bool check_known)
@@ -520,12 +520,12 @@ bool item_grants_resistance(const item_record& item)
         }
     case OBJ_STAVES:
         // fire, cold, poison and air
-        return item.sub_type == 2 || item.sub_type == 3 || item.sub_type == 4 ||
-               item.sub_type == 10;
+        return item.sub_type == 2 || item.sub_type == 3 || item.sub_type == 4
+               || item.sub_type == 10;
     case OBJ_JEWELLERY:
         if (jewellery_is_amulet(item))
-            return (item.sub_type != AMU_RAGE && item.sub_type != AMU_INACCURACY) ||
-                   randart_grants_resistance(item);
+            return (item.sub_type != AMU_RAGE && item.sub_type != AMU_INACCURACY)
+                   || randart_grants_resistance(item);
         switch (item.sub_type)
         {
         case 2:  // protection from fire

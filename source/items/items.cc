@@ -16,6 +16,6 @@ bool item_is_equipped(const item_record& item)
 
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)
 {
-    return missile.base_type == OBJ_MISSILES && launcher.base_type == OBJ_WEAPONS &&
-           weapon_ammo_type(launcher) == missile.sub_type;
+    return missile.base_type == OBJ_MISSILES && launcher.base_type == OBJ_WEAPONS
+           && weapon_ammo_type(launcher) == missile.sub_type;
 }

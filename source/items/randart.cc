@@ -35,8 +35,8 @@ bool is_unrandom_artefact(const item_record& item)
 
 bool is_fixed_artefact(const item_record& item)
 {
-    return item.base_type == OBJ_WEAPONS && !is_random_artefact(item) &&
-           item.special >= SPWPN_START_FIXEDARTS;
+    return item.base_type == OBJ_WEAPONS && !is_random_artefact(item)
+           && item.special >= SPWPN_START_FIXEDARTS;
 }
 
 bool is_artefact(const item_record& item)

@@ -20,27 +20,26 @@ constexpr int NUM_CONSONANT_CHARS = sizeof(consonants) - 1;
 static_assert(NUM_VOWEL_CHARS == 18 && NUM_CONSONANT_CHARS == 37, "name letter sets");
 
 const char* const clusters[] = {
-    "kl",  "gr",  "cl",  "cr",  "fr",  "pr",  "tr",  "tw",  "br",  "pl",  "bl", // 0..10
-    "str", "shr", "thr",                                                        // 11..13
-    "sm",  "sh",  "ch",  "th",  "ph",  "pn",  "kh",  "gh",  "mn",  "ps",  "st",
-    "sk",                                                                       // 14..25
-    "sch",                                                                      // 26
-    "ts",  "cs",  "xt",  "nt",  "ll",  "rr",  "ss",  "wk",  "wn",  "ng",  "cw",
-    "mp",  "ck",  "nk",  "dd",  "tt",  "bb",  "pp",  "nn",  "mm",  "kk",  "gg",
-    "ff",  "pt",  "tz",                                                         // 27..51
+    "kl",  "gr",  "cl",  "cr",  "fr", "pr", "tr", "tw", "br", "pl", "bl", // 0..10
+    "str", "shr", "thr",                                                  // 11..13
+    "sm",  "sh",  "ch",  "th",  "ph", "pn", "kh", "gh", "mn", "ps", "st",
+    "sk",  // 14..25
+    "sch", // 26
+    "ts",  "cs",  "xt",  "nt",  "ll", "rr", "ss", "wk", "wn", "ng", "cw", "mp", "ck",
+    "nk",  "dd",  "tt",  "bb",  "pp", "nn", "mm", "kk", "gg", "ff", "pt", "tz", // 27..51
     "dgh", "rgh", "rph", "rch",                                                 // 52..55
-    "cz",  "xk",  "zx",  "xz",  "cv",  "vv",  "nl",  "rh",  "dw",  "nw",        // 56..65
+    "cz",  "xk",  "zx",  "xz",  "cv", "vv", "nl", "rh", "dw", "nw",             // 56..65
     "khl"                                                                       // 66
 };
 static_assert(sizeof(clusters) / sizeof(clusters[0]) == 67, "67 letter clusters");
 
 // Byte coefficients of the seventeen numbers, bytes 0..3 of the seed.
-const unsigned coefficients[17][4] = {
-    {373, 409, 281, 0},   {0, 277, 317, 163},   {257, 0, 83, 179},    {61, 229, 0, 241},
-    {79, 263, 149, 0},    {0, 383, 311, 233},   {199, 0, 103, 211},   {139, 109, 0, 349},
-    {43, 389, 359, 0},    {0, 101, 251, 367},   {293, 0, 151, 59},    {331, 107, 0, 307},
-    {73, 157, 347, 0},    {0, 353, 227, 379},   {181, 0, 193, 173},   {131, 167, 0, 53},
-    {313, 127, 401, 337}};
+const unsigned coefficients[17][4] = {{373, 409, 281, 0}, {0, 277, 317, 163},  {257, 0, 83, 179},
+                                      {61, 229, 0, 241},  {79, 263, 149, 0},   {0, 383, 311, 233},
+                                      {199, 0, 103, 211}, {139, 109, 0, 349},  {43, 389, 359, 0},
+                                      {0, 101, 251, 367}, {293, 0, 151, 59},   {331, 107, 0, 307},
+                                      {73, 157, 347, 0},  {0, 353, 227, 379},  {181, 0, 193, 173},
+                                      {131, 167, 0, 53},  {313, 127, 401, 337}};
 
 constexpr int NAME_BUFFER_SIZE = 200;
 constexpr int MAX_WRAPS = 10;
@@ -100,9 +99,10 @@ std::string make_random_name(uint32_t seed, bool all_caps)
             want_vowel = true;
             name[i] = ' ';
         }
-        else if (i > 0 && (want_vowel || (i > 1 && name_char_is_vowel(name[i - 1]) &&
-                                          !name_char_is_vowel(name[i - 2]) &&
-                                          R(4 * e + h) % 5 < 2)))
+        else if (i > 0
+                 && (want_vowel
+                     || (i > 1 && name_char_is_vowel(name[i - 1])
+                         && !name_char_is_vowel(name[i - 2]) && R(4 * e + h) % 5 < 2)))
         {
             want_vowel = true;
             const char v = vowels[R(7 * e + h) % NUM_VOWEL_CHARS];
@@ -113,20 +113,19 @@ std::string make_random_name(uint32_t seed, bool all_caps)
                 // next to a vowel.
                 const char p1 = name[i - 1];
                 const char p2 = i > 1 ? name[i - 2] : '\0';
-                if (!(len > 6 && i > 2 && i < len - 3 && !name_char_is_space(p1) &&
-                      !name_char_is_space(p2) &&
-                      (name_char_is_vowel(p1) || name_char_is_vowel(p2))))
+                if (!(len > 6 && i > 2 && i < len - 3 && !name_char_is_space(p1)
+                      && !name_char_is_space(p2)
+                      && (name_char_is_vowel(p1) || name_char_is_vowel(p2))))
                     continue;
             }
-            else if (i > 1 && v == name[i - 1] &&
-                     (v == 'y' || v == 'i' || R(12 * e + h) % 5 < 2))
+            else if (i > 1 && v == name[i - 1] && (v == 'y' || v == 'i' || R(12 * e + h) % 5 < 2))
                 continue;
         }
         else
         {
             const bool word_start = i == 0 || name_char_is_space(name[i - 1]);
-            const bool cluster = (len > 3 || i > 0) && R(13 * e + h) % 7 <= 1 &&
-                                 !(i >= len - 2 && word_start);
+            const bool cluster =
+                (len > 3 || i > 0) && R(13 * e + h) % 7 <= 1 && !(i >= len - 2 && word_start);
             if (!cluster)
             {
                 if (i == 0)
@@ -177,8 +176,8 @@ std::string make_random_name(uint32_t seed, bool all_caps)
         ++i;
     }
 
-    if (i > 0 && std::strchr("aeiou", name[i - 1]) && name[i - 1] != '\0' &&
-        (wraps >= MAX_WRAPS || (i <= 7 && numb[16] % 3 != 0)))
+    if (i > 0 && std::strchr("aeiou", name[i - 1]) && name[i - 1] != '\0'
+        && (wraps >= MAX_WRAPS || (i <= 7 && numb[16] % 3 != 0)))
         name[i] = random_consonant(numb[step]);
 
     std::string text(name.data());
@@ -197,7 +196,7 @@ std::string make_random_name(uint32_t seed, bool all_caps)
 std::string scroll_label(const item_record& scroll)
 {
     // The scroll class number 6 shifted left by 16, added to the numbers.
-    const uint32_t seed = static_cast<uint32_t>(scroll.plus) * 256 +
-                          static_cast<uint32_t>(scroll.special) + (OBJ_SCROLLS << 16);
+    const uint32_t seed = static_cast<uint32_t>(scroll.plus) * 256
+                          + static_cast<uint32_t>(scroll.special) + (OBJ_SCROLLS << 16);
     return make_random_name(seed, true);
 }

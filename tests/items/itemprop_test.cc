@@ -36,7 +36,9 @@ struct sized_actor : player
 {
     size_type size;
     bool large;
-    sized_actor(size_type s, bool l) : size(s), large(l) {}
+    sized_actor(size_type s, bool l) : size(s), large(l)
+    {
+    }
     size_type body_size(size_part_type, bool) const override
     {
         return size;
@@ -303,10 +305,10 @@ TEST_F(ItemProp, WieldableAtSize)
         int mismatch;
         bool wieldable;
     } cases[] = {
-        {WPN_GREAT_SWORD, 2, 1, false}, {WPN_GREAT_SWORD, 1, 2, false},
-        {WPN_LONG_SWORD, 1, 1, true},   {WPN_LONG_SWORD, 3, 0, true},
-        {WPN_DAGGER, 3, 0, true},       {WPN_DAGGER, 4, -1, false},
-        {WPN_DAGGER, 5, -2, false},     {WPN_SHORT_SWORD, 5, -1, true},
+        {WPN_GREAT_SWORD, 2, 1, false},  {WPN_GREAT_SWORD, 1, 2, false},
+        {WPN_LONG_SWORD, 1, 1, true},    {WPN_LONG_SWORD, 3, 0, true},
+        {WPN_DAGGER, 3, 0, true},        {WPN_DAGGER, 4, -1, false},
+        {WPN_DAGGER, 5, -2, false},      {WPN_SHORT_SWORD, 5, -1, true},
         {WPN_SHORT_SWORD, 6, -2, false},
     };
     for (const auto& c : cases)
@@ -501,10 +503,10 @@ TEST_F(ItemProp, EvasionBonusOfReachWeapons)
     const item_record whip = make_item(OBJ_WEAPONS, WPN_WHIP);
     const item_record spear = make_item(OBJ_WEAPONS, WPN_SPEAR);
     const item_record sword = make_item(OBJ_WEAPONS, WPN_LONG_SWORD);
-    EXPECT_EQ(weapon_ev_bonus(whip, 10, 3, 10, false), 5);   // (10/5 + 3) * 20 / 20
-    EXPECT_EQ(weapon_ev_bonus(spear, 10, 2, 10, false), 5);  // (2 + 2 + 1)
-    EXPECT_EQ(weapon_ev_bonus(whip, 30, 3, 27, false), 12);  // 8 * 40 / 20 = 16, halved past 8
-    EXPECT_EQ(weapon_ev_bonus(spear, 10, 6, 0, false), 0);   // 2 - 6 is negative
+    EXPECT_EQ(weapon_ev_bonus(whip, 10, 3, 10, false), 5);  // (10/5 + 3) * 20 / 20
+    EXPECT_EQ(weapon_ev_bonus(spear, 10, 2, 10, false), 5); // (2 + 2 + 1)
+    EXPECT_EQ(weapon_ev_bonus(whip, 30, 3, 27, false), 12); // 8 * 40 / 20 = 16, halved past 8
+    EXPECT_EQ(weapon_ev_bonus(spear, 10, 6, 0, false), 0);  // 2 - 6 is negative
     EXPECT_EQ(weapon_ev_bonus(sword, 30, 3, 27, false), 0);
     EXPECT_EQ(weapon_ev_bonus(make_item(OBJ_STAVES, 0), 30, 3, 27, false), 0);
 
