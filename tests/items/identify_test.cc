@@ -3,6 +3,8 @@
 // journal note on first full identification.
 #include <gtest/gtest.h>
 
+#include "test_items.h"
+
 #include "items/autopickup.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -23,16 +25,6 @@ protected:
     }
 };
 
-item_record make_item(item_class_type cls, int sub, uint32_t flags = 0, int special = 0)
-{
-    item_record item;
-    item.base_type = cls;
-    item.sub_type = static_cast<uint8_t>(sub);
-    item.flags = flags;
-    item.special = special;
-    item.quantity = 1;
-    return item;
-}
 } // namespace
 
 TEST_F(Identify, ClassesWithRows)

@@ -2,6 +2,8 @@
 // for enchanting and recharging.
 #include <gtest/gtest.h>
 
+#include "test_items.h"
+
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
 #include "player/player.h"
@@ -18,15 +20,10 @@ protected:
     }
 };
 
-item_record make_item(item_class_type cls, int sub, int special = 0, uint32_t flags = 0)
+// By brand or ego first, as most cases here read.
+item_record branded(item_class_type cls, int sub, int special, uint32_t flags = 0)
 {
-    item_record item;
-    item.base_type = cls;
-    item.sub_type = static_cast<uint8_t>(sub);
-    item.special = special;
-    item.flags = flags;
-    item.quantity = 1;
-    return item;
+    return make_item(cls, sub, flags, special);
 }
 
 // Puts the item into pack slot `slot`, as the pack keeps it.
@@ -53,7 +50,7 @@ TEST_F(ItemBrands, CursingAndUncursing)
     EXPECT_FALSE(item_known_uncursed(floor));
 
     // Cursing a cursed item changes nothing, not even the curse knowledge.
-    item_record secret = make_item(OBJ_ARMOUR, ARM_CLOAK, 0, ISFLAG_CURSED);
+    item_record secret = branded(OBJ_ARMOUR, ARM_CLOAK, 0, ISFLAG_CURSED);
     do_curse_item(secret, false);
     EXPECT_EQ(secret.flags, uint32_t{ISFLAG_CURSED});
 
@@ -120,7 +117,7 @@ TEST_F(ItemBrands, RacialMakeByKind)
     for (const auto& c : cases)
     {
         item_record item =
-            make_item(c.cls, c.sub, 0, c.race == ISFLAG_ORCISH ? ISFLAG_DWARVEN : ISFLAG_ORCISH);
+            branded(c.cls, c.sub, 0, c.race == ISFLAG_ORCISH ? ISFLAG_DWARVEN : ISFLAG_ORCISH);
         const uint32_t before = get_item_race_flags(item);
         set_equip_race(item, c.race);
         EXPECT_EQ(get_item_race_flags(item), c.changes ? c.race : before)
@@ -128,17 +125,17 @@ TEST_F(ItemBrands, RacialMakeByKind)
     }
 
     // Plain (0) is always allowed for the racial kinds, never for others.
-    item_record orcish = make_item(OBJ_WEAPONS, WPN_CLUB, 0, ISFLAG_ORCISH);
+    item_record orcish = branded(OBJ_WEAPONS, WPN_CLUB, 0, ISFLAG_ORCISH);
     set_equip_race(orcish, 0);
     EXPECT_EQ(get_item_race_flags(orcish), 0u);
-    item_record ankus = make_item(OBJ_WEAPONS, WPN_ANKUS, 0, ISFLAG_ORCISH);
+    item_record ankus = branded(OBJ_WEAPONS, WPN_ANKUS, 0, ISFLAG_ORCISH);
     set_equip_race(ankus, 0);
     EXPECT_EQ(get_item_race_flags(ankus), uint32_t{ISFLAG_ORCISH});
 }
 
 TEST_F(ItemBrands, LookBitsAndTheirAssertions)
 {
-    item_record item = make_item(OBJ_ARMOUR, ARM_ROBE, 0, ISFLAG_CURSED | GLOWING_APPEARANCE);
+    item_record item = branded(OBJ_ARMOUR, ARM_ROBE, 0, ISFLAG_CURSED | GLOWING_APPEARANCE);
     set_equip_desc(item, RUNED_APPEARANCE);
     EXPECT_EQ(get_item_desc_flags(item), uint32_t{RUNED_APPEARANCE});
     EXPECT_TRUE(item_cursed(item));
@@ -161,32 +158,31 @@ TEST_F(ItemBrands, NetsHoldOnlyWhenTheyAreNets)
 
 TEST_F(ItemBrands, BrandsAndEgos)
 {
-    EXPECT_EQ(weapon_brand_of(make_item(OBJ_WEAPONS, WPN_MACE, SPWPN_FLAMING)), SPWPN_FLAMING);
-    EXPECT_EQ(weapon_brand_of(make_item(OBJ_MISSILES, MI_ARROW, 5)), 0);
-    EXPECT_EQ(weapon_brand_of(make_item(OBJ_WEAPONS, WPN_QUARTERSTAFF, 189)), SPWPN_VENOM);
-    EXPECT_EQ(weapon_brand_of(make_item(OBJ_WEAPONS, WPN_DAGGER, 190)), SPWPN_VAMPIRICISM);
-    EXPECT_EQ(weapon_brand_of(make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 192)), SPWPN_FLAMING);
-    EXPECT_EQ(weapon_brand_of(make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 185)), 0);
+    EXPECT_EQ(weapon_brand_of(branded(OBJ_WEAPONS, WPN_MACE, SPWPN_FLAMING)), SPWPN_FLAMING);
+    EXPECT_EQ(weapon_brand_of(branded(OBJ_MISSILES, MI_ARROW, 5)), 0);
+    EXPECT_EQ(weapon_brand_of(branded(OBJ_WEAPONS, WPN_QUARTERSTAFF, 189)), SPWPN_VENOM);
+    EXPECT_EQ(weapon_brand_of(branded(OBJ_WEAPONS, WPN_DAGGER, 190)), SPWPN_VAMPIRICISM);
+    EXPECT_EQ(weapon_brand_of(branded(OBJ_WEAPONS, WPN_LONG_SWORD, 192)), SPWPN_FLAMING);
+    EXPECT_EQ(weapon_brand_of(branded(OBJ_WEAPONS, WPN_LONG_SWORD, 185)), 0);
 
-    EXPECT_EQ(get_ammo_brand(make_item(OBJ_MISSILES, MI_DART, SPMSL_CURARE)), SPMSL_CURARE);
-    EXPECT_EQ(
-        get_ammo_brand(make_item(OBJ_MISSILES, MI_DART, SPMSL_CURARE, ISFLAG_RANDOM_ARTEFACT)), 0);
-    EXPECT_EQ(get_ammo_brand(make_item(OBJ_WEAPONS, WPN_DAGGER, 3)), 0);
+    EXPECT_EQ(get_ammo_brand(branded(OBJ_MISSILES, MI_DART, SPMSL_CURARE)), SPMSL_CURARE);
+    EXPECT_EQ(get_ammo_brand(branded(OBJ_MISSILES, MI_DART, SPMSL_CURARE, ISFLAG_RANDOM_ARTEFACT)),
+              0);
+    EXPECT_EQ(get_ammo_brand(branded(OBJ_WEAPONS, WPN_DAGGER, 3)), 0);
 
     // Random artefact armour has no ego; an unrandom one keeps its special.
-    EXPECT_EQ(get_armour_ego_type(make_item(OBJ_ARMOUR, ARM_CLOAK, 5)), 5);
-    EXPECT_EQ(get_armour_ego_type(make_item(OBJ_ARMOUR, ARM_CLOAK, 5, ISFLAG_RANDOM_ARTEFACT)), 0);
-    EXPECT_EQ(get_armour_ego_type(make_item(OBJ_ARMOUR, ARM_CLOAK, 5, ISFLAG_UNRANDOM_ARTEFACT)),
-              5);
-    EXPECT_TRUE(shield_reflects(make_item(OBJ_ARMOUR, ARM_SHIELD, SPARM_REFLECTION)));
-    EXPECT_FALSE(shield_reflects(make_item(OBJ_ARMOUR, ARM_SHIELD, SPARM_PROTECTION)));
+    EXPECT_EQ(get_armour_ego_type(branded(OBJ_ARMOUR, ARM_CLOAK, 5)), 5);
+    EXPECT_EQ(get_armour_ego_type(branded(OBJ_ARMOUR, ARM_CLOAK, 5, ISFLAG_RANDOM_ARTEFACT)), 0);
+    EXPECT_EQ(get_armour_ego_type(branded(OBJ_ARMOUR, ARM_CLOAK, 5, ISFLAG_UNRANDOM_ARTEFACT)), 5);
+    EXPECT_TRUE(shield_reflects(branded(OBJ_ARMOUR, ARM_SHIELD, SPARM_REFLECTION)));
+    EXPECT_FALSE(shield_reflects(branded(OBJ_ARMOUR, ARM_SHIELD, SPARM_PROTECTION)));
     EXPECT_DEATH(shield_reflects(make_item(OBJ_ARMOUR, ARM_CLOAK)), "is_shield\\(shield\\)");
 
     item_record sword = make_item(OBJ_WEAPONS, WPN_LONG_SWORD);
     EXPECT_TRUE(set_item_ego_type(sword, OBJ_WEAPONS, SPWPN_PAIN));
     EXPECT_EQ(sword.special, SPWPN_PAIN);
     EXPECT_FALSE(set_item_ego_type(sword, OBJ_ARMOUR, SPARM_RUNNING));
-    item_record fixed = make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 192);
+    item_record fixed = branded(OBJ_WEAPONS, WPN_LONG_SWORD, 192);
     EXPECT_FALSE(set_item_ego_type(fixed, OBJ_WEAPONS, SPWPN_PAIN));
     EXPECT_EQ(fixed.special, 192);
 
@@ -236,7 +232,7 @@ TEST_F(ItemBrands, BlessingAndUnblessing)
     };
     for (const auto& c : cases)
     {
-        item_record w = make_item(OBJ_WEAPONS, c.from, 0, ISFLAG_ELVEN);
+        item_record w = branded(OBJ_WEAPONS, c.from, 0, ISFLAG_ELVEN);
         EXPECT_EQ(bless_weapon_kind(w, c.upgrade), c.to >= 0) << c.from;
         EXPECT_EQ(w.sub_type, c.to >= 0 ? c.to : c.from) << c.from;
         // Only a blessed kind loses its racial make.
@@ -261,12 +257,12 @@ TEST_F(ItemBrands, BlessingAndUnblessing)
     EXPECT_TRUE(weapon_blessable_at_prayer(make_item(OBJ_WEAPONS, WPN_DEMON_WHIP)));
     EXPECT_FALSE(weapon_blessable_at_prayer(make_item(OBJ_WEAPONS, WPN_MACE)));
     EXPECT_FALSE(weapon_blessable_at_prayer(
-        make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 0, ISFLAG_RANDOM_ARTEFACT)));
+        branded(OBJ_WEAPONS, WPN_LONG_SWORD, 0, ISFLAG_RANDOM_ARTEFACT)));
 }
 
 TEST_F(ItemBrands, HolyWeaponsRefuseTheUnholy)
 {
-    const item_record holy = make_item(OBJ_WEAPONS, WPN_MACE, SPWPN_HOLY_WRATH, ISFLAG_TYPE_KNOWN);
+    const item_record holy = branded(OBJ_WEAPONS, WPN_MACE, SPWPN_HOLY_WRATH, ISFLAG_TYPE_KNOWN);
     const item_record blessed = make_item(OBJ_WEAPONS, WPN_BLESSED_KATANA);
     EXPECT_TRUE(holy_weapon_allows_wielder(holy, true, false));
     you.is_undead = US_FULLY_UNDEAD;
@@ -293,7 +289,7 @@ TEST_F(ItemBrands, Recharging)
     };
     for (const auto& c : wands)
     {
-        item_record wand = make_item(OBJ_WANDS, c.wand, 0, ISFLAG_PLUSES_KNOWN);
+        item_record wand = branded(OBJ_WANDS, c.wand, 0, ISFLAG_PLUSES_KNOWN);
         wand.plus = static_cast<int16_t>(c.charges);
         EXPECT_EQ(item_is_rechargeable(wand, true, false), c.rechargeable)
             << c.wand << " with " << c.charges;
@@ -304,15 +300,15 @@ TEST_F(ItemBrands, Recharging)
         EXPECT_FALSE(item_is_rechargeable(wand, true, false));
     }
 
-    item_record rod = make_item(OBJ_STAVES, 15, 0, ISFLAG_PLUSES_KNOWN);
+    item_record rod = branded(OBJ_STAVES, 15, 0, ISFLAG_PLUSES_KNOWN);
     rod.plus = 1700;
     rod.plus2 = 1700;
     EXPECT_FALSE(item_is_rechargeable(rod, true, false));
     rod.plus = 1600;
     EXPECT_TRUE(item_is_rechargeable(rod, true, false));
 
-    item_record elec = make_item(OBJ_WEAPONS, WPN_LONG_SWORD, SPWPN_ELECTROCUTION,
-                                 ISFLAG_TYPE_KNOWN | ISFLAG_PLUSES_KNOWN);
+    item_record elec = branded(OBJ_WEAPONS, WPN_LONG_SWORD, SPWPN_ELECTROCUTION,
+                               ISFLAG_TYPE_KNOWN | ISFLAG_PLUSES_KNOWN);
     elec.plus2 = 9;
     EXPECT_FALSE(item_is_rechargeable(elec, true, false));
     elec.plus2 = 8;
@@ -321,7 +317,7 @@ TEST_F(ItemBrands, Recharging)
     elec.flags &= ~ISFLAG_PLUSES_KNOWN;
     EXPECT_TRUE(item_is_rechargeable(elec, true, false));
 
-    item_record unknown = make_item(OBJ_WEAPONS, WPN_MACE, SPWPN_FLAMING);
+    item_record unknown = branded(OBJ_WEAPONS, WPN_MACE, SPWPN_FLAMING);
     EXPECT_TRUE(item_is_rechargeable(unknown, true, true));
     EXPECT_FALSE(item_is_rechargeable(unknown, true, false));
     EXPECT_FALSE(item_is_rechargeable(make_item(OBJ_POTIONS, 0), false, true));
@@ -336,7 +332,7 @@ TEST_F(ItemBrands, EnchantingRoom)
     EXPECT_TRUE(is_enchantable_weapon(sword, false, false));
     sword.flags |= ISFLAG_CURSED;
     EXPECT_TRUE(is_enchantable_weapon(sword, true, true));
-    item_record artefact = make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 0, ISFLAG_RANDOM_ARTEFACT);
+    item_record artefact = branded(OBJ_WEAPONS, WPN_LONG_SWORD, 0, ISFLAG_RANDOM_ARTEFACT);
     EXPECT_FALSE(is_enchantable_weapon(artefact, false, true));
     item_record darts = make_item(OBJ_MISSILES, MI_DART);
     darts.plus = 8;
@@ -345,7 +341,7 @@ TEST_F(ItemBrands, EnchantingRoom)
     EXPECT_FALSE(is_enchantable_weapon(darts, false, true));
     EXPECT_FALSE(is_enchantable_weapon(make_item(OBJ_ARMOUR, ARM_ROBE), true, true));
 
-    item_record helmet = make_item(OBJ_ARMOUR, ARM_HELMET, 0, ISFLAG_PLUSES_KNOWN);
+    item_record helmet = branded(OBJ_ARMOUR, ARM_HELMET, 0, ISFLAG_PLUSES_KNOWN);
     helmet.plus = 1;
     EXPECT_TRUE(is_enchantable_armour(helmet, false, false));
     helmet.plus = 2;
@@ -353,7 +349,7 @@ TEST_F(ItemBrands, EnchantingRoom)
     EXPECT_FALSE(is_enchantable_armour(helmet, false, true)); // the pluses are known
     helmet.flags &= ~ISFLAG_PLUSES_KNOWN;
     EXPECT_TRUE(is_enchantable_armour(helmet, false, true));
-    item_record plate = make_item(OBJ_ARMOUR, ARM_PLATE_MAIL, 0, ISFLAG_PLUSES_KNOWN);
+    item_record plate = branded(OBJ_ARMOUR, ARM_PLATE_MAIL, 0, ISFLAG_PLUSES_KNOWN);
     plate.plus = 7;
     EXPECT_TRUE(is_enchantable_armour(plate, false, false));
     EXPECT_FALSE(is_enchantable_armour(sword, true, true));
@@ -361,24 +357,24 @@ TEST_F(ItemBrands, EnchantingRoom)
 
 TEST_F(ItemBrands, PowersOfKnownItems)
 {
-    const item_record dark = make_item(OBJ_ARMOUR, ARM_CLOAK, SPARM_DARKNESS, ISFLAG_TYPE_KNOWN);
+    const item_record dark = branded(OBJ_ARMOUR, ARM_CLOAK, SPARM_DARKNESS, ISFLAG_TYPE_KNOWN);
     EXPECT_TRUE(item_grants_ability(dark));
-    EXPECT_FALSE(item_grants_ability(make_item(OBJ_ARMOUR, ARM_CLOAK, SPARM_DARKNESS)));
+    EXPECT_FALSE(item_grants_ability(branded(OBJ_ARMOUR, ARM_CLOAK, SPARM_DARKNESS)));
     EXPECT_TRUE(item_grants_resistance(
-        make_item(OBJ_ARMOUR, ARM_CLOAK, SPARM_POISON_RESISTANCE, ISFLAG_TYPE_KNOWN)));
+        branded(OBJ_ARMOUR, ARM_CLOAK, SPARM_POISON_RESISTANCE, ISFLAG_TYPE_KNOWN)));
     EXPECT_FALSE(item_grants_resistance(dark));
 
-    EXPECT_TRUE(item_grants_ability(make_item(OBJ_JEWELLERY, AMU_RAGE, 0, ISFLAG_TYPE_KNOWN)));
-    EXPECT_FALSE(item_grants_resistance(make_item(OBJ_JEWELLERY, AMU_RAGE, 0, ISFLAG_TYPE_KNOWN)));
-    EXPECT_TRUE(item_grants_resistance(make_item(OBJ_JEWELLERY, 40, 0, ISFLAG_TYPE_KNOWN)));
+    EXPECT_TRUE(item_grants_ability(branded(OBJ_JEWELLERY, AMU_RAGE, 0, ISFLAG_TYPE_KNOWN)));
+    EXPECT_FALSE(item_grants_resistance(branded(OBJ_JEWELLERY, AMU_RAGE, 0, ISFLAG_TYPE_KNOWN)));
+    EXPECT_TRUE(item_grants_resistance(branded(OBJ_JEWELLERY, 40, 0, ISFLAG_TYPE_KNOWN)));
     EXPECT_FALSE(
-        item_grants_resistance(make_item(OBJ_JEWELLERY, AMU_INACCURACY, 0, ISFLAG_TYPE_KNOWN)));
-    EXPECT_TRUE(item_grants_resistance(make_item(OBJ_JEWELLERY, 23, 0, ISFLAG_TYPE_KNOWN)));
-    EXPECT_FALSE(item_grants_resistance(make_item(OBJ_JEWELLERY, 1, 0, ISFLAG_TYPE_KNOWN)));
-    EXPECT_TRUE(item_grants_ability(make_item(OBJ_JEWELLERY, 10, 0, ISFLAG_TYPE_KNOWN)));
-    EXPECT_TRUE(item_grants_resistance(make_item(OBJ_STAVES, 10, 0, ISFLAG_TYPE_KNOWN)));
-    EXPECT_FALSE(item_grants_resistance(make_item(OBJ_STAVES, 5, 0, ISFLAG_TYPE_KNOWN)));
-    EXPECT_FALSE(item_grants_ability(make_item(OBJ_POTIONS, 0, 0, ISFLAG_TYPE_KNOWN)));
+        item_grants_resistance(branded(OBJ_JEWELLERY, AMU_INACCURACY, 0, ISFLAG_TYPE_KNOWN)));
+    EXPECT_TRUE(item_grants_resistance(branded(OBJ_JEWELLERY, 23, 0, ISFLAG_TYPE_KNOWN)));
+    EXPECT_FALSE(item_grants_resistance(branded(OBJ_JEWELLERY, 1, 0, ISFLAG_TYPE_KNOWN)));
+    EXPECT_TRUE(item_grants_ability(branded(OBJ_JEWELLERY, 10, 0, ISFLAG_TYPE_KNOWN)));
+    EXPECT_TRUE(item_grants_resistance(branded(OBJ_STAVES, 10, 0, ISFLAG_TYPE_KNOWN)));
+    EXPECT_FALSE(item_grants_resistance(branded(OBJ_STAVES, 5, 0, ISFLAG_TYPE_KNOWN)));
+    EXPECT_FALSE(item_grants_ability(branded(OBJ_POTIONS, 0, 0, ISFLAG_TYPE_KNOWN)));
 }
 
 TEST_F(ItemBrands, ChargeValues)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_items.h"
+
 #include "items/itemprop.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -20,16 +22,6 @@ protected:
         reset_player_record(you);
     }
 };
-
-item_record make_item(item_class_type cls, int sub, uint32_t flags = 0)
-{
-    item_record item;
-    item.base_type = cls;
-    item.sub_type = static_cast<uint8_t>(sub);
-    item.quantity = 1;
-    item.flags = flags;
-    return item;
-}
 
 // An actor of a chosen size and build, for the throwing rules.
 struct sized_actor : player
