@@ -110,13 +110,19 @@ const armour_def armour_prop_table[NUM_ARMOURS] = {
 };
 
 // sub type, name, damage, mass, throwable.
+// clang-format off
 const missile_def missile_prop_table[NUM_MISSILES] = {
-    {1, "needle", 0, 1, false},       {5, "stone", 4, 2, true},
-    {0, "dart", 5, 3, true},          {2, "arrow", 7, 5, false},
-    {3, "bolt", 9, 5, false},         {6, "large rock", 20, 600, true},
-    {7, "sling bullet", 6, 4, false}, {4, "javelin", 10, 80, true},
+    {1, "needle", 0, 1, false},
+    {5, "stone", 4, 2, true},
+    {0, "dart", 5, 3, true},
+    {2, "arrow", 7, 5, false},
+    {3, "bolt", 9, 5, false},
+    {6, "large rock", 20, 600, true},
+    {7, "sling bullet", 6, 4, false},
+    {4, "javelin", 10, 80, true},
     {8, "throwing net", 0, 30, true},
 };
+// clang-format on
 
 // sub type, name, nutrition, carnivore and herbivore modifiers, mass, turns.
 const food_def food_prop_table[NUM_FOODS] = {
