@@ -4,3 +4,8 @@ void destroy_message_streams()
 {
     // Interim: no message streams exist yet.
 }
+
+void mpr(const std::string&)
+{
+    // Interim: nothing shows messages yet.
+}

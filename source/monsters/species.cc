@@ -74,3 +74,10 @@ int monster_colour(int type)
 {
     return monster_display_table[type].colour;
 }
+
+int mons_type_weight(int type)
+{
+    const monster_species_def* row = species_row(type);
+    ASSERT(row);
+    return row->weight;
+}

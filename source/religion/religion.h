@@ -14,3 +14,7 @@ enum conduct_type
 {
     DID_NOTHING = 0
 };
+
+// Raises the chaos god's interest in the player.
+// Interim: the chaos god's interest is not kept yet; nothing happens.
+void raise_xom_interest(int amount, int message_set, bool force_message);

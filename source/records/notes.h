@@ -1,0 +1,32 @@
+// The notes journal: what happened when and where in the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Kinds of journal note; the numbers are saved in the ".nts" file.
+enum note_type
+{
+    NOTE_ID_ITEM = 12,  // an item identified
+    NOTE_GET_ITEM = 13, // an item picked up
+    NOTE_MESSAGE = 19   // a message the player asked to keep
+};
+
+struct journal_note
+{
+    int type = 0;
+    int first = 0;
+    int second = 0;
+    std::string name;
+    std::string desc;
+};
+
+// Interim: the journal keeps its notes in memory only, without the turn and
+// place stamps, the per-type filter, the screen or the ".nts" file.
+extern std::vector<journal_note> note_list;
+
+bool notes_active();
+void set_notes_active(bool on);
+journal_note make_journal_note(int type, int first, int second, const std::string& name,
+                               const std::string& desc);
+void record_journal_note(const journal_note& note, bool flag = false);
