@@ -1,0 +1,47 @@
+// Text patterns compiled on first use.
+#include "config/text_pattern.h"
+
+basic_text_pattern::basic_text_pattern(const std::string& text, bool icase)
+    : pattern(text), ignore_case(icase)
+{
+}
+
+basic_text_pattern::basic_text_pattern(const basic_text_pattern& other)
+    : pattern(other.pattern), isvalid(other.isvalid), ignore_case(other.ignore_case)
+{
+}
+
+basic_text_pattern& basic_text_pattern::operator=(const basic_text_pattern& other)
+{
+    if (this != &other)
+    {
+        free_compiled_pattern(compiled);
+        compiled = nullptr;
+        pattern = other.pattern;
+        isvalid = other.isvalid;
+        ignore_case = other.ignore_case;
+    }
+    return *this;
+}
+
+basic_text_pattern::~basic_text_pattern()
+{
+    free_compiled_pattern(compiled);
+}
+
+bool basic_text_pattern::valid() const
+{
+    if (!isvalid)
+        return false;
+    if (compiled)
+        return true;
+    if (pattern.empty())
+        return isvalid = false;
+    compiled = compile_pattern(pattern.c_str(), ignore_case);
+    return isvalid = compiled != nullptr;
+}
+
+bool basic_text_pattern::matches(const std::string& text) const
+{
+    return valid() && pattern_match(compiled, text.c_str(), static_cast<int>(text.size()));
+}
