@@ -158,6 +158,9 @@ bool parse_command_line(int argc, const char* const argv[], bool rc_only)
             if (!value)
                 return false;
             consumed = true;
+            // A control character in the name makes the whole line bad.
+            if (o == CLO_NAME && has_control_chars(value))
+                return false;
             if (o == CLO_DIR)
                 system_environment.yorel_dir = value;
             else if (o == CLO_RC)
@@ -167,12 +170,7 @@ bool parse_command_line(int argc, const char* const argv[], bool rc_only)
             else if (rc_only)
                 break;
             else if (o == CLO_NAME)
-            {
-                // A control character makes the whole command line bad.
-                if (has_control_chars(value))
-                    return false;
                 options.name = value;
-            }
             else if (o == CLO_SPECIES)
                 options.species = parse_species_choice(value);
             else if (o == CLO_JOB)
