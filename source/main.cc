@@ -3,7 +3,7 @@
 #include "foundation/debug.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10466 $");
+REVISION("$Rev: 10452 $");
 
 int main(int argc, char** argv)
 {

@@ -13,7 +13,7 @@
 #include "foundation/version.h"
 #include "view/view.h"
 
-REVISION("$Rev: 10463 $");
+REVISION("$Rev: 10444 $");
 
 environment_settings system_environment;
 

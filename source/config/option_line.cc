@@ -11,7 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10465 $");
+REVISION("$Rev: 10446 $");
 
 // Keys whose values keep their case. "save_dir" and "morgue_dir" are among
 // them: paths are case-sensitive here.

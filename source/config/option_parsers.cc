@@ -15,7 +15,7 @@
 #include "game/newgame.h"
 #include "religion/religion.h"
 
-REVISION("$Rev: 10462 $");
+REVISION("$Rev: 10443 $");
 
 int read_option_int(const std::string& text)
 {

@@ -9,7 +9,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10464 $");
+REVISION("$Rev: 10445 $");
 
 void add_option_definition(option_set& opts, const std::string& name, const std::string& value)
 {

@@ -9,7 +9,7 @@
 #include "foundation/version.h"
 #include "travel/travel.h"
 
-REVISION("$Rev: 10461 $");
+REVISION("$Rev: 10442 $");
 
 const std::string interrupt_prefix = "interrupt_";
 

@@ -3,7 +3,7 @@
 
 #include "foundation/version.h"
 
-REVISION("$Rev: 10460 $");
+REVISION("$Rev: 10441 $");
 
 static const char* const delay_names[NUM_DELAYS] = {"not_delayed",
                                                     "eat",

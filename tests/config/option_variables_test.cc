@@ -96,9 +96,10 @@ namespace
 // A directory tree of option files for the include search.
 struct include_tree
 {
-    std::string root = "include_tree";
+    // Each test has its own tree: tests may run at the same time.
+    std::string root;
 
-    include_tree()
+    explicit include_tree(const std::string& name) : root(name)
     {
         mkdir(root.c_str(), 0755);
         for (const char* d : {"/rc", "/rc2", "/other"})
@@ -120,7 +121,7 @@ struct include_tree
 
 TEST(FindIncludeFile, SearchOrder)
 {
-    const include_tree t;
+    const include_tree t("include_tree_search");
     const std::vector<std::string> dirs = {t.root + "/rc", t.root + "/rc2/"};
 
     // Beside the including file first, then the directories in order.
@@ -143,7 +144,7 @@ TEST(FindIncludeFile, SearchOrder)
 
 TEST(ResolveIncludeFile, ReportsBeforeAndAfterTheGameStarts)
 {
-    const include_tree t;
+    const include_tree t("include_tree_resolve");
     option_set opts;
     system_environment.rc_dirs = {t.root + "/rc"};
     opts.init_file_name = t.root + "/other/main.txt";
