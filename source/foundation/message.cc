@@ -1,11 +1,15 @@
 #include "foundation/message.h"
 
+#include <cstdio>
+
+void mpr(const std::string& text, msg_channel_type, int)
+{
+    // Interim: every channel behaves like the error channel before the
+    // display exists: one line on the error stream.
+    fprintf(stderr, "%s\n", text.c_str());
+}
+
 void destroy_message_streams()
 {
     // Interim: no message streams exist yet.
-}
-
-void mpr(const std::string&)
-{
-    // Interim: nothing shows messages yet.
 }

@@ -3,11 +3,56 @@
 
 #include <string>
 
+// Interim: the message channels and their colour codes, numbered as the
+// channel table gives them; the channel rules themselves are still to come.
+enum msg_channel_type
+{
+    MSGCH_PLAIN,            //  0
+    MSGCH_FRIEND_ACTION,    //  1
+    MSGCH_PROMPT,           //  2
+    MSGCH_GOD,              //  3
+    MSGCH_PRAY,             //  4
+    MSGCH_DURATION,         //  5
+    MSGCH_DANGER,           //  6
+    MSGCH_WARN,             //  7
+    MSGCH_FOOD,             //  8
+    MSGCH_RECOVERY,         //  9
+    MSGCH_SOUND,            // 10
+    MSGCH_TALK,             // 11
+    MSGCH_TALK_VISUAL,      // 12
+    MSGCH_INTRINSIC_GAIN,   // 13
+    MSGCH_MUTATION,         // 14
+    MSGCH_MONSTER_SPELL,    // 15
+    MSGCH_MONSTER_ENCHANT,  // 16
+    MSGCH_FRIEND_SPELL,     // 17
+    MSGCH_FRIEND_ENCHANT,   // 18
+    MSGCH_MONSTER_DAMAGE,   // 19
+    MSGCH_MONSTER_TARGET,   // 20
+    MSGCH_ROTTEN_MEAT,      // 21
+    MSGCH_EQUIPMENT,        // 22
+    MSGCH_FLOOR_ITEMS,      // 23
+    MSGCH_MULTITURN_ACTION, // 24
+    MSGCH_EXAMINE,          // 25
+    MSGCH_EXAMINE_FILTER,   // 26
+    MSGCH_DIAGNOSTICS,      // 27
+    MSGCH_ERROR,            // 28
+    MSGCH_TUTORIAL,         // 29
+    NUM_MESSAGE_CHANNELS    // 30: no channel
+};
+
+// Colour codes of a channel's setting besides the fixed colours.
+enum msg_colour_code
+{
+    MSGCOL_DEFAULT = 15,
+    MSGCOL_ALTERNATE = 16,
+    MSGCOL_MUTED = 17,
+    MSGCOL_PLAIN = 18
+};
+
+// Interim: writes the text as one line to the error stream; channels,
+// colours, muting, history and the message window are still to come.
+void mpr(const std::string& text, msg_channel_type channel = MSGCH_PLAIN, int param = 0);
+
 // Interim: only the clean-up entry point exists; the message streams are not
 // built yet, so there is nothing to destroy.
 void destroy_message_streams();
-
-// Writes a message for the player on the plain channel.
-// Interim: the message channels, window and history are not built yet; the
-// text is dropped.
-void mpr(const std::string& text);

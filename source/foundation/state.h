@@ -2,9 +2,12 @@
 // world and is never saved.
 #pragma once
 
-// Interim: only the flags that failure reporting and the geometry routines
-// read; command repetition, interrupts, the acting god and monster, exit hooks
-// and the start-up errors are still to come.
+#include <string>
+#include <vector>
+
+// Interim: only the flags that failure reporting, the geometry routines and
+// the option reader read, and the start-up error list; command repetition,
+// interrupts, the acting god and monster and exit hooks are still to come.
 struct run_state
 {
     bool io_inited = false;
@@ -15,6 +18,12 @@ struct run_state
     bool need_save = false;
     bool saving_game = false;
     bool updating_scores = false;
+    bool map_stat_gen = false; // the map-statistics mode of the command line
+
+    // Problems met during start-up, shown together once start-up is over.
+    std::vector<std::string> startup_errors;
+
+    void add_startup_error(const std::string& error);
 };
 
 extern run_state yorel_state;

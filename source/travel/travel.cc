@@ -27,3 +27,8 @@ void runrest::initialise()
     hp = 0;
     pos.reset();
 }
+
+void init_travel_terrain()
+{
+    // Interim: no travel terrain table exists yet.
+}

@@ -66,3 +66,8 @@ void get_monster_glyph(const monsters&, unsigned& glyph, int& colour)
     glyph = '?';
     colour = LIGHTGREY;
 }
+
+void init_char_table(int)
+{
+    // Interim: no glyph tables exist yet.
+}
