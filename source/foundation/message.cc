@@ -13,3 +13,13 @@ void destroy_message_streams()
 {
     // Interim: no message streams exist yet.
 }
+
+void mesclr(bool)
+{
+    // Interim: see the header.
+}
+
+void more_prompt(bool)
+{
+    // Interim: see the header.
+}

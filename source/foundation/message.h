@@ -53,6 +53,11 @@ enum msg_colour_code
 // colours, muting, history and the message window are still to come.
 void mpr(const std::string& text, msg_channel_type channel = MSGCH_PLAIN, int param = 0);
 
+// Interim: the message window is not built yet: nothing is cleared, and no
+// key is waited for.
+void mesclr(bool force = false);
+void more_prompt(bool force = false);
+
 // Interim: only the clean-up entry point exists; the message streams are not
 // built yet, so there is nothing to destroy.
 void destroy_message_streams();

@@ -27,3 +27,8 @@ struct run_state
 };
 
 extern run_state yorel_state;
+
+// Interim: commands are never repeated yet, so nothing is being repeated and
+// there is no repetition to stop.
+bool is_repeating_cmd();
+void stop_cmd_repetition(const std::string& reason = "");

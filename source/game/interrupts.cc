@@ -1,0 +1,6 @@
+#include "game/interrupts.h"
+
+void interrupt_delays(bool)
+{
+    // Interim: see the header.
+}

@@ -1,0 +1,9 @@
+#include "magic/spells3.h"
+
+#include "world/branch.h"
+#include "world/env.h"
+
+bool teleport_control_allowed(bool)
+{
+    return !((env.level_flags | get_branch_flags()) & BFLAG_NO_TELE_CONTROL);
+}

@@ -1,0 +1,16 @@
+#include "menus/output.h"
+
+void redraw_status_frame()
+{
+    // Interim: see the header.
+}
+
+void redraw_status_panel()
+{
+    // Interim: see the header.
+}
+
+void redraw_turn_counter()
+{
+    // Interim: see the header.
+}

@@ -1,0 +1,12 @@
+#include "monsters/monsters.h"
+
+#include "foundation/stuff.h"
+#include "world/env.h"
+
+monsters* monster_at(const coord_def& pos)
+{
+    if (!map_bounds(pos))
+        return nullptr;
+    const int index = mgrd(pos);
+    return index < MAX_MONSTERS ? &menv[index] : nullptr;
+}
