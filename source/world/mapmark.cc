@@ -222,7 +222,12 @@ void map_wiz_props_marker::read(tag_reader& inf)
 {
     map_marker::read(inf);
     // Each pair takes at least its two 16-bit lengths.
-    const int count = unmarshall_count(inf, 4);
+    const int count = unmarshall_short(inf);
+    if (count < 0 || static_cast<size_t>(count) > inf.remaining() / 4)
+    {
+        inf.mark_damaged();
+        return;
+    }
     for (int i = 0; i < count && !inf.damaged(); ++i)
     {
         const std::string key = unmarshall_string16(inf, WIZ_PROPS_TEXT_LIMIT + 1);
