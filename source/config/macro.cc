@@ -1,6 +1,9 @@
 #include "config/macro.h"
 
+#include "foundation/version.h"
 #include "frontend/libgui.h"
+
+REVISION("$Rev: 10470 $");
 
 int mouse_mode = 0;
 

@@ -1,4 +1,7 @@
 #include "game/interrupts.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 void interrupt_delays(bool)
 {

@@ -1,4 +1,7 @@
 #include "help/tutorial.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 void tutorial_hint(int, const coord_def&)
 {

@@ -5,7 +5,10 @@
 
 #include "config/ylua.h"
 #include "files/tags.h"
+#include "foundation/version.h"
 #include "world/dgnevent.h"
+
+REVISION("$Rev: 10470 $");
 
 namespace
 {
@@ -205,7 +208,7 @@ void init_dungeon_lua()
     const int top = lua_gettop(ls);
 
     static const luaL_Reg dgnevent_functions[] = {
-        {"type", dgnevent_type}, {"pos", dgnevent_pos},   {"dest", dgnevent_dest},
+        {"type", dgnevent_type},   {"pos", dgnevent_pos},   {"dest", dgnevent_dest},
         {"ticks", dgnevent_ticks}, {"arg1", dgnevent_arg1}, {"arg2", dgnevent_arg2},
         {nullptr, nullptr},
     };

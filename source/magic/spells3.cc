@@ -1,7 +1,10 @@
 #include "magic/spells3.h"
 
+#include "foundation/version.h"
 #include "world/branch.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 bool teleport_control_allowed(bool)
 {

@@ -1,4 +1,7 @@
 #include "menus/output.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 void redraw_status_frame()
 {

@@ -1,7 +1,10 @@
 #include "monsters/monsters.h"
 
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 monsters* monster_at(const coord_def& pos)
 {

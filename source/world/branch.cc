@@ -2,10 +2,13 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/version.h"
 #include "magic/spells3.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/place.h"
+
+REVISION("$Rev: 10470 $");
 
 namespace
 {

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "player/player.h"
+
+REVISION("$Rev: 10470 $");
 
 dgn_event_router dungeon_event_dispatcher;
 

@@ -1,6 +1,9 @@
 #include "world/env.h"
 
+#include "foundation/version.h"
 #include "monsters/monster_type.h"
+
+REVISION("$Rev: 10470 $");
 
 level_environment env;
 

@@ -5,8 +5,11 @@
 #include "files/tags.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "player/player.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 // The longest property key or value that a wizard-props marker reads back.
 static const int WIZ_PROPS_TEXT_LIMIT = 1000;

@@ -11,8 +11,11 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
 #include "levelgen/luadgn.h"
 #include "world/mapmark.h"
+
+REVISION("$Rev: 10470 $");
 
 // The longest kind name read back, as the longest saved reader ever was.
 static const int LUA_MARKER_KIND_LIMIT = 524288;

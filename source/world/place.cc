@@ -3,9 +3,12 @@
 #include <cctype>
 
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
 #include "player/player.h"
 #include "travel/travel.h"
 #include "world/branch.h"
+
+REVISION("$Rev: 10470 $");
 
 packed_place get_packed_place(int branch, int depth, int level_type)
 {

@@ -5,10 +5,13 @@
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "player/player.h"
 #include "view/view.h"
 #include "world/env.h"
 #include "world/mapmark.h"
+
+REVISION("$Rev: 10470 $");
 
 namespace
 {
