@@ -169,3 +169,56 @@ TEST_F(lua_markers, AnUnknownKindNameEndsTheLoad)
         },
         testing::ExitedWithCode(1), "lua_marker::read error: unknown marker kind 'no_such_kind'");
 }
+
+TEST_F(lua_markers, BuiltFromLuaValuesAndActivated)
+{
+    lua_State* ls = dungeon_lua.lua_state();
+    run("activated = 0\n"
+        "function make_marker()\n"
+        "  local t = props_marker { made = 'by function' }\n"
+        "  function t:activate(marker, verbose) activated = activated + 1 end\n"
+        "  return t\n"
+        "end");
+    lua_getglobal(ls, "make_marker");
+    lua_datum fn(dungeon_lua, -1, true);
+    map_lua_marker from_function(fn);
+    EXPECT_EQ("by function", from_function.property("made"));
+
+    run("plain_table = props_marker { made = 'as a table' }");
+    lua_getglobal(ls, "plain_table");
+    lua_datum value(dungeon_lua, -1, true);
+    map_lua_marker from_table(value);
+    EXPECT_EQ("as a table", from_table.property("made"));
+
+    map_markers set;
+    set.add_marker(from_function.clone());
+    set.add_marker(from_table.clone());
+    set.activate_all_markers(false);
+    lua_getglobal(ls, "activated");
+    EXPECT_EQ(1, lua_tointeger(ls, -1));
+    lua_pop(ls, 1);
+
+    run("function plain_table:activate() error('boom') end");
+    testing::internal::CaptureStderr();
+    from_table.activate(true);
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("mlua error: "));
+}
+
+TEST_F(lua_markers, EventFieldsReadOnlyDuringTheirCall)
+{
+    run("KeepEvent = { }\n"
+        "function KeepEvent:event(marker, ev)\n"
+        "  kept = ev\n"
+        "  local x, y = dgnevent.pos(ev)\n"
+        "  seen = dgnevent.type(ev) .. '@' .. x .. ',' .. y\n"
+        "  return false\n"
+        "end\n"
+        "function keep_event() return setmetatable({ }, { __index = KeepEvent }) end");
+    std::unique_ptr<map_lua_marker> m(lua_marker("lua:keep_event()"));
+    const coord_def cell(4, 6);
+    dungeon_event_dispatcher.register_listener(DET_FEAT_CHANGE, m.get(), cell);
+    EXPECT_FALSE(dungeon_event_dispatcher.notify_cell_event_vetoable(DET_FEAT_CHANGE, cell));
+    run("assert(seen == '2048@4,6', seen)");
+    EXPECT_NE(0, dungeon_lua.lua_execstring("dgnevent.type(kept)", "test", 0));
+    EXPECT_NE(std::string::npos, dungeon_lua.error.find("Event used outside its notification"));
+}
