@@ -9,3 +9,8 @@ void mpr(const std::string&)
 {
     // Interim: nothing shows messages yet.
 }
+
+void mpr(const std::string&, msg_channel_type, int)
+{
+    // Interim: nothing shows messages yet.
+}
