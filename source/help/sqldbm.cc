@@ -8,10 +8,11 @@
 
 REVISION("$Rev: 8217 $");
 
-// The one table of every store. The blanks after the comma are part of the
-// statement as the store has always issued it.
+// The one table of every store. The columns are declared TEXT: SQLite gives
+// an unknown type name such as STRING numeric affinity, which would turn a
+// stored "007" or "1\n" into a number and hand back "7" or "1".
 static const char* const create_table_sql =
-    "CREATE TABLE dbm (key STRING UNIQUE PRIMARY KEY,                  value STRING);";
+    "CREATE TABLE dbm (key TEXT UNIQUE PRIMARY KEY,                  value TEXT);";
 
 // ---------------------------------------------------------------------------
 // sql_datum

@@ -139,6 +139,17 @@ TEST_F(StoreTest, ListingRestartsAfterItsEndAndMixesWithFetches)
     dbm_close(h);
 }
 
+TEST_F(StoreTest, NumberLikeTextsComeBackAsWritten)
+{
+    dbm_handle* h = dbm_open((root + "kv").c_str());
+    for (const char* text : {"007", "1\n", " 2 ", "3.10", "1e3", "-0"})
+    {
+        store(h, text, text);
+        EXPECT_EQ(text, fetch(h, text));
+    }
+    dbm_close(h);
+}
+
 TEST_F(StoreTest, TextEndsAtAnEmbeddedNul)
 {
     dbm_handle* h = dbm_open((root + "kv").c_str());
