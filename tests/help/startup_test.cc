@@ -1,0 +1,48 @@
+// The program itself compiles the shipped text databases at start-up and
+// leaves cleanly; a second start finds them fresh and leaves them alone.
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "files/files.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Runs the game in the directory, with no arguments; its exit status.
+int run_game_in(const std::string& dir)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        if (chdir(dir.c_str()) != 0)
+            _exit(127);
+        char* const argv[] = {const_cast<char*>(YOREL_EXECUTABLE), nullptr};
+        execv(YOREL_EXECUTABLE, argv);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+} // namespace
+
+TEST(GameStartup, CompilesTheShippedDatabasesOnce)
+{
+    char tmpl[] = "/tmp/yorel-start-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    ASSERT_EQ(0, run_game_in(dir));
+    for (const char* name :
+         {"descriptions", "randart", "speak", "shout", "misc", "quotes", "help", "FAQ"})
+        EXPECT_TRUE(fs::exists(dir + "/db/" + name + ".db")) << name;
+
+    const std::string help = dir + "/db/help.db";
+    const fs::file_time_type built = fs::last_write_time(help);
+    ASSERT_EQ(0, run_game_in(dir));
+    EXPECT_EQ(built, fs::last_write_time(help));
+    fs::remove_all(dir);
+}
