@@ -18,6 +18,13 @@
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
 
+// The X and GL libraries keep a few allocations to the end of the process;
+// the leak checker of sanitised builds is told to look past them.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libX11.so\nleak:libGLX\nleak:libGL.so\nleak:libSDL\n";
+}
+
 namespace
 {
 constexpr int WIN_W = 320, WIN_H = 200;
@@ -49,10 +56,8 @@ struct WindowTest : ::testing::Test
         init_render_state();
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    void TearDown() override
-    {
-        SDL_Quit();
-    }
+    // No SDL_Quit: unloading the GL driver would strand its allocations,
+    // and every test runs in a process of its own.
 
     void read_back()
     {
