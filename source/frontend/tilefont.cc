@@ -391,6 +391,9 @@ void FTFont::draw_char_grid(unsigned int x, unsigned int y, const unsigned char*
                             const unsigned char* colours, int columns, int rows,
                             bool drop_shadow) const
 {
+    // A font whose atlas never reached OpenGL draws nothing.
+    if (!m_atlas.m_handle)
+        return;
     std::vector<font_vertex> verts;
     build_char_grid(chars, colours, columns, rows, verts);
     if (verts.empty())

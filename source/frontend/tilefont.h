@@ -91,7 +91,8 @@ public:
     // character. Empty for missing arrays, no cells or an unopened font.
     void build_char_grid(const unsigned char* chars, const unsigned char* colours, int columns,
                          int rows, std::vector<font_vertex>& out) const;
-    // Draws the grid at (x, y); the model-view matrix is left translated there.
+    // Draws the grid at (x, y), nothing for a font that was never opened; the
+    // model-view matrix is left translated there.
     void draw_char_grid(unsigned int x, unsigned int y, const unsigned char* chars,
                         const unsigned char* colours, int columns, int rows,
                         bool drop_shadow) const;
