@@ -1,0 +1,3 @@
+#include "config/macro.h"
+
+int mouse_mode = MOUSE_PASSIVE;
