@@ -52,3 +52,41 @@ std::string colour_name(unsigned char colour)
 {
     return colour < 16 ? text_colour_names[colour] : "lightgrey";
 }
+
+std::string channel_to_name(int channel)
+{
+    static const char* const names[] = {"plain",
+                                        "friend_action",
+                                        "prompt",
+                                        "god",
+                                        "pray",
+                                        "duration",
+                                        "danger",
+                                        "warning",
+                                        "food",
+                                        "recovery",
+                                        "sound",
+                                        "talk",
+                                        "talk_visual",
+                                        "intrinsic_gain",
+                                        "mutation",
+                                        "monster_spell",
+                                        "monster_enchant",
+                                        "friend_spell",
+                                        "friend_enchant",
+                                        "monster_damage",
+                                        "monster_target",
+                                        "rotten_meat",
+                                        "equipment",
+                                        "floor",
+                                        "multiturn",
+                                        "examine",
+                                        "examine_filter",
+                                        "diagnostic",
+                                        "error",
+                                        "tutorial"};
+    static_assert(sizeof(names) / sizeof(names[0]) == 30, "one name per channel");
+    if (channel < 0 || channel >= 30)
+        return "";
+    return names[channel];
+}

@@ -14,3 +14,7 @@
 int colour_from_name(const std::string& name, int default_colour = -1, bool allow_number = true);
 // The name of a text colour below 16, "lightgrey" for anything else.
 std::string colour_name(unsigned char colour);
+
+// The option name of a message channel ("plain" .. "tutorial"); the empty text
+// outside 0..29.
+std::string channel_to_name(int channel);

@@ -1,11 +1,27 @@
 // The gods, piety and the deeds the gods judge.
 #pragma once
 
-// Interim: only "no god" and the size of the per-god tables of the player
-// record; the gods themselves are still to come.
+#include <string>
+
+// The gods by number.
 enum god_type
 {
     GOD_NO_GOD = 0,
+    GOD_ZIN = 1,
+    GOD_SHINING_ONE = 2,
+    GOD_DOVEZIZEZAVIR = 3,
+    GOD_DEROVERIDED = 4,
+    GOD_XOM = 5,
+    GOD_VIRUVOR = 6,
+    GOD_ZADAVIZ = 7,
+    GOD_MAKHLEB = 8,
+    GOD_ZOR_UZOD = 9,
+    GOD_VEZU = 10,
+    GOD_ROVIRAV_EZIDI = 11,
+    GOD_VEDIREDI = 12,
+    GOD_LUGONU = 13,
+    GOD_BEOGH = 14,
+    NUM_GODS = 15,
     MAX_NUM_GODS = 21 // rows of the per-god tables (penance, gifts, ...)
 };
 
@@ -14,3 +30,9 @@ enum conduct_type
 {
     DID_NOTHING = 0
 };
+
+// Interim: the gods' own display colours are still to come; every god shows
+// in yellow.
+int god_colour(int god);
+// Interim: the short names only ("Zin"); the long titles are still to come.
+std::string god_display_name(int god, bool long_name = false);

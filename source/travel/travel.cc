@@ -27,3 +27,14 @@ void runrest::initialise()
     hp = 0;
     pos.reset();
 }
+
+int running_mode()
+{
+    // Interim: see the header.
+    return 0;
+}
+
+void halt_running()
+{
+    // Interim: see the header.
+}

@@ -38,3 +38,8 @@ struct runrest
 
     void initialise();
 };
+
+// Interim: running, travel and exploration are still to come: the player is
+// never running, and halting does nothing.
+int running_mode();
+void halt_running();

@@ -66,3 +66,21 @@ void get_monster_glyph(const monsters&, unsigned& glyph, int& colour)
     glyph = '?';
     colour = LIGHTGREY;
 }
+
+view_geometry yorel_view;
+
+void layout_view()
+{
+    // Interim: see the header.
+}
+
+void flush_monster_in_view()
+{
+    // Interim: see the header.
+}
+
+std::string monster_equipment_text(const actor& mons)
+{
+    // Interim: see the header.
+    return mons.name(DESC_CAP_A, false);
+}

@@ -37,3 +37,22 @@ void get_item_glyph(const item_record& item, unsigned& glyph, int& colour);
 // Interim: every monster shows as a light grey '?'; the monster record and
 // the species glyphs are still to come.
 void get_monster_glyph(const monsters& mons, unsigned& glyph, int& colour);
+
+class actor;
+
+// The viewport and screen geometry.
+// Interim: only the height of the message window; the layout itself is still
+// to come.
+struct view_geometry
+{
+    int msg_size = 7; // lines of the message window
+};
+extern view_geometry yorel_view;
+
+// Interim: the viewport layout is still to come; nothing to compute.
+void layout_view();
+// Interim: there is no line of sight to notice an acting monster in yet.
+void flush_monster_in_view();
+// Interim: the monster's plain name; its attitude and equipment are still to
+// come.
+std::string monster_equipment_text(const actor& mons);

@@ -1,0 +1,47 @@
+#include "config/macro.h"
+
+#include <deque>
+
+#include "foundation/message.h"
+
+int mouse_mode = MOUSE_NORMAL;
+
+static std::deque<int> key_buffer;
+
+void macro_buf_add(int key)
+{
+    key_buffer.push_back(key);
+}
+
+void macro_buf_add(const std::vector<int>& keys)
+{
+    key_buffer.insert(key_buffer.end(), keys.begin(), keys.end());
+}
+
+int keys_queued()
+{
+    return static_cast<int>(key_buffer.size());
+}
+
+int getch_default()
+{
+    flush_pending_message();
+    if (key_buffer.empty())
+        return -1;
+    const int key = key_buffer.front();
+    key_buffer.pop_front();
+    return key;
+}
+
+void flush_input_buffer(int reason)
+{
+    // Interim: see the header.
+    if (reason == FLUSH_KEY_REPLAY_CANCEL || reason == FLUSH_ABORT_MACRO)
+        key_buffer.clear();
+}
+
+bool is_processing_macro()
+{
+    // Interim: see the header.
+    return false;
+}

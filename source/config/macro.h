@@ -1,0 +1,53 @@
+// Key input: the buffer of typed-ahead and replayed keys, and reading keys.
+#pragma once
+
+#include <vector>
+
+// Why typed-ahead keys are dropped.
+enum flush_reason_type
+{
+    FLUSH_ON_FAILURE = 0,
+    FLUSH_BEFORE_COMMAND = 1,
+    FLUSH_ON_MESSAGE = 2,
+    FLUSH_ON_WARNING_MESSAGE = 3,
+    FLUSH_ON_DANGER_MESSAGE = 4,
+    FLUSH_ON_PROMPT = 5,
+    FLUSH_ON_EMPTY_TARGET = 6,
+    FLUSH_LUA = 7,
+    FLUSH_KEY_REPLAY_CANCEL = 8,
+    FLUSH_ABORT_MACRO = 9,
+    FLUSH_REPLAY_SETUP = 10,
+    FLUSH_REPEAT_SETUP_DONE = 11
+};
+
+// Key codes beyond the keyboard's.
+enum special_key_code
+{
+    ESCAPE = 27,
+    MOUSE_KEY_SCROLL_UP = 10006,
+    MOUSE_KEY_SCROLL_DOWN = 10007,
+    MOUSE_KEY_CLICK = 10008
+};
+
+// Interim: keymaps, macros and the window's key events are still to come.
+// Keys come only from this buffer, front first; reading an empty buffer
+// gives -1 (no key) so nothing waits for ever.
+void macro_buf_add(int key);
+void macro_buf_add(const std::vector<int>& keys);
+int keys_queued();
+
+// Writes the pending message, then takes the next key.
+int getch_default();
+// Interim: the flush options are still to come; only the replay and macro
+// reasons empty the buffer (the other reasons' options are off by default).
+void flush_input_buffer(int reason);
+// Interim: no macro ever plays.
+bool is_processing_macro();
+
+// What mouse clicks mean now; 5 while a prompt or "--more--" waits.
+enum mouse_mode_type
+{
+    MOUSE_NORMAL = 0,
+    MOUSE_PROMPT = 5
+};
+extern int mouse_mode;

@@ -1,0 +1,84 @@
+#include "menus/menu.h"
+
+#include "config/macro.h"
+#include "foundation/message.h"
+#include "frontend/libgui.h"
+
+std::vector<MenuEntry> formatted_scroller::menu_show()
+{
+    // Interim: see the header.
+    clear_screen();
+    int row = 1;
+    goto_region_xy(1, row++);
+    set_text_colour(title.colour);
+    text_printf("%s", title.text.c_str());
+    for (const MenuEntry& entry : entries)
+    {
+        goto_region_xy(1, row++);
+        set_text_colour(entry.colour);
+        text_printf("%s", entry.text.c_str());
+    }
+    goto_region_xy(1, row < screen_rows() ? screen_rows() : row);
+    formatted_display(more);
+    set_text_colour(7);
+    getch_default();
+    return {};
+}
+
+void linebreak_tagged_string(std::string& text, int soft_width, int hard_width)
+{
+    std::string out;
+    int column = 0;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c == '<' && i + 1 < text.size() && text[i + 1] != '<')
+        {
+            const size_t close = text.find('>', i);
+            if (close != std::string::npos)
+            {
+                out.append(text, i, close - i + 1);
+                i = close;
+                continue;
+            }
+        }
+        if (c == '\n')
+        {
+            out += c;
+            column = 0;
+            continue;
+        }
+        if (c == ' ' && column >= soft_width)
+        {
+            out += '\n';
+            column = 0;
+            continue;
+        }
+        if (column >= hard_width)
+        {
+            out += '\n';
+            column = 0;
+        }
+        out += c;
+        if (c == '<' && i + 1 < text.size() && text[i + 1] == '<')
+            out += text[++i]; // "<<", one literal column
+        ++column;
+    }
+    text.swap(out);
+}
+
+void print_message_lines(const std::string& text, int channel)
+{
+    std::string broken = text;
+    const int width = screen_columns() - 1;
+    linebreak_tagged_string(broken, width - 10, width);
+    size_t start = 0;
+    while (start <= broken.size())
+    {
+        size_t end = broken.find('\n', start);
+        if (end == std::string::npos)
+            end = broken.size();
+        mpr(broken.substr(start, end - start), channel);
+        start = end + 1;
+    }
+}
