@@ -7,6 +7,7 @@
 int mouse_mode = MOUSE_NORMAL;
 
 static std::deque<int> key_buffer;
+std::function<void()> key_wait_observer;
 
 void macro_buf_add(int key)
 {
@@ -26,6 +27,8 @@ int keys_queued()
 int getch_default()
 {
     flush_pending_message();
+    if (key_wait_observer)
+        key_wait_observer();
     if (key_buffer.empty())
         return -1;
     const int key = key_buffer.front();

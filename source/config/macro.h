@@ -1,6 +1,7 @@
 // Key input: the buffer of typed-ahead and replayed keys, and reading keys.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 // Why typed-ahead keys are dropped.
@@ -35,6 +36,9 @@ enum special_key_code
 void macro_buf_add(int key);
 void macro_buf_add(const std::vector<int>& keys);
 int keys_queued();
+// Called each time a key is about to be read, so tests can look at the screen
+// the player would see while the game waits.
+extern std::function<void()> key_wait_observer;
 
 // Writes the pending message, then takes the next key.
 int getch_default();

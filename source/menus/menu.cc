@@ -29,10 +29,13 @@ void linebreak_tagged_string(std::string& text, int soft_width, int hard_width)
 {
     std::string out;
     int column = 0;
+    size_t last_blank = std::string::npos; // in out, on the current line
+    int column_after_blank = 0;
     for (size_t i = 0; i < text.size(); ++i)
     {
         const char c = text[i];
-        if (c == '<' && i + 1 < text.size() && text[i + 1] != '<')
+        const bool literal_lt = c == '<' && i + 1 < text.size() && text[i + 1] == '<';
+        if (c == '<' && !literal_lt)
         {
             const size_t close = text.find('>', i);
             if (close != std::string::npos)
@@ -46,22 +49,31 @@ void linebreak_tagged_string(std::string& text, int soft_width, int hard_width)
         {
             out += c;
             column = 0;
+            last_blank = std::string::npos;
             continue;
         }
-        if (c == ' ' && column >= soft_width)
+        // The character would pass the width: break at the line's last
+        // blank, or cut the line when it is still too long.
+        if (column >= soft_width && last_blank != std::string::npos)
         {
-            out += '\n';
-            column = 0;
-            continue;
+            out[last_blank] = '\n';
+            column -= column_after_blank;
+            last_blank = std::string::npos;
         }
         if (column >= hard_width)
         {
             out += '\n';
             column = 0;
+            last_blank = std::string::npos;
+        }
+        if (c == ' ')
+        {
+            last_blank = out.size();
+            column_after_blank = column + 1;
         }
         out += c;
-        if (c == '<' && i + 1 < text.size() && text[i + 1] == '<')
-            out += text[++i]; // "<<", one literal column
+        if (literal_lt)
+            out += text[++i];
         ++column;
     }
     text.swap(out);
@@ -71,7 +83,7 @@ void print_message_lines(const std::string& text, int channel)
 {
     std::string broken = text;
     const int width = screen_columns() - 1;
-    linebreak_tagged_string(broken, width - 10, width);
+    linebreak_tagged_string(broken, width, width);
     size_t start = 0;
     while (start <= broken.size())
     {
