@@ -85,6 +85,7 @@ TEST(MessageStreamDeathTest, ChannelsOutsideTheListFail)
     EXPECT_DEATH(channel_stream(30),
                  "chan >= 0 && static_cast<unsigned int>\\(chan\\) < stream_ptrs.size\\(\\)");
     EXPECT_DEATH(channel_stream(-1), "stream_ptrs.size");
+    destroy_message_streams();
 }
 
 TEST(MessageStreamShutdown, WritingAfterDestructionOnlyFailsTheStream)
