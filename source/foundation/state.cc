@@ -170,7 +170,11 @@ bool run_state::interrupt_cmd_repeat(activity_interrupt_type kind,
         {
             // Interim: the automatic travel exclusions and the tutorial's
             // first-monster hint are still to come.
-            print_message_lines(monster_equipment_text(*mon) + " comes into view.", MSGCH_WARN);
+            // The line is mark-up; a monster's name may carry a '<'.
+            std::string name;
+            for (const char c : monster_equipment_text(*mon))
+                name += c == '<' ? std::string("<<") : std::string(1, c);
+            print_message_lines(name + " comes into view.", MSGCH_WARN);
         }
         return true;
     }
