@@ -1,19 +1,307 @@
-// The typed property store: values, tables of values by text key, and
-// bounded vectors of values, as carried by items and levels.
+// The typed property store: YorelStoreValue, a cell holding one value of one
+// of ten types; StoreHashTable, cells by text key; StoreVector, a bounded
+// sequence of cells. Items and levels carry a table each, and all three write
+// themselves into save and level files with the persistence encoding.
+//
+// Misuse (reading a cell as a type it does not hold, changing a locked value,
+// erasing a protected cell) fails an assertion. Reading from a file is
+// different: damaged input marks the reader damaged and leaves the target in
+// its born state, never an assertion.
 #pragma once
 
-// Interim: an empty table that copies and clears, so that records can carry
-// one; the typed values, vectors, locking and persistence are still to come.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/coord.h"
+
+struct item_record;
+class tag_writer;
+class tag_reader;
+class StoreHashTable;
+class StoreVector;
+
+enum store_val_type
+{
+    SV_NONE = 0,
+    SV_BOOL,
+    SV_BYTE,
+    SV_SHORT,
+    SV_LONG,
+    SV_FLOAT,
+    SV_STR,
+    SV_COORD,
+    SV_ITEM,
+    SV_HASH,
+    SV_VEC,
+    NUM_STORE_VAL_TYPES
+};
+
+enum store_flag_type
+{
+    SFLAG_UNSET = 1 << 0,
+    SFLAG_CONST_VAL = 1 << 1,
+    SFLAG_CONST_TYPE = 1 << 2,
+    SFLAG_NO_ERASE = 1 << 3
+};
+typedef unsigned char store_flags;
+
+constexpr int VEC_MAX_SIZE = 255;
+
+// Texts and keys are read back with this limit, so they keep at most 999
+// characters; they are cut the same way when written, so a round trip is
+// exact.
+constexpr int STORE_STRING_LIMIT = 1000;
+
+class YorelStoreValue
+{
+public:
+    YorelStoreValue();
+    YorelStoreValue(const YorelStoreValue& other);
+    YorelStoreValue(store_flags flags, store_val_type type);
+    explicit YorelStoreValue(bool val);
+    explicit YorelStoreValue(int8_t val);
+    explicit YorelStoreValue(int16_t val);
+    explicit YorelStoreValue(int32_t val);
+    explicit YorelStoreValue(float val);
+    explicit YorelStoreValue(const std::string& val);
+    explicit YorelStoreValue(const char* val);
+    explicit YorelStoreValue(const coord_def& val);
+    explicit YorelStoreValue(const item_record& val);
+    explicit YorelStoreValue(const StoreHashTable& val);
+    explicit YorelStoreValue(const StoreVector& val);
+    ~YorelStoreValue();
+
+    store_val_type get_type() const
+    {
+        return static_cast<store_val_type>(type);
+    }
+    store_flags get_flags() const
+    {
+        return flags;
+    }
+    store_flags set_flags(store_flags f);
+    store_flags unset_flags(store_flags f);
+
+    // Writing accessors: create, convert or replace the payload.
+    bool& get_bool();
+    int8_t& get_byte();
+    int16_t& get_short();
+    int32_t& get_long();
+    float& get_float();
+    std::string& get_string();
+    coord_def& get_coord();
+    item_record& get_item();
+    StoreHashTable& get_table();
+    StoreVector& get_vector();
+
+    // Reading accessors: a set cell of exactly that type.
+    bool get_bool() const;
+    int8_t get_byte() const;
+    int16_t get_short() const;
+    int32_t get_long() const;
+    float get_float() const;
+    std::string get_string() const;
+    coord_def get_coord() const;
+    const item_record& get_item() const;
+    const StoreHashTable& get_table() const;
+    const StoreVector& get_vector() const;
+
+    // Reading conversions; the integer ones accept any integer cell.
+    explicit operator bool() const;
+    explicit operator int8_t() const;
+    explicit operator int16_t() const;
+    explicit operator int32_t() const;
+    explicit operator float() const;
+    explicit operator std::string() const;
+    explicit operator coord_def() const;
+
+    YorelStoreValue& operator=(const YorelStoreValue& other);
+    YorelStoreValue& operator=(bool val);
+    YorelStoreValue& operator=(int8_t val);
+    YorelStoreValue& operator=(int16_t val);
+    YorelStoreValue& operator=(int32_t val);
+    YorelStoreValue& operator=(float val);
+    YorelStoreValue& operator=(const std::string& val);
+    YorelStoreValue& operator=(const char* val);
+    YorelStoreValue& operator=(const coord_def& val);
+    YorelStoreValue& operator=(const item_record& val);
+    YorelStoreValue& operator=(const StoreHashTable& val);
+    YorelStoreValue& operator=(const StoreVector& val);
+
+    YorelStoreValue& operator+=(const std::string& val);
+
+    // Byte, short and long cells only; both forms yield the value after.
+    YorelStoreValue& operator++();
+    YorelStoreValue& operator--();
+    YorelStoreValue operator++(int);
+    YorelStoreValue operator--(int);
+
+    YorelStoreValue& operator[](const std::string& key);
+    const YorelStoreValue& operator[](const std::string& key) const;
+    YorelStoreValue& operator[](int index);
+    const YorelStoreValue& operator[](int index) const;
+
+    void unset(bool force = false);
+
+    StoreHashTable& new_table(store_val_type type = SV_NONE, store_flags default_flags = 0);
+    StoreVector& new_vector(store_val_type type = SV_NONE, store_flags default_flags = 0);
+
+    void write(tag_writer& th) const;
+    // Into a cell in its default state; damaged input leaves it so.
+    void read(tag_reader& th);
+
+private:
+    int type;
+    store_flags flags;
+    union
+    {
+        bool boolean;
+        int8_t byte;
+        int16_t _short;
+        int32_t _int;
+        float _float;
+        void* ptr;
+    } val;
+
+    void _clear_payload();
+    void _copy_payload(const YorelStoreValue& other);
+    void _check_writable() const;
+    void _convert_numeric(store_val_type to);
+    void* _owned(store_val_type to);
+    void _step(int delta);
+
+    friend class StoreHashTable;
+    friend class StoreVector;
+    friend struct store_reading;
+    friend struct store_checks;
+};
+
 class StoreHashTable
 {
 public:
-    StoreHashTable() = default;
-    StoreHashTable(const StoreHashTable&) = default;
-    StoreHashTable& operator=(const StoreHashTable&) = default;
+    typedef std::map<std::string, YorelStoreValue> hash_map_type;
+    typedef hash_map_type::iterator iterator;
+    typedef hash_map_type::const_iterator const_iterator;
 
-    void clear() {}
+    StoreHashTable();
+    explicit StoreHashTable(store_flags default_flags);
+    StoreHashTable(store_val_type type, store_flags default_flags);
+    StoreHashTable(const StoreHashTable& other);
+    StoreHashTable& operator=(const StoreHashTable& other);
+    ~StoreHashTable();
+
+    unsigned char size() const
+    {
+        return static_cast<unsigned char>(hash_map.size());
+    }
     bool empty() const
     {
-        return true;
+        return hash_map.empty();
     }
+
+    store_val_type get_type() const;
+    store_flags get_default_flags() const;
+    store_flags set_default_flags(store_flags flags);
+    store_flags unset_default_flags(store_flags flags);
+
+    bool exists(const std::string& key) const;
+    const YorelStoreValue& get_value(const std::string& key) const;
+    const YorelStoreValue& operator[](const std::string& key) const;
+    YorelStoreValue& operator[](const std::string& key);
+    void erase(const std::string& key);
+    void clear();
+
+    iterator begin();
+    iterator end();
+    const_iterator begin() const;
+    const_iterator end() const;
+
+    void write(tag_writer& th) const;
+    // Into a born table (empty, untyped, default flags 0); damaged input
+    // leaves it born.
+    void read(tag_reader& th);
+
+    // The table's consistency: every entry keyed, typed and set.
+    void assert_validity() const;
+
+private:
+    int type;
+    store_flags default_flags;
+    hash_map_type hash_map;
+
+    friend struct store_reading;
 };
+
+class StoreVector
+{
+public:
+    typedef std::vector<YorelStoreValue> vector_type;
+    typedef vector_type::iterator iterator;
+    typedef vector_type::const_iterator const_iterator;
+
+    StoreVector();
+    StoreVector(store_flags default_flags, int max_size);
+    StoreVector(store_val_type type, store_flags default_flags, int max_size);
+    StoreVector(const StoreVector& other);
+    StoreVector& operator=(const StoreVector& other);
+    ~StoreVector();
+
+    unsigned char size() const
+    {
+        return static_cast<unsigned char>(vector.size());
+    }
+    bool empty() const
+    {
+        return vector.empty();
+    }
+    int get_max_size() const
+    {
+        return max_size;
+    }
+    void set_max_size(int n);
+
+    store_val_type get_type() const;
+    store_flags get_default_flags() const;
+    store_flags set_default_flags(store_flags flags);
+    store_flags unset_default_flags(store_flags flags);
+
+    const YorelStoreValue& get_value(int index) const;
+    YorelStoreValue& get_value(int index);
+    const YorelStoreValue& operator[](int index) const;
+    YorelStoreValue& operator[](int index);
+
+    void push_back(const YorelStoreValue& val);
+    void insert(int index, const YorelStoreValue& val);
+    void pop_back();
+    void erase(int index);
+    void clear();
+    void resize(int n);
+
+    iterator begin();
+    iterator end();
+    const_iterator begin() const;
+    const_iterator end() const;
+
+    void write(tag_writer& th) const;
+    // Into a born vector (also unbounded); damaged input leaves it born.
+    void read(tag_reader& th);
+
+    void assert_validity() const;
+
+private:
+    int type;
+    store_flags default_flags;
+    int max_size;
+    vector_type vector;
+
+    void _prepare_element(YorelStoreValue& val) const;
+
+    friend struct store_reading;
+};
+
+// Reads a table record into a born table for a record nested depth levels
+// deep in the store (an item's props); false and the reader marked damaged
+// when the record is damaged or nested too deep.
+bool read_store_table(tag_reader& th, StoreHashTable& table, int depth);

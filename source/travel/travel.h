@@ -12,14 +12,46 @@ bool is_stair_or_gate(dungeon_feature_type feat);
 
 // One level of the game: a branch and a depth in it (1-based), or a level of
 // a special kind.
-// Interim: the fields only; comparison, names, packing and the saved form are
-// still to come.
+// Interim: the fields and their ordering only; names, packing and the saved
+// form are still to come.
 struct level_id
 {
     int branch = 0;
     int depth = -1;
     int level_type = 0;
+
+    bool operator==(const level_id& o) const
+    {
+        return branch == o.branch && depth == o.depth && level_type == o.level_type;
+    }
+    bool operator<(const level_id& o) const
+    {
+        if (branch != o.branch)
+            return branch < o.branch;
+        if (depth != o.depth)
+            return depth < o.depth;
+        return level_type < o.level_type;
+    }
 };
+
+// A level and a cell on it.
+struct level_pos
+{
+    level_id id;
+    coord_def pos = coord_def(-1, -1);
+
+    bool operator==(const level_pos& o) const
+    {
+        return id == o.id && pos == o.pos;
+    }
+    bool operator<(const level_pos& o) const
+    {
+        if (!(id == o.id))
+            return id < o.id;
+        return pos < o.pos;
+    }
+};
+
 
 // Interim: built from the player's branch, depth and level kind alone.
 level_id current_level_id();

@@ -1,0 +1,243 @@
+// Tagged files: version bytes, tag framing and dispatch.
+#include "files/tag_file.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "files/tags.h"
+#include "foundation/debug.h"
+
+int minor_version_being_read = -1;
+
+static tag_body_writer _tag_writers[NUM_TAGS];
+static tag_body_reader _tag_readers[NUM_TAGS];
+
+void set_tag_handlers(int tag_id, tag_body_writer writer, tag_body_reader reader)
+{
+    ASSERT(tag_id > 0 && tag_id < NUM_TAGS);
+    _tag_writers[tag_id] = writer;
+    _tag_readers[tag_id] = reader;
+}
+
+tag_set tag_set_for_file_kind(int kind)
+{
+    tag_set set;
+    switch (kind)
+    {
+    case TAGTYPE_PLAYER:
+        set.expected[TAG_PLAYER] = true;
+        set.expected[TAG_PLAYER_ITEMS] = true;
+        set.expected[TAG_PLAYER_DUNGEON] = true;
+        set.expected[TAG_LOST_MONSTERS] = true;
+        break;
+    case TAGTYPE_LEVEL:
+        set.expected[TAG_LEVEL] = true;
+        set.expected[TAG_LEVEL_ITEMS] = true;
+        set.expected[TAG_LEVEL_MONSTERS] = true;
+        set.expected[TAG_LEVEL_ATTITUDE] = true;
+        set.expected[TAG_LEVEL_VEZAZ] = true;
+        break;
+    case TAGTYPE_GHOST:
+        set.expected[TAG_GHOST] = true;
+        break;
+    case TAGTYPE_PLAYER_NAME:
+        set.expected[TAG_PLAYER] = true;
+        break;
+    default:
+        break;
+    }
+    return set;
+}
+
+bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor, std::string* reason)
+{
+    unsigned char buf[2];
+    if (unmarshall_file_bytes(file, buf, 2) != 2)
+    {
+        major = minor = 255;
+        if (reason)
+            *reason = "File is corrupt.";
+        return false;
+    }
+    major = buf[0];
+    minor = buf[1];
+    const int smajor = static_cast<signed char>(major);
+    const int sminor = static_cast<signed char>(minor);
+    char text[100];
+    if (smajor != SAVE_VERSION_MAJOR)
+    {
+        snprintf(text, sizeof(text), "Major version mismatch: %d (want %d).", smajor,
+                 SAVE_VERSION_MAJOR);
+        if (reason)
+            *reason = text;
+        return false;
+    }
+    if (sminor < SAVE_VERSION_MINOR_OLDEST)
+    {
+        if (reason)
+            *reason = "Sorry, but 0.4.x save and bones files are incompatible with 0.5!";
+        return false;
+    }
+    if (sminor > SAVE_VERSION_MINOR)
+    {
+        snprintf(text, sizeof(text), "Minor version mismatch: %d (want <= %d).", sminor,
+                 SAVE_VERSION_MINOR);
+        if (reason)
+            *reason = text;
+        return false;
+    }
+    return true;
+}
+
+void write_tag(int tag_id, FILE* file)
+{
+    std::vector<unsigned char> body;
+    tag_writer buf_writer(&body);
+    if (tag_id > 0 && tag_id < NUM_TAGS && _tag_writers[tag_id])
+        _tag_writers[tag_id](buf_writer);
+    if (body.empty())
+        return;
+
+    tag_writer file_writer(file);
+    marshall_short(file_writer, tag_id);
+    marshall_long(file_writer, static_cast<int32_t>(body.size()));
+    marshall_bytes(file, body.data(), body.size());
+}
+
+void write_tag_file(FILE* file, int kind, bool extended_header)
+{
+    tag_writer th(file);
+    marshall_byte(th, SAVE_VERSION_MAJOR);
+    marshall_byte(th, SAVE_VERSION_MINOR);
+    if (extended_header)
+    {
+        marshall_short(th, GHOST_FILE_MARKER);
+        for (int i = 0; i < 3; ++i)
+            marshall_long(th, 0);
+    }
+    const tag_set set = tag_set_for_file_kind(kind);
+    for (int id = 1; id < NUM_TAGS; ++id)
+        if (set.expected[id])
+            write_tag(id, file);
+}
+
+// Restores minor_version_being_read on every way out of a tag read.
+struct minor_version_scope
+{
+    int saved;
+    explicit minor_version_scope(int minor) : saved(minor_version_being_read)
+    {
+        minor_version_being_read = minor;
+    }
+    ~minor_version_scope()
+    {
+        minor_version_being_read = saved;
+    }
+};
+
+int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
+{
+    tag_read_result dummy;
+    tag_read_result& res = result ? *result : dummy;
+    res = TAG_READ_END;
+
+    tag_reader file_reader(file);
+    const int id = unmarshall_short(file_reader);
+    if (id < 0)
+        return 0;
+    const int32_t length = unmarshall_long(file_reader);
+    if (length < 0)
+        return 0;
+
+    // The body grows only as its bytes arrive, so a damaged length cannot
+    // make us allocate more than the file holds.
+    std::vector<unsigned char> body;
+    size_t left = length;
+    unsigned char chunk[4096];
+    while (left > 0)
+    {
+        const size_t want = left < sizeof(chunk) ? left : sizeof(chunk);
+        const size_t got = unmarshall_file_bytes(file, chunk, want);
+        body.insert(body.end(), chunk, chunk + got);
+        if (got < want)
+            return 0;
+        left -= got;
+    }
+
+    res = TAG_READ_DAMAGED;
+    if (id == 0 || id >= NUM_TAGS)
+        return 0;
+    if (kind >= 0 && !tag_set_for_file_kind(kind).expected[id])
+        return 0;
+    if (!_tag_readers[id])
+        return 0;
+
+    minor_version_scope scope(minor_version);
+    tag_reader body_reader(&body);
+    _tag_readers[id](body_reader, minor_version);
+    if (body_reader.damaged())
+        return 0;
+    res = TAG_READ_OK;
+    return id;
+}
+
+bool read_tags(FILE* file, int kind, int minor_version, std::string* reason)
+{
+    const tag_set set = tag_set_for_file_kind(kind);
+    bool present[NUM_TAGS] = {};
+    while (true)
+    {
+        tag_read_result result;
+        const int id = read_tag(file, minor_version, kind, &result);
+        if (result == TAG_READ_DAMAGED)
+        {
+            if (reason)
+                *reason = "Damaged file.";
+            return false;
+        }
+        if (id == 0)
+            break;
+        present[id] = true;
+        if (kind == TAGTYPE_PLAYER_NAME)
+            break;
+    }
+    for (int id = 0; id < NUM_TAGS; ++id)
+        if (set.expected[id] && !present[id])
+            handle_missing_tag(id);
+    return true;
+}
+
+void read_tag_file(FILE* file, const std::string& filename, int kind, int minor_version)
+{
+    std::string reason;
+    if (!read_tags(file, kind, minor_version, &reason))
+        end_program(EXIT_SAVE_ERROR, false, "Damaged file: %s", filename.c_str());
+}
+
+// Interim: the monster records are not built yet; once they are, every
+// monster slot in use gets its attitude, foe and behaviour rebuilt here.
+static void _rebuild_level_attitudes()
+{
+}
+
+// Interim: the remembered map and the tile front end are not built yet; once
+// they are, the level's tiles are recomputed from the remembered map here.
+static void _rebuild_level_tiles()
+{
+}
+
+void handle_missing_tag(int tag_id)
+{
+    switch (tag_id)
+    {
+    case TAG_LEVEL_ATTITUDE:
+        _rebuild_level_attitudes();
+        break;
+    case TAG_LEVEL_VEZAZ:
+        _rebuild_level_tiles();
+        break;
+    default:
+        perror("Tag is missing; file is likely corrupt.");
+        end_program(EXIT_SAVE_ERROR, false);
+    }
+}

@@ -1,0 +1,89 @@
+// Tagged files: the version bytes and their check, the framing of a tag, the
+// tags that each kind of file holds, and the handling of an expected tag that
+// a file lacks. The player, level and bones files are written and read here;
+// the Parts owning each tag body plug their writer and reader into the
+// dispatch with set_tag_handlers.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+class tag_writer;
+class tag_reader;
+
+constexpr int SAVE_VERSION_MAJOR = 5;
+constexpr int SAVE_VERSION_MINOR = 16;
+constexpr int SAVE_VERSION_MINOR_OLDEST = 15;
+constexpr int GHOST_FILE_MARKER = 0xDC55;
+
+enum tag_type
+{
+    TAG_NO_TAG = 0,
+    TAG_PLAYER = 1,
+    TAG_PLAYER_ITEMS,
+    TAG_PLAYER_DUNGEON,
+    TAG_LEVEL,
+    TAG_LEVEL_ITEMS,
+    TAG_LEVEL_MONSTERS,
+    TAG_GHOST,
+    TAG_LEVEL_ATTITUDE,
+    TAG_LOST_MONSTERS,
+    TAG_LEVEL_VEZAZ,
+    NUM_TAGS
+};
+
+enum tag_file_type
+{
+    TAGTYPE_PLAYER = 0,
+    TAGTYPE_LEVEL,
+    TAGTYPE_GHOST,
+    TAGTYPE_PLAYER_NAME
+};
+
+// The minor version of the file whose tag is being read, -1 otherwise.
+extern int minor_version_being_read;
+
+// Which tags a kind of file holds, indexed by tag id (entry 0 unused).
+struct tag_set
+{
+    bool expected[NUM_TAGS] = {};
+};
+tag_set tag_set_for_file_kind(int kind);
+
+typedef void (*tag_body_writer)(tag_writer& th);
+typedef void (*tag_body_reader)(tag_reader& th, int minor_version);
+// Installs the body writer and reader of a tag id; either may be null, which
+// writes an empty body (so no tag) or refuses the tag as not understood.
+void set_tag_handlers(int tag_id, tag_body_writer writer, tag_body_reader reader);
+
+bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor,
+                        std::string* reason);
+
+void write_tag_file(FILE* file, int kind, bool extended_header);
+void write_tag(int tag_id, FILE* file);
+
+// The outcome of reading one tag.
+enum tag_read_result
+{
+    TAG_READ_OK,
+    TAG_READ_END,    // end of file, or a truncated tag: the file ends there
+    TAG_READ_DAMAGED // unknown id, a tag the kind does not hold, a bad body
+};
+
+// Reads one tag and hands its body to its reader; returns the id, 0 when no
+// tag could be read or the tag was refused. The tag must be one that `kind`
+// holds.
+int read_tag(FILE* file, int minor_version, int kind = -1, tag_read_result* result = nullptr);
+
+// Reads the tags after the version bytes. Returns false with the reason set
+// when the file is damaged: then no missing tag is supplied and the caller
+// refuses the file (a bones file is left on disk, other files end the game).
+bool read_tags(FILE* file, int kind, int minor_version, std::string* reason);
+
+// read_tags for the player and level files: a damaged file ends the program
+// with a message naming it.
+void read_tag_file(FILE* file, const std::string& filename, int kind, int minor_version);
+
+// Supplies a tag that the file should hold and does not: the attitudes and
+// tiles of a level are rebuilt; any other missing tag ends the program.
+void handle_missing_tag(int tag_id);

@@ -1,0 +1,330 @@
+// The persistence encoding: big-endian primitives over a file or a vector.
+#include "files/tags.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "foundation/debug.h"
+#include "travel/travel.h"
+
+void tag_writer::write_byte(unsigned char ch)
+{
+    if (_file)
+        fputc(ch, _file);
+    else
+        _pbuf->push_back(ch);
+}
+
+void tag_writer::write_bytes(const unsigned char* data, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        write_byte(data[i]);
+}
+
+long tag_writer::tell() const
+{
+    ASSERT(_file);
+    return ftell(_file);
+}
+
+unsigned char tag_reader::read_byte()
+{
+    if (_file)
+    {
+        const int ch = fgetc(_file);
+        if (ch == EOF)
+        {
+            _damaged = true;
+            return 255;
+        }
+        return static_cast<unsigned char>(ch);
+    }
+    if (static_cast<size_t>(_read_offset) >= _pbuf->size())
+    {
+        _damaged = true;
+        return 255;
+    }
+    return (*_pbuf)[_read_offset++];
+}
+
+size_t tag_reader::read_bytes(unsigned char* dest, size_t count)
+{
+    if (_file)
+    {
+        size_t got = 0;
+        unsigned char skip[4096];
+        while (got < count)
+        {
+            const size_t chunk = std::min(count - got, sizeof(skip));
+            const size_t n = fread(dest ? dest + got : skip, 1, chunk, _file);
+            got += n;
+            if (n < chunk)
+            {
+                _damaged = true;
+                break;
+            }
+        }
+        return got;
+    }
+    const size_t got = std::min(count, remaining());
+    if (got < count)
+        _damaged = true;
+    if (dest && got)
+        memcpy(dest, _pbuf->data() + _read_offset, got);
+    _read_offset += static_cast<int>(got);
+    return got;
+}
+
+size_t tag_reader::remaining() const
+{
+    if (_file)
+        return std::numeric_limits<size_t>::max();
+    return _pbuf->size() - std::min(_pbuf->size(), static_cast<size_t>(_read_offset));
+}
+
+bool tag_reader::at_end() const
+{
+    if (_file)
+    {
+        const int ch = fgetc(_file);
+        if (ch == EOF)
+            return true;
+        ungetc(ch, _file);
+        return false;
+    }
+    return remaining() == 0;
+}
+
+void marshall_byte(tag_writer& th, int data)
+{
+    th.write_byte(static_cast<unsigned char>(data & 0xFF));
+}
+
+void marshall_boolean(tag_writer& th, bool data)
+{
+    th.write_byte(data ? 1 : 0);
+}
+
+void marshall_short(tag_writer& th, int data)
+{
+    th.write_byte(static_cast<unsigned char>((data >> 8) & 0xFF));
+    th.write_byte(static_cast<unsigned char>(data & 0xFF));
+}
+
+void marshall_long(tag_writer& th, int32_t data)
+{
+    const uint32_t u = static_cast<uint32_t>(data);
+    th.write_byte(static_cast<unsigned char>(u >> 24));
+    th.write_byte(static_cast<unsigned char>((u >> 16) & 0xFF));
+    th.write_byte(static_cast<unsigned char>((u >> 8) & 0xFF));
+    th.write_byte(static_cast<unsigned char>(u & 0xFF));
+}
+
+void marshall_float(tag_writer& th, float data)
+{
+    int32_t bits;
+    static_assert(sizeof(bits) == sizeof(data), "float must be 32 bits");
+    memcpy(&bits, &data, sizeof(bits));
+    marshall_long(th, bits);
+}
+
+void marshall_coord(tag_writer& th, const coord_def& c)
+{
+    marshall_short(th, c.x);
+    marshall_short(th, c.y);
+}
+
+void marshall_string(tag_writer& th, const std::string& data)
+{
+    marshall_long(th, static_cast<int32_t>(data.size()));
+    th.write_bytes(reinterpret_cast<const unsigned char*>(data.data()), data.size());
+}
+
+void marshall_string16(tag_writer& th, const std::string& data, int limit)
+{
+    // The stored length is read back as a signed 16-bit value, so nothing
+    // longer than 32767 bytes can be written whatever the limit.
+    size_t len = data.size();
+    if (limit > 0 && len > static_cast<size_t>(limit))
+        len = limit;
+    len = std::min<size_t>(len, 32767);
+    marshall_short(th, static_cast<int>(len));
+    th.write_bytes(reinterpret_cast<const unsigned char*>(data.data()), len);
+}
+
+void marshall_raw_bytes(tag_writer& th, const void* data, size_t count)
+{
+    th.write_bytes(static_cast<const unsigned char*>(data), count);
+}
+
+void marshall_tag_level_id(tag_writer& th, const level_id& id)
+{
+    marshall_byte(th, id.branch);
+    marshall_long(th, id.depth);
+    marshall_byte(th, id.level_type);
+}
+
+void marshall_tag_level_pos(tag_writer& th, const level_pos& pos)
+{
+    marshall_long(th, pos.pos.x);
+    marshall_long(th, pos.pos.y);
+    marshall_tag_level_id(th, pos.id);
+}
+
+unsigned char unmarshall_raw_byte(tag_reader& th)
+{
+    return th.read_byte();
+}
+
+int8_t unmarshall_byte(tag_reader& th)
+{
+    return static_cast<int8_t>(th.read_byte());
+}
+
+bool unmarshall_boolean(tag_reader& th)
+{
+    return th.read_byte() == 1;
+}
+
+int16_t unmarshall_short(tag_reader& th)
+{
+    const unsigned hi = th.read_byte();
+    const unsigned lo = th.read_byte();
+    return static_cast<int16_t>(static_cast<uint16_t>((hi << 8) | lo));
+}
+
+int32_t unmarshall_long(tag_reader& th)
+{
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i)
+        u = (u << 8) | th.read_byte();
+    return static_cast<int32_t>(u);
+}
+
+float unmarshall_float(tag_reader& th)
+{
+    const int32_t bits = unmarshall_long(th);
+    float f;
+    memcpy(&f, &bits, sizeof(f));
+    return f;
+}
+
+coord_def unmarshall_coord(tag_reader& th)
+{
+    coord_def c;
+    c.x = unmarshall_short(th);
+    c.y = unmarshall_short(th);
+    return c;
+}
+
+// A stored length must be non-negative and no longer than what is left; a
+// file's strings grow only as far as their bytes actually arrive.
+static bool _length_fits(tag_reader& th, int len)
+{
+    if (th.damaged() || len < 0 || static_cast<size_t>(len) > th.remaining())
+    {
+        th.mark_damaged();
+        return false;
+    }
+    return true;
+}
+
+static std::string _read_text(tag_reader& th, size_t len)
+{
+    std::string text;
+    unsigned char chunk[4096];
+    while (len > 0 && !th.damaged())
+    {
+        const size_t want = std::min(len, sizeof(chunk));
+        const size_t got = th.read_bytes(chunk, want);
+        text.append(reinterpret_cast<const char*>(chunk), got);
+        len -= want;
+    }
+    return text;
+}
+
+std::string unmarshall_string(tag_reader& th)
+{
+    const int32_t len = unmarshall_long(th);
+    if (!_length_fits(th, len))
+        return "";
+    std::string text = _read_text(th, len);
+    return th.damaged() ? "" : text;
+}
+
+std::string unmarshall_string16(tag_reader& th, int limit)
+{
+    const int len = unmarshall_short(th);
+    if (!_length_fits(th, len))
+        return "";
+    const int keep = limit > 0 ? std::min(len, limit - 1) : 0;
+    std::string text = _read_text(th, keep);
+    th.read_bytes(nullptr, len - keep);
+    return th.damaged() ? "" : text;
+}
+
+int unmarshall_string16_buf(tag_reader& th, char* buf, int size)
+{
+    const int len = unmarshall_short(th);
+    if (!_length_fits(th, len))
+    {
+        if (size > 0)
+            buf[0] = 0;
+        return 0;
+    }
+    // Without a buffer size nothing bounds the copy, so nothing is kept.
+    const int keep = size > 0 ? std::min(len, size - 1) : 0;
+    if (size > 0)
+    {
+        th.read_bytes(reinterpret_cast<unsigned char*>(buf), keep);
+        buf[keep] = 0;
+    }
+    th.read_bytes(nullptr, len - keep);
+    return keep;
+}
+
+void unmarshall_bytes(tag_reader& th, void* dest, size_t count)
+{
+    th.read_bytes(static_cast<unsigned char*>(dest), count);
+}
+
+level_id unmarshall_tag_level_id(tag_reader& th)
+{
+    level_id id;
+    id.branch = unmarshall_byte(th);
+    id.depth = unmarshall_long(th);
+    id.level_type = unmarshall_byte(th);
+    return id;
+}
+
+level_pos unmarshall_tag_level_pos(tag_reader& th)
+{
+    level_pos pos;
+    pos.pos.x = unmarshall_long(th);
+    pos.pos.y = unmarshall_long(th);
+    pos.id = unmarshall_tag_level_id(th);
+    return pos;
+}
+
+void marshall_bytes(FILE* file, const void* data, size_t count)
+{
+    fwrite(data, 1, count, file);
+}
+
+size_t unmarshall_file_bytes(FILE* file, void* dest, size_t count)
+{
+    return fread(dest, 1, count, file);
+}
+
+int unmarshall_count(tag_reader& th, size_t min_element_bytes)
+{
+    const int32_t count = unmarshall_long(th);
+    if (th.damaged() || count < 0
+        || static_cast<size_t>(count) > th.remaining() / std::max<size_t>(min_element_bytes, 1))
+    {
+        th.mark_damaged();
+        return 0;
+    }
+    return count;
+}

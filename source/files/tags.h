@@ -1,0 +1,214 @@
+// The persistence encoding: a writer and a reader of fixed-width big-endian
+// integers, floats, coordinates and length-prefixed strings over a stdio file
+// or a byte vector, and the set, map and run-length containers built on them.
+// Every saved record (tags, side files, map cache, property tables) uses it.
+//
+// Everything read is outside input. A read that runs past the end of its
+// source, or a length or count that cannot fit what is left, marks the reader
+// damaged; a damaged reader yields 255 for every further byte and never
+// allocates more than the bytes it has actually read. Callers test damaged()
+// after a record and refuse the file that held it.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/coord.h"
+
+struct level_id;
+struct level_pos;
+
+class tag_writer
+{
+public:
+    explicit tag_writer(FILE* file) : _file(file), _pbuf(nullptr)
+    {
+    }
+    explicit tag_writer(std::vector<unsigned char>* buf) : _file(nullptr), _pbuf(buf)
+    {
+    }
+
+    void write_byte(unsigned char ch);
+    void write_bytes(const unsigned char* data, size_t count);
+    // The position of the file being written; vector writers have none.
+    long tell() const;
+
+private:
+    FILE* _file;
+    std::vector<unsigned char>* _pbuf;
+};
+
+class tag_reader
+{
+public:
+    explicit tag_reader(FILE* file) : _file(file), _pbuf(nullptr)
+    {
+    }
+    explicit tag_reader(const std::vector<unsigned char>* buf, int offset = 0)
+        : _file(nullptr), _pbuf(buf), _read_offset(offset)
+    {
+    }
+
+    // The next byte, 255 past the end (which also marks the reader damaged
+    // for a vector; a file's end is how the tag reader finds its last tag).
+    unsigned char read_byte();
+    // Copies up to count bytes (or skips them when dest is null); returns the
+    // number actually read. A short read marks the reader damaged.
+    size_t read_bytes(unsigned char* dest, size_t count);
+    // Bytes left in a vector; for a file, as much as a size_t holds.
+    size_t remaining() const;
+    bool at_end() const;
+
+    bool damaged() const
+    {
+        return _damaged;
+    }
+    void mark_damaged()
+    {
+        _damaged = true;
+    }
+
+private:
+    FILE* _file;
+    const std::vector<unsigned char>* _pbuf;
+    int _read_offset = 0;
+    bool _damaged = false;
+};
+
+void marshall_byte(tag_writer& th, int data);
+void marshall_boolean(tag_writer& th, bool data);
+void marshall_short(tag_writer& th, int data);
+void marshall_long(tag_writer& th, int32_t data);
+void marshall_float(tag_writer& th, float data);
+void marshall_coord(tag_writer& th, const coord_def& c);
+void marshall_string(tag_writer& th, const std::string& data);
+// A limit above 0 cuts the text to that many bytes. Without a limit a text
+// longer than a 16-bit length can say is cut to 32767 bytes.
+void marshall_string16(tag_writer& th, const std::string& data, int limit = 0);
+void marshall_raw_bytes(tag_writer& th, const void* data, size_t count);
+void marshall_tag_level_id(tag_writer& th, const level_id& id);
+void marshall_tag_level_pos(tag_writer& th, const level_pos& pos);
+
+unsigned char unmarshall_raw_byte(tag_reader& th);
+int8_t unmarshall_byte(tag_reader& th);
+bool unmarshall_boolean(tag_reader& th);
+int16_t unmarshall_short(tag_reader& th);
+int32_t unmarshall_long(tag_reader& th);
+float unmarshall_float(tag_reader& th);
+coord_def unmarshall_coord(tag_reader& th);
+std::string unmarshall_string(tag_reader& th);
+// Keeps at most limit - 1 bytes and skips the rest of the stored text; the
+// buffer form stores a terminating zero after what it keeps, and keeps
+// nothing without a buffer size.
+std::string unmarshall_string16(tag_reader& th, int limit);
+int unmarshall_string16_buf(tag_reader& th, char* buf, int size);
+void unmarshall_bytes(tag_reader& th, void* dest, size_t count);
+level_id unmarshall_tag_level_id(tag_reader& th);
+level_pos unmarshall_tag_level_pos(tag_reader& th);
+
+// Whole blocks to and from a file (finished tag bodies, version bytes).
+void marshall_bytes(FILE* file, const void* data, size_t count);
+size_t unmarshall_file_bytes(FILE* file, void* dest, size_t count);
+
+// Reads a count and refuses (marks the reader damaged, returns 0) a negative
+// one or one larger than the bytes left at min_element_bytes an element.
+int unmarshall_count(tag_reader& th, size_t min_element_bytes);
+
+template <typename T, typename W>
+void marshall_set(tag_writer& th, const std::set<T>& s, W write_element)
+{
+    marshall_long(th, static_cast<int32_t>(s.size()));
+    for (const T& e : s)
+        write_element(th, e);
+}
+
+template <typename T, typename R>
+void unmarshall_set(tag_reader& th, std::set<T>& s, R read_element)
+{
+    s.clear();
+    const int count = unmarshall_count(th, 1);
+    for (int i = 0; i < count && !th.damaged(); ++i)
+        s.insert(read_element(th));
+}
+
+template <typename K, typename V, typename WK, typename WV>
+void marshall_map(tag_writer& th, const std::map<K, V>& m, WK write_key, WV write_value)
+{
+    marshall_long(th, static_cast<int32_t>(m.size()));
+    for (const auto& entry : m)
+    {
+        write_key(th, entry.first);
+        write_value(th, entry.second);
+    }
+}
+
+// The map is not emptied, and a key already present keeps its value.
+template <typename K, typename V, typename RK, typename RV>
+void unmarshall_map(tag_reader& th, std::map<K, V>& m, RK read_key, RV read_value)
+{
+    const int count = unmarshall_count(th, 2);
+    for (int i = 0; i < count && !th.damaged(); ++i)
+    {
+        K key = read_key(th);
+        V value = read_value(th);
+        if (!th.damaged())
+            m.emplace(std::move(key), std::move(value));
+    }
+}
+
+// A grid indexed [x][y] of 16-bit cells, written as (count byte, value) runs
+// in row order with x varying fastest; the element writer gets the low 8 bits.
+template <typename Grid, typename W>
+void marshall_run_length(tag_writer& th, W write_element, const Grid& grid, int width, int height)
+{
+    int count = 0;
+    int16_t current = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const int16_t cell = grid[x][y];
+            if (count == 0)
+                current = cell;
+            if (cell == current && count <= 254)
+                ++count;
+            else
+            {
+                marshall_byte(th, count);
+                write_element(th, static_cast<unsigned char>(current & 0xFF));
+                current = cell;
+                count = 1;
+            }
+        }
+    if (count > 0)
+    {
+        marshall_byte(th, count);
+        write_element(th, static_cast<unsigned char>(current & 0xFF));
+    }
+}
+
+// A run that would pass the end of the grid marks the reader damaged and is
+// not stored beyond the grid.
+template <typename Grid, typename R>
+void unmarshall_run_length(tag_reader& th, R read_element, Grid& grid, int width, int height)
+{
+    const int total = width * height;
+    int i = 0;
+    while (i < total && !th.damaged())
+    {
+        const int count = unmarshall_raw_byte(th);
+        const int16_t value = static_cast<int8_t>(read_element(th));
+        if (th.damaged())
+            return;
+        if (count > total - i)
+        {
+            th.mark_damaged();
+            return;
+        }
+        for (int n = 0; n < count; ++n, ++i)
+            grid[i % width][i / width] = value;
+    }
+}

@@ -1,0 +1,1303 @@
+// The typed property store: cells, tables and vectors, and their persistence.
+#include "foundation/store.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "files/item_tags.h"
+#include "files/tags.h"
+#include "foundation/debug.h"
+#include "items/item_record.h"
+
+#define CHECK_TYPE(t) ASSERT(type == (t))
+
+static std::string _trimmed(const std::string& s)
+{
+    const char* blanks = " \t\n\r";
+    const size_t first = s.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return "";
+    const size_t last = s.find_last_not_of(blanks);
+    return s.substr(first, last - first + 1);
+}
+
+// A float truncated toward zero and saturated at the bounds of the target
+// width, so that a huge or not-a-number float never overflows a conversion.
+static int32_t _float_to_int(float f, int32_t lo, int32_t hi)
+{
+    if (std::isnan(f))
+        return 0;
+    const double t = std::trunc(static_cast<double>(f));
+    if (t <= lo)
+        return lo;
+    if (t >= hi)
+        return hi;
+    return static_cast<int32_t>(t);
+}
+
+//////////////////////////////////////////////////////////////////////////
+// YorelStoreValue
+
+YorelStoreValue::YorelStoreValue() : type(SV_NONE), flags(SFLAG_UNSET)
+{
+    val.ptr = nullptr;
+}
+
+YorelStoreValue::YorelStoreValue(store_flags _flags, store_val_type _type)
+    : type(_type), flags(_flags)
+{
+    ASSERT(type >= SV_NONE && type < NUM_STORE_VAL_TYPES);
+    ASSERT(!(flags & SFLAG_UNSET));
+    flags |= SFLAG_UNSET;
+    val.ptr = nullptr;
+}
+
+YorelStoreValue::YorelStoreValue(const YorelStoreValue& other)
+{
+    ASSERT(other.type >= SV_NONE && other.type < NUM_STORE_VAL_TYPES);
+    type = other.type;
+    flags = other.flags;
+    _copy_payload(other);
+}
+
+#define STORE_VALUE_CTOR(T, TYPE, accessor)                                                        \
+    YorelStoreValue::YorelStoreValue(T v) : type(TYPE), flags(SFLAG_UNSET)                         \
+    {                                                                                              \
+        val.ptr = nullptr;                                                                         \
+        accessor() = v;                                                                            \
+    }
+
+STORE_VALUE_CTOR(bool, SV_BOOL, get_bool)
+STORE_VALUE_CTOR(int8_t, SV_BYTE, get_byte)
+STORE_VALUE_CTOR(int16_t, SV_SHORT, get_short)
+STORE_VALUE_CTOR(int32_t, SV_LONG, get_long)
+STORE_VALUE_CTOR(float, SV_FLOAT, get_float)
+STORE_VALUE_CTOR(const std::string&, SV_STR, get_string)
+STORE_VALUE_CTOR(const char*, SV_STR, get_string)
+STORE_VALUE_CTOR(const coord_def&, SV_COORD, get_coord)
+STORE_VALUE_CTOR(const item_record&, SV_ITEM, get_item)
+STORE_VALUE_CTOR(const StoreHashTable&, SV_HASH, get_table)
+STORE_VALUE_CTOR(const StoreVector&, SV_VEC, get_vector)
+
+YorelStoreValue::~YorelStoreValue()
+{
+    unset(true);
+}
+
+store_flags YorelStoreValue::set_flags(store_flags f)
+{
+    flags |= f;
+    return flags;
+}
+
+store_flags YorelStoreValue::unset_flags(store_flags f)
+{
+    flags &= ~f;
+    return flags;
+}
+
+// Frees an owned payload by the type the cell has; numbers become 0.
+void YorelStoreValue::_clear_payload()
+{
+    switch (type)
+    {
+    case SV_STR:
+        delete static_cast<std::string*>(val.ptr);
+        break;
+    case SV_COORD:
+        delete static_cast<coord_def*>(val.ptr);
+        break;
+    case SV_ITEM:
+        delete static_cast<item_record*>(val.ptr);
+        break;
+    case SV_HASH:
+        delete static_cast<StoreHashTable*>(val.ptr);
+        break;
+    case SV_VEC:
+        delete static_cast<StoreVector*>(val.ptr);
+        break;
+    default:
+        break;
+    }
+    val.ptr = nullptr;
+}
+
+void YorelStoreValue::_copy_payload(const YorelStoreValue& other)
+{
+    val.ptr = nullptr;
+    if (other.flags & SFLAG_UNSET)
+    {
+        val = other.val;
+        return;
+    }
+    switch (other.type)
+    {
+    case SV_STR:
+        val.ptr = new std::string(*static_cast<const std::string*>(other.val.ptr));
+        break;
+    case SV_COORD:
+        val.ptr = new coord_def(*static_cast<const coord_def*>(other.val.ptr));
+        break;
+    case SV_ITEM:
+        val.ptr = new item_record(*static_cast<const item_record*>(other.val.ptr));
+        break;
+    case SV_HASH:
+        val.ptr = new StoreHashTable(*static_cast<const StoreHashTable*>(other.val.ptr));
+        break;
+    case SV_VEC:
+        val.ptr = new StoreVector(*static_cast<const StoreVector*>(other.val.ptr));
+        break;
+    default:
+        val = other.val;
+        break;
+    }
+}
+
+void YorelStoreValue::unset(bool force)
+{
+    if (flags & SFLAG_UNSET)
+        return;
+    if (force)
+        flags &= ~SFLAG_NO_ERASE;
+    ASSERT(!(flags & SFLAG_NO_ERASE));
+    if (type == SV_NONE)
+        ASSERT(false);
+    _clear_payload();
+    flags |= SFLAG_UNSET;
+}
+
+void YorelStoreValue::_check_writable() const
+{
+    ASSERT((flags & SFLAG_UNSET) || !(flags & SFLAG_CONST_VAL));
+}
+
+void YorelStoreValue::_convert_numeric(store_val_type to)
+{
+    if (type == to)
+    {
+        flags &= ~SFLAG_UNSET;
+        return;
+    }
+    if (type == SV_NONE)
+    {
+        type = to;
+        val.ptr = nullptr;
+        flags &= ~SFLAG_UNSET;
+        return;
+    }
+    ASSERT(!(flags & SFLAG_CONST_TYPE));
+
+    // Widen the old value, then narrow it to the new width.
+    bool is_float = false;
+    int32_t i = 0;
+    float f = 0;
+    switch (type)
+    {
+    case SV_BOOL:
+        i = val.boolean ? 1 : 0;
+        break;
+    case SV_BYTE:
+        i = val.byte;
+        break;
+    case SV_SHORT:
+        i = val._short;
+        break;
+    case SV_LONG:
+        i = val._int;
+        break;
+    case SV_FLOAT:
+        is_float = true;
+        f = val._float;
+        break;
+    default:
+        ASSERT(false);
+    }
+
+    val.ptr = nullptr;
+    switch (to)
+    {
+    case SV_BOOL:
+        val.boolean = is_float ? f != 0 : i != 0;
+        break;
+    case SV_BYTE:
+        if (is_float)
+            i = _float_to_int(f, INT16_MIN, INT16_MAX);
+        val.byte = static_cast<int8_t>(static_cast<uint8_t>(i & 0xFF));
+        break;
+    case SV_SHORT:
+        if (is_float)
+            i = _float_to_int(f, INT16_MIN, INT16_MAX);
+        val._short = static_cast<int16_t>(static_cast<uint16_t>(i & 0xFFFF));
+        break;
+    case SV_LONG:
+        if (is_float)
+            i = _float_to_int(f, INT32_MIN, INT32_MAX);
+        val._int = i;
+        break;
+    case SV_FLOAT:
+        val._float = static_cast<float>(i);
+        break;
+    default:
+        ASSERT(false);
+    }
+    type = to;
+    flags &= ~SFLAG_UNSET;
+}
+
+bool& YorelStoreValue::get_bool()
+{
+    _check_writable();
+    _convert_numeric(SV_BOOL);
+    return val.boolean;
+}
+
+int8_t& YorelStoreValue::get_byte()
+{
+    _check_writable();
+    _convert_numeric(SV_BYTE);
+    return val.byte;
+}
+
+int16_t& YorelStoreValue::get_short()
+{
+    _check_writable();
+    _convert_numeric(SV_SHORT);
+    return val._short;
+}
+
+int32_t& YorelStoreValue::get_long()
+{
+    _check_writable();
+    _convert_numeric(SV_LONG);
+    return val._int;
+}
+
+float& YorelStoreValue::get_float()
+{
+    _check_writable();
+    _convert_numeric(SV_FLOAT);
+    return val._float;
+}
+
+// Returns the owned object of type `to`, made anew unless the cell already
+// holds a set one; whatever else the cell held is discarded.
+void* YorelStoreValue::_owned(store_val_type to)
+{
+    _check_writable();
+    if (type == to && !(flags & SFLAG_UNSET))
+        return val.ptr;
+    if (type != SV_NONE)
+        unset(false);
+    _clear_payload();
+    switch (to)
+    {
+    case SV_STR:
+        val.ptr = new std::string;
+        break;
+    case SV_COORD:
+        val.ptr = new coord_def;
+        break;
+    case SV_ITEM:
+        val.ptr = new item_record;
+        break;
+    case SV_HASH:
+        val.ptr = new StoreHashTable;
+        break;
+    case SV_VEC:
+        val.ptr = new StoreVector;
+        break;
+    default:
+        ASSERT(false);
+    }
+    type = to;
+    flags &= ~SFLAG_UNSET;
+    return val.ptr;
+}
+
+std::string& YorelStoreValue::get_string()
+{
+    return *static_cast<std::string*>(_owned(SV_STR));
+}
+
+coord_def& YorelStoreValue::get_coord()
+{
+    return *static_cast<coord_def*>(_owned(SV_COORD));
+}
+
+item_record& YorelStoreValue::get_item()
+{
+    return *static_cast<item_record*>(_owned(SV_ITEM));
+}
+
+StoreHashTable& YorelStoreValue::get_table()
+{
+    return *static_cast<StoreHashTable*>(_owned(SV_HASH));
+}
+
+StoreVector& YorelStoreValue::get_vector()
+{
+    return *static_cast<StoreVector*>(_owned(SV_VEC));
+}
+
+bool YorelStoreValue::get_bool() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_BOOL);
+    return val.boolean;
+}
+
+int8_t YorelStoreValue::get_byte() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_BYTE);
+    return val.byte;
+}
+
+int16_t YorelStoreValue::get_short() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_SHORT);
+    return val._short;
+}
+
+int32_t YorelStoreValue::get_long() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_LONG);
+    return val._int;
+}
+
+float YorelStoreValue::get_float() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_FLOAT);
+    return val._float;
+}
+
+std::string YorelStoreValue::get_string() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_STR);
+    return *static_cast<const std::string*>(val.ptr);
+}
+
+coord_def YorelStoreValue::get_coord() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_COORD);
+    return *static_cast<const coord_def*>(val.ptr);
+}
+
+const item_record& YorelStoreValue::get_item() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_ITEM);
+    return *static_cast<const item_record*>(val.ptr);
+}
+
+const StoreHashTable& YorelStoreValue::get_table() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_HASH);
+    return *static_cast<const StoreHashTable*>(val.ptr);
+}
+
+const StoreVector& YorelStoreValue::get_vector() const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    CHECK_TYPE(SV_VEC);
+    return *static_cast<const StoreVector*>(val.ptr);
+}
+
+YorelStoreValue::operator bool() const
+{
+    return get_bool();
+}
+
+YorelStoreValue::operator float() const
+{
+    return get_float();
+}
+
+YorelStoreValue::operator std::string() const
+{
+    return get_string();
+}
+
+YorelStoreValue::operator coord_def() const
+{
+    return get_coord();
+}
+
+// Any integer cell, narrowed to its low bits or sign-extended.
+static int32_t _integer_value(const YorelStoreValue& cell)
+{
+    switch (cell.get_type())
+    {
+    case SV_BYTE:
+        return cell.get_byte();
+    case SV_SHORT:
+        return cell.get_short();
+    case SV_LONG:
+        return cell.get_long();
+    default:
+        ASSERT(false);
+    }
+}
+
+YorelStoreValue::operator int8_t() const
+{
+    return static_cast<int8_t>(static_cast<uint8_t>(_integer_value(*this) & 0xFF));
+}
+
+YorelStoreValue::operator int16_t() const
+{
+    return static_cast<int16_t>(static_cast<uint16_t>(_integer_value(*this) & 0xFFFF));
+}
+
+YorelStoreValue::operator int32_t() const
+{
+    return _integer_value(*this);
+}
+
+YorelStoreValue& YorelStoreValue::operator=(const YorelStoreValue& other)
+{
+    if (&other == this)
+        return *this;
+    ASSERT(other.type >= SV_NONE && other.type < NUM_STORE_VAL_TYPES);
+    ASSERT(other.type != SV_NONE || type == SV_NONE);
+    if (!(flags & SFLAG_UNSET) && (flags & SFLAG_CONST_TYPE))
+        ASSERT(type == SV_NONE || type == other.type);
+
+    if (!(flags & SFLAG_UNSET))
+        _clear_payload();
+    type = other.type;
+    flags = other.flags;
+    _copy_payload(other);
+    return *this;
+}
+
+#define STORE_VALUE_ASSIGN(T, accessor)                                                            \
+    YorelStoreValue& YorelStoreValue::operator=(T v)                                               \
+    {                                                                                              \
+        accessor() = v;                                                                            \
+        return *this;                                                                              \
+    }
+
+STORE_VALUE_ASSIGN(bool, get_bool)
+STORE_VALUE_ASSIGN(int8_t, get_byte)
+STORE_VALUE_ASSIGN(int16_t, get_short)
+STORE_VALUE_ASSIGN(int32_t, get_long)
+STORE_VALUE_ASSIGN(float, get_float)
+STORE_VALUE_ASSIGN(const std::string&, get_string)
+STORE_VALUE_ASSIGN(const char*, get_string)
+STORE_VALUE_ASSIGN(const coord_def&, get_coord)
+STORE_VALUE_ASSIGN(const item_record&, get_item)
+STORE_VALUE_ASSIGN(const StoreHashTable&, get_table)
+STORE_VALUE_ASSIGN(const StoreVector&, get_vector)
+
+YorelStoreValue& YorelStoreValue::operator+=(const std::string& v)
+{
+    get_string() += v;
+    return *this;
+}
+
+void YorelStoreValue::_step(int delta)
+{
+    switch (type)
+    {
+    case SV_BYTE:
+    {
+        int8_t& b = get_byte();
+        b = static_cast<int8_t>(static_cast<uint8_t>(b + delta));
+        break;
+    }
+    case SV_SHORT:
+    {
+        int16_t& s = get_short();
+        s = static_cast<int16_t>(static_cast<uint16_t>(s + delta));
+        break;
+    }
+    case SV_LONG:
+    {
+        int32_t& l = get_long();
+        l = static_cast<int32_t>(static_cast<uint32_t>(l) + static_cast<uint32_t>(delta));
+        break;
+    }
+    default:
+        ASSERT(false);
+    }
+}
+
+YorelStoreValue& YorelStoreValue::operator++()
+{
+    _step(1);
+    return *this;
+}
+
+YorelStoreValue& YorelStoreValue::operator--()
+{
+    _step(-1);
+    return *this;
+}
+
+YorelStoreValue YorelStoreValue::operator++(int)
+{
+    _step(1);
+    return *this;
+}
+
+YorelStoreValue YorelStoreValue::operator--(int)
+{
+    _step(-1);
+    return *this;
+}
+
+YorelStoreValue& YorelStoreValue::operator[](const std::string& key)
+{
+    return get_table()[key];
+}
+
+const YorelStoreValue& YorelStoreValue::operator[](const std::string& key) const
+{
+    return get_table().get_value(key);
+}
+
+YorelStoreValue& YorelStoreValue::operator[](int index)
+{
+    return get_vector()[index];
+}
+
+const YorelStoreValue& YorelStoreValue::operator[](int index) const
+{
+    return get_vector().get_value(index);
+}
+
+StoreHashTable& YorelStoreValue::new_table(store_val_type _type, store_flags default_flags)
+{
+    ASSERT(flags & SFLAG_UNSET);
+    const StoreHashTable* old_table = static_cast<const StoreHashTable*>(val.ptr);
+    if (type == SV_HASH && !old_table)
+    {
+        // An unset table cell holds no table: treat it as an untouched one.
+        static const StoreHashTable untouched;
+        old_table = &untouched;
+    }
+    ASSERT(type == SV_NONE
+           || (type == SV_HASH && old_table->size() == 0 && old_table->get_type() == SV_NONE
+               && old_table->get_default_flags() == 0));
+    _clear_payload();
+    val.ptr = new StoreHashTable(_type, default_flags);
+    type = SV_HASH;
+    flags &= ~SFLAG_UNSET;
+    return *static_cast<StoreHashTable*>(val.ptr);
+}
+
+StoreVector& YorelStoreValue::new_vector(store_val_type _type, store_flags default_flags)
+{
+    ASSERT(flags & SFLAG_UNSET);
+    const StoreVector* old_vector = static_cast<const StoreVector*>(val.ptr);
+    if (type == SV_VEC && !old_vector)
+    {
+        static const StoreVector untouched;
+        old_vector = &untouched;
+    }
+    ASSERT(type == SV_NONE
+           || (type == SV_VEC && old_vector->size() == 0 && old_vector->get_type() == SV_NONE
+               && old_vector->get_default_flags() == 0
+               && old_vector->get_max_size() == VEC_MAX_SIZE));
+    _clear_payload();
+    val.ptr = new StoreVector(_type, default_flags, VEC_MAX_SIZE);
+    type = SV_VEC;
+    flags &= ~SFLAG_UNSET;
+    return *static_cast<StoreVector*>(val.ptr);
+}
+
+// The containers' checks of one set cell: an owned payload is there, and a
+// nested container is itself sound.
+struct store_checks
+{
+    static void owned_payload(const YorelStoreValue& val)
+    {
+        switch (val.type)
+        {
+        case SV_STR:
+        case SV_COORD:
+        case SV_ITEM:
+            ASSERT(val.val.ptr != NULL);
+            break;
+        case SV_HASH:
+            ASSERT(val.val.ptr != NULL);
+            static_cast<const StoreHashTable*>(val.val.ptr)->assert_validity();
+            break;
+        case SV_VEC:
+            ASSERT(val.val.ptr != NULL);
+            static_cast<const StoreVector*>(val.val.ptr)->assert_validity();
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+//////////////////////////////////////////////////////////////////////////
+// StoreHashTable
+
+StoreHashTable::StoreHashTable() : type(SV_NONE), default_flags(0)
+{
+}
+
+StoreHashTable::StoreHashTable(store_flags _default_flags)
+    : type(SV_NONE), default_flags(_default_flags)
+{
+    ASSERT(!(default_flags & SFLAG_UNSET));
+}
+
+StoreHashTable::StoreHashTable(store_val_type _type, store_flags _default_flags)
+    : type(_type), default_flags(_default_flags)
+{
+    ASSERT(type >= SV_NONE && type < NUM_STORE_VAL_TYPES);
+    ASSERT(!(default_flags & SFLAG_UNSET));
+}
+
+StoreHashTable::StoreHashTable(const StoreHashTable& other)
+    : type(other.type), default_flags(other.default_flags), hash_map(other.hash_map)
+{
+}
+
+StoreHashTable& StoreHashTable::operator=(const StoreHashTable& other)
+{
+    if (&other == this)
+        return *this;
+    // Built aside and swapped in, so that no cell assignment rules apply:
+    // the whole table is replaced.
+    hash_map_type copy(other.hash_map);
+    hash_map.swap(copy);
+    type = other.type;
+    default_flags = other.default_flags;
+    return *this;
+}
+
+StoreHashTable::~StoreHashTable()
+{
+    assert_validity();
+}
+
+void StoreHashTable::assert_validity() const
+{
+    ASSERT(!(default_flags & SFLAG_UNSET));
+    size_t actual_size = 0;
+    for (const auto& entry : hash_map)
+    {
+        const std::string& key = entry.first;
+        const YorelStoreValue& val = entry.second;
+        const std::string trimmed = _trimmed(key);
+        ASSERT(!key.empty());
+        ASSERT(key == trimmed);
+        ASSERT(val.type != SV_NONE);
+        ASSERT(!(val.flags & SFLAG_UNSET));
+        store_checks::owned_payload(val);
+        ++actual_size;
+    }
+    ASSERT(size() == actual_size);
+}
+
+store_val_type StoreHashTable::get_type() const
+{
+    assert_validity();
+    return static_cast<store_val_type>(type);
+}
+
+store_flags StoreHashTable::get_default_flags() const
+{
+    assert_validity();
+    return default_flags;
+}
+
+store_flags StoreHashTable::set_default_flags(store_flags flags)
+{
+    assert_validity();
+    ASSERT(!(flags & SFLAG_UNSET));
+    default_flags |= flags;
+    return default_flags;
+}
+
+store_flags StoreHashTable::unset_default_flags(store_flags flags)
+{
+    assert_validity();
+    ASSERT(!(flags & SFLAG_UNSET));
+    default_flags &= ~flags;
+    return default_flags;
+}
+
+bool StoreHashTable::exists(const std::string& key) const
+{
+    assert_validity();
+    return hash_map.find(key) != hash_map.end();
+}
+
+const YorelStoreValue& StoreHashTable::get_value(const std::string& key) const
+{
+    assert_validity();
+    const auto i = hash_map.find(key);
+    ASSERT(i != hash_map.end());
+    ASSERT(i->second.type != SV_NONE);
+    ASSERT(!(i->second.flags & SFLAG_UNSET));
+    return i->second;
+}
+
+const YorelStoreValue& StoreHashTable::operator[](const std::string& key) const
+{
+    return get_value(key);
+}
+
+YorelStoreValue& StoreHashTable::operator[](const std::string& key)
+{
+    assert_validity();
+    auto i = hash_map.find(key);
+    if (i != hash_map.end())
+        return i->second;
+
+    YorelStoreValue cell(default_flags, SV_NONE);
+    if (type != SV_NONE)
+    {
+        cell.type = type;
+        cell.flags |= SFLAG_CONST_TYPE;
+    }
+    return hash_map.emplace(key, cell).first->second;
+}
+
+void StoreHashTable::erase(const std::string& key)
+{
+    assert_validity();
+    auto i = hash_map.find(key);
+    if (i == hash_map.end())
+        return;
+    const YorelStoreValue& val = i->second;
+    ASSERT(!(val.flags & SFLAG_NO_ERASE));
+    hash_map.erase(i);
+}
+
+void StoreHashTable::clear()
+{
+    assert_validity();
+    ASSERT(!(default_flags & SFLAG_NO_ERASE));
+    for (auto i = hash_map.begin(); i != hash_map.end(); ++i)
+        ASSERT(!(i->second.flags & SFLAG_NO_ERASE));
+    hash_map.clear();
+    type = SV_NONE;
+    default_flags = 0;
+}
+
+StoreHashTable::iterator StoreHashTable::begin()
+{
+    assert_validity();
+    return hash_map.begin();
+}
+
+StoreHashTable::iterator StoreHashTable::end()
+{
+    assert_validity();
+    return hash_map.end();
+}
+
+StoreHashTable::const_iterator StoreHashTable::begin() const
+{
+    assert_validity();
+    return hash_map.begin();
+}
+
+StoreHashTable::const_iterator StoreHashTable::end() const
+{
+    assert_validity();
+    return hash_map.end();
+}
+
+//////////////////////////////////////////////////////////////////////////
+// StoreVector
+
+StoreVector::StoreVector() : type(SV_NONE), default_flags(0), max_size(VEC_MAX_SIZE)
+{
+}
+
+StoreVector::StoreVector(store_flags _default_flags, int _max_size)
+    : type(SV_NONE), default_flags(_default_flags), max_size(_max_size)
+{
+    ASSERT(!(default_flags & SFLAG_UNSET));
+    ASSERT(max_size > 0);
+}
+
+StoreVector::StoreVector(store_val_type _type, store_flags _default_flags, int _max_size)
+    : type(_type), default_flags(_default_flags), max_size(_max_size)
+{
+    ASSERT(type >= SV_NONE && type < NUM_STORE_VAL_TYPES);
+    ASSERT(!(default_flags & SFLAG_UNSET));
+    ASSERT(max_size > 0);
+}
+
+StoreVector::StoreVector(const StoreVector& other)
+    : type(other.type), default_flags(other.default_flags), max_size(other.max_size)
+{
+    vector.reserve(max_size == VEC_MAX_SIZE ? other.vector.size() : max_size);
+    vector = other.vector;
+}
+
+StoreVector& StoreVector::operator=(const StoreVector& other)
+{
+    if (&other == this)
+        return *this;
+    vector_type copy(other.vector);
+    vector.swap(copy);
+    type = other.type;
+    default_flags = other.default_flags;
+    max_size = other.max_size;
+    return *this;
+}
+
+StoreVector::~StoreVector()
+{
+    assert_validity();
+}
+
+void StoreVector::assert_validity() const
+{
+    ASSERT(!(default_flags & SFLAG_UNSET));
+    ASSERT(max_size > 0);
+    ASSERT(max_size >= size());
+    for (const YorelStoreValue& val : vector)
+    {
+        if (val.type == SV_NONE || (val.flags & SFLAG_UNSET))
+            continue;
+        store_checks::owned_payload(val);
+    }
+}
+
+void StoreVector::set_max_size(int _size)
+{
+    ASSERT(_size > 0);
+    ASSERT(max_size == VEC_MAX_SIZE || max_size == _size);
+    ASSERT(_size <= VEC_MAX_SIZE);
+    max_size = _size;
+    vector.reserve(max_size);
+}
+
+store_val_type StoreVector::get_type() const
+{
+    assert_validity();
+    return static_cast<store_val_type>(type);
+}
+
+store_flags StoreVector::get_default_flags() const
+{
+    assert_validity();
+    return default_flags;
+}
+
+store_flags StoreVector::set_default_flags(store_flags flags)
+{
+    assert_validity();
+    ASSERT(!(flags & SFLAG_UNSET));
+    default_flags |= flags;
+    return default_flags;
+}
+
+store_flags StoreVector::unset_default_flags(store_flags flags)
+{
+    assert_validity();
+    ASSERT(!(flags & SFLAG_UNSET));
+    default_flags &= ~flags;
+    return default_flags;
+}
+
+const YorelStoreValue& StoreVector::get_value(int index) const
+{
+    assert_validity();
+    ASSERT(index >= 0 && index < static_cast<int>(vector.size()));
+    return vector[index];
+}
+
+YorelStoreValue& StoreVector::get_value(int index)
+{
+    assert_validity();
+    ASSERT(index >= 0 && index < static_cast<int>(vector.size()));
+    return vector[index];
+}
+
+const YorelStoreValue& StoreVector::operator[](int index) const
+{
+    return get_value(index);
+}
+
+YorelStoreValue& StoreVector::operator[](int index)
+{
+    return get_value(index);
+}
+
+// Default flags go in, and a typed vector gives its type, locked.
+void StoreVector::_prepare_element(YorelStoreValue& val) const
+{
+    ASSERT(type == SV_NONE || (val.type == SV_NONE && (val.flags & SFLAG_UNSET))
+           || (val.type == type));
+    val.flags |= default_flags;
+    if (type != SV_NONE)
+    {
+        val.type = type;
+        val.flags |= SFLAG_CONST_TYPE;
+    }
+}
+
+void StoreVector::push_back(const YorelStoreValue& value)
+{
+    assert_validity();
+    const size_t max_size = this->max_size;
+    ASSERT(vector.size() < max_size);
+    YorelStoreValue val(value);
+    _prepare_element(val);
+    vector.push_back(val);
+}
+
+void StoreVector::insert(int index, const YorelStoreValue& value)
+{
+    assert_validity();
+    const size_t max_size = this->max_size;
+    ASSERT(vector.size() < max_size);
+    ASSERT(index >= 0 && index <= static_cast<int>(vector.size()));
+    YorelStoreValue val(value);
+    _prepare_element(val);
+    vector.insert(vector.begin() + index, val);
+}
+
+void StoreVector::pop_back()
+{
+    assert_validity();
+    ASSERT(vector.size() > 0);
+    vector.pop_back();
+}
+
+void StoreVector::erase(int index)
+{
+    assert_validity();
+    ASSERT(index >= 0 && index < static_cast<int>(vector.size()));
+    // The cells after it move down one place as they are, flags and all,
+    // so an untyped cell may follow a typed one in an untyped vector.
+    vector_type rest;
+    rest.reserve(vector.capacity());
+    for (size_t i = 0; i < vector.size(); ++i)
+        if (static_cast<int>(i) != index)
+            rest.push_back(vector[i]);
+    vector.swap(rest);
+}
+
+void StoreVector::clear()
+{
+    assert_validity();
+    ASSERT(!(default_flags & SFLAG_NO_ERASE));
+    for (size_t i = 0; i < vector.size(); ++i)
+        ASSERT(!(vector[i].flags & SFLAG_NO_ERASE));
+    vector.clear();
+    type = SV_NONE;
+    default_flags = 0;
+}
+
+void StoreVector::resize(int _size)
+{
+    assert_validity();
+    ASSERT(max_size == VEC_MAX_SIZE);
+    ASSERT(_size < max_size);
+    YorelStoreValue fresh(default_flags, SV_NONE);
+    vector.resize(_size < 0 ? 0 : _size, fresh);
+}
+
+StoreVector::iterator StoreVector::begin()
+{
+    assert_validity();
+    return vector.begin();
+}
+
+StoreVector::iterator StoreVector::end()
+{
+    assert_validity();
+    return vector.end();
+}
+
+StoreVector::const_iterator StoreVector::begin() const
+{
+    assert_validity();
+    return vector.begin();
+}
+
+StoreVector::const_iterator StoreVector::end() const
+{
+    assert_validity();
+    return vector.end();
+}
+
+//////////////////////////////////////////////////////////////////////////
+// Persistence
+
+// Nested tables and vectors deeper than this only come from damaged files;
+// refusing them keeps a hostile file from exhausting the stack.
+static const int MAX_STORE_NESTING = 64;
+
+void YorelStoreValue::write(tag_writer& th) const
+{
+    ASSERT(!(flags & SFLAG_UNSET));
+    marshall_byte(th, type);
+    marshall_byte(th, flags);
+    switch (type)
+    {
+    case SV_BOOL:
+        marshall_boolean(th, val.boolean);
+        break;
+    case SV_BYTE:
+        marshall_byte(th, val.byte);
+        break;
+    case SV_SHORT:
+        marshall_short(th, val._short);
+        break;
+    case SV_LONG:
+        marshall_long(th, val._int);
+        break;
+    case SV_FLOAT:
+        marshall_float(th, val._float);
+        break;
+    case SV_STR:
+        marshall_string16(th, *static_cast<const std::string*>(val.ptr), STORE_STRING_LIMIT - 1);
+        break;
+    case SV_COORD:
+        marshall_coord(th, *static_cast<const coord_def*>(val.ptr));
+        break;
+    case SV_ITEM:
+        marshall_item(th, *static_cast<const item_record*>(val.ptr));
+        break;
+    case SV_HASH:
+        static_cast<const StoreHashTable*>(val.ptr)->write(th);
+        break;
+    case SV_VEC:
+        static_cast<const StoreVector*>(val.ptr)->write(th);
+        break;
+    default:
+        ASSERT(false);
+    }
+}
+
+void StoreHashTable::write(tag_writer& th) const
+{
+    assert_validity();
+    if (hash_map.empty())
+    {
+        marshall_byte(th, 0);
+        return;
+    }
+    marshall_byte(th, size());
+    marshall_byte(th, type);
+    marshall_byte(th, default_flags);
+    for (const auto& entry : hash_map)
+    {
+        marshall_string16(th, entry.first, STORE_STRING_LIMIT - 1);
+        entry.second.write(th);
+    }
+    assert_validity();
+}
+
+void StoreVector::write(tag_writer& th) const
+{
+    assert_validity();
+    if (vector.empty())
+    {
+        marshall_byte(th, 0);
+        return;
+    }
+    marshall_byte(th, size());
+    marshall_byte(th, max_size);
+    marshall_byte(th, type);
+    marshall_byte(th, default_flags);
+    for (const YorelStoreValue& val : vector)
+    {
+        ASSERT(val.type != SV_NONE);
+        ASSERT(!(val.flags & SFLAG_UNSET));
+        val.write(th);
+    }
+    assert_validity();
+}
+
+// Reading checks every stored byte before the containers see it, so that a
+// damaged record is refused instead of failing the containers' assertions.
+// Each reader fills a private container and hands it over only when the
+// whole record was sound.
+struct store_reading
+{
+    static bool value(tag_reader& th, YorelStoreValue& cell, int depth);
+    static bool table(tag_reader& th, StoreHashTable& table, int depth);
+    static bool vector(tag_reader& th, StoreVector& vec, int depth);
+
+    static bool refuse(tag_reader& th)
+    {
+        th.mark_damaged();
+        return false;
+    }
+    static bool container_type_ok(int t)
+    {
+        return t >= SV_NONE && t < NUM_STORE_VAL_TYPES;
+    }
+};
+
+bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
+{
+    const int type = unmarshall_byte(th);
+    const store_flags flags = unmarshall_raw_byte(th);
+    if (th.damaged() || (flags & SFLAG_UNSET) || type <= SV_NONE || type >= NUM_STORE_VAL_TYPES)
+        return refuse(th);
+
+    YorelStoreValue read_cell;
+    switch (type)
+    {
+    case SV_BOOL:
+        read_cell.get_bool() = unmarshall_boolean(th);
+        break;
+    case SV_BYTE:
+        read_cell.get_byte() = unmarshall_byte(th);
+        break;
+    case SV_SHORT:
+        read_cell.get_short() = unmarshall_short(th);
+        break;
+    case SV_LONG:
+        read_cell.get_long() = unmarshall_long(th);
+        break;
+    case SV_FLOAT:
+        read_cell.get_float() = unmarshall_float(th);
+        break;
+    case SV_STR:
+        read_cell.get_string() = unmarshall_string16(th, STORE_STRING_LIMIT);
+        break;
+    case SV_COORD:
+        read_cell.get_coord() = unmarshall_coord(th);
+        break;
+    case SV_ITEM:
+    {
+        if (depth >= MAX_STORE_NESTING)
+            return refuse(th);
+        item_record item;
+        if (!unmarshall_item(th, item, depth + 1))
+            return refuse(th);
+        read_cell.get_item() = item;
+        break;
+    }
+    case SV_HASH:
+        if (depth >= MAX_STORE_NESTING || !table(th, read_cell.get_table(), depth + 1))
+            return refuse(th);
+        break;
+    case SV_VEC:
+        if (depth >= MAX_STORE_NESTING || !vector(th, read_cell.get_vector(), depth + 1))
+            return refuse(th);
+        break;
+    }
+    if (th.damaged())
+        return refuse(th);
+
+    read_cell.flags = flags;
+    cell.unset(true);
+    cell.type = SV_NONE;
+    cell.flags = SFLAG_UNSET;
+    cell = read_cell;
+    return true;
+}
+
+bool store_reading::table(tag_reader& th, StoreHashTable& target, int depth)
+{
+    const int count = unmarshall_raw_byte(th);
+    if (th.damaged())
+        return refuse(th);
+    if (count == 0)
+        return true;
+    const int type = unmarshall_byte(th);
+    const store_flags default_flags = unmarshall_raw_byte(th);
+    if (th.damaged() || !container_type_ok(type) || (default_flags & SFLAG_UNSET))
+        return refuse(th);
+
+    StoreHashTable::hash_map_type entries;
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string key = unmarshall_string16(th, STORE_STRING_LIMIT);
+        if (th.damaged() || key.empty() || key != _trimmed(key))
+            return refuse(th);
+        YorelStoreValue cell;
+        if (!value(th, cell, depth))
+            return refuse(th);
+        // Two keys longer than the limit that share their first 999
+        // characters are written as one key twice; the first one wins.
+        entries.emplace(key, cell);
+    }
+    target.type = type;
+    target.default_flags = default_flags;
+    target.hash_map.swap(entries);
+    return true;
+}
+
+bool store_reading::vector(tag_reader& th, StoreVector& target, int depth)
+{
+    const int size = unmarshall_raw_byte(th);
+    if (th.damaged())
+        return refuse(th);
+    if (size == 0)
+        return true;
+    const int max_size = unmarshall_raw_byte(th);
+    const int type = unmarshall_byte(th);
+    const store_flags default_flags = unmarshall_raw_byte(th);
+    if (th.damaged() || max_size == 0 || size > max_size || !container_type_ok(type)
+        || (default_flags & SFLAG_UNSET))
+    {
+        return refuse(th);
+    }
+
+    StoreVector::vector_type elements;
+    elements.reserve(max_size);
+    for (int i = 0; i < size; ++i)
+    {
+        YorelStoreValue cell;
+        if (!value(th, cell, depth))
+            return refuse(th);
+        elements.push_back(cell);
+    }
+    target.type = type;
+    target.default_flags = default_flags;
+    target.max_size = max_size;
+    target.vector.swap(elements);
+    return true;
+}
+
+void YorelStoreValue::read(tag_reader& th)
+{
+    store_reading::value(th, *this, 0);
+}
+
+void StoreHashTable::read(tag_reader& th)
+{
+    assert_validity();
+    ASSERT(empty());
+    ASSERT(type == SV_NONE);
+    ASSERT(default_flags == 0);
+    store_reading::table(th, *this, 0);
+    assert_validity();
+}
+
+void StoreVector::read(tag_reader& th)
+{
+    assert_validity();
+    ASSERT(empty());
+    ASSERT(type == SV_NONE);
+    ASSERT(default_flags == 0);
+    ASSERT(max_size == VEC_MAX_SIZE);
+    store_reading::vector(th, *this, 0);
+    assert_validity();
+}
+
+// Used by the item record reader for the props table of an item nested in a
+// cell, so that the nesting bound covers items inside items.
+bool read_store_table(tag_reader& th, StoreHashTable& table, int depth)
+{
+    if (depth >= MAX_STORE_NESTING)
+        return store_reading::refuse(th);
+    return store_reading::table(th, table, depth + 1);
+}

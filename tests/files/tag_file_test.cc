@@ -1,0 +1,296 @@
+// Tagged files: the version check, the framing and order of tags, the tags
+// that each kind of file accepts, missing tags, and damaged files.
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "files/tag_file.h"
+#include "files/tags.h"
+#include "temp_files.h"
+
+using testing::ExitedWithCode;
+using testing::HasSubstr;
+
+typedef std::vector<unsigned char> bytes;
+
+namespace
+{
+
+// Fake tag bodies: each writer puts its id and a marker, each reader records
+// what it saw.
+std::vector<int> tags_seen;
+std::vector<int> minors_seen;
+bool empty_bodies[NUM_TAGS];
+
+template <int ID> void fake_writer(tag_writer& th)
+{
+    if (empty_bodies[ID])
+        return;
+    marshall_byte(th, ID);
+    marshall_short(th, ID * 100);
+}
+
+template <int ID> void fake_reader(tag_reader& th, int minor)
+{
+    const int id = unmarshall_byte(th);
+    const int check = unmarshall_short(th);
+    if (id != ID || check != ID * 100)
+        th.mark_damaged();
+    tags_seen.push_back(ID);
+    minors_seen.push_back(minor_version_being_read == minor ? minor : -99);
+}
+
+template <int... IDS> void install(std::integer_sequence<int, IDS...>)
+{
+    (set_tag_handlers(IDS + 1, fake_writer<IDS + 1>, fake_reader<IDS + 1>), ...);
+}
+
+class TagFile : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        install(std::make_integer_sequence<int, NUM_TAGS - 1>());
+        tags_seen.clear();
+        minors_seen.clear();
+        for (bool& e : empty_bodies)
+            e = false;
+    }
+
+    bytes written(int kind, bool extended)
+    {
+        FILE* f = tmpfile();
+        write_tag_file(f, kind, extended);
+        bytes b = file_bytes(f);
+        fclose(f);
+        return b;
+    }
+
+    // Reads a file's tags after checking its version bytes.
+    bool read_back(const bytes& data, int kind, std::string* reason = nullptr)
+    {
+        FILE* f = file_with(data);
+        unsigned char major, minor;
+        std::string why;
+        bool ok = check_save_version(f, major, minor, &why);
+        if (ok)
+            ok = read_tags(f, kind, minor, &why);
+        if (reason)
+            *reason = why;
+        fclose(f);
+        return ok;
+    }
+};
+
+bytes tag(int id, const bytes& body)
+{
+    bytes t;
+    tag_writer w(&t);
+    marshall_short(w, id);
+    marshall_long(w, static_cast<int32_t>(body.size()));
+    marshall_raw_bytes(w, body.data(), body.size());
+    return t;
+}
+
+bytes body(int id)
+{
+    return {static_cast<unsigned char>(id), static_cast<unsigned char>((id * 100) >> 8),
+            static_cast<unsigned char>(id * 100)};
+}
+
+bytes cat(std::initializer_list<bytes> parts)
+{
+    bytes out;
+    for (const bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+} // namespace
+
+TEST(SaveVersion, AcceptsAndRefusesWithItsMessages)
+{
+    const struct
+    {
+        bytes data;
+        bool ok;
+        const char* reason;
+    } cases[] = {
+        {{5, 15}, true, "unchanged"},
+        {{5, 16}, true, "unchanged"},
+        {{5, 17}, false, "Minor version mismatch: 17 (want <= 16)."},
+        {{5, 14}, false, "Sorry, but 0.4.x save and bones files are incompatible with 0.5!"},
+        {{5, 200}, false, "Sorry, but 0.4.x save and bones files are incompatible with 0.5!"},
+        {{4, 16}, false, "Major version mismatch: 4 (want 5)."},
+        {{250, 16}, false, "Major version mismatch: -6 (want 5)."},
+        {{5}, false, "File is corrupt."},
+        {{}, false, "File is corrupt."},
+    };
+    for (const auto& c : cases)
+    {
+        FILE* f = file_with(c.data);
+        unsigned char major = 0, minor = 0;
+        std::string reason = "unchanged";
+        EXPECT_EQ(check_save_version(f, major, minor, &reason), c.ok);
+        EXPECT_EQ(reason, c.reason);
+        if (c.data.size() < 2)
+        {
+            EXPECT_EQ(major, 255);
+            EXPECT_EQ(minor, 255);
+        }
+        fclose(f);
+    }
+}
+
+TEST_F(TagFile, LevelFileHoldsItsTagsInOrder)
+{
+    const bytes expected = cat({{5, 16},
+                                tag(4, body(4)),
+                                tag(5, body(5)),
+                                tag(6, body(6)),
+                                tag(8, body(8)),
+                                tag(10, body(10))});
+    EXPECT_EQ(written(TAGTYPE_LEVEL, false), expected);
+}
+
+TEST_F(TagFile, BonesFileHasTheExtendedHeader)
+{
+    const bytes expected =
+        cat({{5, 16, 0xDC, 0x55, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, tag(7, body(7))});
+    EXPECT_EQ(written(TAGTYPE_GHOST, true), expected);
+}
+
+TEST_F(TagFile, RoundTripReadsEveryTagWithTheFileMinorVersion)
+{
+    ASSERT_TRUE(read_back(written(TAGTYPE_PLAYER, false), TAGTYPE_PLAYER));
+    EXPECT_EQ(tags_seen, (std::vector<int>{1, 2, 3, 9}));
+    EXPECT_EQ(minors_seen, (std::vector<int>{16, 16, 16, 16}));
+    EXPECT_EQ(minor_version_being_read, -1);
+
+    bytes older = written(TAGTYPE_LEVEL, false);
+    older[1] = 15;
+    tags_seen.clear();
+    minors_seen.clear();
+    ASSERT_TRUE(read_back(older, TAGTYPE_LEVEL));
+    EXPECT_EQ(tags_seen, (std::vector<int>{4, 5, 6, 8, 10}));
+    EXPECT_EQ(minors_seen, (std::vector<int>(5, 15)));
+}
+
+TEST_F(TagFile, PlayerNameReadsOnlyTheFirstTag)
+{
+    ASSERT_TRUE(read_back(written(TAGTYPE_PLAYER, false), TAGTYPE_PLAYER_NAME));
+    EXPECT_EQ(tags_seen, std::vector<int>{1});
+}
+
+TEST_F(TagFile, MissingAttitudeAndTileTagsAreRebuilt)
+{
+    empty_bodies[TAG_LEVEL_ATTITUDE] = true;
+    empty_bodies[TAG_LEVEL_VEZAZ] = true;
+    const bytes data = written(TAGTYPE_LEVEL, false);
+    EXPECT_EQ(data, cat({{5, 16}, tag(4, body(4)), tag(5, body(5)), tag(6, body(6))}));
+    EXPECT_TRUE(read_back(data, TAGTYPE_LEVEL));
+    EXPECT_EQ(tags_seen, (std::vector<int>{4, 5, 6}));
+}
+
+TEST_F(TagFile, TruncatedTagEndsTheFileThere)
+{
+    bytes data = cat({{5, 16}, tag(4, body(4)), tag(5, body(5))});
+    data.resize(data.size() - 1);
+    // Tag 5 and all that follow it are missing; the level rebuilds 8 and 10
+    // but cannot do without 5 and 6.
+    EXPECT_EXIT(read_back(data, TAGTYPE_LEVEL), ExitedWithCode(255),
+                HasSubstr("Tag is missing; file is likely corrupt.: "));
+}
+
+TEST_F(TagFile, PlayerFileWithoutItsDungeonTagEnds)
+{
+    empty_bodies[TAG_PLAYER_DUNGEON] = true;
+    const bytes data = written(TAGTYPE_PLAYER, false);
+    EXPECT_EXIT(read_back(data, TAGTYPE_PLAYER), ExitedWithCode(255),
+                HasSubstr("Tag is missing; file is likely corrupt."));
+}
+
+TEST_F(TagFile, RefusesTagsOutsideItsKindAndUnknownIds)
+{
+    const struct
+    {
+        const char* what;
+        bytes data;
+        int kind;
+    } cases[] = {
+        {"a bones file with a player tag", cat({{5, 16}, tag(1, body(1)), tag(7, body(7))}),
+         TAGTYPE_GHOST},
+        {"a level file with a ghost tag", cat({{5, 16}, tag(4, body(4)), tag(7, body(7))}),
+         TAGTYPE_LEVEL},
+        {"tag id 0", cat({{5, 16}, tag(0, body(1))}), TAGTYPE_PLAYER},
+        {"tag id 11", cat({{5, 16}, tag(11, body(1))}), TAGTYPE_PLAYER},
+        {"a body its reader refuses", cat({{5, 16}, tag(7, {7, 0, 0})}), TAGTYPE_GHOST},
+    };
+    for (const auto& c : cases)
+    {
+        tags_seen.clear();
+        std::string reason;
+        EXPECT_FALSE(read_back(c.data, c.kind, &reason)) << c.what;
+        EXPECT_EQ(reason, "Damaged file.") << c.what;
+        if (c.kind == TAGTYPE_GHOST && c.data[3] == 1)
+        {
+            EXPECT_TRUE(tags_seen.empty()) << "the player reader ran for " << c.what;
+        }
+    }
+}
+
+TEST_F(TagFile, HugeLengthDoesNotAllocateBeyondTheFile)
+{
+    const bytes data = {5, 16, 0, 7, 0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3};
+    EXPECT_EXIT(read_back(data, TAGTYPE_GHOST), ExitedWithCode(255), HasSubstr("Tag is missing"));
+}
+
+TEST_F(TagFile, DamagedSaveEndsTheGameNamingTheFile)
+{
+    FILE* f = file_with(cat({tag(12, body(1))}));
+    EXPECT_EXIT(read_tag_file(f, "saves/Grey.sav", TAGTYPE_PLAYER, 16), ExitedWithCode(255),
+                HasSubstr("Damaged file: saves/Grey.sav"));
+    fclose(f);
+}
+
+// Random and truncated files: every tag read ends cleanly (a tag read, the
+// end of the file, or a refusal); never a crash, a hang or a huge allocation.
+TEST_F(TagFile, RandomAndTruncatedFilesAreRefusedCleanly)
+{
+    std::mt19937 rng(1234);
+    const bytes good = cat({written(TAGTYPE_LEVEL, false)});
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round)
+    {
+        bytes data;
+        if (round % 3 == 0)
+            data.assign(good.begin(), good.begin() + rng() % (good.size() + 1));
+        else if (round % 3 == 1)
+        {
+            data = good;
+            for (int k = 0; k < 3; ++k)
+                data[rng() % data.size()] = rng();
+        }
+        else
+            for (int n = rng() % 64; n > 0; --n)
+                data.push_back(rng());
+
+        FILE* f = file_with(data);
+        unsigned char major, minor;
+        if (check_save_version(f, major, minor, nullptr))
+            for (int n = 0; n < 20; ++n)
+            {
+                tag_read_result result;
+                read_tag(f, minor, TAGTYPE_LEVEL, &result);
+                refused += result == TAG_READ_DAMAGED;
+                if (result != TAG_READ_OK)
+                    break;
+            }
+        fclose(f);
+        ASSERT_EQ(minor_version_being_read, -1);
+    }
+    EXPECT_GT(refused, 0);
+}

@@ -1,0 +1,591 @@
+// The property store: conversions and locks of a cell, the rules of tables
+// and vectors, their stored bytes, and damaged input.
+#include <csignal>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "files/tags.h"
+#include "foundation/store.h"
+#include "items/item_record.h"
+
+using testing::HasSubstr;
+using testing::KilledBySignal;
+
+typedef std::vector<unsigned char> bytes;
+
+// The assertion with exactly this condition text.
+#define EXPECT_STORE_ASSERT(stmt, cond)                                                            \
+    EXPECT_EXIT(stmt, KilledBySignal(SIGABRT), HasSubstr("ASSERT(" cond ")"))
+
+namespace
+{
+template <typename T> bytes written(const T& thing)
+{
+    bytes buf;
+    tag_writer w(&buf);
+    thing.write(w);
+    return buf;
+}
+} // namespace
+
+TEST(StoreValue, NumericAccessorsConvert)
+{
+    YorelStoreValue fresh;
+    EXPECT_EQ(fresh.get_long(), 0);
+    EXPECT_EQ(fresh.get_type(), SV_LONG);
+    EXPECT_FALSE(fresh.get_flags() & SFLAG_UNSET);
+
+    YorelStoreValue s(static_cast<int16_t>(300));
+    EXPECT_EQ(s.get_byte(), 44);
+    EXPECT_EQ(s.get_type(), SV_BYTE);
+
+    YorelStoreValue b(static_cast<int8_t>(-1));
+    EXPECT_EQ(b.get_short(), -1);
+
+    YorelStoreValue t(true);
+    EXPECT_EQ(t.get_float(), 1.0f);
+
+    YorelStoreValue f(-2.7f);
+    EXPECT_EQ(f.get_long(), -2);
+
+    YorelStoreValue half(0.5f);
+    EXPECT_TRUE(half.get_bool());
+
+    YorelStoreValue big(70000);
+    EXPECT_EQ(big.get_short(), 70000 - 65536);
+
+    // Floats beyond the target width saturate instead of overflowing.
+    YorelStoreValue huge(1e30f);
+    EXPECT_EQ(huge.get_long(), INT32_MAX);
+    YorelStoreValue huge_byte(-1e30f);
+    EXPECT_EQ(huge_byte.get_byte(), 0); // -32768's low 8 bits
+}
+
+TEST(StoreValue, OwnedAccessorsReplaceAndReadersDoNot)
+{
+    YorelStoreValue v(5);
+    EXPECT_EQ(v.get_string(), "");
+    EXPECT_EQ(v.get_type(), SV_STR);
+    v += "abc";
+    v += "d";
+    const YorelStoreValue& cv = v;
+    EXPECT_EQ(cv.get_string(), "abcd");
+    EXPECT_EQ(static_cast<std::string>(cv), "abcd");
+
+    YorelStoreValue c(coord_def(3, -4));
+    EXPECT_EQ(static_cast<coord_def>(static_cast<const YorelStoreValue&>(c)), coord_def(3, -4));
+
+    YorelStoreValue sh(static_cast<int16_t>(-5));
+    EXPECT_EQ(static_cast<int32_t>(static_cast<const YorelStoreValue&>(sh)), -5);
+    YorelStoreValue l(0x1234);
+    EXPECT_EQ(static_cast<int8_t>(static_cast<const YorelStoreValue&>(l)), 0x34);
+
+    YorelStoreValue unset_long(0, SV_LONG);
+    EXPECT_EQ(unset_long.get_long(), 0);
+    unset_long.get_long() = 9;
+    unset_long.unset();
+    EXPECT_EQ(unset_long.get_type(), SV_LONG);
+    EXPECT_EQ(unset_long.get_long(), 0) << "a revived number is 0";
+}
+
+TEST(StoreValue, IncrementWrapsInItsWidth)
+{
+    YorelStoreValue b(static_cast<int8_t>(127));
+    ++b;
+    EXPECT_EQ(b.get_byte(), -128);
+    YorelStoreValue s(static_cast<int16_t>(-32768));
+    EXPECT_EQ((s--).get_short(), 32767);
+    YorelStoreValue l(INT32_MAX);
+    l++;
+    EXPECT_EQ(l.get_long(), INT32_MIN);
+}
+
+TEST(StoreValue, CopiesAreDeep)
+{
+    YorelStoreValue cell;
+    cell.new_table()["a"] = 1;
+    YorelStoreValue copy(cell);
+    copy["a"] = 2;
+    copy["b"] = "x";
+    EXPECT_EQ(cell.get_table().size(), 1);
+    EXPECT_EQ(static_cast<const YorelStoreValue&>(cell)["a"].get_long(), 1);
+
+    YorelStoreValue assigned;
+    assigned = cell;
+    cell["a"] = 3;
+    EXPECT_EQ(static_cast<const YorelStoreValue&>(assigned)["a"].get_long(), 1);
+
+    // An unset typed cell assigned to an untyped one stays unset.
+    YorelStoreValue unset_str(0, SV_STR);
+    YorelStoreValue target;
+    target = unset_str;
+    EXPECT_EQ(target.get_type(), SV_STR);
+    EXPECT_TRUE(target.get_flags() & SFLAG_UNSET);
+
+    YorelStoreValue locked(SFLAG_CONST_VAL, SV_NONE);
+    locked = 4;
+    EXPECT_EQ(static_cast<const YorelStoreValue&>(locked).get_long(), 4);
+
+    YorelStoreValue t;
+    EXPECT_TRUE(t.new_table().empty());
+}
+
+TEST(StoreValueDeathTest, MisuseAssertsWithItsCondition)
+{
+    EXPECT_STORE_ASSERT(YorelStoreValue("s").get_long(), "false");
+    EXPECT_STORE_ASSERT(
+        {
+            YorelStoreValue v("s");
+            v.set_flags(SFLAG_CONST_TYPE);
+            v.get_long();
+        },
+        "!(flags & SFLAG_CONST_TYPE)");
+    EXPECT_STORE_ASSERT(
+        {
+            YorelStoreValue v(5);
+            v.set_flags(SFLAG_NO_ERASE);
+            v.get_string();
+        },
+        "!(flags & SFLAG_NO_ERASE)");
+    EXPECT_STORE_ASSERT(
+        {
+            YorelStoreValue v(SFLAG_CONST_VAL, SV_NONE);
+            v = 1;
+            v = 2;
+        },
+        "(flags & SFLAG_UNSET) || !(flags & SFLAG_CONST_VAL)");
+    EXPECT_STORE_ASSERT(
+        {
+            YorelStoreValue v(5);
+            v.unset();
+            static_cast<const YorelStoreValue&>(v).get_long();
+        },
+        "!(flags & SFLAG_UNSET)");
+    EXPECT_STORE_ASSERT(static_cast<const YorelStoreValue&>(YorelStoreValue(5)).get_short(),
+                        "type == (SV_SHORT)");
+    EXPECT_STORE_ASSERT(
+        static_cast<int32_t>(static_cast<const YorelStoreValue&>(YorelStoreValue(true))), "false");
+    EXPECT_STORE_ASSERT(
+        {
+            YorelStoreValue v("s");
+            ++v;
+        },
+        "false");
+    EXPECT_STORE_ASSERT(YorelStoreValue(5).new_table(), "flags & SFLAG_UNSET");
+    EXPECT_STORE_ASSERT(YorelStoreValue(SFLAG_UNSET, SV_LONG), "!(flags & SFLAG_UNSET)");
+    EXPECT_STORE_ASSERT(
+        {
+            YorelStoreValue v(5);
+            v = YorelStoreValue();
+        },
+        "other.type != SV_NONE || type == SV_NONE");
+    EXPECT_STORE_ASSERT(
+        {
+            YorelStoreValue v(5);
+            v.set_flags(SFLAG_CONST_TYPE);
+            v = YorelStoreValue("s");
+        },
+        "type == SV_NONE || type == other.type");
+}
+
+TEST(StoreTable, TypedTablesLockTheirEntries)
+{
+    StoreHashTable t(SV_LONG, SFLAG_NO_ERASE);
+    YorelStoreValue& cell = t["k"];
+    EXPECT_EQ(cell.get_type(), SV_LONG);
+    EXPECT_EQ(cell.get_flags(), SFLAG_UNSET | SFLAG_CONST_TYPE | SFLAG_NO_ERASE);
+    cell = 7;
+    EXPECT_TRUE(t.exists("k"));
+    EXPECT_FALSE(t.exists("other"));
+    t.erase("absent");
+    EXPECT_EQ(t.size(), 1);
+
+    StoreHashTable order;
+    order["b"] = 1;
+    order["a"] = 2;
+    order["ab"] = 3;
+    std::string keys;
+    for (const auto& entry : order)
+        keys += entry.first + ",";
+    EXPECT_EQ(keys, "a,ab,b,");
+
+    StoreHashTable typed(SV_SHORT, 0);
+    typed["s"] = static_cast<int16_t>(1);
+    typed.clear();
+    EXPECT_TRUE(typed.empty());
+    EXPECT_EQ(typed.get_type(), SV_NONE);
+    YorelStoreValue& n = typed["n"];
+    EXPECT_EQ(n.get_type(), SV_NONE);
+    n = true;
+}
+
+TEST(StoreTableDeathTest, BrokenRulesAssert)
+{
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t(SV_LONG, 0);
+            t["k"].get_byte();
+        },
+        "!(flags & SFLAG_CONST_TYPE)");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t(SV_LONG, SFLAG_NO_ERASE);
+            t["k"] = 5;
+            t.erase("k");
+        },
+        "!(val.flags & SFLAG_NO_ERASE)");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t;
+            t["k"];
+            t.exists("k");
+        },
+        "val.type != SV_NONE");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t(SV_LONG, 0);
+            t["k"];
+            t.exists("k");
+        },
+        "!(val.flags & SFLAG_UNSET)");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t;
+            t["k "] = 1;
+            t.exists("x");
+        },
+        "key == trimmed");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t;
+            t[""] = 1;
+            t.exists("x");
+        },
+        "!key.empty()");
+    EXPECT_STORE_ASSERT(StoreHashTable().get_value("x"), "i != hash_map.end()");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t(SFLAG_NO_ERASE);
+            t.clear();
+        },
+        "!(default_flags & SFLAG_NO_ERASE)");
+}
+
+TEST(StoreVector, TypedVectorsAndBounds)
+{
+    StoreVector v(SV_SHORT, 0, VEC_MAX_SIZE);
+    v.push_back(YorelStoreValue());
+    EXPECT_EQ(v[0].get_type(), SV_SHORT);
+    EXPECT_EQ(v[0].get_flags(), SFLAG_CONST_TYPE | SFLAG_UNSET);
+
+    StoreVector bounded;
+    bounded.push_back(YorelStoreValue(1));
+    bounded.set_max_size(31);
+    bounded.set_max_size(31);
+    EXPECT_EQ(bounded.get_max_size(), 31);
+
+    StoreVector full;
+    for (int i = 0; i < 255; ++i)
+        full.push_back(YorelStoreValue(i));
+    EXPECT_EQ(full.size(), 255);
+
+    StoreVector guarded;
+    YorelStoreValue protected_cell(1);
+    protected_cell.set_flags(SFLAG_NO_ERASE);
+    guarded.push_back(protected_cell);
+    guarded.push_back(YorelStoreValue("x"));
+    guarded.push_back(YorelStoreValue());
+    guarded.erase(0);
+    EXPECT_EQ(guarded.size(), 2);
+    EXPECT_EQ(guarded[0].get_type(), SV_STR);
+    guarded.pop_back();
+    guarded.insert(0, YorelStoreValue(true));
+    EXPECT_EQ(guarded[0].get_type(), SV_BOOL);
+
+    StoreVector resized;
+    resized.resize(3);
+    EXPECT_EQ(resized.size(), 3);
+    EXPECT_EQ(resized[2].get_type(), SV_NONE);
+}
+
+TEST(StoreVectorDeathTest, BrokenRulesAssert)
+{
+    EXPECT_STORE_ASSERT(
+        {
+            StoreVector v(SV_SHORT, 0, VEC_MAX_SIZE);
+            v.push_back(YorelStoreValue(5));
+        },
+        "type == SV_NONE || (val.type == SV_NONE && (val.flags & SFLAG_UNSET)) || (val.type == "
+        "type)");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreVector v;
+            v.push_back(YorelStoreValue(1));
+            v.set_max_size(31);
+            v.set_max_size(30);
+        },
+        "max_size == VEC_MAX_SIZE || max_size == _size");
+    EXPECT_STORE_ASSERT(StoreVector().set_max_size(0), "_size > 0");
+    EXPECT_STORE_ASSERT(StoreVector().resize(255), "_size < max_size");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreVector v;
+            v.push_back(YorelStoreValue(1));
+            v.set_max_size(31);
+            v.resize(3);
+        },
+        "max_size == VEC_MAX_SIZE");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreVector v;
+            for (int i = 0; i < 256; ++i)
+                v.push_back(YorelStoreValue(i));
+        },
+        "vector.size() < max_size");
+    EXPECT_STORE_ASSERT(StoreVector().pop_back(), "vector.size() > 0");
+}
+
+TEST(StorePersistence, BytesMatchTheRecordLayouts)
+{
+    StoreHashTable one;
+    one["x"] = 5;
+    EXPECT_EQ(written(one),
+              bytes({0x01, 0x00, 0x00, 0x00, 0x01, 0x78, 0x04, 0x00, 0x00, 0x00, 0x00, 0x05}));
+
+    StoreHashTable empty_typed(SV_LONG, SFLAG_NO_ERASE);
+    EXPECT_EQ(written(empty_typed), bytes({0x00}));
+
+    YorelStoreValue cell;
+    StoreVector& shorts = cell.new_vector(SV_SHORT);
+    shorts.resize(31);
+    for (int i = 0; i < 31; ++i)
+        shorts[i] = static_cast<int16_t>(i * 1000);
+    shorts.set_max_size(31);
+    const bytes vec = written(shorts);
+    ASSERT_EQ(vec.size(), 4u + 31 * 4);
+    EXPECT_EQ(bytes(vec.begin(), vec.begin() + 8),
+              bytes({0x1F, 0x1F, 0x03, 0x00, 0x03, 0x00, 0, 0}));
+    EXPECT_EQ(bytes(vec.end() - 4, vec.end()), bytes({0x03, 0x00, 0x75, 0x30}));
+
+    StoreVector pushed(SV_LONG, 0, VEC_MAX_SIZE);
+    pushed.push_back(YorelStoreValue(1));
+    EXPECT_EQ(written(pushed)[5], SFLAG_CONST_TYPE);
+
+    EXPECT_EQ(written(YorelStoreValue(1.5f)), bytes({0x05, 0x00, 0x3F, 0xC0, 0x00, 0x00}));
+}
+
+TEST(StorePersistence, EmptyContainersComeBackBorn)
+{
+    StoreHashTable empty_typed(SV_LONG, SFLAG_NO_ERASE);
+    bytes data = written(empty_typed);
+    tag_reader r(&data);
+    StoreHashTable back;
+    back.read(r);
+    EXPECT_EQ(back.get_type(), SV_NONE);
+    EXPECT_EQ(back.get_default_flags(), 0);
+
+    StoreVector bounded;
+    bounded.push_back(YorelStoreValue(1));
+    bounded.set_max_size(31);
+    bounded.pop_back();
+    data = written(bounded);
+    tag_reader rv(&data);
+    StoreVector vback;
+    vback.read(rv);
+    EXPECT_EQ(vback.get_max_size(), VEC_MAX_SIZE);
+}
+
+TEST(StorePersistence, LongStringsAndKeysRoundTripExactly)
+{
+    StoreHashTable t;
+    const std::string long_key(1200, 'k');
+    t[long_key] = std::string(1200, 's');
+    t["z"] = 3;
+    const bytes data = written(t);
+
+    tag_reader r(&data);
+    StoreHashTable back;
+    back.read(r);
+    ASSERT_FALSE(r.damaged());
+    ASSERT_TRUE(back.exists(std::string(999, 'k')));
+    EXPECT_EQ(back[std::string(999, 'k')].get_string(), std::string(999, 's'));
+    EXPECT_EQ(back["z"].get_long(), 3) << "the record after the long string";
+    EXPECT_EQ(written(back), data) << "what was written is what comes back";
+
+    // Keys that differ only after the limit meet as one key; the file the
+    // game wrote is still read, keeping the first.
+    StoreHashTable twins;
+    twins[std::string(1200, 'k') + "1"] = 1;
+    twins[std::string(1200, 'k') + "2"] = 2;
+    const bytes twin_data = written(twins);
+    tag_reader tr(&twin_data);
+    StoreHashTable twins_back;
+    twins_back.read(tr);
+    EXPECT_FALSE(tr.damaged());
+    EXPECT_TRUE(tr.at_end());
+    EXPECT_EQ(twins_back.size(), 1);
+    EXPECT_EQ(twins_back[std::string(999, 'k')].get_long(), 1);
+}
+
+TEST(StorePersistence, NestedTablesVectorsAndItemsRoundTrip)
+{
+    StoreHashTable t(SFLAG_CONST_TYPE);
+    t["bool"] = true;
+    t["byte"] = static_cast<int8_t>(-3);
+    t["coord"] = coord_def(-1, 69);
+    t["float"] = -0.25f;
+    t["str"] = "text";
+    StoreHashTable& inner = t["table"].new_table(SV_SHORT, SFLAG_NO_ERASE);
+    inner["deep"] = static_cast<int16_t>(-12345);
+    StoreVector& vec = t["vec"].new_vector();
+    vec.push_back(YorelStoreValue(1));
+    vec.push_back(YorelStoreValue("two"));
+    YorelStoreValue nested;
+    nested.new_vector(SV_BOOL).push_back(YorelStoreValue(false));
+    vec.push_back(nested);
+    item_record item;
+    item.quantity = 12;
+    item.props["charges"] = 4;
+    t["item"] = item;
+
+    const bytes data = written(t);
+    tag_reader r(&data);
+    StoreHashTable back;
+    back.read(r);
+    ASSERT_FALSE(r.damaged());
+    EXPECT_TRUE(r.at_end());
+    EXPECT_EQ(written(back), data);
+    EXPECT_EQ(back["coord"].get_coord(), coord_def(-1, 69));
+    EXPECT_EQ(back["table"]["deep"].get_short(), -12345);
+    EXPECT_EQ(back["table"]["deep"].get_flags(), SFLAG_NO_ERASE | SFLAG_CONST_TYPE);
+    EXPECT_EQ(back["table"].get_table().get_type(), SV_SHORT);
+    EXPECT_EQ(back["vec"][1].get_string(), "two");
+    EXPECT_FALSE(back["vec"][2][0].get_bool());
+    EXPECT_EQ(back["item"].get_item().quantity, 12);
+    EXPECT_EQ(back["item"].get_item().props["charges"].get_long(), 4);
+}
+
+TEST(StorePersistence, StoredBoolOfTwoReadsFalse)
+{
+    const bytes data = {0x01, 0x00, 0x02};
+    tag_reader r(&data);
+    YorelStoreValue v;
+    v.read(r);
+    EXPECT_FALSE(static_cast<const YorelStoreValue&>(v).get_bool());
+}
+
+TEST(StorePersistenceDeathTest, WritingOrReadingWronglyAsserts)
+{
+    EXPECT_STORE_ASSERT(
+        {
+            StoreVector v(SV_LONG, 0, VEC_MAX_SIZE);
+            v.push_back(YorelStoreValue());
+            written(v);
+        },
+        "!(val.flags & SFLAG_UNSET)");
+    EXPECT_STORE_ASSERT(
+        {
+            StoreHashTable t;
+            t["a"] = 1;
+            const bytes data = {0};
+            tag_reader r(&data);
+            t.read(r);
+        },
+        "empty()");
+}
+
+// Damaged records are refused: the reader is marked damaged and the target
+// is left born, never an assertion.
+TEST(StorePersistence, DamagedRecordsAreRefused)
+{
+    const struct
+    {
+        const char* what;
+        bytes data;
+    } cases[] = {
+        {"value type 0", {1, 0, 0, 1, 'a', 0, 0}},
+        {"value type 11", {1, 0, 0, 0, 1, 'a', 11, 0}},
+        {"value type negative", {1, 0, 0, 0, 1, 'a', 0xF0, 0}},
+        {"flags with unset", {1, 0, 0, 0, 1, 'a', 4, 1, 0, 0, 0, 5}},
+        {"default flags with unset", {1, 0, 1, 0, 1, 'a', 4, 0, 0, 0, 0, 5}},
+        {"table type 12", {1, 12, 0, 0, 1, 'a', 4, 0, 0, 0, 0, 5}},
+        {"empty key", {1, 0, 0, 0, 0, 4, 0, 0, 0, 0, 5}},
+        {"untrimmed key", {1, 0, 0, 0, 2, 'a', ' ', 4, 0, 0, 0, 0, 5}},
+        {"count beyond the entries", {3, 0, 0, 0, 1, 'a', 1, 0, 1}},
+        {"vector over its bound", {1, 0, 0, 0, 1, 'v', 10, 0, 3, 2, 0, 0}},
+        {"vector bound 0", {1, 0, 0, 0, 1, 'v', 10, 0, 1, 0, 0, 0, 1, 0, 1}},
+        {"truncated", {1, 0, 0, 0, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        tag_reader r(&c.data);
+        StoreHashTable t;
+        t.read(r);
+        EXPECT_TRUE(r.damaged()) << c.what;
+        EXPECT_TRUE(t.empty()) << c.what;
+        EXPECT_EQ(t.get_type(), SV_NONE) << c.what;
+    }
+}
+
+TEST(StorePersistence, DeepNestingIsRefused)
+{
+    bytes data;
+    for (int i = 0; i < 100000; ++i)
+        data.insert(data.end(), {1, 0, 0, 0, 1, 'n', 9, 0});
+    data.push_back(0);
+    tag_reader r(&data);
+    StoreHashTable t;
+    t.read(r);
+    EXPECT_TRUE(r.damaged());
+    EXPECT_TRUE(t.empty());
+}
+
+TEST(StorePersistence, RandomAndTruncatedRecordsAreRefusedCleanly)
+{
+    StoreHashTable t;
+    t["a"] = 1;
+    t["b"].new_vector(SV_LONG).push_back(YorelStoreValue(2));
+    t["c"].new_table()["d"] = "text";
+    t["e"] = coord_def(1, 2);
+    item_record item;
+    item.props["p"] = 1.5f;
+    t["f"] = item;
+    const bytes good = written(t);
+
+    std::mt19937 rng(99);
+    int refused = 0;
+    for (int round = 0; round < 5000; ++round)
+    {
+        bytes data;
+        if (round % 3 == 0)
+            data.assign(good.begin(), good.begin() + rng() % good.size());
+        else if (round % 3 == 1)
+        {
+            data = good;
+            for (int k = 1 + rng() % 3; k > 0; --k)
+                data[rng() % data.size()] = rng();
+        }
+        else
+            for (int n = rng() % 80; n > 0; --n)
+                data.push_back(rng() % 12);
+
+        tag_reader r(&data);
+        StoreHashTable back;
+        back.read(r);
+        if (r.damaged())
+        {
+            ++refused;
+            ASSERT_TRUE(back.empty());
+        }
+        else
+            written(back); // whatever was accepted is a sound table
+        YorelStoreValue cell;
+        tag_reader rv(&data);
+        cell.read(rv);
+    }
+    EXPECT_GT(refused, 1000);
+}

@@ -1,0 +1,32 @@
+// The procedural painters: one picture per tile and variant, drawn from the
+// tile's name, plus the title picture and the window icon.
+#pragma once
+
+#include "canvas.h"
+#include "tile_list.h"
+
+#include <string>
+#include <vector>
+
+// Names are split at '_' into words; colour words pick the tile's colour.
+std::vector<std::string> name_words(const std::string& name);
+bool has_word(const std::string& name, const char* word);
+bool has_text(const std::string& name, const char* text);
+bool starts_with(const std::string& name, const char* prefix);
+// The first colour word in the name, or fallback.
+rgba named_colour(const std::string& name, rgba fallback);
+// A bright, stable colour made from the name itself.
+rgba hashed_colour(const std::string& name);
+
+void paint_dungeon_tile(Canvas& c, const std::string& name, int variant, int variants);
+void paint_main_tile(Canvas& c, const std::string& name, int variant, int variants);
+void paint_player_tile(Canvas& c, const std::string& name, const std::string& part, int variant,
+                       int variants);
+
+// Shared item shapes, also used for monsters' weapons and the doll.
+void draw_weapon_shape(Canvas& c, const std::string& name, int variant, double scale, double dx,
+                       double dy);
+void draw_creature(Canvas& c, const std::string& name, int variant);
+
+Canvas paint_title(const std::vector<Canvas>& samples);
+Canvas paint_icon();

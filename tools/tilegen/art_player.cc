@@ -1,0 +1,628 @@
+// Monsters, demon and draconian pieces and the layers of the player's doll;
+// also the title picture and the window icon.
+#include "art.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double pi = 3.14159265358979;
+const rgba ink = make_rgba(10, 8, 8);
+
+// The doll's figure: every layer is drawn on the same body geometry so the
+// parts line up when stacked.
+constexpr double head_x = 16, head_y = 8, head_r = 4.5;
+
+rgba skin_of(const std::string& species)
+{
+    if (has_text(species, "DRACONIAN"))
+        return named_colour(species, make_rgba(150, 130, 90));
+    if (has_text(species, "ORC"))
+        return make_rgba(120, 150, 80);
+    if (has_text(species, "OGRE"))
+        return make_rgba(200, 150, 100);
+    if (has_text(species, "TROLL"))
+        return make_rgba(110, 140, 110);
+    if (has_text(species, "MUMMY"))
+        return make_rgba(220, 210, 170);
+    if (has_text(species, "GHOUL"))
+        return make_rgba(140, 160, 150);
+    if (has_text(species, "VAMPIRE"))
+        return make_rgba(230, 230, 240);
+    if (has_text(species, "KOBOLD"))
+        return make_rgba(170, 120, 70);
+    if (has_text(species, "DEMONSPAWN"))
+        return make_rgba(200, 110, 110);
+    if (has_text(species, "KENKU"))
+        return make_rgba(120, 90, 70);
+    if (has_text(species, "MERFOLK"))
+        return make_rgba(170, 200, 220);
+    if (has_text(species, "DWARF") || has_text(species, "GNOME"))
+        return make_rgba(220, 170, 130);
+    if (has_text(species, "DEEP_ELF"))
+        return make_rgba(170, 160, 210);
+    return make_rgba(235, 190, 150);
+}
+
+void body_figure(Canvas& c, const std::string& species, int variant)
+{
+    const rgba skin = skin_of(species);
+    const rgba under = variant ? make_rgba(200, 200, 190) : make_rgba(110, 110, 120);
+    const double scale = has_text(species, "OGRE") || has_text(species, "TROLL") ? 1.1
+                         : has_text(species, "HALFLING") || has_text(species, "SPRIGGAN")
+                                 || has_text(species, "KOBOLD") || has_text(species, "GNOME")
+                             ? 0.85
+                             : 1.0;
+    auto X = [&](double x) { return 16 + (x - 16) * scale; };
+    auto Y = [&](double y) { return 31 - (31 - y) * scale; };
+    if (has_text(species, "NAGA"))
+        for (int i = 0; i < 8; ++i)
+            c.ellipse(X(14 + i * 1.5), Y(22 + i), 4, 3, make_rgba(90, 140, 70));
+    else if (has_text(species, "CENTAUR"))
+    {
+        c.ellipse(X(16), Y(23), 9, 4.5, make_rgba(140, 90, 50));
+        for (int lx : {9, 13, 19, 23})
+            c.rect(int(X(lx)), int(Y(25)), int(X(lx)) + 1, 31, make_rgba(120, 75, 40));
+    }
+    else if (has_text(species, "MERFOLK_WATER"))
+        c.polygon(
+            {X(12), Y(20), X(20), Y(20), X(18), Y(29), X(22), Y(31), X(10), Y(31), X(14), Y(29)},
+            make_rgba(60, 140, 170));
+    else
+    {
+        c.line(X(13.5), Y(20), X(12.5), Y(30), 3, skin);
+        c.line(X(18.5), Y(20), X(19.5), Y(30), 3, skin);
+    }
+    c.polygon({X(11), Y(12), X(21), Y(12), X(20), Y(21), X(12), Y(21)}, under);
+    c.line(X(11), Y(13), X(8), Y(21), 2.5, skin);
+    c.line(X(21), Y(13), X(24), Y(21), 2.5, skin);
+    c.ellipse(X(head_x), Y(head_y), head_r * scale, head_r * scale + 0.5, skin);
+    c.set(int(X(14.5)), int(Y(8)), ink);
+    c.set(int(X(17.5)), int(Y(8)), ink);
+    if (has_text(species, "MINOTAUR"))
+    {
+        c.line(X(12), Y(5), X(9), Y(1), 1.5, make_rgba(230, 220, 190));
+        c.line(X(20), Y(5), X(23), Y(1), 1.5, make_rgba(230, 220, 190));
+    }
+    if (has_text(species, "ELF"))
+    {
+        c.line(X(11.5), Y(8), X(9.5), Y(5.5), 1, skin);
+        c.line(X(20.5), Y(8), X(22.5), Y(5.5), 1, skin);
+    }
+    if (has_text(species, "KENKU"))
+        c.polygon({X(16), Y(9), X(21), Y(10), X(16), Y(11)}, make_rgba(230, 190, 40));
+    if (variant)
+        c.ellipse(X(16), Y(4), 4.5, 2, shade(skin, 0.7)); // the second figure of a kind
+}
+
+void paint_part(Canvas& c, const std::string& part, const std::string& name, int variant,
+                int variants)
+{
+    const rgba col = named_colour(name, hashed_colour(name));
+    if (part == "SPECIES")
+        body_figure(c, name, variant);
+    else if (part == "SHADOW")
+        c.ellipse(16, 30, 9, 2, make_rgba(0, 0, 0, 110));
+    else if (part == "AURA")
+        c.ring(16, 16, 15, 13, make_rgba(255, 240, 150, 150));
+    else if (part == "EFFECT")
+        for (int i = 0; i < 5; ++i)
+        {
+            c.ellipse(8 + i * 4, 26 - (i % 2) * 4, 3, 6, make_rgba(240, 100, 20, 180));
+            c.ellipse(8 + i * 4, 27 - (i % 2) * 4, 1.5, 3, make_rgba(255, 220, 80, 200));
+        }
+    else if (part == "CAPE")
+        c.polygon({10, 11, 22, 11, 25, 28, 7, 28}, with_alpha(col, 230));
+    else if (part == "FOOTWEAR")
+    {
+        if (has_text(name, "NAGA"))
+            for (int i = 0; i < 8; ++i)
+                c.ellipse(14 + i * 1.5, 22 + i, 4.2, 3.2, with_alpha(col, 200));
+        else if (has_text(name, "CENTAUR"))
+            c.ellipse(16, 23, 9.5, 5, with_alpha(col, 200));
+        else if (has_text(name, "HOOVES"))
+        {
+            c.rect(11, 29, 14, 31, make_rgba(60, 40, 30));
+            c.rect(18, 29, 21, 31, make_rgba(60, 40, 30));
+        }
+        else
+        {
+            const int top = has_text(name, "LONG") ? 24 : has_text(name, "MIDDLE") ? 26 : 28;
+            c.rect(10, top, 14, 31, col);
+            c.rect(18, top, 22, 31, col);
+        }
+    }
+    else if (part == "LEGWEAR")
+    {
+        const double bottom = has_text(name, "SHORT") || has_text(name, "BIKINI")
+                                      || has_text(name, "LOINCLOTH") || has_text(name, "BELT")
+                                  ? 23 + variant
+                                  : 29;
+        if (has_text(name, "SKIRT"))
+            c.polygon({12, 20, 20, 20, 23, 27, 9, 27}, col);
+        else
+        {
+            c.line(13.5, 20, 12.8, bottom, 3.4, col);
+            c.line(18.5, 20, 19.2, bottom, 3.4, col);
+        }
+        c.rect(12, 20, 20, 21, shade(col, 0.7));
+    }
+    else if (part == "TORSO")
+    {
+        rgba body = col;
+        if (variants > 1)
+            body = shade(col, 0.8 + 0.2 * variant);
+        const bool robe = has_text(name, "ROBE") || has_text(name, "DRESS")
+                          || has_text(name, "GANDALF") || has_text(name, "SARUMAN")
+                          || has_text(name, "MONK");
+        if (robe)
+            c.polygon({11, 12, 21, 12, 23, 29, 9, 29}, body);
+        else
+            c.polygon({11, 12, 21, 12, 20.5, 21, 11.5, 21}, body);
+        c.line(11, 13, 9, 18, 2.6, body); // sleeves
+        c.line(21, 13, 23, 18, 2.6, body);
+        if (has_text(name, "PLATE") || has_text(name, "CHAIN") || has_text(name, "SCALE")
+            || has_text(name, "BANDED") || has_text(name, "SPLINT") || has_text(name, "RING"))
+            for (int y = 14; y < 21; y += 2)
+                c.line(12, y, 20, y, 1, shade(body, 0.7));
+    }
+    else if (part == "HANDWEAR")
+    {
+        c.ellipse(8, 21.5, 2, 2, col);
+        c.ellipse(24, 21.5, 2, 2, col);
+        if (has_text(name, "CLAWS"))
+            for (int i = 0; i < 3; ++i)
+            {
+                c.line(7 + i, 23, 6 + i, 26, 1, make_rgba(230, 230, 220));
+                c.line(23 + i, 23, 24 + i, 26, 1, make_rgba(230, 230, 220));
+            }
+    }
+    else if (part == "WEAPON")
+        draw_weapon_shape(c, name, variant, 0.75, 14, 3); // held at the right hand
+    else if (part == "OFFHAND")
+    {
+        if (name == "PJ")
+            return; // the empty off hand: nothing to draw
+        if (has_text(name, "SHIELD") || name == "BULLSEYE" || name == "BOROMIR")
+        {
+            c.ellipse(7, 19, 5.5, 6.5, col);
+            c.ring(7, 19, 5.5, 4.5, shade(col, 0.6));
+        }
+        else if (has_text(name, "BOOK"))
+        {
+            c.rect(3, 16, 10, 24, has_text(name, "DIM") ? shade(col, 0.6) : col);
+            c.rect(9, 17, 10, 24, make_rgba(235, 230, 210));
+        }
+        else if (has_text(name, "FIRE") || has_text(name, "LIGHT") || has_text(name, "SPARK")
+                 || has_text(name, "TORCH") || has_text(name, "LANTERN"))
+        {
+            c.line(7, 25, 7, 18, 2, make_rgba(140, 95, 50));
+            c.ellipse(7, 16, 3, 4, with_alpha(col, 220));
+        }
+        else
+        {
+            Canvas held(32, 32);
+            draw_weapon_shape(held, name, variant, 0.7, 0, 5);
+            c.paste(held, -2, 0);
+        }
+    }
+    else if (part == "HAIRSTYLE")
+    {
+        c.ellipse(16, 5.5, 5, 3, col);
+        if (has_text(name, "LONG") || has_text(name, "FEM") || has_text(name, "ARWEN")
+            || has_text(name, "PIGTAIL"))
+        {
+            c.rect(11, 5, 12, 14, col);
+            c.rect(20, 5, 21, 14, col);
+        }
+    }
+    else if (part == "FACIALHAIR")
+        c.polygon({13, 10, 19, 10, 16, has_text(name, "LONG") ? 17.0 : 13.5}, col);
+    else if (part == "HEADGEAR")
+    {
+        rgba hat = col;
+        if (variants > 1)
+            hat = shade(col, 0.75 + 0.05 * variant);
+        if (has_text(name, "WIZARD") || has_text(name, "GANDALF") || has_text(name, "CORN"))
+            c.polygon({16, -2.0 + (variant % 3), 21, 5, 11, 5}, hat), c.rect(9, 4, 23, 5, hat);
+        else if (has_text(name, "HOOD") || has_text(name, "MASK"))
+        {
+            c.ring(16, 8, 6.5, 4.5, hat);
+            c.ellipse(16, 4.5, 6, 3, hat);
+        }
+        else if (has_text(name, "HORNS"))
+        {
+            c.line(12, 5, 9, 0, 1.5, make_rgba(230, 220, 190));
+            c.line(20, 5, 23, 0, 1.5, make_rgba(230, 220, 190));
+        }
+        else if (has_text(name, "FEATHER"))
+        {
+            c.ellipse(16, 4.5, 5, 2.5, make_rgba(140, 90, 50));
+            c.line(19, 4, 24, -1 + variant % 4, 1.5, shade(col, 0.8 + 0.04 * variant));
+        }
+        else
+        {
+            c.ellipse(16, 5, 5.5, 3.5, hat);
+            c.rect(10, 5, 22, 6, shade(hat, 0.8));
+            if (has_text(name, "FHELM"))
+                c.rect(12, 6, 20, 11, with_alpha(hat, 200));
+        }
+    }
+    else if (part == "DRACOWINGS")
+    {
+        c.polygon({11, 13, 2, 6, 4, 20}, with_alpha(col, 220));
+        c.polygon({21, 13, 30, 6, 28, 20}, with_alpha(col, 220));
+    }
+    else if (part == "DRACOHEAD")
+    {
+        if (name == "ERROR")
+        {
+            c.text(13, 12, "!", 1, make_rgba(255, 0, 0));
+            return;
+        }
+        c.ellipse(16, 8, 5, 4.5, col);
+        c.polygon({16, 7, 23, 9, 16, 11}, col);
+        c.line(13, 4, 11, 0, 1, shade(col, 0.6));
+        c.line(19, 4, 21, 0, 1, shade(col, 0.6));
+        c.set(15, 7, make_rgba(255, 220, 40));
+    }
+}
+
+// The creature's map letter: the first letter of its kind's word (the race of
+// an orc priest, not its calling), else of the last word of its name.
+std::string creature_letter(const std::string& name)
+{
+    static const char* kinds[] = {
+        "ORC",    "ELF",      "KOBOLD",     "NAGA",    "OGRE",  "TROLL",    "CENTAUR", "YAKTAUR",
+        "MUMMY",  "VAMPIRE",  "LICH",       "MERFOLK", "GOLEM", "GARGOYLE", "DRAGON",  "GIANT",
+        "ZOMBIE", "SKELETON", "SIMULACRUM", "WRAITH",  "GHOST", "IMP",      "DEVIL",   "FIEND"};
+    for (const char* k : kinds)
+        if (has_word(name, k))
+            return std::string(1, k[0]);
+    const std::vector<std::string> w = name_words(name);
+    return w.empty() ? "?" : w.back().substr(0, 1);
+}
+
+bool any_word(const std::string& name, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (has_word(name, w))
+            return true;
+    return false;
+}
+
+// A standing figure, dressed by what its name says it is.
+void humanoid(Canvas& c, const std::string& name, rgba col)
+{
+    const bool big = any_word(name, {"GIANT", "TITAN", "CYCLOPS", "ETTIN", "OGRE", "TROLL", "GOLEM",
+                                     "ANTAEUS", "POLYPHEMUS", "HULK", "BALRUG", "EXECUTIONER"});
+    const bool small = any_word(name, {"IMP", "GOBLIN", "KOBOLD", "QUASIT", "MANES", "LEMURE",
+                                       "MIDGE", "BOGGART", "UFETUBUS", "SMALL"});
+    const bool ghostly =
+        any_word(name, {"GHOST", "WRAITH", "PHANTOM", "SHADOW", "SPECTRAL", "WISP", "UNSEEN"});
+    const bool bony = any_word(name, {"SKELETON", "SKELETAL", "LICH", "CURSE", "REAPER"});
+    const bool caster =
+        any_word(name, {"WIZARD", "MAGE", "SORCERER", "PRIEST", "CONJURER", "SUMMONER",
+                        "DEMONOLOGIST", "NECROMANCER", "ANNIHILATOR", "LICH", "SHAMAN"});
+    const bool fighter =
+        any_word(name, {"WARRIOR", "KNIGHT", "FIGHTER", "SOLDIER", "WARLORD", "BLADEMASTER",
+                        "GUARD", "CAPTAIN", "EXECUTIONER", "MELEE", "GUARDIAN", "HUMAN"});
+    const bool fiendish = any_word(name, {"DEVIL", "FIEND", "DEMON", "IMP", "BALRUG", "HELLION",
+                                          "TORMENTOR", "QUASIT", "DEMONIC", "CACODEMON", "SUN"});
+    const double s = big ? 1.2 : small ? 0.75 : 1.0;
+    auto X = [&](double x) { return 16 + (x - 16) * s; };
+    auto Y = [&](double y) { return 31 - (31 - y) * s; };
+    if (bony)
+        col = make_rgba(225, 220, 200);
+    if (ghostly)
+        col = with_alpha(col, 150);
+    const rgba dark = shade(col, 0.55);
+    if (any_word(name, {"CENTAUR", "YAKTAUR", "NESSOS"}))
+    {
+        c.ellipse(X(18), Y(22), 9 * s, 4.5 * s, dark);
+        for (int lx : {11, 15, 21, 25})
+            c.rect(int(X(lx)), int(Y(24)), int(X(lx)) + 1, 31, dark);
+    }
+    else if (any_word(name, {"NAGA"}))
+        for (int i = 0; i < 8; ++i)
+            c.ellipse(X(14 + i * 1.6), Y(22 + i), 4, 3, dark);
+    else if (any_word(name, {"MERFOLK", "MERMAID", "SIREN", "ILSUIW"}))
+        c.polygon(
+            {X(12), Y(21), X(20), Y(21), X(17), Y(29), X(22), Y(31), X(10), Y(31), X(15), Y(29)},
+            make_rgba(60, 150, 170));
+    else if (!ghostly)
+    {
+        c.line(X(13), Y(21), X(11), Y(30), 3.5 * s, dark);
+        c.line(X(19), Y(21), X(21), Y(30), 3.5 * s, dark);
+    }
+    if (caster)
+        c.polygon({X(11), Y(11), X(21), Y(11), X(24), Y(30), X(8), Y(30)}, col);
+    else if (ghostly)
+        c.polygon({X(10), Y(11), X(22), Y(11), X(24), Y(30), X(19), Y(26), X(16), Y(31), X(13),
+                   Y(26), X(8), Y(30)},
+                  col);
+    else
+        c.polygon({X(10), Y(11), X(22), Y(11), X(21), Y(23), X(11), Y(23)}, col);
+    if (bony)
+        for (int y = 13; y < 22; y += 3)
+            c.line(X(12), Y(y), X(20), Y(y), 1, make_rgba(40, 35, 30));
+    c.line(X(10), Y(12), X(6), Y(21), 3 * s, col);
+    c.line(X(22), Y(12), X(26), Y(21), 3 * s, col);
+    const rgba face = bony ? col : shade(col, 1.15);
+    c.ellipse(X(16), Y(7), 5 * s, 5 * s, face);
+    if (has_word(name, "TWO") || has_word(name, "ETTIN"))
+        c.ellipse(X(22), Y(7), 4 * s, 4 * s, face);
+    c.set(int(X(14)), int(Y(7)), bony ? ink : make_rgba(255, 255, 255));
+    c.set(int(X(18)), int(Y(7)), bony ? ink : make_rgba(255, 255, 255));
+    if (has_word(name, "CYCLOPS") || has_word(name, "POLYPHEMUS"))
+        c.ellipse(X(16), Y(7), 1.5, 1.5, make_rgba(255, 255, 255));
+    if (fiendish)
+    {
+        c.line(X(12.5), Y(4), X(10), Y(-1), 1.5, make_rgba(230, 220, 190));
+        c.line(X(19.5), Y(4), X(22), Y(-1), 1.5, make_rgba(230, 220, 190));
+        c.line(X(20), Y(23), X(27), Y(28), 1.2, dark);
+    }
+    if (any_word(name, {"ANGEL", "DAEVA", "HARPY", "GARGOYLE", "AZRAEL", "HELLWING"}))
+    {
+        c.polygon({X(11), Y(13), X(1), Y(4), X(4), Y(20)}, with_alpha(shade(col, 1.3), 210));
+        c.polygon({X(21), Y(13), X(31), Y(4), X(28), Y(20)}, with_alpha(shade(col, 1.3), 210));
+    }
+    if (caster)
+    {
+        c.line(X(26), Y(29), X(27), Y(6), 1.5, make_rgba(140, 95, 50));
+        c.ellipse(X(27), Y(5), 2, 2, shade(col, 1.5));
+        c.polygon({X(16), Y(-2), X(21), Y(4), X(11), Y(4)}, shade(col, 0.8));
+    }
+    else if (fighter)
+    {
+        c.line(X(26), Y(21), X(30), Y(9), 2, make_rgba(200, 205, 215));
+        c.ellipse(X(16), Y(4.5), 5.2 * s, 3 * s, make_rgba(170, 170, 180));
+    }
+    else if (any_word(name, {"ARCHER"})
+             || (any_word(name, {"CENTAUR", "YAKTAUR"}) && !has_word(name, "MELEE")))
+        for (int i = 0; i < 8; ++i)
+            c.line(X(27) + 5 * std::cos(-1.2 + i * 0.3), Y(16) + 8 * std::sin(-1.2 + i * 0.3),
+                   X(27) + 5 * std::cos(-0.9 + i * 0.3), Y(16) + 8 * std::sin(-0.9 + i * 0.3), 1.2,
+                   make_rgba(150, 100, 50));
+}
+
+enum class body_plan
+{
+    crawler,
+    flyer,
+    swimmer,
+    serpent,
+    blob,
+    biped,
+    quadruped,
+};
+
+body_plan plan_of(const std::string& name)
+{
+    if (any_word(name, {"BAT", "BUTTERFLY", "BEE", "BUMBLEBEE", "WASP", "BLOWFLY", "MOSQUITO",
+                        "MOTH", "MIDGE", "HELLWING"}))
+        return body_plan::flyer;
+    if (any_word(name, {"FISH", "EEL", "SHARK", "JELLYFISH", "GOLDFISH"}))
+        return body_plan::swimmer;
+    if (any_word(name, {"SNAKE", "WORM", "LARVA", "CENTIPEDE", "SLUG", "SNAIL", "SERPENT"}))
+        return body_plan::serpent;
+    if (any_word(name, {"ANT", "BEETLE", "COCKROACH", "SPIDER", "SCORPION", "MITE", "REDBACK",
+                        "CRAWLER", "BUG"}))
+        return body_plan::crawler;
+    if (any_word(name,
+                 {"VORTEX",  "VAPOUR",   "ELEMENTAL",   "LIGHTNING", "ORB",         "EYE",
+                  "EYEBALL", "OOZE",     "JELLY",       "BRAIN",     "SPAWN",       "AMOEBA",
+                  "FUNGUS",  "PLANT",    "COB",         "THING",     "BLOB",        "LUMP",
+                  "SPORE",   "MUSHROOM", "DISSOLUTION", "HORROR",    "ABOMINATION", "MONSTROSITY",
+                  "SKULL",   "TOE",      "CREATURE",    "CACODEMON", "NEQOXEC",     "LOROCYPROCA",
+                  "MNOLEG",  "GLOORX"})
+        || (name.size() > 6 && name.compare(name.size() - 6, 6, "_DEATH") == 0))
+        return body_plan::blob;
+    if (any_word(name, {"JACKAL", "HOUND",     "WARG",    "DOG",        "WOLF",      "HOG",
+                        "RAT",    "QUOKKA",    "BEAR",    "SHEEP",      "YAK",       "LIZARD",
+                        "GECKO",  "IGUANA",    "NEWT",    "GILA",       "KOMODO",    "DRAGON",
+                        "DRAKE",  "FIREDRAKE", "HYDRA",   "FROG",       "RIBBIT",    "SALAMANDER",
+                        "WYVERN", "LINDWURM",  "GRIFFON", "HIPPOGRIFF", "MANTICORE", "SPHINX",
+                        "BEAST",  "XTAHUA",    "TIAMAT"}))
+        return body_plan::quadruped;
+    return body_plan::biped;
+}
+} // namespace
+
+void draw_creature(Canvas& c, const std::string& name, int variant)
+{
+    rgba col = named_colour(name, hashed_colour(name));
+    if (variant)
+        col = mix(col, hashed_colour(name + std::to_string(variant)), 0.6);
+    const rgba dark = shade(col, 0.55);
+    std::mt19937 rng(name_seed(name, variant));
+    switch (plan_of(name))
+    {
+    case body_plan::flyer:
+        c.polygon({16, 14, 3, 5, 5, 22}, with_alpha(shade(col, 1.25), 220));
+        c.polygon({16, 14, 29, 5, 27, 22}, with_alpha(shade(col, 1.25), 220));
+        c.ellipse(16, 17, 4, 8, col);
+        break;
+    case body_plan::swimmer:
+        c.ellipse(15, 16, 11, 6.5, col);
+        c.polygon({24, 16, 31, 9, 31, 23}, dark);
+        break;
+    case body_plan::serpent:
+        for (int i = 0; i < 14; ++i)
+            c.ellipse(4 + i * 1.8, 18 + 6 * std::sin(i * 0.6), 3.6, 3.6,
+                      i % 2 ? col : shade(col, 0.9));
+        c.ellipse(28, 18 + 6 * std::sin(14 * 0.6), 4, 3.5, col);
+        break;
+    case body_plan::crawler:
+        for (int i = 0; i < 3; ++i)
+        {
+            c.line(10 + i * 6, 17, 5 + i * 8, 28, 1.2, dark);
+            c.line(10 + i * 6, 17, 7 + i * 8, 7, 1.2, dark);
+        }
+        c.ellipse(10, 17, 5, 4.5, col);
+        c.ellipse(19, 17, 6, 5, col);
+        c.ellipse(26, 16, 3.5, 3.5, dark);
+        break;
+    case body_plan::blob:
+        c.ellipse(16, 17, 12, 12, with_alpha(col, 230));
+        c.ellipse(12, 12, 3, 3, with_alpha(shade(col, 1.4), 200));
+        break;
+    case body_plan::quadruped:
+        if (has_word(name, "HYDRA"))
+        {
+            // One neck and head for each head the hydra has.
+            const int heads = variant + 1;
+            for (int i = 0; i < heads; ++i)
+            {
+                const double hx = 6 + (heads == 1 ? 10 : i * 20.0 / (heads - 1));
+                const double hy = 5 + (i % 2) * 3;
+                c.line(16, 18, hx, hy, 2, dark);
+                c.ellipse(hx, hy, 2.5, 2, col);
+            }
+            c.ellipse(16, 21, 9, 6, col);
+            for (int lx : {9, 13, 18, 22})
+                c.rect(lx, 25, lx + 2, 30, dark);
+            break;
+        }
+        c.ellipse(15, 18, 10, 6, col);
+        for (int lx : {8, 12, 18, 22})
+            c.rect(lx, 22, lx + 2, 29, dark);
+        c.ellipse(25, 12, 5, 4.5, col);
+        if (has_text(name, "DRAGON") || has_text(name, "DRAKE") || has_text(name, "WYVERN")
+            || has_text(name, "GRIFFON") || has_text(name, "HIPPOGRIFF")
+            || has_text(name, "MANTICORE"))
+            c.polygon({14, 13, 5, 1, 20, 10}, with_alpha(shade(col, 1.3), 220));
+        break;
+    case body_plan::biped:
+        humanoid(c, name, col);
+        break;
+    }
+    // The letter, as on the text map, keeps every monster nameable at a glance.
+    const std::string letter = creature_letter(name);
+    c.text_outlined(27 - text_width(letter, 1), 1, letter, 1, shade(col, 1.4), ink);
+    (void)rng;
+}
+
+void paint_player_tile(Canvas& c, const std::string& name, const std::string& part, int variant,
+                       int variants)
+{
+    if (!part.empty())
+    {
+        paint_part(c, part, name, variant, variants);
+        return;
+    }
+    if (starts_with(name, "DEMON_"))
+    {
+        // Demon pieces stand in a 32 by 48 cell: wings behind, body, head on top.
+        const rgba col = hashed_colour(name + std::to_string(variant));
+        if (has_text(name, "WINGS"))
+        {
+            const double span = 10 + variant * 1.5;
+            c.polygon({16, 22, 16 - span, 6.0 + variant, 5, 34}, with_alpha(col, 220));
+            c.polygon({16, 22, 16 + span, 6.0 + variant, 27, 34}, with_alpha(col, 220));
+        }
+        else if (has_text(name, "BODY"))
+        {
+            c.polygon({9, 20, 23, 20, 24.0 + variant % 3, 36, 8.0 - variant % 3, 36}, col);
+            c.line(12, 36, 10, 47, 3.5, shade(col, 0.7));
+            c.line(20, 36, 22, 47, 3.5, shade(col, 0.7));
+            c.line(9, 21, 4, 33, 3, col);
+            c.line(23, 21, 28, 33, 3, col);
+        }
+        else
+        {
+            const double r = 5 + (variant % 5);
+            c.ellipse(16, 14, r, r * 0.9, col);
+            c.ellipse(14, 13, 1, 1, make_rgba(255, 230, 60));
+            c.ellipse(18, 13, 1, 1, make_rgba(255, 230, 60));
+            if (variant % 2)
+            {
+                c.line(12, 10, 9, 3, 1.5, make_rgba(230, 220, 190));
+                c.line(20, 10, 23, 3, 1.5, make_rgba(230, 220, 190));
+            }
+        }
+        return;
+    }
+    if (starts_with(name, "DRACO_"))
+    {
+        static const rgba colours[] = {
+            make_rgba(150, 110, 60),  make_rgba(40, 40, 45),   make_rgba(220, 200, 60),
+            make_rgba(140, 140, 145), make_rgba(50, 160, 60),  make_rgba(170, 110, 60),
+            make_rgba(220, 210, 190), make_rgba(130, 50, 180), make_rgba(200, 40, 40)};
+        const rgba col = name == "DRACO_BASE" ? colours[variant % 9] : hashed_colour(name);
+        body_figure(c, "DRACONIAN", 0);
+        c.polygon({11, 12, 21, 12, 20, 21, 12, 21}, col);
+        c.ellipse(head_x, head_y, head_r + 0.5, head_r, col);
+        c.polygon({16, 7, 22, 9, 16, 11}, col);
+        if (name != "DRACO_BASE")
+            c.text_outlined(24, 1, name_words(name).back().substr(0, 1), 1,
+                            make_rgba(255, 255, 255), ink);
+        return;
+    }
+    if (name == "PLAYER")
+    {
+        body_figure(c, "HUMAN", 0);
+        return;
+    }
+    if (name == "MONS_UNKNOWN" || name == "MCACHE_START" || name == "MONS_PROGRAM_BUG"
+        || name == "MONS_TEST_SPAWNER")
+    {
+        c.ellipse(16, 16, 11, 11, make_rgba(90, 90, 100, 200));
+        c.text_outlined(14, 13, name == "MONS_TEST_SPAWNER" ? "*" : "?", 1,
+                        make_rgba(255, 255, 255), ink);
+        return;
+    }
+    draw_creature(c, name, variant);
+}
+
+Canvas paint_icon()
+{
+    Canvas c(32, 32);
+    c.ellipse(16, 16, 15.5, 15.5, make_rgba(30, 20, 15));
+    c.ring(16, 16, 15.5, 13.5, make_rgba(200, 120, 40));
+    // An ember: a flame over glowing coals.
+    c.ellipse(16, 18, 8, 10, make_rgba(230, 90, 20));
+    c.ellipse(16, 20, 5, 7, make_rgba(255, 190, 60));
+    c.ellipse(16, 22, 2.5, 3.5, make_rgba(255, 250, 200));
+    c.polygon({10, 14, 16, 2, 22, 14}, make_rgba(230, 90, 20));
+    return c;
+}
+
+Canvas paint_title(const std::vector<Canvas>& samples)
+{
+    const int w = 640, h = 480;
+    Canvas c(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const double d = std::hypot(x - w / 2.0, y - h / 2.0) / (w / 2.0);
+            c.set(x, y, mix(make_rgba(40, 28, 22), make_rgba(5, 4, 6), std::clamp(d, 0.0, 1.0)));
+        }
+    // A strip of the game's own tiles along the foot of the picture.
+    int x = 16;
+    for (const Canvas& s : samples)
+    {
+        for (int yy = 0; yy < s.height(); ++yy)
+            for (int xx = 0; xx < s.width(); ++xx)
+                for (int k = 0; k < 4; ++k)
+                    c.blend(x + xx * 2 + k % 2, h - 96 + yy * 2 + k / 2, s.get(xx, yy));
+        x += s.width() * 2 + 8;
+        if (x > w - 64)
+            break;
+    }
+    const std::string title = "YOREL";
+    const int scale = 12;
+    const int tx = (w - text_width(title, scale)) / 2;
+    for (int i = 6; i >= 1; --i)
+        c.text(tx + i, 90 + i, title, scale, make_rgba(60, 20, 5, 120));
+    c.text(tx, 90, title, scale, make_rgba(235, 150, 40));
+    c.text(tx + 2, 92, title, scale, make_rgba(255, 200, 90, 90));
+    const std::string sub = "PRESS ANY KEY";
+    c.text((w - text_width(sub, 3)) / 2, 300, sub, 3, make_rgba(200, 190, 170));
+    c.set(0, 0, c.get(0, 0));
+    for (int i = 0; i < 3; ++i)
+        c.ellipse(w / 2.0, 240, 90 - i * 20, 6 - i * 2, make_rgba(255, 160, 50, 40 + i * 30));
+    (void)pi;
+    return c;
+}

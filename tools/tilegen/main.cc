@@ -1,0 +1,120 @@
+// tilegen: paints every tile of the three sheets, lays the sheets out and
+// writes them as PNGs together with the atlas tables, so a sheet and its
+// rectangles always come from the same run. Also paints the title picture
+// and the window icon.
+//
+// usage: tilegen DATA_DIR TABLE_DIR SHEET_DIR ICON_PATH
+#include "art.h"
+#include "png_write.h"
+#include "sheet_layout.h"
+#include "table_writer.h"
+#include "tile_list.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct atlas_job
+{
+    const char* atlas;
+    int first_number;
+    atlas_naming naming;
+    const char* sheet;
+};
+
+// A variant whose painter drew it just like the first gets its own tint, so
+// that every variant can be told apart.
+void tint_variant(Canvas& c, const std::string& name, int variant)
+{
+    const rgba hue = hashed_colour(name + "#" + std::to_string(variant));
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+        {
+            const rgba p = c.get(x, y);
+            if (p.a != 0)
+                c.set(x, y, with_alpha(mix(p, hue, 0.4), p.a));
+        }
+}
+
+std::vector<Canvas> paint_atlas(const tile_list& list)
+{
+    std::vector<Canvas> cells;
+    for (const tile_entry& t : list.tiles)
+    {
+        if (t.name.empty())
+        {
+            cells.emplace_back(32, 32); // a reserved number keeps an empty image
+            continue;
+        }
+        const std::string part = t.part >= 0 ? list.part_words[t.part] : "";
+        std::vector<rgba> first_variant_pixels;
+        for (int v = 0; v < t.variants; ++v)
+        {
+            Canvas c(t.width, t.height);
+            if (list.atlas == "dngn")
+                paint_dungeon_tile(c, t.name, v, t.variants);
+            else if (list.atlas == "main")
+                paint_main_tile(c, t.name, v, t.variants);
+            else
+                paint_player_tile(c, t.name, part, v, t.variants);
+            if (v > 0 && c.pixels() == first_variant_pixels)
+                tint_variant(c, t.name, v);
+            if (v == 0)
+                first_variant_pixels = c.pixels();
+            cells.push_back(std::move(c));
+        }
+    }
+    return cells;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5)
+    {
+        std::fprintf(stderr, "usage: %s DATA_DIR TABLE_DIR SHEET_DIR ICON_PATH\n", argv[0]);
+        return 2;
+    }
+    const std::string data_dir = argv[1], table_dir = argv[2], sheet_dir = argv[3], icon = argv[4];
+    const atlas_job jobs[] = {
+        {"dngn",
+         0,
+         {"dngn", "TILE_", "tile_dngn_type", "TILE_DNGN_MAX", "DNGN_FILLER_", "0", ""},
+         "dngn.png"},
+        {"main",
+         0,
+         {"main", "TILE_", "tile_main_type", "TILE_MAIN_MAX", "MAIN_FILLER_", "0", ""},
+         "main.png"},
+        {"player",
+         887,
+         {"player", "TILEP_", "tile_player_type", "TILEP_PLAYER_MAX", "PLAYER_FILLER_",
+          "TILE_MAIN_MAX", "tiledefs/tiledef-main.h"},
+         "player.png"},
+    };
+    std::vector<Canvas> samples;
+    for (const atlas_job& job : jobs)
+    {
+        tile_list list;
+        list.atlas = job.atlas;
+        list.first_number = job.first_number;
+        if (!read_tile_list(data_dir + "/" + job.atlas + ".txt", list))
+            return 1;
+        const std::vector<Canvas> cells = paint_atlas(list);
+        std::vector<placed_tile> rects;
+        const int height = layout_sheet(cells, rects);
+        if (!write_png(sheet_dir + "/" + job.sheet, compose_sheet(cells, rects, height))
+            || !write_atlas_tables(table_dir, list, job.naming, rects))
+            return 1;
+        // A few telling tiles for the title picture's strip.
+        const size_t picks[] = {1, 5, 220, 262, 290, 304};
+        if (list.atlas == "dngn")
+            for (size_t p : picks)
+                samples.push_back(cells[p]);
+    }
+    if (!write_png(sheet_dir + "/title.png", paint_title(samples))
+        || !write_png(icon, paint_icon()))
+        return 1;
+    return 0;
+}
