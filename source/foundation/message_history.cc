@@ -11,6 +11,7 @@
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
@@ -254,136 +255,66 @@ std::vector<std::string> get_recent_messages(int& position, bool dumpworthy_only
     return out;
 }
 
-// The ".msg" layout.
-// Interim: written with a private byte writer and reader until this file
-// switches over to the persistence writer of the save files; the bytes are
-// the same (32-bit integers high byte first, strings as a 32-bit length and
-// the bytes).
+// The ".msg" layout, through the save files' persistence primitives.
 
-namespace
-{
-class msg_byte_writer
-{
-public:
-    void write_int(int32_t v)
-    {
-        const uint32_t u = static_cast<uint32_t>(v);
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes += static_cast<char>((u >> shift) & 0xff);
-    }
-    void write_byte(unsigned char b)
-    {
-        bytes += static_cast<char>(b);
-    }
-    void write_string(const std::string& s)
-    {
-        write_int(static_cast<int32_t>(s.size()));
-        bytes += s;
-    }
-    std::string bytes;
-};
-
-// Every read checks the bytes left; a short read sets `failed` for good.
-class msg_byte_reader
-{
-public:
-    explicit msg_byte_reader(const std::string& content) : data(content)
-    {
-    }
-
-    int32_t read_int()
-    {
-        if (failed || data.size() - pos < 4)
-        {
-            failed = true;
-            return 0;
-        }
-        uint32_t u = 0;
-        for (int i = 0; i < 4; ++i)
-            u = (u << 8) | static_cast<unsigned char>(data[pos++]);
-        return static_cast<int32_t>(u);
-    }
-    unsigned char read_byte()
-    {
-        if (failed || data.size() - pos < 1)
-        {
-            failed = true;
-            return 0;
-        }
-        return static_cast<unsigned char>(data[pos++]);
-    }
-    std::string read_string(size_t max_length)
-    {
-        const int32_t length = read_int();
-        if (failed || length < 0 || static_cast<size_t>(length) > max_length
-            || data.size() - pos < static_cast<size_t>(length))
-        {
-            failed = true;
-            return "";
-        }
-        std::string s = data.substr(pos, length);
-        pos += length;
-        return s;
-    }
-    bool at_end() const
-    {
-        return pos == data.size();
-    }
-
-    bool failed = false;
-
-private:
-    const std::string& data;
-    size_t pos = 0;
-};
-} // namespace
-
-std::string save_message_history()
+void save_message_history(tag_writer& th)
 {
     // Oldest first, so that a wrapped ring is saved whole.
-    std::vector<const message_entry*> entries;
-    const int start = history_wrapped() ? next_message : 0;
-    const int count = history_wrapped() ? NUM_STORED_MESSAGES : next_message;
+    const bool wrapped = history_wrapped();
+    const int start = wrapped ? next_message : 0;
+    const int count = wrapped ? NUM_STORED_MESSAGES : next_message;
+    marshall_long(th, count);
     for (int i = 0; i < count; ++i)
-        entries.push_back(&message_history[(start + i) % NUM_STORED_MESSAGES]);
-
-    msg_byte_writer out;
-    out.write_int(static_cast<int32_t>(entries.size()));
-    for (const message_entry* entry : entries)
     {
-        out.write_string(entry->text);
-        out.write_int(entry->channel);
-        out.write_int(entry->param);
-        out.write_byte(entry->colour);
-        out.write_int(entry->repeats);
+        const message_entry& entry = message_history[(start + i) % NUM_STORED_MESSAGES];
+        marshall_string(th, entry.text);
+        marshall_long(th, entry.channel);
+        marshall_long(th, entry.param);
+        marshall_byte(th, entry.colour);
+        marshall_long(th, entry.repeats);
     }
-    return out.bytes;
 }
 
-bool load_message_history(const std::string& content)
+// A text of at most MAX_STORED_TEXT bytes that the reader still holds; the
+// reader is marked damaged otherwise.
+static std::string read_stored_text(tag_reader& th)
+{
+    const int32_t length = unmarshall_long(th);
+    if (th.damaged() || length < 0 || static_cast<size_t>(length) > MAX_STORED_TEXT
+        || static_cast<size_t>(length) > th.remaining())
+    {
+        th.mark_damaged();
+        return "";
+    }
+    std::string text(length, '\0');
+    if (length > 0)
+        th.read_bytes(reinterpret_cast<unsigned char*>(&text[0]), length);
+    return text;
+}
+
+bool load_message_history(tag_reader& th)
 {
     clear_message_history();
 
-    msg_byte_reader in(content);
-    const int32_t count = in.read_int();
-    if (in.failed || count < 0 || count > NUM_STORED_MESSAGES)
+    const int32_t count = unmarshall_long(th);
+    if (th.damaged() || count < 0 || count > NUM_STORED_MESSAGES)
         return false;
 
     std::vector<message_entry> entries(count);
     for (message_entry& entry : entries)
     {
-        entry.text = in.read_string(MAX_STORED_TEXT);
-        entry.channel = in.read_int();
-        entry.param = in.read_int();
-        entry.colour = in.read_byte();
-        entry.repeats = in.read_int();
-        if (in.failed || entry.channel < 0 || entry.channel >= NUM_MESSAGE_CHANNELS
+        entry.text = read_stored_text(th);
+        entry.channel = unmarshall_long(th);
+        entry.param = unmarshall_long(th);
+        entry.colour = unmarshall_raw_byte(th);
+        entry.repeats = unmarshall_long(th);
+        if (th.damaged() || entry.channel < 0 || entry.channel >= NUM_MESSAGE_CHANNELS
             || entry.colour == MSGCOL_MUTED || entry.repeats < 1)
         {
             return false;
         }
     }
-    if (!in.at_end())
+    if (!th.at_end())
         return false;
 
     for (const message_entry& entry : entries)
@@ -409,7 +340,10 @@ bool load_message_history(const std::string& content)
 
 bool save_message_history_file(const std::string& path)
 {
-    const std::string content = save_message_history();
+    std::vector<unsigned char> content;
+    tag_writer th(&content);
+    save_message_history(th);
+
     const std::string temp = path + ".tmp";
     FILE* file = fopen(temp.c_str(), "wb");
     if (!file)
@@ -437,9 +371,14 @@ bool load_message_history_file(const std::string& path)
     bool ok = !ec && size <= max_size;
     if (ok)
     {
+        std::vector<unsigned char> content(static_cast<size_t>(size));
         std::ifstream in(path, std::ios::binary);
-        std::string content(static_cast<size_t>(size), '\0');
-        ok = in && in.read(&content[0], content.size()) && load_message_history(content);
+        ok = in && in.read(reinterpret_cast<char*>(content.data()), content.size());
+        if (ok)
+        {
+            tag_reader th(&content);
+            ok = load_message_history(th);
+        }
     }
     if (!ok)
     {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class tag_reader;
+class tag_writer;
+
 constexpr int NUM_STORED_MESSAGES = 1000;
 
 struct message_entry
@@ -39,10 +42,11 @@ void clear_message_history();
 // The ".msg" content: a 32-bit count, then the entries oldest first, each
 // its text (32-bit length and bytes), channel, param, one colour byte and
 // repeats; integers high byte first.
-std::string save_message_history();
+void save_message_history(tag_writer& th);
 // Reads ".msg" content into the ring, which is emptied first. False, with
-// the ring left empty, for content that is damaged in any way.
-bool load_message_history(const std::string& content);
+// the ring left empty, for content that is damaged in any way, or that does
+// not end where the last entry does.
+bool load_message_history(tag_reader& th);
 
 // The side file. Saving writes a temporary file beside it and renames it
 // over the old one; false (the old file kept) on failure. Loading reads the

@@ -12,6 +12,7 @@
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "files/tags.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
@@ -34,6 +35,21 @@ protected:
             store("message " + std::to_string(i));
     }
 };
+
+std::string save_bytes()
+{
+    std::vector<unsigned char> buf;
+    tag_writer th(&buf);
+    save_message_history(th);
+    return std::string(buf.begin(), buf.end());
+}
+
+bool load_bytes(const std::string& content)
+{
+    const std::vector<unsigned char> buf(content.begin(), content.end());
+    tag_reader th(&buf);
+    return load_message_history(th);
+}
 
 std::string be32(uint32_t v)
 {
@@ -186,11 +202,11 @@ TEST_F(MessageHistoryTest, SavingWritesTheLayoutOldestFirst)
     record_message("Yo", MSGCH_GOD, 3, YELLOW, 4);
     const std::string expected = be32(2) + entry_bytes("Hi", MSGCH_WARN, -2, LIGHTRED, 1)
                                  + entry_bytes("Yo", MSGCH_GOD, 3, YELLOW, 4);
-    EXPECT_EQ(save_message_history(), expected);
-    EXPECT_EQ(save_message_history().substr(0, 4), std::string("\0\0\0\2", 4));
+    EXPECT_EQ(save_bytes(), expected);
+    EXPECT_EQ(save_bytes().substr(0, 4), std::string("\0\0\0\2", 4));
 
     clear_message_history();
-    EXPECT_EQ(save_message_history(), be32(0));
+    EXPECT_EQ(save_bytes(), be32(0));
 }
 
 TEST_F(MessageHistoryTest, TheHistoryRoundTripsByteForByte)
@@ -205,16 +221,16 @@ TEST_F(MessageHistoryTest, TheHistoryRoundTripsByteForByte)
             record_message("line " + std::to_string(i), channels[i % 5], i % 7 - 3, i % 16,
                            1 + i % 3);
         }
-        const std::string saved = save_message_history();
-        ASSERT_TRUE(load_message_history(saved)) << count;
-        EXPECT_EQ(save_message_history(), saved) << count;
+        const std::string saved = save_bytes();
+        ASSERT_TRUE(load_bytes(saved)) << count;
+        EXPECT_EQ(save_bytes(), saved) << count;
         EXPECT_EQ(message_line, 0);
         EXPECT_EQ(lines_since_more, 0);
     }
     // After a wrap nothing is lost: all 1000 entries, the oldest first.
-    const std::string saved = save_message_history();
+    const std::string saved = save_bytes();
     EXPECT_EQ(saved.substr(0, 4), be32(1000));
-    ASSERT_TRUE(load_message_history(saved));
+    ASSERT_TRUE(load_bytes(saved));
     EXPECT_EQ(stored_message(0).text, "line 3");
     EXPECT_EQ(stored_message(999).text, "line 1002");
 }
@@ -223,12 +239,12 @@ TEST_F(MessageHistoryTest, LoadedRepeatsFollowTheCondenseOption)
 {
     const std::string content = be32(1) + entry_bytes("Drip.", MSGCH_PLAIN, 0, 7, 3);
     options.msg_condense_repeats = false;
-    ASSERT_TRUE(load_message_history(content));
+    ASSERT_TRUE(load_bytes(content));
     EXPECT_EQ(next_message_slot(), 3);
     EXPECT_EQ(stored_message(2).repeats, 1);
 
     options.msg_condense_repeats = true;
-    ASSERT_TRUE(load_message_history(content));
+    ASSERT_TRUE(load_bytes(content));
     EXPECT_EQ(next_message_slot(), 1);
     EXPECT_EQ(stored_message(0).repeats, 3);
     EXPECT_EQ(stored_message(1).repeats, 0) << "loading emptied the ring first";
@@ -259,14 +275,14 @@ TEST_F(MessageHistoryTest, DamagedContentIsRefusedAndLeavesTheRingEmpty)
     for (const auto& c : cases)
     {
         store("old");
-        EXPECT_FALSE(load_message_history(c.content)) << c.what;
+        EXPECT_FALSE(load_bytes(c.content)) << c.what;
         EXPECT_EQ(next_message_slot(), 0) << c.what;
         EXPECT_EQ(stored_message(0).repeats, 0) << c.what;
     }
     // Every truncation of a good file is refused.
     for (size_t n = 0; n < good.size(); ++n)
-        EXPECT_FALSE(load_message_history(good.substr(0, n))) << n;
-    EXPECT_TRUE(load_message_history(good));
+        EXPECT_FALSE(load_bytes(good.substr(0, n))) << n;
+    EXPECT_TRUE(load_bytes(good));
 }
 
 TEST_F(MessageHistoryTest, RandomBytesNeverCrashTheReader)
@@ -278,12 +294,12 @@ TEST_F(MessageHistoryTest, RandomBytesNeverCrashTheReader)
         const size_t n = gen() % 64;
         for (size_t i = 0; i < n; ++i)
             content += static_cast<char>(gen() & 0xff);
-        if (load_message_history(content))
+        if (load_bytes(content))
         {
             // Whatever was accepted can be viewed and saved again.
             macro_buf_add(ESCAPE);
             replay_messages();
-            save_message_history();
+            save_bytes();
         }
     }
 }
@@ -296,7 +312,7 @@ TEST_F(MessageHistoryTest, TheSideFileIsWrittenWholeAndADamagedOneIsSkipped)
     const std::string path = (dir / "Hero.msg").string();
 
     store_numbered(1, 1002);
-    const std::string saved = save_message_history();
+    const std::string saved = save_bytes();
     ASSERT_TRUE(save_message_history_file(path));
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     {
@@ -307,12 +323,12 @@ TEST_F(MessageHistoryTest, TheSideFileIsWrittenWholeAndADamagedOneIsSkipped)
 
     clear_message_history();
     ASSERT_TRUE(load_message_history_file(path));
-    EXPECT_EQ(save_message_history(), saved);
+    EXPECT_EQ(save_bytes(), saved);
     EXPECT_TRUE(yorel_state.startup_errors.empty());
 
     // A missing file is no error and leaves the history alone.
     EXPECT_TRUE(load_message_history_file((dir / "Nobody.msg").string()));
-    EXPECT_EQ(save_message_history(), saved);
+    EXPECT_EQ(save_bytes(), saved);
 
     // A truncated file: a warning and an empty history.
     std::filesystem::resize_file(path, saved.size() / 2);
