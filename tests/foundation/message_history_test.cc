@@ -17,6 +17,7 @@
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "message_fixture.h"
+#include "temp_files.h"
 
 using testing::HasSubstr;
 
@@ -279,10 +280,21 @@ TEST_F(MessageHistoryTest, DamagedContentIsRefusedAndLeavesTheRingEmpty)
         EXPECT_EQ(next_message_slot(), 0) << c.what;
         EXPECT_EQ(stored_message(0).repeats, 0) << c.what;
     }
-    // Every truncation of a good file is refused.
+    // Every truncation of a good file is refused, also when read from a file.
     for (size_t n = 0; n < good.size(); ++n)
+    {
         EXPECT_FALSE(load_bytes(good.substr(0, n))) << n;
+        FILE* f = file_with(std::vector<unsigned char>(good.begin(), good.begin() + n));
+        tag_reader th(f);
+        EXPECT_FALSE(load_message_history(th)) << "file " << n;
+        fclose(f);
+    }
     EXPECT_TRUE(load_bytes(good));
+    FILE* f = file_with(std::vector<unsigned char>(good.begin(), good.end()));
+    tag_reader th(f);
+    EXPECT_TRUE(load_message_history(th));
+    fclose(f);
+    EXPECT_EQ(stored_message(1).repeats, 2);
 }
 
 TEST_F(MessageHistoryTest, RandomBytesNeverCrashTheReader)
