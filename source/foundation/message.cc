@@ -92,7 +92,7 @@ static bool channel_interrupts(int channel)
 
 static int window_height()
 {
-    return yorel_view.msg_size;
+    return yorel_view.msg_size.y;
 }
 
 static bool filter_matches(const channel_filter& filter, const std::string& text, int channel)

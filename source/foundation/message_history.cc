@@ -78,7 +78,7 @@ void record_message(const std::string& text, int channel, int param, int colour,
 
     if (channel != MSGCH_PROMPT)
         ++lines_since_more;
-    if (message_line < yorel_view.msg_size - 1)
+    if (message_line < yorel_view.msg_size.y - 1)
         ++message_line;
 
     set_text_colour(LIGHTGREY);

@@ -359,7 +359,7 @@ void run_state::show_startup_errors()
 void run_state::io_init()
 {
     io_inited = true;
-    layout_view();
+    layout_view(yorel_view);
     vezaz_layout();
     if (options.char_set == 3 && !unicode_ok)
     {

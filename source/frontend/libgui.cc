@@ -127,7 +127,7 @@ static bool text_cursor = false;
 
 static void fit_message_rows()
 {
-    const int h = yorel_view.msg_size < 1 ? 1 : yorel_view.msg_size;
+    const int h = yorel_view.msg_size.y < 1 ? 1 : yorel_view.msg_size.y;
     message_rows.resize(h);
 }
 

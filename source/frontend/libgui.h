@@ -25,7 +25,7 @@ int screen_cell_colour(int x, int y);
 int current_text_colour();
 
 // The message window. Interim: an in-memory model of the message region,
-// `yorel_view.msg_size` lines high, that tests read back; the real region is
+// `yorel_view.msg_size.y` lines high, that tests read back; the real region is
 // still to come.
 //
 // Writes text at a 0-based line in the colour, from the 1-based column (0 is

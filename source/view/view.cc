@@ -69,7 +69,7 @@ void get_monster_glyph(const monsters&, unsigned& glyph, int& colour)
 
 view_geometry yorel_view;
 
-void layout_view()
+void layout_view(view_geometry&)
 {
     // Interim: see the header.
 }

@@ -41,16 +41,16 @@ void get_monster_glyph(const monsters& mons, unsigned& glyph, int& colour);
 class actor;
 
 // The viewport and screen geometry.
-// Interim: only the height of the message window; the layout itself is still
-// to come.
+// Interim: only the message area's size; the other regions and the layout
+// itself are still to come.
 struct view_geometry
 {
-    int msg_size = 7; // lines of the message window
+    coord_def msg_size{80, 7}; // width and height of the message area
 };
 extern view_geometry yorel_view;
 
 // Interim: the viewport layout is still to come; nothing to compute.
-void layout_view();
+void layout_view(view_geometry& view);
 // Interim: there is no line of sight to notice an acting monster in yet.
 void flush_monster_in_view();
 // Interim: the monster's plain name; its attitude and equipment are still to

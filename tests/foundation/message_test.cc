@@ -246,7 +246,7 @@ TEST_F(MessageWindowTest, TheTutorialMorePromptMentionsTheHistory)
 {
     options.events_left = 3;
     std::string shown;
-    key_wait_observer = [&] { shown = message_window_line(yorel_view.msg_size - 1); };
+    key_wait_observer = [&] { shown = message_window_line(yorel_view.msg_size.y - 1); };
     more_prompt();
     key_wait_observer = nullptr;
     EXPECT_EQ(shown, " --more--                        Press Ctrl-P to reread old messages.");

@@ -23,7 +23,7 @@ protected:
         you.religion = GOD_NO_GOD;
         yorel_state.io_inited = true;
         yorel_state.arena = false;
-        yorel_view.msg_size = 5;
+        yorel_view.msg_size.y = 5;
         set_screen_size(80, 25);
         clear_message_history();
         mesclr(true);
@@ -34,7 +34,7 @@ protected:
     {
         std::string all;
         int used = 0;
-        for (int line = 0; line < yorel_view.msg_size; ++line)
+        for (int line = 0; line < yorel_view.msg_size.y; ++line)
             if (!message_window_line(line).empty())
                 used = line + 1;
         for (int line = 0; line < used; ++line)
