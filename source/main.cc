@@ -1,14 +1,18 @@
 // The yorel executable: the start-up sequence and the main loop.
+#include "config/command_line.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10452 $");
 
-int main(int, char**)
+int main(int argc, char** argv)
 {
     platform_startup_hook();
 
-    // Interim: the start-up sequence, character creation and the main loop
-    // are still to come; the program starts and ends cleanly.
+    read_environment();
+    check_command_line(argc, argv);
+
+    // Interim: the init file, the second command-line pass, character
+    // creation and the main loop are still to come; the program ends cleanly.
     end_program(EXIT_ORDINARY, false);
 }

@@ -14,6 +14,7 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "game/delay.h"
+#include "game/interrupts.h"
 #include "menus/menu.h"
 #include "player/player.h"
 #include "records/notes.h"
@@ -95,17 +96,10 @@ static int window_height()
     return yorel_view.msg_size.y;
 }
 
-static bool filter_matches(const channel_filter& filter, const std::string& text, int channel)
-{
-    if (filter.channel != channel && filter.channel != -1)
-        return false;
-    return filter.pattern.empty() || filter.pattern.matches(text);
-}
-
 static bool force_more_wanted(const std::string& text, int channel)
 {
     for (const channel_filter& filter : options.force_more_message)
-        if (filter_matches(filter, text, channel))
+        if (filter.matches(text, channel))
             return true;
     return false;
 }
@@ -249,7 +243,7 @@ int message_colour(const std::string& text, int channel, int param)
     int colour = channel_to_colour(channel, param);
     for (const message_colour_mapping& mapping : options.message_colour)
     {
-        if (filter_matches(mapping.message, text, channel))
+        if (mapping.message.matches(text, channel))
         {
             colour = mapping.colour;
             break;
@@ -268,7 +262,7 @@ void message_side_effects(const std::string& text, int channel, int param)
         {
             if (pattern.matches(text))
             {
-                record_journal_note(make_journal_note(NOTE_MESSAGE, channel, param, text));
+                record_journal_note(make_journal_note(NOTE_MESSAGE, channel, param, text, ""));
                 break;
             }
         }
@@ -276,9 +270,11 @@ void message_side_effects(const std::string& text, int channel, int param)
 
     if (channel_interrupts(channel))
     {
-        activity_interrupt_data data;
-        data.context = channel_to_name(channel) + ":" + text;
-        interrupt_delays(AI_MESSAGE, data);
+        const std::string payload = channel_to_name(channel) + ":" + text;
+        interrupt_argument arg;
+        arg.kind = INTERRUPT_DATA_STRING;
+        arg.data = payload.c_str();
+        interrupt_delays(AI_MESSAGE, arg);
     }
 
     if (channel == MSGCH_SOUND)
@@ -288,7 +284,7 @@ void message_side_effects(const std::string& text, int channel, int param)
     {
         for (const channel_filter& filter : options.stop_travel)
         {
-            if (filter_matches(filter, text, channel))
+            if (filter.matches(text, channel))
             {
                 halt_running();
                 break;
@@ -646,7 +642,7 @@ void more_prompt(bool forced_by_pattern)
 
     if (options.show_more_prompt && !messages_suppressed)
     {
-        const char* prompt = options.events_left != 0
+        const char* prompt = options.tutorial.tutorial_left != 0
                                  ? "--more--                        Press Ctrl-P to reread old "
                                    "messages."
                                  : "--more--";

@@ -137,8 +137,15 @@ void run_state::stop_repetition_no_turn()
     stop_cmd_repetition();
 }
 
-bool run_state::interrupt_cmd_repeat(activity_interrupt_type kind,
-                                     const activity_interrupt_data& data)
+// The monster an interrupt carries, if any.
+// Interim: the monster record is still to come; the payload is read as the
+// monster's actor part.
+static const actor* interrupt_monster(const interrupt_argument& arg)
+{
+    return arg.kind == INTERRUPT_DATA_MONSTER ? static_cast<const actor*>(arg.data) : nullptr;
+}
+
+bool run_state::interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg)
 {
     if (cmd_repeat_start || repeat_cmd == CMD_WIZARD)
         return false;
@@ -159,10 +166,10 @@ bool run_state::interrupt_cmd_repeat(activity_interrupt_type kind,
 
     if (kind == AI_SEE_MONSTER)
     {
-        const actor* mon = data.mons;
+        const actor* mon = interrupt_monster(arg);
         if (!mon || !mon->visible_to_you())
             return false;
-        const bool newly_seen = data.context == "newly seen";
+        const bool newly_seen = arg.context == "newly seen";
         if (cmd_repeat_started_unsafe && !newly_seen)
             return false;
         stop_cmd_repetition();
@@ -194,7 +201,7 @@ bool run_state::interrupt_cmd_repeat(activity_interrupt_type kind,
         return false;
 
     // Hitting scenery (an inert species) that the player sees goes on.
-    if (const actor* mon = data.mons)
+    if (const actor* mon = interrupt_monster(arg))
     {
         const monster_species_def* row = species_row(mon->monster_type());
         if (row && (row->flags & MSF_INERT) && you.can_see(mon))
@@ -204,9 +211,9 @@ bool run_state::interrupt_cmd_repeat(activity_interrupt_type kind,
     return true;
 }
 
-bool interrupt_cmd_repeat(activity_interrupt_type kind, const activity_interrupt_data& data)
+bool interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg)
 {
-    return yorel_state.interrupt_cmd_repeat(kind, data);
+    return yorel_state.interrupt_cmd_repeat(kind, arg);
 }
 
 // Acting gods.

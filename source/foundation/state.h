@@ -12,6 +12,7 @@
 
 #include "game/command.h"
 #include "game/delay.h"
+#include "game/interrupts.h"
 #include "religion/religion.h"
 
 struct monsters;
@@ -104,7 +105,7 @@ struct run_state
     void stop_repetition_no_turn();
     // Whether an interrupt of a multi-turn action also ends the repetition;
     // true when it did.
-    bool interrupt_cmd_repeat(activity_interrupt_type kind, const activity_interrupt_data& data);
+    bool interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg);
 
     // Acting gods.
     void enter_god_action(god_type god, bool retribution = false);
@@ -135,4 +136,4 @@ struct run_state
 extern run_state yorel_state;
 
 // The command repetition's reaction to an interrupt, for the action queue.
-bool interrupt_cmd_repeat(activity_interrupt_type kind, const activity_interrupt_data& data);
+bool interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg);

@@ -119,6 +119,13 @@ int screen_cell_colour(int x, int y)
     return row[x - 1].colour;
 }
 
+void delay_ms(int ms)
+{
+    // Interim: no window is open yet, so there is nothing to redraw first.
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 // Interim: the message region as rows of cells.
 static std::vector<std::vector<screen_cell>> message_rows;
 static int text_columns = 80;
@@ -202,10 +209,4 @@ bool cursor_enabled()
 void set_cursor_enabled(bool on)
 {
     text_cursor = on;
-}
-
-void delay_ms(int ms)
-{
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }

@@ -24,6 +24,9 @@ std::string screen_line_text(int y);
 int screen_cell_colour(int x, int y);
 int current_text_colour();
 
+// Redraws the window, then sleeps that many milliseconds.
+void delay_ms(int ms);
+
 // The message window. Interim: an in-memory model of the message region,
 // `yorel_view.msg_size.y` lines high, that tests read back; the real region is
 // still to come.
@@ -47,5 +50,3 @@ void set_screen_size(int columns, int rows);
 
 bool cursor_enabled();
 void set_cursor_enabled(bool on);
-// Interim: there is no window to redraw; only sleeps.
-void delay_ms(int ms);

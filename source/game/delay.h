@@ -3,7 +3,63 @@
 
 #include <string>
 
-class actor;
+// The kinds of multi-turn action, in the order of their option names.
+enum delay_type
+{
+    DELAY_NOT_DELAYED,
+    DELAY_EAT,
+    DELAY_VAMPIRE_FEED,
+    DELAY_ARMOUR_ON,
+    DELAY_ARMOUR_OFF,
+    DELAY_JEWELLERY_ON,
+    DELAY_MEMORISE,
+    DELAY_BUTCHER,
+    DELAY_BOTTLE_BLOOD,
+    DELAY_OFFER_CORPSE,
+    DELAY_WEAPON_SWAP,
+    DELAY_PASSWALL,
+    DELAY_DROP_ITEM,
+    DELAY_MULTIDROP,
+    DELAY_ASCENDING_STAIRS,
+    DELAY_DESCENDING_STAIRS,
+    DELAY_RECITE,
+    DELAY_RUN,
+    DELAY_REST,
+    DELAY_TRAVEL,
+    DELAY_MACRO,
+    DELAY_MACRO_PROCESS_KEY,
+    DELAY_INTERRUPTIBLE,
+    DELAY_UNINTERRUPTIBLE,
+    NUM_DELAYS // 24: also "no such action"
+};
+
+// What may interrupt a multi-turn action, in the order of their option names.
+enum interrupt_kind
+{
+    AI_FORCE_INTERRUPT,
+    AI_KEYPRESS,
+    AI_FULL_HP,
+    AI_FULL_MP,
+    AI_STATUE,
+    AI_HUNGRY,
+    AI_MESSAGE,
+    AI_HP_LOSS,
+    AI_BURDEN_CHANGE,
+    AI_STAT_CHANGE,
+    AI_SEE_MONSTER,
+    AI_MONSTER_ATTACKS,
+    AI_TELEPORT,
+    AI_HIT_MONSTER,
+    NUM_AINTERRUPTS // 14: also "no such kind"
+};
+
+// The action named exactly by the text, with the other spellings "armor_on",
+// "armor_off", "memorize" and "jewelry_on"; NUM_DELAYS for any other text.
+delay_type delay_type_by_name(const std::string& name);
+// The option name of an action; the empty text outside 0..23.
+std::string delay_name(int delay);
+// The interrupt kind named exactly by the text; NUM_AINTERRUPTS otherwise.
+interrupt_kind interrupt_kind_by_name(const std::string& name);
 
 // One queued action.
 // Interim: the kind, length and two parameters only; running, interrupting
@@ -16,39 +72,16 @@ struct delay_queue_entry
     int parm2 = 0;
 };
 
-// What can interrupt a multi-turn action.
-enum activity_interrupt_type
-{
-    AI_FORCE_INTERRUPT = 0,
-    AI_KEYPRESS = 1,
-    AI_FULL_HP = 2,
-    AI_FULL_MP = 3,
-    AI_STATUE = 4,
-    AI_HUNGRY = 5,
-    AI_MESSAGE = 6,
-    AI_HP_LOSS = 7,
-    AI_BURDEN_CHANGE = 8,
-    AI_STAT_CHANGE = 9,
-    AI_SEE_MONSTER = 10,
-    AI_MONSTER_ATTACKS = 11,
-    AI_TELEPORT = 12,
-    AI_HIT_MONSTER = 13,
-    NUM_AINTERRUPTS = 14
-};
+struct interrupt_argument;
 
-// The payload of an interrupt: a monster and a context text, or a text.
-struct activity_interrupt_data
-{
-    const actor* mons = nullptr;
-    std::string context;
-};
+// Offers an interrupt to the queued multi-turn actions; true when something
+// stopped.
+// Interim: there is no action queue yet; the offer is kept in last_interrupt
+// and passed on to the command repetition, which may stop.
+bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg);
+bool interrupt_delays(interrupt_kind kind);
 
-// Interim: there is no action queue yet; the offer is kept in
-// last_interrupt and passed on to the command repetition, which may stop.
-bool interrupt_delays(activity_interrupt_type kind,
-                      const activity_interrupt_data& data = activity_interrupt_data());
-
-// The kind and payload of the latest offer, and how many were made.
+// The kind and text payload of the latest offer, and how many were made.
 struct offered_interrupt
 {
     int kind = -1;

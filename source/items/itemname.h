@@ -2,21 +2,19 @@
 // monsters, traps and features are named with too.
 #pragma once
 
-// Interim: only the description levels; item naming itself is still to come.
-enum name_detail_level
-{
-    DESC_CAP_THE = 0,
-    DESC_NOCAP_THE = 1,
-    DESC_CAP_A = 2,
-    DESC_NOCAP_A = 3,
-    DESC_CAP_YOUR = 4,
-    DESC_NOCAP_YOUR = 5,
-    DESC_PLAIN = 6,
-    DESC_NOCAP_ITS = 7,
-    DESC_INVENTORY_EQUIP = 8,
-    DESC_INVENTORY = 9,
-    DESC_BASE_NAME = 10,
-    DESC_KIND_NAME = 11,
-    DESC_DATABASE_NAME = 12,
-    DESC_EMPTY = 13
-};
+#include <cstdint>
+#include <string>
+
+#include "foundation/string_utils.h" // name_detail_level
+
+struct item_record;
+
+// Interim: a stand-in name only; item naming itself is still to come.
+
+// The name of an item at a description level.
+// Interim: the base name of the table classes and the class word of the
+// others, with the inscription in braces; articles, counts and the
+// identification rules are still to come.
+std::string item_name(const item_record& item, name_detail_level descrip, bool terse = false,
+                      bool ident = false, bool with_inscription = true,
+                      bool quantity_in_words = false, uint32_t ignore_flags = 0);

@@ -1,6 +1,8 @@
 #include "items/randart.h"
 
 #include "foundation/debug.h"
+#include "items/identify.h"
+#include "items/item_record.h"
 
 namespace
 {
@@ -19,4 +21,39 @@ void set_unrandart_exist(int index, bool exists)
 {
     ASSERT(index >= 0 && index < NO_UNRANDARTS);
     unrandart_exist[index] = exists;
+}
+
+bool is_random_artefact(const item_record& item)
+{
+    return item.flags & (ISFLAG_RANDOM_ARTEFACT | ISFLAG_UNRANDOM_ARTEFACT);
+}
+
+bool is_unrandom_artefact(const item_record& item)
+{
+    return item.flags & ISFLAG_UNRANDOM_ARTEFACT;
+}
+
+bool is_fixed_artefact(const item_record& item)
+{
+    return item.base_type == OBJ_WEAPONS && !is_random_artefact(item)
+           && item.special >= SPWPN_START_FIXEDARTS;
+}
+
+bool is_artefact(const item_record& item)
+{
+    return is_random_artefact(item) || is_fixed_artefact(item);
+}
+
+bool is_known_artefact(const item_record& item)
+{
+    return is_artefact(item) && type_is_identified(item);
+}
+
+int artefact_property(const item_record& item, artefact_prop_type prop)
+{
+    ASSERT(is_random_artefact(item));
+    ASSERT(prop >= 0 && prop < RAP_NUM_PROPERTIES);
+    // Interim: the property vector lives in the item's property table, which
+    // cannot hold values yet.
+    return 0;
 }

@@ -1,6 +1,8 @@
 // Artefacts: random artefacts, the predefined ones and the fixed ones.
 #pragma once
 
+struct item_record;
+
 // Rows of the table of predefined artefacts.
 constexpr int NO_UNRANDARTS = 59;
 
@@ -9,3 +11,44 @@ constexpr int NO_UNRANDARTS = 59;
 // Interim: the table itself and its lookups are still to come.
 bool unrandart_exists(int index);
 void set_unrandart_exist(int index, bool exists);
+
+// The properties of a random artefact.
+enum artefact_prop_type
+{
+    RAP_BRAND = 0,
+    RAP_AC = 1,
+    RAP_EVASION = 2,
+    RAP_STRENGTH = 3,
+    RAP_INTELLIGENCE = 4,
+    RAP_DEXTERITY = 5,
+    RAP_FIRE = 6,
+    RAP_COLD = 7,
+    RAP_ELECTRICITY = 8,
+    RAP_POISON = 9,
+    RAP_NEGATIVE_ENERGY = 10,
+    RAP_MAGIC = 11,
+    RAP_EYESIGHT = 12,
+    RAP_INVISIBLE = 13,
+    RAP_LEVITATE = 14,
+    RAP_BLINK = 15,
+    RAP_CAN_TELEPORT = 16,
+    RAP_BERSERK = 17,
+    RAP_MAPPING = 18,
+    RAP_MAGICAL_POWER = 30,
+    RAP_NUM_PROPERTIES = 31
+};
+
+// Fixed artefact weapons carry a special of 181..194.
+constexpr int SPWPN_START_FIXEDARTS = 181;
+
+// Flag 0x1000 or 0x2000.
+bool is_random_artefact(const item_record& item);
+// Flag 0x2000.
+bool is_unrandom_artefact(const item_record& item);
+// A weapon that is no random artefact and whose special is above 180.
+bool is_fixed_artefact(const item_record& item);
+bool is_artefact(const item_record& item);
+// An artefact whose type is identified.
+bool is_known_artefact(const item_record& item);
+// Interim: the artefact properties are not stored yet; every one reads 0.
+int artefact_property(const item_record& item, artefact_prop_type prop);

@@ -35,7 +35,7 @@ void init_monster_glyphs()
     }
 
     // Overrides apply in list order, so a later one for the same type wins.
-    for (const monster_display_entry& over : options.mon_glyph_override)
+    for (const mon_glyph_entry& over : options.mon_glyph_overrides)
     {
         // A type outside the table cannot come from the option parser; it is
         // skipped rather than trusted.
@@ -73,4 +73,11 @@ int monster_glyph(int type)
 int monster_colour(int type)
 {
     return monster_display_table[type].colour;
+}
+
+int mons_type_weight(int type)
+{
+    const monster_species_def* row = species_row(type);
+    ASSERT(row);
+    return row->weight;
 }

@@ -425,6 +425,10 @@ const monster_species_def* species_row(int type);
 // Outside 0..461, not indexed yet, or reading the program-bug row.
 bool invalid_monster_class(int type);
 
+// The corpse weight of a type; 0 for types without a corpse. The type must
+// have a row.
+int mons_type_weight(int type);
+
 // The displayed glyph and colour of a type 0..461.
 int monster_glyph(int type);
 int monster_colour(int type);

@@ -219,3 +219,70 @@ void reset_player_record(player& p)
 
     reset_turn_damage_record(p);
 }
+
+int player_body_size(int size_part, bool)
+{
+    // Interim: a transformation does not change the size yet.
+    switch (you.species)
+    {
+    case SP_HALFLING:
+    case SP_KOBOLD:
+        return SIZE_SMALL;
+    case SP_NAGA:
+        return size_part == PSIZE_TORSO || size_part == PSIZE_PROFILE ? SIZE_MEDIUM : SIZE_LARGE;
+    case SP_CENTAUR:
+        return size_part == PSIZE_TORSO ? SIZE_MEDIUM : SIZE_LARGE;
+    case SP_OGRE:
+    case SP_TROLL:
+        return SIZE_LARGE;
+    case SP_SPRIGGAN:
+        return SIZE_LITTLE;
+    default:
+        return SIZE_MEDIUM;
+    }
+}
+
+bool form_changes_body()
+{
+    // Forms 0 (none), 2 (blade hands) and 6 (lich form) keep the body.
+    const int form = you.attribute[ATTR_CURRENT_FORM];
+    return form != 0 && form != 2 && form != 6;
+}
+
+int player_claws_level()
+{
+    // Interim: claws come from mutations and forms that are not built yet.
+    return 0;
+}
+
+bool player_is_unholy()
+{
+    // Interim: demonic holiness is not built yet; undead count.
+    return you.is_undead != US_LIVING;
+}
+
+bool player_in_water()
+{
+    // Interim: the feature queries for water are not built yet.
+    return false;
+}
+
+bool item_usable_in_form(const item_record&)
+{
+    // Interim: transformations are not built yet, so nothing is melded.
+    return true;
+}
+
+int player_mutation_degree(int mutation)
+{
+    ASSERT(mutation >= 0 && mutation < NUM_MUTATIONS);
+    return you.mutations[mutation];
+}
+
+bool species_in_genus(int genus, int species)
+{
+    if (species == SP_UNKNOWN)
+        species = you.species;
+    // Interim: only the draconian genus is known yet.
+    return genus == 0 && species >= SP_RED_DRACONIAN && species <= SP_BASE_DRACONIAN;
+}

@@ -417,3 +417,17 @@ void reset_player_record(player& p);
 void reset_turn_damage_record(player& p);
 
 extern player you;
+
+// Queries over the player that the item model asks.
+// Interim: transformations, claws and holiness of the undead and demonic
+// are not built yet; these answer from the species, the mutation levels
+// and the transformation number only.
+int player_body_size(int size_part, bool ignore_transformation);
+bool form_changes_body();
+int player_claws_level();
+bool player_is_unholy();
+bool player_in_water();
+bool item_usable_in_form(const item_record& item);
+int player_mutation_degree(int mutation);
+// Genus 0 is the draconians; species SP_UNKNOWN means the player's.
+bool species_in_genus(int genus, int species);

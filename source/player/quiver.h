@@ -29,3 +29,18 @@ struct quiver_state
     // an item that is not valid means nothing is remembered.
     item_record m_last_used_of_type[NUM_AMMO];
 };
+
+// Keeps the quiver's copies of pack items right across a change that renames
+// items (identification): on construction it notes the pack slots of the
+// items the quiver remembers, on destruction it refreshes the copies from
+// those slots, however the guarded step ends.
+// Interim: the quiver's pack slot lookup and refresh are still to come, so
+// the guard does nothing yet.
+class preserve_quiver_slots
+{
+public:
+    preserve_quiver_slots();
+    ~preserve_quiver_slots();
+    preserve_quiver_slots(const preserve_quiver_slots&) = delete;
+    preserve_quiver_slots& operator=(const preserve_quiver_slots&) = delete;
+};

@@ -25,3 +25,8 @@ public:
 
     kill_list categories[KC_NCATEGORIES];
 };
+
+struct lua_State;
+
+// Registers the Lua module `kills` into the state.
+void open_kills_module(lua_State* ls);

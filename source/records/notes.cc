@@ -1,10 +1,26 @@
 #include "records/notes.h"
 
-std::vector<journal_note> journal_notes;
+std::vector<journal_note> note_list;
+
+namespace
+{
+bool notes_on = false;
+}
+
+bool notes_active()
+{
+    return notes_on;
+}
+
+void set_notes_active(bool on)
+{
+    notes_on = on;
+}
 
 journal_note make_journal_note(int type, int first, int second, const std::string& name,
                                const std::string& desc)
 {
+    // Interim: no turn or place stamp yet.
     journal_note note;
     note.type = type;
     note.first = first;
@@ -16,6 +32,7 @@ journal_note make_journal_note(int type, int first, int second, const std::strin
 
 void record_journal_note(const journal_note& note, bool)
 {
-    // Interim: see the header.
-    journal_notes.push_back(note);
+    // Interim: every note is kept; the per-type filter is still to come.
+    if (notes_on)
+        note_list.push_back(note);
 }

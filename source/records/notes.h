@@ -1,18 +1,17 @@
-// The notes journal: notes stamped with the turn and the place.
+// The notes journal: what happened when and where in the game.
 #pragma once
 
 #include <string>
 #include <vector>
 
+// Kinds of journal note; the numbers are saved in the ".nts" file.
 enum note_type
 {
-    NOTE_ID_ITEM = 12,
-    NOTE_GET_ITEM = 13,
-    NOTE_MESSAGE = 19
+    NOTE_ID_ITEM = 12,  // an item identified
+    NOTE_GET_ITEM = 13, // an item picked up
+    NOTE_MESSAGE = 19   // a message the player asked to keep
 };
 
-// Interim: the kind, its two numbers and its two texts; the turn and place
-// stamps, the wanted-kinds filter and the journal file are still to come.
 struct journal_note
 {
     int type = 0;
@@ -22,9 +21,12 @@ struct journal_note
     std::string desc;
 };
 
-journal_note make_journal_note(int type, int first, int second, const std::string& name,
-                               const std::string& desc = "");
-// Interim: every note is kept, in order, in journal_notes.
-void record_journal_note(const journal_note& note, bool force = false);
+// Interim: the journal keeps its notes in memory only, without the turn and
+// place stamps, the per-type filter, the screen or the ".nts" file.
+extern std::vector<journal_note> note_list;
 
-extern std::vector<journal_note> journal_notes;
+bool notes_active();
+void set_notes_active(bool on);
+journal_note make_journal_note(int type, int first, int second, const std::string& name,
+                               const std::string& desc);
+void record_journal_note(const journal_note& note, bool flag = false);

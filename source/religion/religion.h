@@ -3,7 +3,8 @@
 
 #include <string>
 
-// The gods by number.
+// Interim: the gods by number and the random choice; the gods themselves are
+// still to come.
 enum god_type
 {
     GOD_NO_GOD = 0,
@@ -22,7 +23,9 @@ enum god_type
     GOD_LUGONU = 13,
     GOD_BEOGH = 14,
     NUM_GODS = 15,
-    MAX_NUM_GODS = 21 // rows of the per-god tables (penance, gifts, ...)
+    MAX_NUM_GODS = 21, // rows of the per-god tables (penance, gifts, ...)
+    GOD_RANDOM = 100,
+    GOD_NAMELESS = 101
 };
 
 // Interim: the deeds are still to come.
@@ -31,8 +34,15 @@ enum conduct_type
     DID_NOTHING = 0
 };
 
-// Interim: the gods' own display colours are still to come; every god shows
-// in yellow.
-int god_colour(int god);
-// Interim: the short names only ("Zin"); the long titles are still to come.
+// Raises the chaos god's interest in the player.
+// Interim: the chaos god's interest is not kept yet; nothing happens.
+void raise_xom_interest(int amount, int message_set, bool force_message);
+
+// The god's display name.
+// Interim: the short names only; the long form gives the short name too.
 std::string god_display_name(int god, bool long_name = false);
+
+// The display colour of a god.
+// Interim: the gods' own colours are still to come; every god shows in
+// yellow.
+int god_colour(int god);

@@ -52,7 +52,6 @@ struct level_pos
     }
 };
 
-
 // Interim: built from the player's branch, depth and level kind alone.
 level_id current_level_id();
 
@@ -70,6 +69,11 @@ struct runrest
 
     void initialise();
 };
+
+// Marks the features that travel may cross as traversable again, undoing the
+// "travel_avoid_terrain" option.
+// Interim: the travel terrain table is still to come; nothing is marked.
+void init_travel_terrain();
 
 // Interim: running, travel and exploration are still to come: the player is
 // never running, and halting does nothing.

@@ -67,6 +67,11 @@ void get_monster_glyph(const monsters&, unsigned& glyph, int& colour)
     colour = LIGHTGREY;
 }
 
+void init_char_table(int)
+{
+    // Interim: no glyph tables exist yet.
+}
+
 view_geometry yorel_view;
 
 void layout_view(view_geometry&)

@@ -38,6 +38,11 @@ void get_item_glyph(const item_record& item, unsigned& glyph, int& colour);
 // the species glyphs are still to come.
 void get_monster_glyph(const monsters& mons, unsigned& glyph, int& colour);
 
+// Fills the display glyphs from a character set (0 ascii, 1 ibm, 2 dec, 3
+// unicode) and the option overrides.
+// Interim: the glyph tables are still to come; nothing is filled.
+void init_char_table(int char_set);
+
 class actor;
 
 // The viewport and screen geometry.

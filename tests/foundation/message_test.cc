@@ -36,7 +36,7 @@ const message_entry& newest_entry()
 
 TEST(ChannelColour, FollowsTheSettingOfEachChannel)
 {
-    options = option_set();
+    set_default_options(options);
     const struct
     {
         int channel;
@@ -244,7 +244,7 @@ TEST_F(MessageWindowTest, EscapeAtMoreSkipsLaterPromptsUntilAPromptMessage)
 
 TEST_F(MessageWindowTest, TheTutorialMorePromptMentionsTheHistory)
 {
-    options.events_left = 3;
+    options.tutorial.tutorial_left = 3;
     std::string shown;
     key_wait_observer = [&] { shown = message_window_line(yorel_view.msg_size.y - 1); };
     more_prompt();
@@ -275,7 +275,7 @@ TEST_F(MessageWindowTest, NoMoreWhenSwitchedOffSuppressedOrReplaying)
 
 TEST_F(MessageWindowTest, AForcedMoreWaitsForItsPattern)
 {
-    options.force_more_message.push_back({MSGCH_WARN, basic_text_pattern("dragon")});
+    options.force_more_message.push_back(channel_filter("dragon", MSGCH_WARN));
     int waits = 0;
     key_wait_observer = [&] { ++waits; };
     mpr("A dragon!", MSGCH_PLAIN);
@@ -326,6 +326,7 @@ TEST_F(MessageWindowTest, SilenceMutesSoundAndTalk)
 TEST_F(MessageWindowTest, ChannelsDecideNotesInterruptsAndStorage)
 {
     options.note_messages.push_back(basic_text_pattern("gold"));
+    set_notes_active(true);
     const struct
     {
         int channel;
@@ -346,17 +347,17 @@ TEST_F(MessageWindowTest, ChannelsDecideNotesInterruptsAndStorage)
     };
     for (const auto& c : cases)
     {
-        journal_notes.clear();
-        last_interrupt = offered_interrupt();
+        note_list.clear();
+        last_interrupt = offered_interrupt{};
         const int before = next_message_slot();
         mpr("You find some gold.", c.channel);
         flush_pending_message();
-        EXPECT_EQ(!journal_notes.empty(), c.note) << c.channel;
-        if (c.note && !journal_notes.empty())
+        EXPECT_EQ(!note_list.empty(), c.note) << c.channel;
+        if (c.note && !note_list.empty())
         {
-            EXPECT_EQ(journal_notes[0].type, NOTE_MESSAGE);
-            EXPECT_EQ(journal_notes[0].first, c.channel);
-            EXPECT_EQ(journal_notes[0].name, "You find some gold.");
+            EXPECT_EQ(note_list[0].type, NOTE_MESSAGE);
+            EXPECT_EQ(note_list[0].first, c.channel);
+            EXPECT_EQ(note_list[0].name, "You find some gold.");
         }
         EXPECT_EQ(last_interrupt.kind == AI_MESSAGE, c.interrupt) << c.channel;
         EXPECT_EQ(next_message_slot() != before, c.stored) << c.channel;
@@ -373,9 +374,19 @@ TEST_F(MessageWindowTest, ErrorsForceAnInterruptAndPatternsRecolour)
     flush_pending_message();
     EXPECT_EQ(last_interrupt.kind, AI_FORCE_INTERRUPT);
 
-    options.message_colour.push_back({{-1, basic_text_pattern("gold")}, 14});
-    options.message_colour.push_back({{-1, basic_text_pattern("gold")}, 2});
-    options.message_colour.push_back({{MSGCH_WARN, basic_text_pattern("")}, MSGCOL_MUTED});
+    const struct
+    {
+        int channel;
+        const char* pattern;
+        int colour;
+    } rules[] = {{-1, "gold", 14}, {-1, "gold", 2}, {MSGCH_WARN, "", MSGCOL_MUTED}};
+    for (const auto& rule : rules)
+    {
+        message_colour_mapping mapping;
+        mapping.message = channel_filter(rule.pattern, rule.channel);
+        mapping.colour = rule.colour;
+        options.message_colour.push_back(mapping);
+    }
     mpr("You find gold.");
     mpr("Careful.", MSGCH_WARN);
     flush_pending_message();

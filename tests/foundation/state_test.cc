@@ -10,6 +10,7 @@
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "game/delay.h"
+#include "game/interrupts.h"
 #include "message_fixture.h"
 #include "player/player.h"
 
@@ -100,7 +101,7 @@ TEST_F(RunStateTest, InterruptsEndRepetitionsByKind)
     const struct
     {
         command_type cmd;
-        activity_interrupt_type kind;
+        interrupt_kind kind;
         bool stops;
         const char* text;
     } cases[] = {
@@ -120,7 +121,7 @@ TEST_F(RunStateTest, InterruptsEndRepetitionsByKind)
         clear_message_history();
         state = run_state();
         start_repeat(c.cmd);
-        EXPECT_EQ(state.interrupt_cmd_repeat(c.kind, activity_interrupt_data()), c.stops)
+        EXPECT_EQ(state.interrupt_cmd_repeat(c.kind, interrupt_argument()), c.stops)
             << c.cmd << " " << c.kind;
         EXPECT_EQ(state.is_repeating_cmd(), !c.stops) << c.cmd << " " << c.kind;
         EXPECT_EQ(newest_text(), c.text) << c.cmd << " " << c.kind;
@@ -132,8 +133,8 @@ TEST_F(RunStateTest, NothingInterruptsTheFirstPass)
     start_repeat(CMD_SEARCH);
     state.cmd_repeat_start = true;
     for (int kind = 0; kind < NUM_AINTERRUPTS; ++kind)
-        EXPECT_FALSE(state.interrupt_cmd_repeat(static_cast<activity_interrupt_type>(kind),
-                                                activity_interrupt_data()))
+        EXPECT_FALSE(
+            state.interrupt_cmd_repeat(static_cast<interrupt_kind>(kind), interrupt_argument()))
             << kind;
     EXPECT_TRUE(state.is_repeating_cmd());
 }
@@ -141,13 +142,14 @@ TEST_F(RunStateTest, NothingInterruptsTheFirstPass)
 TEST_F(RunStateTest, AMonsterComingIntoViewStopsTheRepetition)
 {
     player watcher; // any visible actor will do
-    activity_interrupt_data seen;
-    seen.mons = &watcher;
+    interrupt_argument seen;
+    seen.kind = INTERRUPT_DATA_MONSTER;
+    seen.data = static_cast<const actor*>(&watcher);
     seen.context = "newly seen";
 
     start_repeat(CMD_GO_DOWNSTAIRS);
     state.cmd_repeat_started_unsafe = true;
-    activity_interrupt_data old = seen;
+    interrupt_argument old = seen;
     old.context = "thought gone";
     EXPECT_FALSE(state.interrupt_cmd_repeat(AI_SEE_MONSTER, old))
         << "begun unsafe: only newly seen monsters count";

@@ -18,7 +18,8 @@ class MessageWindowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        options = option_set();
+        set_default_options(options);
+        options.tutorial.tutorial_left = 0;
         you.duration[DUR_SILENCE] = 0;
         you.religion = GOD_NO_GOD;
         yorel_state.io_inited = true;

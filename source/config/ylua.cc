@@ -1,0 +1,687 @@
+// The Lua interpreter wrapper: creating the states, the guards of the user
+// interpreter (counting allocator, watchdog, guarded pcall) and loading chunks
+// from text and data files. The calling operations are in ylua_call.cc.
+#include "config/ylua.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <lua.hpp>
+#include <map>
+
+#include "config/lua_player_modules.h"
+#include "config/lua_yorel.h"
+#include "config/textpattern.h"
+#include "files/files.h"
+#include "files/savefile.h"
+#include "foundation/debug.h"
+#include "foundation/state.h"
+#include "foundation/string_utils.h"
+#include "foundation/version.h"
+#include "frontend/libgui.h"
+#include "records/kills.h"
+
+REVISION("$Rev: 10455 $");
+
+const char* const LUA_KILL_MESSAGE = "666: Killing badly-behaved Lua script.";
+const char* const LUA_FORBIDDEN_MESSAGE = "Operation forbidden in end-user script";
+static const char* const LUA_MALFORMED_PCALL = "667: Malformed response to guarded pcall.";
+static const char* const LUA_BINARY_REFUSED = "attempt to load a binary chunk";
+
+// Lua source files larger than this are refused: a damaged or hostile side
+// file must not make the loader allocate without limit.
+static const long LUA_FILE_MAX_BYTES = 16L * 1024 * 1024;
+
+// The interpreters inside an outermost call through the wrapper; defined
+// before the interpreters so that it outlives them.
+static std::map<lua_State*, YLua*> running_lua_calls;
+
+YLua ylua(true);
+YLua dungeon_lua(false);
+
+// ---------------------------------------------------------------------------
+// Throttled calls
+
+class lua_call_throttle
+{
+public:
+    explicit lua_call_throttle(YLua* lua) : lua(lua)
+    {
+        lua->arm_lua_watchdog();
+        if (lua->throttle_nesting++ == 0)
+            running_lua_calls[lua->state] = lua;
+    }
+    ~lua_call_throttle()
+    {
+        if (--lua->throttle_nesting == 0)
+            running_lua_calls.erase(lua->state);
+    }
+    lua_call_throttle(const lua_call_throttle&) = delete;
+    lua_call_throttle& operator=(const lua_call_throttle&) = delete;
+
+private:
+    YLua* lua;
+};
+
+int watchdog_next_delay(int current, int initial, int maximum)
+{
+    if (current == 0)
+        return initial;
+    if (current < maximum)
+        return current * 2;
+    return current;
+}
+
+static void watchdog_hook(lua_State* ls, lua_Debug*)
+{
+    // A coroutine of the user interpreter is a state of its own and has no
+    // entry: it falls back to the user interpreter, the only one hooked.
+    auto found = running_lua_calls.find(ls);
+    YLua& lua = found != running_lua_calls.end() ? *found->second : ylua;
+
+    lua.current_delay = watchdog_next_delay(lua.current_delay, lua.initial_delay, lua.max_delay);
+    ++lua.hook_hits;
+    delay_ms(lua.current_delay);
+    if (lua.hook_hits > LUA_WATCHDOG_MAX_HITS)
+    {
+        lua.hook_hits = LUA_WATCHDOG_MAX_HITS;
+        lua_pushstring(ls, LUA_KILL_MESSAGE);
+        lua_error(ls);
+    }
+}
+
+void YLua::arm_lua_watchdog()
+{
+    if (!managed)
+        return;
+    if (hook_instruction_count <= 0)
+        hook_instruction_count = 500;
+    if (initial_delay <= 0)
+        initial_delay = 1;
+    if (max_delay < initial_delay)
+        max_delay = initial_delay;
+    if (throttle_nesting == 0)
+    {
+        lua_sethook(state, watchdog_hook, LUA_MASKCOUNT, hook_instruction_count);
+        current_delay = 0;
+        hook_hits = 0;
+    }
+}
+
+int YLua::protected_call(int nargs, int nret)
+{
+    lua_call_throttle throttle(this);
+    return lua_pcall(state, nargs, nret, 0);
+}
+
+void* managed_lua_alloc(void* ud, void* block, size_t old_size, size_t new_size)
+{
+    YLua* lua = static_cast<YLua*>(ud);
+    const long before = lua->memory_in_use;
+    lua->memory_in_use += static_cast<long>(new_size) - static_cast<long>(old_size);
+    if (new_size > old_size && lua->memory_in_use > LUA_MEMORY_CAP && lua->throttle_nesting > 0)
+    {
+        lua->memory_in_use = before;
+        return nullptr;
+    }
+    if (new_size == 0)
+    {
+        free(block);
+        return nullptr;
+    }
+    void* grown = realloc(block, new_size);
+    if (!grown)
+        lua->memory_in_use = before;
+    return grown;
+}
+
+// ---------------------------------------------------------------------------
+// The guards of the user interpreter: no script may swallow the watchdog's
+// kill, whichever of the protected calls of the base library it uses.
+
+static bool is_kill_message(lua_State* ls, int index)
+{
+    const char* text = lua_isstring(ls, index) ? lua_tostring(ls, index) : nullptr;
+    return text && strstr(text, LUA_KILL_MESSAGE);
+}
+
+static int guarded_pcall(lua_State* ls)
+{
+    luaL_checkany(ls, 1);
+    const int status = lua_pcall(ls, lua_gettop(ls) - 1, LUA_MULTRET, 0);
+    if (status != 0)
+    {
+        if (!lua_isstring(ls, 1))
+        {
+            lua_pushstring(ls, LUA_MALFORMED_PCALL);
+            return lua_error(ls);
+        }
+        if (is_kill_message(ls, 1))
+            return lua_error(ls);
+    }
+    lua_pushboolean(ls, status == 0);
+    lua_insert(ls, 1);
+    return lua_gettop(ls);
+}
+
+// xpcall(f, handler): the handler sees the message after the call has
+// unwound (the user interpreter has no debug library to trace with anyway).
+static int guarded_xpcall(lua_State* ls)
+{
+    luaL_checkany(ls, 2);
+    lua_settop(ls, 2);
+    lua_pushvalue(ls, 1);
+    if (lua_pcall(ls, 0, LUA_MULTRET, 0) == 0)
+    {
+        lua_pushboolean(ls, 1);
+        lua_replace(ls, 1);
+        lua_remove(ls, 2);
+        return lua_gettop(ls);
+    }
+    if (is_kill_message(ls, -1))
+        return lua_error(ls);
+    lua_pushvalue(ls, 2);
+    lua_insert(ls, -2);
+    lua_pcall(ls, 1, 1, 0);
+    if (is_kill_message(ls, -1))
+        return lua_error(ls);
+    lua_pushboolean(ls, 0);
+    lua_insert(ls, -2);
+    return 2;
+}
+
+// coroutine.resume, with the library's own resume as its upvalue.
+static int guarded_resume(lua_State* ls)
+{
+    lua_pushvalue(ls, lua_upvalueindex(1));
+    lua_insert(ls, 1);
+    lua_call(ls, lua_gettop(ls) - 1, LUA_MULTRET);
+    if (!lua_toboolean(ls, 1) && lua_gettop(ls) >= 2 && is_kill_message(ls, 2))
+    {
+        lua_settop(ls, 2);
+        return lua_error(ls);
+    }
+    return lua_gettop(ls);
+}
+
+static void install_user_guards(lua_State* ls)
+{
+    lua_register(ls, "pcall", guarded_pcall);
+    lua_register(ls, "xpcall", guarded_xpcall);
+
+    lua_getglobal(ls, "coroutine");
+    if (lua_istable(ls, -1))
+    {
+        lua_getfield(ls, -1, "resume");
+        lua_pushcclosure(ls, guarded_resume, 1);
+        lua_setfield(ls, -2, "resume");
+    }
+    lua_pop(ls, 1);
+}
+
+static int lua_panic_handler(lua_State*)
+{
+    if (yorel_state.need_save && !yorel_state.saving_game && !yorel_state.updating_scores)
+        write_saved_game(true, nullptr);
+    // Returning lets the Lua library end the program.
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Loading chunks. Lua 5.1 does not verify compiled chunks, so no loader ever
+// accepts one: a chunk whose first byte is the escape of the bytecode
+// signature is refused before Lua sees it.
+
+static int load_text_chunk(lua_State* ls, const char* text, size_t length, const char* chunk_name)
+{
+    if (length > 0 && text[0] == '\033')
+    {
+        lua_pushstring(ls, LUA_BINARY_REFUSED);
+        return LUA_ERRSYNTAX;
+    }
+    return luaL_loadbuffer(ls, text, length, chunk_name);
+}
+
+static int load_lua_source_file(lua_State* ls, const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        lua_pushfstring(ls, "cannot open %s", path.c_str());
+        return LUA_ERRFILE;
+    }
+    in.seekg(0, std::ios::end);
+    const long size = static_cast<long>(in.tellg());
+    if (size < 0 || size > LUA_FILE_MAX_BYTES)
+    {
+        lua_pushfstring(ls, "cannot read %s: file too large", path.c_str());
+        return LUA_ERRFILE;
+    }
+    in.seekg(0, std::ios::beg);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (size > 0 && !in.read(&text[0], size))
+    {
+        lua_pushfstring(ls, "cannot read %s", path.c_str());
+        return LUA_ERRFILE;
+    }
+    // A first line starting with '#' is skipped, its line end kept so that
+    // line numbers stay right.
+    if (!text.empty() && text[0] == '#')
+        text.erase(0, std::min(text.find('\n'), text.size()));
+    const std::string chunk_name = "@" + path;
+    return load_text_chunk(ls, text.data(), text.size(), chunk_name.c_str());
+}
+
+bool valid_lua_filename(const std::string& name, bool trusted)
+{
+    const std::string lower = lowercase_string(name);
+    if (lower.find("..") != std::string::npos)
+        return false;
+    if (lower.find_first_of("\\`$*?|><&\n!;") != std::string::npos)
+        return false;
+    return trusted || lower.find("ylua") == std::string::npos;
+}
+
+int find_and_load_lua_file(lua_State* ls, const char* name, bool trusted, bool fatal)
+{
+    if (!valid_lua_filename(name, trusted))
+    {
+        lua_pushfstring(ls, "invalid filename: %s", name);
+        return -1;
+    }
+    const std::string path = find_data_file(name, fatal, false, DATA_DIRS_ONLY);
+    if (path.empty())
+    {
+        lua_pushfstring(ls, "Can't find \"%s\"", name);
+        return -1;
+    }
+    return load_lua_source_file(ls, path);
+}
+
+static int replaced_loadfile(lua_State* ls)
+{
+    const char* name = luaL_checkstring(ls, 1);
+    if (find_and_load_lua_file(ls, name, !lua_is_managed_vm(ls), false) != 0)
+    {
+        lua_pushnil(ls);
+        lua_insert(ls, -2);
+        return 2;
+    }
+    return 1;
+}
+
+static int replaced_dofile(lua_State* ls)
+{
+    const char* name = luaL_checkstring(ls, 1);
+    const int base = lua_gettop(ls);
+    if (find_and_load_lua_file(ls, name, !lua_is_managed_vm(ls), false) != 0)
+        return lua_error(ls);
+    lua_call(ls, 0, LUA_MULTRET);
+    return lua_gettop(ls) - base;
+}
+
+static int replaced_require(lua_State* ls)
+{
+    const char* name = luaL_checkstring(ls, 1);
+    YLua& owner = get_lua_owner(ls);
+    if (owner.lua_execfile(name, false, false) != 0)
+    {
+        lua_pushstring(ls, owner.error.c_str());
+        return lua_error(ls);
+    }
+    lua_pushboolean(ls, 1);
+    return 1;
+}
+
+static int replaced_loadstring(lua_State* ls)
+{
+    size_t length = 0;
+    const char* text = luaL_checklstring(ls, 1, &length);
+    const char* chunk_name = luaL_optstring(ls, 2, text);
+    if (load_text_chunk(ls, text, length, chunk_name) == 0)
+        return 1;
+    lua_pushnil(ls);
+    lua_insert(ls, -2);
+    return 2;
+}
+
+// load(reader [, name]): the pieces are joined inside Lua, so the user
+// interpreter's memory cap bounds them.
+static int replaced_load(lua_State* ls)
+{
+    luaL_checktype(ls, 1, LUA_TFUNCTION);
+    const char* chunk_name = luaL_optstring(ls, 2, "=(load)");
+    lua_settop(ls, 2);
+    lua_pushliteral(ls, "");
+    for (;;)
+    {
+        lua_pushvalue(ls, 1);
+        lua_call(ls, 0, 1);
+        if (lua_isnil(ls, -1) || (lua_isstring(ls, -1) && lua_objlen(ls, -1) == 0))
+        {
+            lua_pop(ls, 1);
+            break;
+        }
+        if (!lua_isstring(ls, -1))
+            return luaL_error(ls, "reader function must return a string");
+        lua_concat(ls, 2);
+    }
+    size_t length = 0;
+    const char* text = lua_tolstring(ls, 3, &length);
+    if (load_text_chunk(ls, text, length, chunk_name) == 0)
+        return 1;
+    lua_pushnil(ls);
+    lua_insert(ls, -2);
+    return 2;
+}
+
+int YLua::lua_loadbuffer(const char* text, size_t length, const char* chunk_name)
+{
+    lua_State* ls = lua_state();
+    const int status = load_text_chunk(ls, text, length, chunk_name);
+    lua_report_error(status);
+    return status;
+}
+
+int YLua::lua_loadstring(const char* text, const char* chunk_name)
+{
+    return lua_loadbuffer(text, strlen(text), chunk_name);
+}
+
+int YLua::lua_execstring(const char* text, const char* chunk_name, int nresults)
+{
+    int status = lua_loadstring(text, chunk_name);
+    if (status == 0)
+    {
+        status = protected_call(0, nresults);
+        lua_report_error(status);
+    }
+    return status;
+}
+
+int YLua::lua_execfile(const char* filename, bool trusted, bool fatal)
+{
+    lua_State* ls = lua_state();
+    if (loaded_files.count(filename))
+        return 0;
+    // Recorded before loading: a file that fails is never retried.
+    loaded_files.insert(filename);
+
+    int status = find_and_load_lua_file(ls, filename, trusted || !managed, fatal);
+    if (status == 0)
+        status = protected_call(0, 0);
+    lua_report_error(status);
+    if (fatal && !error.empty())
+        end_program(EXIT_DATA_ERROR, false, "Lua execfile error (%s): %s", filename, error.c_str());
+    return status;
+}
+
+void YLua::lua_report_error(int status)
+{
+    if (status == 0)
+    {
+        error.clear();
+        return;
+    }
+    if (!state)
+    {
+        error = "<LUA not initialized>";
+        return;
+    }
+    const char* message = lua_isstring(state, -1) ? lua_tostring(state, -1) : nullptr;
+    error = message ? message : "<Unknown error>";
+    lua_pop(state, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Creation and shutdown
+
+YLua::YLua(bool managed) : managed(managed)
+{
+}
+
+YLua::~YLua()
+{
+    const std::vector<lua_shutdown_listener*> listeners = shutdown_listeners;
+    for (lua_shutdown_listener* listener : listeners)
+        listener->shutdown(*this);
+    if (state)
+    {
+        lua_close(state);
+        state = nullptr;
+    }
+}
+
+lua_State* YLua::lua_state()
+{
+    if (!state)
+        create_state();
+    return state;
+}
+
+static void open_lua_library(lua_State* ls, lua_CFunction opener, const char* name)
+{
+    lua_pushcfunction(ls, opener);
+    lua_pushstring(ls, name);
+    lua_call(ls, 1, 0);
+}
+
+void YLua::create_state()
+{
+    state = managed ? lua_newstate(managed_lua_alloc, this) : luaL_newstate();
+    if (!state)
+        end_program(EXIT_DATA_ERROR, false, "Unable to create Lua state.");
+    lua_State* ls = state;
+    const int top = lua_gettop(ls);
+
+    // The owner and the managed flag are stored first, so that the start-up
+    // scripts below can already use the functions that read them.
+    lua_pushboolean(ls, managed);
+    lua_setfield(ls, LUA_REGISTRYINDEX, "lua_vm_is_managed");
+    lua_pushlightuserdata(ls, this);
+    lua_setfield(ls, LUA_REGISTRYINDEX, "__ylua");
+
+    lua_atpanic(ls, lua_panic_handler);
+
+    // No io, os, package or debug library: scripts reach files only through
+    // the game's own loaders and modules.
+    open_lua_library(ls, luaopen_base, "");
+    open_lua_library(ls, luaopen_string, LUA_STRLIBNAME);
+    open_lua_library(ls, luaopen_table, LUA_TABLIBNAME);
+    open_lua_library(ls, luaopen_math, LUA_MATHLIBNAME);
+    lua_register(ls, "loadstring", replaced_loadstring);
+    lua_register(ls, "load", replaced_load);
+    if (managed)
+    {
+        lua_getglobal(ls, "string");
+        lua_pushnil(ls);
+        lua_setfield(ls, -2, "dump");
+        lua_pop(ls, 1);
+        // newproxy makes userdata whose collector a script writes; the
+        // collector would run unwatched.
+        lua_pushnil(ls);
+        lua_setglobal(ls, "newproxy");
+    }
+
+    open_kills_module(ls);
+    open_you_module(ls);
+    open_item_module(ls);
+    open_food_module(ls);
+    open_yorel_module(ls);
+    open_file_module(ls);
+    open_options_object(ls);
+    open_mons_module(ls);
+    register_pmatch(ls);
+
+    lua_execfile("ylua/macro.lua", true, true);
+    lua_execstring("chk_startgame = { }", "base", 0);
+
+    lua_register(ls, "loadfile", replaced_loadfile);
+    lua_register(ls, "dofile", replaced_dofile);
+    lua_register(ls, "require", replaced_require);
+
+    lua_execfile("ylua/util.lua", true, true);
+
+    if (managed)
+    {
+        install_user_guards(ls);
+        lua_execfile("ylua/userbase.lua", true, true);
+    }
+    lua_settop(ls, top);
+}
+
+void YLua::add_shutdown_listener(lua_shutdown_listener* listener)
+{
+    if (std::find(shutdown_listeners.begin(), shutdown_listeners.end(), listener)
+        == shutdown_listeners.end())
+        shutdown_listeners.push_back(listener);
+}
+
+void YLua::remove_shutdown_listener(lua_shutdown_listener* listener)
+{
+    shutdown_listeners.erase(
+        std::remove(shutdown_listeners.begin(), shutdown_listeners.end(), listener),
+        shutdown_listeners.end());
+}
+
+void YLua::lua_set_registry(const char* name)
+{
+    lua_setfield(lua_state(), LUA_REGISTRYINDEX, name);
+}
+
+void YLua::lua_set_global(const char* name)
+{
+    lua_setglobal(lua_state(), name);
+}
+
+// ---------------------------------------------------------------------------
+// Free operations
+
+YLua& get_lua_owner(lua_State* ls)
+{
+    lua_getfield(ls, LUA_REGISTRYINDEX, "__ylua");
+    void* owner = lua_islightuserdata(ls, -1) ? lua_touserdata(ls, -1) : nullptr;
+    lua_pop(ls, 1);
+    if (!owner)
+        end_program(EXIT_DATA_ERROR, false, "Failed to find YLua for lua state %p",
+                    static_cast<void*>(ls));
+    return *static_cast<YLua*>(owner);
+}
+
+bool lua_is_managed_vm(lua_State* ls)
+{
+    lua_getfield(ls, LUA_REGISTRYINDEX, "lua_vm_is_managed");
+    const bool managed = lua_toboolean(ls, -1);
+    lua_pop(ls, 1);
+    return managed;
+}
+
+void forbid_in_user_script(lua_State* ls)
+{
+    if (!lua_is_managed_vm(ls))
+        return;
+    lua_pushstring(ls, LUA_FORBIDDEN_MESSAGE);
+    lua_error(ls);
+}
+
+void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* methods,
+                            int (*collector)(lua_State*))
+{
+    const int top = lua_gettop(ls);
+    luaL_newmetatable(ls, name);
+    lua_pushvalue(ls, -1);
+    lua_setfield(ls, -2, "__index");
+    if (collector)
+    {
+        lua_pushcfunction(ls, collector);
+        lua_setfield(ls, -2, "__gc");
+    }
+    if (methods)
+        luaL_register(ls, nullptr, methods);
+    // User scripts see the name in place of the table, so they cannot give
+    // the game's userdata a collector of their own: collectors run with the
+    // watchdog's hook switched off.
+    if (lua_is_managed_vm(ls))
+    {
+        lua_pushstring(ls, name);
+        lua_setfield(ls, -2, "__metatable");
+    }
+    lua_settop(ls, top);
+}
+
+std::string quote_lua_string(const std::string& text)
+{
+    return replace_all(replace_all(text, "\\", "\\\\"), "\"", "\\\"");
+}
+
+// ---------------------------------------------------------------------------
+// lua_datum
+
+lua_shutdown_listener::~lua_shutdown_listener() = default;
+
+lua_datum::lua_datum(YLua& owner, int stack_index, bool pop) : owner(owner), needs_cleanup(true)
+{
+    set_from_stack(stack_index);
+    if (pop && stack_index < 0)
+        lua_settop(owner.lua_state(), stack_index - 1);
+    owner.add_shutdown_listener(this);
+}
+
+lua_datum::lua_datum(const lua_datum& other)
+    : lua_shutdown_listener(), owner(other.owner), needs_cleanup(true)
+{
+    other.lua_datum_push();
+    set_from_stack(-1);
+    lua_pop(owner.lua_state(), 1);
+    owner.add_shutdown_listener(this);
+}
+
+lua_datum::~lua_datum()
+{
+    lua_datum_cleanup();
+}
+
+void lua_datum::set_from_stack(int stack_index)
+{
+    lua_State* ls = owner.lua_state();
+    const int absolute = stack_index < 0 ? lua_gettop(ls) + stack_index + 1 : stack_index;
+    lua_pushlightuserdata(ls, this);
+    lua_pushvalue(ls, absolute);
+    lua_settable(ls, LUA_REGISTRYINDEX);
+}
+
+void lua_datum::shutdown(YLua&)
+{
+    lua_datum_cleanup();
+}
+
+void lua_datum::lua_datum_push() const
+{
+    lua_State* ls = owner.lua_state();
+    lua_pushlightuserdata(ls, const_cast<lua_datum*>(this));
+    lua_gettable(ls, LUA_REGISTRYINDEX);
+}
+
+bool lua_datum::lua_datum_is_function() const
+{
+    lua_datum_push();
+    lua_State* ls = owner.lua_state();
+    const bool is_function = lua_isfunction(ls, -1);
+    lua_pop(ls, 1);
+    return is_function;
+}
+
+void lua_datum::lua_datum_cleanup()
+{
+    if (!needs_cleanup)
+        return;
+    needs_cleanup = false;
+    owner.remove_shutdown_listener(this);
+    if (!owner.has_state())
+        return;
+    lua_State* ls = owner.lua_state();
+    lua_pushlightuserdata(ls, this);
+    lua_pushnil(ls);
+    lua_settable(ls, LUA_REGISTRYINDEX);
+}

@@ -1,0 +1,177 @@
+// The Lua interpreter wrapper: `YLua` and its two global interpreters. `ylua`
+// runs the user's scripts (init-file Lua, hooks called by name, key-bound
+// functions, search expressions, the persistent data of a saved game) under a
+// memory cap, a watchdog and a guarded pcall; `dungeon_lua` runs the game's
+// own level scripts without those guards. Every call into Lua from the game
+// goes through the calling operations here, which never let a Lua error
+// escape: the message lands in `error` and the call reports failure.
+#pragma once
+
+#include <cstdarg>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+struct lua_State;
+struct luaL_Reg;
+class YLua;
+
+// Told when the interpreter it registered with shuts down.
+class lua_shutdown_listener
+{
+public:
+    virtual ~lua_shutdown_listener();
+    virtual void shutdown(YLua& owner) = 0;
+};
+
+// One Lua value kept alive in an interpreter's registry, keyed by the
+// datum's own address, until the datum is destroyed or the interpreter shuts
+// down, whichever comes first.
+class lua_datum : public lua_shutdown_listener
+{
+public:
+    // Copies the value at `stack_index`; with `pop` and a negative index the
+    // value and everything above it are removed from the stack.
+    lua_datum(YLua& owner, int stack_index = -1, bool pop = true);
+    lua_datum(const lua_datum& other);
+    lua_datum& operator=(const lua_datum&) = delete;
+    ~lua_datum() override;
+
+    void shutdown(YLua& owner) override;
+
+    void lua_datum_push() const;
+    bool lua_datum_is_function() const;
+    void lua_datum_cleanup();
+
+    YLua& owner;
+
+private:
+    void set_from_stack(int stack_index);
+
+    bool needs_cleanup;
+};
+
+// What the "c_save" hook writes through: the side file's path and the file,
+// opened on the first write. The text goes to a temporary file beside the
+// path, which replaces the old file only once the hook has finished.
+struct lua_file_handle
+{
+    std::string path;
+    std::string temp_path;
+    FILE* file = nullptr;
+    bool write_failed = false;
+};
+
+class YLua
+{
+public:
+    explicit YLua(bool managed);
+    ~YLua();
+    YLua(const YLua&) = delete;
+    YLua& operator=(const YLua&) = delete;
+
+    // The state, created with its modules and start-up scripts on first use.
+    lua_State* lua_state();
+    bool has_state() const
+    {
+        return state != nullptr;
+    }
+
+    // Loading compiles onto the stack and returns Lua's status (0 success).
+    // Text starting with the escape byte of compiled chunks is refused.
+    int lua_loadbuffer(const char* text, size_t length, const char* chunk_name);
+    int lua_loadstring(const char* text, const char* chunk_name);
+    int lua_execstring(const char* text, const char* chunk_name = "init.txt", int nresults = 0);
+    // Runs a data file once per interpreter; 0 when it ran before.
+    int lua_execfile(const char* filename, bool trusted = false, bool fatal = false);
+
+    // By name: the caller has pushed `nargs` arguments (and, with no name,
+    // the function below them); `nret` results stay on the stack.
+    bool lua_call_function(const char* fn, int nargs, int nret);
+    // By signature: arguments and out-pointers follow as the signature's
+    // letters say (see lua_call_core in ylua_call.cc).
+    bool lua_call_signature(const char* fn, const char* signature, ...);
+    bool lua_call_boolean(bool default_value, const char* fn, const char* signature, ...);
+    // Calls every function of the global table `table` with the arguments.
+    bool lua_call_hook_list(const char* table, const char* signature, ...);
+    // Stores and pops results that an earlier call left on the stack.
+    void lua_fetch_results(const char* signature, ...);
+
+    // Stores the function on the stack top under a fresh "__cru%lu" name.
+    std::string bind_key_to_lua();
+    // Calls "c_save" with a handle on `path`; false when the hook failed or
+    // its file could not be written (the old file is then left as it was).
+    bool call_save_hook(const std::string& path);
+
+    void add_shutdown_listener(lua_shutdown_listener* listener);
+    void remove_shutdown_listener(lua_shutdown_listener* listener);
+
+    // Pop the stack top into the registry / a global of the given name.
+    void lua_set_registry(const char* name);
+    void lua_set_global(const char* name);
+
+    // Message of the last failed load or call.
+    std::string error;
+    const bool managed;
+    // Lua instructions between two watchdog calls; callers may change it
+    // around a call that is allowed to run longer.
+    int hook_instruction_count = 10000;
+    int current_delay = 0;
+    int initial_delay = 2;
+    int max_delay = 800;
+    int hook_hits = 0;
+    int throttle_nesting = 0;
+    // Bytes held by the counting allocator (managed only).
+    long memory_in_use = 0;
+
+private:
+    friend class lua_call_throttle;
+    friend void* managed_lua_alloc(void* ud, void* block, size_t old_size, size_t new_size);
+
+    void create_state();
+    void arm_lua_watchdog();
+    void lua_report_error(int status);
+    int protected_call(int nargs, int nret);
+    int lua_call_core(const char* signature, va_list* args);
+    void fetch_results(const char* signature, va_list* outs);
+
+    lua_State* state = nullptr;
+    std::set<std::string> loaded_files;
+    unsigned long bound_function_counter = 0;
+    std::vector<lua_shutdown_listener*> shutdown_listeners;
+};
+
+// The user-script interpreter (managed) and the level-script one.
+extern YLua ylua;
+extern YLua dungeon_lua;
+
+// Memory cap of the user interpreter: a growth past it is refused.
+constexpr long LUA_MEMORY_CAP = 2097151;
+// The watchdog stops a script on its 101st hook event.
+constexpr int LUA_WATCHDOG_MAX_HITS = 100;
+extern const char* const LUA_KILL_MESSAGE;
+extern const char* const LUA_FORBIDDEN_MESSAGE;
+
+// The watchdog's next sleep: the initial delay first, then doubling while the
+// delay is below the maximum.
+int watchdog_next_delay(int current, int initial, int maximum);
+
+YLua& get_lua_owner(lua_State* ls);
+bool lua_is_managed_vm(lua_State* ls);
+// Raises "Operation forbidden in end-user script" in the user interpreter;
+// returns at once in the dungeon interpreter.
+void forbid_in_user_script(lua_State* ls);
+// Creates or reuses the named metatable with "__index" set to itself, the
+// methods and the collector; the stack is left as it was.
+void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* methods = nullptr,
+                            int (*collector)(lua_State*) = nullptr);
+// The text made safe inside a double-quoted Lua string.
+std::string quote_lua_string(const std::string& text);
+
+// Acceptable names for the Lua file loaders: no "..", none of the shell and
+// path punctuation, and (untrusted) no "ylua" in any case.
+bool valid_lua_filename(const std::string& name, bool trusted);
+// Finds the data file and compiles it onto the stack; on failure pushes the
+// message and returns a nonzero status.
+int find_and_load_lua_file(lua_State* ls, const char* name, bool trusted, bool fatal);

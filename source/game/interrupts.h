@@ -1,0 +1,25 @@
+// Activity interrupts: the events that may stop the player's multi-turn
+// actions, and what each one carries.
+#pragma once
+
+#include <string>
+
+// What an interrupt's payload points to.
+enum interrupt_data_kind
+{
+    INTERRUPT_DATA_NONE = 0,
+    INTERRUPT_DATA_INT = 1,     // an int
+    INTERRUPT_DATA_STRING = 2,  // a NUL-terminated text
+    INTERRUPT_DATA_MONSTER = 3, // a monster
+    INTERRUPT_DATA_COORD = 4    // a coord_def
+};
+
+// Interim: only the record that Lua hooks receive; the interrupt kinds and
+// interrupt_delays come with the multi-turn action queue.
+struct interrupt_argument
+{
+    int kind = INTERRUPT_DATA_NONE;
+    const void* data = nullptr;
+    // For monsters: how it came into view; otherwise empty.
+    std::string context;
+};

@@ -1,0 +1,23 @@
+#include "magic/spl-book.h"
+
+#include "foundation/debug.h"
+#include "items/identify.h"
+#include "items/item_record.h"
+
+bool book_is_named(const item_record& book)
+{
+    ASSERT(book.base_type == OBJ_BOOKS);
+    // Interim: read the "is_named" property once the store holds values.
+    return false;
+}
+
+int count_staff_spells(const item_record& item, bool identified_only)
+{
+    if (item.base_type != OBJ_STAVES)
+        return -1;
+    if (identified_only && !type_is_identified(item))
+        return 0;
+    // Interim: the staff's spell list (row sub type + 37 of the spellbook
+    // table) is still to come.
+    return 0;
+}

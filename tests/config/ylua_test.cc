@@ -1,0 +1,612 @@
+// The Lua wrapper: calls by name and by signature, loaders, the guards of
+// the user interpreter and the persistent data of a saved game.
+#include "config/ylua.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <lua.hpp>
+#include <unistd.h>
+
+#include "foundation/coord.h"
+#include "game/interrupts.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// Runs Lua text in an interpreter and expects it to succeed.
+void run(YLua& lua, const char* code)
+{
+    ASSERT_EQ(0, lua.lua_execstring(code, "test", 0)) << lua.error;
+}
+
+// The Lua types of the arguments a function receives, joined by commas.
+const char* const kinds_fn = "function kinds(...)\n"
+                             "  local t = {}\n"
+                             "  for i = 1, select('#', ...) do t[i] = type((select(i, ...))) end\n"
+                             "  return table.concat(t, ',')\n"
+                             "end";
+
+// Data files for the loaders live under "dat/luatest/" beside the test
+// program, one of the places the data search looks.
+class lua_data_files : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char buf[4096];
+        const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+        ASSERT_GT(n, 0);
+        dir = fs::path(std::string(buf, n)).parent_path() / "dat" / "luatest";
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        for (const std::string& name : written)
+            fs::remove(dir / name, ec);
+    }
+    // Writes a file and returns its name for the loaders.
+    std::string write(const std::string& name, const std::string& text)
+    {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        written.push_back(name);
+        return "luatest/" + name;
+    }
+
+    fs::path dir;
+    std::vector<std::string> written;
+};
+} // namespace
+
+TEST(YLuaSignature, EachArgumentLetterPushesItsType)
+{
+    run(ylua, kinds_fn);
+    int object = 0;
+    const int number = 7;
+    const char* text = "seen";
+    const coord_def where(3, -4);
+    struct case_t
+    {
+        interrupt_argument arg;
+        const char* expected;
+    };
+    const case_t interrupts[] = {
+        {{INTERRUPT_DATA_INT, &number, ""}, "number"},
+        {{INTERRUPT_DATA_STRING, text, ""}, "string"},
+        {{INTERRUPT_DATA_MONSTER, &object, ""}, "userdata"},
+        {{INTERRUPT_DATA_COORD, &where, ""}, "number,number"},
+        {{INTERRUPT_DATA_NONE, &number, ""}, "nil"},
+        {{INTERRUPT_DATA_INT, nullptr, ""}, "nil"},
+    };
+    for (const case_t& c : interrupts)
+    {
+        std::string out;
+        ASSERT_TRUE(ylua.lua_call_signature("kinds", "A>s", &c.arg, &out)) << ylua.error;
+        EXPECT_EQ(c.expected, out);
+    }
+
+    std::string out;
+    ASSERT_TRUE(ylua.lua_call_signature("kinds", "bdLsusMD>s", 1, 2, 3, "x", &object,
+                                        static_cast<const char*>(nullptr), nullptr, 9, &out));
+    EXPECT_EQ("boolean,number,number,string,userdata,nil,userdata,userdata", out);
+
+    // A letter outside the table takes nothing and pushes nothing.
+    ASSERT_TRUE(ylua.lua_call_signature("kinds", "sx>s", "a", &out));
+    EXPECT_EQ("string", out);
+}
+
+TEST(YLuaSignature, ValuesArriveAndResultsAreStoredByType)
+{
+    run(ylua, "function echo(b, d, s, u) return not b, d * 2, s .. '!', u end\n"
+              "function wrong() return 1, 'twelve', {}, 5 end");
+    int object = 0;
+    bool b = true;
+    int d = 0;
+    std::string s;
+    void* u = nullptr;
+    ASSERT_TRUE(ylua.lua_call_signature("echo", "bdsu>bdsu", 1, 21, "hi", &object, &b, &d, &s, &u));
+    EXPECT_FALSE(b);
+    EXPECT_EQ(42, d);
+    EXPECT_EQ("hi!", s);
+    EXPECT_EQ(&object, u);
+
+    // A result of the wrong type leaves its out-pointer as it was; a number
+    // converts to a string.
+    b = false;
+    d = 5;
+    s = "old";
+    u = &object;
+    ASSERT_TRUE(ylua.lua_call_signature("wrong", ">bdsu", &b, &d, &s, &u));
+    EXPECT_TRUE(b);
+    EXPECT_EQ(5, d);
+    EXPECT_EQ("old", s);
+    EXPECT_EQ(&object, u);
+    run(ylua, "function numtext() return 12 end");
+    ASSERT_TRUE(ylua.lua_call_signature("numtext", ">s", &s));
+    EXPECT_EQ("12", s);
+}
+
+TEST(YLuaSignature, CountedSignatureLeavesResultsOnTheStack)
+{
+    run(ylua, "function c_interrupt_activity(a, i, x, y) return a .. i .. x .. y, 'extra' end");
+    lua_State* ls = ylua.lua_state();
+    const int top = lua_gettop(ls);
+    const coord_def where(5, 6);
+    const interrupt_argument arg{INTERRUPT_DATA_COORD, &where, ""};
+    ASSERT_TRUE(ylua.lua_call_signature("c_interrupt_activity", "1:ssA", "rest", "hp", &arg));
+    ASSERT_EQ(top + 1, lua_gettop(ls));
+    std::string out;
+    ylua.lua_fetch_results(">s", &out);
+    EXPECT_EQ("resthp56", out);
+    EXPECT_EQ(top, lua_gettop(ls));
+}
+
+TEST(YLuaCalls, MissingFunctionsAreNoErrors)
+{
+    lua_State* ls = ylua.lua_state();
+    const int top = lua_gettop(ls);
+    ylua.error = "stale";
+    EXPECT_FALSE(ylua.lua_call_signature("no_such_hook", "s", "x"));
+    EXPECT_EQ("", ylua.error);
+    EXPECT_TRUE(ylua.lua_call_boolean(true, "no_such_hook", "s", "x"));
+    EXPECT_FALSE(ylua.lua_call_boolean(false, "no_such_hook", "s", "x"));
+    lua_pushnumber(ls, 1);
+    lua_pushnumber(ls, 2);
+    EXPECT_FALSE(ylua.lua_call_function("no_such_hook", 2, 0));
+    EXPECT_FALSE(ylua.lua_call_hook_list("no_such_table", "b", 1));
+    EXPECT_EQ("", ylua.error);
+    EXPECT_EQ(top, lua_gettop(ls));
+}
+
+TEST(YLuaCalls, FailuresCarryTheMessageAndRestoreTheStack)
+{
+    run(ylua, "function broken(x) error('bad ' .. x, 0) end\n"
+              "function yes() return 1 end");
+    lua_State* ls = ylua.lua_state();
+    const int top = lua_gettop(ls);
+    EXPECT_FALSE(ylua.lua_call_signature("broken", "s", "input"));
+    EXPECT_EQ("bad input", ylua.error);
+    EXPECT_TRUE(ylua.lua_call_boolean(true, "broken", "s", "x"));
+    EXPECT_EQ("bad x", ylua.error);
+    EXPECT_TRUE(ylua.lua_call_boolean(false, "yes", ""));
+    EXPECT_EQ("", ylua.error);
+    EXPECT_EQ(top, lua_gettop(ls));
+    EXPECT_NE(0, ylua.lua_execstring("this is not lua", "test", 0));
+    EXPECT_NE(std::string::npos, ylua.error.find("test"));
+    EXPECT_EQ(top, lua_gettop(ls));
+}
+
+TEST(YLuaCalls, ByNameWithAndWithoutAName)
+{
+    run(ylua, "function add(a, b) return a + b end");
+    lua_State* ls = ylua.lua_state();
+    const int top = lua_gettop(ls);
+    lua_pushnumber(ls, 2);
+    lua_pushnumber(ls, 3);
+    ASSERT_TRUE(ylua.lua_call_function("add", 2, 1));
+    EXPECT_EQ(5, lua_tonumber(ls, -1));
+    lua_pop(ls, 1);
+
+    lua_getglobal(ls, "add");
+    lua_pushnumber(ls, 4);
+    lua_pushnumber(ls, 4);
+    ASSERT_TRUE(ylua.lua_call_function(nullptr, 2, 1));
+    EXPECT_EQ(8, lua_tonumber(ls, -1));
+    lua_pop(ls, 1);
+    EXPECT_EQ(top, lua_gettop(ls));
+}
+
+TEST(YLuaCalls, HookListCallsEachFunctionUntilTheFirstGap)
+{
+    run(ylua, "seen = ''\n"
+              "hooks = { function(x) seen = seen .. 'a' .. x end,\n"
+              "          function(x) seen = seen .. 'b' .. x; error('second', 0) end,\n"
+              "          function(x) seen = seen .. 'c' .. x end,\n"
+              "          'stop',\n"
+              "          function(x) seen = seen .. 'never' end }");
+    lua_State* ls = ylua.lua_state();
+    const int top = lua_gettop(ls);
+    EXPECT_TRUE(ylua.lua_call_hook_list("hooks", "s", "!"));
+    // The error text tells only of the last function called.
+    EXPECT_EQ("", ylua.error);
+    EXPECT_EQ(top, lua_gettop(ls));
+    lua_getglobal(ls, "seen");
+    EXPECT_STREQ("a!b!c!", lua_tostring(ls, -1));
+    lua_pop(ls, 1);
+
+    // The start-up table exists and is empty.
+    EXPECT_TRUE(ylua.lua_call_hook_list("chk_startgame", "b", 1));
+}
+
+TEST(YLuaCalls, KeyBindingNamesCountUp)
+{
+    lua_State* ls = ylua.lua_state();
+    const int top = lua_gettop(ls);
+    for (const char* expected : {"__cru0", "__cru1", "__cru2"})
+    {
+        run(ylua, "function bound() return 'k' end");
+        lua_getglobal(ls, "bound");
+        EXPECT_EQ(expected, ylua.bind_key_to_lua());
+    }
+    EXPECT_EQ(top, lua_gettop(ls));
+    lua_getfield(ls, LUA_REGISTRYINDEX, "__cru1");
+    EXPECT_TRUE(lua_isfunction(ls, -1));
+    lua_pop(ls, 1);
+}
+
+TEST(YLuaState, UserInterpreterOpensOnlyTheSafeLibraries)
+{
+    run(ylua, "assert(io == nil and os == nil and debug == nil and package == nil)\n"
+              "assert(string.dump == nil and newproxy == nil)\n"
+              "assert(type(string.format) == 'function' and type(table.insert) == 'function')\n"
+              "assert(type(math.floor) == 'function' and type(pmatch) == 'function')\n"
+              "assert(type(util.split) == 'function' and type(macro.keys) == 'function')\n"
+              "assert(type(add_startgame_hook) == 'function')");
+    // The dungeon interpreter has the same libraries, without the user base.
+    run(dungeon_lua, "assert(io == nil and os == nil and type(string.dump) == 'function')\n"
+                     "assert(add_startgame_hook == nil and type(util.trim) == 'function')");
+    EXPECT_TRUE(lua_is_managed_vm(ylua.lua_state()));
+    EXPECT_FALSE(lua_is_managed_vm(dungeon_lua.lua_state()));
+    EXPECT_EQ(&ylua, &get_lua_owner(ylua.lua_state()));
+    EXPECT_EQ(&dungeon_lua, &get_lua_owner(dungeon_lua.lua_state()));
+}
+
+TEST(YLuaState, ForbiddenOperationsOnlyInTheUserInterpreter)
+{
+    auto forbidden = [](lua_State* ls) -> int
+    {
+        forbid_in_user_script(ls);
+        lua_pushstring(ls, "done");
+        return 1;
+    };
+    for (YLua* lua : {&ylua, &dungeon_lua})
+    {
+        lua_register(lua->lua_state(), "change_world", forbidden);
+        run(*lua, "function try() return change_world() end");
+        std::string out;
+        const bool ok = lua->lua_call_signature("try", ">s", &out);
+        if (lua == &ylua)
+        {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ("Operation forbidden in end-user script", ylua.error);
+        }
+        else
+        {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ("done", out);
+        }
+    }
+}
+
+TEST(YLuaState, BinaryChunksAreRefusedByEveryLoader)
+{
+    // The dungeon interpreter can still make bytecode; no loader takes it.
+    run(dungeon_lua, "local code = string.dump(function() return 1 end)\n"
+                     "local f, err = loadstring(code)\n"
+                     "assert(f == nil and string.find(err, 'binary'))\n"
+                     "local sent = false\n"
+                     "f, err = load(function() if sent then return nil end sent = true\n"
+                     "                          return code end)\n"
+                     "assert(f == nil and string.find(err, 'binary'))\n"
+                     "bytecode = code");
+    lua_State* dls = dungeon_lua.lua_state();
+    lua_getglobal(dls, "bytecode");
+    size_t length = 0;
+    const char* code = lua_tolstring(dls, -1, &length);
+    const std::string bytecode(code, length);
+    lua_pop(dls, 1);
+
+    for (YLua* lua : {&ylua, &dungeon_lua})
+    {
+        const int top = lua_gettop(lua->lua_state());
+        EXPECT_NE(0, lua->lua_loadbuffer(bytecode.data(), bytecode.size(), "bytes"));
+        EXPECT_NE(std::string::npos, lua->error.find("binary"));
+        EXPECT_EQ(top, lua_gettop(lua->lua_state()));
+    }
+    run(ylua, "local f, err = loadstring('\\27Lua anything')\n"
+              "assert(f == nil and string.find(err, 'binary'))\n"
+              "f = loadstring('return 2 + 2')\n"
+              "assert(f() == 4)\n"
+              "local parts = { 'return ', '3' }\n"
+              "f = load(function() return table.remove(parts, 1) end)\n"
+              "assert(f() == 3)");
+}
+
+TEST_F(lua_data_files, ExecfileRunsAFileOncePerInterpreter)
+{
+    const std::string counter = write("counter.lua", "runs = (runs or 0) + 1\n");
+    const std::string broken = write("broken.lua", "runs = runs + 100\nerror('stop here', 0)\n");
+    for (YLua* lua : {&ylua, &dungeon_lua})
+    {
+        EXPECT_EQ(0, lua->lua_execfile(counter.c_str()));
+        EXPECT_EQ(0, lua->lua_execfile(counter.c_str()));
+        EXPECT_NE(0, lua->lua_execfile(broken.c_str()));
+        EXPECT_EQ("stop here", lua->error);
+        // The second call returns 0 although the first failed.
+        EXPECT_EQ(0, lua->lua_execfile(broken.c_str()));
+        run(*lua, "assert(runs == 101, runs)");
+    }
+}
+
+TEST_F(lua_data_files, DofileLoadfileAndRequire)
+{
+    const std::string pair = write("pair.lua", "#!shebang line is skipped\nreturn 'one', 'two'\n");
+    const std::string once = write("once.lua", "loaded_once = (loaded_once or 0) + 1\n");
+    const std::string fails = write("fails.lua", "error('required file failed', 0)\n");
+    const std::string binary = write("binary.lua", "\033Lua compiled");
+    const std::string script =
+        "local a, b, c = dofile('" + pair + "')\n"
+        + "assert(a == 'one' and b == 'two' and c == nil)\n" + "assert(select('#', dofile('" + pair
+        + "')) == 2)\n" + "assert(loadfile('" + pair + "')() == 'one')\n" + "assert(require('"
+        + once + "') == true)\n" + "assert(require('" + once + "') == true)\n"
+        + "assert(loaded_once == 1)\n" + "local ok, err = pcall(require, '" + fails + "')\n"
+        + "assert(not ok and err == 'required file failed', err)\n" + "local f, why = loadfile('"
+        + binary + "')\n" + "assert(f == nil and string.find(why, 'binary'), why)\n"
+        + "f, why = loadfile('luatest/absent.lua')\n"
+        + "assert(f == nil and why == 'Can\\'t find \"luatest/absent.lua\"')";
+    run(ylua, script.c_str());
+    run(dungeon_lua, script.c_str());
+}
+
+TEST(YLuaFiles, FileNamesThatAreRefused)
+{
+    struct case_t
+    {
+        const char* name;
+        bool user_ok;
+        bool dungeon_ok;
+    };
+    const case_t cases[] = {
+        {"luatest/ok.lua", true, true}, {"ylua/util.lua", false, true},
+        {"YLua/Util.lua", false, true}, {"../etc/x.lua", false, false},
+        {"a;b.lua", false, false},      {"a|b", false, false},
+        {"$HOME/x", false, false},      {"what?.lua", false, false},
+        {"back\\slash", false, false},  {"line\nbreak", false, false},
+    };
+    for (const case_t& c : cases)
+    {
+        EXPECT_EQ(c.user_ok, valid_lua_filename(c.name, false)) << c.name;
+        EXPECT_EQ(c.dungeon_ok, valid_lua_filename(c.name, true)) << c.name;
+    }
+    run(ylua, "local ok, err = pcall(dofile, 'ylua/util.lua')\n"
+              "assert(not ok and err == 'invalid filename: ylua/util.lua', err)\n"
+              "ok, err = pcall(dofile, 'dat/YLUA/macro.lua')\n"
+              "assert(not ok and err == 'invalid filename: dat/YLUA/macro.lua', err)\n"
+              "ok, err = pcall(require, 'ylua/other.lua')\n"
+              "assert(not ok and err == 'invalid filename: ylua/other.lua', err)");
+    // The dungeon interpreter finds the game's own scripts.
+    run(dungeon_lua, "util = nil\n"
+                     "dofile('ylua/util.lua')\n"
+                     "assert(type(util.split) == 'function')\n"
+                     "local ok, err = pcall(dofile, '../ylua/util.lua')\n"
+                     "assert(not ok and err == 'invalid filename: ../ylua/util.lua', err)");
+}
+
+TEST(YLuaWatchdog, DelaysDoubleUpToTheMaximum)
+{
+    std::vector<int> delays;
+    int delay = 0;
+    for (int i = 0; i < 13; ++i)
+        delays.push_back(delay = watchdog_next_delay(delay, 2, 800));
+    const std::vector<int> expected = {2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 1024, 1024, 1024};
+    EXPECT_EQ(expected, delays);
+}
+
+// Short pauses keep the runaway tests quick; the count of hook events is
+// what stops a script.
+static void quick_watchdog()
+{
+    ylua.initial_delay = 1;
+    ylua.max_delay = 1;
+}
+
+TEST(YLuaWatchdog, RunawayLoopsAreKilledWhateverProtectsThem)
+{
+    quick_watchdog();
+    const char* const loops[] = {
+        "while true do end",
+        "while true do pcall(function() while true do end end) end",
+        "while true do xpcall(function() while true do end end, function(e) return 'no' end) end",
+        "while true do\n"
+        "  coroutine.resume(coroutine.create(function() while true do end end))\n"
+        "end",
+        "local ok = pcall(function() while true do end end)\n"
+        "while true do end",
+    };
+    for (const char* loop : loops)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_NE(0, ylua.lua_execstring(loop, "runaway", 0)) << loop;
+        EXPECT_NE(std::string::npos, ylua.error.find("666: Killing badly-behaved Lua script."))
+            << loop << ": " << ylua.error;
+        EXPECT_EQ(LUA_WATCHDOG_MAX_HITS, ylua.hook_hits);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << loop;
+    }
+    // The next call starts afresh.
+    run(ylua, "x = 0 for i = 1, 1000 do x = x + i end");
+    EXPECT_LT(ylua.hook_hits, LUA_WATCHDOG_MAX_HITS);
+}
+
+TEST(YLuaWatchdog, GuardedPcallBehavesLikePcallOtherwise)
+{
+    run(ylua, "local ok, a, b = pcall(function(x, y) return x + y, 'two' end, 1, 2)\n"
+              "assert(ok == true and a == 3 and b == 'two')\n"
+              "local ok2, err = pcall(error, 'plain', 0)\n"
+              "assert(ok2 == false and err == 'plain')\n"
+              "local ok3, err3 = xpcall(function() error('inner', 0) end,\n"
+              "                         function(e) return 'handled ' .. e end)\n"
+              "assert(ok3 == false and err3 == 'handled inner')\n"
+              "assert(select(2, xpcall(function() return 5 end, print)) == 5)");
+    EXPECT_NE(0, ylua.lua_execstring("pcall(error, {})", "test", 0));
+    EXPECT_EQ("667: Malformed response to guarded pcall.", ylua.error);
+}
+
+TEST(YLuaWatchdog, TheDungeonInterpreterIsNotWatched)
+{
+    run(dungeon_lua, "local n = 0 for i = 1, 3000000 do n = n + 1 end");
+    EXPECT_EQ(0, dungeon_lua.hook_hits);
+}
+
+TEST(YLuaMemory, AllocationBombStopsAtTheCap)
+{
+    quick_watchdog();
+    // A script that swallows its memory errors runs on until the watchdog,
+    // or until an allocation outside its pcall fails.
+    const char* const bombs[] = {
+        "local t = {} while true do t[#t + 1] = string.rep('x', 1000) .. #t end",
+        "local s = 'x' while true do s = s .. s end",
+        "local t = {}\n"
+        "local function add() t[#t + 1] = {1, 2, 3, 4} end\n"
+        "while true do pcall(add) end",
+    };
+    for (const char* bomb : bombs)
+    {
+        EXPECT_NE(0, ylua.lua_execstring(bomb, "bomb", 0)) << bomb;
+        EXPECT_TRUE(ylua.error.find("not enough memory") != std::string::npos
+                    || ylua.error.find(LUA_KILL_MESSAGE) != std::string::npos)
+            << ylua.error;
+        EXPECT_LE(ylua.memory_in_use, LUA_MEMORY_CAP);
+        lua_gc(ylua.lua_state(), LUA_GCCOLLECT, 0);
+    }
+    // The interpreter goes on working.
+    run(ylua, "after = string.rep('y', 1000)");
+}
+
+TEST(YLuaMemory, GrowthOutsideACallIsNotRefused)
+{
+    lua_State* ls = ylua.lua_state();
+    const std::string big(3 * 1024 * 1024, 'z');
+    lua_pushlstring(ls, big.data(), big.size());
+    EXPECT_GT(ylua.memory_in_use, LUA_MEMORY_CAP);
+    lua_setglobal(ls, "big");
+    // The same growth inside a call fails.
+    EXPECT_NE(0, ylua.lua_execstring("big = nil collectgarbage() local s = string.rep('z', 3 * "
+                                     "1024 * 1024)",
+                                     "test", 0));
+    EXPECT_NE(std::string::npos, ylua.error.find("not enough memory")) << ylua.error;
+}
+
+TEST(YLuaDatum, KeepsItsValueUntilCleanup)
+{
+    lua_State* ls = dungeon_lua.lua_state();
+    const int top = lua_gettop(ls);
+    run(dungeon_lua, "function kept() return 'kept' end");
+    lua_getglobal(ls, "kept");
+    lua_pushnumber(ls, 1);
+    lua_datum datum(dungeon_lua, -2, true);
+    EXPECT_EQ(top, lua_gettop(ls));
+    run(dungeon_lua, "kept = nil collectgarbage()");
+    EXPECT_TRUE(datum.lua_datum_is_function());
+
+    lua_datum copy(datum);
+    datum.lua_datum_cleanup();
+    datum.lua_datum_push();
+    EXPECT_TRUE(lua_isnil(ls, -1));
+    lua_pop(ls, 1);
+    copy.lua_datum_push();
+    ASSERT_TRUE(dungeon_lua.lua_call_function(nullptr, 0, 1));
+    EXPECT_STREQ("kept", lua_tostring(ls, -1));
+    lua_pop(ls, 1);
+    EXPECT_EQ(top, lua_gettop(ls));
+}
+
+TEST(YLuaDatum, ShutdownReleasesEveryDatumOnce)
+{
+    auto* lua = new YLua(false);
+    lua_pushstring(lua->lua_state(), "value");
+    lua_datum first(*lua);
+    lua_datum second(first);
+    delete lua;
+    // Both have cleaned up: destroying them now touches no interpreter.
+    SUCCEED();
+}
+
+TEST(YLuaSave, SaveHookWritesTheSideFileWhole)
+{
+    const fs::path dir = fs::temp_directory_path() / ("ylua_save_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "hero.lua").string();
+    auto contents = [&]
+    {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+
+    // No hook and a hook that writes nothing leave no file.
+    EXPECT_TRUE(ylua.call_save_hook(path));
+    run(ylua, "function c_save(h) end");
+    EXPECT_TRUE(ylua.call_save_hook(path));
+    EXPECT_FALSE(fs::exists(path));
+
+    run(ylua, "function c_save(h) file.write(h, 'saved = ') file.write(h, '42\\n') kept = h end");
+    EXPECT_TRUE(ylua.call_save_hook(path));
+    EXPECT_EQ("saved = 42\n", contents());
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    // A handle kept past its call is refused.
+    EXPECT_NE(0, ylua.lua_execstring("file.write(kept, 'late')", "test", 0));
+    EXPECT_NE(std::string::npos, ylua.error.find("Expected filehandle at arg 1")) << ylua.error;
+    EXPECT_NE(0, ylua.lua_execstring("file.write('x', 'y')", "test", 0));
+    EXPECT_NE(std::string::npos, ylua.error.find("Expected filehandle at arg 1"));
+
+    // A hook that fails part-way leaves the old file as it was.
+    run(ylua, "function c_save(h) file.write(h, 'half') error('broke', 0) end");
+    EXPECT_FALSE(ylua.call_save_hook(path));
+    EXPECT_EQ("broke", ylua.error);
+    EXPECT_EQ("saved = 42\n", contents());
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    // What was written reads back as Lua source in the user interpreter.
+    lua_State* ls = ylua.lua_state();
+    EXPECT_EQ(0, luaL_loadfile(ls, path.c_str()));
+    lua_pop(ls, 1);
+    fs::remove_all(dir);
+}
+
+TEST(YLuaHelpers, QuoteLuaString)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain", "plain"},
+        {"say \"hi\"", "say \\\"hi\\\""},
+        {"back\\slash", "back\\\\slash"},
+        {"\\\"", "\\\\\\\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.second, quote_lua_string(c.first));
+    const std::string quoted = "return \"" + quote_lua_string("a \\\" b") + "\"";
+    run(dungeon_lua,
+        ("assert((loadstring('" + quote_lua_string(quoted) + "'))() == 'a \\\\\" b')").c_str());
+}
+
+TEST(YLuaHelpers, RegisterMetatableLeavesTheStack)
+{
+    lua_State* ls = dungeon_lua.lua_state();
+    const int top = lua_gettop(ls);
+    register_lua_metatable(ls, "test.meta");
+    register_lua_metatable(ls, "test.meta");
+    EXPECT_EQ(top, lua_gettop(ls));
+    luaL_getmetatable(ls, "test.meta");
+    lua_getfield(ls, -1, "__index");
+    EXPECT_TRUE(lua_rawequal(ls, -1, -2));
+    lua_pop(ls, 2);
+}
+
+TEST(YLuaDeathTest, StateWithoutOwnerEndsTheProgram)
+{
+    EXPECT_EXIT(
+        {
+            lua_State* stray = luaL_newstate();
+            get_lua_owner(stray);
+        },
+        testing::ExitedWithCode(1), "Failed to find YLua for lua state");
+}
+
+TEST(YLuaDeathTest, FatalExecfileOfAMissingFile)
+{
+    EXPECT_EXIT(ylua.lua_execfile("luatest/never-there.lua", false, true),
+                testing::ExitedWithCode(1), "Cannot find data file 'luatest/never-there.lua'");
+}

@@ -1,0 +1,17 @@
+// Items made to measure for the item tests: one class and kind, quantity 1.
+#pragma once
+
+#include <cstdint>
+
+#include "items/item_record.h"
+
+inline item_record make_item(item_class_type cls, int sub, uint32_t flags = 0, int special = 0)
+{
+    item_record item;
+    item.base_type = cls;
+    item.sub_type = static_cast<uint8_t>(sub);
+    item.flags = flags;
+    item.special = special;
+    item.quantity = 1;
+    return item;
+}
