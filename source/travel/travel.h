@@ -52,6 +52,7 @@ struct level_pos
     }
 };
 
+
 // Interim: built from the player's branch, depth and level kind alone.
 level_id current_level_id();
 
