@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "config/options.h"
 #include "foundation/message.h"
 
 int mouse_mode = MOUSE_NORMAL;
@@ -39,7 +40,10 @@ int getch_default()
 void flush_input_buffer(int reason)
 {
     // Interim: see the header.
-    if (reason == FLUSH_KEY_REPLAY_CANCEL || reason == FLUSH_ABORT_MACRO)
+    const bool wanted = reason >= 0 && reason < NUM_FLUSH_REASONS
+                            ? options.flush[reason]
+                            : reason == FLUSH_KEY_REPLAY_CANCEL || reason == FLUSH_ABORT_MACRO;
+    if (wanted)
         key_buffer.clear();
 }
 

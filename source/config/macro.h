@@ -42,8 +42,10 @@ extern std::function<void()> key_wait_observer;
 
 // Writes the pending message, then takes the next key.
 int getch_default();
-// Interim: the flush options are still to come; only the replay and macro
-// reasons empty the buffer (the other reasons' options are off by default).
+// Drops the typed-ahead keys when the "flush" option of the reason says so;
+// the replay and macro reasons always drop them.
+// Interim: the macro buffer and the keys that switch "--more--" prompts are
+// still to come.
 void flush_input_buffer(int reason);
 // Interim: no macro ever plays.
 bool is_processing_macro();

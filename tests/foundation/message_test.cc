@@ -495,3 +495,15 @@ TEST(MessageArenaDeathTest, ArenaFatalChannelsEndTheProgram)
     flush_pending_message();
     EXPECT_EQ(next_message_slot(), 1);
 }
+
+TEST_F(MessageWindowTest, TheFlushOptionDropsTypedAheadKeysBeforeEachLine)
+{
+    macro_buf_add({'a', 'b'});
+    mpr("kept");
+    flush_pending_message();
+    EXPECT_EQ(keys_queued(), 2);
+    options.flush[FLUSH_ON_MESSAGE] = true;
+    mpr("dropped");
+    flush_pending_message();
+    EXPECT_EQ(keys_queued(), 0);
+}
