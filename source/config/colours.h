@@ -1,12 +1,36 @@
-// Colour names of the options: the 16 text colours and the element colours,
-// read from names and named back. Used by the option reader, level-map scripts
-// and the colour mark-up of formatted text.
+// Colour names of the options: the 16 text colours, the element colours and
+// the 24 tile colours read from names and named back; highlight attributes;
+// the message channel names; and the message-colour rules. Used by the option
+// reader, level-map scripts and the colour mark-up of formatted text.
 #pragma once
 
 #include <string>
 
-// Interim: only the two colour-name readers; the tile colours, highlight
-// attributes, channel names and message-colour rules are still to come.
+#include "config/textpattern.h"
+
+struct option_set;
+
+// Highlight attributes of monsters and items; CHATTR_HILITE carries its
+// colour in the bits above the lowest 8 (colour * 256 + 7).
+enum char_attribute
+{
+    CHATTR_NORMAL,
+    CHATTR_STANDOUT,
+    CHATTR_BOLD,
+    CHATTR_BLINK,
+    CHATTR_UNDERLINE,
+    CHATTR_REVERSE,
+    CHATTR_DIM,
+    CHATTR_HILITE
+};
+
+// A message colour rule: messages that the filter matches take the colour
+// (17 mutes them).
+struct message_colour_mapping
+{
+    channel_filter message;
+    int colour = 0;
+};
 
 // The number of a colour name: one of the 16 text colours ("lightgray" and
 // "darkgray" too), an element colour name (32..70) or, with allow_number, a
@@ -14,3 +38,27 @@
 int colour_from_name(const std::string& name, int default_colour = -1, bool allow_number = true);
 // The name of a text colour below 16, "lightgrey" for anything else.
 std::string colour_name(unsigned char colour);
+
+// The index 0..23 of a tile colour name, 0 (black) for an unknown or empty
+// name. The text is lower-cased in place and its "gray" spellings become
+// "grey".
+int tile_colour_from_name(std::string& name);
+
+// A highlight attribute from its word or "hi:", "hilite:" or "highlight:"
+// and a colour; 0, with a start-up error, for a bad text.
+int parse_highlight(const std::string& text);
+
+// The channel 0..29 whose option name is exactly the text, -1 otherwise.
+int channel_from_name(const std::string& name);
+// The option name of a channel; the empty text outside 0..29.
+std::string channel_to_name(int channel);
+
+// A message filter: "channel:pattern" or "any:pattern", else the whole text
+// as a pattern for every channel.
+channel_filter parse_channel_filter(const std::string& text);
+
+// One "message_colour" item, "colour:filter" ("mute" for colour 17);
+// malformed items and unknown colours are dropped silently.
+void add_message_colour(option_set& opts, const std::string& item);
+// The comma-separated items of a "message_colour" value.
+void add_message_colours(option_set& opts, const std::string& text);

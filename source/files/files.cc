@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/command_line.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
@@ -190,6 +191,12 @@ const std::vector<std::string>& data_search_prefixes()
         "../dat/", "../dat/vezaz/", "../settings/", "../",       "",
     };
     return prefixes;
+}
+
+void check_file_name(const std::string& name)
+{
+    if (name.empty())
+        throw std::string("Empty file name.");
 }
 
 std::string find_data_file(const std::string& name_in, bool fatal, bool test_name_first,

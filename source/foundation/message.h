@@ -1,26 +1,58 @@
-// Messages for the player: channels, output, history and streams.
+// Messages for the player: every text shown during play goes through mpr or
+// one of its forms, on one of the 30 channels. The channel sets the colour,
+// muting, journal notes, interrupts of multi-turn actions, travel stops and
+// sounds. Lines go to the message window with repeat condensing and
+// "--more--" prompts, and into the message history.
 #pragma once
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
+#include <vector>
 
-// Interim: only the clean-up entry point exists; the message streams are not
-// built yet, so there is nothing to destroy.
-void destroy_message_streams();
+#include "foundation/message_channel.h"
+#include "foundation/message_history.h"
+#include "foundation/message_stream.h"
 
-// Writes a message for the player on the plain channel.
-// Interim: the message channels, window and history are not built yet; the
-// text is dropped.
-void mpr(const std::string& text);
+struct formatted_text;
 
-// The message channels that callers name so far.
-// Interim: the full channel table (colours, muting, history rules) is not
-// built yet; only the channels in use are named, with their fixed numbers.
-enum msg_channel_type
-{
-    MSGCH_PLAIN = 0,
-    MSGCH_DIAGNOSTICS = 27,
-};
+void mpr(const std::string& text, int channel = MSGCH_PLAIN, int param = 0);
+void mpr_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void mprf_channel(int channel, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void mprf_channel_param(int channel, int param, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void mprf_va(int channel, int param, const char* format, va_list args)
+    __attribute__((format(printf, 3, 0)));
 
-// Writes a message for the player on a channel.
-// Interim: no channel is shown or kept yet; the text is dropped.
-void mpr(const std::string& text, msg_channel_type channel, int param = 0);
+// One message whose parts have their own colours; never condensed.
+void formatted_mpr(const formatted_text& ft, int channel = MSGCH_PLAIN, int param = 0);
+// A long colour-tagged text as several lines broken at the width (0: none).
+void mpr_wrapped(const std::string& text, int channel = MSGCH_PLAIN, int param = 0, int width = 0);
+// A list as a sentence, in as many messages as the window width needs.
+void mpr_comma_list(const std::string& prefix, const std::vector<std::string>& items,
+                    const std::string& final_separator = ", and ",
+                    const std::string& separator = ", ", int channel = MSGCH_PLAIN, int param = 0);
+
+// Clears the message window (or, with delay_message_clear, marks the next
+// message with "-"); force clears in every case.
+void mesclr(bool force = false);
+void more_prompt(bool forced_by_pattern = false);
+void message_more_check(int colour);
+void flush_pending_message();
+
+int channel_to_colour(int channel, int param);
+int message_colour(const std::string& text, int channel, int param);
+void message_side_effects(const std::string& text, int channel, int param);
+
+void suppress_messages(bool& saved);
+void restore_messages(bool saved);
+void set_message_log_file(FILE* file);
+void clear_skip_more();
+bool messages_in_window();
+
+// The window state, shared with the history.
+extern int message_line;
+extern int lines_since_more;
+extern bool skip_more_prompts;
+extern bool message_marker_pending;
+extern bool messages_suppressed;

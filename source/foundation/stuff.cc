@@ -542,3 +542,15 @@ item_stack_iter item_stack_iter::operator++(int)
     ++(*this);
     return copy;
 }
+
+int letter_to_index(int letter)
+{
+    if (letter >= 'a' && letter <= 'z')
+        return letter - 'a';
+    return letter - 'A' + 26;
+}
+
+char index_to_letter(int index)
+{
+    return index < 26 ? static_cast<char>('a' + index) : static_cast<char>('A' + index - 26);
+}

@@ -192,3 +192,7 @@ private:
     int cur_link;
     int next_link;
 };
+
+// Inventory letters: 'a'..'z' are 0..25, 'A'..'Z' 26..51.
+int letter_to_index(int letter);
+char index_to_letter(int index);

@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "config/options.h"
 #include "foundation/version.h"
+#include "view/view.h"
 
 REVISION("$Rev: 10440 $");
 
@@ -122,4 +124,89 @@ void delay_ms(int ms)
     // Interim: no window is open yet, so there is nothing to redraw first.
     if (ms > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Interim: the message region as rows of cells.
+static std::vector<std::vector<screen_cell>> message_rows;
+static int text_columns = 80;
+static int text_rows = 25;
+static bool text_cursor = false;
+
+static void fit_message_rows()
+{
+    const int h = yorel_view.msg_size.y < 1 ? 1 : yorel_view.msg_size.y;
+    message_rows.resize(h);
+}
+
+void message_window_print(int line, int colour, const std::string& text, int column, bool scroll)
+{
+    fit_message_rows();
+    const int h = static_cast<int>(message_rows.size());
+    if (line < 0 || line >= h)
+        return;
+    if (column == 0)
+        column = options.delay_message_clear ? 2 : 1;
+    std::vector<screen_cell>& row = message_rows[line];
+    const size_t end = column - 1 + text.size();
+    if (row.size() < end)
+        row.resize(end);
+    for (size_t i = 0; i < text.size(); ++i)
+        row[column - 1 + i] = {text[i], colour};
+    if (scroll && line == h - 1)
+    {
+        message_rows.erase(message_rows.begin());
+        message_rows.emplace_back();
+    }
+}
+
+void message_window_clear()
+{
+    message_rows.clear();
+    fit_message_rows();
+}
+
+std::string message_window_line(int line)
+{
+    std::string s;
+    if (line < 0 || line >= static_cast<int>(message_rows.size()))
+        return s;
+    for (const screen_cell& cell : message_rows[line])
+        s += cell.colour < 0 ? ' ' : cell.ch;
+    return s;
+}
+
+int message_window_colour(int column, int line)
+{
+    if (line < 0 || line >= static_cast<int>(message_rows.size()))
+        return -1;
+    const std::vector<screen_cell>& row = message_rows[line];
+    if (column < 1 || column > static_cast<int>(row.size()))
+        return -1;
+    return row[column - 1].colour;
+}
+
+int screen_columns()
+{
+    return text_columns;
+}
+
+int screen_rows()
+{
+    return text_rows;
+}
+
+void set_screen_size(int columns, int rows)
+{
+    text_columns = columns;
+    text_rows = rows;
+}
+
+bool cursor_enabled()
+{
+    return text_cursor;
+}
+
+void set_cursor_enabled(bool on)
+{
+    text_cursor = on;
 }

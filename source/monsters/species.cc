@@ -35,7 +35,7 @@ void init_monster_glyphs()
     }
 
     // Overrides apply in list order, so a later one for the same type wins.
-    for (const monster_display_entry& over : options.mon_glyph_override)
+    for (const mon_glyph_entry& over : options.mon_glyph_overrides)
     {
         // A type outside the table cannot come from the option parser; it is
         // skipped rather than trusted.

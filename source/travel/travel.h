@@ -70,3 +70,13 @@ struct runrest
 
     void initialise();
 };
+
+// Marks the features that travel may cross as traversable again, undoing the
+// "travel_avoid_terrain" option.
+// Interim: the travel terrain table is still to come; nothing is marked.
+void init_travel_terrain();
+
+// Interim: running, travel and exploration are still to come: the player is
+// never running, and halting does nothing.
+int running_mode();
+void halt_running();

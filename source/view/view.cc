@@ -66,3 +66,26 @@ void get_monster_glyph(const monsters&, unsigned& glyph, int& colour)
     glyph = '?';
     colour = LIGHTGREY;
 }
+
+void init_char_table(int)
+{
+    // Interim: no glyph tables exist yet.
+}
+
+view_geometry yorel_view;
+
+void layout_view(view_geometry&)
+{
+    // Interim: see the header.
+}
+
+void flush_monster_in_view()
+{
+    // Interim: see the header.
+}
+
+std::string monster_equipment_text(const actor& mons)
+{
+    // Interim: see the header.
+    return mons.name(DESC_CAP_A, false);
+}

@@ -37,3 +37,27 @@ void get_item_glyph(const item_record& item, unsigned& glyph, int& colour);
 // Interim: every monster shows as a light grey '?'; the monster record and
 // the species glyphs are still to come.
 void get_monster_glyph(const monsters& mons, unsigned& glyph, int& colour);
+
+// Fills the display glyphs from a character set (0 ascii, 1 ibm, 2 dec, 3
+// unicode) and the option overrides.
+// Interim: the glyph tables are still to come; nothing is filled.
+void init_char_table(int char_set);
+
+class actor;
+
+// The viewport and screen geometry.
+// Interim: only the message area's size; the other regions and the layout
+// itself are still to come.
+struct view_geometry
+{
+    coord_def msg_size{80, 7}; // width and height of the message area
+};
+extern view_geometry yorel_view;
+
+// Interim: the viewport layout is still to come; nothing to compute.
+void layout_view(view_geometry& view);
+// Interim: there is no line of sight to notice an acting monster in yet.
+void flush_monster_in_view();
+// Interim: the monster's plain name; its attitude and equipment are still to
+// come.
+std::string monster_equipment_text(const actor& mons);

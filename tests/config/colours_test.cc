@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "config/colours.h"
+#include "config/options.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
 
 TEST(ColourFromName, NamesElementsAndNumbers)
 {
@@ -30,4 +33,130 @@ TEST(ColourName, TextColoursElseLightGrey)
     EXPECT_EQ(colour_name(255), "lightgrey");
     for (int c = 0; c < 16; ++c)
         EXPECT_EQ(colour_from_name(colour_name(c), -1, false), c);
+}
+
+TEST(TileColourFromName, GreySpellingsAndUnknownNames)
+{
+    std::string gray = "Gray";
+    EXPECT_EQ(tile_colour_from_name(gray), 2);
+    EXPECT_EQ(gray, "grey"); // the caller's text is normalised in place
+
+    const struct
+    {
+        const char* name;
+        int index;
+    } cases[] = {{"black", 0},     {"white", 4},       {"darkgray", 1}, {"LIGHTGRAY", 3},
+                 {"darkcyan", 13}, {"red", 14},        {"brown", 23},   {"purple", 0},
+                 {"", 0},          {"lightyellow", 21}};
+    for (const auto& c : cases)
+    {
+        std::string text = c.name;
+        EXPECT_EQ(tile_colour_from_name(text), c.index) << c.name;
+    }
+}
+
+TEST(ParseHighlight, WordsColoursAndReports)
+{
+    yorel_state.startup_errors.clear();
+    EXPECT_EQ(parse_highlight("standout"), 1);
+    EXPECT_EQ(parse_highlight("dim"), 6);
+    EXPECT_EQ(parse_highlight("reverse"), CHATTR_REVERSE);
+    EXPECT_EQ(parse_highlight("hi:red"), 4 * 256 + 7);
+    EXPECT_EQ(parse_highlight("hilite:yellow"), 14 * 256 + 7);
+    EXPECT_EQ(parse_highlight("highlight:3"), 775);
+    EXPECT_EQ(parse_highlight("none"), 0);
+    EXPECT_TRUE(yorel_state.startup_errors.empty());
+
+    EXPECT_EQ(parse_highlight("hilite:nothing"), 0);
+    EXPECT_EQ(parse_highlight("blinking"), 0);
+    ASSERT_EQ(yorel_state.startup_errors.size(), 2u);
+    EXPECT_EQ(yorel_state.startup_errors[0], "Bad highlight string -- hilite:nothing\n");
+    EXPECT_EQ(yorel_state.startup_errors[1], "Bad colour -- blinking\n");
+}
+
+TEST(ChannelNames, AllThirtyBothWays)
+{
+    const char* const names[] = {"plain",
+                                 "friend_action",
+                                 "prompt",
+                                 "god",
+                                 "pray",
+                                 "duration",
+                                 "danger",
+                                 "warning",
+                                 "food",
+                                 "recovery",
+                                 "sound",
+                                 "talk",
+                                 "talk_visual",
+                                 "intrinsic_gain",
+                                 "mutation",
+                                 "monster_spell",
+                                 "monster_enchant",
+                                 "friend_spell",
+                                 "friend_enchant",
+                                 "monster_damage",
+                                 "monster_target",
+                                 "rotten_meat",
+                                 "equipment",
+                                 "floor",
+                                 "multiturn",
+                                 "examine",
+                                 "examine_filter",
+                                 "diagnostic",
+                                 "error",
+                                 "tutorial"};
+    for (int ch = 0; ch < NUM_MESSAGE_CHANNELS; ++ch)
+    {
+        EXPECT_EQ(channel_from_name(names[ch]), ch);
+        EXPECT_EQ(channel_to_name(ch), names[ch]);
+    }
+    EXPECT_EQ(channel_from_name("error"), MSGCH_ERROR);
+    EXPECT_EQ(channel_from_name("Error"), -1);
+    EXPECT_EQ(channel_from_name("any"), -1);
+    EXPECT_EQ(channel_to_name(-1), "");
+    EXPECT_EQ(channel_to_name(30), "");
+}
+
+TEST(ParseChannelFilter, ChannelPrefixOrWholeText)
+{
+    const struct
+    {
+        const char* text;
+        int channel;
+        const char* pattern;
+    } cases[] = {
+        {"any:foo", -1, "foo"}, {"danger: You die ", 6, "You die"}, {"foo:bar", -1, "foo:bar"},
+        {":bar", -1, ":bar"},   {"no colon ", -1, "no colon "},     {"error:", 28, ""},
+    };
+    for (const auto& c : cases)
+    {
+        const channel_filter f = parse_channel_filter(c.text);
+        EXPECT_EQ(f.channel, c.channel) << c.text;
+        EXPECT_EQ(f.pattern.tostring(), c.pattern) << c.text;
+    }
+}
+
+TEST(AddMessageColours, ItemsAccumulateAndBadOnesDrop)
+{
+    option_set opts;
+    add_message_colours(opts, "mute:danger:, lightred:You die, green, pink:food:, 12:god:x");
+    ASSERT_EQ(opts.message_colour.size(), 3u);
+
+    EXPECT_EQ(opts.message_colour[0].colour, MSGCOL_MUTED);
+    EXPECT_EQ(opts.message_colour[0].message.channel, 6);
+    EXPECT_TRUE(opts.message_colour[0].message.pattern.empty());
+
+    EXPECT_EQ(opts.message_colour[1].colour, 12);
+    EXPECT_EQ(opts.message_colour[1].message.channel, -1);
+    EXPECT_TRUE(opts.message_colour[1].message.pattern.matches("You die..."));
+
+    EXPECT_EQ(opts.message_colour[2].colour, 12); // a number is allowed
+    EXPECT_EQ(opts.message_colour[2].message.channel, 3);
+
+    // Nothing here clears the list.
+    add_message_colour(opts, "blue:");
+    ASSERT_EQ(opts.message_colour.size(), 4u);
+    EXPECT_EQ(opts.message_colour[3].message.channel, -1);
+    EXPECT_TRUE(opts.message_colour[3].message.pattern.empty());
 }

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "config/command_line.h"
 #include "config/options.h"
 #include "files/files.h"
 
@@ -33,8 +34,9 @@ protected:
         char tmpl[] = "/tmp/yorel-files-XXXXXX";
         root = mkdtemp(tmpl);
         root += "/";
-        options = option_set();
-        system_environment = system_env();
+        options.save_dir.clear();
+        options.morgue_dir.clear();
+        system_environment = environment_settings();
     }
     void TearDown() override
     {

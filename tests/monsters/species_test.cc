@@ -19,12 +19,12 @@ class SpeciesTable : public testing::Test
 protected:
     void SetUp() override
     {
-        options.mon_glyph_override.clear();
+        options.mon_glyph_overrides.clear();
         init_monster_table();
     }
     void TearDown() override
     {
-        options.mon_glyph_override.clear();
+        options.mon_glyph_overrides.clear();
     }
 };
 
@@ -753,12 +753,12 @@ TEST_F(SpeciesTable, DisplayTableCopiesTheRowsGlyphsAndColours)
 
 TEST_F(SpeciesTable, GlyphOverridesApplyInOrderAndSkipTheProgramBug)
 {
-    push_mon_glyph(options, {MONS_PROGRAM_BUG, 'Q', 3});
-    push_mon_glyph(options, {MONS_ORC, 0, 9});      // colour only
-    push_mon_glyph(options, {MONS_GOBLIN, ' ', 0}); // glyph only
-    push_mon_glyph(options, {MONS_JACKAL, 'j', 4});
-    push_mon_glyph(options, {MONS_JACKAL, 'J', 0});     // a later override wins
-    push_mon_glyph(options, {MONS_NO_MONSTER, 'x', 1}); // no such type: skipped
+    options.mon_glyph_overrides.push_back({MONS_PROGRAM_BUG, 'Q', 3});
+    options.mon_glyph_overrides.push_back({MONS_ORC, 0, 9});      // colour only
+    options.mon_glyph_overrides.push_back({MONS_GOBLIN, ' ', 0}); // glyph only
+    options.mon_glyph_overrides.push_back({MONS_JACKAL, 'j', 4});
+    options.mon_glyph_overrides.push_back({MONS_JACKAL, 'J', 0});     // a later override wins
+    options.mon_glyph_overrides.push_back({MONS_NO_MONSTER, 'x', 1}); // no such type: skipped
     init_monster_glyphs();
 
     const struct
@@ -779,7 +779,7 @@ TEST_F(SpeciesTable, GlyphOverridesApplyInOrderAndSkipTheProgramBug)
     EXPECT_EQ(species_row(MONS_ORC)->colour, 4);
 
     // Rebuilding after the overrides are gone restores the rows' values.
-    options.mon_glyph_override.clear();
+    options.mon_glyph_overrides.clear();
     init_monster_glyphs();
     EXPECT_EQ(monster_glyph(MONS_JACKAL), 'h');
     EXPECT_EQ(monster_colour(MONS_ORC), 4);

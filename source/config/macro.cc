@@ -1,0 +1,54 @@
+#include "config/macro.h"
+
+#include <deque>
+
+#include "config/options.h"
+#include "foundation/message.h"
+
+int mouse_mode = MOUSE_PASSIVE;
+
+static std::deque<int> key_buffer;
+std::function<void()> key_wait_observer;
+
+void macro_buf_add(int key)
+{
+    key_buffer.push_back(key);
+}
+
+void macro_buf_add(const std::vector<int>& keys)
+{
+    key_buffer.insert(key_buffer.end(), keys.begin(), keys.end());
+}
+
+int keys_queued()
+{
+    return static_cast<int>(key_buffer.size());
+}
+
+int getch_default()
+{
+    flush_pending_message();
+    if (key_wait_observer)
+        key_wait_observer();
+    if (key_buffer.empty())
+        return -1;
+    const int key = key_buffer.front();
+    key_buffer.pop_front();
+    return key;
+}
+
+void flush_input_buffer(int reason)
+{
+    // Interim: see the header.
+    const bool wanted = reason >= 0 && reason < NUM_FLUSH_REASONS
+                            ? options.flush[reason]
+                            : reason == FLUSH_KEY_REPLAY_CANCEL || reason == FLUSH_ABORT_MACRO;
+    if (wanted)
+        key_buffer.clear();
+}
+
+bool is_processing_macro()
+{
+    // Interim: see the header.
+    return false;
+}

@@ -1,0 +1,83 @@
+// Names of the multi-turn actions and of what interrupts them.
+#include "game/delay.h"
+
+#include "foundation/state.h"
+#include "foundation/version.h"
+#include "game/interrupts.h"
+
+REVISION("$Rev: 10441 $");
+
+static const char* const delay_names[NUM_DELAYS] = {"not_delayed",
+                                                    "eat",
+                                                    "vampire_feed",
+                                                    "armour_on",
+                                                    "armour_off",
+                                                    "jewellery_on",
+                                                    "memorise",
+                                                    "butcher",
+                                                    "bottle_blood",
+                                                    "offer_corpse",
+                                                    "weapon_swap",
+                                                    "passwall",
+                                                    "drop_item",
+                                                    "multidrop",
+                                                    "ascending_stairs",
+                                                    "descending_stairs",
+                                                    "recite",
+                                                    "run",
+                                                    "rest",
+                                                    "travel",
+                                                    "macro",
+                                                    "macro_process_key",
+                                                    "interruptible",
+                                                    "uninterruptible"};
+
+static const char* const interrupt_names[NUM_AINTERRUPTS] = {
+    "force",   "keypress", "full_hp", "full_mp", "statue",         "hungry",   "message",
+    "hp_loss", "burden",   "stat",    "monster", "monster_attack", "teleport", "hit_monster"};
+
+delay_type delay_type_by_name(const std::string& name)
+{
+    for (int i = 0; i < NUM_DELAYS; ++i)
+        if (name == delay_names[i])
+            return static_cast<delay_type>(i);
+    if (name == "armor_on")
+        return DELAY_ARMOUR_ON;
+    if (name == "armor_off")
+        return DELAY_ARMOUR_OFF;
+    if (name == "memorize")
+        return DELAY_MEMORISE;
+    if (name == "jewelry_on")
+        return DELAY_JEWELLERY_ON;
+    return NUM_DELAYS;
+}
+
+std::string delay_name(int delay)
+{
+    return delay >= 0 && delay < NUM_DELAYS ? delay_names[delay] : "";
+}
+
+interrupt_kind interrupt_kind_by_name(const std::string& name)
+{
+    for (int i = 0; i < NUM_AINTERRUPTS; ++i)
+        if (name == interrupt_names[i])
+            return static_cast<interrupt_kind>(i);
+    return NUM_AINTERRUPTS;
+}
+
+offered_interrupt last_interrupt;
+
+bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg)
+{
+    // Interim: see the header.
+    last_interrupt.kind = kind;
+    last_interrupt.text =
+        arg.kind == INTERRUPT_DATA_STRING && arg.data ? static_cast<const char*>(arg.data) : "";
+    ++last_interrupt.count;
+    return interrupt_cmd_repeat(kind, arg);
+}
+
+bool interrupt_delays(interrupt_kind kind)
+{
+    return interrupt_delays(kind, interrupt_argument());
+}

@@ -1,0 +1,12 @@
+// The tutorial: its hints, its per-event flags and its counters.
+#pragma once
+
+// The tutorial's state, kept at the end of the options record; the tutorial
+// saves and loads it.
+// Interim: the type and the number of events left only; the per-event flags
+// and counters are still to come.
+struct tutorial_state
+{
+    int tutorial_type = 0;
+    int tutorial_left = 0; // the tutorial is active while above 0
+};
