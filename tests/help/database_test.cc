@@ -13,10 +13,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "config/command_line.h"
 #include "config/options.h"
 #include "files/files.h"
+#include "foundation/message_channel.h"
+#include "foundation/message_history.h"
 #include "foundation/stuff.h"
 #include "help/sqldbm.h"
+#include "message_fixture.h"
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -28,14 +32,17 @@ namespace
 {
 // A data directory and a save directory of the test's own, with helpers to
 // write sources, compile them and read the results.
-class TextDbTest : public testing::Test
+class TextDbTest : public MessageWindowTest
 {
 protected:
     std::string root, data, save;
     dbm_handle* handle = nullptr;
+    int message_position = 0;
 
     void SetUp() override
     {
+        MessageWindowTest::SetUp();
+        message_position = next_message_slot();
         char tmpl[] = "/tmp/yorel-textdb-XXXXXX";
         root = mkdtemp(tmpl);
         root += "/";
@@ -43,8 +50,7 @@ protected:
         save = root + "save/";
         fs::create_directories(data);
         fs::create_directories(save);
-        options = option_set();
-        system_environment = system_env();
+        system_environment = environment_settings();
         system_environment.yorel_dir = data;
         options.save_dir = save;
     }
@@ -75,6 +81,19 @@ protected:
         parse_text_source(data + "one.txt", save + "one");
         handle = dbm_open((save + "one").c_str());
         return handle;
+    }
+    // The diagnostic messages printed since the last call.
+    std::vector<std::string> diagnostics()
+    {
+        flush_pending_message();
+        std::vector<int> channels;
+        const std::vector<std::string> texts =
+            get_recent_messages(message_position, false, &channels);
+        std::vector<std::string> out;
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (channels[i] == MSGCH_DIAGNOSTICS)
+                out.push_back(texts[i]);
+        return out;
     }
     std::string raw(const std::string& key)
     {
@@ -285,6 +304,11 @@ TEST_F(TextDbTest, EmbeddedLuaIsReplacedByItsResult)
         EXPECT_EQ(std::string(c.expected) + "\n",
                   query_text_db(handle, "entry" + std::to_string(n++), false))
             << c.text;
+    // Only the entry without its closing marker complained, and only once.
+    EXPECT_THAT(diagnostics(), ElementsAre("Unbalanced {{, bailing."));
+    EXPECT_EQ(1,
+              stored_message((next_message_slot() + NUM_STORED_MESSAGES - 1) % NUM_STORED_MESSAGES)
+                  .repeats);
 }
 
 TEST_F(TextDbTest, AFailingChunkShowsItsErrorAndStopsTheRest)
@@ -299,12 +323,19 @@ TEST_F(TextDbTest, AFailingChunkShowsItsErrorAndStopsTheRest)
     EXPECT_THAT(runtime, testing::EndsWith("}} {{return 1}}\n"));
 }
 
-TEST_F(TextDbTest, ChunksAreWatchedLikeUserScripts)
+TEST_F(TextDbTest, ChunksRunUnderTheUserScriptLimits)
 {
-    compile("%%%%\nloop\n[{{while true do end}}] {{return 1}}\n%%%%\n");
-    const std::string text = query_text_db(handle, "loop", false);
-    EXPECT_THAT(text, testing::StartsWith("[{{"));
-    EXPECT_THAT(text, testing::EndsWith("}}] {{return 1}}\n"));
+    // The memory cap and the missing io library of user scripts hold here
+    // too; either failure is shown like any other.
+    compile("%%%%\nbig\n[{{return string.rep('x', 4000000)}}] {{return 1}}\n"
+            "%%%%\nio\n[{{return io.open('/etc/passwd')}}]\n%%%%\n");
+    for (const char* key : {"big", "io"})
+    {
+        const std::string text = query_text_db(handle, key, false);
+        EXPECT_THAT(text, testing::StartsWith("[{{")) << key;
+        EXPECT_THAT(text, testing::MatchesRegex("\\[\\{\\{.+\\}\\}\\].*")) << key;
+    }
+    EXPECT_THAT(query_text_db(handle, "big", false), testing::EndsWith("}}] {{return 1}}\n"));
 }
 
 TEST_F(TextDbTest, PlainLookupsChooseTheirDatabaseAndKeyCase)
@@ -398,8 +429,11 @@ TEST_F(TextDbTest, ReferencesExpandAtEveryLevel)
     EXPECT_EQ("Hail, lord of the deep! @player_name@ @ghost@",
               expand_db_references(handle, "greeting", "", count, 0));
 
+    EXPECT_THAT(diagnostics(), testing::IsEmpty());
+
     count = 0;
     EXPECT_EQ("an @ alone", expand_db_references(handle, "lone", "", count, 0));
+    EXPECT_THAT(diagnostics(), ElementsAre("Unbalanced @, bailing."));
 
     // The entry and nine nested levels are expanded; the tenth is cut off.
     count = 0;
@@ -407,6 +441,7 @@ TEST_F(TextDbTest, ReferencesExpandAtEveryLevel)
     for (int i = 0; i < 10; ++i)
         expected += "x ";
     EXPECT_EQ(expected + "TOO MUCH RECURSION", expand_db_references(handle, "self", "", count, 0));
+    EXPECT_THAT(diagnostics(), ElementsAre("Too many nested replacements, bailing."));
 }
 
 TEST_F(TextDbTest, AtMostAHundredReferencesPerLookup)
@@ -418,6 +453,7 @@ TEST_F(TextDbTest, AtMostAHundredReferencesPerLookup)
     int count = 0;
     EXPECT_EQ(std::string(100, 'o') + "@r@", expand_db_references(handle, "many", "", count, 0));
     EXPECT_EQ(101, count);
+    EXPECT_THAT(diagnostics(), ElementsAre("Too many string replacements, bailing."));
 }
 
 TEST_F(TextDbTest, ASuffixIsPreferredAtEveryLevel)

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "files/files.h"
-
 namespace fs = std::filesystem;
 
 namespace
@@ -36,11 +34,19 @@ TEST(GameStartup, CompilesTheShippedDatabasesOnce)
     char tmpl[] = "/tmp/yorel-start-XXXXXX";
     const std::string dir = mkdtemp(tmpl);
     ASSERT_EQ(0, run_game_in(dir));
+    // The compiled files lie in the "db" folder of the default save
+    // directory, wherever that is below the starting directory.
+    std::string db_dir;
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.path().filename() == "descriptions.db")
+            db_dir = entry.path().parent_path().string();
+    ASSERT_NE("", db_dir);
+    EXPECT_EQ("db", fs::path(db_dir).filename());
     for (const char* name :
          {"descriptions", "randart", "speak", "shout", "misc", "quotes", "help", "FAQ"})
-        EXPECT_TRUE(fs::exists(dir + "/db/" + name + ".db")) << name;
+        EXPECT_TRUE(fs::exists(db_dir + "/" + name + ".db")) << name;
 
-    const std::string help = dir + "/db/help.db";
+    const std::string help = db_dir + "/help.db";
     const fs::file_time_type built = fs::last_write_time(help);
     ASSERT_EQ(0, run_game_in(dir));
     EXPECT_EQ(built, fs::last_write_time(help));
