@@ -21,6 +21,7 @@
 #include "foundation/stuff.h"
 #include "help/sqldbm.h"
 #include "message_fixture.h"
+#include "temp_files.h"
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
@@ -35,7 +36,9 @@ namespace
 class TextDbTest : public MessageWindowTest
 {
 protected:
-    std::string root, data, save;
+    temp_directory dir{"yorel-textdb"};
+    const std::string root = dir.path;
+    std::string data, save;
     dbm_handle* handle = nullptr;
     int message_position = 0;
 
@@ -43,9 +46,6 @@ protected:
     {
         MessageWindowTest::SetUp();
         message_position = next_message_slot();
-        char tmpl[] = "/tmp/yorel-textdb-XXXXXX";
-        root = mkdtemp(tmpl);
-        root += "/";
         data = root + "data/";
         save = root + "save/";
         fs::create_directories(data);
@@ -59,7 +59,6 @@ protected:
         if (handle)
             dbm_close(handle);
         close_text_databases();
-        fs::remove_all(root);
     }
 
     void write(const std::string& name, const std::string& text)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_files.h"
+
 namespace fs = std::filesystem;
 
 namespace
@@ -17,18 +19,8 @@ namespace
 class StoreTest : public testing::Test
 {
 protected:
-    std::string root;
-
-    void SetUp() override
-    {
-        char tmpl[] = "/tmp/yorel-dbm-XXXXXX";
-        root = mkdtemp(tmpl);
-        root += "/";
-    }
-    void TearDown() override
-    {
-        fs::remove_all(root);
-    }
+    temp_directory dir{"yorel-dbm"};
+    const std::string root = dir.path;
 };
 
 std::string fetch(dbm_handle* h, const std::string& key)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "temp_files.h"
+
 namespace fs = std::filesystem;
 
 namespace
@@ -31,8 +33,8 @@ int run_game_in(const std::string& dir)
 
 TEST(GameStartup, CompilesTheShippedDatabasesOnce)
 {
-    char tmpl[] = "/tmp/yorel-start-XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    const temp_directory temp("yorel-start");
+    const std::string dir = temp.path;
     ASSERT_EQ(0, run_game_in(dir));
     // The compiled files lie in the "db" folder of the default save
     // directory, wherever that is below the starting directory.
@@ -50,5 +52,4 @@ TEST(GameStartup, CompilesTheShippedDatabasesOnce)
     const fs::file_time_type built = fs::last_write_time(help);
     ASSERT_EQ(0, run_game_in(dir));
     EXPECT_EQ(built, fs::last_write_time(help));
-    fs::remove_all(dir);
 }
