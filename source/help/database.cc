@@ -165,6 +165,8 @@ void store_text_entry(dbm_handle* handle, const std::string& key, std::string te
     dbm_store(handle, datum_view(key), datum_view(text));
 }
 
+namespace
+{
 // The line-by-line reader of the source format.
 struct source_reader
 {
@@ -205,6 +207,7 @@ struct source_reader
         text += '\n';
     }
 };
+} // namespace
 
 void parse_text_source(const std::string& source_path, const std::string& database_path)
 {
@@ -339,12 +342,15 @@ std::string lookup_faq_answer(const std::string& question_key)
 static const int max_replacements = 100;
 static const int max_nesting = 10;
 
+namespace
+{
 // One alternative of an entry with the running weight total as its bound.
 struct weighted_alternative
 {
     std::string text;
     int bound;
 };
+} // namespace
 
 std::string pick_weighted_alternative(dbm_handle* handle, const std::string& key,
                                       const std::string& suffix)
