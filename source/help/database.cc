@@ -92,6 +92,9 @@ void text_db::recompile() const
     for (const std::string& source : source_files)
         parse_text_source(find_data_file(source, true), building);
 
+    // A journal beside the real name belongs to no file of ours any more;
+    // SQLite would otherwise roll it into the new file.
+    remove((compiled + "-journal").c_str());
     if (rename((building + ".db").c_str(), compiled.c_str()) != 0)
     {
         _remove_store_file(building + ".db");
