@@ -21,3 +21,9 @@ void raise_xom_interest(int, int, bool)
 {
     // Interim: no interest is kept until the chaos god exists.
 }
+
+int god_colour(int)
+{
+    // Interim: see the header.
+    return 14;
+}
