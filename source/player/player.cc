@@ -1,8 +1,10 @@
 #include "player/player.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
+#include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/randart.h"
 #include "player/quiver.h"
@@ -291,4 +293,70 @@ bool species_in_genus(int genus, int species)
 bool level_allows_mapping()
 {
     return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);
+}
+
+int player_res_fire(bool, bool temp, bool)
+{
+    return temp && you.duration[DUR_RESIST_FIRE] > 0 ? 1 : 0;
+}
+
+int player_res_cold(bool, bool temp, bool)
+{
+    return temp && you.duration[DUR_RESIST_COLD] > 0 ? 1 : 0;
+}
+
+int player_res_poison(bool, bool temp, bool)
+{
+    return temp && you.duration[DUR_RESIST_POISON] > 0 ? 1 : 0;
+}
+
+int player_res_negative_energy(bool, bool, bool)
+{
+    return 0;
+}
+
+int player_res_steam_level(bool, bool, bool)
+{
+    return 0;
+}
+
+int player_speed_factor()
+{
+    const bool hasted = you.duration[DUR_HASTE] > 0;
+    const bool slowed = you.duration[DUR_SLOW] > 0;
+    if (hasted && !slowed)
+        return 5;
+    if (slowed && !hasted)
+        return 20;
+    return 10;
+}
+
+void player_poison(int amount, bool quiet)
+{
+    if (amount <= 0 || player_res_poison())
+        return;
+    const bool already = you.duration[DUR_POISONING] > 0;
+    you.duration[DUR_POISONING] += amount;
+    if (!quiet)
+        mpr(already ? "You are more poisoned." : "You are poisoned.", MSGCH_WARN);
+}
+
+void player_confuse(int amount, bool quiet)
+{
+    if (amount <= 0)
+        return;
+    const bool already = you.duration[DUR_CONF] > 0;
+    you.duration[DUR_CONF] = std::min(40, you.duration[DUR_CONF] + amount);
+    if (!quiet)
+        mpr(already ? "You are more confused." : "You are confused.", MSGCH_WARN);
+}
+
+void player_rot_max_hp(int amount)
+{
+    if (amount <= 0)
+        return;
+    you.hp_rot_offset -= amount;
+    you.hp_max = std::max(1, you.hp_max - amount);
+    you.hp = std::min(you.hp, you.hp_max);
+    you.redraw_hp = true;
 }

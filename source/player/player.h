@@ -435,3 +435,28 @@ bool species_in_genus(int genus, int species);
 // Whether the current level can be mapped and remembered: neither its own
 // flags nor its branch's carry "not_mappable".
 bool level_allows_mapping();
+
+// The player's resistances: (count unidentified items, count temporary
+// effects, count items). Fire and cold below 0 are vulnerabilities; poison 0
+// is none; negative energy 0..3, 3 full protection.
+// Interim: only the temporary resistance durations count (one level each);
+// species, mutations, forms and equipment are still to come.
+int player_res_fire(bool calc_unid = true, bool temp = true, bool items = true);
+int player_res_cold(bool calc_unid = true, bool temp = true, bool items = true);
+int player_res_poison(bool calc_unid = true, bool temp = true, bool items = true);
+int player_res_negative_energy(bool calc_unid = true, bool temp = true, bool items = true);
+int player_res_steam_level(bool calc_unid = true, bool temp = true, bool items = true);
+
+// The action-time base: 10, 5 when hasted, 20 when slowed.
+int player_speed_factor();
+
+// Poisons the player ("You are %spoisoned.").
+// Interim: the status line and the poison-resistance note are still to come.
+void player_poison(int amount, bool quiet = false);
+// Confuses the player, capped at 40 ("You are %sconfused.").
+// Interim: confusion resistance is still to come.
+void player_confuse(int amount, bool quiet = false);
+// Lowers the player's maximum hit points permanently.
+// Interim: lowers the rot offset and the maximum directly; the hit-point
+// calculation is still to come.
+void player_rot_max_hp(int amount);

@@ -20,6 +20,11 @@ struct level_id
     int depth = -1;
     int level_type = 0;
 
+    // The 0-based depth across the dungeon: the branch table's for a
+    // dungeon level, 51 for the Abyss, 52 for Pandemonium, the player's
+    // own for the other kinds.
+    int absolute_depth() const;
+
     bool operator==(const level_id& o) const
     {
         return branch == o.branch && depth == o.depth && level_type == o.level_type;
@@ -51,7 +56,6 @@ struct level_pos
         return pos < o.pos;
     }
 };
-
 
 // Interim: built from the player's branch, depth and level kind alone.
 level_id current_level_id();
