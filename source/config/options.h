@@ -17,6 +17,11 @@ struct option_set
 
     // "mon_glyph" overrides in the order given: {type, glyph or 0, colour or 0}.
     std::vector<monster_display_entry> mon_glyph_override;
+
+    // Interim: item naming and menu colouring read these two; their keys and
+    // the Lua options table are still to come.
+    bool show_uncursed = true;            // "uncursed " on items known uncursed
+    bool menu_colour_prefix_class = true; // the class word among the prefix words
 };
 
 extern option_set options;

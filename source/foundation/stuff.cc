@@ -542,3 +542,17 @@ item_stack_iter item_stack_iter::operator++(int)
     ++(*this);
     return copy;
 }
+
+char index_to_letter(int index)
+{
+    return static_cast<char>(index <= 25 ? index + 'a' : index + 'A' - 26);
+}
+
+int letter_to_index(int letter)
+{
+    if (letter >= 'a' && letter <= 'z')
+        return letter - 'a';
+    if (letter >= 'A' && letter <= 'Z')
+        return letter - 'A' + 26;
+    return letter;
+}

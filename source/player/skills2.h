@@ -23,3 +23,7 @@ enum skill_type
 
 // The highest level a skill reaches.
 constexpr int MAX_SKILL_LEVEL = 27;
+
+// The display name of a skill ("Short Blades"); null for a number with no
+// skill.
+const char* skill_label(int skill);
