@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/string_utils.h" // name_detail_level
 
-struct item_record;
+#include "items/item_record.h" // item_class_type
 
 // ---------------------------------------------------------------------------
 // Names.
@@ -79,3 +81,12 @@ std::string item_base_name(const item_record& item);
 bool corpse_has_name(const item_record& corpse);
 // The stored name, or empty.
 std::string get_corpse_name(const item_record& corpse);
+
+// ---------------------------------------------------------------------------
+// Look-ups from names, through the name cache.
+
+// The kind a database name belongs to, in any case; the caller's text is
+// lowered in place. OBJ_UNASSIGNED and 0 for a name of no kind.
+std::pair<item_class_type, int> item_kind_by_name(std::string& name);
+// A copy of the names of the kinds drawn with the glyph; empty for none.
+std::vector<std::string> item_names_for_glyph(unsigned glyph);

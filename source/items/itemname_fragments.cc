@@ -3,8 +3,10 @@
 #include <ostream>
 
 #include "foundation/debug.h"
+#include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemname_cache.h"
 #include "items/itemprop.h"
 
 namespace
@@ -177,4 +179,24 @@ std::string get_corpse_name(const item_record& corpse)
     if (!corpse.props.exists(CORPSE_NAME_KEY))
         return "";
     return corpse.props[CORPSE_NAME_KEY].get_string();
+}
+
+item_names_map item_names_cache;
+item_names_by_glyph_map item_names_by_glyph_cache;
+
+std::pair<item_class_type, int> item_kind_by_name(std::string& name)
+{
+    lowercase(name);
+    const auto found = item_names_cache.find(name);
+    if (found == item_names_cache.end())
+        return {OBJ_UNASSIGNED, 0};
+    return {found->second.first, found->second.second};
+}
+
+std::vector<std::string> item_names_for_glyph(unsigned glyph)
+{
+    const auto found = item_names_by_glyph_cache.find(glyph);
+    if (found == item_names_by_glyph_cache.end())
+        return {};
+    return found->second;
 }

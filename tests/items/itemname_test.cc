@@ -13,6 +13,7 @@
 #include "foundation/state.h"
 #include "items/identify.h"
 #include "items/itemname.h"
+#include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "items/randname.h"
 #include "monsters/monster_type.h"
@@ -174,6 +175,30 @@ TEST(ItemNameFragmentsDeathTest, CallerContracts)
     EXPECT_DEATH(corpse_has_name(make_item(OBJ_FOOD, FOOD_CHUNK)), "OBJ_CORPSES");
     build_item_prop_index();
     EXPECT_DEATH(ammo_name_for_launcher(make_item(OBJ_WEAPONS, WPN_DAGGER)), "is_range_weapon");
+}
+
+TEST(ItemNameFragments, LookupsFromNames)
+{
+    item_names_cache.clear();
+    item_names_by_glyph_cache.clear();
+    item_names_cache["potion of healing"] = {OBJ_POTIONS, 0};
+    item_names_cache["ziv or aru"] = {OBJ_ORBS, 0};
+    item_names_by_glyph_cache['!'] = {"potion of healing"};
+
+    std::string typed = "Potion of HEALING";
+    const auto kind = item_kind_by_name(typed);
+    EXPECT_EQ(kind.first, OBJ_POTIONS);
+    EXPECT_EQ(kind.second, 0);
+    EXPECT_EQ(typed, "potion of healing");
+    std::string orb = "Ziv or Aru";
+    EXPECT_EQ(item_kind_by_name(orb).first, OBJ_ORBS);
+    std::string nothing = "Eggplant";
+    EXPECT_EQ(item_kind_by_name(nothing), std::make_pair(OBJ_UNASSIGNED, 0));
+
+    EXPECT_EQ(item_names_for_glyph('!'), std::vector<std::string>{"potion of healing"});
+    EXPECT_TRUE(item_names_for_glyph('?').empty());
+    item_names_cache.clear();
+    item_names_by_glyph_cache.clear();
 }
 
 // ---------------------------------------------------------------------------
