@@ -85,6 +85,37 @@ const char* equipment_suffix(const item_record& item)
     return "";
 }
 
+// The article of a level: one item takes "a"/"an" at the indefinite and
+// inventory levels, several items only the definite and possessive words.
+const char* article_text(name_detail_level descrip, bool several, bool vowel)
+{
+    switch (descrip)
+    {
+    case DESC_CAP_THE:
+        return "The ";
+    case DESC_NOCAP_THE:
+        return "the ";
+    case DESC_CAP_YOUR:
+        return "Your ";
+    case DESC_NOCAP_YOUR:
+        return "your ";
+    case DESC_NOCAP_ITS:
+        return "its ";
+    case DESC_CAP_A:
+        if (several)
+            return "";
+        return vowel ? "An " : "A ";
+    case DESC_NOCAP_A:
+    case DESC_INVENTORY_EQUIP:
+    case DESC_INVENTORY:
+        if (several)
+            return "";
+        return vowel ? "an " : "a ";
+    default:
+        return "";
+    }
+}
+
 const char* tried_note(const item_record& item)
 {
     switch (item_type_ident_state(item))
@@ -143,64 +174,16 @@ std::string item_name(const item_record& item, name_detail_level descrip, bool t
             name += capital ? "The " : "the ";
         }
     }
-    else if (item.quantity > 1)
+    else
     {
-        switch (descrip)
-        {
-        case DESC_CAP_THE:
-            name += "The ";
-            break;
-        case DESC_NOCAP_THE:
-            name += "the ";
-            break;
-        case DESC_CAP_YOUR:
-            name += "Your ";
-            break;
-        case DESC_NOCAP_YOUR:
-            name += "your ";
-            break;
-        case DESC_NOCAP_ITS:
-            name += "its ";
-            break;
-        default:
-            break;
-        }
-        if (descrip != DESC_BASE_NAME && descrip != DESC_KIND_NAME && descrip != DESC_DATABASE_NAME)
+        const bool several = item.quantity > 1;
+        name += article_text(descrip, several, vowel);
+        if (several && descrip != DESC_BASE_NAME && descrip != DESC_KIND_NAME
+            && descrip != DESC_DATABASE_NAME)
         {
             name +=
                 quantity_in_words ? number_in_words(item.quantity) : std::to_string(item.quantity);
             name += ' ';
-        }
-    }
-    else
-    {
-        switch (descrip)
-        {
-        case DESC_CAP_THE:
-            name += "The ";
-            break;
-        case DESC_NOCAP_THE:
-            name += "the ";
-            break;
-        case DESC_CAP_A:
-            name += vowel ? "An " : "A ";
-            break;
-        case DESC_NOCAP_A:
-        case DESC_INVENTORY_EQUIP:
-        case DESC_INVENTORY:
-            name += vowel ? "an " : "a ";
-            break;
-        case DESC_CAP_YOUR:
-            name += "Your ";
-            break;
-        case DESC_NOCAP_YOUR:
-            name += "your ";
-            break;
-        case DESC_NOCAP_ITS:
-            name += "its ";
-            break;
-        default:
-            break;
         }
     }
 
