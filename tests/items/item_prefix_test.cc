@@ -49,12 +49,7 @@ protected:
             you.skills[s] = 0;
         for (int i = 0; i < MAX_KNOWN_SPELLS; ++i)
             you.spells[i] = SPELL_NO_SPELL;
-        for (int eq = 0; eq < NUM_EQUIP; ++eq)
-            you.equip[eq] = -1;
-        for (int i = 0; i < ENDOFPACK; ++i)
-            you.inv[i].clear();
-        if (you.quiver)
-            *you.quiver = quiver_state();
+        empty_player_pack();
     }
     void TearDown() override
     {

@@ -63,12 +63,7 @@ protected:
         options.show_uncursed = true;
         options.menu_colour_prefix_class = true;
         yorel_state.arena = false;
-        for (int eq = 0; eq < NUM_EQUIP; ++eq)
-            you.equip[eq] = -1;
-        for (int i = 0; i < ENDOFPACK; ++i)
-            you.inv[i].clear();
-        if (you.quiver)
-            *you.quiver = quiver_state();
+        empty_player_pack();
     }
     void TearDown() override
     {
