@@ -543,14 +543,16 @@ item_stack_iter item_stack_iter::operator++(int)
     return copy;
 }
 
+char index_to_letter(int index)
+{
+    return static_cast<char>(index <= 25 ? index + 'a' : index + 'A' - 26);
+}
+
 int letter_to_index(int letter)
 {
     if (letter >= 'a' && letter <= 'z')
         return letter - 'a';
-    return letter - 'A' + 26;
-}
-
-char index_to_letter(int index)
-{
-    return index < 26 ? static_cast<char>('a' + index) : static_cast<char>('A' + index - 26);
+    if (letter >= 'A' && letter <= 'Z')
+        return letter - 'A' + 26;
+    return letter;
 }
