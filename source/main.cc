@@ -3,12 +3,16 @@
 #include "foundation/debug.h"
 #include "foundation/version.h"
 #include "help/database.h"
+#include "world/branch.h"
 
 REVISION("$Rev: 10452 $");
 
 int main(int argc, char** argv)
 {
     platform_startup_hook();
+
+    // The branch rows are indexed by their ids everywhere.
+    check_branch_table_order();
 
     read_environment();
     check_command_line(argc, argv);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // Why typed-ahead keys are dropped.
@@ -66,3 +67,25 @@ enum mouse_mode_type
     MOUSE_MACRO_EDIT = 6
 };
 extern int mouse_mode;
+
+// The keymap contexts, each with its own keymaps.
+enum keymap_context
+{
+    KMC_DEFAULT = 0,
+    KMC_LEVELMAP = 1,
+    KMC_TARGETING = 2,
+    KMC_CONFIRM = 3,
+    KMC_MENU = 4,
+    KMC_CONTEXT_COUNT = 5,
+    KMC_NONE = 6
+};
+
+// Takes the next key as the keymaps of the context rewrite it.
+// Interim: there are no keymaps yet; the key comes from the buffer as it is.
+int getch_with_keymap(keymap_context context);
+
+// Reads a line of at most size - 1 characters: Enter ends it (result 0),
+// Escape or the end of the keys cancels it (nonzero); Backspace removes a
+// character.
+// Interim: no input history, key filter or display of the line yet.
+int read_line_with_prompt(std::string& line, int size, int wrap_column);

@@ -432,6 +432,10 @@ int player_mutation_degree(int mutation);
 // Genus 0 is the draconians; species SP_UNKNOWN means the player's.
 bool species_in_genus(int genus, int species);
 
+// Whether the current level can be mapped and remembered: neither its own
+// flags nor its branch's carry "not_mappable".
+bool level_allows_mapping();
+
 // The player's resistances, counting unidentified items, temporary effects
 // and items as asked: poison 0 means none; negative energy 0..3.
 // Interim: items, mutations and durations are not counted yet; these answer
