@@ -307,12 +307,12 @@ int player_res_cold(bool, bool temp, bool)
 
 int player_res_poison(bool, bool temp, bool)
 {
-    return temp && you.duration[DUR_RESIST_POISON] > 0 ? 1 : 0;
+    return std::max(you.res_poison(), temp && you.duration[DUR_RESIST_POISON] > 0 ? 1 : 0);
 }
 
 int player_res_negative_energy(bool, bool, bool)
 {
-    return 0;
+    return you.res_negative_energy();
 }
 
 int player_res_steam_level(bool, bool, bool)
@@ -359,4 +359,25 @@ void player_rot_max_hp(int amount)
     you.hp_max = std::max(1, you.hp_max - amount);
     you.hp = std::min(you.hp, you.hp_max);
     you.redraw_hp = true;
+}
+
+bool player_teleport_control(bool, bool, bool)
+{
+    return false;
+}
+
+bool player_controlled_flight()
+{
+    return false;
+}
+
+bool player_has_permanent_levitation()
+{
+    return false;
+}
+
+bool spell_is_memorised(int spell)
+{
+    return spell > SPELL_NO_SPELL && spell < NUM_SPELLS
+           && you.has_spell(static_cast<spell_type>(spell));
 }

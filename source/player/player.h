@@ -460,3 +460,10 @@ void player_confuse(int amount, bool quiet = false);
 // Interim: lowers the rot offset and the maximum directly; the hit-point
 // calculation is still to come.
 void player_rot_max_hp(int amount);
+// Interim: teleport control, flight and levitation from items, mutations and
+// durations are still to come; these answer false.
+bool player_teleport_control(bool calc_unid, bool temp, bool items);
+bool player_controlled_flight();
+bool player_has_permanent_levitation();
+// The player has the spell in memory.
+bool spell_is_memorised(int spell);
