@@ -2,12 +2,16 @@
 #include "config/command_line.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
+#include "world/branch.h"
 
 REVISION("$Rev: 10452 $");
 
 int main(int argc, char** argv)
 {
     platform_startup_hook();
+
+    // The branch rows are indexed by their ids everywhere.
+    check_branch_table_order();
 
     read_environment();
     check_command_line(argc, argv);

@@ -4,6 +4,9 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 int mouse_mode = MOUSE_PASSIVE;
 
@@ -51,4 +54,31 @@ bool is_processing_macro()
 {
     // Interim: see the header.
     return false;
+}
+
+int getch_with_keymap(keymap_context)
+{
+    // Interim: see the header.
+    return getch_default();
+}
+
+int read_line_with_prompt(std::string& line, int size, int)
+{
+    // Interim: see the header.
+    line.clear();
+    for (;;)
+    {
+        const int key = getch_default();
+        if (key == 27 || key < 0)
+            return 1;
+        if (key == '\r' || key == '\n')
+            return 0;
+        if (key == 8 || key == 127)
+        {
+            if (!line.empty())
+                line.pop_back();
+        }
+        else if (key >= 32 && key < 256 && static_cast<int>(line.size()) < size - 1)
+            line += static_cast<char>(key);
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // Why typed-ahead keys are dropped.
@@ -66,3 +67,26 @@ enum mouse_mode_type
     MOUSE_MACRO_EDIT = 6
 };
 extern int mouse_mode;
+
+enum keymap_context
+{
+    KMC_DEFAULT = 0,
+    KMC_LEVELMAP = 1,
+    KMC_TARGETING = 2,
+    KMC_CONFIRM = 3,
+    KMC_MENU = 4,
+    KMC_CONTEXT_COUNT = 5,
+    KMC_NONE = 6
+};
+
+constexpr int MOUSE_MODE_PROMPT = MOUSE_ANY_KEY;
+
+// Interim: keymaps are not built yet; keys come from the key buffer,
+// unmapped.
+int getch_with_keymap(keymap_context context);
+
+// Reads a line of at most size - 1 characters into the text: Enter ends it
+// (result 0), Escape or no more keys cancels it (nonzero); Backspace removes a
+// character.
+// Interim: no history, no key filter and no display of the line yet.
+int read_line_with_prompt(std::string& line, int size, int wrap_column);

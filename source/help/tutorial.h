@@ -10,3 +10,9 @@ struct tutorial_state
     int tutorial_type = 0;
     int tutorial_left = 0; // the tutorial is active while above 0
 };
+
+#include "foundation/coord.h"
+
+// Shows the one-time hint of a tutorial event.
+// Interim: the hints are not written yet; nothing is shown.
+void tutorial_hint(int event, const coord_def& cell = coord_def());

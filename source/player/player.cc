@@ -7,6 +7,7 @@
 #include "items/randart.h"
 #include "player/quiver.h"
 #include "records/kills.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10367 $");
 
@@ -285,4 +286,9 @@ bool species_in_genus(int genus, int species)
         species = you.species;
     // Interim: only the draconian genus is known yet.
     return genus == 0 && species >= SP_RED_DRACONIAN && species <= SP_BASE_DRACONIAN;
+}
+
+bool level_allows_mapping()
+{
+    return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);
 }

@@ -431,3 +431,7 @@ bool item_usable_in_form(const item_record& item);
 int player_mutation_degree(int mutation);
 // Genus 0 is the draconians; species SP_UNKNOWN means the player's.
 bool species_in_genus(int genus, int species);
+
+// Whether the current level can be mapped and remembered: neither its own
+// flags nor its branch's carry "not_mappable".
+bool level_allows_mapping();

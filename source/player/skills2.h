@@ -18,6 +18,7 @@ enum skill_type
     SK_CROSSBOWS = 10,
     SK_DARTS = 11,
     SK_THROWING = 12,
+    SK_TRANSLOCATIONS = 30,
     NUM_SKILLS = 50
 };
 

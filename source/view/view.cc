@@ -2,7 +2,9 @@
 
 #include "foundation/defines.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "player/player.h"
+#include "world/terrain.h"
 
 bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell)
 {
@@ -88,4 +90,31 @@ std::string monster_equipment_text(const actor& mons)
 {
     // Interim: see the header.
     return mons.name(DESC_CAP_A, false);
+}
+
+std::string describe_feature_type(int feature, name_detail_level level, bool add_stop)
+{
+    // Interim: see the header.
+    std::string desc;
+    if (feature >= 0 && feature < NUM_REAL_FEATURES)
+        desc = feature_key_name(feature);
+    if (desc.empty())
+        desc = feature >= 0 && feature < NUM_FEATURES ? "feature " + std::to_string(feature) : "";
+    for (char& ch : desc)
+        if (ch == '_')
+            ch = ' ';
+    if (desc.empty())
+        return desc;
+    if (level == DESC_CAP_THE || level == DESC_NOCAP_THE)
+        desc = (level == DESC_CAP_THE ? "The " : "the ") + desc;
+    else if (level == DESC_CAP_A || level == DESC_NOCAP_A)
+        desc = article_a(desc, level == DESC_NOCAP_A);
+    if (add_stop)
+        desc += ".";
+    return desc;
+}
+
+void redraw_dungeon_view()
+{
+    // Interim: see the header.
 }
