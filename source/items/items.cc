@@ -40,6 +40,13 @@ bool item_is_unique_rune(const item_record& item)
     return item_is_rune(item) && item.plus != RUNE_DEMONIC && item.plus != RUNE_ABYSSAL;
 }
 
+int rune_count_attribute(const item_record& rune)
+{
+    if (rune.plus == RUNE_DEMONIC)
+        return ATTR_DEMONIC_RUNES_HELD;
+    return rune.plus == RUNE_ABYSSAL ? ATTR_ABYSSAL_RUNES_HELD : ATTR_RUNES_HELD;
+}
+
 bool is_stackable_item(const item_record& item)
 {
     if (!is_valid_item(item))
@@ -313,10 +320,7 @@ static void item_left_game(const item_record& item)
     }
     if (item_is_rune(item) && (item.flags & ISFLAG_COUNTED))
     {
-        const int attr = item.plus == RUNE_DEMONIC   ? ATTR_DEMONIC_RUNES_HELD
-                         : item.plus == RUNE_ABYSSAL ? ATTR_ABYSSAL_RUNES_HELD
-                                                     : ATTR_RUNES_HELD;
-        you.attribute[attr] -= item.quantity;
+        you.attribute[rune_count_attribute(item)] -= item.quantity;
     }
 }
 

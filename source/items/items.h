@@ -21,6 +21,8 @@ struct monsters;
 // 50) nor abyssal (plus 51).
 bool item_is_rune(const item_record& item);
 bool item_is_unique_rune(const item_record& item);
+// The player attribute that counts runes of this kind held.
+int rune_count_attribute(const item_record& rune);
 // Valid, and a missile, scroll, potion, gold, rune or food other than a
 // chunk.
 bool is_stackable_item(const item_record& item);
