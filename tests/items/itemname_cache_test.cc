@@ -19,6 +19,7 @@ protected:
     {
         for (int i = 0; i < MAX_ITEMS; ++i)
             mitm[i].clear();
+        build_item_prop_index();
         yorel_state.startup_errors.clear();
         init_item_name_cache();
     }
