@@ -4,9 +4,6 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
-#include "foundation/version.h"
-
-REVISION("$Rev: 10470 $");
 
 int mouse_mode = MOUSE_PASSIVE;
 
@@ -59,7 +56,14 @@ bool is_processing_macro()
 int getch_with_keymap(keymap_context)
 {
     // Interim: see the header.
-    return getch_default();
+    flush_pending_message();
+    if (key_wait_observer)
+        key_wait_observer();
+    if (key_buffer.empty())
+        return -1;
+    const int key = key_buffer.front();
+    key_buffer.pop_front();
+    return key;
 }
 
 int read_line_with_prompt(std::string& line, int size, int)
@@ -69,7 +73,7 @@ int read_line_with_prompt(std::string& line, int size, int)
     for (;;)
     {
         const int key = getch_default();
-        if (key == 27 || key < 0)
+        if (key == ESCAPE || key == -1)
             return 1;
         if (key == '\r' || key == '\n')
             return 0;

@@ -68,6 +68,7 @@ enum mouse_mode_type
 };
 extern int mouse_mode;
 
+// The keymap contexts, each with its own keymaps.
 enum keymap_context
 {
     KMC_DEFAULT = 0,
@@ -79,14 +80,12 @@ enum keymap_context
     KMC_NONE = 6
 };
 
-constexpr int MOUSE_MODE_PROMPT = MOUSE_ANY_KEY;
-
-// Interim: keymaps are not built yet; keys come from the key buffer,
-// unmapped.
+// Takes the next key as the keymaps of the context rewrite it.
+// Interim: there are no keymaps yet; the key comes from the buffer as it is.
 int getch_with_keymap(keymap_context context);
 
-// Reads a line of at most size - 1 characters into the text: Enter ends it
-// (result 0), Escape or no more keys cancels it (nonzero); Backspace removes a
+// Reads a line of at most size - 1 characters: Enter ends it (result 0),
+// Escape or the end of the keys cancels it (nonzero); Backspace removes a
 // character.
-// Interim: no history, no key filter and no display of the line yet.
+// Interim: no input history, key filter or display of the line yet.
 int read_line_with_prompt(std::string& line, int size, int wrap_column);

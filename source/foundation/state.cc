@@ -480,13 +480,3 @@ void run_state::dump_run_state()
             fprintf(stderr, "    %s\n", debug_mon_str(mon).c_str());
     }
 }
-
-bool is_repeating_cmd()
-{
-    return yorel_state.is_repeating_cmd();
-}
-
-void stop_cmd_repetition(const std::string& reason)
-{
-    yorel_state.stop_cmd_repetition(reason);
-}

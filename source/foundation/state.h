@@ -137,7 +137,3 @@ extern run_state yorel_state;
 
 // The command repetition's reaction to an interrupt, for the action queue.
 bool interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg);
-
-// The run state's command repetition, for callers without the record at hand.
-bool is_repeating_cmd();
-void stop_cmd_repetition(const std::string& reason = "");

@@ -291,11 +291,6 @@ void set_redraw_status(uint64_t flags);
 // in the terse form.
 std::string make_time_string(long seconds, bool terse = false);
 
-// Inventory letters: 'a'..'z' are 0..25, 'A'..'Z' 26..51; any other
-// character is its own index.
-char index_to_letter(int the_index);
-int letter_to_index(int the_letter);
-
 inline bool is_element_colour(int col)
 {
     return (col & 127) >= 32;

@@ -210,25 +210,3 @@ void set_cursor_enabled(bool on)
 {
     text_cursor = on;
 }
-
-static std::string console_keys;
-
-int getch_ck()
-{
-    // Interim: see the header.
-    if (console_keys.empty())
-        return 27;
-    const int key = static_cast<unsigned char>(console_keys[0]);
-    console_keys.erase(0, 1);
-    return key;
-}
-
-void queue_console_keys(const std::string& keys)
-{
-    console_keys += keys;
-}
-
-void clear_console_keys()
-{
-    console_keys.clear();
-}

@@ -18,13 +18,6 @@ void text_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Clears the text and puts the cursor at (1, 1).
 void clear_screen();
 
-// One key from the console input.
-// Interim: the window's event loop is not built yet; keys come from a queue
-// that tests fill, and an empty queue reads as Escape (27).
-int getch_ck();
-void queue_console_keys(const std::string& keys);
-void clear_console_keys();
-
 // The in-memory model, for tests: the text of a 1-based row (trailing unset
 // cells left out) and the colour written at a cell (-1 when nothing is there).
 std::string screen_line_text(int y);

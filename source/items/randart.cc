@@ -55,8 +55,8 @@ int artefact_property(const item_record& item, artefact_prop_type prop)
 {
     ASSERT(is_random_artefact(item));
     ASSERT(prop >= 0 && prop < RAP_NUM_PROPERTIES);
-    // Interim: the property vector lives in the item's property table, which
-    // cannot hold values yet.
+    // Interim: the artefact property vectors and their generation are still
+    // to come; every property reads 0.
     return 0;
 }
 

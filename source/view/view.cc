@@ -74,24 +74,6 @@ void init_char_table(int)
     // Interim: no glyph tables exist yet.
 }
 
-view_geometry yorel_view;
-
-void layout_view(view_geometry&)
-{
-    // Interim: see the header.
-}
-
-void flush_monster_in_view()
-{
-    // Interim: see the header.
-}
-
-std::string monster_equipment_text(const actor& mons)
-{
-    // Interim: see the header.
-    return mons.name(DESC_CAP_A, false);
-}
-
 std::string describe_feature_type(int feature, name_detail_level level, bool add_stop)
 {
     // Interim: see the header.
@@ -117,4 +99,22 @@ std::string describe_feature_type(int feature, name_detail_level level, bool add
 void redraw_dungeon_view()
 {
     // Interim: see the header.
+}
+
+view_geometry yorel_view;
+
+void layout_view(view_geometry&)
+{
+    // Interim: see the header.
+}
+
+void flush_monster_in_view()
+{
+    // Interim: see the header.
+}
+
+std::string monster_equipment_text(const actor& mons)
+{
+    // Interim: see the header.
+    return mons.name(DESC_CAP_A, false);
 }

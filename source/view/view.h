@@ -44,25 +44,6 @@ void get_monster_glyph(const monsters& mons, unsigned& glyph, int& colour);
 // Interim: the glyph tables are still to come; nothing is filled.
 void init_char_table(int char_set);
 
-class actor;
-
-// The viewport and screen geometry.
-// Interim: only the message area's size; the other regions and the layout
-// itself are still to come.
-struct view_geometry
-{
-    coord_def msg_size{80, 7}; // width and height of the message area
-};
-extern view_geometry yorel_view;
-
-// Interim: the viewport layout is still to come; nothing to compute.
-void layout_view(view_geometry& view);
-// Interim: there is no line of sight to notice an acting monster in yet.
-void flush_monster_in_view();
-// Interim: the monster's plain name; its attitude and equipment are still to
-// come.
-std::string monster_equipment_text(const actor& mons);
-
 // The description of a feature at a description level, with a full stop
 // when add_stop is set.
 // Interim: the feature's key name with blanks for underscores ("closed door"),
@@ -85,3 +66,22 @@ struct remembered_cell
 // Redraws the map view.
 // Interim: there is no map view to draw yet.
 void redraw_dungeon_view();
+
+class actor;
+
+// The viewport and screen geometry.
+// Interim: only the message area's size; the other regions and the layout
+// itself are still to come.
+struct view_geometry
+{
+    coord_def msg_size{80, 7}; // width and height of the message area
+};
+extern view_geometry yorel_view;
+
+// Interim: the viewport layout is still to come; nothing to compute.
+void layout_view(view_geometry& view);
+// Interim: there is no line of sight to notice an acting monster in yet.
+void flush_monster_in_view();
+// Interim: the monster's plain name; its attitude and equipment are still to
+// come.
+std::string monster_equipment_text(const actor& mons);

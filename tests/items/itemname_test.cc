@@ -679,6 +679,17 @@ TEST_F(ItemName, PackLetters)
     EXPECT_EQ(item_name(you.inv[26], DESC_INVENTORY), "A - 4 arrows");
     // Other levels never show the letter.
     EXPECT_EQ(item_name(you.inv[2], DESC_NOCAP_A), "a dagger");
+    // A floor stack of several has no article at the inventory levels.
+    EXPECT_EQ(item_name(item_of(OBJ_MISSILES, MI_DART, 0, 0, 0, 0, 5), DESC_INVENTORY), "5 darts");
+
+    set_type_id_state(OBJ_POTIONS, 0, IDSTATE_TRIED);
+    item_record& potions = put_in_pack(item_of(OBJ_POTIONS, 0, 0, 0, 8, 0, 3), 1);
+    potions.inscription = "quaff";
+    EXPECT_EQ(item_name(potions, DESC_INVENTORY), "b - 3 red potions {tried, quaff}");
+    EXPECT_EQ(item_name(potions, DESC_INVENTORY, true), "b) 3 red potions {tried, quaff}");
+    EXPECT_EQ(item_name(potions, DESC_INVENTORY, false, true), "b - 3 potions of healing {quaff}");
+    EXPECT_EQ(item_name(potions, DESC_INVENTORY, false, false, true, true),
+              "b - three red potions {tried, quaff}");
 }
 
 TEST_F(ItemName, EquipmentSuffixes)
