@@ -6,6 +6,7 @@
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -530,6 +531,29 @@ bool reduce_inventory_quantity(int obj, int amount, bool quiet)
     if (!quiet)
         update_burden_state();
     return used_up;
+}
+
+bool compare_drop_order(int slot_a, int slot_b)
+{
+    const int eq_a = get_equip_slot(you.inv[slot_a]);
+    const int eq_b = get_equip_slot(you.inv[slot_b]);
+    if (eq_a != -1 && eq_b != -1)
+        return eq_a < eq_b;
+    if (eq_a != -1 || eq_b != -1)
+        return eq_a == -1;
+    return slot_a < slot_b;
+}
+
+std::string drop_turns_text(const std::vector<int>& selected_slots)
+{
+    if (selected_slots.empty())
+        return "";
+    bool extra = false;
+    for (int slot : selected_slots)
+        if (get_equip_slot(you.inv[slot]) > EQ_WEAPON)
+            extra = true;
+    return make_stringf(" (%lu%s turn%s)", static_cast<unsigned long>(selected_slots.size()),
+                        extra ? "+" : "", selected_slots.size() > 1 ? "s" : "");
 }
 
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)

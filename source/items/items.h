@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "foundation/coord.h"
 
@@ -109,6 +111,15 @@ int get_equip_slot(const item_record& item);
 // item was used up and removed.
 void inc_inv_item_quantity(int obj, int amount, bool quiet = false);
 bool reduce_inventory_quantity(int obj, int amount, bool quiet = false);
+
+// The drop menu: the order in which the chosen pack slots are dropped (items
+// not worn or wielded first, in slot order, then equipped ones by equipment
+// slot), and the time note of a selection (" (3+ turns)": "+" when taking
+// off armour or jewellery costs extra time).
+// Interim: the inventory menu's entries are still to come, so both take the
+// chosen pack slots themselves.
+bool compare_drop_order(int slot_a, int slot_b);
+std::string drop_turns_text(const std::vector<int>& selected_slots);
 
 // The missile is ammunition that the launcher fires.
 // Interim: compares the missile kind with the launcher's only; the rest of

@@ -2,6 +2,7 @@
 // pack slots, with a consistency walk over every place an item can be.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <vector>
@@ -444,6 +445,24 @@ TEST_F(ItemLinks, PackQuantities)
     EXPECT_FALSE(is_valid_item(you.inv[4]));
     EXPECT_NE(recent_messages().find("You are now empty-handed."), std::string::npos);
     EXPECT_EQ(get_equip_slot(you.inv[4]), -1);
+}
+
+TEST_F(ItemLinks, DropOrderAndTimeNote)
+{
+    for (int s : {0, 1, 2})
+    {
+        you.inv[s] = make_item(s == 1 ? OBJ_POTIONS : OBJ_ARMOUR, 0);
+        you.inv[s].pos = ITEM_IN_INVENTORY;
+        you.inv[s].link = s;
+    }
+    you.equip[EQ_BODY_ARMOUR] = 0;
+    you.equip[EQ_HELMET] = 2;
+    std::vector<int> chosen = {0, 1, 2};
+    std::sort(chosen.begin(), chosen.end(), compare_drop_order);
+    EXPECT_EQ(chosen, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(drop_turns_text(chosen), " (3+ turns)");
+    EXPECT_EQ(drop_turns_text({1}), " (1 turn)");
+    EXPECT_EQ(drop_turns_text({}), "");
 }
 
 // Random moves between floor, shop, monster and pack, checked after each.
