@@ -13,6 +13,7 @@
 #include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/shopping.h"
 #include "monsters/monsters.h"
@@ -560,4 +561,24 @@ bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)
 {
     return missile.base_type == OBJ_MISSILES && launcher.base_type == OBJ_WEAPONS
            && weapon_ammo_type(launcher) == missile.sub_type;
+}
+
+bool move_item_to_cell(const item_record& item, const coord_def& where)
+{
+    for (int link = igrd(where); link != NON_ITEM; link = mitm[link].link)
+    {
+        if (items_stack(item, mitm[link]))
+        {
+            inc_mitm_item_quantity(link, item.quantity);
+            return true;
+        }
+    }
+    const int slot = get_item_slot(0);
+    if (slot == NON_ITEM)
+        return false;
+    mitm[slot] = item;
+    mitm[slot].pos = where;
+    mitm[slot].link = igrd(where);
+    igrd(where) = slot;
+    return true;
 }

@@ -60,6 +60,10 @@ void link_items();
 void fix_item_coordinates();
 // Moves a whole cell stack onto another cell, in front of what lies there.
 void move_item_stack(const coord_def& from, const coord_def& to);
+// Puts a copy of the item on a cell: merged into a stack there that it
+// stacks with, else in a free slot of `mitm` at the head of the cell's
+// stack. False when no slot is free.
+bool move_item_to_cell(const item_record& item, const coord_def& where);
 // Takes an item out of its chain or its holder's inventory; afterwards it is
 // nowhere: pos (0, 0), link NON_ITEM. A damaged chain is repaired as far as
 // it can be, leaving the slot empty.
