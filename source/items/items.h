@@ -12,3 +12,15 @@ bool item_is_equipped(const item_record& item);
 // Interim: compares the missile kind with the launcher's only; the rest of
 // the loose item queries are still to come.
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher);
+
+struct coord_def;
+
+// Puts the item on the floor of a cell, in a free slot of the level's item
+// array; false when the array is full.
+// Interim: the item is put on top of the cell's stack without merging; links
+// and stacks are still to come.
+bool move_item_to_cell(const item_record& item, const coord_def& where);
+
+// Chooses the colour an item shows.
+// Interim: the colour table is still to come; every item is light grey.
+void item_colour(item_record& item);
