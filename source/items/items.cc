@@ -582,3 +582,8 @@ bool move_item_to_cell(const item_record& item, const coord_def& where)
     igrd(where) = slot;
     return true;
 }
+
+void item_colour(item_record& item)
+{
+    item.colour = 7; // Interim: see the header.
+}

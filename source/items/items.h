@@ -129,3 +129,7 @@ std::string drop_turns_text(const std::vector<int>& selected_slots);
 // Interim: compares the missile kind with the launcher's only; the rest of
 // the loose item queries are still to come.
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher);
+
+// Chooses the colour an item shows.
+// Interim: the colour table is still to come; every item is light grey.
+void item_colour(item_record& item);

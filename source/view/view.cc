@@ -4,6 +4,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "player/player.h"
+#include "world/env.h"
 #include "world/terrain.h"
 
 bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell)
@@ -117,4 +118,10 @@ std::string monster_equipment_text(const actor& mons)
 {
     // Interim: see the header.
     return mons.name(DESC_CAP_A, false);
+}
+
+void set_map_cell_object(const coord_def& where, unsigned object)
+{
+    // Interim: see the header.
+    env.remembered_map(where).object = object;
 }

@@ -85,3 +85,8 @@ void flush_monster_in_view();
 // Interim: the monster's plain name; its attitude and equipment are still to
 // come.
 std::string monster_equipment_text(const actor& mons);
+
+// Stores a feature as the remembered object of a cell.
+// Interim: the remembered map keeps the object only; the mini-map and the
+// tile memory are still to come.
+void set_map_cell_object(const coord_def& where, unsigned object);
