@@ -1,5 +1,6 @@
 #include "monsters/monsters.h"
 
+#include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -7,6 +8,7 @@
 #include "monsters/species.h"
 #include "player/actor.h"
 #include "player/player.h"
+#include "view/view.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");
@@ -154,4 +156,32 @@ bool place_monster_at_random(monsters& mon, int index, int tries)
         }
     }
     return false;
+}
+
+std::string monster_name(const monsters& mon, name_detail_level desc)
+{
+    // Interim: see the header.
+    if (desc == DESC_CAP_THE || desc == DESC_NOCAP_THE)
+        return (desc == DESC_CAP_THE ? "The " : "the ") + monster_type_name(mon.type, DESC_PLAIN);
+    return monster_type_name(mon.type, desc);
+}
+
+bool monster_message(const monsters& mon, const std::string& text)
+{
+    // Interim: see the header.
+    if (!mon.alive() || !player_sees_cell(mon.pos()))
+        return false;
+    mpr(monster_name(mon, DESC_CAP_THE) + text);
+    return true;
+}
+
+bool monster_terrain_death(monsters&, int, int)
+{
+    return false; // Interim: see the header.
+}
+
+bool monster_is_flying(const monsters& mon)
+{
+    const monster_species_def* row = species_row(mon.type);
+    return row && (row->flags & MSF_FLYING) && !(row->flags & MSF_FLOATING);
 }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "foundation/string_utils.h"
 
 // Interim: only the kind and the cell, which the level record and the cell
 // queries read; the whole record (hit points, enchantments, inventory, the
@@ -106,10 +108,25 @@ bool monster_is_incapacitated(const monsters& mon);
 bool monster_habitable_grid(const monsters& mon, int feature);
 bool is_god_follower(const monsters& mon, int god);
 bool monster_is_netted(const monsters& mon);
+// Flies (flight kind 2) by its species.
+bool monster_is_flying(const monsters& mon);
 // The monster's body size (0 tiny .. 7 huge), from its species row.
 int monster_size_of(const monsters& mon);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
+// "The goblin" and the text after it, when the player sees the monster;
+// true when a message was written.
+// Interim: the monster's own name forms and the speech channels are still
+// to come; the species name with "the" on the plain channel.
+bool monster_message(const monsters& mon, const std::string& text);
+// The monster's name at the description level.
+std::string monster_name(const monsters& mon, name_detail_level desc);
+// The monster dies if the terrain of its cell kills it (a creature that
+// cannot swim in deep water, one not resisting fire in lava); the kill is
+// counted to the killer. True when it died.
+// Interim: the drowning and burning rules are still to come; no monster
+// dies.
+bool monster_terrain_death(monsters& mon, int kill_type, int killer);
 // The first free monster slot below `limit`, or -1.
 int free_monster_slot(int limit);
 // Puts the monster on a cell that it can stand on and that no monster or the

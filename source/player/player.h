@@ -472,3 +472,13 @@ bool player_has_permanent_levitation();
 // the weight of the pack is summed.
 int update_burden_state();
 bool spell_is_memorised(int spell);
+
+struct monsters;
+// The player notices the monster: sees it, or senses it without sight.
+// Interim: the monster's cell is in view; invisibility is still to come.
+bool player_can_perceive_monster(const monsters& mon);
+// The level of the player's claws that can be used now, 0 for none.
+// Interim: mutations are still to come; no player has claws.
+int player_has_usable_claws();
+// The player's evasion against no particular attacker.
+int player_evasion();

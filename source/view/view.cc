@@ -3,6 +3,7 @@
 #include "foundation/defines.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -124,4 +125,10 @@ void set_map_cell_object(const coord_def& where, unsigned object)
 {
     // Interim: see the header.
     env.remembered_map(where).object = object;
+}
+
+bool cell_seen(const coord_def& where)
+{
+    // Interim: see the header.
+    return map_bounds(where) && (player_sees_cell(where) || env.remembered_map(where).object != 0);
 }

@@ -90,3 +90,8 @@ std::string monster_equipment_text(const actor& mons);
 // Interim: the remembered map keeps the object only; the mini-map and the
 // tile memory are still to come.
 void set_map_cell_object(const coord_def& where, unsigned object);
+
+// Whether the player's map remembers the cell as seen.
+// Interim: the map knowledge flags are still to come; a cell counts as seen
+// when it is in view or something is remembered on it.
+bool cell_seen(const coord_def& where);

@@ -239,3 +239,9 @@ dungeon_feature_type feature_by_description(const std::string& desc);
 void find_connected_identical(const coord_def& pos, dungeon_feature_type feat,
                               std::set<coord_def>& out);
 void find_connected_range(const coord_def& pos, int low, int high, std::set<coord_def>& out);
+
+// The player falls into lava or deep water at their cell, having come from
+// `old_pos`; true when the player scrambled out.
+// Interim: the falling itself (burning, drowning, scrambling out) is still
+// to come; nothing happens.
+bool fall_into_feature(const coord_def& old_pos, bool scramble, dungeon_feature_type feat);

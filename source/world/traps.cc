@@ -16,6 +16,7 @@
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/nets.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -388,9 +389,7 @@ bool shaft_allowed_here(const level_id& place)
     return branch.depth - place.depth >= margin;
 }
 
-level_id shaft_destination_at(const coord_def&)
+level_id shaft_destination_at(const coord_def& where)
 {
-    level_id dest = current_level_id();
-    dest.depth += 1;
-    return dest;
+    return shaft_destination_of(level_pos{current_level_id(), where});
 }

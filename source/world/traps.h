@@ -94,7 +94,6 @@ trap_type random_trap_for_place(int level_number, const level_id& place);
 // Whether a shaft may open on the level.
 bool shaft_allowed_here(const level_id& place);
 
-// The level a shaft on this cell of the current level leads to.
-// Interim: always the next level of the same branch; the depth roll is
-// still to come.
+// The level a shaft on this cell of the current level leads to
+// (shaft_destination_of for the current level).
 level_id shaft_destination_at(const coord_def& where);
