@@ -18,3 +18,10 @@ void unwield_effects(bool showing_effects);
 // property to the destination's, keeping the destination's in order.
 // Interim: blood potions keep no timers yet; nothing is moved.
 void merge_blood_potion_timers(item_record& source, item_record& dest, int quantity);
+
+struct coord_def;
+// Blood of the monster type (-1 the player) spatters the cell and around it
+// by the amount of damage.
+// Interim: bloodstains are still to come; nothing is marked.
+void splash_blood_at(const coord_def& where, int monster_type, int amount, bool spatter,
+                     bool smell_alert);

@@ -185,3 +185,24 @@ bool monster_is_flying(const monsters& mon)
     const monster_species_def* row = species_row(mon.type);
     return row && (row->flags & MSF_FLYING) && !(row->flags & MSF_FLOATING);
 }
+
+void monster_hurt(monsters& mon, int amount)
+{
+    // Interim: see the header.
+    mon.hit_points -= amount;
+    if (mon.hit_points > 0)
+        return;
+    if (map_bounds(mon.pos()) && mgrd(mon.pos()) == &mon - &menv[0])
+        mgrd(mon.pos()) = NON_MONSTER;
+    mon = monsters();
+}
+
+void monster_poison(monsters&, int)
+{
+    // Interim: see the header.
+}
+
+void monster_wound_message(const monsters&)
+{
+    // Interim: see the header.
+}

@@ -127,6 +127,16 @@ std::string monster_name(const monsters& mon, name_detail_level desc);
 // Interim: the drowning and burning rules are still to come; no monster
 // dies.
 bool monster_terrain_death(monsters& mon, int kill_type, int killer);
+// The monster takes damage; at 0 hit points or below it dies and leaves the
+// level.
+// Interim: death leaves no corpse, counts no kill and runs no death rules.
+void monster_hurt(monsters& mon, int amount);
+// Poisons the monster.
+// Interim: poison is still to come; nothing happens.
+void monster_poison(monsters& mon, int amount);
+// "The goblin is lightly wounded." and the like, when the player sees it.
+// Interim: the wound texts are still to come; nothing is said.
+void monster_wound_message(const monsters& mon);
 // The first free monster slot below `limit`, or -1.
 int free_monster_slot(int limit);
 // Puts the monster on a cell that it can stand on and that no monster or the

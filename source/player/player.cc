@@ -13,6 +13,7 @@
 #include "records/kills.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 10367 $");
 
@@ -409,4 +410,27 @@ int player_has_usable_claws()
 int player_evasion()
 {
     return you.evasion(nullptr);
+}
+
+int player_armour_total()
+{
+    return you.armour_class();
+}
+
+int player_shield_class()
+{
+    return std::max(0, you.shield_bonus()); // Interim: see the header.
+}
+
+bool body_armour_fits_skill(int)
+{
+    return true; // Interim: see the header.
+}
+
+void move_player_to_square(const coord_def& where, bool stepped)
+{
+    // Interim: see the header.
+    you.move_to_pos(where);
+    if (trap_record* trap = trap_on_square(where))
+        trap->trigger(you, !stepped);
 }

@@ -482,3 +482,17 @@ bool player_can_perceive_monster(const monsters& mon);
 int player_has_usable_claws();
 // The player's evasion against no particular attacker.
 int player_evasion();
+// The armour class of what the player wears, with form and mutations.
+int player_armour_total();
+// The shield class of the player's shield, 0 for none.
+// Interim: equals the actor's shield bonus when it is above 0.
+int player_shield_class();
+// The body armour is light enough for the skill to pay off.
+// Interim: armour weights are still to come; with no body armour, or any,
+// the armour counts as light.
+bool body_armour_fits_skill(int skill_allowance);
+// Moves the player onto the cell and applies what lies there: a trap goes
+// off, flat-footed when the player did not step there.
+// Interim: only the move and the trap; deep water, lava, nets and the rest
+// are still to come.
+void move_player_to_square(const coord_def& where, bool stepped);

@@ -1,6 +1,7 @@
 #include "view/view.h"
 
 #include "foundation/defines.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -131,4 +132,10 @@ bool cell_seen(const coord_def& where)
 {
     // Interim: see the header.
     return map_bounds(where) && (player_sees_cell(where) || env.remembered_map(where).object != 0);
+}
+
+void make_noise(int, const coord_def&, const std::string& msg)
+{
+    if (!msg.empty()) // Interim: see the header.
+        mpr(msg, MSGCH_SOUND);
 }

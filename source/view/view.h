@@ -95,3 +95,8 @@ void set_map_cell_object(const coord_def& where, unsigned object);
 // Interim: the map knowledge flags are still to come; a cell counts as seen
 // when it is in view or something is remembered on it.
 bool cell_seen(const coord_def& where);
+
+// A noise of the loudness at the cell; the message is shown when the player
+// hears it. Monsters that hear it may wake and come.
+// Interim: monsters do not hear yet; the message is shown when not empty.
+void make_noise(int loudness, const coord_def& where, const std::string& msg = "");

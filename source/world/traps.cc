@@ -284,28 +284,6 @@ void trap_record::clear_if_at(const coord_def& where)
         trap->destroy();
 }
 
-void trap_record::trigger(actor& triggerer, bool flat_footed)
-{
-    const bool actor_knows = !flat_footed && is_known(&triggerer);
-    const bool by_player = triggerer.atype() == ACT_PLAYER;
-    if (player_sees_cell(pos))
-        show_trap_feature(*this);
-    if (!fires_missiles())
-        return; // Interim: see the header.
-
-    if (ammo_qty <= 0)
-    {
-        if (by_player && actor_knows)
-            mpr("The trap is out of ammunition!");
-        else if (can_hear_at(pos) && player_sees_cell(pos))
-            mpr("You hear a soft click.");
-        dismantle();
-        return;
-    }
-    // Interim: see the header. The trap stays when it reaches 0.
-    --ammo_qty;
-}
-
 trap_record* trap_on_square(const coord_def& where)
 {
     for (int i = 0; i < MAX_TRAPS; ++i)
