@@ -558,6 +558,9 @@ std::string drop_turns_text(const std::vector<int>& selected_slots)
 
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)
 {
-    return missile.base_type == OBJ_MISSILES && launcher.base_type == OBJ_WEAPONS
-           && weapon_ammo_type(launcher) == missile.sub_type;
+    if (missile.base_type != OBJ_MISSILES || launcher.base_type != OBJ_WEAPONS)
+        return false;
+    const int fired = weapon_ammo_type(launcher);
+    // A sling throws bullets as well as stones.
+    return fired == missile.sub_type || (fired == MI_STONE && missile.sub_type == MI_SLING_BULLET);
 }

@@ -121,7 +121,6 @@ bool reduce_inventory_quantity(int obj, int amount, bool quiet = false);
 bool compare_drop_order(int slot_a, int slot_b);
 std::string drop_turns_text(const std::vector<int>& selected_slots);
 
-// The missile is ammunition that the launcher fires.
-// Interim: compares the missile kind with the launcher's only; the rest of
-// the loose item queries are still to come.
+// The missile is ammunition that the launcher fires; a sling takes sling
+// bullets as well as stones.
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher);
