@@ -89,6 +89,12 @@ TEST_F(ItemQueries, WandZapsAndArmour)
     EXPECT_EQ(armour_ac(make_item(OBJ_WEAPONS, 0)), 0);
 }
 
+TEST_F(ItemQueries, CursedThroughTheRecord)
+{
+    EXPECT_TRUE(make_item(OBJ_WEAPONS, 0, ISFLAG_CURSED).cursed());
+    EXPECT_FALSE(make_item(OBJ_WEAPONS, 0).cursed());
+}
+
 TEST_F(ItemQueries, SpellLists)
 {
     set_type_id_state(OBJ_BOOKS, 0, IDSTATE_KNOWN, true);
