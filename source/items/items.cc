@@ -159,7 +159,10 @@ void link_items()
         item_record& item = mitm[i];
         if (item.held_by_monster())
             continue;
-        if (!is_valid_item(item))
+        // An item that lies nowhere (just made, or taken out) joins no chain:
+        // linking it would put it on cell (0, 0), and a stray pack position
+        // would index outside the grid.
+        if (!is_valid_item(item) || !(in_bounds(item.pos) || is_shop_item(item)))
         {
             item.link = NON_ITEM;
             continue;
