@@ -1,6 +1,8 @@
 // Artefacts: random artefacts, the predefined ones and the fixed ones.
 #pragma once
 
+#include <string>
+
 struct item_record;
 
 // Rows of the table of predefined artefacts.
@@ -47,8 +49,20 @@ bool is_random_artefact(const item_record& item);
 bool is_unrandom_artefact(const item_record& item);
 // A weapon that is no random artefact and whose special is above 180.
 bool is_fixed_artefact(const item_record& item);
+// Stores the state of a fixed artefact weapon (0 not yet made, 2 lost in the
+// Abyss); kept only for class 0 and special 181..191, other calls are ignored.
+void set_fixed_artefact_state(int base_type, int special, int state);
+// The unrandom artefact row that matches the item, or -1.
+// Interim: the unrandart table is still to come; no row ever matches.
+int find_unrandart_index(const item_record& item);
 bool is_artefact(const item_record& item);
 // An artefact whose type is identified.
 bool is_known_artefact(const item_record& item);
 // Interim: the artefact properties are not stored yet; every one reads 0.
 int artefact_property(const item_record& item, artefact_prop_type prop);
+
+// The name an artefact shows: its "randart_name" property once its type is
+// identified, its "randart_appearance" property before.
+// Interim: an artefact without the property (the name generator is still to
+// come) is shown by its base name, or "artefact" for classes without one.
+std::string artefact_display_name(const item_record& item);

@@ -6,6 +6,7 @@
 
 #include "foundation/message.h"
 #include "foundation/version.h"
+#include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/quiver.h"
 #include "records/kills.h"
@@ -295,29 +296,29 @@ bool level_allows_mapping()
     return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);
 }
 
-int player_res_fire(bool, bool temp, bool)
+int player_res_fire(int, bool temp, bool)
 {
-    return temp && you.duration[DUR_RESIST_FIRE] > 0 ? 1 : 0;
+    return you.res_fire() + (temp && you.duration[DUR_RESIST_FIRE] > 0 ? 1 : 0);
 }
 
-int player_res_cold(bool, bool temp, bool)
+int player_res_cold(int, bool temp, bool)
 {
-    return temp && you.duration[DUR_RESIST_COLD] > 0 ? 1 : 0;
+    return you.res_cold() + (temp && you.duration[DUR_RESIST_COLD] > 0 ? 1 : 0);
 }
 
-int player_res_poison(bool, bool temp, bool)
+int player_res_poison(int, bool temp, bool)
 {
-    return temp && you.duration[DUR_RESIST_POISON] > 0 ? 1 : 0;
+    return you.res_poison() + (temp && you.duration[DUR_RESIST_POISON] > 0 ? 1 : 0);
 }
 
-int player_res_negative_energy(bool, bool, bool)
+int player_res_negative_energy(int, bool, bool)
 {
-    return 0;
+    return you.res_negative_energy();
 }
 
-int player_res_steam_level(bool, bool, bool)
+int player_res_steam_level(int, bool, bool)
 {
-    return 0;
+    return you.res_steam();
 }
 
 int player_speed_factor()
@@ -359,4 +360,36 @@ void player_rot_max_hp(int amount)
     you.hp_max = std::max(1, you.hp_max - amount);
     you.hp = std::min(you.hp, you.hp_max);
     you.redraw_hp = true;
+}
+
+bool player_teleport_control(bool, bool, bool)
+{
+    return false;
+}
+
+bool player_controlled_flight()
+{
+    return false;
+}
+
+bool player_has_permanent_levitation()
+{
+    return false;
+}
+
+bool spell_is_memorised(int spell)
+{
+    return spell > SPELL_NO_SPELL && spell < NUM_SPELLS
+           && you.has_spell(static_cast<spell_type>(spell));
+}
+
+int update_burden_state()
+{
+    // Interim: see the header.
+    int weight = 0;
+    for (int i = 0; i < ENDOFPACK; ++i)
+        if (is_valid_item(you.inv[i]))
+            weight += item_mass(you.inv[i]) * you.inv[i].quantity;
+    you.burden = weight;
+    return you.burden_state;
 }

@@ -439,13 +439,14 @@ bool level_allows_mapping();
 // The player's resistances: (count unidentified items, count temporary
 // effects, count items). Fire and cold below 0 are vulnerabilities; poison 0
 // is none; negative energy 0..3, 3 full protection.
-// Interim: only the temporary resistance durations count (one level each);
-// species, mutations, forms and equipment are still to come.
-int player_res_fire(bool calc_unid = true, bool temp = true, bool items = true);
-int player_res_cold(bool calc_unid = true, bool temp = true, bool items = true);
-int player_res_poison(bool calc_unid = true, bool temp = true, bool items = true);
-int player_res_negative_energy(bool calc_unid = true, bool temp = true, bool items = true);
-int player_res_steam_level(bool calc_unid = true, bool temp = true, bool items = true);
+// Interim: the actor's own resistances and the temporary resistance
+// durations (one level each) count; species, mutations, forms and equipment
+// are still to come.
+int player_res_fire(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_cold(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_poison(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_negative_energy(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_steam_level(int calc_unid = 1, bool temp = true, bool items = true);
 
 // The action-time base: 10, 5 when hasted, 20 when slowed.
 int player_speed_factor();
@@ -460,3 +461,15 @@ void player_confuse(int amount, bool quiet = false);
 // Interim: lowers the rot offset and the maximum directly; the hit-point
 // calculation is still to come.
 void player_rot_max_hp(int amount);
+// Interim: teleport control, flight and levitation from items, mutations and
+// durations are still to come; these answer false.
+bool player_teleport_control(bool calc_unid, bool temp, bool items);
+bool player_controlled_flight();
+bool player_has_permanent_levitation();
+// The player has the spell in memory.
+// Recomputes the carried weight and the burden state, printing the burden
+// messages when the state changes.
+// Interim: carrying capacity and the burden states are still to come; only
+// the weight of the pack is summed.
+int update_burden_state();
+bool spell_is_memorised(int spell);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "items/item_record.h"
 
@@ -28,6 +29,11 @@ struct quiver_state
     // Per ammo type a full copy of the item last used with it (quantity 1);
     // an item that is not valid means nothing is remembered.
     item_record m_last_used_of_type[NUM_AMMO];
+
+    // The quantity of a pack item changes by `amount`: ammunition that now
+    // fits may be taken up, and the display refreshed.
+    // Interim: the fire order is still to come; nothing changes.
+    void on_inv_quantity_changed(int slot, int amount);
 };
 
 // Keeps the quiver's copies of pack items right across a change that renames
@@ -44,3 +50,10 @@ public:
     preserve_quiver_slots(const preserve_quiver_slots&) = delete;
     preserve_quiver_slots& operator=(const preserve_quiver_slots&) = delete;
 };
+
+// The pack slot that firing would use next, or -1; a reason text, when
+// asked for, says why there is none.
+// Interim: the first valid pack item of the same kind, enchantment and brand
+// as the remembered item of the last used ammunition type; the fire order and
+// the wielded launcher are not consulted yet, and no reason is given.
+int quiver_next_item(const quiver_state* quiver, std::string* reason);

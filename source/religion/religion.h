@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct item_record;
+
 // Interim: the gods by number and the random choice; the gods themselves are
 // still to come.
 enum god_type
@@ -46,3 +48,21 @@ std::string god_display_name(int god, bool long_name = false);
 // Interim: the gods' own colours are still to come; every god shows in
 // yellow.
 int god_colour(int god);
+
+// The good gods: 1, 2 and 12.
+bool god_is_good(int god);
+// The piety needed for the god's power of index 0..4.
+int piety_threshold(int power_index);
+
+// The chaos god's reaction to an item destroyed (by the creature `cause`, or
+// -1) or lost.
+// Interim: the chaos god's interest is not kept yet; nothing happens.
+void xom_check_destroyed_item(const item_record& item, int cause);
+void xom_check_lost_item(const item_record& item);
+
+// A good god worshipped by the player hates the item as evil.
+// Interim: the gods' item judgements are still to come; no item is hated.
+bool good_god_hates_evil_item(const item_record& item);
+// The player's god dislikes the item.
+// Interim: as above; no item is disliked.
+bool god_dislikes_item(const item_record& item);

@@ -1,6 +1,6 @@
 // The utility routines: stock messages, the yes/no prompts answered with
-// queued keys, time texts, pack letters, element colours and the number
-// routines.
+// queued keys, time texts, element colours and the number routines. (The
+// pack letters have their own tests.)
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
@@ -168,17 +168,6 @@ TEST(TimeText, ShortAndLongForms)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, make_time_string(c.seconds, c.terse)) << c.seconds;
-}
-
-TEST(PackLetters, BothWays)
-{
-    EXPECT_EQ('a', index_to_letter(0));
-    EXPECT_EQ('z', index_to_letter(25));
-    EXPECT_EQ('A', index_to_letter(26));
-    EXPECT_EQ('Z', index_to_letter(51));
-    for (int i = 0; i < 52; ++i)
-        EXPECT_EQ(i, letter_to_index(index_to_letter(i)));
-    EXPECT_EQ('?', letter_to_index('?'));
 }
 
 TEST(ElementColours, NamesAndResolution)

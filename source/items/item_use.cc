@@ -1,0 +1,21 @@
+#include "items/item_use.h"
+
+#include "items/item_record.h"
+#include "items/itemprop.h"
+
+bool can_wear_armour(const item_record& item, bool verbose, bool)
+{
+    if (item.base_type != OBJ_ARMOUR)
+        return false;
+    return armour_suits_body(item, !verbose);
+}
+
+void unwield_effects(bool)
+{
+    // Interim: see the header.
+}
+
+void merge_blood_potion_timers(item_record&, item_record&, int)
+{
+    // Interim: see the header.
+}
