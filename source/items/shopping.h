@@ -18,3 +18,6 @@ struct shop_struct
     int type = 0;
     coord_def pos;
 };
+
+// The shop record whose cell is pos, or none.
+shop_struct* shop_at_square(const coord_def& pos);

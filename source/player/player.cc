@@ -11,6 +11,7 @@
 #include "player/quiver.h"
 #include "records/kills.h"
 #include "world/env.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 10367 $");
 
@@ -392,4 +393,27 @@ int update_burden_state()
             weight += item_mass(you.inv[i]) * you.inv[i].quantity;
     you.burden = weight;
     return you.burden_state;
+}
+
+void move_player_to_square(const coord_def& cell, bool stepped, int)
+{
+    const coord_def from = you.pos();
+    you.move_to_pos(cell);
+    const dungeon_feature_type feat = grd(cell);
+    if (is_deep_liquid_feature(feat) && !you.airborne())
+        fall_into_feature(from, false, feat);
+    if (trap_record* trap = trap_on_square(cell))
+        trap->trigger(you, !stepped);
+}
+
+bool grid_dangerous_for_player(int feat)
+{
+    if (you.airborne())
+        return false;
+    return feat == DNGN_LAVA || (feat == DNGN_DEEP_WATER && you.species != SP_MERFOLK);
+}
+
+int carrying_capacity(int)
+{
+    return 3500 + 100 * you.stat_str; // Interim: see the header.
 }

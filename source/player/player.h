@@ -473,3 +473,19 @@ bool player_has_permanent_levitation();
 // the weight of the pack is summed.
 int update_burden_state();
 bool spell_is_memorised(int spell);
+
+// Moves the player onto the cell and applies its effects: a fall into deep
+// water or lava, and a trap there, which goes off flat-footed when the
+// player did not step.
+// Interim: swimming, flight over liquids, the view and the monster grid are
+// still to come.
+void move_player_to_square(const coord_def& cell, bool stepped, int flags = 0);
+// A player who is not airborne would fall into the feature.
+// Interim: swimming and god-given water walking are still to come; lava and
+// deep water are dangerous unless the player is airborne, except deep water
+// for a Merfolk.
+bool grid_dangerous_for_player(int feat);
+// What the player can carry in the burden state, in tenths of a unit.
+// Interim: the burden states are still to come; the capacity grows with
+// strength alone (3500 + 100 per point).
+int carrying_capacity(int burden_state);

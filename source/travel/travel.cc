@@ -13,6 +13,11 @@ bool is_stair_or_gate(dungeon_feature_type feat)
            || f == 161;
 }
 
+bool is_traversable(int feat)
+{
+    return !grid_is_solid(feat); // Interim: see the header.
+}
+
 int level_id::absolute_depth() const
 {
     switch (level_type)

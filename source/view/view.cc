@@ -4,6 +4,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "player/player.h"
+#include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -124,4 +125,31 @@ void set_map_cell_object(const coord_def& where, unsigned object)
 {
     // Interim: see the header.
     env.remembered_map(where).object = object;
+}
+
+bool is_notable_terrain(int feat)
+{
+    // Interim: see the header.
+    return is_stair_or_altar_feature(feat) || feat == DNGN_ENTER_SHOP;
+}
+
+bool is_cell_remembered(const coord_def& pos)
+{
+    return env.remembered_map(pos).object != 0; // Interim: see the header.
+}
+
+bool cell_in_sanctuary(const coord_def& pos)
+{
+    return env.remembered_map(pos).flags & (MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
+}
+
+void mark_cell_changed(const coord_def& pos)
+{
+    env.remembered_map(pos).flags |= MAP_CHANGED_FLAG;
+    dungeon_event_dispatcher.notify_cell_event(DET_FEAT_CHANGE, pos);
+}
+
+std::string describe_feature_at(const coord_def& pos, name_detail_level level)
+{
+    return describe_feature_type(grd(pos), level); // Interim: see the header.
 }
