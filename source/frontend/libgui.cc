@@ -145,3 +145,15 @@ void clear_console_keys()
 {
     console_keys.clear();
 }
+
+int screen_columns()
+{
+    // Interim: see the header.
+    return 80;
+}
+
+int screen_rows()
+{
+    // Interim: see the header.
+    return 24;
+}

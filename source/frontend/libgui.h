@@ -17,6 +17,10 @@ void set_text_colour(int colour);
 void text_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Clears the text and puts the cursor at (1, 1).
 void clear_screen();
+// The width and height of the current text area.
+// Interim: the window layout is still to come; the area is 80 by 24.
+int screen_columns();
+int screen_rows();
 
 // One key from the console input.
 // Interim: the window's event loop is not built yet; keys come from a queue
