@@ -9,6 +9,7 @@
 
 #include "files/tags.h"
 #include "foundation/state.h"
+#include "frontend/libgui.h"
 #include "items/shopping.h"
 #include "player/player.h"
 #include "world/annotations.h"
@@ -368,4 +369,20 @@ TEST(OverviewSave, DamagedInputIsRefused)
     EXPECT_TRUE(corrupt(altar_pos + 8, 20));  // no such branch
     EXPECT_TRUE(corrupt(altar_pos + 12, 40)); // the Dungeon has 27 levels
     EXPECT_TRUE(corrupt(altar_pos + 13, 1));  // a labyrinth
+}
+
+TEST(Overview, CommandShowsTheTextLineByLine)
+{
+    store_level_annotation("watch the long corridor on the east side of this level, it has a "
+                           "hidden trap",
+                           dungeon(3));
+    // With a game in progress the closing redraw leaves the text screen.
+    yorel_state.need_save = true;
+    display_overview();
+    // Below the menu's title line.
+    EXPECT_EQ("You haven't discovered anything interesting yet.", screen_line_text(3));
+    // The annotation line passes 75 columns, so it is broken at a blank.
+    EXPECT_EQ("<white> 3:</white> watch the long corridor on the east side of this level, it has a",
+              screen_line_text(8));
+    EXPECT_EQ("hidden trap", screen_line_text(9));
 }

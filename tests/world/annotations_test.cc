@@ -1,0 +1,128 @@
+// Level annotations: the table's rules, the annotate command's questions and
+// the overview's annotation section.
+#include "world/annotations.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "frontend/libgui.h"
+#include "player/player.h"
+#include "world/env.h"
+#include "world/overmap.h"
+
+namespace
+{
+level_id level(int depth, int branch = BRANCH_MAIN_DUNGEON)
+{
+    level_id id;
+    id.branch = branch;
+    id.depth = depth;
+    id.level_type = LEVEL_DUNGEON;
+    return id;
+}
+
+// Runs the annotate command on the level with the typed keys, and returns
+// what it printed.
+std::string annotate(const level_id& where, const std::string& keys,
+                     level_kind_type kind = LEVEL_DUNGEON)
+{
+    you.branch = static_cast<branch_type>(where.branch);
+    you.your_level = where.depth - 1;
+    you.level_type = kind;
+    you.position = coord_def(10, 10);
+    grd(you.pos()) = DNGN_FLOOR;
+    clear_console_keys();
+    queue_console_keys(keys);
+    testing::internal::CaptureStderr();
+    annotate_level();
+    return testing::internal::GetCapturedStderr();
+}
+} // namespace
+
+TEST(LevelAnnotations, StoreGetContains)
+{
+    EXPECT_EQ("", get_level_annotation(level(3)));
+    EXPECT_TRUE(annotation_contains("", level(3)));
+    EXPECT_FALSE(annotation_contains("!", level(3)));
+
+    store_level_annotation("beware!", level(3));
+    EXPECT_EQ("beware!", get_level_annotation(level(3)));
+    EXPECT_TRUE(annotation_contains("!", level(3)));
+    EXPECT_TRUE(annotation_contains("ware", level(3)));
+    EXPECT_FALSE(annotation_contains("!", level(3, BRANCH_ORCISH_MINES)));
+
+    store_level_annotation("calm", level(3));
+    EXPECT_FALSE(annotation_contains("!", level(3)));
+
+    store_level_annotation("", level(3));
+    EXPECT_TRUE(annotations_by_level.empty());
+}
+
+TEST(LevelAnnotations, CommandStoresTheTypedLine)
+{
+    const std::string said = annotate(level(4), "orc priest\r");
+    EXPECT_NE(std::string::npos,
+              said.find("Set level annotation to what (using ! forces prompt)?"));
+    EXPECT_EQ("orc priest", get_level_annotation(level(4)));
+
+    // The old text is shown before the new one is asked for.
+    EXPECT_NE(std::string::npos,
+              annotate(level(4), "x\r").find("Current level annotation is:\norc priest\n"));
+    EXPECT_EQ("x", get_level_annotation(level(4)));
+
+    // A line holds at most 77 characters.
+    annotate(level(4), std::string(90, 'a') + "\r");
+    EXPECT_EQ(std::string(77, 'a'), get_level_annotation(level(4)));
+
+    // Escape leaves everything as it was.
+    annotate(level(4), "new\033");
+    EXPECT_EQ(std::string(77, 'a'), get_level_annotation(level(4)));
+}
+
+TEST(LevelAnnotations, EmptyLineClearsOnlyAfterAsking)
+{
+    EXPECT_NE(std::string::npos, annotate(level(2), "\r").find("Okay, then."));
+    EXPECT_TRUE(annotations_by_level.empty());
+
+    store_level_annotation("keep", level(2));
+    std::string said = annotate(level(2), "\rN");
+    EXPECT_NE(std::string::npos, said.find("Really clear the annotation?"));
+    EXPECT_EQ("keep", get_level_annotation(level(2)));
+
+    annotate(level(2), "\rY");
+    EXPECT_EQ("", get_level_annotation(level(2)));
+    EXPECT_TRUE(annotations_by_level.empty());
+}
+
+TEST(LevelAnnotations, LabyrinthAwayFromStairsCannotBeAnnotated)
+{
+    EXPECT_EQ("You can't annotate this level.\n", annotate(level(5), "text\r", LEVEL_LABYRINTH));
+    EXPECT_TRUE(annotations_by_level.empty());
+}
+
+TEST(LevelAnnotations, OverviewSection)
+{
+    store_level_annotation("five", level(5));
+    store_level_annotation("<twelve>", level(12));
+    store_level_annotation("mines", level(3, BRANCH_ORCISH_MINES));
+    // Past the branch's last level: never listed.
+    store_level_annotation("deep", level(9, BRANCH_ORCISH_MINES));
+
+    const std::string section = "\n\n                    <white>Level Annotations</white>\n"
+                                "\n<yellow>Dungeon</yellow>\n"
+                                "<white> 5:</white> five\n"
+                                "<white>12:</white> <<twelve>\n"
+                                "\n<yellow>Orcish Mines</yellow>\n"
+                                "<white> 3:</white> mines\n";
+    EXPECT_EQ(section, level_annotations_overview_text());
+    EXPECT_EQ("                    <white>Overview of the Dungeon</white>\n"
+              "You haven't discovered anything interesting yet."
+                  + section.substr(0, section.size() - 1),
+              overview_description_string());
+}
+
+TEST(LevelAnnotations, NoSectionWithoutAnnotations)
+{
+    store_level_annotation("deep", level(9, BRANCH_ORCISH_MINES));
+    EXPECT_EQ("", level_annotations_overview_text());
+}
