@@ -97,7 +97,8 @@ static int branch_entered_by(int feature)
     return i;
 }
 
-static void record_portal_vault(const coord_def& pos, const level_pos& where)
+static void record_portal_vault(dungeon_feature_type feature, const coord_def& pos,
+                                const level_pos& where)
 {
     const map_markers& markers = env.markers;
     std::string name = markers.marker_property_at(pos, MARKER_ANY, "overmap");
@@ -113,7 +114,7 @@ static void record_portal_vault(const coord_def& pos, const level_pos& where)
 
     int colour = env.grid_colours(pos);
     if (colour == 0)
-        colour = feature_display_colour(grd(pos));
+        colour = feature_display_colour(feature);
     if (is_element_colour(colour))
         colour = resolve_element_colour(colour);
     known_vault_colours[where] = static_cast<uint8_t>(colour);
@@ -147,7 +148,7 @@ void seen_notable_thing(dungeon_feature_type feature, const coord_def& pos)
             known_shops[where] = shop->type;
     }
     else if (feature == DNGN_ENTER_PORTAL_VAULT)
-        record_portal_vault(pos, where);
+        record_portal_vault(feature, pos, where);
     else if (const portal_kind kind = feature_portal_kind(feature))
         known_portals[where] = kind;
 }
