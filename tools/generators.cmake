@@ -44,3 +44,13 @@ list(APPEND YOREL_GENERATED_SOURCES
      ${YOREL_TILE_TABLE_DIR}/tiledef-main.cc
      ${YOREL_TILE_TABLE_DIR}/tiledef-player.cc)
 list(APPEND YOREL_GENERATED_DEPENDS yorel_tiles)
+
+# The fonts: Debian's Bitstream Vera, copied beside the tile sheets so that the
+# data search finds them from the build tree.
+set(YOREL_FONT_DIR /usr/share/fonts/truetype/ttf-bitstream-vera)
+foreach(font Vera.ttf VeraMono.ttf)
+    if(NOT EXISTS ${YOREL_FONT_DIR}/${font})
+        message(FATAL_ERROR "${YOREL_FONT_DIR}/${font} is missing: install ttf-bitstream-vera")
+    endif()
+    configure_file(${YOREL_FONT_DIR}/${font} ${YOREL_TILE_SHEET_DIR}/${font} COPYONLY)
+endforeach()

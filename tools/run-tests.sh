@@ -15,20 +15,21 @@ cleanup() {
 trap cleanup EXIT
 
 if [ -z "${DISPLAY:-}" ]; then
-    # The lowest display number with no server and no lock file.
-    for n in $(seq 90 140); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            display=":$n"
-            break
-        fi
-    done
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    # Xvfb picks a free display itself and writes its number to the given
+    # descriptor once it accepts connections, so the tests never race it.
+    displayfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
     xvfb_pid=$!
-    for _ in $(seq 1 50); do
-        [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    for _ in $(seq 1 100); do
+        [ -s "$displayfile" ] && break
         sleep 0.1
     done
-    export DISPLAY=$display
+    if [ -s "$displayfile" ]; then
+        export DISPLAY=":$(tr -d '[:space:]' <"$displayfile")"
+    else
+        echo "Xvfb did not start; window tests will fail" >&2
+    fi
+    rm -f "$displayfile"
 fi
 
 # No sound card in tests; SDL's dummy drivers keep audio silent.

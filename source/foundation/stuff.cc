@@ -579,34 +579,34 @@ void stock_message(int id)
         break;
     case STOCK_TOO_BERSERK:
         mpr("You are too berserk!");
-        stop_cmd_repetition();
+        yorel_state.stop_cmd_repetition();
         break;
     case STOCK_PRESENT_FORM:
         mpr("You can't do that in your present form.");
-        stop_cmd_repetition();
+        yorel_state.stop_cmd_repetition();
         break;
     case STOCK_UNCARRYING:
         mpr("You aren't carrying anything.");
-        stop_cmd_repetition();
+        yorel_state.stop_cmd_repetition();
         break;
     case STOCK_CANNOT_YET:
         mpr("You can't do that yet.");
-        stop_cmd_repetition();
+        yorel_state.stop_cmd_repetition();
         break;
     case STOCK_OK_THEN:
         mpr("Okay, then.", MSGCH_PROMPT);
-        stop_cmd_repetition();
+        yorel_state.stop_cmd_repetition();
         break;
     case STOCK_UNTHINKING_ACT:
         mpr("Why would you want to do that?");
-        stop_cmd_repetition();
+        yorel_state.stop_cmd_repetition();
         break;
     case STOCK_SPELL_FIZZLES:
         mpr("The spell fizzles.");
         break;
     case STOCK_HUH:
         mpr("Huh?", MSGCH_EXAMINE_FILTER);
-        stop_cmd_repetition();
+        yorel_state.stop_cmd_repetition();
         break;
     case STOCK_EMPTY_HANDED:
         mpr("You are now empty-handed.");
@@ -646,7 +646,7 @@ std::string question_text(const char* prompt, const std::string& suffix = "")
 bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, bool interrupt,
            bool noprompt, const std::map<int, int>* map)
 {
-    if (interrupt && !is_repeating_cmd())
+    if (interrupt && !yorel_state.is_repeating_cmd())
         interrupt_delays(true);
 
     const std::string question = question_text(prompt);
@@ -658,6 +658,9 @@ bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, 
         for (;;)
         {
             key = getch_with_keymap(KMC_CONFIRM);
+            // With no key left to read, the question is answered no.
+            if (key == -1)
+                return false;
             if (map)
             {
                 const auto it = map->find(key);
@@ -684,7 +687,7 @@ bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, 
 int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all, bool clear_after,
               char alt_yes, char alt_yes2)
 {
-    if (!is_repeating_cmd())
+    if (!yorel_state.is_repeating_cmd())
         interrupt_delays(true);
 
     std::string alternatives;
@@ -716,7 +719,8 @@ int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all,
     {
         mpr(question, MSGCH_PROMPT);
         int key = getch_with_keymap(KMC_CONFIRM);
-        if (key == 27 || key == 7 || key == 'q' || key == 'Q')
+        // With no key left to read, the question is answered quit.
+        if (key == -1 || key == 27 || key == 7 || key == 'q' || key == 'Q')
             return -1;
         if (default_answer && (key == ' ' || key == '\r' || key == '\n'))
             key = default_answer;
@@ -754,7 +758,7 @@ bool yes_confirm(const char* format, ...)
 int prompt_getch()
 {
     const int saved_mode = mouse_mode;
-    mouse_mode = MOUSE_MODE_PROMPT;
+    mouse_mode = MOUSE_ANY_KEY;
     int key = getch_default();
     if (key == 0)
         key = getch_default();

@@ -108,6 +108,11 @@ bool can_hear_at(const coord_def& p);
 
 coord_def random_inner_square();
 
+// Pack letters: slots 0..25 are 'a'..'z', 26..51 'A'..'Z'.
+char index_to_letter(int index);
+// The slot of a pack letter; any other character comes back unchanged.
+int letter_to_index(int letter);
+
 // The first staircase or gate (no hatch) within distance of p: 2 when it is
 // the player's square, 1 elsewhere, 0 when there is none.
 int find_stairs_near(const coord_def& p, int distance, int& glyph_kind, int& branch);
@@ -285,11 +290,6 @@ void set_redraw_status(uint64_t flags);
 // "01:02:05"; with days, "1 day, " and the clock in the long form and "1, "
 // in the terse form.
 std::string make_time_string(long seconds, bool terse = false);
-
-// Inventory letters: 'a'..'z' are 0..25, 'A'..'Z' 26..51; any other
-// character is its own index.
-char index_to_letter(int the_index);
-int letter_to_index(int the_letter);
 
 inline bool is_element_colour(int col)
 {

@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "config/options.h"
 #include "foundation/version.h"
+#include "view/view.h"
 
 REVISION("$Rev: 10440 $");
 
@@ -124,36 +126,87 @@ void delay_ms(int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-static std::string console_keys;
+// Interim: the message region as rows of cells.
+static std::vector<std::vector<screen_cell>> message_rows;
+static int text_columns = 80;
+static int text_rows = 25;
+static bool text_cursor = false;
 
-int getch_ck()
+static void fit_message_rows()
 {
-    // Interim: see the header.
-    if (console_keys.empty())
-        return 27;
-    const int key = static_cast<unsigned char>(console_keys[0]);
-    console_keys.erase(0, 1);
-    return key;
+    const int h = yorel_view.msg_size.y < 1 ? 1 : yorel_view.msg_size.y;
+    message_rows.resize(h);
 }
 
-void queue_console_keys(const std::string& keys)
+void message_window_print(int line, int colour, const std::string& text, int column, bool scroll)
 {
-    console_keys += keys;
+    fit_message_rows();
+    const int h = static_cast<int>(message_rows.size());
+    if (line < 0 || line >= h)
+        return;
+    if (column == 0)
+        column = options.delay_message_clear ? 2 : 1;
+    std::vector<screen_cell>& row = message_rows[line];
+    const size_t end = column - 1 + text.size();
+    if (row.size() < end)
+        row.resize(end);
+    for (size_t i = 0; i < text.size(); ++i)
+        row[column - 1 + i] = {text[i], colour};
+    if (scroll && line == h - 1)
+    {
+        message_rows.erase(message_rows.begin());
+        message_rows.emplace_back();
+    }
 }
 
-void clear_console_keys()
+void message_window_clear()
 {
-    console_keys.clear();
+    message_rows.clear();
+    fit_message_rows();
+}
+
+std::string message_window_line(int line)
+{
+    std::string s;
+    if (line < 0 || line >= static_cast<int>(message_rows.size()))
+        return s;
+    for (const screen_cell& cell : message_rows[line])
+        s += cell.colour < 0 ? ' ' : cell.ch;
+    return s;
+}
+
+int message_window_colour(int column, int line)
+{
+    if (line < 0 || line >= static_cast<int>(message_rows.size()))
+        return -1;
+    const std::vector<screen_cell>& row = message_rows[line];
+    if (column < 1 || column > static_cast<int>(row.size()))
+        return -1;
+    return row[column - 1].colour;
 }
 
 int screen_columns()
 {
-    // Interim: see the header.
-    return 80;
+    return text_columns;
 }
 
 int screen_rows()
 {
-    // Interim: see the header.
-    return 24;
+    return text_rows;
+}
+
+void set_screen_size(int columns, int rows)
+{
+    text_columns = columns;
+    text_rows = rows;
+}
+
+bool cursor_enabled()
+{
+    return text_cursor;
+}
+
+void set_cursor_enabled(bool on)
+{
+    text_cursor = on;
 }

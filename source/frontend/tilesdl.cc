@@ -6,3 +6,8 @@ void VezazFramework::shutdown()
 {
     // Interim: no regions, fonts or textures exist yet.
 }
+
+void vezaz_layout()
+{
+    // Interim: see the header.
+}

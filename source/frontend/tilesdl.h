@@ -9,3 +9,6 @@ public:
 };
 
 extern VezazFramework vezaz_framework;
+
+// Interim: there are no screen regions to lay out yet.
+void vezaz_layout();

@@ -232,5 +232,6 @@ void init_dungeon_lua()
 
     dungeon_lua.lua_execfile("ylua/dungeon.lua", true, true);
     dungeon_lua.lua_execfile("ylua/luamark.lua", true, true);
+    dungeon_lua.lua_execfile("ylua/fogmachine.lua", true, true);
     lua_settop(ls, top);
 }

@@ -11,8 +11,9 @@ struct dgn_event;
 // Interim: only what the level markers need: the marker and event
 // metatables, the `dgnevent` field readers, the typed writer functions of
 // the `file` module (without functions as values) and the support scripts
-// "ylua/dungeon.lua" and "ylua/luamark.lua"; the dgn module, the map files
-// and their preludes are still to come. Runs once; later calls do nothing.
+// "ylua/dungeon.lua", "ylua/luamark.lua" and "ylua/fogmachine.lua"; the dgn
+// module, the map files and their preludes are still to come. Runs once;
+// later calls do nothing.
 void init_dungeon_lua();
 
 // The save writer and reader that the `file` module may use during one

@@ -108,7 +108,7 @@ void print_message_lines(const std::string& text, int channel)
         size_t end = broken.find('\n', start);
         if (end == std::string::npos)
             end = broken.size();
-        mpr(broken.substr(start, end - start), static_cast<msg_channel_type>(channel));
+        mpr(broken.substr(start, end - start), channel);
         start = end + 1;
     }
 }

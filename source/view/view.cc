@@ -132,3 +132,21 @@ void redraw_dungeon_view()
 {
     // Interim: see the header.
 }
+
+view_geometry yorel_view;
+
+void layout_view(view_geometry&)
+{
+    // Interim: see the header.
+}
+
+void flush_monster_in_view()
+{
+    // Interim: see the header.
+}
+
+std::string monster_equipment_text(const actor& mons)
+{
+    // Interim: see the header.
+    return mons.name(DESC_CAP_A, false);
+}

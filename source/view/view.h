@@ -79,3 +79,22 @@ struct remembered_cell
 // Redraws the map view.
 // Interim: there is no map view to draw yet.
 void redraw_dungeon_view();
+
+class actor;
+
+// The viewport and screen geometry.
+// Interim: only the message area's size; the other regions and the layout
+// itself are still to come.
+struct view_geometry
+{
+    coord_def msg_size{80, 7}; // width and height of the message area
+};
+extern view_geometry yorel_view;
+
+// Interim: the viewport layout is still to come; nothing to compute.
+void layout_view(view_geometry& view);
+// Interim: there is no line of sight to notice an acting monster in yet.
+void flush_monster_in_view();
+// Interim: the monster's plain name; its attitude and equipment are still to
+// come.
+std::string monster_equipment_text(const actor& mons);

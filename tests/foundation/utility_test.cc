@@ -1,82 +1,100 @@
 // The utility routines: stock messages, the yes/no prompts answered with
-// queued keys, time texts, pack letters, element colours and the number
-// routines.
+// queued keys, time texts, element colours and the number routines. (The
+// pack letters have their own tests.)
 #include <gtest/gtest.h>
 
+#include "config/macro.h"
 #include "config/options.h"
 #include "foundation/stuff.h"
 #include "frontend/libgui.h"
+#include "message_fixture.h"
 #include "player/player.h"
 #include "world/env.h"
 
 namespace
 {
-// Runs an action with keys queued and returns what it printed.
-template <typename F> std::string printed(const std::string& keys, F action)
+// A message window tall enough that no "--more--" takes a queued key.
+class PromptTest : public MessageWindowTest
 {
-    clear_console_keys();
-    queue_console_keys(keys);
-    testing::internal::CaptureStderr();
-    action();
-    return testing::internal::GetCapturedStderr();
-}
+protected:
+    void SetUp() override
+    {
+        MessageWindowTest::SetUp();
+        yorel_view.msg_size.y = 20;
+        options.msg_condense_repeats = false;
+    }
+
+    // Runs an action with keys queued; the window's lines it left, "|"
+    // between them.
+    template <typename F> std::string printed(const std::string& keys, F action)
+    {
+        mesclr(true);
+        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        for (char key : keys)
+            macro_buf_add(static_cast<unsigned char>(key));
+        action();
+        flush_pending_message();
+        return window_text();
+    }
+};
 } // namespace
 
-TEST(StockMessages, TextsByNumber)
+TEST_F(PromptTest, StockMessagesByNumber)
 {
     const struct
     {
         int id;
         const char* text;
     } cases[] = {
-        {1, "Nothing appears to happen.\n"},
-        {2, "You resist.\n"},
-        {8, "Okay, then.\n"},
-        {11, "Huh?\n"},
-        {12, "You are now empty-handed.\n"},
-        {13, ""},
-        {-1, ""},
+        {1, "Nothing appears to happen."}, {2, "You resist."}, {8, "Okay, then."}, {11, "Huh?"},
+        {12, "You are now empty-handed."}, {13, ""},           {-1, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, printed("", [&] { stock_message(c.id); })) << c.id;
 
-    EXPECT_EQ("Something appears at your feet!\n", printed("", [] { stock_message(0); }));
+    EXPECT_EQ("Something appears at your feet!", printed("", [] { stock_message(0); }));
     you.species = SP_NAGA;
-    EXPECT_EQ("Something appears before you!\n", printed("", [] { stock_message(0); }));
+    EXPECT_EQ("Something appears before you!", printed("", [] { stock_message(0); }));
 }
 
-TEST(YesNo, DefaultAnswersAndEasyConfirm)
+TEST_F(PromptTest, YesNoDefaultAnswersAndEasyConfirm)
 {
     options.easy_confirm = 1;
     bool answer = true;
     // Escape becomes the default n, which is upper-cased as the default.
-    EXPECT_EQ("Really? \n", printed("\033", [&] { answer = yesno("Really?", false, 'n'); }));
+    EXPECT_EQ("Really? ", printed("\033", [&] { answer = yesno("Really?", false, 'n', false); }));
     EXPECT_FALSE(answer);
 
     printed("y", [&] { answer = yesno("Safe?", true, 0); });
     EXPECT_TRUE(answer);
 
     // A lower-case y on a question that is not safe is no answer.
-    EXPECT_EQ("Sure? \n[Y]es or [N]o only, please.\nSure? \n",
-              printed("yN", [&] { answer = yesno("Sure?", false, 0); }));
+    EXPECT_EQ("Sure? |[Y]es or [N]o only, please.|Sure? ",
+              printed("yN", [&] { answer = yesno("Sure?", false, 0, false); }));
     EXPECT_FALSE(answer);
 
     options.easy_confirm = 0;
-    EXPECT_EQ("Safe? \n[Y]es or [N]o only, please.\nSafe? \n",
-              printed("yY", [&] { answer = yesno("Safe?", true, 0); }));
+    EXPECT_EQ("Safe? |[Y]es or [N]o only, please.|Safe? ",
+              printed("yY", [&] { answer = yesno("Safe?", true, 0, false); }));
     EXPECT_TRUE(answer);
 
     options.easy_confirm = 2;
-    printed("n", [&] { answer = yesno(nullptr, false, 0); });
+    printed("n", [&] { answer = yesno("Any?", false, 0); });
     EXPECT_FALSE(answer);
-    EXPECT_EQ("Buggy prompt? \n", printed("Y", [] { yesno(nullptr, false, 0); }));
+    EXPECT_EQ("Buggy prompt? ", printed("Y", [] { yesno(nullptr, false, 0, false); }));
+
+    // Clearing after the answer leaves the window empty; no keys left is no.
+    EXPECT_EQ("", printed("Y", [] { yesno("Gone?", false, 0); }));
+    answer = true;
+    printed("", [&] { answer = yesno("Nothing typed?", false, 0); });
+    EXPECT_FALSE(answer);
 }
 
-TEST(YesNo, NoPromptAndKeyMaps)
+TEST_F(PromptTest, YesNoNoPromptAndKeyMaps)
 {
     options.easy_confirm = 0;
     bool answer = false;
-    EXPECT_EQ("", printed("xzY", [&] { answer = yesno("Q?", false, 0, true, true, true); }));
+    EXPECT_EQ("", printed("xzY", [&] { answer = yesno("Q?", false, 0, false, true, true); }));
     EXPECT_TRUE(answer);
 
     const std::map<int, int> map = {{'j', 'Y'}};
@@ -84,37 +102,40 @@ TEST(YesNo, NoPromptAndKeyMaps)
     EXPECT_TRUE(answer);
 }
 
-TEST(YesNoQuit, ChoicesAndAnswers)
+TEST_F(PromptTest, YesNoQuitChoicesAndAnswers)
 {
     options.easy_confirm = 0;
     int answer = 0;
-    EXPECT_EQ("Go? [Y/N/Q] \n", printed("N", [&] { answer = yesnoquit("Go?", false, 0); }));
+    EXPECT_EQ("Go? [Y/N/Q] ",
+              printed("N", [&] { answer = yesnoquit("Go?", false, 0, false, false); }));
     EXPECT_EQ(0, answer);
 
-    EXPECT_EQ("Go? [Y/x/z/N/Q] \n",
-              printed("x", [&] { answer = yesnoquit("Go?", false, 0, false, true, 'x', 'z'); }));
+    EXPECT_EQ("Go? [Y/x/z/N/Q] ",
+              printed("x", [&] { answer = yesnoquit("Go?", false, 0, false, false, 'x', 'z'); }));
     EXPECT_EQ(1, answer);
 
-    EXPECT_EQ("Go? [y/x/a/n/q] \n",
-              printed("A", [&] { answer = yesnoquit("Go?", true, 0, true, true, 'X', 'X'); }));
+    EXPECT_EQ("Go? [y/x/a/n/q] ",
+              printed("A", [&] { answer = yesnoquit("Go?", true, 0, true, false, 'X', 'X'); }));
     EXPECT_EQ(2, answer);
 
-    EXPECT_EQ("Go? [Y/N/Q] \n", printed("q", [&] { answer = yesnoquit("Go?", false, 0); }));
+    printed("q", [&] { answer = yesnoquit("Go?", false, 0); });
+    EXPECT_EQ(-1, answer);
+    printed("", [&] { answer = yesnoquit("Go?", false, 0); });
     EXPECT_EQ(-1, answer);
 
-    EXPECT_EQ("Go? [Y/x/N/Q] \n[Y]es (x), [N]o or [Q]uit only, please.\nGo? [Y/x/N/Q] \n",
-              printed("kY", [&] { answer = yesnoquit("Go?", false, 0, false, true, 'x'); }));
+    EXPECT_EQ("Go? [Y/x/N/Q] |[Y]es (x), [N]o or [Q]uit only, please.|Go? [Y/x/N/Q] ",
+              printed("kY", [&] { answer = yesnoquit("Go?", false, 0, false, false, 'x'); }));
     EXPECT_EQ(1, answer);
 
-    EXPECT_EQ("Go? [Y/A/N/Q] \nChoose [Y]es, [N]o, [Q]uit, or [A]ll!\nGo? [Y/A/N/Q] \n",
-              printed("k ", [&] { answer = yesnoquit("Go?", false, 'Y', true); }));
+    EXPECT_EQ("Go? [Y/A/N/Q] |Choose [Y]es, [N]o, [Q]uit, or [A]ll!|Go? [Y/A/N/Q] ",
+              printed("k ", [&] { answer = yesnoquit("Go?", false, 'Y', true, false); }));
     EXPECT_EQ(1, answer);
 }
 
-TEST(YesConfirm, OnlyTheWordYes)
+TEST_F(PromptTest, YesConfirmOnlyTheWordYes)
 {
     bool answer = false;
-    EXPECT_EQ("Destroy 3 items? (Confirm with \"yes\".) \n",
+    EXPECT_EQ("Destroy 3 items? (Confirm with \"yes\".) ",
               printed("YeS\r", [&] { answer = yes_confirm("Destroy %d items", 3); }));
     EXPECT_TRUE(answer);
     printed("y\r", [&] { answer = yes_confirm("Go"); });
@@ -123,11 +144,14 @@ TEST(YesConfirm, OnlyTheWordYes)
     EXPECT_FALSE(answer);
 }
 
-TEST(PromptGetch, LowByteAndASecondReadForZero)
+TEST_F(PromptTest, PromptGetchLowByteAndASecondReadForZero)
 {
-    clear_console_keys();
-    queue_console_keys(std::string("\0k", 2));
-    EXPECT_EQ('k', prompt_getch());
+    int key = 0;
+    printed(std::string("\0k", 2), [&] { key = prompt_getch(); });
+    EXPECT_EQ('k', key);
+    macro_buf_add(0x141);
+    EXPECT_EQ(0x41, prompt_getch());
+    EXPECT_EQ(MOUSE_PASSIVE, mouse_mode);
 }
 
 TEST(TimeText, ShortAndLongForms)
@@ -144,17 +168,6 @@ TEST(TimeText, ShortAndLongForms)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, make_time_string(c.seconds, c.terse)) << c.seconds;
-}
-
-TEST(PackLetters, BothWays)
-{
-    EXPECT_EQ('a', index_to_letter(0));
-    EXPECT_EQ('z', index_to_letter(25));
-    EXPECT_EQ('A', index_to_letter(26));
-    EXPECT_EQ('Z', index_to_letter(51));
-    for (int i = 0; i < 52; ++i)
-        EXPECT_EQ(i, letter_to_index(index_to_letter(i)));
-    EXPECT_EQ('?', letter_to_index('?'));
 }
 
 TEST(ElementColours, NamesAndResolution)

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "frontend/libgui.h"
+#include "config/macro.h"
+#include "message_fixture.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/overmap.h"
@@ -21,25 +22,44 @@ level_id level(int depth, int branch = BRANCH_MAIN_DUNGEON)
     return id;
 }
 
-// Runs the annotate command on the level with the typed keys, and returns
-// what it printed.
-std::string annotate(const level_id& where, const std::string& keys,
-                     level_kind_type kind = LEVEL_DUNGEON)
+// A message window tall enough that no "--more--" takes a queued key.
+class AnnotateTest : public MessageWindowTest
 {
-    you.branch = static_cast<branch_type>(where.branch);
-    you.your_level = where.depth - 1;
-    you.level_type = kind;
-    you.position = coord_def(10, 10);
-    grd(you.pos()) = DNGN_FLOOR;
-    clear_console_keys();
-    queue_console_keys(keys);
-    testing::internal::CaptureStderr();
-    annotate_level();
-    return testing::internal::GetCapturedStderr();
-}
+protected:
+    void SetUp() override
+    {
+        MessageWindowTest::SetUp();
+        yorel_view.msg_size.y = 20;
+        options.msg_condense_repeats = false;
+        clear_overview();
+    }
+
+    // Runs the annotate command on the level with the typed keys, and
+    // returns the message window's lines, "|" between them, as they stood
+    // at each key read and at the end, "#" between those.
+    static std::string annotate(const level_id& where, const std::string& keys,
+                                level_kind_type kind = LEVEL_DUNGEON)
+    {
+        you.branch = static_cast<branch_type>(where.branch);
+        you.your_level = where.depth - 1;
+        you.level_type = kind;
+        you.position = coord_def(10, 10);
+        grd(you.pos()) = DNGN_FLOOR;
+        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        for (char key : keys)
+            macro_buf_add(static_cast<unsigned char>(key));
+        mesclr(true);
+        std::string seen;
+        key_wait_observer = [&seen] { seen += window_text() + "#"; };
+        annotate_level();
+        key_wait_observer = nullptr;
+        flush_pending_message();
+        return seen + window_text();
+    }
+};
 } // namespace
 
-TEST(LevelAnnotations, StoreGetContains)
+TEST_F(AnnotateTest, StoreGetContains)
 {
     EXPECT_EQ("", get_level_annotation(level(3)));
     EXPECT_TRUE(annotation_contains("", level(3)));
@@ -58,7 +78,7 @@ TEST(LevelAnnotations, StoreGetContains)
     EXPECT_TRUE(annotations_by_level.empty());
 }
 
-TEST(LevelAnnotations, CommandStoresTheTypedLine)
+TEST_F(AnnotateTest, CommandStoresTheTypedLine)
 {
     const std::string said = annotate(level(4), "orc priest\r");
     EXPECT_NE(std::string::npos,
@@ -67,19 +87,25 @@ TEST(LevelAnnotations, CommandStoresTheTypedLine)
 
     // The old text is shown before the new one is asked for.
     EXPECT_NE(std::string::npos,
-              annotate(level(4), "x\r").find("Current level annotation is:\norc priest\n"));
+              annotate(level(4), "x\r").find("Current level annotation is:|orc priest|"));
     EXPECT_EQ("x", get_level_annotation(level(4)));
 
     // A line holds at most 77 characters.
     annotate(level(4), std::string(90, 'a') + "\r");
     EXPECT_EQ(std::string(77, 'a'), get_level_annotation(level(4)));
 
+    // Mark-up characters are kept and shown as typed: messages are plain.
+    annotate(level(5), "<b>\r");
+    EXPECT_EQ("<b>", get_level_annotation(level(5)));
+    const std::string shown = annotate(level(5), "\033");
+    EXPECT_NE(std::string::npos, shown.find("is:|<b>|")) << shown;
+
     // Escape leaves everything as it was.
     annotate(level(4), "new\033");
     EXPECT_EQ(std::string(77, 'a'), get_level_annotation(level(4)));
 }
 
-TEST(LevelAnnotations, EmptyLineClearsOnlyAfterAsking)
+TEST_F(AnnotateTest, EmptyLineClearsOnlyAfterAsking)
 {
     EXPECT_NE(std::string::npos, annotate(level(2), "\r").find("Okay, then."));
     EXPECT_TRUE(annotations_by_level.empty());
@@ -94,13 +120,13 @@ TEST(LevelAnnotations, EmptyLineClearsOnlyAfterAsking)
     EXPECT_TRUE(annotations_by_level.empty());
 }
 
-TEST(LevelAnnotations, LabyrinthAwayFromStairsCannotBeAnnotated)
+TEST_F(AnnotateTest, LabyrinthAwayFromStairsCannotBeAnnotated)
 {
-    EXPECT_EQ("You can't annotate this level.\n", annotate(level(5), "text\r", LEVEL_LABYRINTH));
+    EXPECT_EQ("You can't annotate this level.", annotate(level(5), "text\r", LEVEL_LABYRINTH));
     EXPECT_TRUE(annotations_by_level.empty());
 }
 
-TEST(LevelAnnotations, OverviewSection)
+TEST_F(AnnotateTest, OverviewSection)
 {
     store_level_annotation("five", level(5));
     store_level_annotation("<twelve>", level(12));
@@ -121,7 +147,7 @@ TEST(LevelAnnotations, OverviewSection)
               overview_description_string());
 }
 
-TEST(LevelAnnotations, NoSectionWithoutAnnotations)
+TEST_F(AnnotateTest, NoSectionWithoutAnnotations)
 {
     store_level_annotation("deep", level(9, BRANCH_ORCISH_MINES));
     EXPECT_EQ("", level_annotations_overview_text());

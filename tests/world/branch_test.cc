@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/message.h"
+#include "foundation/state.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -61,31 +63,44 @@ TEST(BranchNames, ByAbbreviationAndLevelAreas)
     EXPECT_EQ(LEVEL_DUNGEON, str_to_level_area_type("Pandemonium"));
 }
 
+namespace
+{
+// The texts of the messages stored since the history was last cleared.
+std::string stored_texts()
+{
+    flush_pending_message();
+    std::string all;
+    for (int slot = 0; slot < next_message_slot(); ++slot)
+        all += stored_message(slot).text + "\n";
+    clear_message_history();
+    return all;
+}
+} // namespace
+
 TEST(BranchFlags, SettingWarnsOnceAndSilentlyStillChanges)
 {
+    yorel_state.io_inited = true;
+    clear_message_history();
     you.branch = BRANCH_LAIR;
     you.level_type = LEVEL_DUNGEON;
     you.skills[SK_TRANSLOCATIONS] = 1;
 
-    testing::internal::CaptureStderr();
     EXPECT_TRUE(set_branch_flags(BFLAG_NOT_MAPPABLE));
     EXPECT_FALSE(set_branch_flags(BFLAG_NOT_MAPPABLE));
     EXPECT_EQ("A powerful force appears that prevents you from remembering where you've been.\n",
-              testing::internal::GetCapturedStderr());
+              stored_texts());
 
-    testing::internal::CaptureStderr();
     EXPECT_TRUE(set_branch_flags(BFLAG_NO_TELE_CONTROL, false, BRANCH_LAIR));
     EXPECT_TRUE(unset_branch_flags(BFLAG_NOT_MAPPABLE | BFLAG_NO_TELE_CONTROL));
     EXPECT_EQ("You sense the appearance of a powerful magical force which warps space.\n"
               "Space seems to straighten in your vicinity.\n"
               "An oppressive force seems to lift.\n",
-              testing::internal::GetCapturedStderr());
+              stored_texts());
 
-    testing::internal::CaptureStderr();
     EXPECT_TRUE(set_branch_flags(BFLAG_NOT_MAPPABLE, true));
     // Another branch's flags say nothing to a player who is not there.
     EXPECT_TRUE(set_branch_flags(BFLAG_NOT_MAPPABLE, false, BRANCH_SWAMP));
-    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ("", stored_texts());
     EXPECT_EQ(BFLAG_NOT_MAPPABLE, get_branch_flags());
     EXPECT_EQ(BFLAG_NOT_MAPPABLE | BFLAG_ISLANDED, get_branch_flags(BRANCH_SWAMP));
 }

@@ -222,3 +222,24 @@ TEST_F(lua_markers, EventFieldsReadOnlyDuringTheirCall)
     EXPECT_NE(0, dungeon_lua.lua_execstring("dgnevent.type(kept)", "test", 0));
     EXPECT_NE(std::string::npos, dungeon_lua.error.find("Event used outside its notification"));
 }
+
+TEST_F(lua_markers, FogMachinesFromTheirMarkerText)
+{
+    map_markers set;
+    map_lua_marker* fog = lua_marker("lua_mapless:fog_machine_spread(\"steam\", 3, 7)");
+    fog->pos = coord_def(30, 30);
+    set.add_marker(fog);
+    EXPECT_EQ("fog machine (spread, steam, size 3, power 7)", fog->describe());
+    EXPECT_EQ("spread", fog->property("fog_machine"));
+    fog->activate(false); // no dgn module yet: nothing registers, nothing fails
+
+    bytes out;
+    tag_writer th(&out);
+    set.write(th);
+    map_markers back;
+    tag_reader in(&out);
+    back.read(in, 10);
+    ASSERT_FALSE(in.damaged());
+    EXPECT_EQ("fog machine (spread, steam, size 3, power 7)",
+              back.find_marker(coord_def(30, 30))->describe());
+}

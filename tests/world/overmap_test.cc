@@ -69,15 +69,27 @@ void add_vault(int depth, const coord_def& pos, const std::string& key, const st
     env.grid_colours(pos) = colour;
     see(BRANCH_MAIN_DUNGEON, depth, DNGN_ENTER_PORTAL_VAULT, pos);
 }
+// Every test starts from an empty overview in a game in progress.
+class OverviewTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clear_overview();
+        yorel_state.need_save = false;
+        yorel_state.updating_scores = false;
+        you.religion = GOD_NO_GOD;
+    }
+};
 } // namespace
 
-TEST(Overview, NewGameHasFoundNothingYet)
+TEST_F(OverviewTest, NewGameHasFoundNothingYet)
 {
     EXPECT_EQ(heading + "You haven't discovered anything interesting yet.",
               overview_description_string());
 }
 
-TEST(Overview, DumpAfterDeathHasNoHintsAndThePastTense)
+TEST_F(OverviewTest, DumpAfterDeathHasNoHintsAndThePastTense)
 {
     yorel_state.need_save = false;
     yorel_state.updating_scores = true;
@@ -91,7 +103,7 @@ TEST(Overview, DumpAfterDeathHasNoHintsAndThePastTense)
     EXPECT_NE(std::string::npos, text.find("\n<green>Altars:</green>\n"));
 }
 
-TEST(Overview, BranchesFourToALine)
+TEST_F(OverviewTest, BranchesFourToALine)
 {
     see(BRANCH_MAIN_DUNGEON, 5, DNGN_ENTER_TEMPLE, coord_def(10, 10));
     see(BRANCH_MAIN_DUNGEON, 3, DNGN_ENTER_ORCISH_MINES, coord_def(10, 10));
@@ -114,7 +126,7 @@ TEST(Overview, BranchesFourToALine)
     EXPECT_EQ(dungeon(9), known_branch_entries[BRANCH_LAIR]);
 }
 
-TEST(Overview, AltarsByGodOutsideTheTemple)
+TEST_F(OverviewTest, AltarsByGodOutsideTheTemple)
 {
     see(BRANCH_MAIN_DUNGEON, 3, DNGN_ALTAR_ZIN, coord_def(10, 10));
     see(BRANCH_MAIN_DUNGEON, 3, DNGN_ALTAR_ZIN, coord_def(20, 10));
@@ -133,7 +145,7 @@ TEST(Overview, AltarsByGodOutsideTheTemple)
               section(overview_description_string() + "\n\n", "Altars"));
 }
 
-TEST(Overview, TempleAltarsAloneMakeNoAltarSection)
+TEST_F(OverviewTest, TempleAltarsAloneMakeNoAltarSection)
 {
     see(BRANCH_ECUMENICAL_TEMPLE, 1, DNGN_ALTAR_ZIN, coord_def(5, 5));
     see(BRANCH_ECUMENICAL_TEMPLE, 1, DNGN_ALTAR_BEOGH, coord_def(6, 5));
@@ -142,7 +154,7 @@ TEST(Overview, TempleAltarsAloneMakeNoAltarSection)
               overview_description_string());
 }
 
-TEST(Overview, ShopsWrapPastTheScreenWidth)
+TEST_F(OverviewTest, ShopsWrapPastTheScreenWidth)
 {
     // Shop i of the level record stands at (10 + i, 10).
     const auto add_shop = [](int depth, int slot, int type)
@@ -169,7 +181,7 @@ TEST(Overview, ShopsWrapPastTheScreenWidth)
               section(overview_description_string() + "\n\n", "Shops"));
 }
 
-TEST(Overview, ShopGlyphs)
+TEST_F(OverviewTest, ShopGlyphs)
 {
     const std::vector<std::pair<int, std::string>> cases = {{0, "("},
                                                             {1, "["},
@@ -189,7 +201,7 @@ TEST(Overview, ShopGlyphs)
         EXPECT_EQ(c.second, shop_glyph(c.first)) << c.first;
 }
 
-TEST(Overview, PortalsByKindThenVaultsByName)
+TEST_F(OverviewTest, PortalsByKindThenVaultsByName)
 {
     see(BRANCH_MAIN_DUNGEON, 4, DNGN_ENTER_LABYRINTH, coord_def(5, 5));
     see(BRANCH_MAIN_DUNGEON, 4, DNGN_ENTER_LABYRINTH, coord_def(6, 5));
@@ -226,7 +238,7 @@ TEST(Overview, PortalsByKindThenVaultsByName)
               section(overview_description_string(), "Portals"));
 }
 
-TEST(Overview, NothingIsRecordedOffDungeonLevelsButTheEventIsSent)
+TEST_F(OverviewTest, NothingIsRecordedOffDungeonLevelsButTheEventIsSent)
 {
     struct listener : dgn_event_listener
     {
@@ -246,7 +258,7 @@ TEST(Overview, NothingIsRecordedOffDungeonLevelsButTheEventIsSent)
     dungeon_event_dispatcher.remove_listener(&ear, coord_def(10, 10));
 }
 
-TEST(Overview, ForgettingTakesOneEntry)
+TEST_F(OverviewTest, ForgettingTakesOneEntry)
 {
     const coord_def pos(10, 10);
     const level_pos here{dungeon(3), pos};
@@ -273,7 +285,7 @@ TEST(Overview, ForgettingTakesOneEntry)
     EXPECT_TRUE(known_branch_entries.empty());
 }
 
-TEST(Overview, SwappedAltarIsListedOnceAtItsNewCell)
+TEST_F(OverviewTest, SwappedAltarIsListedOnceAtItsNewCell)
 {
     const coord_def orig(10, 10), dest(12, 10);
     see(BRANCH_MAIN_DUNGEON, 3, DNGN_ALTAR_ZIN, orig);
@@ -300,12 +312,15 @@ TEST(OverviewDeathTest, FailedAssertions)
     EXPECT_DEATH(transfer_notable_feature(coord_def(-1, 10), coord_def(10, 10)),
                  "in_bounds\\(orig\\) && in_bounds\\(dest\\)");
 
-    branches[BRANCH_LAIR].entry_stairs = NUM_FEATURES;
-    EXPECT_DEATH(seen_notable_thing(DNGN_ENTER_LAIR, coord_def(10, 10)),
-                 "ASSERT\\(i != NUM_BRANCHES\\) in 'overmap.cc'");
+    EXPECT_DEATH(
+        {
+            branches[BRANCH_LAIR].entry_stairs = NUM_FEATURES;
+            seen_notable_thing(DNGN_ENTER_LAIR, coord_def(10, 10));
+        },
+        "ASSERT\\(i != NUM_BRANCHES\\) in 'overmap.cc'");
 }
 
-TEST(OverviewSave, RoundTrip)
+TEST_F(OverviewTest, SaveRoundTrip)
 {
     see(BRANCH_MAIN_DUNGEON, 2, DNGN_ENTER_ORCISH_MINES, coord_def(10, 10));
     see(BRANCH_MAIN_DUNGEON, 3, DNGN_ALTAR_BEOGH, coord_def(11, 10));
@@ -334,7 +349,7 @@ TEST(OverviewSave, RoundTrip)
     EXPECT_EQ(2, known_vault_colours.begin()->second);
 }
 
-TEST(OverviewSave, DamagedInputIsRefused)
+TEST_F(OverviewTest, SaveDamagedInputIsRefused)
 {
     see(BRANCH_MAIN_DUNGEON, 3, DNGN_ALTAR_BEOGH, coord_def(11, 10));
     store_level_annotation("note", dungeon(7));
@@ -371,7 +386,7 @@ TEST(OverviewSave, DamagedInputIsRefused)
     EXPECT_TRUE(corrupt(altar_pos + 13, 1));  // a labyrinth
 }
 
-TEST(Overview, CommandShowsTheTextLineByLine)
+TEST_F(OverviewTest, CommandShowsTheTextLineByLine)
 {
     store_level_annotation("watch the long corridor on the east side of this level, it has a "
                            "hidden trap",

@@ -1,0 +1,55 @@
+// The image manager: the three tile sheets of the game as textures (dungeon,
+// player doll, main), and the painting of this game's random item looks into
+// the main sheet before its upload. The framework holds one for the run; the
+// tile regions draw from its sheets.
+#pragma once
+
+#include "foundation/FixVec.h"
+#include "frontend/tiletex.h"
+
+struct tile_rect;
+
+enum sheet_type
+{
+    SHEET_DUNGEON = 0,
+    SHEET_PLAYER = 1,
+    SHEET_MAIN = 2,
+    SHEET_MAX
+};
+
+class ImageManager
+{
+public:
+    ImageManager() = default;
+    virtual ~ImageManager();
+
+    // "dngn.png" then "player.png", with their atlases attached. A sheet that
+    // is missing or unreadable ends the program, so start-up never goes on
+    // to a draw from an empty texture; true when it returns.
+    bool load_fixed_sheets();
+    // "main.png" with this game's item looks painted in; called once the
+    // appearance table is final. Fails like the fixed sheets.
+    bool load_main_sheet();
+    void release_sheets();
+
+    VezazTexture& sheet(int index)
+    {
+        return m_sheets[index];
+    }
+
+    FixedVector<VezazTexture, SHEET_MAX> m_sheets;
+};
+
+// Loads a sheet with mipmaps, padded to powers of two; a file found nowhere,
+// or one that cannot be read, ends the program with the missing-data message.
+void load_sheet_or_end(VezazTexture& tex, const char* filename, pixel_hook hook);
+
+// The main sheet's pixel hook: paints each item type's look from
+// you.item_appearance under the type's own drawing. Always true.
+bool apply_item_appearances(unsigned char* pixels, unsigned int width, unsigned int height);
+
+// Puts the look tile's image, shifted, into the type tile's cell and the type
+// tile's own drawing back on top; false, changing nothing, unless the type
+// tile's image fills its cell with no offsets and the two cells match.
+bool paint_appearance_tile(unsigned char* pixels, unsigned int width, unsigned int height,
+                           int appearance_tile, int type_tile, int shift_x = 0, int shift_y = 0);

@@ -1,0 +1,181 @@
+#include "frontend/tiletex.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "files/files.h"
+#include "foundation/debug.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 9983 $");
+
+unsigned int next_power_of_two(int n)
+{
+    unsigned int p = 1;
+    while (n > 0 && p < static_cast<unsigned int>(n))
+        p <<= 1;
+    return p;
+}
+
+bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& out)
+{
+    const int bpp = img->format->BytesPerPixel;
+    if (bpp != 1 && bpp != 3 && bpp != 4)
+        return false;
+
+    const unsigned int w = img->w, h = img->h;
+    out.width = pad_to_power_of_two ? next_power_of_two(img->w) : w;
+    out.height = pad_to_power_of_two ? next_power_of_two(img->h) : h;
+
+    // A 32-bit image of the target size whose rows lie without gaps is already
+    // what OpenGL takes.
+    if (bpp == 4 && out.width == w && out.height == h && img->pitch == static_cast<int>(4 * w))
+    {
+        out.own.clear();
+        out.pixels = static_cast<unsigned char*>(img->pixels);
+        return true;
+    }
+
+    out.own.assign(static_cast<size_t>(out.width) * out.height * 4, 0);
+    out.pixels = out.own.data();
+
+    SDL_Palette* pal = img->format->palette;
+    if (bpp == 1)
+    {
+        ASSERT(pal);
+        ASSERT(pal->colors);
+    }
+
+    SDL_LockSurface(img);
+    for (unsigned int y = 0; y < h; ++y)
+    {
+        const unsigned char* row = static_cast<const unsigned char*>(img->pixels) + y * img->pitch;
+        unsigned char* dest = out.pixels + static_cast<size_t>(y) * out.width * 4;
+        for (unsigned int x = 0; x < w; ++x, dest += 4)
+        {
+            if (bpp == 1)
+            {
+                const unsigned char index = row[x];
+                const SDL_Color& c = pal->colors[index];
+                dest[0] = c.r;
+                dest[1] = c.g;
+                dest[2] = c.b;
+                // The colour key counts whether or not keying is switched on.
+                dest[3] = index == img->format->colorkey ? 0 : 255;
+                continue;
+            }
+            Uint32 value;
+            if (bpp == 4)
+                memcpy(&value, row + 4 * x, 4);
+            else
+            {
+                const unsigned char* p = row + 3 * x;
+                value = p[0] + (p[1] << 8) + (p[2] << 16);
+            }
+            SDL_GetRGBA(value, img->format, &dest[0], &dest[1], &dest[2], &dest[3]);
+        }
+    }
+    SDL_UnlockSurface(img);
+    return true;
+}
+
+GenericTexture::~GenericTexture()
+{
+    release_texture();
+}
+
+bool GenericTexture::load_from_file(const char* filename, bool nearest_only, pixel_hook hook,
+                                    bool pad_to_power_of_two)
+{
+    const std::string path = find_data_file(filename, true, false);
+    if (path.empty())
+    {
+        fprintf(stderr, "Couldn't find texture '%s'.\n", filename);
+        return false;
+    }
+
+    SDL_Surface* img = IMG_Load(path.c_str());
+    if (!img)
+    {
+        fprintf(stderr, "Couldn't load texture '%s'.\n", path.c_str());
+        return false;
+    }
+
+    rgba_pixels buf;
+    if (!surface_to_rgba(img, pad_to_power_of_two, buf))
+    {
+        printf("Warning: unsupported format, bpp = %d for '%s'\n", img->format->BytesPerPixel,
+               path.c_str());
+        SDL_FreeSurface(img);
+        return false;
+    }
+
+    bool success = false;
+    if (!hook || hook(buf.pixels, buf.width, buf.height))
+        success = upload_pixels(buf.pixels, buf.width, buf.height, nearest_only);
+
+    m_image_width = img->w;
+    m_image_height = img->h;
+    SDL_FreeSurface(img);
+    return success;
+}
+
+bool GenericTexture::upload_pixels(const unsigned char* pixels, unsigned int width,
+                                   unsigned int height, bool nearest_only)
+{
+    if (!pixels || width == 0 || height == 0)
+        return false;
+
+    m_tex_width = width;
+    m_tex_height = height;
+
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    m_handle = handle;
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+
+    // Vertex colours tint the texture.
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+
+    if (nearest_only)
+    {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    else
+    {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gluBuild2DMipmaps(GL_TEXTURE_2D, 4, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    return true;
+}
+
+void GenericTexture::bind_texture() const
+{
+    ASSERT(m_handle);
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+}
+
+void GenericTexture::release_texture()
+{
+    if (!m_handle)
+        return;
+    GLuint handle = m_handle;
+    glDeleteTextures(1, &handle);
+    m_handle = 0;
+}
+
+void VezazTexture::set_tile_info(int tile_end, tile_info_func info_func)
+{
+    m_tile_end = tile_end;
+    m_info_func = info_func;
+}

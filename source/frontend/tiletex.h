@@ -1,0 +1,70 @@
+// Textures: an image in OpenGL texture memory. GenericTexture loads a PNG from
+// the data directories through SDL_image, converts it to RGBA, pads it to
+// powers of two and uploads it; VezazTexture is a tile sheet that also knows
+// its atlas. The image manager, the title region and the fonts own them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+struct tile_rect;
+
+// The atlas's rectangle of a tile number.
+typedef const tile_rect& (*tile_info_func)(int tile);
+
+// May change the RGBA pixels in place; false cancels the upload.
+typedef bool (*pixel_hook)(unsigned char* pixels, unsigned int width, unsigned int height);
+
+// The smallest power of two not below n; 1 for n of 1 or less.
+unsigned int next_power_of_two(int n);
+
+// An image turned into width x height RGBA pixels, rows top to bottom, no gaps.
+// `pixels` points into `own` or, when the surface's memory already had that
+// form, into the surface itself.
+struct rgba_pixels
+{
+    unsigned char* pixels = nullptr;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    std::vector<unsigned char> own;
+};
+
+// Converts a surface of 1, 3 or 4 bytes a pixel, its image in the top-left
+// corner of a buffer padded to powers of two when asked, the rest transparent
+// black. False for any other depth. The surface must stay alive (and is left
+// locked by nothing) while the result may point into it.
+bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& out);
+
+class GenericTexture
+{
+public:
+    GenericTexture() = default;
+    GenericTexture(const GenericTexture&) = delete;
+    GenericTexture& operator=(const GenericTexture&) = delete;
+    virtual ~GenericTexture();
+
+    // Finds the file (a missing file ends the program), loads and uploads it.
+    bool load_from_file(const char* filename, bool nearest_only, pixel_hook hook = nullptr,
+                        bool pad_to_power_of_two = true);
+    bool upload_pixels(const unsigned char* pixels, unsigned int width, unsigned int height,
+                       bool nearest_only);
+    void bind_texture() const;
+    void release_texture();
+
+    uint32_t m_handle = 0;
+    uint32_t m_tex_width = 0;
+    uint32_t m_tex_height = 0;
+    int32_t m_image_width = 0;
+    int32_t m_image_height = 0;
+};
+
+class VezazTexture : public GenericTexture
+{
+public:
+    void set_tile_info(int tile_end, tile_info_func info_func);
+
+    int32_t m_tile_end = 0;
+    tile_info_func m_info_func = nullptr;
+};

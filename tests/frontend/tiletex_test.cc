@@ -1,0 +1,193 @@
+// Textures without a window: the conversion of 32-, 24- and 8-bit surfaces
+// to RGBA with padding, loading failures and the pixel hook, empty uploads
+// and releases, and the tile sheets' fatal failure.
+#include "frontend/tiletex.h"
+
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "frontend/tilereg-image.h"
+
+namespace
+{
+struct surface_holder
+{
+    explicit surface_holder(SDL_Surface* s) : surface(s)
+    {
+    }
+    ~surface_holder()
+    {
+        SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+};
+
+SDL_Surface* rgba_surface(int w, int h)
+{
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0x000000ff, 0x0000ff00, 0x00ff0000,
+                                0xff000000);
+}
+
+const unsigned char* pixel(const rgba_pixels& p, int x, int y)
+{
+    return &p.pixels[(static_cast<size_t>(y) * p.width + x) * 4];
+}
+
+std::string write_broken_png(const char* name)
+{
+    const std::string path = testing::TempDir() + std::to_string(getpid()) + name;
+    std::ofstream(path) << "\x89PNG\r\n\x1a\n but then nothing a picture needs";
+    return path;
+}
+} // namespace
+
+TEST(Textures, PowersOfTwo)
+{
+    const int cases[][2] = {{-5, 1},  {0, 1},   {1, 1},     {2, 2},      {3, 4},
+                            {60, 64}, {64, 64}, {100, 128}, {1025, 2048}};
+    for (const auto& c : cases)
+        EXPECT_EQ(next_power_of_two(c[0]), static_cast<unsigned int>(c[1])) << c[0];
+}
+
+TEST(Textures, PaddedImageSitsTopLeftOnTransparentBlack)
+{
+    surface_holder img(rgba_surface(100, 60));
+    SDL_FillRect(img.surface, nullptr, SDL_MapRGBA(img.surface->format, 10, 20, 30, 255));
+    rgba_pixels out;
+    ASSERT_TRUE(surface_to_rgba(img.surface, true, out));
+    EXPECT_EQ(out.width, 128u);
+    EXPECT_EQ(out.height, 64u);
+    EXPECT_EQ(pixel(out, 99, 59)[0], 10);
+    EXPECT_EQ(pixel(out, 99, 59)[2], 30);
+    EXPECT_EQ(pixel(out, 99, 59)[3], 255);
+    for (const auto& at : {std::make_pair(100, 0), std::make_pair(0, 60), std::make_pair(127, 63)})
+        EXPECT_EQ(std::memcmp(pixel(out, at.first, at.second), "\0\0\0\0", 4), 0);
+
+    // Without padding the same image keeps its size.
+    ASSERT_TRUE(surface_to_rgba(img.surface, false, out));
+    EXPECT_EQ(out.width, 100u);
+    EXPECT_EQ(out.pixels, img.surface->pixels);
+}
+
+TEST(Textures, FullSizeRgbaIsUsedInPlaceOtherDepthsConverted)
+{
+    surface_holder rgba(rgba_surface(64, 64));
+    rgba_pixels out;
+    ASSERT_TRUE(surface_to_rgba(rgba.surface, true, out));
+    EXPECT_EQ(out.pixels, rgba.surface->pixels);
+    EXPECT_TRUE(out.own.empty());
+
+    surface_holder rgb(
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 64, 64, 24, 0x0000ff, 0x00ff00, 0xff0000, 0));
+    ASSERT_EQ(rgb.surface->format->BytesPerPixel, 3);
+    SDL_FillRect(rgb.surface, nullptr, SDL_MapRGB(rgb.surface->format, 200, 100, 50));
+    ASSERT_TRUE(surface_to_rgba(rgb.surface, true, out));
+    EXPECT_NE(out.pixels, rgb.surface->pixels);
+    EXPECT_EQ(out.width, 64u);
+    const unsigned char expected[] = {200, 100, 50, 255};
+    EXPECT_EQ(std::memcmp(pixel(out, 63, 63), expected, 4), 0);
+
+    surface_holder two(SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 16, 0xf800, 0x07e0, 0x1f, 0));
+    EXPECT_FALSE(surface_to_rgba(two.surface, true, out));
+
+    surface_holder tiny(rgba_surface(1, 1));
+    ASSERT_TRUE(surface_to_rgba(tiny.surface, true, out));
+    EXPECT_EQ(out.width, 1u);
+    EXPECT_EQ(out.height, 1u);
+}
+
+TEST(Textures, PaletteImagesReadRowsAtTheirPitchAndKeyTheColourKey)
+{
+    surface_holder img(SDL_CreateRGBSurface(SDL_SWSURFACE, 30, 3, 8, 0, 0, 0, 0));
+    ASSERT_EQ(img.surface->pitch, 32);
+    SDL_Color colours[4] = {{0, 0, 0, 0}, {255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}};
+    SDL_SetColors(img.surface, colours, 0, 4);
+    img.surface->format->colorkey = 0; // keying itself stays off
+    unsigned char* bytes = static_cast<unsigned char*>(img.surface->pixels);
+    std::memset(bytes, 3, img.surface->pitch * 3); // the gap after each row too
+    for (int y = 0; y < 3; ++y)
+    {
+        bytes[y * 32 + 0] = 0;
+        bytes[y * 32 + 29] = 1 + y % 2;
+    }
+
+    rgba_pixels out;
+    ASSERT_TRUE(surface_to_rgba(img.surface, true, out));
+    EXPECT_EQ(out.width, 32u);
+    EXPECT_EQ(out.height, 4u);
+    for (int y = 0; y < 3; ++y)
+    {
+        EXPECT_EQ(pixel(out, 0, y)[3], 0) << y;
+        EXPECT_EQ(pixel(out, 1, y)[2], 255) << y;
+        EXPECT_EQ(pixel(out, 1, y)[3], 255) << y;
+        EXPECT_EQ(pixel(out, 29, y)[y % 2 ? 1 : 0], 255) << y;
+        EXPECT_EQ(pixel(out, 30, y)[3], 0) << y; // the padding, not the gap
+    }
+}
+
+namespace
+{
+unsigned int hook_width, hook_height;
+bool refusing_hook(unsigned char*, unsigned int w, unsigned int h)
+{
+    hook_width = w;
+    hook_height = h;
+    return false;
+}
+} // namespace
+
+TEST(Textures, LoadingFailuresLeaveTheTextureEmpty)
+{
+    GenericTexture tex;
+    const std::string broken = write_broken_png("broken-sheet.png");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(tex.load_from_file(broken.c_str(), false));
+    // libpng may say why first.
+    EXPECT_NE(
+        testing::internal::GetCapturedStderr().find("Couldn't load texture '" + broken + "'.\n"),
+        std::string::npos);
+    EXPECT_EQ(tex.m_handle, 0u);
+
+    // A hook that refuses: the sizes are recorded, nothing is uploaded.
+    surface_holder img(
+        SDL_CreateRGBSurface(SDL_SWSURFACE, 100, 60, 24, 0x0000ff, 0x00ff00, 0xff0000, 0));
+    const std::string bmp = testing::TempDir() + std::to_string(getpid()) + "refused.bmp";
+    ASSERT_EQ(SDL_SaveBMP(img.surface, bmp.c_str()), 0);
+    EXPECT_FALSE(tex.load_from_file(bmp.c_str(), true, refusing_hook, true));
+    EXPECT_EQ(hook_width, 128u);
+    EXPECT_EQ(hook_height, 64u);
+    EXPECT_EQ(tex.m_image_width, 100);
+    EXPECT_EQ(tex.m_image_height, 60);
+    EXPECT_EQ(tex.m_handle, 0u);
+
+    const unsigned char px[4] = {};
+    tex.m_handle = 0;
+    EXPECT_FALSE(tex.upload_pixels(px, 0, 1, true));
+    EXPECT_FALSE(tex.upload_pixels(nullptr, 1, 1, true));
+    EXPECT_EQ(tex.m_tex_width, 0u);
+    tex.release_texture();
+    tex.release_texture();
+    EXPECT_EQ(tex.m_handle, 0u);
+
+    std::remove(broken.c_str());
+    std::remove(bmp.c_str());
+}
+
+TEST(TexturesDeathTest, SheetsThatCannotBeHadEndTheProgram)
+{
+    VezazTexture tex;
+    EXPECT_EXIT(load_sheet_or_end(tex, "no-such-sheet.png", nullptr), testing::ExitedWithCode(1),
+                "Cannot find data file 'no-such-sheet.png' anywhere, aborting");
+    const std::string broken = write_broken_png("broken-dngn.png");
+    EXPECT_EXIT(load_sheet_or_end(tex, broken.c_str(), nullptr), testing::ExitedWithCode(1),
+                "Couldn't load texture '.*broken-dngn.png'.\n.*Cannot find data file");
+    std::remove(broken.c_str());
+    EXPECT_DEATH(tex.bind_texture(), "m_handle");
+}
