@@ -12,6 +12,7 @@
 #include "frontend/libgui.h"
 #include "items/shopping.h"
 #include "player/player.h"
+#include "test_levels.h"
 #include "world/annotations.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -20,29 +21,12 @@ namespace
 {
 const std::string heading = "                    <white>Overview of the Dungeon</white>\n";
 
-// Puts the player on a level of a branch.
-void go_to(int branch, int depth, level_kind_type kind = LEVEL_DUNGEON)
-{
-    you.branch = static_cast<branch_type>(branch);
-    you.your_level = depth - 1;
-    you.level_type = kind;
-}
-
 // Shows the player a feature at a cell of the level the player is on.
 void see(int branch, int depth, dungeon_feature_type feature, const coord_def& pos)
 {
     go_to(branch, depth);
     grd(pos) = feature;
     seen_notable_thing(feature, pos);
-}
-
-level_id dungeon(int depth, int branch = BRANCH_MAIN_DUNGEON)
-{
-    level_id id;
-    id.branch = branch;
-    id.depth = depth;
-    id.level_type = LEVEL_DUNGEON;
-    return id;
 }
 
 // The part of the overview from a section heading to the next blank line.
@@ -123,7 +107,7 @@ TEST_F(OverviewTest, BranchesFourToALine)
 
     // Seen again elsewhere, an entrance moves its record.
     see(BRANCH_MAIN_DUNGEON, 9, DNGN_ENTER_LAIR, coord_def(20, 10));
-    EXPECT_EQ(dungeon(9), known_branch_entries[BRANCH_LAIR]);
+    EXPECT_EQ(dungeon_level(9), known_branch_entries[BRANCH_LAIR]);
 }
 
 TEST_F(OverviewTest, AltarsByGodOutsideTheTemple)
@@ -261,7 +245,7 @@ TEST_F(OverviewTest, NothingIsRecordedOffDungeonLevelsButTheEventIsSent)
 TEST_F(OverviewTest, ForgettingTakesOneEntry)
 {
     const coord_def pos(10, 10);
-    const level_pos here{dungeon(3), pos};
+    const level_pos here{dungeon_level(3), pos};
     go_to(BRANCH_MAIN_DUNGEON, 3);
     known_portals[here] = PK_HELL;
     known_vault_names[here] = "Bazaar";
@@ -280,7 +264,7 @@ TEST_F(OverviewTest, ForgettingTakesOneEntry)
 
     // A branch entry goes by the entrance now on the cell.
     see(BRANCH_MAIN_DUNGEON, 3, DNGN_ENTER_LAIR, pos);
-    EXPECT_FALSE(forget_notable_feature(level_pos{dungeon(4), pos}));
+    EXPECT_FALSE(forget_notable_feature(level_pos{dungeon_level(4), pos}));
     EXPECT_TRUE(forget_notable_feature(here));
     EXPECT_TRUE(known_branch_entries.empty());
 }
@@ -329,8 +313,8 @@ TEST_F(OverviewTest, SaveRoundTrip)
     env.shop[0].pos = coord_def(13, 10);
     see(BRANCH_MAIN_DUNGEON, 5, DNGN_ENTER_SHOP, coord_def(13, 10));
     add_vault(6, coord_def(14, 10), "overmap", "sewer", "wet", 2);
-    store_level_annotation("danger!", dungeon(7));
-    store_level_annotation("ore", dungeon(2, BRANCH_ORCISH_MINES));
+    store_level_annotation("danger!", dungeon_level(7));
+    store_level_annotation("ore", dungeon_level(2, BRANCH_ORCISH_MINES));
     const std::string before = overview_description_string();
 
     std::vector<unsigned char> buf;
@@ -352,7 +336,7 @@ TEST_F(OverviewTest, SaveRoundTrip)
 TEST_F(OverviewTest, SaveDamagedInputIsRefused)
 {
     see(BRANCH_MAIN_DUNGEON, 3, DNGN_ALTAR_BEOGH, coord_def(11, 10));
-    store_level_annotation("note", dungeon(7));
+    store_level_annotation("note", dungeon_level(7));
     std::vector<unsigned char> good;
     tag_writer out(&good);
     marshall_overview(out);
@@ -390,7 +374,7 @@ TEST_F(OverviewTest, CommandShowsTheTextLineByLine)
 {
     store_level_annotation("watch the long corridor on the east side of this level, it has a "
                            "hidden trap",
-                           dungeon(3));
+                           dungeon_level(3));
     // With a game in progress the closing redraw leaves the text screen.
     yorel_state.need_save = true;
     display_overview();
