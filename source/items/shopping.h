@@ -19,5 +19,7 @@ struct shop_struct
     coord_def pos;
 };
 
-// The shop record whose cell is pos, or none.
+// The shop record whose entrance is the cell of the current level, or null.
+// Interim: a search of the level's shop records by position; the shops'
+// own lookup is still to come.
 shop_struct* shop_at_square(const coord_def& pos);

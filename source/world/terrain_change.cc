@@ -90,8 +90,8 @@ coord_def find_scratch_cell(const coord_def& pos1, const coord_def& pos2)
     return coord_def(0, 0);
 }
 
-// Markers, listeners and overview records of pos1 and pos2 change places by
-// way of the scratch cell.
+// Markers and listeners of pos1 and pos2 change places by way of the
+// scratch cell.
 void rotate_attachments(const coord_def& pos1, const coord_def& pos2, const coord_def& scratch)
 {
     const coord_def steps[3][2] = {{pos1, scratch}, {pos2, pos1}, {scratch, pos2}};
@@ -99,13 +99,34 @@ void rotate_attachments(const coord_def& pos1, const coord_def& pos2, const coor
     {
         env.markers.move_markers_at(step[0], step[1]);
         dungeon_event_dispatcher.move_cell_listeners(step[0], step[1]);
-        transfer_notable_feature(step[0], step[1]);
     }
+}
+
+// The overview's records go round the same way, and the two features change
+// places. The overview moves a record only from a cell that shows notable
+// terrain to one that does not, so each step briefly shows the grid as the
+// record's move needs it.
+void swap_features_and_overview(const coord_def& pos1, const coord_def& pos2,
+                                const coord_def& scratch)
+{
+    const dungeon_feature_type feat1 = grd(pos1);
+    const dungeon_feature_type feat2 = grd(pos2);
+    const dungeon_feature_type scratch_feat = grd(scratch);
+
+    transfer_notable_feature(pos1, scratch);
+    grd(pos1) = DNGN_FLOOR;
+    transfer_notable_feature(pos2, pos1);
+    grd(pos2) = DNGN_FLOOR;
+    grd(scratch) = feat1;
+    transfer_notable_feature(scratch, pos2);
+
+    grd(scratch) = scratch_feat;
+    grd(pos1) = feat2;
+    grd(pos2) = feat1;
 }
 
 void swap_cell_records(const coord_def& pos1, const coord_def& pos2)
 {
-    std::swap(grd(pos1), grd(pos2));
     std::swap(env.remembered_map(pos1).flags, env.remembered_map(pos2).flags);
     std::swap(env.grid_colours(pos1), env.grid_colours(pos2));
 
@@ -329,6 +350,7 @@ bool swap_features(const coord_def& pos1, const coord_def& pos2, bool swap_every
     }
 
     rotate_attachments(pos1, pos2, scratch);
+    swap_features_and_overview(pos1, pos2, scratch);
     swap_cell_records(pos1, pos2);
 
     if (swap_everything)

@@ -207,6 +207,7 @@ TEST_F(TerrainChanges, SwapsCarryWhatHangsOnACell)
     env.markers.add_marker(new map_feature_marker(a, DNGN_ALTAR_ZIN));
     change_counter listener;
     dungeon_event_dispatcher.register_listener(DET_FEAT_CHANGE, &listener, b);
+    clear_overview();
     seen_notable_thing(DNGN_ALTAR_ZIN, a);
     place_cloud_by_whose(CLOUD_MIST, a, 5, KC_OTHER);
     you.move_to_pos(a);
@@ -222,10 +223,12 @@ TEST_F(TerrainChanges, SwapsCarryWhatHangsOnACell)
     EXPECT_EQ(nullptr, env.markers.find_marker(a));
     EXPECT_TRUE(dungeon_event_dispatcher.has_cell_listeners(a));
     EXPECT_FALSE(dungeon_event_dispatcher.has_cell_listeners(b));
-    level_pos there;
-    there.id = current_level_id();
+    level_pos here, there;
+    here.id = there.id = current_level_id();
+    here.pos = a;
     there.pos = b;
-    EXPECT_EQ(DNGN_ALTAR_ZIN, notable_feature_at(there));
+    EXPECT_FALSE(forget_notable_feature(here));
+    EXPECT_TRUE(forget_notable_feature(there)); // the altar's record went along
     // Features only: the cloud and the player stay.
     EXPECT_EQ(CLOUD_MIST, cloud_type_at(a));
     EXPECT_EQ(a, you.pos());
