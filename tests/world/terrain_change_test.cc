@@ -355,3 +355,29 @@ TEST_F(TerrainChanges, AChangedCellMovesThePlayerOnIt)
     EXPECT_NE(std::string::npos, stored_texts().find("You fall into the water!"));
     EXPECT_EQ(0, you.hp);
 }
+
+TEST_F(TerrainChanges, TwoNotableFeaturesSwapTheirOverviewRecords)
+{
+    const coord_def altar(20, 20), shop(22, 20);
+    grd(altar) = DNGN_ALTAR_ZIN;
+    grd(shop) = DNGN_ENTER_SHOP;
+    env.shop[0].pos = shop;
+    clear_overview();
+    seen_notable_thing(DNGN_ALTAR_ZIN, altar);
+    seen_notable_thing(DNGN_ENTER_SHOP, shop);
+    const coord_def scratch(1, 1);
+    grd(scratch) = DNGN_ROCK_WALL;
+
+    ASSERT_TRUE(swap_features(altar, shop, false, false));
+    EXPECT_EQ(DNGN_ENTER_SHOP, grd(altar));
+    EXPECT_EQ(DNGN_ALTAR_ZIN, grd(shop));
+    EXPECT_EQ(DNGN_ROCK_WALL, grd(scratch)); // the scratch cell is left as it was
+    EXPECT_EQ(altar, env.shop[0].pos);
+    level_pos at_altar, at_shop;
+    at_altar.id = at_shop.id = current_level_id();
+    at_altar.pos = altar;
+    at_shop.pos = shop;
+    EXPECT_TRUE(forget_notable_feature(at_altar));
+    EXPECT_TRUE(forget_notable_feature(at_shop));
+    EXPECT_FALSE(forget_notable_feature(at_shop));
+}
