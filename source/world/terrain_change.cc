@@ -125,24 +125,24 @@ void swap_features_and_overview(const coord_def& pos1, const coord_def& pos2,
     grd(pos2) = feat1;
 }
 
+// Records that point at one of the two cells (traps, shops) point at the
+// other one.
+template <typename Record>
+void swap_record_cells(Record* at1, Record* at2, const coord_def& pos1, const coord_def& pos2)
+{
+    if (at1)
+        at1->pos = pos2;
+    if (at2)
+        at2->pos = pos1;
+}
+
 void swap_cell_records(const coord_def& pos1, const coord_def& pos2)
 {
     std::swap(env.remembered_map(pos1).flags, env.remembered_map(pos2).flags);
     std::swap(env.grid_colours(pos1), env.grid_colours(pos2));
 
-    trap_record* trap1 = trap_on_square(pos1);
-    trap_record* trap2 = trap_on_square(pos2);
-    if (trap1)
-        trap1->pos = pos2;
-    if (trap2)
-        trap2->pos = pos1;
-
-    shop_struct* shop1 = shop_at_square(pos1);
-    shop_struct* shop2 = shop_at_square(pos2);
-    if (shop1)
-        shop1->pos = pos2;
-    if (shop2)
-        shop2->pos = pos1;
+    swap_record_cells(trap_on_square(pos1), trap_on_square(pos2), pos1, pos2);
+    swap_record_cells(shop_at_square(pos1), shop_at_square(pos2), pos1, pos2);
 }
 
 void swap_creatures_and_clouds(const coord_def& pos1, const coord_def& pos2,
