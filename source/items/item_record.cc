@@ -1,6 +1,7 @@
 #include "items/item_record.h"
 
 #include "foundation/debug.h"
+#include "items/itemprop.h"
 #include "world/env.h"
 
 void item_record::clear()
@@ -29,4 +30,9 @@ void item_record::set_holding_monster(int midx)
     ASSERT(midx != NON_MONSTER);
     pos = ITEM_IN_MONSTER;
     link = NON_ITEM + 1 + midx;
+}
+
+bool item_record::cursed() const
+{
+    return item_cursed(*this);
 }

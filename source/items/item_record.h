@@ -125,6 +125,9 @@ struct item_record
     // The carrier in `menv`, or null when no monster holds the item.
     monsters* holding_monster() const;
     void set_holding_monster(int midx);
+
+    // The item is cursed (item_cursed), as the monster code asks it.
+    bool cursed() const;
 };
 
 // An existing item: a class is assigned and at least one is in the stack.

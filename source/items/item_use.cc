@@ -24,3 +24,8 @@ void splash_blood_at(const coord_def&, int, int, bool, bool)
 {
     // Interim: see the header.
 }
+
+void merfolk_enter_water()
+{
+    // Interim: see the header.
+}

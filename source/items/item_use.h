@@ -25,3 +25,9 @@ struct coord_def;
 // Interim: bloodstains are still to come; nothing is marked.
 void splash_blood_at(const coord_def& where, int monster_type, int amount, bool spatter,
                      bool smell_alert);
+
+// A Merfolk player in deep water: an active transformation ends, the boots
+// are melded and the player swims.
+// Interim: transformations, melding and swimming are still to come; nothing
+// happens.
+void merfolk_enter_water();

@@ -160,7 +160,10 @@ void link_items()
         item_record& item = mitm[i];
         if (item.held_by_monster())
             continue;
-        if (!is_valid_item(item))
+        // An item that lies nowhere (just made, or taken out) joins no chain:
+        // linking it would put it on cell (0, 0), and a stray pack position
+        // would index outside the grid.
+        if (!is_valid_item(item) || !(in_bounds(item.pos) || is_shop_item(item)))
         {
             item.link = NON_ITEM;
             continue;
@@ -559,28 +562,35 @@ std::string drop_turns_text(const std::vector<int>& selected_slots)
 
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)
 {
-    return missile.base_type == OBJ_MISSILES && launcher.base_type == OBJ_WEAPONS
-           && weapon_ammo_type(launcher) == missile.sub_type;
+    if (missile.base_type != OBJ_MISSILES || launcher.base_type != OBJ_WEAPONS)
+        return false;
+    const int fired = weapon_ammo_type(launcher);
+    // A sling throws bullets as well as stones.
+    return fired == missile.sub_type || (fired == MI_STONE && missile.sub_type == MI_SLING_BULLET);
 }
 
 bool move_item_to_cell(const item_record& item, const coord_def& where)
 {
-    for (int link = igrd(where); link != NON_ITEM; link = mitm[link].link)
-    {
-        if (items_stack(item, mitm[link]))
+    for (int i = igrd(where); i != NON_ITEM; i = mitm[i].link)
+        if (items_stack(item, mitm[i]))
         {
-            inc_mitm_item_quantity(link, item.quantity);
+            item_record copy = item;
+            merge_item_stacks(copy, mitm[i]);
+            inc_mitm_item_quantity(i, item.quantity);
             return true;
         }
+    // Interim: see the header.
+    for (int slot = 0; slot < MAX_ITEMS; ++slot)
+    {
+        if (is_valid_item(mitm[slot]))
+            continue;
+        mitm[slot] = item;
+        mitm[slot].pos = where;
+        mitm[slot].link = igrd(where);
+        igrd(where) = slot;
+        return true;
     }
-    const int slot = get_item_slot(0);
-    if (slot == NON_ITEM)
-        return false;
-    mitm[slot] = item;
-    mitm[slot].pos = where;
-    mitm[slot].link = igrd(where);
-    igrd(where) = slot;
-    return true;
+    return false;
 }
 
 void item_colour(item_record& item)

@@ -60,10 +60,6 @@ void link_items();
 void fix_item_coordinates();
 // Moves a whole cell stack onto another cell, in front of what lies there.
 void move_item_stack(const coord_def& from, const coord_def& to);
-// Puts a copy of the item on a cell: merged into a stack there that it
-// stacks with, else in a free slot of `mitm` at the head of the cell's
-// stack. False when no slot is free.
-bool move_item_to_cell(const item_record& item, const coord_def& where);
 // Takes an item out of its chain or its holder's inventory; afterwards it is
 // nowhere: pos (0, 0), link NON_ITEM. A damaged chain is repaired as far as
 // it can be, leaving the slot empty.
@@ -125,10 +121,16 @@ bool reduce_inventory_quantity(int obj, int amount, bool quiet = false);
 bool compare_drop_order(int slot_a, int slot_b);
 std::string drop_turns_text(const std::vector<int>& selected_slots);
 
-// The missile is ammunition that the launcher fires.
-// Interim: compares the missile kind with the launcher's only; the rest of
-// the loose item queries are still to come.
+// The missile is ammunition that the launcher fires; a sling takes sling
+// bullets as well as stones.
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher);
+
+// Puts a copy of the item on the floor of a cell: merged into a stack there
+// that it stacks with, else in a free slot of the level's item array on top
+// of the cell's stack; false when the array is full.
+// Interim: item creation's slot choice (giving up an old floor item on a
+// full level) is still to come.
+bool move_item_to_cell(const item_record& item, const coord_def& where);
 
 // Chooses the colour an item shows.
 // Interim: the colour table is still to come; every item is light grey.

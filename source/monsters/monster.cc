@@ -1,7 +1,10 @@
 #include "monsters/monster.h"
 
+#include "foundation/stuff.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/player.h"
+#include "world/env.h"
 
 bool invalid_monster(const monsters* mon)
 {
@@ -23,4 +26,26 @@ bool monster_is_peaceful(const monsters& mon)
 bool monster_is_native_to_branch(const monsters&, int)
 {
     return false; // Interim: see the header.
+}
+
+void monster_square_effects(monsters&)
+{
+    // Interim: see the header.
+}
+
+void teleport_monster(monsters& mon)
+{
+    // Interim: see the header.
+    for (int tries = 0; tries < 1000; ++tries)
+    {
+        const coord_def c = random_inner_square();
+        if (grd(c) == DNGN_FLOOR && !monster_at(c) && c != you.pos())
+        {
+            const int index = mgrd(mon.pos());
+            mgrd(mon.pos()) = NON_MONSTER;
+            mon.position = c;
+            mgrd(c) = index;
+            return;
+        }
+    }
 }

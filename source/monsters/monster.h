@@ -15,3 +15,11 @@ bool monster_is_peaceful(const monsters& mon);
 // The monster is one of the branch's natives.
 // Interim: the branch natives lists are still to come; none is native.
 bool monster_is_native_to_branch(const monsters& mon, int branch);
+
+// The effects of the monster's cell on it (deep water, lava, a trap).
+// Interim: the monster's reactions are still to come; nothing happens.
+void monster_square_effects(monsters& mon);
+// Teleports the monster away.
+// Interim: the monster is moved to a random floor cell without a creature,
+// found in a bounded number of tries; else it stays.
+void teleport_monster(monsters& mon);

@@ -299,29 +299,29 @@ bool level_allows_mapping()
     return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);
 }
 
-int player_res_fire(bool, bool temp, bool)
+int player_res_fire(int, bool temp, bool)
 {
-    return temp && you.duration[DUR_RESIST_FIRE] > 0 ? 1 : 0;
+    return you.res_fire() + (temp && you.duration[DUR_RESIST_FIRE] > 0 ? 1 : 0);
 }
 
-int player_res_cold(bool, bool temp, bool)
+int player_res_cold(int, bool temp, bool)
 {
-    return temp && you.duration[DUR_RESIST_COLD] > 0 ? 1 : 0;
+    return you.res_cold() + (temp && you.duration[DUR_RESIST_COLD] > 0 ? 1 : 0);
 }
 
-int player_res_poison(bool, bool temp, bool)
+int player_res_poison(int, bool temp, bool)
 {
-    return std::max(you.res_poison(), temp && you.duration[DUR_RESIST_POISON] > 0 ? 1 : 0);
+    return you.res_poison() + (temp && you.duration[DUR_RESIST_POISON] > 0 ? 1 : 0);
 }
 
-int player_res_negative_energy(bool, bool, bool)
+int player_res_negative_energy(int, bool, bool)
 {
     return you.res_negative_energy();
 }
 
-int player_res_steam_level(bool, bool, bool)
+int player_res_steam_level(int, bool, bool)
 {
-    return 0;
+    return you.res_steam();
 }
 
 int player_speed_factor()
@@ -427,10 +427,25 @@ bool body_armour_fits_skill(int)
     return true; // Interim: see the header.
 }
 
-void move_player_to_square(const coord_def& where, bool stepped)
+void move_player_to_square(const coord_def& cell, bool stepped, int)
 {
-    // Interim: see the header.
-    you.move_to_pos(where);
-    if (trap_record* trap = trap_on_square(where))
+    const coord_def from = you.pos();
+    you.move_to_pos(cell);
+    const dungeon_feature_type feat = grd(cell);
+    if (is_deep_liquid_feature(feat) && !you.airborne())
+        fall_into_feature(from, false, feat);
+    if (trap_record* trap = trap_on_square(cell))
         trap->trigger(you, !stepped);
+}
+
+bool grid_dangerous_for_player(int feat)
+{
+    if (you.airborne())
+        return false;
+    return feat == DNGN_LAVA || (feat == DNGN_DEEP_WATER && you.species != SP_MERFOLK);
+}
+
+int carrying_capacity(int)
+{
+    return 3500 + 100 * you.stat_str; // Interim: see the header.
 }

@@ -439,13 +439,14 @@ bool level_allows_mapping();
 // The player's resistances: (count unidentified items, count temporary
 // effects, count items). Fire and cold below 0 are vulnerabilities; poison 0
 // is none; negative energy 0..3, 3 full protection.
-// Interim: only the temporary resistance durations count (one level each);
-// species, mutations, forms and equipment are still to come.
-int player_res_fire(bool calc_unid = true, bool temp = true, bool items = true);
-int player_res_cold(bool calc_unid = true, bool temp = true, bool items = true);
-int player_res_poison(bool calc_unid = true, bool temp = true, bool items = true);
-int player_res_negative_energy(bool calc_unid = true, bool temp = true, bool items = true);
-int player_res_steam_level(bool calc_unid = true, bool temp = true, bool items = true);
+// Interim: the actor's own resistances and the temporary resistance
+// durations (one level each) count; species, mutations, forms and equipment
+// are still to come.
+int player_res_fire(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_cold(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_poison(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_negative_energy(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_steam_level(int calc_unid = 1, bool temp = true, bool items = true);
 
 // The action-time base: 10, 5 when hasted, 20 when slowed.
 int player_speed_factor();
@@ -491,8 +492,18 @@ int player_shield_class();
 // Interim: armour weights are still to come; with no body armour, or any,
 // the armour counts as light.
 bool body_armour_fits_skill(int skill_allowance);
-// Moves the player onto the cell and applies what lies there: a trap goes
-// off, flat-footed when the player did not step there.
-// Interim: only the move and the trap; deep water, lava, nets and the rest
-// are still to come.
-void move_player_to_square(const coord_def& where, bool stepped);
+// Moves the player onto the cell and applies its effects: a fall into deep
+// water or lava, and a trap there, which goes off flat-footed when the
+// player did not step.
+// Interim: swimming, flight over liquids, the view and the monster grid are
+// still to come.
+void move_player_to_square(const coord_def& cell, bool stepped, int flags = 0);
+// A player who is not airborne would fall into the feature.
+// Interim: swimming and god-given water walking are still to come; lava and
+// deep water are dangerous unless the player is airborne, except deep water
+// for a Merfolk.
+bool grid_dangerous_for_player(int feat);
+// What the player can carry in the burden state, in tenths of a unit.
+// Interim: the burden states are still to come; the capacity grows with
+// strength alone (3500 + 100 per point).
+int carrying_capacity(int burden_state);

@@ -13,6 +13,11 @@ bool is_stair_or_gate(dungeon_feature_type feat)
            || f == 161;
 }
 
+bool is_traversable(int feat)
+{
+    return !grid_is_solid(feat); // Interim: see the header.
+}
+
 int level_id::absolute_depth() const
 {
     switch (level_type)
@@ -35,6 +40,12 @@ level_id current_level_id()
     id.depth = you.your_level + 1;
     id.level_type = you.level_type;
     return id;
+}
+
+level_id stair_destination_level(const coord_def&)
+{
+    // Interim: see the header.
+    return level_id();
 }
 
 void runrest::initialise()

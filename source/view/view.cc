@@ -6,6 +6,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "player/player.h"
+#include "travel/travel.h"
+#include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -34,6 +36,37 @@ int feature_glyph_kind(int)
 {
     // Interim: see the header.
     return 0;
+}
+
+bool is_notable_terrain(int feature)
+{
+    // Interim: see the header.
+    return is_stair_or_gate(static_cast<dungeon_feature_type>(feature))
+           || feature == DNGN_ENTER_SHOP || altar_feature_god(feature) != 0;
+}
+
+unsigned feature_map_glyph(int feature)
+{
+    // Interim: see the header.
+    switch (feature)
+    {
+    case DNGN_ENTER_LABYRINTH:
+        return 'Q';
+    case DNGN_ENTER_HELL:
+        return 'G';
+    case DNGN_ENTER_ABYSS:
+        return '`';
+    case DNGN_ENTER_PANDEMONIUM:
+        return 'c';
+    default:
+        return '?';
+    }
+}
+
+int feature_display_colour(int)
+{
+    // Interim: see the header.
+    return 7;
 }
 
 void free_precomputed_rays()
@@ -131,11 +164,32 @@ void set_map_cell_object(const coord_def& where, unsigned object)
 bool cell_seen(const coord_def& where)
 {
     // Interim: see the header.
-    return map_bounds(where) && (player_sees_cell(where) || env.remembered_map(where).object != 0);
+    return map_bounds(where) && (player_sees_cell(where) || is_cell_remembered(where));
 }
 
 void make_noise(int, const coord_def&, const std::string& msg)
 {
     if (!msg.empty()) // Interim: see the header.
         mpr(msg, MSGCH_SOUND);
+}
+
+bool is_cell_remembered(const coord_def& pos)
+{
+    return env.remembered_map(pos).object != 0; // Interim: see the header.
+}
+
+bool cell_in_sanctuary(const coord_def& pos)
+{
+    return env.remembered_map(pos).flags & (MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
+}
+
+void mark_cell_changed(const coord_def& pos)
+{
+    env.remembered_map(pos).flags |= MAP_CHANGED_FLAG;
+    dungeon_event_dispatcher.notify_cell_event(DET_FEAT_CHANGE, pos);
+}
+
+std::string describe_feature_at(const coord_def& pos, name_detail_level level)
+{
+    return describe_feature_type(grd(pos), level); // Interim: see the header.
 }

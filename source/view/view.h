@@ -20,6 +20,19 @@ bool player_sees_cell(const coord_def& cell);
 // Interim: 0 for every feature; the feature display table is still to come.
 int feature_glyph_kind(int feature);
 
+// Whether the feature is one the player keeps track of on the dungeon
+// overview (stairs, altars, shops, portals and the like).
+// Interim: answered from the feature numbers (stairs and gates, shops,
+// branch and portal entrances, altars) until the feature display table with
+// its notable flag exists.
+bool is_notable_terrain(int feature);
+// The map glyph and the display colour of a feature.
+// Interim: only the glyphs of the four portal entrances ('Q' labyrinth, 'G'
+// Hell, '`' Abyss, 'c' Pandemonium; '?' for the rest) and light grey (7) for
+// every colour, until the feature display table exists.
+unsigned feature_map_glyph(int feature);
+int feature_display_colour(int feature);
+
 // Interim: there are no precomputed rays to free yet.
 void free_precomputed_rays();
 
@@ -51,6 +64,14 @@ void init_char_table(int char_set);
 // the real descriptions is still to come.
 std::string describe_feature_type(int feature, name_detail_level level = DESC_PLAIN,
                                   bool add_stop = false);
+
+// Bits of a remembered cell's flags.
+constexpr unsigned MAP_SANCTUARY_1 = 1;
+constexpr unsigned MAP_SANCTUARY_2 = 4;
+constexpr unsigned MAP_BLOODY_FLAG = 8;
+// Interim: the bit that marks a cell changed since the player saw it; the
+// rest of the remembered map's bits are still to come.
+constexpr unsigned MAP_CHANGED_FLAG = 0x200;
 
 // What the player remembers of one cell of the level.
 // Interim: the fields only, all zero when made; what the object and the two
@@ -100,3 +121,16 @@ bool cell_seen(const coord_def& where);
 // hears it. Monsters that hear it may wake and come.
 // Interim: monsters do not hear yet; the message is shown when not empty.
 void make_noise(int loudness, const coord_def& where, const std::string& msg = "");
+
+// The player's map has knowledge of the cell.
+// Interim: a cell is remembered when its remembered object is not 0.
+bool is_cell_remembered(const coord_def& pos);
+// The cell carries a sanctuary mark (bits 1 and 4 of its map flags).
+bool cell_in_sanctuary(const coord_def& pos);
+// The cell's knowledge gets its changed bit, and "feat_change" is raised at
+// the cell.
+void mark_cell_changed(const coord_def& pos);
+// The description of the feature at the cell, with the article asked for.
+// Interim: the feature's description alone; what the cell's markers say of
+// it is still to come.
+std::string describe_feature_at(const coord_def& pos, name_detail_level level);

@@ -14,6 +14,7 @@
 #include "levelgen/luadgn.h"
 #include "player/player.h"
 #include "travel/travel.h"
+#include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/mapmark.h"
@@ -88,11 +89,6 @@ int missile_killer(int killer)
     return killer;
 }
 
-bool in_sanctuary(const coord_def& pos)
-{
-    return env.remembered_map(pos).flags & (1 | 4);
-}
-
 // The kinds that any new cloud pushes aside, whatever their life.
 bool is_weak_cloud_kind(cloud_type type)
 {
@@ -157,7 +153,7 @@ int spread_cloud(const cloud_record& parent)
         const coord_def p = *ri;
         if (!in_bounds(p) || cgrid(p) != NO_CLOUD || grid_is_solid(grd(p)))
             continue;
-        if (in_sanctuary(p) && !is_harmless_cloud(parent.type))
+        if (cell_in_sanctuary(p) && !is_harmless_cloud(parent.type))
             continue;
         if (env.cloud_no < MAX_LEVEL_CLOUDS)
             new_cloud(first_free_slot(), parent.type, p, child_decay, parent.whose, parent.killer,
@@ -332,7 +328,7 @@ cloud_type beam2cloud(beam_type flavour)
 void place_cloud(cloud_type type, const coord_def& pos, int lifetime, kill_category whose,
                  int killer, int spread_rate)
 {
-    if (in_sanctuary(pos) && !is_harmless_cloud(type))
+    if (cell_in_sanctuary(pos) && !is_harmless_cloud(type))
         return;
 
     int target = -1;

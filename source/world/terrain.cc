@@ -386,8 +386,3 @@ void find_connected_range(const coord_def& pos, int low, int high, std::set<coor
     find_connected(
         pos, [low, high](int f) { return f >= low && f <= high; }, out);
 }
-
-bool fall_into_feature(const coord_def&, bool, dungeon_feature_type)
-{
-    return false; // Interim: see the header.
-}

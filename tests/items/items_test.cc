@@ -146,10 +146,17 @@ TEST_F(ItemLinks, LinkItemsBuildsStacksFromHighestIndexAndKeepsMonsterItems)
     EXPECT_EQ(item_index_in_stack(mitm[20], cell), NON_ITEM);
     EXPECT_TRUE(items_consistent());
 
+    // An item lying nowhere stays nowhere.
+    make_at(30);
+    link_items();
+    EXPECT_EQ(mitm[30].link, NON_ITEM);
+    EXPECT_EQ(igrd[0][0], NON_ITEM);
+
     // Only monster items: every cell stays empty.
     mitm[7].clear();
     mitm[3].clear();
     mitm[12].clear();
+    mitm[30].clear();
     link_items();
     EXPECT_EQ(igrd(cell), NON_ITEM);
     EXPECT_TRUE(items_consistent());
@@ -492,9 +499,12 @@ TEST_F(ItemLinks, RandomOperationsKeepEveryItemInOnePlace)
         const int op = pick(9);
         if (op == 0)
         {
+            // Made on a cell, or made and left nowhere for now.
             const int i = free_slot();
-            if (i != -1)
+            if (i != -1 && pick(2))
                 put_on_cell(make_at(i), random_place());
+            else if (i != -1)
+                make_at(i);
         }
         else if (op == 1)
         {

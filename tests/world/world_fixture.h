@@ -15,6 +15,18 @@
 #include "player/player.h"
 #include "world/env.h"
 
+// The texts of the messages stored since the history was last cleared, one
+// a line; the history is cleared again.
+inline std::string stored_texts()
+{
+    flush_pending_message();
+    std::string all;
+    for (int slot = 0; slot < next_message_slot(); ++slot)
+        all += stored_message(slot).text + "\n";
+    clear_message_history();
+    return all;
+}
+
 class WorldTest : public testing::Test
 {
 protected:
@@ -49,17 +61,6 @@ protected:
         yorel_state.io_inited = true;
         seed_random(12);
         stored_texts();
-    }
-
-    // The texts of the messages stored since the last call, one a line.
-    static std::string stored_texts()
-    {
-        flush_pending_message();
-        std::string all;
-        for (int slot = 0; slot < next_message_slot(); ++slot)
-            all += stored_message(slot).text + "\n";
-        clear_message_history();
-        return all;
     }
 
     // Counts the occupied cloud slots, checking the grid against each.
