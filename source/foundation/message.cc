@@ -13,3 +13,8 @@ void destroy_message_streams()
 {
     // Interim: no message streams exist yet.
 }
+
+void flush_pending_message()
+{
+    // Interim: see the header.
+}

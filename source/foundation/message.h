@@ -53,6 +53,10 @@ enum msg_colour_code
 // colours, muting, history and the message window are still to come.
 void mpr(const std::string& text, msg_channel_type channel = MSGCH_PLAIN, int param = 0);
 
+// Prints the message held back to count its repeats, if any.
+// Interim: messages are not held back yet, so there is never one to print.
+void flush_pending_message();
+
 // Interim: only the clean-up entry point exists; the message streams are not
 // built yet, so there is nothing to destroy.
 void destroy_message_streams();
