@@ -225,7 +225,23 @@ bool VezazFramework::wait_event(SDL_Event& event)
 
 void VezazFramework::queue_event(const SDL_Event& event)
 {
-    m_queued_events.push_back(event);
+    if (window_open())
+    {
+        SDL_Event copy = event;
+        SDL_PushEvent(&copy);
+    }
+    else
+        m_queued_events.push_back(event);
+}
+
+void VezazFramework::queue_key(int key)
+{
+    SDL_Event event;
+    event.type = KEY_CODE_EVENT;
+    event.user.code = key;
+    event.user.data1 = nullptr;
+    event.user.data2 = nullptr;
+    queue_event(event);
 }
 
 bool VezazFramework::key_waiting()
@@ -233,7 +249,7 @@ bool VezazFramework::key_waiting()
     if (!window_open())
     {
         for (const SDL_Event& event : m_queued_events)
-            if (event.type == SDL_KEYDOWN)
+            if (event.type == SDL_KEYDOWN || event.type == KEY_CODE_EVENT)
                 return true;
         return false;
     }
@@ -390,6 +406,10 @@ int VezazFramework::get_key()
                 m_last_mouse_activity = now;
                 break;
             }
+            case KEY_CODE_EVENT:
+                result = event.user.code;
+                m_last_mouse_activity = ~0U;
+                break;
             case SDL_QUIT:
                 if (timer)
                     SDL_SetTimer(0, nullptr);

@@ -50,6 +50,9 @@ MouseInput mouse_button_to_input(const SDL_MouseButtonEvent& event);
 
 // The SDL user event the tooltip timer pushes.
 constexpr int TOOLTIP_TIMER_EVENT = SDL_USEREVENT;
+// A user event that carries a finished key code in user.code: keys the game
+// feeds itself (and tests feed it) pass through the same loop as typed ones.
+constexpr int KEY_CODE_EVENT = SDL_USEREVENT + 1;
 
 // Runs on SDL's timer thread: only pushes the tooltip event, and asks to be
 // called again after the current tooltip time.

@@ -117,8 +117,11 @@ public:
     void place_regions();
     bool place_inventory(bool overlay, bool tall);
 
-    // Headless input: events wait here in order for get_key.
+    // Headless input: events wait here in order for get_key. With a window
+    // they go onto SDL's queue.
     void queue_event(const SDL_Event& event);
+    // A finished key code, read by get_key as it is.
+    void queue_key(int key);
     size_t queued_events() const
     {
         return m_queued_events.size();
