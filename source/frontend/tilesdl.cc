@@ -96,8 +96,13 @@ void VezazFramework::ensure_open()
         initialise_headless();
 }
 
-// The window size the options and the desktop give.
-static void choose_window_size(int desktop_w, int desktop_h, bool full_screen, int& w, int& h)
+bool want_full_screen(int desktop_w, int desktop_h)
+{
+    return options.tile_full_screen == 1
+           || (options.tile_full_screen == 2 && (desktop_w < 1024 || desktop_h < 800));
+}
+
+void choose_window_size(int desktop_w, int desktop_h, bool full_screen, int& w, int& h)
 {
     if (options.tile_window_width && options.tile_window_height)
     {

@@ -169,6 +169,13 @@ private:
 
 extern VezazFramework vezaz_framework;
 
+// Full screen with tile_full_screen 1, or with 2 on a desktop narrower than
+// 1024 or lower than 800 pixels.
+bool want_full_screen(int desktop_w, int desktop_h);
+// The window size: both size options when both are set; else the desktop in
+// full screen; else the desktop less 100 pixels, at least 800 x 480.
+void choose_window_size(int desktop_w, int desktop_h, bool full_screen, int& w, int& h);
+
 // The font sizes the options leave at 0, chosen by the window size.
 void set_font_size_defaults();
 // set_font_size_defaults, place_regions and the pixel projection.
