@@ -158,6 +158,9 @@ struct GameWindowTest : ::testing::Test
         std::ofstream(rc) << rc_lines;
         pid = start({program, "-rc", rc}, scratch + "/game.out");
         ASSERT_GT(pid, 0);
+        // The window is looked for once the game has laid it out: setting
+        // the video mode may replace the first window that bore the caption.
+        ASSERT_TRUE(wait_for([&] { return out().find("window ") != std::string::npos; }));
         ASSERT_TRUE(wait_for(
             [&]
             {
@@ -166,7 +169,10 @@ struct GameWindowTest : ::testing::Test
             }))
             << "no window";
         window = window.substr(0, window.find('\n'));
-        ASSERT_TRUE(wait_for([&] { return out().find("window ") != std::string::npos; }));
+        // Keys go to the focused window; without a window manager nobody
+        // else gives it the focus.
+        run({"xdotool", "windowfocus", "--sync", window}, scratch);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
 
     layout_line layout() const
@@ -221,7 +227,8 @@ TEST_F(GameWindowTest, LaysOutReadsKeysDrawsTextAndSavesOnClose)
 
     type("Ana");
     key("Return");
-    ASSERT_TRUE(output_has("name: Ana\n"));
+    ASSERT_TRUE(output_has("name: Ana\n"))
+        << out() << read_file(program_dir + "stderr.txt") << " window " << window;
     key("x");
     key("Up");
     key("shift+Up");
