@@ -23,7 +23,11 @@ struct FontLoadTest : ::testing::Test
         ASSERT_LT(tries, 50) << SDL_GetError();
         ASSERT_TRUE(SDL_SetVideoMode(64, 64, 32, SDL_OPENGL)) << SDL_GetError();
     }
-    // No SDL_Quit: every test runs in a process of its own.
+    // The fonts go; no SDL_Quit, as every test runs in a process of its own.
+    void TearDown() override
+    {
+        vezaz_framework.shutdown();
+    }
 };
 } // namespace
 

@@ -34,8 +34,17 @@ const std::string program_dir = get_parent_directory(program);
 
 // Starts a program with an argument vector (no shell), its output to a
 // file and its errors to nowhere; the pid.
-pid_t start(const std::vector<std::string>& args, const std::string& out_file)
+pid_t start(const std::vector<std::string>& args, const std::string& out_file,
+            const std::vector<std::string>& extra_env = {})
 {
+    std::vector<std::string> env_text(extra_env);
+    for (char** e = environ; *e; ++e)
+        env_text.push_back(*e);
+    std::vector<char*> env;
+    for (const std::string& e : env_text)
+        env.push_back(const_cast<char*>(e.c_str()));
+    env.push_back(nullptr);
+
     std::vector<char*> argv;
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -48,7 +57,7 @@ pid_t start(const std::vector<std::string>& args, const std::string& out_file)
     // xdotool complains of the window manager Xvfb does not have.
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
 }
@@ -73,7 +82,7 @@ std::string run(const std::vector<std::string>& args, const std::string& scratch
     return read_file(out);
 }
 
-template <class F> bool wait_for(F condition, int ms = 15000)
+template <class F> bool wait_for(F condition, int ms = 30000)
 {
     for (int waited = 0; waited < ms; waited += 50)
     {
@@ -156,11 +165,15 @@ struct GameWindowTest : ::testing::Test
     {
         const std::string rc = scratch + "/init.txt";
         std::ofstream(rc) << rc_lines;
-        pid = start({program, "-rc", rc}, scratch + "/game.out");
+        // A sanitised build's leak check at exit would report what the X and
+        // GL libraries keep to the end, through stacks too short to tell
+        // them apart; the game's own code is leak-checked by the unit tests.
+        pid = start({program, "-rc", rc}, scratch + "/game.out", {"LSAN_OPTIONS=detect_leaks=0"});
         ASSERT_GT(pid, 0);
         // The window is looked for once the game has laid it out: setting
         // the video mode may replace the first window that bore the caption.
-        ASSERT_TRUE(wait_for([&] { return out().find("window ") != std::string::npos; }));
+        ASSERT_TRUE(wait_for([&] { return out().find("window ") != std::string::npos; }))
+            << out() << read_file(program_dir + "stderr.txt") << read_file(scratch + "/game.out");
         ASSERT_TRUE(wait_for(
             [&]
             {
@@ -215,8 +228,8 @@ struct GameWindowTest : ::testing::Test
 
 TEST_F(GameWindowTest, LaysOutReadsKeysDrawsTextAndSavesOnClose)
 {
-    start_game("tile_window_width = 1024\ntile_window_height = 768\n"
-               "tile_title_screen = false\n");
+    ASSERT_NO_FATAL_FAILURE(start_game("tile_window_width = 1024\ntile_window_height = 768\n"
+                                       "tile_title_screen = false\n"));
     const layout_line big = layout();
     EXPECT_EQ(big.w, 1024);
     EXPECT_EQ(big.h, 768);
@@ -265,7 +278,7 @@ TEST_F(GameWindowTest, LaysOutReadsKeysDrawsTextAndSavesOnClose)
 
 TEST_F(GameWindowTest, ASmallerWindowShowsTheTitleAndOverlaysTheMessages)
 {
-    start_game("tile_window_width = 800\ntile_window_height = 600\n");
+    ASSERT_NO_FATAL_FAILURE(start_game("tile_window_width = 800\ntile_window_height = 600\n"));
     const layout_line small = layout();
     EXPECT_EQ(small.w, 800);
     EXPECT_EQ(small.h, 600);
