@@ -10,7 +10,9 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
+#include "help/database.h"
 #include "view/view.h"
+#include "world/branch.h"
 
 REVISION("$Rev: 10452 $");
 
@@ -51,6 +53,9 @@ int main(int argc, char** argv)
 {
     platform_startup_hook();
 
+    // The branch rows are indexed by their ids everywhere.
+    check_branch_table_order();
+
     read_environment();
     check_command_line(argc, argv);
     // Interim: only the plain option lines of an init file given with -rc;
@@ -59,13 +64,14 @@ int main(int argc, char** argv)
     if (!system_environment.init_file.empty())
         include_option_file(options, system_environment.init_file, false, false);
 
+    // Compiles every text database whose sources are newer than its compiled
+    // file, and opens all eight; end_program closes them again.
+    open_text_databases();
+
     if (!vezaz_framework.initialise())
         end_program(-1, false);
 
-    // Interim: the terminal start-up of the foundation, done here.
-    yorel_state.io_inited = true;
-    layout_view(yorel_view);
-    vezaz_layout();
+    yorel_state.io_init();
     printf("window %dx%d view %dx%d messages %dx%d status %dx%d\n", vezaz_framework.m_window_width,
            vezaz_framework.m_window_height, yorel_view.view_size.x, yorel_view.view_size.y,
            yorel_view.msg_size.x, yorel_view.msg_size.y, yorel_view.hud_size.x,

@@ -1,20 +1,690 @@
+// Message channels and output to the message window.
 #include "foundation/message.h"
 
-#include <cstdio>
+#include <cstring>
 
-void mpr(const std::string& text, msg_channel_type, int)
+#include "config/colours.h"
+#include "config/macro.h"
+#include "config/options.h"
+#include "foundation/debug.h"
+#include "foundation/format.h"
+#include "foundation/pattern.h"
+#include "foundation/state.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "frontend/libgui.h"
+#include "game/delay.h"
+#include "game/interrupts.h"
+#include "menus/menu.h"
+#include "player/player.h"
+#include "records/notes.h"
+#include "religion/religion.h"
+#include "travel/travel.h"
+#include "view/view.h"
+
+REVISION("$Rev: 10452 $");
+
+int message_line = 0;
+int lines_since_more = 0;
+bool skip_more_prompts = false;
+bool message_marker_pending = false;
+bool messages_suppressed = false;
+
+// The message accepted but not yet written; "no channel" when there is none.
+// (An accepted empty line is a message too, so emptiness is the channel.)
+static message_entry pending_message;
+static bool pending_flushing = false;
+static FILE* message_log_file = nullptr;
+
+// Printed texts with their repeat count and printf-style texts are cut to
+// this buffer's length.
+constexpr int MESSAGE_SCRATCH_SIZE = 200;
+
+// Per-channel flags: ends the program in arena mode, stays out of the
+// journal, offers no "message" interrupt.
+static bool channel_is_arena_fatal(int channel)
 {
-    // Interim: every channel behaves like the error channel before the
-    // display exists: one line on the error stream.
-    fprintf(stderr, "%s\n", text.c_str());
+    switch (channel)
+    {
+    case MSGCH_PROMPT:
+    case MSGCH_GOD:
+    case MSGCH_PRAY:
+    case MSGCH_DURATION:
+    case MSGCH_FOOD:
+    case MSGCH_RECOVERY:
+    case MSGCH_INTRINSIC_GAIN:
+    case MSGCH_MUTATION:
+    case MSGCH_ROTTEN_MEAT:
+    case MSGCH_EQUIPMENT:
+    case MSGCH_FLOOR_ITEMS:
+    case MSGCH_MULTITURN_ACTION:
+    case MSGCH_EXAMINE:
+    case MSGCH_EXAMINE_FILTER:
+    case MSGCH_TUTORIAL:
+        return true;
+    default:
+        return false;
+    }
 }
 
-void destroy_message_streams()
+static bool channel_takes_notes(int channel)
 {
-    // Interim: no message streams exist yet.
+    return !(channel >= MSGCH_EQUIPMENT && channel <= MSGCH_EXAMINE_FILTER)
+           && channel != MSGCH_TUTORIAL;
+}
+
+static bool channel_interrupts(int channel)
+{
+    switch (channel)
+    {
+    case MSGCH_FRIEND_ACTION:
+    case MSGCH_SOUND:
+    case MSGCH_TALK:
+    case MSGCH_TALK_VISUAL:
+    case MSGCH_FRIEND_SPELL:
+    case MSGCH_FRIEND_ENCHANT:
+    case MSGCH_EQUIPMENT:
+    case MSGCH_DIAGNOSTICS:
+        return false;
+    default:
+        return true;
+    }
+}
+
+static int window_height()
+{
+    return yorel_view.msg_size.y;
+}
+
+static bool force_more_wanted(const std::string& text, int channel)
+{
+    for (const channel_filter& filter : options.force_more_message)
+        if (filter.matches(text, channel))
+            return true;
+    return false;
+}
+
+// Colours.
+
+static int param_colour(int param)
+{
+    return param > 0 ? param : LIGHTGREY;
+}
+
+// The alternate colours of the god and prayer channels, by god.
+static int god_alternate_colour(int god)
+{
+    switch (god)
+    {
+    case GOD_ZIN:
+        return WHITE;
+    case GOD_DOVEZIZEZAVIR:
+        return DARKGREY;
+    case GOD_DEROVERIDED:
+        return coinflip() ? DARKGREY : RED;
+    case GOD_XOM:
+        return random2(15) + 1;
+    case GOD_VIRUVOR:
+    {
+        static const int colours[3] = {LIGHTMAGENTA, LIGHTRED, LIGHTBLUE};
+        return colours[random2(3)];
+    }
+    case GOD_ZADAVIZ:
+        return CYAN;
+    case GOD_MAKHLEB:
+    {
+        static const int colours[3] = {RED, LIGHTRED, YELLOW};
+        return colours[random2(3)];
+    }
+    case GOD_ZOR_UZOD:
+        return BLUE;
+    case GOD_VEZU:
+        return RED;
+    case GOD_ROVIRAV_EZIDI:
+        return LIGHTMAGENTA;
+    case GOD_VEDIREDI:
+        return LIGHTBLUE;
+    case GOD_LUGONU:
+        return LIGHTRED;
+    case GOD_BEOGH:
+        return coinflip() ? BROWN : LIGHTRED;
+    default: // no god, the Shining One and anything unknown
+        return YELLOW;
+    }
+}
+
+static int channel_default_colour(int channel, int param, bool alternate)
+{
+    switch (channel)
+    {
+    case MSGCH_PROMPT:
+        return CYAN;
+    case MSGCH_GOD:
+    case MSGCH_PRAY:
+        return alternate ? god_alternate_colour(param) : god_colour(param);
+    case MSGCH_DURATION:
+        return LIGHTBLUE;
+    case MSGCH_DANGER:
+        return RED;
+    case MSGCH_WARN:
+    case MSGCH_MUTATION:
+    case MSGCH_ERROR:
+        return LIGHTRED;
+    case MSGCH_FOOD:
+        return param == 0 ? YELLOW : GREEN;
+    case MSGCH_RECOVERY:
+        return LIGHTGREEN;
+    case MSGCH_TALK:
+    case MSGCH_TALK_VISUAL:
+        return WHITE;
+    case MSGCH_INTRINSIC_GAIN:
+        return GREEN;
+    case MSGCH_MONSTER_SPELL:
+    case MSGCH_MONSTER_ENCHANT:
+    case MSGCH_FRIEND_SPELL:
+    case MSGCH_FRIEND_ENCHANT:
+        return LIGHTMAGENTA;
+    case MSGCH_MONSTER_DAMAGE:
+        if (param == 6)
+            return RED;
+        if (param == 4 || param == 5 || param >= 7)
+            return LIGHTRED;
+        if (param == 2 || param == 3)
+            return YELLOW;
+        return LIGHTGREY;
+    case MSGCH_MULTITURN_ACTION:
+    case MSGCH_DIAGNOSTICS:
+        return DARKGREY;
+    case MSGCH_TUTORIAL:
+        return MAGENTA;
+    default: // plain-like channels and anything above the last channel
+        return param_colour(param);
+    }
+}
+
+static int plain_channel_colour()
+{
+    const int plain = options.channel[MSGCH_PLAIN];
+    return plain >= 0 && plain <= 14 ? plain : LIGHTGREY;
+}
+
+int channel_to_colour(int channel, int param)
+{
+    if (you.asleep())
+        return DARKGREY;
+    if (channel < 0 || channel >= NUM_MESSAGE_CHANNELS)
+        return param_colour(param);
+
+    const int setting = options.channel[channel];
+    switch (setting)
+    {
+    case MSGCOL_MUTED:
+        return MSGCOL_MUTED;
+    case MSGCOL_PLAIN:
+        return plain_channel_colour();
+    case MSGCOL_DEFAULT:
+    case MSGCOL_ALTERNATE:
+        return channel_default_colour(channel, param, setting == MSGCOL_ALTERNATE);
+    default:
+        // A fixed colour marks only the heaviest damage messages.
+        if (channel == MSGCH_MONSTER_DAMAGE && param != 6)
+            return plain_channel_colour();
+        return setting;
+    }
+}
+
+int message_colour(const std::string& text, int channel, int param)
+{
+    if (messages_suppressed)
+        return MSGCOL_MUTED;
+    if ((channel == MSGCH_SOUND || channel == MSGCH_TALK) && square_silenced(you.pos()))
+        return MSGCOL_MUTED;
+
+    int colour = channel_to_colour(channel, param);
+    for (const message_colour_mapping& mapping : options.message_colour)
+    {
+        if (mapping.message.matches(text, channel))
+        {
+            colour = mapping.colour;
+            break;
+        }
+    }
+    if (colour != MSGCOL_MUTED)
+        message_side_effects(text, channel, param);
+    return colour;
+}
+
+void message_side_effects(const std::string& text, int channel, int param)
+{
+    if (channel_takes_notes(channel))
+    {
+        for (const basic_text_pattern& pattern : options.note_messages)
+        {
+            if (pattern.matches(text))
+            {
+                record_journal_note(make_journal_note(NOTE_MESSAGE, channel, param, text, ""));
+                break;
+            }
+        }
+    }
+
+    if (channel_interrupts(channel))
+    {
+        const std::string payload = channel_to_name(channel) + ":" + text;
+        interrupt_argument arg;
+        arg.kind = INTERRUPT_DATA_STRING;
+        arg.data = payload.c_str();
+        interrupt_delays(AI_MESSAGE, arg);
+    }
+
+    if (channel == MSGCH_SOUND)
+        you.maybe_wake_up(5);
+
+    if (running_mode() != 0)
+    {
+        for (const channel_filter& filter : options.stop_travel)
+        {
+            if (filter.matches(text, channel))
+            {
+                halt_running();
+                break;
+            }
+        }
+    }
+
+    for (const sound_mapping& mapping : options.sound)
+    {
+        if (mapping.pattern.matches(text))
+        {
+            play_sound(mapping.soundfile.c_str());
+            break;
+        }
+    }
+}
+
+// Writing lines.
+
+static void write_marker(int colour)
+{
+    if (!message_marker_pending)
+        return;
+    write_message_line(message_line, colour, "-", 1, false);
+    message_marker_pending = false;
+}
+
+static void message_out(const std::string& text, int channel, int param, int colour, int repeats,
+                        bool condense)
+{
+    if (colour == MSGCOL_MUTED)
+        return;
+
+    if (condense)
+    {
+        if (pending_message.channel != NUM_MESSAGE_CHANNELS)
+        {
+            if (options.msg_condense_repeats && pending_message.channel == channel
+                && pending_message.param == param && pending_message.text == text
+                && pending_message.colour == colour)
+            {
+                pending_message.repeats += repeats;
+                return;
+            }
+            flush_pending_message();
+        }
+        if (channel != MSGCH_PROMPT)
+        {
+            pending_message.channel = channel;
+            pending_message.param = param;
+            pending_message.colour = static_cast<unsigned char>(colour);
+            pending_message.text = text;
+            pending_message.repeats = repeats;
+            pending_flushing = false;
+            return;
+        }
+        pending_message = message_entry();
+    }
+
+    message_more_check(colour);
+    write_marker(colour);
+
+    std::string shown = text;
+    if (repeats > 1)
+    {
+        char buf[MESSAGE_SCRATCH_SIZE];
+        snprintf(buf, sizeof(buf), "%s (x%d)", text.c_str(), repeats);
+        shown = buf;
+    }
+    write_message_line(message_line, colour, shown, 0, true);
+
+    if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
+        skip_more_prompts = false;
+
+    if (force_more_wanted(text, channel))
+    {
+        more_prompt(true);
+        lines_since_more = 0;
+    }
+
+    record_message(text, channel, param, colour, repeats);
+
+    if (channel == MSGCH_ERROR)
+        interrupt_delays(AI_FORCE_INTERRUPT);
 }
 
 void flush_pending_message()
 {
-    // Interim: see the header.
+    if (pending_flushing || pending_message.channel == NUM_MESSAGE_CHANNELS)
+        return;
+    pending_flushing = true;
+    const message_entry msg = pending_message;
+    message_out(msg.text, msg.channel, msg.param, msg.colour, msg.repeats, false);
+    pending_message = message_entry();
+}
+
+void message_more_check(int colour)
+{
+    if (colour == MSGCOL_MUTED)
+        return;
+    flush_input_buffer(FLUSH_ON_MESSAGE);
+    if (lines_since_more + 1 == window_height())
+        more_prompt(false);
+}
+
+// Writes one line of formatted text on the current window line.
+static void print_formatted_message_line(const formatted_text& ft, int colour)
+{
+    write_marker(colour);
+    int column = options.delay_message_clear ? 2 : 1;
+
+    int last_text = -1;
+    for (size_t i = 0; i < ft.ops.size(); ++i)
+        if (ft.ops[i].type == FTO_TEXT)
+            last_text = static_cast<int>(i);
+
+    int current = colour;
+    for (size_t i = 0; i < ft.ops.size(); ++i)
+    {
+        const formatted_op& op = ft.ops[i];
+        if (op.type == FTO_COLOUR)
+            current = op.x;
+        else if (op.type == FTO_TEXT)
+        {
+            write_message_line(message_line, current, op.text, column,
+                                 static_cast<int>(i) == last_text);
+            column += static_cast<int>(op.text.size());
+        }
+    }
+}
+
+void mpr(const std::string& text, int channel, int param)
+{
+    if (message_log_file)
+        fprintf(message_log_file, "%s\n", text.c_str());
+
+    if (yorel_state.arena && channel >= 0 && channel < NUM_MESSAGE_CHANNELS
+        && channel_is_arena_fatal(channel))
+    {
+        fatal_internal_error("Invalid channel '%s' in arena mode",
+                             channel_to_name(channel).c_str());
+    }
+
+    if (!yorel_state.io_inited)
+    {
+        if (channel == MSGCH_ERROR)
+            fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
+
+    // A monster acting now that the player first sees is noticed before the
+    // message of its action; messages printed meanwhile do not notice again.
+    static bool noticing = false;
+    if (!noticing)
+    {
+        noticing = true;
+        flush_monster_in_view();
+        noticing = false;
+    }
+
+    if (channel == MSGCH_GOD && param == 0)
+        param = you.religion;
+
+    if (text.find("</") != std::string::npos)
+    {
+        const std::string name = colour_name(channel_to_colour(channel, 0));
+        std::string tagged = text;
+        if (!name.empty())
+            tagged = "<" + name + ">" + text + "</" + name + ">";
+        formatted_mpr(parse_formatted_text(tagged, true, nullptr, LIGHTGREY), channel, 0);
+        return;
+    }
+
+    const int colour = message_colour(text, channel, param);
+
+    const int width = screen_columns() - 1;
+    const int lookback = width >= 12 ? 12 : 0;
+    const size_t length = text.size();
+    size_t pos = 0;
+    do
+    {
+        std::string line = text.substr(pos, width);
+        if (pos + width < length)
+        {
+            int blank = -1;
+            for (int i = static_cast<int>(line.size()) - 1, n = 0; i >= 0 && n < lookback; --i, ++n)
+            {
+                if (isspace(static_cast<unsigned char>(line[i])))
+                {
+                    blank = i;
+                    break;
+                }
+            }
+            if (blank >= 0)
+            {
+                line.resize(blank);
+                pos += blank + 1;
+            }
+            else
+                pos += width;
+        }
+        else
+            pos += width;
+        message_out(line, channel, param, colour, 1, true);
+    } while (pos < length);
+}
+
+void mprf_va(int channel, int param, const char* format, va_list args)
+{
+    char buf[MESSAGE_SCRATCH_SIZE];
+    vsnprintf(buf, sizeof(buf), format, args);
+    mpr(buf, channel, param);
+}
+
+void mpr_printf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    mprf_va(MSGCH_PLAIN, 0, format, args);
+    va_end(args);
+}
+
+void mprf_channel(int channel, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    mprf_va(channel, channel == MSGCH_GOD ? you.religion : 0, format, args);
+    va_end(args);
+}
+
+void mprf_channel_param(int channel, int param, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    mprf_va(channel, param, format, args);
+    va_end(args);
+}
+
+void formatted_mpr(const formatted_text& ft, int channel, int param)
+{
+    flush_pending_message();
+    const std::string plain = formatted_plain_text(ft);
+    const int colour = message_colour(plain, channel, param);
+    if (colour == MSGCOL_MUTED)
+        return;
+    message_more_check(colour);
+    print_formatted_message_line(ft, colour);
+    record_message(plain, channel, param, colour, 1);
+    if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
+        skip_more_prompts = false;
+    if (channel == MSGCH_ERROR)
+        interrupt_delays(AI_FORCE_INTERRUPT);
+}
+
+void mpr_wrapped(const std::string& text, int channel, int param, int width)
+{
+    flush_pending_message();
+    if (messages_suppressed)
+        return;
+    const int colour = channel_to_colour(channel, param);
+    if (colour == MSGCOL_MUTED)
+        return;
+
+    const std::string name = colour_name(colour);
+    std::string tagged = "<" + name + ">" + text + "</" + name + ">";
+    if (width != 0)
+        linebreak_tagged_string(tagged, width, width);
+
+    std::vector<formatted_text> lines;
+    parse_formatted_block(tagged, lines);
+    for (const formatted_text& line : lines)
+    {
+        const std::string plain = formatted_plain_text(line);
+        message_side_effects(plain, channel, param);
+        flush_input_buffer(FLUSH_ON_MESSAGE);
+        if (lines_since_more + 1 == window_height())
+            more_prompt(false);
+        print_formatted_message_line(line, colour);
+        if (force_more_wanted(text, channel))
+        {
+            more_prompt(true);
+            lines_since_more = 0;
+        }
+        record_message(formatted_text_to_colour_string(line), channel, param, colour, 1);
+    }
+}
+
+void mpr_comma_list(const std::string& prefix, const std::vector<std::string>& items,
+                    const std::string& final_separator, const std::string& separator, int channel,
+                    int param)
+{
+    const size_t width = screen_columns() - 1;
+    const size_t n = items.size();
+    std::string line = prefix;
+    for (size_t i = 0; i < n; ++i)
+    {
+        std::string piece = items[i];
+        if (i + 2 < n)
+            piece += separator;
+        else if (i + 2 == n)
+            piece += final_separator;
+        else
+            piece += ".";
+        if (line.size() + piece.size() < width)
+            line += piece;
+        else
+        {
+            mpr(line, channel, param);
+            line = piece;
+        }
+    }
+    mpr(line, channel, param);
+}
+
+void mesclr(bool force)
+{
+    lines_since_more = 0;
+    if (message_line == 0 && !force)
+        return;
+    if (!force)
+    {
+        if (yorel_state.doing_prev_cmd_again)
+            return;
+        if (options.delay_message_clear)
+        {
+            message_marker_pending = true;
+            return;
+        }
+    }
+    const bool cursor = cursor_enabled();
+    set_cursor_enabled(false);
+    clear_message_window();
+    set_cursor_enabled(cursor);
+    message_marker_pending = false;
+    message_line = 0;
+}
+
+void more_prompt(bool forced_by_pattern)
+{
+    if (yorel_state.seen_hups != 0)
+        return;
+
+    if (yorel_state.arena)
+    {
+        delay_ms(options.arena_delay);
+        mesclr();
+        return;
+    }
+
+    if (yorel_state.is_replaying_keys() || skip_more_prompts)
+    {
+        mesclr();
+        return;
+    }
+
+    if (options.show_more_prompt && !messages_suppressed)
+    {
+        const char* prompt = options.tutorial.tutorial_left != 0
+                                 ? "--more--                        Press Ctrl-P to reread old "
+                                   "messages."
+                                 : "--more--";
+        write_message_line(window_height() - 1, LIGHTGREY, prompt, 2, false);
+
+        const int saved_mouse_mode = mouse_mode;
+        mouse_mode = MOUSE_ANY_KEY;
+        int key;
+        do
+        {
+            key = getch_default();
+        } while (key != ' ' && key != '\r' && key != '\n' && key != ESCAPE && key != -1
+                 && (forced_by_pattern || key != MOUSE_KEY_CLICK));
+        mouse_mode = saved_mouse_mode;
+        if (key == ESCAPE)
+            skip_more_prompts = true;
+    }
+    mesclr(true);
+}
+
+void suppress_messages(bool& saved)
+{
+    saved = messages_suppressed;
+    messages_suppressed = true;
+}
+
+void restore_messages(bool saved)
+{
+    messages_suppressed = saved;
+}
+
+void set_message_log_file(FILE* file)
+{
+    message_log_file = file;
+}
+
+void clear_skip_more()
+{
+    skip_more_prompts = false;
+}
+
+bool messages_in_window()
+{
+    return message_line > 0;
 }

@@ -1,62 +1,58 @@
-// Messages for the player: channels, output, history and streams.
+// Messages for the player: every text shown during play goes through mpr or
+// one of its forms, on one of the 30 channels. The channel sets the colour,
+// muting, journal notes, interrupts of multi-turn actions, travel stops and
+// sounds. Lines go to the message window with repeat condensing and
+// "--more--" prompts, and into the message history.
 #pragma once
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
+#include <vector>
 
-// Interim: the message channels and their colour codes, numbered as the
-// channel table gives them; the channel rules themselves are still to come.
-enum msg_channel_type
-{
-    MSGCH_PLAIN,            //  0
-    MSGCH_FRIEND_ACTION,    //  1
-    MSGCH_PROMPT,           //  2
-    MSGCH_GOD,              //  3
-    MSGCH_PRAY,             //  4
-    MSGCH_DURATION,         //  5
-    MSGCH_DANGER,           //  6
-    MSGCH_WARN,             //  7
-    MSGCH_FOOD,             //  8
-    MSGCH_RECOVERY,         //  9
-    MSGCH_SOUND,            // 10
-    MSGCH_TALK,             // 11
-    MSGCH_TALK_VISUAL,      // 12
-    MSGCH_INTRINSIC_GAIN,   // 13
-    MSGCH_MUTATION,         // 14
-    MSGCH_MONSTER_SPELL,    // 15
-    MSGCH_MONSTER_ENCHANT,  // 16
-    MSGCH_FRIEND_SPELL,     // 17
-    MSGCH_FRIEND_ENCHANT,   // 18
-    MSGCH_MONSTER_DAMAGE,   // 19
-    MSGCH_MONSTER_TARGET,   // 20
-    MSGCH_ROTTEN_MEAT,      // 21
-    MSGCH_EQUIPMENT,        // 22
-    MSGCH_FLOOR_ITEMS,      // 23
-    MSGCH_MULTITURN_ACTION, // 24
-    MSGCH_EXAMINE,          // 25
-    MSGCH_EXAMINE_FILTER,   // 26
-    MSGCH_DIAGNOSTICS,      // 27
-    MSGCH_ERROR,            // 28
-    MSGCH_TUTORIAL,         // 29
-    NUM_MESSAGE_CHANNELS    // 30: no channel
-};
+#include "foundation/message_channel.h"
+#include "foundation/message_history.h"
+#include "foundation/message_stream.h"
 
-// Colour codes of a channel's setting besides the fixed colours.
-enum msg_colour_code
-{
-    MSGCOL_DEFAULT = 15,
-    MSGCOL_ALTERNATE = 16,
-    MSGCOL_MUTED = 17,
-    MSGCOL_PLAIN = 18
-};
+struct formatted_text;
 
-// Interim: writes the text as one line to the error stream; channels,
-// colours, muting, history and the message window are still to come.
-void mpr(const std::string& text, msg_channel_type channel = MSGCH_PLAIN, int param = 0);
+void mpr(const std::string& text, int channel = MSGCH_PLAIN, int param = 0);
+void mpr_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void mprf_channel(int channel, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void mprf_channel_param(int channel, int param, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+void mprf_va(int channel, int param, const char* format, va_list args)
+    __attribute__((format(printf, 3, 0)));
 
-// Prints the message held back to count its repeats, if any.
-// Interim: messages are not held back yet, so there is never one to print.
+// One message whose parts have their own colours; never condensed.
+void formatted_mpr(const formatted_text& ft, int channel = MSGCH_PLAIN, int param = 0);
+// A long colour-tagged text as several lines broken at the width (0: none).
+void mpr_wrapped(const std::string& text, int channel = MSGCH_PLAIN, int param = 0, int width = 0);
+// A list as a sentence, in as many messages as the window width needs.
+void mpr_comma_list(const std::string& prefix, const std::vector<std::string>& items,
+                    const std::string& final_separator = ", and ",
+                    const std::string& separator = ", ", int channel = MSGCH_PLAIN, int param = 0);
+
+// Clears the message window (or, with delay_message_clear, marks the next
+// message with "-"); force clears in every case.
+void mesclr(bool force = false);
+void more_prompt(bool forced_by_pattern = false);
+void message_more_check(int colour);
 void flush_pending_message();
 
-// Interim: only the clean-up entry point exists; the message streams are not
-// built yet, so there is nothing to destroy.
-void destroy_message_streams();
+int channel_to_colour(int channel, int param);
+int message_colour(const std::string& text, int channel, int param);
+void message_side_effects(const std::string& text, int channel, int param);
+
+void suppress_messages(bool& saved);
+void restore_messages(bool saved);
+void set_message_log_file(FILE* file);
+void clear_skip_more();
+bool messages_in_window();
+
+// The window state, shared with the history.
+extern int message_line;
+extern int lines_since_more;
+extern bool skip_more_prompts;
+extern bool message_marker_pending;
+extern bool messages_suppressed;

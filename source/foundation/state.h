@@ -1,44 +1,25 @@
 // The run state: the state of this program run that is not part of the game
-// world and is never saved.
+// world and is never saved. Command repetition and redo, the start-up errors,
+// the exit hooks and the stacks of acting gods and monsters live here, so deep
+// code (messages, death handling, divine retribution) can ask on whose behalf
+// it runs.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
-class yorel_exit_hook;
+#include "game/command.h"
+#include "game/delay.h"
+#include "game/interrupts.h"
+#include "religion/religion.h"
 
-// Interim: only the flags that failure reporting, the geometry routines, the
-// option reader and the front end read, the start-up error list and the exit
-// hooks; command repetition, interrupts and the acting god and monster are
-// still to come.
-struct run_state
-{
-    bool io_inited = false;
-    bool arena = false;
-    bool arena_suspended = false;
-    // Interim: the game flags the Lua panic handler reads; nothing sets them
-    // until characters are created, saved and scored.
-    bool need_save = false;
-    bool saving_game = false;
-    bool updating_scores = false;
-    bool map_stat_gen = false;  // the map-statistics mode of the command line
-    bool mouse_enabled = false; // mouse clicks are accepted as input
+struct monsters;
 
-    // Hooks that undo a temporary change when the program is left early, in
-    // the order they were made.
-    std::vector<yorel_exit_hook*> exit_hooks;
-
-    // Problems met during start-up, shown together once start-up is over.
-    std::vector<std::string> startup_errors;
-
-    void add_startup_error(const std::string& error);
-};
-
-extern run_state yorel_state;
-
-// Undoes a temporary change of the display or the game state (marks drawn
-// during targeting, for instance) when the window is closed mid-game, so the
-// save holds the game as it really is. A hook is listed while it lives.
+// Something to undo when the window is closed in the middle of an action: the
+// constructor enters the object in the run state's list, the destructor takes
+// it out again.
 class yorel_exit_hook
 {
 public:
@@ -48,3 +29,111 @@ public:
     virtual ~yorel_exit_hook();
     virtual void restore() = 0;
 };
+
+struct god_act_state
+{
+    god_act_state();
+    void reset();
+
+    god_type which_god;
+    bool retribution;
+    int depth;
+};
+
+struct run_state
+{
+    run_state();
+
+    bool mouse_enabled = false;
+    bool waiting_for_command = false;
+    bool terminal_resized = false;
+    bool io_inited = false;
+    bool need_save = false;
+    bool saving_game = false;
+    bool updating_scores = false;
+    int seen_hups = 0;
+    bool map_stat_gen = false;
+    bool arena = false;
+    bool arena_suspended = false;
+    bool unicode_ok = false;
+
+    // Never set here; their callers fall back to plain behaviour.
+    std::function<std::string(unsigned)> glyph_to_text_hook;
+    std::function<int(const std::string&)> text_width_hook;
+    std::function<void()> resize_handler_hook;
+    std::function<bool()> resize_check_hook;
+
+    bool doing_prev_cmd_again = false;
+    command_type prev_cmd = CMD_NO_CMD;
+    std::deque<int> prev_cmd_keys;
+
+    command_type repeat_cmd = CMD_NO_CMD;
+    std::deque<int> repeat_cmd_keys;
+    bool cmd_repeat_start = false;
+    int cmd_repeat_count = 0;
+    int cmd_repeat_goal = 0;
+    int prev_cmd_repeat_goal = 0;
+    int prev_repetition_turn = 0;
+    bool cmd_repeat_started_unsafe = false;
+
+    std::vector<std::string> startup_errors;
+
+    std::vector<std::string> input_line_strs;
+    unsigned int input_line_curr = 0;
+
+    std::vector<yorel_exit_hook*> exit_hooks;
+
+    bool level_annotation_shown = false;
+
+    god_act_state god_act;
+    std::vector<god_act_state> god_act_stack;
+
+    monsters* mon_act = nullptr;
+    std::vector<monsters*> mon_act_stack;
+
+    // Command repetition and redo.
+    bool is_repeating_cmd() const;
+    bool is_replaying_keys() const;
+    void reset_cmd_repeat();
+    void cancel_cmd_again();
+    void stop_cmd_repetition(const std::string& reason = "");
+    void stop_cmd_redo(const std::string& reason = "");
+    void stop_cmd_any(const std::string& reason = "");
+    void refuse_cmd_repeat(const std::string& reason = "");
+    void refuse_cmd_redo(const std::string& reason = "");
+    void refuse_cmd_any(const std::string& reason = "");
+    void stop_repetition_no_turn();
+    // Whether an interrupt of a multi-turn action also ends the repetition;
+    // true when it did.
+    bool interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg);
+
+    // Acting gods.
+    void enter_god_action(god_type god, bool retribution = false);
+    void enter_god_action(); // the player's god
+    void leave_god_action(god_type god);
+    void leave_god_action(); // the player's god
+    bool is_god_acting() const;
+    god_type acting_god() const;
+    bool is_god_retribution() const;
+    std::vector<god_act_state> other_gods_acting() const;
+    void clear_god_acting();
+
+    // Acting monsters.
+    void enter_monster_action(monsters* mon);
+    void leave_monster_action(monsters* mon);
+    monsters* acting_monster() const;
+    bool is_monster_acting() const;
+    void forget_acting_monster(monsters* mon);
+    void clear_monster_acting();
+
+    // Start-up and the interface.
+    void add_startup_error(const std::string& err);
+    void show_startup_errors();
+    void io_init();
+    void dump_run_state();
+};
+
+extern run_state yorel_state;
+
+// The command repetition's reaction to an interrupt, for the action queue.
+bool interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg);

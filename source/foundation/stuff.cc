@@ -5,10 +5,20 @@
 #include <random>
 #include <vector>
 
+#include "config/macro.h"
+#include "config/options.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "frontend/libgui.h"
+#include "game/interrupts.h"
+#include "game/stairs.h"
+#include "help/tutorial.h"
 #include "items/item_record.h"
+#include "menus/output.h"
 #include "player/player.h"
+#include "records/notes.h"
 #include "travel/travel.h"
 #include "view/view.h"
 #include "world/branch.h"
@@ -204,8 +214,7 @@ const char* choose_among_strings(const char* first, ...)
     int nargs = MAX_CHOICE_ARGS;
     const char* chosen = first;
     int count = 1;
-    for (const char* value = va_arg(args, const char*); value;
-         value = va_arg(args, const char*))
+    for (const char* value = va_arg(args, const char*); value; value = va_arg(args, const char*))
     {
         --nargs;
         ASSERT(nargs > 0);
@@ -543,14 +552,544 @@ item_stack_iter item_stack_iter::operator++(int)
     return copy;
 }
 
-int letter_to_index(int letter)
+// ---------------------------------------------------------------------------
+// Utility routines and prompts
+
+// The tutorial event of a resisted effect.
+static const int TUTORIAL_YOU_RESIST = 49;
+
+void stock_message(int id)
 {
-    if (letter >= 'a' && letter <= 'z')
-        return letter - 'a';
-    return letter - 'A' + 26;
+    switch (id)
+    {
+    case STOCK_SOMETHING_APPEARS:
+        mpr(make_stringf("Something appears %s!",
+                         you.species == SP_NAGA || you.mutations[MUT_HOOVES] ? "before you"
+                                                                             : "at your feet"));
+        break;
+    case STOCK_NOTHING_HAPPENS:
+        mpr("Nothing appears to happen.");
+        break;
+    case STOCK_YOU_RESIST:
+        mpr("You resist.");
+        tutorial_hint(TUTORIAL_YOU_RESIST);
+        break;
+    case STOCK_YOU_PARTIALLY_RESIST:
+        mpr("You partially resist.");
+        break;
+    case STOCK_TOO_BERSERK:
+        mpr("You are too berserk!");
+        yorel_state.stop_cmd_repetition();
+        break;
+    case STOCK_PRESENT_FORM:
+        mpr("You can't do that in your present form.");
+        yorel_state.stop_cmd_repetition();
+        break;
+    case STOCK_UNCARRYING:
+        mpr("You aren't carrying anything.");
+        yorel_state.stop_cmd_repetition();
+        break;
+    case STOCK_CANNOT_YET:
+        mpr("You can't do that yet.");
+        yorel_state.stop_cmd_repetition();
+        break;
+    case STOCK_OK_THEN:
+        mpr("Okay, then.", MSGCH_PROMPT);
+        yorel_state.stop_cmd_repetition();
+        break;
+    case STOCK_UNTHINKING_ACT:
+        mpr("Why would you want to do that?");
+        yorel_state.stop_cmd_repetition();
+        break;
+    case STOCK_SPELL_FIZZLES:
+        mpr("The spell fizzles.");
+        break;
+    case STOCK_HUH:
+        mpr("Huh?", MSGCH_EXAMINE_FILTER);
+        yorel_state.stop_cmd_repetition();
+        break;
+    case STOCK_EMPTY_HANDED:
+        mpr("You are now empty-handed.");
+        break;
+    default:
+        break;
+    }
 }
 
-char index_to_letter(int index)
+namespace
 {
-    return index < 26 ? static_cast<char>('a' + index) : static_cast<char>('A' + index - 26);
+int upper_key(int key)
+{
+    return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
+}
+
+int lower_key(int key)
+{
+    return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
+}
+
+// easy_confirm: 0 none, 1 safe questions, 2 every question. A key equal
+// to the default answer always counts in either case.
+int confirm_key(int key, bool safe, int default_answer)
+{
+    if (options.easy_confirm == 2 || key == default_answer || (options.easy_confirm == 1 && safe))
+        return upper_key(key);
+    return key;
+}
+
+std::string question_text(const char* prompt, const std::string& suffix = "")
+{
+    return std::string(prompt ? prompt : "Buggy prompt?") + suffix + " ";
+}
+} // namespace
+
+bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, bool interrupt,
+           bool noprompt, const std::map<int, int>* map)
+{
+    if (interrupt && !yorel_state.is_repeating_cmd())
+        interrupt_delays(true);
+
+    const std::string question = question_text(prompt);
+    for (;;)
+    {
+        if (!noprompt)
+            mpr(question, MSGCH_PROMPT);
+        int key;
+        for (;;)
+        {
+            key = getch_with_keymap(KMC_CONFIRM);
+            // With no key left to read, the question is answered no.
+            if (key == -1)
+                return false;
+            if (map)
+            {
+                const auto it = map->find(key);
+                if (it != map->end())
+                    key = it->second;
+            }
+            if (default_answer
+                && (key == ' ' || key == 27 || key == 7 || key == '\r' || key == '\n'))
+                key = default_answer;
+            key = confirm_key(key, safe, default_answer);
+            if (clear_after)
+                mesclr();
+            if (key == 'N')
+                return false;
+            if (key == 'Y')
+                return true;
+            if (!noprompt)
+                break;
+        }
+        mpr("[Y]es or [N]o only, please.");
+    }
+}
+
+int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all, bool clear_after,
+              char alt_yes, char alt_yes2)
+{
+    if (!yorel_state.is_repeating_cmd())
+        interrupt_delays(true);
+
+    std::string alternatives;
+    if (alt_yes != 'Y')
+        alternatives += alt_yes;
+    if (alt_yes2 != 'Y' && alt_yes2 != alt_yes)
+    {
+        if (!alternatives.empty())
+            alternatives += "/";
+        alternatives += alt_yes2;
+    }
+    std::string listed = alternatives;
+    if (safe)
+        for (char& ch : listed)
+            ch = static_cast<char>(lower_key(static_cast<unsigned char>(ch)));
+
+    std::string choices = " [";
+    choices += safe ? "y" : "Y";
+    if (!listed.empty())
+        choices += "/" + listed;
+    if (allow_all)
+        choices += safe ? "/a" : "/A";
+    choices += safe ? "/n/q" : "/N/Q";
+    choices += "]";
+    const std::string question = question_text(prompt, choices);
+    const std::string in_parens = alternatives.empty() ? "" : " (" + alternatives + ")";
+
+    for (;;)
+    {
+        mpr(question, MSGCH_PROMPT);
+        int key = getch_with_keymap(KMC_CONFIRM);
+        // With no key left to read, the question is answered quit.
+        if (key == -1 || key == 27 || key == 7 || key == 'q' || key == 'Q')
+            return -1;
+        if (default_answer && (key == ' ' || key == '\r' || key == '\n'))
+            key = default_answer;
+        key = confirm_key(key, safe, default_answer);
+        if (clear_after)
+            mesclr();
+        if (key == 'N')
+            return 0;
+        if (key == 'Y' || key == alt_yes || key == alt_yes2)
+            return 1;
+        if (allow_all && key == 'A')
+            return 2;
+        if (allow_all)
+            mpr(make_stringf("Choose [Y]es%s, [N]o, [Q]uit, or [A]ll!", in_parens.c_str()));
+        else
+            mpr(make_stringf("[Y]es%s, [N]o or [Q]uit only, please.", in_parens.c_str()));
+    }
+}
+
+bool yes_confirm(const char* format, ...)
+{
+    char buf[200];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(buf, sizeof(buf), format, args);
+    va_end(args);
+
+    mpr(make_stringf("%s? (Confirm with \"yes\".) ", buf), MSGCH_PROMPT);
+    std::string line;
+    if (read_line_with_prompt(line, sizeof(buf), GXM))
+        return false;
+    return lowercase_string(line) == "yes";
+}
+
+int prompt_getch()
+{
+    const int saved_mode = mouse_mode;
+    mouse_mode = MOUSE_ANY_KEY;
+    int key = getch_default();
+    if (key == 0)
+        key = getch_default();
+    mouse_mode = saved_mode;
+    return key & 0xFF;
+}
+
+void redraw_screen()
+{
+    if (!yorel_state.need_save)
+    {
+        clear_screen();
+        return;
+    }
+
+    redraw_status_frame();
+    you.redraw_hp = you.redraw_mp = true;
+    you.redraw_str = you.redraw_int = you.redraw_dex = true;
+    you.redraw_experience = you.redraw_armour_class = you.redraw_evasion = true;
+    you.redraw_weapon = you.redraw_quiver = true;
+    set_redraw_status(0x7F7F03);
+    redraw_status_panel();
+
+    if (options.delay_message_clear)
+        mesclr(true);
+
+    // The level-entry update would otherwise take a journal note.
+    const bool notes = notes_active();
+    set_notes_active(false);
+    new_level_update();
+    redraw_turn_counter();
+    set_notes_active(notes);
+
+    redraw_dungeon_view();
+}
+
+void set_redraw_status(uint64_t flags)
+{
+    you.redraw_status_bits |= static_cast<int>(flags);
+}
+
+std::string make_time_string(long seconds, bool terse)
+{
+    const long days = seconds / 86400;
+    const long hours = (seconds - days * 86400) / 3600;
+    const long minutes = (seconds % 3600) / 60;
+    const long secs = seconds % 60;
+
+    std::string text;
+    if (days > 0)
+    {
+        text = std::to_string(days);
+        if (!terse)
+            text += days > 1 ? " days" : " day";
+        // The long form needs the separator too, or the day count runs into
+        // the clock.
+        text += ", ";
+    }
+    return text + make_stringf("%02ld:%02ld:%02ld", hours, minutes, secs);
+}
+
+char index_to_letter(int the_index)
+{
+    return static_cast<char>(the_index <= 25 ? the_index + 'a' : the_index + 'A' - 26);
+}
+
+int letter_to_index(int the_letter)
+{
+    if (the_letter >= 'a' && the_letter <= 'z')
+        return the_letter - 'a';
+    if (the_letter >= 'A' && the_letter <= 'Z')
+        return the_letter - 'A' + 26;
+    return the_letter;
+}
+
+const char* element_colour_name(int colour)
+{
+    static const char* const names[] = {
+        "fire",         "ice",     "earth",   "electricity", "air",   "poison", "water",  "magic",
+        "mutagenic",    "warp",    "enchant", "heal",        "holy",  "dark",   "death",  "necro",
+        "unholy",       "viruvor", "beogh",   "crystal",     "blood", "smoke",  "slime",  "jewel",
+        "elven",        "dwarven", "orcish",  "gila",        "floor", "rock",   "stone",  "mist",
+        "shimmer_blue", "decay",   "silver",  "gold",        "iron",  "bone",   "random",
+    };
+    if (colour < ETC_FIRE || colour > ETC_RANDOM)
+        return "";
+    return names[colour - ETC_FIRE];
+}
+
+namespace
+{
+// The first colour whose band r falls below; the last is the rest.
+int banded(int r, std::initializer_list<std::pair<int, int>> bands, int rest)
+{
+    for (const auto& band : bands)
+        if (r < band.first)
+            return band.second;
+    return rest;
+}
+} // namespace
+
+int resolve_element_colour(int colour, bool fixed)
+{
+    if (colour == ETC_FLOOR)
+        colour = env.floor_colour;
+    else if (colour == ETC_ROCK)
+        colour = env.rock_colour;
+
+    if (!is_element_colour(colour))
+        return colour;
+
+    const int r = fixed ? 0 : random2(120);
+    int ret = BLACK;
+    switch (colour & 127)
+    {
+    case ETC_FIRE:
+        ret = banded(r, {{40, RED}, {80, YELLOW}}, LIGHTRED);
+        break;
+    case ETC_ICE:
+        ret = banded(r, {{40, LIGHTBLUE}, {80, BLUE}}, WHITE);
+        break;
+    case ETC_EARTH:
+        ret = banded(r, {{60, BROWN}}, LIGHTRED);
+        break;
+    case ETC_ELECTRICITY:
+        ret = banded(r, {{40, LIGHTCYAN}, {80, LIGHTBLUE}}, CYAN);
+        break;
+    case ETC_AIR:
+        ret = banded(r, {{60, LIGHTGREY}}, WHITE);
+        break;
+    case ETC_POISON:
+        ret = banded(r, {{60, LIGHTGREEN}}, GREEN);
+        break;
+    case ETC_WATER:
+        ret = banded(r, {{60, BLUE}}, CYAN);
+        break;
+    case ETC_MAGIC:
+        ret = banded(r, {{30, LIGHTMAGENTA}, {60, LIGHTBLUE}, {90, MAGENTA}}, BLUE);
+        break;
+    case ETC_MUTAGENIC:
+    case ETC_WARP:
+        ret = banded(r, {{60, LIGHTMAGENTA}}, MAGENTA);
+        break;
+    case ETC_ENCHANT:
+        ret = banded(r, {{60, LIGHTBLUE}}, BLUE);
+        break;
+    case ETC_HEAL:
+        ret = banded(r, {{60, LIGHTBLUE}}, YELLOW);
+        break;
+    case ETC_HOLY:
+        ret = banded(r, {{60, YELLOW}}, WHITE);
+        break;
+    case ETC_DARK:
+        ret = banded(r, {{80, DARKGREY}}, LIGHTGREY);
+        break;
+    case ETC_DEATH:
+    case ETC_NECRO:
+        ret = banded(r, {{80, DARKGREY}}, MAGENTA);
+        break;
+    case ETC_UNHOLY:
+        ret = banded(r, {{80, DARKGREY}}, RED);
+        break;
+    case ETC_VIRUVOR:
+        ret = banded(r, {{40, LIGHTRED}, {80, LIGHTMAGENTA}}, LIGHTBLUE);
+        break;
+    case ETC_BEOGH:
+        ret = banded(r, {{60, LIGHTRED}}, BROWN);
+        break;
+    case ETC_CRYSTAL:
+        ret = banded(r, {{40, LIGHTGREY}, {80, GREEN}}, LIGHTRED);
+        break;
+    case ETC_BLOOD:
+        ret = banded(r, {{60, RED}}, DARKGREY);
+        break;
+    case ETC_SMOKE:
+        ret = banded(r, {{30, LIGHTGREY}, {60, DARKGREY}, {90, LIGHTBLUE}}, MAGENTA);
+        break;
+    case ETC_SLIME:
+        ret = banded(r, {{40, GREEN}, {80, BROWN}}, LIGHTGREEN);
+        break;
+    case ETC_JEWEL:
+        ret = banded(r,
+                     {{12, WHITE},
+                      {24, YELLOW},
+                      {36, LIGHTMAGENTA},
+                      {48, LIGHTRED},
+                      {60, LIGHTGREEN},
+                      {72, LIGHTBLUE},
+                      {84, MAGENTA},
+                      {96, RED},
+                      {108, GREEN}},
+                     BLUE);
+        break;
+    case ETC_ELVEN:
+        ret = banded(r, {{40, LIGHTGREEN}, {80, GREEN}, {100, LIGHTBLUE}}, BLUE);
+        break;
+    case ETC_DWARVEN:
+        ret = banded(r, {{40, BROWN}, {80, LIGHTRED}, {100, LIGHTGREY}}, CYAN);
+        break;
+    case ETC_ORCISH:
+        ret = banded(r, {{40, DARKGREY}, {80, RED}, {100, BROWN}}, MAGENTA);
+        break;
+    case ETC_GILA:
+        ret = banded(r, {{30, LIGHTMAGENTA}, {60, MAGENTA}, {90, YELLOW}, {105, LIGHTRED}}, RED);
+        break;
+    case ETC_STONE:
+        ret = you.level_type == LEVEL_DUNGEON && you.branch == BRANCH_REALM_OF_ZOT
+                  ? static_cast<int>(env.rock_colour)
+                  : static_cast<int>(LIGHTGREY);
+        break;
+    case ETC_MIST:
+        ret = banded(r, {{100, CYAN}}, BLUE);
+        break;
+    case ETC_SHIMMER_BLUE:
+        ret = choose_weighted(80, BLUE, 20, LIGHTBLUE, 5, CYAN, 0);
+        break;
+    case ETC_DECAY:
+        ret = banded(r, {{60, BROWN}}, GREEN);
+        break;
+    case ETC_SILVER:
+        ret = r >= 90 ? WHITE : LIGHTGREY;
+        break;
+    case ETC_GOLD:
+        ret = banded(r, {{60, YELLOW}}, BROWN);
+        break;
+    case ETC_IRON:
+        ret = banded(r, {{40, CYAN}, {80, LIGHTGREY}}, DARKGREY);
+        break;
+    case ETC_BONE:
+        ret = banded(r, {{90, WHITE}}, LIGHTGREY);
+        break;
+    case ETC_RANDOM:
+        ret = random_plain_colour();
+        break;
+    default:
+        ret = BLACK;
+        break;
+    }
+
+    ASSERT(!is_element_colour(ret));
+    // Black would not show on the black background.
+    return ret == BLACK ? GREEN : ret;
+}
+
+int random_plain_colour()
+{
+    return random2(15) + 1;
+}
+
+int random_uncommon_colour()
+{
+    int col;
+    do
+        col = random_plain_colour();
+    while (col == CYAN || col == BROWN || col == LIGHTCYAN);
+    return col;
+}
+
+int random_rod_subtype()
+{
+    return random2(11) + 13;
+}
+
+int integer_sqrt(int value)
+{
+    if (value <= 0)
+        return value;
+    int guess = 1;
+    int prev = 0;
+    for (;;)
+    {
+        const int next = (guess + value / guess) / 2;
+        // For k * k - 1 the guesses alternate between k - 1 and k; the test
+        // against the guess before last stops that cycle.
+        if (next == guess || next == prev)
+            return next;
+        prev = guess;
+        guess = next;
+    }
+}
+
+int diminishing_value(int value, int stepping, int first_step, int last_step, int ceiling)
+{
+    if (value <= first_step)
+        return value;
+    for (int step = first_step; step <= last_step && value > step; step += stepping)
+        value = step + (value - step) / 2;
+    if (ceiling != -1 && value > ceiling)
+        return ceiling;
+    return value;
+}
+
+int skill_with_low_boost(int skill)
+{
+    const int s = you.skills[skill];
+    return s <= 2 ? 2 * s : s + 3;
+}
+
+void modify_all_stats(int str, int intel, int dex)
+{
+    if (str)
+    {
+        you.stat_str = static_cast<int8_t>(you.stat_str + str);
+        you.stat_str_max = static_cast<int8_t>(you.stat_str_max + str);
+        you.redraw_str = true;
+    }
+    if (intel)
+    {
+        you.stat_int = static_cast<int8_t>(you.stat_int + intel);
+        you.stat_int_max = static_cast<int8_t>(you.stat_int_max + intel);
+        you.redraw_int = true;
+    }
+    if (dex)
+    {
+        you.stat_dex = static_cast<int8_t>(you.stat_dex + dex);
+        you.stat_dex_max = static_cast<int8_t>(you.stat_dex_max + dex);
+        you.redraw_dex = true;
+    }
+}
+
+bool feature_is_trap(int feature)
+{
+    return feature >= 75 && feature <= 78;
+}
+
+int scale_sum_product(int a, int b, int c, int d)
+{
+    return (a + d) * b / (c < 1 ? 1 : c);
+}
+
+int scale_product_quotient(int a, int b, int c, int d)
+{
+    return a + d <= 0 ? b * c : b * c / (a + d);
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <string>
 
+#include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "foundation/FixVec.h"
 
 struct item_record;
 
@@ -50,7 +52,9 @@ struct dice_def
     int num;
     int size;
 
-    constexpr dice_def(int n = 0, int s = 0) : num(n), size(s) {}
+    constexpr dice_def(int n = 0, int s = 0) : num(n), size(s)
+    {
+    }
     int roll() const;
 };
 
@@ -103,6 +107,11 @@ bool square_silenced(const coord_def& p);
 bool can_hear_at(const coord_def& p);
 
 coord_def random_inner_square();
+
+// Pack letters: slots 0..25 are 'a'..'z', 26..51 'A'..'Z'.
+char index_to_letter(int index);
+// The slot of a pack letter; any other character comes back unchanged.
+int letter_to_index(int letter);
 
 // The first staircase or gate (no hatch) within distance of p: 2 when it is
 // the player's square, 1 elsewhere, 0 when there is none.
@@ -193,6 +202,110 @@ private:
     int next_link;
 };
 
-// Inventory letters: 'a'..'z' are 0..25, 'A'..'Z' 26..51.
-int letter_to_index(int letter);
-char index_to_letter(int index);
+// ---------------------------------------------------------------------------
+// Utility routines and prompts.
+
+enum stock_message_type
+{
+    STOCK_SOMETHING_APPEARS = 0,
+    STOCK_NOTHING_HAPPENS,
+    STOCK_YOU_RESIST,
+    STOCK_YOU_PARTIALLY_RESIST,
+    STOCK_TOO_BERSERK,
+    STOCK_PRESENT_FORM,
+    STOCK_UNCARRYING,
+    STOCK_CANNOT_YET,
+    STOCK_OK_THEN,
+    STOCK_UNTHINKING_ACT,
+    STOCK_SPELL_FIZZLES,
+    STOCK_HUH,
+    STOCK_EMPTY_HANDED,
+    NUM_STOCK_MESSAGES
+};
+
+// Colours 32..70: colours drawn anew each time they are shown. Bit 128 is a
+// caller's flag and is ignored.
+enum element_colour_type
+{
+    ETC_FIRE = 32,
+    ETC_ICE,
+    ETC_EARTH,
+    ETC_ELECTRICITY,
+    ETC_AIR,
+    ETC_POISON,
+    ETC_WATER,
+    ETC_MAGIC,
+    ETC_MUTAGENIC,
+    ETC_WARP,
+    ETC_ENCHANT, // 42
+    ETC_HEAL,
+    ETC_HOLY,
+    ETC_DARK,
+    ETC_DEATH,
+    ETC_NECRO,
+    ETC_UNHOLY,
+    ETC_VIRUVOR,
+    ETC_BEOGH,
+    ETC_CRYSTAL,
+    ETC_BLOOD, // 52
+    ETC_SMOKE,
+    ETC_SLIME,
+    ETC_JEWEL,
+    ETC_ELVEN,
+    ETC_DWARVEN,
+    ETC_ORCISH,
+    ETC_GILA,
+    ETC_FLOOR,
+    ETC_ROCK,
+    ETC_STONE, // 62
+    ETC_MIST,
+    ETC_SHIMMER_BLUE,
+    ETC_DECAY,
+    ETC_SILVER,
+    ETC_GOLD,
+    ETC_IRON,
+    ETC_BONE,
+    ETC_RANDOM // 70
+};
+
+// The name of an element colour ("fire" .. "random"); empty outside 32..70.
+const char* element_colour_name(int colour);
+
+void stock_message(int id);
+
+// A yes/no question; true for yes. A default answer of 0 means none; a key
+// map, when given, turns keys into others before they are judged.
+bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after = true,
+           bool interrupt_delays = true, bool noprompt = false,
+           const std::map<int, int>* map = nullptr);
+// 1 yes, 0 no, -1 quit, 2 all.
+int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all = false,
+              bool clear_after = true, char alt_yes = 'Y', char alt_yes2 = 'Y');
+// A question answered only by typing "yes".
+bool yes_confirm(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int prompt_getch();
+void redraw_screen();
+void set_redraw_status(uint64_t flags);
+
+// "01:02:05"; with days, "1 day, " and the clock in the long form and "1, "
+// in the terse form.
+std::string make_time_string(long seconds, bool terse = false);
+
+inline bool is_element_colour(int col)
+{
+    return (col & 127) >= 32;
+}
+int resolve_element_colour(int colour, bool fixed = false);
+int random_plain_colour();
+int random_uncommon_colour();
+int random_rod_subtype();
+
+int integer_sqrt(int value);
+int diminishing_value(int value, int stepping, int first_step, int last_step, int ceiling);
+int skill_with_low_boost(int skill);
+void modify_all_stats(int str, int intel, int dex);
+bool feature_is_trap(int feature);
+// (a + d) * b / c, with c below 1 read as 1.
+int scale_sum_product(int a, int b, int c, int d);
+// b * c / (a + d), or b * c when a + d is not above 0.
+int scale_product_quotient(int a, int b, int c, int d);

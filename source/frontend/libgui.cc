@@ -12,6 +12,7 @@
 #include "foundation/version.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl-input.h"
+#include "view/view.h"
 
 REVISION("$Rev: 10095 $");
 
@@ -314,4 +315,37 @@ int screen_cell_colour(int x, int y, int kind)
 int current_text_colour()
 {
     return TextRegion::text_attribute;
+}
+
+std::string message_window_line(int line)
+{
+    const TextRegion* region = region_of_kind(TEXT_REGION_MESSAGE);
+    if (!region || line < 0 || line >= region->my)
+        return "";
+    // A written space keeps its colour; only blank cells are left out.
+    const size_t start = static_cast<size_t>(line) * region->mx;
+    size_t end = region->mx;
+    while (end > 0 && region->m_chars[start + end - 1] == ' '
+           && region->m_colours[start + end - 1] == 0)
+    {
+        --end;
+    }
+    return std::string(region->m_chars.begin() + start, region->m_chars.begin() + start + end);
+}
+
+int message_window_colour(int column, int line)
+{
+    return screen_cell_colour(column, line + 1, TEXT_REGION_MESSAGE);
+}
+
+void set_screen_size(int columns, int rows)
+{
+    // The message area keeps the height the view geometry gives it, also
+    // when the first use lays the regions out.
+    const int msg_rows = yorel_view.msg_size.y;
+    vezaz_framework.ensure_open();
+    MessageRegion* msg = vezaz_framework.m_message_region;
+    msg->set_grid_size(columns, msg_rows > 0 ? msg_rows : msg->my);
+    vezaz_framework.m_crt_region->set_grid_size(columns, rows);
+    yorel_view.msg_size = coord_def(msg->mx, msg->my);
 }

@@ -75,3 +75,11 @@ bool set_mouse_enabled(bool on);
 std::string screen_line_text(int y, int region = TEXT_REGION_KEEP);
 int screen_cell_colour(int x, int y, int region = TEXT_REGION_KEEP);
 int current_text_colour();
+// The same for the message area, by 0-based line; there a written space is
+// kept, and only blank cells (a space of colour 0) are left out.
+std::string message_window_line(int line);
+int message_window_colour(int column, int line);
+// Gives the headless text screen and message area another width, the text
+// screen another height and the message area the height of the view
+// geometry, for tests of text that depends on them.
+void set_screen_size(int columns, int rows);

@@ -1,7 +1,9 @@
 // Names of the multi-turn actions and of what interrupts them.
 #include "game/delay.h"
 
+#include "foundation/state.h"
 #include "foundation/version.h"
+#include "game/interrupts.h"
 
 REVISION("$Rev: 10441 $");
 
@@ -61,4 +63,21 @@ interrupt_kind interrupt_kind_by_name(const std::string& name)
         if (name == interrupt_names[i])
             return static_cast<interrupt_kind>(i);
     return NUM_AINTERRUPTS;
+}
+
+offered_interrupt last_interrupt;
+
+bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg)
+{
+    // Interim: see the header.
+    last_interrupt.kind = kind;
+    last_interrupt.text =
+        arg.kind == INTERRUPT_DATA_STRING && arg.data ? static_cast<const char*>(arg.data) : "";
+    ++last_interrupt.count;
+    return interrupt_cmd_repeat(kind, arg);
+}
+
+bool interrupt_delays(interrupt_kind kind)
+{
+    return interrupt_delays(kind, interrupt_argument());
 }

@@ -71,3 +71,21 @@ struct delay_queue_entry
     int parm1 = 0;
     int parm2 = 0;
 };
+
+struct interrupt_argument;
+
+// Offers an interrupt to the queued multi-turn actions; true when something
+// stopped.
+// Interim: there is no action queue yet; the offer is kept in last_interrupt
+// and passed on to the command repetition, which may stop.
+bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg);
+bool interrupt_delays(interrupt_kind kind);
+
+// The kind and text payload of the latest offer, and how many were made.
+struct offered_interrupt
+{
+    int kind = -1;
+    std::string text;
+    int count = 0;
+};
+extern offered_interrupt last_interrupt;

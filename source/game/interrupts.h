@@ -14,6 +14,10 @@ enum interrupt_data_kind
     INTERRUPT_DATA_COORD = 4    // a coord_def
 };
 
+// Offers the force interrupt to the queued multi-turn actions.
+// Interim: there is no action queue yet, so nothing is stopped.
+void interrupt_delays(bool force = true);
+
 // Interim: only the record that Lua hooks receive; the interrupt kinds and
 // interrupt_delays come with the multi-turn action queue.
 struct interrupt_argument

@@ -3,6 +3,7 @@
 // items and the quiver keeps copies of pack items by name.
 #include "items/identify.h"
 
+#include "foundation/store.h"
 #include "foundation/version.h"
 #include "items/autopickup.h"
 #include "items/item_knowledge.h"
@@ -100,9 +101,9 @@ bool type_was_tried(const item_record& item)
         return false;
     if (item.base_type == OBJ_JEWELLERY && is_artefact(item))
     {
-        // Interim: read from the item's "jewellery_tried" property once the
-        // property store holds values; until then no artefact was tried.
-        return false;
+        return item.props.exists("jewellery_tried")
+               && item.props["jewellery_tried"].get_type() == SV_BOOL
+               && item.props["jewellery_tried"].get_bool();
     }
     return is_tried_state(get_type_id_state(item.base_type, item.sub_type));
 }

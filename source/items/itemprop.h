@@ -158,22 +158,134 @@ enum food_type
     NUM_FOODS = 22
 };
 
-// The few kinds of the table-less classes that the queries single out.
+// The kinds of the table-less classes that the queries single out.
 enum jewellery_type
 {
+    RING_REGENERATION = 0,
     RING_PROTECTION = 1,
+    RING_POISON_RESISTANCE = 3,
     RING_STRENGTH = 5,
     RING_SLAYING = 6,
+    RING_SEE_INVISIBLE = 7,
     RING_INVISIBILITY = 8,
+    RING_HUNGER = 9,
     RING_TELEPORTATION = 10,
     RING_EVASION = 11,
+    RING_SUSTENANCE = 13,
     RING_DEXTERITY = 14,
     RING_INTELLIGENCE = 15,
+    RING_WIZARDRY = 16,
     RING_LEVITATION = 18,
+    RING_LIFE_PROTECTION = 19,
+    RING_TELEPORT_CONTROL = 23,
     AMU_FIRST_AMULET = 35,
     AMU_RAGE = 35,
+    AMU_THE_GOURMAND = 40,
+    AMU_CONTROLLED_FLIGHT = 42,
     AMU_INACCURACY = 43
 };
+
+// Wand kinds.
+enum wand_type
+{
+    WAND_FLAME = 0,
+    WAND_FROST = 1,
+    WAND_SLOWING = 2,
+    WAND_HASTING = 3,
+    WAND_MAGIC_DARTS = 4,
+    WAND_HEALING = 5,
+    WAND_PARALYSIS = 6,
+    WAND_FIRE = 7,
+    WAND_COLD = 8,
+    WAND_CONFUSION = 9,
+    WAND_INVISIBILITY = 10,
+    WAND_DIGGING = 11,
+    WAND_FIREBALL = 12,
+    WAND_TELEPORTATION = 13,
+    WAND_LIGHTNING = 14,
+    WAND_POLYMORPH_OTHER = 15,
+    WAND_ENSLAVEMENT = 16,
+    WAND_DRAINING = 17,
+    WAND_RANDOM_EFFECTS = 18,
+    WAND_DISINTEGRATION = 19,
+    NUM_WANDS = 20
+};
+
+// Scroll kinds.
+enum scroll_type
+{
+    SCR_IDENTIFY = 0,
+    SCR_TELEPORTATION = 1,
+    SCR_FEAR = 2,
+    SCR_NOISE = 3,
+    SCR_REMOVE_CURSE = 4,
+    SCR_DETECT_CURSE = 5,
+    SCR_SUMMONING = 6,
+    SCR_ENCHANT_WEAPON_I = 7,
+    SCR_ENCHANT_ARMOUR = 8,
+    SCR_TORMENT = 9,
+    SCR_RANDOM_USELESSNESS = 10,
+    SCR_CURSE_WEAPON = 11,
+    SCR_CURSE_ARMOUR = 12,
+    SCR_IMMOLATION = 13,
+    SCR_BLINKING = 14,
+    SCR_PAPER = 15,
+    SCR_MAGIC_MAPPING = 16,
+    SCR_FOG = 17,
+    SCR_ACQUIREMENT = 18,
+    SCR_ENCHANT_WEAPON_II = 19,
+    SCR_VORPALISE_WEAPON = 20,
+    SCR_RECHARGING = 21,
+    SCR_ENCHANT_WEAPON_III = 22,
+    SCR_HOLY_WORD = 23,
+    SCR_VULNERABILITY = 24,
+    NUM_SCROLLS = 25
+};
+
+// Potion kinds.
+enum potion_type
+{
+    POT_HEALING = 0,
+    POT_HEAL_WOUNDS = 1,
+    POT_SPEED = 2,
+    POT_MIGHT = 3,
+    POT_GAIN_STRENGTH = 4,
+    POT_GAIN_DEXTERITY = 5,
+    POT_GAIN_INTELLIGENCE = 6,
+    POT_LEVITATION = 7,
+    POT_POISON = 8,
+    POT_SLOWING = 9,
+    POT_PARALYSIS = 10,
+    POT_CONFUSION = 11,
+    POT_INVISIBILITY = 12,
+    POT_PORRIDGE = 13,
+    POT_DEGENERATION = 14,
+    POT_DECAY = 15,
+    POT_WATER = 16,
+    POT_EXPERIENCE = 17,
+    POT_MAGIC = 18,
+    POT_RESTORE_ABILITIES = 19,
+    POT_STRONG_POISON = 20,
+    POT_BERSERK_RAGE = 21,
+    POT_CURE_MUTATION = 22,
+    POT_MUTATION = 23,
+    POT_RESISTANCE = 24,
+    POT_BLOOD = 25,
+    POT_COAGULATED_BLOOD = 26,
+    NUM_POTIONS = 27
+};
+
+// The miscellany kinds that the item model singles out.
+enum misc_item_type
+{
+    MISC_CRYSTAL_BALL_OF_SEEING = 1,
+    MISC_HORN_OF_GERYON = 6,
+    MISC_CRYSTAL_BALL_OF_ENERGY = 8,
+    MISC_CRYSTAL_BALL_OF_FIXATION = 10
+};
+
+constexpr int BOOK_MANUAL = 48;
+constexpr int BOOK_DESTRUCTION = 49;
 
 enum corpse_type
 {

@@ -3,6 +3,7 @@
 #include "foundation/debug.h"
 #include "items/identify.h"
 #include "items/item_record.h"
+#include "items/itemname.h"
 
 namespace
 {
@@ -53,7 +54,18 @@ int artefact_property(const item_record& item, artefact_prop_type prop)
 {
     ASSERT(is_random_artefact(item));
     ASSERT(prop >= 0 && prop < RAP_NUM_PROPERTIES);
-    // Interim: the property vector lives in the item's property table, which
-    // cannot hold values yet.
+    // Interim: the artefact property vectors and their generation are still
+    // to come; every property reads 0.
     return 0;
+}
+
+std::string artefact_display_name(const item_record& item)
+{
+    ASSERT(is_artefact(item));
+    const char* key = type_is_identified(item) ? "randart_name" : "randart_appearance";
+    if (item.props.exists(key) && item.props[key].get_type() == SV_STR)
+        return item.props[key].get_string();
+    // Interim: the artefact name generator is still to come.
+    const std::string base = item_base_name(item);
+    return base.empty() ? "artefact" : base;
 }

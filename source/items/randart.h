@@ -1,6 +1,8 @@
 // Artefacts: random artefacts, the predefined ones and the fixed ones.
 #pragma once
 
+#include <string>
+
 struct item_record;
 
 // Rows of the table of predefined artefacts.
@@ -52,3 +54,9 @@ bool is_artefact(const item_record& item);
 bool is_known_artefact(const item_record& item);
 // Interim: the artefact properties are not stored yet; every one reads 0.
 int artefact_property(const item_record& item, artefact_prop_type prop);
+
+// The name an artefact shows: its "randart_name" property once its type is
+// identified, its "randart_appearance" property before.
+// Interim: an artefact without the property (the name generator is still to
+// come) is shown by its base name, or "artefact" for classes without one.
+std::string artefact_display_name(const item_record& item);

@@ -81,3 +81,9 @@ int mons_type_weight(int type)
     ASSERT(row);
     return row->weight;
 }
+
+std::string monster_type_name(int type, name_detail_level)
+{
+    const monster_species_def* row = species_row(type);
+    return row ? row->name : "program bug";
+}

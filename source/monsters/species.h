@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "combat/attack_flavour.h"
 #include "foundation/FixVec.h"
+#include "foundation/string_utils.h" // name_detail_level
 #include "monsters/monster_type.h"
 
 // Species flags: the 32-bit `flags` word of a row.
@@ -432,3 +434,8 @@ int mons_type_weight(int type);
 // The displayed glyph and colour of a type 0..461.
 int monster_glyph(int type);
 int monster_colour(int type);
+
+// The name of a monster species at a description level ("goblin" plain).
+// Interim: the bare species name of the row at every level; articles,
+// plurals and the names of the pseudo types are still to come.
+std::string monster_type_name(int type, name_detail_level descrip);

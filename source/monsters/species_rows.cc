@@ -55,8 +55,9 @@
 // 'd'; orbs and eyes 'G'; jellies 'J'; snakes 'S'; fish ';'; worms and larvae
 // 'w'; insects 'a', 'k', 'y', 'B', 'Q'; spiders 's'; the mimics the item they
 // pretend to be.
-#include "monsters/species.h"
+#include "foundation/defines.h"
 #include "foundation/version.h"
+#include "monsters/species.h"
 
 REVISION("$Rev: 10460 $");
 
@@ -82,25 +83,6 @@ constexpr uint32_t ALL_RESISTS = 0x6007f;
 
 using R = monster_resist_def;
 
-enum : uint8_t
-{
-    BLACK,
-    BLUE,
-    GREEN,
-    CYAN,
-    RED,
-    MAGENTA,
-    BROWN,
-    LIGHTGREY,
-    DARKGREY,
-    LIGHTBLUE,
-    LIGHTGREEN,
-    LIGHTCYAN,
-    LIGHTRED,
-    LIGHTMAGENTA,
-    YELLOW,
-    WHITE
-};
 
 constexpr monster_holiness_type HOLY = HOLINESS_HOLY, NATURAL = HOLINESS_NATURAL,
                                 UNDEAD = HOLINESS_UNDEAD, DEMONIC = HOLINESS_DEMONIC,

@@ -1,6 +1,8 @@
 // Hunger, nutrition and eating.
 #pragma once
 
+struct item_record;
+
 // The hunger states, from empty to overfull. A vampire names them by its
 // blood instead, with the same numbers.
 // Interim: only the states; their nutrition bounds and the eating code are
@@ -16,3 +18,25 @@ enum hunger_state_type
     HUNGER_VERY_FULL = 6,
     HUNGER_ENGORGED = 7
 };
+
+// Food judgements of the player's diet and god.
+// Interim: the diet rules and corpse kinds are still to come; nothing is
+// inedible, preferred, forbidden or harmful yet.
+bool food_is_inedible(const item_record& item);
+bool food_is_preferred(const item_record& item);
+bool food_is_evil_eating(const item_record& item);
+bool food_is_poisonous(const item_record& item);
+bool food_is_mutagenic(const item_record& item);
+bool food_is_contaminated(const item_record& item);
+bool food_is_rot_inducing(const item_record& item);
+
+// The player may eat or drink an item of this kind.
+// Interim: the eating and drinking rules are still to come; everything can be
+// taken.
+bool can_ingest(int base_type, int sub_type, bool quiet, bool reqid, bool check_hunger);
+
+// Chunks are a treat: the gourmand or carnivorous mutation, or (unless told to
+// ignore it) a worn amulet of the gourmand.
+// Interim: only the carnivorous mutation; the gourmand mutation and the
+// amulet are not counted yet.
+bool player_likes_chunks(bool ignore_amulet);

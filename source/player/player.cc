@@ -7,6 +7,7 @@
 #include "items/randart.h"
 #include "player/quiver.h"
 #include "records/kills.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10367 $");
 
@@ -285,4 +286,40 @@ bool species_in_genus(int genus, int species)
         species = you.species;
     // Interim: only the draconian genus is known yet.
     return genus == 0 && species >= SP_RED_DRACONIAN && species <= SP_BASE_DRACONIAN;
+}
+
+bool level_allows_mapping()
+{
+    return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);
+}
+
+int player_res_poison(int, bool, bool)
+{
+    return you.res_poison();
+}
+
+int player_res_negative_energy(int, bool, bool)
+{
+    return you.res_negative_energy();
+}
+
+bool player_teleport_control(bool, bool, bool)
+{
+    return false;
+}
+
+bool player_controlled_flight()
+{
+    return false;
+}
+
+bool player_has_permanent_levitation()
+{
+    return false;
+}
+
+bool spell_is_memorised(int spell)
+{
+    return spell > SPELL_NO_SPELL && spell < NUM_SPELLS
+           && you.has_spell(static_cast<spell_type>(spell));
 }

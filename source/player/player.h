@@ -431,3 +431,21 @@ bool item_usable_in_form(const item_record& item);
 int player_mutation_degree(int mutation);
 // Genus 0 is the draconians; species SP_UNKNOWN means the player's.
 bool species_in_genus(int genus, int species);
+
+// Whether the current level can be mapped and remembered: neither its own
+// flags nor its branch's carry "not_mappable".
+bool level_allows_mapping();
+
+// The player's resistances, counting unidentified items, temporary effects
+// and items as asked: poison 0 means none; negative energy 0..3.
+// Interim: items, mutations and durations are not counted yet; these answer
+// from the actor's own resistances.
+int player_res_poison(int calc_unid, bool temp, bool items);
+int player_res_negative_energy(int calc_unid, bool temp, bool items);
+// Interim: teleport control, flight and levitation from items, mutations and
+// durations are still to come; these answer false.
+bool player_teleport_control(bool calc_unid, bool temp, bool items);
+bool player_controlled_flight();
+bool player_has_permanent_levitation();
+// The player has the spell in memory.
+bool spell_is_memorised(int spell);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "items/item_record.h"
 
@@ -44,3 +45,10 @@ public:
     preserve_quiver_slots(const preserve_quiver_slots&) = delete;
     preserve_quiver_slots& operator=(const preserve_quiver_slots&) = delete;
 };
+
+// The pack slot that firing would use next, or -1; a reason text, when
+// asked for, says why there is none.
+// Interim: the first valid pack item of the same kind, enchantment and brand
+// as the remembered item of the last used ammunition type; the fire order and
+// the wielded launcher are not consulted yet, and no reason is given.
+int quiver_next_item(const quiver_state* quiver, std::string* reason);

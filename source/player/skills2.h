@@ -1,9 +1,9 @@
 // Skill numbers, names, aptitudes and titles.
 #pragma once
 
-// Interim: only the first skill, the weapon skills and the count that sizes the tables indexed
-// by skill (skills 0..39 are in use); names, aptitudes and titles are still
-// to come.
+// Interim: the skill numbers (0..39 in use, 3 and 20..24 unused), the count
+// that sizes the tables indexed by skill, and the skill names; aptitudes and
+// titles are still to come.
 enum skill_type
 {
     SK_FIGHTING = 0,
@@ -18,8 +18,34 @@ enum skill_type
     SK_CROSSBOWS = 10,
     SK_DARTS = 11,
     SK_THROWING = 12,
+    SK_ARMOUR = 13,
+    SK_DODGING = 14,
+    SK_STEALTH = 15,
+    SK_STABBING = 16,
+    SK_SHIELDS = 17,
+    SK_TRAPS_DOORS = 18,
+    SK_UNARMED_COMBAT = 19,
+    SK_SPELLCASTING = 25,
+    SK_CONJURATIONS = 26,
+    SK_ENCHANTMENTS = 27,
+    SK_SUMMONINGS = 28,
+    SK_NECROMANCY = 29,
+    SK_TRANSLOCATIONS = 30,
+    SK_TRANSMUTATIONS = 31,
+    SK_DIVINATIONS = 32,
+    SK_FIRE_MAGIC = 33,
+    SK_ICE_MAGIC = 34,
+    SK_AIR_MAGIC = 35,
+    SK_EARTH_MAGIC = 36,
+    SK_POISON_MAGIC = 37,
+    SK_INVOCATIONS = 38,
+    SK_EVOCATIONS = 39,
     NUM_SKILLS = 50
 };
 
 // The highest level a skill reaches.
 constexpr int MAX_SKILL_LEVEL = 27;
+
+// The display name of a skill ("Short Blades"); null for a number with no
+// skill.
+const char* skill_label(int skill);

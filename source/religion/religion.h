@@ -3,16 +3,25 @@
 
 #include <string>
 
-// Interim: only "no god", the gods that the options name, the size of the
-// per-god tables of the player record and the random choice; the gods
-// themselves are still to come.
+struct item_record;
+
+// Interim: the gods by number and the random choice; the gods themselves are
+// still to come.
 enum god_type
 {
     GOD_NO_GOD = 0,
     GOD_ZIN = 1,
+    GOD_SHINING_ONE = 2,
+    GOD_DOVEZIZEZAVIR = 3,
     GOD_DEROVERIDED = 4,
     GOD_XOM = 5,
+    GOD_VIRUVOR = 6,
+    GOD_ZADAVIZ = 7,
     GOD_MAKHLEB = 8,
+    GOD_ZOR_UZOD = 9,
+    GOD_VEZU = 10,
+    GOD_ROVIRAV_EZIDI = 11,
+    GOD_VEDIREDI = 12,
     GOD_LUGONU = 13,
     GOD_BEOGH = 14,
     NUM_GODS = 15,
@@ -34,3 +43,20 @@ void raise_xom_interest(int amount, int message_set, bool force_message);
 // The god's display name.
 // Interim: the short names only; the long form gives the short name too.
 std::string god_display_name(int god, bool long_name = false);
+
+// The display colour of a god.
+// Interim: the gods' own colours are still to come; every god shows in
+// yellow.
+int god_colour(int god);
+
+// The good gods: 1, 2 and 12.
+bool god_is_good(int god);
+// The piety needed for the god's power of index 0..4.
+int piety_threshold(int power_index);
+
+// A good god worshipped by the player hates the item as evil.
+// Interim: the gods' item judgements are still to come; no item is hated.
+bool good_god_hates_evil_item(const item_record& item);
+// The player's god dislikes the item.
+// Interim: as above; no item is disliked.
+bool god_dislikes_item(const item_record& item);

@@ -32,3 +32,14 @@ void init_travel_terrain()
 {
     // Interim: no travel terrain table exists yet.
 }
+
+int running_mode()
+{
+    // Interim: see the header.
+    return 0;
+}
+
+void halt_running()
+{
+    // Interim: see the header.
+}

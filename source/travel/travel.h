@@ -75,3 +75,8 @@ struct runrest
 // "travel_avoid_terrain" option.
 // Interim: the travel terrain table is still to come; nothing is marked.
 void init_travel_terrain();
+
+// Interim: running, travel and exploration are still to come: the player is
+// never running, and halting does nothing.
+int running_mode();
+void halt_running();

@@ -3,8 +3,10 @@
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
+#include "world/terrain.h"
 
 view_geometry yorel_view;
 
@@ -88,4 +90,42 @@ void get_monster_glyph(const monsters&, unsigned& glyph, int& colour)
 void init_char_table(int)
 {
     // Interim: no glyph tables exist yet.
+}
+
+std::string describe_feature_type(int feature, name_detail_level level, bool add_stop)
+{
+    // Interim: see the header.
+    std::string desc;
+    if (feature >= 0 && feature < NUM_REAL_FEATURES)
+        desc = feature_key_name(feature);
+    if (desc.empty())
+        desc = feature >= 0 && feature < NUM_FEATURES ? "feature " + std::to_string(feature) : "";
+    for (char& ch : desc)
+        if (ch == '_')
+            ch = ' ';
+    if (desc.empty())
+        return desc;
+    if (level == DESC_CAP_THE || level == DESC_NOCAP_THE)
+        desc = (level == DESC_CAP_THE ? "The " : "the ") + desc;
+    else if (level == DESC_CAP_A || level == DESC_NOCAP_A)
+        desc = article_a(desc, level == DESC_NOCAP_A);
+    if (add_stop)
+        desc += ".";
+    return desc;
+}
+
+void redraw_dungeon_view()
+{
+    // Interim: see the header.
+}
+
+void flush_monster_in_view()
+{
+    // Interim: see the header.
+}
+
+std::string monster_equipment_text(const actor& mons)
+{
+    // Interim: see the header.
+    return mons.name(DESC_CAP_A, false);
 }

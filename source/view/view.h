@@ -5,6 +5,7 @@
 
 #include "foundation/coord.h"
 #include "foundation/stuff.h"
+#include "items/itemname.h"
 
 struct item_record;
 struct monsters;
@@ -66,3 +67,34 @@ void get_monster_glyph(const monsters& mons, unsigned& glyph, int& colour);
 // unicode) and the option overrides.
 // Interim: the glyph tables are still to come; nothing is filled.
 void init_char_table(int char_set);
+
+// The description of a feature at a description level, with a full stop
+// when add_stop is set.
+// Interim: the feature's key name with blanks for underscores ("closed door"),
+// articles by the level, and "" above 280; the feature display table with
+// the real descriptions is still to come.
+std::string describe_feature_type(int feature, name_detail_level level = DESC_PLAIN,
+                                  bool add_stop = false);
+
+// What the player remembers of one cell of the level.
+// Interim: the fields only, all zero when made; what the object and the two
+// further words hold is the remembered map's, still to come.
+struct remembered_cell
+{
+    unsigned object = 0;
+    unsigned short colour = 0;
+    unsigned short glyph_extra = 0;
+    unsigned flags = 0; // bit 8 a bloodstain; bits 1 and 4 sanctuary marks
+};
+
+// Redraws the map view.
+// Interim: there is no map view to draw yet.
+void redraw_dungeon_view();
+
+class actor;
+
+// Interim: there is no line of sight to notice an acting monster in yet.
+void flush_monster_in_view();
+// Interim: the monster's plain name; its attitude and equipment are still to
+// come.
+std::string monster_equipment_text(const actor& mons);

@@ -4,3 +4,14 @@ void write_crash_report()
 {
     // Interim: see the header.
 }
+
+std::string debug_mon_str(const monsters*)
+{
+    // Interim: see the header.
+    return "monster";
+}
+
+void debug_dump_monster(const monsters*, bool)
+{
+    // Interim: see the header.
+}

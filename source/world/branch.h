@@ -1,10 +1,35 @@
-// The branch table: one row for each of the 20 branches of the dungeon.
+// The branch table: one row for each of the 20 branches of the dungeon, with
+// its place in the tree of branches, depth, stairs, names, colours and the
+// functions that level generation, traps and fog ask for its levels. The
+// start depths and the branch flags change during play and are saved.
 #pragma once
+
+#include <string>
 
 enum branch_type
 {
     BRANCH_MAIN_DUNGEON = 0,
-    NUM_BRANCHES = 20
+    BRANCH_ECUMENICAL_TEMPLE,
+    BRANCH_ORCISH_MINES,
+    BRANCH_ELVEN_HALLS,
+    BRANCH_LAIR,
+    BRANCH_SWAMP,
+    BRANCH_SHOALS,
+    BRANCH_SLIME_PITS,
+    BRANCH_SNAKE_PIT,
+    BRANCH_HIVE,
+    BRANCH_VAULTS, // 10
+    BRANCH_HALL_OF_BLADES,
+    BRANCH_CRYPT,
+    BRANCH_TOMB,
+    BRANCH_VESTIBULE_OF_HELL,
+    BRANCH_DIS,
+    BRANCH_GEHENNA,
+    BRANCH_COCYTUS,
+    BRANCH_TARTARUS,
+    BRANCH_REALM_OF_ZOT,
+    // Also "the player's current branch" in the flag operations.
+    NUM_BRANCHES // 20
 };
 
 // The kinds of level: a level of a branch, or one of the special kinds.
@@ -18,14 +43,64 @@ enum level_kind_type
     NUM_LEVEL_AREA_TYPES = 5
 };
 
-// Interim: only the fields that the stair search reads; depths, flags and
-// the rest of each row are still to come.
+// Branch flags, and the same bits in a level's own flags.
+enum branch_flag_type
+{
+    BFLAG_NO_TELE_CONTROL = 1,
+    BFLAG_NOT_MAPPABLE = 2,
+    BFLAG_NO_MAGIC_MAP = 4,
+    BFLAG_HAS_ORB = 8, // kept in saves; nothing tests it
+    BFLAG_ISLANDED = 16,
+};
+
 struct branch_info
 {
     int id;
     int parent_branch;
-    int entry_stairs;
+    int depth;
+    int start_depth; // 1-based level of the parent; -1 where not fixed
+    unsigned int branch_flags;
+    unsigned int default_level_flags;
+    int entry_stairs; // NUM_FEATURES: none
     int exit_stairs;
+    const char* short_name;
+    const char* long_name;
+    const char* abbreviation;
+    const char* entry_message; // or none
+    bool has_shops;
+    bool has_uniques;
+    signed char floor_colour;
+    signed char rock_colour;
+    // Interim: the monster rarity and level functions of the placement code
+    // are not built yet, so these are null in every row.
+    int (*mons_rarity_function)(int monster_type);
+    int (*mons_level_function)(int monster_type);
+    int (*num_traps_function)(int level_number); // none: the default count
+    int (*rand_trap_function)(int level_number); // none: the default choice
+    int (*num_fogs_function)(int level_number);
+    void (*rand_fog_function)(int level_number, void* fog_machine);
+    int altar_chance; // percent
+    char travel_shortcut;
+    bool upstairs_exit_branch;
+    bool dangerous_bottom_level;
 };
 
 extern branch_info branches[NUM_BRANCHES];
+
+// Start-up check: every row's id equals its index.
+void check_branch_table_order();
+
+branch_info& current_branch();
+bool at_branch_bottom();
+// Branch 20 (NUM_BRANCHES) is the player's branch; off a dungeon level its
+// flags read as 0.
+unsigned int get_branch_flags(int branch = NUM_BRANCHES);
+// Add or remove flags, telling the player what changed unless silent; true
+// when the flag word changed.
+bool set_branch_flags(unsigned int flags, bool silent = false, int branch = NUM_BRANCHES);
+bool unset_branch_flags(unsigned int flags, bool silent = false, int branch = NUM_BRANCHES);
+// The first branch whose abbreviation is exactly the text, else the default.
+branch_type branch_by_name(const std::string& name, branch_type default_branch = NUM_BRANCHES);
+
+std::string level_area_type_name(unsigned int level_type);
+level_kind_type str_to_level_area_type(const std::string& name);

@@ -1,3 +1,24 @@
 #include "world/env.h"
 
+#include "foundation/version.h"
+#include "monsters/monster_type.h"
+
+REVISION("$Rev: 10470 $");
+
 level_environment env;
+
+level_environment::level_environment()
+    : mgrd(NON_MONSTER), igrd(NON_ITEM), cgrid(NO_CLOUD), grid_colours(0),
+      level_monster_types(MONS_PROGRAM_BUG)
+{
+    // Every other member is built as its own record says: empty item and
+    // monster slots, free cloud slots of kill category "other", traps of
+    // no kind at (0, 0), zeroed shops, an empty marker set and property
+    // table, and zero counters.
+}
+
+void count_turn_on_level()
+{
+    if (env.turns_on_level < TURNS_ON_LEVEL_MAX)
+        ++env.turns_on_level;
+}

@@ -1,27 +1,86 @@
-// The level record `env`: everything about the one level held in memory.
+// The level record `env`: the whole state of the one level held in memory
+// (its items, monsters, grids, remembered map, tile memory, clouds, shops,
+// traps, markers, properties and counters). There is one instance, in
+// static storage; leaving a level writes it to the level file and the next
+// level is read or built into the same record. The member order is the
+// record's order: copying follows it.
 #pragma once
+
+#include <cstdint>
 
 #include "foundation/FixVec.h"
 #include "foundation/defines.h"
+#include "foundation/store.h"
 #include "items/item_record.h"
+#include "items/shopping.h"
+#include "monsters/monsters.h"
+#include "view/view.h"
+#include "world/cloud.h"
+#include "world/mapmark.h"
 #include "world/terrain.h"
+#include "world/traps.h"
 
-// Interim: only the item array and the feature and item grids; monsters,
-// clouds, the remembered map, shops, traps, markers and properties are still
-// to come.
+// The front end's default or per-cell tile variants.
+struct tile_flavour
+{
+    uint16_t floor = 0;
+    uint16_t wall = 0;
+    uint16_t special = 0;
+};
+
+constexpr int MAX_LEVEL_MONSTER_TYPES = 20;
+// The view that the tiles front end draws, in cells.
+constexpr int TILE_VIEW_DIAMETER = 17;
+constexpr int TURNS_ON_LEVEL_MAX = 2147483647;
+
 struct level_environment
 {
-    // The grids start with their sentinels, not with zero.
-    level_environment() : igrd(NON_ITEM) {}
+    level_environment();
 
+    uint8_t rock_colour = 0;
+    uint8_t floor_colour = 0;
     FixedVector<item_record, MAX_ITEMS> mitm;
-    FixedArray<dungeon_feature_type, GXM, GYM> grd;
+    FixedVector<monsters, MAX_MONSTERS> menv;
+    feature_grid grd;
+    // The grids start with their sentinels, not with zero.
+    FixedArray<uint16_t, GXM, GYM> mgrd;
     FixedArray<int, GXM, GYM> igrd;
+    FixedArray<uint16_t, GXM, GYM> cgrid;
+    FixedArray<uint16_t, GXM, GYM> grid_colours;
+    FixedArray<remembered_cell, GXM, GYM> remembered_map;
+    env_show_grid player_los_grid;
+    env_show_grid player_los_grid_no_trans;
+    FixedArray<uint16_t, ENV_SHOW_DIAMETER, ENV_SHOW_DIAMETER> view_colours;
+    FixedArray<uint32_t, GXM, GYM> tile_fg_memory;
+    FixedArray<uint32_t, GXM, GYM> tile_bg_memory;
+    FixedArray<tile_flavour, GXM, GYM> tile_flavours;
+    FixedArray<uint32_t, TILE_VIEW_DIAMETER, TILE_VIEW_DIAMETER> tile_view_fg;
+    FixedArray<uint32_t, TILE_VIEW_DIAMETER, TILE_VIEW_DIAMETER> tile_view_bg;
+    tile_flavour tile_default_flavour;
+    FixedVector<cloud_record, MAX_LEVEL_CLOUDS> cloud;
+    uint8_t cloud_no = 0;
+    FixedVector<shop_struct, MAX_SHOPS> shop;
+    FixedVector<trap_record, MAX_TRAPS> trap;
+    FixedVector<int, MAX_LEVEL_MONSTER_TYPES> level_monster_types;
+    map_markers markers;
+    StoreHashTable properties;
+    int spawn_rate = 0;
+    double elapsed_time = 0.0;
+    int turns_on_level = 0;
+    uint32_t level_flags = 0;
+    coord_def sanctuary_pos;
+    int sanctuary_time = 0;
 };
 
 extern level_environment env;
 
 // The level's arrays and grids under their short names.
 inline FixedVector<item_record, MAX_ITEMS>& mitm = env.mitm;
-inline FixedArray<dungeon_feature_type, GXM, GYM>& grd = env.grd;
+inline FixedVector<monsters, MAX_MONSTERS>& menv = env.menv;
+inline feature_grid& grd = env.grd;
+inline FixedArray<uint16_t, GXM, GYM>& mgrd = env.mgrd;
 inline FixedArray<int, GXM, GYM>& igrd = env.igrd;
+inline FixedArray<uint16_t, GXM, GYM>& cgrid = env.cgrid;
+
+// One world turn on the level; the count stops at its largest value.
+void count_turn_on_level();

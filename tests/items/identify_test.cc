@@ -99,6 +99,19 @@ TEST_F(Identify, OutOfRangeKinds)
     EXPECT_DEATH(set_type_id_state(OBJ_POTIONS, 50, IDSTATE_KNOWN), "index < SIZE");
 }
 
+TEST_F(Identify, ArtefactJewelleryTriedByItsOwnProperty)
+{
+    item_record ring = make_item(OBJ_JEWELLERY, 2);
+    ring.flags |= ISFLAG_RANDOM_ARTEFACT;
+    // The kind's state does not count for an artefact.
+    set_type_id_state(OBJ_JEWELLERY, 2, IDSTATE_TRIED);
+    EXPECT_FALSE(type_was_tried(ring));
+    ring.props["jewellery_tried"].get_bool() = false;
+    EXPECT_FALSE(type_was_tried(ring));
+    ring.props["jewellery_tried"].get_bool() = true;
+    EXPECT_TRUE(type_was_tried(ring));
+}
+
 TEST_F(Identify, TypeIdentifiedAndTried)
 {
     const item_record potion = make_item(OBJ_POTIONS, 4);

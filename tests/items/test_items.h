@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "items/item_record.h"
+#include "player/player.h"
+#include "player/quiver.h"
 
 inline item_record make_item(item_class_type cls, int sub, uint32_t flags = 0, int special = 0)
 {
@@ -14,4 +16,15 @@ inline item_record make_item(item_class_type cls, int sub, uint32_t flags = 0, i
     item.special = special;
     item.quantity = 1;
     return item;
+}
+
+// An empty pack: no item, nothing equipped, nothing remembered by the quiver.
+inline void empty_player_pack()
+{
+    for (int eq = 0; eq < NUM_EQUIP; ++eq)
+        you.equip[eq] = -1;
+    for (int i = 0; i < ENDOFPACK; ++i)
+        you.inv[i].clear();
+    if (you.quiver)
+        *you.quiver = quiver_state();
 }

@@ -1,8 +1,32 @@
-// Temporary stdio files for the tests of file readers and writers.
+// Temporary stdio files and directories for the tests of file readers and
+// writers.
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+// A fresh directory under /tmp, removed with everything in it when the
+// holder goes; `path` ends in '/'.
+struct temp_directory
+{
+    std::string path;
+
+    explicit temp_directory(const char* prefix = "yorel")
+    {
+        std::string tmpl = std::string("/tmp/") + prefix + "-XXXXXX";
+        path = std::string(mkdtemp(tmpl.data())) + "/";
+    }
+    ~temp_directory()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    temp_directory(const temp_directory&) = delete;
+    temp_directory& operator=(const temp_directory&) = delete;
+};
 
 // A temporary file holding the bytes, positioned at its start.
 inline FILE* file_with(const std::vector<unsigned char>& data)

@@ -1,0 +1,390 @@
+// The message history ring, its viewer and its side file.
+#include "foundation/message_history.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "config/macro.h"
+#include "config/options.h"
+#include "files/tags.h"
+#include "foundation/debug.h"
+#include "foundation/format.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
+#include "foundation/version.h"
+#include "frontend/libgui.h"
+#include "view/view.h"
+
+REVISION("$Rev: 10453 $");
+
+static std::array<message_entry, NUM_STORED_MESSAGES> message_history;
+static int next_message = 0;
+
+// Texts longer than this in a ".msg" file mark it as damaged; no line the
+// game writes comes near it.
+constexpr size_t MAX_STORED_TEXT = 10000;
+
+static bool history_wrapped()
+{
+    return message_history[NUM_STORED_MESSAGES - 1].repeats > 0;
+}
+
+static int newest_slot()
+{
+    return next_message == 0 ? NUM_STORED_MESSAGES - 1 : next_message - 1;
+}
+
+static bool channel_is_stored(int channel)
+{
+    return channel != MSGCH_PROMPT && channel != MSGCH_EQUIPMENT && channel != MSGCH_EXAMINE_FILTER;
+}
+
+bool channel_is_dumpworthy(int channel)
+{
+    return channel != MSGCH_EQUIPMENT && channel != MSGCH_DIAGNOSTICS && channel != MSGCH_TUTORIAL;
+}
+
+int next_message_slot()
+{
+    return next_message;
+}
+
+const message_entry& stored_message(int slot)
+{
+    return message_history.at(slot);
+}
+
+void clear_message_history()
+{
+    message_history.fill(message_entry());
+    next_message = 0;
+}
+
+void record_message(const std::string& text, int channel, int param, int colour, int repeats)
+{
+    bool merged = false;
+    message_entry& newest = message_history[newest_slot()];
+    if (options.msg_condense_repeats && newest.repeats > 0 && newest.channel == channel
+        && newest.param == param && newest.text == text && newest.colour == colour)
+    {
+        newest.repeats += repeats;
+        merged = true;
+    }
+
+    if (channel != MSGCH_PROMPT)
+        ++lines_since_more;
+    if (message_line < yorel_view.msg_size.y - 1)
+        ++message_line;
+
+    set_text_colour(LIGHTGREY);
+
+    if (merged || !channel_is_stored(channel))
+        return;
+
+    message_entry& slot = message_history[next_message];
+    slot.channel = channel;
+    slot.param = param;
+    slot.colour = static_cast<unsigned char>(colour);
+    slot.text = text;
+    slot.repeats = repeats;
+    next_message = (next_message + 1) % NUM_STORED_MESSAGES;
+}
+
+static std::string plain_text_of(const std::string& text)
+{
+    return formatted_plain_text(parse_formatted_text(text, true, nullptr, LIGHTGREY));
+}
+
+// The viewer.
+
+static void draw_history_entry(const message_entry& entry)
+{
+    ASSERT(entry.colour != MSGCOL_MUTED);
+    const formatted_text ft = parse_formatted_text(entry.text, true, nullptr, LIGHTGREY);
+    set_text_colour(entry.colour);
+    for (const formatted_op& op : ft.ops)
+    {
+        if (op.type == FTO_COLOUR)
+            set_text_colour(op.x);
+        else if (op.type == FTO_TEXT)
+            text_printf("%s", op.text.c_str());
+    }
+    set_text_colour(LIGHTGREY);
+    if (entry.repeats > 1)
+        text_printf(" (x%d)", entry.repeats);
+    text_printf("\n");
+}
+
+void replay_messages()
+{
+    const int h = screen_rows();
+    const int page = h - 2;
+    const bool wrapped = history_wrapped();
+    const int first = wrapped ? next_message : 0;
+    const int total = wrapped ? NUM_STORED_MESSAGES : next_message;
+    const int last = newest_slot();
+
+    int start = next_message - h + 2;
+    if (start < 0)
+        start = wrapped ? start + NUM_STORED_MESSAGES : 0;
+
+    const bool cursor = cursor_enabled();
+    set_cursor_enabled(false);
+
+    for (;;)
+    {
+        clear_screen();
+        goto_region_xy(1, 1);
+        for (int i = 0; i < page; ++i)
+        {
+            int slot = start + i;
+            if (slot >= NUM_STORED_MESSAGES)
+                slot -= NUM_STORED_MESSAGES;
+            if (slot == first && i != 0)
+                break;
+            draw_history_entry(message_history[slot]);
+        }
+
+        int first_shown;
+        if (wrapped)
+            first_shown = (start - first + NUM_STORED_MESSAGES) % NUM_STORED_MESSAGES + 1;
+        else
+            first_shown = total == 0 ? 0 : start + 1;
+        set_text_colour(LIGHTGREY);
+        text_printf(
+            "-------------------------------------------------------------------------------"
+            "\n");
+        text_printf("<< Lines %d-%d of %d (Up: k<-8, Down: j>+2) >>", first_shown,
+                    std::min(total, h + first_shown - 3), total);
+
+        int key = getch_default();
+        const bool can_scroll = wrapped ? page <= NUM_STORED_MESSAGES - 1 : page < next_message;
+        const bool up_key = key == 'k' || key == '8' || key == '-' || key == '<';
+        const bool down_key = key == 'j' || key == '2' || key == '+' || key == '>';
+        if (!can_scroll)
+        {
+            if (up_key || down_key)
+                continue;
+            break;
+        }
+
+        if (key == MOUSE_KEY_SCROLL_UP)
+            key = '8';
+        else if (key == MOUSE_KEY_SCROLL_DOWN)
+            key = '2';
+
+        if (key == 'k' || key == '8' || key == '-' || key == '<')
+        {
+            int new_start = start - page;
+            int end_mark = first;
+            if (first > start)
+                end_mark -= NUM_STORED_MESSAGES;
+            ASSERT(end_mark <= start);
+            if (new_start <= end_mark)
+                new_start = end_mark;
+            if (new_start < 0)
+                new_start = wrapped ? new_start + NUM_STORED_MESSAGES : 0;
+            start = new_start;
+        }
+        else if (key == 'j' || key == '2' || key == '+' || key == '>')
+        {
+            int new_start = start + page;
+            int end_mark = last;
+            if (last < start)
+                end_mark += NUM_STORED_MESSAGES;
+            ASSERT(end_mark >= start);
+            if (new_start >= end_mark - h + 2)
+                new_start = end_mark - h + 3;
+            if (new_start >= NUM_STORED_MESSAGES)
+                new_start -= NUM_STORED_MESSAGES;
+            start = new_start;
+        }
+        else
+            break;
+    }
+
+    set_cursor_enabled(cursor);
+}
+
+std::string get_last_messages(int count)
+{
+    if (count < 1)
+        return "";
+    count = std::min(count, NUM_STORED_MESSAGES);
+
+    int start = next_message - count;
+    if (start < 0)
+        start = history_wrapped() ? start + NUM_STORED_MESSAGES : 0;
+
+    std::string text;
+    bool any = false;
+    for (int slot = start; slot != next_message; slot = (slot + 1) % NUM_STORED_MESSAGES)
+    {
+        const message_entry& entry = message_history[slot];
+        if (entry.text.empty() || !channel_is_dumpworthy(entry.channel))
+            continue;
+        text += plain_text_of(entry.text);
+        text += "\n";
+        any = true;
+    }
+    if (any)
+        text += "\n";
+    return text;
+}
+
+std::vector<std::string> get_recent_messages(int& position, bool dumpworthy_only,
+                                             std::vector<int>* channels)
+{
+    ASSERT(position >= 0 && position < NUM_STORED_MESSAGES);
+    std::vector<std::string> out;
+    while (position != next_message)
+    {
+        const message_entry& entry = message_history[position];
+        position = (position + 1) % NUM_STORED_MESSAGES;
+        if (entry.text.empty() || (dumpworthy_only && !channel_is_dumpworthy(entry.channel)))
+            continue;
+        out.push_back(plain_text_of(entry.text));
+        if (channels)
+            channels->push_back(entry.channel);
+    }
+    return out;
+}
+
+// The ".msg" layout, through the save files' persistence primitives.
+
+void save_message_history(tag_writer& th)
+{
+    // Oldest first, so that a wrapped ring is saved whole.
+    const bool wrapped = history_wrapped();
+    const int start = wrapped ? next_message : 0;
+    const int count = wrapped ? NUM_STORED_MESSAGES : next_message;
+    marshall_long(th, count);
+    for (int i = 0; i < count; ++i)
+    {
+        const message_entry& entry = message_history[(start + i) % NUM_STORED_MESSAGES];
+        marshall_string(th, entry.text);
+        marshall_long(th, entry.channel);
+        marshall_long(th, entry.param);
+        marshall_byte(th, entry.colour);
+        marshall_long(th, entry.repeats);
+    }
+}
+
+// A text of at most MAX_STORED_TEXT bytes that the reader still holds; the
+// reader is marked damaged otherwise.
+static std::string read_stored_text(tag_reader& th)
+{
+    const int32_t length = unmarshall_long(th);
+    if (th.damaged() || length < 0 || static_cast<size_t>(length) > MAX_STORED_TEXT
+        || static_cast<size_t>(length) > th.remaining())
+    {
+        th.mark_damaged();
+        return "";
+    }
+    std::string text(length, '\0');
+    if (length > 0)
+        th.read_bytes(reinterpret_cast<unsigned char*>(&text[0]), length);
+    return text;
+}
+
+bool load_message_history(tag_reader& th)
+{
+    clear_message_history();
+
+    const int32_t count = unmarshall_long(th);
+    if (th.damaged() || count < 0 || count > NUM_STORED_MESSAGES)
+        return false;
+
+    std::vector<message_entry> entries(count);
+    for (message_entry& entry : entries)
+    {
+        entry.text = read_stored_text(th);
+        entry.channel = unmarshall_long(th);
+        entry.param = unmarshall_long(th);
+        entry.colour = unmarshall_raw_byte(th);
+        entry.repeats = unmarshall_long(th);
+        if (th.damaged() || entry.channel < 0 || entry.channel >= NUM_MESSAGE_CHANNELS
+            || entry.colour == MSGCOL_MUTED || entry.repeats < 1)
+        {
+            return false;
+        }
+    }
+    if (!th.at_end())
+        return false;
+
+    for (const message_entry& entry : entries)
+    {
+        if (options.msg_condense_repeats)
+        {
+            // Merging makes one call with all the repeats the same as one
+            // call per repeat.
+            record_message(entry.text, entry.channel, entry.param, entry.colour, entry.repeats);
+        }
+        else
+        {
+            // Past a full ring of copies, further copies change nothing that
+            // is kept.
+            const int copies = std::min(entry.repeats, NUM_STORED_MESSAGES);
+            for (int i = 0; i < copies; ++i)
+                record_message(entry.text, entry.channel, entry.param, entry.colour, 1);
+        }
+    }
+    mesclr(true);
+    return true;
+}
+
+bool save_message_history_file(const std::string& path)
+{
+    std::vector<unsigned char> content;
+    tag_writer th(&content);
+    save_message_history(th);
+
+    const std::string temp = path + ".tmp";
+    FILE* file = fopen(temp.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written =
+        fwrite(content.data(), 1, content.size(), file) == content.size() && fflush(file) == 0;
+    const bool closed = fclose(file) == 0;
+    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0)
+    {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool load_message_history_file(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return true;
+
+    // The largest file that can hold a valid history.
+    const uintmax_t max_size = 4 + NUM_STORED_MESSAGES * (4 + MAX_STORED_TEXT + 13);
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    bool ok = !ec && size <= max_size;
+    if (ok)
+    {
+        std::vector<unsigned char> content(static_cast<size_t>(size));
+        std::ifstream in(path, std::ios::binary);
+        ok = in && in.read(reinterpret_cast<char*>(content.data()), content.size());
+        if (ok)
+        {
+            tag_reader th(&content);
+            ok = load_message_history(th);
+        }
+    }
+    if (!ok)
+    {
+        clear_message_history();
+        yorel_state.add_startup_error("The message history in \"" + path
+                                      + "\" is damaged and was not restored.");
+    }
+    return ok;
+}

@@ -1,0 +1,56 @@
+// The message history: a ring of the last 1000 message lines, reread with the
+// history screen, printed by the dump and the crash report, collected by the
+// arena, and saved with the character in the ".msg" side file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class tag_reader;
+class tag_writer;
+
+constexpr int NUM_STORED_MESSAGES = 1000;
+
+struct message_entry
+{
+    int channel = 30; // no channel: an unused entry
+    int param = 0;
+    unsigned char colour = 0; // never muted
+    std::string text;         // plain, or mark-up for wrapped lines
+    int repeats = 0;          // 0 in an unused entry
+};
+
+// Called after a line is written: counts the line in the window, and stores
+// it (or merges it into the newest entry).
+void record_message(const std::string& text, int channel, int param, int colour, int repeats);
+// The full-screen history viewer.
+void replay_messages();
+// The dumpworthy messages among the last count, as plain text lines, with one
+// more line end when there are any.
+std::string get_last_messages(int count);
+// The plain texts stored since position, which advances to the newest.
+std::vector<std::string> get_recent_messages(int& position, bool dumpworthy_only,
+                                             std::vector<int>* channels);
+bool channel_is_dumpworthy(int channel);
+
+// The ring itself: the slot the next message takes and one slot's entry.
+int next_message_slot();
+const message_entry& stored_message(int slot);
+// Empties the ring, as at program start.
+void clear_message_history();
+
+// The ".msg" content: a 32-bit count, then the entries oldest first, each
+// its text (32-bit length and bytes), channel, param, one colour byte and
+// repeats; integers high byte first.
+void save_message_history(tag_writer& th);
+// Reads ".msg" content into the ring, which is emptied first. False, with
+// the ring left empty, for content that is damaged in any way, or that does
+// not end where the last entry does.
+bool load_message_history(tag_reader& th);
+
+// The side file. Saving writes a temporary file beside it and renames it
+// over the old one; false (the old file kept) on failure. Loading reads the
+// file only when it exists; a damaged file is skipped with a start-up
+// warning and an empty history.
+bool save_message_history_file(const std::string& path);
+bool load_message_history_file(const std::string& path);

@@ -1,0 +1,20 @@
+#include "game/command.h"
+
+std::string command_to_name(int cmd)
+{
+    switch (cmd)
+    {
+    case CMD_MOVE_NOWHERE:
+        return "CMD_MOVE_NOWHERE";
+    case CMD_GO_UPSTAIRS:
+        return "CMD_GO_UPSTAIRS";
+    case CMD_GO_DOWNSTAIRS:
+        return "CMD_GO_DOWNSTAIRS";
+    case CMD_SEARCH:
+        return "CMD_SEARCH";
+    case CMD_WIZARD:
+        return "CMD_WIZARD";
+    default:
+        return "CMD_NO_CMD";
+    }
+}

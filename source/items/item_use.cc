@@ -1,0 +1,11 @@
+#include "items/item_use.h"
+
+#include "items/item_record.h"
+#include "items/itemprop.h"
+
+bool can_wear_armour(const item_record& item, bool verbose, bool)
+{
+    if (item.base_type != OBJ_ARMOUR)
+        return false;
+    return armour_suits_body(item, !verbose);
+}

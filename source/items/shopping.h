@@ -1,0 +1,15 @@
+// Shops: the shop records of the level, their stock and the shopping screen.
+#pragma once
+
+#include "foundation/coord.h"
+
+constexpr int MAX_SHOPS = 15;
+
+// Interim: only the kind and the cell, the two fields that the level record
+// and the terrain code touch; keeper names, greed, stock level and the
+// shopping itself are still to come. Type 0..11; a new record is all zero.
+struct shop_struct
+{
+    int type = 0;
+    coord_def pos;
+};

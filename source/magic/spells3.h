@@ -1,0 +1,9 @@
+// Translocation effects of the player's spells: teleports, blinks and their
+// control.
+#pragma once
+
+// Whether the level and the current branch allow teleport control (neither
+// carries "no_tele_control").
+// Interim: the player's own teleport control is not modelled yet, so the
+// warning that a non-quiet call gives a player who has it is never printed.
+bool teleport_control_allowed(bool quiet);

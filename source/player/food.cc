@@ -1,0 +1,48 @@
+#include "player/food.h"
+
+#include "player/player.h"
+
+bool food_is_inedible(const item_record&)
+{
+    return false;
+}
+
+bool food_is_preferred(const item_record&)
+{
+    return false;
+}
+
+bool food_is_evil_eating(const item_record&)
+{
+    return false;
+}
+
+bool food_is_poisonous(const item_record&)
+{
+    return false;
+}
+
+bool food_is_mutagenic(const item_record&)
+{
+    return false;
+}
+
+bool food_is_contaminated(const item_record&)
+{
+    return false;
+}
+
+bool food_is_rot_inducing(const item_record&)
+{
+    return false;
+}
+
+bool can_ingest(int, int, bool, bool, bool)
+{
+    return true;
+}
+
+bool player_likes_chunks(bool)
+{
+    return player_mutation_degree(MUT_CARNIVOROUS) > 0;
+}

@@ -1,0 +1,18 @@
+#include "player/skills2.h"
+
+const char* skill_label(int skill)
+{
+    // Numbers 3 and 20..24 name no skill.
+    static const char* const names[] = {
+        "Fighting",       "Short Blades",   "Long Blades",  nullptr,         "Axes",
+        "Maces & Flails", "Polearms",       "Staves",       "Slings",        "Bows",
+        "Crossbows",      "Darts",          "Throwing",     "Armour",        "Dodging",
+        "Stealth",        "Stabbing",       "Shields",      "Traps & Doors", "Unarmed Combat",
+        nullptr,          nullptr,          nullptr,        nullptr,         nullptr,
+        "Spellcasting",   "Conjurations",   "Enchantments", "Summonings",    "Necromancy",
+        "Translocations", "Transmutations", "Divinations",  "Fire Magic",    "Ice Magic",
+        "Air Magic",      "Earth Magic",    "Poison Magic", "Invocations",   "Evocations"};
+    if (skill < 0 || skill >= static_cast<int>(sizeof(names) / sizeof(names[0])))
+        return nullptr;
+    return names[skill];
+}

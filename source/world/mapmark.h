@@ -1,0 +1,247 @@
+// Level markers: objects attached to one cell that give it a meaning beyond
+// its feature (which feature a stair cell stands for, how strongly a region
+// is corrupted, a wizard's portal properties, or behaviour written in Lua),
+// and `map_markers`, the level's owning set of them with its queries, moves
+// and its block in the level file.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/coord.h"
+#include "world/dgnevent.h"
+#include "world/terrain.h"
+
+class tag_writer;
+class tag_reader;
+class lua_datum;
+struct lua_State;
+
+enum map_marker_type
+{
+    MARKER_FEATURE = 0,
+    MARKER_LUA = 1,
+    MARKER_CORRUPTION = 2,
+    MARKER_WIZ_PROPS = 3,
+    NUM_MAP_MARKER_TYPES = 4,
+    // Searches only: no marker has it.
+    MARKER_ANY = 5
+};
+
+class map_marker
+{
+public:
+    map_marker(map_marker_type type, const coord_def& pos);
+    virtual ~map_marker();
+
+    // A new marker of the same kind and data at the same position.
+    virtual map_marker* clone() const = 0;
+    virtual void activate(bool verbose = true);
+    // The type, the position, then the kind's data.
+    virtual void write(tag_writer& outf) const;
+    // The position and the kind's data; the caller has read the type.
+    virtual void read(tag_reader& inf);
+    // One line for debugging dumps.
+    virtual std::string describe() const = 0;
+    virtual std::string feature_description() const;
+    virtual std::string feature_description_long() const;
+    virtual std::string property(const std::string& key) const;
+
+    // Reads one marker's type and body; none for an unknown type.
+    static map_marker* read_marker(tag_reader& inf);
+    // The marker of a text specification of a level map, none when the text
+    // is of no marker's form; a text of a marker's form that cannot be used
+    // throws the reason as a std::string.
+    static map_marker* parse_marker(const std::string& text, const std::string& context = "");
+
+public:
+    coord_def pos;
+    const map_marker_type type;
+};
+
+// The feature this cell stands for.
+class map_feature_marker : public map_marker
+{
+public:
+    map_feature_marker(const coord_def& pos = coord_def(0, 0),
+                       dungeon_feature_type feat = DNGN_UNSEEN);
+    map_marker* clone() const override;
+    void write(tag_writer& outf) const override;
+    void read(tag_reader& inf) override;
+    std::string describe() const override;
+
+    static map_marker* read(tag_reader& inf, map_marker_type type);
+    // "feat:KEY"; throws for an unknown key or "unseen".
+    static map_marker* parse(const std::string& text, const std::string& context);
+
+public:
+    dungeon_feature_type feat;
+};
+
+// The corruption still to be worked on a region.
+class map_corruption_marker : public map_marker
+{
+public:
+    map_corruption_marker(const coord_def& pos = coord_def(0, 0), int strength = 0);
+    map_marker* clone() const override;
+    void write(tag_writer& outf) const override;
+    void read(tag_reader& inf) override;
+    std::string describe() const override;
+
+    static map_marker* read(tag_reader& inf, map_marker_type type);
+
+public:
+    int strength;
+    int duration;
+};
+
+// Free-form properties that the wizard gives a cell; no text form.
+class map_wiz_props_marker : public map_marker
+{
+public:
+    map_wiz_props_marker(const coord_def& pos = coord_def(0, 0));
+    map_marker* clone() const override;
+    void write(tag_writer& outf) const override;
+    void read(tag_reader& inf) override;
+    std::string describe() const override;
+    std::string feature_description() const override;
+    std::string property(const std::string& key) const override;
+    // The previous value, empty when there was none.
+    std::string set_property(const std::string& key, const std::string& value);
+
+    static map_marker* read(tag_reader& inf, map_marker_type type);
+
+public:
+    std::map<std::string, std::string> properties;
+};
+
+// Behaviour written in Lua: a table of the dungeon interpreter whose methods
+// the game calls by name through the support scripts. Also a dungeon event
+// listener, which the Lua side registers and removes.
+class map_lua_marker : public map_marker, public dgn_event_listener
+{
+public:
+    map_lua_marker();
+    // Builds the table from "return " followed by the text; map-bound
+    // markers run it in the environment of the map being placed.
+    map_lua_marker(const std::string& text, const std::string& context, bool mapdef_marker = true);
+    // From a Lua value: a function is run as a map chunk, anything else is
+    // taken as the table.
+    explicit map_lua_marker(const lua_datum& function);
+    ~map_lua_marker() override;
+
+    map_marker* clone() const override;
+    void activate(bool verbose) override;
+    void write(tag_writer& outf) const override;
+    void read(tag_reader& inf) override;
+    std::string describe() const override;
+    std::string feature_description() const override;
+    std::string feature_description_long() const override;
+    std::string property(const std::string& key) const override;
+    bool notify_dgn_event(const dgn_event& e) override;
+
+    // A printable form of the table, for debugging dumps.
+    std::string table_to_string() const;
+    bool initialised() const
+    {
+        return _initialised;
+    }
+
+    static map_marker* read(tag_reader& inf, map_marker_type type);
+    // "lua:TEXT" or "lua_mapless:TEXT"; throws when no table results.
+    static map_marker* parse(const std::string& text, const std::string& context);
+
+private:
+    bool push_table() const;
+    void take_table();
+    // Pushes the table, the method name and the marker; true when the table
+    // exists. The caller pushes any further arguments and calls.
+    bool prepare_call(const char* method) const;
+    bool call_method(int extra_args) const;
+    std::string call_str_method(const char* method) const;
+
+    bool _initialised;
+    std::unique_ptr<lua_datum> table;
+};
+
+// Pushes a marker onto the dungeon interpreter's stack as a "dgn.mapmark"
+// userdata, the form in which level scripts handle markers.
+void push_marker_userdata(lua_State* ls, map_marker* marker);
+
+class map_markers
+{
+public:
+    map_markers();
+    map_markers(const map_markers& other);
+    map_markers& operator=(const map_markers& other);
+    ~map_markers();
+
+    void clear();
+
+    // Takes ownership and files the marker under its position, after the
+    // markers already there.
+    void add_marker(map_marker* marker);
+    // Takes the marker out of the set without deleting it.
+    void unlink_marker(const map_marker* marker);
+    void remove_marker(map_marker* marker);
+    void remove_markers_at(const coord_def& pos, map_marker_type type = MARKER_ANY);
+    void move_marker(map_marker* marker, const coord_def& to);
+    // Every marker of from goes to to, in its order, after to's own.
+    void move_markers_at(const coord_def& from, const coord_def& to);
+
+    map_marker* find_marker(const coord_def& pos, map_marker_type type = MARKER_ANY) const;
+    map_marker* find_marker_of_type(map_marker_type type) const;
+    std::vector<map_marker*> get_markers_at(const coord_def& pos) const;
+    std::vector<map_marker*> get_all_markers(map_marker_type type = MARKER_ANY) const;
+    // Markers whose property is the value, or any non-empty one when the
+    // value is empty.
+    std::vector<map_marker*> get_markers_with_property(const std::string& key,
+                                                       const std::string& value = "") const;
+    // The first non-empty answer of the cell's markers; the type does not
+    // filter.
+    std::string marker_property_at(const coord_def& pos, map_marker_type type,
+                                   const std::string& key) const;
+    void activate_all_markers(bool verbose = true);
+
+    size_t size() const
+    {
+        return markers.size();
+    }
+
+    void write(tag_writer& outf) const;
+    // Clears the set first. A damaged block marks the reader damaged and
+    // keeps the markers read before the damage.
+    void read(tag_reader& inf, int minor_version);
+
+private:
+    // Markers are ordered by x, then y, and at one cell by insertion.
+    struct x_then_y
+    {
+        bool operator()(const coord_def& a, const coord_def& b) const
+        {
+            return a.x < b.x || (a.x == b.x && a.y < b.y);
+        }
+    };
+    typedef std::multimap<coord_def, map_marker*, x_then_y> dgn_marker_map;
+
+    void init_from(const map_markers& other);
+    std::vector<map_marker*> in_order() const;
+
+    dgn_marker_map markers;
+};
+
+// The marker block's cookie.
+constexpr uint32_t MARKERS_COOKY = 0x17742C32;
+
+// The marker parser of level maps, by the name the map reader calls.
+map_marker* parse_map_marker(const std::string& text, const std::string& context = "");
+
+// Queries on the current level's markers.
+// The first cell, row by row, whose markers answer the property (with the
+// value, unless it is empty); (-1, -1) when none does.
+coord_def find_marker_position_by_prop(const std::string& key, const std::string& value = "");
+// True when the markers at the player's cell answer the operation "veto".
+bool marker_vetoes_operation(const char* op);
+bool feature_marker_at(const coord_def& pos, dungeon_feature_type feat);
