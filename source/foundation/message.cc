@@ -410,7 +410,7 @@ static void print_formatted_message_line(const formatted_text& ft, int colour)
         else if (op.type == FTO_TEXT)
         {
             write_message_line(message_line, current, op.text, column,
-                                 static_cast<int>(i) == last_text);
+                               static_cast<int>(i) == last_text);
             column += static_cast<int>(op.text.size());
         }
     }
