@@ -88,6 +88,9 @@ void VezazFramework::initialise_headless()
 
     create_regions(font, font, font, font);
     vezaz_layout();
+    // Without a window the text screen is a terminal's 80 x 25, the size the
+    // game's text screens are written for.
+    m_crt_region->set_grid_size(80, 25);
 }
 
 void VezazFramework::ensure_open()

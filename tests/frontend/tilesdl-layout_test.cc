@@ -191,6 +191,11 @@ TEST_F(LayoutTest, TheMinimapShrinksItsCellsToFit)
 TEST_F(LayoutTest, FullWindowRegionsAndTheFrontEndsViewPositions)
 {
     open(1024, 768);
+    // Opened headless, the text screen is a terminal's; a layout fits it to
+    // the window.
+    EXPECT_EQ(vezaz_framework.m_crt_region->mx, 80);
+    EXPECT_EQ(vezaz_framework.m_crt_region->my, 25);
+    layout(1024, 768);
     EXPECT_EQ(vezaz_framework.m_crt_region->mx, (1024 - 8) / 8);
     EXPECT_EQ(vezaz_framework.m_crt_region->my, (768 - 8) / 16);
     EXPECT_EQ(screen_rows(), vezaz_framework.m_crt_region->my);

@@ -140,6 +140,16 @@ struct GameWindowTest : ::testing::Test
     {
         if (!getenv("DISPLAY"))
             GTEST_SKIP() << "no X display";
+        // The X server may still be starting when the first test runs.
+        ASSERT_TRUE(wait_for(
+            []
+            {
+                Display* display = XOpenDisplay(nullptr);
+                if (display)
+                    XCloseDisplay(display);
+                return display != nullptr;
+            }))
+            << "the X server does not answer";
         char dir[] = "/tmp/yorel-window-XXXXXX";
         ASSERT_TRUE(mkdtemp(dir));
         scratch = dir;
