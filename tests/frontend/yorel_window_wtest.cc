@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -163,6 +164,8 @@ struct GameWindowTest : ::testing::Test
             kill(pid, SIGKILL);
             waitpid(pid, nullptr, 0);
         }
+        if (!scratch.empty())
+            std::filesystem::remove_all(scratch);
     }
 
     std::string out() const
