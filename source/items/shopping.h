@@ -18,3 +18,8 @@ struct shop_struct
     int type = 0;
     coord_def pos;
 };
+
+// The shop record whose entrance is the cell of the current level, or null.
+// Interim: a search of the level's shop records by position; the shops'
+// own lookup is still to come.
+shop_struct* shop_at_square(const coord_def& pos);

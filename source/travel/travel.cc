@@ -21,6 +21,12 @@ level_id current_level_id()
     return id;
 }
 
+level_id stair_destination_level(const coord_def&)
+{
+    // Interim: see the header.
+    return level_id();
+}
+
 void runrest::initialise()
 {
     runmode = 0;

@@ -43,7 +43,7 @@ struct level_id
     }
 };
 
-// A level and a cell on it.
+// A level and a cell on it, ordered by the level and then by x, then y.
 struct level_pos
 {
     level_id id;
@@ -57,13 +57,17 @@ struct level_pos
     {
         if (!(id == o.id))
             return id < o.id;
-        return pos < o.pos;
+        return pos.x < o.pos.x || (pos.x == o.pos.x && pos.y < o.pos.y);
     }
 };
 
-
 // Interim: built from the player's branch, depth and level kind alone.
 level_id current_level_id();
+
+// The level at the other end of the stairs on the cell, as travel knows it.
+// Interim: the travel cache that remembers where stairs lead is still to
+// come, so no destination is known: the result is a level_id of depth -1.
+level_id stair_destination_level(const coord_def& pos);
 
 // The state of running, resting, travelling and exploring, held by the
 // player record. A negative mode is travel (-1), explore (-2, -3) or travel

@@ -4,6 +4,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "player/player.h"
+#include "travel/travel.h"
 #include "world/terrain.h"
 
 bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell)
@@ -31,6 +32,37 @@ int feature_glyph_kind(int)
 {
     // Interim: see the header.
     return 0;
+}
+
+bool is_notable_terrain(int feature)
+{
+    // Interim: see the header.
+    return is_stair_or_gate(static_cast<dungeon_feature_type>(feature))
+           || feature == DNGN_ENTER_SHOP || altar_feature_god(feature) != 0;
+}
+
+unsigned feature_map_glyph(int feature)
+{
+    // Interim: see the header.
+    switch (feature)
+    {
+    case DNGN_ENTER_LABYRINTH:
+        return 'Q';
+    case DNGN_ENTER_HELL:
+        return 'G';
+    case DNGN_ENTER_ABYSS:
+        return '`';
+    case DNGN_ENTER_PANDEMONIUM:
+        return 'c';
+    default:
+        return '?';
+    }
+}
+
+int feature_display_colour(int)
+{
+    // Interim: see the header.
+    return 7;
 }
 
 void free_precomputed_rays()

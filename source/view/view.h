@@ -20,6 +20,19 @@ bool player_sees_cell(const coord_def& cell);
 // Interim: 0 for every feature; the feature display table is still to come.
 int feature_glyph_kind(int feature);
 
+// Whether the feature is one the player keeps track of on the dungeon
+// overview (stairs, altars, shops, portals and the like).
+// Interim: answered from the feature numbers (stairs and gates, shops,
+// branch and portal entrances, altars) until the feature display table with
+// its notable flag exists.
+bool is_notable_terrain(int feature);
+// The map glyph and the display colour of a feature.
+// Interim: only the glyphs of the four portal entrances ('Q' labyrinth, 'G'
+// Hell, '`' Abyss, 'c' Pandemonium; '?' for the rest) and light grey (7) for
+// every colour, until the feature display table exists.
+unsigned feature_map_glyph(int feature);
+int feature_display_colour(int feature);
+
 // Interim: there are no precomputed rays to free yet.
 void free_precomputed_rays();
 

@@ -1,0 +1,145 @@
+// Level annotations: the table's rules, the annotate command's questions and
+// the overview's annotation section.
+#include "world/annotations.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "config/macro.h"
+#include "message_fixture.h"
+#include "player/player.h"
+#include "test_levels.h"
+#include "world/env.h"
+#include "world/overmap.h"
+
+namespace
+{
+// A message window tall enough that no "--more--" takes a queued key.
+class AnnotateTest : public MessageWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MessageWindowTest::SetUp();
+        yorel_view.msg_size.y = 20;
+        options.msg_condense_repeats = false;
+        clear_overview();
+    }
+
+    // Runs the annotate command on the level with the typed keys, and
+    // returns the message window's lines, "|" between them, as they stood
+    // at each key read and at the end, "#" between those.
+    static std::string annotate(const level_id& where, const std::string& keys,
+                                level_kind_type kind = LEVEL_DUNGEON)
+    {
+        go_to(where.branch, where.depth, kind);
+        you.position = coord_def(10, 10);
+        grd(you.pos()) = DNGN_FLOOR;
+        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        for (char key : keys)
+            macro_buf_add(static_cast<unsigned char>(key));
+        mesclr(true);
+        std::string seen;
+        key_wait_observer = [&seen] { seen += window_text() + "#"; };
+        annotate_level();
+        key_wait_observer = nullptr;
+        flush_pending_message();
+        return seen + window_text();
+    }
+};
+} // namespace
+
+TEST_F(AnnotateTest, StoreGetContains)
+{
+    EXPECT_EQ("", get_level_annotation(dungeon_level(3)));
+    EXPECT_TRUE(annotation_contains("", dungeon_level(3)));
+    EXPECT_FALSE(annotation_contains("!", dungeon_level(3)));
+
+    store_level_annotation("beware!", dungeon_level(3));
+    EXPECT_EQ("beware!", get_level_annotation(dungeon_level(3)));
+    EXPECT_TRUE(annotation_contains("!", dungeon_level(3)));
+    EXPECT_TRUE(annotation_contains("ware", dungeon_level(3)));
+    EXPECT_FALSE(annotation_contains("!", dungeon_level(3, BRANCH_ORCISH_MINES)));
+
+    store_level_annotation("calm", dungeon_level(3));
+    EXPECT_FALSE(annotation_contains("!", dungeon_level(3)));
+
+    store_level_annotation("", dungeon_level(3));
+    EXPECT_TRUE(annotations_by_level.empty());
+}
+
+TEST_F(AnnotateTest, CommandStoresTheTypedLine)
+{
+    const std::string said = annotate(dungeon_level(4), "orc priest\r");
+    EXPECT_NE(std::string::npos,
+              said.find("Set level annotation to what (using ! forces prompt)?"));
+    EXPECT_EQ("orc priest", get_level_annotation(dungeon_level(4)));
+
+    // The old text is shown before the new one is asked for.
+    EXPECT_NE(std::string::npos,
+              annotate(dungeon_level(4), "x\r").find("Current level annotation is:|orc priest|"));
+    EXPECT_EQ("x", get_level_annotation(dungeon_level(4)));
+
+    // A line holds at most 77 characters.
+    annotate(dungeon_level(4), std::string(90, 'a') + "\r");
+    EXPECT_EQ(std::string(77, 'a'), get_level_annotation(dungeon_level(4)));
+
+    // Mark-up characters are kept and shown as typed: messages are plain.
+    annotate(dungeon_level(5), "<b>\r");
+    EXPECT_EQ("<b>", get_level_annotation(dungeon_level(5)));
+    const std::string shown = annotate(dungeon_level(5), "\033");
+    EXPECT_NE(std::string::npos, shown.find("is:|<b>|")) << shown;
+
+    // Escape leaves everything as it was.
+    annotate(dungeon_level(4), "new\033");
+    EXPECT_EQ(std::string(77, 'a'), get_level_annotation(dungeon_level(4)));
+}
+
+TEST_F(AnnotateTest, EmptyLineClearsOnlyAfterAsking)
+{
+    EXPECT_NE(std::string::npos, annotate(dungeon_level(2), "\r").find("Okay, then."));
+    EXPECT_TRUE(annotations_by_level.empty());
+
+    store_level_annotation("keep", dungeon_level(2));
+    std::string said = annotate(dungeon_level(2), "\rN");
+    EXPECT_NE(std::string::npos, said.find("Really clear the annotation?"));
+    EXPECT_EQ("keep", get_level_annotation(dungeon_level(2)));
+
+    annotate(dungeon_level(2), "\rY");
+    EXPECT_EQ("", get_level_annotation(dungeon_level(2)));
+    EXPECT_TRUE(annotations_by_level.empty());
+}
+
+TEST_F(AnnotateTest, LabyrinthAwayFromStairsCannotBeAnnotated)
+{
+    EXPECT_EQ("You can't annotate this level.",
+              annotate(dungeon_level(5), "text\r", LEVEL_LABYRINTH));
+    EXPECT_TRUE(annotations_by_level.empty());
+}
+
+TEST_F(AnnotateTest, OverviewSection)
+{
+    store_level_annotation("five", dungeon_level(5));
+    store_level_annotation("<twelve>", dungeon_level(12));
+    store_level_annotation("mines", dungeon_level(3, BRANCH_ORCISH_MINES));
+    // Past the branch's last level: never listed.
+    store_level_annotation("deep", dungeon_level(9, BRANCH_ORCISH_MINES));
+
+    const std::string section = "\n\n                    <white>Level Annotations</white>\n"
+                                "\n<yellow>Dungeon</yellow>\n"
+                                "<white> 5:</white> five\n"
+                                "<white>12:</white> <<twelve>\n"
+                                "\n<yellow>Orcish Mines</yellow>\n"
+                                "<white> 3:</white> mines\n";
+    EXPECT_EQ(section, level_annotations_overview_text());
+    EXPECT_EQ("                    <white>Overview of the Dungeon</white>\n"
+              "You haven't discovered anything interesting yet."
+                  + section.substr(0, section.size() - 1),
+              overview_description_string());
+}
+
+TEST_F(AnnotateTest, NoSectionWithoutAnnotations)
+{
+    store_level_annotation("deep", dungeon_level(9, BRANCH_ORCISH_MINES));
+    EXPECT_EQ("", level_annotations_overview_text());
+}

@@ -1,0 +1,24 @@
+// Levels for the world tests: a dungeon level's id, and putting the player
+// on a level.
+#pragma once
+
+#include "player/player.h"
+#include "travel/travel.h"
+#include "world/branch.h"
+
+inline level_id dungeon_level(int depth, int branch = BRANCH_MAIN_DUNGEON)
+{
+    level_id id;
+    id.branch = branch;
+    id.depth = depth;
+    id.level_type = LEVEL_DUNGEON;
+    return id;
+}
+
+// The player's depth is kept 0-based.
+inline void go_to(int branch, int depth, level_kind_type kind = LEVEL_DUNGEON)
+{
+    you.branch = static_cast<branch_type>(branch);
+    you.your_level = depth - 1;
+    you.level_type = kind;
+}
