@@ -156,6 +156,7 @@ static void set_item_and_command_defaults(option_set& o)
 {
     o.autopickup = 0x85d8;
     o.default_autopickup = 1;
+    o.autopickup_on = 1;
     o.default_friendly_pickup = 1;
     o.autopickup_no_burden = false;
     o.pickup_thrown = true;

@@ -177,6 +177,9 @@ struct option_set
 
     // --- Pickup, items and menus
     int autopickup; // bit n: item class n
+    // The automatic pick-up switch: positive on, 0 off, -1 off for the
+    // moment; the toggle command sets 1 when it is 0 or less, else 0.
+    int autopickup_on;
     int default_autopickup;
     int default_friendly_pickup;
     bool autopickup_no_burden;

@@ -1,10 +1,37 @@
-// What the player knows of items, as the known-items screen and the notes
-// journal show it.
+// What the player knows of items beyond the identification table: setting a
+// kind's identification state with the note a notable item earns, the
+// known-items screen ("You recognise:"), and the colouring of item names in
+// prompts and on the cell listing.
 #pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/string_utils.h" // name_detail_level
+#include "items/identify.h"          // item_type_id_state
 
 struct item_record;
 
-// The item's identification deserves a journal note.
-// Interim: only fully identified artefacts; the player's "note_items"
-// patterns are not read yet.
+// Sets the state of the item's kind (not for artefacts, nor in the arena)
+// and takes the identification note when the kind becomes known.
+void set_item_id_state(item_record& item, item_type_id_state state, bool force = false);
+// A fully identified artefact, or an item matching a "note_items" pattern.
 bool is_noteworthy_item(const item_record& item);
+
+// One item of every identified kind of the wands, scrolls, jewellery,
+// potions and staves, sorted by plain name: what the known-items screen
+// lists.
+std::vector<item_record> known_item_kinds();
+// Shows the known-items screen; false (and, unless quiet, a message) when no
+// kind is known.
+bool check_item_knowledge(bool quiet = false);
+
+// The item's name wrapped in the colour that the message colour rules give
+// it on the channel.
+std::string item_name_in_message_colour(const item_record& item, name_detail_level descrip,
+                                        int channel);
+// The same with the colour of the menu colour rules for the tag "pickup".
+std::string item_name_in_pickup_colour(const item_record& item, name_detail_level descrip);
+// How the cell listing colours the item: 0 ordinary, 1 special-looking,
+// 2 artefact.
+int item_specialness(const item_record& item);

@@ -1,5 +1,9 @@
 #include "items/item_record.h"
 
+#include "foundation/debug.h"
+#include "items/itemprop.h"
+#include "world/env.h"
+
 void item_record::clear()
 {
     // Assigning a fresh record keeps one definition of the empty state.
@@ -9,4 +13,26 @@ void item_record::clear()
 bool is_valid_item(const item_record& item)
 {
     return item.base_type != OBJ_UNASSIGNED && item.quantity > 0;
+}
+
+bool item_record::held_by_monster() const
+{
+    return pos == ITEM_IN_MONSTER && link - NON_ITEM - 1 >= 0 && link - NON_ITEM - 1 < MAX_MONSTERS;
+}
+
+monsters* item_record::holding_monster() const
+{
+    return held_by_monster() ? &menv[link - NON_ITEM - 1] : nullptr;
+}
+
+void item_record::set_holding_monster(int midx)
+{
+    ASSERT(midx != NON_MONSTER);
+    pos = ITEM_IN_MONSTER;
+    link = NON_ITEM + 1 + midx;
+}
+
+bool item_record::cursed() const
+{
+    return item_cursed(*this);
 }

@@ -11,6 +11,8 @@
 #include "foundation/defines.h"
 #include "foundation/store.h"
 
+struct monsters;
+
 // The classes of item. The numbers are stored in save and level files.
 enum item_class_type : int32_t
 {
@@ -116,6 +118,16 @@ struct item_record
 
     // The empty record: what a freed slot of the level item array holds.
     void clear();
+
+    // Carried by a monster: pos ITEM_IN_MONSTER and link naming a monster
+    // slot (0..349).
+    bool held_by_monster() const;
+    // The carrier in `menv`, or null when no monster holds the item.
+    monsters* holding_monster() const;
+    void set_holding_monster(int midx);
+
+    // The item is cursed (item_cursed), as the monster code asks it.
+    bool cursed() const;
 };
 
 // An existing item: a class is assigned and at least one is in the stack.

@@ -9,3 +9,13 @@ bool can_wear_armour(const item_record& item, bool verbose, bool)
         return false;
     return armour_suits_body(item, !verbose);
 }
+
+void unwield_effects(bool)
+{
+    // Interim: see the header.
+}
+
+void merge_blood_potion_timers(item_record&, item_record&, int)
+{
+    // Interim: see the header.
+}

@@ -7,3 +7,14 @@ struct item_record;
 // Interim: only the body-shape check of the armour kind; the equipment
 // slots, curses, transformations and temporary conditions are still to come.
 bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporary);
+
+// The effects of letting go of the wielded weapon (`showing_effects` prints
+// them).
+// Interim: the weapon effects (brands, artefact properties, contamination)
+// are still to come; nothing happens.
+void unwield_effects(bool showing_effects);
+
+// Moves the decay timers of `quantity` potions from the source's "timer"
+// property to the destination's, keeping the destination's in order.
+// Interim: blood potions keep no timers yet; nothing is moved.
+void merge_blood_potion_timers(item_record& source, item_record& dest, int quantity);

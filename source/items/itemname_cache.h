@@ -14,8 +14,11 @@
 typedef std::map<std::string, std::pair<item_class_type, uint8_t>> item_names_map;
 typedef std::map<unsigned, std::vector<std::string>> item_names_by_glyph_map;
 
-// Interim: the start-up build of the cache (one item of every kind made,
-// named and destroyed) is still to come; until then both maps stay as their
-// users fill them.
 extern item_names_map item_names_cache;
 extern item_names_by_glyph_map item_names_by_glyph_cache;
+
+// Empties both maps and rebuilds them by making one item of every kind,
+// naming it and destroying it again. A name holding "buggy" is left out and
+// reported among the start-up errors. Done at start-up, before any level
+// exists, and again once the display glyphs follow the options.
+void init_item_name_cache();

@@ -1,17 +1,126 @@
-// Items of the level and of the pack: links, stacks, pack slots and
-// quantities.
+// Items of the level and of the pack: where an item is (a cell's stack, a
+// shop's stock, a monster's inventory, the pack or nowhere), the chains of
+// the floor stacks through `link` and `igrd`, taking items out of their
+// place, destroying and losing them, the stacking rule, floor and pack
+// quantities, and the pack letters new items get. Pickup, drop, item
+// creation and the monsters' item use do their work through these.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/coord.h"
+
 struct item_record;
+struct monsters;
+
+// ---------------------------------------------------------------------------
+// Queries.
+
+// A miscellany item of kind 21; a unique rune is one neither demonic (plus
+// 50) nor abyssal (plus 51).
+bool item_is_rune(const item_record& item);
+bool item_is_unique_rune(const item_record& item);
+// The player attribute that counts runes of this kind held.
+int rune_count_attribute(const item_record& rune);
+// Valid, and a missile, scroll, potion, gold, rune or food other than a
+// chunk.
+bool is_stackable_item(const item_record& item);
+
+// The monster's inventory slot that holds the item, or NUM_MONSTER_SLOTS when
+// the item is not in the slot it naturally takes; a weapon in the
+// alternative-weapon slot gives that slot. The monster must be alive.
+int get_monster_item_slot(const monsters* mon, const item_record& item);
+
+// The index of that very record in the cell's stack, or NON_ITEM.
+int item_index_in_stack(const item_record& item, const coord_def& where);
+// The index of a record of `mitm` in the array.
+int mitm_index_of(const item_record& item);
+// The first valid item of the class and kind on the floor, scanning the
+// cells row by row and each stack from its head; null for none.
+item_record* find_floor_item(int base_type, int sub_type);
+
+// The identification bits that matter for the item's class.
+uint32_t known_ident_flags(const item_record& item);
+// The stacking rule: two items may share one stack. items_stack also asks
+// both to be stackable kinds unless `force_merge`.
+bool items_similar(const item_record& a, const item_record& b);
+bool items_stack(const item_record& a, const item_record& b, bool force_merge = false);
+
+// ---------------------------------------------------------------------------
+// Changes of place.
+
+// Rebuilds every floor chain and the whole of `igrd` from `mitm`: each cell
+// lists its items from the highest index to the lowest. Monster-held items
+// keep their holder's code.
+void link_items();
+// Writes each chain's cell into the `pos` of its items.
+void fix_item_coordinates();
+// Moves a whole cell stack onto another cell, in front of what lies there.
+void move_item_stack(const coord_def& from, const coord_def& to);
+// Takes an item out of its chain or its holder's inventory; afterwards it is
+// nowhere: pos (0, 0), link NON_ITEM. A damaged chain is repaired as far as
+// it can be, leaving the slot empty.
+void unlink_item(int dest);
+// Unlinks the item and empties its slot. `never_created` lets a fixed or
+// unrandom artefact be made again.
+void destroy_item(int dest, bool never_created = false);
+// Empties a record without unlinking it.
+void reset_item_record(item_record& item, bool never_created);
+// Empties a whole cell stack; every valid item is first reported destroyed
+// (by the creature `cause`, or -1) or lost.
+void destroy_items_at(int x, int y, int cause = -1);
+void lose_items_at(const coord_def& where);
+// The bookkeeping when an item leaves the game: a fixed artefact lost in the
+// Abyss, the rune counts, the chaos god's reaction.
+void item_was_destroyed(const item_record& item, int cause = -1);
+void item_was_lost(const item_record& item);
+// Carries item-specific data along when `quant` items of `source` join
+// `dest` (-1: the whole stack).
+void merge_item_stacks(item_record& source, item_record& dest, int quant = -1);
+
+// ---------------------------------------------------------------------------
+// Floor quantities.
+
+void inc_mitm_item_quantity(int obj, int amount);
+// True when the item was used up and destroyed.
+bool dec_floor_item_quantity(int obj, int amount);
+
+// ---------------------------------------------------------------------------
+// The pack.
+
+// The slot a new item would get (honouring "c_assign_invletter", the letter
+// the item last had and the "assign_item_slot" option), or -1 when the pack
+// is full. Changes nothing.
+int choose_inventory_slot(const item_record& item);
+// The number of valid pack items.
+int inv_count();
+// Calls the action on every valid pack item in slot order.
+void for_each_pack_item(const std::function<void(item_record&)>& action);
 
 // A pack item worn or wielded in some equipment slot, or with
 // `also_quivered` the item the quiver fires next.
-// Interim: only these queries; links, stacks and pack slots are still to come.
 bool item_is_equipped(const item_record& item, bool also_quivered = false);
-// The equipment slot that holds a pack item, or -1.
+// The first equipment slot that holds a pack item, or -1.
 int get_equip_slot(const item_record& item);
 
-// The missile is ammunition that the launcher fires.
-// Interim: compares the missile kind with the launcher's only; the rest of
-// the loose item queries are still to come.
+// Pack quantity changes, with the weapon redraw, the quiver's notice and
+// (unless `quiet`) the burden. reduce_inventory_quantity is true when the
+// item was used up and removed.
+void inc_inv_item_quantity(int obj, int amount, bool quiet = false);
+bool reduce_inventory_quantity(int obj, int amount, bool quiet = false);
+
+// The drop menu: the order in which the chosen pack slots are dropped (items
+// not worn or wielded first, in slot order, then equipped ones by equipment
+// slot), and the time note of a selection (" (3+ turns)": "+" when taking
+// off armour or jewellery costs extra time).
+// Interim: the inventory menu's entries are still to come, so both take the
+// chosen pack slots themselves.
+bool compare_drop_order(int slot_a, int slot_b);
+std::string drop_turns_text(const std::vector<int>& selected_slots);
+
+// The missile is ammunition that the launcher fires; a sling takes sling
+// bullets as well as stones.
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher);

@@ -4,6 +4,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "player/player.h"
 
 namespace
 {
@@ -68,4 +69,17 @@ std::string artefact_display_name(const item_record& item)
     // Interim: the artefact name generator is still to come.
     const std::string base = item_base_name(item);
     return base.empty() ? "artefact" : base;
+}
+
+void set_fixed_artefact_state(int base_type, int special, int state)
+{
+    if (base_type != OBJ_WEAPONS || special < 181 || special > 191)
+        return;
+    you.fixed_artefact_states[special - 181] = state;
+}
+
+int find_unrandart_index(const item_record&)
+{
+    // Interim: see the header.
+    return -1;
 }

@@ -49,6 +49,12 @@ bool is_random_artefact(const item_record& item);
 bool is_unrandom_artefact(const item_record& item);
 // A weapon that is no random artefact and whose special is above 180.
 bool is_fixed_artefact(const item_record& item);
+// Stores the state of a fixed artefact weapon (0 not yet made, 2 lost in the
+// Abyss); kept only for class 0 and special 181..191, other calls are ignored.
+void set_fixed_artefact_state(int base_type, int special, int state);
+// The unrandom artefact row that matches the item, or -1.
+// Interim: the unrandart table is still to come; no row ever matches.
+int find_unrandart_index(const item_record& item);
 bool is_artefact(const item_record& item);
 // An artefact whose type is identified.
 bool is_known_artefact(const item_record& item);

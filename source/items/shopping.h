@@ -3,7 +3,12 @@
 
 #include "foundation/coord.h"
 
+struct item_record;
+
 constexpr int MAX_SHOPS = 15;
+
+// The item lies in the stock of a shop: at one of the pseudo-cells (0, 5 + s).
+bool is_shop_item(const item_record& item);
 
 // Interim: only the kind and the cell, the two fields that the level record
 // and the terrain code touch; keeper names, greed, stock level and the

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "foundation/version.h"
+#include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/quiver.h"
 #include "records/kills.h"
@@ -322,4 +323,15 @@ bool spell_is_memorised(int spell)
 {
     return spell > SPELL_NO_SPELL && spell < NUM_SPELLS
            && you.has_spell(static_cast<spell_type>(spell));
+}
+
+int update_burden_state()
+{
+    // Interim: see the header.
+    int weight = 0;
+    for (int i = 0; i < ENDOFPACK; ++i)
+        if (is_valid_item(you.inv[i]))
+            weight += item_mass(you.inv[i]) * you.inv[i].quantity;
+    you.burden = weight;
+    return you.burden_state;
 }

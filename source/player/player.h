@@ -448,4 +448,9 @@ bool player_teleport_control(bool calc_unid, bool temp, bool items);
 bool player_controlled_flight();
 bool player_has_permanent_levitation();
 // The player has the spell in memory.
+// Recomputes the carried weight and the burden state, printing the burden
+// messages when the state changes.
+// Interim: carrying capacity and the burden states are still to come; only
+// the weight of the pack is summed.
+int update_burden_state();
 bool spell_is_memorised(int spell);

@@ -33,3 +33,8 @@ int quiver_next_item(const quiver_state* quiver, std::string* reason)
     }
     return -1;
 }
+
+void quiver_state::on_inv_quantity_changed(int, int)
+{
+    // Interim: see the header.
+}

@@ -29,6 +29,11 @@ struct quiver_state
     // Per ammo type a full copy of the item last used with it (quantity 1);
     // an item that is not valid means nothing is remembered.
     item_record m_last_used_of_type[NUM_AMMO];
+
+    // The quantity of a pack item changes by `amount`: ammunition that now
+    // fits may be taken up, and the display refreshed.
+    // Interim: the fire order is still to come; nothing changes.
+    void on_inv_quantity_changed(int slot, int amount);
 };
 
 // Keeps the quiver's copies of pack items right across a change that renames

@@ -50,3 +50,13 @@ bool god_dislikes_item(const item_record&)
 {
     return false;
 }
+
+void xom_check_destroyed_item(const item_record&, int)
+{
+    // Interim: see the header.
+}
+
+void xom_check_lost_item(const item_record&)
+{
+    // Interim: see the header.
+}

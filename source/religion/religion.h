@@ -54,6 +54,12 @@ bool god_is_good(int god);
 // The piety needed for the god's power of index 0..4.
 int piety_threshold(int power_index);
 
+// The chaos god's reaction to an item destroyed (by the creature `cause`, or
+// -1) or lost.
+// Interim: the chaos god's interest is not kept yet; nothing happens.
+void xom_check_destroyed_item(const item_record& item, int cause);
+void xom_check_lost_item(const item_record& item);
+
 // A good god worshipped by the player hates the item as evil.
 // Interim: the gods' item judgements are still to come; no item is hated.
 bool good_god_hates_evil_item(const item_record& item);

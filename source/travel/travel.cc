@@ -1,5 +1,6 @@
 #include "travel/travel.h"
 
+#include "config/ylua.h"
 #include "player/player.h"
 
 bool is_stair_or_gate(dungeon_feature_type feat)
@@ -48,4 +49,14 @@ int running_mode()
 void halt_running()
 {
     // Interim: see the header.
+}
+
+std::string stash_annotate_item(const item_record& item)
+{
+    // Interim: see the header. Items go to scripts as light userdata.
+    std::string text;
+    if (!ylua.lua_call_signature("ch_stash_search_annotate_item", "u>s",
+                                 const_cast<item_record*>(&item), &text))
+        return "";
+    return text;
 }

@@ -1,8 +1,17 @@
 // Travel between cells and levels, and the level knowledge it keeps.
 #pragma once
 
+#include <string>
+
 #include "foundation/coord.h"
 #include "world/terrain.h"
+
+struct item_record;
+
+// The text that the "ch_stash_search_annotate_item" user-script hook gives
+// an item; empty without the hook.
+// Interim: the stash tracker is still to come; this is the hook call alone.
+std::string stash_annotate_item(const item_record& item);
 
 // Interim: answers from the feature numbers alone (the stone stairs and
 // hatches, branch and hell entrances and returns, the Hell, Abyss,

@@ -3,7 +3,7 @@
 
 #include "foundation/stuff.h"
 
-TEST(PackLetters, BothWays)
+TEST(PackLetters, TableBothWays)
 {
     const struct
     {

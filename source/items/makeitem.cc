@@ -1,0 +1,30 @@
+#include "items/makeitem.h"
+
+#include "foundation/defines.h"
+#include "items/item_record.h"
+#include "world/env.h"
+
+int get_item_slot(int)
+{
+    // Interim: see the header.
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if (!is_valid_item(mitm[i]))
+            return i;
+    return NON_ITEM;
+}
+
+int create_item(int, int force_class, int force_type, bool, int, int, unsigned, int, int)
+{
+    // Interim: see the header.
+    if (force_class < 0 || force_class >= OBJ_UNASSIGNED || force_type < 0 || force_type > 255)
+        return NON_ITEM;
+    const int index = get_item_slot();
+    if (index == NON_ITEM)
+        return NON_ITEM;
+    item_record& item = mitm[index];
+    item.clear();
+    item.base_type = static_cast<item_class_type>(force_class);
+    item.sub_type = static_cast<uint8_t>(force_type);
+    item.quantity = 1;
+    return index;
+}
