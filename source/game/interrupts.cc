@@ -25,3 +25,8 @@ bool monsters_in_view_exist(bool, bool, bool)
         }
     return false;
 }
+
+bool monsters_threaten_player()
+{
+    return monsters_in_view_exist(true, true, false); // Interim: see the header.
+}

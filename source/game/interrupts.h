@@ -34,3 +34,8 @@ struct interrupt_argument
 // Interim: every living monster on a cell in view counts; perception, harm
 // and mimics are still to come.
 bool monsters_in_view_exist(bool perceived_only, bool harmful_only, bool mimics_too);
+
+// Monsters around put the player in danger.
+// Interim: the threat estimate is still to come; a monster in view that the
+// player perceives and that is not harmless counts.
+bool monsters_threaten_player();

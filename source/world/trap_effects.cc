@@ -124,7 +124,7 @@ void net_on_player(trap_record& trap, trap_facts& f)
     if (player_trap_dodge_roll(f.actor_knows) <= 12)
     {
         mpr("A large net falls onto you!");
-        if (player_caught_in_net() && monsters_in_view_exist(true, true, false))
+        if (player_caught_in_net() && monsters_threaten_player())
             raise_xom_interest(64, 0, false);
     }
     else
@@ -225,7 +225,7 @@ void alarm_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
 
 void teleport_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
 {
-    if (!f.by_player && !f.player_knew)
+    if (v.mon && !f.player_knew)
         trap.conceal();
     if (v.act)
         v.act->teleport(true, false);

@@ -192,6 +192,27 @@ TEST_F(TrapEffects, ZotAndTeleportAnnounceThemselves)
     EXPECT_EQ("You enter a teleport trap!\n", stored_texts());
 }
 
+TEST_F(TrapEffects, TrapsTheMonsterSetOffHideAgainWhenThePlayerDidNotKnowThem)
+{
+    monsters& goblin = put_monster(MONS_GOBLIN, spot);
+    put_trap(TRAP_TELEPORT, spot, false).trigger_by_monster(goblin);
+    EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
+    EXPECT_NE(spot, goblin.pos()); // teleported away
+    EXPECT_EQ("", stored_texts());
+
+    monsters& orc = put_monster(MONS_ORC, spot);
+    put_trap(TRAP_ZOT, spot, false).trigger_by_monster(orc);
+    EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
+    const std::string texts = stored_texts();
+    EXPECT_TRUE(texts == "You hear a loud \"Zot\"!\n"
+                || texts == "The power of Zot is invoked against you!\n")
+        << texts;
+
+    // A trap the player knew stays in sight.
+    put_trap(TRAP_TELEPORT, spot, true).trigger_by_monster(orc);
+    EXPECT_EQ(DNGN_TRAP_MAGICAL, grd(spot));
+}
+
 TEST_F(TrapEffects, ShaftWhereShaftsAreNotAllowedDisappears)
 {
     // The first Dungeon level allows no shaft.
