@@ -237,6 +237,7 @@ void clear_trapping_net()
 
 void untangle_monster(monsters& mon)
 {
+    you.turn_is_over = true;
     const int net = get_trapping_net(mon.pos(), true);
     if (net == NON_ITEM)
     {

@@ -161,6 +161,39 @@ TEST_F(NetsTest, MonstersInNets)
     EXPECT_EQ("The ooze oozes right through the net!\n", stored_texts());
 }
 
+TEST_F(NetsTest, TakingTheNetOffAMonster)
+{
+    monsters& goblin = put_monster(MONS_GOBLIN, you.pos() + coord_def(1, 0), ATT_FRIENDLY);
+    const int net = put_net(goblin.pos());
+    set_net_holding_at(goblin.pos());
+    goblin.held = true;
+    you.skills[SK_TRAPS_DOORS] = 27;
+    you.stat_dex = 10;
+    std::string texts;
+    for (int i = 0; i < 50 && goblin.held; ++i)
+    {
+        you.turn_is_over = false;
+        untangle_monster(goblin);
+        EXPECT_TRUE(you.turn_is_over);
+        texts = stored_texts();
+        if (goblin.held)
+        {
+            EXPECT_NE(std::string::npos, texts.find("You fail to remove the net from the goblin."))
+                << texts;
+        }
+    }
+    ASSERT_FALSE(goblin.held);
+    EXPECT_EQ("You free the goblin.\n", texts);
+    EXPECT_FALSE(is_stationary_net(mitm[net]));
+
+    // With no net left on its cell the monster is simply free.
+    goblin.held = true;
+    destroy_item(net);
+    untangle_monster(goblin);
+    EXPECT_FALSE(goblin.held);
+    EXPECT_EQ("", stored_texts());
+}
+
 TEST_F(NetsTest, NetTrapCatchesAMonsterOnce)
 {
     monsters& goblin = put_monster(MONS_GOBLIN, you.pos() + coord_def(1, 0));
