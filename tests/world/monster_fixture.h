@@ -2,6 +2,7 @@
 // every monster slot is empty, and monsters can be put on cells.
 #pragma once
 
+#include "items/itemprop.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world_fixture.h"
@@ -13,6 +14,7 @@ protected:
     {
         WorldTest::SetUp();
         init_monster_table();
+        build_item_prop_index();
         for (int i = 0; i < MAX_MONSTERS; ++i)
             menv[i] = monsters();
         for (int i = 0; i < MAX_ITEMS; ++i)

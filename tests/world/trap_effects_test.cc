@@ -60,7 +60,7 @@ TEST_F(TrapEffects, DartTrapFiresItsLastMissileThenIsDismantled)
     }
     ASSERT_EQ(0, darts.ammo_qty);
     EXPECT_EQ(TRAP_DART, trap_kind_on_square(you.pos())); // stays at 0
-    EXPECT_NE(std::string::npos, texts.find(" shoots out and ")) << texts;
+    EXPECT_EQ(0u, texts.find("A dart shoots out and ")) << texts;
 
     darts.trigger(you);
     EXPECT_EQ("The trap is out of ammunition!\n", stored_texts());
