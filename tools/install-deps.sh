@@ -13,7 +13,7 @@ packages=(
     libfreetype-dev
     libpng-dev
     libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-    xvfb xauth xdotool imagemagick
+    libx11-dev xvfb xauth xdotool imagemagick
     ttf-bitstream-vera
 )
 

@@ -141,7 +141,7 @@ bool make_directory_path(const std::string& role, std::string& dir, bool silent)
 }
 
 // The directory of the running executable, from the kernel's link.
-static std::string _executable_directory()
+std::string executable_directory()
 {
     char buf[4096];
     const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
@@ -163,7 +163,7 @@ std::vector<std::string> data_search_bases(data_search_scope scope)
     }
     std::string program_dir = system_environment.program_dir;
     if (program_dir.empty())
-        program_dir = _executable_directory();
+        program_dir = executable_directory();
     if (!program_dir.empty())
         bases.push_back(program_dir);
 

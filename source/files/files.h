@@ -18,6 +18,9 @@ FILE* open_file(const char* mode, const std::string& name);
 void fclose_unless_std(FILE* file);
 
 std::string canonicalise_path(const std::string& path);
+// The directory of the running executable, with its final '/'; empty when
+// the kernel does not tell.
+std::string executable_directory();
 std::string save_dir_file_name(const std::string& name);
 std::string get_base_filename(const std::string& path);
 std::string get_parent_directory(const std::string& path);

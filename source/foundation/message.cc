@@ -308,7 +308,7 @@ static void write_marker(int colour)
 {
     if (!message_marker_pending)
         return;
-    message_window_print(message_line, colour, "-", 1, false);
+    write_message_line(message_line, colour, "-", 1, false);
     message_marker_pending = false;
 }
 
@@ -354,7 +354,7 @@ static void message_out(const std::string& text, int channel, int param, int col
         snprintf(buf, sizeof(buf), "%s (x%d)", text.c_str(), repeats);
         shown = buf;
     }
-    message_window_print(message_line, colour, shown, 0, true);
+    write_message_line(message_line, colour, shown, 0, true);
 
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
         skip_more_prompts = false;
@@ -409,8 +409,8 @@ static void print_formatted_message_line(const formatted_text& ft, int colour)
             current = op.x;
         else if (op.type == FTO_TEXT)
         {
-            message_window_print(message_line, current, op.text, column,
-                                 static_cast<int>(i) == last_text);
+            write_message_line(message_line, current, op.text, column,
+                               static_cast<int>(i) == last_text);
             column += static_cast<int>(op.text.size());
         }
     }
@@ -616,7 +616,7 @@ void mesclr(bool force)
     }
     const bool cursor = cursor_enabled();
     set_cursor_enabled(false);
-    message_window_clear();
+    clear_message_window();
     set_cursor_enabled(cursor);
     message_marker_pending = false;
     message_line = 0;
@@ -646,7 +646,7 @@ void more_prompt(bool forced_by_pattern)
                                  ? "--more--                        Press Ctrl-P to reread old "
                                    "messages."
                                  : "--more--";
-        message_window_print(window_height() - 1, LIGHTGREY, prompt, 2, false);
+        write_message_line(window_height() - 1, LIGHTGREY, prompt, 2, false);
 
         const int saved_mouse_mode = mouse_mode;
         mouse_mode = MOUSE_ANY_KEY;

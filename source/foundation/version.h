@@ -5,6 +5,12 @@
 
 #include <string>
 
+// The game's identity texts, shared by the window, the version screen and
+// the records that name the game.
+constexpr const char* GAME_VERSION_TEXT = "0.5.1";
+constexpr const char* GAME_LONG_NAME = "Dungeon Yorel Emberfold";
+constexpr const char* GAME_WINDOW_CAPTION = "Dungeon Yorel Emberfold 0.5.1 (yorel-ref)";
+
 // Registers a "$Rev: N $" keyword text and returns the new highest revision.
 int register_revision(const char* rev_str);
 // The highest revision registered so far; 0 before any registration.

@@ -1,78 +1,32 @@
-// The console-style text interface.
+// The console text interface over the text regions.
 #include "frontend/libgui.h"
 
-#include <chrono>
+#include <SDL/SDL.h>
+
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
-#include "config/options.h"
+#include "foundation/state.h"
 #include "foundation/version.h"
+#include "frontend/tilereg-text.h"
+#include "frontend/tilesdl-input.h"
 #include "view/view.h"
 
-REVISION("$Rev: 10440 $");
+REVISION("$Rev: 10095 $");
 
-namespace
-{
-struct screen_cell
-{
-    char ch = ' ';
-    int colour = -1;
-};
+// The last line ended with Enter, for the Up key of any later line.
+static char recall_buffer[128];
+static int recall_length = 0;
 
-// Interim: one unbounded grid of rows stands in for the main text region.
-struct text_model
-{
-    std::vector<std::vector<screen_cell>> rows;
-    int x = 1, y = 1;
-    int colour = 7;
-};
-} // namespace
+// The longest line read_line_input takes.
+constexpr int LINE_INPUT_MAX = 40;
 
-static text_model screen;
-
-void goto_region_xy(int x, int y, int)
+static TextRegion& current_region()
 {
-    screen.x = x < 1 ? 1 : x;
-    screen.y = y < 1 ? 1 : y;
-}
-
-int wherex()
-{
-    return screen.x;
-}
-
-int wherey()
-{
-    return screen.y;
-}
-
-void set_text_colour(int colour)
-{
-    screen.colour = colour;
-}
-
-int current_text_colour()
-{
-    return screen.colour;
-}
-
-static void put_char(char c)
-{
-    if (c == '\n')
-    {
-        screen.x = 1;
-        ++screen.y;
-        return;
-    }
-    if (static_cast<int>(screen.rows.size()) < screen.y)
-        screen.rows.resize(screen.y);
-    std::vector<screen_cell>& row = screen.rows[screen.y - 1];
-    if (static_cast<int>(row.size()) < screen.x)
-        row.resize(screen.x);
-    row[screen.x - 1] = {c, screen.colour};
-    ++screen.x;
+    vezaz_framework.ensure_open();
+    return *TextRegion::current_text_region;
 }
 
 void text_printf(const char* format, ...)
@@ -83,130 +37,315 @@ void text_printf(const char* format, ...)
     va_copy(copy, args);
     const int n = vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
+    std::string text;
     if (n > 0)
     {
         std::vector<char> buf(n + 1);
         vsnprintf(buf.data(), buf.size(), format, args);
-        for (int i = 0; i < n; ++i)
-            put_char(buf[i]);
+        text.assign(buf.data(), n);
     }
     va_end(args);
+    current_region().write_text(text);
 }
 
-void clear_screen()
+void put_char(int c)
 {
-    screen.rows.clear();
-    screen.x = screen.y = 1;
+    current_region().put_char(static_cast<char>(c & 0xFF));
 }
 
-std::string screen_line_text(int y)
+void put_double_byte_char(const char* two_bytes)
 {
-    std::string s;
-    if (y < 1 || y > static_cast<int>(screen.rows.size()))
-        return s;
-    for (const screen_cell& cell : screen.rows[y - 1])
-        s += cell.ch;
-    return s;
+    current_region().put_double_byte(two_bytes);
 }
 
-int screen_cell_colour(int x, int y)
+void put_coloured_char(int colour, int c)
 {
-    if (y < 1 || y > static_cast<int>(screen.rows.size()))
-        return -1;
-    const std::vector<screen_cell>& row = screen.rows[y - 1];
-    if (x < 1 || x > static_cast<int>(row.size()))
-        return -1;
-    return row[x - 1].colour;
+    set_text_colour(colour);
+    put_char(c);
 }
 
-void delay_ms(int ms)
+void clear_to_line_end()
 {
-    // Interim: no window is open yet, so there is nothing to redraw first.
-    if (ms > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    current_region().clear_line_end();
 }
 
-// Interim: the message region as rows of cells.
-static std::vector<std::vector<screen_cell>> message_rows;
-static int text_columns = 80;
-static int text_rows = 25;
-static bool text_cursor = false;
-
-static void fit_message_rows()
+void set_text_colour(int colour)
 {
-    const int h = yorel_view.msg_size.y < 1 ? 1 : yorel_view.msg_size.y;
-    message_rows.resize(h);
+    TextRegion::set_colour(colour);
 }
 
-void message_window_print(int line, int colour, const std::string& text, int column, bool scroll)
+void set_text_background(int colour)
 {
-    fit_message_rows();
-    const int h = static_cast<int>(message_rows.size());
-    if (line < 0 || line >= h)
-        return;
-    if (column == 0)
-        column = options.delay_message_clear ? 2 : 1;
-    std::vector<screen_cell>& row = message_rows[line];
-    const size_t end = column - 1 + text.size();
-    if (row.size() < end)
-        row.resize(end);
-    for (size_t i = 0; i < text.size(); ++i)
-        row[column - 1 + i] = {text[i], colour};
-    if (scroll && line == h - 1)
-    {
-        message_rows.erase(message_rows.begin());
-        message_rows.emplace_back();
-    }
+    TextRegion::set_background(colour);
 }
 
-void message_window_clear()
+void goto_region_xy(int x, int y, int region)
 {
-    message_rows.clear();
-    fit_message_rows();
+    vezaz_framework.goto_text_region(x, y, region);
 }
 
-std::string message_window_line(int line)
+int wherex()
 {
-    std::string s;
-    if (line < 0 || line >= static_cast<int>(message_rows.size()))
-        return s;
-    for (const screen_cell& cell : message_rows[line])
-        s += cell.colour < 0 ? ' ' : cell.ch;
-    return s;
+    return TextRegion::column();
 }
 
-int message_window_colour(int column, int line)
+int wherey()
 {
-    if (line < 0 || line >= static_cast<int>(message_rows.size()))
-        return -1;
-    const std::vector<screen_cell>& row = message_rows[line];
-    if (column < 1 || column > static_cast<int>(row.size()))
-        return -1;
-    return row[column - 1].colour;
-}
-
-int screen_columns()
-{
-    return text_columns;
+    return TextRegion::row();
 }
 
 int screen_rows()
 {
-    return text_rows;
+    vezaz_framework.ensure_open();
+    return vezaz_framework.screen_rows();
 }
 
-void set_screen_size(int columns, int rows)
+int screen_columns()
 {
-    text_columns = columns;
-    text_rows = rows;
+    vezaz_framework.ensure_open();
+    return vezaz_framework.screen_columns();
 }
 
-bool cursor_enabled()
+void clear_screen()
 {
-    return text_cursor;
+    vezaz_framework.clear_screen();
+}
+
+void clear_message_window()
+{
+    vezaz_framework.clear_message_window();
+}
+
+void write_message_line(int line, int colour, const std::string& text, int start_col, bool new_line)
+{
+    vezaz_framework.write_message_line(line, colour, text, start_col, new_line);
 }
 
 void set_cursor_enabled(bool on)
 {
-    text_cursor = on;
+    TextRegion::show_cursor(on);
+}
+
+bool cursor_enabled()
+{
+    return TextRegion::text_cursor_visible;
+}
+
+int get_key()
+{
+    vezaz_framework.ensure_open();
+    return vezaz_framework.get_key();
+}
+
+bool key_waiting()
+{
+    vezaz_framework.ensure_open();
+    return vezaz_framework.key_waiting();
+}
+
+// The length of the last character of the line: a byte of 128 or above
+// starts a two-byte character.
+static size_t last_char_length(const std::string& line)
+{
+    size_t i = 0, last = 0;
+    while (i < line.size())
+    {
+        last = static_cast<unsigned char>(line[i]) >= 128 && i + 1 < line.size() ? 2 : 1;
+        i += last;
+    }
+    return last;
+}
+
+// Shows the line at (x, y): control bytes as a caret and their letter,
+// two-byte characters whole; then the input cursor and blanks over what a
+// longer earlier text left.
+static void show_input_line(const std::string& line, int x, int y)
+{
+    TextRegion& region = current_region();
+    TextRegion::move_to(x, y);
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        const unsigned char c = line[i];
+        if (c >= 1 && c <= 26)
+        {
+            region.put_char('^');
+            region.put_char(static_cast<char>(c + 64));
+        }
+        else if (c >= 128)
+        {
+            // A lone last byte of a two-byte character is not shown.
+            if (i + 1 < line.size())
+            {
+                region.put_double_byte(&line[i]);
+                ++i;
+            }
+        }
+        else
+            region.put_char(static_cast<char>(c));
+    }
+    region.write_text("_             ");
+    TextRegion::move_to(x + static_cast<int>(line.size()), y);
+}
+
+void read_line_input(std::string& line, int maxlen)
+{
+    TextRegion& region = current_region();
+    const int x = wherex();
+    const int y = wherey();
+
+    if (x + maxlen > region.mx)
+        maxlen = region.mx - x;
+    if (maxlen > LINE_INPUT_MAX)
+        maxlen = LINE_INPUT_MAX;
+    if (maxlen < 1)
+        maxlen = 1;
+
+    line.clear();
+    TextRegion::move_to(x, y);
+    region.put_char('_');
+
+    bool done = false;
+    while (!done)
+    {
+        int key = get_key();
+        bool literal = false;
+        if (key == 22) // Ctrl-V: the next key as it is
+        {
+            key = get_key();
+            literal = true;
+        }
+
+        if (!literal && (key == CK_BKSP || key == 127))
+        {
+            if (!line.empty())
+                line.erase(line.size() - last_char_length(line));
+        }
+        else if (!literal && (key == '\n' || key == '\r'))
+        {
+            done = true;
+            recall_length = static_cast<int>(std::min(line.size(), sizeof(recall_buffer)));
+            line.copy(recall_buffer, recall_length);
+        }
+        else if (!literal && key == CK_ESCAPE)
+        {
+            done = true;
+            line.clear();
+        }
+        else if (!literal && key == CK_UP)
+        {
+            if (recall_length > 0)
+                line.assign(recall_buffer, std::min(recall_length, maxlen));
+        }
+        else if (static_cast<int>(line.size()) < maxlen
+                 && ((key >= 32 && key <= 126) || (key >= 1 && key <= 26)
+                     || (key >= 128 && key <= 255)))
+        {
+            line += static_cast<char>(key);
+        }
+
+        show_input_line(line, x, y);
+    }
+}
+
+void read_line_input(char* buf, int maxlen)
+{
+    std::string line;
+    read_line_input(line, maxlen);
+    // The line may take one character even with a maximum of 0; the buffer
+    // holds only maxlen + 1 bytes.
+    const size_t room = maxlen > 0 ? static_cast<size_t>(maxlen) : 0;
+    const size_t n = std::min(line.size(), room);
+    line.copy(buf, n);
+    buf[n] = 0;
+}
+
+void delay_ms(int ms)
+{
+    vezaz_framework.redraw();
+    if (ms > 0)
+        SDL_Delay(ms);
+}
+
+void set_need_redraw()
+{
+    vezaz_framework.set_need_redraw();
+}
+
+bool set_mouse_enabled(bool on)
+{
+    yorel_state.mouse_enabled = on;
+    return on;
+}
+
+static const TextRegion* region_of_kind(int kind)
+{
+    vezaz_framework.ensure_open();
+    switch (kind)
+    {
+    case TEXT_REGION_CRT:
+        return vezaz_framework.m_crt_region;
+    case TEXT_REGION_MESSAGE:
+        return vezaz_framework.m_message_region;
+    case TEXT_REGION_STAT:
+        return vezaz_framework.m_stat_region;
+    default:
+        return TextRegion::current_text_region;
+    }
+}
+
+std::string screen_line_text(int y, int kind)
+{
+    const TextRegion* region = region_of_kind(kind);
+    if (!region || y < 1 || y > region->my)
+        return "";
+    const size_t start = static_cast<size_t>(y - 1) * region->mx;
+    std::string row(region->m_chars.begin() + start, region->m_chars.begin() + start + region->mx);
+    const size_t end = row.find_last_not_of(' ');
+    return end == std::string::npos ? "" : row.substr(0, end + 1);
+}
+
+int screen_cell_colour(int x, int y, int kind)
+{
+    const TextRegion* region = region_of_kind(kind);
+    if (!region || x < 1 || y < 1 || x > region->mx || y > region->my)
+        return -1;
+    return region->m_colours[static_cast<size_t>(y - 1) * region->mx + (x - 1)];
+}
+
+int current_text_colour()
+{
+    return TextRegion::text_attribute;
+}
+
+std::string message_window_line(int line)
+{
+    const TextRegion* region = region_of_kind(TEXT_REGION_MESSAGE);
+    if (!region || line < 0 || line >= region->my)
+        return "";
+    // A written space keeps its colour; only blank cells are left out.
+    const size_t start = static_cast<size_t>(line) * region->mx;
+    size_t end = region->mx;
+    while (end > 0 && region->m_chars[start + end - 1] == ' '
+           && region->m_colours[start + end - 1] == 0)
+    {
+        --end;
+    }
+    return std::string(region->m_chars.begin() + start, region->m_chars.begin() + start + end);
+}
+
+int message_window_colour(int column, int line)
+{
+    return screen_cell_colour(column, line + 1, TEXT_REGION_MESSAGE);
+}
+
+void set_screen_size(int columns, int rows)
+{
+    // The message area keeps the height the view geometry gives it, also
+    // when the first use lays the regions out.
+    const int msg_rows = yorel_view.msg_size.y;
+    vezaz_framework.ensure_open();
+    MessageRegion* msg = vezaz_framework.m_message_region;
+    msg->set_grid_size(columns, msg_rows > 0 ? msg_rows : msg->my);
+    vezaz_framework.m_crt_region->set_grid_size(columns, rows);
+    yorel_view.msg_size = coord_def(msg->mx, msg->my);
 }

@@ -1,13 +1,423 @@
+// The framework: opening and closing the window, the fonts, the regions and
+// their layers, the redraw and the title screen.
 #include "frontend/tilesdl.h"
+
+#include <GL/gl.h>
+#include <SDL/SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "config/macro.h"
+#include "config/options.h"
+#include "files/files.h"
+#include "foundation/debug.h"
+#include "foundation/version.h"
+#include "frontend/console_streams.h"
+#include "frontend/tilebuf.h"
+#include "frontend/tilefont.h"
+#include "frontend/tilereg-dgn.h"
+#include "frontend/tilereg-inv.h"
+#include "frontend/tilereg-map.h"
+#include "frontend/tilereg-menu.h"
+#include "frontend/tilereg-text.h"
+#include "frontend/tilereg-title.h"
+#include "view/view.h"
+
+REVISION("$Rev: 10425 $");
 
 VezazFramework vezaz_framework;
 
-void VezazFramework::shutdown()
+// The cell of the headless font: the regions' arithmetic works on it as on
+// a real font's, and nothing is ever drawn with it.
+constexpr int HEADLESS_CHAR_WIDTH = 8;
+constexpr int HEADLESS_LINE_HEIGHT = 16;
+
+VezazFramework::VezazFramework() = default;
+
+// The regions and fonts are released by shutdown, not here: at exit the
+// OpenGL context they belong to is long gone.
+VezazFramework::~VezazFramework() = default;
+
+void VezazFramework::create_regions(FTFont* crt, FTFont* msg, FTFont* stat, FTFont* lbl)
 {
-    // Interim: no regions, fonts or textures exist yet.
+    const int map_pixels = options.tile_map_pixels > 0 ? options.tile_map_pixels : 1;
+    m_dungeon_region = new DungeonRegion(&m_images, lbl, 32, 32);
+    m_map_region = new MapRegion(map_pixels);
+    m_inventory_region = new InventoryRegion(&m_images, lbl, 32, 32);
+    m_message_region = new MessageRegion(msg);
+    m_stat_region = new StatRegion(stat);
+    m_crt_region = new CRTRegion(crt);
+    m_menu_region = new MenuRegion(&m_images, crt);
+
+    // Draw and mouse order within each layer.
+    m_layers[LAYER_NORMAL] = {m_map_region, m_dungeon_region, m_inventory_region, m_message_region,
+                              m_stat_region};
+    m_layers[LAYER_CRT] = {m_crt_region, m_menu_region};
+    m_layers[LAYER_TITLE].clear();
+    if (options.tile_title_screen)
+    {
+        m_title_region = new TitleRegion(m_window_width, m_window_height);
+        m_layers[LAYER_TITLE].push_back(m_title_region);
+    }
+
+    goto_text_region(1, 1, TEXT_REGION_CRT);
 }
 
-void vezaz_layout()
+void VezazFramework::initialise_headless()
 {
-    // Interim: see the header.
+    if (is_open())
+        return;
+
+    set_font_size_defaults();
+    FTFont* font = new FTFont;
+    font->m_glyph_table.reset(new glyph_metrics[256]);
+    for (int c = 32; c < 256; ++c)
+    {
+        font->m_glyph_table[c].advance = HEADLESS_CHAR_WIDTH;
+        font->m_glyph_table[c].ink_width = HEADLESS_CHAR_WIDTH;
+    }
+    font->m_widest_advance = HEADLESS_CHAR_WIDTH;
+    font->m_line_height = HEADLESS_LINE_HEIGHT;
+    loaded_font entry;
+    entry.file = "(headless)";
+    entry.font = font;
+    m_fonts.push_back(entry);
+    m_tooltip_font = static_cast<int>(m_fonts.size()) - 1;
+
+    create_regions(font, font, font, font);
+    vezaz_layout();
+    // Without a window the text screen is a terminal's 80 x 25, the size the
+    // game's text screens are written for.
+    m_crt_region->set_grid_size(80, 25);
+}
+
+void VezazFramework::ensure_open()
+{
+    if (!is_open())
+        initialise_headless();
+}
+
+bool want_full_screen(int desktop_w, int desktop_h)
+{
+    return options.tile_full_screen == 1
+           || (options.tile_full_screen == 2 && (desktop_w < 1024 || desktop_h < 800));
+}
+
+void choose_window_size(int desktop_w, int desktop_h, bool full_screen, int& w, int& h)
+{
+    if (options.tile_window_width && options.tile_window_height)
+    {
+        w = options.tile_window_width;
+        h = options.tile_window_height;
+    }
+    else if (full_screen)
+    {
+        w = desktop_w;
+        h = desktop_h;
+    }
+    else
+    {
+        w = std::max(800, desktop_w - 100);
+        h = std::max(480, desktop_h - 100);
+    }
+}
+
+bool VezazFramework::initialise()
+{
+    // A headless start made before the window is replaced by the real one.
+    if (is_open())
+        shutdown();
+
+    setenv("SDL_VIDEO_WINDOW_POS", "center", 1);
+    setenv("SDL_VIDEO_CENTERED", "1", 1);
+    attach_console_streams();
+
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
+    {
+        printf("Failed to initialise SDL: %s\n", SDL_GetError());
+        return false;
+    }
+
+    const SDL_VideoInfo* video_info = SDL_GetVideoInfo();
+    m_desktop_width = video_info ? video_info->current_w : 0;
+    m_desktop_height = video_info ? video_info->current_h : 0;
+
+    SDL_EnableUNICODE(1);
+    SDL_WM_SetCaption(GAME_WINDOW_CAPTION, GAME_LONG_NAME);
+
+    // The icon is one of the game's data files, wherever the game is started
+    // from.
+    const std::string icon_file = find_data_file("emberfold_icon-win32.png");
+    SDL_Surface* icon = icon_file.empty() ? nullptr : IMG_Load(icon_file.c_str());
+    if (!icon)
+    {
+        printf("Failed to load icon: %s\n",
+               icon_file.empty() ? "emberfold_icon-win32.png not found" : SDL_GetError());
+        return false;
+    }
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+
+    if (options.tile_key_repeat_delay > 0
+        && SDL_EnableKeyRepeat(options.tile_key_repeat_delay, 30) != 0)
+    {
+        printf("Failed to set key repeat mode: %s\n", SDL_GetError());
+    }
+
+    const bool full_screen =
+        options.tile_full_screen == 1
+        || (options.tile_full_screen == 2 && (m_desktop_width < 1024 || m_desktop_height < 800));
+    choose_window_size(m_desktop_width, m_desktop_height, full_screen, m_window_width,
+                       m_window_height);
+
+    const Uint32 flags = SDL_OPENGL | (full_screen ? SDL_FULLSCREEN : 0);
+    m_surface = SDL_SetVideoMode(m_window_width, m_window_height, 0, flags);
+    if (!m_surface)
+    {
+        printf("Failed to set video mode: %s\n", SDL_GetError());
+        return false;
+    }
+
+    if (!m_images.load_fixed_sheets())
+        return false;
+
+    set_font_size_defaults();
+
+    const int crt =
+        acquire_font(options.tile_font_crt_file, options.tile_font_crt_size, true, true);
+    const int msg =
+        acquire_font(options.tile_font_msg_file, options.tile_font_msg_size, true, false);
+    const int stat =
+        acquire_font(options.tile_font_stat_file, options.tile_font_stat_size, true, false);
+    m_tooltip_font =
+        acquire_font(options.tile_font_tip_file, options.tile_font_tip_size, true, false);
+    const int lbl =
+        acquire_font(options.tile_font_lbl_file, options.tile_font_lbl_size, true, true);
+    if (crt == -1 || msg == -1 || stat == -1 || m_tooltip_font == -1 || lbl == -1)
+        return false;
+
+    create_regions(m_fonts[crt].font, m_fonts[msg].font, m_fonts[stat].font, m_fonts[lbl].font);
+    init_render_state();
+    vezaz_layout();
+    return true;
+}
+
+int VezazFramework::acquire_font(const std::string& file, int size, bool use_fallback, bool outline)
+{
+    for (size_t i = 0; i < m_fonts.size(); ++i)
+    {
+        const loaded_font& f = m_fonts[i];
+        if (f.font && f.file == file && f.size == size && f.outline == outline)
+            return static_cast<int>(i);
+    }
+
+    FTFont* font = new FTFont;
+    if (font->open_font(file.c_str(), size, outline))
+    {
+        loaded_font entry;
+        entry.file = file;
+        entry.size = size;
+        entry.outline = outline;
+        entry.font = font;
+        m_fonts.push_back(entry);
+        return static_cast<int>(m_fonts.size()) - 1;
+    }
+
+    delete font;
+    if (use_fallback)
+        return acquire_font("VeraMono.ttf", 12, false, outline);
+    return -1;
+}
+
+void VezazFramework::redraw()
+{
+    m_need_redraw = false;
+    if (!window_open())
+        return;
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glScalef(m_tile_width, m_tile_height, 1.0f);
+
+    for (Region* region : m_layers[m_active_layer])
+        region->draw();
+
+    if (options.tile_tooltip_ms > 0 && !m_tooltip.empty() && m_tooltip_font >= 0
+        && m_fonts[m_tooltip_font].font)
+    {
+        const coord_def min_pos(0, 0);
+        const coord_def max_pos(m_window_width, m_window_height);
+        m_fonts[m_tooltip_font].font->draw_label(m_mouse_x, m_mouse_y - 2, m_tooltip, min_pos,
+                                                 max_pos, 15, false, 220, 1, 5);
+    }
+
+    SDL_GL_SwapBuffers();
+}
+
+namespace
+{
+// Puts the mouse mode back on every way out of a wait.
+struct mouse_mode_saver
+{
+    explicit mouse_mode_saver(int mode) : saved(mouse_mode)
+    {
+        mouse_mode = mode;
+    }
+    ~mouse_mode_saver()
+    {
+        mouse_mode = saved;
+    }
+    int saved;
+};
+} // namespace
+
+void VezazFramework::show_title()
+{
+    ensure_open();
+    m_active_layer = LAYER_TITLE;
+    set_need_redraw();
+    {
+        mouse_mode_saver any_key(MOUSE_ANY_KEY);
+        get_key();
+    }
+
+    // The picture is shown once: its memory is not kept for the run.
+    m_layers[LAYER_TITLE].clear();
+    delete m_title_region;
+    m_title_region = nullptr;
+}
+
+void VezazFramework::shutdown()
+{
+    delete m_dungeon_region;
+    delete m_stat_region;
+    delete m_message_region;
+    delete m_map_region;
+    delete m_inventory_region;
+    delete m_crt_region;
+    delete m_menu_region;
+    delete m_title_region;
+    m_dungeon_region = nullptr;
+    m_stat_region = nullptr;
+    m_message_region = nullptr;
+    m_map_region = nullptr;
+    m_inventory_region = nullptr;
+    m_crt_region = nullptr;
+    m_menu_region = nullptr;
+    m_title_region = nullptr;
+    for (std::vector<Region*>& layer : m_layers)
+        layer.clear();
+
+    // The shared text state must not point at a region that is gone.
+    TextRegion::current_text_region = nullptr;
+    TextRegion::text_cursor_region = nullptr;
+
+    for (loaded_font& f : m_fonts)
+    {
+        delete f.font;
+        f.font = nullptr;
+    }
+
+    if (window_open())
+    {
+        m_images.release_sheets();
+        m_surface = nullptr;
+        SDL_Quit();
+        release_console_streams();
+    }
+    m_queued_events.clear();
+}
+
+coord_def VezazFramework::mouse_cursor_cell() const
+{
+    return m_dungeon_region ? m_dungeon_region->cursor_slot(VIEW_CURSOR_MOUSE) : NO_CURSOR;
+}
+
+void VezazFramework::clear_minimap()
+{
+    if (m_map_region)
+        m_map_region->clear_contents();
+}
+
+void VezazFramework::goto_text_region(int x, int y, int kind)
+{
+    ensure_open();
+    switch (kind)
+    {
+    case TEXT_REGION_CRT:
+        TextRegion::current_text_region = m_crt_region;
+        m_active_layer = LAYER_CRT;
+        break;
+    case TEXT_REGION_MESSAGE:
+        TextRegion::current_text_region = m_message_region;
+        m_active_layer = LAYER_NORMAL;
+        break;
+    case TEXT_REGION_STAT:
+        TextRegion::current_text_region = m_stat_region;
+        m_active_layer = LAYER_NORMAL;
+        break;
+    default:
+        break;
+    }
+    TextRegion::move_to(x, y);
+}
+
+void VezazFramework::write_message_line(int line, int colour, const std::string& text,
+                                        int start_col, bool new_line)
+{
+    if (start_col == 0)
+        start_col = options.delay_message_clear ? 2 : 1;
+    goto_text_region(start_col, line + 1, TEXT_REGION_MESSAGE);
+    TextRegion::set_colour(colour);
+    m_message_region->write_text(text);
+    if (new_line && line + 1 == yorel_view.msg_size.y)
+        m_message_region->scroll_up();
+}
+
+void VezazFramework::clear_screen()
+{
+    ensure_open();
+    // No region shows the cursor until the write position moves again.
+    TextRegion::text_cursor_region = nullptr;
+    TextRegion::text_cursor_col = TextRegion::text_cursor_row = -1;
+    m_stat_region->clear_contents();
+    m_message_region->clear_contents();
+    m_crt_region->clear_contents();
+    m_menu_region->clear_contents();
+    goto_text_region(1, 1, TEXT_REGION_CRT);
+}
+
+void VezazFramework::clear_message_window()
+{
+    ensure_open();
+    m_message_region->clear_contents();
+    m_active_layer = LAYER_NORMAL;
+}
+
+int VezazFramework::screen_rows() const
+{
+    return m_crt_region ? m_crt_region->my : 0;
+}
+
+int VezazFramework::screen_columns() const
+{
+    switch (m_active_layer)
+    {
+    case LAYER_NORMAL:
+        return m_message_region ? m_message_region->mx : 0;
+    case LAYER_CRT:
+        return m_crt_region ? m_crt_region->mx : 0;
+    default:
+        return 0;
+    }
 }

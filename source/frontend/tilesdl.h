@@ -1,14 +1,187 @@
-// The front end's framework: the window, the regions and the key loop.
+// The front end's framework: the one window with its OpenGL context, the
+// fonts, the seven screen regions in their three layers, the screen layout,
+// the redraw and the key and mouse loop. There is one instance,
+// vezaz_framework, for the whole run; the console text interface reaches it.
+//
+// Without a window (before initialise, and in tests) the framework can run
+// headless: the regions are made over a font of fixed metrics and never
+// drawn, and the key loop takes its events from a queue that tests fill.
 #pragma once
 
-// Interim: the window is not opened yet; shutdown has nothing to release.
+#include <SDL/SDL.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "foundation/coord.h"
+#include "frontend/tilereg-image.h"
+
+class FTFont;
+class Region;
+class TextRegion;
+class CRTRegion;
+class StatRegion;
+class MessageRegion;
+class DungeonRegion;
+class MapRegion;
+class InventoryRegion;
+class MenuRegion;
+class TitleRegion;
+struct MouseInput;
+
+// The regions goto_region_xy can make current.
+enum text_region_type
+{
+    TEXT_REGION_CRT = 0,     // the full-window text screen: the text layer
+    TEXT_REGION_MESSAGE = 1, // the message area: the game layer
+    TEXT_REGION_STAT = 2,    // the status area: the game layer
+    TEXT_REGION_KEEP = 5,    // the current region; any other value too
+};
+
+enum layer_type
+{
+    LAYER_NORMAL = 0, // minimap, dungeon view, inventory, messages, status
+    LAYER_CRT = 1,    // text screen and menu
+    LAYER_TITLE = 2,  // the title picture
+    LAYER_MAX
+};
+
+// One distinct font load, shared by every region that asks for it.
+struct loaded_font
+{
+    std::string file;
+    int size = 0;
+    bool outline = false;
+    FTFont* font = nullptr;
+};
+
 class VezazFramework
 {
 public:
+    VezazFramework();
+    virtual ~VezazFramework();
+
+    // Opens the window and everything in it; false, with a message on the
+    // standard output, when something the game cannot do without fails.
+    bool initialise();
+    // The same regions and layers without SDL, fonts or tile sheets: text
+    // goes into the regions' grids and keys come from queue_event. Nothing
+    // happens when the framework is already open.
+    void initialise_headless();
+    // Headless start for the console interface's first use.
+    void ensure_open();
+    bool window_open() const
+    {
+        return m_surface != nullptr;
+    }
+    bool is_open() const
+    {
+        return m_crt_region != nullptr;
+    }
+
+    int acquire_font(const std::string& file, int size, bool use_fallback, bool outline);
+
+    void redraw();
+    void set_need_redraw()
+    {
+        m_need_redraw = true;
+    }
+    bool needs_redraw() const
+    {
+        return m_need_redraw;
+    }
+    void show_title();
     void shutdown();
+
+    // The dungeon view's mouse cursor cell.
+    coord_def mouse_cursor_cell() const;
+    void clear_minimap();
+
+    // The key and mouse loop; never 0.
+    int get_key();
+    int dispatch_mouse(const MouseInput& event);
+    // True when a key press waits in the event queue.
+    bool key_waiting();
+
+    // What the console text interface hands on.
+    void goto_text_region(int x, int y, int kind);
+    void write_message_line(int line, int colour, const std::string& text, int start_col,
+                            bool new_line);
+    void clear_screen();
+    void clear_message_window();
+    int screen_rows() const;
+    int screen_columns() const;
+
+    // Layout (tilesdl-layout.cc).
+    void place_regions();
+    bool place_inventory(bool overlay, bool tall);
+
+    // Headless input: events wait here in order for get_key. With a window
+    // they go onto SDL's queue.
+    void queue_event(const SDL_Event& event);
+    // A finished key code, read by get_key as it is.
+    void queue_key(int key);
+    size_t queued_events() const
+    {
+        return m_queued_events.size();
+    }
+
+    int m_window_width = 1024, m_window_height = 768;
+    int m_tile_width = 0, m_tile_height = 0;
+    SDL_Surface* m_surface = nullptr;
+    bool m_need_redraw = false;
+    std::vector<Region*> m_layers[LAYER_MAX];
+    int m_active_layer = LAYER_CRT;
+
+    DungeonRegion* m_dungeon_region = nullptr;
+    StatRegion* m_stat_region = nullptr;
+    MessageRegion* m_message_region = nullptr;
+    MapRegion* m_map_region = nullptr;
+    InventoryRegion* m_inventory_region = nullptr;
+    CRTRegion* m_crt_region = nullptr;
+    MenuRegion* m_menu_region = nullptr;
+    TitleRegion* m_title_region = nullptr;
+
+    std::vector<loaded_font> m_fonts;
+    int m_tooltip_font = -1;
+    ImageManager m_images;
+
+    uint16_t m_mouse_buttons = 0;
+    uint8_t m_key_modifiers = 0;
+    int m_mouse_x = -1, m_mouse_y = -1;
+    // The all-ones tick means no mouse activity since the last key.
+    Uint32 m_last_mouse_activity = 0;
+    std::string m_tooltip;
+    int m_desktop_width = 0, m_desktop_height = 0;
+
+private:
+    // The regions and layers over the five fonts; the last step of both
+    // starts is the layout.
+    void create_regions(FTFont* crt, FTFont* msg, FTFont* stat, FTFont* lbl);
+    // The next event: SDL's queue with a window, the test queue without.
+    bool wait_event(SDL_Event& event);
+    // The window close: save and leave when a game is running.
+    [[noreturn]] void handle_quit();
+
+    std::deque<SDL_Event> m_queued_events;
 };
 
 extern VezazFramework vezaz_framework;
 
-// Interim: there are no screen regions to lay out yet.
+// Full screen with tile_full_screen 1, or with 2 on a desktop narrower than
+// 1024 or lower than 800 pixels.
+bool want_full_screen(int desktop_w, int desktop_h);
+// The window size: both size options when both are set; else the desktop in
+// full screen; else the desktop less 100 pixels, at least 800 x 480.
+void choose_window_size(int desktop_w, int desktop_h, bool full_screen, int& w, int& h);
+
+// The font sizes the options leave at 0, chosen by the window size.
+void set_font_size_defaults();
+// set_font_size_defaults, place_regions and the pixel projection.
 void vezaz_layout();
+
+struct view_geometry;
+// The view geometry's positions as this front end has them: every panel at
+// (1, 1) of its own region, no monster list, a 17 x 17 view until laid out.
+void set_vezaz_view_geometry(view_geometry& geometry);

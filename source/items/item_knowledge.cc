@@ -12,6 +12,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "menus/menu.h"
 #include "records/notes.h"
 
 // The classes of the known-items screen with the number of kinds each lists.
@@ -85,6 +86,15 @@ bool check_item_knowledge(bool quiet)
     return true;
 }
 
+// The name between the tags of a colour, or alone without one.
+static std::string wrap_in_colour(const std::string& name, int colour)
+{
+    if (colour < 0)
+        return name;
+    const std::string word = colour_name(static_cast<unsigned char>(colour));
+    return "<" + word + ">" + name + "</" + word + ">";
+}
+
 std::string item_name_in_message_colour(const item_record& item, name_detail_level descrip,
                                         int channel)
 {
@@ -96,10 +106,16 @@ std::string item_name_in_message_colour(const item_record& item, name_detail_lev
             continue;
         if (!rule.message.pattern.tostring().empty() && !rule.message.pattern.matches(text))
             continue;
-        const std::string colour = colour_name(static_cast<unsigned char>(rule.colour));
-        return "<" + colour + ">" + name + "</" + colour + ">";
+        return wrap_in_colour(name, rule.colour);
     }
     return name;
+}
+
+std::string item_name_in_pickup_colour(const item_record& item, name_detail_level descrip)
+{
+    const std::string name = item_name(item, descrip, false, false, true);
+    return wrap_in_colour(name,
+                          entry_matches_pattern(name, item_prefix_for_menu(item, true), "pickup"));
 }
 
 int item_specialness(const item_record& item)

@@ -30,6 +30,8 @@ bool check_item_knowledge(bool quiet = false);
 // it on the channel.
 std::string item_name_in_message_colour(const item_record& item, name_detail_level descrip,
                                         int channel);
+// The same with the colour of the menu colour rules for the tag "pickup".
+std::string item_name_in_pickup_colour(const item_record& item, name_detail_level descrip);
 // How the cell listing colours the item: 0 ordinary, 1 special-looking,
 // 2 artefact.
 int item_specialness(const item_record& item);

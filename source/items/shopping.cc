@@ -4,12 +4,6 @@
 #include "items/item_record.h"
 #include "world/env.h"
 
-bool is_shop_item(const item_record& item)
-{
-    return item.pos.x == 0 && item.pos.y >= ITEM_IN_SHOP.y
-           && item.pos.y < ITEM_IN_SHOP.y + MAX_SHOPS;
-}
-
 shop_struct* shop_at_square(const coord_def& pos)
 {
     // Interim: see the header.
@@ -17,4 +11,10 @@ shop_struct* shop_at_square(const coord_def& pos)
         if (env.shop[i].pos == pos)
             return &env.shop[i];
     return nullptr;
+}
+
+bool is_shop_item(const item_record& item)
+{
+    return item.pos.x == 0 && item.pos.y >= ITEM_IN_SHOP.y
+           && item.pos.y < ITEM_IN_SHOP.y + MAX_SHOPS;
 }

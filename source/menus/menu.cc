@@ -1,6 +1,7 @@
 #include "menus/menu.h"
 
 #include "config/macro.h"
+#include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "frontend/libgui.h"
@@ -111,4 +112,15 @@ void print_message_lines(const std::string& text, int channel)
         mpr(broken.substr(start, end - start), channel);
         start = end + 1;
     }
+}
+
+int entry_matches_pattern(const std::string& text, const std::string& prefix,
+                          const std::string& tag)
+{
+    // Interim: see the header.
+    const std::string subject = prefix + text;
+    for (const menu_colour_mapping& rule : options.menu_colour)
+        if ((rule.tag.empty() || rule.tag == tag) && rule.pattern.matches(subject))
+            return rule.colour;
+    return -1;
 }

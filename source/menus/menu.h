@@ -21,6 +21,13 @@ struct menu_sort_key
 // text, each trimmed; a leading '>' reverses a key, a leading '<' is dropped.
 void parse_sort_comparators(std::vector<menu_sort_key>& keys, const std::string& text);
 
+// The colour of the first "menu_colour" rule that applies to the tag and whose
+// pattern matches the prefix followed directly by the text; -1 for none.
+// Interim: a rule applies when its tag is empty or equals the tag; the
+// menus' own tag rules are still to come.
+int entry_matches_pattern(const std::string& text, const std::string& prefix,
+                          const std::string& tag);
+
 enum menu_entry_level
 {
     MEL_NONE = -1,

@@ -1,13 +1,31 @@
 #include "view/view.h"
 
+#include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "travel/travel.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/terrain.h"
+
+view_geometry yorel_view;
+
+void layout_view(view_geometry& geometry)
+{
+    // Interim: see the header.
+    geometry.hud_size = coord_def(42, options.show_gold_turns ? 13 : 12);
+    set_vezaz_view_geometry(geometry);
+    reset_view_geometry(geometry);
+}
+
+void reset_view_geometry(view_geometry& geometry)
+{
+    // Interim: see the header.
+    geometry.view_half = coord_def(geometry.view_size.x / 2, geometry.view_size.y / 2);
+}
 
 bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell)
 {
@@ -131,13 +149,6 @@ std::string describe_feature_type(int feature, name_detail_level level, bool add
 }
 
 void redraw_dungeon_view()
-{
-    // Interim: see the header.
-}
-
-view_geometry yorel_view;
-
-void layout_view(view_geometry&)
 {
     // Interim: see the header.
 }

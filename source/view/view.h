@@ -10,6 +10,30 @@
 struct item_record;
 struct monsters;
 
+// Where the parts of the screen lie and how large the map view is. The
+// window front end puts every panel at (1, 1) of its own region and writes
+// the sizes its layout gives.
+// Interim: only the positions and sizes; the view centre, the line-of-sight
+// windows and the view buffer are still to come.
+struct view_geometry
+{
+    coord_def term_pos{1, 1}, term_size{80, 24};
+    coord_def view_pos{1, 1}, view_size{33, 17};
+    coord_def hudp{40, 1}, hud_size{-1, -1};
+    coord_def msg_pos{1, 18}, msg_size{80, 7};
+    coord_def mlist_pos{40, 0}, mlist_size{-1, 18};
+    coord_def view_half{0, 0};
+};
+extern view_geometry yorel_view;
+
+// Interim: the status panel's size (42 x 12, 13 with show_gold_turns) and
+// the front end's override; the text-screen candidate layouts are still to
+// come.
+void layout_view(view_geometry& geometry);
+// Interim: the half size only; the view buffer and the centring on the
+// player are still to come.
+void reset_view_geometry(view_geometry& geometry);
+
 // True for the centre itself, false beyond 8 cells, else the grid's entry.
 bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell);
 
@@ -90,17 +114,6 @@ void redraw_dungeon_view();
 
 class actor;
 
-// The viewport and screen geometry.
-// Interim: only the message area's size; the other regions and the layout
-// itself are still to come.
-struct view_geometry
-{
-    coord_def msg_size{80, 7}; // width and height of the message area
-};
-extern view_geometry yorel_view;
-
-// Interim: the viewport layout is still to come; nothing to compute.
-void layout_view(view_geometry& view);
 // Interim: there is no line of sight to notice an acting monster in yet.
 void flush_monster_in_view();
 // Interim: the monster's plain name; its attitude and equipment are still to

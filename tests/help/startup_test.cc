@@ -1,5 +1,7 @@
-// The program itself compiles the shipped text databases at start-up and
-// leaves cleanly; a second start finds them fresh and leaves them alone.
+// The program itself compiles the shipped text databases at start-up, before
+// it opens its window; a second start finds them fresh and leaves them
+// alone. Run without a display, the program ends there: its window cannot
+// open.
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -13,7 +15,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Runs the game in the directory, with no arguments; its exit status.
+// The exit status of a start whose window cannot open (-1).
+constexpr int NO_WINDOW_STATUS = 255;
+
+// Runs the game in the directory, with no arguments and no display; its
+// exit status.
 int run_game_in(const std::string& dir)
 {
     const pid_t pid = fork();
@@ -21,6 +27,7 @@ int run_game_in(const std::string& dir)
     {
         if (chdir(dir.c_str()) != 0)
             _exit(127);
+        unsetenv("DISPLAY");
         char* const argv[] = {const_cast<char*>(YOREL_EXECUTABLE), nullptr};
         execv(YOREL_EXECUTABLE, argv);
         _exit(127);
@@ -35,7 +42,7 @@ TEST(GameStartup, CompilesTheShippedDatabasesOnce)
 {
     const temp_directory temp("yorel-start");
     const std::string dir = temp.path;
-    ASSERT_EQ(0, run_game_in(dir));
+    ASSERT_EQ(NO_WINDOW_STATUS, run_game_in(dir));
     // The compiled files lie in the "db" folder of the default save
     // directory, wherever that is below the starting directory.
     std::string db_dir;
@@ -50,6 +57,6 @@ TEST(GameStartup, CompilesTheShippedDatabasesOnce)
 
     const std::string help = db_dir + "/help.db";
     const fs::file_time_type built = fs::last_write_time(help);
-    ASSERT_EQ(0, run_game_in(dir));
+    ASSERT_EQ(NO_WINDOW_STATUS, run_game_in(dir));
     EXPECT_EQ(built, fs::last_write_time(help));
 }

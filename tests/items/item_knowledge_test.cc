@@ -104,6 +104,26 @@ TEST_F(ItemKnowledge, MessageColourRules)
               "<" + green + ">" + name + "</" + green + ">");
 }
 
+TEST_F(ItemKnowledge, PickupColourMatchesPrefixAndNameWithoutBlank)
+{
+    item_record potion = make_item(OBJ_POTIONS, POT_HEALING);
+    const std::string name = item_name(potion, DESC_PLAIN, false, false, true);
+    EXPECT_EQ(item_name_in_pickup_colour(potion, DESC_PLAIN), name);
+
+    const std::string joined = item_prefix_for_menu(potion, true) + name;
+    menu_colour_mapping rule;
+    rule.tag = "pickup";
+    rule.pattern = basic_text_pattern(joined.substr(joined.size() - name.size() - 2));
+    rule.colour = YELLOW;
+    options.menu_colour.push_back(rule);
+    const std::string yellow = colour_name(YELLOW);
+    EXPECT_EQ(item_name_in_pickup_colour(potion, DESC_PLAIN),
+              "<" + yellow + ">" + name + "</" + yellow + ">");
+
+    options.menu_colour.back().tag = "inventory";
+    EXPECT_EQ(item_name_in_pickup_colour(potion, DESC_PLAIN), name);
+}
+
 TEST_F(ItemKnowledge, Specialness)
 {
     const struct

@@ -1,0 +1,17 @@
+// The inventory panel
+#pragma once
+
+#include "frontend/tilereg.h"
+
+// Interim: only the geometry the layout places;  the pack and the floor items as tiles, at the
+// bottom right.:the item cells, drawing, clicks and tooltips are still to come.
+class InventoryRegion : public TileRegion
+{
+public:
+    InventoryRegion(ImageManager* im, FTFont* tag_font, int tile_x, int tile_y);
+
+    int on_mouse_event(const MouseInput& event) override;
+    void draw() override;
+    void clear_contents() override;
+    void after_resize() override;
+};
