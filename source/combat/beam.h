@@ -5,8 +5,37 @@
 // gives exit-time clean-up its entry point.
 void destroy_zap_calculators();
 
-// Interim: only "no flavour"; the beam flavours are still to come.
+#include "foundation/coord.h"
+
+// Interim: only the flavours that clouds, traps and the elements name; the
+// rest of the beam flavours are still to come.
 enum beam_type
 {
-    BEAM_NONE = 0
+    BEAM_NONE = 0,
+    BEAM_MISSILE = 1,
+    BEAM_FIRE = 3,
+    BEAM_COLD = 4,
+    BEAM_POISON = 7,
+    BEAM_MIASMA = 10,
+    BEAM_STEAM = 15,
+    BEAM_LAVA = 19,
+    BEAM_RANDOM = 22,
+    BEAM_CHAOS = 23,
+    BEAM_POTION_STINKING_CLOUD = 46,
+    BEAM_POTION_POISON = 47,
+    BEAM_POTION_MIASMA = 48,
+    BEAM_POTION_STEAM = 49,
+    BEAM_POTION_FIRE = 50,
+    BEAM_POTION_COLD = 51,
+    BEAM_POTION_BLACK_SMOKE = 52,
+    BEAM_POTION_GREY_SMOKE = 53,
+    BEAM_POTION_BLUE_SMOKE = 54,
+    BEAM_POTION_PURP_SMOKE = 55,
 };
+
+// The items on a cell react to a beam flavour.
+// Interim: items do not burn, freeze or shatter yet; nothing happens.
+void expose_floor_items_to_element(beam_type flavour, const coord_def& where, int strength);
+// The player's carried items react to an element; how many were affected.
+// Interim: items do not burn or freeze yet; none is affected.
+int expose_items_to_element(beam_type flavour, int strength);

@@ -19,3 +19,8 @@ void merge_blood_potion_timers(item_record&, item_record&, int)
 {
     // Interim: see the header.
 }
+
+void merfolk_enter_water()
+{
+    // Interim: see the header.
+}

@@ -18,3 +18,9 @@ void unwield_effects(bool showing_effects);
 // property to the destination's, keeping the destination's in order.
 // Interim: blood potions keep no timers yet; nothing is moved.
 void merge_blood_potion_timers(item_record& source, item_record& dest, int quantity);
+
+// A Merfolk player in deep water: an active transformation ends, the boots
+// are melded and the player swims.
+// Interim: transformations, melding and swimming are still to come; nothing
+// happens.
+void merfolk_enter_water();

@@ -567,3 +567,32 @@ bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)
     // A sling throws bullets as well as stones.
     return fired == missile.sub_type || (fired == MI_STONE && missile.sub_type == MI_SLING_BULLET);
 }
+
+bool move_item_to_cell(const item_record& item, const coord_def& where)
+{
+    for (int i = igrd(where); i != NON_ITEM; i = mitm[i].link)
+        if (items_stack(item, mitm[i]))
+        {
+            item_record copy = item;
+            merge_item_stacks(copy, mitm[i]);
+            inc_mitm_item_quantity(i, item.quantity);
+            return true;
+        }
+    // Interim: see the header.
+    for (int slot = 0; slot < MAX_ITEMS; ++slot)
+    {
+        if (is_valid_item(mitm[slot]))
+            continue;
+        mitm[slot] = item;
+        mitm[slot].pos = where;
+        mitm[slot].link = igrd(where);
+        igrd(where) = slot;
+        return true;
+    }
+    return false;
+}
+
+void item_colour(item_record& item)
+{
+    item.colour = 7; // Interim: see the header.
+}

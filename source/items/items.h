@@ -124,3 +124,14 @@ std::string drop_turns_text(const std::vector<int>& selected_slots);
 // The missile is ammunition that the launcher fires; a sling takes sling
 // bullets as well as stones.
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher);
+
+// Puts a copy of the item on the floor of a cell: merged into a stack there
+// that it stacks with, else in a free slot of the level's item array on top
+// of the cell's stack; false when the array is full.
+// Interim: item creation's slot choice (giving up an old floor item on a
+// full level) is still to come.
+bool move_item_to_cell(const item_record& item, const coord_def& where);
+
+// Chooses the colour an item shows.
+// Interim: the colour table is still to come; every item is light grey.
+void item_colour(item_record& item);

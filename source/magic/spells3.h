@@ -7,3 +7,8 @@
 // Interim: the player's own teleport control is not modelled yet, so the
 // warning that a non-quiet call gives a player who has it is never printed.
 bool teleport_control_allowed(bool quiet);
+
+// Teleports the player at once to a random floor cell without a monster.
+// Interim: teleport control, the Abyss and the messages are still to come;
+// when no cell is found in a bounded number of tries the player stays.
+void teleport_immediately(bool allow_control = false);

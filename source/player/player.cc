@@ -1,14 +1,17 @@
 #include "player/player.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
+#include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/quiver.h"
 #include "records/kills.h"
 #include "world/env.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 10367 $");
 
@@ -294,14 +297,70 @@ bool level_allows_mapping()
     return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);
 }
 
-int player_res_poison(int, bool, bool)
+int player_res_fire(int, bool temp, bool)
 {
-    return you.res_poison();
+    return you.res_fire() + (temp && you.duration[DUR_RESIST_FIRE] > 0 ? 1 : 0);
+}
+
+int player_res_cold(int, bool temp, bool)
+{
+    return you.res_cold() + (temp && you.duration[DUR_RESIST_COLD] > 0 ? 1 : 0);
+}
+
+int player_res_poison(int, bool temp, bool)
+{
+    return you.res_poison() + (temp && you.duration[DUR_RESIST_POISON] > 0 ? 1 : 0);
 }
 
 int player_res_negative_energy(int, bool, bool)
 {
     return you.res_negative_energy();
+}
+
+int player_res_steam_level(int, bool, bool)
+{
+    return you.res_steam();
+}
+
+int player_speed_factor()
+{
+    const bool hasted = you.duration[DUR_HASTE] > 0;
+    const bool slowed = you.duration[DUR_SLOW] > 0;
+    if (hasted && !slowed)
+        return 5;
+    if (slowed && !hasted)
+        return 20;
+    return 10;
+}
+
+void player_poison(int amount, bool quiet)
+{
+    if (amount <= 0 || player_res_poison())
+        return;
+    const bool already = you.duration[DUR_POISONING] > 0;
+    you.duration[DUR_POISONING] += amount;
+    if (!quiet)
+        mpr(already ? "You are more poisoned." : "You are poisoned.", MSGCH_WARN);
+}
+
+void player_confuse(int amount, bool quiet)
+{
+    if (amount <= 0)
+        return;
+    const bool already = you.duration[DUR_CONF] > 0;
+    you.duration[DUR_CONF] = std::min(40, you.duration[DUR_CONF] + amount);
+    if (!quiet)
+        mpr(already ? "You are more confused." : "You are confused.", MSGCH_WARN);
+}
+
+void player_rot_max_hp(int amount)
+{
+    if (amount <= 0)
+        return;
+    you.hp_rot_offset -= amount;
+    you.hp_max = std::max(1, you.hp_max - amount);
+    you.hp = std::min(you.hp, you.hp_max);
+    you.redraw_hp = true;
 }
 
 bool player_teleport_control(bool, bool, bool)
@@ -334,4 +393,27 @@ int update_burden_state()
             weight += item_mass(you.inv[i]) * you.inv[i].quantity;
     you.burden = weight;
     return you.burden_state;
+}
+
+void move_player_to_square(const coord_def& cell, bool stepped, int)
+{
+    const coord_def from = you.pos();
+    you.move_to_pos(cell);
+    const dungeon_feature_type feat = grd(cell);
+    if (is_deep_liquid_feature(feat) && !you.airborne())
+        fall_into_feature(from, false, feat);
+    if (trap_record* trap = trap_on_square(cell))
+        trap->trigger(you, !stepped);
+}
+
+bool grid_dangerous_for_player(int feat)
+{
+    if (you.airborne())
+        return false;
+    return feat == DNGN_LAVA || (feat == DNGN_DEEP_WATER && you.species != SP_MERFOLK);
+}
+
+int carrying_capacity(int)
+{
+    return 3500 + 100 * you.stat_str; // Interim: see the header.
 }

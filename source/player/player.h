@@ -436,12 +436,31 @@ bool species_in_genus(int genus, int species);
 // flags nor its branch's carry "not_mappable".
 bool level_allows_mapping();
 
-// The player's resistances, counting unidentified items, temporary effects
-// and items as asked: poison 0 means none; negative energy 0..3.
-// Interim: items, mutations and durations are not counted yet; these answer
-// from the actor's own resistances.
-int player_res_poison(int calc_unid, bool temp, bool items);
-int player_res_negative_energy(int calc_unid, bool temp, bool items);
+// The player's resistances: (count unidentified items, count temporary
+// effects, count items). Fire and cold below 0 are vulnerabilities; poison 0
+// is none; negative energy 0..3, 3 full protection.
+// Interim: the actor's own resistances and the temporary resistance
+// durations (one level each) count; species, mutations, forms and equipment
+// are still to come.
+int player_res_fire(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_cold(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_poison(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_negative_energy(int calc_unid = 1, bool temp = true, bool items = true);
+int player_res_steam_level(int calc_unid = 1, bool temp = true, bool items = true);
+
+// The action-time base: 10, 5 when hasted, 20 when slowed.
+int player_speed_factor();
+
+// Poisons the player ("You are %spoisoned.").
+// Interim: the status line and the poison-resistance note are still to come.
+void player_poison(int amount, bool quiet = false);
+// Confuses the player, capped at 40 ("You are %sconfused.").
+// Interim: confusion resistance is still to come.
+void player_confuse(int amount, bool quiet = false);
+// Lowers the player's maximum hit points permanently.
+// Interim: lowers the rot offset and the maximum directly; the hit-point
+// calculation is still to come.
+void player_rot_max_hp(int amount);
 // Interim: teleport control, flight and levitation from items, mutations and
 // durations are still to come; these answer false.
 bool player_teleport_control(bool calc_unid, bool temp, bool items);
@@ -454,3 +473,19 @@ bool player_has_permanent_levitation();
 // the weight of the pack is summed.
 int update_burden_state();
 bool spell_is_memorised(int spell);
+
+// Moves the player onto the cell and applies its effects: a fall into deep
+// water or lava, and a trap there, which goes off flat-footed when the
+// player did not step.
+// Interim: swimming, flight over liquids, the view and the monster grid are
+// still to come.
+void move_player_to_square(const coord_def& cell, bool stepped, int flags = 0);
+// A player who is not airborne would fall into the feature.
+// Interim: swimming and god-given water walking are still to come; lava and
+// deep water are dangerous unless the player is airborne, except deep water
+// for a Merfolk.
+bool grid_dangerous_for_player(int feat);
+// What the player can carry in the burden state, in tenths of a unit.
+// Interim: the burden states are still to come; the capacity grows with
+// strength alone (3500 + 100 per point).
+int carrying_capacity(int burden_state);

@@ -60,3 +60,8 @@ void xom_check_lost_item(const item_record&)
 {
     // Interim: see the header.
 }
+
+bool beogh_grants_water_walking()
+{
+    return false; // Interim: see the header.
+}

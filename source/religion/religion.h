@@ -66,3 +66,7 @@ bool good_god_hates_evil_item(const item_record& item);
 // The player's god dislikes the item.
 // Interim: as above; no item is disliked.
 bool god_dislikes_item(const item_record& item);
+
+// The player's god lets the player walk on deep water.
+// Interim: god powers are still to come; never.
+bool beogh_grants_water_walking();

@@ -2,6 +2,7 @@
 
 #include "config/ylua.h"
 #include "player/player.h"
+#include "world/place.h"
 
 bool is_stair_or_gate(dungeon_feature_type feat)
 {
@@ -10,6 +11,26 @@ bool is_stair_or_gate(dungeon_feature_type feat)
     return f == 70 || f == 71 || (f >= 81 && f <= 89) || (f >= 92 && f <= 97)
            || (f >= 99 && f <= 101) || (f >= 110 && f <= 123) || (f >= 130 && f <= 143) || f == 160
            || f == 161;
+}
+
+bool is_traversable(int feat)
+{
+    return !grid_is_solid(feat); // Interim: see the header.
+}
+
+int level_id::absolute_depth() const
+{
+    switch (level_type)
+    {
+    case LEVEL_DUNGEON:
+        return branch_absolute_depth(branch, depth);
+    case LEVEL_ABYSS:
+        return 51;
+    case LEVEL_PANDEMONIUM:
+        return 52;
+    default:
+        return you.your_level;
+    }
 }
 
 level_id current_level_id()

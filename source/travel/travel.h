@@ -19,6 +19,11 @@ std::string stash_annotate_item(const item_record& item);
 // to come.
 bool is_stair_or_gate(dungeon_feature_type feat);
 
+// The travel code would cross the feature.
+// Interim: the travel terrain table is still to come; every feature that is
+// not solid is traversable.
+bool is_traversable(int feat);
+
 // One level of the game: a branch and a depth in it (1-based), or a level of
 // a special kind.
 // Interim: the fields and their ordering only; names, packing and the saved
@@ -28,6 +33,11 @@ struct level_id
     int branch = 0;
     int depth = -1;
     int level_type = 0;
+
+    // The 0-based depth across the dungeon: the branch table's for a
+    // dungeon level, 51 for the Abyss, 52 for Pandemonium, the player's
+    // own for the other kinds.
+    int absolute_depth() const;
 
     bool operator==(const level_id& o) const
     {

@@ -7,6 +7,8 @@
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "travel/travel.h"
+#include "world/dgnevent.h"
+#include "world/env.h"
 #include "world/terrain.h"
 
 view_geometry yorel_view;
@@ -160,4 +162,31 @@ std::string monster_equipment_text(const actor& mons)
 {
     // Interim: see the header.
     return mons.name(DESC_CAP_A, false);
+}
+
+void set_map_cell_object(const coord_def& where, unsigned object)
+{
+    // Interim: see the header.
+    env.remembered_map(where).object = object;
+}
+
+bool is_cell_remembered(const coord_def& pos)
+{
+    return env.remembered_map(pos).object != 0; // Interim: see the header.
+}
+
+bool cell_in_sanctuary(const coord_def& pos)
+{
+    return env.remembered_map(pos).flags & (MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
+}
+
+void mark_cell_changed(const coord_def& pos)
+{
+    env.remembered_map(pos).flags |= MAP_CHANGED_FLAG;
+    dungeon_event_dispatcher.notify_cell_event(DET_FEAT_CHANGE, pos);
+}
+
+std::string describe_feature_at(const coord_def& pos, name_detail_level level)
+{
+    return describe_feature_type(grd(pos), level); // Interim: see the header.
 }

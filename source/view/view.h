@@ -89,6 +89,14 @@ void init_char_table(int char_set);
 std::string describe_feature_type(int feature, name_detail_level level = DESC_PLAIN,
                                   bool add_stop = false);
 
+// Bits of a remembered cell's flags.
+constexpr unsigned MAP_SANCTUARY_1 = 1;
+constexpr unsigned MAP_SANCTUARY_2 = 4;
+constexpr unsigned MAP_BLOODY_FLAG = 8;
+// Interim: the bit that marks a cell changed since the player saw it; the
+// rest of the remembered map's bits are still to come.
+constexpr unsigned MAP_CHANGED_FLAG = 0x200;
+
 // What the player remembers of one cell of the level.
 // Interim: the fields only, all zero when made; what the object and the two
 // further words hold is the remembered map's, still to come.
@@ -111,3 +119,21 @@ void flush_monster_in_view();
 // Interim: the monster's plain name; its attitude and equipment are still to
 // come.
 std::string monster_equipment_text(const actor& mons);
+
+// Stores a feature as the remembered object of a cell.
+// Interim: the remembered map keeps the object only; the mini-map and the
+// tile memory are still to come.
+void set_map_cell_object(const coord_def& where, unsigned object);
+
+// The player's map has knowledge of the cell.
+// Interim: a cell is remembered when its remembered object is not 0.
+bool is_cell_remembered(const coord_def& pos);
+// The cell carries a sanctuary mark (bits 1 and 4 of its map flags).
+bool cell_in_sanctuary(const coord_def& pos);
+// The cell's knowledge gets its changed bit, and "feat_change" is raised at
+// the cell.
+void mark_cell_changed(const coord_def& pos);
+// The description of the feature at the cell, with the article asked for.
+// Interim: the feature's description alone; what the cell's markers say of
+// it is still to come.
+std::string describe_feature_at(const coord_def& pos, name_detail_level level);

@@ -1,11 +1,17 @@
-// Clouds: the cloud kinds and the cloud slot record of the level's 180
-// cloud slots.
+// Clouds: the cloud kinds, the cloud slot record of the level's 180 cloud
+// slots, placing, spreading and dissipating them every world turn, fog
+// machines, and what a cloud does to the player standing in it. Beams,
+// spells, monsters, level scripts and the world update use it.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "combat/beam.h"
 #include "foundation/coord.h"
 #include "player/actor.h"
+
+struct level_id;
 
 enum cloud_type
 {
@@ -30,6 +36,19 @@ constexpr int MAX_LEVEL_CLOUDS = 180;
 // One more than the slots: the cloud grid's "no cloud".
 constexpr int NO_CLOUD = 181;
 
+// Who is credited with a kill: 1 and 3 count as the player's, 2 and 4 as a
+// monster's; 5 and 6 go with kill categories as the agreement rule says.
+enum killer_type
+{
+    KILL_NONE = 0,
+    KILL_YOU = 1,
+    KILL_MON = 2,
+    KILL_YOU_MISSILE = 3,
+    KILL_MON_MISSILE = 4,
+    KILL_YOU_CONF = 5,
+    KILL_MISC = 6,
+};
+
 // One cloud slot; a free slot has type CLOUD_NONE.
 struct cloud_record
 {
@@ -39,4 +58,78 @@ struct cloud_record
     uint8_t spread_rate = 0;
     kill_category whose = KC_OTHER;
     int killer = 0; // the killer type credited with kills; 0 none
+
+    // Set one of the pair and derive the other, so they always agree.
+    void set_whose(kill_category kc);
+    void set_killer(int kt);
 };
+
+killer_type killer_type_for_whose(kill_category kc);
+kill_category whose_for_killer_type(int kt);
+
+// Queries.
+cloud_type cloud_type_at(const coord_def& pos);
+bool is_opaque_cloud(int cloud_slot);
+bool is_harmless_cloud(cloud_type type);
+cloud_type random_smoke_type();
+std::string cloud_type_name(cloud_type type);
+beam_type cloud2beam(cloud_type type);
+cloud_type beam2cloud(beam_type flavour);
+
+// Placing and removing. A spread rate below 0 asks for the kind's default.
+void place_cloud(cloud_type type, const coord_def& pos, int lifetime, kill_category whose,
+                 int killer, int spread_rate = -1);
+void place_cloud_by_whose(cloud_type type, const coord_def& pos, int lifetime, kill_category whose,
+                          int spread_rate = -1);
+void place_cloud_by_killer(cloud_type type, const coord_def& pos, int lifetime, int killer,
+                           int spread_rate = -1);
+// As above, but only inside the inner bounds on a cell without a cloud.
+void check_place_cloud(cloud_type type, const coord_def& pos, int lifetime, kill_category whose,
+                       int killer, int spread_rate = -1);
+void check_place_cloud_by_whose(cloud_type type, const coord_def& pos, int lifetime,
+                                kill_category whose, int spread_rate = -1);
+void check_place_cloud_by_killer(cloud_type type, const coord_def& pos, int lifetime, int killer,
+                                 int spread_rate = -1);
+void delete_cloud(int cloud_slot);
+// The caller makes sure that pos holds no other cloud.
+void move_cloud(int cloud_slot, const coord_def& pos);
+
+// The per-turn update: decay, spreading and dissipation of every cloud.
+void manage_clouds();
+
+// Fog machines: Lua markers, made by the support scripts' functions
+// "fog_machine_geyser", "fog_machine_spread" and "fog_machine_brownian".
+enum fog_machine_type
+{
+    FM_GEYSER = 0,
+    FM_SPREAD = 1,
+    FM_BROWNIAN = 2,
+    NUM_FOG_MACHINE_TYPES = 3
+};
+
+struct fog_machine_data
+{
+    int fm_type = NUM_FOG_MACHINE_TYPES;
+    int cl_type = CLOUD_NONE;
+    int size = -1;
+    int power = -1;
+};
+
+bool valid_fog_machine_data(const fog_machine_data& data);
+// A depth of -1 means the place's absolute depth.
+int num_fogs_for_place(int depth, const level_id& place);
+fog_machine_data random_fog_for_place(int depth, const level_id& place);
+void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int power);
+void place_fog_machine(const fog_machine_data& data, int x, int y);
+
+// What clouds do to the player.
+// Whether the kind would hurt the player; `temp` counts temporary
+// protections.
+bool is_damaging_cloud(cloud_type type, bool temp);
+// The steam strength of a cloud of that decay: 3 to 16.
+int steam_cloud_damage(int decay);
+int steam_cloud_damage(const cloud_record& cloud);
+// An upper estimate of one turn's damage in such a cloud.
+int max_player_cloud_damage(cloud_type type, int power);
+// The player's cell holds a cloud: its effect at the end of a turn.
+void affect_player_by_cloud();

@@ -1,11 +1,19 @@
 // Traps on the level: the trap kinds, the slot record of the level's 100
-// trap slots, and where the shafts among them lead.
+// trap slots with what each kind fires, who knows a trap, revealing, hiding,
+// destroying and dismantling it, how many traps of which kinds a new level
+// gets, and where shafts may be and lead.
 #pragma once
 
+#include <string>
+
 #include "foundation/coord.h"
+#include "foundation/string_utils.h"
+#include "items/item_record.h"
 #include "travel/travel.h"
+#include "world/terrain.h"
 
 class actor;
+struct monsters;
 
 enum trap_type
 {
@@ -39,19 +47,51 @@ struct trap_record
     {
         return type != TRAP_NONE;
     }
+    bool fires_missiles() const;
+    // The feature that shows the trap once it is known.
+    dungeon_feature_type category() const;
+    // Sets the starting ammunition of the kind.
+    void prepare_ammo();
+    // One fresh item of what the trap fires or leaves; the empty item for
+    // kinds that fire nothing.
+    item_record ammo_item() const;
+    std::string described_name(name_detail_level desc) const;
+    // "You enter a teleport trap!" for a teleport trap; nothing otherwise.
+    void announce_entry() const;
 
-    // Interim: a trap that is sprung does nothing yet; the trap effects are
-    // still to come.
+    // Whether the actor (none: the player) knows of the trap.
+    bool is_known(const actor* act = nullptr) const;
+    // The monster rules of is_known: a new draw at every question.
+    bool is_known_to_monster(const monsters& mon) const;
+
+    // Hides the trap in the feature grid; the remembered map is left alone.
+    void conceal();
+    // The cell becomes floor and the slot free.
+    void destroy();
+    // Leaves the remaining ammunition on the cell, then destroys the trap.
+    void dismantle();
+    // Destroys the trap on the cell, if there is one.
+    static void clear_if_at(const coord_def& where);
+
+    // Sets the trap off.
+    // Interim: of the effects only a missile trap's ammunition is built: an
+    // empty one is dismantled with its message, any other spends one
+    // missile without firing it; the other kinds do nothing yet.
     void trigger(actor& triggerer, bool flat_footed = false);
 };
 
-// The trap on a cell, or none.
-// Interim: the level holds no traps yet, so there is never one.
+// The first trap in use on a cell, or none.
 trap_record* trap_on_square(const coord_def& where);
+trap_type trap_kind_on_square(const coord_def& where);
+// Reveals the trap: its feature goes into the grid and the remembered map.
+void show_trap_feature(const trap_record& trap);
+
+// The number and kinds of traps for a new level; a level number of -1 is
+// the place's absolute depth.
+int num_traps_for_place(int level_number, const level_id& place);
+trap_type random_trap_for_place(int level_number, const level_id& place);
 
 // Whether a shaft may open on the level.
-// Interim: only dungeon levels of a branch allow one; the branch flags and
-// the last level of a branch are still to come.
 bool shaft_allowed_here(const level_id& place);
 
 // The level a shaft on this cell of the current level leads to.

@@ -139,7 +139,10 @@ TEST(ActorInterface, AnyOneHindranceIncapacitates)
 
 TEST(ActorInterface, ShaftsSwallowOnlyGroundedWeight)
 {
+    // A Dungeon level well below the first two, where shafts may open.
     you.level_type = LEVEL_DUNGEON;
+    you.branch = BRANCH_MAIN_DUNGEON;
+    you.your_level = 5;
     test_actor a;
     EXPECT_TRUE(a.can_fall_through_shaft());
     a.weight = 0;

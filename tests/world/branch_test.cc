@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "world_fixture.h"
 
 TEST(BranchTable, OrderCheckPassesAndCatchesAMisplacedRow)
 {
@@ -62,20 +63,6 @@ TEST(BranchNames, ByAbbreviationAndLevelAreas)
     EXPECT_EQ("", level_area_type_name(5));
     EXPECT_EQ(LEVEL_DUNGEON, str_to_level_area_type("Pandemonium"));
 }
-
-namespace
-{
-// The texts of the messages stored since the history was last cleared.
-std::string stored_texts()
-{
-    flush_pending_message();
-    std::string all;
-    for (int slot = 0; slot < next_message_slot(); ++slot)
-        all += stored_message(slot).text + "\n";
-    clear_message_history();
-    return all;
-}
-} // namespace
 
 TEST(BranchFlags, SettingWarnsOnceAndSilentlyStillChanges)
 {

@@ -1,0 +1,11 @@
+// Drinking potions and their effects, also when something else produces a
+// potion's effect on the player.
+#pragma once
+
+// The potion kind that slows the one who drinks it.
+constexpr int POT_SLOWING = 9;
+
+// Applies a potion's effect to the player; true when it had one.
+// Interim: only the slowing potion has an effect (the slow duration grows by
+// 10 + random2(power)); the other potions are still to come.
+bool apply_potion(int potion_type, int power);

@@ -1,0 +1,538 @@
+// Clouds of the current level: the kinds and their properties, placement
+// with its replacement rules, the per-turn decay and spreading, and fog
+// machines. What a cloud does to the player is in cloud_effects.cc.
+#include "world/cloud.h"
+
+#include <lua.hpp>
+
+#include "config/ylua.h"
+#include "foundation/debug.h"
+#include "foundation/message.h"
+#include "foundation/string_utils.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "levelgen/luadgn.h"
+#include "player/player.h"
+#include "travel/travel.h"
+#include "view/view.h"
+#include "world/branch.h"
+#include "world/env.h"
+#include "world/mapmark.h"
+#include "world/place.h"
+
+REVISION("$Rev: 10470 $");
+
+namespace
+{
+struct cloud_kind_info
+{
+    cloud_type type;
+    const char* name;
+    bool harmless;
+    bool opaque;
+    uint8_t default_spread;
+    beam_type flavour;
+};
+
+const cloud_kind_info cloud_kinds[] = {
+    {CLOUD_NONE, "buggy goodness", true, false, 0, BEAM_NONE},
+    {CLOUD_FIRE, "flame", false, false, 0, BEAM_FIRE},
+    {CLOUD_STINK, "noxious fumes", false, false, 0, BEAM_POTION_STINKING_CLOUD},
+    {CLOUD_COLD, "freezing vapour", false, false, 0, BEAM_COLD},
+    {CLOUD_POISON, "poison gases", false, false, 0, BEAM_POISON},
+    {CLOUD_BLACK_SMOKE, "black smoke", true, true, 22, BEAM_POTION_BLACK_SMOKE},
+    {CLOUD_GREY_SMOKE, "grey smoke", true, true, 22, BEAM_POTION_GREY_SMOKE},
+    {CLOUD_BLUE_SMOKE, "blue smoke", true, true, 0, BEAM_POTION_BLUE_SMOKE},
+    {CLOUD_PURP_SMOKE, "purple smoke", true, true, 0, BEAM_POTION_PURP_SMOKE},
+    {CLOUD_STEAM, "steam", false, true, 22, BEAM_STEAM},
+    {CLOUD_MIASMA, "foul pestilence", false, false, 0, BEAM_MIASMA},
+    {CLOUD_MIST, "thin mist", true, false, 0, BEAM_NONE},
+    {CLOUD_CHAOS, "seething chaos", false, false, 0, BEAM_CHAOS},
+    {CLOUD_RANDOM, "buggy goodness", false, false, 0, BEAM_RANDOM},
+    {CLOUD_DEBUGGING, "buggy goodness", true, false, 0, BEAM_NONE},
+};
+
+const cloud_kind_info& kind_info(cloud_type type)
+{
+    for (const cloud_kind_info& info : cloud_kinds)
+        if (info.type == type)
+            return info;
+    return cloud_kinds[0];
+}
+
+const char* const fog_machine_words[NUM_FOG_MACHINE_TYPES] = {"geyser", "spread", "brownian"};
+
+bool _killer_whose_match(kill_category whose, int killer)
+{
+    switch (whose)
+    {
+    case KC_YOU:
+        return killer == KILL_YOU_MISSILE || killer == KILL_YOU_CONF;
+    case KC_FRIENDLY:
+        return killer == KILL_MON_MISSILE || killer == KILL_YOU_CONF;
+    case KC_OTHER:
+        return killer == KILL_MON_MISSILE || killer == KILL_MISC;
+    default:
+        ASSERT(false);
+        return false;
+    }
+}
+
+// Killers of direct attacks are credited as their missile forms, the only
+// ones that agree with a kill category.
+int missile_killer(int killer)
+{
+    if (killer == KILL_YOU)
+        return KILL_YOU_MISSILE;
+    if (killer == KILL_MON)
+        return KILL_MON_MISSILE;
+    return killer;
+}
+
+// The kinds that any new cloud pushes aside, whatever their life.
+bool is_weak_cloud_kind(cloud_type type)
+{
+    switch (type)
+    {
+    case CLOUD_STINK:
+    case CLOUD_BLACK_SMOKE:
+    case CLOUD_GREY_SMOKE:
+    case CLOUD_BLUE_SMOKE:
+    case CLOUD_PURP_SMOKE:
+    case CLOUD_STEAM:
+    case CLOUD_MIST:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_weak_cloud(const cloud_record& cloud)
+{
+    return is_weak_cloud_kind(cloud.type) || cloud.decay <= 20;
+}
+
+int first_free_slot()
+{
+    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+        if (env.cloud[i].type == CLOUD_NONE)
+            return i;
+    return -1;
+}
+
+void new_cloud(int slot, cloud_type type, const coord_def& pos, int decay, kill_category whose,
+               int killer, uint8_t spread_rate)
+{
+    ASSERT(env.cloud[slot].type == CLOUD_NONE);
+    ASSERT(_killer_whose_match(whose, killer));
+
+    cloud_record& c = env.cloud[slot];
+    c.type = type;
+    c.decay = decay;
+    c.whose = whose;
+    c.pos = pos;
+    c.killer = killer;
+    c.spread_rate = spread_rate;
+    cgrid(pos) = slot;
+    ++env.cloud_no;
+}
+
+// Seeds the neighbours of a spreading cloud; returns how many cells passed
+// the tests, each of which costs the parent decay even when the table was
+// full.
+int spread_cloud(const cloud_record& parent)
+{
+    const int chance = parent.decay > 30 ? 80 : parent.decay > 20 ? 50 : 30;
+    const int d = parent.decay;
+    const int child_decay = d / 2 + 1 < d ? d / 2 + 1 : d - 1;
+    int seeded = 0;
+    for (radius_iterator ri(parent.pos, 1, true, false, true); ri; ++ri)
+    {
+        if (random2(100) >= chance)
+            continue;
+        const coord_def p = *ri;
+        if (!in_bounds(p) || cgrid(p) != NO_CLOUD || grid_is_solid(grd(p)))
+            continue;
+        if (cell_in_sanctuary(p) && !is_harmless_cloud(parent.type))
+            continue;
+        if (env.cloud_no < MAX_LEVEL_CLOUDS)
+            new_cloud(first_free_slot(), parent.type, p, child_decay, parent.whose, parent.killer,
+                      parent.spread_rate);
+        ++seeded;
+    }
+    return seeded;
+}
+
+void dissipate_cloud(int slot)
+{
+    cloud_record& c = env.cloud[slot];
+    int dissipate = you.time_taken;
+    const int feat = grd(c.pos);
+    if ((c.type == CLOUD_FIRE && feat == DNGN_DEEP_WATER)
+        || (c.type == CLOUD_COLD && feat == DNGN_LAVA))
+    {
+        dissipate *= 4;
+    }
+
+    expose_floor_items_to_element(cloud2beam(c.type), c.pos, 2);
+    c.decay -= dissipate;
+
+    if (x_in_y_chance(c.spread_rate, 100))
+    {
+        c.spread_rate -= divide_random_round(c.spread_rate, 10);
+        c.decay -= 8 * spread_cloud(c);
+    }
+
+    if (c.decay <= 0)
+        delete_cloud(slot);
+}
+} // namespace
+
+killer_type killer_type_for_whose(kill_category kc)
+{
+    switch (kc)
+    {
+    case KC_YOU:
+        return KILL_YOU_MISSILE;
+    case KC_FRIENDLY:
+    case KC_OTHER:
+        return KILL_MON_MISSILE;
+    case KC_NCATEGORIES:
+        ASSERT(false);
+        return KILL_NONE;
+    }
+    return KILL_NONE;
+}
+
+kill_category whose_for_killer_type(int kt)
+{
+    switch (kt)
+    {
+    case KILL_YOU:
+    case KILL_YOU_MISSILE:
+    case KILL_YOU_CONF:
+        return KC_YOU;
+    case KILL_MON:
+    case KILL_MON_MISSILE:
+    case KILL_MISC:
+        return KC_OTHER;
+    default:
+        ASSERT(false);
+        return KC_OTHER;
+    }
+}
+
+void cloud_record::set_whose(kill_category kc)
+{
+    whose = kc;
+    killer = killer_type_for_whose(kc);
+}
+
+void cloud_record::set_killer(int kt)
+{
+    killer = missile_killer(kt);
+    whose = whose_for_killer_type(kt);
+}
+
+cloud_type cloud_type_at(const coord_def& pos)
+{
+    const int slot = cgrid(pos);
+    return slot == NO_CLOUD ? CLOUD_NONE : env.cloud[slot].type;
+}
+
+bool is_opaque_cloud(int cloud_slot)
+{
+    if (cloud_slot == NO_CLOUD)
+        return false;
+    return kind_info(env.cloud[cloud_slot].type).opaque;
+}
+
+bool is_harmless_cloud(cloud_type type)
+{
+    switch (type)
+    {
+    case CLOUD_NONE:
+    case CLOUD_BLACK_SMOKE:
+    case CLOUD_GREY_SMOKE:
+    case CLOUD_BLUE_SMOKE:
+    case CLOUD_PURP_SMOKE:
+    case CLOUD_MIST:
+    case CLOUD_DEBUGGING:
+        return true;
+    default:
+        return false;
+    }
+}
+
+cloud_type random_smoke_type()
+{
+    switch (random2(3))
+    {
+    case 0:
+        return CLOUD_GREY_SMOKE;
+    case 1:
+        return CLOUD_BLUE_SMOKE;
+    default:
+        return CLOUD_PURP_SMOKE;
+    }
+}
+
+std::string cloud_type_name(cloud_type type)
+{
+    return kind_info(type).name;
+}
+
+beam_type cloud2beam(cloud_type type)
+{
+    return kind_info(type).flavour;
+}
+
+cloud_type beam2cloud(beam_type flavour)
+{
+    switch (flavour)
+    {
+    case BEAM_FIRE:
+    case BEAM_POTION_FIRE:
+        return CLOUD_FIRE;
+    case BEAM_COLD:
+    case BEAM_POTION_COLD:
+        return CLOUD_COLD;
+    case BEAM_POISON:
+    case BEAM_POTION_POISON:
+        return CLOUD_POISON;
+    case BEAM_MIASMA:
+    case BEAM_POTION_MIASMA:
+        return CLOUD_MIASMA;
+    case BEAM_STEAM:
+    case BEAM_POTION_STEAM:
+        return CLOUD_STEAM;
+    case BEAM_RANDOM:
+        return CLOUD_RANDOM;
+    case BEAM_CHAOS:
+        return CLOUD_CHAOS;
+    case BEAM_POTION_STINKING_CLOUD:
+        return CLOUD_STINK;
+    case BEAM_POTION_BLACK_SMOKE:
+        return CLOUD_BLACK_SMOKE;
+    case BEAM_POTION_GREY_SMOKE:
+        return CLOUD_GREY_SMOKE;
+    case BEAM_POTION_BLUE_SMOKE:
+        return CLOUD_BLUE_SMOKE;
+    case BEAM_POTION_PURP_SMOKE:
+        return CLOUD_PURP_SMOKE;
+    default:
+        return CLOUD_NONE;
+    }
+}
+
+void place_cloud(cloud_type type, const coord_def& pos, int lifetime, kill_category whose,
+                 int killer, int spread_rate)
+{
+    if (cell_in_sanctuary(pos) && !is_harmless_cloud(type))
+        return;
+
+    int target = -1;
+    const int existing = cgrid(pos);
+    if (existing != NO_CLOUD)
+    {
+        if (!is_weak_cloud(env.cloud[existing]))
+            return;
+        delete_cloud(existing);
+        target = existing;
+    }
+
+    if (spread_rate < 0)
+        spread_rate = kind_info(type).default_spread;
+
+    if (env.cloud_no >= MAX_LEVEL_CLOUDS)
+    {
+        // The draw is made even when a weak cloud is found, so that a full
+        // table always costs the same random number.
+        const int random_slot = random2(MAX_LEVEL_CLOUDS);
+        int victim = -1;
+        for (int i = 0; i < MAX_LEVEL_CLOUDS && victim < 0; ++i)
+            if (is_weak_cloud(env.cloud[i]))
+                victim = i;
+        if (victim < 0)
+            victim = random_slot;
+        delete_cloud(victim);
+        target = victim;
+    }
+
+    if (target < 0)
+        target = first_free_slot();
+    new_cloud(target, type, pos, 10 * lifetime, whose, killer, spread_rate);
+}
+
+void place_cloud_by_whose(cloud_type type, const coord_def& pos, int lifetime, kill_category whose,
+                          int spread_rate)
+{
+    place_cloud(type, pos, lifetime, whose, killer_type_for_whose(whose), spread_rate);
+}
+
+void place_cloud_by_killer(cloud_type type, const coord_def& pos, int lifetime, int killer,
+                           int spread_rate)
+{
+    place_cloud(type, pos, lifetime, whose_for_killer_type(killer), missile_killer(killer),
+                spread_rate);
+}
+
+void check_place_cloud(cloud_type type, const coord_def& pos, int lifetime, kill_category whose,
+                       int killer, int spread_rate)
+{
+    if (!in_bounds(pos) || cgrid(pos) != NO_CLOUD)
+        return;
+    place_cloud(type, pos, lifetime, whose, killer, spread_rate);
+}
+
+void check_place_cloud_by_whose(cloud_type type, const coord_def& pos, int lifetime,
+                                kill_category whose, int spread_rate)
+{
+    check_place_cloud(type, pos, lifetime, whose, killer_type_for_whose(whose), spread_rate);
+}
+
+void check_place_cloud_by_killer(cloud_type type, const coord_def& pos, int lifetime, int killer,
+                                 int spread_rate)
+{
+    check_place_cloud(type, pos, lifetime, whose_for_killer_type(killer), missile_killer(killer),
+                      spread_rate);
+}
+
+void delete_cloud(int cloud_slot)
+{
+    cloud_record& c = env.cloud[cloud_slot];
+    if (c.type == CLOUD_NONE)
+        return;
+    cgrid(c.pos) = NO_CLOUD;
+    c = cloud_record();
+    --env.cloud_no;
+}
+
+void move_cloud(int cloud_slot, const coord_def& pos)
+{
+    if (cloud_slot == NO_CLOUD)
+        return;
+    cloud_record& c = env.cloud[cloud_slot];
+    cgrid(c.pos) = NO_CLOUD;
+    cgrid(pos) = cloud_slot;
+    c.pos = pos;
+}
+
+void manage_clouds()
+{
+    // Clouds born during the pass in later slots get their turn too.
+    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+        if (env.cloud[i].type != CLOUD_NONE)
+            dissipate_cloud(i);
+}
+
+bool valid_fog_machine_data(const fog_machine_data& data)
+{
+    return data.fm_type >= FM_GEYSER && data.fm_type < NUM_FOG_MACHINE_TYPES
+           && data.cl_type > CLOUD_NONE
+           && (data.cl_type < CLOUD_RANDOM || data.cl_type == CLOUD_DEBUGGING) && data.size > 0
+           && data.power > 0;
+}
+
+namespace
+{
+int place_absolute_depth(int depth, const level_id& place)
+{
+    return depth == -1 ? place.absolute_depth() : depth;
+}
+
+void assert_fog_functions_paired(const branch_info& branch)
+{
+    ASSERT((branch.num_fogs_function == NULL && branch.rand_fog_function == NULL)
+           || (branch.num_fogs_function != NULL && branch.rand_fog_function != NULL));
+}
+} // namespace
+
+int num_fogs_for_place(int depth, const level_id& place)
+{
+    depth = place_absolute_depth(depth, place);
+    switch (place.level_type)
+    {
+    case LEVEL_DUNGEON:
+    {
+        const branch_info& branch = branches[place.branch];
+        assert_fog_functions_paired(branch);
+        return branch.num_fogs_function ? branch.num_fogs_function(depth) : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+fog_machine_data random_fog_for_place(int depth, const level_id& place)
+{
+    fog_machine_data data;
+    depth = place_absolute_depth(depth, place);
+    switch (place.level_type)
+    {
+    case LEVEL_DUNGEON:
+    {
+        const branch_info& branch = branches[place.branch];
+        assert_fog_functions_paired(branch);
+        ASSERT(branch.num_fogs_function != NULL && branch.rand_fog_function != NULL);
+        branch.rand_fog_function(depth, &data);
+        return data;
+    }
+    case LEVEL_PORTAL_VAULT:
+        ASSERT(false);
+        return data;
+    default:
+        return data;
+    }
+}
+
+void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int power)
+{
+    ASSERT(fm_type >= FM_GEYSER && fm_type < NUM_FOG_MACHINE_TYPES);
+    ASSERT(cl_type > CLOUD_NONE && (cl_type < CLOUD_RANDOM || cl_type == CLOUD_DEBUGGING));
+    ASSERT(size >= 1);
+    ASSERT(power >= 1);
+
+    // The machine is made by calling the support scripts' maker with its
+    // arguments as Lua values; no script text is put together here.
+    const std::string maker = std::string("fog_machine_") + fog_machine_words[fm_type];
+    const std::string cloud_name = cloud_type_name(static_cast<cloud_type>(cl_type));
+    init_dungeon_lua();
+    lua_State* ls = dungeon_lua.lua_state();
+    const int top = lua_gettop(ls);
+    lua_pushstring(ls, cloud_name.c_str());
+    lua_pushinteger(ls, size);
+    lua_pushinteger(ls, power);
+    if (!dungeon_lua.lua_call_function(maker.c_str(), 3, 1))
+    {
+        if (!dungeon_lua.error.empty())
+            mpr(make_stringf("Error while making fog machine: %s", dungeon_lua.error.c_str()),
+                MSGCH_ERROR);
+        else
+            mpr(make_stringf("Unable to make fog machine with '%s'", maker.c_str()),
+                MSGCH_DIAGNOSTICS);
+        lua_settop(ls, top);
+        return;
+    }
+
+    map_lua_marker* marker = nullptr;
+    if (lua_istable(ls, -1))
+    {
+        lua_datum machine(dungeon_lua, -1, true);
+        marker = new map_lua_marker(machine);
+    }
+    lua_settop(ls, top);
+    if (!marker || !marker->initialised())
+    {
+        delete marker;
+        mpr(make_stringf("Unable to make fog machine with '%s'", maker.c_str()), MSGCH_DIAGNOSTICS);
+        return;
+    }
+    marker->pos = coord_def(x, y);
+    env.markers.add_marker(marker);
+}
+
+void place_fog_machine(const fog_machine_data& data, int x, int y)
+{
+    place_fog_machine(data.fm_type, data.cl_type, x, y, data.size, data.power);
+}

@@ -1,0 +1,79 @@
+// A small level for the world-model tests: every cell floor, no clouds,
+// traps, markers or sanctuary, the player at (40, 35) taking normal turns on
+// the first Dungeon level, and a seeded generator. Message texts can be read
+// back and cleared.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "foundation/message.h"
+#include "foundation/message_history.h"
+#include "foundation/state.h"
+#include "foundation/stuff.h"
+#include "player/player.h"
+#include "world/env.h"
+
+// The texts of the messages stored since the history was last cleared, one
+// a line; the history is cleared again.
+inline std::string stored_texts()
+{
+    flush_pending_message();
+    std::string all;
+    for (int slot = 0; slot < next_message_slot(); ++slot)
+        all += stored_message(slot).text + "\n";
+    clear_message_history();
+    return all;
+}
+
+class WorldTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+            env.cloud[i] = cloud_record();
+        env.cloud_no = 0;
+        for (int i = 0; i < MAX_TRAPS; ++i)
+            env.trap[i] = trap_record();
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+            {
+                grd[x][y] = DNGN_FLOOR;
+                cgrid[x][y] = NO_CLOUD;
+                igrd[x][y] = NON_ITEM;
+                mgrd[x][y] = NON_MONSTER;
+                env.remembered_map[x][y] = remembered_cell();
+                env.grid_colours[x][y] = 0;
+            }
+        env.markers.clear();
+        env.turns_on_level = 0;
+        for (int i = 0; i < NUM_DURATIONS; ++i)
+            you.duration[i] = 0;
+        you.time_taken = 10;
+        you.branch = BRANCH_MAIN_DUNGEON;
+        you.level_type = LEVEL_DUNGEON;
+        you.your_level = 0;
+        you.experience_level = 1;
+        you.hp = you.hp_max = 100;
+        you.move_to_pos(coord_def(40, 35));
+        yorel_state.io_inited = true;
+        seed_random(12);
+        stored_texts();
+    }
+
+    // Counts the occupied cloud slots, checking the grid against each.
+    static int clouds_in_table()
+    {
+        int n = 0;
+        for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+            if (env.cloud[i].type != CLOUD_NONE)
+            {
+                EXPECT_EQ(i, cgrid(env.cloud[i].pos));
+                ++n;
+            }
+        EXPECT_EQ(n, env.cloud_no);
+        return n;
+    }
+};
