@@ -39,3 +39,13 @@ void expose_floor_items_to_element(beam_type flavour, const coord_def& where, in
 // The player's carried items react to an element; how many were affected.
 // Interim: items do not burn or freeze yet; none is affected.
 int expose_items_to_element(beam_type flavour, int strength);
+
+// A bolt or beam in flight: its flavour and whom its harm is counted to.
+// Interim: only what a net trap hands to the terrain-death check; aiming,
+// range, damage and the rest are still to come.
+struct bolt
+{
+    beam_type flavour = BEAM_NONE;
+    int thrower = 0;       // the kill type counted for a death it causes
+    int beam_source = 351; // the monster index of its source, NON_MONSTER for none
+};

@@ -81,3 +81,8 @@ bool interrupt_delays(interrupt_kind kind)
 {
     return interrupt_delays(kind, interrupt_argument());
 }
+
+void abort_current_delay()
+{
+    // Interim: see the header.
+}

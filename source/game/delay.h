@@ -89,3 +89,7 @@ struct offered_interrupt
     int count = 0;
 };
 extern offered_interrupt last_interrupt;
+
+// Stops the player's current multi-turn action.
+// Interim: there is no action queue yet, so there is nothing to stop.
+void abort_current_delay();

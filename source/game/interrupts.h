@@ -27,3 +27,15 @@ struct interrupt_argument
     // For monsters: how it came into view; otherwise empty.
     std::string context;
 };
+
+// Whether a monster stands in view within 8 cells; with the flags, only one
+// the player perceives, only one that is not harmless, only one that is not
+// a mimic.
+// Interim: every living monster on a cell in view counts; perception, harm
+// and mimics are still to come.
+bool monsters_in_view_exist(bool perceived_only, bool harmful_only, bool mimics_too);
+
+// Monsters around put the player in danger.
+// Interim: the threat estimate is still to come; a monster in view that the
+// player perceives and that is not harmless counts.
+bool monsters_threaten_player();

@@ -20,6 +20,11 @@ void merge_blood_potion_timers(item_record&, item_record&, int)
     // Interim: see the header.
 }
 
+void splash_blood_at(const coord_def&, int, int, bool, bool)
+{
+    // Interim: see the header.
+}
+
 void merfolk_enter_water()
 {
     // Interim: see the header.

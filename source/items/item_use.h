@@ -19,6 +19,13 @@ void unwield_effects(bool showing_effects);
 // Interim: blood potions keep no timers yet; nothing is moved.
 void merge_blood_potion_timers(item_record& source, item_record& dest, int quantity);
 
+struct coord_def;
+// Blood of the monster type (-1 the player) spatters the cell and around it
+// by the amount of damage.
+// Interim: bloodstains are still to come; nothing is marked.
+void splash_blood_at(const coord_def& where, int monster_type, int amount, bool spatter,
+                     bool smell_alert);
+
 // A Merfolk player in deep water: an active transformation ends, the boots
 // are melded and the player swims.
 // Interim: transformations, melding and swimming are still to come; nothing

@@ -13,6 +13,7 @@
 #include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/shopping.h"
 #include "monsters/monsters.h"

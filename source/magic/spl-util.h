@@ -1,6 +1,8 @@
 // Spell numbers and the queries over the spell table.
 #pragma once
 
+#include <string>
+
 // Interim: only "no spell", the spells that item judgements look for and the count that sizes the
 // tables indexed by spell; the spell table is still to come.
 enum spell_type
@@ -14,3 +16,12 @@ enum spell_type
     SPELL_SIMULACRUM = 154,
     NUM_SPELLS = 198
 };
+
+class actor;
+// Spell school bit of a random school.
+constexpr int SPTYP_RANDOM = 0x4000;
+// A miscast of the school and level strikes the target.
+// Interim: the miscast effects are still to come; nothing happens.
+void spell_miscast(actor* target, int source, int school, int level, const std::string& cause,
+                   int nothing_happens, int lethality_margin, const std::string& hand_text,
+                   bool plural_hands);

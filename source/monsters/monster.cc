@@ -18,9 +18,9 @@ int mons_intel(const monsters& mon)
     return row ? row->intelligence : MIND_NONE;
 }
 
-bool monster_is_peaceful(const monsters&)
+bool monster_is_peaceful(const monsters& mon)
 {
-    return false; // Interim: see the header.
+    return mon.attitude == ATT_FRIENDLY || mon.attitude == ATT_GOOD_NEUTRAL;
 }
 
 bool monster_is_native_to_branch(const monsters&, int)

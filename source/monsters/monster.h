@@ -11,7 +11,6 @@ bool invalid_monster(const monsters* mon);
 // row; MIND_NONE for a type without a row.
 int mons_intel(const monsters& mon);
 // Friendly or good neutral.
-// Interim: the monster record has no attitude yet; no monster is peaceful.
 bool monster_is_peaceful(const monsters& mon);
 // The monster is one of the branch's natives.
 // Interim: the branch natives lists are still to come; none is native.

@@ -8,8 +8,10 @@
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "monsters/monsters.h"
 #include "player/quiver.h"
 #include "records/kills.h"
+#include "view/view.h"
 #include "world/env.h"
 #include "world/traps.h"
 
@@ -393,6 +395,36 @@ int update_burden_state()
             weight += item_mass(you.inv[i]) * you.inv[i].quantity;
     you.burden = weight;
     return you.burden_state;
+}
+
+bool player_can_perceive_monster(const monsters& mon)
+{
+    return mon.alive() && player_sees_cell(mon.pos()); // Interim: see the header.
+}
+
+int player_has_usable_claws()
+{
+    return 0; // Interim: see the header.
+}
+
+int player_evasion()
+{
+    return you.evasion(nullptr);
+}
+
+int player_armour_total()
+{
+    return you.armour_class();
+}
+
+int player_shield_class()
+{
+    return std::max(0, you.shield_bonus()); // Interim: see the header.
+}
+
+bool body_armour_fits_skill(int)
+{
+    return true; // Interim: see the header.
 }
 
 void move_player_to_square(const coord_def& cell, bool stepped, int)

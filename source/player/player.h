@@ -474,6 +474,24 @@ bool player_has_permanent_levitation();
 int update_burden_state();
 bool spell_is_memorised(int spell);
 
+struct monsters;
+// The player notices the monster: sees it, or senses it without sight.
+// Interim: the monster's cell is in view; invisibility is still to come.
+bool player_can_perceive_monster(const monsters& mon);
+// The level of the player's claws that can be used now, 0 for none.
+// Interim: mutations are still to come; no player has claws.
+int player_has_usable_claws();
+// The player's evasion against no particular attacker.
+int player_evasion();
+// The armour class of what the player wears, with form and mutations.
+int player_armour_total();
+// The shield class of the player's shield, 0 for none.
+// Interim: equals the actor's shield bonus when it is above 0.
+int player_shield_class();
+// The body armour is light enough for the skill to pay off.
+// Interim: armour weights are still to come; with no body armour, or any,
+// the armour counts as light.
+bool body_armour_fits_skill(int skill_allowance);
 // Moves the player onto the cell and applies its effects: a fall into deep
 // water or lava, and a trap there, which goes off flat-footed when the
 // player did not step.

@@ -459,12 +459,13 @@ bool player::cannot_act() const
 
 bool player::confused() const
 {
-    return false;
+    return duration[DUR_CONF] > 0;
 }
 
+// Held while the net's struggle counter runs.
 bool player::caught() const
 {
-    return false;
+    return attribute[ATTR_HELD] != 0;
 }
 
 bool player::backlit(bool) const

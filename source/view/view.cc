@@ -2,8 +2,10 @@
 
 #include "config/options.h"
 #include "foundation/defines.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "travel/travel.h"
@@ -168,6 +170,18 @@ void set_map_cell_object(const coord_def& where, unsigned object)
 {
     // Interim: see the header.
     env.remembered_map(where).object = object;
+}
+
+bool cell_seen(const coord_def& where)
+{
+    // Interim: see the header.
+    return map_bounds(where) && (player_sees_cell(where) || is_cell_remembered(where));
+}
+
+void make_noise(int, const coord_def&, const std::string& msg)
+{
+    if (!msg.empty()) // Interim: see the header.
+        mpr(msg, MSGCH_SOUND);
 }
 
 bool is_cell_remembered(const coord_def& pos)

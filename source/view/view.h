@@ -125,6 +125,16 @@ std::string monster_equipment_text(const actor& mons);
 // tile memory are still to come.
 void set_map_cell_object(const coord_def& where, unsigned object);
 
+// Whether the player's map remembers the cell as seen.
+// Interim: the map knowledge flags are still to come; a cell counts as seen
+// when it is in view or something is remembered on it.
+bool cell_seen(const coord_def& where);
+
+// A noise of the loudness at the cell; the message is shown when the player
+// hears it. Monsters that hear it may wake and come.
+// Interim: monsters do not hear yet; the message is shown when not empty.
+void make_noise(int loudness, const coord_def& where, const std::string& msg = "");
+
 // The player's map has knowledge of the cell.
 // Interim: a cell is remembered when its remembered object is not 0.
 bool is_cell_remembered(const coord_def& pos);

@@ -16,6 +16,7 @@
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/nets.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -283,28 +284,6 @@ void trap_record::clear_if_at(const coord_def& where)
         trap->destroy();
 }
 
-void trap_record::trigger(actor& triggerer, bool flat_footed)
-{
-    const bool actor_knows = !flat_footed && is_known(&triggerer);
-    const bool by_player = triggerer.atype() == ACT_PLAYER;
-    if (player_sees_cell(pos))
-        show_trap_feature(*this);
-    if (!fires_missiles())
-        return; // Interim: see the header.
-
-    if (ammo_qty <= 0)
-    {
-        if (by_player && actor_knows)
-            mpr("The trap is out of ammunition!");
-        else if (can_hear_at(pos) && player_sees_cell(pos))
-            mpr("You hear a soft click.");
-        dismantle();
-        return;
-    }
-    // Interim: see the header. The trap stays when it reaches 0.
-    --ammo_qty;
-}
-
 trap_record* trap_on_square(const coord_def& where)
 {
     for (int i = 0; i < MAX_TRAPS; ++i)
@@ -388,9 +367,7 @@ bool shaft_allowed_here(const level_id& place)
     return branch.depth - place.depth >= margin;
 }
 
-level_id shaft_destination_at(const coord_def&)
+level_id shaft_destination_at(const coord_def& where)
 {
-    level_id dest = current_level_id();
-    dest.depth += 1;
-    return dest;
+    return shaft_destination_of(level_pos{current_level_id(), where});
 }

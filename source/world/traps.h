@@ -74,15 +74,24 @@ struct trap_record
     static void clear_if_at(const coord_def& where);
 
     // Sets the trap off.
-    // Interim: of the effects only a missile trap's ammunition is built: an
-    // empty one is dismantled with its message, any other spends one
-    // missile without firing it; the other kinds do nothing yet.
+    // The trap goes off under the actor; flat-footed when the actor did not
+    // step there of their own will (then nobody knows the trap).
     void trigger(actor& triggerer, bool flat_footed = false);
+    // The same for a monster of the level.
+    // Interim: the monster record is not an actor yet; a monster's arrival
+    // sets traps off through this until it is.
+    void trigger_by_monster(monsters& mon, bool flat_footed = false);
+    // A missile trap fires one missile at the actor.
+    void fire_missile(actor& act, bool actor_knows);
+    // The damage of one missile at the actor, before armour.
+    int missile_damage(const actor& act) const;
 };
 
 // The first trap in use on a cell, or none.
 trap_record* trap_on_square(const coord_def& where);
 trap_type trap_kind_on_square(const coord_def& where);
+// The player tries to disarm the trap on the cell; a trap is there.
+void disarm_trap(const coord_def& where);
 // Reveals the trap: its feature goes into the grid and the remembered map.
 void show_trap_feature(const trap_record& trap);
 
@@ -94,7 +103,6 @@ trap_type random_trap_for_place(int level_number, const level_id& place);
 // Whether a shaft may open on the level.
 bool shaft_allowed_here(const level_id& place);
 
-// The level a shaft on this cell of the current level leads to.
-// Interim: always the next level of the same branch; the depth roll is
-// still to come.
+// The level a shaft on this cell of the current level leads to
+// (shaft_destination_of for the current level).
 level_id shaft_destination_at(const coord_def& where);

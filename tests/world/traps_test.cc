@@ -278,12 +278,8 @@ TEST_F(Traps, DestroyingAndDismantlingLeaveWhatIsLeft)
 TEST_F(Traps, AmmunitionRunsOutWithItsMessage)
 {
     you.move_to_pos(spot + coord_def(1, 0));
-    trap_record& darts = put_trap(0, TRAP_DART, spot, true, 1);
-    darts.trigger(you);
-    EXPECT_EQ(0, darts.ammo_qty);
-    EXPECT_EQ(TRAP_DART, trap_kind_on_square(spot)); // the trap stays at 0
-    EXPECT_EQ("", stored_texts());
-
+    // Firing the last missile is covered with the trap effects.
+    trap_record& darts = put_trap(0, TRAP_DART, spot, true, 0);
     darts.trigger(you);
     EXPECT_EQ("The trap is out of ammunition!\n", stored_texts());
     EXPECT_EQ(TRAP_NONE, trap_kind_on_square(spot));

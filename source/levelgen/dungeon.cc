@@ -1,0 +1,19 @@
+#include "levelgen/dungeon.h"
+
+#include "foundation/stuff.h"
+#include "world/env.h"
+#include "world/terrain.h"
+
+coord_def find_arrival_position(int, const coord_def& from)
+{
+    // Interim: see the header.
+    for (int ring = 0; ring < GXM; ++ring)
+        for (int x = from.x - ring; x <= from.x + ring; ++x)
+            for (int y = from.y - ring; y <= from.y + ring; ++y)
+            {
+                const coord_def c(x, y);
+                if (grid_distance(c, from) == ring && in_bounds(c) && !grid_is_solid(grd(c)))
+                    return c;
+            }
+    return coord_def(0, 0);
+}

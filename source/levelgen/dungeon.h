@@ -1,0 +1,12 @@
+// Level generation: the parts other subsystems call while a level is in
+// play.
+#pragma once
+
+#include "foundation/coord.h"
+
+// Where a creature or item arriving by the given feature from the cell
+// `from` of the level above lands; (0, 0) when no cell fits.
+// Interim: the nearest cell to `from` (itself first, then the square rings
+// out to the map's edge) that is not solid; the arrival rules per feature
+// are still to come.
+coord_def find_arrival_position(int feature, const coord_def& from);

@@ -1,0 +1,48 @@
+// The world-model test level with monsters: the species table is loaded,
+// every monster slot is empty, and monsters can be put on cells.
+#pragma once
+
+#include "items/itemprop.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+#include "world_fixture.h"
+
+class MonsterWorldTest : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        init_monster_table();
+        build_item_prop_index();
+        for (int i = 0; i < MAX_MONSTERS; ++i)
+            menv[i] = monsters();
+        for (int i = 0; i < MAX_ITEMS; ++i)
+            mitm[i].clear();
+        you.religion = GOD_NO_GOD;
+    }
+
+    // Puts a monster of the type on the cell in the first free slot: awake,
+    // seeking the player, with energy to act.
+    static monsters& put_monster(int type, const coord_def& where,
+                                 mon_attitude_type att = ATT_HOSTILE)
+    {
+        const int index = free_monster_slot(MAX_MONSTERS);
+        monsters& mon = menv[index];
+        mon = monsters();
+        mon.type = type;
+        mon.hit_points = 10;
+        mon.position = where;
+        mon.attitude = att;
+        mon.behaviour = BEH_SEEK;
+        mon.foe = MHITYOU;
+        mon.speed_increment = 80;
+        mgrd(where) = index;
+        return mon;
+    }
+
+    static int monster_index(const monsters& mon)
+    {
+        return static_cast<int>(&mon - &menv[0]);
+    }
+};

@@ -1,0 +1,294 @@
+// Traps going off under the player and monsters, missile traps firing, and
+// the disarm command.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "items/itemprop.h"
+#include "monster_fixture.h"
+#include "world/nets.h"
+#include "world/traps.h"
+
+namespace
+{
+
+class TrapEffects : public MonsterWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        MonsterWorldTest::SetUp();
+        you.stat_dex = 0;
+        you.stat_str = 0;
+        you.attribute[ATTR_HELD] = 0;
+        you.skills[SK_TRAPS_DOORS] = 0;
+        you.turn_is_over = false;
+    }
+
+    // A trap in slot 0 on the cell, known to the player or hidden.
+    static trap_record& put_trap(trap_type type, const coord_def& pos, bool known, int ammo = 0)
+    {
+        trap_record& t = env.trap[0];
+        t.type = type;
+        t.pos = pos;
+        t.ammo_qty = ammo;
+        grd(pos) = known ? t.category() : DNGN_UNDISCOVERED_TRAP;
+        return t;
+    }
+
+    static int nets_at(const coord_def& pos)
+    {
+        int n = 0;
+        for (int i = igrd(pos); i != NON_ITEM; i = mitm[i].link)
+            if (mitm[i].base_type == OBJ_MISSILES && mitm[i].sub_type == MI_THROWING_NET)
+                n += mitm[i].quantity;
+        return n;
+    }
+
+    const coord_def spot = coord_def(42, 35);
+};
+
+TEST_F(TrapEffects, DartTrapFiresItsLastMissileThenIsDismantled)
+{
+    trap_record& darts = put_trap(TRAP_DART, you.pos(), true, 1);
+    // Set off flat-footed until a dart is fired rather than avoided.
+    std::string texts;
+    for (int i = 0; i < 50 && darts.ammo_qty == 1; ++i)
+    {
+        darts.trigger(you, true);
+        texts = stored_texts();
+    }
+    ASSERT_EQ(0, darts.ammo_qty);
+    EXPECT_EQ(TRAP_DART, trap_kind_on_square(you.pos())); // stays at 0
+    EXPECT_EQ(0u, texts.find("A dart shoots out and ")) << texts;
+
+    darts.trigger(you);
+    EXPECT_EQ("The trap is out of ammunition!\n", stored_texts());
+    EXPECT_EQ(TRAP_NONE, trap_kind_on_square(you.pos()));
+}
+
+TEST_F(TrapEffects, FlyingMonsterPassesOverATrap)
+{
+    monsters& skull = put_monster(MONS_FLYING_SKULL, spot);
+    trap_record& known = put_trap(TRAP_DART, spot, true, 3);
+    known.trigger_by_monster(skull);
+    EXPECT_EQ("The flying skull flies safely over a trap.\n", stored_texts());
+    EXPECT_EQ(3, known.ammo_qty);
+
+    trap_record& hidden = put_trap(TRAP_DART, spot, false, 3);
+    hidden.trigger_by_monster(skull);
+    EXPECT_EQ("", stored_texts());
+    EXPECT_EQ(DNGN_TRAP_MECHANICAL, grd(spot)); // revealed in view
+    EXPECT_EQ(3, hidden.ammo_qty);
+}
+
+TEST_F(TrapEffects, NetTrapLeavesOneNetAndIsUsedUp)
+{
+    put_trap(TRAP_NET, you.pos(), true).trigger(you, true);
+    EXPECT_EQ(TRAP_NONE, trap_kind_on_square(you.pos()));
+    EXPECT_EQ(1, nets_at(you.pos()));
+    const std::string texts = stored_texts();
+    if (you.caught())
+    {
+        EXPECT_EQ("A large net falls onto you!\nYou become entangled in the net!\n", texts);
+        EXPECT_NE(NON_ITEM, get_trapping_net(you.pos(), true));
+    }
+    else
+        EXPECT_EQ("A net drops to the ground!\n", texts);
+}
+
+TEST_F(TrapEffects, NetTrapOnAMonster)
+{
+    monsters& goblin = put_monster(MONS_GOBLIN, spot);
+    trap_record& trap = put_trap(TRAP_NET, spot, true);
+    std::string texts;
+    for (int i = 0; i < 50 && trap.type_is_valid(); ++i)
+    {
+        trap.trigger_by_monster(goblin, true);
+        texts = stored_texts();
+    }
+    ASSERT_FALSE(trap.type_is_valid());
+    // A goblin with no evasion never dodges the net.
+    EXPECT_EQ("A large net falls down onto the goblin!\nThe goblin is caught in the net!\n", texts);
+    EXPECT_TRUE(monster_is_netted(goblin));
+    EXPECT_EQ(1, nets_at(spot));
+    EXPECT_NE(NON_ITEM, get_trapping_net(spot, true));
+}
+
+TEST_F(TrapEffects, BladeAlwaysHitsAClumsyPlayer)
+{
+    you.hp = you.hp_max = 200;
+    put_trap(TRAP_BLADE, you.pos(), true).trigger(you, true);
+    EXPECT_EQ("A huge blade swings out and slices into you!\n", stored_texts());
+    EXPECT_LT(you.hp, 200);
+    EXPECT_EQ(TRAP_BLADE, trap_kind_on_square(you.pos()));
+}
+
+TEST_F(TrapEffects, BladeOnAMonsterSlicesOrIsHiddenAgain)
+{
+    monsters& goblin = put_monster(MONS_GOBLIN, spot);
+    goblin.hit_points = 1000;
+    trap_record& trap = put_trap(TRAP_BLADE, spot, false);
+    bool sliced = false, hidden_again = false;
+    for (int i = 0; i < 100 && !(sliced && hidden_again); ++i)
+    {
+        grd(spot) = DNGN_UNDISCOVERED_TRAP;
+        const int hp = goblin.hit_points;
+        trap.trigger_by_monster(goblin, true);
+        const std::string texts = stored_texts();
+        if (goblin.hit_points < hp)
+        {
+            sliced = true;
+            EXPECT_EQ("A huge blade swings out and slices into the goblin!\n", texts);
+        }
+        else if (texts.empty())
+        {
+            // Not set off: the player did not know the trap, so it hides.
+            hidden_again = true;
+            EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
+        }
+    }
+    EXPECT_TRUE(sliced);
+    EXPECT_TRUE(hidden_again);
+}
+
+TEST_F(TrapEffects, AlarmTextDependsOnWhoAndWhere)
+{
+    put_trap(TRAP_ALARM, you.pos(), true).trigger(you);
+    EXPECT_EQ("An alarm trap emits a blaring wail!\n", stored_texts());
+
+    monsters& goblin = put_monster(MONS_GOBLIN, spot);
+    put_trap(TRAP_ALARM, spot, true).trigger_by_monster(goblin);
+    EXPECT_EQ("You hear a blaring wail!\n", stored_texts());
+
+    const coord_def far(5, 5);
+    monsters& distant = put_monster(MONS_GOBLIN, far);
+    put_trap(TRAP_ALARM, far, true).trigger_by_monster(distant);
+    EXPECT_EQ("You hear a distant blaring wail!\n", stored_texts());
+
+    goblin.attitude = ATT_FRIENDLY;
+    put_trap(TRAP_ALARM, spot, true).trigger_by_monster(goblin);
+    EXPECT_EQ("", stored_texts());
+}
+
+TEST_F(TrapEffects, SilencedUnknownAlarmStaysHidden)
+{
+    you.duration[DUR_SILENCE] = 5;
+    put_trap(TRAP_ALARM, you.pos(), false).trigger(you);
+    EXPECT_EQ("", stored_texts());
+    EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(you.pos()));
+
+    put_trap(TRAP_ALARM, you.pos(), true).trigger(you);
+    EXPECT_EQ("The alarm trap is silent.\n", stored_texts());
+}
+
+TEST_F(TrapEffects, ZotAndTeleportAnnounceThemselves)
+{
+    put_trap(TRAP_ZOT, you.pos(), false).trigger(you);
+    EXPECT_EQ("Oh no! You have blundered into a Zot trap!\n", stored_texts());
+    put_trap(TRAP_ZOT, you.pos(), true).trigger(you);
+    EXPECT_EQ("You enter the Zot trap.\n", stored_texts());
+    put_trap(TRAP_TELEPORT, you.pos(), true).trigger(you);
+    EXPECT_EQ("You enter a teleport trap!\n", stored_texts());
+}
+
+TEST_F(TrapEffects, TrapsTheMonsterSetOffHideAgainWhenThePlayerDidNotKnowThem)
+{
+    monsters& goblin = put_monster(MONS_GOBLIN, spot);
+    put_trap(TRAP_TELEPORT, spot, false).trigger_by_monster(goblin);
+    EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
+    EXPECT_NE(spot, goblin.pos()); // teleported away
+    EXPECT_EQ("", stored_texts());
+
+    monsters& orc = put_monster(MONS_ORC, spot);
+    put_trap(TRAP_ZOT, spot, false).trigger_by_monster(orc);
+    EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
+    const std::string texts = stored_texts();
+    EXPECT_TRUE(texts == "You hear a loud \"Zot\"!\n"
+                || texts == "The power of Zot is invoked against you!\n")
+        << texts;
+
+    // A trap the player knew stays in sight.
+    put_trap(TRAP_TELEPORT, spot, true).trigger_by_monster(orc);
+    EXPECT_EQ(DNGN_TRAP_MAGICAL, grd(spot));
+}
+
+TEST_F(TrapEffects, ShaftWhereShaftsAreNotAllowedDisappears)
+{
+    // The first Dungeon level allows no shaft.
+    put_trap(TRAP_SHAFT, you.pos(), true).trigger(you);
+    EXPECT_EQ("The shaft disappears in a puff of logic!\n", stored_texts());
+    EXPECT_EQ(TRAP_NONE, trap_kind_on_square(you.pos()));
+
+    put_trap(TRAP_SHAFT, spot, false).trigger(you, true);
+    EXPECT_EQ("", stored_texts()); // unknown: gone without a word
+    EXPECT_EQ(TRAP_NONE, trap_kind_on_square(spot));
+
+    you.your_level = 4;
+    put_trap(TRAP_SHAFT, you.pos(), true).trigger(you);
+    EXPECT_EQ("You carefully avoid triggering the shaft.\n", stored_texts());
+}
+
+TEST_F(TrapEffects, DisarmRefusals)
+{
+    struct
+    {
+        trap_type type;
+        bool berserk;
+        const char* text;
+    } cases[] = {
+        {TRAP_DART, true, "You are too berserk!\n"},
+        {TRAP_TELEPORT, false, "You can't disarm that trap.\n"},
+        {TRAP_ZOT, false, "You can't disarm that trap.\n"},
+        {TRAP_SHAFT, false, "You can't disarm a shaft.\n"},
+    };
+    for (const auto& c : cases)
+    {
+        you.duration[DUR_BERSERKER] = c.berserk ? 5 : 0;
+        put_trap(c.type, spot, true, 3);
+        disarm_trap(spot);
+        EXPECT_EQ(c.text, stored_texts()) << c.type;
+        EXPECT_FALSE(you.turn_is_over);
+        EXPECT_EQ(c.type, trap_kind_on_square(spot));
+    }
+}
+
+TEST_F(TrapEffects, DisarmSuccessLeavesTheAmmunition)
+{
+    you.skills[SK_TRAPS_DOORS] = 27;
+    for (int i = 0; i < 20; ++i)
+    {
+        put_trap(TRAP_ARROW, spot, true, 4);
+        for (int j = igrd(spot); j != NON_ITEM; j = mitm[j].link)
+            mitm[j].clear();
+        igrd(spot) = NON_ITEM;
+        disarm_trap(spot);
+        if (stored_texts() == "You have disarmed the trap.\n")
+            break;
+    }
+    EXPECT_TRUE(you.turn_is_over);
+    ASSERT_EQ(TRAP_NONE, trap_kind_on_square(spot));
+    ASSERT_NE(NON_ITEM, igrd(spot));
+    EXPECT_EQ(4, mitm[igrd(spot)].quantity);
+}
+
+TEST_F(TrapEffects, FailedDisarmSetsTheTrapOffFlatFooted)
+{
+    // With no skill and no Dexterity on the first level, success needs
+    // random2(2) > random2(5); otherwise the trap goes off at the player.
+    you.hp = you.hp_max = 500;
+    std::string texts;
+    for (int i = 0; i < 20; ++i)
+    {
+        put_trap(TRAP_BLADE, you.pos(), true);
+        disarm_trap(you.pos());
+        texts = stored_texts();
+        if (texts != "You have disarmed the trap.\n")
+            break;
+    }
+    // Flat-footed, a clumsy player never avoids the blade.
+    EXPECT_EQ("You failed to disarm the trap.\nA huge blade swings out and slices into you!\n",
+              texts);
+}
+
+} // namespace
