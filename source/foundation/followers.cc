@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include "config/options.h"
 #include "foundation/FixVec.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/items.h"
 #include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "player/player.h"
+#include "view/view.h"
+#include "world/cloud.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10480 $");
@@ -89,4 +94,37 @@ void unmark_followers()
 {
     for (int i = 0; i < MAX_MONSTERS; ++i)
         menv[i].flags &= ~MF_TAKING_STAIRS;
+}
+
+void clear_starting_view()
+{
+    compute_los(env.player_los_grid, grd, you.pos());
+
+    // Interim: the view of a new game is centred on the player and holds the
+    // whole line-of-sight square, so the seen cells of that square are the
+    // seen cells of the view; the viewport's own view-to-map transform is
+    // still to come.
+    for (radius_iterator ri(you.pos(), LOS_RADIUS, true, true, true, &env.player_los_grid); ri;
+         ++ri)
+    {
+        const coord_def square = *ri;
+        if (!map_bounds(square))
+            continue;
+
+        if (options.tutorial.event_pending[TEV_ITEM_IN_VIEW])
+        {
+            const int item = igrd(square);
+            if (item != NON_ITEM && is_valid_item(mitm[item]))
+                destroy_item(item);
+        }
+
+        monsters* mon = monster_at(square);
+        if (!mon)
+            continue;
+        const monster_species_def* row = species_row(mon->type);
+        if (row && (row->flags & MSF_INERT))
+            continue;
+        mon->flags |= MF_HARD_RESET;
+        monster_death(*mon, KILL_DISMISSED, NON_MONSTER, true, true);
+    }
 }

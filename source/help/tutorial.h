@@ -1,16 +1,28 @@
 // The tutorial: its hints, its per-event flags and its counters.
 #pragma once
 
+#include "foundation/FixVec.h"
 #include "foundation/coord.h"
 
 // The tutorial's state, kept at the end of the options record; the tutorial
 // saves and loads it.
-// Interim: the type and the number of events left only; the per-event flags
-// and counters are still to come.
+// Events 0 to 79 can be raised; five spare slots follow.
+constexpr int TUTORIAL_EVENT_SLOTS = 85;
+
+// Interim: only the events named so far; the rest are still to come.
+enum tutorial_event
+{
+    TEV_ITEM_IN_VIEW = 0 // the first item comes into view
+};
+
+// Interim: the type, the number of events left and the per-event flags only;
+// the tips and counters are still to come.
 struct tutorial_state
 {
     int tutorial_type = 0;
     int tutorial_left = 0; // the tutorial is active while above 0
+    // True while that event's hint is still to be shown.
+    FixedVector<bool, TUTORIAL_EVENT_SLOTS> event_pending{false};
 };
 
 // Shows the one-time hint of a tutorial event.

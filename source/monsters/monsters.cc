@@ -197,6 +197,14 @@ void monster_hurt(monsters& mon, int amount)
     mon = monsters();
 }
 
+void monster_death(monsters& mon, int, int, bool, bool)
+{
+    // Interim: see the header.
+    if (map_bounds(mon.pos()) && mgrd(mon.pos()) == &mon - &menv[0])
+        mgrd(mon.pos()) = NON_MONSTER;
+    mon = monsters();
+}
+
 void monster_poison(monsters&, int)
 {
     // Interim: see the header.

@@ -131,6 +131,14 @@ bool monster_terrain_death(monsters& mon, int kill_type, int killer);
 // level.
 // Interim: death leaves no corpse, counts no kill and runs no death rules.
 void monster_hurt(monsters& mon, int amount);
+// The monster dies with the given cause. Kill type 8 (KILL_DISMISSED) with
+// killer NON_MONSTER and both flags set removes it without messages or
+// experience.
+// Interim: every death is such a removal: the slot is freed and its cell
+// cleared; corpses, items, experience, messages and kill records are still
+// to come.
+void monster_death(monsters& mon, int kill_type, int killer_index, bool silent = false,
+                   bool wizard = false);
 // Poisons the monster.
 // Interim: poison is still to come; nothing happens.
 void monster_poison(monsters& mon, int amount);

@@ -1,5 +1,8 @@
 #include "view/view.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
@@ -27,6 +30,32 @@ void reset_view_geometry(view_geometry& geometry)
 {
     // Interim: see the header.
     geometry.view_half = coord_def(geometry.view_size.x / 2, geometry.view_size.y / 2);
+}
+
+void compute_los(env_show_grid& grid, const FixedArray<dungeon_feature_type, GXM, GYM>& features,
+                 const coord_def& centre)
+{
+    // Interim: see the header.
+    grid.init(0);
+    for (int dx = -LOS_RADIUS; dx <= LOS_RADIUS; ++dx)
+        for (int dy = -LOS_RADIUS; dy <= LOS_RADIUS; ++dy)
+        {
+            const coord_def target = centre + coord_def(dx, dy);
+            if (dx * dx + dy * dy > LOS_RADIUS * LOS_RADIUS + 1 || !map_bounds(target))
+                continue;
+            // Step along the straight line; the cells strictly between the
+            // centre and the target must not block sight.
+            const int steps = std::max(std::abs(dx), std::abs(dy));
+            bool blocked = false;
+            for (int i = 1; i < steps && !blocked; ++i)
+            {
+                const int x = centre.x + (dx * i * 2 + (dx >= 0 ? steps : -steps)) / (2 * steps);
+                const int y = centre.y + (dy * i * 2 + (dy >= 0 ? steps : -steps)) / (2 * steps);
+                blocked = grid_is_opaque(features[x][y]);
+            }
+            if (!blocked)
+                grid[dx + ENV_SHOW_OFFSET][dy + ENV_SHOW_OFFSET] = 1;
+        }
 }
 
 bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell)

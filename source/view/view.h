@@ -6,6 +6,7 @@
 #include "foundation/coord.h"
 #include "foundation/stuff.h"
 #include "items/itemname.h"
+#include "world/terrain.h"
 
 struct item_record;
 struct monsters;
@@ -33,6 +34,14 @@ void layout_view(view_geometry& geometry);
 // Interim: the half size only; the view buffer and the centring on the
 // player are still to come.
 void reset_view_geometry(view_geometry& geometry);
+
+// Fills the 19 by 19 visibility grid around the centre from the feature grid:
+// 1 for a seen cell, 0 otherwise.
+// Interim: one straight line from the centre to each cell within squared
+// distance 65, blocked by opaque features on the way; the precomputed ray
+// set, transparent features and clouds are still to come.
+void compute_los(env_show_grid& grid, const FixedArray<dungeon_feature_type, GXM, GYM>& features,
+                 const coord_def& centre);
 
 // True for the centre itself, false beyond 8 cells, else the grid's entry.
 bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell);

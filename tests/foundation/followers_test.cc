@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../world/monster_fixture.h"
+#include "config/options.h"
+#include "help/tutorial.h"
+#include "items/item_record.h"
 
 namespace
 {
@@ -108,3 +111,61 @@ TEST_F(FollowersTest, UnmarkClearsEveryMark)
 }
 
 } // namespace
+
+class StartingViewTest : public MonsterWorldTest
+{
+protected:
+    void TearDown() override
+    {
+        options.tutorial.event_pending.init(false);
+        MonsterWorldTest::TearDown();
+    }
+};
+
+TEST_F(StartingViewTest, DismissesTheMonstersInSightOnly)
+{
+    const coord_def p = you.pos();
+    monsters& near = put_monster(MONS_GOBLIN, p + coord_def(3, 0));
+    monsters& edge = put_monster(MONS_GOBLIN, p + coord_def(8, 1));
+    monsters& far = put_monster(MONS_GOBLIN, p + coord_def(9, 0));
+    // A wall between the player and a goblin hides it.
+    grd(p + coord_def(0, 2)) = DNGN_ROCK_WALL;
+    monsters& hidden = put_monster(MONS_GOBLIN, p + coord_def(0, 4));
+    // Scenery stays even in plain sight.
+    monsters& fungus = put_monster(MONS_FUNGUS, p + coord_def(-2, -2));
+    const coord_def near_cell = near.pos(), edge_cell = edge.pos();
+
+    clear_starting_view();
+
+    EXPECT_FALSE(near.alive());
+    EXPECT_FALSE(edge.alive());
+    EXPECT_EQ(mgrd(near_cell), NON_MONSTER);
+    EXPECT_EQ(mgrd(edge_cell), NON_MONSTER);
+    EXPECT_TRUE(far.alive());
+    EXPECT_TRUE(hidden.alive());
+    EXPECT_TRUE(fungus.alive());
+}
+
+TEST_F(StartingViewTest, TutorialTakesTheFirstItemOfEachSeenStack)
+{
+    const coord_def cell = you.pos() + coord_def(2, 2);
+    const int top = 10, below = 11;
+    for (int i : {top, below})
+    {
+        mitm[i].base_type = OBJ_GOLD;
+        mitm[i].quantity = 5;
+        mitm[i].pos = cell;
+    }
+    mitm[top].link = below;
+    mitm[below].link = NON_ITEM;
+    igrd(cell) = top;
+
+    clear_starting_view(); // outside the tutorial: nothing is taken
+    EXPECT_TRUE(is_valid_item(mitm[top]));
+
+    options.tutorial.event_pending[TEV_ITEM_IN_VIEW] = true;
+    clear_starting_view();
+    EXPECT_FALSE(is_valid_item(mitm[top]));
+    EXPECT_TRUE(is_valid_item(mitm[below]));
+    EXPECT_EQ(igrd(cell), below);
+}
