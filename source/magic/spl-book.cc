@@ -1,14 +1,16 @@
 #include "magic/spl-book.h"
 
 #include "foundation/debug.h"
+#include "foundation/store.h"
 #include "items/identify.h"
 #include "items/item_record.h"
+#include "items/randart.h"
 
 bool book_is_named(const item_record& book)
 {
     ASSERT(book.base_type == OBJ_BOOKS);
-    // Interim: read the "is_named" property once the store holds values.
-    return false;
+    return is_artefact(book) && book.props.exists("is_named")
+           && book.props["is_named"].get_type() == SV_BOOL && book.props["is_named"].get_bool();
 }
 
 int count_staff_spells(const item_record& item, bool identified_only)

@@ -4,7 +4,6 @@
 struct item_record;
 
 // An artefact book whose "is_named" property holds true.
-// Interim: the property store cannot hold values yet, so no book is named.
 bool book_is_named(const item_record& book);
 
 // -1 for anything but a staff; 0 for a staff of unknown kind when only
