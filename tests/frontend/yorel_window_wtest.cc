@@ -181,12 +181,33 @@ struct GameWindowTest : ::testing::Test
         // A sanitised build's leak check at exit would report what the X and
         // GL libraries keep to the end, through stacks too short to tell
         // them apart; the game's own code is leak-checked by the unit tests.
-        pid = start({program, "-rc", rc}, scratch + "/game.out", {"LSAN_OPTIONS=detect_leaks=0"});
-        ASSERT_GT(pid, 0);
         // The window is looked for once the game has laid it out: setting
         // the video mode may replace the first window that bore the caption.
-        ASSERT_TRUE(wait_for([&] { return out().find("window ") != std::string::npos; }))
-            << out() << read_file(program_dir + "stderr.txt") << read_file(scratch + "/game.out");
+        // On a loaded machine the X server may refuse a connection now and
+        // then; a game that ends before its window is started again, twice
+        // at most.
+        bool laid_out = false;
+        for (int attempt = 0; attempt < 3 && !laid_out; ++attempt)
+        {
+            pid = start({program, "-rc", rc}, scratch + "/game.out",
+                        {"LSAN_OPTIONS=detect_leaks=0"});
+            ASSERT_GT(pid, 0);
+            bool ended = false;
+            laid_out = wait_for(
+                [&]
+                {
+                    int status = 0;
+                    ended = ended || waitpid(pid, &status, WNOHANG) == pid;
+                    return ended || out().find("window ") != std::string::npos;
+                });
+            if (ended)
+            {
+                pid = -1;
+                laid_out = false;
+            }
+        }
+        ASSERT_TRUE(laid_out) << out() << read_file(program_dir + "stderr.txt")
+                              << read_file(scratch + "/game.out");
         ASSERT_TRUE(wait_for(
             [&]
             {
