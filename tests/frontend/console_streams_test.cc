@@ -11,16 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace
-{
-std::string file_text(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-} // namespace
+#include "temp_files.h"
 
 TEST(ConsoleStreams, WithoutATerminalTheStreamsGoToFiles)
 {

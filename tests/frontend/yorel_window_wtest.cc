@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "files/files.h"
+#include "temp_files.h"
 
 // Xlib's macros (None, Bool, ...) would break the test framework's headers:
 // it comes last.
@@ -63,14 +64,6 @@ pid_t start(const std::vector<std::string>& args, const std::string& out_file,
     return rc == 0 ? pid : -1;
 }
 
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Runs a helper program to its end; its standard output.
 std::string run(const std::vector<std::string>& args, const std::string& scratch)
 {
@@ -80,7 +73,7 @@ std::string run(const std::vector<std::string>& args, const std::string& scratch
         return "";
     int status = 0;
     waitpid(pid, &status, 0);
-    return read_file(out);
+    return file_text(out);
 }
 
 template <class F> bool wait_for(F condition, int ms = 30000)
@@ -170,7 +163,7 @@ struct GameWindowTest : ::testing::Test
 
     std::string out() const
     {
-        return read_file(program_dir + "stdout.txt");
+        return file_text(program_dir + "stdout.txt");
     }
 
     // Starts the game with these init-file lines and waits for its window.
@@ -206,8 +199,8 @@ struct GameWindowTest : ::testing::Test
                 laid_out = false;
             }
         }
-        ASSERT_TRUE(laid_out) << out() << read_file(program_dir + "stderr.txt")
-                              << read_file(scratch + "/game.out");
+        ASSERT_TRUE(laid_out) << out() << file_text(program_dir + "stderr.txt")
+                              << file_text(scratch + "/game.out");
         ASSERT_TRUE(wait_for(
             [&]
             {
@@ -275,7 +268,7 @@ TEST_F(GameWindowTest, LaysOutReadsKeysDrawsTextAndSavesOnClose)
     type("Ana");
     key("Return");
     ASSERT_TRUE(output_has("name: Ana\n"))
-        << out() << read_file(program_dir + "stderr.txt") << " window " << window;
+        << out() << file_text(program_dir + "stderr.txt") << " window " << window;
     key("x");
     key("Up");
     key("shift+Up");
@@ -307,7 +300,7 @@ TEST_F(GameWindowTest, LaysOutReadsKeysDrawsTextAndSavesOnClose)
 
     // A game is in progress: the close saves and says goodbye.
     EXPECT_EQ(close_window(), 0);
-    EXPECT_NE(read_file(program_dir + "stderr.txt").find("See you soon"), std::string::npos);
+    EXPECT_NE(file_text(program_dir + "stderr.txt").find("See you soon"), std::string::npos);
 }
 
 TEST_F(GameWindowTest, ASmallerWindowShowsTheTitleAndOverlaysTheMessages)

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,4 +49,13 @@ inline std::vector<unsigned char> file_bytes(FILE* f)
     while ((c = fgetc(f)) != EOF)
         out.push_back(static_cast<unsigned char>(c));
     return out;
+}
+
+// The whole text of a file; empty when it cannot be read.
+inline std::string file_text(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
