@@ -173,9 +173,7 @@ bool VezazFramework::initialise()
         printf("Failed to set key repeat mode: %s\n", SDL_GetError());
     }
 
-    const bool full_screen =
-        options.tile_full_screen == 1
-        || (options.tile_full_screen == 2 && (m_desktop_width < 1024 || m_desktop_height < 800));
+    const bool full_screen = want_full_screen(m_desktop_width, m_desktop_height);
     choose_window_size(m_desktop_width, m_desktop_height, full_screen, m_window_width,
                        m_window_height);
 
