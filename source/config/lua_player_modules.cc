@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
 #include <lua.hpp>
+#include <string>
 
 #include "config/ylua.h"
 #include "foundation/defines.h"
@@ -101,10 +101,10 @@ static name_detail_level description_argument(lua_State* ls, int arg)
         const char* word;
         name_detail_level level;
     } words[] = {
-        {"The", DESC_CAP_THE},        {"the", DESC_NOCAP_THE},  {"A", DESC_CAP_A},
-        {"a", DESC_NOCAP_A},          {"Your", DESC_CAP_YOUR},  {"your", DESC_NOCAP_YOUR},
-        {"its", DESC_NOCAP_ITS},      {"worn", DESC_INVENTORY_EQUIP},
-        {"inv", DESC_INVENTORY},      {"none", DESC_EMPTY},
+        {"The", DESC_CAP_THE},   {"the", DESC_NOCAP_THE},        {"A", DESC_CAP_A},
+        {"a", DESC_NOCAP_A},     {"Your", DESC_CAP_YOUR},        {"your", DESC_NOCAP_YOUR},
+        {"its", DESC_NOCAP_ITS}, {"worn", DESC_INVENTORY_EQUIP}, {"inv", DESC_INVENTORY},
+        {"none", DESC_EMPTY},
     };
     const std::string text = lua_tostring(ls, arg);
     for (const auto& w : words)
@@ -177,10 +177,13 @@ void open_item_module(lua_State* ls)
 {
     // Interim: the functions that describe, wield, wear, drop and pick up
     // items wait for the inventory and item-use commands; these read items.
-    static const luaL_Reg item_functions[] = {
-        {"name", item_name_fn},          {"quantity", item_quantity}, {"inslot", item_inslot},
-        {"ininventory", item_ininventory}, {"inventory", item_inventory},
-        {"dropped", item_dropped},       {nullptr, nullptr}};
+    static const luaL_Reg item_functions[] = {{"name", item_name_fn},
+                                              {"quantity", item_quantity},
+                                              {"inslot", item_inslot},
+                                              {"ininventory", item_ininventory},
+                                              {"inventory", item_inventory},
+                                              {"dropped", item_dropped},
+                                              {nullptr, nullptr}};
     open_module(ls, "item", item_functions);
 }
 

@@ -14,16 +14,19 @@ struct card_row
     int weight[3];
 };
 
-#define W5 {5, 5, 5}
+#define W5                                                                                         \
+    {                                                                                              \
+        5, 5, 5                                                                                    \
+    }
 static const card_row escape_list_1[] = {
     {CARD_PORTAL, W5}, {CARD_WARP, W5}, {CARD_SWAP, W5}, {CARD_VELOCITY, W5}, {CARD_COUNT, W5}};
 static const card_row escape_list_2[] = {
-    {CARD_TOMB, W5},     {CARD_BANSHEE, W5},    {CARD_DAMNATION, {0, 1, 2}}, {CARD_SOLITUDE, W5},
-    {CARD_WARPWRIGHT, W5}, {CARD_FLIGHT, W5},   {CARD_COUNT, W5}};
-static const card_row destruction_list[] = {
-    {CARD_VITRIOL, W5}, {CARD_FLAME, W5}, {CARD_FROST, W5},   {CARD_VENOM, W5},
-    {CARD_HAMMER, W5},  {CARD_SPARK, W5}, {CARD_PAIN, W5},    {CARD_TORMENT, W5},
+    {CARD_TOMB, W5},     {CARD_BANSHEE, W5},    {CARD_DAMNATION, {0, 1, 2}},
+    {CARD_SOLITUDE, W5}, {CARD_WARPWRIGHT, W5}, {CARD_FLIGHT, W5},
     {CARD_COUNT, W5}};
+static const card_row destruction_list[] = {
+    {CARD_VITRIOL, W5}, {CARD_FLAME, W5}, {CARD_FROST, W5},   {CARD_VENOM, W5}, {CARD_HAMMER, W5},
+    {CARD_SPARK, W5},   {CARD_PAIN, W5},  {CARD_TORMENT, W5}, {CARD_COUNT, W5}};
 static const card_row battle_list[] = {
     {CARD_ELIXIR, W5}, {CARD_BATTLELUST, W5}, {CARD_METAMORPHOSIS, W5}, {CARD_HELM, W5},
     {CARD_BLADE, W5},  {CARD_SHADOW, W5},     {CARD_COUNT, W5}};
@@ -31,33 +34,34 @@ static const card_row elixir_list[] = {{CARD_ELIXIR, W5}, {CARD_COUNT, W5}};
 static const card_row summonings_list[] = {
     {CARD_CRUSADE, W5}, {CARD_HERD, W5},  {CARD_PENTAGRAM, W5},     {CARD_DANCE, W5},
     {CARD_FOXFIRE, W5}, {CARD_BONES, W5}, {CARD_REPULSIVENESS, W5}, {CARD_COUNT, W5}};
-static const card_row wonders_list[] = {
-    {CARD_POTION, W5},     {CARD_FOCUS, {1, 1, 2}}, {CARD_SHUFFLE, {0, 1, 2}}, {CARD_EXPERIENCE, W5},
-    {CARD_WILD_MAGIC, W5}, {CARD_HELIX, W5},        {CARD_SAGE, W5},           {CARD_COUNT, W5}};
+static const card_row wonders_list[] = {{CARD_POTION, W5},         {CARD_FOCUS, {1, 1, 2}},
+                                        {CARD_SHUFFLE, {0, 1, 2}}, {CARD_EXPERIENCE, W5},
+                                        {CARD_WILD_MAGIC, W5},     {CARD_HELIX, W5},
+                                        {CARD_SAGE, W5},           {CARD_COUNT, W5}};
 static const card_row dungeons_list[] = {
     {CARD_WATER, W5}, {CARD_VITRIFICATION, W5}, {CARD_MAP, W5},       {CARD_DOWSING, W5},
     {CARD_SPADE, W5}, {CARD_TROWEL, W5},        {CARD_MINEFIELD, W5}, {CARD_COUNT, W5}};
 static const card_row punishment_list[] = {
-    {CARD_WRAITH, W5}, {CARD_WILD_MAGIC, W5}, {CARD_WRATH, W5},     {CARD_XOM, W5},
-    {CARD_FAMINE, W5}, {CARD_CURSE, W5},      {CARD_TOMB, W5},      {CARD_DAMNATION, W5},
+    {CARD_WRAITH, W5}, {CARD_WILD_MAGIC, W5}, {CARD_WRATH, W5}, {CARD_XOM, W5},
+    {CARD_FAMINE, W5}, {CARD_CURSE, W5},      {CARD_TOMB, W5},  {CARD_DAMNATION, W5},
     {CARD_PORTAL, W5}, {CARD_MINEFIELD, W5},  {CARD_COUNT, W5}};
-static const card_row odd_list[] = {
-    {CARD_GENIE, W5},  {CARD_BARGAIN, W5}, {CARD_WRATH, W5}, {CARD_XOM, W5},
-    {CARD_FEAST, W5},  {CARD_FAMINE, W5},  {CARD_CURSE, W5}, {CARD_COUNT, W5}};
+static const card_row odd_list[] = {{CARD_GENIE, W5}, {CARD_BARGAIN, W5}, {CARD_WRATH, W5},
+                                    {CARD_XOM, W5},   {CARD_FEAST, W5},   {CARD_FAMINE, W5},
+                                    {CARD_CURSE, W5}, {CARD_COUNT, W5}};
 #undef W5
 
 static const char* const card_names[] = {
-    "the Portal",   "the Warp",      "Swap",          "Velocity",     "the Tomb",
-    "the Banshee",  "Damnation",     "Solitude",      "Warpwright",   "Flight",
-    "Vitriol",      "Flame",         "Frost",         "Venom",        "the Hammer",
-    "the Spark",    "Pain",          "Torment",       "the Elixir",   "Battlelust",
-    "Metamorphosis", "the Helm",     "the Blade",     "the Shadow",   "the Crusade",
-    "the Herd",     "the Pentagram", "the Dance",     "Foxfire",      "the Bones",
-    "Repulsiveness", "Summoning",    "the Potion",    "Focus",        "Shuffle",
-    "Experience",   "Wild Magic",    "the Sage",      "the Helix",    "Water",
-    "Vitrification", "the Map",      "Dowsing",       "the Spade",    "the Trowel",
-    "the Minefield", "the Stairs",   "the Genie",     "the Bargain",  "Wrath",
-    "the Wraith",   "Xom",           "the Feast",     "Famine",       "the Curse",
+    "the Portal",    "the Warp",      "Swap",       "Velocity",    "the Tomb",
+    "the Banshee",   "Damnation",     "Solitude",   "Warpwright",  "Flight",
+    "Vitriol",       "Flame",         "Frost",      "Venom",       "the Hammer",
+    "the Spark",     "Pain",          "Torment",    "the Elixir",  "Battlelust",
+    "Metamorphosis", "the Helm",      "the Blade",  "the Shadow",  "the Crusade",
+    "the Herd",      "the Pentagram", "the Dance",  "Foxfire",     "the Bones",
+    "Repulsiveness", "Summoning",     "the Potion", "Focus",       "Shuffle",
+    "Experience",    "Wild Magic",    "the Sage",   "the Helix",   "Water",
+    "Vitrification", "the Map",       "Dowsing",    "the Spade",   "the Trowel",
+    "the Minefield", "the Stairs",    "the Genie",  "the Bargain", "Wrath",
+    "the Wraith",    "Xom",           "the Feast",  "Famine",      "the Curse",
     "a buggy card",
 };
 static_assert(sizeof(card_names) / sizeof(card_names[0]) == CARD_COUNT + 1,

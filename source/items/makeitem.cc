@@ -34,7 +34,7 @@ int create_item(int, int force_class, int force_type, bool, int, int, unsigned, 
         // weights 72 common, 20 rare, 8 legendary.
         item.plus = static_cast<int16_t>(4 + random2(10));
         const int roll = random2(100);
-        item.special = roll < 72 ? DECK_RARITY_COMMON
+        item.special = roll < 72   ? DECK_RARITY_COMMON
                        : roll < 92 ? DECK_RARITY_RARE
                                    : DECK_RARITY_LEGENDARY;
         init_deck(item);

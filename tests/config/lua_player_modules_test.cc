@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "../items/test_items.h"
 #include "config/lua_player_modules.h"
 #include "config/ylua.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "player/player.h"
-#include "../items/test_items.h"
 #include "travel/travel.h"
 #include "world/env.h"
 

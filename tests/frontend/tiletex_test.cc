@@ -161,9 +161,9 @@ TEST(Textures, AMissingPictureNeedNotBeFatal)
     GenericTexture tex;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(tex.load_from_file("no-such-title.png", true, nullptr, true, false));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(
-                  "Couldn't find texture 'no-such-title.png'.\n"),
-              std::string::npos);
+    EXPECT_NE(
+        testing::internal::GetCapturedStderr().find("Couldn't find texture 'no-such-title.png'.\n"),
+        std::string::npos);
     EXPECT_EQ(tex.m_handle, 0u);
 }
 

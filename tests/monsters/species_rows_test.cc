@@ -16,6 +16,8 @@ namespace
 {
 // The dungeon level at which the dungeon's monster table first places each
 // type it draws (the types it keeps out of every draw are left out).
+// One line of types per level.
+// clang-format off
 const std::map<int, int> dungeon_level = {
     {MONS_GIANT_NEWT, 1}, {MONS_GOBLIN, 1},
     {MONS_GIANT_COCKROACH, 2}, {MONS_OOZE, 2}, {MONS_SMALL_SNAKE, 2},
@@ -81,10 +83,11 @@ const std::map<int, int> dungeon_level = {
     {MONS_TITAN, 30},
     {MONS_DEEP_ELF_BLADEMASTER, 33}, {MONS_DEEP_ELF_MASTER_ARCHER, 33},
 };
+// clang-format on
 
 // Rows that take their hit dice from a corpse.
-const std::set<int> made_from_corpses = {MONS_SMALL_ZOMBIE,    MONS_LARGE_ZOMBIE,
-                                         MONS_SMALL_SKELETON,  MONS_LARGE_SKELETON,
+const std::set<int> made_from_corpses = {MONS_SMALL_ZOMBIE,     MONS_LARGE_ZOMBIE,
+                                         MONS_SMALL_SKELETON,   MONS_LARGE_SKELETON,
                                          MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM};
 
 struct band
@@ -92,8 +95,8 @@ struct band
     int first_level, last_level, fewest_dice, most_dice;
 };
 const band depth_bands[] = {
-    {1, 4, 1, 3},     {5, 9, 1, 7},     {10, 14, 2, 11}, {15, 19, 4, 15},
-    {20, 24, 7, 16},  {25, 29, 9, 25},  {30, 98, 11, 27},
+    {1, 4, 1, 3},    {5, 9, 1, 7},    {10, 14, 2, 11},  {15, 19, 4, 15},
+    {20, 24, 7, 16}, {25, 29, 9, 25}, {30, 98, 11, 27},
 };
 
 bool has_blow(const monster_species_def& row)
@@ -191,9 +194,12 @@ TEST_F(SpeciesRows, KinMetDeeperIsStronger)
     {
         int weaker, stronger;
     } pairs[] = {
-        {MONS_CYCLOPS, MONS_STONE_GIANT},         {MONS_DEEP_ELF_KNIGHT, MONS_DEEP_ELF_CONJURER},
-        {MONS_DEEP_ELF_KNIGHT, MONS_DEEP_ELF_PRIEST}, {MONS_IRON_GOLEM, MONS_CRYSTAL_GOLEM},
-        {MONS_IRON_TROLL, MONS_DEEP_TROLL},       {MONS_SHADOW_WRAITH, MONS_FREEZING_WRAITH},
+        {MONS_CYCLOPS, MONS_STONE_GIANT},
+        {MONS_DEEP_ELF_KNIGHT, MONS_DEEP_ELF_CONJURER},
+        {MONS_DEEP_ELF_KNIGHT, MONS_DEEP_ELF_PRIEST},
+        {MONS_IRON_GOLEM, MONS_CRYSTAL_GOLEM},
+        {MONS_IRON_TROLL, MONS_DEEP_TROLL},
+        {MONS_SHADOW_WRAITH, MONS_FREEZING_WRAITH},
         {MONS_GIANT_SLUG, MONS_ELEPHANT_SLUG},
     };
     for (const auto& p : pairs)
@@ -204,7 +210,8 @@ TEST_F(SpeciesRows, KinMetDeeperIsStronger)
         EXPECT_LT(weaker->hit_dice, stronger->hit_dice);
         EXPECT_LE(weaker->body_size, stronger->body_size);
     }
-    EXPECT_LT(hardest_blow(*species_row(MONS_CYCLOPS)), hardest_blow(*species_row(MONS_STONE_GIANT)));
+    EXPECT_LT(hardest_blow(*species_row(MONS_CYCLOPS)),
+              hardest_blow(*species_row(MONS_STONE_GIANT)));
     EXPECT_LT(species_row(MONS_GIANT_SLUG)->body_size, species_row(MONS_ELEPHANT_SLUG)->body_size);
 }
 
@@ -245,8 +252,8 @@ TEST_F(SpeciesRows, OnlyShimmeringRowsHaveRandomColours)
         if (row.colour == BLACK)
             random_colour.insert(row.type);
     const std::set<int> expected = {
-        MONS_BUTTERFLY,      MONS_GILA_MONSTER,  MONS_SPATIAL_VORTEX, MONS_TENTACLED_MONSTROSITY,
-        MONS_KILLER_KLOWN,   MONS_WEAPON_MIMIC,  MONS_ARMOUR_MIMIC,   MONS_POTION_MIMIC,
+        MONS_BUTTERFLY,      MONS_GILA_MONSTER, MONS_SPATIAL_VORTEX, MONS_TENTACLED_MONSTROSITY,
+        MONS_KILLER_KLOWN,   MONS_WEAPON_MIMIC, MONS_ARMOUR_MIMIC,   MONS_POTION_MIMIC,
         MONS_DANCING_WEAPON, MONS_SHADOW,
     };
     EXPECT_EQ(random_colour, expected);
