@@ -1,10 +1,17 @@
 #include "config/lua_player_modules.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <lua.hpp>
+#include <string>
 
 #include "config/ylua.h"
+#include "foundation/defines.h"
 #include "foundation/version.h"
+#include "items/item_record.h"
+#include "items/itemname.h"
+#include "player/player.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10455 $");
 
@@ -31,10 +38,153 @@ void open_you_module(lua_State* ls)
     open_module(ls, "you", no_functions);
 }
 
+static const item_record* lua_restricted_item = nullptr;
+
+const item_record* set_lua_restricted_item(const item_record* item)
+{
+    const item_record* previous = lua_restricted_item;
+    lua_restricted_item = item;
+    return previous;
+}
+
+// The record the address points at when it is one of the item records a
+// script may hold: a pack slot of `you` or an entry of the level item array.
+template <typename Array>
+static item_record* record_in(Array& records, int count, const void* address)
+{
+    const auto first = reinterpret_cast<uintptr_t>(&records[0]);
+    const auto at = reinterpret_cast<uintptr_t>(address);
+    if (at < first || (at - first) % sizeof(item_record) != 0)
+        return nullptr;
+    const uintptr_t index = (at - first) / sizeof(item_record);
+    return index < static_cast<uintptr_t>(count) ? &records[static_cast<int>(index)] : nullptr;
+}
+
+item_record* lua_item_argument(lua_State* ls, int arg)
+{
+    if (!lua_islightuserdata(ls, arg))
+        luaL_argerror(ls, arg, "Unexpected arg type");
+    const void* address = lua_touserdata(ls, arg);
+    // A null pointer is no item.
+    if (!address)
+        return nullptr;
+    if (lua_restricted_item)
+    {
+        if (address != lua_restricted_item)
+            luaL_argerror(ls, arg, "Unexpected item");
+        return const_cast<item_record*>(lua_restricted_item);
+    }
+    // Anything else (a copy handed to a hook that has returned, a stale or
+    // made-up address) is refused before it is read.
+    if (item_record* held = record_in(you.inv, ENDOFPACK, address))
+        return held;
+    if (item_record* floor = record_in(mitm, MAX_ITEMS, address))
+        return floor;
+    luaL_argerror(ls, arg, "Unexpected arg type");
+    return nullptr;
+}
+
+static void push_item(lua_State* ls, const item_record* item)
+{
+    lua_pushlightuserdata(ls, const_cast<item_record*>(item));
+}
+
+// The description types of the name functions' second argument.
+static name_detail_level description_argument(lua_State* ls, int arg)
+{
+    if (lua_type(ls, arg) == LUA_TNUMBER)
+        return static_cast<name_detail_level>(lua_tointeger(ls, arg));
+    if (lua_type(ls, arg) != LUA_TSTRING)
+        return DESC_PLAIN;
+    static const struct
+    {
+        const char* word;
+        name_detail_level level;
+    } words[] = {
+        {"The", DESC_CAP_THE},   {"the", DESC_NOCAP_THE},        {"A", DESC_CAP_A},
+        {"a", DESC_NOCAP_A},     {"Your", DESC_CAP_YOUR},        {"your", DESC_NOCAP_YOUR},
+        {"its", DESC_NOCAP_ITS}, {"worn", DESC_INVENTORY_EQUIP}, {"inv", DESC_INVENTORY},
+        {"none", DESC_EMPTY},
+    };
+    const std::string text = lua_tostring(ls, arg);
+    for (const auto& w : words)
+        if (text == w.word)
+            return w.level;
+    return DESC_PLAIN;
+}
+
+static int item_name_fn(lua_State* ls)
+{
+    const item_record* item = lua_item_argument(ls, 1);
+    if (!item || !is_valid_item(*item))
+    {
+        lua_pushnil(ls);
+        return 1;
+    }
+    const name_detail_level level = description_argument(ls, 2);
+    const bool terse = lua_toboolean(ls, 3);
+    lua_pushstring(ls, item_name(*item, level, terse, false, true, false).c_str());
+    return 1;
+}
+
+static int item_quantity(lua_State* ls)
+{
+    const item_record* item = lua_item_argument(ls, 1);
+    lua_pushnumber(ls, item && is_valid_item(*item) ? item->quantity : 0);
+    return 1;
+}
+
+static int item_inslot(lua_State* ls)
+{
+    const int slot = static_cast<int>(luaL_checkinteger(ls, 1));
+    if (slot >= 0 && slot < ENDOFPACK && is_valid_item(you.inv[slot]))
+        push_item(ls, &you.inv[slot]);
+    else
+        lua_pushnil(ls);
+    return 1;
+}
+
+static int item_ininventory(lua_State* ls)
+{
+    const item_record* item = lua_item_argument(ls, 1);
+    lua_pushboolean(ls, item && is_valid_item(*item) && item->pos == ITEM_IN_INVENTORY);
+    return 1;
+}
+
+static int item_inventory(lua_State* ls)
+{
+    lua_newtable(ls);
+    int n = 0;
+    for (int slot = 0; slot < ENDOFPACK; ++slot)
+        if (is_valid_item(you.inv[slot]))
+        {
+            push_item(ls, &you.inv[slot]);
+            lua_rawseti(ls, -2, ++n);
+        }
+    return 1;
+}
+
+static int item_dropped(lua_State* ls)
+{
+    const item_record* item = lua_item_argument(ls, 1);
+    if (!item || !is_valid_item(*item))
+        return 0;
+    lua_pushboolean(ls, (item->flags & ISFLAG_DROPPED) != 0);
+    return 1;
+}
+
 void open_item_module(lua_State* ls)
 {
-    // Interim: the item functions wait for the item model and inventory.
-    open_module(ls, "item", no_functions);
+    // Interim: the functions that describe, wield, wear, drop and pick up
+    // items wait for the inventory and item-use commands; these read items.
+    static const luaL_Reg item_functions[] = {{"name", item_name_fn},
+                                              {"quantity", item_quantity},
+                                              {"inslot", item_inslot},
+                                              {"ininventory", item_ininventory},
+                                              {"inventory", item_inventory},
+                                              {"dropped", item_dropped},
+                                              {nullptr, nullptr}};
+    open_module(ls, "item", item_functions);
 }
 
 void open_food_module(lua_State* ls)

@@ -5,6 +5,7 @@
 
 struct lua_State;
 struct lua_file_handle;
+struct item_record;
 
 void open_you_module(lua_State* ls);
 void open_item_module(lua_State* ls);
@@ -14,3 +15,14 @@ void open_file_module(lua_State* ls);
 // The handle of the "c_save" call now running (null outside it); `file.write`
 // accepts no other. Returns the handle it replaces.
 const lua_file_handle* set_active_save_handle(const lua_file_handle* handle);
+
+// The item a stash annotation hook now running was handed (null outside it);
+// while it is set, the item functions accept no other item. Returns the item
+// it replaces.
+const item_record* set_lua_restricted_item(const item_record* item);
+// Argument `arg` of an item function: a light userdata that points at a pack
+// slot of `you` or an entry of `mitm` (or, while a hook's item is
+// registered, at that item and nothing else). Null for a null pointer, which
+// is no item; anything else raises a Lua argument error ("Unexpected arg
+// type", or "Unexpected item" for another item while one is registered).
+item_record* lua_item_argument(lua_State* ls, int arg);

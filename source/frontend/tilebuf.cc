@@ -207,7 +207,10 @@ font_buffer::font_buffer(FTFont* font) : vertex_buffer(nullptr, PRIM_QUADS), m_f
 {
     ASSERT(m_font);
     m_tex = &m_font->m_atlas;
-    ASSERT(m_tex);
+    // The address of the atlas is never null; what must be there is the
+    // uploaded atlas itself, else every text of the buffer would draw blank.
+    if (!m_font->m_atlas.m_handle)
+        assertion_failed("m_tex", __FILE__, __LINE__);
 }
 
 void font_buffer::add_text(const std::string& text, const rgba_colour& colour, float x, float y)

@@ -1,10 +1,11 @@
-// The inventory panel
+// The inventory panel: the pack and the floor items as tiles, at the bottom
+// right of the window.
 #pragma once
 
 #include "frontend/tilereg.h"
 
-// Interim: only the geometry the layout places;  the pack and the floor items as tiles, at the
-// bottom right.:the item cells, drawing, clicks and tooltips are still to come.
+// Interim: only the geometry the layout places; the item cells, drawing,
+// clicks and tooltips are still to come.
 class InventoryRegion : public TileRegion
 {
 public:

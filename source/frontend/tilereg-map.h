@@ -1,11 +1,11 @@
-// The minimap
+// The minimap: the remembered level in small coloured cells, with the view
+// rectangle.
 #pragma once
 
 #include "frontend/tilereg.h"
 
-// Interim: only the geometry the layout places;  the remembered level in small coloured cells, with
-// the view rectangle.:the remembered cells, the view rectangle, drawing and clicks are still to
-// come.
+// Interim: only the geometry the layout places; the remembered cells, the
+// view rectangle, drawing and clicks are still to come.
 class MapRegion : public Region
 {
 public:

@@ -1,17 +1,30 @@
 // The title picture shown centred at start-up until a key is pressed.
 #pragma once
 
+#include "frontend/tilebuf.h"
 #include "frontend/tilereg.h"
+#include "frontend/tiletex.h"
 
-// Interim: only the geometry the layout places; the picture, its loading and drawing are still to
-// come.
+// The region works in pixels (cell size 1, no cells) and covers the window;
+// the picture keeps its natural size, centred, and may pass the window's
+// edges. A missing or unreadable "title.png" is no failure: the region then
+// shows nothing.
 class TitleRegion : public Region
 {
 public:
-    TitleRegion(int width, int height);
+    // Loads the picture only with_window (an OpenGL context to upload to).
+    TitleRegion(int width, int height, bool with_window = true);
 
     int on_mouse_event(const MouseInput& event) override;
     void draw() override;
     void clear_contents() override;
     void after_resize() override;
+
+    VezazTexture m_picture;
+    tile_buffer m_picture_quad;
+
+    // The quad and borders for a picture of image_w x image_h pixels held in
+    // a texture of tex_w x tex_h in a window of width x height.
+    void place_picture(int width, int height, int image_w, int image_h, unsigned tex_w,
+                       unsigned tex_h);
 };

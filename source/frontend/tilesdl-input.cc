@@ -118,6 +118,10 @@ int key_press_code(const SDL_keysym& keysym)
     if (keysym.unicode >= 128)
         return 0;
     int key = keysym.unicode;
+    // A key without a character under the left Alt (the Alt key itself, most
+    // often) stays 0 rather than 3000: 3000 would end the wait as a command,
+    // so holding Alt for a click would first send the game a key of its own,
+    // while Shift and Ctrl held alone send nothing.
     if (key != 0 && (m & KEY_MOD_ALT))
         key += CK_ALT_CHAR;
     return key;

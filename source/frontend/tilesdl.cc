@@ -40,7 +40,8 @@ VezazFramework::VezazFramework() = default;
 // OpenGL context they belong to is long gone.
 VezazFramework::~VezazFramework() = default;
 
-void VezazFramework::create_regions(FTFont* crt, FTFont* msg, FTFont* stat, FTFont* lbl)
+void VezazFramework::create_regions(FTFont* crt, FTFont* msg, FTFont* stat, FTFont* lbl,
+                                    bool with_window)
 {
     const int map_pixels = options.tile_map_pixels > 0 ? options.tile_map_pixels : 1;
     m_dungeon_region = new DungeonRegion(&m_images, lbl, 32, 32);
@@ -58,7 +59,7 @@ void VezazFramework::create_regions(FTFont* crt, FTFont* msg, FTFont* stat, FTFo
     m_layers[LAYER_TITLE].clear();
     if (options.tile_title_screen)
     {
-        m_title_region = new TitleRegion(m_window_width, m_window_height);
+        m_title_region = new TitleRegion(m_window_width, m_window_height, with_window);
         m_layers[LAYER_TITLE].push_back(m_title_region);
     }
 
@@ -86,7 +87,7 @@ void VezazFramework::initialise_headless()
     m_fonts.push_back(entry);
     m_tooltip_font = static_cast<int>(m_fonts.size()) - 1;
 
-    create_regions(font, font, font, font);
+    create_regions(font, font, font, font, false);
     vezaz_layout();
     // Without a window the text screen is a terminal's 80 x 25, the size the
     // game's text screens are written for.
@@ -173,9 +174,7 @@ bool VezazFramework::initialise()
         printf("Failed to set key repeat mode: %s\n", SDL_GetError());
     }
 
-    const bool full_screen =
-        options.tile_full_screen == 1
-        || (options.tile_full_screen == 2 && (m_desktop_width < 1024 || m_desktop_height < 800));
+    const bool full_screen = want_full_screen(m_desktop_width, m_desktop_height);
     choose_window_size(m_desktop_width, m_desktop_height, full_screen, m_window_width,
                        m_window_height);
 
@@ -205,7 +204,8 @@ bool VezazFramework::initialise()
     if (crt == -1 || msg == -1 || stat == -1 || m_tooltip_font == -1 || lbl == -1)
         return false;
 
-    create_regions(m_fonts[crt].font, m_fonts[msg].font, m_fonts[stat].font, m_fonts[lbl].font);
+    create_regions(m_fonts[crt].font, m_fonts[msg].font, m_fonts[stat].font, m_fonts[lbl].font,
+                   true);
     init_render_state();
     vezaz_layout();
     return true;

@@ -158,7 +158,8 @@ public:
 private:
     // The regions and layers over the five fonts; the last step of both
     // starts is the layout.
-    void create_regions(FTFont* crt, FTFont* msg, FTFont* stat, FTFont* lbl);
+    // with_window: an OpenGL window is up, so the title picture can be loaded.
+    void create_regions(FTFont* crt, FTFont* msg, FTFont* stat, FTFont* lbl, bool with_window);
     // The next event: SDL's queue with a window, the test queue without.
     bool wait_event(SDL_Event& event);
     // The window close: save and leave when a game is running.

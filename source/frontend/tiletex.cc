@@ -61,6 +61,13 @@ bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& ou
             if (bpp == 1)
             {
                 const unsigned char index = row[x];
+                // A byte beyond the palette (a damaged file) reads as
+                // transparent black, never past the colours.
+                if (index >= pal->ncolors)
+                {
+                    dest[0] = dest[1] = dest[2] = dest[3] = 0;
+                    continue;
+                }
                 const SDL_Color& c = pal->colors[index];
                 dest[0] = c.r;
                 dest[1] = c.g;
@@ -90,9 +97,9 @@ GenericTexture::~GenericTexture()
 }
 
 bool GenericTexture::load_from_file(const char* filename, bool nearest_only, pixel_hook hook,
-                                    bool pad_to_power_of_two)
+                                    bool pad_to_power_of_two, bool fail_if_missing)
 {
-    const std::string path = find_data_file(filename, true, false);
+    const std::string path = find_data_file(filename, fail_if_missing, false);
     if (path.empty())
     {
         fprintf(stderr, "Couldn't find texture '%s'.\n", filename);

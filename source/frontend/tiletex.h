@@ -33,8 +33,8 @@ struct rgba_pixels
 
 // Converts a surface of 1, 3 or 4 bytes a pixel, its image in the top-left
 // corner of a buffer padded to powers of two when asked, the rest transparent
-// black. False for any other depth. The surface must stay alive (and is left
-// locked by nothing) while the result may point into it.
+// black (as is a palette byte beyond the palette's colours). False for any other depth. The surface
+// must stay alive (and is left locked by nothing) while the result may point into it.
 bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& out);
 
 class GenericTexture
@@ -45,9 +45,11 @@ public:
     GenericTexture& operator=(const GenericTexture&) = delete;
     virtual ~GenericTexture();
 
-    // Finds the file (a missing file ends the program), loads and uploads it.
+    // Finds the file, loads and uploads it. A missing file ends the program,
+    // unless fail_if_missing is off (the title picture): then it is reported
+    // on the error stream and the result is false.
     bool load_from_file(const char* filename, bool nearest_only, pixel_hook hook = nullptr,
-                        bool pad_to_power_of_two = true);
+                        bool pad_to_power_of_two = true, bool fail_if_missing = true);
     bool upload_pixels(const unsigned char* pixels, unsigned int width, unsigned int height,
                        bool nearest_only);
     void bind_texture() const;

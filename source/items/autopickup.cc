@@ -50,7 +50,8 @@ void set_autoinscribe_pending(bool pending)
 bool can_autopickup()
 {
     // Flying keeps the player close enough to the floor; levitating does not.
-    return options.autopickup_on > 0 && !you.is_levitating() && check_player_safety(false);
+    return options.autopickup_on > 0 && you.flight_kind() != FL_LEVITATE
+           && check_player_safety(false);
 }
 
 std::string item_match_text(const item_record& item)
@@ -81,7 +82,11 @@ bool item_needs_autopickup(const item_record& item)
     {
         return true;
     }
-    return (options.autopickup & (1 << item.base_type)) != 0;
+    // The class set has one bit per class below 32; no other class is in it.
+    const int cls = item.base_type;
+    if (cls < 0 || cls >= 32)
+        return false;
+    return (static_cast<unsigned>(options.autopickup) & (1u << cls)) != 0;
 }
 
 // Removes every "=g" from an inscription text.

@@ -6,6 +6,7 @@
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
@@ -86,13 +87,16 @@ bool check_item_knowledge(bool quiet)
     return true;
 }
 
-// The name between the tags of a colour, or alone without one.
+// The name between the tags of a colour, or alone without one. The result is
+// colour mark-up and the name carries the player's inscription, so every '<'
+// of the name is written "<<" and can never open a tag.
 static std::string wrap_in_colour(const std::string& name, int colour)
 {
+    const std::string text = replace_all(name, "<", "<<");
     if (colour < 0)
-        return name;
+        return text;
     const std::string word = colour_name(static_cast<unsigned char>(colour));
-    return "<" + word + ">" + name + "</" + word + ">";
+    return "<" + word + ">" + text + "</" + word + ">";
 }
 
 std::string item_name_in_message_colour(const item_record& item, name_detail_level descrip,
@@ -108,7 +112,7 @@ std::string item_name_in_message_colour(const item_record& item, name_detail_lev
             continue;
         return wrap_in_colour(name, rule.colour);
     }
-    return name;
+    return wrap_in_colour(name, -1);
 }
 
 std::string item_name_in_pickup_colour(const item_record& item, name_detail_level descrip)

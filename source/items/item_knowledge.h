@@ -27,7 +27,8 @@ std::vector<item_record> known_item_kinds();
 bool check_item_knowledge(bool quiet = false);
 
 // The item's name wrapped in the colour that the message colour rules give
-// it on the channel.
+// it on the channel. Both results are colour mark-up: a '<' of the name (an
+// inscription's, say) is written "<<", with or without a colour.
 std::string item_name_in_message_colour(const item_record& item, name_detail_level descrip,
                                         int channel);
 // The same with the colour of the menu colour rules for the tag "pickup".

@@ -57,7 +57,10 @@ name_detail_level corpse_article_level(const item_record& item, name_detail_leve
 
 const char* equipment_suffix(const item_record& item)
 {
-    ASSERT(item.link != -1);
+    // An equipped item always has a pack slot; the text names the item's own
+    // field, as the item record's naming code has always reported it.
+    if (item.link == -1)
+        assertion_failed("this->link != -1", __FILE__, __LINE__);
     const int quivered = quiver_next_item(you.quiver, nullptr);
     if (!item_usable_in_form(item) && item.link != you.equip[EQ_WEAPON] && item.link != quivered)
         return " (melded)";

@@ -72,7 +72,7 @@ const char* weapon_type_name(int weapon_type);
 // "eggplant" past the table (the MI_NONE of non-launchers included).
 const char* missile_type_name(int missile_type);
 // The ammunition a launcher fires, "arrow" for a bow.
-const char* ammo_name_for_launcher(const item_record& launcher);
+const char* ammo_name_for_launcher(const item_record& bow);
 // The table name of weapons, missiles and armour, "amulet" or "ring" for
 // jewellery, empty for every other class.
 std::string item_base_name(const item_record& item);

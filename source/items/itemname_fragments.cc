@@ -144,10 +144,10 @@ const char* missile_type_name(int missile_type)
     return missile_row(missile_type).name;
 }
 
-const char* ammo_name_for_launcher(const item_record& launcher)
+const char* ammo_name_for_launcher(const item_record& bow)
 {
-    ASSERT(is_range_weapon(launcher));
-    return missile_type_name(weapon_ammo_type(launcher));
+    ASSERT(is_range_weapon(bow));
+    return missile_type_name(weapon_ammo_type(bow));
 }
 
 std::string item_base_name(const item_record& item)

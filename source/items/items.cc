@@ -560,6 +560,29 @@ std::string drop_turns_text(const std::vector<int>& selected_slots)
                         extra ? "+" : "", selected_slots.size() > 1 ? "s" : "");
 }
 
+std::string drop_menu_title(bool multiselect,
+                            const std::vector<std::pair<int, int>>& selected_quantities,
+                            const std::string& old_title)
+{
+    // Both in tenths of a unit.
+    const int load = you.burden;
+    const int capacity = carrying_capacity(0);
+    std::string left;
+    if (!selected_quantities.empty())
+    {
+        int remaining = load;
+        for (const auto& chosen : selected_quantities)
+            remaining -= item_mass(you.inv[chosen.first]) * chosen.second;
+        left = make_stringf(">%.0f", remaining / 10.0);
+    }
+    std::string title =
+        make_stringf("(Inv: %.0f%s/%.0f aum)", load / 10.0, left.c_str(), capacity / 10.0);
+    title += " " + old_title;
+    if (multiselect)
+        title = "[Multidrop] " + title;
+    return title;
+}
+
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)
 {
     if (missile.base_type != OBJ_MISSILES || launcher.base_type != OBJ_WEAPONS)

@@ -120,6 +120,14 @@ bool reduce_inventory_quantity(int obj, int amount, bool quiet = false);
 // chosen pack slots themselves.
 bool compare_drop_order(int slot_a, int slot_b);
 std::string drop_turns_text(const std::vector<int>& selected_slots);
+// The drop menu's title: "(Inv: <load>[><what stays>]/<capacity> aum) " and
+// the old title, with "[Multidrop] " in front when several items may be
+// chosen at once. Weights print in whole units.
+// Interim: the inventory menu is still to come, so the menu's part comes as
+// whether it allows several items and the chosen (pack slot, quantity) pairs.
+std::string drop_menu_title(bool multiselect,
+                            const std::vector<std::pair<int, int>>& selected_quantities,
+                            const std::string& old_title);
 
 // The missile is ammunition that the launcher fires; a sling takes sling
 // bullets as well as stones.

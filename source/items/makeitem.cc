@@ -1,6 +1,8 @@
 #include "items/makeitem.h"
 
 #include "foundation/defines.h"
+#include "foundation/stuff.h"
+#include "items/decks.h"
 #include "items/item_record.h"
 #include "world/env.h"
 
@@ -26,5 +28,16 @@ int create_item(int, int force_class, int force_type, bool, int, int, unsigned, 
     item.base_type = static_cast<item_class_type>(force_class);
     item.sub_type = static_cast<uint8_t>(force_type);
     item.quantity = 1;
+    if (is_deck(item))
+    {
+        // A deck is only whole with its cards: 4..13 of them, the rarity by
+        // weights 72 common, 20 rare, 8 legendary.
+        item.plus = static_cast<int16_t>(4 + random2(10));
+        const int roll = random2(100);
+        item.special = roll < 72   ? DECK_RARITY_COMMON
+                       : roll < 92 ? DECK_RARITY_RARE
+                                   : DECK_RARITY_LEGENDARY;
+        init_deck(item);
+    }
     return index;
 }

@@ -11,7 +11,8 @@ int get_item_slot(int reserve = 10);
 // kind could be made.
 // Interim: only the exact class and sub type asked for, quantity 1, nowhere
 // (pos (0, 0), link NON_ITEM); random classes and kinds, enchantments, egos,
-// artefacts, racial makes and placing on the map are still to come, and no
-// random numbers are drawn.
+// artefacts, racial makes and placing on the map are still to come; random
+// numbers are drawn only for a deck, which gets its card count, rarity and
+// cards.
 int create_item(int allow_uniques, int force_class, int force_type, bool dont_place, int item_level,
                 int force_ego_or_race, unsigned map_mask = 0, int force_ego = 0, int agent = -1);

@@ -1,5 +1,6 @@
 #include "travel/travel.h"
 
+#include "config/lua_player_modules.h"
 #include "config/ylua.h"
 #include "player/player.h"
 #include "world/place.h"
@@ -74,10 +75,12 @@ void halt_running()
 
 std::string stash_annotate_item(const item_record& item)
 {
-    // Interim: see the header. Items go to scripts as light userdata.
+    // Interim: see the header. Items go to scripts as light userdata; the
+    // item functions accept this one item, and only while the hook runs.
     std::string text;
-    if (!ylua.lua_call_signature("ch_stash_search_annotate_item", "u>s",
-                                 const_cast<item_record*>(&item), &text))
-        return "";
-    return text;
+    const item_record* outer = set_lua_restricted_item(&item);
+    const bool called = ylua.lua_call_signature("ch_stash_search_annotate_item", "u>s",
+                                                const_cast<item_record*>(&item), &text);
+    set_lua_restricted_item(outer);
+    return called ? text : "";
 }

@@ -1,9 +1,12 @@
 // A font made by hand for the front-end tests: every printable character 8
 // pixels wide and drawable, the newline with no advance, lines 14 high, over
-// a 256 by 512 atlas that is never uploaded.
+// a 256 by 512 atlas that is never uploaded (its handle is a made-up name
+// that no window test uses).
 #pragma once
 
 #include "frontend/tilefont.h"
+
+constexpr uint32_t test_font_atlas_handle = 0x7e57;
 
 inline void make_test_font(FTFont& font, int advance = 8, int line_height = 14)
 {
@@ -21,4 +24,5 @@ inline void make_test_font(FTFont& font, int advance = 8, int line_height = 14)
     font.m_min_left = 0;
     font.m_atlas.m_tex_width = 256;
     font.m_atlas.m_tex_height = 512;
+    font.m_atlas.m_handle = test_font_atlas_handle;
 }

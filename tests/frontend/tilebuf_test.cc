@@ -156,6 +156,9 @@ TEST(VertexBuffersDeathTest, ContractsAreAsserted)
     EXPECT_DEATH(tiles.add_cell_tile(0, 0, 0), "m_info_func");
     EXPECT_DEATH(tiles.set_texture(nullptr), "new_tex");
     EXPECT_DEATH(font_buffer(nullptr), "m_font");
+    // A font whose atlas was never uploaded cannot make a buffer.
+    FTFont unloaded;
+    EXPECT_DEATH(font_buffer{&unloaded}, "ASSERT\\(m_tex\\)");
 }
 
 TEST(FontLayout, TextLinesRestartAtTheStartColumn)

@@ -132,6 +132,41 @@ TEST(Textures, PaletteImagesReadRowsAtTheirPitchAndKeyTheColourKey)
     }
 }
 
+// A damaged palette image may hold bytes beyond its colours; they read as
+// transparent black, not as whatever lies past the palette.
+TEST(Textures, PaletteBytesBeyondTheColoursAreTransparent)
+{
+    surface_holder img(SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 1, 8, 0, 0, 0, 0));
+    SDL_Color colours[6] = {{0, 0, 0, 0}, {255, 0, 0, 0}, {9, 9, 9, 0},
+                            {9, 9, 9, 0}, {9, 9, 9, 0},   {9, 9, 9, 0}};
+    SDL_SetColors(img.surface, colours, 0, 6);
+    img.surface->format->palette->ncolors = 2;
+    img.surface->format->colorkey = 7;
+    unsigned char* bytes = static_cast<unsigned char*>(img.surface->pixels);
+    const unsigned char row[4] = {1, 2, 5, 255};
+    std::memcpy(bytes, row, 4);
+
+    rgba_pixels out;
+    ASSERT_TRUE(surface_to_rgba(img.surface, false, out));
+    const unsigned char red[4] = {255, 0, 0, 255};
+    EXPECT_EQ(std::memcmp(pixel(out, 0, 0), red, 4), 0);
+    for (int x = 1; x < 4; ++x)
+        EXPECT_EQ(std::memcmp(pixel(out, x, 0), "\0\0\0\0", 4), 0) << x;
+    img.surface->format->palette->ncolors = 256;
+}
+
+// The title picture may be missing: that load reports and goes on.
+TEST(Textures, AMissingPictureNeedNotBeFatal)
+{
+    GenericTexture tex;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(tex.load_from_file("no-such-title.png", true, nullptr, true, false));
+    EXPECT_NE(
+        testing::internal::GetCapturedStderr().find("Couldn't find texture 'no-such-title.png'.\n"),
+        std::string::npos);
+    EXPECT_EQ(tex.m_handle, 0u);
+}
+
 namespace
 {
 unsigned int hook_width, hook_height;
@@ -184,6 +219,8 @@ TEST(TexturesDeathTest, SheetsThatCannotBeHadEndTheProgram)
 {
     VezazTexture tex;
     EXPECT_EXIT(load_sheet_or_end(tex, "no-such-sheet.png", nullptr), testing::ExitedWithCode(1),
+                "Cannot find data file 'no-such-sheet.png' anywhere, aborting");
+    EXPECT_EXIT(tex.load_from_file("no-such-sheet.png", false), testing::ExitedWithCode(1),
                 "Cannot find data file 'no-such-sheet.png' anywhere, aborting");
     const std::string broken = write_broken_png("broken-dngn.png");
     EXPECT_EXIT(load_sheet_or_end(tex, broken.c_str(), nullptr), testing::ExitedWithCode(1),

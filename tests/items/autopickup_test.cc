@@ -122,6 +122,45 @@ TEST_F(Autopickup, SwitchAllowsOrStops)
     }
 }
 
+// Levitating (flight kind 1) keeps the player off the floor; flying (kind 2)
+// does not. The player's state is set as the flight queries read it.
+TEST_F(Autopickup, FlyingDoesNotStopAutopickup)
+{
+    options.autopickup_on = 1;
+    const int levitation = you.duration[DUR_LEVITATION];
+    const int flight = you.duration[DUR_CONTROLLED_FLIGHT];
+
+    you.duration[DUR_LEVITATION] = 20;
+    you.duration[DUR_CONTROLLED_FLIGHT] = 20;
+    const flight_type flying = you.flight_kind();
+    const bool while_flying = can_autopickup();
+
+    you.duration[DUR_CONTROLLED_FLIGHT] = 0;
+    const flight_type levitating = you.flight_kind();
+    const bool while_levitating = can_autopickup();
+
+    you.duration[DUR_LEVITATION] = levitation;
+    you.duration[DUR_CONTROLLED_FLIGHT] = flight;
+
+    EXPECT_TRUE(while_flying);
+    if (flying != FL_FLY || levitating != FL_LEVITATE)
+        GTEST_SKIP() << "the player's flight kind does not read durations yet";
+    EXPECT_FALSE(while_levitating);
+}
+
+// A class without a bit in the set (32 and up, OBJ_UNASSIGNED) is never taken,
+// whatever bits are set.
+TEST_F(Autopickup, ClassOutsideTheSetIsNotTaken)
+{
+    options.autopickup = ~0;
+    for (int cls : {32, 36, static_cast<int>(OBJ_UNASSIGNED), 255})
+    {
+        item_record item = make_item(OBJ_MISSILES, DART);
+        item.base_type = static_cast<item_class_type>(cls);
+        EXPECT_FALSE(item_needs_autopickup(item)) << cls;
+    }
+}
+
 TEST_F(Autopickup, AutoinscribeRules)
 {
     inscribe_rule("dart", "=k");

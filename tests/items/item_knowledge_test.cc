@@ -4,6 +4,7 @@
 
 #include "config/colours.h"
 #include "config/options.h"
+#include "foundation/format.h"
 #include "foundation/message_channel.h"
 #include "items/identify.h"
 #include "items/item_knowledge.h"
@@ -122,6 +123,47 @@ TEST_F(ItemKnowledge, PickupColourMatchesPrefixAndNameWithoutBlank)
 
     options.menu_colour.back().tag = "inventory";
     EXPECT_EQ(item_name_in_pickup_colour(potion, DESC_PLAIN), name);
+}
+
+// An inscription is the player's text: inside the mark-up it stays text, with
+// or without a colour rule.
+TEST_F(ItemKnowledge, InscriptionsNeverBecomeTags)
+{
+    item_record potion = make_item(OBJ_POTIONS, POT_HEALING);
+    potion.inscription = "<red>x</red>";
+    const std::string name = item_name(potion, DESC_PLAIN, false, false, true);
+    ASSERT_NE(name.find("<red>x</red>"), std::string::npos);
+
+    menu_colour_mapping rule;
+    rule.tag = "pickup";
+    rule.pattern = basic_text_pattern("potion");
+    rule.colour = YELLOW;
+    message_colour_mapping any;
+    any.message = channel_filter("", -1);
+    any.colour = GREEN;
+    for (bool coloured : {false, true})
+    {
+        options.menu_colour.clear();
+        options.message_colour.clear();
+        if (coloured)
+        {
+            options.menu_colour.push_back(rule);
+            options.message_colour.push_back(any);
+        }
+        for (const std::string& text : {item_name_in_pickup_colour(potion, DESC_PLAIN),
+                                        item_name_in_message_colour(potion, DESC_PLAIN, 0)})
+        {
+            const formatted_text ft = parse_formatted_text(text);
+            EXPECT_EQ(formatted_plain_text(ft), name) << text;
+            for (const formatted_op& op : ft.ops)
+            {
+                if (op.type == FTO_COLOUR)
+                {
+                    EXPECT_NE(op.x, RED) << text;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(ItemKnowledge, Specialness)

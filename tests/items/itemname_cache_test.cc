@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "foundation/state.h"
+#include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
+#include "items/items.h"
+#include "items/makeitem.h"
 #include "world/env.h"
 
 namespace
@@ -47,19 +50,48 @@ TEST_F(ItemNameCache, NamesLeadBackToTheLowestKind)
         EXPECT_EQ(kind_of(c.name), std::make_pair(c.cls, c.sub)) << c.name;
 }
 
-TEST_F(ItemNameCache, LeavesTheLevelEmptyAndReportsOnlyBuggyNames)
+// Every kind the game makes has a proper name: the build reports nothing (the
+// gap between rings and amulets is dropped silently) and every deck is there.
+TEST_F(ItemNameCache, LeavesTheLevelEmptyAndReportsNothing)
 {
     for (int i = 0; i < MAX_ITEMS; ++i)
         EXPECT_FALSE(is_valid_item(mitm[i]));
+    EXPECT_TRUE(yorel_state.startup_errors.empty());
     for (const std::string& err : yorel_state.startup_errors)
-    {
-        EXPECT_EQ(err.rfind("Bad name for item name  cache: ", 0), 0u) << err;
-        EXPECT_NE(err.find("buggy"), std::string::npos);
-        // The gap between rings and amulets is dropped silently.
-        EXPECT_EQ(err.find("buggy jewellery"), std::string::npos);
-    }
+        ADD_FAILURE() << err;
     for (const auto& entry : item_names_cache)
         EXPECT_EQ(entry.first.find("buggy"), std::string::npos);
+    const char* const decks[] = {
+        "deck of escape",     "deck of destruction", "deck of dungeons",
+        "deck of summonings", "deck of wonders",     "deck of punishment",
+        "deck of war",        "deck of changes",     "deck of defence",
+    };
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(kind_of(decks[i]), std::make_pair(OBJ_MISCELLANY, 12 + i)) << decks[i];
+}
+
+// What a made deck holds: its cards and their flags, an empty drawn list, the
+// counters and a card count of 4..13.
+TEST_F(ItemNameCache, MadeDecksHoldTheirCards)
+{
+    for (int sub = 12; sub <= 20; ++sub)
+    {
+        const int index = create_item(0, OBJ_MISCELLANY, sub, true, 1, 100);
+        ASSERT_NE(index, NON_ITEM);
+        const item_record& deck = mitm[index];
+        EXPECT_FALSE(deck_is_malformed(deck));
+        EXPECT_GE(deck.plus, 4);
+        EXPECT_LE(deck.plus, 13);
+        EXPECT_EQ(deck.plus2, 0);
+        EXPECT_EQ(cards_in_deck(deck), deck.plus);
+        EXPECT_EQ(deck.props["card_flags"].get_vector().size(), deck.plus);
+        EXPECT_TRUE(deck.props["drawn_cards"].get_vector().empty());
+        EXPECT_EQ(deck.props["num_marked"].get_byte(), 0);
+        for (const auto& card : deck.props["cards"].get_vector())
+            EXPECT_LT(card.get_byte(), CARD_COUNT);
+        EXPECT_LT(top_card(deck), CARD_COUNT);
+        destroy_item(index, true);
+    }
 }
 
 TEST_F(ItemNameCache, GlyphListsHoldEveryNameOnce)

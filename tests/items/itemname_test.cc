@@ -169,7 +169,19 @@ TEST(ItemNameFragmentsDeathTest, CallerContracts)
 {
     EXPECT_DEATH(corpse_has_name(make_item(OBJ_FOOD, FOOD_CHUNK)), "OBJ_CORPSES");
     build_item_prop_index();
-    EXPECT_DEATH(ammo_name_for_launcher(make_item(OBJ_WEAPONS, WPN_DAGGER)), "is_range_weapon");
+    EXPECT_DEATH(ammo_name_for_launcher(make_item(OBJ_WEAPONS, WPN_DAGGER)),
+                 "ASSERT\\(is_range_weapon\\(bow\\)\\)");
+}
+
+using ItemNameDeathTest = ItemName;
+
+// A pack item without a pack slot matches an empty equipment slot (-1), so it
+// reads as equipped and the suffix finds no slot to name.
+TEST_F(ItemNameDeathTest, EquippedItemWithoutSlot)
+{
+    item_record& held = put_in_pack(make_item(OBJ_WEAPONS, WPN_DAGGER), 0);
+    held.link = -1;
+    EXPECT_DEATH(item_name(held, DESC_INVENTORY_EQUIP), "ASSERT\\(this->link != -1\\)");
 }
 
 TEST(ItemNameFragments, LookupsFromNames)

@@ -11,6 +11,7 @@
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -470,6 +471,38 @@ TEST_F(ItemLinks, DropOrderAndTimeNote)
     EXPECT_EQ(drop_turns_text(chosen), " (3+ turns)");
     EXPECT_EQ(drop_turns_text({1}), " (1 turn)");
     EXPECT_EQ(drop_turns_text({}), "");
+}
+
+// The title shows the load, what stays after the chosen items (by the chosen
+// quantity, not the stack's) and the capacity, in whole units.
+TEST_F(ItemLinks, DropMenuTitle)
+{
+    const int burden = you.burden;
+    const int strength = you.stat_str;
+    you.inv[0] = make_item(OBJ_POTIONS, 0);
+    you.inv[0].quantity = 5;
+    you.inv[1] = make_item(OBJ_ARMOUR, 0);
+    const int potion = item_mass(you.inv[0]);
+    const int robe = item_mass(you.inv[1]);
+    you.burden = 5 * potion + robe + 7;
+    const std::string load = make_stringf("%.0f", you.burden / 10.0);
+    const std::string capacity = make_stringf("%.0f", carrying_capacity(0) / 10.0);
+
+    EXPECT_EQ(drop_menu_title(false, {}, "Drop which item?"),
+              "(Inv: " + load + "/" + capacity + " aum) Drop which item?");
+    EXPECT_EQ(drop_menu_title(true, {}, "Drop what?"),
+              "[Multidrop] (Inv: " + load + "/" + capacity + " aum) Drop what?");
+    const std::string left = make_stringf("%.0f", (you.burden - 2 * potion - robe) / 10.0);
+    EXPECT_EQ(drop_menu_title(true, {{0, 2}, {1, 1}}, "Drop what?"),
+              "[Multidrop] (Inv: " + load + ">" + left + "/" + capacity + " aum) Drop what?");
+
+    // Rounded, not cut: 26 tenths print as 3.
+    you.burden = 26;
+    you.stat_str = 0;
+    EXPECT_EQ(drop_menu_title(false, {}, ""),
+              "(Inv: 3/" + make_stringf("%.0f", carrying_capacity(0) / 10.0) + " aum) ");
+    you.burden = burden;
+    you.stat_str = strength;
 }
 
 // Random moves between floor, shop, monster and pack, checked after each.

@@ -1,0 +1,115 @@
+// The `item` module's argument check: scripts reach only pack slots of `you`,
+// entries of `mitm`, and a stash hook's item while that hook runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../items/test_items.h"
+#include "config/lua_player_modules.h"
+#include "config/ylua.h"
+#include "items/item_record.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
+#include "player/player.h"
+#include "travel/travel.h"
+#include "world/env.h"
+
+namespace
+{
+class LuaItemModule : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        build_item_prop_index();
+        empty_player_pack();
+        mitm[3].clear();
+        you.inv[0] = make_item(OBJ_POTIONS, POT_HEALING);
+        you.inv[0].quantity = 2;
+        you.inv[0].pos = ITEM_IN_INVENTORY;
+        you.inv[0].link = 0;
+        mitm[3] = make_item(OBJ_MISSILES, 0);
+        mitm[3].quantity = 7;
+    }
+    void TearDown() override
+    {
+        ylua.lua_execstring("ch_stash_search_annotate_item = nil kept = nil probe = nil", "test");
+        set_lua_restricted_item(nullptr);
+        empty_player_pack();
+        mitm[3].clear();
+    }
+
+    // Runs `text`; the error text, or "" when it ran.
+    static std::string error_of(const std::string& text)
+    {
+        if (ylua.lua_execstring(text.c_str(), "test", 0) == 0)
+            return "";
+        return ylua.error;
+    }
+    static int quantity_through_lua(const void* address)
+    {
+        int n = -1;
+        EXPECT_TRUE(ylua.lua_call_signature("probe", "u>d", const_cast<void*>(address), &n))
+            << ylua.error;
+        return n;
+    }
+};
+} // namespace
+
+TEST_F(LuaItemModule, PackSlotsAndLevelItemsAreAccepted)
+{
+    ASSERT_EQ(error_of("function probe(it) return item.quantity(it) end"), "");
+    EXPECT_EQ(quantity_through_lua(&you.inv[0]), 2);
+    EXPECT_EQ(quantity_through_lua(&mitm[3]), 7);
+    // A null pointer is no item.
+    EXPECT_EQ(quantity_through_lua(nullptr), 0);
+
+    EXPECT_EQ(error_of("assert(item.quantity(item.inslot(0)) == 2) "
+                       "assert(#item.inventory() == 1) "
+                       "assert(item.ininventory(item.inventory()[1])) "
+                       "assert(item.inslot(1) == nil)"),
+              "");
+}
+
+TEST_F(LuaItemModule, OtherAddressesAndValuesAreRefused)
+{
+    ASSERT_EQ(error_of("function probe(it) return item.quantity(it) end"), "");
+    item_record copy = you.inv[0];
+    const char* inside = reinterpret_cast<const char*>(&mitm[3]) + 1;
+    for (const void* address : {static_cast<const void*>(&copy), static_cast<const void*>(inside),
+                                static_cast<const void*>(&mitm[MAX_ITEMS - 1] + 1)})
+    {
+        int n = -1;
+        EXPECT_FALSE(ylua.lua_call_signature("probe", "u>d", const_cast<void*>(address), &n));
+        EXPECT_NE(ylua.error.find("Unexpected arg type"), std::string::npos) << ylua.error;
+    }
+    for (const char* value : {"3", "'a'", "{}", "nil"})
+        EXPECT_NE(error_of(std::string("item.name(") + value + ")").find("Unexpected arg type"),
+                  std::string::npos)
+            << value;
+}
+
+// The stash tracker hands the hook its own copy of a remembered item: usable
+// while the hook runs, refused once it has returned, and the only item the
+// hook may touch.
+TEST_F(LuaItemModule, AStashCopyIsValidOnlyDuringItsHook)
+{
+    item_record remembered = make_item(OBJ_POTIONS, POT_HEALING);
+    const std::string name = item_name(remembered, DESC_PLAIN, false, false, true);
+    ASSERT_EQ(error_of("function ch_stash_search_annotate_item(it) "
+                       "kept = it return item.name(it) .. ':' end"),
+              "");
+    EXPECT_EQ(stash_annotate_item(remembered), name + ":");
+
+    const std::string late = error_of("return item.name(kept)");
+    EXPECT_NE(late.find("Unexpected arg type"), std::string::npos) << late;
+
+    ASSERT_EQ(error_of("function ch_stash_search_annotate_item(it) "
+                       "return item.name(item.inslot(0)) end"),
+              "");
+    EXPECT_EQ(stash_annotate_item(remembered), "");
+    EXPECT_NE(ylua.error.find("Unexpected item"), std::string::npos) << ylua.error;
+
+    // Outside the hook the pack is open again.
+    EXPECT_EQ(error_of("assert(item.quantity(item.inslot(0)) == 2)"), "");
+}
