@@ -30,6 +30,7 @@ protected:
     {
         branches[BRANCH_LAIR] = saved_branch;
         transit_items.clear();
+        MonsterWorldTest::TearDown();
     }
 
     // A net of the quantity and wear on the cell; its index.
