@@ -29,6 +29,8 @@ protected:
         init_monster_table();
         reset_player_record(you);
         you.species = SP_HUMAN;
+        you.is_undead = US_LIVING; // the species decides it, not the reset
+        you.delay_queue.clear();
         you.stat_str = you.stat_int = you.stat_dex = 10;
         you.position = coord_def(10, 10);
         grd(you.position) = DNGN_FLOOR;
