@@ -32,7 +32,8 @@ bool place_statistics::valid() const
     if (level_type == LEVEL_DUNGEON && branches[branch].depth > 0
         && levels_seen > branches[branch].depth)
         return false;
-    if (turns_total != turns_explore + turns_travel + turns_interlevel + turns_resting + turns_other)
+    if (turns_total
+        != turns_explore + turns_travel + turns_interlevel + turns_resting + turns_other)
         return false;
     return elapsed_total
            == (elapsed_explore + elapsed_travel + elapsed_interlevel + elapsed_resting

@@ -76,8 +76,7 @@ bool equipment_slot_usable(int slot, bool check_body)
     switch (you.attribute[ATTR_CURRENT_FORM])
     {
     case TRAN_BLADE_HANDS:
-        return slot == EQ_CLOAK || slot == EQ_HELMET || slot == EQ_BOOTS
-               || slot == EQ_BODY_ARMOUR;
+        return slot == EQ_CLOAK || slot == EQ_HELMET || slot == EQ_BOOTS || slot == EQ_BODY_ARMOUR;
     case TRAN_ICE_BEAST:
         return slot == EQ_CLOAK;
     case TRAN_STATUE:
@@ -390,11 +389,11 @@ static int mutation_armour(int mutation)
 }
 
 static const int armour_mutations[] = {
-    MUT_TOUGH_SKIN,      MUT_GREY_SCALES,     MUT_SHAGGY_FUR,     MUT_BLUE_SCALES,
+    MUT_TOUGH_SKIN,      MUT_GREY_SCALES,       MUT_SHAGGY_FUR,       MUT_BLUE_SCALES,
     MUT_SPECKLED_SCALES, MUT_IRIDESCENT_SCALES, MUT_PATTERNED_SCALES, MUT_GREEN_SCALES,
-    MUT_NACREOUS_SCALES, MUT_BLACK2_SCALES,   MUT_WHITE_SCALES,   MUT_GREY2_SCALES,
-    MUT_YELLOW_SCALES,   MUT_PURPLE_SCALES,   MUT_BLACK_SCALES,   MUT_BONEY_PLATES,
-    MUT_RED_SCALES,      MUT_INDIGO_SCALES,   MUT_BROWN_SCALES,   MUT_ORANGE_SCALES,
+    MUT_NACREOUS_SCALES, MUT_BLACK2_SCALES,     MUT_WHITE_SCALES,     MUT_GREY2_SCALES,
+    MUT_YELLOW_SCALES,   MUT_PURPLE_SCALES,     MUT_BLACK_SCALES,     MUT_BONEY_PLATES,
+    MUT_RED_SCALES,      MUT_INDIGO_SCALES,     MUT_BROWN_SCALES,     MUT_ORANGE_SCALES,
     MUT_RED2_SCALES,     MUT_METALLIC_SCALES};
 
 int player_armour_total()

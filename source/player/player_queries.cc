@@ -257,7 +257,8 @@ bool player_can_wear_armour_kind(equipment_type slot, bool special_armour)
     if (you.species == SP_KENKU && (slot == EQ_HELMET || slot == EQ_BOOTS))
         return false;
 
-    if (slot == EQ_HELMET && (player_mutation_degree(MUT_HORNS) || player_mutation_degree(MUT_BEAK)))
+    if (slot == EQ_HELMET
+        && (player_mutation_degree(MUT_HORNS) || player_mutation_degree(MUT_BEAK)))
         return special_armour;
 
     return true;
@@ -402,8 +403,7 @@ bool player_light_enough_to_fly_fast()
 
 bool player_flies_fast(const player& p)
 {
-    return p.species == SP_KENKU && p.flight_kind() == FL_FLY
-           && player_light_enough_to_fly_fast();
+    return p.species == SP_KENKU && p.flight_kind() == FL_FLY && player_light_enough_to_fly_fast();
 }
 
 int vampire_scaled_hunger(int amount)

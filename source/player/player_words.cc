@@ -94,8 +94,7 @@ int species_by_name(const std::string& name)
     // Each species' full name first, then its name at level 1, so that a
     // bare "Draconian" is the first coloured draconian.
     for (int species = SP_HUMAN; species < NUM_SPECIES; ++species)
-        if (name == species_display_name(species, 10)
-            || name == species_display_name(species, 1))
+        if (name == species_display_name(species, 10) || name == species_display_name(species, 1))
             return species;
     return SP_HUMAN;
 }

@@ -45,8 +45,7 @@ struct broken_rule
 };
 
 const broken_rule broken_rules[] = {
-    {"unset place", "is_global()",
-     [](place_statistics& s) { s.level_type = s.branch = -2; }},
+    {"unset place", "is_global()", [](place_statistics& s) { s.level_type = s.branch = -2; }},
     {"branch past the table", "is_global()", [](place_statistics& s) { s.branch = NUM_BRANCHES; }},
     {"level kind with a branch", "is_global()",
      [](place_statistics& s) { s.level_type = LEVEL_PANDEMONIUM; }},
@@ -75,8 +74,8 @@ const broken_rule broken_rules[] = {
     {"more levels than the branch has", "levels_seen <= branches[branch].depth",
      [](place_statistics& s) { s.levels_seen = 5; }},
     {"turns that do not add up", "turns_total ==", [](place_statistics& s) { s.turns_travel = 1; }},
-    {"time that does not add up", "elapsed_total ==",
-     [](place_statistics& s) { s.elapsed_resting = 0.5; }},
+    {"time that does not add up",
+     "elapsed_total ==", [](place_statistics& s) { s.elapsed_resting = 0.5; }},
     // Sums of whole time units are exact; anything else is caught exactly.
     {"time off by a rounding", "elapsed_total ==",
      [](place_statistics& s)
@@ -85,11 +84,8 @@ const broken_rule broken_rules[] = {
          s.elapsed_other = 0.2;
          s.elapsed_total = 0.3;
      }},
-    {"time that is not a number", "elapsed_total ==",
-     [](place_statistics& s)
-     {
-         s.elapsed_total = std::nan("");
-     }},
+    {"time that is not a number",
+     "elapsed_total ==", [](place_statistics& s) { s.elapsed_total = std::nan(""); }},
 };
 
 TEST(PlaceStatistics, TheRulesHold)

@@ -384,9 +384,9 @@ TEST_F(PlayerEquipTest, Warding)
         int penance;
         int warding;
     } cases[] = {
-        {GOD_NO_GOD, 200, 0, 0}, {GOD_VIRUVOR, 74, 0, 0},   {GOD_VIRUVOR, 75, 0, 14},
+        {GOD_NO_GOD, 200, 0, 0},   {GOD_VIRUVOR, 74, 0, 0},   {GOD_VIRUVOR, 75, 0, 14},
         {GOD_VIRUVOR, 100, 0, 18}, {GOD_VIRUVOR, 160, 0, 30}, {GOD_VIRUVOR, 200, 0, 30},
-        {GOD_VIRUVOR, 200, 3, 0}, {GOD_ZIN, 200, 0, 0},
+        {GOD_VIRUVOR, 200, 3, 0},  {GOD_ZIN, 200, 0, 0},
     };
     for (const auto& c : cases)
     {
@@ -495,6 +495,7 @@ protected:
 
 TEST_F(PlayerDefenceTest, ArmourClass)
 {
+    // clang-format off
     const defence_case cases[] = {
         {"naked human", SP_HUMAN, 1, TRAN_NONE, {}, {}, {}, {}, 0},
         // 30 x 10 x 100 / 30 + 200, + 100, + 100 + 100
@@ -568,6 +569,7 @@ TEST_F(PlayerDefenceTest, ArmourClass)
         {"bat in stonemail", SP_NAGA, 9, TRAN_BAT, {}, {{SK_EARTH_MAGIC, 3}},
          {{MUT_TOUGH_SKIN, 3}}, {{DUR_STONEMAIL, 10}}, 6},
     };
+    // clang-format on
     for (const defence_case& c : cases)
     {
         dress(c);
@@ -596,17 +598,28 @@ TEST_F(PlayerDefenceTest, ArmourOfEachScaleMutation)
         int mutation;
         int hundredths[3];
     } cases[] = {
-        {MUT_TOUGH_SKIN, {100, 200, 300}},        {MUT_GREY_SCALES, {100, 200, 300}},
-        {MUT_SHAGGY_FUR, {100, 200, 300}},        {MUT_BLUE_SCALES, {100, 200, 300}},
-        {MUT_SPECKLED_SCALES, {100, 200, 300}},   {MUT_IRIDESCENT_SCALES, {100, 200, 300}},
-        {MUT_PATTERNED_SCALES, {100, 200, 300}},  {MUT_GREEN_SCALES, {100, 300, 500}},
-        {MUT_NACREOUS_SCALES, {100, 300, 500}},   {MUT_BLACK2_SCALES, {100, 300, 500}},
-        {MUT_WHITE_SCALES, {100, 300, 500}},      {MUT_GREY2_SCALES, {200, 400, 600}},
-        {MUT_YELLOW_SCALES, {200, 400, 600}},     {MUT_PURPLE_SCALES, {200, 400, 600}},
-        {MUT_BLACK_SCALES, {300, 600, 900}},      {MUT_BONEY_PLATES, {200, 300, 400}},
-        {MUT_RED_SCALES, {100, 200, 400}},        {MUT_INDIGO_SCALES, {200, 300, 500}},
-        {MUT_BROWN_SCALES, {200, 400, 500}},      {MUT_ORANGE_SCALES, {100, 300, 400}},
-        {MUT_RED2_SCALES, {200, 500, 700}},       {MUT_METALLIC_SCALES, {300, 700, 1000}},
+        {MUT_TOUGH_SKIN, {100, 200, 300}},
+        {MUT_GREY_SCALES, {100, 200, 300}},
+        {MUT_SHAGGY_FUR, {100, 200, 300}},
+        {MUT_BLUE_SCALES, {100, 200, 300}},
+        {MUT_SPECKLED_SCALES, {100, 200, 300}},
+        {MUT_IRIDESCENT_SCALES, {100, 200, 300}},
+        {MUT_PATTERNED_SCALES, {100, 200, 300}},
+        {MUT_GREEN_SCALES, {100, 300, 500}},
+        {MUT_NACREOUS_SCALES, {100, 300, 500}},
+        {MUT_BLACK2_SCALES, {100, 300, 500}},
+        {MUT_WHITE_SCALES, {100, 300, 500}},
+        {MUT_GREY2_SCALES, {200, 400, 600}},
+        {MUT_YELLOW_SCALES, {200, 400, 600}},
+        {MUT_PURPLE_SCALES, {200, 400, 600}},
+        {MUT_BLACK_SCALES, {300, 600, 900}},
+        {MUT_BONEY_PLATES, {200, 300, 400}},
+        {MUT_RED_SCALES, {100, 200, 400}},
+        {MUT_INDIGO_SCALES, {200, 300, 500}},
+        {MUT_BROWN_SCALES, {200, 400, 500}},
+        {MUT_ORANGE_SCALES, {100, 300, 400}},
+        {MUT_RED2_SCALES, {200, 500, 700}},
+        {MUT_METALLIC_SCALES, {300, 700, 1000}},
         {MUT_CLAWS, {0, 0, 0}},
     };
     for (const auto& c : cases)
@@ -627,6 +640,7 @@ TEST_F(PlayerDefenceTest, ArmourOfEachScaleMutation)
 TEST_F(PlayerDefenceTest, Evasion)
 {
     // Str and Dex 10 unless a case says otherwise through its skills.
+    // clang-format off
     const defence_case cases[] = {
         {"naked human", SP_HUMAN, 1, TRAN_NONE, {}, {}, {}, {}, 10},
         // dodge min(9 x 7 / 9, (9 x 10 + 7) / 20) = 4
@@ -663,6 +677,7 @@ TEST_F(PlayerDefenceTest, Evasion)
          {{DUR_LEVITATION, 10}, {DUR_CONTROLLED_FLIGHT, 10}}, 12},
         {"levitating kenku", SP_KENKU, 1, TRAN_NONE, {}, {}, {}, {{DUR_LEVITATION, 10}}, 10},
     };
+    // clang-format on
     for (const defence_case& c : cases)
     {
         dress(c);

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
-#include "items/identify.h"
 #include "foundation/state.h"
+#include "items/identify.h"
 #include "items/itemprop.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -49,14 +49,10 @@ TEST_F(PlayerQueryTest, DangerousGround)
         dungeon_feature_type feat;
         bool dangerous;
     } cases[] = {
-        {SP_HUMAN, false, DNGN_LAVA, true},
-        {SP_HUMAN, false, DNGN_DEEP_WATER, true},
-        {SP_HUMAN, false, DNGN_SHALLOW_WATER, false},
-        {SP_HUMAN, false, DNGN_FLOOR, false},
-        {SP_HUMAN, true, DNGN_LAVA, false},
-        {SP_HUMAN, true, DNGN_DEEP_WATER, false},
-        {SP_MERFOLK, false, DNGN_DEEP_WATER, false},
-        {SP_MERFOLK, false, DNGN_LAVA, true},
+        {SP_HUMAN, false, DNGN_LAVA, true},           {SP_HUMAN, false, DNGN_DEEP_WATER, true},
+        {SP_HUMAN, false, DNGN_SHALLOW_WATER, false}, {SP_HUMAN, false, DNGN_FLOOR, false},
+        {SP_HUMAN, true, DNGN_LAVA, false},           {SP_HUMAN, true, DNGN_DEEP_WATER, false},
+        {SP_MERFOLK, false, DNGN_DEEP_WATER, false},  {SP_MERFOLK, false, DNGN_LAVA, true},
     };
     for (const auto& c : cases)
     {
@@ -103,13 +99,20 @@ TEST_F(PlayerQueryTest, Genera)
         int species;
         bool in;
     } cases[] = {
-        {GENPC_DRACONIAN, SP_RED_DRACONIAN, true}, {GENPC_DRACONIAN, SP_PALE_DRACONIAN, true},
-        {GENPC_DRACONIAN, SP_DRACONIAN, true},     {GENPC_DRACONIAN, SP_TROLL, false},
-        {GENPC_DRACONIAN, SP_CENTAUR, false},      {GENPC_ELVEN, SP_HIGH_ELF, true},
-        {GENPC_ELVEN, SP_SLUDGE_ELF, true},        {GENPC_ELVEN, SP_MOUNTAIN_DWARF, false},
-        {GENPC_DWARVEN, SP_MOUNTAIN_DWARF, true},  {GENPC_DWARVEN, SP_DEEP_DWARF, true},
-        {GENPC_DWARVEN, SP_HALFLING, false},       {GENPC_OGRE, SP_OGRE, true},
-        {GENPC_OGRE, SP_TROLL, false},             {4, SP_HUMAN, false},
+        {GENPC_DRACONIAN, SP_RED_DRACONIAN, true},
+        {GENPC_DRACONIAN, SP_PALE_DRACONIAN, true},
+        {GENPC_DRACONIAN, SP_DRACONIAN, true},
+        {GENPC_DRACONIAN, SP_TROLL, false},
+        {GENPC_DRACONIAN, SP_CENTAUR, false},
+        {GENPC_ELVEN, SP_HIGH_ELF, true},
+        {GENPC_ELVEN, SP_SLUDGE_ELF, true},
+        {GENPC_ELVEN, SP_MOUNTAIN_DWARF, false},
+        {GENPC_DWARVEN, SP_MOUNTAIN_DWARF, true},
+        {GENPC_DWARVEN, SP_DEEP_DWARF, true},
+        {GENPC_DWARVEN, SP_HALFLING, false},
+        {GENPC_OGRE, SP_OGRE, true},
+        {GENPC_OGRE, SP_TROLL, false},
+        {4, SP_HUMAN, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.in, species_in_genus(c.genus, c.species)) << c.genus << " " << c.species;
@@ -219,10 +222,10 @@ TEST_F(PlayerQueryTest, Claws)
         int with_form;
         int without_form;
     } cases[] = {
-        {SP_HUMAN, 0, TRAN_NONE, 0, 0},      {SP_TROLL, 0, TRAN_NONE, 3, 3},
-        {SP_GHOUL, 0, TRAN_NONE, 1, 1},      {SP_HUMAN, 2, TRAN_NONE, 2, 2},
-        {SP_TROLL, 0, TRAN_STATUE, 3, 3},    {SP_HUMAN, 2, TRAN_LICH, 2, 2},
-        {SP_HUMAN, 0, TRAN_DRAGON, 3, 0},    {SP_TROLL, 0, TRAN_SPIDER, 0, 3},
+        {SP_HUMAN, 0, TRAN_NONE, 0, 0},        {SP_TROLL, 0, TRAN_NONE, 3, 3},
+        {SP_GHOUL, 0, TRAN_NONE, 1, 1},        {SP_HUMAN, 2, TRAN_NONE, 2, 2},
+        {SP_TROLL, 0, TRAN_STATUE, 3, 3},      {SP_HUMAN, 2, TRAN_LICH, 2, 2},
+        {SP_HUMAN, 0, TRAN_DRAGON, 3, 0},      {SP_TROLL, 0, TRAN_SPIDER, 0, 3},
         {SP_TROLL, 0, TRAN_BLADE_HANDS, 0, 3}, {SP_GHOUL, 0, TRAN_BAT, 0, 1},
     };
     for (const auto& c : cases)
@@ -292,13 +295,13 @@ TEST_F(PlayerQueryTest, BodySizeBySpeciesAndForm)
         int form;
         int body, torso, profile, body_ignoring_form;
     } cases[] = {
-        {SP_HUMAN, TRAN_NONE, 3, 3, 3, 3},     {SP_HALFLING, TRAN_NONE, 2, 2, 2, 2},
-        {SP_KOBOLD, TRAN_NONE, 2, 2, 2, 2},    {SP_NAGA, TRAN_NONE, 4, 3, 3, 4},
-        {SP_CENTAUR, TRAN_NONE, 4, 3, 4, 4},   {SP_OGRE, TRAN_NONE, 4, 4, 4, 4},
-        {SP_TROLL, TRAN_NONE, 4, 4, 4, 4},     {SP_SPRIGGAN, TRAN_NONE, 1, 1, 1, 1},
-        {SP_HUMAN, TRAN_SPIDER, 0, 0, 0, 3},   {SP_NAGA, TRAN_BAT, 0, 0, 0, 4},
+        {SP_HUMAN, TRAN_NONE, 3, 3, 3, 3},      {SP_HALFLING, TRAN_NONE, 2, 2, 2, 2},
+        {SP_KOBOLD, TRAN_NONE, 2, 2, 2, 2},     {SP_NAGA, TRAN_NONE, 4, 3, 3, 4},
+        {SP_CENTAUR, TRAN_NONE, 4, 3, 4, 4},    {SP_OGRE, TRAN_NONE, 4, 4, 4, 4},
+        {SP_TROLL, TRAN_NONE, 4, 4, 4, 4},      {SP_SPRIGGAN, TRAN_NONE, 1, 1, 1, 1},
+        {SP_HUMAN, TRAN_SPIDER, 0, 0, 0, 3},    {SP_NAGA, TRAN_BAT, 0, 0, 0, 4},
         {SP_HUMAN, TRAN_ICE_BEAST, 4, 4, 4, 3}, {SP_HALFLING, TRAN_DRAGON, 7, 7, 7, 2},
-        {SP_NAGA, TRAN_STATUE, 4, 3, 3, 4},    {SP_SPRIGGAN, TRAN_LICH, 1, 1, 1, 1},
+        {SP_NAGA, TRAN_STATUE, 4, 3, 3, 4},     {SP_SPRIGGAN, TRAN_LICH, 1, 1, 1, 1},
     };
     for (const auto& c : cases)
     {
@@ -471,14 +474,29 @@ TEST_F(PlayerQueryTest, ExpiringDurations)
         duration_type dur;
         int threshold;
     } cases[] = {
-        {DUR_INVIS, 6},          {DUR_HASTE, 6},          {DUR_ICY_ARMOUR, 6},
-        {DUR_REPEL_MISSILES, 6}, {DUR_REGENERATION, 6},   {DUR_SWIFTNESS, 6},
-        {DUR_STONEMAIL, 6},      {DUR_CONTROL_TELEPORT, 6}, {DUR_DEATH_CHANNEL, 6},
-        {DUR_DEFLECT_MISSILES, 6}, {DUR_FORESCRY, 6},     {DUR_INSULATION, 6},
-        {DUR_LEVITATION, 10},    {DUR_DEATHS_DOOR, 10},   {DUR_TRANSFORMATION, 10},
-        {DUR_CONFUSING_TOUCH, 20}, {DUR_FIRE_SHIELD, 5},  {DUR_SILENCE, 5},
-        {DUR_BARGAIN, 15},       {DUR_SAGE, 15},          {DUR_CONF, 0},
-        {DUR_MIGHT, 0},          {DUR_REPEL_STAIRS_CLIMB, 0},
+        {DUR_INVIS, 6},
+        {DUR_HASTE, 6},
+        {DUR_ICY_ARMOUR, 6},
+        {DUR_REPEL_MISSILES, 6},
+        {DUR_REGENERATION, 6},
+        {DUR_SWIFTNESS, 6},
+        {DUR_STONEMAIL, 6},
+        {DUR_CONTROL_TELEPORT, 6},
+        {DUR_DEATH_CHANNEL, 6},
+        {DUR_DEFLECT_MISSILES, 6},
+        {DUR_FORESCRY, 6},
+        {DUR_INSULATION, 6},
+        {DUR_LEVITATION, 10},
+        {DUR_DEATHS_DOOR, 10},
+        {DUR_TRANSFORMATION, 10},
+        {DUR_CONFUSING_TOUCH, 20},
+        {DUR_FIRE_SHIELD, 5},
+        {DUR_SILENCE, 5},
+        {DUR_BARGAIN, 15},
+        {DUR_SAGE, 15},
+        {DUR_CONF, 0},
+        {DUR_MIGHT, 0},
+        {DUR_REPEL_STAIRS_CLIMB, 0},
     };
     int warned = 0;
     for (const auto& c : cases)
@@ -530,10 +548,10 @@ TEST_F(PlayerQueryTest, RecoveryFromSickness)
         int disease;
         int after;
     } cases[] = {
-        {SP_HUMAN, false, 0, 0, 0},   {SP_HUMAN, false, 0, 1, 0},   {SP_HUMAN, false, 0, 6, 5},
-        {SP_KOBOLD, false, 0, 6, 5},  {SP_KOBOLD, false, 0, 7, 4},  {SP_HUMAN, false, 0, 7, 6},
-        {SP_HUMAN, true, 0, 7, 4},    {SP_HUMAN, false, 3, 7, 4},   {SP_HUMAN, false, 2, 7, 6},
-        {SP_HUMAN, false, 3, 6, 5},   {SP_HUMAN, false, 0, 200, 199}, {SP_KOBOLD, true, 3, 200, 197},
+        {SP_HUMAN, false, 0, 0, 0},  {SP_HUMAN, false, 0, 1, 0},     {SP_HUMAN, false, 0, 6, 5},
+        {SP_KOBOLD, false, 0, 6, 5}, {SP_KOBOLD, false, 0, 7, 4},    {SP_HUMAN, false, 0, 7, 6},
+        {SP_HUMAN, true, 0, 7, 4},   {SP_HUMAN, false, 3, 7, 4},     {SP_HUMAN, false, 2, 7, 6},
+        {SP_HUMAN, false, 3, 6, 5},  {SP_HUMAN, false, 0, 200, 199}, {SP_KOBOLD, true, 3, 200, 197},
     };
     for (const auto& c : cases)
     {

@@ -87,7 +87,7 @@ TEST(SpeciesNames, ReverseLookup)
     } cases[] = {
         {"", SP_HUMAN},
         {"Hill Orc", SP_HILL_ORC},
-        {"Orc", SP_HUMAN}, // genus names are not names of a species
+        {"Orc", SP_HUMAN},      // genus names are not names of a species
         {"hill orc", SP_HUMAN}, // the case must match
         {"Draconian", SP_RED_DRACONIAN},
         {"Grey Draconian", SP_GREY_DRACONIAN},
@@ -112,8 +112,8 @@ TEST(SpeciesNames, ReverseLookup)
 
 TEST(PlayerWords, NamesAndPronouns)
 {
-    const char* const names[] = {"You",  "you",  "You", "you", "Your", "your", "you",
-                                 "your", "you",  "you", "you", "you",  "you",  ""};
+    const char* const names[] = {"You",  "you", "You", "you", "Your", "your", "you",
+                                 "your", "you", "you", "you", "you",  "you",  ""};
     for (int level = DESC_CAP_THE; level <= DESC_EMPTY; ++level)
         EXPECT_EQ(names[level], you.name(static_cast<name_detail_level>(level), false)) << level;
     EXPECT_EQ("You", player_name_for_description(DESC_CAP_A));
@@ -264,9 +264,9 @@ TEST_F(PlayerBodyWords, ShoutVerbs)
         int scream;
         const char* verb;
     } cases[] = {
-        {TRAN_NONE, 0, "shout"},   {TRAN_NONE, 1, "shout"},  {TRAN_NONE, 2, "yell"},
-        {TRAN_NONE, 3, "scream"},  {TRAN_LICH, 2, "yell"},   {TRAN_SPIDER, 3, "hiss"},
-        {TRAN_DRAGON, 0, "roar"},  {TRAN_BAT, 2, "squeak"}, {TRAN_STATUE, 0, "shout"},
+        {TRAN_NONE, 0, "shout"},  {TRAN_NONE, 1, "shout"}, {TRAN_NONE, 2, "yell"},
+        {TRAN_NONE, 3, "scream"}, {TRAN_LICH, 2, "yell"},  {TRAN_SPIDER, 3, "hiss"},
+        {TRAN_DRAGON, 0, "roar"}, {TRAN_BAT, 2, "squeak"}, {TRAN_STATUE, 0, "shout"},
     };
     for (const auto& c : cases)
     {

@@ -70,8 +70,8 @@ TEST(SaveSummary, SortedByExperienceThenName)
     const save_summary bob = summary_of("Bob", 1, SP_HUMAN, "", 0, false, 10);
     EXPECT_FALSE(bob < bob);
     // Byte order: a byte above 127 sorts after every letter.
-    EXPECT_TRUE(summary_of("Bob", 1, 1, "", 0, false, 1) < summary_of("\xc3\x89mile", 1, 1, "", 0,
-                                                                       false, 1));
+    EXPECT_TRUE(summary_of("Bob", 1, 1, "", 0, false, 1)
+                < summary_of("\xc3\x89mile", 1, 1, "", 0, false, 1));
 }
 
 TEST(SaveSummary, FilledFromAPlayerRecord)
