@@ -1,9 +1,12 @@
 #include "game/player_rules.h"
 
 #include "foundation/message.h"
+#include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
+
+REVISION("$Rev: 10470 $");
 
 std::string your_hand(bool plural)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/version.h"
 #include "game/delay.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -11,6 +12,8 @@
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 // Slot numbers in the order of equipment_type.
 static bool is_armour_slot(int slot)

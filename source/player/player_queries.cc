@@ -4,6 +4,7 @@
 
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/item_use.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
@@ -14,6 +15,8 @@
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/terrain.h"
+
+REVISION("$Rev: 10470 $");
 
 // ---------------------------------------------------------------------------
 // Place and terrain.

@@ -1,11 +1,14 @@
 #include "player/player_words.h"
 
+#include "foundation/version.h"
 #include "game/player_rules.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
 #include "travel/travel.h"
 #include "world/branch.h"
+
+REVISION("$Rev: 10470 $");
 
 // The colours of the draconians 13..21, in species order.
 static const char* const draconian_colours[] = {"Red",   "White",  "Green",   "Yellow", "Grey",

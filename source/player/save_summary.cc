@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_words.h"
 #include "religion/religion.h"
+
+REVISION("$Rev: 10470 $");
 
 bool save_summary::operator<(const save_summary& other) const
 {

@@ -1,6 +1,9 @@
 #include "player/transform.h"
 
+#include "foundation/version.h"
 #include "player/player.h"
+
+REVISION("$Rev: 10470 $");
 
 int transform_size()
 {
