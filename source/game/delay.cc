@@ -4,6 +4,7 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "game/interrupts.h"
+#include "player/player.h"
 
 REVISION("$Rev: 10441 $");
 
@@ -85,4 +86,15 @@ bool interrupt_delays(interrupt_kind kind)
 void abort_current_delay()
 {
     // Interim: see the header.
+}
+
+bool delay_queue_nonempty()
+{
+    return !you.delay_queue.empty();
+}
+
+delay_type current_delay_type()
+{
+    return you.delay_queue.empty() ? DELAY_NOT_DELAYED
+                                   : static_cast<delay_type>(you.delay_queue.front().type);
 }

@@ -93,3 +93,8 @@ extern offered_interrupt last_interrupt;
 // Stops the player's current multi-turn action.
 // Interim: there is no action queue yet, so there is nothing to stop.
 void abort_current_delay();
+
+// A multi-turn action is queued.
+bool delay_queue_nonempty();
+// The kind of the front (current) action; DELAY_NOT_DELAYED with none.
+delay_type current_delay_type();

@@ -2,6 +2,9 @@
 
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "player/player.h"
+#include "world/env.h"
+#include "world/terrain.h"
 
 bool can_wear_armour(const item_record& item, bool verbose, bool)
 {
@@ -28,4 +31,11 @@ void splash_blood_at(const coord_def&, int, int, bool, bool)
 void merfolk_enter_water()
 {
     // Interim: see the header.
+}
+
+bool can_use_merfolk_tail(bool)
+{
+    if (!you.airborne() && is_water_feature(grd(you.pos())))
+        return true;
+    return true; // Interim: see the header.
 }

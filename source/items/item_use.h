@@ -31,3 +31,9 @@ void splash_blood_at(const coord_def& where, int monster_type, int amount, bool 
 // Interim: transformations, melding and swimming are still to come; nothing
 // happens.
 void merfolk_enter_water();
+
+// A Merfolk player may grow the tail here: it is already out while standing
+// (not airborne) in water; otherwise taking the boots off must not be fatal.
+// Interim: the stat check of removing the boots is still to come; away from
+// water the answer is always yes.
+bool can_use_merfolk_tail(bool quiet);

@@ -565,7 +565,7 @@ bool armour_suits_body(const item_record& item, bool quiet)
         }
         return true;
     case EQ_GLOVES:
-        if (player_claws_level() >= 3)
+        if (player_claws_level(you, false) >= 3)
             return refuse("You can't wear gloves with your huge claws!");
         return true;
     case EQ_BOOTS:

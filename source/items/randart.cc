@@ -1,6 +1,7 @@
 #include "items/randart.h"
 
 #include "foundation/debug.h"
+#include "foundation/store.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -55,9 +56,17 @@ int artefact_property(const item_record& item, artefact_prop_type prop)
 {
     ASSERT(is_random_artefact(item));
     ASSERT(prop >= 0 && prop < RAP_NUM_PROPERTIES);
-    // Interim: the artefact property vectors and their generation are still
-    // to come; every property reads 0.
-    return 0;
+    // Interim: see the header; the unrandart rows and the seeded roll are
+    // still to come.
+    if (!item.props.exists("randart_props"))
+        return 0;
+    const YorelStoreValue& cell = item.props["randart_props"];
+    if (cell.get_type() != SV_VEC)
+        return 0;
+    const StoreVector& values = cell.get_vector();
+    ASSERT(values.get_type() == SV_SHORT);
+    ASSERT(values.size() == RAP_NUM_PROPERTIES);
+    return values[prop].get_short();
 }
 
 std::string artefact_display_name(const item_record& item)

@@ -36,6 +36,17 @@ enum artefact_prop_type
     RAP_CAN_TELEPORT = 16,
     RAP_BERSERK = 17,
     RAP_MAPPING = 18,
+    RAP_NOISES = 19,
+    RAP_PREVENT_SPELLCASTING = 20,
+    RAP_CAUSE_TELEPORTATION = 21,
+    RAP_PREVENT_TELEPORTATION = 22,
+    RAP_ANGRY = 23,
+    RAP_METABOLISM = 24,
+    RAP_MUTAGENIC = 25,
+    RAP_ACCURACY = 26,
+    RAP_DAMAGE = 27,
+    RAP_CURSED = 28,
+    RAP_STEALTH = 29,
     RAP_MAGICAL_POWER = 30,
     RAP_NUM_PROPERTIES = 31
 };
@@ -58,7 +69,8 @@ int find_unrandart_index(const item_record& item);
 bool is_artefact(const item_record& item);
 // An artefact whose type is identified.
 bool is_known_artefact(const item_record& item);
-// Interim: the artefact properties are not stored yet; every one reads 0.
+// Interim: only the item's stored "randart_props" vector is read; an item
+// without one (an unrandart row, or properties rolled from the seed) reads 0.
 int artefact_property(const item_record& item, artefact_prop_type prop);
 
 // The name an artefact shows: its "randart_name" property once its type is

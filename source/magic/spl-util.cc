@@ -4,3 +4,8 @@ void spell_miscast(actor*, int, int, int, const std::string&, int, int, const st
 {
     // Interim: see the header.
 }
+
+int spell_level_of(int)
+{
+    return 1; // Interim: see the header.
+}

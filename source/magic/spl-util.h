@@ -8,6 +8,8 @@
 enum spell_type
 {
     SPELL_NO_SPELL = 0,
+    SPELL_FIREBALL = 6,
+    SPELL_DELAYED_FIREBALL = 8,
     SPELL_ANIMATE_DEAD = 54,
     SPELL_ANIMATE_SKELETON = 58,
     SPELL_BONE_SHARDS = 77,
@@ -16,6 +18,10 @@ enum spell_type
     SPELL_SIMULACRUM = 154,
     NUM_SPELLS = 198
 };
+
+// The level of a spell, 1..9.
+// Interim: the spell table is still to come; every spell is of level 1.
+int spell_level_of(int spell);
 
 class actor;
 // Spell school bit of a random school.

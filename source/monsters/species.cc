@@ -57,6 +57,20 @@ const monster_species_def* species_row(int type)
     return pos < 0 ? nullptr : &monster_species_table[pos];
 }
 
+int mons_genus(int type)
+{
+    if (type >= MONS_RANDOM_DRACONIAN && type <= MONS_RANDOM_NONBASE_DRACONIAN)
+        return MONS_DRACONIAN;
+    const monster_species_def* row = species_row(type);
+    return row ? row->genus : MONS_PROGRAM_BUG;
+}
+
+int mons_species(int type)
+{
+    const monster_species_def* row = species_row(type);
+    return row ? row->species : MONS_PROGRAM_BUG;
+}
+
 bool invalid_monster_class(int type)
 {
     if (type < 0 || type >= NUM_MONSTERS)

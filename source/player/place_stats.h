@@ -3,6 +3,9 @@
 // entry and monster deaths add to them; the dump and the save file read them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "player/actor.h"
 
 struct place_statistics
@@ -35,6 +38,27 @@ struct place_statistics
 
     void set_global();
     bool is_global() const;
-    // Fails an assertion unless the place is valid and the counters agree.
+    // The six rules every record keeps: a valid place, visits and levels
+    // seen both zero or both not, a labyrinth or the Abyss seen once a
+    // visit, no more levels seen than the branch has, and the turn counts
+    // and elapsed times summing to their totals.
+    bool valid() const;
+    // Fails an assertion unless the rules hold.
     void assert_valid() const;
+
+    // Adds every counter; the place stays this record's.
+    place_statistics& operator+=(const place_statistics& other);
 };
+
+// The record of a place of the player: level_type 0 a branch, 1..4 a level
+// kind (the branch then does not matter).
+place_statistics& player_place_statistics(int branch, int level_type);
+place_statistics& level_kind_statistics(int level_type);
+place_statistics& current_place_statistics();
+// Puts a record read from the save file named by `filename` in its place.
+// A record that breaks a rule is a damaged file: the game ends with a
+// message naming the file.
+void set_place_statistics(const place_statistics& stats, const std::string& filename);
+// The 20 branch records in branch order, then the 4 level-kind records;
+// visited_only leaves out places never entered, dungeon_only the level kinds.
+std::vector<place_statistics> place_statistics_list(bool visited_only, bool dungeon_only);

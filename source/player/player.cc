@@ -227,71 +227,16 @@ void reset_player_record(player& p)
     reset_turn_damage_record(p);
 }
 
-int player_body_size(int size_part, bool)
-{
-    // Interim: a transformation does not change the size yet.
-    switch (you.species)
-    {
-    case SP_HALFLING:
-    case SP_KOBOLD:
-        return SIZE_SMALL;
-    case SP_NAGA:
-        return size_part == PSIZE_TORSO || size_part == PSIZE_PROFILE ? SIZE_MEDIUM : SIZE_LARGE;
-    case SP_CENTAUR:
-        return size_part == PSIZE_TORSO ? SIZE_MEDIUM : SIZE_LARGE;
-    case SP_OGRE:
-    case SP_TROLL:
-        return SIZE_LARGE;
-    case SP_SPRIGGAN:
-        return SIZE_LITTLE;
-    default:
-        return SIZE_MEDIUM;
-    }
-}
-
-bool form_changes_body()
-{
-    // Forms 0 (none), 2 (blade hands) and 6 (lich form) keep the body.
-    const int form = you.attribute[ATTR_CURRENT_FORM];
-    return form != 0 && form != 2 && form != 6;
-}
-
-int player_claws_level()
-{
-    // Interim: claws come from mutations and forms that are not built yet.
-    return 0;
-}
-
-bool player_is_unholy()
-{
-    // Interim: demonic holiness is not built yet; undead count.
-    return you.is_undead != US_LIVING;
-}
-
 bool player_in_water()
 {
     // Interim: the feature queries for water are not built yet.
     return false;
 }
 
-bool item_usable_in_form(const item_record&)
-{
-    // Interim: transformations are not built yet, so nothing is melded.
-    return true;
-}
-
 int player_mutation_degree(int mutation)
 {
     ASSERT(mutation >= 0 && mutation < NUM_MUTATIONS);
     return you.mutations[mutation];
-}
-
-bool species_in_genus(int genus, int species)
-{
-    if (species == SP_UNKNOWN)
-        species = you.species;
-    // Interim: only the draconian genus is known yet.
-    return genus == 0 && species >= SP_RED_DRACONIAN && species <= SP_BASE_DRACONIAN;
 }
 
 bool level_allows_mapping()
@@ -370,16 +315,6 @@ bool player_teleport_control(bool, bool, bool)
     return false;
 }
 
-bool player_controlled_flight()
-{
-    return false;
-}
-
-bool player_has_permanent_levitation()
-{
-    return false;
-}
-
 bool spell_is_memorised(int spell)
 {
     return spell > SPELL_NO_SPELL && spell < NUM_SPELLS
@@ -402,31 +337,6 @@ bool player_can_perceive_monster(const monsters& mon)
     return mon.alive() && player_sees_cell(mon.pos()); // Interim: see the header.
 }
 
-int player_has_usable_claws()
-{
-    return 0; // Interim: see the header.
-}
-
-int player_evasion()
-{
-    return you.evasion(nullptr);
-}
-
-int player_armour_total()
-{
-    return you.armour_class();
-}
-
-int player_shield_class()
-{
-    return std::max(0, you.shield_bonus()); // Interim: see the header.
-}
-
-bool body_armour_fits_skill(int)
-{
-    return true; // Interim: see the header.
-}
-
 void move_player_to_square(const coord_def& cell, bool stepped, int)
 {
     const coord_def from = you.pos();
@@ -436,13 +346,6 @@ void move_player_to_square(const coord_def& cell, bool stepped, int)
         fall_into_feature(from, false, feat);
     if (trap_record* trap = trap_on_square(cell))
         trap->trigger(you, !stepped);
-}
-
-bool grid_dangerous_for_player(int feat)
-{
-    if (you.airborne())
-        return false;
-    return feat == DNGN_LAVA || (feat == DNGN_DEEP_WATER && you.species != SP_MERFOLK);
 }
 
 int carrying_capacity(int)

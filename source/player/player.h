@@ -20,6 +20,8 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/place_stats.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "religion/religion.h"
@@ -406,6 +408,8 @@ public:
     bool in_halo() const override;
     bool has_spell(spell_type spell) const override;
     bool fall_through_shaft() override;
+    bool armour_fits_skill(int skill) const override;
+    int warding() const override;
 };
 
 // The new-game state of every field that a new game starts from; the fields
@@ -418,19 +422,12 @@ void reset_turn_damage_record(player& p);
 
 extern player you;
 
-// Queries over the player that the item model asks.
-// Interim: transformations, claws and holiness of the undead and demonic
-// are not built yet; these answer from the species, the mutation levels
-// and the transformation number only.
-int player_body_size(int size_part, bool ignore_transformation);
-bool form_changes_body();
-int player_claws_level();
-bool player_is_unholy();
-bool player_in_water();
-bool item_usable_in_form(const item_record& item);
+// The effective level of a mutation.
+// Interim: the raw level; a vampire's blood state does not limit it yet.
 int player_mutation_degree(int mutation);
-// Genus 0 is the draconians; species SP_UNKNOWN means the player's.
-bool species_in_genus(int genus, int species);
+// The player stands in water.
+// Interim: the feature queries for water are not built yet; never.
+bool player_in_water();
 
 // Whether the current level can be mapped and remembered: neither its own
 // flags nor its branch's carry "not_mappable".
@@ -461,48 +458,27 @@ void player_confuse(int amount, bool quiet = false);
 // Interim: lowers the rot offset and the maximum directly; the hit-point
 // calculation is still to come.
 void player_rot_max_hp(int amount);
-// Interim: teleport control, flight and levitation from items, mutations and
-// durations are still to come; these answer false.
+// Interim: teleport control from items, mutations and durations is still to
+// come; it answers false.
 bool player_teleport_control(bool calc_unid, bool temp, bool items);
-bool player_controlled_flight();
-bool player_has_permanent_levitation();
-// The player has the spell in memory.
 // Recomputes the carried weight and the burden state, printing the burden
 // messages when the state changes.
 // Interim: carrying capacity and the burden states are still to come; only
 // the weight of the pack is summed.
 int update_burden_state();
+// The player has the spell in memory.
 bool spell_is_memorised(int spell);
 
 struct monsters;
 // The player notices the monster: sees it, or senses it without sight.
 // Interim: the monster's cell is in view; invisibility is still to come.
 bool player_can_perceive_monster(const monsters& mon);
-// The level of the player's claws that can be used now, 0 for none.
-// Interim: mutations are still to come; no player has claws.
-int player_has_usable_claws();
-// The player's evasion against no particular attacker.
-int player_evasion();
-// The armour class of what the player wears, with form and mutations.
-int player_armour_total();
-// The shield class of the player's shield, 0 for none.
-// Interim: equals the actor's shield bonus when it is above 0.
-int player_shield_class();
-// The body armour is light enough for the skill to pay off.
-// Interim: armour weights are still to come; with no body armour, or any,
-// the armour counts as light.
-bool body_armour_fits_skill(int skill_allowance);
 // Moves the player onto the cell and applies its effects: a fall into deep
 // water or lava, and a trap there, which goes off flat-footed when the
 // player did not step.
 // Interim: swimming, flight over liquids, the view and the monster grid are
 // still to come.
 void move_player_to_square(const coord_def& cell, bool stepped, int flags = 0);
-// A player who is not airborne would fall into the feature.
-// Interim: swimming and god-given water walking are still to come; lava and
-// deep water are dangerous unless the player is airborne, except deep water
-// for a Merfolk.
-bool grid_dangerous_for_player(int feat);
 // What the player can carry in the burden state, in tenths of a unit.
 // Interim: the burden states are still to come; the capacity grows with
 // strength alone (3500 + 100 per point).

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "player/transform.h"
+
 // These answer from the record's own fields alone, so that the player can be
 // handed to code that takes an actor.
 int player::monster_type() const
@@ -67,6 +69,61 @@ bool player::has_spell(spell_type spell) const
     return std::find(spells.begin(), spells.end(), spell) != spells.end();
 }
 
+// The body's size: the form's when it imposes one, else the species'.
+size_type player::body_size(size_part_type psize, bool ignore_transformation) const
+{
+    if (!ignore_transformation)
+    {
+        const int form_size = transform_size();
+        if (form_size != TRANSFORM_NO_SIZE)
+            return static_cast<size_type>(form_size);
+    }
+    switch (species)
+    {
+    case SP_HALFLING:
+    case SP_KOBOLD:
+        return SIZE_SMALL;
+    case SP_NAGA:
+        return psize == PSIZE_TORSO || psize == PSIZE_PROFILE ? SIZE_MEDIUM : SIZE_LARGE;
+    case SP_CENTAUR:
+        return psize == PSIZE_TORSO ? SIZE_MEDIUM : SIZE_LARGE;
+    case SP_OGRE:
+    case SP_TROLL:
+        return SIZE_LARGE;
+    case SP_SPRIGGAN:
+        return SIZE_LITTLE;
+    default:
+        return SIZE_MEDIUM;
+    }
+}
+
+holiness_kind player::holiness() const
+{
+    if (is_undead != US_LIVING)
+        return MH_UNDEAD;
+    return species == SP_DEMONSPAWN ? MH_DEMONIC : MH_NATURAL;
+}
+
+bool player::swimming() const
+{
+    return player_standing_in_water(*this) && player_can_swim(*this);
+}
+
+bool player::is_levitating() const
+{
+    return duration[DUR_LEVITATION] != 0;
+}
+
+bool player::paralysed() const
+{
+    return duration[DUR_PARALYSIS] != 0;
+}
+
+bool player::cannot_move() const
+{
+    return duration[DUR_PARALYSIS] != 0 || duration[DUR_PETRIFIED] != 0;
+}
+
 // Interim: the bodies below give neutral answers and change nothing; the
 // player as a full actor (species, forms, mutations, equipment, durations,
 // messages) is still to come.
@@ -88,11 +145,6 @@ void player::move_to_pos(const coord_def& c)
 {
     // Interim: the monster grid and the view are not kept in step yet.
     position = c;
-}
-
-bool player::swimming() const
-{
-    return false;
 }
 
 bool player::submerged() const
@@ -120,11 +172,6 @@ bool player::can_stand_on_feat(dungeon_feature_type) const
     return true;
 }
 
-size_type player::body_size(size_part_type, bool) const
-{
-    return SIZE_MEDIUM;
-}
-
 int player::body_weight() const
 {
     return 0;
@@ -150,11 +197,6 @@ item_record* player::weapon(int)
     return slot_item(EQ_WEAPON);
 }
 
-item_record* player::shield()
-{
-    return slot_item(EQ_SHIELD);
-}
-
 bool player::can_wield_item(const item_record&, bool, bool, bool, bool) const
 {
     return true;
@@ -163,42 +205,6 @@ bool player::can_wield_item(const item_record&, bool, bool, bool, bool) const
 bool player::item_suits_body(const item_record&, bool) const
 {
     return true;
-}
-
-std::string player::name(name_detail_level, bool) const
-{
-    return "you";
-}
-
-std::string player::pronoun(int, bool) const
-{
-    return "you";
-}
-
-std::string player::conjugate_verb(const std::string& verb) const
-{
-    return verb;
-}
-
-std::string player::hand_name(bool plural, bool* can_plural) const
-{
-    if (can_plural)
-        *can_plural = true;
-    return plural ? "hands" : "hand";
-}
-
-std::string player::foot_name(bool plural, bool* can_plural) const
-{
-    if (can_plural)
-        *can_plural = true;
-    return plural ? "feet" : "foot";
-}
-
-std::string player::arm_name(bool plural, bool* can_plural) const
-{
-    if (can_plural)
-        *can_plural = true;
-    return plural ? "arms" : "arm";
 }
 
 bool player::fumbles_in_water(bool)
@@ -342,16 +348,6 @@ bool player::is_large_build() const
     return false;
 }
 
-int player::armour_class() const
-{
-    return 0;
-}
-
-int player::evasion(const actor*) const
-{
-    return 0;
-}
-
 int player::shield_bonus() const
 {
     return -100;
@@ -370,11 +366,6 @@ int player::shield_bypass(int) const
 int player::monster_species() const
 {
     return -1;
-}
-
-holiness_kind player::holiness() const
-{
-    return MH_NATURAL;
 }
 
 int player::res_fire() const
@@ -428,26 +419,6 @@ int player::is_unliving() const
 }
 
 bool player::res_torment() const
-{
-    return false;
-}
-
-flight_type player::flight_kind() const
-{
-    return FL_NONE;
-}
-
-bool player::is_levitating() const
-{
-    return false;
-}
-
-bool player::paralysed() const
-{
-    return false;
-}
-
-bool player::cannot_move() const
 {
     return false;
 }

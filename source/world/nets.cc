@@ -185,8 +185,11 @@ void free_self_from_net()
     }
     else if (blade_hands)
         tear += 2;
-    else if (const int claws = player_has_usable_claws())
+    else if (player_has_usable_claws(you, true))
+    {
+        const int claws = player_claws_level(you, true);
         tear += claws == 1 ? coinflip() : claws - 1;
+    }
 
     if (you.duration[DUR_BERSERKER] > 0)
         tear += 2;

@@ -411,7 +411,7 @@ TEST_F(ItemProp, ArmourSuitsBody)
     you.mutations[MUT_HOOVES] = 0;
 
     // Draconian wings: only body armour that fits size 5.
-    you.species = SP_BASE_DRACONIAN;
+    you.species = SP_DRACONIAN;
     EXPECT_FALSE(armour_suits_body(plate, true));
     EXPECT_TRUE(armour_suits_body(robe, true));
 

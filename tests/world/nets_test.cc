@@ -30,6 +30,7 @@ protected:
     {
         branches[BRANCH_LAIR] = saved_branch;
         transit_items.clear();
+        MonsterWorldTest::TearDown();
     }
 
     // A net of the quantity and wear on the cell; its index.
@@ -86,6 +87,56 @@ TEST_F(NetsTest, PlayerCaughtOnceAndTheCounterIsNotReset)
     you.attribute[ATTR_HELD] = 4;
     EXPECT_FALSE(player_caught_in_net());
     EXPECT_EQ(4, you.attribute[ATTR_HELD]);
+}
+
+// A confused flyer fails to dart away two times in three; the net then
+// brings it down, and only a liquid below swallows it.
+TEST_F(NetsTest, NettedFlyerFallsButOnlyLiquidsSwallowIt)
+{
+    struct
+    {
+        dungeon_feature_type below;
+        const char* after;
+    } cases[] = {
+        {DNGN_FLOOR, "You become entangled in the net!\nYou fall like a stone!\n"},
+        {DNGN_SHALLOW_WATER, "You become entangled in the net!\nYou fall like a stone!\n"},
+        {DNGN_DEEP_WATER, "You become entangled in the net!\nYou fall like a stone!\n"
+                          "You fall into the water!\n"},
+    };
+    for (const auto& c : cases)
+    {
+        grd(you.pos()) = c.below;
+        you.duration[DUR_LEVITATION] = 20;
+        you.duration[DUR_CONTROLLED_FLIGHT] = 20;
+        you.duration[DUR_CONF] = 5;
+        ASSERT_EQ(FL_FLY, you.flight_kind());
+        bool caught = false;
+        for (int tries = 0; tries < 50 && !caught; ++tries)
+        {
+            stored_texts();
+            caught = player_caught_in_net();
+        }
+        ASSERT_TRUE(caught) << c.below;
+        const std::string texts = stored_texts();
+        if (c.below == DNGN_DEEP_WATER) // the fall goes on with its own messages
+            EXPECT_EQ(0u, texts.find(c.after)) << texts;
+        else
+            EXPECT_EQ(c.after, texts);
+        you.attribute[ATTR_HELD] = 0;
+        you.hp = you.hp_max;
+    }
+    grd(you.pos()) = DNGN_FLOOR;
+}
+
+// A levitating player does not dart away and is simply held up there.
+TEST_F(NetsTest, LevitatingPlayerIsHeldWithoutFalling)
+{
+    you.duration[DUR_LEVITATION] = 20;
+    ASSERT_EQ(FL_LEVITATE, you.flight_kind());
+    grd(you.pos()) = DNGN_LAVA;
+    EXPECT_TRUE(player_caught_in_net());
+    EXPECT_EQ("You become entangled in the net!\n", stored_texts());
+    grd(you.pos()) = DNGN_FLOOR;
 }
 
 TEST_F(NetsTest, SlippingLowersTheCounterThenFrees)

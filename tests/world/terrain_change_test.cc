@@ -45,6 +45,7 @@ protected:
     void TearDown() override
     {
         dungeon_event_dispatcher.clear();
+        WorldTest::TearDown();
     }
 
     static int put_item(item_class_type cls, int sub_type, const coord_def& pos, int qty = 1)

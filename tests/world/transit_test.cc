@@ -22,6 +22,7 @@ protected:
     {
         transit_followers.clear();
         transit_items.clear();
+        MonsterWorldTest::TearDown();
     }
 
     // A record for the current level of a goblin that stood at `from`.

@@ -20,6 +20,9 @@ protected:
         MonsterWorldTest::SetUp();
         you.stat_dex = 0;
         you.stat_str = 0;
+        // A large body without dexterity: evasion 8, which no dodge roll of
+        // a blade or a net can beat.
+        you.species = SP_OGRE;
         you.attribute[ATTR_HELD] = 0;
         you.skills[SK_TRAPS_DOORS] = 0;
         you.turn_is_over = false;

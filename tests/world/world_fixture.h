@@ -57,11 +57,24 @@ protected:
         you.your_level = 0;
         you.experience_level = 1;
         you.hp = you.hp_max = 100;
+        // A plain body: evasion, armour, size and claws follow the species,
+        // the form, mutations and what is worn.
+        saved_species = you.species;
+        you.species = SP_HUMAN;
+        you.attribute[ATTR_CURRENT_FORM] = 0;
+        you.mutations.init(0);
         you.move_to_pos(coord_def(40, 35));
         yorel_state.io_inited = true;
         seed_random(12);
         stored_texts();
     }
+
+    void TearDown() override
+    {
+        you.species = saved_species;
+    }
+
+    species_type saved_species = SP_UNKNOWN;
 
     // Counts the occupied cloud slots, checking the grid against each.
     static int clouds_in_table()

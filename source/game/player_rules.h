@@ -1,0 +1,11 @@
+// Small player rules shared by the command executor, the world turn and
+// other subsystems.
+// Interim: only the name of the player's hands; searching, going berserk and
+// the other rules are still to come.
+#pragma once
+
+#include <string>
+
+// The player's hands as the current form shapes them: "hand", "claw",
+// "front leg", "scythe-like blade" or "foreclaw", with "s" when plural.
+std::string your_hand(bool plural);

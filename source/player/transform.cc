@@ -1,0 +1,22 @@
+#include "player/transform.h"
+
+#include "foundation/version.h"
+#include "player/player.h"
+
+REVISION("$Rev: 10470 $");
+
+int transform_size()
+{
+    switch (you.attribute[ATTR_CURRENT_FORM])
+    {
+    case TRAN_SPIDER:
+    case TRAN_BAT:
+        return SIZE_TINY;
+    case TRAN_ICE_BEAST:
+        return SIZE_LARGE;
+    case TRAN_DRAGON:
+        return SIZE_HUGE;
+    default:
+        return TRANSFORM_NO_SIZE;
+    }
+}

@@ -1,0 +1,23 @@
+// The player's forms (held in you.attribute[ATTR_CURRENT_FORM]) and the rules
+// that follow from the form in force.
+#pragma once
+
+enum transformation_type
+{
+    TRAN_NONE = 0,
+    TRAN_SPIDER = 1,
+    TRAN_BLADE_HANDS = 2,
+    TRAN_STATUE = 3,
+    TRAN_ICE_BEAST = 4,
+    TRAN_DRAGON = 5,
+    TRAN_LICH = 6,
+    TRAN_BAT = 7
+};
+
+// The form answers this size for none: the species decides.
+constexpr int TRANSFORM_NO_SIZE = 9;
+
+// The body size the current form imposes, or TRANSFORM_NO_SIZE.
+// Interim: the forms' sizes only; what each form may wear, melding and
+// unmelding, and taking on and leaving forms are still to come.
+int transform_size();
