@@ -99,7 +99,10 @@ void body_figure(Canvas& c, const std::string& species, int variant)
 void paint_part(Canvas& c, const std::string& part, const std::string& name, int variant,
                 int variants)
 {
-    const rgba col = named_colour(name, hashed_colour(name));
+    // A flame's colour is the word after "FIRE".
+    const rgba col =
+        named_colour(starts_with(name, "FIRE_") ? name.substr(5) : name,
+                     has_word(name, "DARK") ? make_rgba(110, 40, 150) : hashed_colour(name));
     if (part == "SPECIES")
         body_figure(c, name, variant);
     else if (part == "SHADOW")
@@ -430,7 +433,7 @@ body_plan plan_of(const std::string& name)
 }
 } // namespace
 
-void draw_creature(Canvas& c, const std::string& name, int variant)
+void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
 {
     rgba col = named_colour(name, hashed_colour(name));
     if (variant)
@@ -499,8 +502,11 @@ void draw_creature(Canvas& c, const std::string& name, int variant)
         break;
     }
     // The letter, as on the text map, keeps every monster nameable at a glance.
-    const std::string letter = creature_letter(name);
-    c.text_outlined(27 - text_width(letter, 1), 1, letter, 1, shade(col, 1.4), ink);
+    if (letter)
+    {
+        const std::string glyph = creature_letter(name);
+        c.text_outlined(27 - text_width(glyph, 1), 1, glyph, 1, shade(col, 1.4), ink);
+    }
     (void)rng;
 }
 
