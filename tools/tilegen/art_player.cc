@@ -20,6 +20,8 @@ rgba skin_of(const std::string& species)
         return named_colour(species, make_rgba(150, 130, 90));
     if (has_text(species, "ORC"))
         return make_rgba(120, 150, 80);
+    if (has_text(species, "OGRE_MAGE"))
+        return make_rgba(150, 160, 215);
     if (has_text(species, "OGRE"))
         return make_rgba(200, 150, 100);
     if (has_text(species, "TROLL"))
@@ -38,8 +40,14 @@ rgba skin_of(const std::string& species)
         return make_rgba(120, 90, 70);
     if (has_text(species, "MERFOLK"))
         return make_rgba(170, 200, 220);
+    if (has_text(species, "DEEP_DWARF"))
+        return make_rgba(175, 170, 185);
     if (has_text(species, "DWARF") || has_text(species, "GNOME"))
         return make_rgba(220, 170, 130);
+    if (has_text(species, "DEMIGOD"))
+        return make_rgba(240, 215, 140);
+    if (has_text(species, "SPRIGGAN"))
+        return make_rgba(200, 210, 150);
     if (has_text(species, "DEEP_ELF"))
         return make_rgba(170, 160, 210);
     return make_rgba(235, 190, 150);
@@ -433,6 +441,31 @@ body_plan plan_of(const std::string& name)
 }
 } // namespace
 
+// How big a creature stands in its cell, against the usual 1.
+static double creature_size(const std::string& name)
+{
+    static const char* tiny[] = {
+        "RAT",       "BAT",      "NEWT",    "GECKO",     "MITE",      "BEE",    "BUMBLEBEE",
+        "BLOWFLY",   "MOSQUITO", "LARVA",   "BUTTERFLY", "QUOKKA",    "IMP",    "WASP",
+        "FROG",      "EYEBALL",  "WORM",    "ANT",       "COCKROACH", "LIZARD", "IGUANA",
+        "CENTIPEDE", "SPIDER",   "REDBACK", "SCORPION",  "BEETLE",    "SNAIL",  "SLUG"};
+    static const char* small[] = {"KOBOLD",   "GOBLIN",   "JACKAL", "GNOME",
+                                  "HALFLING", "SPRIGGAN", "HOG",    "SHEEP"};
+    if (!starts_with(name, "MONS_"))
+        return 1.0;
+    for (const char* w : tiny)
+        if (has_word(name, w))
+            return has_word(name, "GIANT") || has_word(name, "KILLER") || has_word(name, "SOLDIER")
+                           || has_word(name, "QUEEN") || has_word(name, "BOULDER")
+                           || has_word(name, "ELEPHANT")
+                       ? 0.82
+                       : 0.65;
+    for (const char* w : small)
+        if (has_word(name, w))
+            return has_word(name, "BIG") ? 0.9 : 0.8;
+    return 1.0;
+}
+
 void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
 {
     rgba col = named_colour(name, hashed_colour(name));
@@ -579,7 +612,29 @@ void paint_player_tile(Canvas& c, const std::string& name, const std::string& pa
                         make_rgba(255, 255, 255), ink);
         return;
     }
-    draw_creature(c, name, variant);
+    // Small creatures stand smaller in their cell, so a rat never looks as
+    // big as a bear; the letter stays full size.
+    const double size = creature_size(name);
+    if (size >= 1.0)
+    {
+        draw_creature(c, name, variant);
+        return;
+    }
+    Canvas body(32, 32), letter(32, 32);
+    draw_creature(body, name, variant, false);
+    draw_creature(letter, name, variant, true);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+        {
+            const int sx = int(std::floor(16 + (x + 0.5 - 16) / size));
+            const int sy = int(std::floor(31 + (y + 0.5 - 31) / size));
+            c.blend(x, y, body.get(sx, sy));
+        }
+    // The letter: whatever the full drawing adds over the bare body.
+    for (int y = 0; y < 10; ++y)
+        for (int x = 16; x < 32; ++x)
+            if (!(letter.get(x, y) == body.get(x, y)))
+                c.set(x, y, letter.get(x, y));
 }
 
 Canvas paint_icon()
