@@ -606,7 +606,7 @@ void paint_liquid_mask(Canvas& c, const std::string& name)
     const std::string floor = "DNGN_" + name.substr(5);
     const uint32_t seed = name_seed(floor, 0);
     const TileNoise n1(seed, 32, 4), n2(seed + 1, 32, 8);
-    const double level = lava ? 17 : deep ? 13 : 21;
+    const double level = lava ? 19 : deep ? 17 : 23;
     const int alpha = lava ? 235 : deep ? (murky ? 235 : 215) : (murky ? 170 : 130);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
