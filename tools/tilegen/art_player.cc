@@ -111,6 +111,8 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
     const rgba col =
         named_colour(starts_with(name, "FIRE_") ? name.substr(5) : name,
                      has_word(name, "DARK") ? make_rgba(110, 40, 150) : hashed_colour(name));
+    if (paint_doll_clothing(c, part, name, variant, variants, col))
+        return;
     if (part == "SPECIES")
         body_figure(c, name, variant);
     else if (part == "SHADOW")
@@ -139,55 +141,24 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
         }
         else
         {
-            const int top = has_text(name, "LONG") ? 24 : has_text(name, "MIDDLE") ? 26 : 28;
+            const int top = has_word(name, "LONG")     ? 24
+                            : has_word(name, "MIDDLE") ? 26
+                            : has_word(name, "MESH")   ? 25
+                                                       : 28;
             c.rect(10, top, 14, 31, col);
             c.rect(18, top, 22, 31, col);
-        }
-    }
-    else if (part == "LEGWEAR")
-    {
-        const double bottom = has_text(name, "SHORT") || has_text(name, "BIKINI")
-                                      || has_text(name, "LOINCLOTH") || has_text(name, "BELT")
-                                  ? 23 + variant
-                                  : 29;
-        if (has_text(name, "SKIRT"))
-            c.polygon({12, 20, 20, 20, 23, 27, 9, 27}, col);
-        else
-        {
-            c.line(13.5, 20, 12.8, bottom, 3.4, col);
-            c.line(18.5, 20, 19.2, bottom, 3.4, col);
-        }
-        c.rect(12, 20, 20, 21, shade(col, 0.7));
-    }
-    else if (part == "TORSO")
-    {
-        rgba body = col;
-        if (variants > 1)
-            body = shade(col, 0.8 + 0.2 * variant);
-        const bool robe = has_text(name, "ROBE") || has_text(name, "DRESS")
-                          || has_text(name, "GANDALF") || has_text(name, "SARUMAN")
-                          || has_text(name, "MONK");
-        if (robe)
-            c.polygon({11, 12, 21, 12, 23, 29, 9, 29}, body);
-        else
-            c.polygon({11, 12, 21, 12, 20.5, 21, 11.5, 21}, body);
-        c.line(11, 13, 9, 18, 2.6, body); // sleeves
-        c.line(21, 13, 23, 18, 2.6, body);
-        if (has_text(name, "PLATE") || has_text(name, "CHAIN") || has_text(name, "SCALE")
-            || has_text(name, "BANDED") || has_text(name, "SPLINT") || has_text(name, "RING"))
-            for (int y = 14; y < 21; y += 2)
-                c.line(12, y, 20, y, 1, shade(body, 0.7));
-    }
-    else if (part == "HANDWEAR")
-    {
-        c.ellipse(8, 21.5, 2, 2, col);
-        c.ellipse(24, 21.5, 2, 2, col);
-        if (has_text(name, "CLAWS"))
-            for (int i = 0; i < 3; ++i)
+            if (has_word(name, "MESH")) // laced sandals
+                for (int y = top + 1; y < 31; y += 2)
+                {
+                    c.rect(11, y, 13, y, shade(col, 0.45));
+                    c.rect(19, y, 21, y, shade(col, 0.45));
+                }
+            if (has_word(name, "GOLD") && has_word(name, "BLUE")) // a gold cuff
             {
-                c.line(7 + i, 23, 6 + i, 26, 1, make_rgba(230, 230, 220));
-                c.line(23 + i, 23, 24 + i, 26, 1, make_rgba(230, 230, 220));
+                c.rect(10, top, 14, top, make_rgba(230, 190, 40));
+                c.rect(18, top, 22, top, make_rgba(230, 190, 40));
             }
+        }
     }
     else if (part == "WEAPON")
         draw_weapon_shape(c, name, variant, 0.75, 14, 3); // held at the right hand
@@ -195,10 +166,16 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
     {
         if (name == "PJ")
             return; // the empty off hand: nothing to draw
-        if (has_text(name, "SHIELD") || name == "BULLSEYE" || name == "BOROMIR")
+        if (has_word(name, "KNIGHT"))
         {
-            c.ellipse(7, 19, 5.5, 6.5, col);
-            c.ring(7, 19, 5.5, 4.5, shade(col, 0.6));
+            c.polygon({2, 13, 12, 13, 12, 20, 7, 26, 2, 20}, col); // a kite shield
+            c.line(7, 14, 7, 23, 1, shade(col, 0.6));
+        }
+        else if (has_text(name, "SHIELD") || name == "BULLSEYE" || name == "BOROMIR")
+        {
+            const double r = has_word(name, "MIDDLE") ? 4.5 : 5.5;
+            c.ellipse(7, 19, r, r + 1, col);
+            c.ring(7, 19, r, r - 1, shade(col, 0.6));
         }
         else if (has_text(name, "BOOK"))
         {
@@ -218,48 +195,8 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
             c.paste(held, -2, 0);
         }
     }
-    else if (part == "HAIRSTYLE")
-    {
-        c.ellipse(16, 5.5, 5, 3, col);
-        if (has_text(name, "LONG") || has_text(name, "FEM") || has_text(name, "ARWEN")
-            || has_text(name, "PIGTAIL"))
-        {
-            c.rect(11, 5, 12, 14, col);
-            c.rect(20, 5, 21, 14, col);
-        }
-    }
     else if (part == "FACIALHAIR")
         c.polygon({13, 10, 19, 10, 16, has_text(name, "LONG") ? 17.0 : 13.5}, col);
-    else if (part == "HEADGEAR")
-    {
-        rgba hat = col;
-        if (variants > 1)
-            hat = shade(col, 0.75 + 0.05 * variant);
-        if (has_text(name, "WIZARD") || has_text(name, "GANDALF") || has_text(name, "CORN"))
-            c.polygon({16, -2.0 + (variant % 3), 21, 5, 11, 5}, hat), c.rect(9, 4, 23, 5, hat);
-        else if (has_text(name, "HOOD") || has_text(name, "MASK"))
-        {
-            c.ring(16, 8, 6.5, 4.5, hat);
-            c.ellipse(16, 4.5, 6, 3, hat);
-        }
-        else if (has_text(name, "HORNS"))
-        {
-            c.line(12, 5, 9, 0, 1.5, make_rgba(230, 220, 190));
-            c.line(20, 5, 23, 0, 1.5, make_rgba(230, 220, 190));
-        }
-        else if (has_text(name, "FEATHER"))
-        {
-            c.ellipse(16, 4.5, 5, 2.5, make_rgba(140, 90, 50));
-            c.line(19, 4, 24, -1 + variant % 4, 1.5, shade(col, 0.8 + 0.04 * variant));
-        }
-        else
-        {
-            c.ellipse(16, 5, 5.5, 3.5, hat);
-            c.rect(10, 5, 22, 6, shade(hat, 0.8));
-            if (has_text(name, "FHELM"))
-                c.rect(12, 6, 20, 11, with_alpha(hat, 200));
-        }
-    }
     else if (part == "DRACOWINGS")
     {
         c.polygon({11, 13, 2, 6, 4, 20}, with_alpha(col, 220));
