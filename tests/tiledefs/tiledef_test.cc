@@ -580,6 +580,16 @@ TEST(TileSheets, NoTwoItemTilesShareAPicture)
                                    + tilep_part_count[TILEP_PART_WEAPON]);
 }
 
+TEST(TileSheets, NoTwoPiecesOfOneDollPartShareAPicture)
+{
+    for (int p = 0; p < TILEP_PART_MAX; ++p)
+    {
+        SCOPED_TRACE(p);
+        expect_all_pictures_differ(player(), tilep_part_first[p],
+                                   tilep_part_first[p] + tilep_part_count[p]);
+    }
+}
+
 TEST(TileSheets, BoltVariantsAreTheEightColourPairsInOrder)
 {
     const sheet_image img = read_sheet("main.png");

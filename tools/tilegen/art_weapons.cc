@@ -213,6 +213,25 @@ const std::vector<kind_row>& kinds()
         {{"SPARK"}, with(L(shape::flame, 0.6), [](weapon_look& l) { l.count = 2; })},
         {{"ORB"}, L(shape::orb, 1.0)},
         {{"CRYSTAL"}, L(shape::orb, 0.8)},
+        // The weapons of the named doll sets.
+        {{"ARAGORN"}, with(L(shape::sword, 1.05, 1.1), [](weapon_look& l)
+                           { l.fitting = make_rgba(200, 200, 210), l.gem = make_rgba(60, 90, 200); })},
+        {{"ARWEN"}, with(L(shape::sword, 0.95, 0.7), [](weapon_look& l)
+                         {
+                             l.curve = 0.2, l.guard = 4;
+                             l.metal = make_rgba(225, 240, 235), l.fitting = make_rgba(150, 210, 160);
+                         })},
+        {{"BOROMIR"}, with(L(shape::sword, 1.0, 1.6), [](weapon_look& l)
+                           { l.fitting = make_rgba(200, 60, 50); })},
+        {{"FRODO"}, with(L(shape::sword, 0.6, 1.0), [](weapon_look& l)
+                         { l.metal = make_rgba(170, 200, 250), l.runes = make_rgba(120, 170, 255); })},
+        {{"GANDALF"}, with(L(shape::staff, 1.0), [](weapon_look& l)
+                           { l.grip = make_rgba(120, 110, 100), l.gem = make_rgba(245, 245, 250); })},
+        {{"GIMLI"}, with(L(shape::axe, 1.0, 1.2), [](weapon_look& l) { l.count = 3; })},
+        {{"LEGOLAS"}, with(L(shape::bow, 1.2), [](weapon_look& l)
+                           { l.metal = make_rgba(200, 170, 110); })},
+        {{"SARUMAN"}, with(L(shape::staff, 1.0), [](weapon_look& l)
+                           { l.grip = make_rgba(40, 40, 45), l.gem = make_rgba(250, 250, 250), l.spikes = true; })},
     };
     return rows;
 }
@@ -1007,31 +1026,92 @@ void draw_blowgun(Canvas& c, const weapon_look& l)
         blob(c, f, 1, 0, 1.6, l.gem);
 }
 
+// Things held up in the hand rather than swung: flames, lights, sparks,
+// orbs and the other held pieces of the doll, centred over the grip.
+constexpr double held_x = 12, held_y = 19;
+
 void draw_flame(Canvas& c, const weapon_look& l)
 {
     const rgba col = l.gem.a ? l.gem : make_rgba(240, 110, 20);
-    const double s = l.size;
+    const double s = l.size, x = held_x, y = held_y;
     if (l.count == 0)
     {
-        c.ellipse(22, 10, 5 * s, 5 * s, with_alpha(col, 110));
-        c.ellipse(22, 10, 3 * s, 3 * s, shade(col, 1.4));
+        c.ellipse(x, y, 5 * s, 5 * s, with_alpha(col, 110));
+        c.ellipse(x, y, 3 * s, 3 * s, shade(col, 1.4));
         return;
     }
     if (l.count == 2)
     {
         for (int i = 0; i < 6; ++i)
-            c.line(22, 10, 22 + 6 * std::cos(i * pi / 3), 10 + 6 * std::sin(i * pi / 3), 1,
+            c.line(x, y, x + 6 * std::cos(i * pi / 3), y + 6 * std::sin(i * pi / 3), 1,
                    shade(col, 1.3));
         return;
     }
-    c.ellipse(22, 11, 4.5 * s, 6 * s, with_alpha(col, 220));
-    c.ellipse(22, 12, 2.5 * s, 3.5 * s, shade(col, 1.5));
+    c.ellipse(x, y - 1, 4.5 * s, 6 * s, with_alpha(col, 220));
+    c.ellipse(x, y, 2.5 * s, 3.5 * s, shade(col, 1.5));
 }
 
 void draw_held(Canvas& c, const weapon_look& l, double size)
 {
-    c.ellipse(21, 11, 5 * size, 5 * size, l.gem.a ? l.gem : l.metal);
-    c.ellipse(19.5, 9.5, 1.5 * size, 1.5 * size, make_rgba(255, 255, 255, 200));
+    c.ellipse(held_x, held_y, 5 * size, 5 * size, l.gem.a ? l.gem : l.metal);
+    c.ellipse(held_x - 1.5, held_y - 1.5, 1.5 * size, 1.5 * size, make_rgba(255, 255, 255, 200));
+}
+
+// The doll's other things in hand, each in its own shape.
+void draw_held_thing(Canvas& c, const std::string& bare, const weapon_look& l)
+{
+    const double x = held_x, y = held_y;
+    const rgba bone = make_rgba(230, 225, 200);
+    if (has_word(bare, "DECK"))
+    {
+        c.rect(int(x) - 3, int(y) - 5, int(x) + 3, int(y) + 4, make_rgba(230, 230, 230));
+        c.rect(int(x) - 2, int(y) - 4, int(x) + 2, int(y) + 3, make_rgba(150, 40, 40));
+    }
+    else if (has_word(bare, "BOX"))
+    {
+        c.rect(int(x) - 5, int(y) - 3, int(x) + 5, int(y) + 4, make_rgba(140, 90, 40));
+        c.rect(int(x) - 5, int(y) - 4, int(x) + 5, int(y) - 3, make_rgba(180, 150, 60));
+    }
+    else if (has_word(bare, "BOTTLE"))
+    {
+        c.ellipse(x, y + 1, 4, 4, make_rgba(240, 90, 20, 220));
+        c.rect(int(x) - 1, int(y) - 6, int(x) + 1, int(y) - 3, make_rgba(200, 210, 220));
+    }
+    else if (has_word(bare, "LANTERN"))
+    {
+        const rgba frame = has_word(bare, "BONE") ? bone : make_rgba(150, 150, 150);
+        c.rect(int(x) - 3, int(y) - 4, int(x) + 3, int(y) + 4, frame);
+        c.ellipse(x, y, 2, 3, make_rgba(255, 180, 50));
+        c.ring(x, y - 6, 2, 1, frame);
+    }
+    else if (has_word(bare, "SKULL") || has_word(bare, "HEAD"))
+    {
+        const rgba face = has_word(bare, "HEAD") ? make_rgba(150, 190, 120) : bone;
+        c.ellipse(x, y, 4.5, 4.5, face);
+        c.rect(int(x) - 2, int(y) + 3, int(x) + 2, int(y) + 5, face);
+        c.ellipse(x - 1.8, y, 1.1, 1.3, make_rgba(20, 15, 15));
+        c.ellipse(x + 1.8, y, 1.1, 1.3, make_rgba(20, 15, 15));
+    }
+    else if (has_word(bare, "HORN"))
+        for (int i = 0; i < 7; ++i)
+            c.ellipse(x - 5 + i * 1.6, y + 3 - i * 1.2, 0.8 + i * 0.4, 0.8 + i * 0.4, bone);
+    else if (has_word(bare, "FAN"))
+        c.polygon({x, y + 5, x - 6, y - 5, x + 6, y - 5}, make_rgba(200, 230, 250));
+    else if (has_word(bare, "DISC"))
+    {
+        c.ellipse(x, y, 5, 5, make_rgba(90, 110, 200));
+        c.line(x - 1, y - 3, x + 1, y, 1, make_rgba(255, 255, 120));
+        c.line(x + 1, y, x - 1, y + 3, 1, make_rgba(255, 255, 120));
+    }
+    else if (has_word(bare, "STONE"))
+        c.ellipse(x, y, 4.5, 3.5, make_rgba(130, 120, 110));
+    else if (has_word(bare, "DIRT"))
+    {
+        c.ellipse(x, y + 1, 5, 3, make_rgba(110, 80, 50));
+        c.ellipse(x - 2, y, 2, 1.5, make_rgba(90, 140, 60));
+    }
+    else
+        draw_held(c, l, 0.8);
 }
 } // namespace
 
@@ -1095,7 +1175,7 @@ void weapon_at_full_size(Canvas& c, const std::string& name, int variant)
         draw_held(c, l, l.size);
         break;
     case shape::held:
-        draw_held(c, l, 0.8);
+        draw_held_thing(c, strip_prefix(name), l);
         break;
     }
     if (variant > 0)
