@@ -594,13 +594,24 @@ TEST(TileSheets, BoltVariantsAreTheEightColourPairsInOrder)
 {
     const sheet_image img = read_sheet("main.png");
     ASSERT_EQ(1024, img.width);
-    // The bolt's core, at the middle of its cell.
+    // The mean colour of the bolt's solid pixels: its core.
     auto core = [&](int v)
     {
         const tile_rect& r = main_tile_rect(TILE_SYM_BOLT_OFS + v);
-        const int x = r.sx + 16 - r.offset_x, y = r.sy + 16 - r.offset_y;
-        const size_t i = (static_cast<size_t>(y) * img.width + x) * 4;
-        return std::vector<int>{img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]};
+        const std::vector<unsigned char> px = cell_pixels(img, r);
+        std::vector<int> sum(3, 0);
+        int n = 0;
+        for (size_t i = 0; i < px.size(); i += 4)
+            if (px[i + 3] >= 250)
+            {
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += px[i + k];
+                ++n;
+            }
+        EXPECT_GT(n, 0) << v;
+        for (int& s : sum)
+            s /= std::max(n, 1);
+        return sum;
     };
     enum
     {
