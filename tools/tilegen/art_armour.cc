@@ -134,11 +134,11 @@ void body_texture(Canvas& c, const std::string& name, rgba col)
 
 void hide_shape(Canvas& c, rgba col, const std::string& name)
 {
-    c.polygon({6, 8, 12, 5, 20, 5, 26, 8, 28, 20, 22, 27, 10, 27, 4, 20}, col);
-    c.polygon({4, 6, 8, 7, 6, 11}, col); // the legs of the pelt
-    c.polygon({28, 6, 24, 7, 26, 11}, col);
-    c.polygon({4, 24, 9, 24, 6, 29}, col);
-    c.polygon({28, 24, 23, 24, 26, 29}, col);
+    // A pelt laid flat: head at the top, four legs spread, a tail below.
+    c.polygon({16, 2,  19, 5,  22, 6, 28, 3, 26, 9, 25, 14, 26, 20, 30, 27, 23, 25, 19, 27, 17,
+               31, 15, 31, 13, 27, 9, 25, 2, 27, 6, 20, 7,  14, 6,  9,  4,  3,  10, 6,  13, 5},
+              col);
+    c.polygon({16, 6, 22, 10, 21, 22, 16, 25, 11, 22, 10, 10}, shade(col, 1.12));
     if (has_word(name, "DRAGON"))
         for (int y = 9; y < 25; y += 3)
             for (int x = 9 + (y % 2) * 2; x < 24; x += 4)
@@ -178,8 +178,13 @@ void paint_armour(Canvas& c, const std::string& name, int variant, rgba own)
     else if (has_word(name, "BARDING"))
     {
         if (has_word(name, "NAGA"))
-            for (int i = 0; i < 10; ++i)
-                c.ellipse(8 + i * 1.8, 8 + 16 * std::sin(i * 0.35), 4, 4, col);
+            // A long sleeve of plates for a serpent's body, coiled in an S.
+            for (int i = 0; i < 14; ++i)
+            {
+                const double x = 5 + i * 1.7, y = 16 + 8 * std::sin(i * 0.5);
+                c.ellipse(x, y, 3.8, 3.8, col);
+                c.ring(x, y, 3.8, 3.0, shade(col, 0.65));
+            }
         else
         {
             c.rect(5, 10, 27, 20, col);
