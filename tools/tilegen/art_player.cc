@@ -442,6 +442,7 @@ void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
         c.ellipse(12, 12, 3, 3, with_alpha(shade(col, 1.4), 200));
         break;
     case body_plan::quadruped:
+    {
         if (has_word(name, "HYDRA"))
         {
             // One neck and head for each head the hydra has.
@@ -458,15 +459,92 @@ void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
                 c.rect(lx, 25, lx + 2, 30, dark);
             break;
         }
-        c.ellipse(15, 18, 10, 6, col);
+        if (any_word(name, {"LIZARD", "GECKO", "IGUANA", "NEWT", "GILA", "KOMODO", "SALAMANDER"}))
+        {
+            // Low and long, legs splayed, a tapering tail.
+            c.polygon({2, 20, 9, 18, 9, 22}, col);
+            c.ellipse(16, 20, 9, 4, col);
+            for (int lx : {9, 20})
+            {
+                c.line(lx, 21, lx - 3, 27, 1.6, dark);
+                c.line(lx + 2, 21, lx + 5, 27, 1.6, dark);
+            }
+            c.ellipse(26, 18, 4.5, 3, col);
+            c.set(27, 17, ink);
+            if (has_word(name, "GILA") || has_word(name, "SALAMANDER"))
+                for (int x = 10; x < 23; x += 4)
+                    c.ellipse(x, 19, 1.3, 1, shade(col, 1.5));
+            break;
+        }
+        if (any_word(name, {"FROG", "RIBBIT"}))
+        {
+            // Squat, with folded hind legs and bulging eyes.
+            c.ellipse(16, 21, 9, 6, col);
+            c.ellipse(7, 25, 4, 3, dark);
+            c.ellipse(25, 25, 4, 3, dark);
+            c.ellipse(12, 14, 2.5, 2.5, col);
+            c.ellipse(20, 14, 2.5, 2.5, col);
+            c.set(12, 14, ink);
+            c.set(20, 14, ink);
+            break;
+        }
+        const bool bulky = any_word(name, {"BEAR", "YAK", "BEAST", "SPHINX"});
+        c.ellipse(15, 18, bulky ? 11 : 10, bulky ? 7.5 : 6, col);
         for (int lx : {8, 12, 18, 22})
-            c.rect(lx, 22, lx + 2, 29, dark);
+            c.rect(lx, 22, lx + 2, bulky ? 30 : 29, dark);
         c.ellipse(25, 12, 5, 4.5, col);
+        c.set(26, 11, ink); // the eye
+        if (any_word(name, {"JACKAL", "HOUND", "WARG", "DOG", "WOLF"}))
+        {
+            c.polygon({22, 9, 23, 3, 26, 8}, col);        // pointed ears
+            c.polygon({25.5, 12, 31, 13, 26, 15.5}, col); // the muzzle
+            c.line(5, 16, 1, 11, 1.8, col);               // a raised tail
+        }
+        else if (has_word(name, "RAT"))
+        {
+            c.ellipse(23, 8.5, 1.8, 1.8, shade(col, 1.2)); // round ears
+            for (int i = 0; i < 6; ++i)
+                c.line(5 - i * 0.6, 19 + i, 4.4 - (i + 1) * 0.6, 20 + i, 1, shade(col, 1.2));
+        }
+        else if (has_word(name, "BEAR"))
+        {
+            c.ellipse(22, 8, 2, 2, col);
+            c.ellipse(28, 8, 2, 2, col);
+            c.ellipse(29, 13.5, 2, 1.5, shade(col, 0.7)); // the snout
+        }
+        else if (any_word(name, {"YAK", "SHEEP"}))
+        {
+            const rgba horn = make_rgba(230, 220, 190);
+            if (has_word(name, "YAK"))
+            {
+                c.line(22, 9, 19, 4, 1.5, horn);
+                c.line(28, 9, 31, 4, 1.5, horn);
+                c.rect(10, 22, 20, 25, shade(col, 0.8)); // shaggy fringe
+            }
+            else
+            {
+                c.ring(21.5, 10, 2.5, 1.3, horn);
+                for (int i = 0; i < 6; ++i)
+                    c.ellipse(8 + i * 3, 14 + (i % 2) * 2, 2.5, 2.5, shade(col, 1.2)); // fleece
+            }
+        }
+        else if (has_word(name, "HOG"))
+        {
+            c.ellipse(30, 13.5, 2, 2, shade(col, 0.75));         // the snout
+            c.line(27, 15, 29, 12, 1, make_rgba(240, 240, 230)); // a tusk
+            c.polygon({22, 9, 23, 5, 25, 8.5}, col);
+        }
+        else if (any_word(name, {"QUOKKA"}))
+        {
+            c.ellipse(23, 8, 1.8, 2.2, col);
+            c.line(5, 22, 2, 27, 2, col); // a short heavy tail
+        }
         if (has_text(name, "DRAGON") || has_text(name, "DRAKE") || has_text(name, "WYVERN")
             || has_text(name, "GRIFFON") || has_text(name, "HIPPOGRIFF")
             || has_text(name, "MANTICORE"))
             c.polygon({14, 13, 5, 1, 20, 10}, with_alpha(shade(col, 1.3), 220));
         break;
+    }
     case body_plan::biped:
         humanoid(c, name, col);
         break;
