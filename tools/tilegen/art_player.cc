@@ -305,6 +305,30 @@ void humanoid(Canvas& c, const std::string& name, rgba col)
     c.set(int(X(18)), int(Y(7)), bony ? ink : make_rgba(255, 255, 255));
     if (has_word(name, "CYCLOPS") || has_word(name, "POLYPHEMUS"))
         c.ellipse(X(16), Y(7), 1.5, 1.5, make_rgba(255, 255, 255));
+    // The marks of a people: orcish tusks, elven and goblin ears, a gnoll's
+    // muzzle, a troll's claws.
+    if (has_word(name, "ORC"))
+    {
+        c.set(int(X(14)), int(Y(10)), make_rgba(245, 240, 220));
+        c.set(int(X(18)), int(Y(10)), make_rgba(245, 240, 220));
+    }
+    if (has_word(name, "ELF"))
+    {
+        c.polygon({X(11.5), Y(6), X(8.5), Y(3), X(11.5), Y(8.5)}, face);
+        c.polygon({X(20.5), Y(6), X(23.5), Y(3), X(20.5), Y(8.5)}, face);
+    }
+    if (any_word(name, {"GOBLIN", "HOBGOBLIN"}))
+    {
+        c.polygon({X(11.5), Y(6), X(7), Y(5), X(11.5), Y(8.5)}, face);
+        c.polygon({X(20.5), Y(6), X(25), Y(5), X(20.5), Y(8.5)}, face);
+    }
+    if (has_word(name, "GNOLL"))
+        c.polygon({X(19), Y(6), X(25), Y(8), X(19), Y(10)}, face);
+    if (has_word(name, "TROLL"))
+        for (int side : {-1, 1})
+            for (int k = -1; k <= 1; ++k)
+                c.line(X(16 + side * 10), Y(21), X(16 + side * 10 + k), Y(24), 0.8,
+                       make_rgba(230, 225, 200));
     if (fiendish)
     {
         c.line(X(12.5), Y(4), X(10), Y(-1), 1.5, make_rgba(230, 220, 190));
@@ -327,6 +351,8 @@ void humanoid(Canvas& c, const std::string& name, rgba col)
         c.line(X(26), Y(21), X(30), Y(9), 2, make_rgba(200, 205, 215));
         c.ellipse(X(16), Y(4.5), 5.2 * s, 3 * s, make_rgba(170, 170, 180));
     }
+    else if (big && !any_word(name, {"GOLEM", "BALRUG", "CYCLOPS", "POLYPHEMUS"}))
+        c.line(X(25), Y(22), X(29), Y(8), 3, make_rgba(130, 90, 50)); // a great club
     else if (any_word(name, {"ARCHER"})
              || (any_word(name, {"CENTAUR", "YAKTAUR"}) && !has_word(name, "MELEE")))
         for (int i = 0; i < 8; ++i)
