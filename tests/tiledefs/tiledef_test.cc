@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -536,7 +537,7 @@ std::vector<unsigned char> cell_pixels(const sheet_image& img, const tile_rect& 
     return out;
 }
 
-TEST(TileSheets, EveryVariantLooksDifferentFromTheFirst)
+TEST(TileSheets, EveryVariantLooksDifferentFromEveryOther)
 {
     for (const atlas_ops* a : all_atlases)
     {
@@ -546,12 +547,116 @@ TEST(TileSheets, EveryVariantLooksDifferentFromTheFirst)
         for (int n = a->first; n < a->end; ++n)
         {
             const int count = a->variant_count(n);
-            if (count < 2)
-                continue;
-            const std::vector<unsigned char> first = cell_pixels(img, a->rect(n));
-            for (int v = 1; v < count; ++v)
-                EXPECT_NE(first, cell_pixels(img, a->rect(n + v))) << a->name(n) << " + " << v;
+            for (int v = 0; v < count; ++v)
+                for (int w = v + 1; w < count; ++w)
+                    EXPECT_NE(cell_pixels(img, a->rect(n + v)), cell_pixels(img, a->rect(n + w)))
+                        << a->name(n) << " + " << v << " and + " << w;
         }
+    }
+}
+
+// Reports every tile in [first, end) whose picture equals an earlier one's.
+void expect_all_pictures_differ(const atlas_ops& a, int first, int end)
+{
+    const sheet_image img = read_sheet(a.sheet);
+    ASSERT_EQ(1024, img.width);
+    std::map<std::vector<unsigned char>, int> seen;
+    for (int n = first; n < end; ++n)
+    {
+        const auto [it, fresh] = seen.emplace(cell_pixels(img, a.rect(n)), n);
+        EXPECT_TRUE(fresh) << a.name(n) << " (" << n << ") looks just like " << a.name(it->second)
+                           << " (" << it->second << ")";
+    }
+}
+
+TEST(TileSheets, NoTwoItemTilesShareAPicture)
+{
+    // Every kind, racial make, look, artefact, missile in flight and corpse
+    // of the main sheet, up to the bolts.
+    expect_all_pictures_differ(main_atlas(), TILE_SPWPN_SINGING_SWORD, TILE_SYM_BOLT_OFS);
+    // The weapons the player's doll can hold, artefacts among them.
+    expect_all_pictures_differ(player(), tilep_part_first[TILEP_PART_WEAPON],
+                               tilep_part_first[TILEP_PART_WEAPON]
+                                   + tilep_part_count[TILEP_PART_WEAPON]);
+}
+
+TEST(TileSheets, NoTwoPiecesOfOneDollPartShareAPicture)
+{
+    for (int p = 0; p < TILEP_PART_MAX; ++p)
+    {
+        SCOPED_TRACE(p);
+        expect_all_pictures_differ(player(), tilep_part_first[p],
+                                   tilep_part_first[p] + tilep_part_count[p]);
+    }
+}
+
+TEST(TileSheets, BoltVariantsAreTheEightColourPairsInOrder)
+{
+    const sheet_image img = read_sheet("main.png");
+    ASSERT_EQ(1024, img.width);
+    // The mean colour of the bolt's solid pixels: its core.
+    auto core = [&](int v)
+    {
+        const tile_rect& r = main_tile_rect(TILE_SYM_BOLT_OFS + v);
+        const std::vector<unsigned char> px = cell_pixels(img, r);
+        std::vector<int> sum(3, 0);
+        int n = 0;
+        for (size_t i = 0; i < px.size(); i += 4)
+            if (px[i + 3] >= 250)
+            {
+                for (int k = 0; k < 3; ++k)
+                    sum[k] += px[i + k];
+                ++n;
+            }
+        EXPECT_GT(n, 0) << v;
+        for (int& s : sum)
+            s /= std::max(n, 1);
+        return sum;
+    };
+    enum
+    {
+        R,
+        G,
+        B
+    };
+    auto above = [](const std::vector<int>& c, int hi, int lo) { return c[hi] > c[lo] + 40; };
+    const std::vector<int> blue = core(0), green = core(1), cyan = core(2), red = core(3),
+                           magenta = core(4), brown = core(5), light = core(6), dark = core(7);
+    EXPECT_TRUE(above(blue, B, R) && above(blue, B, G));
+    EXPECT_TRUE(above(green, G, R) && above(green, G, B));
+    EXPECT_TRUE(above(cyan, G, R) && above(cyan, B, R));
+    EXPECT_TRUE(above(red, R, G) && above(red, R, B));
+    EXPECT_TRUE(above(magenta, R, G) && above(magenta, B, G));
+    EXPECT_TRUE(above(brown, R, B) && above(brown, G, B));
+    for (const std::vector<int>& grey : {light, dark})
+        EXPECT_LT(std::max({grey[R], grey[G], grey[B]}) - std::min({grey[R], grey[G], grey[B]}),
+                  30);
+    EXPECT_GT(light[G], dark[G] + 40);
+}
+
+TEST(TileSheets, LiquidMasksCarryTheirLiquidsTextureBelowASurface)
+{
+    const sheet_image img = read_sheet("main.png");
+    ASSERT_EQ(1024, img.width);
+    for (int n = TILE_MASK_DEEP_WATER; n <= TILE_MASK_LAVA; ++n)
+    {
+        SCOPED_TRACE(main_tile_name(n));
+        const tile_rect& r = main_tile_rect(n);
+        const std::vector<unsigned char> px = cell_pixels(img, r);
+        auto alpha = [&](int x, int y)
+        { return px[(static_cast<size_t>(y) * r.width + x) * 4 + 3]; };
+        // A figure's head stays clear; its lower part is covered.
+        for (int x = 0; x < r.width; ++x)
+        {
+            EXPECT_EQ(0, alpha(x, 0));
+            EXPECT_GT(alpha(x, r.height - 1), 100);
+        }
+        // Ripples, not a flat tint.
+        std::map<std::vector<unsigned char>, int> colours;
+        for (size_t i = 0; i < px.size(); i += 4)
+            if (px[i + 3])
+                ++colours[{px[i], px[i + 1], px[i + 2]}];
+        EXPECT_GE(colours.size(), 20u);
     }
 }
 

@@ -24,9 +24,18 @@ void paint_player_tile(Canvas& c, const std::string& name, const std::string& pa
                        int variants);
 
 // Shared item shapes, also used for monsters' weapons and the doll.
+// Armour of any kind; own, when not transparent, replaces the kind's colour.
+void paint_armour(Canvas& c, const std::string& name, int variant, rgba own = rgba{});
+// The doll's worn layers (torso, leg wear, gloves, hair, headgear); false
+// for the other parts.
+bool paint_doll_clothing(Canvas& c, const std::string& part, const std::string& name, int variant,
+                         int variants, rgba col);
+// A weapon of any kind, artefact or doll piece, at full cell size.
+void weapon_at_full_size(Canvas& c, const std::string& name, int variant);
 void draw_weapon_shape(Canvas& c, const std::string& name, int variant, double scale, double dx,
                        double dy);
-void draw_creature(Canvas& c, const std::string& name, int variant);
+// A monster's picture; letter adds its map letter in the corner.
+void draw_creature(Canvas& c, const std::string& name, int variant, bool letter = true);
 
 Canvas paint_title(const std::vector<Canvas>& samples);
 Canvas paint_icon();

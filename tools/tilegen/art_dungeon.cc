@@ -384,6 +384,10 @@ void paint_stairs(Canvas& c, const std::string& name)
         c.rect(4 + (down ? i : 4 - i), y, 27 - (down ? i : 4 - i), y + 4,
                shade(make_rgba(170, 165, 155), f));
     }
+    // The way the stairs lead, as on the text map, so up and down read at a
+    // glance.
+    c.text_outlined(down ? 24 : 3, 1, down ? ">" : "<", 1, make_rgba(255, 240, 170),
+                    make_rgba(0, 0, 0));
 }
 
 void paint_door(Canvas& c, const std::string& name)
@@ -475,8 +479,10 @@ void paint_portal(Canvas& c, const std::string& name)
 {
     const rgba stone = make_rgba(120, 115, 110);
     rgba inside = hashed_colour(name);
-    if (has_word(name, "HELL") || has_word(name, "GEHENNA"))
+    if (has_word(name, "HELL"))
         inside = make_rgba(200, 40, 10);
+    else if (has_word(name, "GEHENNA"))
+        inside = make_rgba(240, 120, 20);
     else if (has_word(name, "COCYTUS"))
         inside = make_rgba(150, 210, 250);
     else if (has_word(name, "DIS"))
@@ -495,6 +501,13 @@ void paint_portal(Canvas& c, const std::string& name)
     if (has_word(name, "LABYRINTH"))
         for (int i = 0; i < 4; ++i)
             c.frame(10 + i * 2, 14 + i * 2, 21 - i * 2, 29 - i * 2, make_rgba(220, 200, 120));
+    if (has_word(name, "GEHENNA"))
+        for (int i = 0; i < 3; ++i)
+        {
+            // The flames of Gehenna licking at the arch's foot.
+            c.ellipse(11 + i * 5, 27, 2, 3.5, make_rgba(250, 150, 30, 230));
+            c.ellipse(11 + i * 5, 28, 1, 2, make_rgba(255, 235, 120));
+        }
     if (has_word(name, "EXIT") || has_word(name, "RETURN"))
         c.text_outlined(13, 17, "<", 1, make_rgba(255, 255, 255), make_rgba(0, 0, 0));
 }

@@ -62,154 +62,6 @@ void add_outline(Canvas& c)
         }
 }
 
-enum class weapon_kind
-{
-    sword,
-    axe,
-    mace,
-    polearm,
-    staff,
-    bow,
-    whip,
-};
-
-weapon_kind kind_of(const std::string& name)
-{
-    for (const char* w : {"BOW", "LONGBOW", "CROSSBOW", "SLING", "BLOWGUN", "SNIPER"})
-        if (has_text(name, w))
-            return weapon_kind::bow;
-    for (const char* w : {"WHIP", "SERPENT"})
-        if (has_text(name, w))
-            return weapon_kind::whip;
-    for (const char* w : {"SPEAR", "TRIDENT", "HALBERD", "SCYTHE", "GLAIVE", "BARDICHE", "LAJATANG",
-                          "LANCE", "PIKE", "HOOK", "FORK", "SICKLE", "PICK", "OCTOPUS"})
-        if (has_text(name, w))
-            return weapon_kind::polearm;
-    for (const char* w : {"AXE", "BATTLEAXE", "EXECUTIONER", "ARGA"})
-        if (has_text(name, w))
-            return weapon_kind::axe;
-    for (const char* w : {"MACE", "FLAIL", "FRAIL", "MORNINGSTAR", "EVENINGSTAR", "HAMMER", "CLUB",
-                          "ANKUS", "SCEPTRE", "NUNCHAKU", "STICK", "BRILLIANCE", "SKULLCRUSHER"})
-        if (has_text(name, w))
-            return weapon_kind::mace;
-    for (const char* w : {"STAFF", "ROD_", "ELEMENTAL", "QUARTERSTAFF"})
-        if (has_text(name, w))
-            return weapon_kind::staff;
-    return weapon_kind::sword;
-}
-
-void weapon_at_full_size(Canvas& c, const std::string& name, int variant)
-{
-    const rgba metal = named_colour(
-        name, has_text(name, "DEMON") || has_text(name, "BLACK") ? make_rgba(90, 80, 110) : steel);
-    const rgba handle = has_text(name, "ORC") ? make_rgba(90, 60, 30) : wood;
-    const double tilt = variant % 2 ? 3 : 0;
-    switch (kind_of(name))
-    {
-    case weapon_kind::bow:
-        if (has_text(name, "CROSSBOW"))
-        {
-            c.line(8, 24, 24, 8, 3, handle);
-            c.line(6, 12, 20, 26, 2, metal);
-            c.line(6, 12, 24, 8, 1, make_rgba(230, 230, 210));
-        }
-        else if (has_text(name, "SLING"))
-        {
-            c.line(8, 6, 16, 22, 1.5, handle);
-            c.line(24, 6, 16, 22, 1.5, handle);
-            c.ellipse(16, 23, 4, 3, make_rgba(110, 70, 40));
-        }
-        else if (has_text(name, "BLOWGUN"))
-            c.line(5, 27, 27, 5, 3, handle);
-        else
-        {
-            for (int i = 0; i < 16; ++i)
-            {
-                const double a0 = -pi / 2.4 + i * (pi / 1.2) / 16, a1 = a0 + (pi / 1.2) / 16;
-                c.line(8 + 14 * std::cos(a0), 16 + 14 * std::sin(a0), 8 + 14 * std::cos(a1),
-                       16 + 14 * std::sin(a1), 2.5,
-                       has_text(name, "LONGBOW") ? shade(handle, 0.8) : handle);
-            }
-            c.line(8 + 14 * std::cos(-pi / 2.4), 16 + 14 * std::sin(-pi / 2.4),
-                   8 + 14 * std::cos(pi / 2.4), 16 + 14 * std::sin(pi / 2.4), 1,
-                   make_rgba(230, 230, 210));
-        }
-        break;
-    case weapon_kind::whip:
-        c.line(6, 26, 10, 20, 3, handle);
-        for (int i = 0; i < 10; ++i)
-            c.line(10 + i * 2, 20 - 8 * std::sin(i * 0.7), 12 + i * 2,
-                   20 - 8 * std::sin((i + 1) * 0.7), 1.5,
-                   has_text(name, "DEMON") ? make_rgba(170, 30, 30) : make_rgba(120, 80, 40));
-        break;
-    case weapon_kind::polearm:
-        c.line(5, 28, 24 - tilt, 9, 2, handle);
-        if (has_text(name, "TRIDENT") || has_text(name, "FORK"))
-        {
-            c.line(21, 12, 29, 4, 1.5, metal);
-            c.line(18, 9, 22, 2, 1.5, metal);
-            c.line(24, 15, 30, 11, 1.5, metal);
-        }
-        else if (has_text(name, "SCYTHE") || has_text(name, "SICKLE"))
-            c.polygon({22, 8, 30, 14, 28, 18, 21, 11}, metal);
-        else if (has_text(name, "HALBERD") || has_text(name, "BARDICHE")
-                 || has_text(name, "GLAIVE"))
-        {
-            c.polygon({19, 8, 28, 4, 29, 14, 22, 14}, metal);
-            c.line(24, 9, 29, 3, 1.5, metal);
-        }
-        else
-            c.polygon({22, 11, 30, 2, 26, 13}, metal);
-        break;
-    case weapon_kind::axe:
-        c.line(7, 27, 22, 7, 2.5, handle);
-        c.polygon({17, 8, 26, 3, 30, 13, 21, 14}, metal);
-        if (has_text(name, "BATTLE") || has_text(name, "EXECUTION") || has_text(name, "BROAD"))
-            c.polygon({18, 10, 10, 6, 12, 16}, metal);
-        break;
-    case weapon_kind::mace:
-        c.line(7, 27, 19, 13, 2.5, handle);
-        if (has_text(name, "HAMMER"))
-            c.rect(17, 5, 27, 13, metal);
-        else if (has_text(name, "CLUB") || has_text(name, "STICK"))
-            c.line(13, 21, 24, 8, 6, shade(handle, 1.1));
-        else
-        {
-            c.ellipse(22, 10, 6, 6, metal);
-            if (has_text(name, "MORNING") || has_text(name, "EVENING") || has_text(name, "SPIKED")
-                || has_text(name, "FLAIL"))
-                for (int i = 0; i < 8; ++i)
-                    c.line(22, 10, 22 + 9 * std::cos(i * pi / 4), 10 + 9 * std::sin(i * pi / 4), 1,
-                           metal);
-        }
-        break;
-    case weapon_kind::staff:
-        c.line(6, 28, 25, 5, 2.5, handle);
-        c.ellipse(25, 5, 3.5, 3.5, named_colour(name, make_rgba(120, 180, 240)));
-        break;
-    case weapon_kind::sword:
-    {
-        const bool small =
-            has_text(name, "DAGGER") || has_text(name, "KNIFE") || has_text(name, "TOOTH");
-        const bool great = has_text(name, "GREAT") || has_text(name, "DOUBLE")
-                           || has_text(name, "TRIPLE") || has_text(name, "BLESSED");
-        const double len = small ? 12 : great ? 22 : 18;
-        const double w = great ? 3.5 : 2.5;
-        const double bx = 9, by = 23;
-        c.line(bx, by, bx + len * 0.72, by - len * 0.72, w, metal);
-        c.polygon({bx + len * 0.72 - 1.5, by - len * 0.72 - 1.5, bx + len * 0.72 + 3,
-                   by - len * 0.72 - 3, bx + len * 0.72 + 1.5, by - len * 0.72 + 1.5},
-                  metal);
-        c.line(bx - 4, by - 4, bx + 4, by + 4, 2, make_rgba(200, 170, 60)); // cross-guard
-        c.line(bx, by, bx - 5, by + 5, 2.5, handle);
-        if (has_text(name, "SCIMITAR") || has_text(name, "SABRE") || has_text(name, "FALCHION")
-            || has_text(name, "KATANA"))
-            c.line(bx + 2, by - 1, bx + len * 0.7, by - len * 0.8, 1, shade(metal, 1.3));
-        break;
-    }
-    }
-}
-
 bool is_artefact(const std::string& name)
 {
     return starts_with(name, "SPWPN_") || starts_with(name, "URAND_");
@@ -233,111 +85,6 @@ void glow(Canvas& c, rgba colour)
                 }
 }
 
-void paint_armour(Canvas& c, const std::string& name, int variant)
-{
-    rgba col = named_colour(name, make_rgba(150, 150, 160));
-    if (has_text(name, "LEATHER") || has_text(name, "ANIMAL") || has_text(name, "TROLL"))
-        col = has_text(name, "TROLL") ? make_rgba(100, 120, 80) : make_rgba(140, 90, 50);
-    else if (has_text(name, "CRYSTAL"))
-        col = make_rgba(140, 220, 240);
-    else if (has_text(name, "ROBE"))
-        col = variant_colour(variant + 1);
-    else if (has_text(name, "STEAM"))
-        col = make_rgba(190, 190, 200);
-    else if (has_text(name, "STORM"))
-        col = make_rgba(60, 80, 200);
-    else if (has_text(name, "SWAMP"))
-        col = make_rgba(60, 100, 50);
-    else if (has_text(name, "DRAGON"))
-        col = make_rgba(50, 150, 60);
-    if (variant > 0 && !has_text(name, "ROBE"))
-        col = shade(col, 1.0 + 0.12 * variant);
-    if (has_text(name, "_ORC"))
-        col = shade(col, 0.75);
-    if (has_text(name, "_ELF"))
-        col = mix(col, make_rgba(120, 200, 120), 0.3);
-    if (has_text(name, "_DWA"))
-        col = mix(col, make_rgba(200, 160, 80), 0.3);
-
-    if (has_text(name, "CLOAK"))
-        c.polygon({11, 5, 21, 5, 27, 29, 5, 29}, col);
-    else if (has_text(name, "BARDING"))
-    {
-        if (has_text(name, "NAGA"))
-            for (int i = 0; i < 10; ++i)
-                c.ellipse(8 + i * 1.8, 8 + 16 * std::sin(i * 0.35), 4, 4, col);
-        else
-        {
-            c.rect(5, 10, 27, 20, col);
-            c.rect(6, 20, 9, 29, col);
-            c.rect(23, 20, 26, 29, col);
-        }
-    }
-    else if (has_text(name, "SHIELD") || has_text(name, "BUCKLER"))
-    {
-        const double r = has_text(name, "LARGE") ? 13 : has_text(name, "BUCKLER") ? 8 : 11;
-        c.ellipse(16, 16, r, r + 1, col);
-        c.ring(16, 16, r, r - 2, shade(col, 0.6));
-        c.ellipse(16, 16, 2.5, 2.5, make_rgba(220, 200, 80));
-        if (variant)
-            c.line(16, 16 - r + 2, 16, 16 + r - 2, 2, shade(col, 0.7 - 0.1 * variant));
-    }
-    else if (has_text(name, "WIZARD_HAT"))
-    {
-        c.polygon({16, 2, 25, 24, 7, 24},
-                  variant ? make_rgba(130, 50, 180) : make_rgba(50, 70, 200));
-        c.ellipse(16, 25, 13, 3.5, variant ? make_rgba(110, 40, 160) : make_rgba(40, 60, 180));
-    }
-    else if (has_text(name, "CAP"))
-    {
-        c.ellipse(16, 19, 11, 8, make_rgba(140, 90, 50));
-        c.rect(5, 19, 27, 23, make_rgba(120, 75, 40));
-    }
-    else if (has_text(name, "HELM"))
-    {
-        c.ellipse(16, 17, 11, 11, col);
-        c.rect(5, 17, 27, 27, col);
-        c.rect(10, 18, 22, 21, outline);
-        if (variant >= 2)
-            c.polygon({16, 1, 19, 8, 13, 8}, make_rgba(200, 40, 40));
-    }
-    else if (has_text(name, "GLOVES"))
-    {
-        c.rect(7, 12, 14, 26, col);
-        c.rect(18, 12, 25, 26, col);
-        c.rect(7, 8, 9, 12, col);
-        c.rect(18, 8, 20, 12, col);
-    }
-    else if (has_text(name, "BOOTS"))
-    {
-        c.rect(7, 6, 13, 24, col);
-        c.rect(7, 22, 17, 27, col);
-        c.rect(19, 6, 25, 24, shade(col, 0.85));
-        c.rect(19, 22, 29, 27, shade(col, 0.85));
-    }
-    else if (has_text(name, "HIDE") || has_text(name, "ANIMAL_SKIN"))
-    {
-        c.polygon({6, 8, 12, 5, 20, 5, 26, 8, 28, 20, 22, 27, 10, 27, 4, 20}, col);
-        c.ellipse(12, 14, 2, 2, shade(col, 0.6));
-        c.ellipse(20, 18, 2.5, 2, shade(col, 0.6));
-    }
-    else if (has_text(name, "ROBE"))
-        c.polygon({11, 4, 21, 4, 26, 10, 24, 29, 8, 29, 6, 10}, col);
-    else
-    {
-        // Body armour: a cuirass with sleeves; the kind shows as its texture.
-        c.polygon({8, 5, 24, 5, 29, 11, 25, 14, 24, 27, 8, 27, 7, 14, 3, 11}, col);
-        c.ellipse(16, 5, 4, 2.5, outline);
-        if (has_text(name, "RING") || has_text(name, "CHAIN") || has_text(name, "SCALE"))
-            for (int y = 9; y < 27; y += 3)
-                for (int x = 9 + (y / 3) % 2; x < 24; x += 3)
-                    c.set(x, y, shade(col, 0.6));
-        if (has_text(name, "PLATE") || has_text(name, "BANDED") || has_text(name, "SPLINT"))
-            for (int y = 12; y < 27; y += 5)
-                c.line(8, y, 24, y, 1, shade(col, 0.7));
-    }
-}
-
 void paint_flask(Canvas& c, rgba liquid, bool bubbles)
 {
     c.ellipse(16, 21, 9, 8.5, with_alpha(make_rgba(210, 220, 230), 140));
@@ -349,18 +96,164 @@ void paint_flask(Canvas& c, rgba liquid, bool bubbles)
         c.ellipse(18, 23, 1, 1, with_alpha(make_rgba(255, 255, 255), 180));
 }
 
+// The short mark of a kind, unique within its class, that the kind's tile
+// shows over the item's look.
+std::string kind_mark(const std::string& name)
+{
+    static const std::map<std::string, const char*> marks = {
+        // wands
+        {"WAND_FLAME", "FL"},
+        {"WAND_FROST", "FR"},
+        {"WAND_SLOWING", "SL"},
+        {"WAND_HASTING", "HA"},
+        {"WAND_MAGIC_DARTS", "MD"},
+        {"WAND_HEALING", "HE"},
+        {"WAND_PARALYSIS", "PA"},
+        {"WAND_FIRE", "FI"},
+        {"WAND_COLD", "CO"},
+        {"WAND_CONFUSION", "CF"},
+        {"WAND_INVISIBILITY", "IN"},
+        {"WAND_DIGGING", "DI"},
+        {"WAND_FIREBALL", "FB"},
+        {"WAND_TELEPORTATION", "TP"},
+        {"WAND_LIGHTNING", "LI"},
+        {"WAND_POLYMORPH_OTHER", "PO"},
+        {"WAND_ENSLAVEMENT", "EN"},
+        {"WAND_DRAINING", "DR"},
+        {"WAND_RANDOM_EFFECTS", "RE"},
+        {"WAND_DISINTEGRATION", "DS"},
+        // rings
+        {"RING_REGENERATION", "RG"},
+        {"RING_PROTECTION", "AC"},
+        {"RING_PROTECTION_FROM_FIRE", "RF"},
+        {"RING_POISON_RESISTANCE", "RP"},
+        {"RING_PROTECTION_FROM_COLD", "RC"},
+        {"RING_STRENGTH", "ST"},
+        {"RING_SLAYING", "SL"},
+        {"RING_SEE_INVISIBLE", "SI"},
+        {"RING_INVISIBILITY", "INV"},
+        {"RING_HUNGER", "HU"},
+        {"RING_TELEPORTATION", "TP"},
+        {"RING_EVASION", "EV"},
+        {"RING_SUSTAIN_ABILITIES", "SA"},
+        {"RING_SUSTENANCE", "SU"},
+        {"RING_DEXTERITY", "DX"},
+        {"RING_INTELLIGENCE", "INT"},
+        {"RING_WIZARDRY", "WZ"},
+        {"RING_MAGICAL_POWER", "MP"},
+        {"RING_LEVITATION", "LV"},
+        {"RING_LIFE_PROTECTION", "LP"},
+        {"RING_PROTECTION_FROM_MAGIC", "MR"},
+        {"RING_FIRE", "FI"},
+        {"RING_ICE", "IC"},
+        {"RING_TELEPORT_CONTROL", "TC"},
+        // amulets
+        {"AMU_RAGE", "RA"},
+        {"AMU_RESIST_SLOW", "RS"},
+        {"AMU_CLARITY", "CL"},
+        {"AMU_WARDING", "WA"},
+        {"AMU_RESIST_CORROSION", "RC"},
+        {"AMU_THE_GOURMAND", "GO"},
+        {"AMU_CONSERVATION", "CO"},
+        {"AMU_CONTROLLED_FLIGHT", "FL"},
+        {"AMU_INACCURACY", "IA"},
+        {"AMU_RESIST_MUTATION", "RM"},
+        // potions
+        {"POT_HEALING", "HE"},
+        {"POT_HEAL_WOUNDS", "HW"},
+        {"POT_SPEED", "SP"},
+        {"POT_MIGHT", "MI"},
+        {"POT_GAIN_STRENGTH", "+S"},
+        {"POT_GAIN_DEXTERITY", "+D"},
+        {"POT_GAIN_INTELLIGENCE", "+I"},
+        {"POT_LEVITATION", "LV"},
+        {"POT_POISON", "PO"},
+        {"POT_SLOWING", "SL"},
+        {"POT_PARALYSIS", "PA"},
+        {"POT_CONFUSION", "CF"},
+        {"POT_INVISIBILITY", "IN"},
+        {"POT_PORRIDGE", "PR"},
+        {"POT_DEGENERATION", "DG"},
+        {"POT_DECAY", "DC"},
+        {"POT_WATER", "WA"},
+        {"POT_EXPERIENCE", "XP"},
+        {"POT_MAGIC", "MG"},
+        {"POT_RESTORE_ABILITIES", "RA"},
+        {"POT_STRONG_POISON", "PO!"},
+        {"POT_BERSERK_RAGE", "BR"},
+        {"POT_CURE_MUTATION", "CM"},
+        {"POT_MUTATION", "MU"},
+        {"POT_RESISTANCE", "RE"},
+        {"POT_BLOOD", "BL"},
+        {"POT_BLOOD_COAGULATED", "CB"},
+        // staves and rods
+        {"STAFF_WIZARDRY", "WZ"},
+        {"STAFF_POWER", "PW"},
+        {"STAFF_FIRE", "FI"},
+        {"STAFF_COLD", "CO"},
+        {"STAFF_POISON", "PO"},
+        {"STAFF_ENERGY", "EN"},
+        {"STAFF_DEATH", "DE"},
+        {"STAFF_CONJURATION", "CJ"},
+        {"STAFF_ENCHANTMENT", "EC"},
+        {"STAFF_SUMMONING", "SU"},
+        {"STAFF_AIR", "AI"},
+        {"STAFF_EARTH", "EA"},
+        {"STAFF_CHANNELING", "CH"},
+        {"ROD_SMITING", "SM"},
+        {"ROD_SUMMONING", "SU"},
+        {"ROD_DESTRUCTION_FIRE", "DF"},
+        {"ROD_DESTRUCTION_ICE", "DI"},
+        {"ROD_DESTRUCTION_LIGHTNING", "DL"},
+        {"ROD_DESTRUCTION_INACCURACY", "D?"},
+        {"ROD_WARDING", "WA"},
+        {"ROD_DISCOVERY", "DS"},
+        {"ROD_DEMONOLOGY", "DM"},
+        {"ROD_STRIKING", "ST"},
+        {"ROD_VENOM", "VE"},
+        // scrolls
+        {"SCR_IDENTIFY", "ID"},
+        {"SCR_TELEPORTATION", "TP"},
+        {"SCR_FEAR", "FE"},
+        {"SCR_NOISE", "NO"},
+        {"SCR_REMOVE_CURSE", "RC"},
+        {"SCR_DETECT_CURSE", "DC"},
+        {"SCR_SUMMONING", "SU"},
+        {"SCR_ENCHANT_WEAPON_I", "W1"},
+        {"SCR_ENCHANT_ARMOUR", "EA"},
+        {"SCR_TORMENT", "TO"},
+        {"SCR_RANDOM_USELESSNESS", "RU"},
+        {"SCR_CURSE_WEAPON", "CW"},
+        {"SCR_CURSE_ARMOUR", "CA"},
+        {"SCR_IMMOLATION", "IM"},
+        {"SCR_BLINKING", "BL"},
+        {"SCR_MAGIC_MAPPING", "MM"},
+        {"SCR_FOG", "FG"},
+        {"SCR_ACQUIREMENT", "AQ"},
+        {"SCR_ENCHANT_WEAPON_II", "W2"},
+        {"SCR_VORPALISE_WEAPON", "VW"},
+        {"SCR_RECHARGING", "RE"},
+        {"SCR_ENCHANT_WEAPON_III", "W3"},
+        {"SCR_HOLY_WORD", "HW"},
+        {"SCR_VULNERABILITY", "VU"},
+    };
+    const auto it = marks.find(name);
+    if (it != marks.end())
+        return it->second;
+    // A kind not in the table: the first letters of its first two words.
+    const std::vector<std::string> words = name_words(name);
+    std::string mark;
+    for (size_t i = 1; i < words.size() && mark.size() < 2; ++i)
+        mark += words[i][0];
+    return mark.empty() ? "?" : mark;
+}
+
 // The type tiles carry only their mark; the game paints each over this run's
 // look, so they keep the whole cell (a faint pixel in two corners keeps them
 // untrimmed) and stay transparent elsewhere.
 void paint_type_mark(Canvas& c, const std::string& name, rgba colour)
 {
-    std::vector<std::string> words = name_words(name);
-    std::string mark = words.size() > 1 ? words[1].substr(0, 1) : "?";
-    if (words.size() > 2
-        && (words[1] == "PROTECTION" || words[1] == "RESIST" || words[1] == "GAIN"
-            || words[1] == "DESTRUCTION" || words[1] == "THE" || words[1] == "HEAL"
-            || words[1] == "CURE" || words[1] == "RESTORE" || words[1] == "STRONG"))
-        mark += words[2].substr(0, 1);
+    const std::string mark = kind_mark(name);
     const int w = text_width(mark, 1);
     c.rect(30 - w - 2, 19, 31, 29, with_alpha(make_rgba(0, 0, 0), 170));
     c.text(30 - w, 21, mark, 1, colour);
@@ -370,9 +263,13 @@ void paint_type_mark(Canvas& c, const std::string& name, rgba colour)
 
 void paint_missile(Canvas& c, const std::string& name)
 {
-    // A trailing digit is the flight direction, in eighths of a turn.
+    // A trailing digit is the flight direction, in eighths of a turn; a
+    // missile in flight trails streaks of air behind it.
     const char last = name.back();
     const bool flying = last >= '0' && last <= '7';
+    const std::string plain = flying ? name.substr(0, name.size() - 1) : name;
+    const std::vector<std::string> words = name_words(plain);
+    const std::string kind = words.size() > 1 ? words[1] : plain;
     const double a = flying ? (last - '0') * pi / 4 - pi / 2 : -pi / 4;
     const double ca = std::cos(a), sa = std::sin(a);
     auto at = [&](double along, double across, double& x, double& y)
@@ -380,43 +277,115 @@ void paint_missile(Canvas& c, const std::string& name)
         x = 16 + along * ca - across * sa;
         y = 16 + along * sa + across * ca;
     };
+    const rgba air = make_rgba(235, 240, 255, 110);
     double x0, y0, x1, y1;
-    if (has_text(name, "STONE") || has_text(name, "BULLET") || has_text(name, "ROCK"))
+    if (has_word(plain, "STONE") || has_word(plain, "BULLET") || has_word(plain, "ROCK"))
     {
-        const double r = has_text(name, "LARGE") ? 9 : has_text(name, "BULLET") ? 3 : 4;
-        c.ellipse(16, 16, r, r * 0.85, has_text(name, "BULLET") ? steel : make_rgba(140, 130, 120));
+        const bool bullet = has_word(plain, "BULLET"), large = has_word(plain, "LARGE");
+        const double r = large ? 9 : bullet ? 3 : 4;
+        const rgba col = bullet  ? steel
+                         : large ? make_rgba(120, 115, 105)
+                                 : make_rgba(150, 140, 125);
+        if (flying) // the same in every direction: a ring of rushing air
+            c.ring(16, 16, r + 4, r + 2.8, air);
+        c.ellipse(16, 16, r, r * 0.85, col);
+        c.ellipse(16 - r * 0.3, 16 - r * 0.3, r * 0.35, r * 0.3, shade(col, 1.3));
+        if (large)
+            c.line(12, 18, 19, 14, 1, shade(col, 0.7));
         return;
     }
-    if (has_text(name, "NET"))
+    if (has_word(plain, "NET"))
     {
-        for (int i = -8; i <= 8; i += 4)
+        if (name == "TRAP_NET")
         {
-            at(-9, i, x0, y0);
-            at(9, i, x1, y1);
+            // A net cast over the whole cell, weighted at its corners.
+            for (int i = 2; i < 32; i += 5)
+            {
+                c.line(i, 1, i + 2, 30, 1, make_rgba(210, 190, 150));
+                c.line(1, i, 30, i + 2, 1, make_rgba(210, 190, 150));
+            }
+            for (int x : {2, 29})
+                for (int y : {2, 29})
+                    c.ellipse(x, y, 1.8, 1.8, make_rgba(120, 120, 130));
+            return;
+        }
+        const double h = flying ? 7 : 6;
+        if (flying)
+            for (int i = -1; i <= 1; ++i)
+            {
+                at(-h - 2, i * 4, x0, y0);
+                at(-h - 7, i * 4, x1, y1);
+                c.line(x0, y0, x1, y1, 1, air);
+            }
+        for (double i = -h; i <= h; i += 4)
+        {
+            at(-h, i, x0, y0);
+            at(h, i, x1, y1);
             c.line(x0, y0, x1, y1, 1, make_rgba(210, 190, 150));
-            at(i, -9, x0, y0);
-            at(i, 9, x1, y1);
+            at(i, -h, x0, y0);
+            at(i, h, x1, y1);
             c.line(x0, y0, x1, y1, 1, make_rgba(210, 190, 150));
         }
+        if (!flying)
+            c.ellipse(16, 16, 3, 3, make_rgba(190, 170, 130)); // the knot of a folded net
         return;
     }
-    const double len = has_text(name, "JAVELIN") ? 13 : has_text(name, "NEEDLE") ? 6 : 10;
-    at(-len, 0, x0, y0);
-    at(len, 0, x1, y1);
-    c.line(x0, y0, x1, y1, has_text(name, "JAVELIN") ? 2 : 1.5,
-           has_text(name, "NEEDLE") ? steel : wood);
-    double tx, ty, lx, ly, rx, ry;
-    at(len + 4, 0, tx, ty);
-    at(len - 1, -2.5, lx, ly);
-    at(len - 1, 2.5, rx, ry);
-    c.polygon({tx, ty, lx, ly, rx, ry}, has_text(name, "_P") ? make_rgba(80, 210, 40) : steel);
-    if (has_text(name, "ARROW") || has_text(name, "BOLT"))
+    struct missile_look
     {
-        at(-len, -3, lx, ly);
-        at(-len, 3, rx, ry);
-        c.line(x0, y0, lx, ly, 1.5, make_rgba(230, 230, 230));
-        c.line(x0, y0, rx, ry, 1.5, make_rgba(230, 230, 230));
+        double len, thick, head_len, head_w;
+        rgba shaft, head, vane;
+        double vane_len;
+    };
+    missile_look m{10, 1.3, 4, 2.3, wood, steel, make_rgba(235, 235, 235), 4};
+    if (kind == "BOLT")
+        m = {7,
+             2.2,
+             3,
+             2.8,
+             make_rgba(110, 75, 45),
+             make_rgba(120, 120, 130),
+             make_rgba(150, 60, 40),
+             2.5};
+    else if (kind == "DART")
+        m = {6, 1.2, 3, 1.6, make_rgba(90, 90, 100), steel, make_rgba(200, 40, 40), 2};
+    else if (kind == "NEEDLE")
+        m = {6, 1.1, 2, 1.0, make_rgba(210, 215, 225), make_rgba(230, 235, 245), rgba{}, 0};
+    else if (kind == "JAVELIN")
+        m = {13, 2, 5, 3, make_rgba(160, 115, 65), steel, rgba{}, 0};
+    if (has_word(plain, "P"))
+        m.head = make_rgba(80, 210, 40); // poisoned
+    if (flying)
+        for (int i = -1; i <= 1; ++i)
+        {
+            at(-m.len - 1 - std::abs(i) * 2, i * 3, x0, y0);
+            at(-m.len - 6, i * 3, x1, y1);
+            c.line(x0, y0, x1, y1, 1, air);
+        }
+    at(-m.len, 0, x0, y0);
+    at(m.len, 0, x1, y1);
+    c.line(x0, y0, x1, y1, m.thick, m.shaft);
+    double tx, ty, lx, ly, rx, ry;
+    at(m.len + m.head_len, 0, tx, ty);
+    at(m.len - 1, -m.head_w, lx, ly);
+    at(m.len - 1, m.head_w, rx, ry);
+    if (kind == "BOLT")
+    {
+        // A heavy square head.
+        double bx, by, cx2, cy2;
+        at(m.len + m.head_len, -1, bx, by);
+        at(m.len + m.head_len, 1, cx2, cy2);
+        c.polygon({lx, ly, bx, by, cx2, cy2, rx, ry}, m.head);
     }
+    else
+        c.polygon({tx, ty, lx, ly, rx, ry}, m.head);
+    if (m.vane.a)
+        for (int s = -1; s <= 1; s += 2)
+        {
+            at(-m.len, 0, x0, y0);
+            at(-m.len + m.vane_len * 0.6, s * 2.6, lx, ly);
+            at(-m.len + m.vane_len, 0, rx, ry);
+            c.polygon({x0, y0, lx, ly, rx, ry}, m.vane);
+        }
 }
 
 void paint_food(Canvas& c, const std::string& name)
@@ -450,11 +419,24 @@ void paint_food(Canvas& c, const std::string& name)
         c.line(8, 12, 24, 20, 5, make_rgba(240, 220, 60));
         return;
     }
-    if (has_text(name, "MEAT") || w == "JERKY" || w == "SAUSAGE")
+    if (has_word(name, "MEAT"))
     {
-        c.ellipse(17, 17, 10, 7, make_rgba(170, 60, 50));
-        c.line(5, 20, 10, 18, 3, make_rgba(235, 230, 215));
+        // A ration wrapped in cloth and tied.
+        c.rect(6, 11, 26, 24, make_rgba(200, 180, 140));
+        c.ellipse(16, 11, 10, 3, make_rgba(170, 60, 50));
+        c.line(16, 9, 16, 25, 1.5, make_rgba(120, 80, 40));
+        c.line(6, 17, 26, 17, 1.5, make_rgba(120, 80, 40));
     }
+    else if (w == "JERKY")
+        for (int i = 0; i < 3; ++i)
+            c.line(7 + i * 3, 10 + i * 3, 24 + i * 2, 14 + i * 4, 3,
+                   shade(make_rgba(120, 50, 35), 1 + i * 0.1));
+    else if (w == "SAUSAGE")
+        for (int i = 0; i < 3; ++i)
+        {
+            c.ellipse(9 + i * 7, 18 - i * 2, 4, 3, make_rgba(170, 80, 60));
+            c.ellipse(8 + i * 7, 17 - i * 2, 1.5, 1, make_rgba(220, 150, 130));
+        }
     else if (has_text(name, "CHUNK"))
         c.ellipse(16, 18, 8, 6,
                   has_text(name, "ROTTEN") ? make_rgba(110, 120, 50) : make_rgba(180, 40, 40));
@@ -484,17 +466,17 @@ void paint_scroll(Canvas& c, const std::string& name)
     c.rect(7, 8, 24, 24, paper);
     c.ellipse(7, 16, 3, 8.5, shade(paper, 0.85));
     c.ellipse(25, 16, 3, 8.5, shade(paper, 0.85));
-    if (name == "SCROLL" || name == "SCR_PAPER")
+    if (name == "SCR_PAPER")
+        return; // blank paper
+    if (name == "SCROLL")
     {
         for (int y = 11; y < 23; y += 3)
             c.line(10, y, 21, y, 1, make_rgba(120, 100, 80));
         return;
     }
-    const std::vector<std::string> words = name_words(name);
-    std::string mark = words[1].substr(0, 1);
-    if (words.back() == "I" || words.back() == "II" || words.back() == "III")
-        mark = words.back().size() == 1 ? "1" : words.back().size() == 2 ? "2" : "3";
-    c.text_outlined(13, 12, mark, 1, hashed_colour(name), make_rgba(60, 40, 20));
+    const std::string mark = kind_mark(name);
+    c.text_outlined(16 - text_width(mark, 1) / 2, 12, mark, 1, hashed_colour(name),
+                    make_rgba(60, 40, 20));
 }
 
 void paint_ring(Canvas& c, rgba metal, rgba gem, bool random_look)
@@ -530,6 +512,13 @@ void paint_book(Canvas& c, rgba cover, int style)
     {
         c.frame(10, 7, 23, 25, make_rgba(200, 200, 210));
         c.ellipse(16.5, 16, 3, 3, shade(cover, 1.5));
+    }
+    if (style == 4)
+    {
+        // Papyrus: reed-coloured leaves bound with a cord.
+        for (int y = 8; y < 26; y += 3)
+            c.line(10, y, 23, y, 1, shade(cover, 0.8));
+        c.line(7, 16, 26, 16, 1.5, make_rgba(120, 80, 40));
     }
     if (style == 3)
     {
@@ -589,6 +578,49 @@ void paint_digit(Canvas& c, char digit)
                 && (copy.get(x - 1, y).a || copy.get(x + 1, y).a || copy.get(x, y - 1).a
                     || copy.get(x, y + 1).a))
                 c.set(x, y, make_rgba(0, 0, 0));
+}
+
+// A liquid mask covers the part of a figure that stands in the liquid: the
+// liquid's own rippled texture (the noise of its dungeon tile), from a wavy
+// surface line down, clear enough in shallow water to show the legs.
+void paint_liquid_mask(Canvas& c, const std::string& name)
+{
+    const bool lava = has_word(name, "LAVA"), deep = has_word(name, "DEEP"),
+               murky = has_word(name, "MURKY");
+    rgba base, hi;
+    if (lava)
+    {
+        base = make_rgba(190, 40, 10);
+        hi = make_rgba(255, 200, 40);
+    }
+    else
+    {
+        base = deep ? make_rgba(20, 45, 130) : make_rgba(50, 110, 170);
+        hi = deep ? make_rgba(70, 110, 200) : make_rgba(140, 200, 230);
+        if (murky)
+        {
+            base = mix(base, make_rgba(70, 80, 30), 0.6);
+            hi = mix(hi, make_rgba(140, 150, 70), 0.6);
+        }
+    }
+    const std::string floor = "DNGN_" + name.substr(5);
+    const uint32_t seed = name_seed(floor, 0);
+    const TileNoise n1(seed, 32, 4), n2(seed + 1, 32, 8);
+    const double level = lava ? 19 : deep ? 17 : 23;
+    const int alpha = lava ? 235 : deep ? (murky ? 235 : 215) : (murky ? 170 : 130);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+        {
+            const double surface = level + 1.3 * std::sin(x * 0.55 + (deep ? 1 : 0));
+            if (y < surface)
+                continue;
+            const double v = 0.6 * n1.at(x, y) + 0.4 * n2.at(x, y);
+            const double band = 0.5 + 0.5 * std::sin(v * 14.0);
+            rgba p = mix(base, hi, std::pow(band, 3.0));
+            if (y < surface + 1)
+                p = mix(p, lava ? make_rgba(255, 230, 120) : make_rgba(230, 240, 255), 0.6);
+            c.set(x, y, with_alpha(p, alpha));
+        }
 }
 
 void paint_overlay(Canvas& c, const std::string& name)
@@ -701,13 +733,7 @@ void paint_overlay(Canvas& c, const std::string& name)
         c.text_outlined(14, 13, "?", 1, make_rgba(255, 255, 255), make_rgba(0, 0, 0));
     }
     else if (starts_with(name, "MASK_"))
-    {
-        const rgba col = has_text(name, "LAVA")    ? make_rgba(230, 80, 10, 110)
-                         : has_text(name, "MURKY") ? make_rgba(70, 90, 40, 120)
-                         : has_text(name, "DEEP")  ? make_rgba(20, 50, 150, 130)
-                                                   : make_rgba(60, 130, 200, 90);
-        c.fill(col);
-    }
+        paint_liquid_mask(c, name);
 }
 
 void paint_rune(Canvas& c, const std::string& name)
@@ -769,7 +795,7 @@ void paint_corpse(Canvas& c, const std::string& name)
 {
     const std::string creature = "MONS_" + name.substr(7);
     Canvas body(32, 32);
-    draw_creature(body, creature, 0);
+    draw_creature(body, creature, 0, false);
     // Lying down: squash the creature into the lower half, dulled.
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
@@ -781,9 +807,215 @@ void paint_corpse(Canvas& c, const std::string& name)
     c.ellipse(22, 27, 5, 2, make_rgba(140, 0, 10, 200));
 }
 
+// The unrandom artefacts that are armour or jewellery: their kind's picture
+// in their own colour, with a mark of their own. False for the weapons.
+bool paint_worn_artefact(Canvas& c, const std::string& name)
+{
+    struct row
+    {
+        const char* name;
+        const char* kind; // "RING" and "AMULET" are the jewellery pictures
+        rgba colour;
+        int mark;
+    };
+    enum
+    {
+        plain,
+        stars,
+        pattern,
+        tatters,
+        zigzag,
+        target,
+        shimmer,
+        stink,
+        flames,
+        gears,
+        sparkle,
+        stains,
+        knuckles,
+        gems,
+        crown,
+        eyes,
+        drips,
+        shield_shape,
+    };
+    static const row rows[] = {
+        {"IGNORANCE", "ARM_LARGE_SHIELD", make_rgba(115, 110, 100), plain},
+        {"BULLSEYE", "ARM_SHIELD", make_rgba(220, 60, 50), target},
+        {"RESISTANCE", "ARM_SHIELD", make_rgba(190, 130, 60), gems},
+        {"AUGMENTATION", "ARM_ROBE", make_rgba(235, 235, 245), shimmer},
+        {"MISFORTUNE", "ARM_ROBE", make_rgba(120, 40, 140), pattern},
+        {"FOLLY", "ARM_ROBE", make_rgba(125, 120, 110), stains},
+        {"NIGHT", "ARM_ROBE", make_rgba(35, 35, 55), stars},
+        {"ERCHIDEL", "ARM_ROBE", make_rgba(40, 120, 90), pattern},
+        {"THIEF", "ARM_CLOAK", make_rgba(105, 95, 80), tatters},
+        {"FLASH", "ARM_CLOAK", make_rgba(240, 220, 60), zigzag},
+        {"STARLIGHT", "ARM_CLOAK", make_rgba(30, 40, 100), stars},
+        {"DYROVEPREVA", "THELM_CAP", make_rgba(190, 130, 60), crown},
+        {"DRAGONMASK", "THELM_HELM", make_rgba(50, 90, 210), eyes},
+        {"ALCHEMIST", "THELM_WIZARD_HAT", make_rgba(110, 95, 65), stains},
+        {"ASSASSIN", "ARM_BOOTS", make_rgba(45, 45, 50), plain},
+        {"WAR", "ARM_GLOVES", make_rgba(125, 125, 135), knuckles},
+        {"FENCER", "ARM_GLOVES", make_rgba(235, 230, 240), plain},
+        {"LEAR", "ARM_CHAIN_MAIL", make_rgba(235, 195, 60), plain},
+        {"ZHOR", "ARM_ANIMAL_SKIN", make_rgba(120, 105, 55), stink},
+        {"SALAMANDER", "ARM_LEATHER_ARMOUR", make_rgba(190, 50, 30), flames},
+        {"MAXWELL", "ARM_PLATE_MAIL", make_rgba(150, 175, 140), gears},
+        {"DRAGON_KING", "ARM_GOLD_DRAGON_ARMOUR", make_rgba(255, 220, 90), sparkle},
+        {"SHADOWS", "RING", make_rgba(45, 45, 55), plain},
+        {"SHAOLIN", "RING", make_rgba(60, 170, 110), plain},
+        {"ROBUSTNESS", "RING", make_rgba(190, 195, 205), gems},
+        {"MAGE", "RING", make_rgba(40, 80, 230), sparkle},
+        {"AIR", "AMULET", make_rgba(130, 190, 250), plain},
+        {"CEKUGOB", "AMULET", make_rgba(200, 240, 250), sparkle},
+        {"FOUR_WINDS", "AMULET", make_rgba(60, 170, 110), stars},
+        {"BLOODLUST", "AMULET", make_rgba(170, 20, 20), drips},
+        {"BROOCH_OF_SHIELDING", "AMULET", make_rgba(190, 195, 210), shield_shape},
+    };
+    if (!starts_with(name, "URAND_"))
+        return false;
+    const std::string bare = name.substr(6);
+    for (const row& r : rows)
+    {
+        if (bare != r.name)
+            continue;
+        const std::string kind = r.kind;
+        if (kind == "RING")
+            paint_ring(
+                c, bare == "SHADOWS" || bare == "ROBUSTNESS" ? r.colour : make_rgba(230, 190, 40),
+                r.colour, true);
+        else if (kind == "AMULET")
+        {
+            if (r.mark == shield_shape)
+            {
+                c.polygon({10, 14, 22, 14, 22, 22, 16, 28, 10, 22}, r.colour);
+                c.line(16, 15, 16, 25, 1.5, make_rgba(230, 190, 40));
+                c.line(10, 14, 16, 5, 1, make_rgba(230, 190, 40));
+                c.line(22, 14, 16, 5, 1, make_rgba(230, 190, 40));
+            }
+            else
+                paint_amulet(c, make_rgba(230, 190, 40), r.colour, true);
+        }
+        else
+            paint_armour(c, kind, 0, r.colour);
+        const rgba gold = make_rgba(240, 200, 60), white = make_rgba(255, 255, 255);
+        std::mt19937 rng(name_seed(name, 0));
+        switch (r.mark)
+        {
+        case stars:
+            for (int i = 0; i < 6; ++i)
+                c.set(9 + int(rng() % 14), 9 + int(rng() % 16), white);
+            break;
+        case pattern:
+            for (int y = 10; y < 28; y += 6)
+                c.line(9, y, 23, y + 2, 1, gold);
+            break;
+        case tatters:
+            // Notches torn out of the hem.
+            for (int x = 8; x < 26; x += 5)
+                for (int y = 24; y < 30; ++y)
+                    for (int dx = -(y - 24) / 2; dx <= (y - 24) / 2; ++dx)
+                        c.set(x + dx, y, rgba{});
+            break;
+        case zigzag:
+            c.line(12, 8, 18, 14, 1.5, white), c.line(18, 14, 13, 18, 1.5, white),
+                c.line(13, 18, 20, 26, 1.5, white);
+            break;
+        case target:
+            c.ring(16, 16, 7, 5.5, white), c.ring(16, 16, 3.5, 2, white);
+            break;
+        case shimmer:
+            for (int i = 0; i < 4; ++i)
+                c.line(9 + i * 4, 8, 13 + i * 3, 27, 1, make_rgba(200, 230, 255, 180));
+            break;
+        case stink:
+            for (int i = 0; i < 3; ++i)
+                for (int k = 0; k < 4; ++k)
+                    c.set(10 + i * 6 + (k % 2), 3 + k, make_rgba(130, 200, 60));
+            break;
+        case flames:
+            c.ellipse(16, 20, 4, 5, make_rgba(250, 140, 30)),
+                c.ellipse(16, 21, 2, 3, make_rgba(255, 230, 90));
+            break;
+        case gears:
+            c.ring(12, 16, 3.5, 2, make_rgba(200, 170, 60)),
+                c.ring(20, 21, 3, 1.5, make_rgba(200, 170, 60));
+            break;
+        case sparkle:
+            c.line(20, 8, 24, 12, 1, white), c.line(24, 8, 20, 12, 1, white);
+            break;
+        case stains:
+            c.ellipse(12, 20, 2.5, 2, make_rgba(80, 70, 40, 200)),
+                c.ellipse(19, 14, 2, 1.5, make_rgba(80, 70, 40, 200));
+            break;
+        case knuckles:
+            for (int x = 8; x <= 24; x += 3)
+                if (x < 15 || x > 17)
+                    c.polygon({x - 1.0, 13, x + 0.5, 9, x + 2.0, 13}, make_rgba(220, 220, 230));
+            break;
+        case gems:
+            for (int i = 0; i < 4; ++i)
+                c.ellipse(16 + 6 * std::cos(i * pi / 2), 16 + 6 * std::sin(i * pi / 2), 1.5, 1.5,
+                          variant_colour(i));
+            break;
+        case crown:
+            c.polygon({6, 18, 6, 9, 11, 14, 16, 7, 21, 14, 26, 9, 26, 18}, r.colour);
+            for (int i = 0; i < 3; ++i)
+                c.ellipse(9 + i * 7, 16, 1.5, 1.5, variant_colour(i));
+            break;
+        case eyes:
+            c.ellipse(12, 19, 2.5, 1.5, make_rgba(255, 210, 40)),
+                c.ellipse(20, 19, 2.5, 1.5, make_rgba(255, 210, 40));
+            break;
+        case drips:
+            for (int i = 0; i < 3; ++i)
+                c.line(12 + i * 4, 24, 12 + i * 4, 28 + i % 2, 1, make_rgba(150, 0, 10));
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The bolt tiles are one per console colour pair, in the order the front end
+// asks for them: blue, green, cyan, red, magenta, brown, light grey, dark
+// grey. A dark rim of the pair's dark form around a core of its light form.
+void paint_bolt(Canvas& c, int variant)
+{
+    static const rgba dark[] = {make_rgba(30, 50, 200),   make_rgba(20, 150, 40),
+                                make_rgba(20, 150, 170),  make_rgba(190, 30, 30),
+                                make_rgba(160, 30, 170),  make_rgba(150, 90, 30),
+                                make_rgba(170, 170, 175), make_rgba(80, 80, 90)};
+    static const rgba light[] = {make_rgba(120, 150, 255), make_rgba(110, 250, 110),
+                                 make_rgba(120, 250, 255), make_rgba(255, 110, 100),
+                                 make_rgba(255, 120, 250), make_rgba(250, 230, 90),
+                                 make_rgba(250, 250, 250), make_rgba(160, 160, 175)};
+    const rgba rim = dark[variant % 8], core = light[variant % 8];
+    c.ellipse(16, 16, 9, 9, with_alpha(rim, 90));
+    c.ellipse(16, 16, 6.5, 6.5, with_alpha(rim, 200));
+    c.ellipse(16, 16, 4, 4, core);
+    c.ellipse(15, 15, 1.8, 1.8, mix(core, make_rgba(255, 255, 255), 0.6));
+    for (int i = 0; i < 4; ++i)
+    {
+        const double a = i * pi / 2 + pi / 4;
+        c.line(16 + 5 * std::cos(a), 16 + 5 * std::sin(a), 16 + 12 * std::cos(a),
+               16 + 12 * std::sin(a), 1.2, with_alpha(core, 170));
+    }
+}
+
 void paint_brand(Canvas& c, const std::string& name)
 {
     const rgba col = named_colour(name, hashed_colour(name));
+    // Missile brands are diamonds, weapon brands discs.
+    if (has_word(name, "FLAME") || has_word(name, "FROST") || has_word(name, "POISONED")
+        || has_word(name, "CURARE") || has_word(name, "RETURNING"))
+    {
+        c.polygon({5, 21, 10, 26, 5, 31, 0, 26}, shade(col, 0.5));
+        c.polygon({5, 22.5, 8.5, 26, 5, 29.5, 1.5, 26}, col);
+        return;
+    }
     c.ellipse(5, 26, 4.5, 4.5, col);
     c.ring(5, 26, 4.5, 3.5, shade(col, 0.5));
 }
@@ -822,8 +1054,12 @@ void paint_main_tile(Canvas& c, const std::string& name, int variant, int varian
         paint_amulet(c, variant % 2 ? make_rgba(230, 190, 40) : make_rgba(200, 205, 215),
                      variant_colour(variant + 3), has_text(name, "RANDOM"));
     else if (starts_with(name, "BOOK_"))
-        paint_book(c, variant_colour(variant + (has_text(name, "LEATHER") ? 9 : 0)),
-                   has_text(name, "PAPER")     ? 0
+        paint_book(c,
+                   has_word(name, "PAPYRUS")
+                       ? make_rgba(215, 195, 130)
+                       : variant_colour(variant + (has_text(name, "LEATHER") ? 9 : 0)),
+                   has_word(name, "PAPYRUS")   ? 4
+                   : has_text(name, "PAPER")   ? 0
                    : has_text(name, "LEATHER") ? 1
                    : has_text(name, "METAL")   ? 2
                                                : 3);
@@ -842,43 +1078,10 @@ void paint_main_tile(Canvas& c, const std::string& name, int variant, int varian
                    : has_text(name, "RARE")    ? make_rgba(200, 205, 215)
                                                : make_rgba(120, 90, 60));
     else if (starts_with(name, "SYM_BOLT"))
-    {
-        const double a = variant * pi / 4;
-        for (int i = 0; i < 3; ++i)
-            c.line(16 - 12 * std::cos(a), 16 - 12 * std::sin(a), 16 + 12 * std::cos(a),
-                   16 + 12 * std::sin(a), 5 - i * 1.5,
-                   with_alpha(shade(make_rgba(250, 200, 80), 1.0 + i * 0.3), 150 + i * 50));
-    }
+        paint_bolt(c, variant);
     else if (starts_with(name, "WPN_") || is_artefact(name))
     {
-        const std::string shape =
-            name == "URAND_BULLSEYE" || name == "URAND_IGNORANCE" ? "ARM_SHIELD" : name;
-        static const char* armour_like[] = {"LEAR",        "ZHOR",      "SALAMANDER", "WAR",
-                                            "RESISTANCE",  "FOLLY",     "MAXWELL",    "NIGHT",
-                                            "DRAGON_KING", "MISFORTUNE"};
-        bool armour = shape != name;
-        for (const char* w : armour_like)
-            if (name == std::string("URAND_") + w)
-                armour = true;
-        if (armour)
-            paint_armour(c, shape == name ? "ARM_PLATE_MAIL" : shape, 0);
-        else if (starts_with(name, "URAND_")
-                 && (has_text(name, "MASK") || has_text(name, "DYROVEPREVA")
-                     || has_text(name, "AUGMENTATION") || has_text(name, "ALCHEMIST")))
-            paint_armour(c, "THELM_HELM", 2);
-        else if (name == "URAND_FENCER" || name == "URAND_THIEF")
-            paint_armour(c, "ARM_GLOVES", 0);
-        else if (name == "URAND_FLASH")
-            paint_armour(c, "ARM_BOOTS", 0);
-        else if (name == "URAND_STARLIGHT" || name == "URAND_ERCHIDEL")
-            paint_armour(c, "ARM_CLOAK", 0);
-        else if (name == "URAND_SHADOWS" || name == "URAND_SHAOLIN" || name == "URAND_ROBUSTNESS"
-                 || name == "URAND_MAGE")
-            paint_ring(c, make_rgba(230, 190, 40), hashed_colour(name), true);
-        else if (name == "URAND_CEKUGOB" || name == "URAND_FOUR_WINDS" || name == "URAND_BLOODLUST"
-                 || name == "URAND_BROOCH_OF_SHIELDING" || name == "URAND_AIR")
-            paint_amulet(c, make_rgba(230, 190, 40), hashed_colour(name), true);
-        else
+        if (!paint_worn_artefact(c, name))
             weapon_at_full_size(c, name, variant);
         add_outline(c);
         if (is_artefact(name))
@@ -889,7 +1092,7 @@ void paint_main_tile(Canvas& c, const std::string& name, int variant, int varian
     else if (starts_with(name, "BRAND_"))
         paint_brand(c, name);
     else if (starts_with(name, "MI_") || name == "TRAP_NET")
-        paint_missile(c, name == "TRAP_NET" ? "MI_THROWING_NET" : name);
+        paint_missile(c, name);
     else if (starts_with(name, "ARM_") || starts_with(name, "THELM_"))
         paint_armour(c, name, variant);
     else if (starts_with(name, "FOOD_"))

@@ -20,6 +20,8 @@ rgba skin_of(const std::string& species)
         return named_colour(species, make_rgba(150, 130, 90));
     if (has_text(species, "ORC"))
         return make_rgba(120, 150, 80);
+    if (has_text(species, "OGRE_MAGE"))
+        return make_rgba(150, 160, 215);
     if (has_text(species, "OGRE"))
         return make_rgba(200, 150, 100);
     if (has_text(species, "TROLL"))
@@ -38,8 +40,14 @@ rgba skin_of(const std::string& species)
         return make_rgba(120, 90, 70);
     if (has_text(species, "MERFOLK"))
         return make_rgba(170, 200, 220);
+    if (has_text(species, "DEEP_DWARF"))
+        return make_rgba(175, 170, 185);
     if (has_text(species, "DWARF") || has_text(species, "GNOME"))
         return make_rgba(220, 170, 130);
+    if (has_text(species, "DEMIGOD"))
+        return make_rgba(240, 215, 140);
+    if (has_text(species, "SPRIGGAN"))
+        return make_rgba(200, 210, 150);
     if (has_text(species, "DEEP_ELF"))
         return make_rgba(170, 160, 210);
     return make_rgba(235, 190, 150);
@@ -99,7 +107,12 @@ void body_figure(Canvas& c, const std::string& species, int variant)
 void paint_part(Canvas& c, const std::string& part, const std::string& name, int variant,
                 int variants)
 {
-    const rgba col = named_colour(name, hashed_colour(name));
+    // A flame's colour is the word after "FIRE".
+    const rgba col =
+        named_colour(starts_with(name, "FIRE_") ? name.substr(5) : name,
+                     has_word(name, "DARK") ? make_rgba(110, 40, 150) : hashed_colour(name));
+    if (paint_doll_clothing(c, part, name, variant, variants, col))
+        return;
     if (part == "SPECIES")
         body_figure(c, name, variant);
     else if (part == "SHADOW")
@@ -128,55 +141,24 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
         }
         else
         {
-            const int top = has_text(name, "LONG") ? 24 : has_text(name, "MIDDLE") ? 26 : 28;
+            const int top = has_word(name, "LONG")     ? 24
+                            : has_word(name, "MIDDLE") ? 26
+                            : has_word(name, "MESH")   ? 25
+                                                       : 28;
             c.rect(10, top, 14, 31, col);
             c.rect(18, top, 22, 31, col);
-        }
-    }
-    else if (part == "LEGWEAR")
-    {
-        const double bottom = has_text(name, "SHORT") || has_text(name, "BIKINI")
-                                      || has_text(name, "LOINCLOTH") || has_text(name, "BELT")
-                                  ? 23 + variant
-                                  : 29;
-        if (has_text(name, "SKIRT"))
-            c.polygon({12, 20, 20, 20, 23, 27, 9, 27}, col);
-        else
-        {
-            c.line(13.5, 20, 12.8, bottom, 3.4, col);
-            c.line(18.5, 20, 19.2, bottom, 3.4, col);
-        }
-        c.rect(12, 20, 20, 21, shade(col, 0.7));
-    }
-    else if (part == "TORSO")
-    {
-        rgba body = col;
-        if (variants > 1)
-            body = shade(col, 0.8 + 0.2 * variant);
-        const bool robe = has_text(name, "ROBE") || has_text(name, "DRESS")
-                          || has_text(name, "GANDALF") || has_text(name, "SARUMAN")
-                          || has_text(name, "MONK");
-        if (robe)
-            c.polygon({11, 12, 21, 12, 23, 29, 9, 29}, body);
-        else
-            c.polygon({11, 12, 21, 12, 20.5, 21, 11.5, 21}, body);
-        c.line(11, 13, 9, 18, 2.6, body); // sleeves
-        c.line(21, 13, 23, 18, 2.6, body);
-        if (has_text(name, "PLATE") || has_text(name, "CHAIN") || has_text(name, "SCALE")
-            || has_text(name, "BANDED") || has_text(name, "SPLINT") || has_text(name, "RING"))
-            for (int y = 14; y < 21; y += 2)
-                c.line(12, y, 20, y, 1, shade(body, 0.7));
-    }
-    else if (part == "HANDWEAR")
-    {
-        c.ellipse(8, 21.5, 2, 2, col);
-        c.ellipse(24, 21.5, 2, 2, col);
-        if (has_text(name, "CLAWS"))
-            for (int i = 0; i < 3; ++i)
+            if (has_word(name, "MESH")) // laced sandals
+                for (int y = top + 1; y < 31; y += 2)
+                {
+                    c.rect(11, y, 13, y, shade(col, 0.45));
+                    c.rect(19, y, 21, y, shade(col, 0.45));
+                }
+            if (has_word(name, "GOLD") && has_word(name, "BLUE")) // a gold cuff
             {
-                c.line(7 + i, 23, 6 + i, 26, 1, make_rgba(230, 230, 220));
-                c.line(23 + i, 23, 24 + i, 26, 1, make_rgba(230, 230, 220));
+                c.rect(10, top, 14, top, make_rgba(230, 190, 40));
+                c.rect(18, top, 22, top, make_rgba(230, 190, 40));
             }
+        }
     }
     else if (part == "WEAPON")
         draw_weapon_shape(c, name, variant, 0.75, 14, 3); // held at the right hand
@@ -184,10 +166,16 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
     {
         if (name == "PJ")
             return; // the empty off hand: nothing to draw
-        if (has_text(name, "SHIELD") || name == "BULLSEYE" || name == "BOROMIR")
+        if (has_word(name, "KNIGHT"))
         {
-            c.ellipse(7, 19, 5.5, 6.5, col);
-            c.ring(7, 19, 5.5, 4.5, shade(col, 0.6));
+            c.polygon({2, 13, 12, 13, 12, 20, 7, 26, 2, 20}, col); // a kite shield
+            c.line(7, 14, 7, 23, 1, shade(col, 0.6));
+        }
+        else if (has_text(name, "SHIELD") || name == "BULLSEYE" || name == "BOROMIR")
+        {
+            const double r = has_word(name, "MIDDLE") ? 4.5 : 5.5;
+            c.ellipse(7, 19, r, r + 1, col);
+            c.ring(7, 19, r, r - 1, shade(col, 0.6));
         }
         else if (has_text(name, "BOOK"))
         {
@@ -207,48 +195,8 @@ void paint_part(Canvas& c, const std::string& part, const std::string& name, int
             c.paste(held, -2, 0);
         }
     }
-    else if (part == "HAIRSTYLE")
-    {
-        c.ellipse(16, 5.5, 5, 3, col);
-        if (has_text(name, "LONG") || has_text(name, "FEM") || has_text(name, "ARWEN")
-            || has_text(name, "PIGTAIL"))
-        {
-            c.rect(11, 5, 12, 14, col);
-            c.rect(20, 5, 21, 14, col);
-        }
-    }
     else if (part == "FACIALHAIR")
         c.polygon({13, 10, 19, 10, 16, has_text(name, "LONG") ? 17.0 : 13.5}, col);
-    else if (part == "HEADGEAR")
-    {
-        rgba hat = col;
-        if (variants > 1)
-            hat = shade(col, 0.75 + 0.05 * variant);
-        if (has_text(name, "WIZARD") || has_text(name, "GANDALF") || has_text(name, "CORN"))
-            c.polygon({16, -2.0 + (variant % 3), 21, 5, 11, 5}, hat), c.rect(9, 4, 23, 5, hat);
-        else if (has_text(name, "HOOD") || has_text(name, "MASK"))
-        {
-            c.ring(16, 8, 6.5, 4.5, hat);
-            c.ellipse(16, 4.5, 6, 3, hat);
-        }
-        else if (has_text(name, "HORNS"))
-        {
-            c.line(12, 5, 9, 0, 1.5, make_rgba(230, 220, 190));
-            c.line(20, 5, 23, 0, 1.5, make_rgba(230, 220, 190));
-        }
-        else if (has_text(name, "FEATHER"))
-        {
-            c.ellipse(16, 4.5, 5, 2.5, make_rgba(140, 90, 50));
-            c.line(19, 4, 24, -1 + variant % 4, 1.5, shade(col, 0.8 + 0.04 * variant));
-        }
-        else
-        {
-            c.ellipse(16, 5, 5.5, 3.5, hat);
-            c.rect(10, 5, 22, 6, shade(hat, 0.8));
-            if (has_text(name, "FHELM"))
-                c.rect(12, 6, 20, 11, with_alpha(hat, 200));
-        }
-    }
     else if (part == "DRACOWINGS")
     {
         c.polygon({11, 13, 2, 6, 4, 20}, with_alpha(col, 220));
@@ -357,6 +305,30 @@ void humanoid(Canvas& c, const std::string& name, rgba col)
     c.set(int(X(18)), int(Y(7)), bony ? ink : make_rgba(255, 255, 255));
     if (has_word(name, "CYCLOPS") || has_word(name, "POLYPHEMUS"))
         c.ellipse(X(16), Y(7), 1.5, 1.5, make_rgba(255, 255, 255));
+    // The marks of a people: orcish tusks, elven and goblin ears, a gnoll's
+    // muzzle, a troll's claws.
+    if (has_word(name, "ORC"))
+    {
+        c.set(int(X(14)), int(Y(10)), make_rgba(245, 240, 220));
+        c.set(int(X(18)), int(Y(10)), make_rgba(245, 240, 220));
+    }
+    if (has_word(name, "ELF"))
+    {
+        c.polygon({X(11.5), Y(6), X(8.5), Y(3), X(11.5), Y(8.5)}, face);
+        c.polygon({X(20.5), Y(6), X(23.5), Y(3), X(20.5), Y(8.5)}, face);
+    }
+    if (any_word(name, {"GOBLIN", "HOBGOBLIN"}))
+    {
+        c.polygon({X(11.5), Y(6), X(7), Y(5), X(11.5), Y(8.5)}, face);
+        c.polygon({X(20.5), Y(6), X(25), Y(5), X(20.5), Y(8.5)}, face);
+    }
+    if (has_word(name, "GNOLL"))
+        c.polygon({X(19), Y(6), X(25), Y(8), X(19), Y(10)}, face);
+    if (has_word(name, "TROLL"))
+        for (int side : {-1, 1})
+            for (int k = -1; k <= 1; ++k)
+                c.line(X(16 + side * 10), Y(21), X(16 + side * 10 + k), Y(24), 0.8,
+                       make_rgba(230, 225, 200));
     if (fiendish)
     {
         c.line(X(12.5), Y(4), X(10), Y(-1), 1.5, make_rgba(230, 220, 190));
@@ -379,6 +351,8 @@ void humanoid(Canvas& c, const std::string& name, rgba col)
         c.line(X(26), Y(21), X(30), Y(9), 2, make_rgba(200, 205, 215));
         c.ellipse(X(16), Y(4.5), 5.2 * s, 3 * s, make_rgba(170, 170, 180));
     }
+    else if (big && !any_word(name, {"GOLEM", "BALRUG", "CYCLOPS", "POLYPHEMUS"}))
+        c.line(X(25), Y(22), X(29), Y(8), 3, make_rgba(130, 90, 50)); // a great club
     else if (any_word(name, {"ARCHER"})
              || (any_word(name, {"CENTAUR", "YAKTAUR"}) && !has_word(name, "MELEE")))
         for (int i = 0; i < 8; ++i)
@@ -430,7 +404,32 @@ body_plan plan_of(const std::string& name)
 }
 } // namespace
 
-void draw_creature(Canvas& c, const std::string& name, int variant)
+// How big a creature stands in its cell, against the usual 1.
+static double creature_size(const std::string& name)
+{
+    static const char* tiny[] = {
+        "RAT",       "BAT",      "NEWT",    "GECKO",     "MITE",      "BEE",    "BUMBLEBEE",
+        "BLOWFLY",   "MOSQUITO", "LARVA",   "BUTTERFLY", "QUOKKA",    "IMP",    "WASP",
+        "FROG",      "EYEBALL",  "WORM",    "ANT",       "COCKROACH", "LIZARD", "IGUANA",
+        "CENTIPEDE", "SPIDER",   "REDBACK", "SCORPION",  "BEETLE",    "SNAIL",  "SLUG"};
+    static const char* small[] = {"KOBOLD",   "GOBLIN",   "JACKAL", "GNOME",
+                                  "HALFLING", "SPRIGGAN", "HOG",    "SHEEP"};
+    if (!starts_with(name, "MONS_"))
+        return 1.0;
+    for (const char* w : tiny)
+        if (has_word(name, w))
+            return has_word(name, "GIANT") || has_word(name, "KILLER") || has_word(name, "SOLDIER")
+                           || has_word(name, "QUEEN") || has_word(name, "BOULDER")
+                           || has_word(name, "ELEPHANT")
+                       ? 0.82
+                       : 0.65;
+    for (const char* w : small)
+        if (has_word(name, w))
+            return has_word(name, "BIG") ? 0.9 : 0.8;
+    return 1.0;
+}
+
+void draw_creature(Canvas& c, const std::string& name, int variant, bool letter)
 {
     rgba col = named_colour(name, hashed_colour(name));
     if (variant)
@@ -469,6 +468,7 @@ void draw_creature(Canvas& c, const std::string& name, int variant)
         c.ellipse(12, 12, 3, 3, with_alpha(shade(col, 1.4), 200));
         break;
     case body_plan::quadruped:
+    {
         if (has_word(name, "HYDRA"))
         {
             // One neck and head for each head the hydra has.
@@ -485,22 +485,102 @@ void draw_creature(Canvas& c, const std::string& name, int variant)
                 c.rect(lx, 25, lx + 2, 30, dark);
             break;
         }
-        c.ellipse(15, 18, 10, 6, col);
+        if (any_word(name, {"LIZARD", "GECKO", "IGUANA", "NEWT", "GILA", "KOMODO", "SALAMANDER"}))
+        {
+            // Low and long, legs splayed, a tapering tail.
+            c.polygon({2, 20, 9, 18, 9, 22}, col);
+            c.ellipse(16, 20, 9, 4, col);
+            for (int lx : {9, 20})
+            {
+                c.line(lx, 21, lx - 3, 27, 1.6, dark);
+                c.line(lx + 2, 21, lx + 5, 27, 1.6, dark);
+            }
+            c.ellipse(26, 18, 4.5, 3, col);
+            c.set(27, 17, ink);
+            if (has_word(name, "GILA") || has_word(name, "SALAMANDER"))
+                for (int x = 10; x < 23; x += 4)
+                    c.ellipse(x, 19, 1.3, 1, shade(col, 1.5));
+            break;
+        }
+        if (any_word(name, {"FROG", "RIBBIT"}))
+        {
+            // Squat, with folded hind legs and bulging eyes.
+            c.ellipse(16, 21, 9, 6, col);
+            c.ellipse(7, 25, 4, 3, dark);
+            c.ellipse(25, 25, 4, 3, dark);
+            c.ellipse(12, 14, 2.5, 2.5, col);
+            c.ellipse(20, 14, 2.5, 2.5, col);
+            c.set(12, 14, ink);
+            c.set(20, 14, ink);
+            break;
+        }
+        const bool bulky = any_word(name, {"BEAR", "YAK", "BEAST", "SPHINX"});
+        c.ellipse(15, 18, bulky ? 11 : 10, bulky ? 7.5 : 6, col);
         for (int lx : {8, 12, 18, 22})
-            c.rect(lx, 22, lx + 2, 29, dark);
+            c.rect(lx, 22, lx + 2, bulky ? 30 : 29, dark);
         c.ellipse(25, 12, 5, 4.5, col);
+        c.set(26, 11, ink); // the eye
+        if (any_word(name, {"JACKAL", "HOUND", "WARG", "DOG", "WOLF"}))
+        {
+            c.polygon({22, 9, 23, 3, 26, 8}, col);        // pointed ears
+            c.polygon({25.5, 12, 31, 13, 26, 15.5}, col); // the muzzle
+            c.line(5, 16, 1, 11, 1.8, col);               // a raised tail
+        }
+        else if (has_word(name, "RAT"))
+        {
+            c.ellipse(23, 8.5, 1.8, 1.8, shade(col, 1.2)); // round ears
+            for (int i = 0; i < 6; ++i)
+                c.line(5 - i * 0.6, 19 + i, 4.4 - (i + 1) * 0.6, 20 + i, 1, shade(col, 1.2));
+        }
+        else if (has_word(name, "BEAR"))
+        {
+            c.ellipse(22, 8, 2, 2, col);
+            c.ellipse(28, 8, 2, 2, col);
+            c.ellipse(29, 13.5, 2, 1.5, shade(col, 0.7)); // the snout
+        }
+        else if (any_word(name, {"YAK", "SHEEP"}))
+        {
+            const rgba horn = make_rgba(230, 220, 190);
+            if (has_word(name, "YAK"))
+            {
+                c.line(22, 9, 19, 4, 1.5, horn);
+                c.line(28, 9, 31, 4, 1.5, horn);
+                c.rect(10, 22, 20, 25, shade(col, 0.8)); // shaggy fringe
+            }
+            else
+            {
+                c.ring(21.5, 10, 2.5, 1.3, horn);
+                for (int i = 0; i < 6; ++i)
+                    c.ellipse(8 + i * 3, 14 + (i % 2) * 2, 2.5, 2.5, shade(col, 1.2)); // fleece
+            }
+        }
+        else if (has_word(name, "HOG"))
+        {
+            c.ellipse(30, 13.5, 2, 2, shade(col, 0.75));         // the snout
+            c.line(27, 15, 29, 12, 1, make_rgba(240, 240, 230)); // a tusk
+            c.polygon({22, 9, 23, 5, 25, 8.5}, col);
+        }
+        else if (any_word(name, {"QUOKKA"}))
+        {
+            c.ellipse(23, 8, 1.8, 2.2, col);
+            c.line(5, 22, 2, 27, 2, col); // a short heavy tail
+        }
         if (has_text(name, "DRAGON") || has_text(name, "DRAKE") || has_text(name, "WYVERN")
             || has_text(name, "GRIFFON") || has_text(name, "HIPPOGRIFF")
             || has_text(name, "MANTICORE"))
             c.polygon({14, 13, 5, 1, 20, 10}, with_alpha(shade(col, 1.3), 220));
         break;
+    }
     case body_plan::biped:
         humanoid(c, name, col);
         break;
     }
     // The letter, as on the text map, keeps every monster nameable at a glance.
-    const std::string letter = creature_letter(name);
-    c.text_outlined(27 - text_width(letter, 1), 1, letter, 1, shade(col, 1.4), ink);
+    if (letter)
+    {
+        const std::string glyph = creature_letter(name);
+        c.text_outlined(27 - text_width(glyph, 1), 1, glyph, 1, shade(col, 1.4), ink);
+    }
     (void)rng;
 }
 
@@ -573,7 +653,29 @@ void paint_player_tile(Canvas& c, const std::string& name, const std::string& pa
                         make_rgba(255, 255, 255), ink);
         return;
     }
-    draw_creature(c, name, variant);
+    // Small creatures stand smaller in their cell, so a rat never looks as
+    // big as a bear; the letter stays full size.
+    const double size = creature_size(name);
+    if (size >= 1.0)
+    {
+        draw_creature(c, name, variant);
+        return;
+    }
+    Canvas body(32, 32), letter(32, 32);
+    draw_creature(body, name, variant, false);
+    draw_creature(letter, name, variant, true);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+        {
+            const int sx = int(std::floor(16 + (x + 0.5 - 16) / size));
+            const int sy = int(std::floor(31 + (y + 0.5 - 31) / size));
+            c.blend(x, y, body.get(sx, sy));
+        }
+    // The letter: whatever the full drawing adds over the bare body.
+    for (int y = 0; y < 10; ++y)
+        for (int x = 16; x < 32; ++x)
+            if (!(letter.get(x, y) == body.get(x, y)))
+                c.set(x, y, letter.get(x, y));
 }
 
 Canvas paint_icon()

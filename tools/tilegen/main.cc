@@ -10,6 +10,7 @@
 #include "table_writer.h"
 #include "tile_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -24,8 +25,8 @@ struct atlas_job
     const char* sheet;
 };
 
-// A variant whose painter drew it just like the first gets its own tint, so
-// that every variant can be told apart.
+// A variant whose painter drew it just like an earlier variant of its tile
+// gets its own tint, so that every variant can be told apart.
 void tint_variant(Canvas& c, const std::string& name, int variant)
 {
     const rgba hue = hashed_colour(name + "#" + std::to_string(variant));
@@ -49,7 +50,7 @@ std::vector<Canvas> paint_atlas(const tile_list& list)
             continue;
         }
         const std::string part = t.part >= 0 ? list.part_words[t.part] : "";
-        std::vector<rgba> first_variant_pixels;
+        std::vector<std::vector<rgba>> earlier;
         for (int v = 0; v < t.variants; ++v)
         {
             Canvas c(t.width, t.height);
@@ -59,10 +60,12 @@ std::vector<Canvas> paint_atlas(const tile_list& list)
                 paint_main_tile(c, t.name, v, t.variants);
             else
                 paint_player_tile(c, t.name, part, v, t.variants);
-            if (v > 0 && c.pixels() == first_variant_pixels)
-                tint_variant(c, t.name, v);
-            if (v == 0)
-                first_variant_pixels = c.pixels();
+            for (int tries = 0;
+                 tries < 4
+                 && std::find(earlier.begin(), earlier.end(), c.pixels()) != earlier.end();
+                 ++tries)
+                tint_variant(c, t.name, v + tries * t.variants);
+            earlier.push_back(c.pixels());
             cells.push_back(std::move(c));
         }
     }
