@@ -484,8 +484,8 @@ TEST(YLuaMemory, GrowthOutsideACallIsNotRefused)
     EXPECT_GT(ylua.memory_in_use, LUA_MEMORY_CAP);
     lua_setglobal(ls, "big");
     // The same growth inside a call fails.
-    EXPECT_NE(0, ylua.lua_execstring("big = nil collectgarbage() local s = string.rep('z', 3 * "
-                                     "1024 * 1024)",
+    EXPECT_NE(0, ylua.lua_execstring("big = nil collectgarbage() local s = ('z'):rep(1024)\n"
+                                     "s = s:rep(1024) .. s:rep(1024) .. s:rep(1024)",
                                      "test", 0));
     EXPECT_NE(std::string::npos, ylua.error.find("not enough memory")) << ylua.error;
 }
@@ -589,10 +589,18 @@ TEST(YLuaHelpers, RegisterMetatableLeavesTheStack)
     register_lua_metatable(ls, "test.meta");
     register_lua_metatable(ls, "test.meta");
     EXPECT_EQ(top, lua_gettop(ls));
+    // The methods are a table of their own, kept when the name is
+    // registered again.
+    static const luaL_Reg methods[] = {{"probe", [](lua_State*) { return 0; }}, {nullptr, nullptr}};
+    register_lua_metatable(ls, "test.meta", methods);
     luaL_getmetatable(ls, "test.meta");
     lua_getfield(ls, -1, "__index");
-    EXPECT_TRUE(lua_rawequal(ls, -1, -2));
-    lua_pop(ls, 2);
+    ASSERT_TRUE(lua_istable(ls, -1));
+    EXPECT_FALSE(lua_rawequal(ls, -1, -2));
+    lua_getfield(ls, -1, "probe");
+    EXPECT_TRUE(lua_isfunction(ls, -1));
+    lua_pop(ls, 3);
+    EXPECT_EQ(top, lua_gettop(ls));
 }
 
 TEST(YLuaDeathTest, StateWithoutOwnerEndsTheProgram)
