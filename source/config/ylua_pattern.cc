@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <lua.hpp>
+#include <string>
 
 #include "config/ylua.h"
 #include "foundation/version.h"
@@ -708,11 +709,13 @@ int bounded_rep(lua_State* ls)
     }
     if (static_cast<unsigned long>(times) > static_cast<unsigned long>(LUA_MEMORY_CAP) / length)
         return luaL_error(ls, "string.rep: result too large");
-    luaL_Buffer buffer;
-    luaL_buffinit(ls, &buffer);
+    // Built whole outside Lua (it is no larger than the cap) and copied in
+    // once, so the interpreter holds it only once.
+    std::string result;
+    result.reserve(length * static_cast<size_t>(times));
     for (long i = 0; i < times; ++i)
-        luaL_addlstring(&buffer, text, length);
-    luaL_pushresult(&buffer);
+        result.append(text, length);
+    lua_pushlstring(ls, result.data(), result.size());
     return 1;
 }
 } // namespace
