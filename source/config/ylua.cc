@@ -409,39 +409,39 @@ static int replaced_loadstring(lua_State* ls)
     return 2;
 }
 
-// load(reader [, name]): the pieces are joined inside Lua, so the user
-// interpreter's memory cap bounds them. A reader that is a C function runs
-// unseen by the watchdog, so the calls and the bytes are bounded too, and
-// only strings are taken (a reader returning numbers would never end).
+// load(reader [, name]). A reader that is a C function runs unseen by the
+// watchdog, so in the user interpreter the calls and the bytes are bounded,
+// and only strings are taken (a reader returning numbers would never end).
+// The pieces are joined outside Lua, in time linear in their length.
 static int replaced_load(lua_State* ls)
 {
     luaL_checktype(ls, 1, LUA_TFUNCTION);
     const char* chunk_name = luaL_optstring(ls, 2, "=(load)");
     lua_settop(ls, 2);
-    lua_pushliteral(ls, "");
     const bool bounded = lua_is_managed_vm(ls);
-    size_t total = 0;
+    std::string text;
     for (long calls = 1;; ++calls)
     {
         if (bounded && calls > LUA_LOAD_MAX_READER_CALLS)
             return luaL_error(ls, "load: too many reader calls");
         lua_pushvalue(ls, 1);
         lua_call(ls, 0, 1);
-        if (lua_isnil(ls, -1) || (lua_isstring(ls, -1) && lua_objlen(ls, -1) == 0))
+        const int type = lua_type(ls, -1);
+        if (type == LUA_TNIL || (type == LUA_TSTRING && lua_objlen(ls, -1) == 0))
         {
             lua_pop(ls, 1);
             break;
         }
-        if (lua_type(ls, -1) != LUA_TSTRING)
+        if (type != LUA_TSTRING)
             return luaL_error(ls, "reader function must return a string");
-        total += lua_objlen(ls, -1);
-        if (bounded && total > LUA_LOAD_MAX_BYTES)
+        size_t length = 0;
+        const char* piece = lua_tolstring(ls, -1, &length);
+        if (bounded && length > LUA_LOAD_MAX_BYTES - text.size())
             return luaL_error(ls, "load: chunk too large");
-        lua_concat(ls, 2);
+        text.append(piece, length);
+        lua_pop(ls, 1);
     }
-    size_t length = 0;
-    const char* text = lua_tolstring(ls, 3, &length);
-    if (load_text_chunk(ls, text, length, chunk_name) == 0)
+    if (load_text_chunk(ls, text.data(), text.size(), chunk_name) == 0)
         return 1;
     lua_pushnil(ls);
     lua_insert(ls, -2);
