@@ -277,6 +277,13 @@ static int clamped_collectgarbage(lua_State* ls)
         lua_settop(ls, 1);
         lua_pushnumber(ls, value);
     }
+    else if (lua_type(ls, 2) == LUA_TNUMBER)
+    {
+        // The library turns the number into an int: keep it defined.
+        const lua_Number value = lua_tonumber(ls, 2);
+        lua_settop(ls, 1);
+        lua_pushnumber(ls, lua_number_to_int(value));
+    }
     lua_pushvalue(ls, lua_upvalueindex(1));
     lua_insert(ls, 1);
     lua_call(ls, lua_gettop(ls) - 1, LUA_MULTRET);
