@@ -41,6 +41,7 @@ struct match_state
     int level = 0;
     int depth = 0;
     long steps = 0;
+    long budget = LUA_PATTERN_STEP_BUDGET;
     capture_slot captures[MAX_CAPTURES];
 };
 
@@ -62,7 +63,7 @@ void charge(lua_State* ls, long steps);
 
 inline void step(match_state& ms)
 {
-    if (++ms.steps > LUA_PATTERN_STEP_BUDGET)
+    if (++ms.steps > ms.budget)
         too_complex(ms);
 }
 
@@ -465,6 +466,7 @@ void init_state(match_state& ms, lua_State* ls, const char* subject, size_t leng
     ms.level = 0;
     ms.depth = 0;
     ms.steps = 0;
+    ms.budget = LUA_PATTERN_STEP_BUDGET + LUA_PATTERN_STEPS_PER_BYTE * static_cast<long>(length);
 }
 
 // Runs a search and charges its steps to the watchdog once it is done (a

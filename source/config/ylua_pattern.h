@@ -9,12 +9,15 @@
 
 struct lua_State;
 
-// Steps one call of a pattern function may take before it gives up.
-constexpr long LUA_PATTERN_STEP_BUDGET = 10000000;
+// Steps one call of a pattern function may take before it gives up: a base
+// and a share for every byte of the subject, so that searches whose work
+// grows with the subject alone always finish.
+constexpr long LUA_PATTERN_STEP_BUDGET = 2000000;
+constexpr long LUA_PATTERN_STEPS_PER_BYTE = 16;
 // Deepest nesting of the matcher (pattern items waiting on a later part).
 constexpr int LUA_PATTERN_MAX_DEPTH = 200;
 // Matcher steps that count as one Lua instruction for the watchdog.
-constexpr long LUA_PATTERN_STEPS_PER_INSTRUCTION = 32;
+constexpr long LUA_PATTERN_STEPS_PER_INSTRUCTION = 200;
 
 // Replaces find, match, gmatch, gsub and rep in the string table of the state.
 void install_bounded_string_functions(lua_State* ls);
