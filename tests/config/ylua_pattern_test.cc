@@ -243,12 +243,12 @@ TEST_F(bounded_patterns, AgreeWithTheStockLibraryOnRandomCases)
         "*",    "+",     "-",     "?",     "()",     "^",      "$",      "%b()",  "%bab",
         "%f[%w]", "%f[%W]", "%1", "%2",   "%%",     "%.",     "[%a-]",  "%",     "[",
         "]",    "a*",    "b+",    ".-",    "%d?",    "(a)",    "(.)",    "(%w+)", "[^%s]*"};
-    const std::string letters = "aab(c)1 .%-\n";
+    const std::string letters("aab(c)1 .%-\n\0", 13);
     std::mt19937 random(20261227);
     auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };
 
     int differing = 0;
-    for (int round = 0; round < 3000; ++round)
+    for (int round = 0; round < 10000; ++round)
     {
         std::string pattern;
         for (size_t n = pick(7); n > 0; --n)
@@ -263,7 +263,7 @@ TEST_F(bounded_patterns, AgreeWithTheStockLibraryOnRandomCases)
             break;
     }
     EXPECT_EQ(0, differing);
-    EXPECT_LT(gave_up, 10);
+    EXPECT_LT(gave_up, 20);
 }
 
 TEST(BoundedPatterns, PathologicalSearchesGiveUpInTime)
