@@ -89,9 +89,9 @@ void include_option_file(option_set& opts, const std::string& name, bool lookup,
 
     if (opts.include_depth >= MAX_INCLUDE_DEPTH)
     {
-        opts.report_option_problem(make_stringf(
-            "Skipping include of \"%s\": includes nested more than %d deep.", path.c_str(),
-            MAX_INCLUDE_DEPTH));
+        opts.report_option_problem(
+            make_stringf("Skipping include of \"%s\": includes nested more than %d deep.",
+                         path.c_str(), MAX_INCLUDE_DEPTH));
         return;
     }
     struct stat info;

@@ -343,7 +343,7 @@ struct option_set
     std::map<std::string, std::string> variables;
     std::set<std::string> constants;
     std::map<std::string, std::string> aliases;
-    std::set<std::string> included_files; // canonical paths
+    std::set<std::string> included_files;             // canonical paths
     std::map<std::string, std::string> named_options; // keys no field knows
     // One read of the init file: how deeply includes nest now, and the bytes
     // that variables have put into its lines so far (expansion stops past

@@ -495,8 +495,8 @@ int find_or_match(lua_State* ls, bool find)
         const char* found =
             pattern_length == 0
                 ? subject + start
-                : static_cast<const char*>(memmem(subject + start, subject_length - start,
-                                                  pattern, pattern_length));
+                : static_cast<const char*>(
+                    memmem(subject + start, subject_length - start, pattern, pattern_length));
         if (found)
         {
             lua_pushinteger(ls, found - subject + 1);
@@ -688,8 +688,7 @@ int bounded_gsub(lua_State* ls)
                                   if (anchored)
                                       break;
                               }
-                              luaL_addlstring(&buffer, s,
-                                              static_cast<size_t>(ms.subject_end - s));
+                              luaL_addlstring(&buffer, s, static_cast<size_t>(ms.subject_end - s));
                               luaL_pushresult(&buffer);
                               lua_pushinteger(ls, count);
                               return 2;
@@ -724,12 +723,9 @@ int bounded_rep(lua_State* ls)
 
 void install_bounded_string_functions(lua_State* ls)
 {
-    static const luaL_Reg functions[] = {{"find", bounded_find},
-                                         {"match", bounded_match},
-                                         {"gmatch", bounded_gmatch},
-                                         {"gsub", bounded_gsub},
-                                         {"rep", bounded_rep},
-                                         {nullptr, nullptr}};
+    static const luaL_Reg functions[] = {{"find", bounded_find},     {"match", bounded_match},
+                                         {"gmatch", bounded_gmatch}, {"gsub", bounded_gsub},
+                                         {"rep", bounded_rep},       {nullptr, nullptr}};
     lua_getglobal(ls, LUA_STRLIBNAME);
     if (lua_istable(ls, -1))
         luaL_register(ls, nullptr, functions);

@@ -48,9 +48,8 @@ compiled_regex* compile_pattern(const char* pattern, bool ignore_case)
 {
     const char* error = nullptr;
     int error_offset = 0;
-    pcre* code =
-        pcre_compile(pattern, PCRE_AUTO_CALLOUT | (ignore_case ? PCRE_CASELESS : 0), &error,
-                     &error_offset, nullptr);
+    pcre* code = pcre_compile(pattern, PCRE_AUTO_CALLOUT | (ignore_case ? PCRE_CASELESS : 0),
+                              &error, &error_offset, nullptr);
     if (!code)
         return nullptr;
     compiled_regex* regex = new compiled_regex;

@@ -61,24 +61,32 @@ TEST(InitFile, IncludesThatAreNoFileOrAlreadyReadAreSkippedAndReadingGoesOn)
     ASSERT_EQ(0, symlink(main.c_str(), (dir.path + "alias.txt").c_str()));
     write_file(main, "include = /dev/zero\n"
                      "$after_zero := 1\n"
-                     "include = " + pipe + "\n"
-                     "$after_pipe := 2\n"
-                     "include = " + dir.path + "alias.txt\n"
-                     "include = " + dir.path + "./main.txt\n"
-                     "$after_self := 3\n"
-                     "include = " + dir.path + "\n"
-                     "$after_dir := 4\n");
+                     "include = "
+                         + pipe
+                         + "\n"
+                           "$after_pipe := 2\n"
+                           "include = "
+                         + dir.path
+                         + "alias.txt\n"
+                           "include = "
+                         + dir.path
+                         + "./main.txt\n"
+                           "$after_self := 3\n"
+                           "include = "
+                         + dir.path
+                         + "\n"
+                           "$after_dir := 4\n");
 
     option_set opts;
     const std::vector<std::string> warnings = read_as_init_file(opts, main);
     EXPECT_TRUE(has_warning(warnings, "Skipping include of \"/dev/zero\": not a regular file."));
     EXPECT_TRUE(has_warning(warnings, "Skipping include of \"" + pipe + "\": not a regular file."));
-    EXPECT_TRUE(has_warning(warnings, "Skipping previously included file: \"" + dir.path
-                                          + "alias.txt\"."));
-    EXPECT_TRUE(has_warning(warnings, "Skipping previously included file: \"" + dir.path
-                                          + "./main.txt\"."));
-    EXPECT_TRUE(has_warning(warnings, "Skipping include of \"" + dir.path
-                                          + "\": not a regular file."));
+    EXPECT_TRUE(
+        has_warning(warnings, "Skipping previously included file: \"" + dir.path + "alias.txt\"."));
+    EXPECT_TRUE(has_warning(warnings,
+                            "Skipping previously included file: \"" + dir.path + "./main.txt\"."));
+    EXPECT_TRUE(
+        has_warning(warnings, "Skipping include of \"" + dir.path + "\": not a regular file."));
     EXPECT_EQ(warnings.size(), 5u);
     EXPECT_EQ("1", opts.variables["after_zero"]);
     EXPECT_EQ("2", opts.variables["after_pipe"]);
@@ -98,8 +106,9 @@ TEST(InitFile, IncludesNestSixteenDeep)
     option_set opts;
     const std::vector<std::string> warnings = read_as_init_file(opts, dir.path + "level0.txt");
     ASSERT_EQ(1u, warnings.size());
-    EXPECT_EQ("Skipping include of \"" + dir.path + "level16.txt\": includes nested more than 16 "
-                                                    "deep.",
+    EXPECT_EQ("Skipping include of \"" + dir.path
+                  + "level16.txt\": includes nested more than 16 "
+                    "deep.",
               warnings[0]);
     EXPECT_EQ(1u, opts.variables.count("level15"));
     EXPECT_EQ(0u, opts.variables.count("level16"));

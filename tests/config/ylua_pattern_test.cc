@@ -237,12 +237,12 @@ TEST_F(bounded_patterns, AgreeWithTheStockLibraryOnATable)
 TEST_F(bounded_patterns, AgreeWithTheStockLibraryOnRandomCases)
 {
     const std::vector<std::string> pieces = {
-        "a",    "b",     "c",     "1",     " ",      "(",      ")",      ".",     "%a",
-        "%d",   "%s",    "%w",    "%A",    "%p",     "%x",     "%l",     "%u",    "%c",
-        "%S",   "%z",    "[ab]",  "[^a]",  "[a-c]",  "[%d%s]", "[]",     "[^]",   "[a-]",
-        "*",    "+",     "-",     "?",     "()",     "^",      "$",      "%b()",  "%bab",
-        "%f[%w]", "%f[%W]", "%1", "%2",   "%%",     "%.",     "[%a-]",  "%",     "[",
-        "]",    "a*",    "b+",    ".-",    "%d?",    "(a)",    "(.)",    "(%w+)", "[^%s]*"};
+        "a",      "b",      "c",    "1",    " ",     "(",      ")",     ".",     "%a",
+        "%d",     "%s",     "%w",   "%A",   "%p",    "%x",     "%l",    "%u",    "%c",
+        "%S",     "%z",     "[ab]", "[^a]", "[a-c]", "[%d%s]", "[]",    "[^]",   "[a-]",
+        "*",      "+",      "-",    "?",    "()",    "^",      "$",     "%b()",  "%bab",
+        "%f[%w]", "%f[%W]", "%1",   "%2",   "%%",    "%.",     "[%a-]", "%",     "[",
+        "]",      "a*",     "b+",   ".-",   "%d?",   "(a)",    "(.)",   "(%w+)", "[^%s]*"};
     const std::string letters("aab(c)1 .%-\n\0", 13);
     std::mt19937 random(20261227);
     auto pick = [&](size_t n) { return static_cast<size_t>(random() % n); };

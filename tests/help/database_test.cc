@@ -433,9 +433,12 @@ TEST_F(TextDbTest, WeightsAreClampedAndSummedWithoutOverflow)
     EXPECT_FALSE(read_entry_weight("w:", weight));
     EXPECT_FALSE(read_entry_weight("w:many", weight));
     EXPECT_EQ(3, weight);
-    const std::pair<const char*, int> lines[] = {
-        {"w:12", 12}, {"w: 7", 7}, {"w:-3", 0}, {"w:10001", 10000},
-        {"w:99999999999999999999999", 10000}, {"w:-99999999999999999999", 0}};
+    const std::pair<const char*, int> lines[] = {{"w:12", 12},
+                                                 {"w: 7", 7},
+                                                 {"w:-3", 0},
+                                                 {"w:10001", 10000},
+                                                 {"w:99999999999999999999999", 10000},
+                                                 {"w:-99999999999999999999", 0}};
     for (const auto& line : lines)
     {
         ASSERT_TRUE(read_entry_weight(line.first, weight)) << line.first;
