@@ -1,43 +1,143 @@
 // Reading option files.
 #include "config/init_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "config/option_line.h"
 #include "config/option_variables.h"
 #include "config/options.h"
 #include "foundation/string_utils.h"
 
-// The longest option line; longer ones are skipped with a warning.
-static const std::string::size_type MAX_OPTION_LINE = 64 * 1024;
+bool option_line_reader::next(std::string& line, bool& too_long)
+{
+    line.clear();
+    too_long = false;
+    if (!file)
+        return false;
+    bool any = false;
+    char buffer[4096];
+    while (fgets(buffer, sizeof(buffer), file))
+    {
+        any = true;
+        const size_t length = strlen(buffer);
+        const bool ended = length > 0 && buffer[length - 1] == '\n';
+        const size_t text_length = ended ? length - 1 : length;
+        // Past the bound the rest of the line is read and dropped, never kept.
+        if (!too_long)
+        {
+            if (line.size() + text_length > MAX_OPTION_LINE)
+            {
+                too_long = true;
+                line.clear();
+                line.shrink_to_fit();
+            }
+            else
+                line.append(buffer, text_length);
+        }
+        if (ended)
+            break;
+    }
+    return any;
+}
+
+// Opens the file for reading only when it is a regular file: a device would
+// feed the reader for ever and a pipe would block it. The file is opened
+// without waiting, so a pipe that appears between the test and the opening
+// still cannot block.
+static FILE* open_regular_file(const std::string& path)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return nullptr;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    {
+        close(fd);
+        return nullptr;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags != -1)
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* file = fdopen(fd, "r");
+    if (!file)
+        close(fd);
+    return file;
+}
+
+std::string canonical_option_path(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved))
+        return resolved;
+    return path;
+}
 
 void include_option_file(option_set& opts, const std::string& name, bool lookup, bool runscript)
 {
     const std::string path = lookup ? opts.resolve_include_file(name, "") : name;
     if (path.empty())
         return;
-    if (is_included_file(opts, path))
+
+    if (opts.include_depth >= MAX_INCLUDE_DEPTH)
+    {
+        opts.report_option_problem(
+            make_stringf("Skipping include of \"%s\": includes nested more than %d deep.",
+                         path.c_str(), MAX_INCLUDE_DEPTH));
+        return;
+    }
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    {
+        opts.report_option_problem(
+            make_stringf("Skipping include of \"%s\": not a regular file.", path.c_str()));
+        return;
+    }
+
+    // The same file reached by another name (a link, "./", "..") is the
+    // same file.
+    const std::string canonical = canonical_option_path(path);
+    if (is_included_file(opts, canonical))
     {
         opts.report_option_problem(
             make_stringf("Skipping previously included file: \"%s\".", path.c_str()));
         return;
     }
-    opts.included_files.insert(path);
+    opts.included_files.insert(canonical);
 
-    std::ifstream input(path.c_str());
-    if (!input)
+    FILE* file = open_regular_file(path);
+    if (!file)
         return;
+
+    // A read of the init file itself (not an include inside one) has one
+    // budget for the expansion of variables.
+    if (opts.include_depth == 0)
+    {
+        opts.expanded_bytes = 0;
+        opts.expansion_exhausted = false;
+    }
 
     const std::map<std::string, std::string> saved_aliases = opts.aliases;
     const std::string saved_file = opts.init_file_name;
     opts.init_file_name = path;
+    ++opts.include_depth;
 
+    option_line_reader reader(file);
     std::string line;
+    bool too_long = false;
     int line_number = 0;
-    while (std::getline(input, line))
+    while (reader.next(line, too_long))
     {
         ++line_number;
-        if (line.size() > MAX_OPTION_LINE)
+        if (too_long)
         {
             opts.report_option_problem(
                 make_stringf("Skipping over-long line %d of \"%s\".", line_number, path.c_str()));
@@ -48,7 +148,9 @@ void include_option_file(option_set& opts, const std::string& name, bool lookup,
             continue;
         apply_option_line(opts, trimmed, runscript);
     }
+    fclose(file);
 
+    --opts.include_depth;
     opts.aliases = saved_aliases;
     opts.init_file_name = saved_file;
 }

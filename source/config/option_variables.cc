@@ -38,6 +38,8 @@ static bool is_variable_name_char(char c)
 std::string expand_option_variables(option_set& opts, const std::string& text)
 {
     std::string out = text;
+    if (opts.expansion_exhausted)
+        return out;
     std::string::size_type pos = 0;
     for (int round = 0; round < 100; ++round)
     {
@@ -73,6 +75,17 @@ std::string expand_option_variables(option_set& opts, const std::string& text)
                 "Option variable \"%s\" expands past 64 KiB; expansion stopped.", name.c_str()));
             break;
         }
+        const long added = static_cast<long>(refs * var->second.size());
+        if (added > MAX_EXPANSION_PER_READ - opts.expanded_bytes)
+        {
+            opts.expansion_exhausted = true;
+            opts.report_option_problem(
+                make_stringf("Option variables have expanded to more than %ld bytes in this "
+                             "read; variables are no longer expanded.",
+                             MAX_EXPANSION_PER_READ));
+            break;
+        }
+        opts.expanded_bytes += added;
         out = replace_all(out, reference, var->second);
         pos = 0;
     }

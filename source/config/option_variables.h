@@ -10,6 +10,9 @@ struct option_set;
 
 // The longest text that variable expansion may make.
 constexpr std::string::size_type MAX_EXPANDED_OPTION_TEXT = 64 * 1024;
+// Bytes that variables may add to the lines of one read of the init file and
+// the files it includes; past it, variables are no longer expanded.
+constexpr long MAX_EXPANSION_PER_READ = 1024 * 1024;
 
 // "$name" defines a variable unless the name is a constant (then nothing
 // happens); any other name defines an alias.

@@ -282,6 +282,24 @@ void set_default_options(option_set& opts)
     opts.aliases.clear();
     opts.variables.clear();
     opts.constants.clear();
+    opts.include_depth = 0;
+    opts.expanded_bytes = 0;
+    opts.expansion_exhausted = false;
+
+    // The previous new game's choices, all but the name, go back to their
+    // defaults too (the new-game preferences file is read into them, and the
+    // character is made, before the second read of the init file); the
+    // more-prompt switch starts on.
+    opts.last_species = 0;
+    opts.last_job = 0;
+    opts.last_chaos_knight = 0;
+    opts.last_death_knight = 0;
+    opts.last_priest = 0;
+    opts.last_weapon = 1000;
+    opts.last_book = 0;
+    opts.last_wand = 0;
+    opts.last_random_pick = false;
+    opts.show_more_prompt = true;
 
     apply_default_interrupts(opts);
     reset_startup_options(opts);

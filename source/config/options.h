@@ -343,8 +343,14 @@ struct option_set
     std::map<std::string, std::string> variables;
     std::set<std::string> constants;
     std::map<std::string, std::string> aliases;
-    std::set<std::string> included_files;
+    std::set<std::string> included_files;             // canonical paths
     std::map<std::string, std::string> named_options; // keys no field knows
+    // One read of the init file: how deeply includes nest now, and the bytes
+    // that variables have put into its lines so far (expansion stops past
+    // MAX_EXPANSION_PER_READ).
+    int include_depth = 0;
+    long expanded_bytes = 0;
+    bool expansion_exhausted = false;
     std::string pizza;
 
     // --- The tutorial's state, which the tutorial owns, saves and loads.

@@ -248,8 +248,7 @@ int lua_message_filter(lua_State* ls)
     int channel = -1;
     if (lua_type(ls, 2) == LUA_TNUMBER)
     {
-        const lua_Number n = lua_tonumber(ls, 2);
-        channel = n >= INT_MAX ? INT_MAX : n <= INT_MIN ? INT_MIN : static_cast<int>(n);
+        channel = lua_number_to_int(lua_tonumber(ls, 2));
     }
     void** block = new_lua_userdata_messf(ls);
     *block = new channel_filter(pattern, channel);
@@ -260,7 +259,7 @@ static int messf_matches(lua_State* ls)
 {
     void** block = static_cast<void**>(luaL_checkudata(ls, 1, "yorel.messf"));
     const char* text = luaL_checkstring(ls, 2);
-    const int channel = luaL_checkint(ls, 3);
+    const int channel = lua_number_to_int(luaL_checknumber(ls, 3));
     const channel_filter* filter = static_cast<channel_filter*>(*block);
     lua_pushboolean(ls, filter && filter->matches(text, channel));
     return 1;

@@ -13,6 +13,7 @@
 #include "config/lua_player_modules.h"
 #include "config/lua_yorel.h"
 #include "config/textpattern.h"
+#include "config/ylua_pattern.h"
 #include "files/files.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
@@ -28,6 +29,17 @@ const char* const LUA_KILL_MESSAGE = "666: Killing badly-behaved Lua script.";
 const char* const LUA_FORBIDDEN_MESSAGE = "Operation forbidden in end-user script";
 static const char* const LUA_MALFORMED_PCALL = "667: Malformed response to guarded pcall.";
 static const char* const LUA_BINARY_REFUSED = "attempt to load a binary chunk";
+
+// Bounds of load with a reader function in the user interpreter.
+static const long LUA_LOAD_MAX_READER_CALLS = 100000;
+static const size_t LUA_LOAD_MAX_BYTES = 1024 * 1024;
+
+// The collector's pause and step multiplier a user script may set (the
+// defaults are 200 and 200).
+static const lua_Number LUA_GC_PAUSE_MIN = 100;
+static const lua_Number LUA_GC_PAUSE_MAX = 200;
+static const lua_Number LUA_GC_STEPMUL_MIN = 100;
+static const lua_Number LUA_GC_STEPMUL_MAX = 400;
 
 // Lua source files larger than this are refused: a damaged or hostile side
 // file must not make the loader allocate without limit.
@@ -73,13 +85,10 @@ int watchdog_next_delay(int current, int initial, int maximum)
     return current;
 }
 
-static void watchdog_hook(lua_State* ls, lua_Debug*)
+// One event of the watchdog: a pause that grows with every event, and the
+// kill once there have been too many.
+static void watchdog_tick(lua_State* ls, YLua& lua)
 {
-    // A coroutine of the user interpreter is a state of its own and has no
-    // entry: it falls back to the user interpreter, the only one hooked.
-    auto found = running_lua_calls.find(ls);
-    YLua& lua = found != running_lua_calls.end() ? *found->second : ylua;
-
     lua.current_delay = watchdog_next_delay(lua.current_delay, lua.initial_delay, lua.max_delay);
     ++lua.hook_hits;
     delay_ms(lua.current_delay);
@@ -88,6 +97,27 @@ static void watchdog_hook(lua_State* ls, lua_Debug*)
         lua.hook_hits = LUA_WATCHDOG_MAX_HITS;
         lua_pushstring(ls, LUA_KILL_MESSAGE);
         lua_error(ls);
+    }
+}
+
+static void watchdog_hook(lua_State* ls, lua_Debug*)
+{
+    // A coroutine of the user interpreter is a state of its own and has no
+    // entry: it falls back to the user interpreter, the only one hooked.
+    auto found = running_lua_calls.find(ls);
+    watchdog_tick(ls, found != running_lua_calls.end() ? *found->second : ylua);
+}
+
+void YLua::charge_watchdog(lua_State* ls, long instructions)
+{
+    if (!managed || throttle_nesting == 0 || instructions <= 0)
+        return;
+    const long period = hook_instruction_count > 0 ? hook_instruction_count : 1;
+    charged_instructions += instructions;
+    while (charged_instructions >= period)
+    {
+        charged_instructions -= period;
+        watchdog_tick(ls, *this);
     }
 }
 
@@ -106,6 +136,9 @@ void YLua::arm_lua_watchdog()
         lua_sethook(state, watchdog_hook, LUA_MASKCOUNT, hook_instruction_count);
         current_delay = 0;
         hook_hits = 0;
+        charged_instructions = 0;
+        // A collector that an earlier script stopped runs again.
+        lua_gc(state, LUA_GCRESTART, 0);
     }
 }
 
@@ -118,13 +151,17 @@ int YLua::protected_call(int nargs, int nret)
 void* managed_lua_alloc(void* ud, void* block, size_t old_size, size_t new_size)
 {
     YLua* lua = static_cast<YLua*>(ud);
-    const long before = lua->memory_in_use;
-    lua->memory_in_use += static_cast<long>(new_size) - static_cast<long>(old_size);
-    if (new_size > old_size && lua->memory_in_use > LUA_MEMORY_CAP && lua->throttle_nesting > 0)
+    // A growth inside a call that would pass the cap is refused before any
+    // memory is taken; the sizes are compared before they are added, so no
+    // size overflows the count.
+    if (new_size > old_size && lua->throttle_nesting > 0
+        && (new_size > static_cast<size_t>(LUA_MEMORY_CAP)
+            || lua->memory_in_use + static_cast<long>(new_size - old_size) > LUA_MEMORY_CAP))
     {
-        lua->memory_in_use = before;
         return nullptr;
     }
+    const long before = lua->memory_in_use;
+    lua->memory_in_use += static_cast<long>(new_size) - static_cast<long>(old_size);
     if (new_size == 0)
     {
         free(block);
@@ -218,6 +255,39 @@ static void install_user_guards(lua_State* ls)
         lua_setfield(ls, -2, "resume");
     }
     lua_pop(ls, 1);
+}
+
+// collectgarbage, with the library's own as its upvalue. The collector's
+// pause and step multiplier are kept near their defaults: a long pause lets
+// garbage reach the memory cap, and either setting stretches the time the
+// watchdog needs to stop a runaway script.
+static int clamped_collectgarbage(lua_State* ls)
+{
+    const char* option = luaL_optstring(ls, 1, "collect");
+    if (strcmp(option, "setpause") == 0 || strcmp(option, "setstepmul") == 0)
+    {
+        const bool pause = option[3] == 'p';
+        const lua_Number low = pause ? LUA_GC_PAUSE_MIN : LUA_GC_STEPMUL_MIN;
+        const lua_Number high = pause ? LUA_GC_PAUSE_MAX : LUA_GC_STEPMUL_MAX;
+        lua_Number value = luaL_optnumber(ls, 2, 0);
+        if (!(value >= low)) // NaN too
+            value = low;
+        else if (value > high)
+            value = high;
+        lua_settop(ls, 1);
+        lua_pushnumber(ls, value);
+    }
+    else if (lua_type(ls, 2) == LUA_TNUMBER)
+    {
+        // The library turns the number into an int: keep it defined.
+        const lua_Number value = lua_tonumber(ls, 2);
+        lua_settop(ls, 1);
+        lua_pushnumber(ls, lua_number_to_int(value));
+    }
+    lua_pushvalue(ls, lua_upvalueindex(1));
+    lua_insert(ls, 1);
+    lua_call(ls, lua_gettop(ls) - 1, LUA_MULTRET);
+    return lua_gettop(ls);
 }
 
 static int lua_panic_handler(lua_State*)
@@ -346,30 +416,39 @@ static int replaced_loadstring(lua_State* ls)
     return 2;
 }
 
-// load(reader [, name]): the pieces are joined inside Lua, so the user
-// interpreter's memory cap bounds them.
+// load(reader [, name]). A reader that is a C function runs unseen by the
+// watchdog, so in the user interpreter the calls and the bytes are bounded,
+// and only strings are taken (a reader returning numbers would never end).
+// The pieces are joined outside Lua, in time linear in their length.
 static int replaced_load(lua_State* ls)
 {
     luaL_checktype(ls, 1, LUA_TFUNCTION);
     const char* chunk_name = luaL_optstring(ls, 2, "=(load)");
     lua_settop(ls, 2);
-    lua_pushliteral(ls, "");
-    for (;;)
+    const bool bounded = lua_is_managed_vm(ls);
+    std::string text;
+    for (long calls = 1;; ++calls)
     {
+        if (bounded && calls > LUA_LOAD_MAX_READER_CALLS)
+            return luaL_error(ls, "load: too many reader calls");
         lua_pushvalue(ls, 1);
         lua_call(ls, 0, 1);
-        if (lua_isnil(ls, -1) || (lua_isstring(ls, -1) && lua_objlen(ls, -1) == 0))
+        const int type = lua_type(ls, -1);
+        if (type == LUA_TNIL || (type == LUA_TSTRING && lua_objlen(ls, -1) == 0))
         {
             lua_pop(ls, 1);
             break;
         }
-        if (!lua_isstring(ls, -1))
+        if (type != LUA_TSTRING)
             return luaL_error(ls, "reader function must return a string");
-        lua_concat(ls, 2);
+        size_t length = 0;
+        const char* piece = lua_tolstring(ls, -1, &length);
+        if (bounded && length > LUA_LOAD_MAX_BYTES - text.size())
+            return luaL_error(ls, "load: chunk too large");
+        text.append(piece, length);
+        lua_pop(ls, 1);
     }
-    size_t length = 0;
-    const char* text = lua_tolstring(ls, 3, &length);
-    if (load_text_chunk(ls, text, length, chunk_name) == 0)
+    if (load_text_chunk(ls, text.data(), text.size(), chunk_name) == 0)
         return 1;
     lua_pushnil(ls);
     lua_insert(ls, -2);
@@ -502,6 +581,10 @@ void YLua::create_state()
         // collector would run unwatched.
         lua_pushnil(ls);
         lua_setglobal(ls, "newproxy");
+        install_bounded_string_functions(ls);
+        lua_getglobal(ls, "collectgarbage");
+        lua_pushcclosure(ls, clamped_collectgarbage, 1);
+        lua_setglobal(ls, "collectgarbage");
     }
 
     open_kills_module(ls);
@@ -590,18 +673,27 @@ void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* met
 {
     const int top = lua_gettop(ls);
     luaL_newmetatable(ls, name);
-    lua_pushvalue(ls, -1);
-    lua_setfield(ls, -2, "__index");
+    // The methods live in a table of their own behind "__index": a script
+    // that reads a field of the userdata reaches a method or nil, never the
+    // metatable, so it cannot fit a collector or any other hook of its own
+    // (collectors run with the watchdog's hook switched off).
+    lua_getfield(ls, -1, "__index");
+    if (!lua_istable(ls, -1) || lua_rawequal(ls, -1, -2))
+    {
+        lua_pop(ls, 1);
+        lua_newtable(ls);
+        lua_pushvalue(ls, -1);
+        lua_setfield(ls, -3, "__index");
+    }
+    if (methods)
+        luaL_register(ls, nullptr, methods);
+    lua_pop(ls, 1);
     if (collector)
     {
         lua_pushcfunction(ls, collector);
         lua_setfield(ls, -2, "__gc");
     }
-    if (methods)
-        luaL_register(ls, nullptr, methods);
-    // User scripts see the name in place of the table, so they cannot give
-    // the game's userdata a collector of their own: collectors run with the
-    // watchdog's hook switched off.
+    // User scripts see the name in place of the metatable.
     if (lua_is_managed_vm(ls))
     {
         lua_pushstring(ls, name);

@@ -124,6 +124,10 @@ public:
     int throttle_nesting = 0;
     // Bytes held by the counting allocator (managed only).
     long memory_in_use = 0;
+    // Work done in C on a script's behalf (pattern searches) counts against
+    // the watchdog as this many instructions; may raise the kill error.
+    void charge_watchdog(lua_State* ls, long instructions);
+    long charged_instructions = 0;
 
 private:
     friend class lua_call_throttle;
@@ -157,13 +161,18 @@ extern const char* const LUA_FORBIDDEN_MESSAGE;
 // delay is below the maximum.
 int watchdog_next_delay(int current, int initial, int maximum);
 
+// A number a script handed back as an int: truncated toward zero, and 0 for
+// NaN, the infinities and numbers outside the int range.
+int lua_number_to_int(double n);
+
 YLua& get_lua_owner(lua_State* ls);
 bool lua_is_managed_vm(lua_State* ls);
 // Raises "Operation forbidden in end-user script" in the user interpreter;
 // returns at once in the dungeon interpreter.
 void forbid_in_user_script(lua_State* ls);
-// Creates or reuses the named metatable with "__index" set to itself, the
-// methods and the collector; the stack is left as it was.
+// Creates or reuses the named metatable with the methods in a separate table
+// behind "__index" and the collector; in the user interpreter "__metatable"
+// hides the metatable behind its name. The stack is left as it was.
 void register_lua_metatable(lua_State* ls, const char* name, const luaL_Reg* methods = nullptr,
                             int (*collector)(lua_State*) = nullptr);
 // The text made safe inside a double-quoted Lua string.

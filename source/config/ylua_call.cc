@@ -27,6 +27,15 @@
 
 REVISION("$Rev: 10455 $");
 
+int lua_number_to_int(double n)
+{
+    // NaN fails both tests; an infinity or a number past the int range has
+    // no int to become, and a cast would be undefined.
+    if (!(n > static_cast<double>(INT_MIN) - 1.0 && n < static_cast<double>(INT_MAX) + 1.0))
+        return 0;
+    return static_cast<int>(n);
+}
+
 static int signature_result_count(const char* signature)
 {
     if (const char* results = strchr(signature, '>'))
@@ -141,8 +150,7 @@ void YLua::fetch_results(const char* signature, va_list* outs)
             int* out = va_arg(*outs, int*);
             if (lua_type(state, index) == LUA_TNUMBER)
             {
-                const lua_Number n = lua_tonumber(state, index);
-                *out = n >= INT_MAX ? INT_MAX : n <= INT_MIN ? INT_MIN : static_cast<int>(n);
+                *out = lua_number_to_int(lua_tonumber(state, index));
             }
             break;
         }

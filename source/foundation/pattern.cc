@@ -13,9 +13,31 @@ REVISION("$Rev: 10444 $");
 
 // Bounds on the work of one match. A pattern typed by the player (a search, an
 // option) may backtrack exponentially; past these limits PCRE gives up and the
-// text counts as not matching.
+// text counts as not matching. PCRE's own match limit starts afresh at every
+// start position of an unanchored search, so the whole search also has one
+// budget of steps, counted by a callout at every item of the pattern.
 static const unsigned long regex_match_limit = 200000;
 static const unsigned long regex_recursion_limit = 5000;
+static const unsigned long regex_search_budget = 2000000;
+
+namespace
+{
+struct search_budget
+{
+    unsigned long steps_left;
+};
+} // namespace
+
+static int count_search_step(pcre_callout_block* block)
+{
+    search_budget* budget = static_cast<search_budget*>(block->callout_data);
+    if (!budget)
+        return 0;
+    if (budget->steps_left == 0)
+        return PCRE_ERROR_MATCHLIMIT;
+    --budget->steps_left;
+    return 0;
+}
 
 struct compiled_regex
 {
@@ -26,8 +48,8 @@ compiled_regex* compile_pattern(const char* pattern, bool ignore_case)
 {
     const char* error = nullptr;
     int error_offset = 0;
-    pcre* code =
-        pcre_compile(pattern, ignore_case ? PCRE_CASELESS : 0, &error, &error_offset, nullptr);
+    pcre* code = pcre_compile(pattern, PCRE_AUTO_CALLOUT | (ignore_case ? PCRE_CASELESS : 0),
+                              &error, &error_offset, nullptr);
     if (!code)
         return nullptr;
     compiled_regex* regex = new compiled_regex;
@@ -47,12 +69,20 @@ bool pattern_match(const compiled_regex* regex, const char* text, int length)
 {
     if (!regex || !text || length < 0)
         return false;
+    search_budget budget = {regex_search_budget};
     pcre_extra limits = {};
-    limits.flags = PCRE_EXTRA_MATCH_LIMIT | PCRE_EXTRA_MATCH_LIMIT_RECURSION;
+    limits.flags =
+        PCRE_EXTRA_MATCH_LIMIT | PCRE_EXTRA_MATCH_LIMIT_RECURSION | PCRE_EXTRA_CALLOUT_DATA;
     limits.match_limit = regex_match_limit;
     limits.match_limit_recursion = regex_recursion_limit;
+    limits.callout_data = &budget;
+    // The callout hook is PCRE's one global; it is ours only for this search.
+    int (*const previous_callout)(pcre_callout_block*) = pcre_callout;
+    pcre_callout = count_search_step;
     int ovector[42];
-    return pcre_exec(regex->code, &limits, text, length, 0, 0, ovector, 42) >= 0;
+    const int result = pcre_exec(regex->code, &limits, text, length, 0, 0, ovector, 42);
+    pcre_callout = previous_callout;
+    return result >= 0;
 }
 
 compiled_glob* compile_glob_pattern(const char* pattern, bool ignore_case)

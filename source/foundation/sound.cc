@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "foundation/version.h"
 
@@ -61,9 +62,18 @@ static void release_samples()
     sound.length = sound.position = 0;
 }
 
+bool sound_file_acceptable(const char* path)
+{
+    // SDL reads the whole file into memory: a huge file, or a device or pipe
+    // named in the options, is refused before it is read.
+    struct stat info;
+    return path && stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0
+           && info.st_size <= SOUND_FILE_MAX_BYTES;
+}
+
 void play_wav_async(const char* path)
 {
-    if (!path || !*path || sound.audio_failed)
+    if (!path || !*path || sound.audio_failed || !sound_file_acceptable(path))
         return;
     if (!sound.subsystem_started)
     {

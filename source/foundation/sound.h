@@ -3,7 +3,13 @@
 // device, or a file that cannot be read, nothing plays and nothing is said.
 #pragma once
 
-// Starts playing the file and returns at once.
+// The largest sound file read (about a minute and a half of CD-quality audio).
+constexpr long SOUND_FILE_MAX_BYTES = 16L * 1024 * 1024;
+// Whether the path names a regular file no larger than the bound.
+bool sound_file_acceptable(const char* path);
+
+// Starts playing the file and returns at once; a file that is not acceptable
+// is passed over.
 void play_wav_async(const char* path);
 // Whether a sound is still being played (for tests and shutdown).
 bool sound_playing();

@@ -178,21 +178,24 @@ std::vector<std::string> split_string(const std::string& sep, std::string s, boo
             pieces.push_back(piece);
     };
 
+    // The search moves along the text; nothing is erased from its front, so
+    // the split takes time linear in the text's length.
+    size_t start = 0;
     if (!sep.empty())
     {
         while (nsplits != 0)
         {
-            const size_t pos = s.find(sep);
+            const size_t pos = s.find(sep, start);
             if (pos == std::string::npos)
                 break;
-            add(s.substr(0, pos));
-            s.erase(0, pos + sep.size());
+            add(s.substr(start, pos - start));
+            start = pos + sep.size();
             if (nsplits > 0)
                 --nsplits;
         }
     }
-    if (!s.empty())
-        add(s);
+    if (start < s.size())
+        add(s.substr(start));
     return pieces;
 }
 

@@ -1,7 +1,10 @@
 #include "help/database.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "config/textpattern.h"
@@ -91,6 +94,12 @@ void text_db::recompile() const
 
     for (const std::string& source : source_files)
         parse_text_source(find_data_file(source, true), building);
+    // The mark that the build finished goes in last.
+    dbm_handle* marker = dbm_open(building.c_str());
+    if (!marker)
+        end_program(EXIT_DATA_ERROR, true, "Unable to open DB: %s", building.c_str());
+    dbm_store(marker, datum_view(DB_COMPLETE_KEY), datum_view("1"));
+    dbm_close(marker);
 
     // A journal beside the real name belongs to no file of ours any more;
     // SQLite would otherwise roll it into the new file.
@@ -102,14 +111,32 @@ void text_db::recompile() const
     }
 }
 
+// Whether the store holds the mark written at the end of its build. A file
+// that a crash, a full disk or a hand cut short, or that is no database at
+// all, lacks it, also when it is newer than its sources.
+static bool _store_is_complete(dbm_handle* handle)
+{
+    return handle && fetch_entry_datum(handle, DB_COMPLETE_KEY).to_string() == "1";
+}
+
 void text_db::open_store()
 {
-    if (is_stale())
-        recompile();
+    close_store();
     const std::string db_path = database_path();
+    if (!is_stale())
+    {
+        store = dbm_open(db_path.c_str());
+        if (_store_is_complete(store))
+            return;
+        close_store();
+    }
+    recompile();
     store = dbm_open(db_path.c_str());
-    if (!store)
+    if (!_store_is_complete(store))
+    {
+        close_store();
         end_program(EXIT_DATA_ERROR, true, "Failed to open DB: %s", db_path.c_str());
+    }
 }
 
 void text_db::close_store()
@@ -351,9 +378,28 @@ namespace
 struct weighted_alternative
 {
     std::string text;
-    int bound;
+    int64_t bound;
 };
+
+uint64_t random_u64()
+{
+    return (static_cast<uint64_t>(random_u32()) << 32) | random_u32();
+}
 } // namespace
+
+bool read_entry_weight(const std::string& line, int& weight)
+{
+    if (line.compare(0, 2, "w:") != 0)
+        return false;
+    const char* digits = line.c_str() + 2;
+    char* end = nullptr;
+    errno = 0;
+    const long value = strtol(digits, &end, 10);
+    if (end == digits)
+        return false;
+    weight = value < 0 ? 0 : value > MAX_ENTRY_WEIGHT ? MAX_ENTRY_WEIGHT : static_cast<int>(value);
+    return true;
+}
 
 std::string pick_weighted_alternative(dbm_handle* handle, const std::string& key,
                                       const std::string& suffix)
@@ -366,7 +412,7 @@ std::string pick_weighted_alternative(dbm_handle* handle, const std::string& key
 
     const std::vector<std::string> lines = split_string("\n", text, false, true);
     std::vector<weighted_alternative> alternatives;
-    int total = 0;
+    int64_t total = 0;
     size_t i = 0;
     while (i < lines.size())
     {
@@ -376,13 +422,11 @@ std::string pick_weighted_alternative(dbm_handle* handle, const std::string& key
             break;
 
         int weight = 10;
-        if (sscanf(lines[i].c_str(), "w:%d", &weight) == 1)
+        if (read_entry_weight(lines[i], weight))
         {
             if (++i == lines.size())
                 return "BUG, WEIGHT AT END OF ENTRY";
         }
-        else
-            weight = 10;
 
         std::string alternative;
         for (; i < lines.size() && !lines[i].empty(); ++i)
@@ -396,7 +440,8 @@ std::string pick_weighted_alternative(dbm_handle* handle, const std::string& key
     if (alternatives.empty())
         return "BUG, EMPTY ENTRY";
 
-    const int draw = random2(total);
+    const int64_t draw = total <= INT_MAX ? random2(static_cast<int>(total))
+                                          : static_cast<int64_t>(random_u64() % total);
     for (const weighted_alternative& alternative : alternatives)
         if (alternative.bound > draw)
             return alternative.text;

@@ -64,6 +64,8 @@ void close_text_databases();
 // by the store).
 void parse_text_source(const std::string& source_path, const std::string& database_path);
 void store_text_entry(dbm_handle* handle, const std::string& key, std::string text);
+// The row a finished build writes last; a store without it is rebuilt.
+constexpr const char* DB_COMPLETE_KEY = "__build_complete__";
 
 // ---------------------------------------------------------------------------
 // Lookups. Each returns the empty string when nothing is found or the
@@ -96,6 +98,10 @@ std::string expand_db_references(dbm_handle* handle, const std::string& key,
                                  const std::string& suffix, int& replacements, int depth);
 std::string pick_weighted_alternative(dbm_handle* handle, const std::string& key,
                                       const std::string& suffix);
+// The weight of an alternative's "w:N" line, clamped to 0..MAX_ENTRY_WEIGHT;
+// false (weight unchanged) when the line is no weight line.
+constexpr int MAX_ENTRY_WEIGHT = 10000;
+bool read_entry_weight(const std::string& line, int& weight);
 void replace_db_references(std::string& text, dbm_handle* handle, const std::string& suffix,
                            int& replacements, int depth);
 

@@ -1,6 +1,8 @@
 // One option line taken apart and applied: operators, definitions, case,
 // dispatch, includes, and the script hook and named options of the
 // catch-all.
+#include <climits>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -166,7 +168,10 @@ TEST(OptionLine, IncludeReadsTheFileThenReachesTheHook)
     EXPECT_EQ(opts.aliases["short"], "good_random"); // the file's aliases are dropped
     EXPECT_EQ(opts.variables["from_extra"], "1");    // its variables stay
     EXPECT_EQ(opts.init_file_name, "inc_dir/main.txt");
-    EXPECT_EQ(opts.included_files, (std::set<std::string>{"inc_dir/Extra.txt"}));
+    // Included files are known by their canonical paths.
+    char canonical[PATH_MAX];
+    ASSERT_TRUE(realpath("inc_dir/Extra.txt", canonical));
+    EXPECT_EQ(opts.included_files, (std::set<std::string>{canonical}));
     EXPECT_EQ(opts.named_options["include"], "Extra.txt");
     EXPECT_EQ(
         yorel_state.startup_errors,

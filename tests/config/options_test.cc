@@ -124,9 +124,30 @@ TEST(OptionDefaults, SecondReadForgetsTheFirst)
     opts.evil_colour = 4;
     opts.targeting_range = 6;
     opts.last_name = "Bob";
+    opts.last_species = 'c';
+    opts.last_job = '*';
+    opts.last_chaos_knight = opts.last_death_knight = opts.last_priest = 5;
+    opts.last_weapon = 3;
+    opts.last_book = opts.last_wand = 2;
+    opts.last_random_pick = true;
+    opts.show_more_prompt = false;
+    opts.include_depth = 3;
+    opts.expanded_bytes = 77;
+    opts.expansion_exhausted = true;
     opts.init_file_name = "init.txt";
 
     set_default_options(opts);
+    // The previous game's choices but its name, and the more-prompt switch.
+    EXPECT_EQ(opts.last_species, 0);
+    EXPECT_EQ(opts.last_job, 0);
+    EXPECT_EQ(opts.last_chaos_knight + opts.last_death_knight + opts.last_priest, 0);
+    EXPECT_EQ(opts.last_weapon, 1000);
+    EXPECT_EQ(opts.last_book + opts.last_wand, 0);
+    EXPECT_FALSE(opts.last_random_pick);
+    EXPECT_TRUE(opts.show_more_prompt);
+    EXPECT_EQ(opts.include_depth, 0);
+    EXPECT_EQ(opts.expanded_bytes, 0);
+    EXPECT_FALSE(opts.expansion_exhausted);
     EXPECT_FALSE(opts.random_pick);
     EXPECT_EQ(opts.save_dir, "saves/");
     EXPECT_EQ(opts.fire_order.size(), 4u);

@@ -218,11 +218,19 @@ TEST(LuaPatternUserdata, RegexAndMessageFilter)
         "assert(not yorel.message_filter('(', -1):matches('(', 0))\n"
         "assert(not pcall(f.matches, f, 'no channel'))\n"
         "assert(not pcall(r.matches, f, 'wrong kind'))\n"
-        // A collector called by hand leaves nothing to free twice.
+        // The metatable and its collector stay out of a user script's reach.
         "assert(getmetatable(r) == 'yorel.regex')\n"
-        "local gc = r.__gc\n"
-        "gc(r) gc(r)\n"
-        "assert(r:matches('The orc') == false)\n"
-        "assert(not pcall(gc, f))\n"
+        "assert(r.__gc == nil and r.__index == nil)\n"
         "collectgarbage()");
+    // A collector called by hand (only the game's own scripts can reach it)
+    // leaves nothing to free twice.
+    ASSERT_EQ(0, dungeon_lua.lua_execstring("local r = yorel.regex('^The')\n"
+                                            "local f = yorel.message_filter('', 5)\n"
+                                            "local gc = getmetatable(r).__gc\n"
+                                            "gc(r) gc(r)\n"
+                                            "assert(r:matches('The orc') == false)\n"
+                                            "assert(not pcall(gc, f))\n"
+                                            "collectgarbage()",
+                                            "test", 0))
+        << dungeon_lua.error;
 }

@@ -3,6 +3,8 @@
 #include "config/ylua.h"
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -476,6 +478,107 @@ TEST(YLuaMemory, AllocationBombStopsAtTheCap)
     run(ylua, "after = string.rep('y', 1000)");
 }
 
+// Hostile scripts: each ends in an error within seconds, and the interpreter
+// runs the next script.
+TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
+{
+    const int saved_initial = ylua.initial_delay;
+    const int saved_max = ylua.max_delay;
+    quick_watchdog();
+    struct case_t
+    {
+        const char* script;
+        const char* message;
+    };
+    const case_t cases[] = {
+        // The metatable of game userdata stays the game's.
+        {"local m = yorel.regex('a').__index\n"
+         "m.__gc = function() while true do end end",
+         "attempt to index local 'm' (a nil value)"},
+        {"yorel.regex('a').__gc = function() while true do end end",
+         "attempt to index a userdata value"},
+        {"getmetatable(yorel.message_filter('x')).__gc = error", "attempt to index a string value"},
+        {"rawset(getmetatable(yorel.regex('a')), '__gc', error)", "table expected, got string"},
+        {"setmetatable(yorel.regex('a'), {__gc = function() while true do end end})",
+         "table expected, got userdata"},
+        {"local p = newproxy(true)", "attempt to call global 'newproxy'"},
+        // Searches the watchdog cannot see.
+        {"string.find(string.rep('a', 30), string.rep('a*', 30) .. 'b')", "pattern too complex"},
+        {"while true do pcall(string.match, string.rep('a', 25), string.rep('.-', 25) .. 'x') end",
+         LUA_KILL_MESSAGE},
+        // Strings past the cap.
+        {"local s = string.rep('x', 2^40)", "result too large"},
+        {"local s = string.rep('x', 2^20) s = s .. s .. s", "not enough memory"},
+        {"local t = {} for i = 1, 3000 do t[i] = string.rep('x', 1000) end\n"
+         "local s = table.concat(t)",
+         "not enough memory"},
+        // Readers for load.
+        {"assert(load(collectgarbage))", "reader function must return a string"},
+        {"assert(load(function() return ' ' end))", "too many reader calls"},
+        {"local s = string.rep(' ', 1000) assert(load(function() return s end))",
+         "chunk too large"},
+        {"assert(load(coroutine.wrap(function() while true do coroutine.yield('--x\\n') end "
+         "end)))",
+         "too many reader calls"},
+        {"local n = 0 assert(load(function() n = n + 1 return n % 2 == 0 and ' ' or nil end))",
+         nullptr},
+        {"assert(load(function() return 5 end))", "reader function must return a string"},
+        // The collector's settings are kept near the defaults.
+        {"collectgarbage('setpause', 1e9)\n"
+         "assert(collectgarbage('setpause', 150) == 200)\n"
+         "assert(collectgarbage('setstepmul', 0) == 200)\n"
+         "assert(collectgarbage('setstepmul', 0/0) == 100)\n"
+         "assert(collectgarbage('setpause', -5) == 150)\n"
+         "collectgarbage('setpause', 200) collectgarbage('setstepmul', 200)\n"
+         "error('clamped', 0)",
+         "clamped"},
+        {"collectgarbage('stop') error('stopped', 0)", "stopped"},
+    };
+    for (const case_t& c : cases)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const int status = ylua.lua_execstring(c.script, "hostile", 0);
+        if (c.message)
+        {
+            EXPECT_NE(0, status) << c.script;
+            EXPECT_NE(std::string::npos, ylua.error.find(c.message))
+                << c.script << ": " << ylua.error;
+        }
+        else
+            EXPECT_EQ(0, status) << c.script << ": " << ylua.error;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.script;
+        lua_gc(ylua.lua_state(), LUA_GCCOLLECT, 0);
+        // The next script runs, and the collector runs for it (10 MB of
+        // garbage in all, never more than the cap at once).
+        run(ylua, "for i = 1, 100 do local s = string.rep('y', 100000) end\n"
+                  "assert(yorel.regex('^b'):matches('bat'))");
+    }
+    ylua.initial_delay = saved_initial;
+    ylua.max_delay = saved_max;
+}
+
+TEST(YLuaSignature, NumbersWithoutAnIntBecomeZero)
+{
+    run(ylua, "function number_of(s) return loadstring('return ' .. s)() end");
+    struct case_t
+    {
+        const char* expression;
+        int expected;
+    };
+    const case_t cases[] = {
+        {"0/0", 0},         {"1/0", 0},    {"-1/0", 0},      {"1e300", 0},
+        {"-1e300", 0},      {"2^31", 0},   {"-2^31 - 1", 0}, {"2^31 - 1", 2147483647},
+        {"-2^31", INT_MIN}, {"-2.75", -2}, {"41.9", 41},
+    };
+    for (const case_t& c : cases)
+    {
+        int out = 99;
+        ASSERT_TRUE(ylua.lua_call_signature("number_of", "s>d", c.expression, &out)) << ylua.error;
+        EXPECT_EQ(c.expected, out) << c.expression;
+    }
+    EXPECT_EQ(0, lua_number_to_int(std::nan("")));
+}
+
 TEST(YLuaMemory, GrowthOutsideACallIsNotRefused)
 {
     lua_State* ls = ylua.lua_state();
@@ -484,8 +587,8 @@ TEST(YLuaMemory, GrowthOutsideACallIsNotRefused)
     EXPECT_GT(ylua.memory_in_use, LUA_MEMORY_CAP);
     lua_setglobal(ls, "big");
     // The same growth inside a call fails.
-    EXPECT_NE(0, ylua.lua_execstring("big = nil collectgarbage() local s = string.rep('z', 3 * "
-                                     "1024 * 1024)",
+    EXPECT_NE(0, ylua.lua_execstring("big = nil collectgarbage() local s = ('z'):rep(1024)\n"
+                                     "s = s:rep(1024) .. s:rep(1024) .. s:rep(1024)",
                                      "test", 0));
     EXPECT_NE(std::string::npos, ylua.error.find("not enough memory")) << ylua.error;
 }
@@ -589,10 +692,18 @@ TEST(YLuaHelpers, RegisterMetatableLeavesTheStack)
     register_lua_metatable(ls, "test.meta");
     register_lua_metatable(ls, "test.meta");
     EXPECT_EQ(top, lua_gettop(ls));
+    // The methods are a table of their own, kept when the name is
+    // registered again.
+    static const luaL_Reg methods[] = {{"probe", [](lua_State*) { return 0; }}, {nullptr, nullptr}};
+    register_lua_metatable(ls, "test.meta", methods);
     luaL_getmetatable(ls, "test.meta");
     lua_getfield(ls, -1, "__index");
-    EXPECT_TRUE(lua_rawequal(ls, -1, -2));
-    lua_pop(ls, 2);
+    ASSERT_TRUE(lua_istable(ls, -1));
+    EXPECT_FALSE(lua_rawequal(ls, -1, -2));
+    lua_getfield(ls, -1, "probe");
+    EXPECT_TRUE(lua_isfunction(ls, -1));
+    lua_pop(ls, 3);
+    EXPECT_EQ(top, lua_gettop(ls));
 }
 
 TEST(YLuaDeathTest, StateWithoutOwnerEndsTheProgram)

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <pcre.h>
+#include <unistd.h>
 
 #include "foundation/pattern.h"
 #include "foundation/sound.h"
@@ -201,4 +203,42 @@ TEST(PlaySound, NoAudioDeviceIsSilent)
     play_sound(path.c_str());
     sound_shutdown();
     remove(path.c_str());
+}
+
+TEST(PatternMatch, OneBudgetForTheWholeUnanchoredSearch)
+{
+    // Each start position costs PCRE's whole per-position limit; the search
+    // as a whole must still end at once.
+    const std::string text(20000, 'a');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(regex_matches("(a?){15}a{15}[^a]", text));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // Plain searches through a long text still find what is at its end.
+    EXPECT_TRUE(regex_matches("needle", std::string(1000000, 'x') + "needle"));
+    EXPECT_TRUE(regex_matches("(ab|cd)+e", std::string(100000, 'y') + "abcde"));
+    EXPECT_EQ(pcre_callout, nullptr); // the callout hook is PCRE's again
+}
+
+TEST(PlaySound, FilesPastTheBoundAreNotRead)
+{
+    const char* saved = getenv("SDL_AUDIODRIVER");
+    const std::string saved_driver = saved ? saved : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string path = write_test_wav("yorel_sound_big.wav");
+    EXPECT_TRUE(sound_file_acceptable(path.c_str()));
+    ASSERT_EQ(0, truncate(path.c_str(), SOUND_FILE_MAX_BYTES));
+    EXPECT_TRUE(sound_file_acceptable(path.c_str()));
+    ASSERT_EQ(0, truncate(path.c_str(), SOUND_FILE_MAX_BYTES + 1));
+    EXPECT_FALSE(sound_file_acceptable(path.c_str()));
+    play_sound(path.c_str());
+    EXPECT_FALSE(sound_device_open());
+    EXPECT_FALSE(sound_playing());
+    EXPECT_FALSE(sound_file_acceptable("/dev/zero"));
+    EXPECT_FALSE(sound_file_acceptable("/tmp"));
+    sound_shutdown();
+    remove(path.c_str());
+    if (saved)
+        setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }

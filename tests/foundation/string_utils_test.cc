@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 #include "foundation/string_utils.h"
@@ -108,12 +109,31 @@ TEST(SplitString, PiecesTrimEmptyAndLimit)
         {"", true, true, -1, {}},
         {"a,b,", true, true, -1, {"a", "b"}},
         {" , a", true, false, -1, {"a"}},
+        {",a", false, true, -1, {"", "a"}},
+        {"a,,", false, true, -1, {"a", ""}},
+        {"a,b,c", false, false, 0, {"a,b,c"}},
+        {"a,b,c", false, false, 2, {"a", "b", "c"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(split_string(",", c.text, c.trim, c.accept_empty, c.nsplits), c.pieces)
             << '"' << c.text << "\" " << c.accept_empty << " " << c.nsplits;
     EXPECT_EQ(split_string("", "a,b"), strings{"a,b"});
     EXPECT_EQ(split_string("::", "a::b"), (strings{"a", "b"}));
+}
+
+TEST(SplitString, TimeGrowsWithTheTextOnly)
+{
+    // 400,000 lines: cutting each piece off the front would copy the rest
+    // of the text every time.
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "line\n\n";
+    const auto start = std::chrono::steady_clock::now();
+    const strings pieces = split_string("\n", text, false, true);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    ASSERT_EQ(pieces.size(), 400000u);
+    EXPECT_EQ(pieces[0], "line");
+    EXPECT_EQ(pieces[399999], "");
 }
 
 TEST(StripTagPrefix, TakesTheValueOfAWordPrefix)

@@ -3,6 +3,7 @@
 // the key searches, and the shipped sources.
 #include "help/database.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -235,6 +236,54 @@ TEST_F(TextDbTest, ARebuildNeverTrustsAHalfBuiltFile)
     EXPECT_FALSE(fs::exists(save + "db/test.new.db"));
 }
 
+TEST_F(TextDbTest, ADamagedFileNewerThanItsSourcesIsRebuilt)
+{
+    text_db db("db/test", {"src/a.txt"});
+    write("src/a.txt", "%%%%\nk\nkept\n%%%%\n");
+    db.open_store();
+    EXPECT_EQ("kept\n", query_text_db(db.store, "k", false));
+    db.close_store();
+    const std::string compiled = save + "db/test.db";
+    set_time(data + "src/a.txt", 5);
+
+    // Garbage, a file cut short, and a store whose build never finished
+    // (no completion row): each newer than the source.
+    const std::string good = file_text(compiled);
+    ASSERT_GT(good.size(), 1024u);
+    const std::string damaged[] = {
+        std::string(good.size(), 'x'),
+        good.substr(0, 1024),
+        "",
+    };
+    for (const std::string& bytes : damaged)
+    {
+        if (bytes.empty())
+        {
+            fs::remove(compiled);
+            dbm_handle* partial = dbm_open((save + "db/test").c_str());
+            dbm_store(partial, datum_view("k"), datum_view("half"));
+            dbm_close(partial);
+        }
+        else
+            std::ofstream(compiled, std::ios::binary | std::ios::trunc) << bytes;
+        set_time(compiled, 10);
+        ASSERT_FALSE(db.is_stale());
+        db.open_store();
+        ASSERT_NE(nullptr, db.store);
+        EXPECT_EQ("kept\n", query_text_db(db.store, "k", false)) << bytes.size();
+        db.close_store();
+        EXPECT_GT(file_modification_time(compiled), 1600000010);
+    }
+    // The completion row is no key of the listing.
+    db.open_store();
+    std::vector<std::string> keys;
+    for (sql_datum k = dbm_firstkey(db.store); k.dptr; k = dbm_nextkey(db.store))
+        keys.push_back(k.to_string());
+    EXPECT_EQ(std::vector<std::string>{"k"}, find_db_keys(db.store, ".", false, nullptr));
+    EXPECT_EQ(2u, keys.size());
+    db.close_store();
+}
+
 TEST_F(TextDbTest, CompiledNamesKeepTheirCase)
 {
     write_all_sources({{"database/FAQ.txt", "%%%%\nq1\nWhy?\n%%%%\n"}});
@@ -375,6 +424,47 @@ TEST_F(TextDbTest, WeightsDecideHowOftenEachAlternativeComes)
     EXPECT_NEAR(draws / 3, seen["rare"], draws / 20);
     EXPECT_NEAR(2 * draws / 3, seen["common"], draws / 20);
     EXPECT_EQ(draws, seen["rare"] + seen["common"]);
+}
+
+TEST_F(TextDbTest, WeightsAreClampedAndSummedWithoutOverflow)
+{
+    int weight = 3;
+    EXPECT_FALSE(read_entry_weight("x:5", weight));
+    EXPECT_FALSE(read_entry_weight("w:", weight));
+    EXPECT_FALSE(read_entry_weight("w:many", weight));
+    EXPECT_EQ(3, weight);
+    const std::pair<const char*, int> lines[] = {{"w:12", 12},
+                                                 {"w: 7", 7},
+                                                 {"w:-3", 0},
+                                                 {"w:10001", 10000},
+                                                 {"w:99999999999999999999999", 10000},
+                                                 {"w:-99999999999999999999", 0}};
+    for (const auto& line : lines)
+    {
+        ASSERT_TRUE(read_entry_weight(line.first, weight)) << line.first;
+        EXPECT_EQ(line.second, weight) << line.first;
+    }
+
+    // Two huge weights count 10000 each: their sum would pass the int range.
+    compile("%%%%\nhuge\n\nw:2147483647\nfirst\n\nw:2147483647\nsecond\n\n"
+            "w:-2147483647\nnever\n\n%%%%\n");
+    seed_random(77);
+    std::map<std::string, int> seen;
+    for (int i = 0; i < 2000; ++i)
+        ++seen[pick_weighted_alternative(handle, "huge", "")];
+    EXPECT_EQ(0, seen["never"]);
+    EXPECT_NEAR(1000, seen["first"], 150);
+    EXPECT_EQ(2000, seen["first"] + seen["second"]);
+
+    // A long entry is picked from in time linear in its length.
+    std::string entry = "%%%%\nlong\n\n";
+    for (int i = 0; i < 80000; ++i)
+        entry += "line " + std::to_string(i) + "\n\n";
+    dbm_close(handle);
+    compile(entry + "%%%%\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(0u, pick_weighted_alternative(handle, "long", "").find("line "));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(TextDbTest, AlternativeShapesAndMalformedEntries)
