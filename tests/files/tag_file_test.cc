@@ -195,22 +195,42 @@ TEST_F(TagFile, MissingAttitudeAndTileTagsAreRebuilt)
     EXPECT_EQ(tags_seen, (std::vector<int>{4, 5, 6}));
 }
 
-TEST_F(TagFile, TruncatedTagEndsTheFileThere)
+TEST_F(TagFile, AMissingTagThatCannotBeRebuiltRefusesTheFile)
 {
-    bytes data = cat({{5, 16}, tag(4, body(4)), tag(5, body(5))});
-    data.resize(data.size() - 1);
-    // Tag 5 and all that follow it are missing; the level rebuilds 8 and 10
-    // but cannot do without 5 and 6.
-    EXPECT_EXIT(read_back(data, TAGTYPE_LEVEL), ExitedWithCode(255),
-                HasSubstr("Tag is missing; file is likely corrupt.: "));
+    bytes truncated = cat({{5, 16}, tag(4, body(4)), tag(5, body(5))});
+    truncated.resize(truncated.size() - 1);
+    empty_bodies[TAG_PLAYER_DUNGEON] = true;
+    const struct
+    {
+        const char* what;
+        bytes data;
+        int kind;
+    } cases[] = {
+        // Tag 5 and all that follow it are missing; the level could rebuild
+        // 8 and 10 but cannot do without 5 and 6.
+        {"a truncated level file", truncated, TAGTYPE_LEVEL},
+        {"a player file without its dungeon tag", written(TAGTYPE_PLAYER, false), TAGTYPE_PLAYER},
+        {"a bones file without its ghost tag", {5, 16}, TAGTYPE_GHOST},
+    };
+    for (const auto& c : cases)
+    {
+        std::string reason;
+        EXPECT_FALSE(read_back(c.data, c.kind, &reason)) << c.what;
+        EXPECT_EQ(reason, "Tag is missing; file is likely corrupt.") << c.what;
+    }
 }
 
-TEST_F(TagFile, PlayerFileWithoutItsDungeonTagEnds)
+TEST_F(TagFile, AFileWithAMissingTagEndsTheGameNamingIt)
 {
-    empty_bodies[TAG_PLAYER_DUNGEON] = true;
-    const bytes data = written(TAGTYPE_PLAYER, false);
-    EXPECT_EXIT(read_back(data, TAGTYPE_PLAYER), ExitedWithCode(255),
-                HasSubstr("Tag is missing; file is likely corrupt."));
+    bytes data = cat({tag(4, body(4)), tag(5, body(5))});
+    data.resize(data.size() - 1);
+    FILE* f = file_with(data);
+    // The file's name, never the system error's text.
+    EXPECT_EXIT(read_tag_file(f, "saves/Grey-01-01.lev", TAGTYPE_LEVEL, 16), ExitedWithCode(255),
+                testing::AllOf(HasSubstr("Damaged file: saves/Grey-01-01.lev"),
+                               testing::Not(HasSubstr("Success")),
+                               testing::Not(HasSubstr("Tag is missing"))));
+    fclose(f);
 }
 
 TEST_F(TagFile, RefusesTagsOutsideItsKindAndUnknownIds)
@@ -244,8 +264,31 @@ TEST_F(TagFile, RefusesTagsOutsideItsKindAndUnknownIds)
 
 TEST_F(TagFile, HugeLengthDoesNotAllocateBeyondTheFile)
 {
+    // A bones file: refused, and the game goes on.
     const bytes data = {5, 16, 0, 7, 0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3};
-    EXPECT_EXIT(read_back(data, TAGTYPE_GHOST), ExitedWithCode(255), HasSubstr("Tag is missing"));
+    std::string reason;
+    EXPECT_FALSE(read_back(data, TAGTYPE_GHOST, &reason));
+    EXPECT_EQ(reason, "Tag is missing; file is likely corrupt.");
+}
+
+TEST_F(TagFile, DamagedBonesAreRefusedAndPlayGoesOn)
+{
+    const bytes bodies[] = {
+        {0, 7, 0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3}, // a length past the end
+        {},                                      // no ghost tag at all
+        tag(7, {7, 0, 0}),                       // a body its reader refuses
+        cat({tag(1, body(1)), tag(7, body(7))}), // a tag bones never hold
+        tag(12, body(1)),                        // an unknown id
+    };
+    for (const bytes& b : bodies)
+    {
+        FILE* f = file_with(b);
+        EXPECT_FALSE(read_tag_file(f, "saves/bones.dgn", TAGTYPE_GHOST, 16));
+        fclose(f);
+    }
+    FILE* f = file_with(tag(7, body(7)));
+    EXPECT_TRUE(read_tag_file(f, "saves/bones.dgn", TAGTYPE_GHOST, 16));
+    fclose(f);
 }
 
 TEST_F(TagFile, DamagedSaveEndsTheGameNamingTheFile)
