@@ -230,8 +230,7 @@ bool read_tag_file(FILE* file, const std::string& filename, int kind, int minor_
     // refused, left where it is, and play goes on.
     if (kind == TAGTYPE_GHOST)
     {
-        mpr("Damaged bones file: " + filename + " (" + reason + ") It was not loaded.",
-            MSGCH_WARN);
+        mpr("Damaged bones file: " + filename + " (" + reason + ") It was not loaded.", MSGCH_WARN);
         return false;
     }
     end_program(EXIT_SAVE_ERROR, false, "Damaged file: %s", filename.c_str());

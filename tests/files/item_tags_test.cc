@@ -106,95 +106,56 @@ TEST(ItemEncoding, TruncatedInputIsRefused)
 }
 
 // Fields that other code uses as indices or bounds are checked as they are
-// read: a value out of range refuses the record.
+// read: a value out of range refuses the record. Each case changes the
+// sample (a weapon on the floor at (12, 34), linked to nothing).
 TEST(ItemEncoding, OutOfRangeFieldsAreRefused)
 {
+    const item_record sample = sample_item();
     const struct
     {
         const char* what;
-        void (*change)(item_record&);
+        int base_type;
+        int sub_type;
+        coord_def pos;
+        int link;
+        int quantity;
         bool accepted;
     } cases[] = {
-        {"the sample", [](item_record&) {}, true},
-        {"class 5", [](item_record& i) { i.base_type = static_cast<item_class_type>(5); }, false},
-        {"class 9", [](item_record& i) { i.base_type = static_cast<item_class_type>(9); }, false},
-        {"class 16", [](item_record& i) { i.base_type = static_cast<item_class_type>(16); }, false},
-        {"class -1", [](item_record& i) { i.base_type = static_cast<item_class_type>(-1); }, false},
-        {"an empty record",
-         [](item_record& i) {
-             i.base_type = OBJ_UNASSIGNED;
-             i.quantity = 0;
-         },
-         true},
-        {"weapon 54", [](item_record& i) { i.sub_type = 54; }, true},
-        {"weapon 55", [](item_record& i) { i.sub_type = 55; }, false},
-        {"weapon 200", [](item_record& i) { i.sub_type = 200; }, false},
-        {"skeleton",
-         [](item_record& i) {
-             i.base_type = OBJ_CORPSES;
-             i.sub_type = 1;
-         },
-         true},
-        {"corpse 2",
-         [](item_record& i) {
-             i.base_type = OBJ_CORPSES;
-             i.sub_type = 2;
-         },
-         false},
-        {"gold 1",
-         [](item_record& i) {
-             i.base_type = OBJ_GOLD;
-             i.sub_type = 1;
-         },
-         false},
-        {"rune", [](item_record& i) {
-             i.base_type = OBJ_MISCELLANY;
-             i.sub_type = 21;
-         },
-         true},
-        {"negative quantity", [](item_record& i) { i.quantity = -1; }, false},
-        {"x 80", [](item_record& i) { i.pos = coord_def(80, 5); }, false},
-        {"y 70", [](item_record& i) { i.pos = coord_def(5, 70); }, false},
-        {"(-1, 3)", [](item_record& i) { i.pos = coord_def(-1, 3); }, false},
-        {"a shop's stock", [](item_record& i) { i.pos = coord_def(0, 19); }, true},
-        {"floor link 499", [](item_record& i) { i.link = 499; }, true},
-        {"floor link 500", [](item_record& i) { i.link = 500; }, false},
-        {"floor link -1", [](item_record& i) { i.link = -1; }, false},
-        {"pack slot 51",
-         [](item_record& i) {
-             i.pos = ITEM_IN_INVENTORY;
-             i.link = 51;
-         },
-         true},
-        {"pack slot 52",
-         [](item_record& i) {
-             i.pos = ITEM_IN_INVENTORY;
-             i.link = 52;
-         },
-         false},
-        {"held by monster 349",
-         [](item_record& i) {
-             i.pos = ITEM_IN_MONSTER;
-             i.link = NON_ITEM + 1 + 349;
-         },
-         true},
-        {"held by monster 350",
-         [](item_record& i) {
-             i.pos = ITEM_IN_MONSTER;
-             i.link = NON_ITEM + 1 + 350;
-         },
-         false},
-        {"held with a floor link",
-         [](item_record& i) {
-             i.pos = ITEM_IN_MONSTER;
-             i.link = 3;
-         },
-         false},
+        {"the sample", OBJ_WEAPONS, 23, sample.pos, NON_ITEM, 7, true},
+        {"class 5", 5, 0, sample.pos, NON_ITEM, 1, false},
+        {"class 9", 9, 0, sample.pos, NON_ITEM, 1, false},
+        {"class 16", 16, 0, sample.pos, NON_ITEM, 1, false},
+        {"class -1", -1, 0, sample.pos, NON_ITEM, 1, false},
+        {"an empty record", OBJ_UNASSIGNED, 0, coord_def(), NON_ITEM, 0, true},
+        {"weapon 54", OBJ_WEAPONS, 54, sample.pos, NON_ITEM, 1, true},
+        {"weapon 55", OBJ_WEAPONS, 55, sample.pos, NON_ITEM, 1, false},
+        {"weapon 200", OBJ_WEAPONS, 200, sample.pos, NON_ITEM, 1, false},
+        {"skeleton", OBJ_CORPSES, 1, sample.pos, NON_ITEM, 1, true},
+        {"corpse 2", OBJ_CORPSES, 2, sample.pos, NON_ITEM, 1, false},
+        {"gold 1", OBJ_GOLD, 1, sample.pos, NON_ITEM, 1, false},
+        {"rune", OBJ_MISCELLANY, 21, sample.pos, NON_ITEM, 1, true},
+        {"negative quantity", OBJ_WEAPONS, 0, sample.pos, NON_ITEM, -1, false},
+        {"x 80", OBJ_WEAPONS, 0, coord_def(80, 5), NON_ITEM, 1, false},
+        {"y 70", OBJ_WEAPONS, 0, coord_def(5, 70), NON_ITEM, 1, false},
+        {"(-1, 3)", OBJ_WEAPONS, 0, coord_def(-1, 3), NON_ITEM, 1, false},
+        {"a shop's stock", OBJ_WEAPONS, 0, coord_def(0, 19), NON_ITEM, 1, true},
+        {"floor link 499", OBJ_WEAPONS, 0, sample.pos, 499, 1, true},
+        {"floor link 500", OBJ_WEAPONS, 0, sample.pos, 500, 1, false},
+        {"floor link -1", OBJ_WEAPONS, 0, sample.pos, -1, 1, false},
+        {"pack slot 51", OBJ_WEAPONS, 0, ITEM_IN_INVENTORY, 51, 1, true},
+        {"pack slot 52", OBJ_WEAPONS, 0, ITEM_IN_INVENTORY, 52, 1, false},
+        {"held by monster 349", OBJ_WEAPONS, 0, ITEM_IN_MONSTER, NON_ITEM + 1 + 349, 1, true},
+        {"held by monster 350", OBJ_WEAPONS, 0, ITEM_IN_MONSTER, NON_ITEM + 1 + 350, 1, false},
+        {"held with a floor link", OBJ_WEAPONS, 0, ITEM_IN_MONSTER, 3, 1, false},
     };
     for (const auto& c : cases)
     {
-        item_record in = sample_item();
-        c.change(in);
+        item_record in = sample;
+        in.base_type = static_cast<item_class_type>(c.base_type);
+        in.sub_type = static_cast<uint8_t>(c.sub_type);
+        in.pos = c.pos;
+        in.link = static_cast<int16_t>(c.link);
+        in.quantity = static_cast<int16_t>(c.quantity);
         bytes buf;
         tag_writer w(&buf);
         marshall_item(w, in);

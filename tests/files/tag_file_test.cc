@@ -491,8 +491,8 @@ TEST_F(SavedDataMutation, DamagedLevelFilesAreRefusedByName)
         std::string reason;
         if (!tags_read(data, TAGTYPE_LEVEL, &reason))
         {
-            ASSERT_THAT(reason, testing::AnyOf("Damaged file.",
-                                               "Tag is missing; file is likely corrupt."));
+            ASSERT_THAT(reason,
+                        testing::AnyOf("Damaged file.", "Tag is missing; file is likely corrupt."));
             // A few of each kind of damage for the path that ends the game.
             if (refused.size() < 12 && static_cast<size_t>(round % 4) == refused.size() % 4)
                 refused.push_back(data);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "config/ylua.h"
-#include "foundation/message.h"
 #include "files/tags.h"
+#include "foundation/message.h"
 #include "levelgen/luadgn.h"
 #include "world/dgnevent.h"
 
@@ -164,7 +164,8 @@ TEST_F(lua_markers, ATableOfNoRegisteredKindCannotBeSaved)
 TEST_F(lua_markers, BadSavedDataMarksTheReaderDamaged)
 {
     // Type 1 at (1, 1), initialised, then the kind name.
-    auto marker_bytes = [](const std::string& kind) {
+    auto marker_bytes = [](const std::string& kind)
+    {
         bytes in = {0, 1, 0, 1, 0, 1, 1, 0, static_cast<unsigned char>(kind.size())};
         in.insert(in.end(), kind.begin(), kind.end());
         return in;
@@ -184,7 +185,8 @@ TEST_F(lua_markers, BadSavedDataMarksTheReaderDamaged)
     }
 
     // In a marker block the whole block is refused.
-    bytes block = {0x17, 0x74, 0x2C, 0x32, 0, 1, 0, 0, 0, static_cast<unsigned char>(no_data.size())};
+    bytes block = {0x17, 0x74, 0x2C, 0x32, 0,
+                   1,    0,    0,    0,    static_cast<unsigned char>(no_data.size())};
     for (unsigned char b : no_data)
         block.push_back(b);
     map_markers set;
