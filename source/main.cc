@@ -64,6 +64,10 @@ int main(int argc, char** argv)
     if (!system_environment.init_file.empty())
         include_option_file(options, system_environment.init_file, false, false);
 
+    // The save and morgue directories exist (or are made) before anything is
+    // read from or written to them; the program ends when one cannot be.
+    check_save_dirs(options);
+
     // Compiles every text database whose sources are newer than its compiled
     // file, and opens all eight; end_program closes them again.
     open_text_databases();

@@ -81,7 +81,10 @@ static void set_score_listing(const char* count, int format)
 
 bool parse_command_line(int argc, const char* const argv[], bool rc_only)
 {
-    if (argc >= 1 && argv[0])
+    // The kernel's link names the executable wherever it was started from;
+    // argv[0] is only a fallback, since the caller chooses it freely.
+    system_environment.program_dir = executable_directory();
+    if (system_environment.program_dir.empty() && argc >= 1 && argv[0])
         system_environment.program_dir = get_parent_directory(argv[0]);
     system_environment.rc_dirs.clear();
     if (argc <= 1)

@@ -35,6 +35,63 @@ void marshall_item(tag_writer& th, const item_record& item)
     item.props.write(th);
 }
 
+// The number of sub types that items of each class 0..15 may have; 0 for the
+// classes that are never created (5, and 9 "Gems").
+static constexpr int SUB_TYPES_BY_CLASS[] = {
+    55, // weapons
+    9,  // missiles
+    37, // armour
+    20, // wands
+    22, // food
+    0,  // 5: unused
+    25, // scrolls
+    45, // jewellery
+    27, // potions
+    0,  // 9: never created
+    50, // books
+    24, // staves and rods
+    1,  // orbs
+    22, // miscellany
+    2,  // corpses: a body or a skeleton
+    1,  // gold
+};
+static constexpr int NUM_STORED_ITEM_CLASSES =
+    static_cast<int>(sizeof(SUB_TYPES_BY_CLASS) / sizeof(SUB_TYPES_BY_CLASS[0]));
+static_assert(NUM_STORED_ITEM_CLASSES == OBJ_GOLD + 1, "one entry for each item class");
+
+// A monster holding an item is named in its link as NON_ITEM + 1 + index.
+static bool link_names_monster(int link)
+{
+    return link > NON_ITEM && link <= NON_ITEM + MAX_MONSTERS;
+}
+
+// The fields of a record read from a file that other code uses as indices
+// or bounds: the class, the sub type within its class, where the item is,
+// its link and its quantity.
+static bool stored_item_is_sound(const item_record& item)
+{
+    if (item.quantity < 0)
+        return false;
+    if (item.base_type != OBJ_UNASSIGNED)
+    {
+        if (item.base_type < 0 || item.base_type >= NUM_STORED_ITEM_CLASSES)
+            return false;
+        if (item.sub_type >= SUB_TYPES_BY_CLASS[item.base_type])
+            return false;
+    }
+
+    if (item.pos == ITEM_IN_INVENTORY)
+        return item.link >= 0 && item.link < ENDOFPACK;
+    if (item.pos == ITEM_IN_MONSTER)
+        return link_names_monster(item.link);
+    // A map cell, a shop's stock (0, 5 + shop) or nowhere (0, 0): all lie in
+    // the grid's rectangle.
+    if (item.pos.x < 0 || item.pos.x >= GXM || item.pos.y < 0 || item.pos.y >= GYM)
+        return false;
+    return item.link == NON_ITEM || (item.link >= 0 && item.link < MAX_ITEMS)
+           || link_names_monster(item.link);
+}
+
 bool unmarshall_item(tag_reader& th, item_record& item, int depth)
 {
     item.base_type = static_cast<item_class_type>(unmarshall_byte(th));
@@ -53,11 +110,20 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
     item.orig_place = static_cast<uint16_t>(unmarshall_short(th));
     item.orig_monnum = unmarshall_short(th);
     item.inscription = unmarshall_string16(th, INSCRIPTION_LIMIT);
-    item.props.clear();
-    if (th.damaged() || !read_store_table(th, item.props, depth))
+    if (th.damaged() || !stored_item_is_sound(item))
     {
         th.mark_damaged();
         return false;
     }
+
+    // The table is read aside and then replaces the old one whole: clearing
+    // would fail on cells that may not be erased.
+    StoreHashTable props;
+    if (!read_store_table(th, props, depth))
+    {
+        th.mark_damaged();
+        return false;
+    }
+    item.props = props;
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "files/tags.h"
 #include "foundation/debug.h"
+#include "foundation/message.h"
 
 int minor_version_being_read = -1;
 
@@ -181,6 +182,9 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
     return id;
 }
 
+// The reason given for a file that lacks a tag it cannot do without.
+static const char* const MISSING_TAG_REASON = "Tag is missing; file is likely corrupt.";
+
 bool read_tags(FILE* file, int kind, int minor_version, std::string* reason)
 {
     const tag_set set = tag_set_for_file_kind(kind);
@@ -201,17 +205,35 @@ bool read_tags(FILE* file, int kind, int minor_version, std::string* reason)
         if (kind == TAGTYPE_PLAYER_NAME)
             break;
     }
+
+    // Only the tags that can be rebuilt may be missing; the file is refused
+    // before anything is rebuilt otherwise.
+    for (int id = 0; id < NUM_TAGS; ++id)
+        if (set.expected[id] && !present[id] && !missing_tag_can_be_rebuilt(id))
+        {
+            if (reason)
+                *reason = MISSING_TAG_REASON;
+            return false;
+        }
     for (int id = 0; id < NUM_TAGS; ++id)
         if (set.expected[id] && !present[id])
             handle_missing_tag(id);
     return true;
 }
 
-void read_tag_file(FILE* file, const std::string& filename, int kind, int minor_version)
+bool read_tag_file(FILE* file, const std::string& filename, int kind, int minor_version)
 {
     std::string reason;
-    if (!read_tags(file, kind, minor_version, &reason))
-        end_program(EXIT_SAVE_ERROR, false, "Damaged file: %s", filename.c_str());
+    if (read_tags(file, kind, minor_version, &reason))
+        return true;
+    // Bones files are shared and come from other games: a damaged one is
+    // refused, left where it is, and play goes on.
+    if (kind == TAGTYPE_GHOST)
+    {
+        mpr("Damaged bones file: " + filename + " (" + reason + ") It was not loaded.", MSGCH_WARN);
+        return false;
+    }
+    end_program(EXIT_SAVE_ERROR, false, "Damaged file: %s", filename.c_str());
 }
 
 // Interim: the monster records are not built yet; once they are, every
@@ -226,18 +248,22 @@ static void _rebuild_level_tiles()
 {
 }
 
-void handle_missing_tag(int tag_id)
+bool missing_tag_can_be_rebuilt(int tag_id)
+{
+    return tag_id == TAG_LEVEL_ATTITUDE || tag_id == TAG_LEVEL_VEZAZ;
+}
+
+bool handle_missing_tag(int tag_id)
 {
     switch (tag_id)
     {
     case TAG_LEVEL_ATTITUDE:
         _rebuild_level_attitudes();
-        break;
+        return true;
     case TAG_LEVEL_VEZAZ:
         _rebuild_level_tiles();
-        break;
+        return true;
     default:
-        perror("Tag is missing; file is likely corrupt.");
-        end_program(EXIT_SAVE_ERROR, false);
+        return false;
     }
 }

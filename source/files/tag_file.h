@@ -76,14 +76,19 @@ enum tag_read_result
 int read_tag(FILE* file, int minor_version, int kind = -1, tag_read_result* result = nullptr);
 
 // Reads the tags after the version bytes. Returns false with the reason set
-// when the file is damaged: then no missing tag is supplied and the caller
-// refuses the file (a bones file is left on disk, other files end the game).
+// when the file is damaged ("Damaged file.") or lacks a tag that cannot be
+// rebuilt ("Tag is missing; file is likely corrupt."): then nothing is
+// rebuilt and the caller refuses the file.
 bool read_tags(FILE* file, int kind, int minor_version, std::string* reason);
 
-// read_tags for the player and level files: a damaged file ends the program
-// with a message naming it.
-void read_tag_file(FILE* file, const std::string& filename, int kind, int minor_version);
+// read_tags for a file of the game: a damaged player or level file ends the
+// program with "Damaged file: <name>"; a damaged bones file is refused with a
+// warning naming it, and false is returned so that play goes on.
+bool read_tag_file(FILE* file, const std::string& filename, int kind, int minor_version);
 
-// Supplies a tag that the file should hold and does not: the attitudes and
-// tiles of a level are rebuilt; any other missing tag ends the program.
-void handle_missing_tag(int tag_id);
+// Whether a tag that a file lacks can be rebuilt from the other tags: the
+// attitudes and the tiles of a level can.
+bool missing_tag_can_be_rebuilt(int tag_id);
+// Supplies a missing tag that can be rebuilt and returns true; any other
+// tag cannot be supplied (false), and the file holding it is refused.
+bool handle_missing_tag(int tag_id);

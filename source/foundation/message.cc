@@ -1,6 +1,7 @@
 // Message channels and output to the message window.
 #include "foundation/message.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "config/colours.h"
@@ -10,6 +11,7 @@
 #include "foundation/format.h"
 #include "foundation/pattern.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
@@ -302,6 +304,13 @@ void message_side_effects(const std::string& text, int channel, int param)
     }
 }
 
+// The history holds colour mark-up (the viewer and the dump parse it), so a
+// plain text is stored with its '<' doubled and reads back as it was said.
+static std::string stored_plain_text(const std::string& text)
+{
+    return replace_all(text, "<", "<<");
+}
+
 // Writing lines.
 
 static void write_marker(int colour)
@@ -365,7 +374,7 @@ static void message_out(const std::string& text, int channel, int param, int col
         lines_since_more = 0;
     }
 
-    record_message(text, channel, param, colour, repeats);
+    record_message(stored_plain_text(text), channel, param, colour, repeats);
 
     if (channel == MSGCH_ERROR)
         interrupt_delays(AI_FORCE_INTERRUPT);
@@ -460,7 +469,9 @@ void mpr(const std::string& text, int channel, int param)
 
     const int colour = message_colour(text, channel, param);
 
-    const int width = screen_columns() - 1;
+    // Each line takes at least one character, so the loop always advances;
+    // a region too narrow for that is taken as one column wide.
+    const int width = std::max(screen_columns() - 1, 1);
     const int lookback = width >= 12 ? 12 : 0;
     const size_t length = text.size();
     size_t pos = 0;
@@ -532,7 +543,7 @@ void formatted_mpr(const formatted_text& ft, int channel, int param)
         return;
     message_more_check(colour);
     print_formatted_message_line(ft, colour);
-    record_message(plain, channel, param, colour, 1);
+    record_message(stored_plain_text(plain), channel, param, colour, 1);
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
         skip_more_prompts = false;
     if (channel == MSGCH_ERROR)

@@ -215,17 +215,17 @@ std::string get_last_messages(int count)
 {
     if (count < 1)
         return "";
-    count = std::min(count, NUM_STORED_MESSAGES);
-
-    int start = next_message - count;
-    if (start < 0)
-        start = history_wrapped() ? start + NUM_STORED_MESSAGES : 0;
+    // Counted, not walked up to next_message: on a wrapped ring a count that
+    // reaches the number stored starts at next_message itself.
+    const int stored = history_wrapped() ? NUM_STORED_MESSAGES : next_message;
+    count = std::min(count, stored);
+    const int start = (next_message - count + NUM_STORED_MESSAGES) % NUM_STORED_MESSAGES;
 
     std::string text;
     bool any = false;
-    for (int slot = start; slot != next_message; slot = (slot + 1) % NUM_STORED_MESSAGES)
+    for (int i = 0; i < count; ++i)
     {
-        const message_entry& entry = message_history[slot];
+        const message_entry& entry = message_history[(start + i) % NUM_STORED_MESSAGES];
         if (entry.text.empty() || !channel_is_dumpworthy(entry.channel))
             continue;
         text += plain_text_of(entry.text);

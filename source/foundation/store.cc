@@ -1,9 +1,11 @@
 // The typed property store: cells, tables and vectors, and their persistence.
 #include "foundation/store.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "files/item_tags.h"
 #include "files/tags.h"
@@ -470,11 +472,13 @@ YorelStoreValue& YorelStoreValue::operator=(const YorelStoreValue& other)
     if (!(flags & SFLAG_UNSET) && (flags & SFLAG_CONST_TYPE))
         ASSERT(type == SV_NONE || type == other.type);
 
-    if (!(flags & SFLAG_UNSET))
-        _clear_payload();
-    type = other.type;
-    flags = other.flags;
-    _copy_payload(other);
+    // The copy is made first: the other cell may live inside this one's
+    // payload (`cell = cell["a"]`), which the swap then releases with the
+    // copy's destruction.
+    YorelStoreValue copy(other);
+    std::swap(type, copy.type);
+    std::swap(flags, copy.flags);
+    std::swap(val, copy.val);
     return *this;
 }
 
@@ -490,16 +494,29 @@ STORE_VALUE_ASSIGN(int8_t, get_byte)
 STORE_VALUE_ASSIGN(int16_t, get_short)
 STORE_VALUE_ASSIGN(int32_t, get_long)
 STORE_VALUE_ASSIGN(float, get_float)
-STORE_VALUE_ASSIGN(const std::string&, get_string)
-STORE_VALUE_ASSIGN(const char*, get_string)
-STORE_VALUE_ASSIGN(const coord_def&, get_coord)
-STORE_VALUE_ASSIGN(const item_record&, get_item)
-STORE_VALUE_ASSIGN(const StoreHashTable&, get_table)
-STORE_VALUE_ASSIGN(const StoreVector&, get_vector)
+
+// An owned value may live inside this cell's own payload
+// (`cell = cell["a"].get_string()`), which the accessor releases when the
+// type changes: the value is copied first and moved in afterwards.
+#define STORE_OWNED_ASSIGN(T, V, accessor)                                                         \
+    YorelStoreValue& YorelStoreValue::operator=(T v)                                               \
+    {                                                                                              \
+        V copy(v);                                                                                 \
+        accessor() = std::move(copy);                                                              \
+        return *this;                                                                              \
+    }
+
+STORE_OWNED_ASSIGN(const std::string&, std::string, get_string)
+STORE_OWNED_ASSIGN(const char*, std::string, get_string)
+STORE_OWNED_ASSIGN(const coord_def&, coord_def, get_coord)
+STORE_OWNED_ASSIGN(const item_record&, item_record, get_item)
+STORE_OWNED_ASSIGN(const StoreHashTable&, StoreHashTable, get_table)
+STORE_OWNED_ASSIGN(const StoreVector&, StoreVector, get_vector)
 
 YorelStoreValue& YorelStoreValue::operator+=(const std::string& v)
 {
-    get_string() += v;
+    const std::string copy(v);
+    get_string() += copy;
     return *this;
 }
 
@@ -1040,6 +1057,23 @@ StoreVector::const_iterator StoreVector::end() const
 // refusing them keeps a hostile file from exhausting the stack.
 static const int MAX_STORE_NESTING = 64;
 
+// The flags that lock a value or protect it from erasure are set only by the
+// game's own code: stored ones are dropped on reading, so that a file cannot
+// make a later clear() or assignment fail.
+static const store_flags GAME_ONLY_FLAGS = SFLAG_CONST_VAL | SFLAG_NO_ERASE;
+
+// Type, flags and the smallest payload.
+static const size_t MIN_VALUE_RECORD_BYTES = 3;
+
+// The key as written: cut to what the reader keeps, then trimmed as the
+// reader requires, so that every table the game writes reads back.
+static std::string _stored_key(const std::string& key)
+{
+    if (key.size() < static_cast<size_t>(STORE_STRING_LIMIT))
+        return key;
+    return _trimmed(key.substr(0, STORE_STRING_LIMIT - 1));
+}
+
 void YorelStoreValue::write(tag_writer& th) const
 {
     ASSERT(!(flags & SFLAG_UNSET));
@@ -1095,7 +1129,7 @@ void StoreHashTable::write(tag_writer& th) const
     marshall_byte(th, default_flags);
     for (const auto& entry : hash_map)
     {
-        marshall_string16(th, entry.first, STORE_STRING_LIMIT - 1);
+        marshall_string16(th, _stored_key(entry.first));
         entry.second.write(th);
     }
     assert_validity();
@@ -1196,7 +1230,7 @@ bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
     if (th.damaged())
         return refuse(th);
 
-    read_cell.flags = flags;
+    read_cell.flags = flags & ~GAME_ONLY_FLAGS;
     cell.unset(true);
     cell.type = SV_NONE;
     cell.flags = SFLAG_UNSET;
@@ -1230,7 +1264,7 @@ bool store_reading::table(tag_reader& th, StoreHashTable& target, int depth)
         entries.emplace(key, cell);
     }
     target.type = type;
-    target.default_flags = default_flags;
+    target.default_flags = default_flags & ~GAME_ONLY_FLAGS;
     target.hash_map.swap(entries);
     return true;
 }
@@ -1251,8 +1285,11 @@ bool store_reading::vector(tag_reader& th, StoreVector& target, int depth)
         return refuse(th);
     }
 
+    // Room for the cells that the record says it holds and that the bytes
+    // left can hold (a value record takes at least three bytes), never the
+    // bound alone.
     StoreVector::vector_type elements;
-    elements.reserve(max_size);
+    elements.reserve(std::min<size_t>(size, th.remaining() / MIN_VALUE_RECORD_BYTES));
     for (int i = 0; i < size; ++i)
     {
         YorelStoreValue cell;
@@ -1261,7 +1298,7 @@ bool store_reading::vector(tag_reader& th, StoreVector& target, int depth)
         elements.push_back(cell);
     }
     target.type = type;
-    target.default_flags = default_flags;
+    target.default_flags = default_flags & ~GAME_ONLY_FLAGS;
     target.max_size = max_size;
     target.vector.swap(elements);
     return true;

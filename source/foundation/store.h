@@ -261,6 +261,12 @@ public:
         return max_size;
     }
     void set_max_size(int n);
+    // The cells allocated; a vector read from a file holds no more than its
+    // record's size.
+    size_t capacity() const
+    {
+        return vector.capacity();
+    }
 
     store_val_type get_type() const;
     store_flags get_default_flags() const;

@@ -7,6 +7,7 @@
 #include "files/tags.h"
 #include "foundation/version.h"
 #include "world/dgnevent.h"
+#include "world/mapmark.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -233,5 +234,6 @@ void init_dungeon_lua()
     dungeon_lua.lua_execfile("ylua/dungeon.lua", true, true);
     dungeon_lua.lua_execfile("ylua/luamark.lua", true, true);
     dungeon_lua.lua_execfile("ylua/fogmachine.lua", true, true);
+    seal_lua_marker_kinds(ls);
     lua_settop(ls, top);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
@@ -95,9 +96,9 @@ void reset_player_record(player& p)
 {
     p.birth_time = static_cast<int32_t>(std::time(nullptr));
     std::memset(p.your_name, 0, sizeof(p.your_name));
-    // Interim: the option wiz_mode is still to come; its default ("no")
-    // starts a character outside wizard mode.
-    p.wizard = false;
+    // wiz_mode "yes" (2) starts the character in wizard mode; "no" and
+    // "never" start it outside.
+    p.wizard = options.wiz_mode == 2;
 
     // Timekeeping and counters.
     p.elapsed_time = 0.0;

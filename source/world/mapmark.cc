@@ -511,7 +511,9 @@ void map_markers::read(tag_reader& inf, int minor_version)
             return;
         tag_reader sub(&body);
         map_marker* marker = map_marker::read_marker(sub);
-        if (!marker)
+        // A marker of a kind this game does not know is stepped over by its
+        // length; one too short to say its kind is damage.
+        if (!marker && !sub.damaged())
             continue;
         if (sub.damaged())
         {

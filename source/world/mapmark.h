@@ -170,6 +170,12 @@ private:
 // userdata, the form in which level scripts handle markers.
 void push_marker_userdata(lua_State* ls, map_marker* marker);
 
+// Closes the registry of Lua marker kinds once the support scripts have
+// registered theirs: a kind registered later (by a map script) would be
+// unknown when a save holding such a marker is loaded, so later calls of
+// "dlua_register_marker_kind" are refused with a diagnostic message.
+void seal_lua_marker_kinds(lua_State* ls);
+
 class map_markers
 {
 public:

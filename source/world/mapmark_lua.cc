@@ -62,6 +62,22 @@ void push_marker_userdata(lua_State* ls, map_marker* marker)
     lua_setmetatable(ls, -2);
 }
 
+// Stands for "dlua_register_marker_kind" after start-up.
+static int _refuse_marker_kind(lua_State* ls)
+{
+    const char* name = lua_tostring(ls, 1);
+    mpr(std::string("Marker kind '") + (name ? name : "?")
+            + "' not registered: marker kinds are registered only at start-up.",
+        MSGCH_DIAGNOSTICS);
+    return 0;
+}
+
+void seal_lua_marker_kinds(lua_State* ls)
+{
+    lua_pushcfunction(ls, _refuse_marker_kind);
+    lua_setglobal(ls, "dlua_register_marker_kind");
+}
+
 map_lua_marker::map_lua_marker() : map_marker(MARKER_LUA, coord_def()), _initialised(false)
 {
 }
@@ -291,22 +307,30 @@ void map_lua_marker::read(tag_reader& inf)
     if (inf.damaged())
         return;
 
+    // Everything read here comes from a level file: a kind the scripts do
+    // not know, or a reader that fails on the saved data, marks the reader
+    // damaged and the level reader refuses the file by its name.
     lua_State* ls = dlua();
     lua_stack_guard guard(ls);
     lua_pushstring(ls, kind.c_str());
     if (!dungeon_lua.lua_call_function("dlua_marker_reader", 1, 1) || !lua_isfunction(ls, -1))
-        end_program(1, false, "lua_marker::read error: %s",
-                    dungeon_lua.error.empty()
-                        ? make_stringf("unknown marker kind '%s'", kind.c_str()).c_str()
-                        : dungeon_lua.error.c_str());
+    {
+        _initialised = false;
+        inf.mark_damaged();
+        return;
+    }
 
     push_marker_userdata(ls, this);
     lua_pushlightuserdata(ls, &inf);
     tag_reader* previous = set_active_lua_reader(&inf);
     const bool ok = dungeon_lua.lua_call_function("dlua_marker_read", 3, 1);
     set_active_lua_reader(previous);
-    if (!ok)
-        end_program(1, false, "lua_marker::read error: %s", dungeon_lua.error.c_str());
+    if (!ok || inf.damaged() || !lua_istable(ls, -1))
+    {
+        _initialised = false;
+        inf.mark_damaged();
+        return;
+    }
     take_table();
 }
 

@@ -11,6 +11,7 @@
 #include "config/command_line.h"
 #include "config/option_line.h"
 #include "config/options.h"
+#include "files/files.h"
 #include "foundation/state.h"
 
 namespace
@@ -45,7 +46,10 @@ TEST(ParseCommandLine, NoOptionsChangesOnlyTheProgramDir)
     system_environment.rc_dirs.push_back("/stale");
     command_line cl{};
     EXPECT_TRUE(cl.parse(true));
-    EXPECT_EQ(system_environment.program_dir, "/opt/yorel/bin/");
+    // The kernel's name of the running program wins over argv[0].
+    EXPECT_EQ(system_environment.program_dir, executable_directory());
+    EXPECT_NE(system_environment.program_dir, "");
+    EXPECT_NE(system_environment.program_dir, "/opt/yorel/bin/");
     EXPECT_TRUE(system_environment.rc_dirs.empty());
     EXPECT_TRUE(system_environment.arguments.empty());
 }

@@ -104,3 +104,83 @@ TEST(ItemEncoding, TruncatedInputIsRefused)
         EXPECT_FALSE(unmarshall_item(r, out)) << len;
     }
 }
+
+// Fields that other code uses as indices or bounds are checked as they are
+// read: a value out of range refuses the record. Each case changes the
+// sample (a weapon on the floor at (12, 34), linked to nothing).
+TEST(ItemEncoding, OutOfRangeFieldsAreRefused)
+{
+    const item_record sample = sample_item();
+    const struct
+    {
+        const char* what;
+        int base_type;
+        int sub_type;
+        coord_def pos;
+        int link;
+        int quantity;
+        bool accepted;
+    } cases[] = {
+        {"the sample", OBJ_WEAPONS, 23, sample.pos, NON_ITEM, 7, true},
+        {"class 5", 5, 0, sample.pos, NON_ITEM, 1, false},
+        {"class 9", 9, 0, sample.pos, NON_ITEM, 1, false},
+        {"class 16", 16, 0, sample.pos, NON_ITEM, 1, false},
+        {"class -1", -1, 0, sample.pos, NON_ITEM, 1, false},
+        {"an empty record", OBJ_UNASSIGNED, 0, coord_def(), NON_ITEM, 0, true},
+        {"weapon 54", OBJ_WEAPONS, 54, sample.pos, NON_ITEM, 1, true},
+        {"weapon 55", OBJ_WEAPONS, 55, sample.pos, NON_ITEM, 1, false},
+        {"weapon 200", OBJ_WEAPONS, 200, sample.pos, NON_ITEM, 1, false},
+        {"skeleton", OBJ_CORPSES, 1, sample.pos, NON_ITEM, 1, true},
+        {"corpse 2", OBJ_CORPSES, 2, sample.pos, NON_ITEM, 1, false},
+        {"gold 1", OBJ_GOLD, 1, sample.pos, NON_ITEM, 1, false},
+        {"rune", OBJ_MISCELLANY, 21, sample.pos, NON_ITEM, 1, true},
+        {"negative quantity", OBJ_WEAPONS, 0, sample.pos, NON_ITEM, -1, false},
+        {"x 80", OBJ_WEAPONS, 0, coord_def(80, 5), NON_ITEM, 1, false},
+        {"y 70", OBJ_WEAPONS, 0, coord_def(5, 70), NON_ITEM, 1, false},
+        {"(-1, 3)", OBJ_WEAPONS, 0, coord_def(-1, 3), NON_ITEM, 1, false},
+        {"a shop's stock", OBJ_WEAPONS, 0, coord_def(0, 19), NON_ITEM, 1, true},
+        {"floor link 499", OBJ_WEAPONS, 0, sample.pos, 499, 1, true},
+        {"floor link 500", OBJ_WEAPONS, 0, sample.pos, 500, 1, false},
+        {"floor link -1", OBJ_WEAPONS, 0, sample.pos, -1, 1, false},
+        {"pack slot 51", OBJ_WEAPONS, 0, ITEM_IN_INVENTORY, 51, 1, true},
+        {"pack slot 52", OBJ_WEAPONS, 0, ITEM_IN_INVENTORY, 52, 1, false},
+        {"held by monster 349", OBJ_WEAPONS, 0, ITEM_IN_MONSTER, NON_ITEM + 1 + 349, 1, true},
+        {"held by monster 350", OBJ_WEAPONS, 0, ITEM_IN_MONSTER, NON_ITEM + 1 + 350, 1, false},
+        {"held with a floor link", OBJ_WEAPONS, 0, ITEM_IN_MONSTER, 3, 1, false},
+    };
+    for (const auto& c : cases)
+    {
+        item_record in = sample;
+        in.base_type = static_cast<item_class_type>(c.base_type);
+        in.sub_type = static_cast<uint8_t>(c.sub_type);
+        in.pos = c.pos;
+        in.link = static_cast<int16_t>(c.link);
+        in.quantity = static_cast<int16_t>(c.quantity);
+        bytes buf;
+        tag_writer w(&buf);
+        marshall_item(w, in);
+        tag_reader r(&buf);
+        item_record out;
+        EXPECT_EQ(unmarshall_item(r, out), c.accepted) << c.what;
+        EXPECT_EQ(r.damaged(), !c.accepted) << c.what;
+    }
+}
+
+// The reader replaces the record's table whole, so cells that may not be
+// erased do not stop it.
+TEST(ItemEncoding, ReadingReplacesAProtectedTable)
+{
+    item_record in = sample_item();
+    in.props["charges"] = 4;
+    bytes buf;
+    tag_writer w(&buf);
+    marshall_item(w, in);
+
+    item_record out;
+    out.props["kept"] = 1;
+    out.props["kept"].set_flags(SFLAG_NO_ERASE);
+    tag_reader r(&buf);
+    ASSERT_TRUE(unmarshall_item(r, out));
+    EXPECT_FALSE(out.props.exists("kept"));
+    EXPECT_EQ(out.props["charges"].get_long(), 4);
+}

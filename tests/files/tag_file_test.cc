@@ -8,8 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "files/item_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
+#include "foundation/store.h"
+#include "items/item_record.h"
 #include "temp_files.h"
 
 using testing::ExitedWithCode;
@@ -195,22 +198,42 @@ TEST_F(TagFile, MissingAttitudeAndTileTagsAreRebuilt)
     EXPECT_EQ(tags_seen, (std::vector<int>{4, 5, 6}));
 }
 
-TEST_F(TagFile, TruncatedTagEndsTheFileThere)
+TEST_F(TagFile, AMissingTagThatCannotBeRebuiltRefusesTheFile)
 {
-    bytes data = cat({{5, 16}, tag(4, body(4)), tag(5, body(5))});
-    data.resize(data.size() - 1);
-    // Tag 5 and all that follow it are missing; the level rebuilds 8 and 10
-    // but cannot do without 5 and 6.
-    EXPECT_EXIT(read_back(data, TAGTYPE_LEVEL), ExitedWithCode(255),
-                HasSubstr("Tag is missing; file is likely corrupt.: "));
+    bytes truncated = cat({{5, 16}, tag(4, body(4)), tag(5, body(5))});
+    truncated.resize(truncated.size() - 1);
+    empty_bodies[TAG_PLAYER_DUNGEON] = true;
+    const struct
+    {
+        const char* what;
+        bytes data;
+        int kind;
+    } cases[] = {
+        // Tag 5 and all that follow it are missing; the level could rebuild
+        // 8 and 10 but cannot do without 5 and 6.
+        {"a truncated level file", truncated, TAGTYPE_LEVEL},
+        {"a player file without its dungeon tag", written(TAGTYPE_PLAYER, false), TAGTYPE_PLAYER},
+        {"a bones file without its ghost tag", {5, 16}, TAGTYPE_GHOST},
+    };
+    for (const auto& c : cases)
+    {
+        std::string reason;
+        EXPECT_FALSE(read_back(c.data, c.kind, &reason)) << c.what;
+        EXPECT_EQ(reason, "Tag is missing; file is likely corrupt.") << c.what;
+    }
 }
 
-TEST_F(TagFile, PlayerFileWithoutItsDungeonTagEnds)
+TEST_F(TagFile, AFileWithAMissingTagEndsTheGameNamingIt)
 {
-    empty_bodies[TAG_PLAYER_DUNGEON] = true;
-    const bytes data = written(TAGTYPE_PLAYER, false);
-    EXPECT_EXIT(read_back(data, TAGTYPE_PLAYER), ExitedWithCode(255),
-                HasSubstr("Tag is missing; file is likely corrupt."));
+    bytes data = cat({tag(4, body(4)), tag(5, body(5))});
+    data.resize(data.size() - 1);
+    FILE* f = file_with(data);
+    // The file's name, never the system error's text.
+    EXPECT_EXIT(read_tag_file(f, "saves/Grey-01-01.lev", TAGTYPE_LEVEL, 16), ExitedWithCode(255),
+                testing::AllOf(HasSubstr("Damaged file: saves/Grey-01-01.lev"),
+                               testing::Not(HasSubstr("Success")),
+                               testing::Not(HasSubstr("Tag is missing"))));
+    fclose(f);
 }
 
 TEST_F(TagFile, RefusesTagsOutsideItsKindAndUnknownIds)
@@ -244,8 +267,31 @@ TEST_F(TagFile, RefusesTagsOutsideItsKindAndUnknownIds)
 
 TEST_F(TagFile, HugeLengthDoesNotAllocateBeyondTheFile)
 {
+    // A bones file: refused, and the game goes on.
     const bytes data = {5, 16, 0, 7, 0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3};
-    EXPECT_EXIT(read_back(data, TAGTYPE_GHOST), ExitedWithCode(255), HasSubstr("Tag is missing"));
+    std::string reason;
+    EXPECT_FALSE(read_back(data, TAGTYPE_GHOST, &reason));
+    EXPECT_EQ(reason, "Tag is missing; file is likely corrupt.");
+}
+
+TEST_F(TagFile, DamagedBonesAreRefusedAndPlayGoesOn)
+{
+    const bytes bodies[] = {
+        {0, 7, 0x7F, 0xFF, 0xFF, 0xFF, 1, 2, 3}, // a length past the end
+        {},                                      // no ghost tag at all
+        tag(7, {7, 0, 0}),                       // a body its reader refuses
+        cat({tag(1, body(1)), tag(7, body(7))}), // a tag bones never hold
+        tag(12, body(1)),                        // an unknown id
+    };
+    for (const bytes& b : bodies)
+    {
+        FILE* f = file_with(b);
+        EXPECT_FALSE(read_tag_file(f, "saves/bones.dgn", TAGTYPE_GHOST, 16));
+        fclose(f);
+    }
+    FILE* f = file_with(tag(7, body(7)));
+    EXPECT_TRUE(read_tag_file(f, "saves/bones.dgn", TAGTYPE_GHOST, 16));
+    fclose(f);
 }
 
 TEST_F(TagFile, DamagedSaveEndsTheGameNamingTheFile)
@@ -293,4 +339,194 @@ TEST_F(TagFile, RandomAndTruncatedFilesAreRefusedCleanly)
         ASSERT_EQ(minor_version_being_read, -1);
     }
     EXPECT_GT(refused, 0);
+}
+
+// Files made by the game's own writers (a level's property table, item
+// records with nested properties) and then cut, bit-flipped or replaced by
+// random bytes: every read ends in a file read whole or a refusal with its
+// reason; a player or level file is then refused by name, a bones file is
+// refused and play goes on.
+namespace
+{
+StoreHashTable sample_properties()
+{
+    StoreHashTable t;
+    t["depth"] = 12;
+    t["name"] = std::string(1200, 'n');
+    t["spot"] = coord_def(40, 30);
+    t["flags"].new_vector(SV_BYTE).push_back(YorelStoreValue(static_cast<int8_t>(3)));
+    t["deep"].new_table()["inner"] = 2.5f;
+    item_record held;
+    held.base_type = OBJ_POTIONS;
+    held.sub_type = 4;
+    held.quantity = 2;
+    held.props["charges"] = static_cast<int16_t>(7);
+    t["stored_item"] = held;
+    return t;
+}
+
+std::vector<item_record> sample_items()
+{
+    std::vector<item_record> items(3);
+    items[0].base_type = OBJ_WEAPONS;
+    items[0].sub_type = 10;
+    items[0].quantity = 1;
+    items[0].pos = coord_def(20, 20);
+    items[0].inscription = "=g";
+    items[0].props = sample_properties();
+    items[1].base_type = OBJ_POTIONS;
+    items[1].sub_type = 3;
+    items[1].quantity = 5;
+    items[1].pos = ITEM_IN_INVENTORY;
+    items[1].link = 4;
+    items[2].base_type = OBJ_JEWELLERY;
+    items[2].sub_type = 40;
+    items[2].quantity = 1;
+    items[2].pos = ITEM_IN_MONSTER;
+    items[2].link = NON_ITEM + 1 + 17;
+    items[2].props["seed"] = 123456;
+    return items;
+}
+
+void properties_writer(tag_writer& th)
+{
+    sample_properties().write(th);
+}
+
+void properties_reader(tag_reader& th, int)
+{
+    StoreHashTable t;
+    t.read(th);
+    if (!th.damaged())
+        t.clear(); // nothing loaded is locked against the game
+}
+
+void items_writer(tag_writer& th)
+{
+    const std::vector<item_record> items = sample_items();
+    marshall_short(th, static_cast<int>(items.size()));
+    for (const item_record& item : items)
+        marshall_item(th, item);
+}
+
+void items_reader(tag_reader& th, int)
+{
+    const int count = unmarshall_short(th);
+    if (count < 0 || count > MAX_ITEMS)
+    {
+        th.mark_damaged();
+        return;
+    }
+    for (int i = 0; i < count && !th.damaged(); ++i)
+    {
+        item_record item;
+        unmarshall_item(th, item);
+    }
+}
+
+bytes mutated(const bytes& good, int round, std::mt19937& rng)
+{
+    bytes data;
+    switch (round % 4)
+    {
+    case 0: // cut anywhere
+        data.assign(good.begin(), good.begin() + rng() % good.size());
+        break;
+    case 1: // a few bits flipped
+        data = good;
+        for (int k = 1 + rng() % 3; k > 0; --k)
+            data[2 + rng() % (data.size() - 2)] ^= static_cast<unsigned char>(1 << (rng() % 8));
+        break;
+    case 2: // a few bytes replaced
+        data = good;
+        for (int k = 1 + rng() % 4; k > 0; --k)
+            data[2 + rng() % (data.size() - 2)] = static_cast<unsigned char>(rng());
+        break;
+    default: // random bytes after good version bytes
+        data = {good[0], good[1]};
+        for (int n = rng() % 200; n > 0; --n)
+            data.push_back(static_cast<unsigned char>(rng()));
+        break;
+    }
+    return data;
+}
+
+// The tags of a file whose version bytes the caller has read.
+bytes after_version(const bytes& data)
+{
+    return data.size() < 2 ? bytes() : bytes(data.begin() + 2, data.end());
+}
+
+bool tags_read(const bytes& data, int kind, std::string* reason)
+{
+    FILE* f = file_with(after_version(data));
+    const bool ok = read_tags(f, kind, 16, reason);
+    fclose(f);
+    return ok;
+}
+
+class SavedDataMutation : public TagFile
+{
+protected:
+    void SetUp() override
+    {
+        TagFile::SetUp();
+        set_tag_handlers(TAG_LEVEL, properties_writer, properties_reader);
+        set_tag_handlers(TAG_LEVEL_ITEMS, items_writer, items_reader);
+        set_tag_handlers(TAG_GHOST, items_writer, items_reader);
+    }
+};
+} // namespace
+
+TEST_F(SavedDataMutation, DamagedLevelFilesAreRefusedByName)
+{
+    const bytes good = written(TAGTYPE_LEVEL, false);
+    ASSERT_TRUE(read_back(good, TAGTYPE_LEVEL));
+
+    std::mt19937 rng(2024);
+    std::vector<bytes> refused;
+    for (int round = 0; round < 4000; ++round)
+    {
+        const bytes data = mutated(good, round, rng);
+        std::string reason;
+        if (!tags_read(data, TAGTYPE_LEVEL, &reason))
+        {
+            ASSERT_THAT(reason,
+                        testing::AnyOf("Damaged file.", "Tag is missing; file is likely corrupt."));
+            // A few of each kind of damage for the path that ends the game.
+            if (refused.size() < 12 && static_cast<size_t>(round % 4) == refused.size() % 4)
+                refused.push_back(data);
+        }
+    }
+    EXPECT_EQ(refused.size(), 12u);
+
+    // Through the game's entry the program ends naming the file.
+    for (const bytes& data : refused)
+    {
+        FILE* f = file_with(after_version(data));
+        EXPECT_EXIT(read_tag_file(f, "saves/Mutant-01-02.lev", TAGTYPE_LEVEL, 16),
+                    ExitedWithCode(255), HasSubstr("Damaged file: saves/Mutant-01-02.lev"));
+        fclose(f);
+    }
+}
+
+TEST_F(SavedDataMutation, DamagedBonesAreRefusedAndPlayGoesOn)
+{
+    // After the version bytes, the bones' extended header; the reader that
+    // gets here has read both.
+    const bytes whole = written(TAGTYPE_GHOST, true);
+    const bytes good(whole.begin() + 16, whole.end());
+    const bytes framed = cat({{5, 16}, good});
+
+    std::mt19937 rng(77);
+    int refused = 0;
+    for (int round = 0; round < 4000; ++round)
+    {
+        const bytes data = mutated(framed, round, rng);
+        FILE* f = file_with(after_version(data));
+        // Any end of the program here fails the whole test run.
+        refused += !read_tag_file(f, "saves/bones.dgn", TAGTYPE_GHOST, 16);
+        fclose(f);
+    }
+    EXPECT_GT(refused, 1000);
 }

@@ -13,6 +13,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "files/tags.h"
+#include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
@@ -101,6 +102,43 @@ TEST_F(MessageHistoryTest, LastMessagesForTheDump)
     for (int i = 995; i <= 1004; ++i)
         expected += "message " + std::to_string(i) + "\n";
     EXPECT_EQ(get_last_messages(10), expected + "\n");
+}
+
+TEST_F(MessageHistoryTest, TheDumpTakesTheWholeWrappedRing)
+{
+    store_numbered(1, 1005);
+    ASSERT_EQ(next_message_slot(), 5);
+    std::string expected;
+    for (int i = 6; i <= 1005; ++i)
+        expected += "message " + std::to_string(i) + "\n";
+    EXPECT_EQ(get_last_messages(1000), expected + "\n");
+    EXPECT_EQ(get_last_messages(5000), expected + "\n");
+    EXPECT_EQ(get_last_messages(999), expected.substr(expected.find('\n') + 1) + "\n");
+
+    // Exactly full, not yet wrapped past slot 0.
+    clear_message_history();
+    store_numbered(1, 1000);
+    ASSERT_EQ(next_message_slot(), 0);
+    EXPECT_EQ(get_last_messages(1000).substr(0, 10), "message 1\n");
+}
+
+// Plain text is stored as mark-up that says the same, so what was said is
+// what the dump, the recent texts and the viewer give back.
+TEST_F(MessageHistoryTest, PlainTextComesBackAsItWasSaid)
+{
+    mpr("2 < 3 and 5 > 4");
+    mpr("a<<b");
+    formatted_mpr(formatted_text_from_text("x<y", LIGHTRED));
+    flush_pending_message();
+    EXPECT_EQ(get_last_messages(3), "2 < 3 and 5 > 4\na<<b\nx<y\n\n");
+    int position = 0;
+    EXPECT_EQ(get_recent_messages(position, false, nullptr),
+              (std::vector<std::string>{"2 < 3 and 5 > 4", "a<<b", "x<y"}));
+
+    // Saved and loaded, the texts stay as they were.
+    const std::string saved = save_bytes();
+    ASSERT_TRUE(load_bytes(saved));
+    EXPECT_EQ(get_last_messages(3), "2 < 3 and 5 > 4\na<<b\nx<y\n\n");
 }
 
 TEST_F(MessageHistoryTest, SomeChannelsAreNotStoredOrNotDumped)

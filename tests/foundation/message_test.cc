@@ -198,6 +198,22 @@ TEST_F(MessageWindowTest, LongLinesSplitAtABlankNearTheWindowEdge)
     EXPECT_EQ(next_message_slot(), before + 2);
 }
 
+TEST_F(MessageWindowTest, ANarrowWindowStillSplitsEveryMessage)
+{
+    // A screen of one column leaves no room beside the edge: each line then
+    // takes one character, and the split ends.
+    for (int columns : {1, 2})
+    {
+        clear_message_history();
+        mesclr(true);
+        set_screen_size(columns, 25);
+        mpr("abc");
+        flush_pending_message();
+        EXPECT_EQ(get_last_messages(10), "a\nb\nc\n\n") << columns;
+    }
+    set_screen_size(80, 25);
+}
+
 TEST_F(MessageWindowTest, TheLastLineOfAFullWindowWaitsAtMore)
 {
     // A 5-line window: the fifth line since the last acknowledgement waits.

@@ -134,6 +134,64 @@ TEST(StoreValue, CopiesAreDeep)
     EXPECT_TRUE(t.new_table().empty());
 }
 
+// Assigning a cell something that lives inside its own payload: the value
+// is copied before the old payload goes (the sanitizer build shows a use
+// after free otherwise).
+TEST(StoreValue, AssignmentFromInsideItselfCopiesFirst)
+{
+    YorelStoreValue cell;
+    cell["a"]["b"] = 5;
+    cell["a"]["c"] = "deep";
+    cell = cell["a"];
+    EXPECT_EQ(cell["b"].get_long(), 5);
+    EXPECT_EQ(cell["c"].get_string(), "deep");
+
+    YorelStoreValue str;
+    str["a"] = "text";
+    str = str["a"].get_string();
+    EXPECT_EQ(str.get_string(), "text");
+
+    YorelStoreValue chars;
+    chars["a"] = "chars";
+    chars = chars["a"].get_string().c_str();
+    EXPECT_EQ(chars.get_string(), "chars");
+
+    YorelStoreValue appended;
+    appended["a"] = "tail";
+    appended += appended["a"].get_string();
+    EXPECT_EQ(appended.get_string(), "tail");
+
+    YorelStoreValue coord;
+    coord["a"] = coord_def(3, 4);
+    coord = coord["a"].get_coord();
+    EXPECT_EQ(coord.get_coord(), coord_def(3, 4));
+
+    YorelStoreValue item;
+    item_record it;
+    it.quantity = 3;
+    it.props["p"] = 1;
+    item["a"] = it;
+    item = item["a"].get_item();
+    EXPECT_EQ(item.get_item().quantity, 3);
+    EXPECT_EQ(item.get_item().props["p"].get_long(), 1);
+
+    YorelStoreValue table;
+    table["a"]["x"] = 1;
+    table = table["a"].get_table();
+    EXPECT_EQ(table["x"].get_long(), 1);
+    EXPECT_FALSE(table.get_table().exists("a"));
+
+    YorelStoreValue vec;
+    vec["a"].new_vector().push_back(YorelStoreValue(8));
+    vec = vec["a"].get_vector();
+    EXPECT_EQ(vec[0].get_long(), 8);
+
+    YorelStoreValue element;
+    element.new_vector().push_back(YorelStoreValue("first"));
+    element = element[0];
+    EXPECT_EQ(element.get_string(), "first");
+}
+
 TEST(StoreValueDeathTest, MisuseAssertsWithItsCondition)
 {
     EXPECT_STORE_ASSERT(YorelStoreValue("s").get_long(), "false");
@@ -439,7 +497,7 @@ TEST(StorePersistence, NestedTablesVectorsAndItemsRoundTrip)
     t["coord"] = coord_def(-1, 69);
     t["float"] = -0.25f;
     t["str"] = "text";
-    StoreHashTable& inner = t["table"].new_table(SV_SHORT, SFLAG_NO_ERASE);
+    StoreHashTable& inner = t["table"].new_table(SV_SHORT, 0);
     inner["deep"] = static_cast<int16_t>(-12345);
     StoreVector& vec = t["vec"].new_vector();
     vec.push_back(YorelStoreValue(1));
@@ -461,12 +519,82 @@ TEST(StorePersistence, NestedTablesVectorsAndItemsRoundTrip)
     EXPECT_EQ(written(back), data);
     EXPECT_EQ(back["coord"].get_coord(), coord_def(-1, 69));
     EXPECT_EQ(back["table"]["deep"].get_short(), -12345);
-    EXPECT_EQ(back["table"]["deep"].get_flags(), SFLAG_NO_ERASE | SFLAG_CONST_TYPE);
+    EXPECT_EQ(back["table"]["deep"].get_flags(), SFLAG_CONST_TYPE);
     EXPECT_EQ(back["table"].get_table().get_type(), SV_SHORT);
     EXPECT_EQ(back["vec"][1].get_string(), "two");
     EXPECT_FALSE(back["vec"][2][0].get_bool());
     EXPECT_EQ(back["item"].get_item().quantity, 12);
     EXPECT_EQ(back["item"].get_item().props["charges"].get_long(), 4);
+}
+
+TEST(StorePersistence, AKeyCutAtABlankStillReadsBack)
+{
+    // The 999th character is a blank: the key is cut there and the blank
+    // dropped, as the reader keeps keys.
+    const std::string key = std::string(998, 'k') + " " + "tail";
+    StoreHashTable t;
+    t[key] = 7;
+    t["z"] = 1;
+    const bytes data = written(t);
+
+    tag_reader r(&data);
+    StoreHashTable back;
+    back.read(r);
+    ASSERT_FALSE(r.damaged());
+    EXPECT_TRUE(r.at_end());
+    ASSERT_TRUE(back.exists(std::string(998, 'k')));
+    EXPECT_EQ(back[std::string(998, 'k')].get_long(), 7);
+    EXPECT_EQ(back["z"].get_long(), 1);
+    EXPECT_EQ(written(back), data);
+}
+
+// Locks and erase protection are the game's own: a file cannot set them, so
+// the game may clear or replace whatever it loaded.
+TEST(StorePersistence, FlagsOnlyTheGameSetsAreDroppedOnReading)
+{
+    StoreHashTable t(SFLAG_NO_ERASE | SFLAG_CONST_VAL | SFLAG_CONST_TYPE);
+    t["a"] = 1;
+    StoreVector& v = t["v"].new_vector(SV_LONG, SFLAG_NO_ERASE | SFLAG_CONST_VAL);
+    v.push_back(YorelStoreValue(2));
+    const bytes data = written(t);
+
+    tag_reader r(&data);
+    StoreHashTable back;
+    back.read(r);
+    ASSERT_FALSE(r.damaged());
+    EXPECT_EQ(back.get_default_flags(), SFLAG_CONST_TYPE);
+    EXPECT_EQ(back["a"].get_flags(), SFLAG_CONST_TYPE);
+    EXPECT_EQ(back["v"].get_vector().get_default_flags(), 0);
+    EXPECT_EQ(back["v"][0].get_flags(), SFLAG_CONST_TYPE);
+
+    back["a"] = 5;
+    back["v"][0] = 6;
+    back["v"].get_vector().clear();
+    back.erase("a");
+    back.clear();
+    EXPECT_TRUE(back.empty());
+}
+
+TEST(StorePersistence, AVectorReservesOnlyWhatItsRecordHolds)
+{
+    // One long element in a vector bounded to 254.
+    const bytes data = {1, 254, 4, 0, 4, 0, 0, 0, 0, 9};
+    tag_reader r(&data);
+    StoreVector back;
+    back.read(r);
+    ASSERT_FALSE(r.damaged());
+    EXPECT_EQ(back.get_max_size(), 254);
+    EXPECT_EQ(back[0].get_long(), 9);
+    EXPECT_LE(back.capacity(), 1u);
+
+    // A record claiming 200 elements in 13 bytes is refused, and the vector
+    // stays born.
+    const bytes short_data = {200, 254, 4, 0, 4, 0, 0, 0, 0, 9, 4, 0, 0};
+    tag_reader rs(&short_data);
+    StoreVector refused;
+    refused.read(rs);
+    EXPECT_TRUE(rs.damaged());
+    EXPECT_EQ(refused.capacity(), 0u);
 }
 
 TEST(StorePersistence, StoredBoolOfTwoReadsFalse)
@@ -582,7 +710,10 @@ TEST(StorePersistence, RandomAndTruncatedRecordsAreRefusedCleanly)
             ASSERT_TRUE(back.empty());
         }
         else
+        {
             written(back); // whatever was accepted is a sound table
+            back.clear();  // and nothing in it is locked against the game
+        }
         YorelStoreValue cell;
         tag_reader rv(&data);
         cell.read(rv);

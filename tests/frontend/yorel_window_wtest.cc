@@ -170,7 +170,10 @@ struct GameWindowTest : ::testing::Test
     void start_game(const std::string& rc_lines)
     {
         const std::string rc = scratch + "/init.txt";
-        std::ofstream(rc) << rc_lines;
+        // The start-up makes the save and morgue directories: they go in
+        // the scratch directory.
+        std::ofstream(rc) << rc_lines << "save_dir = " << scratch << "/saves\n"
+                          << "morgue_dir = " << scratch << "/morgue\n";
         // A sanitised build's leak check at exit would report what the X and
         // GL libraries keep to the end, through stacks too short to tell
         // them apart; the game's own code is leak-checked by the unit tests.
@@ -264,6 +267,8 @@ TEST_F(GameWindowTest, LaysOutReadsKeysDrawsTextAndSavesOnClose)
     EXPECT_GE(big.view_w, 17);
     EXPECT_LE(big.stat_w, 50);
     EXPECT_GT(big.msg_h, 7);
+    EXPECT_TRUE(dir_exists(scratch + "/saves/"));
+    EXPECT_TRUE(dir_exists(scratch + "/morgue/"));
 
     type("Ana");
     key("Return");

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "config/options.h"
 #include "items/randart.h"
 #include "player/player.h"
 #include "player/quiver.h"
@@ -581,4 +582,23 @@ TEST(PlaceStatisticsDeathTest, ChecksPlaceAndCounts)
     visits.set_global();
     visits.num_visits = 1;
     EXPECT_DEATH(visits.assert_valid(), testing::HasSubstr("num_visits == 0"));
+}
+
+TEST(PlayerRecord, WizardModeFollowsTheWizModeOption)
+{
+    const int saved = options.wiz_mode;
+    const struct
+    {
+        int wiz_mode; // 0 "never", 1 "no", 2 "yes"
+        bool wizard;
+    } cases[] = {{0, false}, {1, false}, {2, true}};
+    for (const auto& c : cases)
+    {
+        options.wiz_mode = c.wiz_mode;
+        player p;
+        p.wizard = !c.wizard;
+        reset_player_record(p);
+        EXPECT_EQ(p.wizard, c.wizard) << c.wiz_mode;
+    }
+    options.wiz_mode = saved;
 }

@@ -8,6 +8,7 @@
 
 #include "config/ylua.h"
 #include "files/tags.h"
+#include "foundation/message.h"
 #include "levelgen/luadgn.h"
 #include "world/dgnevent.h"
 
@@ -156,18 +157,61 @@ TEST_F(lua_markers, ATableOfNoRegisteredKindCannotBeSaved)
         testing::ExitedWithCode(1), "lua_marker: couldn't save read function: ");
 }
 
-TEST_F(lua_markers, AnUnknownKindNameEndsTheLoad)
+// What a level file says of a Lua marker is outside input: a kind the
+// scripts do not know, or saved data its reader refuses, marks the reader
+// damaged (the level file is then refused by its name), never ending the
+// program from here.
+TEST_F(lua_markers, BadSavedDataMarksTheReaderDamaged)
 {
-    // Type 1 at (1, 1), initialised, kind "no_such_kind".
-    bytes in = {0, 1, 0, 1, 0, 1, 1, 0, 12};
-    for (char ch : std::string("no_such_kind"))
-        in.push_back(static_cast<unsigned char>(ch));
-    EXPECT_EXIT(
-        {
-            tag_reader th(&in);
-            delete map_marker::read_marker(th);
-        },
-        testing::ExitedWithCode(1), "lua_marker::read error: unknown marker kind 'no_such_kind'");
+    // Type 1 at (1, 1), initialised, then the kind name.
+    auto marker_bytes = [](const std::string& kind)
+    {
+        bytes in = {0, 1, 0, 1, 0, 1, 1, 0, static_cast<unsigned char>(kind.size())};
+        in.insert(in.end(), kind.begin(), kind.end());
+        return in;
+    };
+    const bytes unknown = marker_bytes("no_such_kind");
+    // A property marker whose data stops after its kind name.
+    const bytes no_data = marker_bytes("property_marker");
+    bytes wrong_data(no_data);
+    wrong_data.insert(wrong_data.end(), {'x', 'y', 'z', 0, 0, 0, 0, 0, 0, 0, 0});
+    for (const bytes* in : {&unknown, &no_data, static_cast<const bytes*>(&wrong_data)})
+    {
+        tag_reader th(in);
+        std::unique_ptr<map_marker> m(map_marker::read_marker(th));
+        EXPECT_TRUE(th.damaged());
+        ASSERT_TRUE(m);
+        EXPECT_FALSE(static_cast<map_lua_marker*>(m.get())->initialised());
+    }
+
+    // In a marker block the whole block is refused.
+    bytes block = {0x17, 0x74, 0x2C, 0x32, 0,
+                   1,    0,    0,    0,    static_cast<unsigned char>(no_data.size())};
+    for (unsigned char b : no_data)
+        block.push_back(b);
+    map_markers set;
+    tag_reader th(&block);
+    set.read(th, 10);
+    EXPECT_TRUE(th.damaged());
+}
+
+// A kind registered by a map script would be unknown when a save holding it
+// is read back: after start-up the registry refuses with a diagnostic.
+TEST_F(lua_markers, MarkerKindsAreRegisteredOnlyAtStartUp)
+{
+    FILE* log = tmpfile();
+    set_message_log_file(log);
+    run("function LateKind(marker, th) return { } end\n"
+        "dlua_register_marker_kind('late_kind', LateKind)\n"
+        "assert(dlua_marker_reader('late_kind') == nil)\n"
+        "assert(dlua_marker_reader('property_marker') ~= nil)");
+    set_message_log_file(nullptr);
+    rewind(log);
+    char line[200] = {};
+    ASSERT_TRUE(fgets(line, sizeof(line), log));
+    fclose(log);
+    EXPECT_EQ(std::string(line), "Marker kind 'late_kind' not registered: marker kinds are "
+                                 "registered only at start-up.\n");
 }
 
 TEST_F(lua_markers, BuiltFromLuaValuesAndActivated)

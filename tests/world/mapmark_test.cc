@@ -254,6 +254,8 @@ TEST(MarkerBlock, DamagedBlocksAreRefused)
         {"feature out of range",
          {0x17, 0x74, 0x2C, 0x32, 0, 1, 0, 0, 0, 8, 0, 0, 0, 1, 0, 1, 0x7F, 0x00}},
         {"marker shorter than its kind", {0x17, 0x74, 0x2C, 0x32, 0, 1, 0, 0, 0, 4, 0, 0, 0, 1}},
+        {"empty marker", {0x17, 0x74, 0x2C, 0x32, 0, 1, 0, 0, 0, 0}},
+        {"one-byte marker", {0x17, 0x74, 0x2C, 0x32, 0, 1, 0, 0, 0, 1, 0}},
     };
     for (const auto& c : cases)
     {
