@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 
 #include "foundation/message.h"
 #include "foundation/version.h"
@@ -21,9 +22,10 @@ player you;
 
 namespace
 {
-const char* const equipment_slot_names[NUM_EQUIP] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
+const char* const equipment_slot_names[] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
                                                      "Boots",      "Shield", "Armour", "Left Ring",
                                                      "Right Ring", "Amulet"};
+static_assert(std::size(equipment_slot_names) == NUM_EQUIP, "one name per equipment slot");
 }
 
 const char* equipment_slot_name(equipment_type eq)

@@ -1,9 +1,12 @@
 #include "religion/religion.h"
 
+#include <iterator>
+
 static const char* const god_short_names[] = {
     "No God",   "Zin",     "The Shining One", "Dovezizezavir", "Deroverided", "Xom",
     "Viruvor",  "Zadaviz", "Makhleb",         "Zor Uzod",      "Vezu",        "Rovirav Ezidi",
     "Vediredi", "Lugonu",  "Beogh",           "Buggy"};
+static_assert(std::size(god_short_names) == NUM_GODS + 1, "one name per god and one past them");
 
 std::string god_display_name(int god, bool)
 {

@@ -3,6 +3,7 @@
 // machines. What a cloud does to the player is in cloud_effects.cc.
 #include "world/cloud.h"
 
+#include <iterator>
 #include <lua.hpp>
 
 #include "config/ylua.h"
@@ -60,7 +61,8 @@ const cloud_kind_info& kind_info(cloud_type type)
     return cloud_kinds[0];
 }
 
-const char* const fog_machine_words[NUM_FOG_MACHINE_TYPES] = {"geyser", "spread", "brownian"};
+const char* const fog_machine_words[] = {"geyser", "spread", "brownian"};
+static_assert(std::size(fog_machine_words) == NUM_FOG_MACHINE_TYPES, "one word per fog machine kind");
 
 bool _killer_whose_match(kill_category whose, int killer)
 {
