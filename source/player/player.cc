@@ -87,6 +87,11 @@ bool player::did_escape_death() const
     return escaped_death_cause != NUM_KILLBY;
 }
 
+void reset_player()
+{
+    you = player();
+}
+
 void reset_turn_damage_record(player& p)
 {
     p.escaped_death_cause = NUM_KILLBY;
