@@ -39,10 +39,12 @@
 
 enum message_channel_type
 {
+// clang-format off
 #define MESSAGE_CHANNEL_ENUMERATOR(enumerator, name) enumerator,
     MESSAGE_CHANNEL_LIST(MESSAGE_CHANNEL_ENUMERATOR)
 #undef MESSAGE_CHANNEL_ENUMERATOR
     NUM_MESSAGE_CHANNELS // 30; also "no channel" in an empty message record
+// clang-format on
 };
 static_assert(MSGCH_PLAIN == 0 && MSGCH_TUTORIAL == 29, "channel numbers are saved");
 

@@ -33,10 +33,12 @@
 
 enum delay_type
 {
+// clang-format off
 #define DELAY_KIND_ENUMERATOR(enumerator, name) enumerator,
     DELAY_KIND_LIST(DELAY_KIND_ENUMERATOR)
 #undef DELAY_KIND_ENUMERATOR
     NUM_DELAYS // 24: also "no such action"
+// clang-format on
 };
 
 // What may interrupt a multi-turn action in number order with the option
@@ -59,10 +61,12 @@ enum delay_type
 
 enum interrupt_kind
 {
+// clang-format off
 #define INTERRUPT_KIND_ENUMERATOR(enumerator, name) enumerator,
     INTERRUPT_KIND_LIST(INTERRUPT_KIND_ENUMERATOR)
 #undef INTERRUPT_KIND_ENUMERATOR
     NUM_AINTERRUPTS // 14: also "no such kind"
+// clang-format on
 };
 
 // The action named exactly by the text, with the other spellings "armor_on",

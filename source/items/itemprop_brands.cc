@@ -1,9 +1,9 @@
 // What one item carries: its curse, racial make and look, its brand or ego,
 // whether a net holds someone, and whether enchanting or recharging can still
 // improve it. Cursing and uncursing tell the player and the status panel.
-#include "foundation/debug.h"
-
 #include <iterator>
+
+#include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

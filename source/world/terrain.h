@@ -132,6 +132,7 @@ class actor;
 
 enum dungeon_feature_type
 {
+// clang-format off
 #define DUNGEON_FEATURE_ENUMERATOR(enumerator, number, key) enumerator = number,
     DUNGEON_FEATURE_LIST(DUNGEON_FEATURE_ENUMERATOR)
 #undef DUNGEON_FEATURE_ENUMERATOR
@@ -139,13 +140,16 @@ enum dungeon_feature_type
     // The display code knows pseudo-features up to 280; 281 also means
     // "none" in the branch table.
     NUM_FEATURES = 281
+// clang-format on
 };
 
-// The bounds of the classification ranges below.
-constexpr int DNGN_MAXOPAQUE = DNGN_PERMAROCK_WALL;   // up to here blocks sight
-constexpr int DNGN_MINWALL = DNGN_WAX_WALL;           // walls, opaque ones first
+// The bounds of the classification ranges below: everything up to
+// DNGN_MAXOPAQUE blocks sight, everything up to DNGN_MAXSOLID movement, and
+// the walls run from DNGN_MINWALL to DNGN_MAXWALL, the opaque ones first.
+constexpr int DNGN_MAXOPAQUE = DNGN_PERMAROCK_WALL;
+constexpr int DNGN_MAXSOLID = 30;
+constexpr int DNGN_MINWALL = DNGN_WAX_WALL;
 constexpr int DNGN_MAXWALL = DNGN_CLEAR_PERMAROCK_WALL;
-constexpr int DNGN_MAXSOLID = 30;                     // up to here blocks movement
 
 typedef FixedArray<dungeon_feature_type, GXM, GYM> feature_grid;
 

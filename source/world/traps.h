@@ -34,11 +34,13 @@ struct monsters;
 
 enum trap_type
 {
+// clang-format off
 #define TRAP_KIND_ENUMERATOR(enumerator, name) enumerator,
     TRAP_KIND_LIST(TRAP_KIND_ENUMERATOR)
 #undef TRAP_KIND_ENUMERATOR
     NUM_TRAPS, // 12
     TRAP_NONE = 100
+// clang-format on
 };
 static_assert(TRAP_DART == 0 && TRAP_SHAFT == 11, "trap numbers are saved");
 
