@@ -19,7 +19,6 @@ static const char* const text_colour_names[] = {
     "lightred", "lightmagenta", "yellow",   "white"};
 static_assert(std::size(text_colour_names) == WHITE + 1, "one name per text colour");
 
-
 int colour_from_name(const std::string& name, int default_colour, bool allow_number)
 {
     for (int i = BLACK; i <= WHITE; ++i)

@@ -26,8 +26,7 @@ std::string expand_option_variables(option_set& opts, const std::string& text);
 // it is nowhere, and also for a name that cannot be a file name, whose
 // problem ("Empty file name.") goes into `problem` when one is given.
 std::string find_include_file(const std::string& base_file, const std::string& name,
-                              const std::vector<std::string>& dirs,
-                              std::string* problem = nullptr);
+                              const std::vector<std::string>& dirs, std::string* problem = nullptr);
 
 // True when the path was already included in this read.
 bool is_included_file(const option_set& opts, const std::string& path);

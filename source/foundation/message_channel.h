@@ -5,36 +5,36 @@
 // The channels in number order with the names that options give them, one
 // row each, so that the enum and the name table come from one list. The
 // numbers are saved in the message history: rows are only added at the end.
-#define MESSAGE_CHANNEL_LIST(CHANNEL)                 \
-    CHANNEL(MSGCH_PLAIN, "plain")                     \
-    CHANNEL(MSGCH_FRIEND_ACTION, "friend_action")     \
-    CHANNEL(MSGCH_PROMPT, "prompt")                   \
-    CHANNEL(MSGCH_GOD, "god")                         \
-    CHANNEL(MSGCH_PRAY, "pray")                       \
-    CHANNEL(MSGCH_DURATION, "duration")               \
-    CHANNEL(MSGCH_DANGER, "danger")                   \
-    CHANNEL(MSGCH_WARN, "warning")                    \
-    CHANNEL(MSGCH_FOOD, "food")                       \
-    CHANNEL(MSGCH_RECOVERY, "recovery")               \
-    CHANNEL(MSGCH_SOUND, "sound")                     \
-    CHANNEL(MSGCH_TALK, "talk")                       \
-    CHANNEL(MSGCH_TALK_VISUAL, "talk_visual")         \
-    CHANNEL(MSGCH_INTRINSIC_GAIN, "intrinsic_gain")   \
-    CHANNEL(MSGCH_MUTATION, "mutation")               \
-    CHANNEL(MSGCH_MONSTER_SPELL, "monster_spell")     \
-    CHANNEL(MSGCH_MONSTER_ENCHANT, "monster_enchant") \
-    CHANNEL(MSGCH_FRIEND_SPELL, "friend_spell")       \
-    CHANNEL(MSGCH_FRIEND_ENCHANT, "friend_enchant")   \
-    CHANNEL(MSGCH_MONSTER_DAMAGE, "monster_damage")   \
-    CHANNEL(MSGCH_MONSTER_TARGET, "monster_target")   \
-    CHANNEL(MSGCH_ROTTEN_MEAT, "rotten_meat")         \
-    CHANNEL(MSGCH_EQUIPMENT, "equipment")             \
-    CHANNEL(MSGCH_FLOOR_ITEMS, "floor")               \
-    CHANNEL(MSGCH_MULTITURN_ACTION, "multiturn")      \
-    CHANNEL(MSGCH_EXAMINE, "examine")                 \
-    CHANNEL(MSGCH_EXAMINE_FILTER, "examine_filter")   \
-    CHANNEL(MSGCH_DIAGNOSTICS, "diagnostic")          \
-    CHANNEL(MSGCH_ERROR, "error")                     \
+#define MESSAGE_CHANNEL_LIST(CHANNEL)                                                              \
+    CHANNEL(MSGCH_PLAIN, "plain")                                                                  \
+    CHANNEL(MSGCH_FRIEND_ACTION, "friend_action")                                                  \
+    CHANNEL(MSGCH_PROMPT, "prompt")                                                                \
+    CHANNEL(MSGCH_GOD, "god")                                                                      \
+    CHANNEL(MSGCH_PRAY, "pray")                                                                    \
+    CHANNEL(MSGCH_DURATION, "duration")                                                            \
+    CHANNEL(MSGCH_DANGER, "danger")                                                                \
+    CHANNEL(MSGCH_WARN, "warning")                                                                 \
+    CHANNEL(MSGCH_FOOD, "food")                                                                    \
+    CHANNEL(MSGCH_RECOVERY, "recovery")                                                            \
+    CHANNEL(MSGCH_SOUND, "sound")                                                                  \
+    CHANNEL(MSGCH_TALK, "talk")                                                                    \
+    CHANNEL(MSGCH_TALK_VISUAL, "talk_visual")                                                      \
+    CHANNEL(MSGCH_INTRINSIC_GAIN, "intrinsic_gain")                                                \
+    CHANNEL(MSGCH_MUTATION, "mutation")                                                            \
+    CHANNEL(MSGCH_MONSTER_SPELL, "monster_spell")                                                  \
+    CHANNEL(MSGCH_MONSTER_ENCHANT, "monster_enchant")                                              \
+    CHANNEL(MSGCH_FRIEND_SPELL, "friend_spell")                                                    \
+    CHANNEL(MSGCH_FRIEND_ENCHANT, "friend_enchant")                                                \
+    CHANNEL(MSGCH_MONSTER_DAMAGE, "monster_damage")                                                \
+    CHANNEL(MSGCH_MONSTER_TARGET, "monster_target")                                                \
+    CHANNEL(MSGCH_ROTTEN_MEAT, "rotten_meat")                                                      \
+    CHANNEL(MSGCH_EQUIPMENT, "equipment")                                                          \
+    CHANNEL(MSGCH_FLOOR_ITEMS, "floor")                                                            \
+    CHANNEL(MSGCH_MULTITURN_ACTION, "multiturn")                                                   \
+    CHANNEL(MSGCH_EXAMINE, "examine")                                                              \
+    CHANNEL(MSGCH_EXAMINE_FILTER, "examine_filter")                                                \
+    CHANNEL(MSGCH_DIAGNOSTICS, "diagnostic")                                                       \
+    CHANNEL(MSGCH_ERROR, "error")                                                                  \
     CHANNEL(MSGCH_TUTORIAL, "tutorial")
 
 enum message_channel_type
@@ -44,7 +44,7 @@ enum message_channel_type
     MESSAGE_CHANNEL_LIST(MESSAGE_CHANNEL_ENUMERATOR)
 #undef MESSAGE_CHANNEL_ENUMERATOR
     NUM_MESSAGE_CHANNELS // 30; also "no channel" in an empty message record
-// clang-format on
+    // clang-format on
 };
 static_assert(MSGCH_PLAIN == 0 && MSGCH_TUTORIAL == 29, "channel numbers are saved");
 

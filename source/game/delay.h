@@ -38,7 +38,7 @@ enum delay_type
     DELAY_KIND_LIST(DELAY_KIND_ENUMERATOR)
 #undef DELAY_KIND_ENUMERATOR
     NUM_DELAYS // 24: also "no such action"
-// clang-format on
+    // clang-format on
 };
 
 // What may interrupt a multi-turn action in number order with the option
@@ -66,7 +66,7 @@ enum interrupt_kind
     INTERRUPT_KIND_LIST(INTERRUPT_KIND_ENUMERATOR)
 #undef INTERRUPT_KIND_ENUMERATOR
     NUM_AINTERRUPTS // 14: also "no such kind"
-// clang-format on
+    // clang-format on
 };
 
 // The action named exactly by the text, with the other spellings "armor_on",

@@ -21,7 +21,7 @@ static const struct
     item_class_type cls;
     int kinds;
 } known_item_classes[] = {
-    {OBJ_WANDS, NUM_WANDS},  {OBJ_SCROLLS, NUM_SCROLLS}, {OBJ_JEWELLERY, 45},
+    {OBJ_WANDS, NUM_WANDS},     {OBJ_SCROLLS, NUM_SCROLLS}, {OBJ_JEWELLERY, 45},
     {OBJ_POTIONS, NUM_POTIONS}, {OBJ_STAVES, 24},
 };
 

@@ -14,10 +14,9 @@
 // By class: weapons, missiles, armour, wands, food, (5), scrolls, jewellery,
 // potions, gems, books, staves and rods, orbs, miscellany, corpses, gold, 16.
 static const int NUM_SEARCHED_CLASSES = 17;
-static const int kinds_by_class[] = {NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS, NUM_FOODS,
-                                     0,           NUM_SCROLLS,  45,          NUM_POTIONS, 0,
-                                     50,          24,           0,           22,          0,
-                                     0,           0};
+static const int kinds_by_class[] = {
+    NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS, NUM_FOODS, 0, NUM_SCROLLS, 45, NUM_POTIONS,
+    0,           50,           24,          0,         22,        0, 0,           0};
 static_assert(std::size(kinds_by_class) == NUM_SEARCHED_CLASSES, "one count per searched class");
 
 // Staves' spell lists follow the books' in the spell-list table.

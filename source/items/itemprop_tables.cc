@@ -152,8 +152,7 @@ constexpr food_def food_prop_table[NUM_FOODS] = {
 
 // Each table holds every sub type of its class exactly once: a kind added to
 // its enum without a row leaves an empty row (no name) and fails here.
-template <typename Row, size_t N>
-constexpr bool holds_each_sub_type_once(const Row (&rows)[N])
+template <typename Row, size_t N> constexpr bool holds_each_sub_type_once(const Row (&rows)[N])
 {
     for (size_t sub = 0; sub < N; ++sub)
     {

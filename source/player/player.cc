@@ -23,8 +23,8 @@ player you;
 namespace
 {
 const char* const equipment_slot_names[] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
-                                                     "Boots",      "Shield", "Armour", "Left Ring",
-                                                     "Right Ring", "Amulet"};
+                                            "Boots",      "Shield", "Armour", "Left Ring",
+                                            "Right Ring", "Amulet"};
 static_assert(std::size(equipment_slot_names) == NUM_EQUIP, "one name per equipment slot");
 }
 

@@ -62,7 +62,8 @@ const cloud_kind_info& kind_info(cloud_type type)
 }
 
 const char* const fog_machine_words[] = {"geyser", "spread", "brownian"};
-static_assert(std::size(fog_machine_words) == NUM_FOG_MACHINE_TYPES, "one word per fog machine kind");
+static_assert(std::size(fog_machine_words) == NUM_FOG_MACHINE_TYPES,
+              "one word per fog machine kind");
 
 bool _killer_whose_match(kill_category whose, int killer)
 {

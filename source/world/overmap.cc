@@ -72,17 +72,17 @@ static dungeon_feature_type portal_kind_feature(int kind)
 std::string shop_glyph(int shop_type)
 {
     static const char* const glyphs[] = {"(",
-                                                       "[",
-                                                       "<yellow>(</yellow>",
-                                                       "<yellow>[</yellow>",
-                                                       "<yellow>*</yellow>",
-                                                       "=",
-                                                       "/",
-                                                       "+",
-                                                       "%",
-                                                       "!",
-                                                       "?",
-                                                       "*"};
+                                         "[",
+                                         "<yellow>(</yellow>",
+                                         "<yellow>[</yellow>",
+                                         "<yellow>*</yellow>",
+                                         "=",
+                                         "/",
+                                         "+",
+                                         "%",
+                                         "!",
+                                         "?",
+                                         "*"};
     static_assert(std::size(glyphs) == NUM_SHOP_TYPES, "one glyph per shop type");
     if (shop_type < 0 || shop_type >= NUM_SHOP_TYPES)
         return "x";
@@ -351,9 +351,8 @@ static std::string shops_section()
 
 static std::string portal_list()
 {
-    static const char* const headings[] = {
-        "", "<cyan>Labyrinth:</cyan>", "<red>Hell:</red>", "<magenta>Abyss:</magenta>",
-        "<blue>Pan:</blue>"};
+    static const char* const headings[] = {"", "<cyan>Labyrinth:</cyan>", "<red>Hell:</red>",
+                                           "<magenta>Abyss:</magenta>", "<blue>Pan:</blue>"};
     static_assert(std::size(headings) == NUM_PORTAL_KINDS, "one heading per portal kind");
     std::string out;
     for (int kind = PK_LABYRINTH; kind < NUM_PORTAL_KINDS; ++kind)

@@ -140,7 +140,7 @@ enum dungeon_feature_type
     // The display code knows pseudo-features up to 280; 281 also means
     // "none" in the branch table.
     NUM_FEATURES = 281
-// clang-format on
+    // clang-format on
 };
 
 // The bounds of the classification ranges below: everything up to
@@ -225,8 +225,8 @@ inline int altar_feature_god(int feat)
 inline dungeon_feature_type altar_for_god(int god)
 {
     const int altars = DNGN_ALTAR_BEOGH - DNGN_ALTAR_ZIN + 1;
-    return static_cast<dungeon_feature_type>(
-        god >= 1 && god <= altars ? DNGN_ALTAR_ZIN + god - 1 : DNGN_FLOOR);
+    return static_cast<dungeon_feature_type>(god >= 1 && god <= altars ? DNGN_ALTAR_ZIN + god - 1
+                                                                       : DNGN_FLOOR);
 }
 // The command that uses the feature: up, down or none.
 command_type grid_stair_direction(int feat);

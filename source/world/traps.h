@@ -40,7 +40,7 @@ enum trap_type
 #undef TRAP_KIND_ENUMERATOR
     NUM_TRAPS, // 12
     TRAP_NONE = 100
-// clang-format on
+    // clang-format on
 };
 static_assert(TRAP_DART == 0 && TRAP_SHAFT == 11, "trap numbers are saved");
 
