@@ -33,7 +33,7 @@ int god_colour(int)
 
 bool god_is_good(int god)
 {
-    return god == 1 || god == 2 || god == 12;
+    return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;
 }
 
 int piety_threshold(int power_index)
