@@ -2,10 +2,12 @@
 #include "config/colours.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 
 #include "foundation/version.h"
 
@@ -15,28 +17,20 @@ static const char* const text_colour_names[] = {
     "black",    "blue",         "green",    "cyan",      "red",        "magenta",
     "brown",    "lightgrey",    "darkgrey", "lightblue", "lightgreen", "lightcyan",
     "lightred", "lightmagenta", "yellow",   "white"};
-
-// Element colours, numbered from 32 in this order.
-static const char* const element_colour_names[] = {
-    "fire",         "ice",     "earth",   "electricity", "air",   "poison", "water", "magic",
-    "mutagenic",    "warp",    "enchant", "heal",        "holy",  "dark",   "death", "necro",
-    "unholy",       "viruvor", "beogh",   "crystal",     "blood", "smoke",  "slime", "jewel",
-    "elven",        "dwarven", "orcish",  "gila",        "floor", "rock",   "stone", "mist",
-    "shimmer_blue", "decay",   "silver",  "gold",        "iron",  "bone",   "random"};
+static_assert(std::size(text_colour_names) == WHITE + 1, "one name per text colour");
 
 int colour_from_name(const std::string& name, int default_colour, bool allow_number)
 {
-    for (int i = 0; i < 16; ++i)
+    for (int i = BLACK; i <= WHITE; ++i)
         if (name == text_colour_names[i])
             return i;
     if (name == "lightgray")
         return 7;
     if (name == "darkgray")
         return 8;
-    const int elements = sizeof element_colour_names / sizeof element_colour_names[0];
-    for (int i = 0; i < elements; ++i)
-        if (name == element_colour_names[i])
-            return 32 + i;
+    for (int i = ETC_FIRE; i <= ETC_RANDOM; ++i)
+        if (name == element_colour_name(i))
+            return i;
     if (allow_number)
     {
         char* end = nullptr;
@@ -54,7 +48,7 @@ int colour_from_name(const std::string& name, int default_colour, bool allow_num
 
 std::string colour_name(unsigned char colour)
 {
-    return colour < 16 ? text_colour_names[colour] : "lightgrey";
+    return colour <= WHITE ? text_colour_names[colour] : "lightgrey";
 }
 
 // Tile colours, indexes of the mini-map palette.
@@ -64,36 +58,9 @@ static const char* const tile_colour_names[] = {
     "lightcyan",    "darkcyan",    "red",    "lightred",    "darkred",    "magenta",
     "lightmagenta", "darkmagenta", "yellow", "lightyellow", "darkyellow", "brown"};
 
-static const char* const channel_names[NUM_MESSAGE_CHANNELS] = {"plain",
-                                                                "friend_action",
-                                                                "prompt",
-                                                                "god",
-                                                                "pray",
-                                                                "duration",
-                                                                "danger",
-                                                                "warning",
-                                                                "food",
-                                                                "recovery",
-                                                                "sound",
-                                                                "talk",
-                                                                "talk_visual",
-                                                                "intrinsic_gain",
-                                                                "mutation",
-                                                                "monster_spell",
-                                                                "monster_enchant",
-                                                                "friend_spell",
-                                                                "friend_enchant",
-                                                                "monster_damage",
-                                                                "monster_target",
-                                                                "rotten_meat",
-                                                                "equipment",
-                                                                "floor",
-                                                                "multiturn",
-                                                                "examine",
-                                                                "examine_filter",
-                                                                "diagnostic",
-                                                                "error",
-                                                                "tutorial"};
+#define MESSAGE_CHANNEL_NAME(enumerator, name) name,
+static const char* const channel_names[] = {MESSAGE_CHANNEL_LIST(MESSAGE_CHANNEL_NAME)};
+#undef MESSAGE_CHANNEL_NAME
 
 int tile_colour_from_name(std::string& name)
 {
@@ -106,7 +73,7 @@ int tile_colour_from_name(std::string& name)
         name = "grey";
     else if (name == "lightgray")
         name = "lightgrey";
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < static_cast<int>(std::size(tile_colour_names)); ++i)
         if (name == tile_colour_names[i])
             return i;
     return 0;
@@ -114,9 +81,12 @@ int tile_colour_from_name(std::string& name)
 
 int parse_highlight(const std::string& text)
 {
+    // The plain attributes from CHATTR_STANDOUT to CHATTR_DIM, in order.
     static const char* const attributes[] = {"standout",  "bold",    "blink",
                                              "underline", "reverse", "dim"};
-    for (int i = 0; i < 6; ++i)
+    static_assert(std::size(attributes) == CHATTR_DIM - CHATTR_STANDOUT + 1,
+                  "one word per plain attribute");
+    for (int i = 0; i < static_cast<int>(std::size(attributes)); ++i)
         if (text == attributes[i])
             return CHATTR_STANDOUT + i;
 

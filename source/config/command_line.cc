@@ -54,9 +54,10 @@ enum command_line_option
     CLO_NOPT
 };
 
-static const char* const command_line_names[CLO_NOPT] = {
+static const char* const command_line_names[] = {
     "scores",  "name",    "species",   "job",    "plain", "dir",     "rc",    "rcdir",
     "tscores", "vscores", "scorefile", "morgue", "macro", "mapstat", "arena", "help"};
+static_assert(std::size(command_line_names) == CLO_NOPT, "one name per command-line option");
 
 static int command_line_option_by_name(const char* word)
 {

@@ -93,11 +93,17 @@ std::string expand_option_variables(option_set& opts, const std::string& text)
 }
 
 std::string find_include_file(const std::string& base_file, const std::string& name,
-                              const std::vector<std::string>& dirs)
+                              const std::vector<std::string>& dirs, std::string* problem)
 {
     const std::string base = canonicalise_path(base_file);
     const std::string file = canonicalise_path(name);
-    check_file_name(file);
+    const std::string unusable = check_file_name(file);
+    if (!unusable.empty())
+    {
+        if (problem)
+            *problem = unusable;
+        return "";
+    }
 
     if (is_absolute_path(file))
         return file_exists(file) ? file : "";
@@ -124,21 +130,16 @@ bool is_included_file(const option_set& opts, const std::string& path)
 
 std::string option_set::resolve_include_file(const std::string& file, const std::string& kind)
 {
-    try
-    {
-        const std::string path =
-            find_include_file(init_file_name, file, system_environment.rc_dirs);
-        if (path.empty())
-            report_option_problem(
-                make_stringf("Cannot find %sfile \"%s\".", kind.c_str(), file.c_str()));
-        return path;
-    }
-    catch (const std::string& error)
-    {
+    std::string problem;
+    const std::string path =
+        find_include_file(init_file_name, file, system_environment.rc_dirs, &problem);
+    if (!problem.empty())
         report_option_problem(
-            make_stringf("Cannot include %sfile: %s", kind.c_str(), error.c_str()));
-        return "";
-    }
+            make_stringf("Cannot include %sfile: %s", kind.c_str(), problem.c_str()));
+    else if (path.empty())
+        report_option_problem(
+            make_stringf("Cannot find %sfile \"%s\".", kind.c_str(), file.c_str()));
+    return path;
 }
 
 void option_set::report_option_problem(const std::string& message)

@@ -26,9 +26,10 @@ std::string expand_option_variables(option_set& opts, const std::string& text);
 
 // The file an include names: an absolute name as it is, else beside the base
 // file, in the directories in order, then among the data files; empty when
-// it is nowhere. Throws "Empty file name." for an empty name.
+// it is nowhere, and also for a name that cannot be a file name, whose
+// problem ("Empty file name.") goes into `problem` when one is given.
 std::string find_include_file(const std::string& base_file, const std::string& name,
-                              const std::vector<std::string>& dirs);
+                              const std::vector<std::string>& dirs, std::string* problem = nullptr);
 
 // True when the path was already included in this read.
 bool is_included_file(const option_set& opts, const std::string& path);

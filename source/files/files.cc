@@ -193,10 +193,9 @@ const std::vector<std::string>& data_search_prefixes()
     return prefixes;
 }
 
-void check_file_name(const std::string& name)
+std::string check_file_name(const std::string& name)
 {
-    if (name.empty())
-        throw std::string("Empty file name.");
+    return name.empty() ? "Empty file name." : "";
 }
 
 std::string find_data_file(const std::string& name_in, bool fatal, bool test_name_first,

@@ -46,8 +46,9 @@ std::vector<std::string> data_search_bases(data_search_scope scope = DATA_ANYWHE
 // The sub-directories tried under each base, in order.
 const std::vector<std::string>& data_search_prefixes();
 
-// Throws the text "Empty file name." for an empty name.
-void check_file_name(const std::string& name);
+// What makes a name unusable as a file name ("Empty file name." for an empty
+// one); the empty text when it may be used.
+std::string check_file_name(const std::string& name);
 
 // The first candidate that exists; the empty text when there is none and
 // the search is not fatal, else the program ends with exit code 1.

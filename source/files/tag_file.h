@@ -1,7 +1,7 @@
 // Tagged files: the version bytes and their check, the framing of a tag, the
 // tags that each kind of file holds, and the handling of an expected tag that
 // a file lacks. The player, level and bones files are written and read here;
-// the Parts owning each tag body plug their writer and reader into the
+// the modules that own each tag body plug their writer and reader into the
 // dispatch with set_tag_handlers.
 #pragma once
 

@@ -2,40 +2,51 @@
 // Shared by the message output, the options record and the history file.
 #pragma once
 
+// The channels in number order with the names that options give them, one
+// row each, so that the enum and the name table come from one list. The
+// numbers are saved in the message history: rows are only added at the end.
+#define MESSAGE_CHANNEL_LIST(CHANNEL)                                                              \
+    CHANNEL(MSGCH_PLAIN, "plain")                                                                  \
+    CHANNEL(MSGCH_FRIEND_ACTION, "friend_action")                                                  \
+    CHANNEL(MSGCH_PROMPT, "prompt")                                                                \
+    CHANNEL(MSGCH_GOD, "god")                                                                      \
+    CHANNEL(MSGCH_PRAY, "pray")                                                                    \
+    CHANNEL(MSGCH_DURATION, "duration")                                                            \
+    CHANNEL(MSGCH_DANGER, "danger")                                                                \
+    CHANNEL(MSGCH_WARN, "warning")                                                                 \
+    CHANNEL(MSGCH_FOOD, "food")                                                                    \
+    CHANNEL(MSGCH_RECOVERY, "recovery")                                                            \
+    CHANNEL(MSGCH_SOUND, "sound")                                                                  \
+    CHANNEL(MSGCH_TALK, "talk")                                                                    \
+    CHANNEL(MSGCH_TALK_VISUAL, "talk_visual")                                                      \
+    CHANNEL(MSGCH_INTRINSIC_GAIN, "intrinsic_gain")                                                \
+    CHANNEL(MSGCH_MUTATION, "mutation")                                                            \
+    CHANNEL(MSGCH_MONSTER_SPELL, "monster_spell")                                                  \
+    CHANNEL(MSGCH_MONSTER_ENCHANT, "monster_enchant")                                              \
+    CHANNEL(MSGCH_FRIEND_SPELL, "friend_spell")                                                    \
+    CHANNEL(MSGCH_FRIEND_ENCHANT, "friend_enchant")                                                \
+    CHANNEL(MSGCH_MONSTER_DAMAGE, "monster_damage")                                                \
+    CHANNEL(MSGCH_MONSTER_TARGET, "monster_target")                                                \
+    CHANNEL(MSGCH_ROTTEN_MEAT, "rotten_meat")                                                      \
+    CHANNEL(MSGCH_EQUIPMENT, "equipment")                                                          \
+    CHANNEL(MSGCH_FLOOR_ITEMS, "floor")                                                            \
+    CHANNEL(MSGCH_MULTITURN_ACTION, "multiturn")                                                   \
+    CHANNEL(MSGCH_EXAMINE, "examine")                                                              \
+    CHANNEL(MSGCH_EXAMINE_FILTER, "examine_filter")                                                \
+    CHANNEL(MSGCH_DIAGNOSTICS, "diagnostic")                                                       \
+    CHANNEL(MSGCH_ERROR, "error")                                                                  \
+    CHANNEL(MSGCH_TUTORIAL, "tutorial")
+
 enum message_channel_type
 {
-    MSGCH_PLAIN = 0,
-    MSGCH_FRIEND_ACTION = 1,
-    MSGCH_PROMPT = 2,
-    MSGCH_GOD = 3,
-    MSGCH_PRAY = 4,
-    MSGCH_DURATION = 5,
-    MSGCH_DANGER = 6,
-    MSGCH_WARN = 7,
-    MSGCH_FOOD = 8,
-    MSGCH_RECOVERY = 9,
-    MSGCH_SOUND = 10,
-    MSGCH_TALK = 11,
-    MSGCH_TALK_VISUAL = 12,
-    MSGCH_INTRINSIC_GAIN = 13,
-    MSGCH_MUTATION = 14,
-    MSGCH_MONSTER_SPELL = 15,
-    MSGCH_MONSTER_ENCHANT = 16,
-    MSGCH_FRIEND_SPELL = 17,
-    MSGCH_FRIEND_ENCHANT = 18,
-    MSGCH_MONSTER_DAMAGE = 19,
-    MSGCH_MONSTER_TARGET = 20,
-    MSGCH_ROTTEN_MEAT = 21,
-    MSGCH_EQUIPMENT = 22,
-    MSGCH_FLOOR_ITEMS = 23,
-    MSGCH_MULTITURN_ACTION = 24,
-    MSGCH_EXAMINE = 25,
-    MSGCH_EXAMINE_FILTER = 26,
-    MSGCH_DIAGNOSTICS = 27,
-    MSGCH_ERROR = 28,
-    MSGCH_TUTORIAL = 29,
-    NUM_MESSAGE_CHANNELS = 30 // also "no channel" in an empty message record
+// clang-format off
+#define MESSAGE_CHANNEL_ENUMERATOR(enumerator, name) enumerator,
+    MESSAGE_CHANNEL_LIST(MESSAGE_CHANNEL_ENUMERATOR)
+#undef MESSAGE_CHANNEL_ENUMERATOR
+    NUM_MESSAGE_CHANNELS // 30; also "no channel" in an empty message record
+    // clang-format on
 };
+static_assert(MSGCH_PLAIN == 0 && MSGCH_TUTORIAL == 29, "channel numbers are saved");
 
 // Channel colour settings beyond the 15 fixed colours 0..14.
 enum message_colour_setting

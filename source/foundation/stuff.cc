@@ -843,6 +843,7 @@ const char* element_colour_name(int colour)
         "elven",        "dwarven", "orcish",  "gila",        "floor", "rock",   "stone",  "mist",
         "shimmer_blue", "decay",   "silver",  "gold",        "iron",  "bone",   "random",
     };
+    static_assert(std::size(names) == ETC_RANDOM - ETC_FIRE + 1, "one name per element colour");
     if (colour < ETC_FIRE || colour > ETC_RANDOM)
         return "";
     return names[colour - ETC_FIRE];

@@ -6,15 +6,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "files/files.h"
 #include "foundation/debug.h"
+#include "foundation/defines.h"
 
-const rgba_colour console_palette[16] = {
+const rgba_colour console_palette[] = {
     {0, 0, 0},     {0, 82, 255},    {100, 185, 70}, {0, 180, 180},   {255, 48, 0},  {238, 92, 238},
     {165, 91, 0},  {162, 162, 162}, {82, 82, 82},   {82, 102, 255},  {82, 255, 82}, {82, 255, 255},
     {255, 82, 82}, {255, 82, 255},  {255, 255, 82}, {255, 255, 255},
 };
+static_assert(std::size(console_palette) == WHITE + 1, "one colour per text colour");
 
 namespace
 {

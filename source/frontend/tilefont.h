@@ -15,8 +15,8 @@
 #include "frontend/tilebuf.h"
 #include "frontend/tiletex.h"
 
-// The colours of the console colour numbers 0 to 15, opaque.
-extern const rgba_colour console_palette[16];
+// The colours of the console colour numbers 0 to 15 (BLACK to WHITE), opaque.
+extern const rgba_colour console_palette[];
 
 struct glyph_metrics
 {

@@ -8,34 +8,13 @@
 
 REVISION("$Rev: 10441 $");
 
-static const char* const delay_names[NUM_DELAYS] = {"not_delayed",
-                                                    "eat",
-                                                    "vampire_feed",
-                                                    "armour_on",
-                                                    "armour_off",
-                                                    "jewellery_on",
-                                                    "memorise",
-                                                    "butcher",
-                                                    "bottle_blood",
-                                                    "offer_corpse",
-                                                    "weapon_swap",
-                                                    "passwall",
-                                                    "drop_item",
-                                                    "multidrop",
-                                                    "ascending_stairs",
-                                                    "descending_stairs",
-                                                    "recite",
-                                                    "run",
-                                                    "rest",
-                                                    "travel",
-                                                    "macro",
-                                                    "macro_process_key",
-                                                    "interruptible",
-                                                    "uninterruptible"};
+#define DELAY_KIND_NAME(enumerator, name) name,
+static const char* const delay_names[] = {DELAY_KIND_LIST(DELAY_KIND_NAME)};
+#undef DELAY_KIND_NAME
 
-static const char* const interrupt_names[NUM_AINTERRUPTS] = {
-    "force",   "keypress", "full_hp", "full_mp", "statue",         "hungry",   "message",
-    "hp_loss", "burden",   "stat",    "monster", "monster_attack", "teleport", "hit_monster"};
+#define INTERRUPT_KIND_NAME(enumerator, name) name,
+static const char* const interrupt_names[] = {INTERRUPT_KIND_LIST(INTERRUPT_KIND_NAME)};
+#undef INTERRUPT_KIND_NAME
 
 delay_type delay_type_by_name(const std::string& name)
 {

@@ -3,54 +3,70 @@
 
 #include <string>
 
-// The kinds of multi-turn action, in the order of their option names.
+// The kinds of multi-turn action in number order with their option names,
+// one row each, so that the enum and the name table come from one list.
+#define DELAY_KIND_LIST(DELAY)                                                                     \
+    DELAY(DELAY_NOT_DELAYED, "not_delayed")                                                        \
+    DELAY(DELAY_EAT, "eat")                                                                        \
+    DELAY(DELAY_VAMPIRE_FEED, "vampire_feed")                                                      \
+    DELAY(DELAY_ARMOUR_ON, "armour_on")                                                            \
+    DELAY(DELAY_ARMOUR_OFF, "armour_off")                                                          \
+    DELAY(DELAY_JEWELLERY_ON, "jewellery_on")                                                      \
+    DELAY(DELAY_MEMORISE, "memorise")                                                              \
+    DELAY(DELAY_BUTCHER, "butcher")                                                                \
+    DELAY(DELAY_BOTTLE_BLOOD, "bottle_blood")                                                      \
+    DELAY(DELAY_OFFER_CORPSE, "offer_corpse")                                                      \
+    DELAY(DELAY_WEAPON_SWAP, "weapon_swap")                                                        \
+    DELAY(DELAY_PASSWALL, "passwall")                                                              \
+    DELAY(DELAY_DROP_ITEM, "drop_item")                                                            \
+    DELAY(DELAY_MULTIDROP, "multidrop")                                                            \
+    DELAY(DELAY_ASCENDING_STAIRS, "ascending_stairs")                                              \
+    DELAY(DELAY_DESCENDING_STAIRS, "descending_stairs")                                            \
+    DELAY(DELAY_RECITE, "recite")                                                                  \
+    DELAY(DELAY_RUN, "run")                                                                        \
+    DELAY(DELAY_REST, "rest")                                                                      \
+    DELAY(DELAY_TRAVEL, "travel")                                                                  \
+    DELAY(DELAY_MACRO, "macro")                                                                    \
+    DELAY(DELAY_MACRO_PROCESS_KEY, "macro_process_key")                                            \
+    DELAY(DELAY_INTERRUPTIBLE, "interruptible")                                                    \
+    DELAY(DELAY_UNINTERRUPTIBLE, "uninterruptible")
+
 enum delay_type
 {
-    DELAY_NOT_DELAYED,
-    DELAY_EAT,
-    DELAY_VAMPIRE_FEED,
-    DELAY_ARMOUR_ON,
-    DELAY_ARMOUR_OFF,
-    DELAY_JEWELLERY_ON,
-    DELAY_MEMORISE,
-    DELAY_BUTCHER,
-    DELAY_BOTTLE_BLOOD,
-    DELAY_OFFER_CORPSE,
-    DELAY_WEAPON_SWAP,
-    DELAY_PASSWALL,
-    DELAY_DROP_ITEM,
-    DELAY_MULTIDROP,
-    DELAY_ASCENDING_STAIRS,
-    DELAY_DESCENDING_STAIRS,
-    DELAY_RECITE,
-    DELAY_RUN,
-    DELAY_REST,
-    DELAY_TRAVEL,
-    DELAY_MACRO,
-    DELAY_MACRO_PROCESS_KEY,
-    DELAY_INTERRUPTIBLE,
-    DELAY_UNINTERRUPTIBLE,
+// clang-format off
+#define DELAY_KIND_ENUMERATOR(enumerator, name) enumerator,
+    DELAY_KIND_LIST(DELAY_KIND_ENUMERATOR)
+#undef DELAY_KIND_ENUMERATOR
     NUM_DELAYS // 24: also "no such action"
+    // clang-format on
 };
 
-// What may interrupt a multi-turn action, in the order of their option names.
+// What may interrupt a multi-turn action in number order with the option
+// names, one row each, so that the enum and the name table come from one list.
+#define INTERRUPT_KIND_LIST(INTERRUPT)                                                             \
+    INTERRUPT(AI_FORCE_INTERRUPT, "force")                                                         \
+    INTERRUPT(AI_KEYPRESS, "keypress")                                                             \
+    INTERRUPT(AI_FULL_HP, "full_hp")                                                               \
+    INTERRUPT(AI_FULL_MP, "full_mp")                                                               \
+    INTERRUPT(AI_STATUE, "statue")                                                                 \
+    INTERRUPT(AI_HUNGRY, "hungry")                                                                 \
+    INTERRUPT(AI_MESSAGE, "message")                                                               \
+    INTERRUPT(AI_HP_LOSS, "hp_loss")                                                               \
+    INTERRUPT(AI_BURDEN_CHANGE, "burden")                                                          \
+    INTERRUPT(AI_STAT_CHANGE, "stat")                                                              \
+    INTERRUPT(AI_SEE_MONSTER, "monster")                                                           \
+    INTERRUPT(AI_MONSTER_ATTACKS, "monster_attack")                                                \
+    INTERRUPT(AI_TELEPORT, "teleport")                                                             \
+    INTERRUPT(AI_HIT_MONSTER, "hit_monster")
+
 enum interrupt_kind
 {
-    AI_FORCE_INTERRUPT,
-    AI_KEYPRESS,
-    AI_FULL_HP,
-    AI_FULL_MP,
-    AI_STATUE,
-    AI_HUNGRY,
-    AI_MESSAGE,
-    AI_HP_LOSS,
-    AI_BURDEN_CHANGE,
-    AI_STAT_CHANGE,
-    AI_SEE_MONSTER,
-    AI_MONSTER_ATTACKS,
-    AI_TELEPORT,
-    AI_HIT_MONSTER,
+// clang-format off
+#define INTERRUPT_KIND_ENUMERATOR(enumerator, name) enumerator,
+    INTERRUPT_KIND_LIST(INTERRUPT_KIND_ENUMERATOR)
+#undef INTERRUPT_KIND_ENUMERATOR
     NUM_AINTERRUPTS // 14: also "no such kind"
+    // clang-format on
 };
 
 // The action named exactly by the text, with the other spellings "armor_on",

@@ -22,7 +22,8 @@ static const struct
     item_class_type cls;
     int kinds;
 } known_item_classes[] = {
-    {OBJ_WANDS, 20}, {OBJ_SCROLLS, 25}, {OBJ_JEWELLERY, 45}, {OBJ_POTIONS, 27}, {OBJ_STAVES, 24},
+    {OBJ_WANDS, NUM_WANDS},     {OBJ_SCROLLS, NUM_SCROLLS}, {OBJ_JEWELLERY, 45},
+    {OBJ_POTIONS, NUM_POTIONS}, {OBJ_STAVES, 24},
 };
 
 void set_item_id_state(item_record& item, item_type_id_state state, bool force)

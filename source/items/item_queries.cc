@@ -1,5 +1,7 @@
 #include "items/item_queries.h"
 
+#include <iterator>
+
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/identify.h"
@@ -9,8 +11,13 @@
 #include "player/skills2.h"
 
 // The number of kinds per class, the bound of every search by name.
-static const int kinds_by_class[] = {55, 9, 37, 20, 22, 0, 25, 45, 27, 0, 50, 24, 0, 22, 0, 0, 0};
+// By class: weapons, missiles, armour, wands, food, (5), scrolls, jewellery,
+// potions, gems, books, staves and rods, orbs, miscellany, corpses, gold, 16.
 static const int NUM_SEARCHED_CLASSES = 17;
+static const int kinds_by_class[] = {
+    NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS, NUM_FOODS, 0, NUM_SCROLLS, 45, NUM_POTIONS,
+    0,           50,           24,          0,         22,        0, 0,           0};
+static_assert(std::size(kinds_by_class) == NUM_SEARCHED_CLASSES, "one count per searched class");
 
 // Staves' spell lists follow the books' in the spell-list table.
 static const int STAFF_SPELL_ROW_OFFSET = 37;

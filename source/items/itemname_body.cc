@@ -3,6 +3,8 @@
 // class suffixes and the diagnostic for a body too short to be a name).
 #include "items/itemname_body.h"
 
+#include <iterator>
+
 #include "config/options.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -203,10 +205,11 @@ void write_armour_ego(std::ostringstream& os, const item_record& item, int ego, 
         {"preservation", " {rCorr, Cons}"},
         {"reflection", " {rflct}"},
     };
+    static_assert(std::size(words) == SPARM_REFLECTION + 1, "one row per armour ego");
     ego_words w = {"bugginess", " {buggy}"};
     if (ego == SPARM_RUNNING && item.sub_type == ARM_NAGA_BARDING)
         w = {"speedy slithering", " {speed}"};
-    else if (ego > 0 && ego < static_cast<int>(sizeof(words) / sizeof(words[0])))
+    else if (ego > SPARM_NORMAL && ego <= SPARM_REFLECTION)
         w = words[ego];
     if (terse)
         os << w.short_form;

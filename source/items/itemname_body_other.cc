@@ -4,6 +4,7 @@
 // appearance number by division and remainder; signed division puts
 // negative numbers under the fallback words.
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "config/options.h"
@@ -41,6 +42,8 @@ const char* const food_names[] = {
     "meat ration", "bread ration",   "pear",    "apple",  "choko",      "honeycomb",  "royal jelly",
     "snozzcumber", "slice of pizza", "apricot", "orange", "banana",     "strawberry", "rambutan",
     "lemon",       "grape",          "sultana", "lychee", "beef jerky", "cheese",     "sausage"};
+// Chunks are named apart.
+static_assert(std::size(food_names) == FOOD_CHUNK, "one name per food kind before the chunk");
 
 const char* const scroll_words[] = {"identify",     "teleportation",      "fear",
                                     "noise",        "remove curse",       "detect curse",
@@ -51,6 +54,7 @@ const char* const scroll_words[] = {"identify",     "teleportation",      "fear"
                                     "acquirement",  "enchant weapon II",  "vorpalise weapon",
                                     "recharging",   "enchant weapon III", "holy word",
                                     "vulnerability"};
+static_assert(std::size(scroll_words) == NUM_SCROLLS, "one word per scroll kind");
 
 const char* const ring_shapes[] = {"",           "encrusted ", "glowing ", "tubular ", "runed ",
                                    "blackened ", "scratched ", "small ",   "large ",   "twisted ",
@@ -88,11 +92,15 @@ const char* const ring_names[] = {"ring of regeneration",
                                   "ring of fire",
                                   "ring of ice",
                                   "ring of teleport control"};
+static_assert(std::size(ring_names) == RING_TELEPORT_CONTROL + 1, "one name per ring kind");
 const char* const amulet_names[] = {
     "amulet of rage",           "amulet of resist slowing",    "amulet of clarity",
     "amulet of warding",        "amulet of resist corrosion",  "amulet of the gourmand",
     "amulet of conservation",   "amulet of controlled flight", "amulet of inaccuracy",
     "amulet of resist mutation"};
+// The amulets run from AMU_FIRST_AMULET to resist mutation, one past inaccuracy.
+static_assert(std::size(amulet_names) == AMU_INACCURACY + 2 - AMU_FIRST_AMULET,
+              "one name per amulet kind");
 
 const char* const potion_qualities[] = {
     "",       "bubbling ", "fuming ",  "fizzy ",      "viscous ",
@@ -128,6 +136,7 @@ const char* const potion_words[] = {"healing",
                                     "resistance",
                                     "blood",
                                     "coagulated blood"};
+static_assert(std::size(potion_words) == NUM_POTIONS, "one word per potion kind");
 
 const char* const book_thickness[] = {"",       "chunky ",  "thick ",     "thin ",
                                       "wide ",  "glowing ", "dog-eared ", "oblong ",
@@ -182,6 +191,8 @@ const char* const book_titles[] = {"Minor Magic",
                                    "Fixed Level",
                                    "Fixed Theme",
                                    "Card Effects"};
+// Manuals and the tome of destruction are named apart.
+static_assert(std::size(book_titles) == BOOK_MANUAL, "one title per book kind before the manual");
 
 const char* const staff_shapes[] = {"crooked ", "knobbly ", "weird ", "gnarled ", "thin ",
                                     "curved ",  "twisted ", "thick ", "long ",    "short "};

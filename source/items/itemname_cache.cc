@@ -1,16 +1,24 @@
 #include "items/itemname_cache.h"
 
+#include <iterator>
+
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "items/itemname.h"
+#include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "view/view.h"
 #include "world/env.h"
 
-// The number of sub types visited per class, ended by -1.
-static const int kinds_per_class[] = {55, 9, 37, 20, 22, 0, 25, 45, 27, 0, 50, 24, 1, 22, 0, 1, -1};
+// The number of sub types visited per class, ended by -1. By class: weapons,
+// missiles, armour, wands, food, (5), scrolls, jewellery, potions, gems, books,
+// staves and rods, orbs, miscellany, corpses, gold.
+static const int kinds_per_class[] = {
+    NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS, NUM_FOODS, 0, NUM_SCROLLS, 45, NUM_POTIONS,
+    0,           50,           24,          1,         22,        0, 1,           -1};
+static_assert(std::size(kinds_per_class) == OBJ_GOLD + 2, "one count per class and the end mark");
 
 // The two book kinds that are never made.
 static bool skipped_kind(int cls, int sub)

@@ -1,5 +1,6 @@
 // The small fixed pieces that item names are made of.
 #include <cctype>
+#include <iterator>
 #include <ostream>
 
 #include "foundation/debug.h"
@@ -97,7 +98,8 @@ const char* wand_type_name(int wand_type)
         "healing",         "paralysis",   "fire",     "cold",           "confusion",
         "invisibility",    "digging",     "fireball", "teleportation",  "lightning",
         "polymorph other", "enslavement", "draining", "random effects", "disintegration"};
-    if (wand_type < 0 || wand_type >= static_cast<int>(sizeof(names) / sizeof(names[0])))
+    static_assert(std::size(names) == NUM_WANDS, "one name per wand kind");
+    if (wand_type < 0 || wand_type >= NUM_WANDS)
         return "bugginess";
     return names[wand_type];
 }

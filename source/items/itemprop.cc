@@ -4,6 +4,7 @@
 #include "items/itemprop.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -750,7 +751,7 @@ bool item_is_critical(const item_record& item)
 int weapon_generation_weight(int wtype)
 {
     // By sub type; the blessed blades (47..54) are never made at random.
-    static const int weights[NUM_WEAPONS] = {
+    static const int weights[] = {
         4,  10, 8, 9, 8, 7, 4, 0, 2, 3, // 0..9
         10, 0,  8, 8, 7, 7, 6, 6, 9, 7, // 10..19
         4,  6,  0, 8, 6, 5, 5, 1, 5, 4, // 20..29
@@ -758,6 +759,7 @@ int weapon_generation_weight(int wtype)
         0,  0,  0, 2, 9, 2, 8, 0, 0, 0, // 40..49
         0,  0,  0, 0, 0                 // 50..54
     };
+    static_assert(std::size(weights) == NUM_WEAPONS, "one weight per weapon kind");
     ASSERT(wtype >= 0 && wtype < NUM_WEAPONS);
     return weights[wtype];
 }

@@ -1,6 +1,8 @@
 // What one item carries: its curse, racial make and look, its brand or ego,
 // whether a net holds someone, and whether enchanting or recharging can still
 // improve it. Cursing and uncursing tell the player and the status panel.
+#include <iterator>
+
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -374,6 +376,8 @@ bool unbless_weapon_kind(item_record& item)
     static const uint8_t plain_kind[] = {WPN_FALCHION,     WPN_LONG_SWORD,  WPN_SCIMITAR,
                                          WPN_GREAT_SWORD,  WPN_KATANA,      WPN_DEMON_BLADE,
                                          WPN_DOUBLE_SWORD, WPN_TRIPLE_SWORD};
+    static_assert(std::size(plain_kind) == WPN_BLESSED_TRIPLE_SWORD - WPN_BLESSED_FALCHION + 1,
+                  "one plain kind per blessed blade");
     item.sub_type = plain_kind[item.sub_type - WPN_BLESSED_FALCHION];
     return true;
 }

@@ -10,7 +10,7 @@ REVISION("$Rev: 9878 $");
 // fit size, fires, throwable, damage kinds | (verb class << 12), acquirement
 // weight. Skills: 1 short blades, 2 long blades, 4 axes, 5 maces and flails,
 // 6 polearms, 7 staves, 8 slings, 9 bows, 10 crossbows, 11 darts.
-const weapon_def weapon_prop_table[NUM_WEAPONS] = {
+constexpr weapon_def weapon_prop_table[NUM_WEAPONS] = {
     {0, "whip", 4, 2, 13, 30, 2, 5, 0, 3, 10, false, 8 | (5 << 12), 0},
     {1, "club", 5, 3, 13, 50, 7, 5, 0, 2, 10, true, 1 | (1 << 12), 0},
     {2, "hammer", 7, 3, 13, 90, 7, 5, 0, 2, 10, false, 1 | (1 << 12), 0},
@@ -69,7 +69,7 @@ const weapon_def weapon_prop_table[NUM_WEAPONS] = {
 };
 
 // sub type, name, AC, EV, mass, light, slot, fits from, fits to.
-const armour_def armour_prop_table[NUM_ARMOURS] = {
+constexpr armour_def armour_prop_table[NUM_ARMOURS] = {
     {18, "animal skin", 2, 0, 100, true, 6, 1, 6},
     {0, "robe", 2, 0, 60, true, 6, 1, 5},
     {1, "leather armour", 3, -1, 150, true, 6, 2, 3},
@@ -111,7 +111,7 @@ const armour_def armour_prop_table[NUM_ARMOURS] = {
 
 // sub type, name, damage, mass, throwable.
 // clang-format off
-const missile_def missile_prop_table[NUM_MISSILES] = {
+constexpr missile_def missile_prop_table[NUM_MISSILES] = {
     {1, "needle", 0, 1, false},
     {5, "stone", 4, 2, true},
     {0, "dart", 5, 3, true},
@@ -125,7 +125,7 @@ const missile_def missile_prop_table[NUM_MISSILES] = {
 // clang-format on
 
 // sub type, name, nutrition, carnivore and herbivore modifiers, mass, turns.
-const food_def food_prop_table[NUM_FOODS] = {
+constexpr food_def food_prop_table[NUM_FOODS] = {
     {0, "meat ration", 5000, 500, -1500, 80, 4},
     {20, "sausage", 1500, 150, -400, 40, 1},
     {21, "chunk", 1000, 100, -500, 100, 3},
@@ -149,6 +149,26 @@ const food_def food_prop_table[NUM_FOODS] = {
     {8, "pizza", 1500, 0, 0, 40, 1},
     {19, "cheese", 1200, 0, 0, 40, 1},
 };
+
+// Each table holds every sub type of its class exactly once: a kind added to
+// its enum without a row leaves an empty row (no name) and fails here.
+template <typename Row, size_t N> constexpr bool holds_each_sub_type_once(const Row (&rows)[N])
+{
+    for (size_t sub = 0; sub < N; ++sub)
+    {
+        int seen = 0;
+        for (const Row& row : rows)
+            if (row.name != nullptr && row.sub_type == static_cast<int>(sub))
+                ++seen;
+        if (seen != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(holds_each_sub_type_once(weapon_prop_table), "one row per weapon kind");
+static_assert(holds_each_sub_type_once(armour_prop_table), "one row per armour kind");
+static_assert(holds_each_sub_type_once(missile_prop_table), "one row per missile kind");
+static_assert(holds_each_sub_type_once(food_prop_table), "one row per food kind");
 
 item_prop_index prop_index_table;
 

@@ -1,5 +1,7 @@
 #include "menus/invent.h"
 
+#include <iterator>
+
 #include "items/item_record.h"
 
 bool is_in_pack(const item_record& item)
@@ -24,7 +26,8 @@ std::string item_class_name(int item_class, bool terse)
         {"Orbs of Power", "orb"},   {"Miscellaneous", "misc"},
         {"Carrion", "carrion"},     {"Gold", "gold"},
     };
-    if (item_class < 0 || item_class >= static_cast<int>(sizeof(names) / sizeof(names[0])))
+    static_assert(std::size(names) == OBJ_GOLD + 1, "one row per item class");
+    if (item_class < 0 || item_class > OBJ_GOLD)
         return "";
     return terse ? names[item_class].word : names[item_class].heading;
 }

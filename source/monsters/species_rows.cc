@@ -512,3 +512,14 @@ constexpr monster_species_def monster_species_table[NUM_SPECIES_ROWS] = {
     {MONS_TEST_SPAWNER, 'X', WHITE, "test spawner", SPELLS | STATIONARY | SPAWNER | INCORPOREAL, R(ALL_RESISTS, 127), 0, 15, MONS_TEST_SPAWNER, MONS_TEST_SPAWNER, NONLIVING, MAG_IMMUNE, {}, 1000, 1000, 0, 0, 127, 127, 170, C_NONE, Z_NONE, S_SILENT, I_NONE, H_AMPHIB, 14, DEFAULT_ENERGY, U_NONE, SZ_LARGE},
 };
 // clang-format on
+
+// The table is sized by its row count: a row left out would leave an empty
+// last row (no name), which fails here.
+constexpr bool every_species_row_named()
+{
+    for (const monster_species_def& row : monster_species_table)
+        if (row.name == nullptr)
+            return false;
+    return true;
+}
+static_assert(every_species_row_named(), "a species row is missing");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 
 #include "config/options.h"
 #include "foundation/message.h"
@@ -22,9 +23,10 @@ player you;
 
 namespace
 {
-const char* const equipment_slot_names[NUM_EQUIP] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
-                                                     "Boots",      "Shield", "Armour", "Left Ring",
-                                                     "Right Ring", "Amulet"};
+const char* const equipment_slot_names[] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
+                                            "Boots",      "Shield", "Armour", "Left Ring",
+                                            "Right Ring", "Amulet"};
+static_assert(std::size(equipment_slot_names) == NUM_EQUIP, "one name per equipment slot");
 }
 
 const char* equipment_slot_name(equipment_type eq)
@@ -84,6 +86,11 @@ void player::assign_members(const player& other)
 bool player::did_escape_death() const
 {
     return escaped_death_cause != NUM_KILLBY;
+}
+
+void reset_player()
+{
+    you = player();
 }
 
 void reset_turn_damage_record(player& p)

@@ -417,6 +417,12 @@ public:
 // replaces the quiver with a fresh one and empties the kill records.
 void reset_player_record(player& p);
 
+// Returns `you` to the record a program starts with: the new-game reset
+// together with the defaults of the fields that character creation or
+// loading fill. The quiver and kill records keep their addresses. Tests
+// start from it.
+void reset_player();
+
 // Forgets a death escaped this turn; run at every step of the main loop.
 void reset_turn_damage_record(player& p);
 

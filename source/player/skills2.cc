@@ -1,5 +1,7 @@
 #include "player/skills2.h"
 
+#include <iterator>
+
 const char* skill_label(int skill)
 {
     // Numbers 3 and 20..24 name no skill.
@@ -12,7 +14,8 @@ const char* skill_label(int skill)
         "Spellcasting",   "Conjurations",   "Enchantments", "Summonings",    "Necromancy",
         "Translocations", "Transmutations", "Divinations",  "Fire Magic",    "Ice Magic",
         "Air Magic",      "Earth Magic",    "Poison Magic", "Invocations",   "Evocations"};
-    if (skill < 0 || skill >= static_cast<int>(sizeof(names) / sizeof(names[0])))
+    static_assert(std::size(names) == SK_EVOCATIONS + 1, "one label per skill number");
+    if (skill < 0 || skill > SK_EVOCATIONS)
         return nullptr;
     return names[skill];
 }

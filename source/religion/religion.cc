@@ -1,9 +1,12 @@
 #include "religion/religion.h"
 
+#include <iterator>
+
 static const char* const god_short_names[] = {
     "No God",   "Zin",     "The Shining One", "Dovezizezavir", "Deroverided", "Xom",
     "Viruvor",  "Zadaviz", "Makhleb",         "Zor Uzod",      "Vezu",        "Rovirav Ezidi",
     "Vediredi", "Lugonu",  "Beogh",           "Buggy"};
+static_assert(std::size(god_short_names) == NUM_GODS + 1, "one name per god and one past them");
 
 std::string god_display_name(int god, bool)
 {
@@ -30,7 +33,7 @@ int god_colour(int)
 
 bool god_is_good(int god)
 {
-    return god == 1 || god == 2 || god == 12;
+    return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;
 }
 
 int piety_threshold(int power_index)

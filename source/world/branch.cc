@@ -1,5 +1,7 @@
 #include "world/branch.h"
 
+#include <iterator>
+
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
@@ -20,7 +22,7 @@ int temple_trap_count(int)
 } // namespace
 
 // clang-format off
-branch_info branches[NUM_BRANCHES] = {
+branch_info branches[] = {
     {0, 0, 27, -1, 0, 0, 281, 281, "Dungeon", "the Dungeon", "D", nullptr, true, true, 7, 6,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 8, 'D', false, false},
     {1, 0, 1, 5, 0, 0, 118, 138, "Temple", "the Ecumenical Temple", "Temple", nullptr, false, false, 7, 7,
@@ -62,6 +64,7 @@ branch_info branches[NUM_BRANCHES] = {
     {19, 0, 5, 27, 8, 0, 117, 137, "Zot", "the Realm of Zot", "Zot", nullptr, false, true, 0, 0,
      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, 'Z', false, true},
 };
+static_assert(std::size(branches) == NUM_BRANCHES, "one row per branch");
 // clang-format on
 
 void check_branch_table_order()
@@ -162,7 +165,8 @@ branch_type branch_by_name(const std::string& name, branch_type default_branch)
 
 namespace
 {
-const char* const level_area_names[NUM_LEVEL_AREA_TYPES] = {"D", "Lab", "Abyss", "Pan", "Port"};
+const char* const level_area_names[] = {"D", "Lab", "Abyss", "Pan", "Port"};
+static_assert(std::size(level_area_names) == NUM_LEVEL_AREA_TYPES, "one name per level area type");
 }
 
 std::string level_area_type_name(unsigned int level_type)

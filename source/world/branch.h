@@ -85,7 +85,8 @@ struct branch_info
     bool dangerous_bottom_level;
 };
 
-extern branch_info branches[NUM_BRANCHES];
+// One row per branch, in branch order (branch.cc checks the count).
+extern branch_info branches[];
 
 // Start-up check: every row's id equals its index.
 void check_branch_table_order();

@@ -3,6 +3,7 @@
 // machines. What a cloud does to the player is in cloud_effects.cc.
 #include "world/cloud.h"
 
+#include <iterator>
 #include <lua.hpp>
 
 #include "config/ylua.h"
@@ -34,7 +35,7 @@ struct cloud_kind_info
     beam_type flavour;
 };
 
-const cloud_kind_info cloud_kinds[] = {
+constexpr cloud_kind_info cloud_kinds[] = {
     {CLOUD_NONE, "buggy goodness", true, false, 0, BEAM_NONE},
     {CLOUD_FIRE, "flame", false, false, 0, BEAM_FIRE},
     {CLOUD_STINK, "noxious fumes", false, false, 0, BEAM_POTION_STINKING_CLOUD},
@@ -52,6 +53,19 @@ const cloud_kind_info cloud_kinds[] = {
     {CLOUD_DEBUGGING, "buggy goodness", true, false, 0, BEAM_NONE},
 };
 
+// The rows run through the kinds in number order, CLOUD_NONE to CLOUD_CHAOS,
+// then CLOUD_RANDOM and CLOUD_DEBUGGING; a lost row fails here.
+constexpr bool cloud_kinds_complete()
+{
+    int row = 0;
+    for (int type = CLOUD_NONE; type <= CLOUD_CHAOS; ++type, ++row)
+        if (cloud_kinds[row].type != type)
+            return false;
+    return std::size(cloud_kinds) == static_cast<size_t>(row) + 2
+           && cloud_kinds[row].type == CLOUD_RANDOM && cloud_kinds[row + 1].type == CLOUD_DEBUGGING;
+}
+static_assert(cloud_kinds_complete(), "one row per cloud kind");
+
 const cloud_kind_info& kind_info(cloud_type type)
 {
     for (const cloud_kind_info& info : cloud_kinds)
@@ -60,7 +74,9 @@ const cloud_kind_info& kind_info(cloud_type type)
     return cloud_kinds[0];
 }
 
-const char* const fog_machine_words[NUM_FOG_MACHINE_TYPES] = {"geyser", "spread", "brownian"};
+const char* const fog_machine_words[] = {"geyser", "spread", "brownian"};
+static_assert(std::size(fog_machine_words) == NUM_FOG_MACHINE_TYPES,
+              "one word per fog machine kind");
 
 bool _killer_whose_match(kill_category whose, int killer)
 {

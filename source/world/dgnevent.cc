@@ -1,6 +1,7 @@
 #include "world/dgnevent.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -12,11 +13,12 @@ dgn_event_router dungeon_event_dispatcher;
 
 namespace
 {
-const char* const event_type_names[NUM_DGN_EVENT_TYPES] = {
+const char* const event_type_names[] = {
     "none",           "turn",          "mons_move",   "player_move",  "leave_level",
     "entering_level", "entered_level", "player_los",  "player_climb", "monster_dies",
     "item_pickup",    "item_moved",    "feat_change",
 };
+static_assert(std::size(event_type_names) == NUM_DGN_EVENT_TYPES, "one name per event kind");
 
 // Set when the global router has been destroyed at program end, so that
 // listeners destroyed after it do not reach into it.

@@ -17,6 +17,14 @@ level_environment::level_environment()
     // table, and zero counters.
 }
 
+void reset_level()
+{
+    // Copied from one record built like `env` itself, so that a member added
+    // to the record is reset without a change here.
+    static const level_environment* const fresh = new level_environment;
+    env = *fresh;
+}
+
 void count_turn_on_level()
 {
     if (env.turns_on_level < TURNS_ON_LEVEL_MAX)

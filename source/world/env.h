@@ -82,5 +82,10 @@ inline FixedArray<uint16_t, GXM, GYM>& mgrd = env.mgrd;
 inline FixedArray<int, GXM, GYM>& igrd = env.igrd;
 inline FixedArray<uint16_t, GXM, GYM>& cgrid = env.cgrid;
 
+// Returns `env` to a fresh record, as the program starts with: empty item,
+// monster, cloud, shop and trap slots, every grid at its sentinel (features
+// unseen), no markers or properties, zero counters. Tests start from it.
+void reset_level();
+
 // One world turn on the level; the count stops at its largest value.
 void count_turn_on_level();

@@ -62,12 +62,13 @@ std::string map_marker::property(const std::string&) const
 map_marker* map_marker::read_marker(tag_reader& inf)
 {
     typedef map_marker* (*marker_reader)(tag_reader&, map_marker_type);
-    static const marker_reader readers[NUM_MAP_MARKER_TYPES] = {
+    static const marker_reader readers[] = {
         map_feature_marker::read,
         map_lua_marker::read,
         map_corruption_marker::read,
         map_wiz_props_marker::read,
     };
+    static_assert(std::size(readers) == NUM_MAP_MARKER_TYPES, "one reader per marker type");
     const int t = unmarshall_short(inf);
     if (inf.damaged() || t < 0 || t >= NUM_MAP_MARKER_TYPES)
         return nullptr;

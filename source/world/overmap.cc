@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include "config/colours.h"
@@ -70,18 +71,19 @@ static dungeon_feature_type portal_kind_feature(int kind)
 
 std::string shop_glyph(int shop_type)
 {
-    static const char* const glyphs[NUM_SHOP_TYPES] = {"(",
-                                                       "[",
-                                                       "<yellow>(</yellow>",
-                                                       "<yellow>[</yellow>",
-                                                       "<yellow>*</yellow>",
-                                                       "=",
-                                                       "/",
-                                                       "+",
-                                                       "%",
-                                                       "!",
-                                                       "?",
-                                                       "*"};
+    static const char* const glyphs[] = {"(",
+                                         "[",
+                                         "<yellow>(</yellow>",
+                                         "<yellow>[</yellow>",
+                                         "<yellow>*</yellow>",
+                                         "=",
+                                         "/",
+                                         "+",
+                                         "%",
+                                         "!",
+                                         "?",
+                                         "*"};
+    static_assert(std::size(glyphs) == NUM_SHOP_TYPES, "one glyph per shop type");
     if (shop_type < 0 || shop_type >= NUM_SHOP_TYPES)
         return "x";
     return glyphs[shop_type];
@@ -349,9 +351,9 @@ static std::string shops_section()
 
 static std::string portal_list()
 {
-    static const char* const headings[NUM_PORTAL_KINDS] = {
-        "", "<cyan>Labyrinth:</cyan>", "<red>Hell:</red>", "<magenta>Abyss:</magenta>",
-        "<blue>Pan:</blue>"};
+    static const char* const headings[] = {"", "<cyan>Labyrinth:</cyan>", "<red>Hell:</red>",
+                                           "<magenta>Abyss:</magenta>", "<blue>Pan:</blue>"};
+    static_assert(std::size(headings) == NUM_PORTAL_KINDS, "one heading per portal kind");
     std::string out;
     for (int kind = PK_LABYRINTH; kind < NUM_PORTAL_KINDS; ++kind)
     {

@@ -22,116 +22,9 @@ struct feature_key
 };
 
 const feature_key feature_keys[] = {
-    {0, "unseen"},
-    {1, "closed_door"},
-    {2, "secret_door"},
-    {3, "wax_wall"},
-    {4, "metal_wall"},
-    {5, "green_crystal_wall"},
-    {6, "rock_wall"},
-    {7, "stone_wall"},
-    {8, "permarock_wall"},
-    {9, "clear_rock_wall"},
-    {10, "clear_stone_wall"},
-    {11, "clear_permarock_wall"},
-    {12, "orcish_idol"},
-    {21, "granite_statue"},
-    {22, "statue_reserved_1"},
-    {23, "statue_reserved_2"},
-    {61, "lava"},
-    {62, "deep_water"},
-    {65, "shallow_water"},
-    {66, "water_stuck"},
-    {67, "floor"},
-    {68, "floor_special"},
-    {69, "floor_reserved"},
-    {70, "exit_hell"},
-    {71, "enter_hell"},
-    {72, "open_door"},
-    {75, "trap_mechanical"},
-    {76, "trap_magical"},
-    {77, "trap_natural"},
-    {78, "undiscovered_trap"},
-    {80, "enter_shop"},
-    {81, "enter_labyrinth"},
-    {82, "stone_stairs_down_i"},
-    {83, "stone_stairs_down_ii"},
-    {84, "stone_stairs_down_iii"},
-    {85, "escape_hatch_down"},
-    {86, "stone_stairs_up_i"},
-    {87, "stone_stairs_up_ii"},
-    {88, "stone_stairs_up_iii"},
-    {89, "escape_hatch_up"},
-    {92, "enter_dis"},
-    {93, "enter_gehenna"},
-    {94, "enter_cocytus"},
-    {95, "enter_tartarus"},
-    {96, "enter_abyss"},
-    {97, "exit_abyss"},
-    {98, "stone_arch"},
-    {99, "enter_pandemonium"},
-    {100, "exit_pandemonium"},
-    {101, "transit_pandemonium"},
-    {105, "builder_special_wall"},
-    {106, "builder_special_floor"},
-    {110, "enter_orcish_mines"},
-    {111, "enter_hive"},
-    {112, "enter_lair"},
-    {113, "enter_slime_pits"},
-    {114, "enter_vaults"},
-    {115, "enter_crypt"},
-    {116, "enter_hall_of_blades"},
-    {117, "enter_zot"},
-    {118, "enter_temple"},
-    {119, "enter_snake_pit"},
-    {120, "enter_elven_halls"},
-    {121, "enter_tomb"},
-    {122, "enter_swamp"},
-    {123, "enter_shoals"},
-    {124, "enter_reserved_2"},
-    {125, "enter_reserved_3"},
-    {126, "enter_reserved_4"},
-    {130, "return_from_orcish_mines"},
-    {131, "return_from_hive"},
-    {132, "return_from_lair"},
-    {133, "return_from_slime_pits"},
-    {134, "return_from_vaults"},
-    {135, "return_from_crypt"},
-    {136, "return_from_hall_of_blades"},
-    {137, "return_from_zot"},
-    {138, "return_from_temple"},
-    {139, "return_from_snake_pit"},
-    {140, "return_from_elven_halls"},
-    {141, "return_from_tomb"},
-    {142, "return_from_swamp"},
-    {143, "return_from_shoals"},
-    {144, "return_reserved_2"},
-    {145, "return_reserved_3"},
-    {146, "return_reserved_4"},
-    {160, "enter_portal_vault"},
-    {161, "exit_portal_vault"},
-    {180, "altar_zin"},
-    {181, "altar_shining_one"},
-    {182, "altar_dovezizezavir"},
-    {183, "altar_deroverided"},
-    {184, "altar_xom"},
-    {185, "altar_viruvor"},
-    {186, "altar_zadaviz"},
-    {187, "altar_makhleb"},
-    {188, "altar_zor_uzod"},
-    {189, "altar_vezu"},
-    {190, "altar_rovirav_ezidi"},
-    {191, "altar_vediredi"},
-    {192, "altar_lugonu"},
-    {193, "altar_beogh"},
-    {200, "fountain_blue"},
-    {201, "fountain_sparkling"},
-    {202, "fountain_blood"},
-    {203, "dry_fountain_blue"},
-    {204, "dry_fountain_sparkling"},
-    {205, "dry_fountain_blood"},
-    {206, "permadry_fountain"},
-    {207, "abandoned_shop"},
+#define DUNGEON_FEATURE_KEY(enumerator, number, key) {enumerator, key},
+    DUNGEON_FEATURE_LIST(DUNGEON_FEATURE_KEY)
+#undef DUNGEON_FEATURE_KEY
 };
 
 // The key of every number 0..207, empty where the table has none.
@@ -169,7 +62,8 @@ dungeon_feature_type feature_by_key_name(const std::string& name)
 
 bool is_stone_feature(int feat)
 {
-    return feat == 2 || (feat >= 6 && feat <= 12) || feat == 21;
+    return feat == DNGN_SECRET_DOOR || (feat >= DNGN_ROCK_WALL && feat <= DNGN_ORCISH_IDOL)
+           || feat == DNGN_GRANITE_STATUE;
 }
 
 bool grid_is_staircase(int feat)
@@ -179,7 +73,8 @@ bool grid_is_staircase(int feat)
     // The gates of Zot are not staircases, though they are taken like one.
     if (feat == DNGN_ENTER_ZOT || feat == DNGN_RETURN_FROM_ZOT)
         return false;
-    return (feat >= 110 && feat <= 123) || (feat >= 130 && feat <= 143);
+    return (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+           || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS);
 }
 
 bool is_special_area_entrance(int feat)
@@ -191,12 +86,21 @@ bool is_special_area_entrance(int feat)
 command_type grid_stair_direction(int feat)
 {
     // A shop is entered with the up command.
-    if (feat == 70 || feat == 80 || (feat >= 86 && feat <= 89) || (feat >= 130 && feat <= 143)
-        || feat == 161)
+    if (feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_SHOP
+        || (feat >= DNGN_STONE_STAIRS_UP_I && feat <= DNGN_ESCAPE_HATCH_UP)
+        || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS)
+        || feat == DNGN_EXIT_PORTAL_VAULT)
+    {
         return CMD_GO_UPSTAIRS;
-    if (feat == 71 || (feat >= 81 && feat <= 85) || (feat >= 92 && feat <= 97)
-        || (feat >= 99 && feat <= 101) || (feat >= 110 && feat <= 123) || feat == 160)
+    }
+    if (feat == DNGN_ENTER_HELL || (feat >= DNGN_ENTER_LABYRINTH && feat <= DNGN_ESCAPE_HATCH_DOWN)
+        || (feat >= DNGN_ENTER_DIS && feat <= DNGN_EXIT_ABYSS)
+        || (feat >= DNGN_ENTER_PANDEMONIUM && feat <= DNGN_TRANSIT_PANDEMONIUM)
+        || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+        || feat == DNGN_ENTER_PORTAL_VAULT)
+    {
         return CMD_GO_DOWNSTAIRS;
+    }
     return CMD_NO_CMD;
 }
 

@@ -23,8 +23,9 @@ REVISION("$Rev: 10470 $");
 namespace
 {
 // The trap names that messages and level maps use, by trap type.
-const char* const trap_names[NUM_TRAPS] = {"dart",  "arrow", "spear", "axe", "teleport", "alarm",
-                                           "blade", "bolt",  "net",   "zot", "needle",   "shaft"};
+#define TRAP_KIND_NAME(enumerator, name) name,
+const char* const trap_names[] = {TRAP_KIND_LIST(TRAP_KIND_NAME)};
+#undef TRAP_KIND_NAME
 
 bool begins_with_vowel(const char* name)
 {

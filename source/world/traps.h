@@ -15,23 +15,34 @@
 class actor;
 struct monsters;
 
+// The trap kinds in number order with the names that messages and level maps
+// use, one row each, so that the enum and the name table come from one list.
+// Level files store the numbers: rows are only added at the end.
+#define TRAP_KIND_LIST(KIND)                                                                       \
+    KIND(TRAP_DART, "dart")                                                                        \
+    KIND(TRAP_ARROW, "arrow")                                                                      \
+    KIND(TRAP_SPEAR, "spear")                                                                      \
+    KIND(TRAP_AXE, "axe")                                                                          \
+    KIND(TRAP_TELEPORT, "teleport")                                                                \
+    KIND(TRAP_ALARM, "alarm")                                                                      \
+    KIND(TRAP_BLADE, "blade")                                                                      \
+    KIND(TRAP_BOLT, "bolt")                                                                        \
+    KIND(TRAP_NET, "net")                                                                          \
+    KIND(TRAP_ZOT, "zot")                                                                          \
+    KIND(TRAP_NEEDLE, "needle")                                                                    \
+    KIND(TRAP_SHAFT, "shaft")
+
 enum trap_type
 {
-    TRAP_DART = 0,
-    TRAP_ARROW,
-    TRAP_SPEAR,
-    TRAP_AXE,
-    TRAP_TELEPORT,
-    TRAP_ALARM,
-    TRAP_BLADE,
-    TRAP_BOLT,
-    TRAP_NET,
-    TRAP_ZOT,
-    TRAP_NEEDLE,
-    TRAP_SHAFT,
+// clang-format off
+#define TRAP_KIND_ENUMERATOR(enumerator, name) enumerator,
+    TRAP_KIND_LIST(TRAP_KIND_ENUMERATOR)
+#undef TRAP_KIND_ENUMERATOR
     NUM_TRAPS, // 12
     TRAP_NONE = 100
+    // clang-format on
 };
+static_assert(TRAP_DART == 0 && TRAP_SHAFT == 11, "trap numbers are saved");
 
 constexpr int MAX_TRAPS = 100;
 

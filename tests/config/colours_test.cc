@@ -74,43 +74,22 @@ TEST(ParseHighlight, WordsColoursAndReports)
     EXPECT_EQ(yorel_state.startup_errors[1], "Bad colour -- blinking\n");
 }
 
-TEST(ChannelNames, AllThirtyBothWays)
+TEST(ChannelNames, EveryChannelBothWays)
 {
-    const char* const names[] = {"plain",
-                                 "friend_action",
-                                 "prompt",
-                                 "god",
-                                 "pray",
-                                 "duration",
-                                 "danger",
-                                 "warning",
-                                 "food",
-                                 "recovery",
-                                 "sound",
-                                 "talk",
-                                 "talk_visual",
-                                 "intrinsic_gain",
-                                 "mutation",
-                                 "monster_spell",
-                                 "monster_enchant",
-                                 "friend_spell",
-                                 "friend_enchant",
-                                 "monster_damage",
-                                 "monster_target",
-                                 "rotten_meat",
-                                 "equipment",
-                                 "floor",
-                                 "multiturn",
-                                 "examine",
-                                 "examine_filter",
-                                 "diagnostic",
-                                 "error",
-                                 "tutorial"};
+    // The names come from the channel list itself; what matters is that each
+    // reads back to its own channel, and the names that differ from their
+    // enumerators.
     for (int ch = 0; ch < NUM_MESSAGE_CHANNELS; ++ch)
     {
-        EXPECT_EQ(channel_from_name(names[ch]), ch);
-        EXPECT_EQ(channel_to_name(ch), names[ch]);
+        EXPECT_FALSE(channel_to_name(ch).empty()) << ch;
+        EXPECT_EQ(channel_from_name(channel_to_name(ch)), ch);
     }
+    EXPECT_EQ(channel_to_name(MSGCH_PLAIN), "plain");
+    EXPECT_EQ(channel_to_name(MSGCH_WARN), "warning");
+    EXPECT_EQ(channel_to_name(MSGCH_FLOOR_ITEMS), "floor");
+    EXPECT_EQ(channel_to_name(MSGCH_MULTITURN_ACTION), "multiturn");
+    EXPECT_EQ(channel_to_name(MSGCH_DIAGNOSTICS), "diagnostic");
+    EXPECT_EQ(channel_to_name(MSGCH_TUTORIAL), "tutorial");
     EXPECT_EQ(channel_from_name("error"), MSGCH_ERROR);
     EXPECT_EQ(channel_from_name("Error"), -1);
     EXPECT_EQ(channel_from_name("any"), -1);

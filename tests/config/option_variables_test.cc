@@ -139,7 +139,13 @@ TEST(FindIncludeFile, SearchOrder)
     EXPECT_EQ(find_include_file("", absolute, dirs), absolute);
     EXPECT_EQ(find_include_file("", std::string(cwd) + "/only2.txt", dirs), "");
 
-    EXPECT_THROW(find_include_file("", "", dirs), std::string);
+    // A name that cannot be a file is refused with its reason.
+    std::string problem;
+    EXPECT_EQ(find_include_file("", "", dirs, &problem), "");
+    EXPECT_EQ(problem, "Empty file name.");
+    problem.clear();
+    EXPECT_EQ(find_include_file("", "extra.txt", dirs, &problem), t.root + "/rc/extra.txt");
+    EXPECT_EQ(problem, "");
 }
 
 TEST(ResolveIncludeFile, ReportsBeforeAndAfterTheGameStarts)

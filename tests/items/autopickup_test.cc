@@ -24,9 +24,7 @@ protected:
         options.pickup_thrown = true;
         options.pickup_dropped = false;
         ylua.lua_execstring("ch_force_autopickup = nil ch_stash_search_annotate_item = nil");
-        for (int i = 0; i < MAX_ITEMS; ++i)
-            mitm[i].clear();
-        igrd.init(NON_ITEM);
+        reset_level();
         empty_player_pack();
     }
     void TearDown() override

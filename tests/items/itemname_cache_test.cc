@@ -20,8 +20,7 @@ class ItemNameCache : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (int i = 0; i < MAX_ITEMS; ++i)
-            mitm[i].clear();
+        reset_level();
         build_item_prop_index();
         yorel_state.startup_errors.clear();
         init_item_name_cache();

@@ -32,11 +32,7 @@ protected:
     void SetUp() override
     {
         MessageWindowTest::SetUp();
-        for (int i = 0; i < MAX_ITEMS; ++i)
-            mitm[i].clear();
-        igrd.init(NON_ITEM);
-        for (int m = 0; m < MAX_MONSTERS; ++m)
-            menv[m] = monsters();
+        reset_level();
         empty_player_pack();
         options.assign_item_slot = 0;
     }

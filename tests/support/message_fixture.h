@@ -1,5 +1,6 @@
 // A message window ready for output: the display exists, the window is a
-// few lines high on an 80-column screen, and the history is empty.
+// few lines high on an 80-column screen, the history is empty and the player
+// is a fresh record (not silenced, no god).
 #pragma once
 
 #include <string>
@@ -20,8 +21,7 @@ protected:
     {
         set_default_options(options);
         options.tutorial.tutorial_left = 0;
-        you.duration[DUR_SILENCE] = 0;
-        you.religion = GOD_NO_GOD;
+        reset_player();
         yorel_state.io_inited = true;
         yorel_state.arena = false;
         yorel_view.msg_size.y = 5;

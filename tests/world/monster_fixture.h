@@ -15,11 +15,6 @@ protected:
         WorldTest::SetUp();
         init_monster_table();
         build_item_prop_index();
-        for (int i = 0; i < MAX_MONSTERS; ++i)
-            menv[i] = monsters();
-        for (int i = 0; i < MAX_ITEMS; ++i)
-            mitm[i].clear();
-        you.religion = GOD_NO_GOD;
     }
 
     // Puts a monster of the type on the cell in the first free slot: awake,

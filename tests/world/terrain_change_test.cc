@@ -32,10 +32,6 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        for (int i = 0; i < MAX_ITEMS; ++i)
-            mitm[i].clear();
-        for (int i = 0; i < MAX_SHOPS; ++i)
-            env.shop[i] = shop_struct();
         dungeon_event_dispatcher.clear();
         options.show_more_prompt = false;
         you.species = SP_HALFLING;

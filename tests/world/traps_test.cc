@@ -17,13 +17,6 @@ namespace
 class Traps : public WorldTest
 {
 protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        for (int i = 0; i < MAX_ITEMS; ++i)
-            mitm[i].clear();
-    }
-
     static trap_record& put_trap(int slot, trap_type type, const coord_def& pos, bool known,
                                  int ammo = 0)
     {

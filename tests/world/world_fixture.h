@@ -1,7 +1,7 @@
-// A small level for the world-model tests: every cell floor, no clouds,
-// traps, markers or sanctuary, the player at (40, 35) taking normal turns on
-// the first Dungeon level, and a seeded generator. Message texts can be read
-// back and cleared.
+// A small level for the world-model tests: a fresh level record with every
+// cell floor (no items, monsters, clouds, traps, markers or sanctuary), a
+// fresh player at (40, 35) taking normal turns on the first Dungeon level,
+// and a seeded generator. Message texts can be read back and cleared.
 #pragma once
 
 #include <string>
@@ -32,25 +32,9 @@ class WorldTest : public testing::Test
 protected:
     void SetUp() override
     {
-        for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
-            env.cloud[i] = cloud_record();
-        env.cloud_no = 0;
-        for (int i = 0; i < MAX_TRAPS; ++i)
-            env.trap[i] = trap_record();
-        for (int x = 0; x < GXM; ++x)
-            for (int y = 0; y < GYM; ++y)
-            {
-                grd[x][y] = DNGN_FLOOR;
-                cgrid[x][y] = NO_CLOUD;
-                igrd[x][y] = NON_ITEM;
-                mgrd[x][y] = NON_MONSTER;
-                env.remembered_map[x][y] = remembered_cell();
-                env.grid_colours[x][y] = 0;
-            }
-        env.markers.clear();
-        env.turns_on_level = 0;
-        for (int i = 0; i < NUM_DURATIONS; ++i)
-            you.duration[i] = 0;
+        reset_level();
+        grd.init(DNGN_FLOOR);
+        reset_player();
         you.time_taken = 10;
         you.branch = BRANCH_MAIN_DUNGEON;
         you.level_type = LEVEL_DUNGEON;
