@@ -12,20 +12,17 @@
 #include "travel/travel.h"
 #include "world/env.h"
 
-namespace
-{
-bool autopickup_requested = false;
-bool autoinscribe_requested = false;
+static bool autopickup_requested = false;
+static bool autoinscribe_requested = false;
 
 // The inscription that the pick-up of a god's gift writes; automatic
 // inscriptions may still be added to it.
-const char* const GOD_GIFT_INSCRIPTION = "god gift";
+static const char* const GOD_GIFT_INSCRIPTION = "god gift";
 
-bool has_g_inscription(const item_record& item)
+static bool has_g_inscription(const item_record& item)
 {
     return item.inscription.find("=g") != std::string::npos;
 }
-} // namespace
 
 bool autopickup_pending()
 {

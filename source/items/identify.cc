@@ -16,22 +16,19 @@
 
 REVISION("$Rev: 10402 $");
 
-namespace
-{
-type_id_array type_id_table(IDSTATE_UNKNOWN);
+static type_id_array type_id_table(IDSTATE_UNKNOWN);
 
-bool has_id_row(item_class_type base_type, int sub_type)
+static bool has_id_row(item_class_type base_type, int sub_type)
 {
     return item_id_class(base_type) != IDCLASS_NONE && sub_type >= 0
            && sub_type < MAX_IDENTIFIED_SUBTYPES;
 }
 
-bool is_tried_state(item_type_id_state state)
+static bool is_tried_state(item_type_id_state state)
 {
     return state == IDSTATE_TRIED_BY_MONSTER || state == IDSTATE_TRIED
            || state == IDSTATE_TRIED_ON_ITEM;
 }
-} // namespace
 
 item_type_id_class_type item_id_class(item_class_type base_type)
 {

@@ -16,26 +16,24 @@
 #include "player/player.h"
 #include "religion/religion.h"
 
-namespace
-{
-constexpr int LICH_FORM = 6;
+static constexpr int LICH_FORM = 6;
 
-bool is_mummy()
+static bool is_mummy()
 {
     return you.species == SP_MUMMY;
 }
 
-bool is_vampire()
+static bool is_vampire()
 {
     return you.species == SP_VAMPIRE;
 }
 
-bool is_living()
+static bool is_living()
 {
     return you.is_undead == US_LIVING;
 }
 
-const char* identification_word(const item_record& item)
+static const char* identification_word(const item_record& item)
 {
     if (item.flags & ISFLAG_TYPE_KNOWN)
         return "identified";
@@ -49,7 +47,7 @@ const char* identification_word(const item_record& item)
     return "identified";
 }
 
-const char* food_harm_word(const item_record& item)
+static const char* food_harm_word(const item_record& item)
 {
     if (food_is_poisonous(item))
         return "poisonous";
@@ -62,7 +60,7 @@ const char* food_harm_word(const item_record& item)
     return nullptr;
 }
 
-bool useless_jewellery(const item_record& item, bool temp)
+static bool useless_jewellery(const item_record& item, bool temp)
 {
     switch (item.sub_type)
     {
@@ -96,7 +94,7 @@ bool useless_jewellery(const item_record& item, bool temp)
     }
 }
 
-bool useless_potion(const item_record& item, bool temp)
+static bool useless_potion(const item_record& item, bool temp)
 {
     if (spell_is_memorised(SPELL_EVAPORATE))
         return false;
@@ -129,7 +127,6 @@ bool useless_potion(const item_record& item, bool temp)
         return false;
     }
 }
-} // namespace
 
 bool is_emergency_item(const item_record& item)
 {

@@ -18,11 +18,9 @@
 #include "player/player.h"
 #include "player/quiver.h"
 
-namespace
-{
 // Orbs, and once known the horn of Geryon and artefacts, are one of a kind:
 // "the", never a count.
-bool item_is_unique_thing(const item_record& item, bool ident)
+static bool item_is_unique_thing(const item_record& item, bool ident)
 {
     if (item.base_type == OBJ_ORBS)
         return true;
@@ -33,7 +31,7 @@ bool item_is_unique_thing(const item_record& item, bool ident)
 
 // A named corpse is "the" corpse of that monster, unless it is only shaped
 // like it.
-name_detail_level corpse_article_level(const item_record& item, name_detail_level descrip)
+static name_detail_level corpse_article_level(const item_record& item, name_detail_level descrip)
 {
     if (item.base_type != OBJ_CORPSES || !corpse_has_name(item) || descrip >= DESC_BASE_NAME)
         return descrip;
@@ -55,7 +53,7 @@ name_detail_level corpse_article_level(const item_record& item, name_detail_leve
     }
 }
 
-const char* equipment_suffix(const item_record& item)
+static const char* equipment_suffix(const item_record& item)
 {
     // An equipped item always has a pack slot; the text names the item's own
     // field, as the item record's naming code has always reported it.
@@ -90,7 +88,7 @@ const char* equipment_suffix(const item_record& item)
 
 // The article of a level: one item takes "a"/"an" at the indefinite and
 // inventory levels, several items only the definite and possessive words.
-const char* article_text(name_detail_level descrip, bool several, bool vowel)
+static const char* article_text(name_detail_level descrip, bool several, bool vowel)
 {
     switch (descrip)
     {
@@ -119,7 +117,7 @@ const char* article_text(name_detail_level descrip, bool several, bool vowel)
     }
 }
 
-const char* tried_note(const item_record& item)
+static const char* tried_note(const item_record& item)
 {
     switch (item_type_ident_state(item))
     {
@@ -131,7 +129,6 @@ const char* tried_note(const item_record& item)
         return "tried";
     }
 }
-} // namespace
 
 std::string item_name(const item_record& item, name_detail_level descrip, bool terse, bool ident,
                       bool with_inscription, bool quantity_in_words, uint32_t ignore_flags)

@@ -164,9 +164,7 @@ void missile_name_body(std::ostringstream& os, const item_record& item, const na
     }
 }
 
-namespace
-{
-const char* helmet_style_word(int style)
+static const char* helmet_style_word(int style)
 {
     static const char* const words[] = {"",        "winged ", "horned ",  "crested ",
                                         "plumed ", "spiked ", "visored ", "golden "};
@@ -176,7 +174,7 @@ const char* helmet_style_word(int style)
 }
 
 // The long words follow " of "; the short ones stand alone.
-void write_armour_ego(std::ostringstream& os, const item_record& item, int ego, bool terse)
+static void write_armour_ego(std::ostringstream& os, const item_record& item, int ego, bool terse)
 {
     struct ego_words
     {
@@ -216,7 +214,6 @@ void write_armour_ego(std::ostringstream& os, const item_record& item, int ego, 
     else
         os << " of " << w.long_form;
 }
-} // namespace
 
 void armour_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k)
 {

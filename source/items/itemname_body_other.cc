@@ -19,33 +19,31 @@
 #include "monsters/species.h"
 #include "player/skills2.h"
 
-namespace
-{
 // The word at index i of a table, or the fallback outside it.
 template <size_t N>
-const char* table_word(const char* const (&words)[N], int i, const char* fallback)
+static const char* table_word(const char* const (&words)[N], int i, const char* fallback)
 {
     if (i < 0 || i >= static_cast<int>(N))
         return fallback;
     return words[i];
 }
 
-const char* const wand_shapes[] = {"",       "jewelled ",  "curved ",  "long ",
+static const char* const wand_shapes[] = {"",       "jewelled ",  "curved ",  "long ",
                                    "short ", "twisted ",   "crooked ", "forked ",
                                    "shiny ", "blackened ", "tapered ", "glowing ",
                                    "worn ",  "encrusted ", "runed ",   "sharpened "};
-const char* const wand_materials[] = {"iron",   "brass", "bone",   "wooden",
+static const char* const wand_materials[] = {"iron",   "brass", "bone",   "wooden",
                                       "copper", "gold",  "silver", "bronze",
                                       "ivory",  "glass", "lead",   "fluorescent"};
 
-const char* const food_names[] = {
+static const char* const food_names[] = {
     "meat ration", "bread ration",   "pear",    "apple",  "choko",      "honeycomb",  "royal jelly",
     "snozzcumber", "slice of pizza", "apricot", "orange", "banana",     "strawberry", "rambutan",
     "lemon",       "grape",          "sultana", "lychee", "beef jerky", "cheese",     "sausage"};
 // Chunks are named apart.
 static_assert(std::size(food_names) == FOOD_CHUNK, "one name per food kind before the chunk");
 
-const char* const scroll_words[] = {"identify",     "teleportation",      "fear",
+static const char* const scroll_words[] = {"identify",     "teleportation",      "fear",
                                     "noise",        "remove curse",       "detect curse",
                                     "summoning",    "enchant weapon I",   "enchant armour",
                                     "torment",      "random uselessness", "curse weapon",
@@ -56,19 +54,19 @@ const char* const scroll_words[] = {"identify",     "teleportation",      "fear"
                                     "vulnerability"};
 static_assert(std::size(scroll_words) == NUM_SCROLLS, "one word per scroll kind");
 
-const char* const ring_shapes[] = {"",           "encrusted ", "glowing ", "tubular ", "runed ",
+static const char* const ring_shapes[] = {"",           "encrusted ", "glowing ", "tubular ", "runed ",
                                    "blackened ", "scratched ", "small ",   "large ",   "twisted ",
                                    "shiny ",     "notched ",   "knobbly "};
-const char* const amulet_shapes[] = {"dented ",    "square ",     "thick ", "thin ",  "runed ",
+static const char* const amulet_shapes[] = {"dented ",    "square ",     "thick ", "thin ",  "runed ",
                                      "blackened ", "glowing ",    "small ", "large ", "twisted ",
                                      "tiny ",      "triangular ", "lumpy "};
-const char* const ring_materials[] = {"wooden", "silver", "golden", "iron",    "steel",
+static const char* const ring_materials[] = {"wooden", "silver", "golden", "iron",    "steel",
                                       "bronze", "brass",  "copper", "granite", "ivory",
                                       "bone",   "marble", "jade"};
-const char* const amulet_materials[] = {"zirconium", "sapphire", "golden", "emerald", "garnet",
+static const char* const amulet_materials[] = {"zirconium", "sapphire", "golden", "emerald", "garnet",
                                         "bronze",    "brass",    "copper", "ruby",    "ivory",
                                         "bone",      "platinum", "jade"};
-const char* const ring_names[] = {"ring of regeneration",
+static const char* const ring_names[] = {"ring of regeneration",
                                   "ring of protection",
                                   "ring of protection from fire",
                                   "ring of poison resistance",
@@ -93,7 +91,7 @@ const char* const ring_names[] = {"ring of regeneration",
                                   "ring of ice",
                                   "ring of teleport control"};
 static_assert(std::size(ring_names) == RING_TELEPORT_CONTROL + 1, "one name per ring kind");
-const char* const amulet_names[] = {
+static const char* const amulet_names[] = {
     "amulet of rage",           "amulet of resist slowing",    "amulet of clarity",
     "amulet of warding",        "amulet of resist corrosion",  "amulet of the gourmand",
     "amulet of conservation",   "amulet of controlled flight", "amulet of inaccuracy",
@@ -102,14 +100,14 @@ const char* const amulet_names[] = {
 static_assert(std::size(amulet_names) == AMU_INACCURACY + 2 - AMU_FIRST_AMULET,
               "one name per amulet kind");
 
-const char* const potion_qualities[] = {
+static const char* const potion_qualities[] = {
     "",       "bubbling ", "fuming ",  "fizzy ",      "viscous ",
     "lumpy ", "smoky ",    "glowing ", "sedimented ", "metallic ",
     "murky ", "gluggy ",   "oily ",    "slimy ",      "emulsified "};
-const char* const potion_colours[] = {"clear",  "blue",   "black", "silvery", "cyan",
+static const char* const potion_colours[] = {"clear",  "blue",   "black", "silvery", "cyan",
                                       "purple", "orange", "inky",  "red",     "yellow",
                                       "green",  "brown",  "pink",  "white"};
-const char* const potion_words[] = {"healing",
+static const char* const potion_words[] = {"healing",
                                     "heal wounds",
                                     "speed",
                                     "might",
@@ -138,12 +136,12 @@ const char* const potion_words[] = {"healing",
                                     "coagulated blood"};
 static_assert(std::size(potion_words) == NUM_POTIONS, "one word per potion kind");
 
-const char* const book_thickness[] = {"",       "chunky ",  "thick ",     "thin ",
+static const char* const book_thickness[] = {"",       "chunky ",  "thick ",     "thin ",
                                       "wide ",  "glowing ", "dog-eared ", "oblong ",
                                       "runed ", "",         "",           ""};
-const char* const book_bindings[] = {
+static const char* const book_bindings[] = {
     "paperback ", "hardcover ", "leatherbound ", "metal-bound ", "papyrus ", "", ""};
-const char* const book_titles[] = {"Minor Magic",
+static const char* const book_titles[] = {"Minor Magic",
                                    "Minor Magic",
                                    "Minor Magic",
                                    "Conjurations",
@@ -194,21 +192,24 @@ const char* const book_titles[] = {"Minor Magic",
 // Manuals and the tome of destruction are named apart.
 static_assert(std::size(book_titles) == BOOK_MANUAL, "one title per book kind before the manual");
 
-const char* const staff_shapes[] = {"crooked ", "knobbly ", "weird ", "gnarled ", "thin ",
+static const char* const staff_shapes[] = {"crooked ", "knobbly ", "weird ", "gnarled ", "thin ",
                                     "curved ",  "twisted ", "thick ", "long ",    "short "};
-const char* const staff_finishes[] = {"glowing ", "jewelled ", "runed ", "smoking "};
-const char* const staff_words[] = {
+static const char* const staff_finishes[] = {"glowing ", "jewelled ", "runed ", "smoking "};
+static const char* const staff_words[] = {
     "wizardry",    "power",       "fire",        "cold",        "poison",      "energy",
     "death",       "conjuration", "enchantment", "summoning",   "air",         "earth",
     "channeling",  "smiting",     "summoning",   "destruction", "destruction", "destruction",
     "destruction", "warding",     "discovery",   "demonology",  "striking",    "venom"};
 
+namespace
+{
 struct misc_words
 {
     const char* look;
     const char* name;
 };
-const misc_words misc_table[] = {
+} // namespace
+static const misc_words misc_table[] = {
     {"sealed bronze flask", "bottled efreet"},
     {"crystal ball", "crystal ball of seeing"},
     {"gauzy fan", "air elemental fan"},
@@ -234,7 +235,7 @@ const misc_words misc_table[] = {
     {"buggy miscellaneous item", "buggy miscellaneous item"},
 };
 
-const char* rune_word(int rune)
+static const char* rune_word(int rune)
 {
     switch (rune)
     {
@@ -277,12 +278,11 @@ const char* rune_word(int rune)
     }
 }
 
-const char* book_title(int sub_type)
+static const char* book_title(int sub_type)
 {
     const char* title = table_word(book_titles, sub_type, nullptr);
     return title ? title : "Bugginess";
 }
-} // namespace
 
 void wand_name_body(std::ostringstream& os, const item_record& item, const name_knowledge& k)
 {

@@ -10,12 +10,10 @@
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 
-namespace
-{
-const char* const CORPSE_NAME_KEY = "corpse_name_key";
+static const char* const CORPSE_NAME_KEY = "corpse_name_key";
 
 // The vorpal brand is named by the weapon's verb class.
-const char* vorpal_brand_name(const item_record& item, bool terse)
+static const char* vorpal_brand_name(const item_record& item, bool terse)
 {
     if (is_range_weapon(item))
         return terse ? " (velocity)" : " of velocity";
@@ -37,7 +35,6 @@ const char* vorpal_brand_name(const item_record& item, bool terse)
         return "";
     }
 }
-} // namespace
 
 const char* weapon_brand_name(const item_record& item, bool terse)
 {

@@ -15,20 +15,18 @@
 #include "monsters/species.h"
 #include "player/player.h"
 
-namespace
-{
-bool is_weapon_or_staff(const item_record& item)
+static bool is_weapon_or_staff(const item_record& item)
 {
     return item.base_type == OBJ_WEAPONS || item.base_type == OBJ_STAVES;
 }
 
 // Staves count as quarterstaves wherever a weapon query takes them.
-const weapon_def& weapon_or_staff_row(const item_record& item)
+static const weapon_def& weapon_or_staff_row(const item_record& item)
 {
     return weapon_row(item.base_type == OBJ_STAVES ? int{WPN_QUARTERSTAFF} : item.sub_type);
 }
 
-item_record scratch_item(item_class_type wclass, int wtype)
+static item_record scratch_item(item_class_type wclass, int wtype)
 {
     item_record item;
     item.base_type = wclass;
@@ -36,18 +34,17 @@ item_record scratch_item(item_class_type wclass, int wtype)
     return item;
 }
 
-bool is_whip(const item_record& item)
+static bool is_whip(const item_record& item)
 {
     return item.base_type == OBJ_WEAPONS
            && (item.sub_type == WPN_WHIP || item.sub_type == WPN_DEMON_WHIP);
 }
 
-bool is_barding(const item_record& item)
+static bool is_barding(const item_record& item)
 {
     return item.base_type == OBJ_ARMOUR
            && (item.sub_type == ARM_CENTAUR_BARDING || item.sub_type == ARM_NAGA_BARDING);
 }
-} // namespace
 
 int item_property_value(const item_record& item, int kind)
 {

@@ -15,24 +15,22 @@
 #include "player/player.h"
 #include "religion/religion.h"
 
-namespace
-{
-bool in_player_pack(const item_record& item)
+static bool in_player_pack(const item_record& item)
 {
     return item.pos == ITEM_IN_INVENTORY;
 }
 
-bool is_wielded_by_player(const item_record& item)
+static bool is_wielded_by_player(const item_record& item)
 {
     return in_player_pack(item) && item.link == you.equip[EQ_WEAPON];
 }
 
-bool is_throwing_net(const item_record& item)
+static bool is_throwing_net(const item_record& item)
 {
     return item.base_type == OBJ_MISSILES && item.sub_type == MI_THROWING_NET;
 }
 
-bool randart_has_any(const item_record& item, std::initializer_list<artefact_prop_type> props)
+static bool randart_has_any(const item_record& item, std::initializer_list<artefact_prop_type> props)
 {
     if (!is_random_artefact(item))
         return false;
@@ -42,20 +40,20 @@ bool randart_has_any(const item_record& item, std::initializer_list<artefact_pro
     return false;
 }
 
-bool randart_grants_ability(const item_record& item)
+static bool randart_grants_ability(const item_record& item)
 {
     return randart_has_any(
         item, {RAP_INVISIBLE, RAP_LEVITATE, RAP_BLINK, RAP_CAN_TELEPORT, RAP_BERSERK, RAP_MAPPING});
 }
 
-bool randart_grants_resistance(const item_record& item)
+static bool randart_grants_resistance(const item_record& item)
 {
     return randart_has_any(item, {RAP_FIRE, RAP_COLD, RAP_ELECTRICITY, RAP_POISON,
                                   RAP_NEGATIVE_ENERGY, RAP_EYESIGHT, RAP_CAN_TELEPORT});
 }
 
 // Whether a racial make suits a kind that can carry one at all.
-bool race_allowed(const item_record& item, uint32_t race)
+static bool race_allowed(const item_record& item, uint32_t race)
 {
     const int t = item.sub_type;
     switch (item.base_type)
@@ -107,7 +105,6 @@ bool race_allowed(const item_record& item, uint32_t race)
         return false;
     }
 }
-} // namespace
 
 bool item_cursed(const item_record& item)
 {

@@ -7,12 +7,9 @@
 #include "items/itemname.h"
 #include "player/player.h"
 
-namespace
-{
 // A plain array, zero before any constructor runs: the player record, built
 // during static initialisation, clears it through its reset.
-bool unrandart_exist[NO_UNRANDARTS];
-} // namespace
+static bool unrandart_exist[NO_UNRANDARTS];
 
 bool unrandart_exists(int index)
 {

@@ -11,15 +11,13 @@
 
 REVISION("$Rev: 10021 $");
 
-namespace
-{
-const char vowels[] = "aeiouaeiouaeiouy  "; // 18: the spaces break words
-const char consonants[] = "bcdfghjklmnpqrstvwxzcdfghlmnrstlmnrst";
-constexpr int NUM_VOWEL_CHARS = sizeof(vowels) - 1;
-constexpr int NUM_CONSONANT_CHARS = sizeof(consonants) - 1;
+static const char vowels[] = "aeiouaeiouaeiouy  "; // 18: the spaces break words
+static const char consonants[] = "bcdfghjklmnpqrstvwxzcdfghlmnrstlmnrst";
+static constexpr int NUM_VOWEL_CHARS = sizeof(vowels) - 1;
+static constexpr int NUM_CONSONANT_CHARS = sizeof(consonants) - 1;
 static_assert(NUM_VOWEL_CHARS == 18 && NUM_CONSONANT_CHARS == 37, "name letter sets");
 
-const char* const clusters[] = {
+static const char* const clusters[] = {
     "kl",  "gr",  "cl",  "cr",  "fr", "pr", "tr", "tw", "br", "pl", "bl", // 0..10
     "str", "shr", "thr",                                                  // 11..13
     "sm",  "sh",  "ch",  "th",  "ph", "pn", "kh", "gh", "mn", "ps", "st",
@@ -34,31 +32,30 @@ const char* const clusters[] = {
 static_assert(sizeof(clusters) / sizeof(clusters[0]) == 67, "67 letter clusters");
 
 // Byte coefficients of the seventeen numbers, bytes 0..3 of the seed.
-const unsigned coefficients[17][4] = {{373, 409, 281, 0}, {0, 277, 317, 163},  {257, 0, 83, 179},
+static const unsigned coefficients[17][4] = {{373, 409, 281, 0}, {0, 277, 317, 163},  {257, 0, 83, 179},
                                       {61, 229, 0, 241},  {79, 263, 149, 0},   {0, 383, 311, 233},
                                       {199, 0, 103, 211}, {139, 109, 0, 349},  {43, 389, 359, 0},
                                       {0, 101, 251, 367}, {293, 0, 151, 59},   {331, 107, 0, 307},
                                       {73, 157, 347, 0},  {0, 353, 227, 379},  {181, 0, 193, 173},
                                       {131, 167, 0, 53},  {313, 127, 401, 337}};
 
-constexpr int NAME_BUFFER_SIZE = 200;
-constexpr int MAX_WRAPS = 10;
+static constexpr int NAME_BUFFER_SIZE = 200;
+static constexpr int MAX_WRAPS = 10;
 
-bool name_char_is_vowel(char c)
+static bool name_char_is_vowel(char c)
 {
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c == ' ';
 }
 
-bool name_char_is_space(char c)
+static bool name_char_is_space(char c)
 {
     return c == ' ';
 }
 
-char random_consonant(unsigned n)
+static char random_consonant(unsigned n)
 {
     return consonants[n % NUM_CONSONANT_CHARS];
 }
-} // namespace
 
 std::string make_random_name(uint32_t seed, bool all_caps)
 {

@@ -11,21 +11,19 @@
 
 REVISION("$Rev: 10470 $");
 
-namespace
-{
-tag_writer* active_writer = nullptr;
-tag_reader* active_reader = nullptr;
-const dgn_event* active_event = nullptr;
+static tag_writer* active_writer = nullptr;
+static tag_reader* active_reader = nullptr;
+static const dgn_event* active_event = nullptr;
 
 // The handle must be the writer or reader of the call in progress.
-tag_writer* checked_writer(lua_State* ls)
+static tag_writer* checked_writer(lua_State* ls)
 {
     if (!lua_islightuserdata(ls, 1) || !active_writer || lua_touserdata(ls, 1) != active_writer)
         luaL_error(ls, "Expected writer at arg 1");
     return active_writer;
 }
 
-tag_reader* checked_reader(lua_State* ls)
+static tag_reader* checked_reader(lua_State* ls)
 {
     if (lua_gettop(ls) != 1)
         luaL_error(ls, "Need reader as one argument");
@@ -34,6 +32,8 @@ tag_reader* checked_reader(lua_State* ls)
     return active_reader;
 }
 
+namespace
+{
 enum lua_value_signature
 {
     LSIG_NUMBER = 1,
@@ -42,8 +42,9 @@ enum lua_value_signature
     LSIG_NIL = 4,
     LSIG_BOOLEAN = 5,
 };
+} // namespace
 
-void write_body(tag_writer& th, lua_State* ls, int index)
+static void write_body(tag_writer& th, lua_State* ls, int index)
 {
     if (lua_isnumber(ls, index))
         marshall_long(th, static_cast<int32_t>(std::lround(lua_tonumber(ls, index))));
@@ -53,7 +54,7 @@ void write_body(tag_writer& th, lua_State* ls, int index)
         marshall_string16(th, lua_tostring(ls, index));
 }
 
-int file_marshall(lua_State* ls)
+static int file_marshall(lua_State* ls)
 {
     if (lua_gettop(ls) != 2)
         return luaL_error(ls, "Need two arguments: tag header and value");
@@ -61,7 +62,7 @@ int file_marshall(lua_State* ls)
     return 0;
 }
 
-int file_marshall_meta(lua_State* ls)
+static int file_marshall_meta(lua_State* ls)
 {
     if (lua_gettop(ls) != 2)
         return luaL_error(ls, "Need two arguments: tag header and value");
@@ -84,20 +85,20 @@ int file_marshall_meta(lua_State* ls)
     return 0;
 }
 
-int file_unmarshall_number(lua_State* ls)
+static int file_unmarshall_number(lua_State* ls)
 {
     lua_pushnumber(ls, unmarshall_long(*checked_reader(ls)));
     return 1;
 }
 
-int file_unmarshall_string(lua_State* ls)
+static int file_unmarshall_string(lua_State* ls)
 {
     const std::string s = unmarshall_string16(*checked_reader(ls), 1000);
     lua_pushlstring(ls, s.data(), s.size());
     return 1;
 }
 
-int file_unmarshall_meta(lua_State* ls)
+static int file_unmarshall_meta(lua_State* ls)
 {
     tag_reader& th = *checked_reader(ls);
     switch (unmarshall_raw_byte(th))
@@ -117,7 +118,7 @@ int file_unmarshall_meta(lua_State* ls)
     }
 }
 
-const dgn_event& checked_event(lua_State* ls)
+static const dgn_event& checked_event(lua_State* ls)
 {
     const dgn_event* const* ud =
         static_cast<const dgn_event* const*>(luaL_checkudata(ls, 1, "dgn.devent"));
@@ -126,49 +127,48 @@ const dgn_event& checked_event(lua_State* ls)
     return **ud;
 }
 
-int dgnevent_type(lua_State* ls)
+static int dgnevent_type(lua_State* ls)
 {
     lua_pushnumber(ls, checked_event(ls).type);
     return 1;
 }
 
-int push_coord(lua_State* ls, const coord_def& c)
+static int push_coord(lua_State* ls, const coord_def& c)
 {
     lua_pushnumber(ls, c.x);
     lua_pushnumber(ls, c.y);
     return 2;
 }
 
-int dgnevent_pos(lua_State* ls)
+static int dgnevent_pos(lua_State* ls)
 {
     return push_coord(ls, checked_event(ls).place);
 }
 
-int dgnevent_dest(lua_State* ls)
+static int dgnevent_dest(lua_State* ls)
 {
     return push_coord(ls, checked_event(ls).dest);
 }
 
-int dgnevent_ticks(lua_State* ls)
+static int dgnevent_ticks(lua_State* ls)
 {
     lua_pushnumber(ls, checked_event(ls).elapsed_ticks);
     return 1;
 }
 
-int dgnevent_arg1(lua_State* ls)
+static int dgnevent_arg1(lua_State* ls)
 {
     lua_pushnumber(ls, checked_event(ls).arg1);
     return 1;
 }
 
-int dgnevent_arg2(lua_State* ls)
+static int dgnevent_arg2(lua_State* ls)
 {
     lua_pushnumber(ls, checked_event(ls).arg2);
     return 1;
 }
 
-bool dungeon_lua_ready = false;
-} // namespace
+static bool dungeon_lua_ready = false;
 
 tag_writer* set_active_lua_writer(tag_writer* writer)
 {

@@ -8,13 +8,11 @@
 
 // The slot numbers of the operation list must run 2, 3, ... without a gap,
 // so that a reordered, dropped or added operation fails to compile.
-namespace
-{
 #define ACTOR_SLOT_NUMBER(slot, result, op, signature) slot,
-constexpr int actor_slot_numbers[] = {ACTOR_OPERATIONS(ACTOR_SLOT_NUMBER, ACTOR_SLOT_NUMBER)};
+static constexpr int actor_slot_numbers[] = {ACTOR_OPERATIONS(ACTOR_SLOT_NUMBER, ACTOR_SLOT_NUMBER)};
 #undef ACTOR_SLOT_NUMBER
 
-constexpr bool actor_slots_in_order()
+static constexpr bool actor_slots_in_order()
 {
     int expected = 2;
     for (int slot : actor_slot_numbers)
@@ -23,7 +21,6 @@ constexpr bool actor_slots_in_order()
     return expected == ACTOR_NUM_SLOTS;
 }
 static_assert(actor_slots_in_order(), "actor operations out of slot order");
-} // namespace
 
 actor::~actor()
 {

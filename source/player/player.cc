@@ -21,13 +21,10 @@ REVISION("$Rev: 10367 $");
 
 player you;
 
-namespace
-{
-const char* const equipment_slot_names[] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
+static const char* const equipment_slot_names[] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
                                             "Boots",      "Shield", "Armour", "Left Ring",
                                             "Right Ring", "Amulet"};
 static_assert(std::size(equipment_slot_names) == NUM_EQUIP, "one name per equipment slot");
-}
 
 const char* equipment_slot_name(equipment_type eq)
 {

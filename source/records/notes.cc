@@ -2,10 +2,7 @@
 
 std::vector<journal_note> note_list;
 
-namespace
-{
-bool notes_on = false;
-}
+static bool notes_on = false;
 
 bool notes_active()
 {
