@@ -7,6 +7,9 @@
 #include "config/option_variables.h"
 #include "config/options.h"
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 // The longest option line; longer ones are skipped with a warning.
 static const std::string::size_type MAX_OPTION_LINE = 64 * 1024;

@@ -6,6 +6,9 @@
 
 #include "files/tags.h"
 #include "foundation/debug.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 int minor_version_being_read = -1;
 

@@ -1,7 +1,10 @@
 #include "items/decks.h"
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
+
+REVISION("$Rev: 10470 $");
 
 bool is_deck(const item_record& item)
 {

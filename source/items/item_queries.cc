@@ -2,11 +2,14 @@
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
 #include "player/skills2.h"
+
+REVISION("$Rev: 10470 $");
 
 // The number of kinds per class, the bound of every search by name.
 static const int kinds_by_class[] = {55, 9, 37, 20, 22, 0, 25, 45, 27, 0, 50, 24, 0, 22, 0, 0, 0};

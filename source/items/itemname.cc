@@ -8,6 +8,7 @@
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -17,6 +18,8 @@
 #include "menus/invent.h"
 #include "player/player.h"
 #include "player/quiver.h"
+
+REVISION("$Rev: 10470 $");
 
 namespace
 {

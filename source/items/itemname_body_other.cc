@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/options.h"
+#include "foundation/version.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -17,6 +18,8 @@
 #include "items/randname.h"
 #include "monsters/species.h"
 #include "player/skills2.h"
+
+REVISION("$Rev: 10470 $");
 
 namespace
 {

@@ -3,11 +3,14 @@
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
 #include "items/itemname.h"
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "view/view.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 // The number of sub types visited per class, ended by -1.
 static const int kinds_per_class[] = {55, 9, 37, 20, 22, 0, 25, 45, 27, 0, 50, 24, 1, 22, 0, 1, -1};

@@ -8,11 +8,14 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/items.h"
 #include "monsters/species.h"
 #include "player/player.h"
+
+REVISION("$Rev: 9878 $");
 
 namespace
 {

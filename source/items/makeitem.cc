@@ -1,8 +1,11 @@
 #include "items/makeitem.h"
 
 #include "foundation/defines.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 int get_item_slot(int)
 {

@@ -1,10 +1,13 @@
 #include "items/randart.h"
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "player/player.h"
+
+REVISION("$Rev: 10470 $");
 
 namespace
 {

@@ -59,7 +59,7 @@
 #include "foundation/version.h"
 #include "monsters/species.h"
 
-REVISION("$Rev: 10460 $");
+REVISION("$Rev: 10378 $");
 
 namespace
 {

@@ -1,7 +1,10 @@
 #include "player/place_stats.h"
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
 #include "world/branch.h"
+
+REVISION("$Rev: 10470 $");
 
 void place_statistics::set_global()
 {

@@ -1,5 +1,9 @@
 #include "player/skills2.h"
 
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 const char* skill_label(int skill)
 {
     // Numbers 3 and 20..24 name no skill.

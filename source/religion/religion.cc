@@ -1,5 +1,9 @@
 #include "religion/religion.h"
 
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 static const char* const god_short_names[] = {
     "No God",   "Zin",     "The Shining One", "Dovezizezavir", "Deroverided", "Xom",
     "Viruvor",  "Zadaviz", "Makhleb",         "Zor Uzod",      "Vezu",        "Rovirav Ezidi",

@@ -1,8 +1,11 @@
 #include "travel/travel.h"
 
 #include "config/ylua.h"
+#include "foundation/version.h"
 #include "player/player.h"
 #include "world/place.h"
+
+REVISION("$Rev: 10470 $");
 
 bool is_stair_or_gate(dungeon_feature_type feat)
 {
