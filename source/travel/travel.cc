@@ -40,7 +40,8 @@ level_id current_level_id()
 {
     level_id id;
     id.branch = you.branch;
-    id.depth = you.your_level + 1;
+    // The depth within the branch, from the player's absolute depth.
+    id.depth = player_branch_depth();
     id.level_type = you.level_type;
     return id;
 }

@@ -71,7 +71,7 @@ struct level_pos
     }
 };
 
-// Interim: built from the player's branch, depth and level kind alone.
+// The player's branch, the depth within that branch and the level kind.
 level_id current_level_id();
 
 // The level at the other end of the stairs on the cell, as travel knows it.

@@ -129,6 +129,14 @@ TEST_F(OverviewTest, AltarsByGodOutsideTheTemple)
               section(overview_description_string() + "\n\n", "Altars"));
 }
 
+TEST_F(OverviewTest, ABranchLevelIsNamedByItsDepthInTheBranch)
+{
+    see(BRANCH_LAIR, 2, DNGN_ALTAR_XOM, coord_def(5, 5));
+    EXPECT_EQ(dungeon_level(2, BRANCH_LAIR), current_level_id());
+    EXPECT_NE(std::string::npos, overview_description_string().find("Xom: Lair:2"))
+        << overview_description_string();
+}
+
 TEST_F(OverviewTest, TempleAltarsAloneMakeNoAltarSection)
 {
     see(BRANCH_ECUMENICAL_TEMPLE, 1, DNGN_ALTAR_ZIN, coord_def(5, 5));
