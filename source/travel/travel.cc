@@ -1,5 +1,7 @@
 #include "travel/travel.h"
 
+#include <map>
+
 #include "config/ylua.h"
 #include "foundation/version.h"
 #include "player/player.h"
@@ -46,10 +48,23 @@ level_id current_level_id()
     return id;
 }
 
-level_id stair_destination_level(const coord_def&)
+// Interim: see the header.
+static std::map<level_pos, level_id> noted_stair_destinations;
+
+level_id stair_destination_level(const coord_def& pos)
 {
-    // Interim: see the header.
-    return level_id();
+    const auto it = noted_stair_destinations.find(level_pos{current_level_id(), pos});
+    return it == noted_stair_destinations.end() ? level_id() : it->second;
+}
+
+void note_stair_destination(const coord_def& pos, const level_id& destination)
+{
+    noted_stair_destinations[level_pos{current_level_id(), pos}] = destination;
+}
+
+void forget_stair_destinations()
+{
+    noted_stair_destinations.clear();
 }
 
 void runrest::initialise()
