@@ -322,7 +322,7 @@ TEST_F(TerrainSwapsUnderMonsters, AFeatureGoesOnlyWhereItsMonsterCanLive)
     EXPECT_EQ(DNGN_ALTAR_ZIN, grd(beside));
     const std::string text = stored_texts();
     EXPECT_NE(std::string::npos, text.find(" moves to ")) << text;
-    EXPECT_NE(std::string::npos, text.find(" the goblin\n")) << text;
+    EXPECT_NE(std::string::npos, text.find(" beneath the goblin!")) << text;
 }
 
 TEST_F(TerrainChanges, FallingIntoLavaOrWater)
