@@ -60,6 +60,8 @@ protected:
     void SetUp() override
     {
         clear_overview();
+        // The overview wraps at the screen width: a terminal's 80 columns.
+        set_screen_size(80, 25);
         yorel_state.need_save = false;
         yorel_state.updating_scores = false;
         you.religion = GOD_NO_GOD;
