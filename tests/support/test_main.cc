@@ -39,8 +39,21 @@ public:
 
     void OnTestEnd(const testing::TestInfo&) override
     {
-        // The options record cannot be copied; a fresh one holds the defaults.
+        // The options record cannot be copied: the defaults, and the runtime
+        // fields that the defaults leave alone, as a fresh record has them.
         set_default_options(options);
+        static const option_set fresh;
+        options.show_more_prompt = fresh.show_more_prompt;
+        options.last_name = fresh.last_name;
+        options.last_species = fresh.last_species;
+        options.last_job = fresh.last_job;
+        options.last_chaos_knight = fresh.last_chaos_knight;
+        options.last_death_knight = fresh.last_death_knight;
+        options.last_priest = fresh.last_priest;
+        options.last_weapon = fresh.last_weapon;
+        options.last_book = fresh.last_book;
+        options.last_wand = fresh.last_wand;
+        options.last_random_pick = fresh.last_random_pick;
         system_environment = start_environment;
         yorel_state = start_state;
         you = start_player;
