@@ -44,7 +44,8 @@ struct revision_registration
     revision_registration(const char* rev_str, const char* source_file);
 };
 
-#define REVISION(text) static const revision_registration module_revision_registration(text, __FILE__)
+#define REVISION(text)                                                                             \
+    static const revision_registration module_revision_registration(text, __FILE__)
 
 // Called at the very start of main, before the command line is read. Nothing
 // to do on this platform.

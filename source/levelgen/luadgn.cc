@@ -1,8 +1,8 @@
 #include "levelgen/luadgn.h"
 
 #include <cmath>
-#include <string>
 #include <lua.hpp>
+#include <string>
 
 #include "config/ylua.h"
 #include "files/tags.h"
@@ -202,7 +202,8 @@ namespace
 // kept past the marker's life is refused.
 map_marker* checked_marker(lua_State* ls, int index)
 {
-    map_marker* const* ud = static_cast<map_marker* const*>(luaL_checkudata(ls, index, "dgn.mapmark"));
+    map_marker* const* ud =
+        static_cast<map_marker* const*>(luaL_checkudata(ls, index, "dgn.mapmark"));
     if (*ud)
         for (map_marker* marker : env.markers.get_all_markers())
             if (marker == *ud)

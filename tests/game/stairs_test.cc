@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "../world/test_levels.h"
 #include "config/macro.h"
 #include "foundation/state.h"
 #include "message_fixture.h"
 #include "player/player.h"
-#include "../world/test_levels.h"
 #include "world/annotations.h"
 #include "world/env.h"
 

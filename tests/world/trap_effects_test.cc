@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "items/itemprop.h"
 #include "../items/test_items.h"
+#include "items/itemprop.h"
 #include "monster_fixture.h"
 #include "world/nets.h"
 #include "world/traps.h"
@@ -94,8 +94,7 @@ TEST_F(TrapEffects, LevitatingMonsterPassesOverATrapToo)
 
 // Sets a dart trap off at the player until the text is the one looked for,
 // or 50 times; the last text.
-static std::string dart_text_until(trap_record& darts, bool flat_footed,
-                                   const std::string& wanted)
+static std::string dart_text_until(trap_record& darts, bool flat_footed, const std::string& wanted)
 {
     std::string text;
     for (int i = 0; i < 50 && text != wanted; ++i)
