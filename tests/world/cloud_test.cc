@@ -432,10 +432,12 @@ TEST_F(Clouds, FogMachinesMakeTheirCloudsEachTurn)
         }
     EXPECT_EQ(1, mists);
 
-    // Through the dispatcher, as the world turn will send it.
+    // Through the dispatcher, as the world turn will send it; a machine
+    // activated again still listens once.
     for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
         if (env.cloud[i].type != CLOUD_NONE)
             delete_cloud(i);
+    env.markers.activate_all_markers(false);
     dungeon_event_dispatcher.notify_event(DET_TURN_ELAPSED);
     EXPECT_EQ(3, env.cloud_no);
     dungeon_event_dispatcher.clear();
