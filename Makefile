@@ -1,6 +1,8 @@
 # Yorel: `make play` builds and starts the game, `make test` builds and runs
 # the whole test suite. Both install any missing Debian package first.
 # `make test SANITIZE=1` builds and tests with AddressSanitizer and UBSan.
+# `make test` builds with warnings as errors (YOREL_WERROR), so no warning can
+# land unseen.
 
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -28,7 +30,9 @@ build: configure
 play: build
 	./$(BUILD_DIR)/yorel
 
-test: build
+test: configure
+	cmake -S . -B $(BUILD_DIR) -DYOREL_WERROR=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	bash tools/run-tests.sh $(BUILD_DIR) $(JOBS)
 
 bench: build

@@ -1,5 +1,9 @@
 #include "combat/beam.h"
 
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 void destroy_zap_calculators()
 {
     // Interim: no calculators exist yet.

@@ -14,6 +14,9 @@
 #include "config/option_variables.h"
 #include "config/options.h"
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 bool option_line_reader::next(std::string& line, bool& too_long)
 {

@@ -4,6 +4,9 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 int mouse_mode = MOUSE_PASSIVE;
 

@@ -7,6 +7,9 @@
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 static void set_bool(bool& field, const option_line_parts& line)
 {

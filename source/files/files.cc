@@ -10,6 +10,9 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
 
 bool file_exists(const std::string& path)
 {

@@ -4,8 +4,11 @@
 #include "files/tags.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 // Inscriptions keep 79 characters: the reader's limit of 80 keeps limit - 1,
 // so the writer cuts to the same length and an item round-trips exactly.

@@ -7,6 +7,10 @@
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 
 int minor_version_being_read = -1;
 

@@ -6,7 +6,10 @@
 #include <limits>
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
 #include "travel/travel.h"
+
+REVISION("$Rev: 10470 $");
 
 void tag_writer::write_byte(unsigned char ch)
 {

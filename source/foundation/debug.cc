@@ -19,7 +19,7 @@
 
 REVISION("$Rev: 10439 $");
 
-std::string last_assertion_message;
+std::string last_assert_message;
 
 const char* source_file_basename(const char* path)
 {
@@ -35,7 +35,7 @@ void assertion_failed(const char* condition, const char* file, int line)
     char buf[512];
     snprintf(buf, sizeof(buf), "ASSERT(%s) in '%s' at line %d failed.", condition,
              source_file_basename(file), line);
-    last_assertion_message = buf;
+    last_assert_message = buf;
     crash_with_message(buf);
 }
 
@@ -65,7 +65,7 @@ void crash_with_message(const std::string& text)
 
 void exit_cleanup()
 {
-    free_precomputed_rays();
+    free_ray_set_buffers();
     destroy_zap_calculators();
 }
 

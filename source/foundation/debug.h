@@ -6,7 +6,7 @@
 #include <string>
 
 // The text of the first failed assertion, kept for the crash report.
-extern std::string last_assertion_message;
+extern std::string last_assert_message;
 
 [[noreturn]] void assertion_failed(const char* condition, const char* file, int line);
 [[noreturn]] void fatal_internal_error(const char* format, ...)

@@ -36,7 +36,7 @@ bool messages_suppressed = false;
 // (An accepted empty line is a message too, so emptiness is the channel.)
 static message_entry pending_message;
 static bool pending_flushing = false;
-static FILE* message_log_file = nullptr;
+FILE* msg_dump_file = nullptr;
 
 // Printed texts with their repeat count and printf-style texts are cut to
 // this buffer's length.
@@ -427,8 +427,8 @@ static void print_formatted_message_line(const formatted_text& ft, int colour)
 
 void mpr(const std::string& text, int channel, int param)
 {
-    if (message_log_file)
-        fprintf(message_log_file, "%s\n", text.c_str());
+    if (msg_dump_file)
+        fprintf(msg_dump_file, "%s\n", text.c_str());
 
     if (yorel_state.arena && channel >= 0 && channel < NUM_MESSAGE_CHANNELS
         && channel_is_arena_fatal(channel))
@@ -685,9 +685,9 @@ void restore_messages(bool saved)
     messages_suppressed = saved;
 }
 
-void set_message_log_file(FILE* file)
+void set_msg_dump_file(FILE* file)
 {
-    message_log_file = file;
+    msg_dump_file = file;
 }
 
 void clear_skip_more()

@@ -46,7 +46,10 @@ void message_side_effects(const std::string& text, int channel, int param);
 
 void suppress_messages(bool& saved);
 void restore_messages(bool saved);
-void set_message_log_file(FILE* file);
+// The stream that mpr copies every text to (the crash report sets it); none
+// at start.
+extern FILE* msg_dump_file;
+void set_msg_dump_file(FILE* file);
 void clear_skip_more();
 bool messages_in_window();
 

@@ -63,6 +63,17 @@ std::ostream& operator<<(std::ostream& os, const msg_param& manip)
 
 void init_message_streams()
 {
+    // A second start leaves the streams as they are; a start after
+    // destroy_message_streams gives msg_stream a buffer and a clean state
+    // again.
+    if (!stream_ptrs.empty())
+        return;
+    if (!plain_stream_buf)
+    {
+        plain_stream_buf = new msg::mpr_stream_buf(MSGCH_PLAIN);
+        msg_stream.rdbuf(plain_stream_buf);
+    }
+    msg_stream.clear();
     msg_stream.unsetf(std::ios::unitbuf);
     for (int chan = 0; chan < NUM_MESSAGE_CHANNELS; ++chan)
     {

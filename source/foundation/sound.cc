@@ -146,4 +146,6 @@ void sound_shutdown()
     if (sound.subsystem_started)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     sound.subsystem_started = false;
+    // A later sound tries the device afresh.
+    sound.audio_failed = false;
 }

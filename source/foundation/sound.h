@@ -15,5 +15,6 @@ void play_wav_async(const char* path);
 bool sound_playing();
 // Whether the audio device could be opened.
 bool sound_device_open();
-// Stops the sound, closes the device and releases the audio subsystem.
+// Stops the sound, closes the device and releases the audio subsystem; a
+// device that failed to open is tried again by the next sound.
 void sound_shutdown();

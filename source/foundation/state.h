@@ -58,7 +58,7 @@ struct run_state
     bool unicode_ok = false;
 
     // Never set here; their callers fall back to plain behaviour.
-    std::function<std::string(unsigned)> glyph_to_text_hook;
+    std::function<std::string(unsigned)> glyph_to_string_hook;
     std::function<int(const std::string&)> text_width_hook;
     std::function<void()> resize_handler_hook;
     std::function<bool()> resize_check_hook;

@@ -10,7 +10,10 @@
 #include "files/item_tags.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
+
+REVISION("$Rev: 10470 $");
 
 #define CHECK_TYPE(t) ASSERT(type == (t))
 

@@ -750,7 +750,7 @@ bool yes_confirm(const char* format, ...)
 
     mpr(make_stringf("%s? (Confirm with \"yes\".) ", buf), MSGCH_PROMPT);
     std::string line;
-    if (read_line_with_prompt(line, sizeof(buf), GXM))
+    if (read_line_with_prompt(line, sizeof(buf), screen_columns()))
         return false;
     return lowercase_string(line) == "yes";
 }
@@ -1009,13 +1009,22 @@ int random_plain_colour()
     return random2(15) + 1;
 }
 
+static bool _is_common_colour(int col)
+{
+    return col == CYAN || col == BROWN || col == LIGHTCYAN;
+}
+
 int random_uncommon_colour()
 {
-    int col;
-    do
-        col = random_plain_colour();
-    while (col == CYAN || col == BROWN || col == LIGHTCYAN);
-    return col;
+    // Three colours in fifteen are redrawn; a hundred draws all common is a
+    // generator gone wrong, and light grey stands in.
+    for (int tries = 0; tries < 100; ++tries)
+    {
+        const int col = random_plain_colour();
+        if (!_is_common_colour(col))
+            return col;
+    }
+    return LIGHTGREY;
 }
 
 int random_rod_subtype()
@@ -1027,11 +1036,13 @@ int integer_sqrt(int value)
 {
     if (value <= 0)
         return value;
-    int guess = 1;
-    int prev = 0;
+    // The guesses are summed in 64 bits: the first step adds 1 to the value
+    // itself, which overflows an int near INT_MAX.
+    long long guess = 1;
+    long long prev = 0;
     for (;;)
     {
-        const int next = (guess + value / guess) / 2;
+        const int next = static_cast<int>((guess + value / guess) / 2);
         // For k * k - 1 the guesses alternate between k - 1 and k; the test
         // against the guess before last stops that cycle.
         if (next == guess || next == prev)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The game's identity texts, shared by the window, the version screen and
 // the records that name the game.
@@ -15,6 +16,18 @@ constexpr const char* GAME_WINDOW_CAPTION = "Dungeon Yorel Emberfold 0.5.1 (yore
 int register_revision(const char* rev_str);
 // The highest revision registered so far; 0 before any registration.
 int highest_revision();
+// Sets the highest revision back to a value it had before; tests that
+// register texts of their own restore the build's revision with it.
+void restore_highest_revision(int revision);
+// One module's registration: its source file as a path below source/
+// ("world/traps.cc") and the revision its text gives.
+struct module_revision
+{
+    std::string source;
+    int revision;
+};
+// Every module registered so far, in registration order.
+const std::vector<module_revision>& registered_revision_modules();
 
 // The date of the build as the compiler gives it: "Mmm dd yyyy", the day
 // padded with a blank.
@@ -24,16 +37,15 @@ std::string build_date_text();
 // 16-bit-length string, followed by highest_revision() as a 32-bit integer.
 std::string version_stamp_text();
 
-// Registers its module's revision during static initialisation.
+// Registers its module's revision, and the module's source file, during
+// static initialisation.
 struct revision_registration
 {
-    explicit revision_registration(const char* rev_str)
-    {
-        register_revision(rev_str);
-    }
+    revision_registration(const char* rev_str, const char* source_file);
 };
 
-#define REVISION(text) static const revision_registration module_revision(text)
+#define REVISION(text)                                                                             \
+    static const revision_registration module_revision_registration(text, __FILE__)
 
 // Called at the very start of main, before the command line is read. Nothing
 // to do on this platform.

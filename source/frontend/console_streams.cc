@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "files/files.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10095 $");
 
 // Points one standard descriptor at a file; a file that cannot be made
 // leaves the stream where it was (freopen would close it instead).

@@ -11,6 +11,10 @@
 #include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 9983 $");
+
 
 const rgba_colour console_palette[] = {
     {0, 0, 0},     {0, 82, 255},    {100, 185, 70}, {0, 180, 180},   {255, 48, 0},  {238, 92, 238},

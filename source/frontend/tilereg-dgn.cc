@@ -1,6 +1,9 @@
 #include "frontend/tilereg-dgn.h"
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10184 $");
 
 const coord_def NO_CURSOR(-1, -1);
 

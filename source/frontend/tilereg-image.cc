@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
+
+REVISION("$Rev: 10184 $");
 
 ImageManager::~ImageManager()
 {

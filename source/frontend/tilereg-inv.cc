@@ -1,6 +1,9 @@
 #include "frontend/tilereg-inv.h"
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10184 $");
 
 InventoryRegion::InventoryRegion(ImageManager* im, FTFont* tag_font, int tile_x, int tile_y)
     : TileRegion(im, tag_font, tile_x, tile_y)

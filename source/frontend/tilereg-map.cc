@@ -1,6 +1,9 @@
 #include "frontend/tilereg-map.h"
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10184 $");
 
 MapRegion::MapRegion(int pixels)
 {

@@ -1,6 +1,9 @@
 #include "frontend/tilereg-menu.h"
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10184 $");
 
 MenuRegion::MenuRegion(ImageManager* im, FTFont* entry_font) : m_image(im), m_font(entry_font)
 {

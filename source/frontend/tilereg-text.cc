@@ -8,8 +8,11 @@
 #include "config/macro.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
+#include "foundation/version.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilefont.h"
+
+REVISION("$Rev: 10184 $");
 
 TextRegion* TextRegion::current_text_region = nullptr;
 int TextRegion::write_col = 0;

@@ -1,6 +1,9 @@
 #include "frontend/tilereg-title.h"
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10184 $");
 
 TitleRegion::TitleRegion(int width, int height, bool with_window) : m_picture_quad(&m_picture)
 {

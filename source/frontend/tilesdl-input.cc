@@ -8,10 +8,13 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
+
+REVISION("$Rev: 10425 $");
 
 int key_modifier_value(unsigned int sdl_mod)
 {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "config/options.h"
+#include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-inv.h"
 #include "frontend/tilereg-map.h"
@@ -16,6 +17,8 @@
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
 #include "view/view.h"
+
+REVISION("$Rev: 10425 $");
 
 namespace
 {

@@ -1,5 +1,9 @@
 #include "game/command.h"
 
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 std::string command_to_name(int cmd)
 {
     switch (cmd)

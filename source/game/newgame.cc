@@ -1,5 +1,9 @@
 #include "game/newgame.h"
 
+#include "foundation/version.h"
+
+REVISION("$Rev: 10340 $");
+
 // Interim: no species or job lists exist yet.
 int species_position_by_abbrev(const std::string&)
 {

@@ -5,3 +5,15 @@
 // status panel.
 // Interim: level changes are not built yet; nothing is noted or drawn.
 void new_level_update();
+
+// Before the player takes the stairs under them: the labyrinth warning for a
+// player prone to teleporting, and the warning of a "!" annotation on the
+// level the stairs lead to, each asking whether to go on. False when the
+// player declines ("Okay, then." and the queued actions stop).
+// Interim: the warning for stairs marked as excluded from travel waits for
+// travel exclusions.
+bool confirm_stair_use();
+
+// On an ordinary arrival (not a visit): shows the level's annotation unless
+// it was already shown at the stairs, then clears that mark.
+void show_level_annotation_on_arrival();

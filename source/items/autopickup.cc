@@ -3,6 +3,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "game/safety.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -11,6 +12,8 @@
 #include "player/player.h"
 #include "travel/travel.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 static bool autopickup_requested = false;
 static bool autoinscribe_requested = false;

@@ -3,6 +3,7 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 
@@ -66,6 +67,8 @@ static const char* const card_names[] = {
 };
 static_assert(sizeof(card_names) / sizeof(card_names[0]) == CARD_COUNT + 1,
               "one name per card and one for the count");
+
+REVISION("$Rev: 10470 $");
 
 bool is_deck(const item_record& item)
 {

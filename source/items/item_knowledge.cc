@@ -8,6 +8,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -15,6 +16,8 @@
 #include "items/randart.h"
 #include "menus/menu.h"
 #include "records/notes.h"
+
+REVISION("$Rev: 10470 $");
 
 // The classes of the known-items screen with the number of kinds each lists.
 static const struct

@@ -2,6 +2,7 @@
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -15,6 +16,8 @@
 #include "religion/religion.h"
 #include "world/branch.h"
 #include "world/place.h"
+
+REVISION("$Rev: 10470 $");
 
 // The property of items found in a portal vault: the vault's own phrase for
 // where it lies.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/options.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
@@ -15,6 +16,8 @@
 #include "player/food.h"
 #include "player/player.h"
 #include "religion/religion.h"
+
+REVISION("$Rev: 10470 $");
 
 static constexpr int LICH_FORM = 6;
 

@@ -4,11 +4,14 @@
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
 #include "player/skills2.h"
+
+REVISION("$Rev: 10470 $");
 
 // The number of kinds per class, the bound of every search by name.
 // By class: weapons, missiles, armour, wands, food, (5), scrolls, jewellery,

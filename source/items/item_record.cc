@@ -1,8 +1,11 @@
 #include "items/item_record.h"
 
 #include "foundation/debug.h"
+#include "foundation/version.h"
 #include "items/itemprop.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 void item_record::clear()
 {

@@ -1,10 +1,13 @@
 #include "items/item_use.h"
 
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
+
+REVISION("$Rev: 10470 $");
 
 bool can_wear_armour(const item_record& item, bool verbose, bool)
 {

@@ -8,6 +8,7 @@
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -17,6 +18,8 @@
 #include "menus/invent.h"
 #include "player/player.h"
 #include "player/quiver.h"
+
+REVISION("$Rev: 10470 $");
 
 // Orbs, and once known the horn of Geryon and artefacts, are one of a kind:
 // "the", never a count.

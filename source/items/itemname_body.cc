@@ -6,12 +6,15 @@
 #include <iterator>
 
 #include "config/options.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/actor.h"
+
+REVISION("$Rev: 10470 $");
 
 name_knowledge item_name_knowledge(const item_record& item, name_detail_level descrip, bool terse,
                                    bool ident, uint32_t ignore_flags)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/options.h"
+#include "foundation/version.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -18,6 +19,8 @@
 #include "items/randname.h"
 #include "monsters/species.h"
 #include "player/skills2.h"
+
+REVISION("$Rev: 10470 $");
 
 // The word at index i of a table, or the fallback outside it.
 template <size_t N>

@@ -5,12 +5,15 @@
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "view/view.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 // The number of sub types visited per class, ended by -1. By class: weapons,
 // missiles, armour, wands, food, (5), scrolls, jewellery, potions, gems, books,

@@ -5,10 +5,13 @@
 
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
+
+REVISION("$Rev: 10470 $");
 
 static const char* const CORPSE_NAME_KEY = "corpse_name_key";
 

@@ -9,11 +9,14 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/items.h"
 #include "monsters/species.h"
 #include "player/player.h"
+
+REVISION("$Rev: 9878 $");
 
 static bool is_weapon_or_staff(const item_record& item)
 {

@@ -7,6 +7,7 @@
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -14,6 +15,8 @@
 #include "items/randart.h"
 #include "player/player.h"
 #include "religion/religion.h"
+
+REVISION("$Rev: 10470 $");
 
 static bool in_player_pack(const item_record& item)
 {

@@ -8,6 +8,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
@@ -23,6 +24,8 @@
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/place.h"
+
+REVISION("$Rev: 10470 $");
 
 // Flags that two items must share to stack: everything but the
 // identification bits, the player-dropped and player-thrown marks, the

@@ -3,8 +3,11 @@
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "items/decks.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 int get_item_slot(int)
 {

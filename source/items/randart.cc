@@ -2,10 +2,13 @@
 
 #include "foundation/debug.h"
 #include "foundation/store.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "player/player.h"
+
+REVISION("$Rev: 10470 $");
 
 // A plain array, zero before any constructor runs: the player record, built
 // during static initialisation, clears it through its reset.

@@ -1,8 +1,11 @@
 // Shops of the current level.
 #include "items/shopping.h"
 
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 shop_struct* shop_at_square(const coord_def& pos)
 {

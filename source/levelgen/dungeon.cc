@@ -1,8 +1,11 @@
 #include "levelgen/dungeon.h"
 
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "world/env.h"
 #include "world/terrain.h"
+
+REVISION("$Rev: 10428 $");
 
 coord_def find_arrival_position(int, const coord_def& from)
 {

@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <lua.hpp>
+#include <string>
 
 #include "config/ylua.h"
 #include "files/tags.h"
 #include "foundation/version.h"
+#include "world/cloud.h"
 #include "world/dgnevent.h"
+#include "world/env.h"
 #include "world/mapmark.h"
 
 REVISION("$Rev: 10470 $");
@@ -191,6 +194,69 @@ const dgn_event* set_active_dgn_event(const dgn_event* event)
     return previous;
 }
 
+namespace
+{
+// The `dgn` module: what the support scripts' Lua markers call.
+
+// A marker handed to a script must still be one of the level's: a handle
+// kept past the marker's life is refused.
+map_marker* checked_marker(lua_State* ls, int index)
+{
+    map_marker* const* ud =
+        static_cast<map_marker* const*>(luaL_checkudata(ls, index, "dgn.mapmark"));
+    if (*ud)
+        for (map_marker* marker : env.markers.get_all_markers())
+            if (marker == *ud)
+                return marker;
+    luaL_error(ls, "Marker is not on the level");
+    return nullptr;
+}
+
+// dgn.dgn_event_type(name): the event mask of a kind's name ("turn", ...).
+int dgn_dgn_event_type(lua_State* ls)
+{
+    const std::string name = luaL_checkstring(ls, 1);
+    for (int i = 0; i < NUM_DGN_EVENT_TYPES; ++i)
+        if (name == dgn_event_type_name(i))
+        {
+            lua_pushnumber(ls, i == 0 ? 0 : 1 << (i - 1));
+            return 1;
+        }
+    return luaL_error(ls, "Unknown event type: %s", name.c_str());
+}
+
+// dgn.register_listener(mask, marker): the Lua marker hears the events of
+// the mask on the whole level.
+int dgn_register_listener(lua_State* ls)
+{
+    const lua_Number mask = luaL_checknumber(ls, 1);
+    map_lua_marker* listener = dynamic_cast<map_lua_marker*>(checked_marker(ls, 2));
+    if (!listener)
+        return luaL_error(ls, "Only Lua markers listen to events");
+    if (mask < 0 || mask >= (1 << (NUM_DGN_EVENT_TYPES - 1)))
+        return luaL_error(ls, "Bad event mask");
+    dungeon_event_dispatcher.register_listener(static_cast<unsigned>(mask), listener);
+    return 0;
+}
+
+// dgn.make_fog_cloud(marker, kind, cloud name, size): one turn's cloud of
+// a fog machine at the marker's cell; true when a cloud was made.
+int dgn_make_fog_cloud(lua_State* ls)
+{
+    const map_marker* marker = checked_marker(ls, 1);
+    const int fm_type = fog_machine_type_by_word(luaL_checkstring(ls, 2));
+    if (fm_type == NUM_FOG_MACHINE_TYPES)
+        return luaL_error(ls, "Unknown fog machine kind: %s", lua_tostring(ls, 2));
+    const cloud_type cl_type = cloud_type_by_name(luaL_checkstring(ls, 3));
+    if (cl_type == CLOUD_NONE)
+        return luaL_error(ls, "Unknown cloud type: %s", lua_tostring(ls, 3));
+    const lua_Number size = luaL_checknumber(ls, 4);
+    const int turns = size < 1 ? 1 : size > 100 ? 100 : static_cast<int>(size);
+    lua_pushboolean(ls, make_fog_machine_cloud(fm_type, cl_type, marker->pos, turns));
+    return 1;
+}
+} // namespace
+
 void push_dgn_event(lua_State* ls, const dgn_event* event)
 {
     const dgn_event** ud = static_cast<const dgn_event**>(lua_newuserdata(ls, sizeof(event)));
@@ -229,6 +295,15 @@ void init_dungeon_lua()
         {nullptr, nullptr},
     };
     luaL_register(ls, "file", file_functions);
+    lua_pop(ls, 1);
+
+    static const luaL_Reg dgn_functions[] = {
+        {"dgn_event_type", dgn_dgn_event_type},
+        {"register_listener", dgn_register_listener},
+        {"make_fog_cloud", dgn_make_fog_cloud},
+        {nullptr, nullptr},
+    };
+    luaL_register(ls, "dgn", dgn_functions);
     lua_pop(ls, 1);
 
     dungeon_lua.lua_execfile("ylua/dungeon.lua", true, true);

@@ -10,10 +10,12 @@ struct dgn_event;
 // Sets up `dungeon_lua`: its modules and the game's support scripts.
 // Interim: only what the level markers need: the marker and event
 // metatables, the `dgnevent` field readers, the typed writer functions of
-// the `file` module (without functions as values) and the support scripts
-// "ylua/dungeon.lua", "ylua/luamark.lua" and "ylua/fogmachine.lua"; the dgn
-// module, the map files and their preludes are still to come. Runs once;
-// later calls do nothing.
+// the `file` module (without functions as values), the `dgn` functions of
+// the fog machines (`dgn_event_type`, `register_listener`,
+// `make_fog_cloud`) and the support scripts "ylua/dungeon.lua",
+// "ylua/luamark.lua" and "ylua/fogmachine.lua"; the rest of the dgn module,
+// the map files and their preludes are still to come. Runs once; later calls
+// do nothing.
 void init_dungeon_lua();
 
 // The save writer and reader that the `file` module may use during one

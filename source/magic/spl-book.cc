@@ -2,9 +2,12 @@
 
 #include "foundation/debug.h"
 #include "foundation/store.h"
+#include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/randart.h"
+
+REVISION("$Rev: 10470 $");
 
 bool book_is_named(const item_record& book)
 {

@@ -1,5 +1,9 @@
 #include "magic/spl-util.h"
 
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 void spell_miscast(actor*, int, int, int, const std::string&, int, int, const std::string&, bool)
 {
     // Interim: see the header.

@@ -2,7 +2,10 @@
 
 #include <iterator>
 
+#include "foundation/version.h"
 #include "items/item_record.h"
+
+REVISION("$Rev: 10470 $");
 
 bool is_in_pack(const item_record& item)
 {

@@ -4,7 +4,10 @@
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
+#include "foundation/version.h"
 #include "frontend/libgui.h"
+
+REVISION("$Rev: 9983 $");
 
 void parse_sort_comparators(std::vector<menu_sort_key>& keys, const std::string& text)
 {

@@ -1,10 +1,13 @@
 #include "monsters/monster.h"
 
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10470 $");
 
 bool invalid_monster(const monsters* mon)
 {

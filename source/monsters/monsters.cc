@@ -186,6 +186,12 @@ bool monster_is_flying(const monsters& mon)
     return row && (row->flags & MSF_FLYING) && !(row->flags & MSF_FLOATING);
 }
 
+bool monster_is_airborne(const monsters& mon)
+{
+    const monster_species_def* row = species_row(mon.type);
+    return row && (row->flags & (MSF_FLYING | MSF_FLOATING));
+}
+
 void monster_hurt(monsters& mon, int amount)
 {
     // Interim: see the header.

@@ -110,6 +110,8 @@ bool is_god_follower(const monsters& mon, int god);
 bool monster_is_netted(const monsters& mon);
 // Flies (flight kind 2) by its species.
 bool monster_is_flying(const monsters& mon);
+// Off the ground: flies or levitates (flight kind 1 or 2) by its species.
+bool monster_is_airborne(const monsters& mon);
 // The monster's body size (0 tiny .. 7 huge), from its species row.
 int monster_size_of(const monsters& mon);
 // Species flag MSF_INCORPOREAL.

@@ -3,7 +3,7 @@
 #include "config/options.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10460 $");
+REVISION("$Rev: 10378 $");
 
 // -1 until the index is built: such a type reads no row at all.
 FixedVector<int, NUM_MONSTERS> monster_type_index(-1);

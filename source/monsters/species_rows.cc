@@ -70,7 +70,7 @@
 #include "foundation/version.h"
 #include "monsters/species.h"
 
-REVISION("$Rev: 10460 $");
+REVISION("$Rev: 10378 $");
 
 namespace
 {

@@ -1,10 +1,13 @@
 #include "player/actor.h"
 
 #include "foundation/FixVec.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "player/food.h"
 #include "world/env.h"
 #include "world/traps.h"
+
+REVISION("$Rev: 10470 $");
 
 // The slot numbers of the operation list must run 2, 3, ... without a gap,
 // so that a reordered, dropped or added operation fails to compile.

@@ -1,6 +1,9 @@
 #include "player/food.h"
 
+#include "foundation/version.h"
 #include "player/player.h"
+
+REVISION("$Rev: 10470 $");
 
 bool food_is_inedible(const item_record&)
 {

@@ -4,6 +4,10 @@
 #include <algorithm>
 
 #include "player/transform.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 
 // These answer from the record's own fields alone, so that the player can be
 // handed to code that takes an actor.

@@ -1,6 +1,9 @@
 #include "player/quiver.h"
 
+#include "foundation/version.h"
 #include "player/player.h"
+
+REVISION("$Rev: 9763 $");
 
 preserve_quiver_slots::preserve_quiver_slots()
 {

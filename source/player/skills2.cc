@@ -1,6 +1,10 @@
 #include "player/skills2.h"
 
 #include <iterator>
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 
 const char* skill_label(int skill)
 {

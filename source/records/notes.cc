@@ -1,5 +1,9 @@
 #include "records/notes.h"
 
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 std::vector<journal_note> note_list;
 
 static bool notes_on = false;

@@ -1,6 +1,10 @@
 #include "religion/religion.h"
 
 #include <iterator>
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 
 static const char* const god_short_names[] = {
     "No God",   "Zin",     "The Shining One", "Dovezizezavir", "Deroverided", "Xom",

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 tile_rect::tile_rect(int _width, int _height, int _offset_x, int _offset_y, int _sx, int _sy,
                      int _ex, int _ey)
 {

@@ -1,9 +1,14 @@
 #include "travel/travel.h"
 
+#include <map>
+
 #include "config/lua_player_modules.h"
 #include "config/ylua.h"
+#include "foundation/version.h"
 #include "player/player.h"
 #include "world/place.h"
+
+REVISION("$Rev: 10470 $");
 
 bool is_stair_or_gate(dungeon_feature_type feat)
 {
@@ -38,15 +43,29 @@ level_id current_level_id()
 {
     level_id id;
     id.branch = you.branch;
-    id.depth = you.your_level + 1;
+    // The depth within the branch, from the player's absolute depth.
+    id.depth = player_branch_depth();
     id.level_type = you.level_type;
     return id;
 }
 
-level_id stair_destination_level(const coord_def&)
+// Interim: see the header.
+static std::map<level_pos, level_id> noted_stair_destinations;
+
+level_id stair_destination_level(const coord_def& pos)
 {
-    // Interim: see the header.
-    return level_id();
+    const auto it = noted_stair_destinations.find(level_pos{current_level_id(), pos});
+    return it == noted_stair_destinations.end() ? level_id() : it->second;
+}
+
+void note_stair_destination(const coord_def& pos, const level_id& destination)
+{
+    noted_stair_destinations[level_pos{current_level_id(), pos}] = destination;
+}
+
+void forget_stair_destinations()
+{
+    noted_stair_destinations.clear();
 }
 
 void runrest::initialise()

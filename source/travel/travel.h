@@ -71,13 +71,18 @@ struct level_pos
     }
 };
 
-// Interim: built from the player's branch, depth and level kind alone.
+// The player's branch, the depth within that branch and the level kind.
 level_id current_level_id();
 
-// The level at the other end of the stairs on the cell, as travel knows it.
-// Interim: the travel cache that remembers where stairs lead is still to
-// come, so no destination is known: the result is a level_id of depth -1.
+// The level at the other end of the stairs on the cell of the current level,
+// as travel knows it; a level_id of depth -1 when it is not known.
+// Interim: the travel cache that learns where stairs lead is still to come;
+// until then the destinations are those noted below, and none is saved.
 level_id stair_destination_level(const coord_def& pos);
+// Interim: records where the stairs on a cell of the current level lead (the
+// travel cache will learn it by taking them), and forgets every record.
+void note_stair_destination(const coord_def& pos, const level_id& destination);
+void forget_stair_destinations();
 
 // The state of running, resting, travelling and exploring, held by the
 // player record. A negative mode is travel (-1), explore (-2, -3) or travel

@@ -9,12 +9,15 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "travel/travel.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/terrain.h"
+
+REVISION("$Rev: 10454 $");
 
 view_geometry yorel_view;
 
@@ -116,7 +119,7 @@ int feature_display_colour(int)
     return 7;
 }
 
-void free_precomputed_rays()
+void free_ray_set_buffers()
 {
     // Interim: see the header.
 }
@@ -133,7 +136,7 @@ coord_def view_map_bottom_right()
     return coord_def(GXM / 2 + 16, GYM / 2 + 8);
 }
 
-std::string glyph_to_text(unsigned glyph)
+std::string glyph_to_string(unsigned glyph)
 {
     return std::string(1, static_cast<char>(glyph));
 }
@@ -145,7 +148,7 @@ void get_item_glyph(const item_record&, unsigned& glyph, int& colour)
     colour = LIGHTGREY;
 }
 
-void get_monster_glyph(const monsters&, unsigned& glyph, int& colour)
+void monster_glyph_and_colour(const monsters&, unsigned& glyph, int& colour)
 {
     // Interim: see the header.
     glyph = '?';

@@ -67,7 +67,7 @@ unsigned feature_map_glyph(int feature);
 int feature_display_colour(int feature);
 
 // Interim: there are no precomputed rays to free yet.
-void free_precomputed_rays();
+void free_ray_set_buffers();
 
 // Interim: the map rectangle the viewport shows, from a fixed 33 by 17 view
 // centred on the map; the viewport geometry record is still to come.
@@ -76,14 +76,14 @@ coord_def view_map_bottom_right();
 
 // The display text of a glyph: a one-character text. (A glyph hook of the run
 // state would convert glyphs for a Unicode character set; none is ever set.)
-std::string glyph_to_text(unsigned glyph);
+std::string glyph_to_string(unsigned glyph);
 
 // Interim: every item shows as a light grey '?'; the feature display table
 // that gives each item class its glyph and colour is still to come.
 void get_item_glyph(const item_record& item, unsigned& glyph, int& colour);
 // Interim: every monster shows as a light grey '?'; the monster record and
 // the species glyphs are still to come.
-void get_monster_glyph(const monsters& mons, unsigned& glyph, int& colour);
+void monster_glyph_and_colour(const monsters& mons, unsigned& glyph, int& colour);
 
 // Fills the display glyphs from a character set (0 ascii, 1 ibm, 2 dec, 3
 // unicode) and the option overrides.

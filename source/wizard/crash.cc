@@ -1,5 +1,9 @@
 #include "wizard/crash.h"
 
+#include "foundation/version.h"
+
+REVISION("$Rev: 10470 $");
+
 void write_crash_report()
 {
     // Interim: see the header.

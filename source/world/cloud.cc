@@ -3,7 +3,9 @@
 // machines. What a cloud does to the player is in cloud_effects.cc.
 #include "world/cloud.h"
 
+#include <algorithm>
 #include <iterator>
+
 #include <lua.hpp>
 
 #include "config/ylua.h"
@@ -513,6 +515,9 @@ void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int pow
     // arguments as Lua values; no script text is put together here.
     const std::string maker = std::string("fog_machine_") + fog_machine_words[fm_type];
     const std::string cloud_name = cloud_type_name(static_cast<cloud_type>(cl_type));
+    // The marker text the machine stands for, as failures name it.
+    const std::string marker_text = make_stringf("lua_mapless:%s(\"%s\", %d, %d)", maker.c_str(),
+                                                 cloud_name.c_str(), size, power);
     init_dungeon_lua();
     lua_State* ls = dungeon_lua.lua_state();
     const int top = lua_gettop(ls);
@@ -525,7 +530,7 @@ void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int pow
             mpr(make_stringf("Error while making fog machine: %s", dungeon_lua.error.c_str()),
                 MSGCH_ERROR);
         else
-            mpr(make_stringf("Unable to make fog machine with '%s'", maker.c_str()),
+            mpr(make_stringf("Unable to parse fog machine from '%s'", marker_text.c_str()),
                 MSGCH_DIAGNOSTICS);
         lua_settop(ls, top);
         return;
@@ -541,7 +546,8 @@ void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int pow
     if (!marker || !marker->initialised())
     {
         delete marker;
-        mpr(make_stringf("Unable to make fog machine with '%s'", maker.c_str()), MSGCH_DIAGNOSTICS);
+        mpr(make_stringf("Unable to parse fog machine from '%s'", marker_text.c_str()),
+            MSGCH_DIAGNOSTICS);
         return;
     }
     marker->pos = coord_def(x, y);
@@ -551,4 +557,58 @@ void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int pow
 void place_fog_machine(const fog_machine_data& data, int x, int y)
 {
     place_fog_machine(data.fm_type, data.cl_type, x, y, data.size, data.power);
+}
+
+int fog_machine_type_by_word(const std::string& word)
+{
+    for (int fm = 0; fm < NUM_FOG_MACHINE_TYPES; ++fm)
+        if (word == fog_machine_words[fm])
+            return fm;
+    return NUM_FOG_MACHINE_TYPES;
+}
+
+cloud_type cloud_type_by_name(const std::string& name)
+{
+    for (const cloud_kind_info& info : cloud_kinds)
+        if (info.type != CLOUD_NONE && info.type != CLOUD_RANDOM && name == info.name)
+            return info.type;
+    return CLOUD_NONE;
+}
+
+bool make_fog_machine_cloud(int fm_type, cloud_type cl_type, const coord_def& pos, int size)
+{
+    if (fm_type < FM_GEYSER || fm_type >= NUM_FOG_MACHINE_TYPES || cl_type == CLOUD_NONE
+        || cl_type == CLOUD_RANDOM || !in_bounds(pos))
+    {
+        return false;
+    }
+    // A machine's clouds last `size` turns, at most a hundred.
+    const int lifetime = std::min(std::max(size, 1), 100);
+
+    coord_def where = pos;
+    int spread_rate = -1; // the kind's own
+    switch (fm_type)
+    {
+    case FM_GEYSER:
+        break;
+    case FM_SPREAD:
+        // Spreads outwards from the machine whatever the kind.
+        spread_rate = 50;
+        break;
+    case FM_BROWNIAN:
+    {
+        // Drifts: a cell next to the machine, or its own, chosen at random.
+        int candidates = 0;
+        for (radius_iterator ri(pos, 1, true, false, false); ri; ++ri)
+            if (in_bounds(*ri) && !grid_is_solid(grd(*ri)) && one_chance_in(++candidates))
+                where = *ri;
+        spread_rate = 0;
+        break;
+    }
+    }
+    if (grid_is_solid(grd(where)))
+        return false;
+    const int before = cgrid(where);
+    place_cloud(cl_type, where, lifetime, KC_OTHER, KILL_MISC, spread_rate);
+    return cgrid(where) != NO_CLOUD && cgrid(where) != before;
 }

@@ -122,6 +122,16 @@ int num_fogs_for_place(int depth, const level_id& place);
 fog_machine_data random_fog_for_place(int depth, const level_id& place);
 void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int power);
 void place_fog_machine(const fog_machine_data& data, int x, int y);
+// The machine kind of a word ("geyser", "spread", "brownian"), or
+// NUM_FOG_MACHINE_TYPES; the cloud kind of a display name ("steam"), or
+// CLOUD_NONE.
+int fog_machine_type_by_word(const std::string& word);
+cloud_type cloud_type_by_name(const std::string& name);
+// One turn's cloud of a fog machine at pos, lasting `size` turns (1 to 100):
+// a geyser's at its cell with the kind's own spreading, a spread machine's
+// at its cell spreading outwards, a brownian machine's on its cell or a
+// neighbour at random, not spreading. True when a new cloud was made.
+bool make_fog_machine_cloud(int fm_type, cloud_type cl_type, const coord_def& pos, int size);
 
 // What clouds do to the player.
 // Whether the kind would hurt the player; `temp` counts temporary

@@ -143,8 +143,9 @@ static void player_tears(int strength, int net, bool cutting)
     mitm[net].plus = wear;
     if (wear >= NET_WEAR_LIMIT)
     {
-        if (cutting)
-            mpr_printf("You %s into the net.", strength > 3 ? "tear a large gash" : "slice");
+        // A strong pull slices or gashes the net; a weak one only struggles.
+        if (strength > 3)
+            mpr_printf("You %s into the net.", cutting ? "slice" : "tear a large gash");
         else
             mpr("You struggle against the net.");
         if (you.attribute[ATTR_HELD] > 1 && coinflip())

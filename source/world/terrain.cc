@@ -131,6 +131,20 @@ dungeon_feature_type grd_at(const coord_def& pos)
     return feature_at(grd, pos);
 }
 
+int view_grid_feature_at(const coord_def& show_pos)
+{
+    if (show_pos.x < 0 || show_pos.y < 0 || show_pos.x >= ENV_SHOW_DIAMETER
+        || show_pos.y >= ENV_SHOW_DIAMETER)
+    {
+        return DNGN_UNSEEN;
+    }
+    const int object = env.player_los_grid(show_pos);
+    if (object != DNGN_SECRET_DOOR)
+        return object;
+    return adjacent_wall_feature(you.pos() + show_pos
+                                 - coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET));
+}
+
 dungeon_feature_type adjacent_wall_feature(const coord_def& pos)
 {
     int best = NUM_FEATURES;

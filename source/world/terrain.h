@@ -240,6 +240,10 @@ dungeon_feature_type grd_at(const coord_def& pos);
 // The smallest wall feature among the four orthogonal neighbours; rock when
 // none is a wall.
 dungeon_feature_type adjacent_wall_feature(const coord_def& pos);
+// The object the view grid holds at a show position ([dx + 9][dy + 9] for
+// the offset from the player), with a secret door shown as the wall next to
+// the map cell under it; 0 (unseen) outside the grid.
+int view_grid_feature_at(const coord_def& show_pos);
 bool grid_is_solid_at(const coord_def& pos);
 bool grid_is_solid_xy(int x, int y);
 

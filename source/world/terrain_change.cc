@@ -176,8 +176,14 @@ bool feature_swap_allowed(const actor* mover, dungeon_feature_type feat, const c
         return false;
     if (mover && !mover->can_stand_on_feat(there))
         return false;
-    const actor* other = actor_on_square(dest);
-    return !other || other->can_stand_on_feat(feat);
+    // Whoever stands at the destination must be able to live on the feature
+    // that comes there.
+    // Interim: monsters are not actors yet, so the monster grid and the
+    // monster's own habitat answer for them.
+    if (dest == you.pos())
+        return you.can_stand_on_feat(feat);
+    const monsters* mon = monster_at(dest);
+    return !mon || monster_habitable_grid(*mon, feat);
 }
 
 // Who is at a cell, as a message names them: the player, a monster the
@@ -186,9 +192,10 @@ std::string party_at(const coord_def& pos)
 {
     if (pos == you.pos())
         return "you";
-    const actor* act = actor_on_square(pos);
-    if (act && act != &you && you.can_see(act))
-        return act->name(DESC_NOCAP_THE, false);
+    // Interim: as above, the monster grid stands in for the actor on the cell.
+    const monsters* mon = monster_at(pos);
+    if (mon && mon->alive() && player_can_perceive_monster(*mon))
+        return monster_name(*mon, DESC_NOCAP_THE);
     return "";
 }
 

@@ -341,7 +341,7 @@ void fire_at(trap_record& trap, const trap_victim& v, bool knows)
             {
                 mpr(msg + "hits you!");
                 if (poison)
-                    you.poison(nullptr, 1 + random2(3));
+                    player_poison(1 + random2(3));
                 damage_player(damage, TRAP_DEATH_SOURCE, KILLED_BY_TRAP,
                               item_name(shot, DESC_PLAIN), true);
             }
@@ -376,14 +376,16 @@ void spring(trap_record& trap, const trap_victim& v, bool flat_footed)
 {
     trap_facts f;
     f.player_knew = trap.is_known(nullptr);
+    // A monster's knowledge follows the monster rules whichever way it came.
     f.actor_knows =
-        !flat_footed && (v.act ? trap.is_known(v.act) : trap.is_known_to_monster(*v.mon));
+        !flat_footed && (v.mon ? trap.is_known_to_monster(*v.mon) : trap.is_known(v.act));
     f.by_player = v.is_player();
     f.in_view = player_sees_cell(trap.pos);
     if (f.in_view)
         show_trap_feature(trap);
 
-    const bool airborne = v.act ? v.act->airborne() : monster_is_flying(*v.mon);
+    // Levitating monsters pass over as flying ones do.
+    const bool airborne = v.mon ? monster_is_airborne(*v.mon) : v.act->airborne();
     if (airborne && trap.category() != DNGN_TRAP_MAGICAL)
     {
         if (f.player_knew && v.mon)

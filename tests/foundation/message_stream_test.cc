@@ -88,10 +88,18 @@ TEST(MessageStreamDeathTest, ChannelsOutsideTheListFail)
     destroy_message_streams();
 }
 
-TEST(MessageStreamShutdown, WritingAfterDestructionOnlyFailsTheStream)
+TEST_F(MessageStreamTest, WritingAfterDestructionOnlyFailsTheStreamUntilTheNextStart)
 {
-    init_message_streams();
     destroy_message_streams();
     msg_stream << "too late\n";
     EXPECT_TRUE(msg_stream.bad());
+
+    // Started again, the plain stream writes messages as before.
+    init_message_streams();
+    EXPECT_TRUE(msg_stream.good());
+    msg_stream << "In time." << std::endl;
+    flush_pending_message();
+    ASSERT_EQ(next_message_slot(), 1);
+    EXPECT_EQ(stored_message(0).text, "In time.");
+    EXPECT_EQ(stored_message(0).channel, MSGCH_PLAIN);
 }

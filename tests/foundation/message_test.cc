@@ -478,10 +478,10 @@ TEST_F(MessageWindowTest, TheLogFileGetsEveryText)
 {
     FILE* log = tmpfile();
     ASSERT_NE(log, nullptr);
-    set_message_log_file(log);
+    set_msg_dump_file(log);
     mpr("logged", MSGCH_PLAIN);
     mpr("also muted ones", MSGCH_EQUIPMENT);
-    set_message_log_file(nullptr);
+    set_msg_dump_file(nullptr);
     rewind(log);
     char buf[100] = {};
     fread(buf, 1, sizeof(buf) - 1, log);
@@ -503,6 +503,17 @@ TEST(MessagesBeforeTheDisplay, OnlyErrorsReachTheErrorStream)
 
 TEST(MessageArenaDeathTest, ArenaFatalChannelsEndTheProgram)
 {
+    // The arena flags go back as they were, whatever the checks find.
+    struct arena_guard
+    {
+        bool io_inited = yorel_state.io_inited;
+        bool arena = yorel_state.arena;
+        ~arena_guard()
+        {
+            yorel_state.io_inited = io_inited;
+            yorel_state.arena = arena;
+        }
+    } guard;
     yorel_state.io_inited = true;
     yorel_state.arena = true;
     EXPECT_DEATH(mpr("You feel hungry.", MSGCH_FOOD), "Invalid channel 'food' in arena mode");

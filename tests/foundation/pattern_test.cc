@@ -195,6 +195,8 @@ TEST(PlaySound, PlaysAsynchronouslyOnTheDummyDevice)
 
 TEST(PlaySound, NoAudioDeviceIsSilent)
 {
+    const char* driver = getenv("SDL_AUDIODRIVER");
+    const std::string saved_driver = driver ? driver : "";
     setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     const std::string path = write_test_wav("yorel_sound_nodev.wav");
     play_sound(path.c_str());
@@ -203,6 +205,18 @@ TEST(PlaySound, NoAudioDeviceIsSilent)
     play_sound(path.c_str());
     sound_shutdown();
     remove(path.c_str());
+
+    // After the shutdown a working driver is tried again.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string good = write_test_wav("yorel_sound_again.wav");
+    play_sound(good.c_str());
+    EXPECT_TRUE(sound_device_open());
+    sound_shutdown();
+    remove(good.c_str());
+    if (driver)
+        setenv("SDL_AUDIODRIVER", saved_driver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(PatternMatch, OneBudgetForTheWholeUnanchoredSearch)

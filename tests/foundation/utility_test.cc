@@ -1,6 +1,8 @@
 // The utility routines: stock messages, the yes/no prompts answered with
 // queued keys, time texts, element colours and the number routines. (The
 // pack letters have their own tests.)
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
@@ -218,7 +220,9 @@ TEST(RandomPicks, Ranges)
 TEST(NumberRoutines, IntegerSqrtAndDiminishingValues)
 {
     const int sqrt_cases[][2] = {{1, 1},  {2, 1},  {3, 1}, {4, 2},   {8, 3},   {9, 3},
-                                 {15, 4}, {24, 5}, {0, 0}, {-4, -4}, {99, 10}, {100, 10}};
+                                 {15, 4}, {24, 5}, {0, 0}, {-4, -4}, {99, 10}, {100, 10},
+                                 // The first guess sums past INT_MAX unless widened.
+                                 {2147395600, 46340}, {INT_MAX, 46340}};
     for (const auto& c : sqrt_cases)
         EXPECT_EQ(c[1], integer_sqrt(c[0])) << c[0];
 

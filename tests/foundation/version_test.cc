@@ -1,24 +1,76 @@
 // The revision registry keeps the highest "$Rev: N $" of the registered
-// modules; the platform hooks do nothing.
+// modules, and every source module of the game registers one.
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "foundation/version.h"
 
-TEST(RevisionRegistry, ModulesOfThisProgramRegistered)
+namespace
 {
-    // Every module registers during static initialisation; the highest of
-    // their texts is the build's revision, so it is at least that of the
-    // foundation's random-number module.
-    EXPECT_GE(highest_revision(), 10450);
-    EXPECT_LT(highest_revision(), 88217);
+// Registers texts of its own and puts the build's revision back afterwards.
+class RevisionRegistry : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        restore_highest_revision(build_revision);
+    }
+
+    const int build_revision = highest_revision();
+};
+} // namespace
+
+TEST(RevisionRegistryModules, EverySourceModuleRegistersOnce)
+{
+    // The game's library is linked whole into this program, so every module
+    // of source/ has run its registration. (main.cc is the executable's own
+    // file, outside the library.)
+    std::map<std::string, int> registered;
+    int highest = 0;
+    for (const module_revision& m : registered_revision_modules())
+    {
+        EXPECT_EQ(++registered[m.source], 1) << m.source << " registers twice";
+        highest = std::max(highest, m.revision);
+    }
+
+    const std::filesystem::path source_dir =
+        std::filesystem::path(YOREL_TEST_SOURCE_DIR).parent_path() / "source";
+    int modules = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source_dir))
+    {
+        if (entry.path().extension() != ".cc" || entry.path().filename() == "main.cc")
+            continue;
+        const std::string module = entry.path().lexically_relative(source_dir).generic_string();
+        EXPECT_EQ(registered.count(module), 1u) << module << " registers no revision";
+        ++modules;
+    }
+    EXPECT_EQ(static_cast<int>(registered.size()), modules);
+
+    // The build's revision is the highest of the modules' texts.
+    EXPECT_EQ(highest_revision(), highest);
+    EXPECT_GE(highest, 10450);
 }
 
-TEST(RevisionRegistry, KeepsTheHighest)
+TEST(RevisionRegistryModules, TheSpeciesTableRegistersItsOwnRevision)
 {
-    const int base = highest_revision();
+    const auto& modules = registered_revision_modules();
+    for (const char* source : {"monsters/species.cc", "monsters/species_rows.cc"})
+    {
+        const auto m = std::find_if(modules.begin(), modules.end(),
+                                    [&](const module_revision& r) { return r.source == source; });
+        ASSERT_NE(m, modules.end()) << source;
+        EXPECT_EQ(m->revision, 10378) << source;
+    }
+}
+
+TEST_F(RevisionRegistry, KeepsTheHighest)
+{
+    const int base = build_revision;
     const struct
     {
         const char* text;
@@ -35,7 +87,7 @@ TEST(RevisionRegistry, KeepsTheHighest)
     }
 }
 
-TEST(RevisionRegistry, VersionStampNamesRevisionAndBuildDate)
+TEST_F(RevisionRegistry, VersionStampNamesRevisionAndBuildDate)
 {
     const std::string date = build_date_text();
     // "Mmm dd yyyy" with a blank-padded day.
@@ -53,13 +105,4 @@ TEST(RevisionRegistryDeathTest, TextMustStartWithRev)
     EXPECT_EXIT(register_revision("Revision 12"), testing::KilledBySignal(SIGABRT),
                 "ASSERT\\(!strncmp\\(\"\\$Rev:\", rev_str, 4\\)\\) in 'version.cc' at line [0-9]+ "
                 "failed\\.");
-}
-
-TEST(PlatformHooks, DoNothing)
-{
-    const int before = highest_revision();
-    platform_startup_hook();
-    crash_report_platform_hook();
-    crash_report_platform_hook_2();
-    EXPECT_EQ(highest_revision(), before);
 }

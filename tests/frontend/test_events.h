@@ -58,6 +58,8 @@ struct HeadlessTest : ::testing::Test
     {
         set_default_options(options);
         vezaz_framework.shutdown();
+        // A button that an earlier test pressed and never released.
+        vezaz_framework.m_mouse_buttons = 0;
         mouse_mode = MOUSE_PASSIVE;
     }
     ~HeadlessTest() override

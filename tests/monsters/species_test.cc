@@ -2,6 +2,8 @@
 // promises, the order of the rows, the index both ways, the program-bug row
 // that unused types read, the resistance record and the glyph overrides.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -125,16 +127,22 @@ TEST_F(SpeciesTable, InvalidClassAndRowLookupAtTheEdges)
     }
 }
 
-TEST(SpeciesTableBeforeStartUp, NoTypeHasARowUntilTheIndexIsBuilt)
+// The state before start-up is that of a fresh process: the checks run in a
+// child of their own, since other tests build the index in this one.
+TEST(SpeciesTableBeforeStartUpDeathTest, NoTypeHasARowUntilTheIndexIsBuilt)
 {
-    EXPECT_EQ(species_row(MONS_ORC), nullptr);
-    EXPECT_TRUE(invalid_monster_class(MONS_ORC));
-    // The display table starts as {program bug, 0, 0} everywhere.
-    EXPECT_EQ(monster_display_table[MONS_ORC].type, MONS_PROGRAM_BUG);
-    EXPECT_EQ(monster_glyph(MONS_ORC), 0);
-    init_monster_table();
-    EXPECT_FALSE(invalid_monster_class(MONS_ORC));
-    EXPECT_EQ(monster_glyph(MONS_ORC), 'o');
+    const auto before_and_after = []
+    {
+        const bool fresh = species_row(MONS_ORC) == nullptr && invalid_monster_class(MONS_ORC)
+                           // The display table starts as {program bug, 0, 0}.
+                           && monster_display_table[MONS_ORC].type == MONS_PROGRAM_BUG
+                           && monster_glyph(MONS_ORC) == 0;
+        init_monster_table();
+        const bool built = !invalid_monster_class(MONS_ORC) && monster_glyph(MONS_ORC) == 'o';
+        fprintf(stderr, "fresh %d built %d\n", fresh, built);
+        exit(fresh && built ? 0 : 1);
+    };
+    EXPECT_EXIT(before_and_after(), testing::ExitedWithCode(0), "fresh 1 built 1");
 }
 
 namespace

@@ -1,11 +1,107 @@
 // The main of every test executable: death tests run in a fresh process
 // (threadsafe style) so that global game state left by one test never leaks
 // into the child of another.
+//
+// After every test the records most tests write (the options, the
+// environment settings, the run state, the player, the level, the view
+// geometry, the mouse mode and the headless front end) are put back as they were when the program
+// started, queued keys and the waiting message are dropped, and the Lua
+// interpreters' garbage is collected, so the tests pass as one process in
+// any order. Tests that change other global state restore
+// it themselves.
 #include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include "config/command_line.h"
+#include "config/macro.h"
+#include "config/options.h"
+#include "config/ylua.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
+#include "frontend/tilesdl.h"
+#include "player/player.h"
+#include "view/view.h"
+#include "world/env.h"
+
+namespace
+{
+class GlobalRecordRestorer : public testing::EmptyTestEventListener
+{
+public:
+    GlobalRecordRestorer()
+        : start_environment(system_environment), start_state(yorel_state), start_player(you),
+          start_level(env), start_view(yorel_view), start_mouse_mode(mouse_mode),
+          start_window_width(vezaz_framework.m_window_width),
+          start_window_height(vezaz_framework.m_window_height),
+          start_layer(vezaz_framework.m_active_layer)
+    {
+    }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        // The options record cannot be copied: the defaults, and the runtime
+        // fields that the defaults leave alone, as a fresh record has them.
+        set_default_options(options);
+        static const option_set fresh;
+        options.show_more_prompt = fresh.show_more_prompt;
+        options.last_name = fresh.last_name;
+        options.last_species = fresh.last_species;
+        options.last_job = fresh.last_job;
+        options.last_chaos_knight = fresh.last_chaos_knight;
+        options.last_death_knight = fresh.last_death_knight;
+        options.last_priest = fresh.last_priest;
+        options.last_weapon = fresh.last_weapon;
+        options.last_book = fresh.last_book;
+        options.last_wand = fresh.last_wand;
+        options.last_random_pick = fresh.last_random_pick;
+        system_environment = start_environment;
+        yorel_state = start_state;
+        you = start_player;
+        env = start_level;
+        yorel_view = start_view;
+        mouse_mode = start_mouse_mode;
+        // The headless front end opens on first use; the next test opens it
+        // afresh at the starting window size.
+        vezaz_framework.shutdown();
+        vezaz_framework.m_window_width = start_window_width;
+        vezaz_framework.m_window_height = start_window_height;
+        vezaz_framework.m_active_layer = start_layer;
+        // No key typed ahead and no message waiting to be written carries
+        // into the next test.
+        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        key_wait_observer = nullptr;
+        mesclr(true);
+        flush_pending_message();
+        clear_message_history();
+        mesclr(true);
+        clear_skip_more();
+        lines_since_more = 0;
+        messages_suppressed = false;
+        message_marker_pending = false;
+        // The interpreters live for the whole run: the garbage one test
+        // leaves must not count against the memory cap of the next.
+        for (YLua* lua : {&ylua, &dungeon_lua})
+            if (lua->has_state())
+                lua_gc(lua->lua_state(), LUA_GCCOLLECT, 0);
+    }
+
+private:
+    const environment_settings start_environment;
+    const run_state start_state;
+    const player start_player;
+    const level_environment start_level;
+    const view_geometry start_view;
+    const int start_mouse_mode;
+    const int start_window_width;
+    const int start_window_height;
+    const int start_layer;
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new GlobalRecordRestorer);
     return RUN_ALL_TESTS();
 }

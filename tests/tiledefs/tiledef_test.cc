@@ -700,3 +700,13 @@ TEST(TileSheetsDeathTest, RectangleFieldsThatDoNotFitFailByName)
     EXPECT_EQ(65535, fits.ey);
 }
 } // namespace
+
+TEST(TileRectDeathTest, AValueThatDoesNotFitItsFieldFailsInEveryBuild)
+{
+    // The suite is built optimised (NDEBUG); the atlas tables' own checks
+    // still run.
+    EXPECT_DEATH(tile_rect(256, 32, 0, 0, 0, 0, 32, 32), "width == _width");
+    EXPECT_DEATH(tile_rect(32, 32, 0, 0, 0, 0, 70000, 32), "ex == _ex");
+    const tile_rect fits(32, 32, 1, 2, 65535, 0, 32, 32);
+    EXPECT_EQ(fits.sx, 65535);
+}

@@ -24,17 +24,24 @@ protected:
         yorel_view.msg_size.y = 20;
         options.msg_condense_repeats = false;
         clear_overview();
+        forget_stair_destinations();
+    }
+    void TearDown() override
+    {
+        forget_stair_destinations();
+        annotations_by_level.clear();
     }
 
     // Runs the annotate command on the level with the typed keys, and
     // returns the message window's lines, "|" between them, as they stood
     // at each key read and at the end, "#" between those.
     static std::string annotate(const level_id& where, const std::string& keys,
-                                level_kind_type kind = LEVEL_DUNGEON)
+                                level_kind_type kind = LEVEL_DUNGEON,
+                                dungeon_feature_type under = DNGN_FLOOR)
     {
         go_to(where.branch, where.depth, kind);
         you.position = coord_def(10, 10);
-        grd(you.pos()) = DNGN_FLOOR;
+        grd(you.pos()) = under;
         flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
         for (char key : keys)
             macro_buf_add(static_cast<unsigned char>(key));
@@ -108,6 +115,30 @@ TEST_F(AnnotateTest, EmptyLineClearsOnlyAfterAsking)
     annotate(dungeon_level(2), "\rY");
     EXPECT_EQ("", get_level_annotation(dungeon_level(2)));
     EXPECT_TRUE(annotations_by_level.empty());
+}
+
+TEST_F(AnnotateTest, OnKnownStairsTheOtherEndIsOffered)
+{
+    const std::string question = "Annotate level on other end of current stairs?";
+    // The down stairs of D:4 lead to D:5 as travel knows it.
+    go_to(BRANCH_MAIN_DUNGEON, 4);
+    note_stair_destination(coord_def(10, 10), dungeon_level(5));
+
+    std::string said = annotate(dungeon_level(4), "Ybelow\r", LEVEL_DUNGEON,
+                                DNGN_STONE_STAIRS_DOWN_I);
+    EXPECT_NE(std::string::npos, said.find(question)) << said;
+    EXPECT_EQ("below", get_level_annotation(dungeon_level(5)));
+    EXPECT_EQ("", get_level_annotation(dungeon_level(4)));
+
+    said = annotate(dungeon_level(4), "Nhere\r", LEVEL_DUNGEON, DNGN_STONE_STAIRS_DOWN_I);
+    EXPECT_NE(std::string::npos, said.find(question));
+    EXPECT_EQ("here", get_level_annotation(dungeon_level(4)));
+    EXPECT_EQ("below", get_level_annotation(dungeon_level(5)));
+
+    // Stairs whose other end is unknown ask nothing.
+    said = annotate(dungeon_level(6), "six\r", LEVEL_DUNGEON, DNGN_STONE_STAIRS_DOWN_I);
+    EXPECT_EQ(std::string::npos, said.find(question));
+    EXPECT_EQ("six", get_level_annotation(dungeon_level(6)));
 }
 
 TEST_F(AnnotateTest, LabyrinthAwayFromStairsCannotBeAnnotated)

@@ -2,10 +2,13 @@
 // table, decay and spreading over turns, and fog machines.
 #include "world/cloud.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "config/ylua.h"
 #include "levelgen/luadgn.h"
+#include "world/dgnevent.h"
 #include "world/mapmark.h"
 #include "world_fixture.h"
 
@@ -290,14 +293,19 @@ TEST_F(Clouds, SpreadingSeedsOpenNeighboursWithHalfTheLife)
 
 TEST_F(Clouds, ChildrenOfAFadingCloud)
 {
-    // Decay 2 after the turn: children get 1 and stay in lower slots.
+    // Decay 2 after the turn: children get 1 and stay in lower slots. The
+    // seed is one whose spreading makes children.
+    seed_random(3);
     put_cloud(120, CLOUD_STINK, centre, 12, 100);
     manage_clouds();
+    int children = 0;
     for (int i = 0; i < 120; ++i)
         if (env.cloud[i].type != CLOUD_NONE)
         {
             EXPECT_EQ(1, env.cloud[i].decay);
+            ++children;
         }
+    EXPECT_GT(children, 0);
 
     // Decay 1 after the turn: children get 0 and, sitting in later slots,
     // vanish in their own update of the same pass (fading clouds still
@@ -376,9 +384,91 @@ TEST_F(Clouds, FogMachineWhoseMakerFailsIsReportedAndNotPlaced)
     ASSERT_EQ(
         0, dungeon_lua.lua_execstring("function fog_machine_brownian() return 5 end", "test", 0));
     place_fog_machine(FM_BROWNIAN, CLOUD_MIST, 20, 20, 1, 1);
-    EXPECT_NE(std::string::npos, stored_texts().find("Unable to make fog machine"));
+    // The window wraps the line; the text is one message.
+    std::string text = stored_texts();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_EQ("Unable to parse fog machine from "
+              "'lua_mapless:fog_machine_brownian(\"thin mist\", 1, 1)' ",
+              text);
     ASSERT_EQ(0, dungeon_lua.lua_execstring("fog_machine_brownian = saved_brownian", "test", 0));
     EXPECT_EQ(0u, env.markers.size());
+}
+
+TEST_F(Clouds, FogMachinesMakeTheirCloudsEachTurn)
+{
+    init_dungeon_lua();
+    dungeon_event_dispatcher.clear();
+    // Power 100: a cloud every turn.
+    place_fog_machine(FM_GEYSER, CLOUD_STEAM, 30, 31, 3, 100);
+    place_fog_machine(FM_SPREAD, CLOUD_FIRE, 50, 31, 4, 100);
+    place_fog_machine(FM_BROWNIAN, CLOUD_MIST, 20, 20, 2, 100);
+    ASSERT_EQ(3u, env.markers.size());
+    EXPECT_EQ(0, env.cloud_no);
+
+    // Activated, each machine listens for turns; the listener run directly
+    // makes one turn's cloud.
+    env.markers.activate_all_markers(false);
+    for (map_marker* marker : env.markers.get_all_markers(MARKER_LUA))
+        ASSERT_TRUE(static_cast<map_lua_marker*>(marker)->notify_dgn_event(
+            dgn_event(DET_TURN_ELAPSED, coord_def(), 10)));
+    EXPECT_EQ("", stored_texts());
+    EXPECT_EQ(3, env.cloud_no);
+
+    const cloud_record& steam = cloud_at(coord_def(30, 31));
+    EXPECT_EQ(CLOUD_STEAM, steam.type);
+    EXPECT_EQ(30, steam.decay); // three turns
+    EXPECT_EQ(22, steam.spread_rate);
+    EXPECT_EQ(KILL_MISC, steam.killer);
+    const cloud_record& fire = cloud_at(coord_def(50, 31));
+    EXPECT_EQ(CLOUD_FIRE, fire.type);
+    EXPECT_EQ(50, fire.spread_rate);
+    int mists = 0;
+    for (radius_iterator ri(coord_def(20, 20), 1, true, false, false); ri; ++ri)
+        if (cgrid(*ri) != NO_CLOUD)
+        {
+            ++mists;
+            EXPECT_EQ(CLOUD_MIST, env.cloud[cgrid(*ri)].type);
+            EXPECT_EQ(0, env.cloud[cgrid(*ri)].spread_rate);
+        }
+    EXPECT_EQ(1, mists);
+
+    // Through the dispatcher, as the world turn will send it; a machine
+    // activated again still listens once.
+    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+        if (env.cloud[i].type != CLOUD_NONE)
+            delete_cloud(i);
+    env.markers.activate_all_markers(false);
+    dungeon_event_dispatcher.notify_event(DET_TURN_ELAPSED);
+    EXPECT_EQ(3, env.cloud_no);
+    dungeon_event_dispatcher.clear();
+}
+
+TEST_F(Clouds, FogCloudBindingRefusesWhatItDoesNotKnow)
+{
+    init_dungeon_lua();
+    const struct
+    {
+        const char* call;
+        const char* error;
+    } cases[] = {
+        {"dgn.make_fog_cloud(nil, 'geyser', 'steam', 3)", "dgn.mapmark expected"},
+        {"dgn.dgn_event_type('sneeze')", "Unknown event type: sneeze"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_NE(0, dungeon_lua.lua_execstring(c.call, "test", 0)) << c.call;
+        EXPECT_NE(std::string::npos, dungeon_lua.error.find(c.error)) << dungeon_lua.error;
+    }
+    EXPECT_EQ(0, dungeon_lua.lua_execstring("assert(dgn.dgn_event_type('turn') == 1)", "test", 0))
+        << dungeon_lua.error;
+
+    EXPECT_EQ(FM_BROWNIAN, fog_machine_type_by_word("brownian"));
+    EXPECT_EQ(NUM_FOG_MACHINE_TYPES, fog_machine_type_by_word("Geyser"));
+    EXPECT_EQ(CLOUD_MIST, cloud_type_by_name("thin mist"));
+    EXPECT_EQ(CLOUD_NONE, cloud_type_by_name("mist"));
+    EXPECT_FALSE(make_fog_machine_cloud(FM_GEYSER, CLOUD_STEAM, coord_def(-1, 5), 3));
+    grd(coord_def(9, 9)) = DNGN_ROCK_WALL;
+    EXPECT_FALSE(make_fog_machine_cloud(FM_GEYSER, CLOUD_STEAM, coord_def(9, 9), 3));
 }
 
 TEST_F(Clouds, FogCountsByLevelKind)

@@ -200,12 +200,12 @@ TEST_F(lua_markers, BadSavedDataMarksTheReaderDamaged)
 TEST_F(lua_markers, MarkerKindsAreRegisteredOnlyAtStartUp)
 {
     FILE* log = tmpfile();
-    set_message_log_file(log);
+    set_msg_dump_file(log);
     run("function LateKind(marker, th) return { } end\n"
         "dlua_register_marker_kind('late_kind', LateKind)\n"
         "assert(dlua_marker_reader('late_kind') == nil)\n"
         "assert(dlua_marker_reader('property_marker') ~= nil)");
-    set_message_log_file(nullptr);
+    set_msg_dump_file(nullptr);
     rewind(log);
     char line[200] = {};
     ASSERT_TRUE(fgets(line, sizeof(line), log));

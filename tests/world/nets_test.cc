@@ -169,7 +169,7 @@ TEST_F(NetsTest, TearingWearsTheNetUntilItComesApart)
     // Strength 4 or 5: a whole net survives it.
     EXPECT_LE(mitm[net].plus, -4);
     EXPECT_GE(mitm[net].plus, -5);
-    EXPECT_EQ("You struggle against the net.\n", stored_texts());
+    EXPECT_EQ("You tear a large gash into the net.\n", stored_texts());
     EXPECT_TRUE(you.caught());
 
     mitm[net].plus = NET_WEAR_LIMIT;
@@ -177,6 +177,30 @@ TEST_F(NetsTest, TearingWearsTheNetUntilItComesApart)
     EXPECT_EQ("You shred the net and break free!\n", stored_texts());
     EXPECT_FALSE(is_valid_item(mitm[net]));
     EXPECT_EQ(0, you.attribute[ATTR_HELD]);
+}
+
+TEST_F(NetsTest, TheTearTextFollowsTheStrengthAndTheCut)
+{
+    const struct
+    {
+        bool blade_hands; // cuts
+        bool berserk;     // strength 4 or more
+        const char* text;
+    } cases[] = {
+        {true, true, "You slice into the net.\n"},
+        {false, true, "You tear a large gash into the net.\n"},
+        {true, false, "You struggle against the net.\n"},
+    };
+    for (const auto& c : cases)
+    {
+        you.attribute[ATTR_CURRENT_FORM] = c.blade_hands ? 2 : 0; // blade hands
+        you.duration[DUR_BERSERKER] = c.berserk ? 10 : 0;
+        const int net = hold_player(NET_HOLD_START);
+        free_self_from_net();
+        EXPECT_EQ(c.text, stored_texts()) << c.blade_hands << c.berserk;
+        EXPECT_TRUE(you.caught());
+        destroy_item(net);
+    }
 }
 
 TEST_F(NetsTest, NoHoldingNetFreesThePlayerSilently)

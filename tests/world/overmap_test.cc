@@ -60,6 +60,8 @@ protected:
     void SetUp() override
     {
         clear_overview();
+        // The overview wraps at the screen width: a terminal's 80 columns.
+        set_screen_size(80, 25);
         yorel_state.need_save = false;
         yorel_state.updating_scores = false;
         you.religion = GOD_NO_GOD;
@@ -127,6 +129,14 @@ TEST_F(OverviewTest, AltarsByGodOutsideTheTemple)
     you.religion = GOD_XOM;
     EXPECT_EQ("<green>Altars:</green>" + hint + "Xom: D:4\nZin: D:3*, D:7\nMakhleb: D:2\n",
               section(overview_description_string() + "\n\n", "Altars"));
+}
+
+TEST_F(OverviewTest, ABranchLevelIsNamedByItsDepthInTheBranch)
+{
+    see(BRANCH_LAIR, 2, DNGN_ALTAR_XOM, coord_def(5, 5));
+    EXPECT_EQ(dungeon_level(2, BRANCH_LAIR), current_level_id());
+    EXPECT_NE(std::string::npos, overview_description_string().find("Xom: Lair:2"))
+        << overview_description_string();
 }
 
 TEST_F(OverviewTest, TempleAltarsAloneMakeNoAltarSection)

@@ -11,6 +11,7 @@
 #include "world/overmap.h"
 #include "world/terrain.h"
 #include "world/traps.h"
+#include "monster_fixture.h"
 #include "world_fixture.h"
 
 namespace
@@ -291,6 +292,34 @@ TEST_F(TerrainChanges, MovingAFeatureNearbyAndItsMessage)
     for (radius_iterator ri(spot, 1, true, false, true); ri; ++ri)
         grd(*ri) = DNGN_ENTER_SHOP;
     EXPECT_FALSE(move_feature_nearby(spot, coord_def(-1, -1), false));
+}
+
+using TerrainSwapsUnderMonsters = MonsterWorldTest;
+
+TEST_F(TerrainSwapsUnderMonsters, AFeatureGoesOnlyWhereItsMonsterCanLive)
+{
+    dungeon_event_dispatcher.clear();
+    options.show_more_prompt = false;
+    you.move_to_pos(coord_def(33, 30));
+    const coord_def from(30, 30), beside(31, 30);
+
+    // A statue cannot come under the goblin beside it, nor under the
+    // goblins on every other neighbour: it stays.
+    grd(from) = DNGN_GRANITE_STATUE;
+    for (radius_iterator ri(from, 1, true, false, true); ri; ++ri)
+        put_monster(MONS_GOBLIN, *ri);
+    EXPECT_FALSE(move_feature_nearby(from, beside, false));
+    EXPECT_EQ(DNGN_GRANITE_STATUE, grd(from));
+    EXPECT_EQ(DNGN_FLOOR, grd(beside));
+
+    // An altar may: the goblin stands on it, and the message names it.
+    grd(from) = DNGN_ALTAR_ZIN;
+    stored_texts();
+    ASSERT_TRUE(move_feature_nearby(from, beside, true));
+    EXPECT_EQ(DNGN_ALTAR_ZIN, grd(beside));
+    const std::string text = stored_texts();
+    EXPECT_NE(std::string::npos, text.find(" moves to ")) << text;
+    EXPECT_NE(std::string::npos, text.find(" beneath the goblin!")) << text;
 }
 
 TEST_F(TerrainChanges, FallingIntoLavaOrWater)

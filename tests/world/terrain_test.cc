@@ -157,6 +157,25 @@ TEST(FeatureCells, SecretDoorShowsTheSmallestNeighbouringWall)
     EXPECT_FALSE(grid_is_solid_xy(10, 11));
 }
 
+TEST(FeatureCells, ViewGridShowsASecretDoorAsTheWallBesideItsMapCell)
+{
+    // The player at (12, 10): the door at (10, 10) is show position (7, 9).
+    you.move_to_pos(coord_def(12, 10));
+    grd(coord_def(10, 10)) = DNGN_SECRET_DOOR;
+    grd(coord_def(9, 10)) = DNGN_METAL_WALL;
+    grd(coord_def(10, 9)) = DNGN_STONE_WALL;
+    env.player_los_grid.init(0);
+    env.player_los_grid(coord_def(7, 9)) = DNGN_SECRET_DOOR;
+    env.player_los_grid(coord_def(9, 9)) = DNGN_FLOOR;
+    env.player_los_grid(coord_def(0, 18)) = 297 + 5; // a monster object
+
+    EXPECT_EQ(DNGN_METAL_WALL, view_grid_feature_at(coord_def(7, 9)));
+    EXPECT_EQ(DNGN_FLOOR, view_grid_feature_at(coord_def(9, 9)));
+    EXPECT_EQ(302, view_grid_feature_at(coord_def(0, 18)));
+    EXPECT_EQ(DNGN_UNSEEN, view_grid_feature_at(coord_def(19, 0)));
+    EXPECT_EQ(DNGN_UNSEEN, view_grid_feature_at(coord_def(0, -1)));
+}
+
 TEST(FeatureCells, ActorOnSquareIsThePlayerOrNone)
 {
     you.position = coord_def(20, 20);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../items/test_items.h"
 #include "items/itemprop.h"
 #include "monster_fixture.h"
 #include "world/nets.h"
@@ -83,6 +84,143 @@ TEST_F(TrapEffects, FlyingMonsterPassesOverATrap)
     EXPECT_EQ("", stored_texts());
     EXPECT_EQ(DNGN_TRAP_MECHANICAL, grd(spot)); // revealed in view
     EXPECT_EQ(3, hidden.ammo_qty);
+}
+
+TEST_F(TrapEffects, LevitatingMonsterPassesOverATrapToo)
+{
+    monsters& phantom = put_monster(MONS_PHANTOM, spot);
+    trap_record& known = put_trap(TRAP_BLADE, spot, true);
+    known.trigger_by_monster(phantom);
+    EXPECT_EQ("The phantom flies safely over a trap.\n", stored_texts());
+    EXPECT_EQ(TRAP_BLADE, trap_kind_on_square(spot));
+}
+
+// Sets a dart trap off at the player until the text is the one looked for,
+// or 50 times; the last text.
+static std::string dart_text_until(trap_record& darts, bool flat_footed, const std::string& wanted)
+{
+    std::string text;
+    for (int i = 0; i < 50 && text != wanted; ++i)
+    {
+        darts.ammo_qty = 5;
+        darts.trigger(you, flat_footed);
+        text = stored_texts();
+    }
+    return text;
+}
+
+TEST_F(TrapEffects, MissileMessagesEndByWhatTheMissileMet)
+{
+    you.hp = you.hp_max = 1000;
+    const struct
+    {
+        const char* name;
+        bool flat_footed;
+        bool deflect;
+        bool shield;
+        const char* text;
+    } cases[] = {
+        {"hit", true, false, false, "A dart shoots out and hits you!\n"},
+        {"miss", true, true, false, "A dart shoots out and misses you.\n"},
+        {"block", true, false, true, "A dart shoots out and hits your shield.\n"},
+        {"avoid", false, false, false, "You avoid triggering a dart trap.\n"},
+    };
+    for (const auto& c : cases)
+    {
+        you.duration[DUR_DEFLECT_MISSILES] = c.deflect ? 5 : 0;
+        you.inv[0] = c.shield ? make_item(OBJ_ARMOUR, ARM_LARGE_SHIELD) : item_record();
+        you.equip[EQ_SHIELD] = c.shield ? 0 : -1;
+        you.skills[SK_SHIELDS] = c.shield ? 27 : 0;
+        // The player's shield bonus is not built yet: no shield blocks.
+        if (c.shield && you.shield_bonus() < 0)
+            continue;
+        trap_record& darts = put_trap(TRAP_DART, you.pos(), true, 5);
+        EXPECT_EQ(c.text, dart_text_until(darts, c.flat_footed, c.text)) << c.name;
+    }
+    you.inv[0] = item_record();
+    you.equip[EQ_SHIELD] = -1;
+
+    // A monster in view: the missile, the verb and the monster.
+    monsters& goblin = put_monster(MONS_GOBLIN, spot);
+    goblin.hit_points = 1000;
+    trap_record& darts = put_trap(TRAP_DART, spot, true, 5);
+    darts.trigger_by_monster(goblin, true);
+    EXPECT_EQ("A dart hits the goblin!\n", stored_texts());
+    EXPECT_EQ(4, darts.ammo_qty);
+    EXPECT_LT(goblin.hit_points, 1000);
+}
+
+TEST_F(TrapEffects, SpearAxeBoltAndNeedleTraps)
+{
+    // On the fifth level: damage 1 + random2(depth + n) before armour.
+    you.your_level = 4;
+    const struct
+    {
+        trap_type type;
+        const char* text;
+        int most;
+    } cases[] = {
+        {TRAP_SPEAR, "A spear shoots out and hits you!\n", 14},
+        {TRAP_AXE, "A hand axe shoots out and hits you!\n", 19},
+        {TRAP_BOLT, "A bolt shoots out and hits you!\n", 17},
+        {TRAP_NEEDLE, "A poisoned needle shoots out and hits you!\n", 0},
+    };
+    for (const auto& c : cases)
+    {
+        trap_record& trap = put_trap(c.type, you.pos(), true, 1);
+        std::string text;
+        int lost = 0;
+        for (int i = 0; i < 50 && trap.ammo_qty == 1; ++i)
+        {
+            you.hp = you.hp_max = 1000;
+            trap.trigger(you, true);
+            text = stored_texts();
+            lost = 1000 - you.hp;
+        }
+        ASSERT_EQ(0, trap.ammo_qty) << c.type;
+        EXPECT_EQ(0u, text.find(c.text)) << text;
+        EXPECT_LE(lost, c.most) << c.type;
+        EXPECT_GE(lost, c.most ? 1 : 0) << c.type;
+    }
+
+    // A needle without armour poisons about half its hits, through the
+    // player's poisoning.
+    int poisoned = 0;
+    for (int i = 0; i < 40; ++i)
+    {
+        you.duration[DUR_POISONING] = 0;
+        put_trap(TRAP_NEEDLE, you.pos(), true, 1).trigger(you, true);
+        const std::string text = stored_texts();
+        if (you.duration[DUR_POISONING] > 0)
+        {
+            ++poisoned;
+            EXPECT_EQ("A poisoned needle shoots out and hits you!\nYou are poisoned.\n", text);
+        }
+    }
+    EXPECT_GT(poisoned, 0);
+}
+
+TEST_F(TrapEffects, AShaftThatAMonsterSetsOff)
+{
+    you.your_level = 4; // shafts are allowed here
+    // A rat does not know the trap; it cannot fall yet.
+    monsters& rat = put_monster(MONS_RAT, spot);
+    put_trap(TRAP_SHAFT, spot, true).trigger_by_monster(rat);
+    EXPECT_EQ("The rat doesn't fall through the shaft.\n", stored_texts());
+    EXPECT_EQ(TRAP_SHAFT, trap_kind_on_square(spot));
+
+    // Unknown to the player, it is seen go off and hides again.
+    put_trap(TRAP_SHAFT, spot, false).trigger_by_monster(rat);
+    EXPECT_EQ("", stored_texts());
+    EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
+
+    // A monster that knows the trap (a peaceful one knows what the player
+    // knows) walks over it without a word.
+    monsters& goblin = put_monster(MONS_GOBLIN, spot + coord_def(1, 0), ATT_FRIENDLY);
+    put_trap(TRAP_SHAFT, goblin.pos(), true);
+    ASSERT_TRUE(env.trap[0].is_known_to_monster(goblin));
+    env.trap[0].trigger_by_monster(goblin);
+    EXPECT_EQ("", stored_texts());
 }
 
 TEST_F(TrapEffects, NetTrapLeavesOneNetAndIsUsedUp)
@@ -256,23 +394,46 @@ TEST_F(TrapEffects, DisarmRefusals)
     }
 }
 
-TEST_F(TrapEffects, DisarmSuccessLeavesTheAmmunition)
+TEST_F(TrapEffects, DisarmSucceedsByTheSkillAgainstTheDepth)
 {
-    you.skills[SK_TRAPS_DOORS] = 27;
-    for (int i = 0; i < 20; ++i)
+    // Success when random2(skill + 2) > random2(depth + 5): each seed's two
+    // draws are made again here and decide the outcome.
+    you.skills[SK_TRAPS_DOORS] = 4;
+    you.your_level = 6;
+    you.stat_dex = 30; // a failure sets nothing off
+    int successes = 0, failures = 0;
+    for (uint32_t seed = 1; seed <= 30; ++seed)
     {
         put_trap(TRAP_ARROW, spot, true, 4);
         for (int j = igrd(spot); j != NON_ITEM; j = mitm[j].link)
             mitm[j].clear();
         igrd(spot) = NON_ITEM;
+        you.turn_is_over = false;
+
+        seed_random(seed);
+        const bool succeeds = random2(4 + 2) > random2(6 + 5);
+        seed_random(seed);
         disarm_trap(spot);
-        if (stored_texts() == "You have disarmed the trap.\n")
-            break;
+        const std::string text = stored_texts();
+        EXPECT_TRUE(you.turn_is_over);
+        if (succeeds)
+        {
+            ++successes;
+            EXPECT_EQ("You have disarmed the trap.\n", text) << seed;
+            EXPECT_EQ(TRAP_NONE, trap_kind_on_square(spot));
+            // The remaining ammunition lies on the cell.
+            ASSERT_NE(NON_ITEM, igrd(spot));
+            EXPECT_EQ(4, mitm[igrd(spot)].quantity);
+        }
+        else
+        {
+            ++failures;
+            EXPECT_EQ(0u, text.find("You failed to disarm the trap.\n")) << seed;
+            EXPECT_EQ(TRAP_ARROW, trap_kind_on_square(spot));
+        }
     }
-    EXPECT_TRUE(you.turn_is_over);
-    ASSERT_EQ(TRAP_NONE, trap_kind_on_square(spot));
-    ASSERT_NE(NON_ITEM, igrd(spot));
-    EXPECT_EQ(4, mitm[igrd(spot)].quantity);
+    EXPECT_GT(successes, 0);
+    EXPECT_GT(failures, 0);
 }
 
 TEST_F(TrapEffects, FailedDisarmSetsTheTrapOffFlatFooted)
