@@ -330,7 +330,7 @@ void line_reader::recall(const std::optional<std::string>& line)
     if (!line)
         return;
     const int old_length = static_cast<int>(buffer.size());
-    buffer = line->substr(0, bufsz - 1);
+    buffer = line->substr(0, std::max(bufsz - 1, 0));
     const int blanks = std::max(old_length - static_cast<int>(buffer.size()), 0);
     print_from(0, buffer + std::string(blanks, ' '));
     cur = static_cast<int>(buffer.size());
@@ -339,6 +339,10 @@ void line_reader::recall(const std::optional<std::string>& line)
 
 int line_reader::process_key(int key)
 {
+    // A key handed over outside an edit finds the cursor at the end.
+    if (cur < 0 || cur > static_cast<int>(buffer.size()))
+        cur = static_cast<int>(buffer.size());
+
     switch (key)
     {
     case control('A'):

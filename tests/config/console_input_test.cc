@@ -146,6 +146,14 @@ TEST_F(LineEditTest, TheBufferIsNeverOverrun)
     EXPECT_EQ(0, reader.read_line(true));
     EXPECT_EQ("kept", buf);
     EXPECT_EQ(3, keys_queued());
+    // Keys handed straight to it add nothing either, recalled lines included.
+    input_history history(3);
+    history.new_input("recalled");
+    reader.set_history(&history);
+    EXPECT_EQ(-1, reader.process_key('z'));
+    EXPECT_EQ("kept", buf);
+    EXPECT_EQ(-1, reader.process_key(CK_UP));
+    EXPECT_EQ("", buf);
 }
 
 TEST_F(LineEditTest, KeysWaitingInTheKeyBufferComeFirst)
