@@ -28,16 +28,11 @@ int keys_queued()
     return static_cast<int>(key_buffer.size());
 }
 
-int getch_default()
+int getch_default(key_source source)
 {
+    // Interim: see the header.
     flush_pending_message();
-    if (key_wait_observer)
-        key_wait_observer();
-    if (key_buffer.empty())
-        return -1;
-    const int key = key_buffer.front();
-    key_buffer.pop_front();
-    return key;
+    return getch_with_keymap(KMC_DEFAULT, source);
 }
 
 void flush_input_buffer(int reason)
@@ -56,36 +51,15 @@ bool is_processing_macro()
     return false;
 }
 
-int getch_with_keymap(keymap_context)
+int getch_with_keymap(keymap_context, key_source source)
 {
     // Interim: see the header.
     flush_pending_message();
     if (key_wait_observer)
         key_wait_observer();
     if (key_buffer.empty())
-        return -1;
+        return source ? source() : -1;
     const int key = key_buffer.front();
     key_buffer.pop_front();
     return key;
-}
-
-int read_line_with_prompt(std::string& line, int size, int)
-{
-    // Interim: see the header.
-    line.clear();
-    for (;;)
-    {
-        const int key = getch_default();
-        if (key == ESCAPE || key == -1)
-            return 1;
-        if (key == '\r' || key == '\n')
-            return 0;
-        if (key == 8 || key == 127)
-        {
-            if (!line.empty())
-                line.pop_back();
-        }
-        else if (key >= 32 && key < 256 && static_cast<int>(line.size()) < size - 1)
-            line += static_cast<char>(key);
-    }
 }

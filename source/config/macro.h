@@ -43,8 +43,14 @@ int keys_queued();
 // the player would see while the game waits.
 extern std::function<void()> key_wait_observer;
 
-// Writes the pending message, then takes the next key.
-int getch_default();
+// A function that waits for and gives the next key code.
+using key_source = int (*)();
+
+// Writes the pending message, then takes the next key: a key left in the
+// buffer first, otherwise one from the source.
+// Interim: there are no keymaps or macros yet, so the key comes as it is;
+// with no source an empty buffer gives -1 (no key) so nothing waits for ever.
+int getch_default(key_source source = nullptr);
 // Drops the typed-ahead keys when the "flush" option of the reason says so;
 // the replay and macro reasons always drop them.
 // Interim: the macro buffer and the keys that switch "--more--" prompts are
@@ -80,12 +86,8 @@ enum keymap_context
     KMC_NONE = 6
 };
 
-// Takes the next key as the keymaps of the context rewrite it.
-// Interim: there are no keymaps yet; the key comes from the buffer as it is.
-int getch_with_keymap(keymap_context context);
-
-// Reads a line of at most size - 1 characters: Enter ends it (result 0),
-// Escape or the end of the keys cancels it (nonzero); Backspace removes a
-// character.
-// Interim: no input history, key filter or display of the line yet.
-int read_line_with_prompt(std::string& line, int size, int wrap_column);
+// Takes the next key as the keymaps of the context rewrite it: a key left in
+// the buffer first, otherwise one from the source.
+// Interim: there are no keymaps yet; the key comes as it is, and with no
+// source an empty buffer gives -1.
+int getch_with_keymap(keymap_context context, key_source source = nullptr);

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message.h"

@@ -343,6 +343,13 @@ coord_def VezazFramework::mouse_cursor_cell() const
     return m_dungeon_region ? m_dungeon_region->cursor_slot(VIEW_CURSOR_MOUSE) : NO_CURSOR;
 }
 
+void VezazFramework::set_dungeon_cursor(int slot, const coord_def& cell)
+{
+    ensure_open();
+    if (m_dungeon_region)
+        m_dungeon_region->set_cursor_slot(slot, cell);
+}
+
 void VezazFramework::clear_minimap()
 {
     if (m_map_region)

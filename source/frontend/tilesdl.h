@@ -96,6 +96,9 @@ public:
 
     // The dungeon view's mouse cursor cell.
     coord_def mouse_cursor_cell() const;
+    // Places a cursor slot of the dungeon view on a map cell (NO_CURSOR
+    // removes it).
+    void set_dungeon_cursor(int slot, const coord_def& cell);
     void clear_minimap();
 
     // The key and mouse loop; never 0.

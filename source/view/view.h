@@ -14,8 +14,8 @@ struct monsters;
 // Where the parts of the screen lie and how large the map view is. The
 // window front end puts every panel at (1, 1) of its own region and writes
 // the sizes its layout gives.
-// Interim: only the positions and sizes; the view centre, the line-of-sight
-// windows and the view buffer are still to come.
+// Interim: only the positions, the sizes and the centre cell, which nothing
+// moves yet; the line-of-sight windows and the view buffer are still to come.
 struct view_geometry
 {
     coord_def term_pos{1, 1}, term_size{80, 24};
@@ -24,6 +24,8 @@ struct view_geometry
     coord_def msg_pos{1, 18}, msg_size{80, 7};
     coord_def mlist_pos{40, 0}, mlist_size{-1, 18};
     coord_def view_half{0, 0};
+    // The map cell shown at the centre of the map view.
+    coord_def vgrdc{0, 0};
 };
 extern view_geometry yorel_view;
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "config/macro.h"
+#include "config/console_input.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

@@ -137,7 +137,8 @@ TEST_F(PromptTest, YesNoQuitChoicesAndAnswers)
 TEST_F(PromptTest, YesConfirmOnlyTheWordYes)
 {
     bool answer = false;
-    EXPECT_EQ("Destroy 3 items? (Confirm with \"yes\".) ",
+    // The typed answer stands after the question.
+    EXPECT_EQ("Destroy 3 items? (Confirm with \"yes\".) YeS",
               printed("YeS\r", [&] { answer = yes_confirm("Destroy %d items", 3); }));
     EXPECT_TRUE(answer);
     printed("y\r", [&] { answer = yes_confirm("Go"); });
