@@ -57,11 +57,6 @@ void runrest::initialise()
     pos.reset();
 }
 
-void init_travel_terrain()
-{
-    // Interim: no travel terrain table exists yet.
-}
-
 int running_mode()
 {
     // Interim: see the header.
