@@ -157,3 +157,16 @@ void include_option_file(option_set& opts, const std::string& name, bool lookup,
     opts.aliases = saved_aliases;
     opts.init_file_name = saved_file;
 }
+
+void apply_option_list_item(option_set& opts, const std::string& item)
+{
+    if (item.empty())
+        return;
+    const std::string::size_type colon = item.find(':');
+    if (colon != std::string::npos)
+        apply_option_line(opts, item.substr(0, colon) + " = " + item.substr(colon + 1), false);
+    else if (item[0] == '!')
+        apply_option_line(opts, item.substr(1) + " = false", false);
+    else
+        apply_option_line(opts, item + " = true", false);
+}

@@ -41,3 +41,8 @@ std::string canonical_option_path(const std::string& path);
 // Interim: plain option lines only; Lua lines and blocks, and the line
 // sources of the init-file reader, are still to come.
 void include_option_file(option_set& opts, const std::string& name, bool lookup, bool runscript);
+
+// One item of an "opt" or "option" list as an option line, applied with
+// scripts off: "!x" sets x false, "x:y" sets x to y (split at the first
+// colon), any other "x" sets x true. An empty item does nothing.
+void apply_option_list_item(option_set& opts, const std::string& item);

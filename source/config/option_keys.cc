@@ -1,7 +1,15 @@
-// The option keys.
+// The option keys: the dispatch over the blocks, and the first block's keys
+// with a single value: flags, bounded numbers, choices, words, names, paths
+// and the travel colours.
 #include "config/option_keys.h"
 
-#include "config/init_file.h"
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "config/colours.h"
+#include "config/command_line.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
 #include "config/options.h"
@@ -9,12 +17,324 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10451 $");
 
-static void set_bool(bool& field, const option_line_parts& line)
+// ---------------------------------------------------------------------------
+// Flags
+
+struct flag_key
 {
-    field = read_bool_option(line.value, field);
+    const char* name;
+    bool option_set::*field;
+};
+
+// Where two keys share a row of the record, both are listed.
+static const flag_key flag_keys[] = {
+    {"use_old_selection_order", &option_set::use_old_selection_order},
+    {"show_inventory_weights", &option_set::show_inventory_weights},
+    {"suppress_startup_errors", &option_set::suppress_startup_errors},
+    {"clean_map", &option_set::clean_map},
+    {"colour_map", &option_set::colour_map},
+    {"color_map", &option_set::colour_map},
+    {"easy_quit_item_prompts", &option_set::easy_quit_item_prompts},
+    {"easy_quit_item_lists", &option_set::easy_quit_item_prompts},
+    {"random_pick", &option_set::random_pick},
+    {"good_random", &option_set::good_random},
+    {"remember_name", &option_set::remember_name},
+    {"show_gold_turns", &option_set::show_gold_turns},
+    {"auto_list", &option_set::auto_list},
+    {"autopickup_no_burden", &option_set::autopickup_no_burden},
+    {"mouse_input", &option_set::mouse_input},
+    {"pickup_thrown", &option_set::pickup_thrown},
+    {"pickup_dropped", &option_set::pickup_dropped},
+    {"use_fake_cursor", &option_set::use_fake_cursor},
+    {"macro_meta_entry", &option_set::macro_meta_entry},
+    {"classic_item_colours", &option_set::classic_item_colours},
+    {"item_colour", &option_set::item_colour},
+    {"item_color", &option_set::item_colour},
+    {"easy_exit_menu", &option_set::easy_exit_menu},
+    {"dos_use_background_intensity", &option_set::dos_use_background_intensity},
+    {"trap_prompt", &option_set::trap_prompt},
+    {"menu_colour_prefix_class", &option_set::menu_colour_prefix_class},
+    {"menu_color_prefix_class", &option_set::menu_colour_prefix_class},
+    {"menu_colour_shops", &option_set::menu_colour_shops},
+    {"menu_color_shops", &option_set::menu_colour_shops},
+    {"rest_wait_both", &option_set::rest_wait_both},
+    {"zap_evoke_reminder", &option_set::zap_evoke_reminder},
+    {"dump_book_spells", &option_set::dump_book_spells},
+    {"level_map_title", &option_set::level_map_title},
+    {"target_zero_exp", &option_set::target_zero_exp},
+    {"target_oos", &option_set::target_oos},
+    {"target_los_first", &option_set::target_los_first},
+};
+
+// The flags with a rule of their own: "default_target" and
+// "target_unshifted_dirs" switch each other off, and "default_autopickup"
+// is on for every value but the three false words.
+static bool set_special_flag(option_set& opts, const option_line_parts& line)
+{
+    const std::string& key = line.key;
+    if (key == "default_target")
+    {
+        opts.default_target = read_bool_option(line.value, opts.default_target);
+        if (opts.default_target)
+            opts.target_unshifted_dirs = false;
+    }
+    else if (key == "target_unshifted_dirs")
+    {
+        opts.target_unshifted_dirs = read_bool_option(line.value, opts.target_unshifted_dirs);
+        if (opts.target_unshifted_dirs)
+            opts.default_target = false;
+    }
+    else if (key == "default_autopickup")
+        opts.default_autopickup = read_bool_option(line.value, true) ? 1 : 0;
+    else
+        return false;
+    return true;
 }
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+enum number_bounds
+{
+    NUMBER_ANY,      // stored as read
+    NUMBER_SILENT,   // brought to the nearest bound without a word
+    NUMBER_REPORTED, // brought to the nearest bound, with a start-up error
+};
+
+struct number_key
+{
+    const char* name;
+    int option_set::*field;
+    number_bounds bounds;
+    int low;
+    int high; // INT_MAX: no upper bound
+};
+
+static const number_key number_keys[] = {
+    {"ood_interesting", &option_set::ood_interesting, NUMBER_REPORTED, 0, 500},
+    {"rare_interesting", &option_set::rare_interesting, NUMBER_REPORTED, 0, 99},
+    {"mlist_min_height", &option_set::mlist_min_height, NUMBER_REPORTED, 0, INT_MAX},
+    {"view_max_width", &option_set::view_max_width, NUMBER_SILENT, 17, 81},
+    {"view_max_height", &option_set::view_max_height, NUMBER_SILENT, 17, 71},
+    {"travel_delay", &option_set::travel_delay, NUMBER_SILENT, -1, 2000},
+    {"level_map_cursor_step", &option_set::level_map_cursor_step, NUMBER_SILENT, 1, 50},
+    {"explore_item_greed", &option_set::explore_item_greed, NUMBER_SILENT, -1000, 1000},
+    {"fsim_rounds", &option_set::fsim_rounds, NUMBER_SILENT, 1000, 500000},
+    {"dump_item_origin_price", &option_set::dump_item_origin_price, NUMBER_SILENT, -1, INT_MAX},
+    {"fsim_str", &option_set::fsim_str, NUMBER_ANY, 0, 0},
+    {"fsim_int", &option_set::fsim_int, NUMBER_ANY, 0, 0},
+    {"fsim_dex", &option_set::fsim_dex, NUMBER_ANY, 0, 0},
+    {"fsim_xl", &option_set::fsim_xl, NUMBER_ANY, 0, 0},
+    {"item_stack_summary_minimum", &option_set::item_stack_summary_minimum, NUMBER_ANY, 0, 0},
+    {"dump_message_count", &option_set::dump_message_count, NUMBER_ANY, 0, 0},
+};
+
+static void set_number(option_set& opts, const option_line_parts& line, const number_key& k)
+{
+    const int value = read_option_int(line.value);
+    const bool report = k.bounds == NUMBER_REPORTED;
+    int stored = value;
+    if (k.bounds != NUMBER_ANY && value < k.low)
+    {
+        stored = k.low;
+        if (report)
+            yorel_state.add_startup_error(
+                make_stringf("Bad %s: %d < %d", line.key.c_str(), value, k.low));
+    }
+    else if (k.bounds != NUMBER_ANY && value > k.high)
+    {
+        stored = k.high;
+        if (report)
+            yorel_state.add_startup_error(
+                make_stringf("Bad %s: %d > %d", line.key.c_str(), value, k.high));
+    }
+    opts.*k.field = stored;
+}
+
+// The warning percentages: any value outside 0..100 (a negative one too)
+// stores 0 and is named on the standard error stream.
+struct percent_key
+{
+    const char* name;
+    int option_set::*field;
+    const char* what;
+};
+
+static const percent_key percent_keys[] = {
+    {"hp_warning", &option_set::hp_warning, "HP warning"},
+    {"mp_warning", &option_set::mp_warning, "MP warning"},
+    {"note_hp_percent", &option_set::note_hp_percent, "HP note"},
+};
+
+static void set_percent(option_set& opts, const option_line_parts& line, const percent_key& k)
+{
+    const int value = read_option_int(line.value);
+    if (static_cast<unsigned>(value) > 100u)
+    {
+        fprintf(stderr, "Bad %s percentage -- %s\n", k.what, line.value.c_str());
+        opts.*k.field = 0;
+    }
+    else
+        opts.*k.field = value;
+}
+
+// ---------------------------------------------------------------------------
+// Choices
+
+struct choice_word
+{
+    const char* word;
+    int value;
+};
+
+// The number of the word that the value is, else `other`.
+static int choose(const std::string& value, std::initializer_list<choice_word> words, int other)
+{
+    for (const choice_word& w : words)
+        if (value == w.word)
+            return w.value;
+    return other;
+}
+
+static bool set_choice(option_set& opts, const option_line_parts& line)
+{
+    const std::string& key = line.key;
+    const std::string& value = line.value;
+    if (key == "default_friendly_pickup")
+        opts.default_friendly_pickup =
+            choose(value, {{"none", 0}, {"friend", 1}, {"player", 2}, {"all", 3}},
+                   opts.default_friendly_pickup);
+    else if (key == "easy_confirm")
+        opts.easy_confirm = choose(value, {{"none", 0}, {"safe", 1}}, opts.easy_confirm);
+    else if (key == "allow_self_target")
+        opts.allow_self_target =
+            choose(value, {{"no", 0}, {"prompt", 1}, {"yes", 2}}, opts.allow_self_target);
+    else if (key == "dump_kill_places")
+        opts.dump_kill_places = choose(value, {{"none", 0}, {"all", 2}}, 1);
+    else if (key == "drop_mode")
+        opts.drop_mode = value.find("multi") != std::string::npos ? 1 : 0;
+    else if (key == "pickup_mode")
+    {
+        if (value.find("multi") != std::string::npos)
+            opts.pickup_mode = 0;
+        else if (value.find("single") != std::string::npos)
+            opts.pickup_mode = -1;
+        else
+            opts.pickup_mode = read_bool_or_number(value, opts.pickup_mode, "auto:");
+    }
+    else
+        return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Words, names and paths
+
+struct text_key
+{
+    const char* name;
+    std::string option_set::*field;
+};
+
+// "save_dir" and "morgue_dir" keep their case like the other paths (the line
+// parser leaves their values as written); "fsim_mons" is lower-cased.
+static const text_key text_keys[] = {
+    {"save_dir", &option_set::save_dir},
+    {"morgue_dir", &option_set::morgue_dir},
+    {"macro_dir", &option_set::macro_dir},
+    {"fsim_mons", &option_set::fsim_mons},
+};
+
+// Copies at most 18 characters and fills the rest with terminators, so the
+// last two of the 20 are always terminators.
+static void set_tile_show_items(option_set& opts, const std::string& value)
+{
+    constexpr size_t limit = sizeof opts.tile_show_items - 2;
+    memset(opts.tile_show_items, 0, sizeof opts.tile_show_items);
+    value.copy(opts.tile_show_items, limit);
+}
+
+static bool set_text(option_set& opts, const option_line_parts& line)
+{
+    const std::string& key = line.key;
+    for (const text_key& k : text_keys)
+        if (key == k.name)
+        {
+            opts.*k.field = line.value;
+            return true;
+        }
+    if (key == "name")
+    {
+        // A character name never holds a control character; the old name stays.
+        if (!has_control_chars(line.value))
+            opts.name = line.value;
+    }
+    else if (key == "yorel_dir")
+        system_environment.yorel_dir = line.value;
+    else if (key == "tile_show_items")
+        set_tile_show_items(opts, line.value);
+    else if (key == "species" || key == "race")
+        opts.species = parse_species_choice(line.value);
+    else if (key == "job" || key == "class")
+        opts.job = parse_job_choice(line.value);
+    else
+        return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Travel colours
+
+struct colour_key
+{
+    const char* name;
+    int option_set::*field;
+};
+
+static const colour_key colour_keys[] = {
+    {"tc_reachable", &option_set::tc_reachable},
+    {"tc_excluded", &option_set::tc_excluded},
+    {"tc_exclude_circle", &option_set::tc_exclude_circle},
+    {"tc_dangerous", &option_set::tc_dangerous},
+    {"tc_disconnected", &option_set::tc_disconnected},
+};
+
+// ---------------------------------------------------------------------------
+
+bool apply_first_block_value_key(option_set& opts, const option_line_parts& line)
+{
+    const std::string& key = line.key;
+    for (const flag_key& k : flag_keys)
+        if (key == k.name)
+        {
+            opts.*k.field = read_bool_option(line.value, opts.*k.field);
+            return true;
+        }
+    for (const number_key& k : number_keys)
+        if (key == k.name)
+        {
+            set_number(opts, line, k);
+            return true;
+        }
+    for (const percent_key& k : percent_keys)
+        if (key == k.name)
+        {
+            set_percent(opts, line, k);
+            return true;
+        }
+    for (const colour_key& k : colour_keys)
+        if (key == k.name)
+        {
+            opts.*k.field = colour_from_name(line.value, opts.*k.field, true);
+            return true;
+        }
+    return set_special_flag(opts, line) || set_choice(opts, line) || set_text(opts, line);
+}
+
+// ---------------------------------------------------------------------------
+// The second block
 
 // A number with a smallest value: one below it is reported among the
 // start-up errors and the smallest value is stored.
@@ -31,16 +351,14 @@ static void set_int_at_least(int& field, const option_line_parts& line, int mini
         field = value;
 }
 
-static void set_int_clamped(int& field, const option_line_parts& line, int low, int high)
-{
-    const int value = read_option_int(line.value);
-    field = value < low ? low : value > high ? high : value;
-}
-
-// The window's settings: its size, fonts, key repeat, tooltips and the
-// layout limits. False when the key is none of them.
-// Interim: part of the option keys that are still to come.
-static bool set_window_option(option_set& opts, const option_line_parts& line)
+// The second block's keys that the defaults and the window need so far: the
+// window's size, fonts, key repeat, tooltips and message area, the
+// "interrupt_" prefix, "constant" and "fire_order".
+// Interim: the rest of the second block (sub-keys, the "cset" prefix, glyph
+// and feature overrides, pickup rules, notes, inscriptions, colour
+// thresholds, key bindings, script files and the other front-end settings)
+// is still to come.
+static bool apply_second_block_key(option_set& opts, const option_line_parts& line)
 {
     const std::string& key = line.key;
     struct int_key
@@ -89,31 +407,12 @@ static bool set_window_option(option_set& opts, const option_line_parts& line)
             return true;
         }
 
-    if (key == "view_max_width")
-        set_int_clamped(opts.view_max_width, line, 17, 81);
-    else if (key == "view_max_height")
-        set_int_clamped(opts.view_max_height, line, 17, 71);
-    else if (key == "tile_full_screen")
+    if (key == "tile_full_screen")
         opts.tile_full_screen = read_bool_option(line.value, opts.tile_full_screen != 0) ? 1 : 0;
     else if (key == "tile_title_screen")
-        set_bool(opts.tile_title_screen, line);
-    else if (key == "show_gold_turns")
-        set_bool(opts.show_gold_turns, line);
+        opts.tile_title_screen = read_bool_option(line.value, opts.tile_title_screen);
     else if (key == "delay_message_clear")
-        set_bool(opts.delay_message_clear, line);
-    else
-        return false;
-    return true;
-}
-
-void dispatch_option_key(option_set& opts, option_line_parts& line)
-{
-    // Interim: see the header.
-    const std::string& key = line.key;
-    if (set_window_option(opts, line))
-        return;
-    if (key == "include")
-        include_option_file(opts, line.value, true, line.runscript);
+        opts.delay_message_clear = read_bool_option(line.value, opts.delay_message_clear);
     else if (key.compare(0, interrupt_prefix.size(), interrupt_prefix) == 0)
         set_delay_interrupts(opts, key.substr(interrupt_prefix.size()), line.value, line.add,
                              line.remove);
@@ -122,37 +421,18 @@ void dispatch_option_key(option_set& opts, option_line_parts& line)
         for (const std::string& name : split_string(",", line.value))
             opts.constants.insert(name);
     }
-    else if (key == "sort_menus")
-    {
-        for (const std::string& item : split_string(";", line.value))
-            add_menu_sort_condition(opts, item);
-    }
     else if (key == "fire_order")
         set_fire_order(opts, line.value, line.add);
-    else if (key == "message_colour" || key == "message_color")
-    {
-        if (!line.add)
-            opts.message_colour.clear();
-        add_message_colours(opts, line.value);
-    }
-    else if (key == "note_monsters")
-    {
-        for (const std::string& item : split_string(",", line.value))
-            opts.note_monsters.emplace_back(item);
-    }
-    else if (key == "name")
-    {
-        if (!has_control_chars(line.value))
-            opts.name = line.value;
-    }
-    else if (key == "save_dir")
-        opts.save_dir = line.value;
-    else if (key == "morgue_dir")
-        opts.morgue_dir = line.value;
-    else if (key == "random_pick")
-        set_bool(opts.random_pick, line);
-    else if (key == "good_random")
-        set_bool(opts.good_random, line);
-    else if (key == "menu_colour_shops" || key == "menu_color_shops")
-        set_bool(opts.menu_colour_shops, line);
+    else
+        return false;
+    return true;
+}
+
+void dispatch_option_key(option_set& opts, option_line_parts& line)
+{
+    if (apply_first_block_value_key(opts, line))
+        return;
+    if (apply_first_block_list_key(opts, line))
+        return;
+    apply_second_block_key(opts, line);
 }

@@ -99,6 +99,7 @@ static void set_choice_and_view_defaults(option_set& o)
 {
     o.use_old_selection_order = false;
     o.remember_name = true;
+    o.suppress_startup_errors = false;
 
     o.view_max_width = 33;
     o.view_max_height = 21;

@@ -100,6 +100,7 @@ struct option_set
     bool good_random;
     bool use_old_selection_order;
     bool remember_name;
+    bool suppress_startup_errors; // start-up shows no list of option errors
     std::string last_name;
     char last_species = 0;
     char last_job = 0;

@@ -76,11 +76,6 @@ void runrest::initialise()
     pos.reset();
 }
 
-void init_travel_terrain()
-{
-    // Interim: no travel terrain table exists yet.
-}
-
 int running_mode()
 {
     // Interim: see the header.

@@ -100,8 +100,9 @@ struct runrest
 };
 
 // Marks the features that travel may cross as traversable again, undoing the
-// "travel_avoid_terrain" option.
-// Interim: the travel terrain table is still to come; nothing is marked.
+// "travel_avoid_terrain" option (travel_terrain.cc).
+// Interim: the travel terrain table is still to come; only the features that
+// options forbade are forgotten.
 void init_travel_terrain();
 
 // Interim: running, travel and exploration are still to come: the player is
