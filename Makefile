@@ -1,6 +1,8 @@
 # Yorel: `make play` builds and starts the game, `make test` builds and runs
 # the whole test suite. Both install any missing Debian package first.
 # `make test SANITIZE=1` builds and tests with AddressSanitizer and UBSan.
+# `make fuzz` builds the fuzz targets with clang into build-fuzz and runs each
+# for FUZZ_SECONDS (default 60), FUZZ_JOBS of them at once (default 4).
 
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -10,7 +12,7 @@ else
 BUILD_DIR ?= build
 endif
 
-.PHONY: all deps configure build play test bench clean
+.PHONY: all deps configure build play test bench clean fuzz fuzz-deps
 
 all: build
 
@@ -34,5 +36,14 @@ test: build
 bench: build
 	./$(BUILD_DIR)/bench/yorel_bench
 
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+
+fuzz-deps:
+	@bash tools/install-deps.sh --fuzz
+
+fuzz: fuzz-deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash tools/run-fuzz.sh
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

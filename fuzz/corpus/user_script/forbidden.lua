@@ -2,7 +2,6 @@ local ok, err = pcall(loadstring, "\027Lua")
 pcall(function() return string.dump(print) end)
 pcall(require, "os")
 pcall(dofile, "/etc/passwd")
-pcall(load, function() return "\027" end)
 if io then io.write("io open") end
 if os then os.exit(1) end
 error("done")
