@@ -38,6 +38,10 @@ else
 fi
 
 mkdir -p "$work_dir"
+# The readers' scratch files go to memory where the machine has it.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 run_one() {
     local t=$1
