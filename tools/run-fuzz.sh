@@ -5,7 +5,9 @@
 #   tools/run-fuzz.sh [target...]      default: every target
 #
 # Environment: FUZZ_SECONDS (60), FUZZ_JOBS (targets at once, 4),
-# FUZZ_BUILD_DIR (build-fuzz), FUZZ_WORK_DIR (fuzz-work), FUZZ_COMPILE_JOBS (4).
+# FUZZ_BUILD_DIR (build-fuzz), FUZZ_WORK_DIR (fuzz-work), FUZZ_COMPILE_JOBS (4),
+# FUZZ_KEEP_GOING (1: go on after a finding, in libFuzzer's fork mode, so one
+# run collects every fault it meets; by default a run stops at its first).
 #
 # Each target starts from its committed corpus (fuzz/corpus/<target>) and
 # writes what it finds into a scratch corpus under the work folder, which
@@ -47,13 +49,15 @@ run_one() {
     local t=$1
     local dir="$work_dir/$t"
     mkdir -p "$dir/corpus" "$dir/findings"
-    local dict=()
-    [ -f "$root/fuzz/dict/$t.dict" ] && dict=(-dict="$root/fuzz/dict/$t.dict")
+    local extra=()
+    [ -f "$root/fuzz/dict/$t.dict" ] && extra+=(-dict="$root/fuzz/dict/$t.dict")
+    [ "${FUZZ_KEEP_GOING:-0}" = 1 ] &&
+        extra+=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
     # -close_fd_mask=3 keeps the readers' own chatter out of the log; the
     # fuzzer's and the sanitizers' reports still reach it.
     (cd "$dir/findings" && "$build_dir/fuzz/${t}_fuzz" \
         -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
-        -close_fd_mask=3 -print_final_stats=1 "${dict[@]}" \
+        -close_fd_mask=3 -print_final_stats=1 "${extra[@]}" \
         -artifact_prefix="$dir/findings/" \
         "$dir/corpus" "$root/fuzz/corpus/$t" >"$dir/log.txt" 2>&1)
     echo $? >"$dir/status"
@@ -76,6 +80,8 @@ for t in "${targets[@]}"; do
     dir="$work_dir/$t"
     log="$dir/log.txt"
     execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+    # Fork mode reports "#<executions>: cov: ..." lines instead.
+    [ -z "$execs" ] && execs=$(grep -o '^#[0-9]*: cov' "$log" | tail -1 | grep -o '[0-9]*')
     speed=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*')
     ft=$(grep -o 'ft: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*')
