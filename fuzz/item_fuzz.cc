@@ -4,6 +4,7 @@
 #include "files/tags.h"
 #include "fuzz_support.h"
 #include "items/item_record.h"
+#include "items/itemname.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -14,6 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         tag_reader th(&bytes);
         if (!unmarshall_item(th, item))
             return;
+        // An item that exists is named wherever it is listed.
+        if (is_valid_item(item))
+        {
+            item_name(item, DESC_PLAIN);
+            item_name(item, DESC_INVENTORY, true, true);
+        }
         std::vector<unsigned char> out;
         tag_writer tw(&out);
         marshall_item(tw, item);

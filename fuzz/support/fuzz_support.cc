@@ -14,6 +14,7 @@
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
+#include "items/itemprop.h"
 #include "player/player.h"
 #include "view/view.h"
 
@@ -102,6 +103,9 @@ void init_game_state()
     if (done)
         return;
     done = true;
+
+    // The item property tables' index, as the game builds it at start-up.
+    build_item_prop_index();
 
     set_default_options(options);
     options.tutorial.tutorial_left = 0;
