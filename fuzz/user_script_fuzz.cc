@@ -1,8 +1,8 @@
 // A user script run in the user-script interpreter, as init-file Lua and
 // the ".lua" side file run. An error is a correct outcome; a crash, a
 // sanitizer report, a run past the watchdog or memory past the cap is not.
-// The globals a script adds are removed afterwards, so inputs do not leak
-// into each other.
+// The globals a script adds, and a metatable it sets on them, are removed
+// afterwards, so inputs do not leak into each other.
 #include <cstdlib>
 #include <lua.hpp>
 #include <set>
@@ -44,6 +44,9 @@ void remove_new_globals(lua_State* ls)
         lua_pushnil(ls);
         lua_setfield(ls, LUA_GLOBALSINDEX, name.c_str());
     }
+    // A metatable set on the globals would change every later script.
+    lua_pushnil(ls);
+    lua_setmetatable(ls, LUA_GLOBALSINDEX);
     lua_settop(ls, 0);
     lua_gc(ls, LUA_GCCOLLECT, 0);
 }
