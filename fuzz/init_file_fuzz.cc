@@ -12,7 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::init_game_state();
-    static const bool neighbours_written = [] {
+    static const bool neighbours_written = []
+    {
         fuzz::write_scratch_file("extra.txt", "$colour = blue\n"
                                               "include = init.txt\n"
                                               "menu_colour += $colour:potion\n"

@@ -166,8 +166,8 @@ void marker_seeds()
     auto* wiz = new map_wiz_props_marker(coord_def(9, 9));
     wiz->set_property("feature_description", "a strange door");
     markers.add_marker(wiz);
-    for (const char* spec : {"lua:props_marker { veto_stair = 'veto', dstname = 'x' }",
-                             "lua:event_counter()"})
+    for (const char* spec :
+         {"lua:props_marker { veto_stair = 'veto', dstname = 'x' }", "lua:event_counter()"})
     {
         try
         {

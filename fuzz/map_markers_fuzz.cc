@@ -14,19 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool lua_ready = (init_dungeon_lua(), true);
     (void)lua_ready;
     const std::vector<unsigned char> bytes = fuzz::as_bytes(data, size);
-    fuzz::run_reader([&] {
-        tag_reader th(&bytes);
-        env.markers.read(th, SAVE_VERSION_MINOR);
-        for (map_marker* marker : env.markers.get_all_markers())
+    fuzz::run_reader(
+        [&]
         {
-            marker->describe();
-            marker->feature_description();
-            marker->property("feature_description");
-        }
-        std::vector<unsigned char> out;
-        tag_writer tw(&out);
-        env.markers.write(tw);
-    });
+            tag_reader th(&bytes);
+            env.markers.read(th, SAVE_VERSION_MINOR);
+            for (map_marker* marker : env.markers.get_all_markers())
+            {
+                marker->describe();
+                marker->feature_description();
+                marker->property("feature_description");
+            }
+            std::vector<unsigned char> out;
+            tag_writer tw(&out);
+            env.markers.write(tw);
+        });
     env.markers.clear();
     return 0;
 }

@@ -14,17 +14,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = fuzz::as_string(data, size);
     auto opts = std::make_unique<option_set>();
     set_default_options(*opts);
-    fuzz::run_reader([&] {
-        size_t start = 0;
-        while (start <= text.size())
+    fuzz::run_reader(
+        [&]
         {
-            size_t end = text.find('\n', start);
-            if (end == std::string::npos)
-                end = text.size();
-            apply_option_line(*opts, text.substr(start, end - start), true);
-            start = end + 1;
-        }
-    });
+            size_t start = 0;
+            while (start <= text.size())
+            {
+                size_t end = text.find('\n', start);
+                if (end == std::string::npos)
+                    end = text.size();
+                apply_option_line(*opts, text.substr(start, end - start), true);
+                start = end + 1;
+            }
+        });
     // The start-up error list is kept for the whole run of the game.
     yorel_state.startup_errors.clear();
     return 0;

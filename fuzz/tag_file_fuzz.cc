@@ -14,24 +14,26 @@ void read_as(const std::string& path, int kind)
     FILE* file = fopen(path.c_str(), "rb");
     if (!file)
         return;
-    fuzz::run_reader([&] {
-        unsigned char major, minor;
-        std::string reason;
-        if (!check_save_version(file, major, minor, &reason))
-            return;
-        if (kind == TAGTYPE_GHOST)
+    fuzz::run_reader(
+        [&]
         {
-            // A bones file is refused, never fatal.
-            tag_reader th(file);
-            if (static_cast<uint16_t>(unmarshall_short(th)) != GHOST_FILE_MARKER)
+            unsigned char major, minor;
+            std::string reason;
+            if (!check_save_version(file, major, minor, &reason))
                 return;
-            for (int i = 0; i < 3; ++i)
-                unmarshall_long(th);
-            read_tags(file, kind, minor, &reason);
-        }
-        else
-            read_tag_file(file, path, kind, minor);
-    });
+            if (kind == TAGTYPE_GHOST)
+            {
+                // A bones file is refused, never fatal.
+                tag_reader th(file);
+                if (static_cast<uint16_t>(unmarshall_short(th)) != GHOST_FILE_MARKER)
+                    return;
+                for (int i = 0; i < 3; ++i)
+                    unmarshall_long(th);
+                read_tags(file, kind, minor, &reason);
+            }
+            else
+                read_tag_file(file, path, kind, minor);
+        });
     fclose(file);
 }
 } // namespace

@@ -13,25 +13,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t split = input.find('\n');
     const std::string pattern = input.substr(0, split);
     const std::string text = split == std::string::npos ? "" : input.substr(split + 1);
-    fuzz::run_reader([&] {
-        for (bool ignore_case : {false, true})
+    fuzz::run_reader(
+        [&]
         {
-            if (compiled_regex* re = compile_pattern(pattern.c_str(), ignore_case))
+            for (bool ignore_case : {false, true})
             {
-                pattern_match(re, text.c_str(), static_cast<int>(text.size()));
-                free_compiled_pattern(re);
+                if (compiled_regex* re = compile_pattern(pattern.c_str(), ignore_case))
+                {
+                    pattern_match(re, text.c_str(), static_cast<int>(text.size()));
+                    free_compiled_pattern(re);
+                }
+                if (compiled_glob* glob = compile_glob_pattern(pattern.c_str(), ignore_case))
+                {
+                    glob_pattern_match(glob, text.c_str(), static_cast<int>(text.size()));
+                    free_compiled_glob(glob);
+                }
+                wildcard_match(pattern.c_str(), text.c_str(), ignore_case);
+                basic_text_pattern tp(pattern, ignore_case);
+                tp.matches(text);
             }
-            if (compiled_glob* glob = compile_glob_pattern(pattern.c_str(), ignore_case))
-            {
-                glob_pattern_match(glob, text.c_str(), static_cast<int>(text.size()));
-                free_compiled_glob(glob);
-            }
-            wildcard_match(pattern.c_str(), text.c_str(), ignore_case);
-            basic_text_pattern tp(pattern, ignore_case);
-            tp.matches(text);
-        }
-        if (std::unique_ptr<base_pattern> search = make_search_pattern(pattern))
-            search->matches(text);
-    });
+            if (std::unique_ptr<base_pattern> search = make_search_pattern(pattern))
+                search->matches(text);
+        });
     return 0;
 }

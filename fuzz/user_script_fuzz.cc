@@ -60,11 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         original_globals = global_names(ls);
 
     const std::string text = fuzz::as_string(data, size);
-    fuzz::run_reader([&] {
-        ylua.lua_execstring(text.c_str(), "fuzz");
-        if (ylua.memory_in_use > LUA_MEMORY_CAP + 65536)
-            std::abort();
-    });
+    fuzz::run_reader(
+        [&]
+        {
+            ylua.lua_execstring(text.c_str(), "fuzz");
+            if (ylua.memory_in_use > LUA_MEMORY_CAP + 65536)
+                std::abort();
+        });
     remove_new_globals(ls);
     return 0;
 }

@@ -36,8 +36,7 @@ std::string write_scratch_file(const std::string& name, const std::string& text)
 
 // Runs the reader with end_program intercepted. Returns false when the game
 // would have ended (the input was refused); anything else escapes.
-template <typename F>
-bool run_reader(F&& reader);
+template <typename F> bool run_reader(F&& reader);
 void install_end_program_catch();
 void remove_end_program_catch();
 
@@ -55,8 +54,7 @@ inline std::vector<unsigned char> as_bytes(const uint8_t* data, size_t size)
 }
 } // namespace fuzz
 
-template <typename F>
-bool fuzz::run_reader(F&& reader)
+template <typename F> bool fuzz::run_reader(F&& reader)
 {
     install_end_program_catch();
     try
