@@ -53,14 +53,19 @@ run_one() {
     [ -f "$root/fuzz/dict/$t.dict" ] && extra+=(-dict="$root/fuzz/dict/$t.dict")
     [ "${FUZZ_KEEP_GOING:-0}" = 1 ] &&
         extra+=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
+    # libFuzzer may leave without running destructors, so the targets'
+    # scratch folders go into one per run that is removed afterwards.
+    local scratch
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/yorel-fuzz-run-XXXXXX")
     # -close_fd_mask=3 keeps the readers' own chatter out of the log; the
     # fuzzer's and the sanitizers' reports still reach it.
-    (cd "$dir/findings" && "$build_dir/fuzz/${t}_fuzz" \
+    (cd "$dir/findings" && TMPDIR="$scratch" "$build_dir/fuzz/${t}_fuzz" \
         -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
         -close_fd_mask=3 -print_final_stats=1 "${extra[@]}" \
         -artifact_prefix="$dir/findings/" \
         "$dir/corpus" "$root/fuzz/corpus/$t" >"$dir/log.txt" 2>&1)
     echo $? >"$dir/status"
+    rm -rf "$scratch"
 }
 
 pids=()
