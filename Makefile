@@ -3,6 +3,8 @@
 # `make test SANITIZE=1` builds and tests with AddressSanitizer and UBSan.
 # `make test` builds with warnings as errors (YOREL_WERROR), so no warning can
 # land unseen.
+# `make fuzz` builds the fuzz targets with clang into build-fuzz and runs each
+# for FUZZ_SECONDS (default 60), FUZZ_JOBS of them at once (default 4).
 
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -12,7 +14,7 @@ else
 BUILD_DIR ?= build
 endif
 
-.PHONY: all deps configure build play test bench clean
+.PHONY: all deps configure build play test bench clean fuzz fuzz-deps
 
 all: build
 
@@ -38,5 +40,14 @@ test: configure
 bench: build
 	./$(BUILD_DIR)/bench/yorel_bench
 
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 4
+
+fuzz-deps:
+	@bash tools/install-deps.sh --fuzz
+
+fuzz: fuzz-deps
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash tools/run-fuzz.sh
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

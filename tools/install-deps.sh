@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Yorel need,
 # and only those that are missing. Runs as root, or through sudo otherwise.
+# With --fuzz it also installs clang and its fuzzer runtime (for `make fuzz`).
 set -eu
 
 packages=(
@@ -16,6 +17,10 @@ packages=(
     libx11-dev xvfb xauth xdotool imagemagick
     ttf-bitstream-vera
 )
+if [ "${1:-}" = "--fuzz" ]; then
+    # clang with libFuzzer and the sanitizer runtimes (compiler-rt).
+    packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

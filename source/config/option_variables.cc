@@ -104,6 +104,11 @@ std::string find_include_file(const std::string& base_file, const std::string& n
             *problem = unusable;
         return "";
     }
+    // The system sees a name only up to a NUL byte: "a.txt\0x" would be
+    // found as "a.txt" under a name never included before, and the file
+    // could include itself without end.
+    if (file.find('\0') != std::string::npos)
+        return "";
 
     if (is_absolute_path(file))
         return file_exists(file) ? file : "";

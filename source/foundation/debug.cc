@@ -81,15 +81,19 @@ void io_cleanup()
     yorel_state.io_inited = false;
 }
 
+static end_program_interceptor _end_program_interceptor = nullptr;
+
+void set_end_program_interceptor(end_program_interceptor interceptor)
+{
+    _end_program_interceptor = interceptor;
+}
+
 void end_program(int exit_code, bool show_os_error, const char* format, ...)
 {
     // Take the error text first: clean-up may change errno.
     std::string os_error;
     if (show_os_error)
         os_error = strerror(errno);
-
-    io_cleanup();
-    close_text_databases();
 
     std::string text;
     if (format)
@@ -105,6 +109,15 @@ void end_program(int exit_code, bool show_os_error, const char* format, ...)
     }
     else
         text = os_error;
+
+    if (_end_program_interceptor)
+    {
+        _end_program_interceptor(exit_code, text);
+        // An interceptor that returns gets the ordinary end.
+    }
+
+    io_cleanup();
+    close_text_databases();
 
     if (!text.empty())
     {

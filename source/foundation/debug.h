@@ -26,6 +26,13 @@ enum end_program_code
 [[noreturn]] void end_program(int exit_code, bool show_os_error, const char* format = nullptr, ...)
     __attribute__((format(printf, 3, 4)));
 
+// A seam for the fuzz targets only: while an interceptor is set, end_program
+// hands it the exit code and the message instead of cleaning up and leaving.
+// The interceptor must not return (it throws back to its caller's frame); the
+// game never sets one.
+using end_program_interceptor = void (*)(int exit_code, const std::string& text);
+void set_end_program_interceptor(end_program_interceptor interceptor);
+
 void io_cleanup();
 void exit_cleanup();
 

@@ -148,6 +148,17 @@ TEST(FindIncludeFile, SearchOrder)
     EXPECT_EQ(problem, "");
 }
 
+TEST(FindIncludeFile, NameWithNulByteNamesNoFile)
+{
+    // The system would open "extra.txt"; the name is another text each time,
+    // so an init file could include itself without end.
+    const include_tree t("include_tree_nul");
+    const std::vector<std::string> dirs = {t.root + "/rc"};
+    EXPECT_EQ(find_include_file(t.root + "/other/main.txt", std::string("extra.txt\0x", 11), dirs),
+              "");
+    EXPECT_EQ(find_include_file("", std::string("extra.txt\0", 10), dirs), "");
+}
+
 TEST(ResolveIncludeFile, ReportsBeforeAndAfterTheGameStarts)
 {
     const include_tree t("include_tree_resolve");

@@ -137,6 +137,46 @@ TEST(EndProgramDeathTest, ClearsIoInitedWhenItCleansUp)
         ExitedWithCode(0), StrEq(""));
 }
 
+// The fuzz targets' seam: an interceptor that throws receives the code and
+// the finished message, and nothing is cleaned up or written.
+struct intercepted_end
+{
+    int code;
+    std::string text;
+};
+
+[[noreturn]] static void throw_intercepted_end(int code, const std::string& text)
+{
+    throw intercepted_end{code, text};
+}
+
+TEST(EndProgramInterceptor, ReceivesCodeAndMessageInsteadOfExiting)
+{
+    set_end_program_interceptor(throw_intercepted_end);
+    testing::internal::CaptureStderr();
+    intercepted_end seen{0, "(not ended)"};
+    try
+    {
+        errno = ENOENT;
+        end_program(EXIT_SAVE_ERROR, true, "Damaged file: %s", "x.sav");
+    }
+    catch (const intercepted_end& e)
+    {
+        seen = e;
+    }
+    set_end_program_interceptor(nullptr);
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_EQ(EXIT_SAVE_ERROR, seen.code);
+    EXPECT_EQ(std::string("Damaged file: x.sav: ") + strerror(ENOENT), seen.text);
+}
+
+TEST(EndProgramDeathTest, ExitsAgainOnceTheInterceptorIsRemoved)
+{
+    set_end_program_interceptor(throw_intercepted_end);
+    set_end_program_interceptor(nullptr);
+    EXPECT_EXIT(end_program(1, false, "Bad option"), ExitedWithCode(1), StrEq("Bad option\n"));
+}
+
 TEST(FixedVector, GoodIndexesPass)
 {
     FixedVector<int, 1> one;

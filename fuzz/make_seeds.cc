@@ -1,0 +1,232 @@
+// Writes the binary seed corpora of the fuzz targets with the game's own
+// writers: tagged files, a property table, item records, a ".msg" file, a
+// marker block and the overview tables. Run as
+//     yorel_fuzz_seeds fuzz/corpus
+// from the checkout; the text corpora are written by hand.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/item_tags.h"
+#include "files/tag_file.h"
+#include "files/tags.h"
+#include "foundation/message_channel.h"
+#include "foundation/message_history.h"
+#include "foundation/store.h"
+#include "fuzz_support.h"
+#include "items/item_record.h"
+#include "levelgen/luadgn.h"
+#include "religion/religion.h"
+#include "world/annotations.h"
+#include "world/branch.h"
+#include "world/env.h"
+#include "world/mapmark.h"
+#include "world/overmap.h"
+
+namespace
+{
+std::string out_dir;
+
+void save_bytes(const std::string& target, const std::string& name,
+                const std::vector<unsigned char>& bytes)
+{
+    const std::string dir = out_dir + "/" + target;
+    std::filesystem::create_directories(dir);
+    FILE* f = fopen((dir + "/" + name).c_str(), "wb");
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+}
+
+void tag_file_seeds()
+{
+    const struct
+    {
+        const char* name;
+        int kind;
+        bool extended;
+    } files[] = {{"player.sav", TAGTYPE_PLAYER, false},
+                 {"level.lev", TAGTYPE_LEVEL, false},
+                 {"bones.bon", TAGTYPE_GHOST, true}};
+    for (const auto& f : files)
+    {
+        const std::string path = fuzz::scratch_dir() + f.name;
+        FILE* file = fopen(path.c_str(), "wb");
+        write_tag_file(file, f.kind, f.extended);
+        // One framed tag of each id the kind holds, as write_tag frames a
+        // body (id, length, bytes).
+        tag_writer th(file);
+        const tag_set set = tag_set_for_file_kind(f.kind);
+        for (int id = 1; id < NUM_TAGS; ++id)
+            if (set.expected[id])
+            {
+                marshall_short(th, id);
+                marshall_long(th, 3);
+                marshall_byte(th, id);
+                marshall_short(th, id * 100);
+            }
+        fclose(file);
+        FILE* in = fopen(path.c_str(), "rb");
+        std::vector<unsigned char> bytes;
+        int c;
+        while ((c = fgetc(in)) != EOF)
+            bytes.push_back(static_cast<unsigned char>(c));
+        fclose(in);
+        save_bytes("tag_file", f.name, bytes);
+    }
+}
+
+item_record sample_item()
+{
+    item_record item;
+    item.base_type = OBJ_WEAPONS;
+    item.sub_type = 3;
+    item.plus = 2;
+    item.plus2 = -1;
+    item.special = 5;
+    item.colour = 4;
+    item.quantity = 1;
+    item.pos = coord_def(10, 12);
+    item.slot = 'a';
+    item.inscription = "=g <<shiny>>";
+    item.props["named"] = YorelStoreValue(true);
+    item.props["charges"] = YorelStoreValue(static_cast<int16_t>(7));
+    return item;
+}
+
+void store_seeds()
+{
+    StoreHashTable table;
+    table["bool"] = YorelStoreValue(true);
+    table["byte"] = YorelStoreValue(static_cast<int8_t>(-3));
+    table["short"] = YorelStoreValue(static_cast<int16_t>(300));
+    table["long"] = YorelStoreValue(static_cast<int32_t>(70000));
+    table["float"] = YorelStoreValue(1.5f);
+    table["string"] = YorelStoreValue(std::string("a text"));
+    table["coord"] = YorelStoreValue(coord_def(3, 4));
+    table["item"] = YorelStoreValue(sample_item());
+    StoreHashTable inner;
+    inner["depth"] = YorelStoreValue(static_cast<int32_t>(2));
+    table["table"] = YorelStoreValue(inner);
+    StoreVector vec;
+    vec.push_back(YorelStoreValue(static_cast<int32_t>(1)));
+    vec.push_back(YorelStoreValue(static_cast<int32_t>(2)));
+    table["vector"] = YorelStoreValue(vec);
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    table.write(th);
+    save_bytes("store", "table.st", bytes);
+
+    StoreHashTable empty;
+    bytes.clear();
+    empty.write(th);
+    save_bytes("store", "empty.st", bytes);
+}
+
+void item_seeds()
+{
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    marshall_item(th, sample_item());
+    save_bytes("item", "weapon.item", bytes);
+
+    item_record potion;
+    potion.base_type = OBJ_POTIONS;
+    potion.sub_type = 1;
+    potion.quantity = 4;
+    bytes.clear();
+    marshall_item(th, potion);
+    save_bytes("item", "potion.item", bytes);
+}
+
+void message_history_seeds()
+{
+    clear_message_history();
+    record_message("Welcome, Fuzz the Tester.", MSGCH_PLAIN, 0, 7, 1);
+    record_message("<red>You are hit!</red>", MSGCH_WARN, 0, 4, 3);
+    record_message("You see here a scroll labelled <<NOS>>.", MSGCH_FLOOR_ITEMS, 0, 7, 1);
+    const std::string path = fuzz::scratch_dir() + "seed.msg";
+    save_message_history_file(path);
+    FILE* in = fopen(path.c_str(), "rb");
+    std::vector<unsigned char> bytes;
+    int c;
+    while ((c = fgetc(in)) != EOF)
+        bytes.push_back(static_cast<unsigned char>(c));
+    fclose(in);
+    save_bytes("message_history", "three.msg", bytes);
+    clear_message_history();
+}
+
+void marker_seeds()
+{
+    init_dungeon_lua();
+    map_markers markers;
+    markers.add_marker(new map_feature_marker(coord_def(5, 6), DNGN_FLOOR));
+    markers.add_marker(new map_corruption_marker(coord_def(7, 8), 40));
+    auto* wiz = new map_wiz_props_marker(coord_def(9, 9));
+    wiz->set_property("feature_description", "a strange door");
+    markers.add_marker(wiz);
+    for (const char* spec :
+         {"lua:props_marker { veto_stair = 'veto', dstname = 'x' }", "lua:event_counter()"})
+    {
+        try
+        {
+            if (map_marker* m = parse_map_marker(spec))
+            {
+                m->pos = coord_def(12, 13);
+                markers.add_marker(m);
+            }
+        }
+        catch (const std::string& err)
+        {
+            fprintf(stderr, "marker %s: %s\n", spec, err.c_str());
+        }
+    }
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    markers.write(th);
+    save_bytes("map_markers", "markers.lev", bytes);
+}
+
+void overview_seeds()
+{
+    clear_overview();
+    level_id d3;
+    d3.branch = BRANCH_MAIN_DUNGEON;
+    d3.depth = 3;
+    level_pos shop{d3, coord_def(20, 30)};
+    known_shops[shop] = 2;
+    known_altars[level_pos{d3, coord_def(21, 31)}] = GOD_ZIN;
+    known_portals[level_pos{d3, coord_def(22, 32)}] = PK_LABYRINTH;
+    known_vault_names[level_pos{d3, coord_def(23, 33)}] = "a grotto";
+    known_vault_notes[level_pos{d3, coord_def(23, 33)}] = "";
+    known_vault_colours[level_pos{d3, coord_def(23, 33)}] = 5;
+    level_id d1 = d3;
+    d1.depth = 1;
+    known_branch_entries[BRANCH_ORCISH_MINES] = d1;
+    store_level_annotation("Beware <<dragons>>!", d3);
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    marshall_overview(th);
+    save_bytes("overview", "tables.pl", bytes);
+    clear_overview();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        fprintf(stderr, "usage: %s CORPUS_DIR\n", argv[0]);
+        return 2;
+    }
+    out_dir = argv[1];
+    fuzz::init_game_state();
+    tag_file_seeds();
+    store_seeds();
+    item_seeds();
+    message_history_seeds();
+    marker_seeds();
+    overview_seeds();
+    return 0;
+}

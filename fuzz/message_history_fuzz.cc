@@ -1,0 +1,22 @@
+// The ".msg" side file of a save, read from disk as a restored game reads
+// it, then shown as the message history command and the dump show it.
+#include "foundation/message_history.h"
+#include "fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::init_game_state();
+    const std::string path = fuzz::write_scratch_file("fuzz.msg", data, size);
+    fuzz::run_reader(
+        [&]
+        {
+            if (!load_message_history_file(path))
+                return;
+            get_last_messages(30);
+            int position = 0;
+            get_recent_messages(position, true, nullptr);
+            replay_messages();
+        });
+    clear_message_history();
+    return 0;
+}

@@ -1,0 +1,134 @@
+#include "fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "config/command_line.h"
+#include "config/options.h"
+#include "config/ylua.h"
+#include "foundation/debug.h"
+#include "foundation/message.h"
+#include "foundation/message_history.h"
+#include "foundation/state.h"
+#include "frontend/libgui.h"
+#include "items/itemprop.h"
+#include "player/player.h"
+#include "view/view.h"
+
+namespace fuzz
+{
+namespace
+{
+long refusal_count = 0;
+
+[[noreturn]] void throw_program_ended(int exit_code, const std::string& text)
+{
+    throw program_ended{exit_code, text};
+}
+
+struct scratch_holder
+{
+    std::string path;
+    scratch_holder()
+    {
+        const char* base = getenv("TMPDIR");
+        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/yorel-fuzz-XXXXXX";
+        if (!mkdtemp(tmpl.data()))
+        {
+            perror("mkdtemp");
+            std::abort();
+        }
+        path = tmpl + "/";
+    }
+    ~scratch_holder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+} // namespace
+
+const std::string& scratch_dir()
+{
+    static scratch_holder holder;
+    return holder.path;
+}
+
+std::string write_scratch_file(const std::string& name, const uint8_t* data, size_t size)
+{
+    const std::string path = scratch_dir() + name;
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f)
+    {
+        perror(path.c_str());
+        std::abort();
+    }
+    if (size)
+        fwrite(data, 1, size, f);
+    fclose(f);
+    return path;
+}
+
+std::string write_scratch_file(const std::string& name, const std::string& text)
+{
+    return write_scratch_file(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+void install_end_program_catch()
+{
+    set_end_program_interceptor(throw_program_ended);
+}
+
+void remove_end_program_catch()
+{
+    set_end_program_interceptor(nullptr);
+}
+
+long refusals()
+{
+    return refusal_count;
+}
+
+void count_refusal()
+{
+    ++refusal_count;
+}
+
+void init_game_state()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    // The item property tables' index, as the game builds it at start-up.
+    build_item_prop_index();
+
+    set_default_options(options);
+    options.tutorial.tutorial_left = 0;
+    // No key is ever pressed: a full message window scrolls on.
+    options.show_more_prompt = false;
+    const std::string save = scratch_dir() + "save/";
+    std::filesystem::create_directories(save);
+    options.save_dir = save;
+    system_environment = environment_settings();
+    system_environment.yorel_dir = YOREL_DATA_DIR "/";
+
+    you.duration[DUR_SILENCE] = 0;
+    you.religion = GOD_NO_GOD;
+    yorel_state.io_inited = true;
+    yorel_state.arena = false;
+    yorel_view.msg_size.y = 5;
+    set_screen_size(80, 25);
+    clear_message_history();
+    mesclr(true);
+
+    // The watchdog counts its hits as in the game, but sleeps 1 ms between
+    // them, so a runaway script is stopped in a fraction of a second.
+    ylua.initial_delay = 1;
+    ylua.max_delay = 1;
+}
+} // namespace fuzz

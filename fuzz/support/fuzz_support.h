@@ -1,0 +1,72 @@
+// What every fuzz target shares: the game state the readers run over, a
+// scratch folder for readers that take a path, and the catch of the
+// end-the-game routine, which counts as the reader refusing its input.
+//
+// A target defines LLVMFuzzerTestOneInput. Under clang it is linked with
+// libFuzzer; in the ordinary build it is linked with corpus_driver.cc, which
+// feeds it every file of the committed corpus once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fuzz
+{
+// Thrown by the end-of-program interceptor; caught by run_reader.
+struct program_ended
+{
+    int exit_code;
+    std::string text;
+};
+
+// Sets up, once per process, the state that the game has when it reads
+// outside input: default options, a headless message window on an 80x25
+// screen, no tutorial, a data directory (the checkout's) and a private save
+// directory.
+void init_game_state();
+
+// The process's scratch folder, ending in '/': created on first use, removed
+// at exit.
+const std::string& scratch_dir();
+// Writes the bytes to a file in the scratch folder and returns its path.
+std::string write_scratch_file(const std::string& name, const uint8_t* data, size_t size);
+std::string write_scratch_file(const std::string& name, const std::string& text);
+
+// Runs the reader with end_program intercepted. Returns false when the game
+// would have ended (the input was refused); anything else escapes.
+template <typename F> bool run_reader(F&& reader);
+void install_end_program_catch();
+void remove_end_program_catch();
+
+// The number of inputs refused through the end-of-program path so far.
+long refusals();
+void count_refusal();
+
+inline std::string as_string(const uint8_t* data, size_t size)
+{
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+inline std::vector<unsigned char> as_bytes(const uint8_t* data, size_t size)
+{
+    return std::vector<unsigned char>(data, data + size);
+}
+} // namespace fuzz
+
+template <typename F> bool fuzz::run_reader(F&& reader)
+{
+    install_end_program_catch();
+    try
+    {
+        reader();
+    }
+    catch (const program_ended&)
+    {
+        remove_end_program_catch();
+        count_refusal();
+        return false;
+    }
+    remove_end_program_catch();
+    return true;
+}
