@@ -97,6 +97,9 @@ public:
     // The dungeon view's mouse cursor cell.
     coord_def mouse_cursor_cell() const;
     void clear_minimap();
+    // Recomputes the minimap's kind of one map cell.
+    // Interim: the minimap's cells are still to come; nothing is stored.
+    void update_minimap_cell(int x, int y);
 
     // The key and mouse loop; never 0.
     int get_key();
