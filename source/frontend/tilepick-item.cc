@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "combat/beam.h"
-#include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilepick.h"
@@ -307,33 +306,6 @@ static int _kind_or_racial_tile(const item_record& item, const kind_tile (&kinds
         if (racial[i].kind == item.sub_type && racial[i].make == make)
             return racial[i].tile;
     return kinds[item.sub_type].tile;
-}
-
-// Rows: the number of variants of the base tile; columns: the cosmetic index.
-static const int cosmetic_variants[5][5] = {
-    {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, {0, 1, 1, 1, 2}, {0, 1, 1, 2, 3}, {0, 1, 2, 3, 4},
-};
-
-int armour_look(const item_record& item)
-{
-    switch (item.flags & ISFLAG_COSMETIC_MASK)
-    {
-    case SHINY_APPEARANCE:
-        return 1;
-    case RUNED_APPEARANCE:
-        return 2;
-    case GLOWING_APPEARANCE:
-        return 3;
-    default:
-        return is_random_artefact(item) ? 4 : 0;
-    }
-}
-
-int apply_cosmetic_variant(const item_record& item, int base_tile)
-{
-    const int idx = main_tile_variant_count(base_tile) - 1;
-    ASSERT(idx < 5);
-    return base_tile + cosmetic_variants[idx][armour_look(item)];
 }
 
 static int _weapon_tile(const item_record& item)

@@ -7,12 +7,15 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilewords.h"
+#include "items/item_record.h"
+#include "items/randart.h"
 #include "items/shopping.h"
 #include "magic/spells3.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
+#include "tiledefs/tiledef-main.h"
 #include "travel/travel.h"
 #include "view/view.h"
 #include "world/env.h"
@@ -270,4 +273,35 @@ void finish_view_vezaz(tile_word_pair* cells, int centre_x, int centre_y)
             if (cell_in_sanctuary(pos))
                 bg |= BG_SANCTUARY;
         }
+}
+
+// ---------------------------------------------------------------------------
+// Cosmetic variants: the item tiles and the paper doll pick the picture of an
+// item's look among the variants of its base tile.
+
+// Rows: the number of variants of the base tile; columns: the cosmetic index.
+static const int cosmetic_variants[5][5] = {
+    {0, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, {0, 1, 1, 1, 2}, {0, 1, 1, 2, 3}, {0, 1, 2, 3, 4},
+};
+
+int armour_look(const item_record& item)
+{
+    switch (item.flags & ISFLAG_COSMETIC_MASK)
+    {
+    case SHINY_APPEARANCE:
+        return 1;
+    case RUNED_APPEARANCE:
+        return 2;
+    case GLOWING_APPEARANCE:
+        return 3;
+    default:
+        return is_random_artefact(item) ? 4 : 0;
+    }
+}
+
+int apply_cosmetic_variant(const item_record& item, int base_tile)
+{
+    const int idx = main_tile_variant_count(base_tile) - 1;
+    ASSERT(idx < 5);
+    return base_tile + cosmetic_variants[idx][armour_look(item)];
 }

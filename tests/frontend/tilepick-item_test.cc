@@ -68,7 +68,8 @@ TEST_F(ItemTileTest, CosmeticVariantTable)
             << main_tile_name(c.base) << " look " << c.look;
     }
     EXPECT_EQ(4, armour_look(make_item(OBJ_ARMOUR, 0, 0, 0, ISFLAG_UNRANDOM_ARTEFACT)));
-    EXPECT_DEATH(apply_cosmetic_variant(make_item(OBJ_WANDS, 0), TILE_WAND_OFFSET), "idx < 5");
+    EXPECT_DEATH(apply_cosmetic_variant(make_item(OBJ_WANDS, 0), TILE_WAND_OFFSET),
+                 "ASSERT\\(idx < 5\\) in 'tilepick.cc'");
 }
 
 TEST_F(ItemTileTest, WeaponsByKindMakeAndArtefact)

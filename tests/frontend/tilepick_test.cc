@@ -112,7 +112,8 @@ TEST_F(FeatureTileTest, EveryFeatureNumberHasItsTile)
 
 TEST_F(FeatureTileTest, FeatureBeyondTheRealOnesFails)
 {
-    EXPECT_DEATH(feature_tile(NUM_REAL_FEATURES, 1, 1), "object < NUM_REAL_FEATURES");
+    EXPECT_DEATH(feature_tile(NUM_REAL_FEATURES, 1, 1),
+                 "ASSERT\\(object < NUM_REAL_FEATURES\\) in 'tilepick.cc'");
     EXPECT_DEATH(feature_tile(static_cast<dungeon_feature_type>(250), 1, 1),
                  "object < NUM_REAL_FEATURES");
 }
