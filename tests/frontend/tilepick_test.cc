@@ -253,6 +253,11 @@ TEST_F(FinishViewTest, FlavourReplacesPlainFloorAndWallWhole)
     EXPECT_EQ(uint32_t(TILE_WALL_ORC + 2), finished_at(pos, TILE_WALL_NORMAL));
     // Flags of the word stay.
     EXPECT_EQ(uint32_t(TILE_WALL_ORC + 2) | BG_RAY, finished_at(pos, TILE_WALL_NORMAL | BG_RAY));
+    // A floor a level script stored above tile 255 draws as itself, not as
+    // its low eight bits.
+    static_assert(TILE_DNGN_STONE_ARCH > 255, "a tile past eight bits");
+    env.tile_flavours(pos).floor = TILE_DNGN_STONE_ARCH;
+    EXPECT_EQ(uint32_t(TILE_DNGN_STONE_ARCH), finished_at(pos, TILE_FLOOR_NORMAL));
     // Other tiles take the special value modulo their variants.
     EXPECT_EQ(uint32_t(TILE_DNGN_STONE_WALL + 7 % 4), finished_at(pos, TILE_DNGN_STONE_WALL));
     EXPECT_EQ(uint32_t(TILE_DNGN_ORCISH_IDOL), finished_at(pos, TILE_DNGN_ORCISH_IDOL));
