@@ -41,8 +41,9 @@ mon_inv_type monster_slot_for_item(const item_record& item);
 constexpr uint64_t MF_CREATED_FRIENDLY = 0x1;
 constexpr uint64_t MF_JUST_ARRIVED = 0x2;  // came from another level this turn
 constexpr uint64_t MF_TAKING_STAIRS = 0x4; // follows the player through stairs
-constexpr uint64_t MF_MIMIC_REVEALED = 0x40; // its disguise is seen through
 constexpr uint64_t MF_HARD_RESET = 0x100;  // its items vanish with it
+// A mimic whose disguise the player has seen through.
+constexpr uint64_t MF_MIMIC_REVEALED = 0x40;
 
 // Attitudes towards the player.
 enum mon_attitude_type
