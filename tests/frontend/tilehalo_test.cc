@@ -33,6 +33,9 @@ TEST_F(HaloTest, TheAtlasHasFourNineTileSets)
 {
     for (int first : {TILE_HALO_GRASS, TILE_HALO_GRASS2, TILE_HALO_VAULT, TILE_HALO_DIRT})
         EXPECT_EQ(9, dngn_tile_variant_count(first)) << dngn_tile_name(first);
+    // Any other tile is refused.
+    EXPECT_DEATH(floor_halo(DNGN_STONE_ARCH, TILE_FLOOR_NORMAL),
+                 "dngn_tile_variant_count\\(first_tile\\) == 9");
 }
 
 TEST_F(HaloTest, ALoneFeatureGetsARingOfEdgesAndCorners)
