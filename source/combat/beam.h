@@ -46,6 +46,7 @@ int expose_items_to_element(beam_type flavour, int strength);
 struct bolt
 {
     beam_type flavour = BEAM_NONE;
+    int colour = 0;        // the colour it is drawn in
     int thrower = 0;       // the kill type counted for a death it causes
     int beam_source = 351; // the monster index of its source, NON_MONSTER for none
 };

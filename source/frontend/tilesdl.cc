@@ -356,6 +356,11 @@ void VezazFramework::clear_minimap()
         m_map_region->clear_contents();
 }
 
+void VezazFramework::update_minimap_cell(int, int)
+{
+    // Interim: see the header.
+}
+
 void VezazFramework::goto_text_region(int x, int y, int kind)
 {
     ensure_open();

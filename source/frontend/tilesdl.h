@@ -100,6 +100,9 @@ public:
     // removes it).
     void set_dungeon_cursor(int slot, const coord_def& cell);
     void clear_minimap();
+    // Recomputes the minimap's kind of one map cell.
+    // Interim: the minimap's cells are still to come; nothing is stored.
+    void update_minimap_cell(int x, int y);
 
     // The key and mouse loop; never 0.
     int get_key();

@@ -7,6 +7,24 @@ struct item_record;
 
 constexpr int MAX_SHOPS = 15;
 
+// The kinds of shop, as a shop record's type holds them.
+enum shop_type
+{
+    SHOP_WEAPON = 0,
+    SHOP_ARMOUR,
+    SHOP_WEAPON_ANTIQUE,
+    SHOP_ARMOUR_ANTIQUE,
+    SHOP_GENERAL_ANTIQUE,
+    SHOP_JEWELLERY,
+    SHOP_WAND,
+    SHOP_BOOK,
+    SHOP_FOOD,
+    SHOP_DISTILLERY,
+    SHOP_SCROLL,
+    SHOP_GENERAL,
+    NUM_SHOPS // 12
+};
+
 // The item lies in the stock of a shop: at one of the pseudo-cells (0, 5 + s).
 bool is_shop_item(const item_record& item);
 

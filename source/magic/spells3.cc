@@ -27,3 +27,8 @@ void teleport_immediately(bool)
         }
     }
 }
+
+bool inside_halo(const coord_def&)
+{
+    return false; // Interim: see the header.
+}

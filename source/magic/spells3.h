@@ -2,6 +2,8 @@
 // control.
 #pragma once
 
+struct coord_def;
+
 // Whether the level and the current branch allow teleport control (neither
 // carries "no_tele_control").
 // Interim: the player's own teleport control is not modelled yet, so the
@@ -12,3 +14,8 @@ bool teleport_control_allowed(bool quiet);
 // Interim: teleport control, the Abyss and the messages are still to come;
 // when no cell is found in a bounded number of tries the player stays.
 void teleport_immediately(bool allow_control = false);
+
+// The halo around the player covers the cell.
+// Interim: the halo's radius from the player's god and piety is still to
+// come; no cell lies inside a halo.
+bool inside_halo(const coord_def& pos);

@@ -21,6 +21,11 @@ monsters* monster_at(const coord_def& pos)
     return index < MAX_MONSTERS ? &menv[index] : nullptr;
 }
 
+bool mons_is_submerged(const monsters& mon)
+{
+    return mon.submerged; // Interim: see the header.
+}
+
 mon_inv_type monster_slot_for_item(const item_record& item)
 {
     switch (item.base_type)

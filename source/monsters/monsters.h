@@ -42,6 +42,8 @@ constexpr uint64_t MF_CREATED_FRIENDLY = 0x1;
 constexpr uint64_t MF_JUST_ARRIVED = 0x2;  // came from another level this turn
 constexpr uint64_t MF_TAKING_STAIRS = 0x4; // follows the player through stairs
 constexpr uint64_t MF_HARD_RESET = 0x100;  // its items vanish with it
+// A mimic whose disguise the player has seen through.
+constexpr uint64_t MF_MIMIC_REVEALED = 0x40;
 
 // Attitudes towards the player.
 enum mon_attitude_type
@@ -81,6 +83,7 @@ struct monsters
     bool held = false;      // the "held" enchantment: caught in a net
     bool paralysed = false; // Interim: stands in for the paralysis enchantments
     bool confused = false;  // Interim: stands in for the confusion enchantment
+    bool submerged = false; // Interim: stands in for the submerged enchantment
     int ev = 0;             // evasion
     int god = 0;            // Interim: the god it serves, for is_god_follower
     int ac = 0;             // armour class
@@ -159,3 +162,6 @@ bool place_monster_at_random(monsters& mon, int index, int tries);
 // The monster on a cell, from the monster grid; none for an empty cell or a
 // cell outside the map.
 monsters* monster_at(const coord_def& pos);
+// The monster is under water or lava.
+// Interim: read from the record's stand-in field until enchantments exist.
+bool mons_is_submerged(const monsters& mon);

@@ -434,6 +434,12 @@ bool invalid_monster_class(int type);
 int mons_genus(int type);
 int mons_species(int type);
 
+// The species row of the type carries every bit of the mask; false for a
+// type without a row.
+bool mons_type_flag(int type, uint32_t mask);
+// One of the five mimics (gold, weapon, armour, scroll, potion).
+bool mons_is_mimic(int type);
+
 // The corpse weight of a type; 0 for types without a corpse. The type must
 // have a row.
 int mons_type_weight(int type);

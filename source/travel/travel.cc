@@ -98,3 +98,27 @@ std::string stash_annotate_item(const item_record& item)
     set_lua_restricted_item(outer);
     return called ? text : "";
 }
+
+bool is_stair(dungeon_feature_type feat)
+{
+    // Interim: see the header.
+    return grid_is_stone_stair(feat) || is_hatch_feature(feat) || feat == DNGN_EXIT_HELL
+           || feat == DNGN_ENTER_HELL || (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
+           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+           || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS);
+}
+
+bool stair_destination_known(const coord_def& pos)
+{
+    return stair_destination_level(pos).depth != -1; // Interim: see the header.
+}
+
+bool is_excluded(const coord_def&)
+{
+    return false; // Interim: see the header.
+}
+
+bool is_exclude_root(const coord_def&)
+{
+    return false; // Interim: see the header.
+}

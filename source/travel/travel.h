@@ -109,3 +109,17 @@ void init_travel_terrain();
 // never running, and halting does nothing.
 int running_mode();
 void halt_running();
+
+// Staircases, escape hatches, the gates of Hell and its branches, and the
+// branch entrances and returns.
+// Interim: answered from the feature numbers until the travel terrain table
+// exists.
+bool is_stair(dungeon_feature_type feat);
+// Travel knows where the staircase on the cell of the current level leads.
+// Interim: whatever stair_destination_level knows, until the travel cache
+// exists.
+bool stair_destination_known(const coord_def& pos);
+// The cell lies inside a travel exclusion, or is the centre of one.
+// Interim: travel exclusions are still to come; no cell is excluded.
+bool is_excluded(const coord_def& pos);
+bool is_exclude_root(const coord_def& pos);

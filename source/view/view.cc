@@ -226,6 +226,11 @@ bool cell_in_sanctuary(const coord_def& pos)
     return env.remembered_map(pos).flags & (MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
 }
 
+bool cell_is_bloody(const coord_def& pos)
+{
+    return env.remembered_map(pos).flags & MAP_BLOODY_FLAG;
+}
+
 void mark_cell_changed(const coord_def& pos)
 {
     env.remembered_map(pos).flags |= MAP_CHANGED_FLAG;

@@ -151,6 +151,8 @@ void make_noise(int loudness, const coord_def& where, const std::string& msg = "
 bool is_cell_remembered(const coord_def& pos);
 // The cell carries a sanctuary mark (bits 1 and 4 of its map flags).
 bool cell_in_sanctuary(const coord_def& pos);
+// The cell carries a bloodstain (bit 8 of its map flags).
+bool cell_is_bloody(const coord_def& pos);
 // The cell's knowledge gets its changed bit, and "feat_change" is raised at
 // the cell.
 void mark_cell_changed(const coord_def& pos);

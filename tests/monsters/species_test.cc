@@ -863,3 +863,20 @@ TEST_F(SpeciesTable, FamiliesGrowStrongerRankByRank)
                      MONS_SERPENT_OF_HELL, MONS_PIT_FIEND})
         EXPECT_GE(species_row(type)->hit_dice, 18) << type;
 }
+
+TEST_F(SpeciesTable, TypeFlagsAndMimics)
+{
+    // Fungi and plants are scenery; an ant is not; a type without a row has
+    // no flags.
+    EXPECT_TRUE(mons_type_flag(MONS_FUNGUS, MSF_INERT));
+    EXPECT_TRUE(mons_type_flag(MONS_PLANT, MSF_INERT));
+    EXPECT_FALSE(mons_type_flag(MONS_GIANT_ANT, MSF_INERT));
+    EXPECT_FALSE(mons_type_flag(-1, MSF_INERT));
+    EXPECT_FALSE(mons_type_flag(NUM_MONSTERS, MSF_INERT));
+    // The five mimics, and the types on either side of them.
+    for (int type : {MONS_GOLD_MIMIC, MONS_WEAPON_MIMIC, MONS_ARMOUR_MIMIC, MONS_SCROLL_MIMIC,
+                     MONS_POTION_MIMIC})
+        EXPECT_TRUE(mons_is_mimic(type)) << type;
+    EXPECT_FALSE(mons_is_mimic(MONS_GOLD_MIMIC - 1));
+    EXPECT_FALSE(mons_is_mimic(MONS_POTION_MIMIC + 1));
+}

@@ -1,0 +1,10 @@
+#include "frontend/tilemcache.h"
+
+#include "foundation/version.h"
+
+REVISION("$Rev: 9615 $");
+
+void mcache_assign(uint32_t& word, uint32_t new_word)
+{
+    word = new_word; // Interim: see the header.
+}

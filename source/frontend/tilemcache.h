@@ -1,0 +1,12 @@
+// The monster tile cache: layered figures of monsters (equipped monsters,
+// draconians, ghosts, demons), shared by reference-counted entries that the
+// foreground tile words name from tile 1309 up.
+#pragma once
+
+#include <cstdint>
+
+// The one way to overwrite a remembered foreground word, so that the counts
+// of the entries the old and the new word name stay right.
+// Interim: the cache's entries are still to come, so no word names one; the
+// new word is stored.
+void mcache_assign(uint32_t& word, uint32_t new_word);
