@@ -127,16 +127,16 @@ TEST_F(TrapEffects, BladeAlwaysHitsAClumsyPlayer)
 TEST_F(TrapEffects, BladeOnAMonsterSlicesOrIsHiddenAgain)
 {
     monsters& goblin = put_monster(MONS_GOBLIN, spot);
-    goblin.hit_points = 1000;
+    goblin.hp = 1000;
     trap_record& trap = put_trap(TRAP_BLADE, spot, false);
     bool sliced = false, hidden_again = false;
     for (int i = 0; i < 100 && !(sliced && hidden_again); ++i)
     {
         grd(spot) = DNGN_UNDISCOVERED_TRAP;
-        const int hp = goblin.hit_points;
+        const int hp = goblin.hp;
         trap.trigger_by_monster(goblin, true);
         const std::string texts = stored_texts();
-        if (goblin.hit_points < hp)
+        if (goblin.hp < hp)
         {
             sliced = true;
             EXPECT_EQ("A huge blade swings out and slices into the goblin!\n", texts);
