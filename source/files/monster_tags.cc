@@ -228,6 +228,8 @@ void unmarshall_monster(tag_reader& th, monsters& m)
     reset_monster(m);
     if (!unmarshall_monster_fields(th, m))
     {
+        // What was read of a refused record is not kept.
+        reset_monster(m);
         th.mark_damaged();
         return;
     }

@@ -14,7 +14,7 @@ struct monsters;
 
 void marshall_monster(tag_writer& th, const monsters& m);
 // Resets the record, then reads it; the speed and energy are repaired. A
-// damaged record leaves the reader damaged.
+// damaged record leaves the reader damaged and the record reset.
 void unmarshall_monster(tag_reader& th, monsters& m);
 
 // Tag 6: the level's monster-type list and all 350 slots of menv, free ones
