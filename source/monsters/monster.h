@@ -1,10 +1,11 @@
-// The monster record and the level's monster slots.
+// Monster-level queries and the neighbouring services the monster record
+// calls (spellbooks, the speed repair, finding a home, mimic colours).
 #pragma once
 
 struct monsters;
 
-// Interim: the monster record and `menv` are still to come; only a null
-// reference counts as invalid.
+// Interim: only a null pointer counts as invalid; the free-slot test (type
+// -1) is still to come.
 bool invalid_monster(const monsters* mon);
 
 // The monster's intelligence level (a monster_intelligence), from its species

@@ -360,8 +360,8 @@ mon_inv_type monster_slot_for_item(const item_record& item)
     }
 }
 
-// Interim: the queries below answer from the record's few fields and the
-// species row; see the header.
+// Interim: the queries below answer from the record and the species row
+// alone; see the header.
 
 bool monster_is_friendly(const monsters& mon)
 {

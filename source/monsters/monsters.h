@@ -56,12 +56,11 @@ constexpr uint32_t MF_HARD_RESET = 0x100;    // summoned: its items vanish with 
 constexpr uint32_t MF_NO_REWARD = 0x200;     // made neutral
 constexpr uint32_t MF_IN_VIEW = 0x800;
 constexpr uint32_t MF_IN_BAND = 0x1000;
-constexpr uint32_t MF_PACIFIED = 0x2000;        // with a neutral attitude: pacified
-constexpr uint32_t MF_HONORARY_UNDEAD = 0x4000; // undead whatever its type
-constexpr uint32_t MF_BOUND_SOUL = 0x8000;      // a bound abomination or spectral thing
+constexpr uint32_t MF_PACIFIED = 0x2000; // with a neutral attitude: pacified
 constexpr uint32_t MF_NAME_AFTER_KIND = 0x10000;
 constexpr uint32_t MF_GOD_GIFT = 0x40000;
-constexpr uint32_t MF_FLEEING_SANCTUARY = 0x80000;
+// Further bits in use: 0x4000 undead whatever its type, 0x8000 a bound
+// abomination or spectral thing, 0x80000 fleeing a sanctuary.
 // Where a given name stands in the full name.
 constexpr uint32_t name_placement_bits = 0x30000;
 
@@ -168,8 +167,9 @@ bool monster_ghost_setup(monsters& mon);
 void monster_pandemonium_lord_setup(monsters& mon);
 
 // Monster queries used by level changes and traps.
-// Interim: answered from the record's few fields and the species row; gods'
-// followers, forms and enchantments other than "held" are still to come.
+// Interim: answered from the record's attitude, its paralysis and net
+// enchantments and the species row; gods' followers, forms and the other
+// enchantments are still to come.
 bool monster_is_friendly(const monsters& mon);
 bool monster_is_not_mindless(const monsters& mon);
 bool monster_is_stationary(const monsters& mon);
