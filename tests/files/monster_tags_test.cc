@@ -12,7 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../world/monster_fixture.h"
+#include "../monsters/monster_level_fixture.h"
 #include "files/ghost.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
@@ -57,23 +57,20 @@ bytes monster_bytes(const monsters& m)
     return out;
 }
 
-class MonsterTags : public MonsterWorldTest
+class MonsterTags : public MonsterLevelTest
 {
 protected:
     void SetUp() override
     {
-        MonsterWorldTest::SetUp();
+        MonsterLevelTest::SetUp();
         register_monster_tags();
         for (monsters& m : menv)
             reset_monster(m);
-        env.level_monster_types.init(0);
     }
     void TearDown() override
     {
-        for (monsters& m : menv)
-            m = monsters();
-        env.level_monster_types.init(0);
         clear_message_history();
+        MonsterLevelTest::TearDown();
     }
 
     // A monster of the type in the slot, standing on the cell.
@@ -118,7 +115,7 @@ protected:
         for (int x = 0; x < GXM; ++x)
             for (int y = 0; y < GYM; ++y)
                 mgrd[x][y] = NON_MONSTER;
-        env.level_monster_types.init(0);
+        env.level_monster_types.init(MONS_PROGRAM_BUG);
     }
 
     // Whatever a reader accepted, no monster stands off the map, none has a

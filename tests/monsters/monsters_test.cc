@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../world/monster_fixture.h"
 #include "files/ghost.h"
 #include "foundation/stuff.h"
+#include "monster_level_fixture.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 
@@ -31,16 +31,8 @@ ghost_record sample_ghost()
     return g;
 }
 
-class MonsterRecord : public MonsterWorldTest
+class MonsterRecord : public MonsterLevelTest
 {
-protected:
-    void TearDown() override
-    {
-        you.game_direction = 1;
-        you.level_type = LEVEL_DUNGEON;
-        for (monsters& m : menv)
-            m = monsters();
-    }
 };
 
 } // namespace
