@@ -65,7 +65,7 @@ constexpr uint32_t MF_GOD_GIFT = 0x40000;
 constexpr uint32_t name_placement_bits = 0x30000;
 
 // Attitudes towards the player.
-enum monster_attitude
+enum monster_attitude : int
 {
     ATT_HOSTILE = 0,
     ATT_NEUTRAL = 1,
@@ -73,7 +73,7 @@ enum monster_attitude
     ATT_FRIENDLY = 3
 };
 
-enum monster_behaviour
+enum monster_behaviour : int
 {
     BEH_SLEEP = 0,
     BEH_WANDER = 1,
