@@ -90,7 +90,10 @@ struct ghost_record;
 // One monster of the level (a slot of `menv`), or a copy of one outside the
 // array: a message's snapshot, a species template, a monster in transit.
 // Copies are deep (each owns its ghost record) and leave out the three
-// per-turn fields ench_countdown, shield_blocks and seen_context.
+// per-turn fields ench_countdown, shield_blocks and seen_context. A slot is
+// free while its type is -1; a monster is alive while it also has hit points.
+// Only a slot of menv has an index (monster_index); a record outside the
+// array answers NON_MONSTER and never touches the monster grid.
 struct monsters : public actor
 {
     monsters();
@@ -133,6 +136,8 @@ struct monsters : public actor
     // Fills the six spell slots from the monster spellbook.
     void load_spells(int book);
 
+    // The actor operations without a shared body, answered by the monster;
+    // the others are the actor's own.
 #define MONSTER_OVERRIDE_PURE(slot, result, op, signature) result op signature override;
 #define MONSTER_KEEP_BASE(slot, result, op, signature)
     ACTOR_OPERATIONS(MONSTER_OVERRIDE_PURE, MONSTER_KEEP_BASE)
@@ -147,8 +152,9 @@ struct monsters : public actor
 void monster_assign(monsters& dest, const monsters& src);
 
 // Frees the slot for reuse; the items the monster held are left alone. The
-// monster grid is cleared at its cell only when the record is a slot of
-// `menv` and the cell names that slot.
+// monster grid is cleared at its cell only when the cell lies in the
+// playable area, the record is a slot of `menv` and the cell names that
+// slot.
 void reset_monster(monsters& mon);
 
 // Fills hit dice, hit points, defences, speed, energy, colour and spells from
