@@ -437,3 +437,80 @@ TEST_F(MonsterRecord, PandemoniumLordSetUp)
     monsters bare;
     EXPECT_DEATH(monster_pandemonium_lord_setup(bare), "mon.ghost.get\\(\\)");
 }
+
+TEST_F(MonsterRecord, FillingRangesOfTheOtherCases)
+{
+    const struct
+    {
+        int type;
+        int hd_low, hd_high, ac_low, ac_high, ev_low, ev_high;
+    } cases[] = {
+        {MONS_LARGE_ABOMINATION, 8, 11, 5, 13, 3, 7},
+        {MONS_BEAST, 4, 7, 2, 6, 7, 11},
+        {MONS_SMALL_ZOMBIE, 1, 2, -128, 127, -128, 127},
+        {MONS_LARGE_ZOMBIE, 3, 7, -128, 127, -128, 127},
+        {MONS_ELF, 2, 11, -1, 3, 11, 15},
+        {MONS_DRACONIAN, 6, 15, 7, 11, 8, 12},
+    };
+    for (const auto& c : cases)
+    {
+        std::set<int> dice;
+        fill_over_seeds(
+            c.type, MONS_PROGRAM_BUG, 0,
+            [&](const monsters& m)
+            {
+                EXPECT_TRUE(m.hit_dice >= c.hd_low && m.hit_dice <= c.hd_high) << c.type;
+                EXPECT_TRUE(m.ac >= c.ac_low && m.ac <= c.ac_high) << c.type << " ac " << m.ac;
+                EXPECT_TRUE(m.ev >= c.ev_low && m.ev <= c.ev_high) << c.type << " ev " << m.ev;
+                dice.insert(m.hit_dice);
+            });
+        EXPECT_EQ(c.hd_low, *dice.begin()) << c.type;
+        EXPECT_EQ(c.hd_high, *dice.rbegin()) << c.type;
+    }
+    for (const int type : {MONS_SPATIAL_VORTEX, MONS_KILLER_KLOWN})
+        fill_over_seeds(type, MONS_PROGRAM_BUG, 0,
+                        [](const monsters& m)
+                        { EXPECT_TRUE(m.colour >= 1 && m.colour <= 15) << m.colour; });
+}
+
+// The spellbook cases draw their book before the hit points: the generator
+// stands where the same draws leave it.
+TEST_F(MonsterRecord, SpellbookCasesDrawBeforeTheHitPoints)
+{
+    const struct
+    {
+        int type;
+        void (*book_draws)();
+    } cases[] = {
+        {MONS_LICH, [] { random2(4); }},
+        {MONS_ANCIENT_LICH, [] { random2(4); }},
+        {MONS_ORC_WIZARD, [] { random2(3); }},
+        {MONS_DEEP_ELF_KNIGHT, [] { random2(3); }},
+        {MONS_WIZARD, [] { random2(5); }},
+        {MONS_EROLCHA, [] { random2(5); }},
+        {MONS_HELL_KNIGHT, [] { coinflip(); }},
+        {MONS_NECROMANCER, [] { coinflip(); }},
+        {MONS_DEEP_ELF_CONJURER, [] { coinflip(); }},
+        {MONS_DRACONIAN_KNIGHT,
+         []
+         {
+             random2(10);
+             coinflip();
+             random_draconian_colour();
+         }},
+    };
+    for (const auto& c : cases)
+        for (uint32_t seed = 1; seed <= 20; ++seed)
+        {
+            const monster_species_def& row = *species_row(c.type);
+            seed_random(seed);
+            c.book_draws();
+            hit_points_roll(row.hit_dice, row.hp_per_die, row.hp_random_per_die);
+            const uint32_t after_replay = random_u32();
+            seed_random(seed);
+            monsters mon;
+            mon.type = c.type;
+            fill_monster_from_species(mon);
+            EXPECT_EQ(after_replay, random_u32()) << c.type << " seed " << seed;
+        }
+}
