@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "files/monster_tags.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -240,12 +241,6 @@ bool read_tag_file(FILE* file, const std::string& filename, int kind, int minor_
     end_program(EXIT_SAVE_ERROR, false, "Damaged file: %s", filename.c_str());
 }
 
-// Interim: the monster records are not built yet; once they are, every
-// monster slot in use gets its attitude, foe and behaviour rebuilt here.
-static void _rebuild_level_attitudes()
-{
-}
-
 // Interim: the remembered map and the tile front end are not built yet; once
 // they are, the level's tiles are recomputed from the remembered map here.
 static void _rebuild_level_tiles()
@@ -262,7 +257,7 @@ bool handle_missing_tag(int tag_id)
     switch (tag_id)
     {
     case TAG_LEVEL_ATTITUDE:
-        _rebuild_level_attitudes();
+        rebuild_level_attitudes();
         return true;
     case TAG_LEVEL_VEZAZ:
         _rebuild_level_tiles();

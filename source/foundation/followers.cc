@@ -37,7 +37,7 @@ static bool monster_follows(const monsters& mon)
 {
     if (mon.type == PLAYER_GHOST || !mon.alive() || monster_is_incapacitated(mon)
         || !monster_is_not_mindless(mon) || monster_is_stationary(mon)
-        || !monster_habitable_grid(mon, DNGN_FLOOR) || mon.speed_increment <= 49)
+        || !monster_habitable_grid(mon, DNGN_FLOOR) || mon.energy <= 49)
     {
         return false;
     }

@@ -13,6 +13,7 @@
 #include "frontend/tilesdl.h"
 #include "menus/menu.h"
 #include "monsters/monster.h"
+#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "view/view.h"
@@ -138,11 +139,9 @@ void run_state::stop_repetition_no_turn()
 }
 
 // The monster an interrupt carries, if any.
-// Interim: the monster record is still to come; the payload is read as the
-// monster's actor part.
-static const actor* interrupt_monster(const interrupt_argument& arg)
+static const monsters* interrupt_monster(const interrupt_argument& arg)
 {
-    return arg.kind == INTERRUPT_DATA_MONSTER ? static_cast<const actor*>(arg.data) : nullptr;
+    return arg.kind == INTERRUPT_DATA_MONSTER ? static_cast<const monsters*>(arg.data) : nullptr;
 }
 
 bool run_state::interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg)

@@ -12,6 +12,7 @@
 #include "items/shopping.h"
 #include "magic/spells3.h"
 #include "monsters/monsters.h"
+#include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/monster_type.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -19,4 +20,9 @@ coord_def find_arrival_position(int, const coord_def& from)
                     return c;
             }
     return coord_def(0, 0);
+}
+
+bool draconian_colour_incompatible(int class_type, int colour_type)
+{
+    return class_type == MONS_DRACONIAN_SCORCHER && colour_type == MONS_WHITE_DRACONIAN;
 }

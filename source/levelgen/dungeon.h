@@ -10,3 +10,7 @@
 // out to the map's edge) that is not solid; the arrival rules per feature
 // are still to come.
 coord_def find_arrival_position(int feature, const coord_def& from);
+
+// A draconian of a class that cannot come in the colour: only the scorcher
+// is never white.
+bool draconian_colour_incompatible(int class_type, int colour_type);

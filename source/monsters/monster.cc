@@ -1,7 +1,10 @@
 #include "monsters/monster.h"
 
+#include "files/ghost.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/enchantments.h"
+#include "monsters/mon-util.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -44,11 +47,65 @@ void teleport_monster(monsters& mon)
         const coord_def c = random_inner_square();
         if (grd(c) == DNGN_FLOOR && !monster_at(c) && c != you.pos())
         {
-            const int index = mgrd(mon.pos());
-            mgrd(mon.pos()) = NON_MONSTER;
+            const int index = mon.monster_index();
+            if (index != NON_MONSTER && mgrd(mon.pos()) == index)
+                mgrd(mon.pos()) = NON_MONSTER;
             mon.position = c;
-            mgrd(c) = index;
+            if (index != NON_MONSTER)
+                mgrd(c) = index;
             return;
         }
     }
+}
+
+void monster_load_spells(monsters& mon, int book)
+{
+    // Interim: see the header.
+    mon.spells.init(SPELL_NO_SPELL);
+    if (book == MST_GHOST && mon.ghost)
+        mon.spells = mon.ghost->spells;
+}
+
+void monster_fix_speed(monsters& mon)
+{
+    // Interim: see the header.
+    if (mon.type != -1 && static_cast<unsigned>(mon.speed) > 130)
+    {
+        mon.speed = mons_type_speed(mon.type);
+        if (has_enchantment(mon, ENCH_HASTE))
+            mon.speed *= 2;
+        else if (has_enchantment(mon, ENCH_SLOW))
+            mon.speed /= 2;
+    }
+    if (mon.energy > 200)
+        mon.energy = 140;
+    else if (mon.energy < 0)
+        mon.energy = 0;
+}
+
+bool monster_find_home(monsters& mon)
+{
+    // Interim: see the header.
+    const int index = mon.monster_index();
+    for (int tries = 0; tries < 600; ++tries)
+    {
+        const coord_def c = random_inner_square();
+        if (mgrd(c) != NON_MONSTER || c == you.pos() || grid_distance(c, you.pos()) <= LOS_RADIUS
+            || !monster_habitable_grid(mon, grd(c)))
+        {
+            continue;
+        }
+        if (index != NON_MONSTER && in_bounds(mon.pos()) && mgrd(mon.pos()) == index)
+            mgrd(mon.pos()) = NON_MONSTER;
+        mon.position = c;
+        if (index != NON_MONSTER)
+            mgrd(c) = index;
+        return true;
+    }
+    return false;
+}
+
+int mimic_colour(const monsters& mon)
+{
+    return monster_colour(mon.type); // Interim: see the header.
 }

@@ -1,10 +1,11 @@
-// The monster record and the level's monster slots.
+// Monster-level queries and the neighbouring services the monster record
+// calls (spellbooks, the speed repair, finding a home, mimic colours).
 #pragma once
 
 struct monsters;
 
-// Interim: the monster record and `menv` are still to come; only a null
-// reference counts as invalid.
+// Interim: only a null pointer counts as invalid; the free-slot test (type
+// -1) is still to come.
 bool invalid_monster(const monsters* mon);
 
 // The monster's intelligence level (a monster_intelligence), from its species
@@ -23,3 +24,21 @@ void monster_square_effects(monsters& mon);
 // Interim: the monster is moved to a random floor cell without a creature,
 // found in a bounded number of tries; else it stays.
 void teleport_monster(monsters& mon);
+
+// Fills the six spell slots from the monster spellbook; book 250 has none.
+// Interim: the spellbook table is still to come; the ghost book (121) takes
+// the ghost record's six spells and every other book leaves the slots empty.
+void monster_load_spells(monsters& mon, int book);
+// Repairs the speed and energy of a monster read from a file: a speed above
+// 130 is recomputed from the species speed (doubled while hasted, halved
+// while slowed), an energy above 200 becomes 140 and one below 0 becomes 0.
+// Interim: the species speed is the row's; a free slot keeps its speed.
+void monster_fix_speed(monsters& mon);
+// Puts the monster on a random free cell it can live on, out of the player's
+// sight, and enters a slot of menv into the grid; false when none is found.
+// Interim: up to 600 random inner cells out of line-of-sight range; the
+// rings around the player are still to come.
+bool monster_find_home(monsters& mon);
+// The colour of a mimic, from the item it pretends to be.
+// Interim: the mimicked items are still to come; the type's display colour.
+int mimic_colour(const monsters& mon);

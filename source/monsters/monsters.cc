@@ -1,29 +1,340 @@
 #include "monsters/monsters.h"
 
+#include <algorithm>
+
+#include "files/ghost.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "levelgen/dungeon.h"
+#include "monsters/mon-util.h"
+#include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/actor.h"
 #include "player/player.h"
 #include "view/view.h"
 #include "world/env.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10491 $");
+
+monsters::monsters() = default;
+
+monsters::monsters(const monsters& other) : actor()
+{
+    monster_assign(*this, other);
+}
+
+monsters& monsters::operator=(const monsters& other)
+{
+    monster_assign(*this, other);
+    return *this;
+}
+
+monsters::~monsters() = default;
+
+void monsters::load_spells(int book)
+{
+    monster_load_spells(*this, book);
+}
+
+void monster_assign(monsters& dest, const monsters& src)
+{
+    if (&dest == &src)
+        return;
+    dest.given_name = src.given_name;
+    dest.type = src.type;
+    dest.base_monster = src.base_monster;
+    dest.hp = src.hp;
+    dest.max_hp = src.max_hp;
+    dest.hit_dice = src.hit_dice;
+    dest.ac = src.ac;
+    dest.ev = src.ev;
+    dest.speed = src.speed;
+    dest.energy = src.energy;
+    dest.position = src.position;
+    dest.target = src.target;
+    dest.patrol_point = src.patrol_point;
+    dest.travel_target = src.travel_target;
+    dest.travel_path = src.travel_path;
+    dest.inv = src.inv;
+    dest.spells = src.spells;
+    dest.attitude = src.attitude;
+    dest.behaviour = src.behaviour;
+    dest.foe = src.foe;
+    dest.enchantments = src.enchantments;
+    dest.flags = src.flags;
+    dest.experience = src.experience;
+    dest.number = src.number;
+    dest.colour = src.colour;
+    dest.foe_memory = src.foe_memory;
+    dest.god = src.god;
+    if (src.ghost)
+        dest.ghost = std::make_unique<ghost_record>(*src.ghost);
+    else
+        dest.ghost.reset();
+}
 
 monsters* monster_at(const coord_def& pos)
 {
-    if (!map_bounds(pos))
-        return nullptr;
     const int index = mgrd(pos);
-    return index < MAX_MONSTERS ? &menv[index] : nullptr;
+    return index == NON_MONSTER ? nullptr : &menv[index];
+}
+
+void reset_monster(monsters& mon)
+{
+    mon.given_name.clear();
+    mon.enchantments.clear();
+    mon.ench_countdown = 0;
+    mon.inv.init(NON_ITEM);
+    mon.behaviour = BEH_SLEEP;
+    mon.foe = MHITNOT;
+    mon.number = 0;
+    mon.base_monster = MONS_PROGRAM_BUG;
+    mon.flags = 0;
+    mon.experience = 0;
+    mon.type = -1;
+    mon.hp = 0;
+    mon.max_hp = 0;
+    mon.hit_dice = 0;
+    mon.ac = 0;
+    mon.ev = 0;
+    mon.energy = 0;
+    mon.attitude = ATT_HOSTILE;
+    // Only a slot of menv is entered in the grid, and only its own entry may
+    // be cleared: another monster may have taken the cell since.
+    const int index = mon.monster_index();
+    if (index != NON_MONSTER && in_bounds(mon.pos()) && mgrd(mon.pos()) == index)
+        mgrd(mon.pos()) = NON_MONSTER;
+    mon.position = coord_def(0, 0);
+    mon.patrol_point = coord_def(0, 0);
+    mon.travel_target = 0;
+    mon.travel_path.clear();
+    mon.ghost.reset();
+}
+
+// The base type of a draconian of a class: a random colour that the class
+// can come in. The redraws are bounded; black is always allowed.
+static int draconian_base_colour(int type)
+{
+    int colour = random_draconian_colour();
+    for (int tries = 0; tries < 100 && draconian_colour_incompatible(type, colour); ++tries)
+        colour = random_draconian_colour();
+    return draconian_colour_incompatible(type, colour) ? MONS_BLACK_DRACONIAN : colour;
+}
+
+void fill_monster_from_species(monsters& mon)
+{
+    const monster_species_def* smc = species_row(mon.type);
+    ASSERT(smc);
+    const monster_species_def& row = *smc;
+
+    // The random draws below come in a fixed order: speed, the type's own
+    // case, the colour, then the hit points.
+    int hit_dice = row.hit_dice;
+    int ac = row.armour_class;
+    int ev = row.evasion;
+    int colour = monster_colour(mon.type);
+    const int speed = mons_type_random_speed(mon.type);
+    mon.given_name.clear();
+    mon.god = GOD_NO_GOD;
+
+    int book = MST_NO_SPELLS;
+    int base = MONS_PROGRAM_BUG;
+    int number = 0;
+    switch (mon.type)
+    {
+    case MONS_SMALL_ABOMINATION:
+        hit_dice = 4 + random2(4);
+        ac = 3 + random2(7);
+        ev = 7 + random2(6);
+        colour = random_plain_colour();
+        break;
+    case MONS_LARGE_ABOMINATION:
+        hit_dice = 8 + random2(4);
+        ac = 5 + random2avg(9, 2);
+        ev = 3 + random2(5);
+        colour = random_plain_colour();
+        break;
+    case MONS_BEAST:
+        hit_dice = 4 + random2(4);
+        ac = 2 + random2(5);
+        ev = 7 + random2(5);
+        break;
+    case MONS_SMALL_ZOMBIE:
+        hit_dice = coinflip() ? 1 : 2;
+        break;
+    case MONS_LARGE_ZOMBIE:
+        hit_dice = 3 + random2(5);
+        break;
+    case MONS_HUMAN:
+    case MONS_ELF:
+    case MONS_DRACONIAN:
+        // A weak roll never leaves the monster without a hit die.
+        hit_dice = std::max(1, hit_dice + random2(10) - 4);
+        ac += random2(5) - 2;
+        ev += random2(5) - 2;
+        break;
+    case MONS_LICH:
+    case MONS_ANCIENT_LICH:
+        book = 20 + random2(4);
+        break;
+    case MONS_ORC_WIZARD:
+    case MONS_DEEP_ELF_SOLDIER:
+    case MONS_DEEP_ELF_FIGHTER:
+    case MONS_DEEP_ELF_KNIGHT:
+        book = random2(3);
+        break;
+    case MONS_WIZARD:
+    case MONS_OGRE_MAGE:
+    case MONS_DEEP_ELF_MAGE:
+    case MONS_EROLCHA:
+        book = 70 + random2(5);
+        break;
+    case MONS_HELL_KNIGHT:
+        book = coinflip() ? 60 : 61;
+        break;
+    case MONS_NECROMANCER:
+        book = coinflip() ? 65 : 66;
+        break;
+    case MONS_DEEP_ELF_CONJURER:
+        book = coinflip() ? 99 : 100;
+        break;
+    case MONS_DRACONIAN_KNIGHT:
+    {
+        const int r = random2(10);
+        if (r <= 5)
+            book = coinflip() ? 60 : 61;
+        else if (r >= 9)
+            book = coinflip() ? 99 : 100;
+        else
+            book = coinflip() ? 65 : 66;
+        base = draconian_base_colour(mon.type);
+        break;
+    }
+    case MONS_DRACONIAN_CALLER:
+    case MONS_DRACONIAN_MONK:
+    case MONS_DRACONIAN_ZEALOT:
+    case MONS_DRACONIAN_SHIFTER:
+    case MONS_DRACONIAN_ANNIHILATOR:
+    case MONS_DRACONIAN_SCORCHER:
+        base = draconian_base_colour(mon.type);
+        break;
+    case MONS_HYDRA:
+        number = random_range(4, 8);
+        break;
+    case MONS_LERNAEAN_HYDRA:
+        number = 27;
+        break;
+    case MONS_BUTTERFLY:
+    case MONS_SPATIAL_VORTEX:
+    case MONS_KILLER_KLOWN:
+        if (colour == BLACK)
+            colour = random_plain_colour();
+        break;
+    case MONS_GILA_MONSTER:
+        if (colour == BLACK)
+        {
+            const int r = random2(7);
+            colour = r >= 5 ? LIGHTRED : r >= 3 ? LIGHTMAGENTA : r >= 1 ? MAGENTA : YELLOW;
+        }
+        break;
+    default:
+        if (mons_is_mimic(mon.type))
+            colour = mimic_colour(mon);
+        break;
+    }
+
+    if (colour == BLACK)
+        colour = random_plain_colour();
+    if (book == MST_NO_SPELLS && (row.flags & MSF_HAS_SPELLS))
+        book = row.spellbook;
+
+    mon.hp = mon.max_hp =
+        hit_points_roll(hit_dice, row.hp_per_die, row.hp_random_per_die) + row.hp_fixed;
+    mon.energy = 70;
+    mon.hit_dice = hit_dice;
+    mon.ac = ac;
+    mon.ev = ev;
+    mon.speed = speed;
+    if (mon.base_monster == MONS_PROGRAM_BUG)
+        mon.base_monster = base;
+    if (mon.number == 0)
+        mon.number = number;
+    mon.flags = 0;
+    mon.experience = 0;
+    mon.colour = colour;
+
+    mon.load_spells(book);
+    mon.enchantments.clear();
+    mon.ench_countdown = 0;
+}
+
+void define_monster_at(int index)
+{
+    fill_monster_from_species(menv[index]);
+}
+
+void monster_set_ghost(monsters& mon, const ghost_record& ghost)
+{
+    mon.ghost = std::make_unique<ghost_record>(ghost);
+    mon.given_name = ghost.name;
+}
+
+// Ghosts and lords take their numbers from the ghost record instead of a
+// species row.
+static void take_ghost_numbers(monsters& mon, const ghost_record& ghost)
+{
+    mon.hit_dice = ghost.experience_level;
+    mon.hp = mon.max_hp = ghost.max_hit_points;
+    mon.ac = ghost.armour_class;
+    mon.ev = ghost.evasion;
+    mon.flags = MF_INTERESTING;
+    mon.energy = 70;
+}
+
+bool monster_ghost_setup(monsters& mon)
+{
+    ASSERT(mon.ghost.get());
+    const ghost_record& ghost = *mon.ghost;
+    mon.type = MONS_PLAYER_GHOST;
+    take_ghost_numbers(mon, ghost);
+    mon.attitude = ATT_HOSTILE;
+    mon.god = ghost.religion;
+    mon.speed = ghost.speed;
+    mon.behaviour = BEH_WANDER;
+    mon.foe = MHITNOT;
+    mon.foe_memory = 0;
+    mon.colour = monster_colour(MONS_PLAYER_GHOST);
+    mon.number = MONS_PROGRAM_BUG;
+    mon.load_spells(MST_GHOST);
+    mon.inv.init(NON_ITEM);
+    mon.enchantments.clear();
+    mon.ench_countdown = 0;
+    return monster_find_home(mon);
+}
+
+// The direction state of a player who carries the Orb.
+static constexpr int DIRECTION_WITH_ORB = 2;
+
+void monster_pandemonium_lord_setup(monsters& mon)
+{
+    ASSERT(mon.ghost.get());
+    take_ghost_numbers(mon, *mon.ghost);
+    const bool dungeon = you.level_type == LEVEL_DUNGEON;
+    if (one_chance_in(3))
+        mon.speed = 10;
+    else
+        mon.speed = dungeon ? 7 + roll_dice(2, 5) : 10 + roll_dice(2, 7);
+    mon.colour =
+        you.game_direction == DIRECTION_WITH_ORB && dungeon ? LIGHTRED : random_plain_colour();
+    mon.load_spells(MST_GHOST);
 }
 
 bool mons_is_submerged(const monsters& mon)
 {
-    return mon.submerged; // Interim: see the header.
+    return has_enchantment(mon, ENCH_SUBMERGED);
 }
 
 mon_inv_type monster_slot_for_item(const item_record& item)
@@ -54,8 +365,8 @@ mon_inv_type monster_slot_for_item(const item_record& item)
     }
 }
 
-// Interim: the queries below answer from the record's few fields and the
-// species row; see the header.
+// Interim: the queries below answer from the record and the species row
+// alone; see the header.
 
 bool monster_is_friendly(const monsters& mon)
 {
@@ -76,7 +387,7 @@ bool monster_is_stationary(const monsters& mon)
 
 bool monster_is_incapacitated(const monsters& mon)
 {
-    return mon.paralysed || mon.held;
+    return mon.paralysed() || mon.caught();
 }
 
 bool monster_habitable_grid(const monsters& mon, int feature)
@@ -99,7 +410,7 @@ bool is_god_follower(const monsters& mon, int god)
 
 bool monster_is_netted(const monsters& mon)
 {
-    return mon.held;
+    return mon.caught();
 }
 
 int monster_size_of(const monsters& mon)
@@ -117,7 +428,7 @@ bool monster_type_insubstantial(int type)
 int free_monster_slot(int limit)
 {
     for (int i = 0; i < limit && i < MAX_MONSTERS; ++i)
-        if (!menv[i].alive())
+        if (menv[i].type == -1)
             return i;
     return -1;
 }
@@ -200,20 +511,16 @@ bool monster_is_airborne(const monsters& mon)
 void monster_hurt(monsters& mon, int amount)
 {
     // Interim: see the header.
-    mon.hit_points -= amount;
-    if (mon.hit_points > 0)
+    mon.hp -= amount;
+    if (mon.hp > 0)
         return;
-    if (map_bounds(mon.pos()) && mgrd(mon.pos()) == &mon - &menv[0])
-        mgrd(mon.pos()) = NON_MONSTER;
-    mon = monsters();
+    reset_monster(mon);
 }
 
 void monster_death(monsters& mon, int, int, bool, bool)
 {
     // Interim: see the header.
-    if (map_bounds(mon.pos()) && mgrd(mon.pos()) == &mon - &menv[0])
-        mgrd(mon.pos()) = NON_MONSTER;
-    mon = monsters();
+    reset_monster(mon);
 }
 
 void monster_poison(monsters&, int)

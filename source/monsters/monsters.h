@@ -1,7 +1,11 @@
-// The monster record: one monster of the level's monster array `menv`.
+// The monster record: one monster of the level's monster array `menv` (or a
+// copy of one), its life cycle from a free slot through filling from the
+// species row to its reset, and ghosts and Pandemonium lords made from their
+// ghost records. Every subsystem that handles monsters uses it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,10 +13,10 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
+#include "monsters/enchantments.h"
+#include "monsters/monster_type.h"
+#include "player/actor.h"
 
-// Interim: only the kind and the cell, which the level record and the cell
-// queries read; the whole record (hit points, enchantments, inventory, the
-// actor operations) is still to come. A slot whose type is -1 is free.
 // The inventory slots of a monster: 0 weapon, 1 alternative weapon,
 // 2 missiles, 3 body armour, 4 shield, 5 miscellany, 6 potion, 7 wand,
 // 8 scroll, 9 gold.
@@ -31,79 +35,147 @@ enum mon_inv_type
     NUM_MONSTER_SLOTS = 10
 };
 
+constexpr int NUM_MONSTER_SPELL_SLOTS = 6;
+
 struct item_record;
 
 // The slot an item naturally takes in a monster's inventory, or
 // NUM_MONSTER_SLOTS for none.
 mon_inv_type monster_slot_for_item(const item_record& item);
 
-// Monster flag bits of `monsters::flags`.
-constexpr uint64_t MF_CREATED_FRIENDLY = 0x1;
-constexpr uint64_t MF_JUST_ARRIVED = 0x2;  // came from another level this turn
-constexpr uint64_t MF_TAKING_STAIRS = 0x4; // follows the player through stairs
-constexpr uint64_t MF_HARD_RESET = 0x100;  // its items vanish with it
-// A mimic whose disguise the player has seen through.
-constexpr uint64_t MF_MIMIC_REVEALED = 0x40;
+// Monster flag bits of `monsters::flags`. The record only stores the word;
+// the subsystems that use a bit own its meaning.
+constexpr uint32_t MF_BORN_FRIENDLY = 0x1;   // created friendly, or made so
+constexpr uint32_t MF_JUST_PLACED = 0x2;     // placed this turn: skips its next turn
+constexpr uint32_t MF_TAKING_STAIRS = 0x4;   // follows the player through stairs
+constexpr uint32_t MF_INTERESTING = 0x8;     // noted when killed; ghosts and lords
+constexpr uint32_t MF_SEEN = 0x10;           // the player has seen it
+constexpr uint32_t MF_MIMIC_REVEALED = 0x40; // its disguise is seen through
+constexpr uint32_t MF_BANISHED = 0x80;       // sent to the Abyss
+constexpr uint32_t MF_HARD_RESET = 0x100;    // summoned: its items vanish with it
+constexpr uint32_t MF_NO_REWARD = 0x200;     // made neutral
+constexpr uint32_t MF_IN_VIEW = 0x800;
+constexpr uint32_t MF_IN_BAND = 0x1000;
+constexpr uint32_t MF_PACIFIED = 0x2000; // with a neutral attitude: pacified
+constexpr uint32_t MF_NAME_AFTER_KIND = 0x10000;
+constexpr uint32_t MF_GOD_GIFT = 0x40000;
+// Further bits in use: 0x4000 undead whatever its type, 0x8000 a bound
+// abomination or spectral thing, 0x80000 fleeing a sanctuary.
+// Where a given name stands in the full name.
+constexpr uint32_t name_placement_bits = 0x30000;
 
 // Attitudes towards the player.
-enum mon_attitude_type
+enum monster_attitude : int
 {
     ATT_HOSTILE = 0,
     ATT_NEUTRAL = 1,
-    ATT_STRICT_NEUTRAL = 2,
-    ATT_GOOD_NEUTRAL = 3,
-    ATT_FRIENDLY = 4
+    ATT_GOOD_NEUTRAL = 2,
+    ATT_FRIENDLY = 3
 };
 
-// Behaviours; a seeking monster goes after its foe.
-enum beh_type
+enum monster_behaviour : int
 {
     BEH_SLEEP = 0,
     BEH_WANDER = 1,
-    BEH_SEEK = 2,
+    BEH_SEEK = 2, // goes after its foe
     BEH_FLEE = 3,
-    BEH_CORNERED = 4
+    BEH_CORNERED = 4,
+    BEH_PANIC = 5,
+    BEH_LURK = 6,
+    NUM_BEHAVIOURS = 7
 };
 
-struct monsters
+struct ghost_record;
+
+// One monster of the level (a slot of `menv`), or a copy of one outside the
+// array: a message's snapshot, a species template, a monster in transit.
+// Copies are deep (each owns its ghost record) and leave out the three
+// per-turn fields ench_countdown, shield_blocks and seen_context. A slot is
+// free while its type is -1; a monster is alive while it also has hit points.
+// Only a slot of menv has an index (monster_index); a record outside the
+// array answers NON_MONSTER and never touches the monster grid.
+struct monsters : public actor
 {
-    int type = -1;
-    coord_def position;
-    // Interim: the few further fields that level changes and traps read;
-    // enchantments other than "held", speed and the rest are still to come.
-    int hit_points = 0;
-    int speed_increment = 0; // energy gathered towards the next action
-    mon_attitude_type attitude = ATT_HOSTILE;
-    beh_type behaviour = BEH_SLEEP;
-    int foe = 351; // MHITNOT
-    uint64_t flags = 0;
-    coord_def target;
-    std::vector<coord_def> travel_path;
-    int travel_target = 0;
-    bool held = false;      // the "held" enchantment: caught in a net
-    bool paralysed = false; // Interim: stands in for the paralysis enchantments
-    bool confused = false;  // Interim: stands in for the confusion enchantment
-    bool submerged = false; // Interim: stands in for the submerged enchantment
-    int ev = 0;             // evasion
-    int god = 0;            // Interim: the god it serves, for is_god_follower
-    int ac = 0;             // armour class
-    // Interim: of the inventory only the item indices by slot (NON_ITEM for
-    // an empty slot); the monsters' item use is still to come.
-    FixedVector<short, NUM_MONSTER_SLOTS> inv{static_cast<short>(NON_ITEM)};
+    monsters();
+    monsters(const monsters& other);
+    monsters& operator=(const monsters& other);
+    ~monsters() override;
 
-    bool alive() const
-    {
-        return type != -1;
-    }
-    coord_def pos() const
-    {
-        return position;
-    }
+    std::string given_name; // empty for an ordinary monster
+    int type = -1;          // -1: a free slot
+    int hp = 0;
+    int max_hp = 0;
+    int hit_dice = 0;
+    int ac = 0;
+    int ev = 0;
+    int speed = 0;          // energy gained per 10 time units
+    int energy = 0;         // the monster acts while it has enough
+    coord_def target;       // (0, 0): none
+    coord_def patrol_point; // (0, 0): not patrolling
+    int travel_target = 0;
+    // The next waypoint is the last element, the final one the first.
+    std::vector<coord_def> travel_path;
+    FixedVector<short, NUM_MONSTER_SLOTS> inv{static_cast<short>(NON_ITEM)};
+    FixedVector<int, NUM_MONSTER_SPELL_SLOTS> spells{0};
+    monster_attitude attitude = ATT_HOSTILE;
+    monster_behaviour behaviour = BEH_WANDER;
+    uint16_t foe = MHITYOU;    // a monster index, MHITYOU or MHITNOT
+    int8_t ench_countdown = 0; // time units to the next enchantment tick
+    monster_enchantment_map enchantments;
+    uint32_t flags = 0;
+    uint32_t experience = 0;
+    int base_monster = MONS_PROGRAM_BUG; // what a derived monster was made from
+    int number = 0;                      // heads of a hydra and the like
+    int colour = 0;
+    int foe_memory = 0;
+    int shield_blocks = 0;
+    int god = 0;
+    std::unique_ptr<ghost_record> ghost; // player ghosts and Pandemonium lords only
+    std::string seen_context;            // how it came into view; empty when unset
+
+    // Fills the six spell slots from the monster spellbook.
+    void load_spells(int book);
+
+    // The actor operations without a shared body, answered by the monster;
+    // the others are the actor's own.
+#define MONSTER_OVERRIDE_PURE(slot, result, op, signature) result op signature override;
+#define MONSTER_KEEP_BASE(slot, result, op, signature)
+    ACTOR_OPERATIONS(MONSTER_OVERRIDE_PURE, MONSTER_KEEP_BASE)
+#undef MONSTER_OVERRIDE_PURE
+#undef MONSTER_KEEP_BASE
 };
+
+// Copies every field but ench_countdown, shield_blocks and seen_context;
+// the destination gets its own copy of the source's ghost record, or loses
+// its own when the source has none. Assigning a record to itself does
+// nothing.
+void monster_assign(monsters& dest, const monsters& src);
+
+// Frees the slot for reuse; the items the monster held are left alone. The
+// monster grid is cleared at its cell only when the cell lies in the
+// playable area, the record is a slot of `menv` and the cell names that
+// slot.
+void reset_monster(monsters& mon);
+
+// Fills hit dice, hit points, defences, speed, energy, colour and spells from
+// the species row of the record's type; a base type or number already set is
+// kept.
+void fill_monster_from_species(monsters& mon);
+// The same for a slot of `menv`.
+void define_monster_at(int index);
+
+// Gives the monster its own copy of the ghost record and its name.
+void monster_set_ghost(monsters& mon, const ghost_record& ghost);
+// Turns the monster into the player ghost its ghost record describes and
+// finds it a place on the level away from the player; false when none.
+bool monster_ghost_setup(monsters& mon);
+// Sets up a Pandemonium lord from the ghost record it holds.
+void monster_pandemonium_lord_setup(monsters& mon);
 
 // Monster queries used by level changes and traps.
-// Interim: answered from the record's few fields and the species row; gods'
-// followers, forms and enchantments other than "held" are still to come.
+// Interim: answered from the record's attitude, its paralysis and net
+// enchantments and the species row; gods' followers, forms and the other
+// enchantments are still to come.
 bool monster_is_friendly(const monsters& mon);
 bool monster_is_not_mindless(const monsters& mon);
 bool monster_is_stationary(const monsters& mon);
@@ -159,9 +231,8 @@ bool place_monster_near(monsters& mon, int index, const coord_def& centre, int m
 // The same at up to `tries` random inner squares.
 bool place_monster_at_random(monsters& mon, int index, int tries);
 
-// The monster on a cell, from the monster grid; none for an empty cell or a
-// cell outside the map.
+// The monster on a cell, from the monster grid; none for an empty cell. The
+// cell must lie inside the 80 x 70 map.
 monsters* monster_at(const coord_def& pos);
-// The monster is under water or lava.
-// Interim: read from the record's stand-in field until enchantments exist.
+// The monster is under water or lava: it carries the submerged enchantment.
 bool mons_is_submerged(const monsters& mon);

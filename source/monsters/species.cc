@@ -65,21 +65,10 @@ int mons_genus(int type)
     return row ? row->genus : MONS_PROGRAM_BUG;
 }
 
-int mons_species(int type)
-{
-    const monster_species_def* row = species_row(type);
-    return row ? row->species : MONS_PROGRAM_BUG;
-}
-
 bool mons_type_flag(int type, uint32_t mask)
 {
     const monster_species_def* row = species_row(type);
     return row && (row->flags & mask) == mask;
-}
-
-bool mons_is_mimic(int type)
-{
-    return type >= MONS_GOLD_MIMIC && type <= MONS_POTION_MIMIC;
 }
 
 bool invalid_monster_class(int type)

@@ -427,18 +427,16 @@ const monster_species_def* species_row(int type);
 // Outside 0..461, not indexed yet, or reading the program-bug row.
 bool invalid_monster_class(int type);
 
-// The genus and the species a type belongs to; MONS_PROGRAM_BUG (250) for a
-// type without a row. The random-draconian pseudo types are draconians.
+// The genus a type belongs to; MONS_PROGRAM_BUG (250) for a type without a
+// row. The random-draconian pseudo types are draconians. The species of a
+// type is mons_species (monsters/mon-util.h).
 // Interim: read from the species row alone; the rest of the species queries
 // are still to come.
 int mons_genus(int type);
-int mons_species(int type);
 
 // The species row of the type carries every bit of the mask; false for a
 // type without a row.
 bool mons_type_flag(int type, uint32_t mask);
-// One of the five mimics (gold, weapon, armour, scroll, potion).
-bool mons_is_mimic(int type);
 
 // The corpse weight of a type; 0 for types without a corpse. The type must
 // have a row.

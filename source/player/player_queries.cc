@@ -9,6 +9,7 @@
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "monsters/monster_type.h"
+#include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/transform.h"

@@ -13,6 +13,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
@@ -245,18 +246,18 @@ void untangle_monster(monsters& mon)
     const int net = get_trapping_net(mon.pos(), true);
     if (net == NON_ITEM)
     {
-        mon.held = false;
+        delete_enchantment(mon, ENCH_HELD);
         return;
     }
     const bool perceived = player_can_perceive_monster(mon);
     const int size = monster_size_of(mon);
     const int skill = you.skills[SK_TRAPS_DOORS];
-    const int paralysed = mon.paralysed ? random2(5) : 0;
+    const int paralysed = mon.paralysed() ? random2(5) : 0;
     const int hidden = perceived ? 0 : random2(5) + 3;
 
     if (random2(skill + 2) + paralysed > random2(2 * size + 3) + hidden)
     {
-        mon.held = false;
+        delete_enchantment(mon, ENCH_HELD);
         remove_item_stationary(mitm[net]);
         if (perceived)
             mpr_printf("You free %s.", monster_name(mon, DESC_NOCAP_THE).c_str());
@@ -273,7 +274,7 @@ void untangle_monster(monsters& mon)
         if (mitm[net].plus < NET_WEAR_LIMIT)
         {
             mpr("Whoops! The net comes apart in your hands!");
-            mon.held = false;
+            delete_enchantment(mon, ENCH_HELD);
             destroy_item(net);
             came_apart = true;
         }
@@ -322,7 +323,7 @@ void monster_caught_in_net(monsters& mon)
                                            : " oozes right through the net!");
         return;
     }
-    mon.held = true;
+    add_enchantment(mon, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
 }
 
 void net_trap_catches_monster(monsters& mon, const bolt& beam)
@@ -337,7 +338,7 @@ void net_trap_catches_monster(monsters& mon, const bolt& beam)
         return;
     }
     const bool flying = monster_is_flying(mon);
-    if (flying && !(mon.confused && !one_chance_in(3)))
+    if (flying && !(mon.confused() && !one_chance_in(3)))
     {
         monster_message(mon, " darts out from under the net!");
         return;
@@ -347,9 +348,9 @@ void net_trap_catches_monster(monsters& mon, const bolt& beam)
         monster_message(mon, " oozes right through the net!");
         return;
     }
-    if (mon.held)
+    if (mon.caught())
         return;
-    mon.held = true;
+    add_enchantment(mon, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
     if (!player_sees_cell(mon.pos()) || player_can_perceive_monster(mon))
         monster_message(mon, " is caught in the net!");
     else

@@ -130,7 +130,7 @@ bool place_lost_monster(follower& f, bool is_follower)
 
     mon.target = coord_def(0, 0);
     mon.flags &= ~MF_TAKING_STAIRS;
-    mon.flags |= MF_JUST_ARRIVED;
+    mon.flags |= MF_JUST_PLACED;
     restore_follower_items(mon, index, f);
     return true;
 }

@@ -50,13 +50,13 @@ TEST_F(FollowersTest, IneligibleMonstersStay)
     monsters& wanderer = put_monster(MONS_GOBLIN, p + coord_def(1, 0));
     wanderer.behaviour = BEH_WANDER;
     monsters& tired = put_monster(MONS_GOBLIN, p + coord_def(-1, 0), ATT_FRIENDLY);
-    tired.speed_increment = 49;
+    tired.energy = 49;
     monsters& zombie = put_monster(MONS_SMALL_ZOMBIE, p + coord_def(0, 1), ATT_FRIENDLY);
     monsters& fungus = put_monster(MONS_FUNGUS, p + coord_def(0, -1), ATT_FRIENDLY);
     monsters& netted = put_monster(MONS_GOBLIN, p + coord_def(1, 1), ATT_FRIENDLY);
-    netted.held = true;
+    add_enchantment(netted, monster_enchantment(ENCH_HELD));
     monsters& ready = put_monster(MONS_GOBLIN, p + coord_def(-1, -1), ATT_FRIENDLY);
-    ready.speed_increment = 50;
+    ready.energy = 50;
     mark_followers();
     EXPECT_FALSE(follows(wanderer));
     EXPECT_FALSE(follows(tired));

@@ -12,6 +12,7 @@
 #include "game/delay.h"
 #include "game/interrupts.h"
 #include "message_fixture.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
 
 using testing::HasSubstr;
@@ -141,10 +142,12 @@ TEST_F(RunStateTest, NothingInterruptsTheFirstPass)
 
 TEST_F(RunStateTest, AMonsterComingIntoViewStopsTheRepetition)
 {
-    player watcher; // any visible actor will do
+    monsters goblin; // a copy outside menv: it touches no grid
+    goblin.type = MONS_GOBLIN;
+    goblin.hp = 5;
     interrupt_argument seen;
     seen.kind = INTERRUPT_DATA_MONSTER;
-    seen.data = static_cast<const actor*>(&watcher);
+    seen.data = &goblin;
     seen.context = "newly seen";
 
     start_repeat(CMD_GO_DOWNSTAIRS);

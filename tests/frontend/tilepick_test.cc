@@ -187,12 +187,12 @@ TEST_F(FeatureTileTest, WaterIsMurkyOnGreenCellsAndDisturbedOverASubmergedMonste
 
         monsters& mon = put_monster(MONS_GIANT_FROG, cell);
         EXPECT_EQ(c.shallow, feature_tile(DNGN_SHALLOW_WATER, cell.x, cell.y));
-        mon.submerged = true;
+        mon.enchantments[ENCH_SUBMERGED] = monster_enchantment(ENCH_SUBMERGED);
         EXPECT_EQ(c.shallow + 1, feature_tile(DNGN_SHALLOW_WATER, cell.x, cell.y));
         // The same cell once the monster has surfaced, and deep water,
         // which has no disturbance tile.
         EXPECT_EQ(c.deep, feature_tile(DNGN_DEEP_WATER, cell.x, cell.y));
-        mon.submerged = false;
+        mon.enchantments.erase(ENCH_SUBMERGED);
         EXPECT_EQ(c.shallow, feature_tile(DNGN_SHALLOW_WATER, cell.x, cell.y));
         mgrd(cell) = NON_MONSTER;
     }

@@ -55,6 +55,7 @@ protected:
     static void give_to_monster(int index, int mon, int slot)
     {
         menv[mon].type = 1;
+        menv[mon].hp = 1;
         menv[mon].inv[slot] = index;
         mitm[index].set_holding_monster(mon);
     }
@@ -214,6 +215,7 @@ TEST_F(ItemLinks, UnlinkRecoversADamagedChainAnywhereOnTheMap)
     make_at(6);
     mitm[6].set_holding_monster(2);
     menv[2].type = 1;
+    menv[2].hp = 1;
     unlink_item(6);
     EXPECT_FALSE(is_valid_item(mitm[6]));
     EXPECT_NE(recent_messages().find("claims to be held by monster"), std::string::npos);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "config/options.h"
+#include "monsters/mon-util.h"
 #include "monsters/species.h"
 
 namespace

@@ -20,18 +20,18 @@ protected:
     // Puts a monster of the type on the cell in the first free slot: awake,
     // seeking the player, with energy to act.
     static monsters& put_monster(int type, const coord_def& where,
-                                 mon_attitude_type att = ATT_HOSTILE)
+                                 monster_attitude att = ATT_HOSTILE)
     {
         const int index = free_monster_slot(MAX_MONSTERS);
         monsters& mon = menv[index];
         mon = monsters();
         mon.type = type;
-        mon.hit_points = 10;
+        mon.hp = 10;
         mon.position = where;
         mon.attitude = att;
         mon.behaviour = BEH_SEEK;
         mon.foe = MHITYOU;
-        mon.speed_increment = 80;
+        mon.energy = 80;
         mgrd(where) = index;
         return mon;
     }

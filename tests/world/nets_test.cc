@@ -241,31 +241,31 @@ TEST_F(NetsTest, TakingTheNetOffAMonster)
     monsters& goblin = put_monster(MONS_GOBLIN, you.pos() + coord_def(1, 0), ATT_FRIENDLY);
     const int net = put_net(goblin.pos());
     set_net_holding_at(goblin.pos());
-    goblin.held = true;
+    add_enchantment(goblin, monster_enchantment(ENCH_HELD));
     you.skills[SK_TRAPS_DOORS] = 27;
     you.stat_dex = 10;
     std::string texts;
-    for (int i = 0; i < 50 && goblin.held; ++i)
+    for (int i = 0; i < 50 && goblin.caught(); ++i)
     {
         you.turn_is_over = false;
         untangle_monster(goblin);
         EXPECT_TRUE(you.turn_is_over);
         texts = stored_texts();
-        if (goblin.held)
+        if (goblin.caught())
         {
             EXPECT_NE(std::string::npos, texts.find("You fail to remove the net from the goblin."))
                 << texts;
         }
     }
-    ASSERT_FALSE(goblin.held);
+    ASSERT_FALSE(goblin.caught());
     EXPECT_EQ("You free the goblin.\n", texts);
     EXPECT_FALSE(is_stationary_net(mitm[net]));
 
     // With no net left on its cell the monster is simply free.
-    goblin.held = true;
+    add_enchantment(goblin, monster_enchantment(ENCH_HELD));
     destroy_item(net);
     untangle_monster(goblin);
-    EXPECT_FALSE(goblin.held);
+    EXPECT_FALSE(goblin.caught());
     EXPECT_EQ("", stored_texts());
 }
 
@@ -274,7 +274,7 @@ TEST_F(NetsTest, NetTrapCatchesAMonsterOnce)
     monsters& goblin = put_monster(MONS_GOBLIN, you.pos() + coord_def(1, 0));
     const bolt beam;
     net_trap_catches_monster(goblin, beam);
-    EXPECT_TRUE(goblin.held);
+    EXPECT_TRUE(goblin.caught());
     EXPECT_EQ("The goblin is caught in the net!\n", stored_texts());
     net_trap_catches_monster(goblin, beam);
     EXPECT_EQ("", stored_texts());

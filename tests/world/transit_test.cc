@@ -30,7 +30,7 @@ protected:
     {
         monsters mon;
         mon.type = MONS_GOBLIN;
-        mon.hit_points = 5;
+        mon.hp = 5;
         mon.position = from;
         mon.target = coord_def(3, 3);
         mon.flags = took_stairs ? MF_TAKING_STAIRS : 0;
@@ -62,7 +62,7 @@ TEST_F(TransitTest, PlaceFollowersTakesOnlyThoseWhoTookTheStairs)
     ASSERT_TRUE(placed.alive());
     EXPECT_EQ(1, grid_distance(placed.pos(), you.pos())); // next to the player
     EXPECT_EQ(0, mgrd(placed.pos()));
-    EXPECT_EQ(MF_JUST_ARRIVED, placed.flags);
+    EXPECT_EQ(MF_JUST_PLACED, placed.flags);
     EXPECT_EQ(coord_def(0, 0), placed.target);
 
     // The other one arrives with the rest; the emptied list goes away.

@@ -142,12 +142,12 @@ TEST_F(TrapEffects, MissileMessagesEndByWhatTheMissileMet)
 
     // A monster in view: the missile, the verb and the monster.
     monsters& goblin = put_monster(MONS_GOBLIN, spot);
-    goblin.hit_points = 1000;
+    goblin.hp = 1000;
     trap_record& darts = put_trap(TRAP_DART, spot, true, 5);
     darts.trigger_by_monster(goblin, true);
     EXPECT_EQ("A dart hits the goblin!\n", stored_texts());
     EXPECT_EQ(4, darts.ammo_qty);
-    EXPECT_LT(goblin.hit_points, 1000);
+    EXPECT_LT(goblin.hp, 1000);
 }
 
 TEST_F(TrapEffects, SpearAxeBoltAndNeedleTraps)
@@ -268,16 +268,16 @@ TEST_F(TrapEffects, BladeAlwaysHitsAClumsyPlayer)
 TEST_F(TrapEffects, BladeOnAMonsterSlicesOrIsHiddenAgain)
 {
     monsters& goblin = put_monster(MONS_GOBLIN, spot);
-    goblin.hit_points = 1000;
+    goblin.hp = 1000;
     trap_record& trap = put_trap(TRAP_BLADE, spot, false);
     bool sliced = false, hidden_again = false;
     for (int i = 0; i < 100 && !(sliced && hidden_again); ++i)
     {
         grd(spot) = DNGN_UNDISCOVERED_TRAP;
-        const int hp = goblin.hit_points;
+        const int hp = goblin.hp;
         trap.trigger_by_monster(goblin, true);
         const std::string texts = stored_texts();
-        if (goblin.hit_points < hp)
+        if (goblin.hp < hp)
         {
             sliced = true;
             EXPECT_EQ("A huge blade swings out and slices into the goblin!\n", texts);

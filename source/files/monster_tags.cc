@@ -1,0 +1,379 @@
+#include "files/monster_tags.h"
+
+#include "files/ghost.h"
+#include "files/tag_file.h"
+#include "files/tags.h"
+#include "foundation/message.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "magic/spl-util.h"
+#include "monsters/enchantments.h"
+#include "monsters/monster.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+#include "religion/religion.h"
+#include "world/env.h"
+
+REVISION("$Rev: 10491 $");
+
+// The reader keeps at most 99 characters of a stored name.
+static constexpr int MONSTER_NAME_LIMIT = 100;
+// The bytes one travel-path point and one enchantment take on disk.
+static constexpr size_t PATH_POINT_BYTES = 4;
+static constexpr size_t ENCHANTMENT_BYTES = 10;
+static constexpr size_t ATTITUDE_BYTES = 3;
+// Tag 6 writes this byte after the record count; reading ignores it.
+static constexpr int MONSTER_TAG_CONSTANT = 10;
+
+static bool has_ghost_record_on_disk(int type)
+{
+    return type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD;
+}
+
+void marshall_monster(tag_writer& th, const monsters& m)
+{
+    marshall_string16(th, m.given_name);
+    marshall_byte(th, m.ac);
+    marshall_byte(th, m.ev);
+    marshall_byte(th, m.hit_dice);
+    marshall_byte(th, m.speed);
+    marshall_byte(th, m.energy);
+    marshall_byte(th, m.behaviour);
+    marshall_byte(th, m.pos().x);
+    marshall_byte(th, m.pos().y);
+    marshall_byte(th, m.target.x);
+    marshall_byte(th, m.target.y);
+    marshall_coord(th, m.patrol_point);
+    marshall_byte(th, m.travel_target);
+
+    marshall_short(th, static_cast<int>(m.travel_path.size()));
+    for (const coord_def& c : m.travel_path)
+        marshall_coord(th, c);
+
+    marshall_long(th, static_cast<int32_t>(m.flags));
+    marshall_long(th, static_cast<int32_t>(m.experience));
+
+    // The map iterates in ascending type order, which the file keeps.
+    marshall_short(th, static_cast<int>(m.enchantments.size()));
+    for (const auto& entry : m.enchantments)
+    {
+        const monster_enchantment& e = entry.second;
+        marshall_short(th, e.type);
+        marshall_short(th, e.degree);
+        marshall_short(th, e.who);
+        marshall_short(th, e.duration);
+        marshall_short(th, e.max_duration);
+    }
+    marshall_byte(th, m.ench_countdown);
+
+    marshall_short(th, m.type);
+    marshall_short(th, m.hp);
+    marshall_short(th, m.max_hp);
+    marshall_short(th, m.number);
+    marshall_short(th, m.base_monster);
+    marshall_short(th, m.colour);
+
+    for (const short item : m.inv)
+        marshall_short(th, item);
+    marshall_spells(th, m.spells);
+    marshall_byte(th, m.god);
+
+    if (has_ghost_record_on_disk(m.type))
+    {
+        ASSERT(m.ghost.get());
+        marshall_ghost(th, *m.ghost);
+    }
+}
+
+// A count stored as a short, refused when negative or larger than the bytes
+// left could hold.
+static int unmarshall_short_count(tag_reader& th, size_t element_bytes)
+{
+    const int count = unmarshall_short(th);
+    if (th.damaged() || count < 0 || static_cast<size_t>(count) > th.remaining() / element_bytes)
+    {
+        th.mark_damaged();
+        return 0;
+    }
+    return count;
+}
+
+static bool valid_monster_type(int type)
+{
+    return type == -1 || !invalid_monster_class(type);
+}
+
+static bool valid_base_monster(int base)
+{
+    return base == MONS_PROGRAM_BUG || !invalid_monster_class(base);
+}
+
+static bool valid_item_index(int index)
+{
+    return index == NON_ITEM || (index >= 0 && index < MAX_ITEMS);
+}
+
+static bool valid_spell(int spell)
+{
+    return spell >= SPELL_NO_SPELL && spell < NUM_SPELLS;
+}
+
+static bool valid_god(int god)
+{
+    return god >= GOD_NO_GOD && god < NUM_GODS;
+}
+
+static bool valid_spells(const FixedVector<int, NUM_MONSTER_SPELL_SLOTS>& spells)
+{
+    for (const int spell : spells)
+        if (!valid_spell(spell))
+            return false;
+    return true;
+}
+
+static bool valid_foe(int foe)
+{
+    return (foe >= 0 && foe < MAX_MONSTERS) || foe == MHITNOT || foe == MHITYOU;
+}
+
+// Reads the enchantments into the record; a type read twice keeps the later
+// values. False for a type or credit the game never writes.
+static bool unmarshall_enchantments(tag_reader& th, monsters& m)
+{
+    const int count = unmarshall_short_count(th, ENCHANTMENT_BYTES);
+    for (int i = 0; i < count && !th.damaged(); ++i)
+    {
+        monster_enchantment e;
+        e.type = unmarshall_short(th);
+        e.degree = unmarshall_short(th);
+        e.who = unmarshall_short(th);
+        e.duration = unmarshall_short(th);
+        e.max_duration = unmarshall_short(th);
+        if (e.type <= ENCH_NONE || e.type >= NUM_ENCHANTMENTS || e.who < KC_YOU
+            || e.who >= KC_NCATEGORIES)
+        {
+            return false;
+        }
+        m.enchantments[e.type] = e;
+    }
+    return !th.damaged();
+}
+
+static bool unmarshall_monster_fields(tag_reader& th, monsters& m)
+{
+    m.given_name = unmarshall_string16(th, MONSTER_NAME_LIMIT);
+    m.ac = unmarshall_byte(th);
+    m.ev = unmarshall_byte(th);
+    m.hit_dice = unmarshall_byte(th);
+    m.speed = unmarshall_byte(th);
+    m.energy = unmarshall_raw_byte(th);
+    const int behaviour = unmarshall_byte(th);
+    if (behaviour < BEH_SLEEP || behaviour >= NUM_BEHAVIOURS)
+        return false;
+    m.behaviour = static_cast<monster_behaviour>(behaviour);
+    m.position.x = unmarshall_byte(th);
+    m.position.y = unmarshall_byte(th);
+    m.target.x = unmarshall_byte(th);
+    m.target.y = unmarshall_byte(th);
+    m.patrol_point = unmarshall_coord(th);
+    m.travel_target = unmarshall_byte(th);
+
+    const int points = unmarshall_short_count(th, PATH_POINT_BYTES);
+    for (int i = 0; i < points && !th.damaged(); ++i)
+        m.travel_path.push_back(unmarshall_coord(th));
+
+    m.flags = static_cast<uint32_t>(unmarshall_long(th));
+    m.experience = static_cast<uint32_t>(unmarshall_long(th));
+    if (th.damaged() || !unmarshall_enchantments(th, m))
+        return false;
+    m.ench_countdown = unmarshall_byte(th);
+
+    m.type = unmarshall_short(th);
+    m.hp = unmarshall_short(th);
+    m.max_hp = unmarshall_short(th);
+    m.number = unmarshall_short(th);
+    m.base_monster = unmarshall_short(th);
+    m.colour = unmarshall_short(th);
+    if (!valid_monster_type(m.type) || !valid_base_monster(m.base_monster))
+        return false;
+
+    for (short& item : m.inv)
+    {
+        item = unmarshall_short(th);
+        if (!valid_item_index(item))
+            return false;
+    }
+    unmarshall_spells(th, m.spells);
+    m.god = unmarshall_byte(th);
+    if (th.damaged() || !valid_spells(m.spells) || !valid_god(m.god))
+        return false;
+
+    if (has_ghost_record_on_disk(m.type))
+    {
+        const ghost_record ghost = unmarshall_ghost(th, minor_version_being_read);
+        if (th.damaged() || !valid_spells(ghost.spells) || !valid_god(ghost.religion))
+            return false;
+        monster_set_ghost(m, ghost);
+    }
+
+    // A monster on the level must stand on the map; a free slot's stored
+    // position means nothing.
+    if (m.type != -1 && !map_bounds(m.pos()))
+        return false;
+    return !th.damaged();
+}
+
+void unmarshall_monster(tag_reader& th, monsters& m)
+{
+    reset_monster(m);
+    if (!unmarshall_monster_fields(th, m))
+    {
+        // What was read of a refused record is not kept.
+        reset_monster(m);
+        th.mark_damaged();
+        return;
+    }
+    monster_fix_speed(m);
+}
+
+void write_level_monsters_tag(tag_writer& th)
+{
+    marshall_byte(th, MAX_LEVEL_MONSTER_TYPES);
+    for (const int type : env.level_monster_types)
+        marshall_short(th, type);
+    marshall_short(th, MAX_MONSTERS);
+    marshall_byte(th, MONSTER_TAG_CONSTANT);
+    for (const monsters& m : menv)
+        marshall_monster(th, m);
+}
+
+// Enters a monster just read into the grid. A cell that another monster
+// already claims is reported; the later monster takes it.
+static void enter_read_monster(int index)
+{
+    const monsters& m = menv[index];
+    const coord_def where = m.pos();
+    const int occupant = mgrd(where);
+    if (occupant != NON_MONSTER && occupant < MAX_MONSTERS)
+    {
+        mprf_channel(MSGCH_ERROR, "(%d,%d) for %s already occupied by %s", where.x, where.y,
+                     monster_name(m, DESC_PLAIN).c_str(),
+                     monster_name(menv[occupant], DESC_PLAIN).c_str());
+    }
+    mgrd(where) = index;
+}
+
+void read_level_monsters_tag(tag_reader& th, int)
+{
+    for (monsters& m : menv)
+        reset_monster(m);
+
+    const int types = unmarshall_byte(th);
+    if (types < 0 || types > MAX_LEVEL_MONSTER_TYPES)
+    {
+        th.mark_damaged();
+        return;
+    }
+    for (int i = 0; i < types; ++i)
+        env.level_monster_types[i] = unmarshall_short(th);
+
+    const int count = unmarshall_short(th);
+    unmarshall_byte(th);
+    if (th.damaged() || count < 0 || count > MAX_MONSTERS)
+    {
+        th.mark_damaged();
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        unmarshall_monster(th, menv[i]);
+        if (th.damaged())
+            return;
+        if (menv[i].type != -1)
+            enter_read_monster(i);
+    }
+}
+
+void write_level_attitude_tag(tag_writer& th)
+{
+    marshall_short(th, MAX_MONSTERS);
+    for (const monsters& m : menv)
+    {
+        marshall_byte(th, m.attitude);
+        marshall_short(th, m.foe);
+    }
+}
+
+void read_level_attitude_tag(tag_reader& th, int)
+{
+    const int count = unmarshall_short_count(th, ATTITUDE_BYTES);
+    if (count > MAX_MONSTERS)
+    {
+        th.mark_damaged();
+        return;
+    }
+    for (int i = 0; i < count && !th.damaged(); ++i)
+    {
+        const int attitude = unmarshall_byte(th);
+        const int foe = unmarshall_short(th);
+        if (attitude < ATT_HOSTILE || attitude > ATT_FRIENDLY || !valid_foe(foe))
+        {
+            th.mark_damaged();
+            return;
+        }
+        menv[i].attitude = static_cast<monster_attitude>(attitude);
+        menv[i].foe = static_cast<uint16_t>(foe);
+    }
+}
+
+// Behaviour numbers of the files that stored a friendly or fleeing monster
+// as a behaviour of its own.
+static constexpr int OLD_BEH_FRIENDLY = 7;
+static constexpr int OLD_BEH_FLEE_FRIENDLY = 10;
+
+void rebuild_level_attitudes()
+{
+    // A value with no counterpart takes the behaviour chosen for the slot in
+    // use before it, or wandering for the first.
+    monster_behaviour carried = BEH_WANDER;
+    for (monsters& m : menv)
+    {
+        if (m.type < 0)
+            continue;
+        bool friendly = m.flags & MF_BORN_FRIENDLY;
+        m.foe = MHITNOT;
+        switch (static_cast<int>(m.behaviour))
+        {
+        case BEH_SLEEP:
+            carried = BEH_SLEEP;
+            break;
+        case BEH_WANDER:
+        case BEH_LURK:
+            carried = BEH_SEEK;
+            break;
+        case BEH_FLEE:
+        case OLD_BEH_FLEE_FRIENDLY:
+            carried = BEH_FLEE;
+            break;
+        case OLD_BEH_FRIENDLY:
+            friendly = !has_enchantment(m, ENCH_CHARM);
+            break;
+        default:
+            break;
+        }
+        m.behaviour = carried;
+        m.attitude = friendly ? ATT_FRIENDLY : ATT_HOSTILE;
+        m.foe_memory = 0;
+    }
+}
+
+void register_monster_tags()
+{
+    set_tag_handlers(TAG_LEVEL_MONSTERS, write_level_monsters_tag, read_level_monsters_tag);
+    set_tag_handlers(TAG_LEVEL_ATTITUDE, write_level_attitude_tag, read_level_attitude_tag);
+}
+
+// The dispatch tables are constant-initialised, so the bodies can be
+// installed while the program starts; the tag reader links this file in
+// through rebuild_level_attitudes.
+static const bool monster_tags_registered = (register_monster_tags(), true);
