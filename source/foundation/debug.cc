@@ -65,7 +65,7 @@ void crash_with_message(const std::string& text)
 
 void exit_cleanup()
 {
-    free_precomputed_rays();
+    free_ray_set_buffers();
     destroy_zap_calculators();
 }
 

@@ -91,7 +91,7 @@ static void add_glyph(formatted_text& ft, unsigned glyph, int colour)
 {
     const int last_colour = formatted_text_last_colour(ft);
     formatted_text_set_colour(ft, colour);
-    formatted_text_add_text(ft, glyph_to_text(glyph));
+    formatted_text_add_text(ft, glyph_to_string(glyph));
     formatted_text_set_colour(ft, last_colour);
 }
 
@@ -99,7 +99,7 @@ void formatted_text_add_monster_glyph(formatted_text& ft, const monsters& mons)
 {
     unsigned glyph = 0;
     int colour = LIGHTGREY;
-    get_monster_glyph(mons, glyph, colour);
+    monster_glyph_and_colour(mons, glyph, colour);
     add_glyph(ft, glyph, colour);
 }
 
