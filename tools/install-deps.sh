@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing Yorel need,
 # and only those that are missing. Runs as root, or through sudo otherwise.
+# libtcod-dev is the line-of-sight benchmark's yardstick only; the game never
+# links it.
 set -eu
 
 packages=(
@@ -15,6 +17,7 @@ packages=(
     libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
     libx11-dev xvfb xauth xdotool imagemagick
     ttf-bitstream-vera
+    libtcod-dev
 )
 
 missing=()

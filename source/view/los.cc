@@ -41,9 +41,17 @@ static std::vector<int32_t> ray_offsets;
 static std::vector<uint32_t> blocking_sets;
 static std::vector<uint32_t> dead_set;
 static std::vector<uint32_t> smoke_set;
-// The squared distance of each kept cell from the corner.
-static std::vector<int32_t> kept_cell_distance;
 static int bit_set_words = 0;
+// For each quadrant cell (at x * 10 + y): the words of its kept-cell bits
+// as (word, mask) pairs from cell_bit_start[cell] to cell_bit_start[cell +
+// 1], and the first and last word its blocking set touches. A cell is seen
+// when one of its kept cells is not dead, so compute_los tests a few words
+// per cell instead of every kept cell.
+static std::vector<int32_t> cell_bit_start;
+static std::vector<int32_t> cell_bit_word;
+static std::vector<uint32_t> cell_bit_mask;
+static std::vector<int32_t> block_first_word;
+static std::vector<int32_t> block_last_word;
 
 bool register_ray(double x, double y, double slope)
 {
@@ -150,8 +158,6 @@ static std::vector<int> cull_ray_cells()
             kept_number[g] = static_cast<int>(kept_cell_x.size());
             kept_cell_x.push_back(ray_cell_x[g]);
             kept_cell_y.push_back(ray_cell_y[g]);
-            kept_cell_distance.push_back(ray_cell_x[g] * ray_cell_x[g]
-                                         + ray_cell_y[g] * ray_cell_y[g]);
         }
     return kept_number;
 }
@@ -212,6 +218,34 @@ void build_ray_set()
         }
     }
 
+    const int cells = QUADRANT_SIZE * QUADRANT_SIZE;
+    block_first_word.assign(cells, bit_set_words);
+    block_last_word.assign(cells, -1);
+    cell_bit_start.assign(cells + 1, 0);
+    for (int c = 0; c < cells; ++c)
+    {
+        const uint32_t* set = blocking_sets.data() + c * bit_set_words;
+        for (int w = 0; w < bit_set_words; ++w)
+            if (set[w])
+            {
+                block_first_word[c] = std::min(block_first_word[c], w);
+                block_last_word[c] = w;
+            }
+
+        std::vector<uint32_t> own(bit_set_words, 0);
+        for (size_t m = 0; m < kept_cell_x.size(); ++m)
+            if (kept_cell_x[m] * QUADRANT_SIZE + kept_cell_y[m] == c)
+                bit_set_set(own.data(), static_cast<int>(m));
+        cell_bit_start[c] = static_cast<int32_t>(cell_bit_word.size());
+        for (int w = 0; w < bit_set_words; ++w)
+            if (own[w])
+            {
+                cell_bit_word.push_back(w);
+                cell_bit_mask.push_back(own[w]);
+            }
+    }
+    cell_bit_start[cells] = static_cast<int32_t>(cell_bit_word.size());
+
     dead_set.assign(bit_set_words, 0);
     smoke_set.assign(bit_set_words, 0);
 }
@@ -247,7 +281,11 @@ void free_ray_set_buffers()
     release(ray_cell_y);
     release(kept_cell_x);
     release(kept_cell_y);
-    release(kept_cell_distance);
+    release(cell_bit_start);
+    release(cell_bit_word);
+    release(cell_bit_mask);
+    release(block_first_word);
+    release(block_last_word);
     bit_set_words = 0;
     ray_set_built = false;
 }
@@ -272,7 +310,7 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
 
     static constexpr int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     const int words = bit_set_words;
-    const int kept = static_cast<int>(kept_cell_x.size());
+    const int bound = los_radius_squared;
     uint32_t* dead = dead_set.data();
     uint32_t* smoke = smoke_set.data();
 
@@ -284,58 +322,50 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
         std::fill(smoke, smoke + words, 0u);
 
         // x and y never fall along a ray and the scan runs by i, then j, so
-        // a ray's earlier cells are always seen before its later ones.
+        // every cell that could hide a cell is looked at before it: when a
+        // cell comes up its own visibility is settled. A hidden cell adds
+        // nothing (whatever lies behind it is hidden by what hides it), and
+        // a cell beyond the radius hides only cells farther out still.
         for (int i = 0; i < QUADRANT_SIZE; ++i)
         {
             const int x = centre.x + sx * i;
             if (x < 0 || x >= GXM)
                 continue;
-            for (int j = 0; j < QUADRANT_SIZE; ++j)
+            for (int j = 0; j < QUADRANT_SIZE && i * i + j * j <= bound; ++j)
             {
                 const int y = centre.y + sy * j;
                 if (y < 0 || y >= GYM)
                     continue;
+                const int cell = i * QUADRANT_SIZE + j;
+                bool seen = false;
+                for (int k = cell_bit_start[cell]; k < cell_bit_start[cell + 1] && !seen; ++k)
+                    seen = (cell_bit_mask[k] & ~dead[cell_bit_word[k]]) != 0;
+                if (!seen)
+                    continue;
+                out[sx * i + ENV_SHOW_OFFSET][sy * j + ENV_SHOW_OFFSET] = grid[x][y];
+
                 int feat = grid[x][y];
                 if (feat == DNGN_SECRET_DOOR)
                     feat = feature_at(grid, coord_def(x, y));
-                const uint32_t* block
-                    = blocking_sets.data() + (i * QUADRANT_SIZE + j) * words;
+                const uint32_t* block = blocking_sets.data() + cell * words;
+                const int first = block_first_word[cell];
+                const int last = block_last_word[cell];
                 if (grid_is_opaque(feat) || (walls_block && is_wall_feature(feat)))
                 {
-                    for (int w = 0; w < words; ++w)
+                    for (int w = first; w <= last; ++w)
                         dead[w] |= block[w];
                 }
-                else if (!clouds_transparent && is_opaque_cloud(cgrid[x][y]))
+                else if (!clouds_transparent && cgrid[x][y] != NO_CLOUD
+                         && is_opaque_cloud(cgrid[x][y]))
                 {
                     // A sight line passes one opaque cloud and stops behind
                     // the second.
-                    for (int w = 0; w < words; ++w)
+                    for (int w = first; w <= last; ++w)
                     {
                         dead[w] |= block[w] & smoke[w];
                         smoke[w] |= block[w];
                     }
                 }
-            }
-        }
-
-        for (int w = 0; w < words; ++w)
-        {
-            uint32_t open = ~dead[w];
-            if (w == words - 1 && kept % 32 != 0)
-                open &= (1u << (kept % 32)) - 1;
-            while (open)
-            {
-                const int m = w * 32 + __builtin_ctz(open);
-                open &= open - 1;
-                if (kept_cell_distance[m] > los_radius_squared)
-                    continue;
-                const int dx = sx * kept_cell_x[m];
-                const int dy = sy * kept_cell_y[m];
-                const int x = centre.x + dx;
-                const int y = centre.y + dy;
-                if (x < 0 || x >= GXM || y < 0 || y >= GYM)
-                    continue;
-                out[dx + ENV_SHOW_OFFSET][dy + ENV_SHOW_OFFSET] = grid[x][y];
             }
         }
     }
