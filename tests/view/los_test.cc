@@ -387,3 +387,84 @@ TEST(GridBounds, WiderThanInBounds)
         EXPECT_EQ(in_grid_bounds(coord_def(c.x, c.y)), c.inside);
     }
 }
+
+// compute_los settles cells in scan order and skips what cannot matter; it
+// must give exactly what the plain rule gives: every kept cell whose bit no
+// opaque cell (or second opaque cloud) before it on its ray has set.
+static env_show_grid plain_rule_los(const coord_def& centre, bool walls_block)
+{
+    env_show_grid out(0);
+    const int words = ray_set_words();
+    const coord_def signs[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (const coord_def& s : signs)
+    {
+        std::vector<uint32_t> dead(words, 0), smoke(words, 0);
+        for (int i = 0; i < 10; ++i)
+            for (int j = 0; j < 10; ++j)
+            {
+                const coord_def c(centre.x + s.x * i, centre.y + s.y * j);
+                if (!map_bounds(c))
+                    continue;
+                const int feat = feature_at(grd, c);
+                const uint32_t* block = blocking_set(i, j);
+                if (grid_is_opaque(feat) || (walls_block && is_wall_feature(feat)))
+                {
+                    for (int w = 0; w < words; ++w)
+                        dead[w] |= block[w];
+                }
+                else if (is_opaque_cloud(cgrid(c)))
+                {
+                    for (int w = 0; w < words; ++w)
+                    {
+                        dead[w] |= block[w] & smoke[w];
+                        smoke[w] |= block[w];
+                    }
+                }
+            }
+        for (size_t m = 0; m < kept_cell_x.size(); ++m)
+        {
+            if (bit_set_test(dead.data(), static_cast<int>(m)))
+                continue;
+            const coord_def d(s.x * kept_cell_x[m], s.y * kept_cell_y[m]);
+            if (map_bounds(centre + d) && d.abs() <= los_radius_squared)
+                out[d.x + 9][d.y + 9] = grd(centre + d);
+        }
+    }
+    out[9][9] = grd(centre);
+    return out;
+}
+
+TEST_F(LosTest, SameAsThePlainRuleOnRandomLevels)
+{
+    const dungeon_feature_type features[] = {DNGN_ROCK_WALL, DNGN_CLEAR_ROCK_WALL,
+                                             DNGN_SECRET_DOOR, DNGN_CLOSED_DOOR};
+    for (int seed = 1; seed <= 40; ++seed)
+    {
+        seed_random(seed);
+        reset_level();
+        grd.init(DNGN_FLOOR);
+        for (int k = 0; k < 20; ++k)
+            env.cloud[k].type = CLOUD_BLACK_SMOKE;
+        const int walls = random2(60);
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+            {
+                if (x_in_y_chance(walls, 200))
+                    grd[x][y] = features[random2(4)];
+                else if (x_in_y_chance(walls, 400))
+                    cgrid[x][y] = random2(20);
+            }
+        set_los_radius(random_range(3, 8));
+        const coord_def centre(random2(GXM), random2(GYM));
+        for (const bool walls_block : {false, true})
+        {
+            env_show_grid out;
+            compute_los(out, grd, centre, walls_block, false, false);
+            const env_show_grid expected = plain_rule_los(centre, walls_block);
+            for (int dx = 0; dx < 19; ++dx)
+                for (int dy = 0; dy < 19; ++dy)
+                    ASSERT_EQ(out[dx][dy], expected[dx][dy])
+                        << "seed " << seed << " offset " << dx - 9 << "," << dy - 9;
+        }
+    }
+}
