@@ -135,7 +135,7 @@ los_fixture& fixture(int kind)
     los_fixture& f = fixtures[kind];
     if (!f.walls.empty())
         return f;
-    f.walls = kind == OPEN_CAVE ? open_cave()
+    f.walls = kind == OPEN_CAVE             ? open_cave()
               : kind == ROOMS_AND_CORRIDORS ? rooms_and_corridors()
                                             : pillar_field();
     // Every seventh floor cell, in column order, is a centre.
@@ -208,9 +208,9 @@ static void BM_tcod_fov(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(tcod_pass(f, algorithm));
     state.SetItemsProcessed(state.iterations() * f.centres.size());
-    state.SetLabel(std::string(fixture_names[state.range(0)])
-                   + (algorithm == FOV_SHADOW ? ", libtcod shadowcasting"
-                                              : ", libtcod permissive"));
+    state.SetLabel(
+        std::string(fixture_names[state.range(0)])
+        + (algorithm == FOV_SHADOW ? ", libtcod shadowcasting" : ", libtcod permissive"));
 }
 BENCHMARK(BM_tcod_fov)
     ->ArgsProduct({benchmark::CreateDenseRange(0, NUM_FIXTURES - 1, 1),

@@ -209,9 +209,9 @@ void build_ray_set()
         const int off = ray_offsets[r];
         for (int l = 0; l < ray_lengths[r]; ++l)
         {
-            uint32_t* set = blocking_sets.data()
-                            + (ray_cell_x[off + l] * QUADRANT_SIZE + ray_cell_y[off + l])
-                                  * bit_set_words;
+            uint32_t* set =
+                blocking_sets.data()
+                + (ray_cell_x[off + l] * QUADRANT_SIZE + ray_cell_y[off + l]) * bit_set_words;
             for (int d = l + 1; d < ray_lengths[r]; ++d)
                 if (kept_number[off + d] >= 0)
                     bit_set_set(set, kept_number[off + d]);
@@ -263,8 +263,7 @@ const uint32_t* blocking_set(int x, int y)
     return blocking_sets.data() + (x * QUADRANT_SIZE + y) * bit_set_words;
 }
 
-template <class T>
-static void release(std::vector<T>& v)
+template <class T> static void release(std::vector<T>& v)
 {
     std::vector<T>().swap(v);
 }
@@ -393,14 +392,13 @@ bool grid_sees_cell(const env_show_grid& grid, const coord_def& origin, const co
         return true;
     if (grid_distance(target, origin) > LOS_RADIUS)
         return false;
-    return grid[target.x - origin.x + ENV_SHOW_OFFSET][target.y - origin.y + ENV_SHOW_OFFSET]
-           != 0;
+    return grid[target.x - origin.x + ENV_SHOW_OFFSET][target.y - origin.y + ENV_SHOW_OFFSET] != 0;
 }
 
 static bool in_view_los_window(const coord_def& p)
 {
-    return p.x >= yorel_view.los_min.x && p.x <= yorel_view.los_max.x
-           && p.y >= yorel_view.los_min.y && p.y <= yorel_view.los_max.y;
+    return p.x >= yorel_view.los_min.x && p.x <= yorel_view.los_max.x && p.y >= yorel_view.los_min.y
+           && p.y <= yorel_view.los_max.y;
 }
 
 bool player_sees_cell(const coord_def& p)

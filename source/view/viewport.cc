@@ -227,10 +227,9 @@ void lay_out_text_screen(view_geometry& view, int width, int height)
 
     const text_layout normal = normal_layout(view.term_pos, width, height, hud_height);
     const text_layout alternate = alternate_layout(view.term_pos, width, height, hud_height);
-    const text_layout& chosen
-        = options.mlist_allow_alternate_layout && !options.classic_hud && alternate.valid
-              ? alternate
-              : normal;
+    const text_layout& chosen =
+        options.mlist_allow_alternate_layout && !options.classic_hud && alternate.valid ? alternate
+                                                                                        : normal;
 
     view.view_pos = chosen.view_pos;
     view.view_size = chosen.view_size;

@@ -58,7 +58,9 @@ TEST(RaySet, CountsAndFirstRays)
         {1.0000000000000002e-06, 0.999999, 1.0, line(coord_def(0, 1), coord_def(1, 1), 9)},
         {0.999999, 1.0000000000000002e-06, 1.0, line(coord_def(1, 0), coord_def(1, 1), 9)},
         {1.0 - 1.0000000000000002e-06, 0.999999, 1.0, line(coord_def(1, 1), coord_def(1, 1), 9)},
-        {1.0000000000000002e-06, 0.999999, 2.0,
+        {1.0000000000000002e-06,
+         0.999999,
+         2.0,
          {{0, 1}, {0, 2}, {1, 3}, {1, 4}, {2, 5}, {2, 6}, {3, 7}, {3, 8}, {4, 9}}},
     };
     for (int r = 0; r < 6; ++r)
@@ -150,10 +152,7 @@ protected:
         return out;
     }
 
-    static int at(const env_show_grid& out, int dx, int dy)
-    {
-        return out[dx + 9][dy + 9];
-    }
+    static int at(const env_show_grid& out, int dx, int dy) { return out[dx + 9][dy + 9]; }
 
     void put_smoke(const coord_def& offset, int slot)
     {
@@ -379,8 +378,8 @@ TEST(GridBounds, WiderThanInBounds)
     {
         int x, y;
         bool inside;
-    } cases[] = {{0, 0, false}, {1, 1, true},  {79, 69, true}, {80, 35, false},
-                 {40, 70, false}, {0, 35, false}, {79, 1, true}, {40, 0, false}};
+    } cases[] = {{0, 0, false},   {1, 1, true},   {79, 69, true}, {80, 35, false},
+                 {40, 70, false}, {0, 35, false}, {79, 1, true},  {40, 0, false}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(in_grid_bounds_xy(c.x, c.y), c.inside) << c.x << "," << c.y;
@@ -436,8 +435,8 @@ static env_show_grid plain_rule_los(const coord_def& centre, bool walls_block)
 
 TEST_F(LosTest, SameAsThePlainRuleOnRandomLevels)
 {
-    const dungeon_feature_type features[] = {DNGN_ROCK_WALL, DNGN_CLEAR_ROCK_WALL,
-                                             DNGN_SECRET_DOOR, DNGN_CLOSED_DOOR};
+    const dungeon_feature_type features[] = {DNGN_ROCK_WALL, DNGN_CLEAR_ROCK_WALL, DNGN_SECRET_DOOR,
+                                             DNGN_CLOSED_DOOR};
     for (int seed = 1; seed <= 40; ++seed)
     {
         seed_random(seed);

@@ -23,10 +23,7 @@ protected:
         set_default_options(options);
     }
 
-    void unlock()
-    {
-        options.view_lock_x = options.view_lock_y = false;
-    }
+    void unlock() { options.view_lock_x = options.view_lock_y = false; }
 
     view_geometry view;
     view_geometry saved_view;
@@ -157,6 +154,7 @@ TEST_F(ViewportTest, TextLayouts)
         bool alternate, classic, gold;
         coord_def view_pos, view_size, hudp, hud_size, msg_pos, msg_size, mlist_pos, mlist_size;
     } cases[] = {
+        // clang-format off
         // The default 80 x 24 screen.
         {80, 24, false, false, false, {1, 1}, {33, 17}, {38, 1}, {42, 12}, {1, 18}, {79, 7},
          {38, 13}, {43, 5}},
@@ -181,6 +179,7 @@ TEST_F(ViewportTest, TextLayouts)
          {-1, -1}, {25, 0}},
         {80, 20, false, false, false, {-1, -1}, {33, 17}, {-1, -1}, {42, 12}, {-1, -1},
          {79, 7}, {-1, -1}, {43, 0}},
+        // clang-format on
     };
     for (const auto& c : cases)
     {
