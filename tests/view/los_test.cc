@@ -327,7 +327,10 @@ TEST_F(LosTest, ArenaSightIsTheViewsLineOfSightWindow)
 {
     set_view_centre(yorel_view, coord_def(20, 20), true);
     yorel_state.arena = true;
+    env.player_los_grid_no_trans[3][4] = 77;
     update_player_los();
+    // Without a player in the arena only the main array is computed.
+    EXPECT_EQ(env.player_los_grid_no_trans[3][4], 77);
     EXPECT_TRUE(player_sees_cell(coord_def(12, 28)));
     EXPECT_TRUE(player_sees_cell(coord_def(28, 12)));
     EXPECT_FALSE(player_sees_cell(coord_def(11, 20)));

@@ -3,6 +3,7 @@
 
 #include "config/options.h"
 #include "foundation/state.h"
+#include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "view/viewport.h"
 
@@ -202,6 +203,18 @@ TEST_F(ViewportTest, TextLayouts)
         EXPECT_EQ(g.view_size.x % 2, 1);
         EXPECT_EQ(g.view_size.y % 2, 1);
     }
+}
+
+TEST_F(ViewportTest, FrontEndPlacesWhatATinyScreenLeftUnplaced)
+{
+    view_geometry g;
+    lay_out_text_screen(g, 40, 10);
+    ASSERT_EQ(g.view_pos, coord_def(-1, -1));
+    set_vezaz_view_geometry(g);
+    for (const coord_def& p : {g.term_pos, g.view_pos, g.hudp, g.msg_pos, g.mlist_pos})
+        EXPECT_EQ(p, coord_def(1, 1));
+    EXPECT_EQ(g.view_size, coord_def(17, 17));
+    EXPECT_EQ(g.mlist_size, coord_def(0, 0));
 }
 
 TEST_F(ViewportTest, LayoutHonoursTheViewMaxima)
