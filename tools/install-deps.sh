@@ -2,6 +2,8 @@
 # Installs the Debian packages that building, playing and testing Yorel need,
 # and only those that are missing. Runs as root, or through sudo otherwise.
 # With --fuzz it also installs clang and its fuzzer runtime (for `make fuzz`).
+# libtcod-dev is the line-of-sight benchmark's yardstick only; the game never
+# links it.
 set -eu
 
 packages=(
@@ -16,6 +18,7 @@ packages=(
     libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
     libx11-dev xvfb xauth xdotool imagemagick
     ttf-bitstream-vera
+    libtcod-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
     # clang with libFuzzer and the sanitizer runtimes (compiler-rt).

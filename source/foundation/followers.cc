@@ -98,7 +98,7 @@ void unmark_followers()
 
 void clear_starting_view()
 {
-    compute_los(env.player_los_grid, grd, you.pos());
+    compute_los(env.player_los_grid, grd, you.pos(), false, false, false);
 
     // Interim: the view of a new game is centred on the player and holds the
     // whole line-of-sight square, so the seen cells of that square are the

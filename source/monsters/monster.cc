@@ -29,6 +29,16 @@ bool monster_is_peaceful(const monsters& mon)
     return mon.attitude == ATT_FRIENDLY || mon.attitude == ATT_GOOD_NEUTRAL;
 }
 
+bool monster_can_see_cell(const actor& viewer, const coord_def& cell, bool ignore_clouds)
+{
+    if (distance_squared(viewer.pos(), cell) > LOS_RADIUS * LOS_RADIUS)
+        return false;
+    // Interim: see the header.
+    env_show_grid sight;
+    compute_los(sight, grd, viewer.pos(), false, ignore_clouds, false);
+    return grid_sees_cell(sight, viewer.pos(), cell);
+}
+
 bool monster_is_native_to_branch(const monsters&, int)
 {
     return false; // Interim: see the header.

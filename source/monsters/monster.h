@@ -3,6 +3,8 @@
 #pragma once
 
 struct monsters;
+class actor;
+struct coord_def;
 
 // Interim: only a null pointer counts as invalid; the free-slot test (type
 // -1) is still to come.
@@ -13,6 +15,11 @@ bool invalid_monster(const monsters* mon);
 int mons_intel(const monsters& mon);
 // Friendly or good neutral.
 bool monster_is_peaceful(const monsters& mon);
+// The viewer can see the cell: squared distance at most 64 and nothing
+// opaque on the line between them (clouds too unless ignored).
+// Interim: the line is the viewer's computed line of sight; the single ray
+// between the two cells is still to come.
+bool monster_can_see_cell(const actor& viewer, const coord_def& cell, bool ignore_clouds);
 // The monster is one of the branch's natives.
 // Interim: the branch natives lists are still to come; none is native.
 bool monster_is_native_to_branch(const monsters& mon, int branch);

@@ -19,69 +19,6 @@
 
 REVISION("$Rev: 10454 $");
 
-view_geometry yorel_view;
-
-void layout_view(view_geometry& geometry)
-{
-    // Interim: see the header.
-    geometry.hud_size = coord_def(42, options.show_gold_turns ? 13 : 12);
-    set_vezaz_view_geometry(geometry);
-    reset_view_geometry(geometry);
-}
-
-void reset_view_geometry(view_geometry& geometry)
-{
-    // Interim: see the header.
-    geometry.view_half = coord_def(geometry.view_size.x / 2, geometry.view_size.y / 2);
-}
-
-void compute_los(env_show_grid& grid, const FixedArray<dungeon_feature_type, GXM, GYM>& features,
-                 const coord_def& centre)
-{
-    // Interim: see the header.
-    grid.init(0);
-    for (int dx = -LOS_RADIUS; dx <= LOS_RADIUS; ++dx)
-        for (int dy = -LOS_RADIUS; dy <= LOS_RADIUS; ++dy)
-        {
-            const coord_def target = centre + coord_def(dx, dy);
-            if (dx * dx + dy * dy > LOS_RADIUS * LOS_RADIUS + 1 || !map_bounds(target))
-                continue;
-            // Step along the straight line; the cells strictly between the
-            // centre and the target must not block sight.
-            const int steps = std::max(std::abs(dx), std::abs(dy));
-            bool blocked = false;
-            for (int i = 1; i < steps && !blocked; ++i)
-            {
-                const int x = centre.x + (dx * i * 2 + (dx >= 0 ? steps : -steps)) / (2 * steps);
-                const int y = centre.y + (dy * i * 2 + (dy >= 0 ? steps : -steps)) / (2 * steps);
-                blocked = grid_is_opaque(features[x][y]);
-            }
-            if (!blocked)
-                grid[dx + ENV_SHOW_OFFSET][dy + ENV_SHOW_OFFSET] = 1;
-        }
-}
-
-bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell)
-{
-    if (cell == centre)
-        return true;
-    if (grid_distance(cell, centre) > LOS_RADIUS)
-        return false;
-    return grid[cell.x - centre.x + ENV_SHOW_OFFSET][cell.y - centre.y + ENV_SHOW_OFFSET] != 0;
-}
-
-bool player_sees_cell(const coord_def& cell)
-{
-    // Interim: see the header.
-    if (yorel_state.arena)
-    {
-        const coord_def tl = view_map_top_left();
-        const coord_def br = view_map_bottom_right();
-        return cell.x >= tl.x && cell.x <= br.x && cell.y >= tl.y && cell.y <= br.y;
-    }
-    return grid_distance(cell, you.pos()) <= LOS_RADIUS;
-}
-
 int feature_glyph_kind(int)
 {
     // Interim: see the header.
@@ -117,23 +54,6 @@ int feature_display_colour(int)
 {
     // Interim: see the header.
     return 7;
-}
-
-void free_ray_set_buffers()
-{
-    // Interim: see the header.
-}
-
-coord_def view_map_top_left()
-{
-    // Interim: see the header.
-    return coord_def(GXM / 2 - 16, GYM / 2 - 8);
-}
-
-coord_def view_map_bottom_right()
-{
-    // Interim: see the header.
-    return coord_def(GXM / 2 + 16, GYM / 2 + 8);
 }
 
 std::string glyph_to_string(unsigned glyph)

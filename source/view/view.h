@@ -6,51 +6,12 @@
 #include "foundation/coord.h"
 #include "foundation/stuff.h"
 #include "items/itemname.h"
+#include "view/los.h"
+#include "view/viewport.h"
 #include "world/terrain.h"
 
 struct item_record;
 struct monsters;
-
-// Where the parts of the screen lie and how large the map view is. The
-// window front end puts every panel at (1, 1) of its own region and writes
-// the sizes its layout gives.
-// Interim: only the positions, the sizes and the centre cell, which nothing
-// moves yet; the line-of-sight windows and the view buffer are still to come.
-struct view_geometry
-{
-    coord_def term_pos{1, 1}, term_size{80, 24};
-    coord_def view_pos{1, 1}, view_size{33, 17};
-    coord_def hudp{40, 1}, hud_size{-1, -1};
-    coord_def msg_pos{1, 18}, msg_size{80, 7};
-    coord_def mlist_pos{40, 0}, mlist_size{-1, 18};
-    coord_def view_half{0, 0};
-    // The map cell shown at the centre of the map view.
-    coord_def vgrdc{0, 0};
-};
-extern view_geometry yorel_view;
-
-// Interim: the status panel's size (42 x 12, 13 with show_gold_turns) and
-// the front end's override; the text-screen candidate layouts are still to
-// come.
-void layout_view(view_geometry& geometry);
-// Interim: the half size only; the view buffer and the centring on the
-// player are still to come.
-void reset_view_geometry(view_geometry& geometry);
-
-// Fills the 19 by 19 visibility grid around the centre from the feature grid:
-// 1 for a seen cell, 0 otherwise.
-// Interim: one straight line from the centre to each cell within squared
-// distance 65, blocked by opaque features on the way; the precomputed ray
-// set, transparent features and clouds are still to come.
-void compute_los(env_show_grid& grid, const FixedArray<dungeon_feature_type, GXM, GYM>& features,
-                 const coord_def& centre);
-
-// True for the centre itself, false beyond 8 cells, else the grid's entry.
-bool grid_sees_cell(const env_show_grid& grid, const coord_def& centre, const coord_def& cell);
-
-// Interim: the cell is within 8 cells of the player (every cell of the
-// viewport in arena mode); line of sight itself is still to come.
-bool player_sees_cell(const coord_def& cell);
 
 // Interim: 0 for every feature; the feature display table is still to come.
 int feature_glyph_kind(int feature);
@@ -67,14 +28,6 @@ bool is_notable_terrain(int feature);
 // every colour, until the feature display table exists.
 unsigned feature_map_glyph(int feature);
 int feature_display_colour(int feature);
-
-// Interim: there are no precomputed rays to free yet.
-void free_ray_set_buffers();
-
-// Interim: the map rectangle the viewport shows, from a fixed 33 by 17 view
-// centred on the map; the viewport geometry record is still to come.
-coord_def view_map_top_left();
-coord_def view_map_bottom_right();
 
 // The display text of a glyph: a one-character text. (A glyph hook of the run
 // state would convert glyphs for a Unicode character set; none is ever set.)

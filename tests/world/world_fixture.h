@@ -13,6 +13,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "player/player.h"
+#include "view/los.h"
 #include "world/env.h"
 
 // The texts of the messages stored since the history was last cleared, one
@@ -48,6 +49,9 @@ protected:
         you.attribute[ATTR_CURRENT_FORM] = 0;
         you.mutations.init(0);
         you.move_to_pos(coord_def(40, 35));
+        // The player's view as the redraw leaves it: on the open level every
+        // cell within sight range of the player is in view.
+        update_player_los();
         yorel_state.io_inited = true;
         seed_random(12);
         stored_texts();
