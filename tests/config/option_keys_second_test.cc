@@ -130,6 +130,11 @@ TEST_F(SecondBlockKeys, InterruptPrefixNamesTheDelay)
     apply(opts, "Interrupt_Rest = keypress");
     EXPECT_TRUE(opts.activity_interrupts[DELAY_REST][AI_KEYPRESS]);
     EXPECT_FALSE(opts.activity_interrupts[DELAY_REST][AI_HP_LOSS]);
+    EXPECT_TRUE(yorel_state.startup_errors.empty());
+
+    // The rest of the key names the delay, an empty rest too.
+    apply(opts, "interrupt_ = hp_loss");
+    EXPECT_EQ(yorel_state.startup_errors, std::vector<std::string>{"Unknown delay: \n"});
 }
 
 TEST_F(SecondBlockKeys, CsetKeysChooseTheirSets)
