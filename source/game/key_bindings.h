@@ -22,8 +22,9 @@ keymap_context context_for_command(int command);
 // a context or name, and synthetic or user-function keys, are refused with a
 // message on the error channel.
 // Interim: the bindings are kept here until the keymap tables and the key
-// lookup of the main loop exist; nothing reads them in play yet, and there
-// are no user-function keys to refuse.
+// lookup of the main loop exist; nothing reads them in play yet. The
+// synthetic keys are tested here until the key buffer's own test exists,
+// and there are no user-function keys to refuse yet.
 void bind_command_to_key(int command, int key);
 
 // The command a "bindkey" line bound to the key in the context; CMD_NO_CMD
