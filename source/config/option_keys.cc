@@ -334,99 +334,6 @@ bool apply_first_block_value_key(option_set& opts, const option_line_parts& line
 }
 
 // ---------------------------------------------------------------------------
-// The second block
-
-// A number with a smallest value: one below it is reported among the
-// start-up errors and the smallest value is stored.
-static void set_int_at_least(int& field, const option_line_parts& line, int minimum)
-{
-    const int value = read_option_int(line.value);
-    if (value < minimum)
-    {
-        yorel_state.add_startup_error(
-            make_stringf("Bad %s: %d < %d", line.key.c_str(), value, minimum));
-        field = minimum;
-    }
-    else
-        field = value;
-}
-
-// The second block's keys that the defaults and the window need so far: the
-// window's size, fonts, key repeat, tooltips and message area, the
-// "interrupt_" prefix, "constant" and "fire_order".
-// Interim: the rest of the second block (sub-keys, the "cset" prefix, glyph
-// and feature overrides, pickup rules, notes, inscriptions, colour
-// thresholds, key bindings, script files and the other front-end settings)
-// is still to come.
-static bool apply_second_block_key(option_set& opts, const option_line_parts& line)
-{
-    const std::string& key = line.key;
-    struct int_key
-    {
-        const char* name;
-        int option_set::*field;
-        int minimum;
-    };
-    static const int_key at_least[] = {
-        {"msg_max_height", &option_set::msg_max_height, 6},
-        {"tile_update_rate", &option_set::tile_update_rate, 50},
-        {"tile_key_repeat_delay", &option_set::tile_key_repeat_delay, 0},
-        {"tile_tooltip_ms", &option_set::tile_tooltip_ms, 0},
-        {"tile_window_width", &option_set::tile_window_width, 0},
-        {"tile_window_height", &option_set::tile_window_height, 0},
-        {"tile_map_pixels", &option_set::tile_map_pixels, 0},
-        {"tile_font_crt_size", &option_set::tile_font_crt_size, 1},
-        {"tile_font_msg_size", &option_set::tile_font_msg_size, 1},
-        {"tile_font_stat_size", &option_set::tile_font_stat_size, 1},
-        {"tile_font_tip_size", &option_set::tile_font_tip_size, 1},
-        {"tile_font_lbl_size", &option_set::tile_font_lbl_size, 1},
-    };
-    for (const int_key& k : at_least)
-        if (key == k.name)
-        {
-            set_int_at_least(opts.*k.field, line, k.minimum);
-            return true;
-        }
-
-    struct file_key
-    {
-        const char* name;
-        std::string option_set::*field;
-    };
-    static const file_key files[] = {
-        {"tile_font_crt_file", &option_set::tile_font_crt_file},
-        {"tile_font_msg_file", &option_set::tile_font_msg_file},
-        {"tile_font_stat_file", &option_set::tile_font_stat_file},
-        {"tile_font_tip_file", &option_set::tile_font_tip_file},
-        {"tile_font_lbl_file", &option_set::tile_font_lbl_file},
-    };
-    for (const file_key& k : files)
-        if (key == k.name)
-        {
-            opts.*k.field = line.raw_value;
-            return true;
-        }
-
-    if (key == "tile_full_screen")
-        opts.tile_full_screen = read_bool_option(line.value, opts.tile_full_screen != 0) ? 1 : 0;
-    else if (key == "tile_title_screen")
-        opts.tile_title_screen = read_bool_option(line.value, opts.tile_title_screen);
-    else if (key == "delay_message_clear")
-        opts.delay_message_clear = read_bool_option(line.value, opts.delay_message_clear);
-    else if (key.compare(0, interrupt_prefix.size(), interrupt_prefix) == 0)
-        set_delay_interrupts(opts, key.substr(interrupt_prefix.size()), line.value, line.add,
-                             line.remove);
-    else if (key == "constant")
-    {
-        for (const std::string& name : split_string(",", line.value))
-            opts.constants.insert(name);
-    }
-    else if (key == "fire_order")
-        set_fire_order(opts, line.value, line.add);
-    else
-        return false;
-    return true;
-}
 
 void dispatch_option_key(option_set& opts, option_line_parts& line)
 {
@@ -434,5 +341,7 @@ void dispatch_option_key(option_set& opts, option_line_parts& line)
         return;
     if (apply_first_block_list_key(opts, line))
         return;
-    apply_second_block_key(opts, line);
+    if (apply_second_block_list_key(opts, line))
+        return;
+    apply_second_block_value_key(opts, line);
 }

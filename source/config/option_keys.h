@@ -1,8 +1,11 @@
 // The option keys: each key's handler, reached from the option line parser.
-// The first block of keys is in two files: the single flags, numbers,
-// choices, words, colours and paths (option_keys.cc) and the lists,
+// Each block of keys is in two files. The first block: the single flags,
+// numbers, choices, words, colours and paths (option_keys.cc) and the lists,
 // patterns and values with a small syntax of their own
-// (option_keys_lists.cc).
+// (option_keys_lists.cc). The second block: the keys with sub-keys or
+// prefixes, lists and small syntaxes (option_keys_second.cc) and the single
+// flags, numbers, choices, texts, colours and front-end settings
+// (option_keys_settings.cc).
 #pragma once
 
 #include <string>
@@ -20,6 +23,12 @@ bool apply_first_block_value_key(option_set& opts, const option_line_parts& line
 // The first block's keys with lists, patterns and compound values. False
 // when the key is none of them.
 bool apply_first_block_list_key(option_set& opts, const option_line_parts& line);
+// The second block's keys that take a sub-key or a prefix, or whose values
+// are lists or small syntaxes. False when the key is none of them.
+bool apply_second_block_list_key(option_set& opts, const option_line_parts& line);
+// The second block's keys with a single value. False when the key is none of
+// them.
+bool apply_second_block_value_key(option_set& opts, const option_line_parts& line);
 
 // How deeply "opt" and "option" lists may hold further lists; a deeper one
 // is skipped with an option warning.

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "config/glyph_overrides.h"
 #include "config/option_line.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -342,8 +343,8 @@ void set_default_options(option_set& opts)
     opts.named_options.clear();
     opts.map_file_name.clear();
 
-    opts.cset_override.init(FixedVector<int, NUM_DCHAR_TYPES>(0));
-    opts.feature_overrides.clear();
+    clear_cset_overrides(opts);
+    clear_feature_overrides(opts);
     opts.mon_glyph_overrides.clear();
 
     opts.kill_map[0] = 0;

@@ -40,6 +40,11 @@ bool god_is_good(int god)
     return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;
 }
 
+bool is_priest_god(int god)
+{
+    return god == GOD_ZIN || god == GOD_DEROVERIDED || god == GOD_BEOGH;
+}
+
 int piety_threshold(int power_index)
 {
     static const int thresholds[] = {30, 50, 75, 100, 120};

@@ -51,6 +51,8 @@ int god_colour(int god);
 
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
+// The gods a new priest may serve: Zin, Deroverided and Beogh.
+bool is_priest_god(int god);
 // The piety needed for the god's power of index 0..4.
 int piety_threshold(int power_index);
 
