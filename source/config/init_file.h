@@ -41,3 +41,16 @@ std::string canonical_option_path(const std::string& path);
 // Interim: plain option lines only; Lua lines and blocks, and the line
 // sources of the init-file reader, are still to come.
 void include_option_file(option_set& opts, const std::string& name, bool lookup, bool runscript);
+
+// Reads the init file into `options`, with or without its Lua parts; the
+// error text of a failed read, empty when it was read.
+// The file is the one "-rc" or YOREL_RC names, else the first of
+// ".yorelrc" and "init.txt" in each "-rcdir" directory, "init.txt" in the
+// yorel directory, the current directory and "..", else the data file.
+// Interim: only the plain option lines are read, through
+// include_option_file; the Lua lines, conditionals and blocks are still to
+// come.
+std::string load_init_file(bool runscript);
+// Reads the new-game preferences file into the last-game fields.
+// Interim: the preferences file is still to come; nothing is read.
+void read_newgame_options();

@@ -1,6 +1,7 @@
 // Key input: the buffer of typed-ahead and replayed keys, and reading keys.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,3 +90,57 @@ int getch_with_keymap(keymap_context context);
 // character.
 // Interim: no input history, key filter or display of the line yet.
 int read_line_with_prompt(std::string& line, int size, int wrap_column);
+
+// Records the keys handed to it while it is not paused.
+// Interim: the callback and the recorder list's full rules are still to
+// come; the key buffer's keys and the front end's are offered in the order
+// they are taken.
+struct key_recorder
+{
+    bool paused = false;
+    std::deque<int> keys;
+
+    void add_key(int key);
+    void clear();
+};
+void add_key_recorder(key_recorder* recorder);
+void remove_key_recorder(key_recorder* recorder);
+void key_recorder_clear(key_recorder& recorder);
+
+// Keys that never come from the keyboard: -1 and -2 switch "--more--"
+// prompts off and on, -3 ends one repetition's keys, -10 is the more
+// pseudo-key of key sequences.
+bool is_synthetic_key(int key);
+// Keys -10000 and below name the user's Lua functions.
+bool is_user_function_key(int key);
+// Interim: there are no user function names yet; the empty text.
+std::string user_function_name(int key);
+// Appends a key at the back of the key buffer.
+void add_key_to_buffer(int key);
+
+// The main loop's key reading: the key buffer first, then the window.
+// Interim: keymaps and command macros are still to come; the key is taken
+// as it is, and offered to the key recorders.
+int getch_with_command_macros();
+// Turns the keypad's keys into direction letters: a 0 starts an escape whose
+// next key becomes one of "bjnh.lyku"; the digits 1 to 9 except 5 become the
+// running letters B, J, N, H, L, Y, K, U.
+// Interim: the front end's own keypad codes are still to come; only the
+// escape and the digits are translated.
+int getch_keypad(int key, keymap_context context);
+// The next key from the window, with no keymap and no key buffer.
+// Interim: the console key input is still to come; the front end's key.
+int cio_getch();
+
+// Builds the keymap tables of every context.
+// Interim: there are no keymaps yet; nothing to build.
+void init_keymap_tables();
+// Reads "macro.txt" and every additional macro file.
+// Interim: the macro file is still to come; nothing is read.
+void load_macro_files();
+
+// Mouse input on or off: the run state's flag and the option; `flush` drops
+// the queued mouse events.
+// Interim: the mouse event queue is still to come, so there is nothing to
+// drop.
+void set_mouse_input_mode(bool on, bool flush);

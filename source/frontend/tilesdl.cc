@@ -421,3 +421,17 @@ int VezazFramework::screen_columns() const
         return 0;
     }
 }
+
+void VezazFramework::reload_item_vezaz()
+{
+    // Interim: see the header.
+}
+
+// Interim: see the header for these two.
+void load_player_doll()
+{
+}
+
+void init_level_vezaz(bool)
+{
+}

@@ -17,3 +17,8 @@ coord_def find_arrival_position(int, const coord_def& from)
             }
     return coord_def(0, 0);
 }
+
+void init_pandemonium_monster_lists()
+{
+    // Interim: see the header.
+}

@@ -10,3 +10,7 @@
 // out to the map's edge) that is not solid; the arrival rules per feature
 // are still to come.
 coord_def find_arrival_position(int feature, const coord_def& from);
+
+// The monster lists of Pandemonium.
+// Interim: Pandemonium's generation is still to come; nothing is built.
+void init_pandemonium_monster_lists();

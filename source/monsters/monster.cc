@@ -49,3 +49,9 @@ void teleport_monster(monsters& mon)
         }
     }
 }
+
+void reset_monster(monsters& mon)
+{
+    // Interim: see the header.
+    mon = monsters();
+}

@@ -23,3 +23,8 @@ void monster_square_effects(monsters& mon);
 // Interim: the monster is moved to a random floor cell without a creature,
 // found in a bounded number of tries; else it stays.
 void teleport_monster(monsters& mon);
+
+// Clears a monster record for reuse.
+// Interim: the record's own reset is still to come; a fresh record replaces
+// it.
+void reset_monster(monsters& mon);

@@ -84,3 +84,12 @@ std::string stash_annotate_item(const item_record& item)
     set_lua_restricted_item(outer);
     return called ? text : "";
 }
+
+// Interim: see the header for these two.
+void refresh_exclusions()
+{
+}
+
+void update_stash_tracking()
+{
+}

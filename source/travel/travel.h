@@ -103,3 +103,8 @@ void init_travel_terrain();
 // never running, and halting does nothing.
 int running_mode();
 void halt_running();
+
+// Start of play. Interim: travel exclusions and the stash tracker are still
+// to come; these do nothing yet.
+void refresh_exclusions();
+void update_stash_tracking();

@@ -233,3 +233,21 @@ std::string describe_feature_at(const coord_def& pos, name_detail_level level)
 {
     return describe_feature_type(grd(pos), level); // Interim: see the header.
 }
+
+void update_monsters_seen()
+{
+    // Interim: see the header.
+}
+
+void init_feature_table()
+{
+    // Interim: see the header.
+}
+
+static int los_radius_in_use = LOS_RADIUS;
+
+void set_los_radius(int radius)
+{
+    // Interim: see the header.
+    los_radius_in_use = radius;
+}

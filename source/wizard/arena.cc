@@ -1,0 +1,6 @@
+#include "wizard/arena.h"
+
+void run_arena()
+{
+    // Interim: see the header.
+}
