@@ -1,8 +1,7 @@
 // The whole program: started with no init file in an empty directory, it
 // opens its window, reaches the main loop and answers keys typed into the
 // window through xdotool (seen in screenshots of the message area); closing
-// the window saves a game in progress and ends with status 0, and before a
-// game is in progress it only ends. A bad argument, the score listing and a
+// the window saves the game in progress and ends with status 0. A bad argument, the score listing and a
 // display that cannot be opened end the program before any window. The
 // program's streams go to "stdout.txt" and "stderr.txt" beside it once its
 // window opens, as when it is started without a terminal.
@@ -336,6 +335,25 @@ TEST_F(GameWindowTest, PlaysKeyByKeyAndSavesOnClose)
     // A game is in progress: the close saves and says goodbye.
     EXPECT_EQ(close_window(), 0);
     EXPECT_NE(err().find("See you soon"), std::string::npos) << err();
+}
+
+// The text databases are compiled at start-up, once the window is open; a
+// second start finds them fresh and leaves them alone.
+TEST_F(GameWindowTest, CompilesTheShippedDatabasesOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    EXPECT_EQ(close_window(), 0);
+    const std::string db_dir = run_dir + "/saves/db";
+    for (const char* name :
+         {"descriptions", "randart", "speak", "shout", "misc", "quotes", "help", "FAQ"})
+        EXPECT_TRUE(std::filesystem::exists(db_dir + "/" + name + ".db")) << name;
+
+    const std::string help = db_dir + "/help.db";
+    ASSERT_TRUE(std::filesystem::exists(help));
+    const std::filesystem::file_time_type built = std::filesystem::last_write_time(help);
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    EXPECT_EQ(close_window(), 0);
+    EXPECT_EQ(built, std::filesystem::last_write_time(help));
 }
 
 TEST_F(ProgramTest, ABadArgumentPrintsTheUsageAndEndsWithOne)
