@@ -65,7 +65,7 @@ void init_travel_terrain()
 int running_mode()
 {
     // Interim: see the header.
-    return 0;
+    return you.run_info.runmode;
 }
 
 void halt_running()

@@ -99,8 +99,10 @@ struct runrest
 // Interim: the travel terrain table is still to come; nothing is marked.
 void init_travel_terrain();
 
-// Interim: running, travel and exploration are still to come: the player is
-// never running, and halting does nothing.
+// The running mode of the run record: 0 not running, -1 travel, -2 and -3
+// exploring, -4 travelling between levels.
+// Interim: running, travel and exploration are still to come: nothing sets
+// the mode yet, and halting does nothing.
 int running_mode();
 void halt_running();
 
