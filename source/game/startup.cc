@@ -134,8 +134,6 @@ void wanderer_daze_message()
 
 void start_of_game_notes()
 {
-    const int NOTE_XP_LEVEL = 4;
-    const int NOTE_MESSAGE = 19;
     record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0,
                                           std::string(you.your_name) + ", the " + species_words()
                                               + " " + you.class_name
