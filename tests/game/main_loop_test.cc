@@ -24,6 +24,9 @@ protected:
     void SetUp() override
     {
         MessageWindowTest::SetUp();
+        // A message another test left pending must not show here.
+        flush_pending_message();
+        mesclr(true);
         saved_global = you.global_statistics;
         saved_here = current_place_statistics();
         saved_pos = you.pos();

@@ -23,6 +23,9 @@ protected:
     void SetUp() override
     {
         MessageWindowTest::SetUp();
+        // A message another test left pending must not show here.
+        flush_pending_message();
+        mesclr(true);
         saved_env = system_environment;
         memcpy(saved_name, you.your_name, sizeof(saved_name));
         memcpy(saved_class, you.class_name, sizeof(saved_class));
