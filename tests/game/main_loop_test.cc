@@ -177,6 +177,24 @@ TEST_F(MainLoopTest, AParalysedPlayerGetsNoKeyPromptAndARepetitionIsCancelled)
     EXPECT_EQ(window_text(), "");
 }
 
+TEST_F(MainLoopTest, AKeyPressedDuringARepetitionStopsIt)
+{
+    // The repetition is past its first run: its keys are being replayed.
+    yorel_state.repeat_cmd = CMD_SEARCH;
+    yorel_state.cmd_repeat_goal = 5;
+    yorel_state.prev_cmd = CMD_SEARCH;
+    vezaz_framework.queue_key('a');
+    main_loop_step();
+    flush_pending_message();
+    EXPECT_EQ(log, strings{});
+    EXPECT_FALSE(yorel_state.is_repeating_cmd());
+    EXPECT_EQ(yorel_state.prev_cmd, CMD_NO_CMD);
+    EXPECT_EQ(window_text(), "Key pressed, interrupting command repetition.");
+    // The interim key buffer does not reach the window's keys yet.
+    while (key_waiting())
+        get_key();
+}
+
 TEST_F(MainLoopTest, AQueuedActionTakesTheTurnInsteadOfAKey)
 {
     delay_queue_entry rest;
