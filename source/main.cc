@@ -13,10 +13,10 @@
 #include "config/ylua.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
+#include "foundation/followers.h"
 #include "foundation/message_stream.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
-#include "foundation/followers.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
@@ -171,8 +171,9 @@ int main(int argc, char** argv)
     // 21.
     const bool saved_entering = !new_character && you.entering_level;
     enter_level(saved_entering ? static_cast<int>(you.entry_stair) : ARRIVAL_STAIR,
-                saved_entering ? LOAD_ENTER_LEVEL : new_character ? LOAD_NEW_GAME
-                                                                  : LOAD_RESTORED_GAME,
+                saved_entering  ? LOAD_ENTER_LEVEL
+                : new_character ? LOAD_NEW_GAME
+                                : LOAD_RESTORED_GAME,
                 NO_PREVIOUS_LEVEL_KIND, NO_PREVIOUS_DEPTH, you.branch);
 
     // 22.

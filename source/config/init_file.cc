@@ -6,17 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "config/command_line.h"
 #include "config/option_line.h"
 #include "config/option_variables.h"
-#include "files/files.h"
 #include "config/options.h"
+#include "files/files.h"
 #include "foundation/string_utils.h"
 
 bool option_line_reader::next(std::string& line, bool& too_long)

@@ -3,9 +3,9 @@
 #include <deque>
 
 #include "config/options.h"
-#include "frontend/libgui.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "frontend/libgui.h"
 
 int mouse_mode = MOUSE_PASSIVE;
 

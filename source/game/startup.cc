@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "config/init_file.h"
 #include "config/command_line.h"
+#include "config/init_file.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/defines.h"

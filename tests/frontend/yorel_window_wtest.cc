@@ -1,10 +1,10 @@
 // The whole program: started with no init file in an empty directory, it
 // opens its window, reaches the main loop and answers keys typed into the
 // window through xdotool (seen in screenshots of the message area); closing
-// the window saves the game in progress and ends with status 0. A bad argument, the score listing and a
-// display that cannot be opened end the program before any window. The
-// program's streams go to "stdout.txt" and "stderr.txt" beside it once its
-// window opens, as when it is started without a terminal.
+// the window saves the game in progress and ends with status 0. A bad argument, the score listing
+// and a display that cannot be opened end the program before any window. The program's streams go
+// to "stdout.txt" and "stderr.txt" beside it once its window opens, as when it is started without a
+// terminal.
 #include <SDL/SDL_image.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -201,8 +201,8 @@ struct ProgramTest : ::testing::Test
     {
         std::vector<std::string> argv{program};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<std::string> env{"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=",
-                                     "YOREL_NAME="};
+        std::vector<std::string> env{"LSAN_OPTIONS=detect_leaks=0",
+                                     "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="};
         env.insert(env.end(), extra_env.begin(), extra_env.end());
         pid = start(argv, scratch + "/game.out", env, run_dir);
         ASSERT_GT(pid, 0);
@@ -248,8 +248,8 @@ struct GameWindowTest : ProgramTest
                     ended = ended || waitpid(pid, &status, WNOHANG) == pid;
                     if (ended)
                         return true;
-                    window = run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"},
-                                 scratch);
+                    window =
+                        run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
                     return !window.empty();
                 });
             if (ended)
@@ -290,10 +290,9 @@ struct GameWindowTest : ProgramTest
         if (!image)
             return -1;
         const int n = count_pixels(image, image->h / 2,
-                                   [](int r, int g, int b)
-                                   {
-                                       return r > 120 && g > 120 && b > 120
-                                              && std::abs(r - g) < 30 && std::abs(g - b) < 30;
+                                   [](int r, int g, int b) {
+                                       return r > 120 && g > 120 && b > 120 && std::abs(r - g) < 30
+                                              && std::abs(g - b) < 30;
                                    });
         SDL_FreeSurface(image);
         return n;

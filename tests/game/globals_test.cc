@@ -9,8 +9,14 @@
 
 namespace
 {
-const char* const build_order[] = {"revision", "ylua", "dungeon_lua", "env", "you",
-                                   "system_environment", "yorel_state", "init_file_error_text",
+const char* const build_order[] = {"revision",
+                                   "ylua",
+                                   "dungeon_lua",
+                                   "env",
+                                   "you",
+                                   "system_environment",
+                                   "yorel_state",
+                                   "init_file_error_text",
                                    "repeat_again_rec"};
 
 TEST(ProgramWideRecords, AreBuiltInTheirOrder)

@@ -313,12 +313,9 @@ TEST_F(MainLoopTest, TheBerserkPenaltyShortensBerserkButNeverEndsIt)
         int count;
         const char* message;
         int berserk_after;
-    } turns[] = {{1, "", 19},
-                 {2, "You feel a strong urge to attack something.", 17},
-                 {3, "", 14},
-                 {4, "You feel your anger subside.", 10},
-                 {5, "", 5},
-                 {6, "Your blood rage is quickly leaving you.", 1},
+    } turns[] = {{1, "", 19}, {2, "You feel a strong urge to attack something.", 17},
+                 {3, "", 14}, {4, "You feel your anger subside.", 10},
+                 {5, "", 5},  {6, "Your blood rage is quickly leaving you.", 1},
                  {7, "", 1}};
     for (const auto& turn : turns)
     {
@@ -438,8 +435,8 @@ TEST_F(MainLoopTest, NextKeycodeTranslatesTheKeypadAndPutsTheMouseModeBack)
     {
         std::vector<int> keys;
         int expected;
-    } cases[] = {{{'7'}, 'Y'}, {{'3'}, 'N'}, {{'5'}, '5'}, {{0, '8'}, 'k'}, {{0, '5'}, '.'},
-                 {{'x'}, 'x'}};
+    } cases[] = {{{'7'}, 'Y'},    {{'3'}, 'N'},    {{'5'}, '5'},
+                 {{0, '8'}, 'k'}, {{0, '5'}, '.'}, {{'x'}, 'x'}};
     for (const auto& c : cases)
     {
         macro_buf_add(c.keys);
