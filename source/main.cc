@@ -1,89 +1,279 @@
-// The yorel executable: the start-up sequence and the main loop.
+// The yorel executable: the start-up sequence, then the main loop for good.
+// The program-wide records are built before main (game/globals.cc); the
+// game ends from inside the loop by saving, by death or quitting, or by
+// closing the window.
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "config/command_line.h"
 #include "config/init_file.h"
+#include "config/macro.h"
 #include "config/options.h"
+#include "config/ylua.h"
+#include "files/savefile.h"
 #include "foundation/debug.h"
+#include "foundation/followers.h"
+#include "foundation/message_stream.h"
 #include "foundation/state.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
+#include "game/globals.h"
+#include "game/main_loop.h"
+#include "game/newgame.h"
+#include "game/stairs.h"
+#include "game/startup.h"
 #include "help/database.h"
+#include "help/tutorial.h"
+#include "items/item_origin.h"
+#include "items/itemname_cache.h"
+#include "items/itemprop.h"
+#include "items/items.h"
+#include "levelgen/dungeon.h"
+#include "levelgen/luadgn.h"
+#include "magic/spl-book.h"
+#include "menus/output.h"
+#include "monsters/species.h"
+#include "player/player.h"
+#include "player/player_words.h"
+#include "records/hiscores.h"
+#include "records/notes.h"
+#include "travel/travel.h"
+#include "view/los.h"
 #include "view/view.h"
+#include "wizard/arena.h"
 #include "world/branch.h"
+#include "world/env.h"
+#include "world/terrain.h"
 
-REVISION("$Rev: 10452 $");
+REVISION("$Rev: 10444 $");
 
-// Interim: stands in for character creation and the main loop, which are
-// still to come. It asks for a name on the text screen, then shows every key
-// read in the message area (and on the standard output) until the window is
-// closed, which saves and leaves like a game in progress.
-static void run_key_echo()
-{
-    clear_screen();
-    set_text_colour(WHITE);
-    text_printf("%s %s\n\n", GAME_LONG_NAME, GAME_VERSION_TEXT);
-    set_text_colour(LIGHTGREY);
-    text_printf("What is your name? ");
-    std::string name;
-    read_line_input(name, 30);
-    printf("name: %s\n", name.c_str());
-    fflush(stdout);
-
-    yorel_state.need_save = true;
-    clear_message_window();
-    goto_region_xy(1, 1, TEXT_REGION_STAT);
-    set_text_colour(YELLOW);
-    text_printf("%s", name.c_str());
-    write_message_line(0, LIGHTGREY, "Keys pressed show here; close the window to leave.", 0, true);
-    for (int line = 1;; line = line < yorel_view.msg_size.y - 1 ? line + 1 : line)
-    {
-        const int key = get_key();
-        char text[40];
-        snprintf(text, sizeof(text), "key %d", key);
-        write_message_line(line, LIGHTGREEN, text, 0, true);
-        printf("%s\n", text);
-        fflush(stdout);
-    }
-}
+// The stair a new or restored character arrives by, unless the game was
+// saved while entering a level.
+static const int ARRIVAL_STAIR = DNGN_STONE_STAIRS_DOWN_I;
+// "No level" for the previous level kind and depth of the first entry.
+static const int NO_PREVIOUS_LEVEL_KIND = 5;
+static const int NO_PREVIOUS_DEPTH = 255;
 
 int main(int argc, char** argv)
 {
-    platform_startup_hook();
+    const char* const* args = argv;
 
-    // The branch rows are indexed by their ids everywhere.
+    // 1. The branch rows are indexed by their ids everywhere.
     check_branch_table_order();
 
+    // 2.
+    platform_startup_hook();
+    init_keymap_tables();
     read_environment();
-    check_command_line(argc, argv);
-    // Interim: only the plain option lines of an init file given with -rc;
-    // the init-file search and the second command-line pass are still to
-    // come.
-    if (!system_environment.init_file.empty())
-        include_option_file(options, system_environment.init_file, false, false);
 
-    // The save and morgue directories exist (or are made) before anything is
-    // read from or written to them; the program ends when one cannot be.
-    check_save_dirs(options);
+    // 3. The first pass only finds the init file and the data.
+    if (!parse_command_line(argc, args, true))
+    {
+        for (const std::string& line : command_line_usage())
+            printf("%s\n", line.c_str());
+        fflush(stdout);
+        return 1;
+    }
 
-    // Compiles every text database whose sources are newer than its compiled
-    // file, and opens all eight; end_program closes them again.
-    open_text_databases();
+    // 4. The tables the init file's options are checked against.
+    init_monster_table();
+    build_item_prop_index();
+    init_item_name_cache();
 
+    // 5. Without Lua: the user's scripts need the game set up first.
+    init_file_error_text = load_init_file(false);
+
+    // 6. The command line overrides the init file.
+    parse_command_line(argc, args, false);
+
+    // 7.
+    if (options.score_list_count != 0 || !system_environment.score_file.empty())
+    {
+        list_scores(options.score_list_count, options.score_list_format);
+        return 0;
+    }
+
+    // 8. The front end has said why it failed.
     if (!vezaz_framework.initialise())
-        end_program(-1, false);
+        return -1;
 
+    // 9.
+    check_save_dirs(options);
+    read_newgame_options();
+
+    // 10.
+    you.glyph = '@';
+    you.glyph_colour = LIGHTGREY;
+
+    // 11.
+    seed_random_from_clock();
+
+    // 12.
+    clear_item_type_ids();
+
+    // 13.
+    init_char_table(options.char_set);
+    init_feature_table();
+    init_monster_glyphs();
+    init_spell_table();
+    init_monster_name_cache();
+    init_item_name_cache();
+    init_message_streams();
+
+    // 14.
+    clear_level_arrays();
+
+    // 15.
+    init_dungeon_lua();
+    read_map_files();
+    open_text_databases();
+    init_feature_name_cache();
+    init_spell_title_lookup();
+    check_book_spells();
     yorel_state.io_init();
-    printf("window %dx%d view %dx%d messages %dx%d status %dx%d\n", vezaz_framework.m_window_width,
-           vezaz_framework.m_window_height, yorel_view.view_size.x, yorel_view.view_size.y,
-           yorel_view.msg_size.x, yorel_view.msg_size.y, yorel_view.hud_size.x,
-           yorel_view.hud_size.y);
-    fflush(stdout);
 
-    if (options.tile_title_screen)
-        vezaz_framework.show_title();
+    // 16.
+    set_text_background(BLACK);
+    clear_screen();
 
-    run_key_echo();
+    // 17.
+    if (yorel_state.arena)
+    {
+        run_map_preludes();
+        init_item_descriptions();
+        vezaz_framework.reload_item_vezaz();
+        run_arena();
+        end_program(EXIT_ORDINARY, false);
+    }
+
+    // 18.
+    const bool new_character = choose_new_or_saved_character();
+    if (!new_character)
+        read_saved_game();
+
+    // 19. From here on closing the window saves the game.
+    adjust_mutation_table();
+    load_macro_files();
+    yorel_state.need_save = true;
+    recompute_max_hp();
+    recompute_max_mp();
+    run_map_preludes();
+
+    // 20. A starting kit that begins in the Abyss.
+    if (new_character && you.game_direction == 0)
+    {
+        you.level_type = LEVEL_ABYSS;
+        you.entry_cause = 0;
+    }
+
+    // 21.
+    const bool saved_entering = !new_character && you.entering_level;
+    enter_level(saved_entering ? static_cast<int>(you.entry_stair) : ARRIVAL_STAIR,
+                saved_entering  ? LOAD_ENTER_LEVEL
+                : new_character ? LOAD_NEW_GAME
+                                : LOAD_RESTORED_GAME,
+                NO_PREVIOUS_LEVEL_KIND, NO_PREVIOUS_DEPTH, you.branch);
+
+    // 22.
+    if (new_character && you.game_direction == 0)
+        init_pandemonium_monster_lists();
+
+    // 23.
+    build_item_prop_index();
+    update_burden_state();
+    spend_nutrition(0);
+
+    // 24. Hit and magic points keep their own redraw flags.
+    you.redraw_weapon = you.redraw_quiver = true;
+    you.redraw_str = you.redraw_int = you.redraw_dex = true;
+    you.redraw_experience = you.redraw_armour_class = you.redraw_evasion = true;
+    you.redraw_status_bits = ~0;
+    you.play_start_time = static_cast<int32_t>(time(nullptr));
+
+    // 25.
+    ylua.lua_call_hook_list("chk_startgame", "b", new_character);
+
+    // 26. A "name" option cannot rename a running character.
+    reread_init_file_keeping_name();
+
+    // 27. The init file may have changed the glyph options.
+    init_char_table(options.char_set);
+    init_feature_table();
+    init_monster_glyphs();
+    if (options.tile_menu_icons)
+        options.show_inventory_weights = false;
+
+    // 28.
+    load_player_doll();
+    vezaz_layout();
+    redraw_status_frame();
+    note_level_entry();
+    redraw_turn_counter();
+    reset_trackers_for_new_level(false);
+
+    // 29.
+    you.lava_in_sight = -1;
+    you.water_in_sight = -1;
+    set_los_radius(you.view_radius);
+    refresh_exclusions();
+
+    // 30.
+    if (new_character)
+    {
+        you.friendly_pickup = options.default_friendly_pickup;
+        for_each_pack_item(origin_reset);
+        clear_starting_view();
+        if (options.tutorial.tutorial_left > 0)
+            reveal_nearby_secret_doors();
+    }
+
+    // 31.
+    vezaz_framework.reload_item_vezaz();
+    init_level_vezaz(new_character);
+    set_cursor_enabled(false);
+    update_stash_tracking();
+    redraw_dungeon_view();
+    set_notes_active(true);
+    add_key_recorder(&repeat_again_rec);
+
+    // 32.
+    tutorial_override_options();
+
+    // 33.
+    msg_stream << welcome_text(new_character) << std::endl;
+
+    // 34.
+    env.markers.activate_all_markers(true);
+
+    // 35.
+    if (new_character)
+        wanderer_daze_message();
+
+    // 36.
+    greet_by_god(new_character);
+
+    // 37.
+    warn_about_wielded_weapon(false);
+    reset_step_state();
+
+    // 38.
+    if (new_character)
+    {
+        if (options.tutorial.tutorial_left > 0)
+            offer_tutorial_intro();
+        start_of_game_notes();
+    }
+    else
+        tutorial_game_restored();
+
+    // 39. A level gained but not applied before the game was saved.
+    experience_level_change(false);
+
+    // 40.
+    for (;;)
+        main_loop_step();
 }

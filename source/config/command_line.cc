@@ -15,8 +15,6 @@
 
 REVISION("$Rev: 10444 $");
 
-environment_settings system_environment;
-
 static std::string environment_value(const char* name)
 {
     const char* value = getenv(name);

@@ -7,12 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
+#include "config/command_line.h"
 #include "config/option_line.h"
 #include "config/option_variables.h"
 #include "config/options.h"
+#include "files/files.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 
@@ -169,4 +173,50 @@ void apply_option_list_item(option_set& opts, const std::string& item)
         apply_option_line(opts, item.substr(1) + " = false", false);
     else
         apply_option_line(opts, item + " = true", false);
+}
+
+std::string load_init_file(bool runscript)
+{
+    set_default_options(options);
+
+    std::string path = system_environment.init_file;
+    if (path.empty())
+    {
+        std::vector<std::string> candidates;
+        for (const std::string& dir : system_environment.rc_dirs)
+        {
+            candidates.push_back(join_path(dir, ".yorelrc"));
+            candidates.push_back(join_path(dir, "init.txt"));
+        }
+        candidates.push_back(join_path(system_environment.yorel_dir, "init.txt"));
+        candidates.push_back("init.txt");
+        candidates.push_back(join_path("..", "init.txt"));
+        for (const std::string& candidate : candidates)
+            if (file_exists(candidate))
+            {
+                path = candidate;
+                break;
+            }
+        if (path.empty())
+            path = find_data_file("init.txt", false);
+    }
+
+    FILE* file = path.empty() ? nullptr : fopen(path.c_str(), "r");
+    if (!file)
+    {
+        if (path.empty())
+            return "(no init.txt in current directory)";
+        return "(\"" + path + "\" is not readable)";
+    }
+    fclose(file);
+
+    // Interim: see the header.
+    options.init_file_name = path;
+    include_option_file(options, path, false, runscript);
+    return "";
+}
+
+void read_newgame_options()
+{
+    // Interim: see the header.
 }

@@ -46,3 +46,15 @@ void include_option_file(option_set& opts, const std::string& name, bool lookup,
 // scripts off: "!x" sets x false, "x:y" sets x to y (split at the first
 // colon), any other "x" sets x true. An empty item does nothing.
 void apply_option_list_item(option_set& opts, const std::string& item);
+// Reads the init file into `options`, with or without its Lua parts; the
+// error text of a failed read, empty when it was read.
+// The file is the one "-rc" or YOREL_RC names, else the first of
+// ".yorelrc" and "init.txt" in each "-rcdir" directory, "init.txt" in the
+// yorel directory, the current directory and "..", else the data file.
+// Interim: only the plain option lines are read, through
+// include_option_file; the Lua lines, conditionals and blocks are still to
+// come.
+std::string load_init_file(bool runscript);
+// Reads the new-game preferences file into the last-game fields.
+// Interim: the preferences file is still to come; nothing is read.
+void read_newgame_options();

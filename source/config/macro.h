@@ -1,6 +1,7 @@
 // Key input: the buffer of typed-ahead and replayed keys, and reading keys.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -91,3 +92,43 @@ enum keymap_context
 // Interim: there are no keymaps yet; the key comes as it is, and with no
 // source an empty buffer gives -1.
 int getch_with_keymap(keymap_context context, key_source source = nullptr);
+
+// Records the keys handed to it while it is not paused.
+// Interim: the callback and the recorder list's full rules are still to
+// come; the key buffer's keys and the front end's are offered in the order
+// they are taken.
+struct key_recorder
+{
+    bool paused = false;
+    std::deque<int> keys;
+
+    void add_key(int key);
+    void clear();
+};
+void add_key_recorder(key_recorder* recorder);
+void remove_key_recorder(key_recorder* recorder);
+void key_recorder_clear(key_recorder& recorder);
+
+// Keys that never come from the keyboard: -1 and -2 switch "--more--"
+// prompts off and on, -3 ends one repetition's keys, -10 is the more
+// pseudo-key of key sequences.
+bool is_synthetic_key(int key);
+// Keys -10000 and below name the user's Lua functions.
+bool is_user_function_key(int key);
+// Interim: there are no user function names yet; the empty text.
+std::string user_function_name(int key);
+// Appends a key at the back of the key buffer.
+void add_key_to_buffer(int key);
+
+// The main loop's key reading: the key buffer first, then the window.
+// Interim: keymaps and command macros are still to come; the key is taken
+// as it is, and offered to the key recorders.
+int getch_with_command_macros();
+
+// Builds the keymap tables of every context.
+// Interim: there are no keymaps yet; nothing to build.
+void init_keymap_tables();
+// Reads "macro.txt" and every additional macro file.
+// Interim: the macro file is still to come; nothing is read.
+void load_macro_files();
+

@@ -45,12 +45,14 @@ static const lua_Number LUA_GC_STEPMUL_MAX = 400;
 // file must not make the loader allocate without limit.
 static const long LUA_FILE_MAX_BYTES = 16L * 1024 * 1024;
 
-// The interpreters inside an outermost call through the wrapper; defined
-// before the interpreters so that it outlives them.
-static std::map<lua_State*, YLua*> running_lua_calls;
-
-YLua ylua(true);
-YLua dungeon_lua(false);
+// The interpreters inside an outermost call through the wrapper; never
+// destroyed, so that it outlives the interpreters, whichever file builds
+// them.
+static std::map<lua_State*, YLua*>& running_lua_calls_map()
+{
+    static std::map<lua_State*, YLua*>* calls = new std::map<lua_State*, YLua*>;
+    return *calls;
+}
 
 // ---------------------------------------------------------------------------
 // Throttled calls
@@ -62,12 +64,12 @@ public:
     {
         lua->arm_lua_watchdog();
         if (lua->throttle_nesting++ == 0)
-            running_lua_calls[lua->state] = lua;
+            running_lua_calls_map()[lua->state] = lua;
     }
     ~lua_call_throttle()
     {
         if (--lua->throttle_nesting == 0)
-            running_lua_calls.erase(lua->state);
+            running_lua_calls_map().erase(lua->state);
     }
     lua_call_throttle(const lua_call_throttle&) = delete;
     lua_call_throttle& operator=(const lua_call_throttle&) = delete;
@@ -104,8 +106,8 @@ static void watchdog_hook(lua_State* ls, lua_Debug*)
 {
     // A coroutine of the user interpreter is a state of its own and has no
     // entry: it falls back to the user interpreter, the only one hooked.
-    auto found = running_lua_calls.find(ls);
-    watchdog_tick(ls, found != running_lua_calls.end() ? *found->second : ylua);
+    auto found = running_lua_calls_map().find(ls);
+    watchdog_tick(ls, found != running_lua_calls_map().end() ? *found->second : ylua);
 }
 
 void YLua::charge_watchdog(lua_State* ls, long instructions)

@@ -1,7 +1,11 @@
 #include "files/savefile.h"
 
 #include "foundation/debug.h"
+#include "foundation/defines.h"
 #include "foundation/version.h"
+#include "player/player.h"
+#include "world/env.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10455 $");
 
@@ -11,4 +15,22 @@ void write_saved_game(bool leave_game, const char* farewell)
     // program with the farewell text.
     if (leave_game)
         end_program(EXIT_ORDINARY, false, "%s", farewell ? farewell : "See you soon!");
+}
+
+void read_saved_game()
+{
+    // Interim: see the header.
+}
+
+void enter_level(int, load_mode_type, int, int, int)
+{
+    // Interim: see the header.
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            grd[x][y] = DNGN_ROCK_WALL;
+    const coord_def centre(GXM / 2, GYM / 2);
+    for (int x = centre.x - 8; x <= centre.x + 8; ++x)
+        for (int y = centre.y - 4; y <= centre.y + 4; ++y)
+            grd[x][y] = DNGN_FLOOR;
+    you.pos() = centre;
 }

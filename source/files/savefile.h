@@ -4,3 +4,21 @@
 // Writes every save file; when leaving, also the level, and ends the program
 // with the farewell text or "See you soon, %s!".
 void write_saved_game(bool leave_game, const char* farewell);
+
+// How a level is entered.
+enum load_mode_type
+{
+    LOAD_NEW_GAME = 0,
+    LOAD_RESTORED_GAME = 1,
+    LOAD_ENTER_LEVEL = 2
+};
+
+// Restores the saved character chosen at start-up.
+// Interim: saved characters are not read yet; nothing is restored.
+void read_saved_game();
+// Enters the player's current level: reads its level file or generates it.
+// Interim: level files and level generation are still to come. Every entry
+// builds a bare level, rock all round one lit room of floor, with the player
+// in its middle.
+void enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, int old_depth,
+                 int old_branch);

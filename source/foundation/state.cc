@@ -21,8 +21,6 @@
 
 REVISION("$Rev: 10451 $");
 
-run_state yorel_state;
-
 yorel_exit_hook::yorel_exit_hook()
 {
     yorel_state.exit_hooks.push_back(this);

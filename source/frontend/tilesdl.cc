@@ -433,3 +433,13 @@ int VezazFramework::screen_columns() const
         return 0;
     }
 }
+
+void VezazFramework::reload_item_vezaz()
+{
+    // Interim: see the header.
+}
+
+// Interim: see the header.
+void load_player_doll()
+{
+}

@@ -92,6 +92,9 @@ public:
         return m_need_redraw;
     }
     void show_title();
+    // Gives every pack item its tile again.
+    // Interim: the inventory tiles are still to come; nothing to reload.
+    void reload_item_vezaz();
     void shutdown();
 
     // The dungeon view's mouse cursor cell.
@@ -192,3 +195,8 @@ struct view_geometry;
 // The view geometry's positions as this front end has them: every panel at
 // (1, 1) of its own region, no monster list, a 17 x 17 view until laid out.
 void set_vezaz_view_geometry(view_geometry& geometry);
+
+// Start of play. Interim: the player doll is still to come; this does
+// nothing yet.
+// Reads the player doll's pieces.
+void load_player_doll();

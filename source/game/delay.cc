@@ -77,3 +77,16 @@ delay_type current_delay_type()
     return you.delay_queue.empty() ? DELAY_NOT_DELAYED
                                    : static_cast<delay_type>(you.delay_queue.front().type);
 }
+
+// Interim: see the header for these three.
+void run_delay_turn()
+{
+}
+
+void drop_key_request_delay()
+{
+}
+
+void step_lua_macro(const std::string&)
+{
+}

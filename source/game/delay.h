@@ -114,3 +114,13 @@ void abort_current_delay();
 bool delay_queue_nonempty();
 // The kind of the front (current) action; DELAY_NOT_DELAYED with none.
 delay_type current_delay_type();
+
+// The front queued action takes its turn.
+// Interim: the action queue does not run yet; nothing happens.
+void run_delay_turn();
+// Drops a queued request to read a key for a macro.
+// Interim: no such request is queued yet.
+void drop_key_request_delay();
+// Starts the user's Lua function named by a function key as a macro.
+// Interim: user functions are not run yet.
+void step_lua_macro(const std::string& function_name);

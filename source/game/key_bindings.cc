@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 
@@ -36,12 +37,6 @@ keymap_context context_for_command(int command)
     if (command >= 1146 && command <= 2051)
         return KMC_TARGETING;
     return KMC_NONE;
-}
-
-// Keys the main loop makes itself, never the keyboard.
-static bool is_synthetic_key(int key)
-{
-    return key == -1 || key == -2 || key == -3 || key == -10;
 }
 
 void bind_command_to_key(int command, int key)

@@ -1,5 +1,11 @@
 #include "game/newgame.h"
 
+#include <cstdio>
+
+#include "config/command_line.h"
+#include "config/options.h"
+#include "frontend/tilesdl.h"
+#include "player/player.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10340 $");
@@ -23,4 +29,29 @@ int job_position_by_abbrev(const std::string&)
 int job_position_by_name(const std::string&)
 {
     return -1;
+}
+
+bool choose_new_or_saved_character()
+{
+    // Interim: see the header.
+    if (options.tile_title_screen)
+        vezaz_framework.show_title();
+    std::string name = options.name.empty() ? system_environment.player_name : options.name;
+    if (name.empty())
+        name = "Adventurer";
+    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    snprintf(you.class_name, sizeof(you.class_name), "%s", "Adventurer");
+    you.species = SP_HUMAN;
+    you.experience_level = 1;
+    you.hp = you.hp_max = 12;
+    you.mp = you.mp_max = 0;
+    you.stat_str = you.stat_str_max = 10;
+    you.stat_int = you.stat_int_max = 10;
+    you.stat_dex = you.stat_dex_max = 10;
+    return true;
+}
+
+void init_item_descriptions()
+{
+    // Interim: see the header.
 }

@@ -17,3 +17,14 @@ int species_position_by_abbrev(const std::string& abbrev);
 int species_position_by_name(const std::string& name);
 int job_position_by_abbrev(const std::string& abbrev);
 int job_position_by_name(const std::string& name);
+
+// Starts a new character, or chooses a saved one; true for a new character.
+// Interim: the title waits for a key when "tile_title_screen" is set;
+// then the new-game screens, name entry and the species and job menus
+// are still to come. A new Human adventurer is made, named by the "name"
+// option (the command line's "-name" or YOREL_NAME), else "Adventurer";
+// saved characters are not offered.
+bool choose_new_or_saved_character();
+// Rolls the random appearances of unidentified items.
+// Interim: the item appearances are still to come; nothing is rolled.
+void init_item_descriptions();

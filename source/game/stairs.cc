@@ -64,3 +64,12 @@ void show_level_annotation_on_arrival()
         mprf_channel_param(MSGCH_PLAIN, YELLOW, "Level annotation: %s", text.c_str());
     yorel_state.level_annotation_shown = false;
 }
+
+// Interim: see the header for these two.
+void note_level_entry()
+{
+}
+
+void reset_trackers_for_new_level(bool)
+{
+}

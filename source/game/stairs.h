@@ -17,3 +17,10 @@ bool confirm_stair_use();
 // On an ordinary arrival (not a visit): shows the level's annotation unless
 // it was already shown at the stairs, then clears that mark.
 void show_level_annotation_on_arrival();
+
+// Start of play and level changes. Interim: the level-entry note and the
+// per-level trackers are still to come; these do nothing yet.
+// Records the "Entered" note of the level.
+void note_level_entry();
+// Resets the trackers of the level; `transit` for a level change.
+void reset_trackers_for_new_level(bool transit);

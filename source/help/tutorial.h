@@ -12,7 +12,14 @@ constexpr int TUTORIAL_EVENT_SLOTS = 85;
 // Interim: only the events named so far; the rest are still to come.
 enum tutorial_event
 {
-    TEV_ITEM_IN_VIEW = 0 // the first item comes into view
+    TEV_ITEM_IN_VIEW = 0, // the first item comes into view
+    TEV_HELD_BY_NET = 60,
+    TEV_LOW_HP = 61,
+    TEV_NO_MAGIC = 62,
+    TEV_RUN_ADVICE = 71,
+    TEV_LEVEL_MAP_ADVICE = 72,
+    TEV_AUTOEXPLORE_ADVICE = 73,
+    TEV_WELCOME_BACK = 79
 };
 
 // Interim: the type, the number of events left and the per-event flags only;
@@ -23,8 +30,24 @@ struct tutorial_state
     int tutorial_left = 0; // the tutorial is active while above 0
     // True while that event's hint is still to be shown.
     FixedVector<bool, TUTORIAL_EVENT_SLOTS> event_pending{false};
+    // Set when a hint was given in this input cycle; each pass of the main
+    // loop clears it.
+    bool hint_shown_this_turn = false;
 };
 
 // Shows the one-time hint of a tutorial event.
 // Interim: the hints are not written yet; nothing is shown.
 void tutorial_hint(int event, const coord_def& cell = coord_def());
+
+// The start of play. Interim: the tutorial's texts, options and doors are
+// still to come; none of these does anything yet.
+// While the tutorial runs, forces its three options.
+void tutorial_override_options();
+// Turns the secret doors near the player into closed doors.
+void reveal_nearby_secret_doors();
+// The introduction pages of a new tutorial game.
+void tutorial_welcome();
+// The welcome-back hint of a restored tutorial game.
+void tutorial_game_restored();
+// Reminds the player to rest when hit or magic points run low.
+void tutorial_rest_reminder();

@@ -26,3 +26,8 @@ bool draconian_colour_incompatible(int class_type, int colour_type)
 {
     return class_type == MONS_DRACONIAN_SCORCHER && colour_type == MONS_WHITE_DRACONIAN;
 }
+
+void init_pandemonium_monster_lists()
+{
+    // Interim: see the header.
+}

@@ -14,3 +14,7 @@ coord_def find_arrival_position(int feature, const coord_def& from);
 // A draconian of a class that cannot come in the colour: only the scorcher
 // is never white.
 bool draconian_colour_incompatible(int class_type, int colour_type);
+
+// The monster lists of Pandemonium.
+// Interim: Pandemonium's generation is still to come; nothing is built.
+void init_pandemonium_monster_lists();

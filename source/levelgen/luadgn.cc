@@ -312,3 +312,12 @@ void init_dungeon_lua()
     seal_lua_marker_kinds(ls);
     lua_settop(ls, top);
 }
+
+// Interim: see the header for these two.
+void read_map_files()
+{
+}
+
+void run_map_preludes()
+{
+}

@@ -28,3 +28,10 @@ tag_reader* set_active_lua_reader(tag_reader* reader);
 // active event: the one being dispatched to a Lua marker.
 void push_dgn_event(lua_State* ls, const dgn_event* event);
 const dgn_event* set_active_dgn_event(const dgn_event* event);
+
+// Reads the level-map files through their cache.
+// Interim: the map files are still to come; none is read.
+void read_map_files();
+// Runs the Lua preludes of the map files.
+// Interim: there are no map files yet, so no preludes.
+void run_map_preludes();

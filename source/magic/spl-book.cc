@@ -26,3 +26,16 @@ int count_staff_spells(const item_record& item, bool identified_only)
     // table) is still to come.
     return 0;
 }
+
+// Interim: see the header for these three.
+void init_spell_table()
+{
+}
+
+void init_spell_title_lookup()
+{
+}
+
+void check_book_spells()
+{
+}

@@ -11,3 +11,12 @@ bool book_is_named(const item_record& book);
 // Interim: the spell lists of books and staves are still to come, so every
 // staff holds none.
 int count_staff_spells(const item_record& item, bool identified_only);
+
+// Start of play. Interim: the spell table, its title lookup and the book
+// check are still to come; these do nothing yet.
+// Builds the spell index.
+void init_spell_table();
+// Builds the lookup of spells by lower-case title.
+void init_spell_title_lookup();
+// Checks that every spellbook holds known spells.
+void check_book_spells();

@@ -450,3 +450,7 @@ int monster_colour(int type);
 // Interim: the bare species name of the row at every level; articles,
 // plurals and the names of the pseudo types are still to come.
 std::string monster_type_name(int type, name_detail_level descrip);
+
+// Builds the lookup of monster types by name.
+// Interim: the name lookup is still to come; nothing is built.
+void init_monster_name_cache();

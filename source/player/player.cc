@@ -19,7 +19,6 @@
 
 REVISION("$Rev: 10367 $");
 
-player you;
 
 static const char* const equipment_slot_names[] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
                                             "Boots",      "Shield", "Armour", "Left Ring",
@@ -356,4 +355,44 @@ void move_player_to_square(const coord_def& cell, bool stepped, int)
 int carrying_capacity(int)
 {
     return 3500 + 100 * you.stat_str; // Interim: see the header.
+}
+
+void check_mesmerisers()
+{
+    // Interim: the monster record cannot be asked yet whether a mesmeriser
+    // still stands, so only indexes outside the monster array are dropped.
+    const bool had = !you.mesmerisers.empty();
+    auto& list = you.mesmerisers;
+    for (auto it = list.begin(); it != list.end();)
+        it = *it < 0 || *it >= MAX_MONSTERS ? list.erase(it) : it + 1;
+    if (had && list.empty())
+    {
+        you.duration[DUR_MESMERISED] = 0;
+        mpr("You are no longer entranced.", MSGCH_DURATION);
+    }
+}
+
+// Interim: see the header for these six.
+void adjust_mutation_table()
+{
+}
+
+void recompute_max_hp()
+{
+}
+
+void recompute_max_mp()
+{
+}
+
+void spend_nutrition(int)
+{
+}
+
+void warn_about_wielded_weapon(bool)
+{
+}
+
+void experience_level_change(bool)
+{
 }

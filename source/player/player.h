@@ -489,3 +489,21 @@ void move_player_to_square(const coord_def& cell, bool stepped, int flags = 0);
 // Interim: the burden states are still to come; the capacity grows with
 // strength alone (3500 + 100 per point).
 int carrying_capacity(int burden_state);
+
+// Drops the dead and invalid monsters from the list of those mesmerising the
+// player; an emptied list ends the state with "You are no longer
+// entranced.".
+void check_mesmerisers();
+// Start of play. Interim: mutations, the hit-point and magic-point formulas,
+// hunger, the weapon warning and experience levels are still to come; these
+// do nothing yet.
+// Fits the mutation table to the species.
+void adjust_mutation_table();
+void recompute_max_hp();
+void recompute_max_mp();
+// Spends nutrition; 0 only recomputes the hunger state.
+void spend_nutrition(int amount);
+// Warns about a wielded weapon that is a bad idea.
+void warn_about_wielded_weapon(bool quiet);
+// Hands out experience levels gained but not yet applied.
+void experience_level_change(bool quiet);

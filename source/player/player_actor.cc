@@ -429,7 +429,9 @@ bool player::res_torment() const
 
 bool player::cannot_act() const
 {
-    return false;
+    // Interim: sleep is still to come; paralysis and petrification stop the
+    // player acting.
+    return cannot_move();
 }
 
 bool player::confused() const

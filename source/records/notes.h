@@ -7,6 +7,7 @@
 // Kinds of journal note; the numbers are saved in the ".nts" file.
 enum note_type
 {
+    NOTE_XP_LEVEL = 4,  // an experience level reached
     NOTE_ID_ITEM = 12,  // an item identified
     NOTE_GET_ITEM = 13, // an item picked up
     NOTE_MESSAGE = 19   // a message the player asked to keep

@@ -1,4 +1,5 @@
 #include "religion/religion.h"
+#include "foundation/message.h"
 
 #include <iterator>
 #include "foundation/version.h"
@@ -76,4 +77,21 @@ void xom_check_lost_item(const item_record&)
 bool beogh_grants_water_walking()
 {
     return false; // Interim: see the header.
+}
+
+void religion_turn_end()
+{
+    // Interim: see the header.
+}
+
+void god_message(const std::string& text, god_type god)
+{
+    // Interim: see the header.
+    mpr(god_display_name(god) + text, MSGCH_GOD);
+}
+
+void god_speaks(god_type, const std::string& text)
+{
+    // Interim: see the header.
+    mpr(text, MSGCH_GOD);
 }

@@ -72,3 +72,14 @@ bool god_dislikes_item(const item_record& item);
 // The player's god lets the player walk on deep water.
 // Interim: god powers are still to come; never.
 bool beogh_grants_water_walking();
+
+// At the end of a turn: the god's per-turn handling when the turn was over,
+// then the per-turn flags are reset and the acting god cleared.
+// Interim: the gods do not act yet; nothing happens.
+void religion_turn_end();
+// The god's greeting with the god's name before the text, and the god's own
+// words.
+// Interim: the god's own speech rules are still to come; the texts go to
+// the god channel as they are.
+void god_message(const std::string& text, god_type god);
+void god_speaks(god_type god, const std::string& text);

@@ -79,7 +79,7 @@ void runrest::initialise()
 int running_mode()
 {
     // Interim: see the header.
-    return 0;
+    return you.run_info.runmode;
 }
 
 void halt_running()
@@ -121,4 +121,13 @@ bool is_excluded(const coord_def&)
 bool is_exclude_root(const coord_def&)
 {
     return false; // Interim: see the header.
+}
+
+// Interim: see the header for these two.
+void refresh_exclusions()
+{
+}
+
+void update_stash_tracking()
+{
 }

@@ -105,8 +105,10 @@ struct runrest
 // options forbade are forgotten.
 void init_travel_terrain();
 
-// Interim: running, travel and exploration are still to come: the player is
-// never running, and halting does nothing.
+// The running mode of the run record: 0 not running, -1 travel, -2 and -3
+// exploring, -4 travelling between levels.
+// Interim: running, travel and exploration are still to come: nothing sets
+// the mode yet, and halting does nothing.
 int running_mode();
 void halt_running();
 
@@ -123,3 +125,8 @@ bool stair_destination_known(const coord_def& pos);
 // Interim: travel exclusions are still to come; no cell is excluded.
 bool is_excluded(const coord_def& pos);
 bool is_exclude_root(const coord_def& pos);
+
+// Start of play. Interim: travel exclusions and the stash tracker are still
+// to come; these do nothing yet.
+void refresh_exclusions();
+void update_stash_tracking();

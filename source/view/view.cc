@@ -161,3 +161,14 @@ std::string describe_feature_at(const coord_def& pos, name_detail_level level)
 {
     return describe_feature_type(grd(pos), level); // Interim: see the header.
 }
+
+void update_monsters_seen()
+{
+    // Interim: see the header.
+}
+
+void init_feature_table()
+{
+    // Interim: see the header.
+}
+

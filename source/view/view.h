@@ -113,3 +113,10 @@ void mark_cell_changed(const coord_def& pos);
 // Interim: the feature's description alone; what the cell's markers say of
 // it is still to come.
 std::string describe_feature_at(const coord_def& pos, name_detail_level level);
+
+// The per-pass update of the monsters in the player's view.
+// Interim: monsters are not tracked in view yet; nothing happens.
+void update_monsters_seen();
+// The glyphs and colours of the features.
+// Interim: the feature display table is still to come; nothing is built.
+void init_feature_table();

@@ -5,8 +5,6 @@
 
 REVISION("$Rev: 10470 $");
 
-level_environment env;
-
 level_environment::level_environment()
     : mgrd(NON_MONSTER), igrd(NON_ITEM), cgrid(NO_CLOUD), grid_colours(0),
       level_monster_types(MONS_PROGRAM_BUG)

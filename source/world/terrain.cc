@@ -304,3 +304,8 @@ void find_connected_range(const coord_def& pos, int low, int high, std::set<coor
     find_connected(
         pos, [low, high](int f) { return f >= low && f <= high; }, out);
 }
+
+void init_feature_name_cache()
+{
+    // Interim: see the header.
+}

@@ -1,9 +1,10 @@
-// The whole program in a real window under X: it opens at the size its init
-// file asks for and lays its regions out for it, shows the title until a
-// key, reads a name and keys typed into the window through xdotool, draws
-// the text it writes (seen in a screenshot), and closing the window takes
-// the save-and-leave path. The program's streams go to "stdout.txt" and
-// "stderr.txt" beside it, as when it is started without a terminal.
+// The whole program: started with no init file in an empty directory, it
+// opens its window, reaches the main loop and answers keys typed into the
+// window through xdotool (seen in screenshots of the message area); closing
+// the window saves the game in progress and ends with status 0. A bad argument, the score listing
+// and a display that cannot be opened end the program before any window. The program's streams go
+// to "stdout.txt" and "stderr.txt" beside it once its window opens, as when it is started without a
+// terminal.
 #include <SDL/SDL_image.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,17 +37,26 @@ namespace
 const std::string program = YOREL_EXECUTABLE;
 const std::string program_dir = get_parent_directory(program);
 
-// Starts a program with an argument vector (no shell), its output to a
-// file and its errors to nowhere; the pid.
+// Starts a program with an argument vector (no shell) in a directory, its
+// output to a file and its errors to nowhere; the pid. Variables named in
+// `extra_env` come before the inherited ones; "NAME=" alone removes one.
 pid_t start(const std::vector<std::string>& args, const std::string& out_file,
-            const std::vector<std::string>& extra_env = {})
+            const std::vector<std::string>& extra_env = {}, const std::string& dir = "")
 {
     std::vector<std::string> env_text(extra_env);
     for (char** e = environ; *e; ++e)
-        env_text.push_back(*e);
+    {
+        const std::string var = *e;
+        bool overridden = false;
+        for (const std::string& x : extra_env)
+            overridden |= var.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
+        if (!overridden)
+            env_text.push_back(var);
+    }
     std::vector<char*> env;
     for (const std::string& e : env_text)
-        env.push_back(const_cast<char*>(e.c_str()));
+        if (e.back() != '=')
+            env.push_back(const_cast<char*>(e.c_str()));
     env.push_back(nullptr);
 
     std::vector<char*> argv;
@@ -53,6 +65,8 @@ pid_t start(const std::vector<std::string>& args, const std::string& out_file,
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!dir.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     posix_spawn_file_actions_addopen(&actions, 1, out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -87,6 +101,21 @@ template <class F> bool wait_for(F condition, int ms = 30000)
     return condition();
 }
 
+// Waits for the program to end; its exit status, -1 when it did not end by
+// exiting.
+int exit_status(pid_t pid, int ms = 30000)
+{
+    int status = -1;
+    const bool ended = wait_for([&] { return waitpid(pid, &status, WNOHANG) == pid; }, ms);
+    if (!ended)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // What a window manager sends when the user closes a window.
 void send_close_request(unsigned long window)
 {
@@ -104,21 +133,16 @@ void send_close_request(unsigned long window)
     XCloseDisplay(display);
 }
 
-struct layout_line
-{
-    int w = 0, h = 0, view_w = 0, view_h = 0, msg_w = 0, msg_h = 0, stat_w = 0, stat_h = 0;
-};
-
-// Pixels of a screenshot whose colour passes a test, in a box.
-template <class F> int count_pixels(SDL_Surface* s, int x0, int y0, int x1, int y1, F test)
+// Pixels of a screenshot whose colour passes a test, in the rows from y0.
+template <class F> int count_pixels(SDL_Surface* s, int y0, F test)
 {
     SDL_Surface* rgb =
         SDL_CreateRGBSurface(SDL_SWSURFACE, s->w, s->h, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000);
     SDL_BlitSurface(s, nullptr, rgb, nullptr);
     int n = 0;
     SDL_LockSurface(rgb);
-    for (int y = std::max(0, y0); y < std::min(y1, rgb->h); ++y)
-        for (int x = std::max(0, x0); x < std::min(x1, rgb->w); ++x)
+    for (int y = std::max(0, y0); y < rgb->h; ++y)
+        for (int x = 0; x < rgb->w; ++x)
         {
             const Uint32 p = static_cast<Uint32*>(rgb->pixels)[y * rgb->pitch / 4 + x];
             n += test(p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF);
@@ -128,7 +152,67 @@ template <class F> int count_pixels(SDL_Surface* s, int x0, int y0, int x1, int 
     return n;
 }
 
-struct GameWindowTest : ::testing::Test
+// Runs in a fresh scratch directory of its own, with a "run" directory
+// inside it as the program's current directory: no init file lies there or
+// one level up.
+struct ProgramTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        char dir[] = "/tmp/yorel-window-XXXXXX";
+        ASSERT_TRUE(mkdtemp(dir));
+        scratch = dir;
+        run_dir = scratch + "/run";
+        std::filesystem::create_directory(run_dir);
+        unlink((program_dir + "stdout.txt").c_str());
+        unlink((program_dir + "stderr.txt").c_str());
+    }
+    void TearDown() override
+    {
+        if (pid > 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (!scratch.empty())
+            std::filesystem::remove_all(scratch);
+    }
+
+    // The program's words before its window opened, and after.
+    std::string early_out() const
+    {
+        return file_text(scratch + "/game.out");
+    }
+    std::string out() const
+    {
+        return file_text(program_dir + "stdout.txt");
+    }
+    std::string err() const
+    {
+        return file_text(program_dir + "stderr.txt");
+    }
+
+    // Starts the program with no init file (YOREL_RC and YOREL_DIR unset).
+    // A sanitised build's leak check at exit would report what the X and GL
+    // libraries keep to the end; the game's own code is leak-checked by the
+    // unit tests.
+    void start_program(const std::vector<std::string>& args,
+                       const std::vector<std::string>& extra_env = {})
+    {
+        std::vector<std::string> argv{program};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<std::string> env{"LSAN_OPTIONS=detect_leaks=0",
+                                     "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="};
+        env.insert(env.end(), extra_env.begin(), extra_env.end());
+        pid = start(argv, scratch + "/game.out", env, run_dir);
+        ASSERT_GT(pid, 0);
+    }
+
+    std::string scratch, run_dir;
+    pid_t pid = -1;
+};
+
+struct GameWindowTest : ProgramTest
 {
     void SetUp() override
     {
@@ -144,186 +228,165 @@ struct GameWindowTest : ::testing::Test
                 return display != nullptr;
             }))
             << "the X server does not answer";
-        char dir[] = "/tmp/yorel-window-XXXXXX";
-        ASSERT_TRUE(mkdtemp(dir));
-        scratch = dir;
-        unlink((program_dir + "stdout.txt").c_str());
-        unlink((program_dir + "stderr.txt").c_str());
-    }
-    void TearDown() override
-    {
-        if (pid > 0)
-        {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        if (!scratch.empty())
-            std::filesystem::remove_all(scratch);
+        ProgramTest::SetUp();
     }
 
-    std::string out() const
+    // Starts the game and waits for its window. On a loaded machine the X
+    // server may refuse a connection now and then; a game that ends before
+    // its window is started again, twice at most.
+    void start_game(const std::vector<std::string>& args = {})
     {
-        return file_text(program_dir + "stdout.txt");
-    }
-
-    // Starts the game with these init-file lines and waits for its window.
-    void start_game(const std::string& rc_lines)
-    {
-        const std::string rc = scratch + "/init.txt";
-        // The start-up makes the save and morgue directories: they go in
-        // the scratch directory.
-        std::ofstream(rc) << rc_lines << "save_dir = " << scratch << "/saves\n"
-                          << "morgue_dir = " << scratch << "/morgue\n";
-        // A sanitised build's leak check at exit would report what the X and
-        // GL libraries keep to the end, through stacks too short to tell
-        // them apart; the game's own code is leak-checked by the unit tests.
-        // The window is looked for once the game has laid it out: setting
-        // the video mode may replace the first window that bore the caption.
-        // On a loaded machine the X server may refuse a connection now and
-        // then; a game that ends before its window is started again, twice
-        // at most.
-        bool laid_out = false;
-        for (int attempt = 0; attempt < 3 && !laid_out; ++attempt)
+        bool shown = false;
+        for (int attempt = 0; attempt < 3 && !shown; ++attempt)
         {
-            pid = start({program, "-rc", rc}, scratch + "/game.out",
-                        {"LSAN_OPTIONS=detect_leaks=0"});
-            ASSERT_GT(pid, 0);
+            ASSERT_NO_FATAL_FAILURE(start_program(args));
             bool ended = false;
-            laid_out = wait_for(
+            shown = wait_for(
                 [&]
                 {
                     int status = 0;
                     ended = ended || waitpid(pid, &status, WNOHANG) == pid;
-                    return ended || out().find("window ") != std::string::npos;
+                    if (ended)
+                        return true;
+                    window =
+                        run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
+                    return !window.empty();
                 });
             if (ended)
             {
                 pid = -1;
-                laid_out = false;
+                shown = false;
             }
         }
-        ASSERT_TRUE(laid_out) << out() << file_text(program_dir + "stderr.txt")
-                              << file_text(scratch + "/game.out");
-        ASSERT_TRUE(wait_for(
-            [&]
-            {
-                window = run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
-                return !window.empty();
-            }))
-            << "no window";
+        ASSERT_TRUE(shown) << early_out() << out() << err();
+        // Setting the video mode may replace the first window that bore the
+        // caption: the window is the one still there a moment later.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        window = run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
+        ASSERT_FALSE(window.empty()) << early_out() << out() << err();
         window = window.substr(0, window.find('\n'));
         // Keys go to the focused window; without a window manager nobody
         // else gives it the focus.
         run({"xdotool", "windowfocus", "--sync", window}, scratch);
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
-    layout_line layout() const
-    {
-        layout_line l;
-        const std::string text = out();
-        sscanf(text.c_str() + text.find("window "),
-               "window %dx%d view %dx%d messages %dx%d status %dx%d", &l.w, &l.h, &l.view_w,
-               &l.view_h, &l.msg_w, &l.msg_h, &l.stat_w, &l.stat_h);
-        return l;
-    }
-
-    void type(const std::string& text)
-    {
-        run({"xdotool", "type", "--window", window, "--delay", "20", text}, scratch);
-    }
     void key(const std::string& name)
     {
         run({"xdotool", "key", "--window", window, name}, scratch);
     }
-    bool output_has(const std::string& text)
+
+    // Light grey text in the lower part of the window, where the messages
+    // are: the map and the status panel above them draw nothing of that
+    // colour yet.
+    int message_pixels()
     {
-        return wait_for([&] { return out().find(text) != std::string::npos; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        const std::string shot = scratch + "/shot.png";
+        std::filesystem::remove(shot);
+        run({"import", "-window", window, shot}, scratch);
+        SDL_Surface* image = IMG_Load(shot.c_str());
+        EXPECT_TRUE(image) << IMG_GetError();
+        if (!image)
+            return -1;
+        const int n = count_pixels(image, image->h / 2,
+                                   [](int r, int g, int b) {
+                                       return r > 120 && g > 120 && b > 120 && std::abs(r - g) < 30
+                                              && std::abs(g - b) < 30;
+                                   });
+        SDL_FreeSurface(image);
+        return n;
     }
 
     // Closes the window; the exit status.
     int close_window()
     {
         send_close_request(std::stoul(window));
-        int status = -1;
-        const bool ended = wait_for([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+        const int status = exit_status(pid);
         pid = -1;
-        return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
     }
 
-    std::string scratch, window;
-    pid_t pid = -1;
+    std::string window;
 };
 } // namespace
 
-TEST_F(GameWindowTest, LaysOutReadsKeysDrawsTextAndSavesOnClose)
+TEST_F(GameWindowTest, PlaysKeyByKeyAndSavesOnClose)
 {
-    ASSERT_NO_FATAL_FAILURE(start_game("tile_window_width = 1024\ntile_window_height = 768\n"
-                                       "tile_title_screen = false\n"));
-    const layout_line big = layout();
-    EXPECT_EQ(big.w, 1024);
-    EXPECT_EQ(big.h, 768);
-    EXPECT_EQ(big.view_w % 2, 1);
-    EXPECT_GE(big.view_w, 17);
-    EXPECT_LE(big.stat_w, 50);
-    EXPECT_GT(big.msg_h, 7);
-    EXPECT_TRUE(dir_exists(scratch + "/saves/"));
-    EXPECT_TRUE(dir_exists(scratch + "/morgue/"));
+    ASSERT_NO_FATAL_FAILURE(start_game({"-name", "Ana"}));
+    // The welcome is the first message.
+    const int welcome = message_pixels();
+    EXPECT_TRUE(dir_exists(run_dir + "/saves/")) << err();
+    EXPECT_TRUE(dir_exists(run_dir + "/morgue/"));
 
-    type("Ana");
-    key("Return");
-    ASSERT_TRUE(output_has("name: Ana\n"))
-        << out() << file_text(program_dir + "stderr.txt") << " window " << window;
+    // An unbound key clears the messages and is answered with "Unknown
+    // command.", shorter than the welcome; waiting a turn clears them and
+    // says nothing.
     key("x");
-    key("Up");
-    key("shift+Up");
-    key("ctrl+Up");
-    key("F1");
-    ASSERT_TRUE(output_has("key 150\nkey 282\n")) << out();
-    EXPECT_NE(out().find("key 120\nkey 130\nkey 140\n"), std::string::npos) << out();
-
-    // A screenshot of the window: the typed name in yellow in the status
-    // area beside the view, the echoed keys in light green in the message
-    // area below it.
-    const std::string shot = scratch + "/shot.png";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    run({"import", "-window", window, shot}, scratch);
-    SDL_Surface* image = IMG_Load(shot.c_str());
-    ASSERT_TRUE(image) << IMG_GetError();
-    EXPECT_EQ(image->w, 1024);
-    EXPECT_EQ(image->h, 768);
-    const int view_px = big.view_w * 32 + 8;
-    const int yellow =
-        count_pixels(image, view_px, 0, 1024, 40,
-                     [](int r, int g, int b) { return r > 200 && g > 200 && b < 100; });
-    const int green =
-        count_pixels(image, 0, big.view_h * 32 + 8, view_px, 768,
-                     [](int r, int g, int b) { return g > 200 && r < 150 && b < 150; });
-    SDL_FreeSurface(image);
-    EXPECT_GT(yellow, 20);
-    EXPECT_GT(green, 100);
+    const int unknown = message_pixels();
+    key("period");
+    const int quiet = message_pixels();
+    EXPECT_GT(welcome, 0);
+    EXPECT_GT(unknown, 0);
+    EXPECT_LT(unknown, welcome);
+    EXPECT_EQ(quiet, 0);
 
     // A game is in progress: the close saves and says goodbye.
     EXPECT_EQ(close_window(), 0);
-    EXPECT_NE(file_text(program_dir + "stderr.txt").find("See you soon"), std::string::npos);
+    EXPECT_NE(err().find("See you soon"), std::string::npos) << err();
 }
 
-TEST_F(GameWindowTest, ASmallerWindowShowsTheTitleAndOverlaysTheMessages)
+// The text databases are compiled at start-up, once the window is open; a
+// second start finds them fresh and leaves them alone.
+TEST_F(GameWindowTest, CompilesTheShippedDatabasesOnce)
 {
-    ASSERT_NO_FATAL_FAILURE(start_game("tile_window_width = 800\ntile_window_height = 600\n"));
-    const layout_line small = layout();
-    EXPECT_EQ(small.w, 800);
-    EXPECT_EQ(small.h, 600);
-    EXPECT_EQ(small.view_w, 17);
-    EXPECT_EQ(small.view_h, 17);
-    // 17 rows of the view leave no room for 7 message lines below it.
-    EXPECT_EQ(small.msg_h, 7);
-
-    // The title waits for a key, which the name prompt never sees.
-    key("space");
-    type("Bo");
-    key("Return");
-    ASSERT_TRUE(output_has("name: Bo\n")) << out();
-
+    ASSERT_NO_FATAL_FAILURE(start_game());
     EXPECT_EQ(close_window(), 0);
+    const std::string db_dir = run_dir + "/saves/db";
+    for (const char* name :
+         {"descriptions", "randart", "speak", "shout", "misc", "quotes", "help", "FAQ"})
+        EXPECT_TRUE(std::filesystem::exists(db_dir + "/" + name + ".db")) << name;
+
+    const std::string help = db_dir + "/help.db";
+    ASSERT_TRUE(std::filesystem::exists(help));
+    const std::filesystem::file_time_type built = std::filesystem::last_write_time(help);
+    ASSERT_NO_FATAL_FAILURE(start_game());
+    EXPECT_EQ(close_window(), 0);
+    EXPECT_EQ(built, std::filesystem::last_write_time(help));
+}
+
+TEST_F(ProgramTest, ABadArgumentPrintsTheUsageAndEndsWithOne)
+{
+    ASSERT_NO_FATAL_FAILURE(start_program({"-nonsense"}));
+    EXPECT_EQ(exit_status(pid), 1);
+    pid = -1;
+    const std::string text = early_out();
+    EXPECT_EQ(text.rfind("Command line options:\n", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
+    EXPECT_NE(text.find("  -arena \"<monster list> v <monster list> arena:<arena map>\"\n"),
+              std::string::npos);
+    EXPECT_FALSE(dir_exists(run_dir + "/saves/"));
+}
+
+TEST_F(ProgramTest, ScoreListingsEndWithZeroBeforeAnyWindow)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"-scores"}, {"-tscores", "5"}, {"-vscores"}, {"-scorefile", "scores"}};
+    for (const auto& args : cases)
+    {
+        // No display at all: the listing never needs one.
+        ASSERT_NO_FATAL_FAILURE(start_program(args, {"DISPLAY="}));
+        EXPECT_EQ(exit_status(pid), 0) << args[0];
+        pid = -1;
+        EXPECT_NE(early_out().find("No scores."), std::string::npos) << args[0];
+        EXPECT_FALSE(dir_exists(run_dir + "/saves/")) << args[0];
+    }
+}
+
+TEST_F(ProgramTest, ADisplayThatCannotOpenEndsWith255)
+{
+    ASSERT_NO_FATAL_FAILURE(start_program({}, {"DISPLAY=:9999"}));
+    EXPECT_EQ(exit_status(pid), 255);
+    pid = -1;
+    EXPECT_FALSE(dir_exists(run_dir + "/saves/"));
 }

@@ -1,0 +1,29 @@
+// The program-wide records that the start-up builds before main and the
+// main loop keeps: they are defined together in one file so that they are
+// built in one fixed order and destroyed in the reverse order at exit. The
+// records themselves are declared by their own modules (ylua, dungeon_lua,
+// env, you, system_environment, yorel_state).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/coord.h"
+
+struct key_recorder;
+
+// The error text of the first init-file read, for the new-game welcome.
+extern std::string init_file_error_text;
+// The main loop's key recorder: the keys of the command being read, for
+// command repetition.
+extern key_recorder repeat_again_rec;
+// The eight one-step offsets clockwise from north; run directions 0 to 7
+// index it.
+extern const coord_def compass_directions[8];
+
+// The names of the program-wide records in the order they were built, then
+// in the order they were destroyed, for the test that checks both orders.
+std::vector<std::string>& global_build_log();
+// When set, the last record to be destroyed prints the log to standard
+// error.
+extern bool print_global_build_log_at_exit;

@@ -1,0 +1,56 @@
+// One pass of the endless main loop: a queued multi-turn action takes its
+// turn, or one key is read, turned into a command and executed; the world
+// moves on when the turn is over. Also the small operations the loop and the
+// door commands share.
+#pragma once
+
+#include <ctime>
+#include <functional>
+
+#include "game/command.h"
+
+struct coord_def;
+
+// The berserk penalty is applied after the command only when this is set;
+// the executor sets it for every command, player movement may clear it.
+extern bool berserk_penalty_due;
+
+// What the step calls for the command, the world's turn, the front queued
+// action and the clock. The game's own functions by default; tests put
+// doubles here and restore_main_loop_services puts the game's back.
+struct main_loop_services
+{
+    std::function<void(command_type)> execute_command;
+    std::function<void()> world_turn;
+    std::function<void()> run_delay_turn;
+    std::function<time_t()> clock;
+};
+extern main_loop_services loop_services;
+void restore_main_loop_services();
+
+// One pass of the main loop.
+void main_loop_step();
+// Resets the per-step turn state: the time a turn takes, the shield blocks,
+// the text colour and the status panel.
+void reset_step_state();
+// The next key for a command, read in the default keymap context with the
+// command macros and the keypad translations.
+int next_keycode();
+// The command of a key: the synthetic keys and the mouse "command" code give
+// the loop's own commands, every other key its binding in the default
+// context.
+command_type keycode_to_command(int key);
+// How many cells within distance 1 of the player (its own included) hold the
+// feature; `delta` gets the offset of the last one found.
+int count_adjacent_feature(int feature, coord_def& delta);
+
+// Parts of the step that tests drive on their own.
+// The play-time rule: a wait for a key of more than 300 seconds counts as
+// 300 seconds.
+void account_key_wait(time_t before, time_t after);
+// The penalty of a berserk turn: shorter berserk, haste and might.
+void apply_berserk_penalty();
+// The turn's share of the place statistics.
+void add_turn_to_place_statistics();
+// Forgets whether the last turn was a rest (for tests).
+void reset_place_turn_kind();

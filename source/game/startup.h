@@ -1,0 +1,27 @@
+// The steps of the program's start-up that main runs in its fixed order and
+// that tests call on their own: the tables cleared before play, the second
+// init-file read, the welcome and greetings, and the start-of-game notes.
+#pragma once
+
+#include <string>
+
+// Forgets every item type's identification.
+void clear_item_type_ids();
+// Empties the level's item and monster records and grids and the remembered
+// map, and forgets the placed uniques and the fixed-artefact states.
+void clear_level_arrays();
+// Reads the init file again with its Lua enabled; the character's name, at
+// most 29 characters, is kept whatever the file says.
+void reread_init_file_keeping_name();
+// "Welcome, Ana the Human Adventurer." ("Welcome back, ..." for a restored
+// character).
+std::string welcome_text(bool new_character);
+// The god's greeting at the start of play; a new Xom worshipper only.
+void greet_by_god(bool new_character);
+// A new Wanderer who remembers almost no skills wakes up in a daze.
+void wanderer_daze_message();
+// The journal notes of a new character: who began the quest, wizard mode,
+// and the hit and magic points at experience level 1.
+void start_of_game_notes();
+// The tutorial's intro prompt of a new tutorial game.
+void offer_tutorial_intro();

@@ -1,0 +1,7 @@
+// The consistency scans the main loop runs before each command: item links
+// and the monster grid, with diagnostic messages for what they find.
+#pragma once
+
+// Interim: the scans are still to come; nothing is checked.
+void check_item_links();
+void check_monster_grid();

@@ -1,0 +1,489 @@
+// One pass of the main loop against doubles of the executor, the world turn
+// and the action queue: the order of the pass, key recording and the
+// repetition hand-over, the berserk penalty, the idle clock and the place
+// statistics; and the loop's small operations.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/macro.h"
+#include "foundation/state.h"
+#include "game/globals.h"
+#include "game/main_loop.h"
+#include "message_fixture.h"
+#include "player/place_stats.h"
+#include "world/env.h"
+#include "world/terrain.h"
+
+namespace
+{
+class MainLoopTest : public MessageWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MessageWindowTest::SetUp();
+        // A message another test left pending must not show here.
+        flush_pending_message();
+        mesclr(true);
+        saved_global = you.global_statistics;
+        saved_here = current_place_statistics();
+        saved_pos = you.pos();
+        saved_mouse_mode = mouse_mode;
+        you.pos() = coord_def(40, 35);
+        you.turn_is_over = false;
+        you.delay_queue.clear();
+        you.num_turns = 0;
+        you.real_time = 0;
+        you.play_start_time = 0;
+        you.berserk_penalty = 0;
+        you.run_info.runmode = 0;
+        berserk_penalty_due = false;
+        reset_place_turn_kind();
+        clear_state();
+        add_key_recorder(&repeat_again_rec);
+
+        loop_services.execute_command = [this](command_type cmd)
+        {
+            log.push_back("execute " + std::to_string(cmd));
+            recorded_while_executing = repeat_again_rec.keys;
+            paused_while_executing = repeat_again_rec.paused;
+            waiting_while_executing = yorel_state.waiting_for_command;
+            if (cmd == CMD_MOVE_NOWHERE || cmd == CMD_SEARCH)
+                you.turn_is_over = true;
+            if (on_execute)
+                on_execute(cmd);
+        };
+        loop_services.world_turn = [this] { log.push_back("world"); };
+        loop_services.run_delay_turn = [this]
+        {
+            log.push_back("delay");
+            if (on_delay)
+                on_delay();
+        };
+        loop_services.clock = [this]
+        {
+            const time_t t = clock_values.empty() ? 0 : clock_values.front();
+            if (!clock_values.empty())
+                clock_values.erase(clock_values.begin());
+            return t;
+        };
+    }
+
+    void TearDown() override
+    {
+        remove_key_recorder(&repeat_again_rec);
+        clear_state();
+        restore_main_loop_services();
+        you.global_statistics = saved_global;
+        current_place_statistics() = saved_here;
+        you.pos() = saved_pos;
+        you.delay_queue.clear();
+        you.duration.init(0);
+        you.num_turns = 0;
+        you.real_time = 0;
+        you.play_start_time = 0;
+        you.berserk_penalty = 0;
+        you.run_info.runmode = 0;
+        you.turn_is_over = false;
+        berserk_penalty_due = false;
+        reset_place_turn_kind();
+        mouse_mode = saved_mouse_mode;
+        set_default_options(options);
+    }
+
+    static void clear_state()
+    {
+        while (keys_queued() > 0)
+            getch_default();
+        repeat_again_rec.keys.clear();
+        repeat_again_rec.paused = false;
+        yorel_state.reset_cmd_repeat();
+        yorel_state.doing_prev_cmd_again = false;
+        yorel_state.prev_cmd = CMD_NO_CMD;
+        yorel_state.prev_cmd_keys.clear();
+        yorel_state.input_line_strs.clear();
+        yorel_state.waiting_for_command = false;
+    }
+
+    std::vector<std::string> log;
+    std::vector<time_t> clock_values;
+    std::function<void(command_type)> on_execute;
+    std::function<void()> on_delay;
+    std::deque<int> recorded_while_executing;
+    bool paused_while_executing = true;
+    bool waiting_while_executing = true;
+
+    place_statistics saved_global, saved_here;
+    coord_def saved_pos;
+    int saved_mouse_mode = 0;
+};
+
+using strings = std::vector<std::string>;
+
+TEST_F(MainLoopTest, AKeyIsReadMappedAndExecutedAndATurnMovesTheWorld)
+{
+    macro_buf_add('.');
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay", "execute 1001", "world"}));
+    EXPECT_EQ(keys_queued(), 0);
+    // The executor ran after the key was read, with waiting over.
+    EXPECT_FALSE(waiting_while_executing);
+    EXPECT_EQ(yorel_state.prev_cmd, CMD_MOVE_NOWHERE);
+
+    // A command that takes no time only redraws; an unbound key never
+    // becomes the previous command.
+    log.clear();
+    macro_buf_add('x');
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay", "execute 1000"}));
+    EXPECT_EQ(yorel_state.prev_cmd, CMD_MOVE_NOWHERE);
+}
+
+TEST_F(MainLoopTest, TheMouseCommandCodeAndUserFunctionKeysExecuteNothing)
+{
+    for (const int key : {static_cast<int>(MOUSE_KEY_CMD), -10000})
+    {
+        log.clear();
+        macro_buf_add(key);
+        main_loop_step();
+        EXPECT_EQ(log, (strings{"delay"})) << key;
+        EXPECT_EQ(keys_queued(), 0) << key;
+    }
+}
+
+TEST_F(MainLoopTest, AParalysedPlayerGetsNoKeyPromptAndARepetitionIsCancelled)
+{
+    you.duration[DUR_PARALYSIS] = 3;
+    yorel_state.repeat_cmd = CMD_SEARCH;
+    yorel_state.cmd_repeat_goal = 5;
+    macro_buf_add('.');
+    main_loop_step();
+    flush_pending_message();
+    EXPECT_EQ(log, (strings{"world"}));
+    EXPECT_FALSE(yorel_state.is_repeating_cmd());
+    EXPECT_EQ(window_text(), "Cannot move, cancelling command repetition.");
+
+    // The wizard command's repetition goes on.
+    log.clear();
+    mesclr(true);
+    yorel_state.repeat_cmd = CMD_WIZARD;
+    yorel_state.cmd_repeat_goal = 5;
+    main_loop_step();
+    flush_pending_message();
+    EXPECT_EQ(log, (strings{"world"}));
+    EXPECT_TRUE(yorel_state.is_repeating_cmd());
+    EXPECT_EQ(window_text(), "");
+}
+
+TEST_F(MainLoopTest, AKeyPressedDuringARepetitionStopsIt)
+{
+    // The repetition is past its first run: its keys are being replayed.
+    yorel_state.repeat_cmd = CMD_SEARCH;
+    yorel_state.cmd_repeat_goal = 5;
+    yorel_state.prev_cmd = CMD_SEARCH;
+    vezaz_framework.queue_key('a');
+    main_loop_step();
+    flush_pending_message();
+    EXPECT_EQ(log, strings{});
+    EXPECT_FALSE(yorel_state.is_repeating_cmd());
+    EXPECT_EQ(yorel_state.prev_cmd, CMD_NO_CMD);
+    EXPECT_EQ(window_text(), "Key pressed, interrupting command repetition.");
+    // The interim key buffer does not reach the window's keys yet.
+    while (key_waiting())
+        get_key();
+}
+
+TEST_F(MainLoopTest, AQueuedActionTakesTheTurnInsteadOfAKey)
+{
+    delay_queue_entry rest;
+    rest.type = DELAY_REST;
+    you.delay_queue.push_back(rest);
+    macro_buf_add('x');
+
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay", "world"}));
+    EXPECT_EQ(keys_queued(), 1);
+
+    // An action that took no time leaves the world alone.
+    log.clear();
+    on_delay = [] { you.time_taken = 0; };
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay"}));
+
+    // A macro waiting for a key lets the key be read.
+    log.clear();
+    you.delay_queue.front().type = DELAY_MACRO_PROCESS_KEY;
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay", "execute 1000"}));
+    EXPECT_EQ(keys_queued(), 0);
+
+    // A turn the action ended runs the world without a key.
+    log.clear();
+    you.delay_queue.clear();
+    on_delay = [] { you.turn_is_over = true; };
+    macro_buf_add('x');
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay", "world"}));
+    EXPECT_EQ(keys_queued(), 1);
+}
+
+TEST_F(MainLoopTest, TheCommandsKeysAreRecordedAndKeptAsThePreviousCommands)
+{
+    macro_buf_add('.');
+    main_loop_step();
+    EXPECT_EQ(recorded_while_executing, std::deque<int>{'.'});
+    EXPECT_FALSE(paused_while_executing);
+    EXPECT_EQ(yorel_state.prev_cmd_keys, std::deque<int>{'.'});
+    // Cleared after the pass, and paused until the next key is read.
+    EXPECT_TRUE(repeat_again_rec.keys.empty());
+    EXPECT_TRUE(repeat_again_rec.paused);
+
+    // Keys read by the command itself (a prompt's answer) belong to it.
+    on_execute = [](command_type) { getch_with_command_macros(); };
+    macro_buf_add({'s', 'y'});
+    main_loop_step();
+    EXPECT_EQ(yorel_state.prev_cmd_keys, (std::deque<int>{'s', 'y'}));
+}
+
+TEST_F(MainLoopTest, AStartedRepetitionTakesOverTheRecordedKeys)
+{
+    // The repeat command's count and command keys, then the command.
+    on_execute = [](command_type)
+    {
+        yorel_state.repeat_cmd = CMD_SEARCH;
+        yorel_state.cmd_repeat_goal = 3;
+        yorel_state.cmd_repeat_start = true;
+        getch_with_command_macros();
+        getch_with_command_macros();
+    };
+    macro_buf_add({'0', '3', 's'});
+    main_loop_step();
+
+    EXPECT_FALSE(yorel_state.cmd_repeat_start);
+    EXPECT_EQ(yorel_state.repeat_cmd_keys, (std::deque<int>{'0', '3', 's'}));
+    // The key that chose the repetition is not part of the command.
+    EXPECT_EQ(yorel_state.prev_cmd_keys, (std::deque<int>{'3', 's'}));
+    EXPECT_TRUE(repeat_again_rec.paused);
+    // The end of the first repetition's keys is marked in the key buffer.
+    EXPECT_EQ(keys_queued(), 1);
+    EXPECT_EQ(getch_default(), -3);
+}
+
+TEST_F(MainLoopTest, AStartedRepetitionWithoutKeysIsFatal)
+{
+    on_execute = [](command_type)
+    {
+        yorel_state.repeat_cmd = CMD_SEARCH;
+        yorel_state.cmd_repeat_goal = 3;
+        yorel_state.cmd_repeat_start = true;
+        repeat_again_rec.keys.clear();
+    };
+    macro_buf_add('x');
+    EXPECT_DEATH(main_loop_step(), "repeat_again_rec.keys.size\\(\\) > 0");
+}
+
+TEST_F(MainLoopTest, ALongWaitAtThePromptCountsAsFiveMinutes)
+{
+    // The run started at 1000; the prompt came at 1100 and the key 20
+    // minutes later.
+    you.play_start_time = 1000;
+    clock_values = {1100, 1100 + 20 * 60};
+    macro_buf_add('x');
+    main_loop_step();
+    EXPECT_EQ(you.real_time, 100 + 300);
+    EXPECT_EQ(you.play_start_time, 1100 + 20 * 60);
+
+    // Five minutes exactly change nothing.
+    clock_values = {5000, 5300};
+    macro_buf_add('x');
+    main_loop_step();
+    EXPECT_EQ(you.real_time, 400);
+    EXPECT_EQ(you.play_start_time, 1100 + 20 * 60);
+}
+
+TEST_F(MainLoopTest, TheBerserkPenaltyShortensBerserkButNeverEndsIt)
+{
+    you.duration[DUR_BERSERKER] = 20;
+    you.duration[DUR_MIGHT] = 20;
+    you.duration[DUR_HASTE] = 2;
+    struct
+    {
+        int count;
+        const char* message;
+        int berserk_after;
+    } turns[] = {{1, "", 19}, {2, "You feel a strong urge to attack something.", 17},
+                 {3, "", 14}, {4, "You feel your anger subside.", 10},
+                 {5, "", 5},  {6, "Your blood rage is quickly leaving you.", 1},
+                 {7, "", 1}};
+    for (const auto& turn : turns)
+    {
+        mesclr(true);
+        macro_buf_add('.');
+        on_execute = [](command_type) { berserk_penalty_due = true; };
+        main_loop_step();
+        flush_pending_message();
+        EXPECT_EQ(you.berserk_penalty, turn.count);
+        EXPECT_EQ(window_text(), turn.message) << turn.count;
+        EXPECT_EQ(you.duration[DUR_BERSERKER], turn.berserk_after) << turn.count;
+        EXPECT_GE(you.duration[DUR_HASTE], 1);
+        EXPECT_GE(you.duration[DUR_MIGHT], 1);
+    }
+}
+
+TEST_F(MainLoopTest, TheBerserkPenaltyIsSkippedWhenNotDue)
+{
+    you.duration[DUR_BERSERKER] = 20;
+    struct
+    {
+        const char* what;
+        bool due;
+        int penalty;
+        int front_delay;
+    } cases[] = {{"not due", false, 0, -1},
+                 {"switched off", true, -1, -1},
+                 {"eating", true, 0, DELAY_EAT},
+                 {"butchering", true, 0, DELAY_BUTCHER}};
+    for (const auto& c : cases)
+    {
+        berserk_penalty_due = c.due;
+        you.berserk_penalty = c.penalty;
+        you.delay_queue.clear();
+        if (c.front_delay >= 0)
+        {
+            delay_queue_entry entry;
+            entry.type = c.front_delay;
+            you.delay_queue.push_back(entry);
+        }
+        apply_berserk_penalty();
+        EXPECT_EQ(you.duration[DUR_BERSERKER], 20) << c.what;
+        EXPECT_EQ(you.berserk_penalty, c.penalty) << c.what;
+    }
+    // Not berserk: nothing to shorten.
+    you.delay_queue.clear();
+    berserk_penalty_due = true;
+    you.berserk_penalty = 0;
+    you.duration[DUR_BERSERKER] = 0;
+    apply_berserk_penalty();
+    EXPECT_EQ(you.berserk_penalty, 0);
+}
+
+TEST_F(MainLoopTest, TurnsCountByWhatTheyWereSpentOn)
+{
+    const place_statistics global_before = you.global_statistics;
+    const place_statistics here_before = current_place_statistics();
+    auto turn = [](int runmode, bool resting)
+    {
+        you.run_info.runmode = runmode;
+        you.delay_queue.clear();
+        if (resting)
+        {
+            delay_queue_entry rest;
+            rest.type = DELAY_REST;
+            you.delay_queue.push_back(rest);
+        }
+        you.time_taken = 10;
+        add_turn_to_place_statistics();
+    };
+    turn(-4, false); // interlevel travel
+    turn(-3, false); // explore
+    turn(-2, false); // explore
+    turn(-1, false); // travel
+    turn(0, true);   // resting
+    turn(0, false);  // the turn the rest was interrupted in
+    turn(0, false);  // other
+
+    for (const place_statistics* stats : {&you.global_statistics, &current_place_statistics()})
+    {
+        const place_statistics& before =
+            stats == &you.global_statistics ? global_before : here_before;
+        EXPECT_EQ(stats->turns_total - before.turns_total, 7);
+        EXPECT_EQ(stats->turns_interlevel - before.turns_interlevel, 1);
+        EXPECT_EQ(stats->turns_explore - before.turns_explore, 2);
+        EXPECT_EQ(stats->turns_travel - before.turns_travel, 1);
+        EXPECT_EQ(stats->turns_resting - before.turns_resting, 2);
+        EXPECT_EQ(stats->turns_other - before.turns_other, 1);
+        EXPECT_EQ(stats->elapsed_total - before.elapsed_total, 70.0);
+        EXPECT_EQ(stats->elapsed_resting - before.elapsed_resting, 20.0);
+        EXPECT_TRUE(stats->valid());
+    }
+
+    // Turns that are not counted leave the statistics alone.
+    you.num_turns = -1;
+    turn(0, false);
+    EXPECT_EQ(you.global_statistics.turns_total - global_before.turns_total, 7);
+}
+
+TEST_F(MainLoopTest, KeysBecomeTheLoopsOwnCommandsOrTheirBindings)
+{
+    const struct
+    {
+        int key;
+        command_type cmd;
+    } cases[] = {{-1, CMD_MORE_PROMPTS_OFF}, {-2, CMD_MORE_PROMPTS_ON},
+                 {-3, CMD_REPEAT_KEYS_END},  {MOUSE_KEY_CMD, CMD_NOTHING_TO_DO},
+                 {'.', CMD_MOVE_NOWHERE},    {'x', CMD_NO_CMD}};
+    for (const auto& c : cases)
+        EXPECT_EQ(keycode_to_command(c.key), c.cmd) << c.key;
+}
+
+TEST_F(MainLoopTest, NextKeycodeTranslatesTheKeypadAndPutsTheMouseModeBack)
+{
+    mouse_mode = MOUSE_TARGETING;
+    const struct
+    {
+        std::vector<int> keys;
+        int expected;
+    } cases[] = {{{'7'}, 'Y'},    {{'3'}, 'N'},    {{'5'}, '5'},
+                 {{0, 'H'}, 'k'}, {{0, 'S'}, '.'}, {{'x'}, 'x'}};
+    for (const auto& c : cases)
+    {
+        macro_buf_add(c.keys);
+        EXPECT_EQ(next_keycode(), c.expected);
+        EXPECT_EQ(mouse_mode, MOUSE_TARGETING);
+    }
+
+    // A synthetic key leaves the messages; any other key clears them.
+    mpr("Hello.");
+    flush_pending_message();
+    macro_buf_add(-2);
+    EXPECT_EQ(next_keycode(), -2);
+    EXPECT_EQ(window_text(), "Hello.");
+    macro_buf_add('x');
+    next_keycode();
+    EXPECT_EQ(window_text(), "");
+}
+
+TEST_F(MainLoopTest, ResetStepStateTakesTheTurnLengthAndClearsTheBlocks)
+{
+    you.time_taken = 0;
+    you.shield_blocks = 3;
+    you.redraw_status_bits = 0;
+    reset_step_state();
+    EXPECT_EQ(you.time_taken, player_speed_factor());
+    EXPECT_EQ(you.shield_blocks, 0);
+    EXPECT_EQ(you.redraw_status_bits & 0x7F7F00, 0x7F7F00);
+}
+
+TEST_F(MainLoopTest, AdjacentFeaturesAreCountedAndTheLastOneFoundKept)
+{
+    const coord_def at = you.pos();
+    const dungeon_feature_type saved[3] = {grd(at + coord_def(-1, -1)), grd(at),
+                                           grd(at + coord_def(1, 1))};
+    grd(at + coord_def(-1, -1)) = DNGN_CLOSED_DOOR;
+    grd(at) = DNGN_CLOSED_DOOR;
+    grd(at + coord_def(1, 1)) = DNGN_CLOSED_DOOR;
+    coord_def delta;
+    EXPECT_EQ(count_adjacent_feature(DNGN_CLOSED_DOOR, delta), 3);
+    EXPECT_EQ(delta, coord_def(1, 1));
+
+    coord_def untouched(5, 5);
+    EXPECT_EQ(count_adjacent_feature(DNGN_OPEN_DOOR, untouched), 0);
+    EXPECT_EQ(untouched, coord_def(5, 5));
+
+    grd(at + coord_def(-1, -1)) = saved[0];
+    grd(at) = saved[1];
+    grd(at + coord_def(1, 1)) = saved[2];
+}
+} // namespace
