@@ -716,6 +716,10 @@ int bounded_rep(lua_State* ls)
     result.reserve(length * static_cast<size_t>(times));
     for (long i = 0; i < times; ++i)
         result.append(text, length);
+    // Building the copy is work the instruction count cannot see: charge it
+    // like pattern steps, a byte a step, so a loop of large repeats is
+    // stopped as any runaway loop is.
+    charge(ls, static_cast<long>(result.size()));
     lua_pushlstring(ls, result.data(), result.size());
     return 1;
 }

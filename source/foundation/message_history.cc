@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -72,7 +73,9 @@ void record_message(const std::string& text, int channel, int param, int colour,
     if (options.msg_condense_repeats && newest.repeats > 0 && newest.channel == channel
         && newest.param == param && newest.text == text && newest.colour == colour)
     {
-        newest.repeats += repeats;
+        // A history read from a file can carry any counts: the sum saturates.
+        const long long sum = static_cast<long long>(newest.repeats) + repeats;
+        newest.repeats = static_cast<int>(std::clamp<long long>(sum, 1, INT_MAX));
         merged = true;
     }
 

@@ -506,6 +506,7 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
         {"string.find(string.rep('a', 30), string.rep('a*', 30) .. 'b')", "pattern too complex"},
         {"while true do pcall(string.match, string.rep('a', 25), string.rep('.-', 25) .. 'x') end",
          LUA_KILL_MESSAGE},
+        {"while true do local s = string.rep('x', 200000) end", LUA_KILL_MESSAGE},
         // Strings past the cap.
         {"local s = string.rep('x', 2^40)", "result too large"},
         {"local s = string.rep('x', 2^20) s = s .. s .. s", "not enough memory"},

@@ -1,6 +1,7 @@
 // The message history: the ring and its wrap, condensing, the dump and recent
 // texts, the viewer's pages, and the ".msg" side file round trip and its
 // damaged forms.
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -174,6 +175,15 @@ TEST_F(MessageHistoryTest, CondensedRepeatsAreOneEntry)
     options.msg_condense_repeats = false;
     store("You rest.");
     EXPECT_EQ(next_message_slot(), 2);
+}
+
+TEST_F(MessageHistoryTest, CondensedRepeatCountsSaturate)
+{
+    // A history file may hold any count; merging two huge ones must not wrap.
+    store("You rest.", MSGCH_PLAIN, INT_MAX - 1);
+    store("You rest.", MSGCH_PLAIN, INT_MAX - 1);
+    EXPECT_EQ(next_message_slot(), 1);
+    EXPECT_EQ(stored_message(0).repeats, INT_MAX);
 }
 
 TEST_F(MessageHistoryTest, TheViewerShowsAPageAndItsFooter)

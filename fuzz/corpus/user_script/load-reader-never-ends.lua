@@ -1,0 +1,1 @@
+pcall(load, function() return "\027" end)

@@ -1,0 +1,1 @@
+while true do local s = string.rep("x", 200000) end
