@@ -12,7 +12,12 @@ constexpr int TUTORIAL_EVENT_SLOTS = 85;
 // Interim: only the events named so far; the rest are still to come.
 enum tutorial_event
 {
-    TEV_ITEM_IN_VIEW = 0 // the first item comes into view
+    TEV_ITEM_IN_VIEW = 0,        // the first item comes into view
+    TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
+    TEV_STATUS_EFFECT = 50,      // slowed or confused
+    TEV_SICK = 51,
+    TEV_POISONED = 52,
+    TEV_ROTTING = 53
 };
 
 // Interim: the type, the number of events left and the per-event flags only;
@@ -26,5 +31,15 @@ struct tutorial_state
 };
 
 // Shows the one-time hint of a tutorial event.
-// Interim: the hints are not written yet; nothing is shown.
+// Interim: the hints are not written yet; nothing is shown, and the call is
+// only recorded in `last_tutorial_hint`.
 void tutorial_hint(int event, const coord_def& cell = coord_def());
+
+// Interim: the event of the last hint asked for and how many were asked,
+// kept until the hints exist.
+struct tutorial_hint_call
+{
+    int count = 0;
+    int event = -1;
+};
+extern tutorial_hint_call last_tutorial_hint;
