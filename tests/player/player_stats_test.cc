@@ -52,8 +52,7 @@ TEST_F(PlayerStatsTest, MaximumHitPointsOfHandWorkedCharacters)
         {"forms left out", 5010, 5000, 10, 12, true, TRAN_DRAGON, 0, 0, 0, false, false, 34},
         {"robust", 5010, 5000, 10, 12, false, TRAN_NONE, 2, 0, 0, true, false, 40},
         {"frail and vigour", 5010, 5000, 10, 12, false, TRAN_NONE, 0, 1, 1, true, false, 34},
-        {"robust after the form", 5010, 5000, 10, 12, false, TRAN_STATUE, 3, 1, 1, true, false,
-         66},
+        {"robust after the form", 5010, 5000, 10, 12, false, TRAN_STATUE, 3, 1, 1, true, false, 66},
         // No floor, and the division truncates toward zero.
         {"drained below zero", 4993, 5000, 0, 1, false, TRAN_NONE, 3, 0, 0, true, false, -9},
     };
