@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "items/itemname.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
 #include "player_state_fixture.h"
 
 namespace
@@ -538,6 +540,40 @@ TEST_F(PlayerStatsTest, ItemsNameTheCause)
     ring.plus = 3;
     modify_stat_by_item(STAT_STR, -3, true, ring, true);
     EXPECT_EQ("removing the ring of strength", damage_record.death_aux);
+}
+
+TEST_F(PlayerStatsTest, MonstersNameTheCause)
+{
+    you.stat_int = 1;
+    player_modify_stat_by_monster(STAT_INT, -1, true, nullptr);
+    EXPECT_TRUE(damage_record.died);
+    EXPECT_EQ(KILLED_BY_STUPIDITY, damage_record.death_method);
+    EXPECT_EQ("", damage_record.death_aux);
+    EXPECT_TRUE(damage_record.see_source);
+
+    damage_record = damage_player_record();
+    monsters goblin;
+    goblin.type = MONS_GOBLIN;
+    goblin.position = coord_def(12, 10);
+    you.stat_str = 1;
+    player_modify_stat_by_monster(STAT_STR, -1, true, &goblin);
+    EXPECT_TRUE(damage_record.died);
+    EXPECT_NE(std::string::npos, damage_record.death_aux.find("goblin"));
+    EXPECT_EQ(player_can_perceive_monster(goblin), damage_record.see_source);
+}
+
+TEST_F(PlayerStatsTest, HurtThroughTheActorSlot)
+{
+    you.hp_gain_offset = 5050;
+    recompute_max_hp();
+    you.hp = 50;
+    // Without an agent no monster is named or seen.
+    you.hurt(nullptr, 12, BEAM_MISSILE, true);
+    EXPECT_EQ(38, you.hp);
+    EXPECT_EQ(MHITNOT, damage_record.source);
+    EXPECT_EQ(KILLED_BY_MONSTER, damage_record.method);
+    EXPECT_EQ("", damage_record.aux);
+    EXPECT_FALSE(damage_record.see_source);
 }
 
 TEST_F(PlayerStatsTest, StatModifierSources)
