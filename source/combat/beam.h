@@ -17,6 +17,7 @@ enum beam_type
     BEAM_COLD = 4,
     BEAM_POISON = 7,
     BEAM_MIASMA = 10,
+    BEAM_STICKY_FIRE = 14, // liquid flames
     BEAM_STEAM = 15,
     BEAM_LAVA = 19,
     BEAM_RANDOM = 22,

@@ -3,9 +3,13 @@
 
 REVISION("$Rev: 10470 $");
 
-void tutorial_hint(int, const coord_def&)
+tutorial_hint_call last_tutorial_hint;
+
+void tutorial_hint(int event, const coord_def&)
 {
     // Interim: see the header.
+    ++last_tutorial_hint.count;
+    last_tutorial_hint.event = event;
 }
 
 // Interim: see the header for these five.

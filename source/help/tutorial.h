@@ -13,6 +13,11 @@ constexpr int TUTORIAL_EVENT_SLOTS = 85;
 enum tutorial_event
 {
     TEV_ITEM_IN_VIEW = 0, // the first item comes into view
+    TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
+    TEV_STATUS_EFFECT = 50, // slowed or confused
+    TEV_SICK = 51,
+    TEV_POISONED = 52,
+    TEV_ROTTING = 53,
     TEV_HELD_BY_NET = 60,
     TEV_LOW_HP = 61,
     TEV_NO_MAGIC = 62,
@@ -36,7 +41,8 @@ struct tutorial_state
 };
 
 // Shows the one-time hint of a tutorial event.
-// Interim: the hints are not written yet; nothing is shown.
+// Interim: the hints are not written yet; nothing is shown, and the call is
+// only recorded in `last_tutorial_hint`.
 void tutorial_hint(int event, const coord_def& cell = coord_def());
 
 // The start of play. Interim: the tutorial's texts, options and doors are
@@ -51,3 +57,12 @@ void tutorial_welcome();
 void tutorial_game_restored();
 // Reminds the player to rest when hit or magic points run low.
 void tutorial_rest_reminder();
+
+// Interim: the event of the last hint asked for and how many were asked,
+// kept until the hints exist.
+struct tutorial_hint_call
+{
+    int count = 0;
+    int event = -1;
+};
+extern tutorial_hint_call last_tutorial_hint;

@@ -315,6 +315,23 @@ enum corpse_type
     CORPSE_SKELETON = 1
 };
 
+// Staff kinds; rods follow from STAFF_FIRST_ROD.
+enum stave_type
+{
+    STAFF_WIZARDRY = 0,
+    STAFF_POWER = 1,
+    STAFF_FIRE = 2,
+    STAFF_COLD = 3,
+    STAFF_POISON = 4,
+    STAFF_ENERGY = 5,
+    STAFF_DEATH = 6,
+    STAFF_CONJURATION = 7,
+    STAFF_ENCHANTMENT = 8,
+    STAFF_SUMMONING = 9,
+    STAFF_AIR = 10,
+    STAFF_EARTH = 11,
+    STAFF_CHANNELING = 12
+};
 constexpr int STAFF_FIRST_ROD = 13; // staff sub types from here on are rods
 constexpr int MISC_RUNE_OF_ZOT = 21;
 constexpr int RUNE_DEMONIC = 50;

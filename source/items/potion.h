@@ -2,10 +2,9 @@
 // potion's effect on the player.
 #pragma once
 
-// The potion kind that slows the one who drinks it.
-constexpr int POT_SLOWING = 9;
+#include "items/itemprop.h" // the potion kinds
 
 // Applies a potion's effect to the player; true when it had one.
-// Interim: only the slowing potion has an effect (the slow duration grows by
+// Interim: only the slowing potion has an effect (the player is slowed by
 // 10 + random2(power)); the other potions are still to come.
 bool apply_potion(int potion_type, int power);

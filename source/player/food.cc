@@ -44,8 +44,3 @@ bool can_ingest(int, int, bool, bool, bool)
 {
     return true;
 }
-
-bool player_likes_chunks(bool)
-{
-    return player_mutation_degree(MUT_CARNIVOROUS) > 0;
-}

@@ -1,6 +1,8 @@
 // Hunger, nutrition and eating.
 #pragma once
 
+#include "player/player_resists.h" // player_likes_chunks, with the resistances
+
 struct item_record;
 
 // The hunger states, from empty to overfull. A vampire names them by its
@@ -34,9 +36,3 @@ bool food_is_rot_inducing(const item_record& item);
 // Interim: the eating and drinking rules are still to come; everything can be
 // taken.
 bool can_ingest(int base_type, int sub_type, bool quiet, bool reqid, bool check_hunger);
-
-// Chunks are a treat: the gourmand or carnivorous mutation, or (unless told to
-// ignore it) a worn amulet of the gourmand.
-// Interim: only the carnivorous mutation; the gourmand mutation and the
-// amulet are not counted yet.
-bool player_likes_chunks(bool ignore_amulet);

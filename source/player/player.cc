@@ -248,77 +248,6 @@ bool level_allows_mapping()
     return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);
 }
 
-int player_res_fire(int, bool temp, bool)
-{
-    return you.res_fire() + (temp && you.duration[DUR_RESIST_FIRE] > 0 ? 1 : 0);
-}
-
-int player_res_cold(int, bool temp, bool)
-{
-    return you.res_cold() + (temp && you.duration[DUR_RESIST_COLD] > 0 ? 1 : 0);
-}
-
-int player_res_poison(int, bool temp, bool)
-{
-    return you.res_poison() + (temp && you.duration[DUR_RESIST_POISON] > 0 ? 1 : 0);
-}
-
-int player_res_negative_energy(int, bool, bool)
-{
-    return you.res_negative_energy();
-}
-
-int player_res_steam_level(int, bool, bool)
-{
-    return you.res_steam();
-}
-
-int player_speed_factor()
-{
-    const bool hasted = you.duration[DUR_HASTE] > 0;
-    const bool slowed = you.duration[DUR_SLOW] > 0;
-    if (hasted && !slowed)
-        return 5;
-    if (slowed && !hasted)
-        return 20;
-    return 10;
-}
-
-void player_poison(int amount, bool quiet)
-{
-    if (amount <= 0 || player_res_poison())
-        return;
-    const bool already = you.duration[DUR_POISONING] > 0;
-    you.duration[DUR_POISONING] += amount;
-    if (!quiet)
-        mpr(already ? "You are more poisoned." : "You are poisoned.", MSGCH_WARN);
-}
-
-void player_confuse(int amount, bool quiet)
-{
-    if (amount <= 0)
-        return;
-    const bool already = you.duration[DUR_CONF] > 0;
-    you.duration[DUR_CONF] = std::min(40, you.duration[DUR_CONF] + amount);
-    if (!quiet)
-        mpr(already ? "You are more confused." : "You are confused.", MSGCH_WARN);
-}
-
-void player_rot_max_hp(int amount)
-{
-    if (amount <= 0)
-        return;
-    you.hp_rot_offset -= amount;
-    you.hp_max = std::max(1, you.hp_max - amount);
-    you.hp = std::min(you.hp, you.hp_max);
-    you.redraw_hp = true;
-}
-
-bool player_teleport_control(bool, bool, bool)
-{
-    return false;
-}
-
 bool spell_is_memorised(int spell)
 {
     return spell > SPELL_NO_SPELL && spell < NUM_SPELLS
@@ -372,16 +301,8 @@ void check_mesmerisers()
     }
 }
 
-// Interim: see the header for these six.
+// Interim: see the header for these four.
 void adjust_mutation_table()
-{
-}
-
-void recompute_max_hp()
-{
-}
-
-void recompute_max_mp()
 {
 }
 

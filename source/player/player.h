@@ -20,8 +20,12 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/place_stats.h"
+#include "player/player_conditions.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
+#include "player/player_rates.h"
+#include "player/player_resists.h"
+#include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "religion/religion.h"
@@ -439,34 +443,14 @@ bool player_in_water();
 // flags nor its branch's carry "not_mappable".
 bool level_allows_mapping();
 
-// The player's resistances: (count unidentified items, count temporary
-// effects, count items). Fire and cold below 0 are vulnerabilities; poison 0
-// is none; negative energy 0..3, 3 full protection.
-// Interim: the actor's own resistances and the temporary resistance
-// durations (one level each) count; species, mutations, forms and equipment
-// are still to come.
-int player_res_fire(int calc_unid = 1, bool temp = true, bool items = true);
-int player_res_cold(int calc_unid = 1, bool temp = true, bool items = true);
-int player_res_poison(int calc_unid = 1, bool temp = true, bool items = true);
-int player_res_negative_energy(int calc_unid = 1, bool temp = true, bool items = true);
-int player_res_steam_level(int calc_unid = 1, bool temp = true, bool items = true);
+// The burden states; their numbers divide stealth and add to hunger.
+enum burden_state_type
+{
+    BURDEN_UNENCUMBERED = 0,
+    BURDEN_BURDENED = 2,
+    BURDEN_OVERLOADED = 5
+};
 
-// The action-time base: 10, 5 when hasted, 20 when slowed.
-int player_speed_factor();
-
-// Poisons the player ("You are %spoisoned.").
-// Interim: the status line and the poison-resistance note are still to come.
-void player_poison(int amount, bool quiet = false);
-// Confuses the player, capped at 40 ("You are %sconfused.").
-// Interim: confusion resistance is still to come.
-void player_confuse(int amount, bool quiet = false);
-// Lowers the player's maximum hit points permanently.
-// Interim: lowers the rot offset and the maximum directly; the hit-point
-// calculation is still to come.
-void player_rot_max_hp(int amount);
-// Interim: teleport control from items, mutations and durations is still to
-// come; it answers false.
-bool player_teleport_control(bool calc_unid, bool temp, bool items);
 // Recomputes the carried weight and the burden state, printing the burden
 // messages when the state changes.
 // Interim: carrying capacity and the burden states are still to come; only
@@ -494,13 +478,11 @@ int carrying_capacity(int burden_state);
 // player; an emptied list ends the state with "You are no longer
 // entranced.".
 void check_mesmerisers();
-// Start of play. Interim: mutations, the hit-point and magic-point formulas,
-// hunger, the weapon warning and experience levels are still to come; these
-// do nothing yet.
+// Start of play. Interim: mutations, hunger, the weapon warning and
+// experience levels are still to come; these do nothing yet. (The hit-point
+// and magic-point maxima are player_stats.h's.)
 // Fits the mutation table to the species.
 void adjust_mutation_table();
-void recompute_max_hp();
-void recompute_max_mp();
 // Spends nutrition; 0 only recomputes the hunger state.
 void spend_nutrition(int amount);
 // Warns about a wielded weapon that is a bad idea.

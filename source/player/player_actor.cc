@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
-#include "player/transform.h"
+#include "combat/ouch.h"
 #include "foundation/version.h"
+#include "player/transform.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10470 $");
-
 
 // These answer from the record's own fields alone, so that the player can be
 // handed to code that takes an actor.
@@ -128,6 +129,90 @@ bool player::cannot_move() const
     return duration[DUR_PARALYSIS] != 0 || duration[DUR_PETRIFIED] != 0;
 }
 
+// Hit points and timed conditions, through the player's own operations.
+void player::heal(int amount, bool max_too)
+{
+    player_inc_hp(amount, max_too);
+}
+
+// The agent is always a monster.
+void player::hurt(const actor* agent, int amount, beam_type, bool)
+{
+    const int index = agent ? agent->monster_index() : MHITNOT;
+    const bool seen =
+        index >= 0 && index < MAX_MONSTERS && player_can_perceive_monster(menv[index]);
+    damage_player(amount, index, KILLED_BY_MONSTER, "", seen);
+}
+
+void player::poison(actor*, int amount)
+{
+    player_poison(amount, false);
+}
+
+bool player::sicken(int amount)
+{
+    return player_sicken(amount);
+}
+
+void player::slow_down(actor*, int strength)
+{
+    player_slow(strength);
+}
+
+void player::confuse(actor*, int strength)
+{
+    player_confuse(strength, true);
+}
+
+// The resistances, with every source counted.
+bool player::can_see_invisible() const
+{
+    return player_see_invisible(true) > 0;
+}
+
+int player::res_fire() const
+{
+    return player_res_fire(true, true, true);
+}
+
+int player::res_steam() const
+{
+    return player_res_steam_level(true, true, true);
+}
+
+int player::res_cold() const
+{
+    return player_res_cold(true, true, true);
+}
+
+int player::res_elec() const
+{
+    return 2 * player_res_electricity(true, true, true);
+}
+
+int player::res_poison() const
+{
+    return player_res_poison(true, true, true);
+}
+
+int player::res_sticky_flame() const
+{
+    return player_res_sticky_flame_level(true, true, true);
+}
+
+int player::res_negative_energy() const
+{
+    return player_res_negative_energy(true, true, true);
+}
+
+// The undead are not truly alive, except a vampire full of blood.
+int player::is_unliving() const
+{
+    if (is_undead == US_LIVING)
+        return 0;
+    return is_undead == US_SEMI_UNDEAD && hunger_state > HUNGER_HUNGRY ? 0 : 1;
+}
+
 // Interim: the bodies below give neutral answers and change nothing; the
 // player as a full actor (species, forms, mutations, equipment, durations,
 // messages) is still to come.
@@ -221,16 +306,9 @@ bool player::has_top_species_flag() const
     return false;
 }
 
-void player::react_to_attack(const actor*)
-{
-}
+void player::react_to_attack(const actor*) {}
 
 bool player::can_go_berserk() const
-{
-    return false;
-}
-
-bool player::can_see_invisible() const
 {
     return false;
 }
@@ -260,9 +338,7 @@ bool player::in_special_type_list() const
     return false;
 }
 
-void player::go_berserk(bool)
-{
-}
+void player::go_berserk(bool) {}
 
 bool player::can_mutate() const
 {
@@ -294,58 +370,19 @@ bool player::rot(actor*, int, int, bool)
     return false;
 }
 
-void player::hurt(const actor*, int, beam_type, bool)
-{
-}
+void player::banish(const std::string&) {}
 
-void player::heal(int, bool)
-{
-}
+void player::blink(bool) {}
 
-void player::banish(const std::string&)
-{
-}
+void player::teleport(bool, bool) {}
 
-void player::blink(bool)
-{
-}
+void player::paralyse(actor*, int) {}
 
-void player::teleport(bool, bool)
-{
-}
+void player::petrify(actor*, int) {}
 
-void player::poison(actor*, int)
-{
-}
+void player::expose_to_element(beam_type, int) {}
 
-bool player::sicken(int)
-{
-    return false;
-}
-
-void player::paralyse(actor*, int)
-{
-}
-
-void player::petrify(actor*, int)
-{
-}
-
-void player::slow_down(actor*, int)
-{
-}
-
-void player::confuse(actor*, int)
-{
-}
-
-void player::expose_to_element(beam_type, int)
-{
-}
-
-void player::maybe_wake_up(int)
-{
-}
+void player::maybe_wake_up(int) {}
 
 bool player::is_large_build() const
 {
@@ -372,52 +409,12 @@ int player::monster_species() const
     return -1;
 }
 
-int player::res_fire() const
-{
-    return 0;
-}
-
-int player::res_steam() const
-{
-    return 0;
-}
-
-int player::res_cold() const
-{
-    return 0;
-}
-
-int player::res_elec() const
-{
-    return 0;
-}
-
 int player::res_rotting() const
 {
     return 0;
 }
 
-int player::res_poison() const
-{
-    return 0;
-}
-
-int player::res_sticky_flame() const
-{
-    return 0;
-}
-
 int player::res_holy_energy(const actor*) const
-{
-    return 0;
-}
-
-int player::res_negative_energy() const
-{
-    return 0;
-}
-
-int player::is_unliving() const
 {
     return 0;
 }

@@ -25,9 +25,25 @@ std::string god_display_name(int god, bool)
     return "";
 }
 
-void raise_xom_interest(int, int, bool)
+god_conduct_call last_god_conduct;
+xom_interest_call last_xom_interest;
+
+void apply_god_conduct(int conduct, int level, bool known, const void*)
 {
-    // Interim: no interest is kept until the chaos god exists.
+    // Interim: see the header.
+    ++last_god_conduct.count;
+    last_god_conduct.conduct = conduct;
+    last_god_conduct.level = level;
+    last_god_conduct.known = known;
+}
+
+void raise_xom_interest(int amount, int message_set, bool force_message)
+{
+    // Interim: see the header.
+    ++last_xom_interest.count;
+    last_xom_interest.amount = amount;
+    last_xom_interest.message_set = message_set;
+    last_xom_interest.force_message = force_message;
 }
 
 int god_colour(int)

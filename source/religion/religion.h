@@ -30,15 +30,47 @@ enum god_type
     GOD_NAMELESS = 101
 };
 
-// Interim: the deeds are still to come.
+// Interim: only the deeds named so far; the rest are still to come.
 enum conduct_type
 {
-    DID_NOTHING = 0
+    DID_NOTHING = 0,
+    DID_HASTY = 34,
+    DID_DRINK_BLOOD = 35,
+    DID_CANNIBALISM = 36,
+    DID_EAT_SOULED_BEING = 38,
+    DID_DELIBERATE_MUTATING = 39,
+    DID_CAUSE_GLOWING = 40
 };
 
+// The player's god judges a deed of the given level; `known` is whether the
+// player knew what the deed would be.
+// Interim: the gods' judgements are still to come; the call is only
+// recorded in `last_god_conduct`.
+void apply_god_conduct(int conduct, int level, bool known, const void* victim = nullptr);
+
 // Raises the chaos god's interest in the player.
-// Interim: the chaos god's interest is not kept yet; nothing happens.
-void raise_xom_interest(int amount, int message_set, bool force_message);
+// Interim: the chaos god's interest is not kept yet; the call is only
+// recorded in `last_xom_interest`.
+void raise_xom_interest(int amount, int message_set = 0, bool force_message = false);
+
+// Interim: the last call of each of the two above and how many there were,
+// kept until the gods exist.
+struct god_conduct_call
+{
+    int count = 0;
+    int conduct = 0;
+    int level = 0;
+    bool known = false;
+};
+extern god_conduct_call last_god_conduct;
+struct xom_interest_call
+{
+    int count = 0;
+    int amount = 0;
+    int message_set = 0;
+    bool force_message = false;
+};
+extern xom_interest_call last_xom_interest;
 
 // The god's display name.
 // Interim: the short names only; the long form gives the short name too.

@@ -41,6 +41,9 @@ protected:
         you.level_type = LEVEL_DUNGEON;
         you.your_level = 0;
         you.experience_level = 1;
+        // The maximum follows the gain offset whenever it is worked out
+        // anew (rotting does so).
+        you.hp_gain_offset = 5100;
         you.hp = you.hp_max = 100;
         // A plain body: evasion, armour, size and claws follow the species,
         // the form, mutations and what is worn.

@@ -1,0 +1,569 @@
+#include "player/player_stats.h"
+
+#include <algorithm>
+
+#include "combat/ouch.h"
+#include "config/options.h"
+#include "foundation/debug.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "game/delay.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
+#include "items/randart.h"
+#include "monsters/monster.h"
+#include "monsters/monsters.h"
+#include "player/player.h"
+#include "player/transform.h"
+#include "records/notes.h"
+
+REVISION("$Rev: 10470 $");
+
+static void take_note(int kind, int first, int second = 0)
+{
+    record_journal_note(make_journal_note(kind, first, second, "", ""));
+}
+
+// The multiplier of the mutations and divine vigour, in tenths.
+static int vigour_tenths(int raise_mutation, int lower_mutation)
+{
+    return 10 + player_mutation_degree(raise_mutation) + you.attribute[ATTR_VIGOUR_BONUS]
+           - player_mutation_degree(lower_mutation);
+}
+
+// ---------------------------------------------------------------------------
+// The maxima.
+
+int player_max_hp_value(bool with_forms, bool with_rot)
+{
+    int value = (you.hp_gain_offset - HP_MP_OFFSET_BIAS) + (you.hp_rot_offset - HP_MP_OFFSET_BIAS)
+                + you.skills[SK_FIGHTING] * you.experience_level / 5;
+
+    if (with_forms)
+    {
+        if (you.duration[DUR_BERSERKER])
+            value *= 2;
+        switch (you.attribute[ATTR_CURRENT_FORM])
+        {
+        case TRAN_STATUE:
+            value = value * 15 / 10;
+            break;
+        case TRAN_ICE_BEAST:
+            value = value * 12 / 10;
+            break;
+        case TRAN_DRAGON:
+            value = value * 16 / 10;
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (with_rot)
+        value += player_rotted_hp();
+
+    // No floor: a character drained far enough has a maximum below 1.
+    return value * vigour_tenths(MUT_ROBUST, MUT_FRAIL) / 10;
+}
+
+void recompute_max_hp()
+{
+    you.hp_max = player_max_hp_value(true, false);
+    player_clamp_hp(you.hp_max, false);
+}
+
+int player_item_mp_bonus()
+{
+    return 13 * player_equip_count(EQ_HELD_STAFF, STAFF_POWER, true)
+           + 9 * player_equip_count(EQ_BOTH_RINGS, RING_MAGICAL_POWER, true)
+           + equipment_property_total(RAP_MAGICAL_POWER, true);
+}
+
+int player_max_mp_value(bool include_items)
+{
+    const int level = you.experience_level;
+    int value =
+        (you.mp_gain_offset - HP_MP_OFFSET_BIAS)
+        + std::max(level * you.skills[SK_SPELLCASTING] / 4, level * you.skills[SK_INVOCATIONS] / 6);
+
+    value = diminishing_value(value, 9, 18, 45, 100);
+    value = std::min(value + (you.mp_drain_offset - HP_MP_OFFSET_BIAS), 50);
+
+    if (include_items)
+        value += player_item_mp_bonus();
+
+    value = value * vigour_tenths(MUT_HIGH_MP, MUT_LOW_MP) / 10;
+
+    if (value > 50)
+        value = 50 + (value - 50) / 2;
+    return std::max(value, 0);
+}
+
+void recompute_max_mp()
+{
+    you.mp_max = player_max_mp_value(true);
+    you.redraw_mp = true;
+    if (you.mp > you.mp_max)
+        you.mp = you.mp_max;
+}
+
+// ---------------------------------------------------------------------------
+// Setting, gaining and losing.
+
+void player_clamp_hp(int value, bool raise)
+{
+    if (raise ? you.hp < value : you.hp > value)
+        you.hp = value;
+    you.redraw_hp = true;
+}
+
+void player_set_hp(int amount, bool max_too)
+{
+    ASSERT(!yorel_state.arena);
+
+    you.hp = amount;
+    if (max_too && you.hp != you.hp_max)
+    {
+        // The maximum is what the formula makes of the new offset.
+        you.hp_gain_offset = amount + HP_MP_OFFSET_BIAS;
+        recompute_max_hp();
+    }
+    if (you.hp > you.hp_max)
+        you.hp = you.hp_max;
+
+    if (max_too)
+        take_note(NOTE_MAX_HP, you.hp_max);
+    you.redraw_hp = true;
+}
+
+void player_set_mp(int amount, bool max_too)
+{
+    ASSERT(!yorel_state.arena);
+
+    you.mp = amount;
+    if (max_too && you.mp != you.mp_max)
+    {
+        you.mp_gain_offset = amount + HP_MP_OFFSET_BIAS;
+        recompute_max_mp();
+    }
+    if (you.mp > you.mp_max)
+        you.mp = you.mp_max;
+
+    take_note(NOTE_MP, you.mp, you.mp_max);
+    if (max_too)
+        take_note(NOTE_MAX_MP, you.mp_max);
+    you.redraw_mp = true;
+}
+
+void player_inc_hp(int amount, bool max_too)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+
+    const bool was_below = you.hp < you.hp_max;
+    you.hp += amount;
+    if (max_too)
+        player_inc_max_hp(amount);
+    if (you.hp > you.hp_max)
+        you.hp = you.hp_max;
+
+    if (was_below && you.hp == you.hp_max)
+        interrupt_delays(AI_FULL_HP);
+    you.redraw_hp = true;
+}
+
+void player_inc_mp(int amount, bool max_too)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+
+    const bool was_below = you.mp < you.mp_max;
+    you.mp += amount;
+    if (max_too)
+        player_inc_max_mp(amount);
+    if (you.mp > you.mp_max)
+        you.mp = you.mp_max;
+
+    if (was_below && you.mp == you.mp_max)
+        interrupt_delays(AI_FULL_MP);
+    take_note(NOTE_MP, you.mp, you.mp_max);
+    you.redraw_mp = true;
+}
+
+void player_dec_hp(int amount, bool fatal, const char* cause)
+{
+    ASSERT(!yorel_state.arena);
+
+    if (!fatal)
+    {
+        if (you.hp < 1)
+            you.hp = 1;
+        if (amount >= you.hp)
+            amount = you.hp - 1;
+    }
+    if (amount <= 0)
+        return;
+
+    // A fatal caller does its own death handling, so only the harmless
+    // losses with a cause take the way that notes and warns.
+    if (!fatal && cause)
+        damage_player(amount, DEATH_SOURCE_NON_MONSTER, KILLED_BY_SOMETHING, cause, true);
+    else
+        you.hp -= amount;
+    you.redraw_hp = true;
+}
+
+void player_dec_mp(int amount)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+
+    you.mp = std::max(you.mp - amount, 0);
+    if (options.mp_warning > 0 && you.mp < options.mp_warning * you.mp_max / 100)
+        mpr("* * * LOW MAGIC WARNING * * *", MSGCH_DANGER);
+
+    take_note(NOTE_MP, you.mp, you.mp_max);
+    you.redraw_mp = true;
+}
+
+void player_inc_max_hp(int amount)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+    you.hp_gain_offset += amount;
+    recompute_max_hp();
+    take_note(NOTE_MAX_HP, you.hp_max);
+    you.redraw_hp = true;
+}
+
+void player_dec_max_hp(int amount)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+    you.hp_gain_offset -= amount;
+    recompute_max_hp();
+    take_note(NOTE_MAX_HP, you.hp_max);
+    you.redraw_hp = true;
+}
+
+void player_inc_max_mp(int amount)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+    you.mp_gain_offset += amount;
+    recompute_max_mp();
+    take_note(NOTE_MAX_MP, you.mp_max);
+    you.redraw_mp = true;
+}
+
+void player_dec_max_mp(int amount)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+    you.mp_gain_offset -= amount;
+    recompute_max_mp();
+    take_note(NOTE_MAX_MP, you.mp_max);
+    you.redraw_mp = true;
+}
+
+void player_rot_max_hp(int amount)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+    you.hp_rot_offset -= amount;
+    recompute_max_hp();
+    // Ghouls rot as a matter of course; the chaos god finds only others
+    // amusing.
+    if (you.species != SP_GHOUL)
+        raise_xom_interest(amount * 32, 0, false);
+    you.redraw_hp = true;
+}
+
+void player_restore_rotted_hp(int amount)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+    you.hp_rot_offset = std::min(you.hp_rot_offset + amount, HP_MP_OFFSET_BIAS);
+    recompute_max_hp();
+    you.redraw_hp = true;
+}
+
+int player_rotted_hp()
+{
+    return HP_MP_OFFSET_BIAS - you.hp_rot_offset;
+}
+
+void player_drain_base_mp(int amount)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount <= 0)
+        return;
+    you.mp_drain_offset -= amount;
+    recompute_max_mp();
+    you.redraw_mp = true;
+}
+
+// ---------------------------------------------------------------------------
+// Enough to spend.
+
+static void stop_repeating()
+{
+    yorel_state.stop_cmd_redo("");
+    yorel_state.stop_cmd_repetition("");
+}
+
+bool player_has_enough_hp(int amount, bool quiet)
+{
+    ASSERT(!yorel_state.arena);
+    if (you.hp >= amount + 1)
+        return true;
+    if (!quiet)
+        mpr("You haven't enough vitality at the moment.", MSGCH_PLAIN);
+    stop_repeating();
+    return false;
+}
+
+bool player_has_enough_mp(int amount, bool quiet, bool include_items)
+{
+    ASSERT(!yorel_state.arena);
+    const char* refusal = nullptr;
+    if (player_max_mp_value(include_items) < amount)
+        refusal = "You haven't enough magic capacity.";
+    else if (you.mp < amount)
+        refusal = "You haven't enough magic at the moment.";
+    else
+        return true;
+
+    if (!quiet)
+        mpr(refusal, MSGCH_PLAIN);
+    stop_repeating();
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Stats.
+
+static int8_t& stat_value(int stat)
+{
+    switch (stat)
+    {
+    case STAT_STR:
+        return you.stat_str;
+    case STAT_INT:
+        return you.stat_int;
+    default:
+        return you.stat_dex;
+    }
+}
+
+static int8_t& stat_maximum(int stat)
+{
+    switch (stat)
+    {
+    case STAT_STR:
+        return you.stat_str_max;
+    case STAT_INT:
+        return you.stat_int_max;
+    default:
+        return you.stat_dex_max;
+    }
+}
+
+void player_modify_stat(int stat, int amount, bool quiet, const char* cause, bool see_source)
+{
+    ASSERT(!yorel_state.arena);
+    if (amount == 0)
+        return;
+
+    if (amount < 0)
+        interrupt_delays(AI_STAT_CHANGE);
+
+    if (stat == STAT_ANY)
+        stat = random2(NUM_STATS);
+    ASSERT(stat >= STAT_STR && stat < NUM_STATS);
+
+    static const char* const gain_words[NUM_STATS] = {"stronger", "clever", "agile"};
+    static const char* const loss_words[NUM_STATS] = {"weaker", "stupid", "clumsy"};
+    if (!quiet)
+    {
+        if (amount > 0)
+            mprf_channel(MSGCH_INTRINSIC_GAIN, "You feel %s.", gain_words[stat]);
+        else
+            mprf_channel(MSGCH_WARN, "You feel %s.", loss_words[stat]);
+    }
+
+    int8_t& value = stat_value(stat);
+    int8_t& maximum = stat_maximum(stat);
+    value = static_cast<int8_t>(value + amount);
+    maximum = static_cast<int8_t>(maximum + amount);
+    switch (stat)
+    {
+    case STAT_STR:
+        you.redraw_str = true;
+        break;
+    case STAT_INT:
+        you.redraw_int = true;
+        break;
+    default:
+        you.redraw_dex = true;
+        break;
+    }
+
+    if (amount < 0 && value <= 0)
+    {
+        static const death_cause_type stat_deaths[NUM_STATS] = {
+            KILLED_BY_WEAKNESS, KILLED_BY_STUPIDITY, KILLED_BY_CLUMSINESS};
+        damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, stat_deaths[stat],
+                      cause ? cause : "", cause == nullptr || see_source);
+    }
+
+    if (stat == STAT_STR)
+        update_burden_state();
+    else if (stat == STAT_DEX)
+        you.redraw_evasion = true;
+}
+
+void player_modify_stat_str(int stat, int amount, bool quiet, const std::string& cause,
+                            bool see_source)
+{
+    player_modify_stat(stat, amount, quiet, cause.c_str(), see_source);
+}
+
+void player_modify_stat_by_monster(int stat, int amount, bool quiet, const monsters* mon)
+{
+    if (invalid_monster(mon))
+    {
+        player_modify_stat(stat, amount, quiet, nullptr, true);
+        return;
+    }
+    // Interim: the monster's own name forms and its shapeshifter
+    // enchantments are still to come; the name at the indefinite level, and
+    // whether the player perceives it, stand in.
+    const std::string cause = monster_name(*mon, DESC_NOCAP_A);
+    player_modify_stat_str(stat, amount, quiet, cause, player_can_perceive_monster(*mon));
+}
+
+void modify_stat_by_item(int stat, int amount, bool quiet, const item_record& item, bool removed)
+{
+    const char* verb = "using";
+    switch (item.base_type)
+    {
+    case OBJ_WEAPONS:
+    case OBJ_STAVES:
+        verb = removed ? "unwielding" : "wielding";
+        break;
+    case OBJ_ARMOUR:
+    case OBJ_JEWELLERY:
+        verb = removed ? "removing" : "wearing";
+        break;
+    case OBJ_WANDS:
+        verb = "zapping";
+        break;
+    case OBJ_FOOD:
+        verb = "eating";
+        break;
+    case OBJ_SCROLLS:
+        verb = "reading";
+        break;
+    case OBJ_POTIONS:
+        verb = "drinking";
+        break;
+    default:
+        break;
+    }
+    // Named as if known, but without its curse or enchantment showing.
+    const std::string name = item_name(item, DESC_NOCAP_THE, false, true, true, false,
+                                       ISFLAG_CURSE_KNOWN | ISFLAG_PLUSES_KNOWN);
+    player_modify_stat_str(stat, amount, quiet, std::string(verb) + " " + name, true);
+}
+
+// The dexterity lost to scales at mutation levels 0..3.
+static int scale_penalty(int mutation, const int (&by_level)[4])
+{
+    return by_level[std::clamp(player_mutation_degree(mutation), 0, 3)];
+}
+
+int player_stat_modifier(int stat)
+{
+    const int form = you.attribute[ATTR_CURRENT_FORM];
+    const int stamina = you.duration[DUR_DIVINE_STAMINA] ? you.attribute[ATTR_STAMINA_BONUS] : 0;
+    int total = 0;
+
+    switch (stat)
+    {
+    case STAT_STR:
+        if (you.duration[DUR_MIGHT])
+            total += 5;
+        total += stamina;
+        total += 3 * player_armour_ego_count(SPARM_STRENGTH);
+        total += player_equip_count(EQ_BOTH_RINGS_PLUS, RING_STRENGTH, true);
+        total += equipment_property_total(RAP_STRENGTH, true);
+        total += player_mutation_degree(MUT_STRONG) + player_mutation_degree(MUT_STRONG_STIFF)
+                 - player_mutation_degree(MUT_WEAK) - player_mutation_degree(MUT_FLEXIBLE_WEAK);
+        switch (form)
+        {
+        case TRAN_STATUE:
+            total += 2;
+            break;
+        case TRAN_DRAGON:
+            total += 10;
+            break;
+        case TRAN_LICH:
+            total += 3;
+            break;
+        case TRAN_BAT:
+            total -= 5;
+            break;
+        default:
+            break;
+        }
+        return total;
+
+    case STAT_INT:
+        total += stamina;
+        total += 3 * player_armour_ego_count(SPARM_INTELLIGENCE);
+        total += player_equip_count(EQ_BOTH_RINGS_PLUS, RING_INTELLIGENCE, true);
+        total += equipment_property_total(RAP_INTELLIGENCE, true);
+        total += player_mutation_degree(MUT_CLEVER) - player_mutation_degree(MUT_DOPEY);
+        return total;
+
+    case STAT_DEX:
+    {
+        total += stamina;
+        total += 3 * player_armour_ego_count(SPARM_DEXTERITY);
+        total += player_equip_count(EQ_BOTH_RINGS_PLUS, RING_DEXTERITY, true);
+        total += equipment_property_total(RAP_DEXTERITY, true);
+        total += player_mutation_degree(MUT_AGILE) + player_mutation_degree(MUT_FLEXIBLE_WEAK)
+                 - player_mutation_degree(MUT_CLUMSY) - player_mutation_degree(MUT_STRONG_STIFF)
+                 - player_mutation_degree(MUT_BLACK_SCALES)
+                 - player_mutation_degree(MUT_BONEY_PLATES);
+        static const int grey2[4] = {0, -1, -1, -2};
+        static const int metallic[4] = {0, -2, -3, -4};
+        static const int yellow[4] = {0, 0, -1, -2};
+        static const int red2[4] = {0, 0, -1, -2};
+        total += scale_penalty(MUT_GREY2_SCALES, grey2)
+                 + scale_penalty(MUT_METALLIC_SCALES, metallic)
+                 + scale_penalty(MUT_YELLOW_SCALES, yellow) + scale_penalty(MUT_RED2_SCALES, red2);
+        if (form == TRAN_STATUE)
+            total -= 2;
+        else if (form == TRAN_SPIDER || form == TRAN_BAT)
+            total += 5;
+        return total;
+    }
+
+    default:
+        mprf_channel(MSGCH_ERROR, "Bad stat: %d", stat);
+        return 0;
+    }
+}
