@@ -107,6 +107,45 @@ TEST_F(MenuSelection, SharedKeysToggleEveryCarrierAndOwnKeysStopTheWalk)
     }
 }
 
+TEST_F(MenuSelection, FlagsThatShapeHotkeysAndEnding)
+{
+    const struct
+    {
+        int flags;
+        int first_visible;
+        std::vector<int> keys;
+        std::vector<std::string> chosen;
+        int selected_quantity; // of the first chosen
+        int keys_left;
+    } cases[] = {
+        // Any key ends once offered, but a quantity digit does not.
+        {MENU_MULTI_SELECT | MENU_ANY_KEY_ENDS, 0, {'2', 'a', 'b'}, {"apple"}, 2, 1},
+        {MENU_MULTI_SELECT | MENU_ANY_KEY_ENDS | MENU_NO_QUANTITY, 0, {'2', 'a'}, {}, 0, 1},
+        // Without quantities a digit is only a key.
+        {MENU_MULTI_SELECT | MENU_NO_QUANTITY, 0, {'2', 'a', CK_ENTER}, {"apple"}, 5, 0},
+        // Hotkeys only on the page shown: the page starts at cherry.
+        {MENU_MULTI_SELECT | MENU_HOTKEYS_ON_PAGE, 2, {'a', 'c', CK_ENTER}, {"cherry"}, 5, 0},
+        {MENU_MULTI_SELECT, 2, {'a', 'c', CK_ENTER}, {"apple", "cherry"}, 5, 0},
+    };
+    for (const auto& c : cases)
+    {
+        Menu menu;
+        menu.set_menu_flags(c.flags, false);
+        add_items(menu, {"apple", "banana", "cherry", "damson"}, 5);
+        menu.set_menu_max_page_size(3); // two a page
+        menu.first_visible = c.first_visible;
+        keys(c.keys);
+        const std::vector<MenuEntry*> chosen = menu.menu_show();
+        EXPECT_EQ(c.chosen, texts_of(chosen)) << c.flags;
+        if (!chosen.empty())
+        {
+            EXPECT_EQ(c.selected_quantity, chosen[0]->selected_quantity) << c.flags;
+        }
+        EXPECT_EQ(c.keys_left, keys_queued()) << c.flags;
+        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+    }
+}
+
 TEST_F(MenuSelection, SelectAllDeselectAllAndSubtitles)
 {
     Menu menu(MENU_MULTI_SELECT);
