@@ -23,13 +23,9 @@ void MenuRegion::draw()
     // Interim: see the header.
 }
 
-void MenuRegion::clear_contents()
-{
-}
+void MenuRegion::clear_contents() {}
 
-void MenuRegion::after_resize()
-{
-}
+void MenuRegion::after_resize() {}
 
 void MenuRegion::put_entry(int, const std::string&, int, const MenuEntry&)
 {

@@ -58,8 +58,8 @@ void formatted_scroller::add_text(const std::string& text)
 {
     size_t start = 0;
     for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-        add_formatted_line(parse_formatted_text(text.substr(start, nl - start), true, nullptr,
-                                                LIGHTGREY));
+        add_formatted_line(
+            parse_formatted_text(text.substr(start, nl - start), true, nullptr, LIGHTGREY));
     add_formatted_line(parse_formatted_text(text.substr(start), true, nullptr, LIGHTGREY));
 }
 

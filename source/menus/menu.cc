@@ -45,14 +45,8 @@ namespace
 struct cursor_hider
 {
     bool was_on = cursor_enabled();
-    cursor_hider()
-    {
-        set_cursor_enabled(false);
-    }
-    ~cursor_hider()
-    {
-        set_cursor_enabled(was_on);
-    }
+    cursor_hider() { set_cursor_enabled(false); }
+    ~cursor_hider() { set_cursor_enabled(was_on); }
 };
 
 // The write position, put back when the scope ends.
@@ -60,24 +54,15 @@ struct cursor_keeper
 {
     int x = wherex();
     int y = wherey();
-    ~cursor_keeper()
-    {
-        goto_region_xy(x, y);
-    }
+    ~cursor_keeper() { goto_region_xy(x, y); }
 };
 
 // Mouse mode 5 for the length of one key, the old mode back afterwards.
 struct mouse_mode_keeper
 {
     int old = mouse_mode;
-    mouse_mode_keeper()
-    {
-        mouse_mode = MOUSE_ANY_KEY;
-    }
-    ~mouse_mode_keeper()
-    {
-        mouse_mode = old;
-    }
+    mouse_mode_keeper() { mouse_mode = MOUSE_ANY_KEY; }
+    ~mouse_mode_keeper() { mouse_mode = old; }
 };
 } // namespace
 
@@ -169,8 +154,7 @@ Menu::Menu(const formatted_text& text)
             // character; one that only starts after a newline takes it once
             // the lines before have been added.
             const size_t first = lines.find_first_not_of(" \t\r\n");
-            const bool newline_first = first != std::string::npos
-                                       && lines.find('\n') < first;
+            const bool newline_first = first != std::string::npos && lines.find('\n') < first;
             if (first != std::string::npos && !newline_first)
                 first_colour = colour;
             add_formatted_lines(first_colour, colour, lines, true);

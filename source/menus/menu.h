@@ -45,17 +45,17 @@ enum menu_entry_level
 // Menu flags, or-ed together.
 enum menu_flag
 {
-    MENU_SINGLE_SELECT = 0x1,   // one entry; the menu ends once one is chosen
-    MENU_MULTI_SELECT = 0x2,    // several entries; the count follows the title
-    MENU_NO_QUANTITY = 0x4,     // digits are not a quantity prefix
-    MENU_ANY_KEY_ENDS = 0x8,    // a key offered for selection ends the menu
+    MENU_SINGLE_SELECT = 0x1,    // one entry; the menu ends once one is chosen
+    MENU_MULTI_SELECT = 0x2,     // several entries; the count follows the title
+    MENU_NO_QUANTITY = 0x4,      // digits are not a quantity prefix
+    MENU_ANY_KEY_ENDS = 0x8,     // a key offered for selection ends the menu
     MENU_HOTKEYS_ON_PAGE = 0x10, // hotkeys match only entries on the page
-    MENU_ALWAYS_MORE = 0x20,    // the more text even on the last page
-    MENU_NO_WRAP = 0x40,        // paging past the last page does not wrap
-    MENU_REGEX_FILTER = 0x80,   // Ctrl-F selects entries by a regular expression
-    MENU_MARKUP = 0x100,        // entry texts are colour mark-up
-    MENU_PAGE_NUMBERS = 0x200,  // " (page %d of %d)" after the title
-    MENU_EASY_EXIT = 0x1000     // a paging key that moves nothing ends the menu
+    MENU_ALWAYS_MORE = 0x20,     // the more text even on the last page
+    MENU_NO_WRAP = 0x40,         // paging past the last page does not wrap
+    MENU_REGEX_FILTER = 0x80,    // Ctrl-F selects entries by a regular expression
+    MENU_MARKUP = 0x100,         // entry texts are colour mark-up
+    MENU_PAGE_NUMBERS = 0x200,   // " (page %d of %d)" after the title
+    MENU_EASY_EXIT = 0x1000      // a paging key that moves nothing ends the menu
 };
 
 // Key codes that only menus give a meaning: no device produces them; they
@@ -80,8 +80,8 @@ class MenuEntry
 public:
     // Colour 7 for an item, 1 for a subtitle, 15 for a title or any other
     // level; a hotkey of 0 adds none.
-    explicit MenuEntry(const std::string& text = "", int level = MENU_LEVEL_ITEM,
-                       int quantity = 0, int hotkey = 0);
+    explicit MenuEntry(const std::string& text = "", int level = MENU_LEVEL_ITEM, int quantity = 0,
+                       int hotkey = 0);
     virtual ~MenuEntry();
 
     // " %c - %s" with the first hotkey for an item that has one (cut at 299
@@ -198,10 +198,7 @@ public:
     bool draw_title_suffix(const std::string& suffix, bool title_first = true);
     bool draw_title_suffix(const formatted_text& suffix, bool title_first = true);
     // The display object, for owners that ask for more columns.
-    MenuDisplay& display()
-    {
-        return *entry_display;
-    }
+    MenuDisplay& display() { return *entry_display; }
 
     // In the order derived menus replace them.
     virtual bool has_flag(int mask) const;

@@ -72,9 +72,7 @@ static void write_more_text(const Menu& menu)
     formatted_display(menu.more_text);
 }
 
-MenuDisplayText::MenuDisplayText(Menu* owner) : MenuDisplay(owner)
-{
-}
+MenuDisplayText::MenuDisplayText(Menu* owner) : MenuDisplay(owner) {}
 
 void MenuDisplayText::draw_item(int index, const MenuEntry& entry)
 {
@@ -91,9 +89,7 @@ void MenuDisplayText::draw_more()
     write_more_text(*menu);
 }
 
-void MenuDisplayText::set_columns(int)
-{
-}
+void MenuDisplayText::set_columns(int) {}
 
 static MenuRegion* menu_region()
 {

@@ -25,14 +25,8 @@ namespace
 struct cursor_hider
 {
     bool was_on = cursor_enabled();
-    cursor_hider()
-    {
-        set_cursor_enabled(false);
-    }
-    ~cursor_hider()
-    {
-        set_cursor_enabled(was_on);
-    }
+    cursor_hider() { set_cursor_enabled(false); }
+    ~cursor_hider() { set_cursor_enabled(was_on); }
 };
 } // namespace
 
@@ -191,9 +185,7 @@ int slider_menu::filter_key_after(int key)
     return key;
 }
 
-void slider_menu::select_by_key(int, int)
-{
-}
+void slider_menu::select_by_key(int, int) {}
 
 bool slider_menu::handle_key(int key)
 {
@@ -294,8 +286,8 @@ std::vector<MenuEntry*> slider_menu::slider_show()
 // ---------------------------------------------------------------------------
 // Toggle menus.
 
-ToggleableMenuEntry::ToggleableMenuEntry(const std::string& text, const std::string& alt,
-                                         int level, int quantity, int hotkey)
+ToggleableMenuEntry::ToggleableMenuEntry(const std::string& text, const std::string& alt, int level,
+                                         int quantity, int hotkey)
     : MenuEntry(text, level, quantity, hotkey), alt_text(alt)
 {
 }

@@ -41,7 +41,8 @@ TEST_F(ScrollerTest, PagesLinesHomeAndEnd)
 TEST_F(ScrollerTest, BarriersStopPagingAndHotkeysJumpPastThem)
 {
     // A title-level line at 30; hotkeys on lines 30 and 31.
-    auto build = [](formatted_scroller& pager, int flags) {
+    auto build = [](formatted_scroller& pager, int flags)
+    {
         pager.set_menu_flags(flags, false);
         for (int i = 0; i < 60; ++i)
         {
@@ -110,7 +111,8 @@ TEST_F(ScrollerTest, TextIsSplitIntoMarkupLinesWithAFinalEmptyOne)
 {
     formatted_scroller pager(0, "<yellow>one</yellow>\ntwo <<x>\n");
     ASSERT_EQ(3u, pager.entries.size());
-    EXPECT_EQ("one", formatted_text_to_string(*static_cast<formatted_text*>(pager.entries[0]->data)));
+    EXPECT_EQ("one",
+              formatted_text_to_string(*static_cast<formatted_text*>(pager.entries[0]->data)));
     EXPECT_EQ("two <x>",
               formatted_text_to_string(*static_cast<formatted_text*>(pager.entries[1]->data)));
     EXPECT_EQ("", formatted_text_to_string(*static_cast<formatted_text*>(pager.entries[2]->data)));

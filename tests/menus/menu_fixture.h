@@ -28,10 +28,7 @@ struct MenuTest : HeadlessTest
         flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
     }
 
-    static void keys(const std::vector<int>& queued)
-    {
-        macro_buf_add(queued);
-    }
+    static void keys(const std::vector<int>& queued) { macro_buf_add(queued); }
     static void keys(const std::string& typed)
     {
         for (unsigned char c : typed)
@@ -39,15 +36,9 @@ struct MenuTest : HeadlessTest
     }
 
     // Runs the check each time a key is about to be read.
-    static void on_each_key(std::function<void()> check)
-    {
-        key_wait_observer = std::move(check);
-    }
+    static void on_each_key(std::function<void()> check) { key_wait_observer = std::move(check); }
 
-    static std::string row(int y)
-    {
-        return screen_line_text(y, TEXT_REGION_CRT);
-    }
+    static std::string row(int y) { return screen_line_text(y, TEXT_REGION_CRT); }
 };
 
 // Items "a - apple" and so on, each with its letter and a quantity.

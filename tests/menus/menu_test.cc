@@ -233,8 +233,7 @@ struct MenuPaging : MenuTest
         menu.set_menu_flags(flags, false);
         menu.set_menu_title(new MenuEntry("List"));
         for (int i = 0; i < 30; ++i)
-            menu.menu_add_entry(
-                new MenuEntry("line " + std::to_string(i), MENU_LEVEL_ITEM, 1, 0));
+            menu.menu_add_entry(new MenuEntry("line " + std::to_string(i), MENU_LEVEL_ITEM, 1, 0));
         menu.set_menu_max_page_size(22);
     }
 };
@@ -297,8 +296,8 @@ TEST_F(MenuPaging, PageNumbersFollowTheTitle)
     keys(std::vector<int>{CK_DOWN, CK_END, ESCAPE});
     menu.menu_show();
     // Once the last entry is on the page, it is the last page.
-    EXPECT_EQ(std::vector<std::string>({"List (page 1 of 2)", "List (page 1 of 2)",
-                                        "List (page 2 of 2)"}),
+    EXPECT_EQ(std::vector<std::string>(
+                  {"List (page 1 of 2)", "List (page 1 of 2)", "List (page 2 of 2)"}),
               titles);
 }
 
@@ -325,10 +324,12 @@ TEST_F(MenuPaging, TitleToggleSwitchesTitlesAndEmptiesTheSelection)
     add_items(menu, {"cap", "robe"});
     std::vector<std::string> titles;
     std::vector<size_t> selected;
-    on_each_key([&] {
-        titles.push_back(row(1));
-        selected.push_back(menu.selected_entries.size());
-    });
+    on_each_key(
+        [&]
+        {
+            titles.push_back(row(1));
+            selected.push_back(menu.selected_entries.size());
+        });
     keys(std::vector<int>{'a', '!', '?', CK_ENTER});
     menu.menu_show();
     EXPECT_EQ(std::vector<std::string>(
@@ -407,9 +408,8 @@ TEST(MenuEntryTest, ConstructorColoursDisplayTextAndToggling)
     EXPECT_EQ("Fruit", MenuEntry("Fruit", MENU_LEVEL_SUBTITLE, 1, 'a').display_text());
     EXPECT_EQ("apple", MenuEntry("apple").display_text());
     // However long the text, the line is cut at 299 characters.
-    EXPECT_EQ(299u, MenuEntry(std::string(1000, 'x'), MENU_LEVEL_ITEM, 1, 'a')
-                        .display_text()
-                        .size());
+    EXPECT_EQ(299u,
+              MenuEntry(std::string(1000, 'x'), MENU_LEVEL_ITEM, 1, 'a').display_text().size());
 
     MenuEntry stack("arrows", MENU_LEVEL_ITEM, 10, 'a');
     stack.toggle_selected(3);

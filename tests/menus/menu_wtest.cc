@@ -97,12 +97,13 @@ TEST(MenuWindowTest, TextMenuShowsInTheWindowAndAKeyChoosesAnEntry)
     Menu menu(MENU_SINGLE_SELECT);
     menu.set_menu_title(new MenuEntry("Which fruit?", MENU_LEVEL_TITLE));
     for (const char* name : {"apple", "banana", "cherry"})
-        menu.menu_add_entry(new MenuEntry(name, MENU_LEVEL_ITEM, 1,
-                                          'a' + static_cast<int>(menu.entries.size())));
+        menu.menu_add_entry(
+            new MenuEntry(name, MENU_LEVEL_ITEM, 1, 'a' + static_cast<int>(menu.entries.size())));
 
     std::vector<std::string> rows;
     int lit = 0;
-    key_wait_observer = [&] {
+    key_wait_observer = [&]
+    {
         if (!rows.empty())
             return;
         for (int y = 1; y <= 4; ++y)
@@ -127,8 +128,9 @@ TEST(MenuWindowTest, TextMenuShowsInTheWindowAndAKeyChoosesAnEntry)
     key_wait_observer = nullptr;
     vezaz_framework.shutdown();
 
-    EXPECT_EQ(std::vector<std::string>({"Which fruit?", " a - apple", " b - banana", " c - cherry"}),
-              rows);
+    EXPECT_EQ(
+        std::vector<std::string>({"Which fruit?", " a - apple", " b - banana", " c - cherry"}),
+        rows);
     EXPECT_GT(lit, 20);
     ASSERT_EQ(1u, chosen.size());
     EXPECT_EQ("banana", chosen[0]->text);

@@ -24,10 +24,7 @@ struct SliderTest : MenuTest
         slider_search_clock = fake_clock;
         fake_now = 1000;
     }
-    ~SliderTest() override
-    {
-        slider_search_clock = time_now_seconds;
-    }
+    ~SliderTest() override { slider_search_clock = time_now_seconds; }
 
     // 30 entries in rows 1 to 12 with a title.
     static void fill(slider_menu& slider, int count = 30)
@@ -46,10 +43,12 @@ TEST_F(SliderTest, BandWithTheMoreAndLessLines)
     fill(slider);
     std::vector<std::vector<std::string>> screens;
     std::vector<int> page_sizes;
-    on_each_key([&] {
-        screens.push_back({row(1), row(2), row(11), row(12)});
-        page_sizes.push_back(slider.page_size);
-    });
+    on_each_key(
+        [&]
+        {
+            screens.push_back({row(1), row(2), row(11), row(12)});
+            page_sizes.push_back(slider.page_size);
+        });
     // Down to entry 10, past the first band.
     std::vector<int> downs(10, CK_DOWN);
     downs.push_back(CK_ENTER);
@@ -57,8 +56,7 @@ TEST_F(SliderTest, BandWithTheMoreAndLessLines)
     const std::vector<MenuEntry*> chosen = slider.slider_show();
     ASSERT_EQ(11u, screens.size());
     // At the top 11 entries would fit, but the more line takes one.
-    EXPECT_EQ(std::vector<std::string>({"Choose", "entry 0", "entry 9", "More ---->"}),
-              screens[0]);
+    EXPECT_EQ(std::vector<std::string>({"Choose", "entry 0", "entry 9", "More ---->"}), screens[0]);
     EXPECT_EQ(10, page_sizes[0]);
     EXPECT_EQ(9, page_sizes[10]);
     // Moved down, the less line takes a row too.
@@ -87,10 +85,12 @@ TEST_F(SliderTest, CursorColoursWhiteOrYellowOverWhite)
     fill(slider, 3);
     slider.entries[1]->colour = WHITE;
     std::vector<std::vector<int>> colours;
-    on_each_key([&] {
-        colours.push_back({screen_cell_colour(1, 2, TEXT_REGION_CRT),
-                           screen_cell_colour(1, 3, TEXT_REGION_CRT)});
-    });
+    on_each_key(
+        [&]
+        {
+            colours.push_back({screen_cell_colour(1, 2, TEXT_REGION_CRT),
+                               screen_cell_colour(1, 3, TEXT_REGION_CRT)});
+        });
     keys(std::vector<int>{CK_DOWN, ESCAPE});
     EXPECT_TRUE(slider.slider_show().empty());
     EXPECT_EQ(std::vector<std::vector<int>>({{WHITE, WHITE}, {LIGHTGREY, YELLOW}}), colours);
@@ -107,12 +107,14 @@ TEST_F(SliderTest, TypeAheadWithinASecondAndAfter)
         slider.menu_add_entry(new MenuEntry(std::string("  ") + name, MENU_LEVEL_ITEM, 1));
     std::vector<int> cursor;
     int key_count = 0;
-    on_each_key([&] {
-        cursor.push_back(slider.selected_index);
-        // Two seconds pass before the fourth key.
-        if (++key_count == 4)
-            fake_now += 2;
-    });
+    on_each_key(
+        [&]
+        {
+            cursor.push_back(slider.selected_index);
+            // Two seconds pass before the fourth key.
+            if (++key_count == 4)
+                fake_now += 2;
+        });
     keys(std::vector<int>{'b', 'a', 'd', 'e', CK_ENTER});
     const std::vector<MenuEntry*> chosen = slider.slider_show();
     // b: Barbarian; ba: still; bad: Badger; two seconds later e: Elf.
