@@ -550,3 +550,26 @@ TEST_F(MenuSelection, TileDisplayTakesItsPageFromTheMenuRegion)
     // Until the region draws, the text screen shows the page.
     EXPECT_EQ(" a - apple", row(2));
 }
+
+TEST_F(MenuSelection, SelectionTextCallbackAndFormattedSuffix)
+{
+    Menu menu(MENU_MULTI_SELECT);
+    menu.set_menu_title(new MenuEntry("Drop", MENU_LEVEL_TITLE));
+    add_items(menu, {"apple", "banana"});
+    menu.selection_text_callback = [](const std::vector<MenuEntry*>& selected)
+    { return std::string(" - ") + std::to_string(selected.size()) + " chosen"; };
+    std::vector<std::string> titles;
+    on_each_key([&] { titles.push_back(row(1)); });
+    keys(std::vector<int>{'a', 'b', ESCAPE});
+    menu.menu_show();
+    EXPECT_EQ(std::vector<std::string>({"Drop - 0 chosen", "Drop - 1 chosen", "Drop - 2 chosen"}),
+              titles);
+
+    // A suffix in mark-up keeps its colours and is cut to the row.
+    goto_region_xy(1, 1, TEXT_REGION_CRT);
+    EXPECT_TRUE(menu.draw_title_suffix(parse_formatted_text(" <red>hot</red>"), true));
+    EXPECT_EQ("Drop hot", row(1));
+    EXPECT_EQ(RED, screen_cell_colour(6, 1, TEXT_REGION_CRT));
+    EXPECT_TRUE(menu.draw_title_suffix(std::string(100, 'z'), true));
+    EXPECT_EQ("Drop" + std::string(76, 'z'), row(1));
+}
