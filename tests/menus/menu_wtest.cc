@@ -1,5 +1,6 @@
 // A text menu in a real window under X: its page is drawn in the window's
 // text layer, and a key pressed in the window chooses an entry.
+#include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -84,7 +85,18 @@ TEST(MenuWindowTest, TextMenuShowsInTheWindowAndAKeyChoosesAnEntry)
     // Opening the window sends the streams to files beside the program
     // when they are not a terminal; the test keeps its own.
     const int out = dup(STDOUT_FILENO), err = dup(STDERR_FILENO);
-    const bool opened = vezaz_framework.initialise();
+    // The X server may still be starting when the first test runs.
+    bool opened = false;
+    for (int tries = 0; !opened && tries < 50; ++tries)
+    {
+        opened = vezaz_framework.initialise();
+        if (!opened)
+        {
+            vezaz_framework.shutdown();
+            SDL_Quit();
+            SDL_Delay(100);
+        }
+    }
     fflush(stdout);
     fflush(stderr);
     dup2(out, STDOUT_FILENO);
