@@ -562,7 +562,7 @@ void mpr_wrapped(const std::string& text, int channel, int param, int width)
     const std::string name = colour_name(colour);
     std::string tagged = "<" + name + ">" + text + "</" + name + ">";
     if (width != 0)
-        linebreak_tagged_string(tagged, width, width);
+        linebreak_tagged_string(tagged, width);
 
     std::vector<formatted_text> lines;
     parse_formatted_block(tagged, lines);

@@ -178,7 +178,8 @@ bool run_state::interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argume
             std::string name;
             for (const char c : monster_equipment_text(*mon))
                 name += c == '<' ? std::string("<<") : std::string(1, c);
-            print_message_lines(name + " comes into view.", MSGCH_WARN);
+            std::string text = name + " comes into view.";
+            print_message_lines(text, MSGCH_WARN);
         }
         return true;
     }
@@ -350,13 +351,13 @@ void run_state::show_startup_errors()
 {
     formatted_scroller error_menu;
     error_menu.set_menu_flags(0x1060);
-    error_menu.set_more(parse_formatted_text(
+    error_menu.set_menu_more(parse_formatted_text(
         "<cyan>[ + : Page down.   - : Page up.                    Esc or Enter to continue.]", true,
         nullptr, LIGHTGREY));
     error_menu.set_menu_title(
-        MenuEntry("Warning: Yorel encountered errors during startup:", MEL_TITLE, WHITE));
+        new MenuEntry("Warning: Yorel encountered errors during startup:", MENU_LEVEL_TITLE));
     for (const std::string& err : startup_errors)
-        error_menu.menu_add_entry(MenuEntry(err, MEL_ITEM, LIGHTGREY));
+        error_menu.menu_add_entry(new MenuEntry(err, MENU_LEVEL_ITEM));
     error_menu.menu_show();
 }
 

@@ -453,19 +453,9 @@ std::string overview_description_string()
 void display_overview()
 {
     std::string text = overview_description_string();
-    linebreak_tagged_string(text, screen_columns() - 5, screen_columns() - 1);
+    linebreak_tagged_soft_hard(text, screen_columns() - 5, screen_columns() - 1);
 
-    formatted_scroller menu;
-    menu.set_menu_flags(4104);
-    size_t start = 0;
-    while (start <= text.size())
-    {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        menu.menu_add_entry(MenuEntry(text.substr(start, end - start)));
-        start = end + 1;
-    }
+    formatted_scroller menu(4104, text);
     menu.menu_show();
     redraw_screen();
 }

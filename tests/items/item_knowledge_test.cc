@@ -121,7 +121,11 @@ TEST_F(ItemKnowledge, PickupColourMatchesPrefixAndNameWithoutBlank)
     EXPECT_EQ(item_name_in_pickup_colour(potion, DESC_PLAIN),
               "<" + yellow + ">" + name + "</" + yellow + ">");
 
+    // Inventory rules colour pickup lines too; other kinds do not.
     options.menu_colour.back().tag = "inventory";
+    EXPECT_EQ(item_name_in_pickup_colour(potion, DESC_PLAIN),
+              "<" + yellow + ">" + name + "</" + yellow + ">");
+    options.menu_colour.back().tag = "shop";
     EXPECT_EQ(item_name_in_pickup_colour(potion, DESC_PLAIN), name);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/macro.h"
 #include "files/tags.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
@@ -383,19 +384,24 @@ TEST_F(OverviewTest, SaveDamagedInputIsRefused)
 TEST_F(OverviewTest, CommandShowsTheTextLineByLine)
 {
     store_level_annotation("watch the long corridor on the east side of this level, it has a "
-                           "hidden trap",
+                           "hidden trap today",
                            dungeon_level(3));
     // With a game in progress the closing redraw leaves the text screen.
     yorel_state.need_save = true;
+    // What the pager shows while it waits for its key.
+    std::vector<std::string> shown;
+    key_wait_observer = [&shown] {
+        for (int row = 1; row <= 12; ++row)
+            shown.push_back(screen_line_text(row, TEXT_REGION_CRT));
+    };
+    macro_buf_add(ESCAPE);
     display_overview();
-    // Below the menu's title line.
-    EXPECT_EQ("You haven't discovered anything interesting yet.", screen_line_text(3));
-    // The annotation line passes 75 columns, so it is broken at a blank.
-    // The menu still writes its colour mark-up as it stands, and the text
-    // screen's 80 columns cut what passes them.
-    EXPECT_EQ(std::string("<white> 3:</white> watch the long corridor on the east side of this "
-                          "level, it has a")
-                  .substr(0, 80),
-              screen_line_text(8));
-    EXPECT_EQ("hidden trap", screen_line_text(9));
+    key_wait_observer = nullptr;
+    ASSERT_EQ(12u, shown.size());
+    EXPECT_EQ("You haven't discovered anything interesting yet.", shown[1]);
+    // The annotation line passes 75 columns, so its first blank after them
+    // breaks it; the colour mark-up takes no room and is not shown.
+    EXPECT_EQ(" 3: watch the long corridor on the east side of this level, it has a hidden trap",
+              shown[6]);
+    EXPECT_EQ("today", shown[7]);
 }

@@ -1,0 +1,141 @@
+// How menus draw their lines (on the text screen, or through the tiles menu
+// region) and the colour rules of "menu_colour".
+#include <algorithm>
+
+#include "config/options.h"
+#include "foundation/defines.h"
+#include "foundation/state.h"
+#include "foundation/version.h"
+#include "frontend/libgui.h"
+#include "frontend/tilereg-menu.h"
+#include "frontend/tilesdl.h"
+#include "menus/menu.h"
+
+REVISION("$Rev: 9984 $");
+
+int entry_matches_pattern(const std::string& text, const std::string& prefix,
+                          const std::string& tag)
+{
+    const std::string subject = prefix + text;
+    for (const menu_colour_mapping& rule : options.menu_colour)
+    {
+        const bool applies = rule.tag.empty() || rule.tag == "any" || rule.tag == tag
+                             || (rule.tag == "inventory" && tag == "pickup");
+        if (applies && rule.pattern.valid() && rule.pattern.matches(subject))
+            return rule.colour;
+    }
+    return -1;
+}
+
+int MenuHighlighter::entry_colour(const MenuEntry& entry) const
+{
+    return entry.option_colour();
+}
+
+MenuHighlighter::~MenuHighlighter() = default;
+
+// ---------------------------------------------------------------------------
+// The displays.
+
+MenuDisplay::MenuDisplay(Menu* owner) : menu(owner)
+{
+    menu->set_menu_max_page_size(screen_rows());
+}
+
+MenuDisplay::~MenuDisplay() = default;
+
+// One entry line at the write position of the text screen: mark-up drawn
+// whole, plain text cut to the screen width.
+static void write_entry_line(const Menu& menu, int index, const MenuEntry& entry)
+{
+    if (yorel_state.doing_prev_cmd_again)
+        return;
+    const int colour = menu.entry_colour(index, entry);
+    set_text_colour(colour);
+    std::string text = entry.display_text();
+    if (menu.has_flag(MENU_MARKUP))
+    {
+        formatted_display(parse_formatted_text(text, true, nullptr, colour));
+        return;
+    }
+    const int width = screen_columns();
+    if (width >= 0 && text.size() > static_cast<size_t>(width))
+        text.resize(static_cast<size_t>(width));
+    text_printf("%s", text.c_str());
+}
+
+// The more text, its last line on the row below the page.
+static void write_more_text(const Menu& menu)
+{
+    const int row = menu.entry_row + menu.page_size - formatted_text_line_count(menu.more_text);
+    goto_region_xy(1, std::max(1, row), TEXT_REGION_CRT);
+    formatted_display(menu.more_text);
+}
+
+MenuDisplayText::MenuDisplayText(Menu* owner) : MenuDisplay(owner) {}
+
+void MenuDisplayText::draw_item(int index, const MenuEntry& entry)
+{
+    write_entry_line(*menu, index, entry);
+}
+
+void MenuDisplayText::set_first_row(int row)
+{
+    first_row = row;
+}
+
+void MenuDisplayText::draw_more()
+{
+    write_more_text(*menu);
+}
+
+void MenuDisplayText::set_columns(int) {}
+
+static MenuRegion* menu_region()
+{
+    vezaz_framework.ensure_open();
+    return vezaz_framework.m_menu_region;
+}
+
+MenuDisplayTile::MenuDisplayTile(Menu* owner) : MenuDisplay(owner)
+{
+    take_page_capacity();
+}
+
+void MenuDisplayTile::take_page_capacity()
+{
+    if (MenuRegion* region = menu_region())
+        menu->set_menu_max_page_size(region->page_capacity());
+}
+
+void MenuDisplayTile::draw_item(int index, const MenuEntry& entry)
+{
+    if (MenuRegion* region = menu_region())
+        region->put_entry(index, entry.display_text(), menu->entry_colour(index, entry), entry);
+    // Interim: the menu region does not draw its lines yet, so the entry is
+    // also written on the text screen.
+    write_entry_line(*menu, index, entry);
+}
+
+void MenuDisplayTile::set_first_row(int row)
+{
+    if (MenuRegion* region = menu_region())
+        region->set_title_lines(row);
+    take_page_capacity();
+}
+
+void MenuDisplayTile::draw_more()
+{
+    if (MenuRegion* region = menu_region())
+        region->set_more_prompt(menu->more_text);
+    take_page_capacity();
+    // Interim: the menu region does not draw its prompt yet.
+    write_more_text(*menu);
+}
+
+void MenuDisplayTile::set_columns(int count)
+{
+    if (MenuRegion* region = menu_region())
+        region->set_column_limit(std::max(1, count));
+    take_page_capacity();
+}
