@@ -19,20 +19,23 @@
 
 REVISION("$Rev: 10455 $");
 
+static const char PATTERN_ESCAPE = '%';
+static const char* const PATTERN_SPECIALS = "^$*+?.([%-";
+static const int MAX_CAPTURES = 32;
+static const long CAPTURE_UNFINISHED = -1;
+static const long CAPTURE_POSITION = -2;
+
 namespace
 {
-const char PATTERN_ESCAPE = '%';
-const char* const PATTERN_SPECIALS = "^$*+?.([%-";
-const int MAX_CAPTURES = 32;
-const long CAPTURE_UNFINISHED = -1;
-const long CAPTURE_POSITION = -2;
-
 struct capture_slot
 {
     const char* start;
     long length;
 };
+} // namespace
 
+namespace
+{
 struct match_state
 {
     lua_State* ls;
@@ -44,43 +47,44 @@ struct match_state
     long budget = LUA_PATTERN_STEP_BUDGET;
     capture_slot captures[MAX_CAPTURES];
 };
+} // namespace
 
-[[noreturn]] void pattern_error(match_state& ms, const char* message)
+[[noreturn]] static void pattern_error(match_state& ms, const char* message)
 {
     luaL_error(ms.ls, "%s", message);
     abort(); // not reached: luaL_error does not return
 }
 
-void charge(lua_State* ls, long steps);
+static void charge(lua_State* ls, long steps);
 
 // Every search charges its steps to the watchdog, whether it finished or
 // gave up: a script that retries a costly search is a runaway loop.
-[[noreturn]] void too_complex(match_state& ms)
+[[noreturn]] static void too_complex(match_state& ms)
 {
     charge(ms.ls, ms.steps);
     pattern_error(ms, "pattern too complex");
 }
 
-inline void step(match_state& ms)
+static inline void step(match_state& ms)
 {
     if (++ms.steps > ms.budget)
         too_complex(ms);
 }
 
-inline int uchar(char c)
+static inline int uchar(char c)
 {
     return static_cast<unsigned char>(c);
 }
 
 // The byte at a position of the subject; the end reads as the terminating
 // NUL that Lua strings carry, as the stock library sees it.
-inline int byte_at(const match_state& ms, const char* s)
+static inline int byte_at(const match_state& ms, const char* s)
 {
     return s < ms.subject_end ? uchar(*s) : 0;
 }
 
 // Where the single-character class starting at p ends.
-const char* class_end(match_state& ms, const char* p)
+static const char* class_end(match_state& ms, const char* p)
 {
     switch (*p++)
     {
@@ -104,7 +108,7 @@ const char* class_end(match_state& ms, const char* p)
     }
 }
 
-bool match_class(int c, int class_letter)
+static bool match_class(int c, int class_letter)
 {
     bool result;
     switch (tolower(class_letter))
@@ -146,7 +150,7 @@ bool match_class(int c, int class_letter)
 }
 
 // p is the '[' of a set and set_end its closing ']'.
-bool match_set(int c, const char* p, const char* set_end)
+static bool match_set(int c, const char* p, const char* set_end)
 {
     bool wanted = true;
     if (*(p + 1) == '^')
@@ -174,7 +178,7 @@ bool match_set(int c, const char* p, const char* set_end)
     return !wanted;
 }
 
-bool single_match(int c, const char* p, const char* class_stop)
+static bool single_match(int c, const char* p, const char* class_stop)
 {
     switch (*p)
     {
@@ -189,9 +193,11 @@ bool single_match(int c, const char* p, const char* class_stop)
     }
 }
 
-const char* do_match(match_state& ms, const char* s, const char* p);
+static const char* do_match(match_state& ms, const char* s, const char* p);
 
 // Keeps the nesting of do_match within its limit.
+namespace
+{
 struct nesting_guard
 {
     explicit nesting_guard(match_state& ms) : ms(ms)
@@ -207,14 +213,15 @@ struct nesting_guard
     nesting_guard& operator=(const nesting_guard&) = delete;
     match_state& ms;
 };
+} // namespace
 
-const char* match_nested(match_state& ms, const char* s, const char* p)
+static const char* match_nested(match_state& ms, const char* s, const char* p)
 {
     nesting_guard guard(ms);
     return do_match(ms, s, p);
 }
 
-const char* match_balance(match_state& ms, const char* s, const char* p)
+static const char* match_balance(match_state& ms, const char* s, const char* p)
 {
     if (*p == '\0' || *(p + 1) == '\0')
         pattern_error(ms, "unbalanced pattern");
@@ -237,7 +244,7 @@ const char* match_balance(match_state& ms, const char* s, const char* p)
     return nullptr;
 }
 
-const char* max_expand(match_state& ms, const char* s, const char* p, const char* class_stop)
+static const char* max_expand(match_state& ms, const char* s, const char* p, const char* class_stop)
 {
     long count = 0;
     while (s + count < ms.subject_end && single_match(uchar(s[count]), p, class_stop))
@@ -253,7 +260,7 @@ const char* max_expand(match_state& ms, const char* s, const char* p, const char
     return nullptr;
 }
 
-const char* min_expand(match_state& ms, const char* s, const char* p, const char* class_stop)
+static const char* min_expand(match_state& ms, const char* s, const char* p, const char* class_stop)
 {
     for (;;)
     {
@@ -266,7 +273,7 @@ const char* min_expand(match_state& ms, const char* s, const char* p, const char
     }
 }
 
-const char* start_capture(match_state& ms, const char* s, const char* p, long what)
+static const char* start_capture(match_state& ms, const char* s, const char* p, long what)
 {
     if (ms.level >= MAX_CAPTURES)
         pattern_error(ms, "too many captures");
@@ -279,7 +286,7 @@ const char* start_capture(match_state& ms, const char* s, const char* p, long wh
     return result;
 }
 
-int capture_to_close(match_state& ms)
+static int capture_to_close(match_state& ms)
 {
     for (int level = ms.level - 1; level >= 0; --level)
         if (ms.captures[level].length == CAPTURE_UNFINISHED)
@@ -287,7 +294,7 @@ int capture_to_close(match_state& ms)
     pattern_error(ms, "invalid pattern capture");
 }
 
-const char* end_capture(match_state& ms, const char* s, const char* p)
+static const char* end_capture(match_state& ms, const char* s, const char* p)
 {
     const int level = capture_to_close(ms);
     ms.captures[level].length = s - ms.captures[level].start;
@@ -297,7 +304,7 @@ const char* end_capture(match_state& ms, const char* s, const char* p)
     return result;
 }
 
-int check_capture(match_state& ms, int letter)
+static int check_capture(match_state& ms, int letter)
 {
     const int index = letter - '1';
     if (index < 0 || index >= ms.level || ms.captures[index].length == CAPTURE_UNFINISHED)
@@ -305,7 +312,7 @@ int check_capture(match_state& ms, int letter)
     return index;
 }
 
-const char* match_capture(match_state& ms, const char* s, int letter)
+static const char* match_capture(match_state& ms, const char* s, int letter)
 {
     const capture_slot& slot = ms.captures[check_capture(ms, letter)];
     // A position capture has no text and matches nothing.
@@ -320,7 +327,7 @@ const char* match_capture(match_state& ms, const char* s, int letter)
     return nullptr;
 }
 
-const char* do_match(match_state& ms, const char* s, const char* p)
+static const char* do_match(match_state& ms, const char* s, const char* p)
 {
     for (;;)
     {
@@ -403,7 +410,7 @@ const char* do_match(match_state& ms, const char* s, const char* p)
 // ---------------------------------------------------------------------------
 // Captures onto the Lua stack
 
-void push_one_capture(match_state& ms, int index, const char* s, const char* e)
+static void push_one_capture(match_state& ms, int index, const char* s, const char* e)
 {
     if (index >= ms.level)
     {
@@ -421,7 +428,7 @@ void push_one_capture(match_state& ms, int index, const char* s, const char* e)
         lua_pushlstring(ms.ls, slot.start, static_cast<size_t>(slot.length));
 }
 
-int push_captures(match_state& ms, const char* s, const char* e)
+static int push_captures(match_state& ms, const char* s, const char* e)
 {
     const int count = ms.level == 0 && s ? 1 : ms.level;
     luaL_checkstack(ms.ls, count, "too many captures");
@@ -430,7 +437,7 @@ int push_captures(match_state& ms, const char* s, const char* e)
     return count;
 }
 
-void charge(lua_State* ls, long steps)
+static void charge(lua_State* ls, long steps)
 {
     const long instructions = steps / LUA_PATTERN_STEPS_PER_INSTRUCTION;
     if (instructions > 0)
@@ -439,7 +446,7 @@ void charge(lua_State* ls, long steps)
 
 // An integer argument without the undefined conversion of NaN and of
 // numbers outside the range.
-long integer_argument(lua_State* ls, int index, long fallback)
+static long integer_argument(lua_State* ls, int index, long fallback)
 {
     if (lua_isnoneornil(ls, index))
         return fallback;
@@ -453,12 +460,12 @@ long integer_argument(lua_State* ls, int index, long fallback)
     return static_cast<long>(n);
 }
 
-long relative_position(long position, size_t length)
+static long relative_position(long position, size_t length)
 {
     return position >= 0 ? position : static_cast<long>(length) + position + 1;
 }
 
-void init_state(match_state& ms, lua_State* ls, const char* subject, size_t length)
+static void init_state(match_state& ms, lua_State* ls, const char* subject, size_t length)
 {
     ms.ls = ls;
     ms.subject = subject;
@@ -478,7 +485,7 @@ template <typename Body> int charged_search(lua_State* ls, match_state& ms, Body
     return results;
 }
 
-int find_or_match(lua_State* ls, bool find)
+static int find_or_match(lua_State* ls, bool find)
 {
     size_t subject_length = 0;
     size_t pattern_length = 0;
@@ -535,17 +542,17 @@ int find_or_match(lua_State* ls, bool find)
                           });
 }
 
-int bounded_find(lua_State* ls)
+static int bounded_find(lua_State* ls)
 {
     return find_or_match(ls, true);
 }
 
-int bounded_match(lua_State* ls)
+static int bounded_match(lua_State* ls)
 {
     return find_or_match(ls, false);
 }
 
-int gmatch_step(lua_State* ls)
+static int gmatch_step(lua_State* ls)
 {
     size_t subject_length = 0;
     const char* subject = lua_tolstring(ls, lua_upvalueindex(1), &subject_length);
@@ -575,7 +582,7 @@ int gmatch_step(lua_State* ls)
                           });
 }
 
-int bounded_gmatch(lua_State* ls)
+static int bounded_gmatch(lua_State* ls)
 {
     luaL_checkstring(ls, 1);
     luaL_checkstring(ls, 2);
@@ -585,7 +592,7 @@ int bounded_gmatch(lua_State* ls)
     return 1;
 }
 
-void add_string_replacement(match_state& ms, luaL_Buffer& buffer, const char* s, const char* e)
+static void add_string_replacement(match_state& ms, luaL_Buffer& buffer, const char* s, const char* e)
 {
     size_t length = 0;
     const char* text = lua_tolstring(ms.ls, 3, &length);
@@ -611,7 +618,7 @@ void add_string_replacement(match_state& ms, luaL_Buffer& buffer, const char* s,
     }
 }
 
-void add_replacement(match_state& ms, luaL_Buffer& buffer, const char* s, const char* e)
+static void add_replacement(match_state& ms, luaL_Buffer& buffer, const char* s, const char* e)
 {
     lua_State* ls = ms.ls;
     switch (lua_type(ls, 3))
@@ -644,7 +651,7 @@ void add_replacement(match_state& ms, luaL_Buffer& buffer, const char* s, const 
     luaL_addvalue(&buffer);
 }
 
-int bounded_gsub(lua_State* ls)
+static int bounded_gsub(lua_State* ls)
 {
     size_t subject_length = 0;
     const char* subject = luaL_checklstring(ls, 1, &subject_length);
@@ -698,7 +705,7 @@ int bounded_gsub(lua_State* ls)
 // string.rep: the size of the result is known before it is built, so one
 // past the memory cap is refused at once, and repeating an empty string
 // takes no time.
-int bounded_rep(lua_State* ls)
+static int bounded_rep(lua_State* ls)
 {
     size_t length = 0;
     const char* text = luaL_checklstring(ls, 1, &length);
@@ -723,7 +730,6 @@ int bounded_rep(lua_State* ls)
     lua_pushlstring(ls, result.data(), result.size());
     return 1;
 }
-} // namespace
 
 void install_bounded_string_functions(lua_State* ls)
 {

@@ -31,16 +31,13 @@ REVISION("$Rev: 10450 $");
 // ---------------------------------------------------------------------------
 // Random numbers
 
-namespace
-{
 // std::mt19937 is the reference MT19937: default construction seeds it with
 // 5489, which is what a draw before any seeding must use.
-std::mt19937 generator;
-std::vector<std::mt19937> saved_states;
+static std::mt19937 generator;
+static std::vector<std::mt19937> saved_states;
 
 // How many values a choice list may hold, the first included.
-constexpr int MAX_CHOICE_ARGS = 99;
-} // namespace
+static constexpr int MAX_CHOICE_ARGS = 99;
 
 void seed_random(uint32_t seed)
 {
@@ -617,32 +614,29 @@ void stock_message(int id)
     }
 }
 
-namespace
-{
-int upper_key(int key)
+static int upper_key(int key)
 {
     return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
 }
 
-int lower_key(int key)
+static int lower_key(int key)
 {
     return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
 }
 
 // easy_confirm: 0 none, 1 safe questions, 2 every question. A key equal
 // to the default answer always counts in either case.
-int confirm_key(int key, bool safe, int default_answer)
+static int confirm_key(int key, bool safe, int default_answer)
 {
     if (options.easy_confirm == 2 || key == default_answer || (options.easy_confirm == 1 && safe))
         return upper_key(key);
     return key;
 }
 
-std::string question_text(const char* prompt, const std::string& suffix = "")
+static std::string question_text(const char* prompt, const std::string& suffix = "")
 {
     return std::string(prompt ? prompt : "Buggy prompt?") + suffix + " ";
 }
-} // namespace
 
 bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, bool interrupt,
            bool noprompt, const std::map<int, int>* map)
@@ -850,17 +844,14 @@ const char* element_colour_name(int colour)
     return names[colour - ETC_FIRE];
 }
 
-namespace
-{
 // The first colour whose band r falls below; the last is the rest.
-int banded(int r, std::initializer_list<std::pair<int, int>> bands, int rest)
+static int banded(int r, std::initializer_list<std::pair<int, int>> bands, int rest)
 {
     for (const auto& band : bands)
         if (r < band.first)
             return band.second;
     return rest;
 }
-} // namespace
 
 int resolve_element_colour(int colour, bool fixed)
 {

@@ -23,9 +23,9 @@ const rgba_colour console_palette[] = {
 };
 static_assert(std::size(console_palette) == WHITE + 1, "one colour per text colour");
 
+// Frees the library (and with it every face) on every path out.
 namespace
 {
-// Frees the library (and with it every face) on every path out.
 struct freetype_library
 {
     FT_Library lib = nullptr;
@@ -35,14 +35,15 @@ struct freetype_library
             FT_Done_FreeType(lib);
     }
 };
+} // namespace
 
-bool fits_signed_byte(int v)
+static bool fits_signed_byte(int v)
 {
     return v >= -128 && v <= 127;
 }
 
 // The grey level of a glyph bitmap pixel; 0 outside the bitmap.
-int grey_at(const FT_Bitmap& bmp, int j, int k)
+static int grey_at(const FT_Bitmap& bmp, int j, int k)
 {
     if (j < 0 || k < 0 || j >= static_cast<int>(bmp.width) || k >= static_cast<int>(bmp.rows))
         return 0;
@@ -50,7 +51,7 @@ int grey_at(const FT_Bitmap& bmp, int j, int k)
     return bmp.buffer[k * pitch + j];
 }
 
-void put_pixel(font_atlas_pixels& atlas, int x, int y, int r, int g, int b, int a)
+static void put_pixel(font_atlas_pixels& atlas, int x, int y, int r, int g, int b, int a)
 {
     if (x < 0 || y < 0 || x >= static_cast<int>(atlas.width) || y >= static_cast<int>(atlas.height))
     {
@@ -62,7 +63,6 @@ void put_pixel(font_atlas_pixels& atlas, int x, int y, int r, int g, int b, int 
     p[2] = b;
     p[3] = a;
 }
-} // namespace
 
 bool FTFont::render_font(const char* font_name, int size, bool outline, font_atlas_pixels& atlas)
 {

@@ -55,11 +55,12 @@ enum paste_mode
     PASTE_COPY,
     PASTE_BLEND
 };
+} // namespace
 
 // The tile's cell, width x height, transparent but for its stored image
 // placed at its offsets moved by (dx, dy); what falls left of or above the
 // cell is dropped, and so, defensively, is what would pass its far edges.
-std::vector<unsigned char> cut_tile_image(const unsigned char* sheet, unsigned int sheet_width,
+static std::vector<unsigned char> cut_tile_image(const unsigned char* sheet, unsigned int sheet_width,
                                           const tile_rect& r, int dx, int dy)
 {
     std::vector<unsigned char> buf(static_cast<size_t>(r.width) * r.height * 4, 0);
@@ -82,7 +83,7 @@ std::vector<unsigned char> cut_tile_image(const unsigned char* sheet, unsigned i
     return buf;
 }
 
-void paste_tile_image(const std::vector<unsigned char>& buf, unsigned char* sheet,
+static void paste_tile_image(const std::vector<unsigned char>& buf, unsigned char* sheet,
                       unsigned int sheet_width, const tile_rect& d, paste_mode mode)
 {
     for (int row = 0; row < d.height; ++row)
@@ -101,7 +102,6 @@ void paste_tile_image(const std::vector<unsigned char>& buf, unsigned char* shee
             }
         }
 }
-} // namespace
 
 bool paint_appearance_tile(unsigned char* pixels, unsigned int width, unsigned int height,
                            int appearance_tile, int type_tile, int shift_x, int shift_y)

@@ -27,32 +27,32 @@ struct font_size_row
     int min_width, min_height;
     int map_pixels, crt, stat, msg, tip, lbl;
 };
+} // namespace
 
 // The first row whose minimum the window reaches; the last when none of the
 // others does, whatever its own minimum.
-const font_size_row font_size_table[] = {
+static const font_size_row font_size_table[] = {
     {1024, 700, 4, 15, 16, 14, 15, 14},
     {1024, 600, 3, 14, 14, 12, 13, 12},
     {800, 600, 3, 14, 11, 12, 13, 12},
     {800, 480, 3, 13, 12, 10, 13, 11},
 };
 
-constexpr int TILE_SIZE = 32;
-constexpr int MIN_VIEW_CELLS = 17;
-constexpr int MIN_MESSAGE_LINES = 7;
-constexpr int MAX_STATUS_COLUMNS = 50;
-constexpr int MAX_INVENTORY_COLUMNS = 13;
-constexpr int MAX_INVENTORY_ROWS = 6;
+static constexpr int TILE_SIZE = 32;
+static constexpr int MIN_VIEW_CELLS = 17;
+static constexpr int MIN_MESSAGE_LINES = 7;
+static constexpr int MAX_STATUS_COLUMNS = 50;
+static constexpr int MAX_INVENTORY_COLUMNS = 13;
+static constexpr int MAX_INVENTORY_ROWS = 6;
 // Carried items: the panel must show them all without its last row to make
 // room for the taller status area.
-constexpr int PACK_SLOTS_SHOWN = 51;
+static constexpr int PACK_SLOTS_SHOWN = 51;
 
-void fill_default(int& option, int value)
+static void fill_default(int& option, int value)
 {
     if (option == 0)
         option = value;
 }
-} // namespace
 
 void set_font_size_defaults()
 {

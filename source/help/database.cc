@@ -195,9 +195,9 @@ void store_text_entry(dbm_handle* handle, const std::string& key, std::string te
     dbm_store(handle, datum_view(key), datum_view(text));
 }
 
+// The line-by-line reader of the source format.
 namespace
 {
-// The line-by-line reader of the source format.
 struct source_reader
 {
     dbm_handle* handle;
@@ -372,20 +372,20 @@ std::string lookup_faq_answer(const std::string& question_key)
 static const int max_replacements = 100;
 static const int max_nesting = 10;
 
+// One alternative of an entry with the running weight total as its bound.
 namespace
 {
-// One alternative of an entry with the running weight total as its bound.
 struct weighted_alternative
 {
     std::string text;
     int64_t bound;
 };
+} // namespace
 
-uint64_t random_u64()
+static uint64_t random_u64()
 {
     return (static_cast<uint64_t>(random_u32()) << 32) | random_u32();
 }
-} // namespace
 
 bool read_entry_weight(const std::string& line, int& weight)
 {

@@ -194,13 +194,11 @@ const dgn_event* set_active_dgn_event(const dgn_event* event)
     return previous;
 }
 
-namespace
-{
 // The `dgn` module: what the support scripts' Lua markers call.
 
 // A marker handed to a script must still be one of the level's: a handle
 // kept past the marker's life is refused.
-map_marker* checked_marker(lua_State* ls, int index)
+static map_marker* checked_marker(lua_State* ls, int index)
 {
     map_marker* const* ud =
         static_cast<map_marker* const*>(luaL_checkudata(ls, index, "dgn.mapmark"));
@@ -213,7 +211,7 @@ map_marker* checked_marker(lua_State* ls, int index)
 }
 
 // dgn.dgn_event_type(name): the event mask of a kind's name ("turn", ...).
-int dgn_dgn_event_type(lua_State* ls)
+static int dgn_dgn_event_type(lua_State* ls)
 {
     const std::string name = luaL_checkstring(ls, 1);
     for (int i = 0; i < NUM_DGN_EVENT_TYPES; ++i)
@@ -227,7 +225,7 @@ int dgn_dgn_event_type(lua_State* ls)
 
 // dgn.register_listener(mask, marker): the Lua marker hears the events of
 // the mask on the whole level.
-int dgn_register_listener(lua_State* ls)
+static int dgn_register_listener(lua_State* ls)
 {
     const lua_Number mask = luaL_checknumber(ls, 1);
     map_lua_marker* listener = dynamic_cast<map_lua_marker*>(checked_marker(ls, 2));
@@ -241,7 +239,7 @@ int dgn_register_listener(lua_State* ls)
 
 // dgn.make_fog_cloud(marker, kind, cloud name, size): one turn's cloud of
 // a fog machine at the marker's cell; true when a cloud was made.
-int dgn_make_fog_cloud(lua_State* ls)
+static int dgn_make_fog_cloud(lua_State* ls)
 {
     const map_marker* marker = checked_marker(ls, 1);
     const int fm_type = fog_machine_type_by_word(luaL_checkstring(ls, 2));
@@ -255,7 +253,6 @@ int dgn_make_fog_cloud(lua_State* ls)
     lua_pushboolean(ls, make_fog_machine_cloud(fm_type, cl_type, marker->pos, turns));
     return 1;
 }
-} // namespace
 
 void push_dgn_event(lua_State* ls, const dgn_event* event)
 {

@@ -12,14 +12,11 @@
 
 REVISION("$Rev: 10470 $");
 
-namespace
-{
 // The Temple never has traps.
-int temple_trap_count(int)
+static int temple_trap_count(int)
 {
     return 0;
 }
-} // namespace
 
 // clang-format off
 branch_info branches[] = {
@@ -101,15 +98,16 @@ struct flag_state
     bool tele_control;
     bool mapping;
 };
+} // namespace
 
-flag_state current_flag_state()
+static flag_state current_flag_state()
 {
     return {teleport_control_allowed(true), level_allows_mapping()};
 }
 
 // Changes the flag word and tells the player, on their own dungeon level,
 // what the change did to teleport control and mapping.
-bool change_branch_flags(unsigned int flags, bool silent, int branch, bool set)
+static bool change_branch_flags(unsigned int flags, bool silent, int branch, bool set)
 {
     if (branch == NUM_BRANCHES)
         branch = you.branch;
@@ -143,7 +141,6 @@ bool change_branch_flags(unsigned int flags, bool silent, int branch, bool set)
     }
     return word != old;
 }
-} // namespace
 
 bool set_branch_flags(unsigned int flags, bool silent, int branch)
 {
@@ -163,11 +160,8 @@ branch_type branch_by_name(const std::string& name, branch_type default_branch)
     return default_branch;
 }
 
-namespace
-{
-const char* const level_area_names[] = {"D", "Lab", "Abyss", "Pan", "Port"};
+static const char* const level_area_names[] = {"D", "Lab", "Abyss", "Pan", "Port"};
 static_assert(std::size(level_area_names) == NUM_LEVEL_AREA_TYPES, "one name per level area type");
-}
 
 std::string level_area_type_name(unsigned int level_type)
 {

@@ -36,8 +36,9 @@ struct cloud_kind_info
     uint8_t default_spread;
     beam_type flavour;
 };
+} // namespace
 
-constexpr cloud_kind_info cloud_kinds[] = {
+static constexpr cloud_kind_info cloud_kinds[] = {
     {CLOUD_NONE, "buggy goodness", true, false, 0, BEAM_NONE},
     {CLOUD_FIRE, "flame", false, false, 0, BEAM_FIRE},
     {CLOUD_STINK, "noxious fumes", false, false, 0, BEAM_POTION_STINKING_CLOUD},
@@ -57,7 +58,7 @@ constexpr cloud_kind_info cloud_kinds[] = {
 
 // The rows run through the kinds in number order, CLOUD_NONE to CLOUD_CHAOS,
 // then CLOUD_RANDOM and CLOUD_DEBUGGING; a lost row fails here.
-constexpr bool cloud_kinds_complete()
+static constexpr bool cloud_kinds_complete()
 {
     int row = 0;
     for (int type = CLOUD_NONE; type <= CLOUD_CHAOS; ++type, ++row)
@@ -68,7 +69,7 @@ constexpr bool cloud_kinds_complete()
 }
 static_assert(cloud_kinds_complete(), "one row per cloud kind");
 
-const cloud_kind_info& kind_info(cloud_type type)
+static const cloud_kind_info& kind_info(cloud_type type)
 {
     for (const cloud_kind_info& info : cloud_kinds)
         if (info.type == type)
@@ -76,11 +77,11 @@ const cloud_kind_info& kind_info(cloud_type type)
     return cloud_kinds[0];
 }
 
-const char* const fog_machine_words[] = {"geyser", "spread", "brownian"};
+static const char* const fog_machine_words[] = {"geyser", "spread", "brownian"};
 static_assert(std::size(fog_machine_words) == NUM_FOG_MACHINE_TYPES,
               "one word per fog machine kind");
 
-bool _killer_whose_match(kill_category whose, int killer)
+static bool _killer_whose_match(kill_category whose, int killer)
 {
     switch (whose)
     {
@@ -98,7 +99,7 @@ bool _killer_whose_match(kill_category whose, int killer)
 
 // Killers of direct attacks are credited as their missile forms, the only
 // ones that agree with a kill category.
-int missile_killer(int killer)
+static int missile_killer(int killer)
 {
     if (killer == KILL_YOU)
         return KILL_YOU_MISSILE;
@@ -108,7 +109,7 @@ int missile_killer(int killer)
 }
 
 // The kinds that any new cloud pushes aside, whatever their life.
-bool is_weak_cloud_kind(cloud_type type)
+static bool is_weak_cloud_kind(cloud_type type)
 {
     switch (type)
     {
@@ -125,12 +126,12 @@ bool is_weak_cloud_kind(cloud_type type)
     }
 }
 
-bool is_weak_cloud(const cloud_record& cloud)
+static bool is_weak_cloud(const cloud_record& cloud)
 {
     return is_weak_cloud_kind(cloud.type) || cloud.decay <= 20;
 }
 
-int first_free_slot()
+static int first_free_slot()
 {
     for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
         if (env.cloud[i].type == CLOUD_NONE)
@@ -138,7 +139,7 @@ int first_free_slot()
     return -1;
 }
 
-void new_cloud(int slot, cloud_type type, const coord_def& pos, int decay, kill_category whose,
+static void new_cloud(int slot, cloud_type type, const coord_def& pos, int decay, kill_category whose,
                int killer, uint8_t spread_rate)
 {
     ASSERT(env.cloud[slot].type == CLOUD_NONE);
@@ -158,7 +159,7 @@ void new_cloud(int slot, cloud_type type, const coord_def& pos, int decay, kill_
 // Seeds the neighbours of a spreading cloud; returns how many cells passed
 // the tests, each of which costs the parent decay even when the table was
 // full.
-int spread_cloud(const cloud_record& parent)
+static int spread_cloud(const cloud_record& parent)
 {
     const int chance = parent.decay > 30 ? 80 : parent.decay > 20 ? 50 : 30;
     const int d = parent.decay;
@@ -181,7 +182,7 @@ int spread_cloud(const cloud_record& parent)
     return seeded;
 }
 
-void dissipate_cloud(int slot)
+static void dissipate_cloud(int slot)
 {
     cloud_record& c = env.cloud[slot];
     int dissipate = you.time_taken;
@@ -204,7 +205,6 @@ void dissipate_cloud(int slot)
     if (c.decay <= 0)
         delete_cloud(slot);
 }
-} // namespace
 
 killer_type killer_type_for_whose(kill_category kc)
 {
@@ -452,19 +452,16 @@ bool valid_fog_machine_data(const fog_machine_data& data)
            && data.power > 0;
 }
 
-namespace
-{
-int place_absolute_depth(int depth, const level_id& place)
+static int place_absolute_depth(int depth, const level_id& place)
 {
     return depth == -1 ? place.absolute_depth() : depth;
 }
 
-void assert_fog_functions_paired(const branch_info& branch)
+static void assert_fog_functions_paired(const branch_info& branch)
 {
     ASSERT((branch.num_fogs_function == NULL && branch.rand_fog_function == NULL)
            || (branch.num_fogs_function != NULL && branch.rand_fog_function != NULL));
 }
-} // namespace
 
 int num_fogs_for_place(int depth, const level_id& place)
 {

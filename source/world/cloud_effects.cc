@@ -48,11 +48,9 @@ int steam_cloud_damage(const cloud_record& cloud)
     return steam_cloud_damage(cloud.decay);
 }
 
-namespace
-{
 // Fire and cold: the base, cut by a resistance and raised by a
 // vulnerability.
-int elemental_estimate(int speed, int res)
+static int elemental_estimate(int speed, int res)
 {
     int dam = speed * 32 / 10;
     if (res > 0)
@@ -61,7 +59,6 @@ int elemental_estimate(int speed, int res)
         dam += speed * 16 / 10;
     return dam;
 }
-} // namespace
 
 int max_player_cloud_damage(cloud_type type, int power)
 {
@@ -105,16 +102,14 @@ int max_player_cloud_damage(cloud_type type, int power)
     return std::max(0, dam);
 }
 
-namespace
-{
-void hurt_by_cloud(int damage, int slot, const char* aux)
+static void hurt_by_cloud(int damage, int slot, const char* aux)
 {
     damage_player(damage, slot, KILLED_BY_CLOUD, aux);
 }
 
 // Flames and freezing vapour: the strong base, cut by a resistance, raised
 // by a vulnerability and soaked by armour.
-int elemental_cloud_damage(int res, int time)
+static int elemental_cloud_damage(int res, int time)
 {
     if (res > 0)
     {
@@ -128,7 +123,7 @@ int elemental_cloud_damage(int res, int time)
     return std::max(0, dam);
 }
 
-void steam_on_player(const cloud_record& cloud, int slot, int time)
+static void steam_on_player(const cloud_record& cloud, int slot, int time)
 {
     mpr("You are engulfed in a cloud of scalding steam!");
     if (player_res_steam_level() > 0)
@@ -147,7 +142,7 @@ void steam_on_player(const cloud_record& cloud, int slot, int time)
     hurt_by_cloud(time * std::max(dam, 0) / 10, slot, "steam");
 }
 
-void miasma_on_player(int slot, int time)
+static void miasma_on_player(int slot, int time)
 {
     mpr("You are engulfed in a dark miasma.");
     if (x_in_y_chance(player_res_negative_energy(), 3))
@@ -158,7 +153,6 @@ void miasma_on_player(int slot, int time)
     if (you.hp_max > 4 && coinflip())
         player_rot_max_hp(1);
 }
-} // namespace
 
 void affect_player_by_cloud()
 {

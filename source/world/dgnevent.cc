@@ -11,9 +11,7 @@ REVISION("$Rev: 10470 $");
 
 dgn_event_router dungeon_event_dispatcher;
 
-namespace
-{
-const char* const event_type_names[] = {
+static const char* const event_type_names[] = {
     "none",           "turn",          "mons_move",   "player_move",  "leave_level",
     "entering_level", "entered_level", "player_los",  "player_climb", "monster_dies",
     "item_pickup",    "item_moved",    "feat_change",
@@ -22,13 +20,12 @@ static_assert(std::size(event_type_names) == NUM_DGN_EVENT_TYPES, "one name per 
 
 // Set when the global router has been destroyed at program end, so that
 // listeners destroyed after it do not reach into it.
-bool router_destroyed = false;
+static bool router_destroyed = false;
 
-int cell_index(const coord_def& pos)
+static int cell_index(const coord_def& pos)
 {
     return pos.x * GYM + pos.y;
 }
-} // namespace
 
 const char* dgn_event_type_name(int index)
 {

@@ -20,9 +20,9 @@ REVISION("$Rev: 10470 $");
 // The longest kind name read back, as the longest saved reader ever was.
 static const int LUA_MARKER_KIND_LIMIT = 524288;
 
+// Restores the Lua stack height when a marker operation ends.
 namespace
 {
-// Restores the Lua stack height when a marker operation ends.
 class lua_stack_guard
 {
 public:
@@ -38,21 +38,21 @@ private:
     lua_State* _ls;
     int _top;
 };
+} // namespace
 
-lua_State* dlua()
+static lua_State* dlua()
 {
     init_dungeon_lua();
     return dungeon_lua.lua_state();
 }
 
 // Lua results that are strings or numbers, as text; anything else is empty.
-std::string result_text(lua_State* ls)
+static std::string result_text(lua_State* ls)
 {
     if (lua_isstring(ls, -1))
         return lua_tostring(ls, -1);
     return "";
 }
-} // namespace
 
 void push_marker_userdata(lua_State* ls, map_marker* marker)
 {

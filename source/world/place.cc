@@ -87,9 +87,7 @@ bool level_type_not_lab_or_abyss(int level_type)
     return level_type != LEVEL_LABYRINTH && level_type != LEVEL_ABYSS;
 }
 
-namespace
-{
-std::string level_area_name(int level_type, bool long_name)
+static std::string level_area_name(int level_type, bool long_name)
 {
     if (level_type == LEVEL_PORTAL_VAULT && you.level_type == LEVEL_PORTAL_VAULT
         && !you.level_type_name.empty())
@@ -115,7 +113,6 @@ std::string level_area_name(int level_type, bool long_name)
         return long_name ? "Buggy Badlands" : "Bug";
     }
 }
-} // namespace
 
 std::string place_name(packed_place place, bool long_name, bool with_number)
 {

@@ -20,15 +20,16 @@ struct feature_key
     int feat;
     const char* key;
 };
+} // namespace
 
-const feature_key feature_keys[] = {
+static const feature_key feature_keys[] = {
 #define DUNGEON_FEATURE_KEY(enumerator, number, key) {enumerator, key},
     DUNGEON_FEATURE_LIST(DUNGEON_FEATURE_KEY)
 #undef DUNGEON_FEATURE_KEY
 };
 
 // The key of every number 0..207, empty where the table has none.
-const std::vector<const char*>& key_by_number()
+static const std::vector<const char*>& key_by_number()
 {
     static const std::vector<const char*> keys = []
     {
@@ -40,8 +41,7 @@ const std::vector<const char*>& key_by_number()
     return keys;
 }
 
-std::map<std::string, dungeon_feature_type> feature_name_map;
-} // namespace
+static std::map<std::string, dungeon_feature_type> feature_name_map;
 
 const char* feature_key_name(int feat)
 {
@@ -258,10 +258,8 @@ dungeon_feature_type feature_by_description(const std::string& desc)
     return it == feature_name_map.end() ? DNGN_UNSEEN : it->second;
 }
 
-namespace
-{
 template <typename Accept>
-void find_connected(const coord_def& pos, Accept accept, std::set<coord_def>& out)
+static void find_connected(const coord_def& pos, Accept accept, std::set<coord_def>& out)
 {
     // An explicit stack instead of recursion: a level of one open feature
     // would otherwise recurse thousands of frames deep.
@@ -290,7 +288,6 @@ void find_connected(const coord_def& pos, Accept accept, std::set<coord_def>& ou
         todo.push_back(c + coord_def(1, 0));
     }
 }
-} // namespace
 
 void find_connected_identical(const coord_def& pos, dungeon_feature_type feat,
                               std::set<coord_def>& out)

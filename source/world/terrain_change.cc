@@ -32,14 +32,12 @@
 
 REVISION("$Rev: 10470 $");
 
-namespace
-{
-bool has_marker(const coord_def& pos)
+static bool has_marker(const coord_def& pos)
 {
     return env.markers.find_marker(pos, MARKER_ANY) != nullptr;
 }
 
-level_pos place_here(const coord_def& pos)
+static level_pos place_here(const coord_def& pos)
 {
     level_pos p;
     p.id = current_level_id();
@@ -49,7 +47,7 @@ level_pos place_here(const coord_def& pos)
 
 // The bloodstain goes when the cell stops being the kind of ground it was
 // on, or becomes liquid, a staircase or an altar.
-bool change_clears_blood(int old_feat, int new_feat)
+static bool change_clears_blood(int old_feat, int new_feat)
 {
     if (new_feat == DNGN_UNSEEN)
         return old_feat != DNGN_FLOOR && !grid_is_solid(old_feat);
@@ -60,7 +58,7 @@ bool change_clears_blood(int old_feat, int new_feat)
 
 // The old feature of a changing cell, with its markers, listeners and shop,
 // goes to the nearest free floor.
-void preserve_old_feature(const coord_def& pos, dungeon_feature_type old_feat)
+static void preserve_old_feature(const coord_def& pos, dungeon_feature_type old_feat)
 {
     const coord_def dest = find_nearest_cell(pos, cell_free_for_feature);
     if (!in_bounds(dest) || dest == pos)
@@ -75,7 +73,7 @@ void preserve_old_feature(const coord_def& pos, dungeon_feature_type old_feat)
 
 // The first cell, column by column, that can hold a cell's attachments for
 // a moment during a swap.
-coord_def find_scratch_cell(const coord_def& pos1, const coord_def& pos2)
+static coord_def find_scratch_cell(const coord_def& pos1, const coord_def& pos2)
 {
     for (int x = 1; x <= GXM - 2; ++x)
         for (int y = 1; y <= GYM - 2; ++y)
@@ -92,7 +90,7 @@ coord_def find_scratch_cell(const coord_def& pos1, const coord_def& pos2)
 
 // Markers and listeners of pos1 and pos2 change places by way of the
 // scratch cell.
-void rotate_attachments(const coord_def& pos1, const coord_def& pos2, const coord_def& scratch)
+static void rotate_attachments(const coord_def& pos1, const coord_def& pos2, const coord_def& scratch)
 {
     const coord_def steps[3][2] = {{pos1, scratch}, {pos2, pos1}, {scratch, pos2}};
     for (const auto& step : steps)
@@ -106,7 +104,7 @@ void rotate_attachments(const coord_def& pos1, const coord_def& pos2, const coor
 // places. The overview moves a record only from a cell that shows notable
 // terrain to one that does not, so each step briefly shows the grid as the
 // record's move needs it.
-void swap_features_and_overview(const coord_def& pos1, const coord_def& pos2,
+static void swap_features_and_overview(const coord_def& pos1, const coord_def& pos2,
                                 const coord_def& scratch)
 {
     const dungeon_feature_type feat1 = grd(pos1);
@@ -128,7 +126,7 @@ void swap_features_and_overview(const coord_def& pos1, const coord_def& pos2,
 // Records that point at one of the two cells (traps, shops) point at the
 // other one.
 template <typename Record>
-void swap_record_cells(Record* at1, Record* at2, const coord_def& pos1, const coord_def& pos2)
+static void swap_record_cells(Record* at1, Record* at2, const coord_def& pos1, const coord_def& pos2)
 {
     if (at1)
         at1->pos = pos2;
@@ -136,7 +134,7 @@ void swap_record_cells(Record* at1, Record* at2, const coord_def& pos1, const co
         at2->pos = pos1;
 }
 
-void swap_cell_records(const coord_def& pos1, const coord_def& pos2)
+static void swap_cell_records(const coord_def& pos1, const coord_def& pos2)
 {
     std::swap(env.remembered_map(pos1).flags, env.remembered_map(pos2).flags);
     std::swap(env.grid_colours(pos1), env.grid_colours(pos2));
@@ -145,7 +143,7 @@ void swap_cell_records(const coord_def& pos1, const coord_def& pos2)
     swap_record_cells(shop_at_square(pos1), shop_at_square(pos2), pos1, pos2);
 }
 
-void swap_creatures_and_clouds(const coord_def& pos1, const coord_def& pos2,
+static void swap_creatures_and_clouds(const coord_def& pos1, const coord_def& pos2,
                                const coord_def& scratch)
 {
     std::swap(mgrd(pos1), mgrd(pos2));
@@ -169,7 +167,7 @@ void swap_creatures_and_clouds(const coord_def& pos1, const coord_def& pos2,
 
 // The actor at the source could stand on the destination's feature, and
 // the one at the destination on the source's.
-bool feature_swap_allowed(const actor* mover, dungeon_feature_type feat, const coord_def& dest)
+static bool feature_swap_allowed(const actor* mover, dungeon_feature_type feat, const coord_def& dest)
 {
     const dungeon_feature_type there = grd(dest);
     if (there == feat || is_notable_terrain(there))
@@ -188,7 +186,7 @@ bool feature_swap_allowed(const actor* mover, dungeon_feature_type feat, const c
 
 // Who is at a cell, as a message names them: the player, a monster the
 // player sees, or nobody.
-std::string party_at(const coord_def& pos)
+static std::string party_at(const coord_def& pos)
 {
     if (pos == you.pos())
         return "you";
@@ -200,7 +198,7 @@ std::string party_at(const coord_def& pos)
 }
 
 // A free floor cell next to the player, chosen at random.
-coord_def random_free_floor_near_player()
+static coord_def random_free_floor_near_player()
 {
     coord_def chosen(0, 0);
     int count = 0;
@@ -212,7 +210,6 @@ coord_def random_free_floor_near_player()
         }
     return chosen;
 }
-} // namespace
 
 coord_def find_nearest_cell(const coord_def& start, bool (*accept)(const coord_def&),
                             bool (*pass)(const coord_def&))

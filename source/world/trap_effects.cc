@@ -26,16 +26,15 @@
 
 REVISION("$Rev: 10483 $");
 
-namespace
-{
-constexpr int TRAP_DEATH_SOURCE = 351; // no monster
-constexpr int ZOT_MISCAST_SOURCE = 352;
-constexpr int ALARM_LOUDNESS = 12;
-constexpr int TUTORIAL_SEEN_TRAP = 19;
-constexpr int KILL_MISC = 6;
+static constexpr int TRAP_DEATH_SOURCE = 351; // no monster
+static constexpr int ZOT_MISCAST_SOURCE = 352;
+static constexpr int ALARM_LOUDNESS = 12;
+static constexpr int TUTORIAL_SEEN_TRAP = 19;
 
 // Who set the trap off: the player (an actor), a monster of the level, or
 // some other actor that only the actor operations reach.
+namespace
+{
 struct trap_victim
 {
     actor* act = nullptr;
@@ -45,7 +44,10 @@ struct trap_victim
         return act && act->atype() == ACT_PLAYER;
     }
 };
+} // namespace
 
+namespace
+{
 struct trap_facts
 {
     bool player_knew;
@@ -54,19 +56,20 @@ struct trap_facts
     bool in_view;
     bool used_up = false;
 };
+} // namespace
 
 // The evasion roll of blades and nets against the player.
-int player_trap_dodge_roll(bool knows)
+static int player_trap_dodge_roll(bool knows)
 {
     return random2_limited(player_evasion(), 40) + random2(you.stat_dex) / 3 + (knows ? 3 : 0);
 }
 
-bool monster_dodges(const monsters& mon, bool knows)
+static bool monster_dodges(const monsters& mon, bool knows)
 {
     return random2(mon.ev) > 8 || (knows && random2(mon.ev) > 8);
 }
 
-void blade_on_player(trap_facts& f)
+static void blade_on_player(trap_facts& f)
 {
     if (f.actor_knows && one_chance_in(3))
     {
@@ -84,7 +87,7 @@ void blade_on_player(trap_facts& f)
     splash_blood_at(you.pos(), -1, damage, true, true);
 }
 
-void blade_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
+static void blade_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
 {
     if (one_chance_in(5) || (f.actor_knows && coinflip()))
     {
@@ -114,7 +117,7 @@ void blade_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
         monster_wound_message(mon);
 }
 
-void net_on_player(trap_record& trap, trap_facts& f)
+static void net_on_player(trap_record& trap, trap_facts& f)
 {
     if (f.actor_knows && one_chance_in(3))
     {
@@ -135,7 +138,7 @@ void net_on_player(trap_record& trap, trap_facts& f)
     f.used_up = true;
 }
 
-void net_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
+static void net_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
 {
     if (one_chance_in(3) || (f.actor_knows && coinflip()))
     {
@@ -171,12 +174,12 @@ void net_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
     f.used_up = true;
 }
 
-void zot_miscast(actor* target, const std::string& cause)
+static void zot_miscast(actor* target, const std::string& cause)
 {
     spell_miscast(target, ZOT_MISCAST_SOURCE, SPTYP_RANDOM, 3, cause, 0, 0, "", true);
 }
 
-void zot_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
+static void zot_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
 {
     if (v.is_player())
     {
@@ -205,7 +208,7 @@ void zot_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
         mprf_channel(MSGCH_SOUND, "You hear a %s \"Zot\"!", f.in_view ? "loud" : "distant");
 }
 
-void alarm_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
+static void alarm_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
 {
     if (square_silenced(trap.pos))
     {
@@ -223,7 +226,7 @@ void alarm_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
     make_noise(ALARM_LOUDNESS, trap.pos, msg);
 }
 
-void teleport_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
+static void teleport_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
 {
     if (v.mon && !f.player_knew)
         trap.conceal();
@@ -240,7 +243,7 @@ void teleport_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
     }
 }
 
-void shaft_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
+static void shaft_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
 {
     if (!shaft_allowed_here(current_level_id()))
     {
@@ -274,7 +277,7 @@ void shaft_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
         trap.conceal();
 }
 
-int missile_damage_for(trap_type type, bool player)
+static int missile_damage_for(trap_type type, bool player)
 {
     const int d = player ? you.your_level : 0;
     switch (type)
@@ -294,7 +297,7 @@ int missile_damage_for(trap_type type, bool player)
     }
 }
 
-void fire_at(trap_record& trap, const trap_victim& v, bool knows)
+static void fire_at(trap_record& trap, const trap_victim& v, bool knows)
 {
     if (trap.ammo_qty <= 0)
     {
@@ -372,7 +375,7 @@ void fire_at(trap_record& trap, const trap_victim& v, bool knows)
     --trap.ammo_qty;
 }
 
-void spring(trap_record& trap, const trap_victim& v, bool flat_footed)
+static void spring(trap_record& trap, const trap_victim& v, bool flat_footed)
 {
     trap_facts f;
     f.player_knew = trap.is_known(nullptr);
@@ -440,7 +443,6 @@ void spring(trap_record& trap, const trap_victim& v, bool flat_footed)
     if (f.used_up)
         trap.destroy();
 }
-} // namespace
 
 void trap_record::trigger(actor& triggerer, bool flat_footed)
 {

@@ -20,14 +20,12 @@
 
 REVISION("$Rev: 10470 $");
 
-namespace
-{
 // The trap names that messages and level maps use, by trap type.
 #define TRAP_KIND_NAME(enumerator, name) name,
-const char* const trap_names[] = {TRAP_KIND_LIST(TRAP_KIND_NAME)};
+static const char* const trap_names[] = {TRAP_KIND_LIST(TRAP_KIND_NAME)};
 #undef TRAP_KIND_NAME
 
-bool begins_with_vowel(const char* name)
+static bool begins_with_vowel(const char* name)
 {
     switch (name[0])
     {
@@ -48,7 +46,7 @@ bool begins_with_vowel(const char* name)
 }
 
 // The default choice of trap kind for a level at level number n.
-trap_type default_trap_for_place(int level_number, const level_id& place)
+static trap_type default_trap_for_place(int level_number, const level_id& place)
 {
     const int l = level_number + 1;
     trap_type type = TRAP_DART;
@@ -97,11 +95,10 @@ trap_type default_trap_for_place(int level_number, const level_id& place)
     return type;
 }
 
-int level_number_for(int level_number, const level_id& place)
+static int level_number_for(int level_number, const level_id& place)
 {
     return level_number == -1 ? place.absolute_depth() : level_number;
 }
-} // namespace
 
 bool trap_record::fires_missiles() const
 {
