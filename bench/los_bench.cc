@@ -35,10 +35,7 @@ const char* const fixture_names[NUM_FIXTURES] = {"open cave", "rooms and corrido
 
 typedef std::vector<std::vector<bool>> wall_map; // [x][y], true for rock
 
-wall_map solid_map()
-{
-    return wall_map(GXM, std::vector<bool>(GYM, true));
-}
+wall_map solid_map() { return wall_map(GXM, std::vector<bool>(GYM, true)); }
 
 // Random rock smoothed by a few rounds of the five-neighbour rule: wide
 // irregular caverns.

@@ -22,15 +22,9 @@ REVISION("$Rev: 10456 $");
 constexpr int PRINTF_BUFFER_SIZE = 1000;
 
 // Ctrl-A and the like.
-static constexpr int control(char letter)
-{
-    return letter - 'A' + 1;
-}
+static constexpr int control(char letter) { return letter - 'A' + 1; }
 
-int cio_getch()
-{
-    return get_key();
-}
+int cio_getch() { return get_key(); }
 
 // The keypad escape: after a key 0, the keypad's scan letters give the
 // direction letters and its control codes the control forms of the running
@@ -88,14 +82,9 @@ int getch_keypad(int key, keymap_context context)
 // ---------------------------------------------------------------------------
 // The recall history.
 
-input_history::input_history(int max_size) : pos(history.end()), maxsize(std::max(max_size, 2))
-{
-}
+input_history::input_history(int max_size) : pos(history.end()), maxsize(std::max(max_size, 2)) {}
 
-void input_history::go_to_end()
-{
-    pos = history.end();
-}
+void input_history::go_to_end() { pos = history.end(); }
 
 std::optional<std::string> input_history::prev_input()
 {
@@ -140,22 +129,13 @@ namespace
 struct cursor_visibility_guard
 {
     bool was_shown = cursor_enabled();
-    cursor_visibility_guard()
-    {
-        set_cursor_enabled(true);
-    }
-    ~cursor_visibility_guard()
-    {
-        set_cursor_enabled(was_shown);
-    }
+    cursor_visibility_guard() { set_cursor_enabled(true); }
+    ~cursor_visibility_guard() { set_cursor_enabled(was_shown); }
 };
 } // namespace
 
 // Characters that can be typed into a line; the same in every locale.
-static bool is_typed_char(int key)
-{
-    return key >= 32 && key <= 126;
-}
+static bool is_typed_char(int key) { return key >= 32 && key <= 126; }
 
 // What Ctrl-W takes as a word.
 static bool is_word_char(char c)
@@ -171,20 +151,11 @@ line_reader::line_reader(std::string& buf, int buffer_size, int wrap_column)
 
 line_reader::~line_reader() = default;
 
-std::string line_reader::get_text() const
-{
-    return buffer;
-}
+std::string line_reader::get_text() const { return buffer; }
 
-void line_reader::set_history(input_history* h)
-{
-    history = h;
-}
+void line_reader::set_history(input_history* h) { history = h; }
 
-void line_reader::set_keyproc(line_key_filter filter)
-{
-    keyfn = filter;
-}
+void line_reader::set_keyproc(line_key_filter filter) { keyfn = filter; }
 
 void line_reader::cursorto(int index)
 {
@@ -444,10 +415,7 @@ void get_input_line(std::string& buffer, int size)
 
 static std::deque<mouse_event> mouse_events;
 
-void push_mouse_event(const mouse_event& event)
-{
-    mouse_events.push_back(event);
-}
+void push_mouse_event(const mouse_event& event) { mouse_events.push_back(event); }
 
 mouse_event pop_mouse_event()
 {
@@ -458,10 +426,7 @@ mouse_event pop_mouse_event()
     return event;
 }
 
-void flush_mouse_events()
-{
-    mouse_events.clear();
-}
+void flush_mouse_events() { mouse_events.clear(); }
 
 void set_mouse_input_mode(bool enable, bool flush)
 {

@@ -43,14 +43,8 @@ public:
     void new_input(const std::string& text);
     void clear();
 
-    const std::list<std::string>& lines() const
-    {
-        return history;
-    }
-    int max_size() const
-    {
-        return maxsize;
-    }
+    const std::list<std::string>& lines() const { return history; }
+    int max_size() const { return maxsize; }
 
 private:
     std::list<std::string> history;
@@ -89,10 +83,7 @@ public:
     virtual int process_key(int key);
 
     // The cursor's index in the text; -1 before the edit starts.
-    int cursor_index() const
-    {
-        return cur;
-    }
+    int cursor_index() const { return cur; }
 
 protected:
     // Moves the screen cursor to the cell of the text index.

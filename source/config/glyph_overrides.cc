@@ -203,7 +203,4 @@ void add_feature_override(option_set& opts, const std::string& item)
     }
 }
 
-void clear_feature_overrides(option_set& opts)
-{
-    opts.feature_overrides.clear();
-}
+void clear_feature_overrides(option_set& opts) { opts.feature_overrides.clear(); }

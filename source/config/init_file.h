@@ -17,9 +17,7 @@ constexpr int MAX_INCLUDE_DEPTH = 16;
 class option_line_reader
 {
 public:
-    explicit option_line_reader(FILE* file) : file(file)
-    {
-    }
+    explicit option_line_reader(FILE* file) : file(file) {}
     // False at the end of the file.
     bool next(std::string& line, bool& too_long);
 

@@ -40,10 +40,7 @@ const map_def** new_lua_userdata_mapdef(lua_State* ls)
     return new_typed_userdata<const map_def*>(ls, "dgn.mtmap");
 }
 
-int* new_lua_userdata_devent(lua_State* ls)
-{
-    return new_typed_userdata<int>(ls, "dgn.devent");
-}
+int* new_lua_userdata_devent(lua_State* ls) { return new_typed_userdata<int>(ls, "dgn.devent"); }
 
 void push_monster_userdata(lua_State* ls, const monsters* mon)
 {
@@ -54,15 +51,9 @@ void push_monster_userdata(lua_State* ls, const monsters* mon)
     accessor->turn_stamp = 0;
 }
 
-void push_mapdef_userdata(lua_State* ls, const map_def* map)
-{
-    *new_lua_userdata_mapdef(ls) = map;
-}
+void push_mapdef_userdata(lua_State* ls, const map_def* map) { *new_lua_userdata_mapdef(ls) = map; }
 
-void push_dgn_event_userdata(lua_State* ls, int event)
-{
-    *new_lua_userdata_devent(ls) = event;
-}
+void push_dgn_event_userdata(lua_State* ls, int event) { *new_lua_userdata_devent(ls) = event; }
 
 void push_coord(lua_State* ls, const coord_def& c)
 {

@@ -16,20 +16,14 @@ static std::deque<int> key_buffer;
 static std::vector<key_recorder*> key_recorders;
 std::function<void()> key_wait_observer;
 
-void macro_buf_add(int key)
-{
-    key_buffer.push_back(key);
-}
+void macro_buf_add(int key) { key_buffer.push_back(key); }
 
 void macro_buf_add(const std::vector<int>& keys)
 {
     key_buffer.insert(key_buffer.end(), keys.begin(), keys.end());
 }
 
-int keys_queued()
-{
-    return static_cast<int>(key_buffer.size());
-}
+int keys_queued() { return static_cast<int>(key_buffer.size()); }
 
 int getch_default(key_source source)
 {
@@ -73,15 +67,9 @@ void key_recorder::add_key(int key)
         keys.push_back(key);
 }
 
-void key_recorder::clear()
-{
-    keys.clear();
-}
+void key_recorder::clear() { keys.clear(); }
 
-void add_key_recorder(key_recorder* recorder)
-{
-    key_recorders.push_back(recorder);
-}
+void add_key_recorder(key_recorder* recorder) { key_recorders.push_back(recorder); }
 
 void remove_key_recorder(key_recorder* recorder)
 {
@@ -93,20 +81,11 @@ void remove_key_recorder(key_recorder* recorder)
         }
 }
 
-void key_recorder_clear(key_recorder& recorder)
-{
-    recorder.clear();
-}
+void key_recorder_clear(key_recorder& recorder) { recorder.clear(); }
 
-bool is_synthetic_key(int key)
-{
-    return key == -1 || key == -2 || key == -3 || key == -10;
-}
+bool is_synthetic_key(int key) { return key == -1 || key == -2 || key == -3 || key == -10; }
 
-bool is_user_function_key(int key)
-{
-    return key <= -10000;
-}
+bool is_user_function_key(int key) { return key <= -10000; }
 
 std::string user_function_name(int)
 {
@@ -114,10 +93,7 @@ std::string user_function_name(int)
     return "";
 }
 
-void add_key_to_buffer(int key)
-{
-    key_buffer.push_back(key);
-}
+void add_key_to_buffer(int key) { key_buffer.push_back(key); }
 
 int getch_with_command_macros()
 {
@@ -144,4 +120,3 @@ void load_macro_files()
 {
     // Interim: see the header.
 }
-

@@ -131,4 +131,3 @@ void init_keymap_tables();
 // Reads "macro.txt" and every additional macro file.
 // Interim: the macro file is still to come; nothing is read.
 void load_macro_files();
-

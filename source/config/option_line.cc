@@ -141,10 +141,7 @@ bool option_value_keeps_case(const std::string& key)
            || key.find("font") != std::string::npos;
 }
 
-bool is_final_option_key(const std::string& key)
-{
-    return in_list(final_group_keys, key);
-}
+bool is_final_option_key(const std::string& key) { return in_list(final_group_keys, key); }
 
 void apply_option_line(option_set& opts, const std::string& line, bool runscript)
 {
@@ -194,7 +191,7 @@ void apply_option_line(option_set& opts, const std::string& line, bool runscript
     // The catch-all: the user's hook may claim the line, else it is kept.
     ylua.error.clear();
     if (ylua.lua_call_boolean(false, "c_process_lua_option", "ss", parts.key.c_str(),
-                         parts.raw_value.c_str()))
+                              parts.raw_value.c_str()))
         return;
     if (!ylua.error.empty())
         mpr(("Lua error: " + ylua.error).c_str(), MSGCH_ERROR);

@@ -24,10 +24,7 @@ struct menu_sort_condition
     explicit menu_sort_condition(const char* text);
     explicit menu_sort_condition(const std::string& text);
 
-    bool matches(int menu_type) const
-    {
-        return mtype == -1 || mtype == menu_type;
-    }
+    bool matches(int menu_type) const { return mtype == -1 || mtype == menu_type; }
 };
 
 // Pieces of building a sort rule, each consuming its part of the text.

@@ -181,10 +181,7 @@ bool lua_text_pattern::matches(const std::string& text) const
 
 static std::map<std::string, basic_text_pattern> pmatch_cache;
 
-size_t pmatch_cache_size()
-{
-    return pmatch_cache.size();
-}
+size_t pmatch_cache_size() { return pmatch_cache.size(); }
 
 static int lua_pmatch(lua_State* ls)
 {
@@ -207,10 +204,7 @@ static int lua_pmatch(lua_State* ls)
     return 1;
 }
 
-void register_pmatch(lua_State* ls)
-{
-    lua_register(ls, "pmatch", lua_pmatch);
-}
+void register_pmatch(lua_State* ls) { lua_register(ls, "pmatch", lua_pmatch); }
 
 // ---------------------------------------------------------------------------
 // yorel.regex and yorel.message_filter. The userdata own their pattern; the

@@ -53,10 +53,7 @@ public:
         }
         return *this;
     }
-    ~text_pattern_template() override
-    {
-        release(compiled);
-    }
+    ~text_pattern_template() override { release(compiled); }
 
     bool valid() const override
     {
@@ -75,14 +72,8 @@ public:
         return valid() && match(compiled, text.c_str(), static_cast<int>(text.size()));
     }
 
-    const std::string& tostring() const
-    {
-        return pattern;
-    }
-    bool empty() const
-    {
-        return pattern.empty();
-    }
+    const std::string& tostring() const { return pattern; }
+    bool empty() const { return pattern.empty(); }
 
 private:
     std::string pattern;
@@ -122,10 +113,7 @@ public:
 
     bool valid() const override;
     bool matches(const std::string& text) const override;
-    const std::string& function_name() const
-    {
-        return lua_fn_name;
-    }
+    const std::string& function_name() const { return lua_fn_name; }
 
 private:
     bool translate() const;

@@ -518,9 +518,7 @@ void YLua::lua_report_error(int status)
 // ---------------------------------------------------------------------------
 // Creation and shutdown
 
-YLua::YLua(bool managed) : managed(managed)
-{
-}
+YLua::YLua(bool managed) : managed(managed) {}
 
 YLua::~YLua()
 {
@@ -635,10 +633,7 @@ void YLua::lua_set_registry(const char* name)
     lua_setfield(lua_state(), LUA_REGISTRYINDEX, name);
 }
 
-void YLua::lua_set_global(const char* name)
-{
-    lua_setglobal(lua_state(), name);
-}
+void YLua::lua_set_global(const char* name) { lua_setglobal(lua_state(), name); }
 
 // ---------------------------------------------------------------------------
 // Free operations
@@ -731,10 +726,7 @@ lua_datum::lua_datum(const lua_datum& other)
     owner.add_shutdown_listener(this);
 }
 
-lua_datum::~lua_datum()
-{
-    lua_datum_cleanup();
-}
+lua_datum::~lua_datum() { lua_datum_cleanup(); }
 
 void lua_datum::set_from_stack(int stack_index)
 {
@@ -745,10 +737,7 @@ void lua_datum::set_from_stack(int stack_index)
     lua_settable(ls, LUA_REGISTRYINDEX);
 }
 
-void lua_datum::shutdown(YLua&)
-{
-    lua_datum_cleanup();
-}
+void lua_datum::shutdown(YLua&) { lua_datum_cleanup(); }
 
 void lua_datum::lua_datum_push() const
 {

@@ -73,10 +73,7 @@ public:
 
     // The state, created with its modules and start-up scripts on first use.
     lua_State* lua_state();
-    bool has_state() const
-    {
-        return state != nullptr;
-    }
+    bool has_state() const { return state != nullptr; }
 
     // Loading compiles onto the stack and returns Lua's status (0 success).
     // Text starting with the escape byte of compiled chunks is refused.

@@ -71,10 +71,7 @@ static inline void step(match_state& ms)
         too_complex(ms);
 }
 
-static inline int uchar(char c)
-{
-    return static_cast<unsigned char>(c);
-}
+static inline int uchar(char c) { return static_cast<unsigned char>(c); }
 
 // The byte at a position of the subject; the end reads as the terminating
 // NUL that Lua strings carry, as the stock library sees it.
@@ -205,10 +202,7 @@ struct nesting_guard
         if (++ms.depth > LUA_PATTERN_MAX_DEPTH)
             too_complex(ms);
     }
-    ~nesting_guard()
-    {
-        --ms.depth;
-    }
+    ~nesting_guard() { --ms.depth; }
     nesting_guard(const nesting_guard&) = delete;
     nesting_guard& operator=(const nesting_guard&) = delete;
     match_state& ms;
@@ -542,15 +536,9 @@ static int find_or_match(lua_State* ls, bool find)
                           });
 }
 
-static int bounded_find(lua_State* ls)
-{
-    return find_or_match(ls, true);
-}
+static int bounded_find(lua_State* ls) { return find_or_match(ls, true); }
 
-static int bounded_match(lua_State* ls)
-{
-    return find_or_match(ls, false);
-}
+static int bounded_match(lua_State* ls) { return find_or_match(ls, false); }
 
 static int gmatch_step(lua_State* ls)
 {
@@ -592,7 +580,8 @@ static int bounded_gmatch(lua_State* ls)
     return 1;
 }
 
-static void add_string_replacement(match_state& ms, luaL_Buffer& buffer, const char* s, const char* e)
+static void add_string_replacement(match_state& ms, luaL_Buffer& buffer, const char* s,
+                                   const char* e)
 {
     size_t length = 0;
     const char* text = lua_tolstring(ms.ls, 3, &length);

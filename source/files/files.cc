@@ -44,10 +44,7 @@ bool is_absolute_path(const std::string& path)
     return !path.empty() && (path[0] == '/' || path.find(':') != std::string::npos);
 }
 
-FILE* open_file(const char* mode, const std::string& name)
-{
-    return fopen(name.c_str(), mode);
-}
+FILE* open_file(const char* mode, const std::string& name) { return fopen(name.c_str(), mode); }
 
 void fclose_unless_std(FILE* file)
 {
@@ -55,15 +52,9 @@ void fclose_unless_std(FILE* file)
         fclose(file);
 }
 
-std::string canonicalise_path(const std::string& path)
-{
-    return path;
-}
+std::string canonicalise_path(const std::string& path) { return path; }
 
-std::string save_dir_file_name(const std::string& name)
-{
-    return options.save_dir + name;
-}
+std::string save_dir_file_name(const std::string& name) { return options.save_dir + name; }
 
 // The last '/' wins; only a path without one is split at its last '\'.
 static size_t _last_separator(const std::string& path)
@@ -242,10 +233,7 @@ std::string save_path_for(const std::string& name, const std::string& suffix,
     return path;
 }
 
-std::string get_prefs_filename()
-{
-    return save_path_for("start", "ns", "prf", false);
-}
+std::string get_prefs_filename() { return save_path_for("start", "ns", "prf", false); }
 
 std::vector<std::string> list_directory_files(const std::string& dir)
 {

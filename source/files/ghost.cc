@@ -5,10 +5,7 @@
 
 REVISION("$Rev: 10491 $");
 
-ghost_record::ghost_record() : spells(0)
-{
-    reset();
-}
+ghost_record::ghost_record() : spells(0) { reset(); }
 
 void ghost_record::reset()
 {

@@ -98,10 +98,7 @@ static int unmarshall_short_count(tag_reader& th, size_t element_bytes)
     return count;
 }
 
-static bool valid_monster_type(int type)
-{
-    return type == -1 || !invalid_monster_class(type);
-}
+static bool valid_monster_type(int type) { return type == -1 || !invalid_monster_class(type); }
 
 static bool valid_base_monster(int base)
 {
@@ -113,15 +110,9 @@ static bool valid_item_index(int index)
     return index == NON_ITEM || (index >= 0 && index < MAX_ITEMS);
 }
 
-static bool valid_spell(int spell)
-{
-    return spell >= SPELL_NO_SPELL && spell < NUM_SPELLS;
-}
+static bool valid_spell(int spell) { return spell >= SPELL_NO_SPELL && spell < NUM_SPELLS; }
 
-static bool valid_god(int god)
-{
-    return god >= GOD_NO_GOD && god < NUM_GODS;
-}
+static bool valid_god(int god) { return god >= GOD_NO_GOD && god < NUM_GODS; }
 
 static bool valid_spells(const FixedVector<int, NUM_MONSTER_SPELL_SLOTS>& spells)
 {

@@ -12,7 +12,6 @@
 
 REVISION("$Rev: 10470 $");
 
-
 int minor_version_being_read = -1;
 
 static tag_body_writer _tag_writers[NUM_TAGS];
@@ -135,10 +134,7 @@ struct minor_version_scope
     {
         minor_version_being_read = minor;
     }
-    ~minor_version_scope()
-    {
-        minor_version_being_read = saved;
-    }
+    ~minor_version_scope() { minor_version_being_read = saved; }
 };
 
 int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
@@ -243,9 +239,7 @@ bool read_tag_file(FILE* file, const std::string& filename, int kind, int minor_
 
 // Interim: the remembered map and the tile front end are not built yet; once
 // they are, the level's tiles are recomputed from the remembered map here.
-static void _rebuild_level_tiles()
-{
-}
+static void _rebuild_level_tiles() {}
 
 bool missing_tag_can_be_rebuilt(int tag_id)
 {

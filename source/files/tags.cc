@@ -104,10 +104,7 @@ void marshall_byte(tag_writer& th, int data)
     th.write_byte(static_cast<unsigned char>(data & 0xFF));
 }
 
-void marshall_boolean(tag_writer& th, bool data)
-{
-    th.write_byte(data ? 1 : 0);
-}
+void marshall_boolean(tag_writer& th, bool data) { th.write_byte(data ? 1 : 0); }
 
 void marshall_short(tag_writer& th, int data)
 {
@@ -175,20 +172,11 @@ void marshall_tag_level_pos(tag_writer& th, const level_pos& pos)
     marshall_tag_level_id(th, pos.id);
 }
 
-unsigned char unmarshall_raw_byte(tag_reader& th)
-{
-    return th.read_byte();
-}
+unsigned char unmarshall_raw_byte(tag_reader& th) { return th.read_byte(); }
 
-int8_t unmarshall_byte(tag_reader& th)
-{
-    return static_cast<int8_t>(th.read_byte());
-}
+int8_t unmarshall_byte(tag_reader& th) { return static_cast<int8_t>(th.read_byte()); }
 
-bool unmarshall_boolean(tag_reader& th)
-{
-    return th.read_byte() == 1;
-}
+bool unmarshall_boolean(tag_reader& th) { return th.read_byte() == 1; }
 
 int16_t unmarshall_short(tag_reader& th)
 {
@@ -310,10 +298,7 @@ level_pos unmarshall_tag_level_pos(tag_reader& th)
     return pos;
 }
 
-void marshall_bytes(FILE* file, const void* data, size_t count)
-{
-    fwrite(data, 1, count, file);
-}
+void marshall_bytes(FILE* file, const void* data, size_t count) { fwrite(data, 1, count, file); }
 
 size_t unmarshall_file_bytes(FILE* file, void* dest, size_t count)
 {

@@ -25,12 +25,8 @@ struct level_pos;
 class tag_writer
 {
 public:
-    explicit tag_writer(FILE* file) : _file(file), _pbuf(nullptr)
-    {
-    }
-    explicit tag_writer(std::vector<unsigned char>* buf) : _file(nullptr), _pbuf(buf)
-    {
-    }
+    explicit tag_writer(FILE* file) : _file(file), _pbuf(nullptr) {}
+    explicit tag_writer(std::vector<unsigned char>* buf) : _file(nullptr), _pbuf(buf) {}
 
     void write_byte(unsigned char ch);
     void write_bytes(const unsigned char* data, size_t count);
@@ -45,9 +41,7 @@ private:
 class tag_reader
 {
 public:
-    explicit tag_reader(FILE* file) : _file(file), _pbuf(nullptr)
-    {
-    }
+    explicit tag_reader(FILE* file) : _file(file), _pbuf(nullptr) {}
     explicit tag_reader(const std::vector<unsigned char>* buf, int offset = 0)
         : _file(nullptr), _pbuf(buf), _read_offset(offset)
     {
@@ -63,14 +57,8 @@ public:
     size_t remaining() const;
     bool at_end() const;
 
-    bool damaged() const
-    {
-        return _damaged;
-    }
-    void mark_damaged()
-    {
-        _damaged = true;
-    }
+    bool damaged() const { return _damaged; }
+    void mark_damaged() { _damaged = true; }
 
 private:
     FILE* _file;

@@ -7,18 +7,14 @@
 
 #include "foundation/debug.h"
 
-template <class T, int SIZE>
-class FixedVector
+template <class T, int SIZE> class FixedVector
 {
 public:
     typedef T value_type;
 
     FixedVector() : data_() {}
 
-    explicit FixedVector(const T& fill)
-    {
-        init(fill);
-    }
+    explicit FixedVector(const T& fill) { init(fill); }
 
     T& operator[](unsigned long index)
     {
@@ -32,10 +28,7 @@ public:
         return data_[index];
     }
 
-    static constexpr int size()
-    {
-        return SIZE;
-    }
+    static constexpr int size() { return SIZE; }
 
     void init(const T& fill)
     {
@@ -43,31 +36,13 @@ public:
             data_[i] = fill;
     }
 
-    T* begin()
-    {
-        return data_;
-    }
-    T* end()
-    {
-        return data_ + SIZE;
-    }
-    const T* begin() const
-    {
-        return data_;
-    }
-    const T* end() const
-    {
-        return data_ + SIZE;
-    }
+    T* begin() { return data_; }
+    T* end() { return data_ + SIZE; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + SIZE; }
 
-    T* buffer()
-    {
-        return data_;
-    }
-    const T* buffer() const
-    {
-        return data_;
-    }
+    T* buffer() { return data_; }
+    const T* buffer() const { return data_; }
 
 private:
     // Writable and read-only access report from separate lines, so a crash
@@ -89,47 +64,23 @@ private:
 
 // A grid indexed first by column x and then by row y. Both indexes are checked,
 // x first. Grids are also indexed by anything with x and y members (coord_def).
-template <class T, int WIDTH, int HEIGHT>
-class FixedArray
+template <class T, int WIDTH, int HEIGHT> class FixedArray
 {
 public:
     typedef FixedVector<T, HEIGHT> Column;
 
     FixedArray() = default;
 
-    explicit FixedArray(const T& fill)
-    {
-        init(fill);
-    }
+    explicit FixedArray(const T& fill) { init(fill); }
 
-    Column& operator[](unsigned long x)
-    {
-        return data_[x];
-    }
-    const Column& operator[](unsigned long x) const
-    {
-        return data_[x];
-    }
+    Column& operator[](unsigned long x) { return data_[x]; }
+    const Column& operator[](unsigned long x) const { return data_[x]; }
 
-    template <class Indexer>
-    T& operator()(const Indexer& i)
-    {
-        return data_[i.x][i.y];
-    }
-    template <class Indexer>
-    const T& operator()(const Indexer& i) const
-    {
-        return data_[i.x][i.y];
-    }
+    template <class Indexer> T& operator()(const Indexer& i) { return data_[i.x][i.y]; }
+    template <class Indexer> const T& operator()(const Indexer& i) const { return data_[i.x][i.y]; }
 
-    static constexpr int width()
-    {
-        return WIDTH;
-    }
-    static constexpr int height()
-    {
-        return HEIGHT;
-    }
+    static constexpr int width() { return WIDTH; }
+    static constexpr int height() { return HEIGHT; }
 
     void init(const T& fill)
     {

@@ -13,33 +13,15 @@ struct coord_def
         x = xi;
         y = yi;
     }
-    void reset()
-    {
-        set(0, 0);
-    }
+    void reset() { set(0, 0); }
 
-    bool origin() const
-    {
-        return x == 0 && y == 0;
-    }
-    int abs() const
-    {
-        return x * x + y * y;
-    }
+    bool origin() const { return x == 0 && y == 0; }
+    int abs() const { return x * x + y * y; }
 
-    constexpr bool operator==(const coord_def& o) const
-    {
-        return x == o.x && y == o.y;
-    }
-    constexpr bool operator!=(const coord_def& o) const
-    {
-        return !(*this == o);
-    }
+    constexpr bool operator==(const coord_def& o) const { return x == o.x && y == o.y; }
+    constexpr bool operator!=(const coord_def& o) const { return !(*this == o); }
     // A strict ordering (y, then x) so that coordinates can key maps and sets.
-    constexpr bool operator<(const coord_def& o) const
-    {
-        return y < o.y || (y == o.y && x < o.x);
-    }
+    constexpr bool operator<(const coord_def& o) const { return y < o.y || (y == o.y && x < o.x); }
 
     coord_def& operator+=(const coord_def& o)
     {
@@ -59,20 +41,8 @@ struct coord_def
         y *= m;
         return *this;
     }
-    constexpr coord_def operator+(const coord_def& o) const
-    {
-        return coord_def(x + o.x, y + o.y);
-    }
-    constexpr coord_def operator-(const coord_def& o) const
-    {
-        return coord_def(x - o.x, y - o.y);
-    }
-    constexpr coord_def operator-() const
-    {
-        return coord_def(-x, -y);
-    }
-    constexpr coord_def operator*(int m) const
-    {
-        return coord_def(x * m, y * m);
-    }
+    constexpr coord_def operator+(const coord_def& o) const { return coord_def(x + o.x, y + o.y); }
+    constexpr coord_def operator-(const coord_def& o) const { return coord_def(x - o.x, y - o.y); }
+    constexpr coord_def operator-() const { return coord_def(-x, -y); }
+    constexpr coord_def operator*(int m) const { return coord_def(x * m, y * m); }
 };

@@ -15,15 +15,9 @@
 
 REVISION("$Rev: 10446 $");
 
-static formatted_op colour_op(int colour)
-{
-    return {FTO_COLOUR, colour, -1, false, ""};
-}
+static formatted_op colour_op(int colour) { return {FTO_COLOUR, colour, -1, false, ""}; }
 
-static formatted_op text_op(const std::string& text)
-{
-    return {FTO_TEXT, -1, -1, false, text};
-}
+static formatted_op text_op(const std::string& text) { return {FTO_TEXT, -1, -1, false, text}; }
 
 formatted_text formatted_text_new(int colour)
 {
@@ -45,15 +39,9 @@ void formatted_text_append(formatted_text& ft, const formatted_text& other)
     ft.ops.insert(ft.ops.end(), other.ops.begin(), other.ops.end());
 }
 
-void formatted_text_swap(formatted_text& ft, formatted_text& other)
-{
-    ft.ops.swap(other.ops);
-}
+void formatted_text_swap(formatted_text& ft, formatted_text& other) { ft.ops.swap(other.ops); }
 
-void formatted_text_clear(formatted_text& ft)
-{
-    ft.ops.clear();
-}
+void formatted_text_clear(formatted_text& ft) { ft.ops.clear(); }
 
 void formatted_text_add_text(formatted_text& ft, const std::string& text)
 {
@@ -167,10 +155,7 @@ std::string formatted_plain_text(const formatted_text& ft, int start, int end)
     return s;
 }
 
-std::string formatted_text_to_string(const formatted_text& ft)
-{
-    return formatted_plain_text(ft);
-}
+std::string formatted_text_to_string(const formatted_text& ft) { return formatted_plain_text(ft); }
 
 int formatted_text_length(const formatted_text& ft)
 {

@@ -93,10 +93,7 @@ static bool channel_interrupts(int channel)
     }
 }
 
-static int window_height()
-{
-    return yorel_view.msg_size.y;
-}
+static int window_height() { return yorel_view.msg_size.y; }
 
 static bool force_more_wanted(const std::string& text, int channel)
 {
@@ -108,10 +105,7 @@ static bool force_more_wanted(const std::string& text, int channel)
 
 // Colours.
 
-static int param_colour(int param)
-{
-    return param > 0 ? param : LIGHTGREY;
-}
+static int param_colour(int param) { return param > 0 ? param : LIGHTGREY; }
 
 // The alternate colours of the god and prayer channels, by god.
 static int god_alternate_colour(int god)
@@ -680,22 +674,10 @@ void suppress_messages(bool& saved)
     messages_suppressed = true;
 }
 
-void restore_messages(bool saved)
-{
-    messages_suppressed = saved;
-}
+void restore_messages(bool saved) { messages_suppressed = saved; }
 
-void set_msg_dump_file(FILE* file)
-{
-    msg_dump_file = file;
-}
+void set_msg_dump_file(FILE* file) { msg_dump_file = file; }
 
-void clear_skip_more()
-{
-    skip_more_prompts = false;
-}
+void clear_skip_more() { skip_more_prompts = false; }
 
-bool messages_in_window()
-{
-    return message_line > 0;
-}
+bool messages_in_window() { return message_line > 0; }

@@ -30,15 +30,9 @@ static int next_message = 0;
 // game writes comes near it.
 constexpr size_t MAX_STORED_TEXT = 10000;
 
-static bool history_wrapped()
-{
-    return message_history[NUM_STORED_MESSAGES - 1].repeats > 0;
-}
+static bool history_wrapped() { return message_history[NUM_STORED_MESSAGES - 1].repeats > 0; }
 
-static int newest_slot()
-{
-    return next_message == 0 ? NUM_STORED_MESSAGES - 1 : next_message - 1;
-}
+static int newest_slot() { return next_message == 0 ? NUM_STORED_MESSAGES - 1 : next_message - 1; }
 
 static bool channel_is_stored(int channel)
 {
@@ -50,15 +44,9 @@ bool channel_is_dumpworthy(int channel)
     return channel != MSGCH_EQUIPMENT && channel != MSGCH_DIAGNOSTICS && channel != MSGCH_TUTORIAL;
 }
 
-int next_message_slot()
-{
-    return next_message;
-}
+int next_message_slot() { return next_message; }
 
-const message_entry& stored_message(int slot)
-{
-    return message_history.at(slot);
-}
+const message_entry& stored_message(int slot) { return message_history.at(slot); }
 
 void clear_message_history()
 {

@@ -11,9 +11,7 @@ REVISION("$Rev: 10454 $");
 
 namespace msg
 {
-mpr_stream_buf::mpr_stream_buf(int chan) : channel(chan)
-{
-}
+mpr_stream_buf::mpr_stream_buf(int chan) : channel(chan) {}
 
 mpr_stream_buf::~mpr_stream_buf() = default;
 

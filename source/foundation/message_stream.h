@@ -16,14 +16,8 @@ public:
     explicit mpr_stream_buf(int channel);
     ~mpr_stream_buf() override;
 
-    void set_param(int p)
-    {
-        param = p;
-    }
-    void set_muted(bool m)
-    {
-        muted = m;
-    }
+    void set_param(int p) { param = p; }
+    void set_muted(bool m) { muted = m; }
 
 protected:
     int overflow(int c) override;
@@ -44,9 +38,7 @@ extern std::ostream msg_stream;
 // Written to a message stream, sets the param of its next message.
 struct msg_param
 {
-    explicit msg_param(int p) : param(p)
-    {
-    }
+    explicit msg_param(int p) : param(p) {}
     int param;
 };
 std::ostream& operator<<(std::ostream& os, const msg_param& manip);

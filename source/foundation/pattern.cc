@@ -93,10 +93,7 @@ compiled_glob* compile_glob_pattern(const char* pattern, bool ignore_case)
     return glob;
 }
 
-void free_compiled_glob(compiled_glob* glob)
-{
-    delete glob;
-}
+void free_compiled_glob(compiled_glob* glob) { delete glob; }
 
 bool glob_pattern_match(const compiled_glob* glob, const char* text, int)
 {

@@ -134,10 +134,7 @@ bool sound_playing()
     return playing;
 }
 
-bool sound_device_open()
-{
-    return sound.device_open;
-}
+bool sound_device_open() { return sound.device_open; }
 
 void sound_shutdown()
 {

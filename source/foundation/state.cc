@@ -21,10 +21,7 @@
 
 REVISION("$Rev: 10451 $");
 
-yorel_exit_hook::yorel_exit_hook()
-{
-    yorel_state.exit_hooks.push_back(this);
-}
+yorel_exit_hook::yorel_exit_hook() { yorel_state.exit_hooks.push_back(this); }
 
 yorel_exit_hook::~yorel_exit_hook()
 {
@@ -32,10 +29,7 @@ yorel_exit_hook::~yorel_exit_hook()
     hooks.erase(std::remove(hooks.begin(), hooks.end(), this), hooks.end());
 }
 
-god_act_state::god_act_state()
-{
-    reset();
-}
+god_act_state::god_act_state() { reset(); }
 
 void god_act_state::reset()
 {
@@ -230,10 +224,7 @@ void run_state::enter_god_action(god_type which_god, bool retribution)
     god_act.depth++;
 }
 
-void run_state::enter_god_action()
-{
-    enter_god_action(you.religion);
-}
+void run_state::enter_god_action() { enter_god_action(you.religion); }
 
 void run_state::leave_god_action(god_type which_god)
 {
@@ -255,10 +246,7 @@ void run_state::leave_god_action(god_type which_god)
     }
 }
 
-void run_state::leave_god_action()
-{
-    leave_god_action(you.religion);
-}
+void run_state::leave_god_action() { leave_god_action(you.religion); }
 
 bool run_state::is_god_acting() const
 {
@@ -269,10 +257,7 @@ bool run_state::is_god_acting() const
     return god_act.depth > 0;
 }
 
-god_type run_state::acting_god() const
-{
-    return god_act.which_god;
-}
+god_type run_state::acting_god() const { return god_act.which_god; }
 
 bool run_state::is_god_retribution() const
 {
@@ -316,15 +301,9 @@ void run_state::leave_monster_action(monsters* mon)
     }
 }
 
-monsters* run_state::acting_monster() const
-{
-    return mon_act;
-}
+monsters* run_state::acting_monster() const { return mon_act; }
 
-bool run_state::is_monster_acting() const
-{
-    return mon_act != nullptr;
-}
+bool run_state::is_monster_acting() const { return mon_act != nullptr; }
 
 void run_state::forget_acting_monster(monsters* mon)
 {
@@ -342,10 +321,7 @@ void run_state::clear_monster_acting()
 
 // Start-up and the interface.
 
-void run_state::add_startup_error(const std::string& err)
-{
-    startup_errors.push_back(err);
-}
+void run_state::add_startup_error(const std::string& err) { startup_errors.push_back(err); }
 
 void run_state::show_startup_errors()
 {

@@ -44,10 +44,7 @@ static int32_t _float_to_int(float f, int32_t lo, int32_t hi)
 //////////////////////////////////////////////////////////////////////////
 // YorelStoreValue
 
-YorelStoreValue::YorelStoreValue() : type(SV_NONE), flags(SFLAG_UNSET)
-{
-    val.ptr = nullptr;
-}
+YorelStoreValue::YorelStoreValue() : type(SV_NONE), flags(SFLAG_UNSET) { val.ptr = nullptr; }
 
 YorelStoreValue::YorelStoreValue(store_flags _flags, store_val_type _type)
     : type(_type), flags(_flags)
@@ -85,10 +82,7 @@ STORE_VALUE_CTOR(const item_record&, SV_ITEM, get_item)
 STORE_VALUE_CTOR(const StoreHashTable&, SV_HASH, get_table)
 STORE_VALUE_CTOR(const StoreVector&, SV_VEC, get_vector)
 
-YorelStoreValue::~YorelStoreValue()
-{
-    unset(true);
-}
+YorelStoreValue::~YorelStoreValue() { unset(true); }
 
 store_flags YorelStoreValue::set_flags(store_flags f)
 {
@@ -320,30 +314,18 @@ void* YorelStoreValue::_owned(store_val_type to)
     return val.ptr;
 }
 
-std::string& YorelStoreValue::get_string()
-{
-    return *static_cast<std::string*>(_owned(SV_STR));
-}
+std::string& YorelStoreValue::get_string() { return *static_cast<std::string*>(_owned(SV_STR)); }
 
-coord_def& YorelStoreValue::get_coord()
-{
-    return *static_cast<coord_def*>(_owned(SV_COORD));
-}
+coord_def& YorelStoreValue::get_coord() { return *static_cast<coord_def*>(_owned(SV_COORD)); }
 
-item_record& YorelStoreValue::get_item()
-{
-    return *static_cast<item_record*>(_owned(SV_ITEM));
-}
+item_record& YorelStoreValue::get_item() { return *static_cast<item_record*>(_owned(SV_ITEM)); }
 
 StoreHashTable& YorelStoreValue::get_table()
 {
     return *static_cast<StoreHashTable*>(_owned(SV_HASH));
 }
 
-StoreVector& YorelStoreValue::get_vector()
-{
-    return *static_cast<StoreVector*>(_owned(SV_VEC));
-}
+StoreVector& YorelStoreValue::get_vector() { return *static_cast<StoreVector*>(_owned(SV_VEC)); }
 
 bool YorelStoreValue::get_bool() const
 {
@@ -415,25 +397,13 @@ const StoreVector& YorelStoreValue::get_vector() const
     return *static_cast<const StoreVector*>(val.ptr);
 }
 
-YorelStoreValue::operator bool() const
-{
-    return get_bool();
-}
+YorelStoreValue::operator bool() const { return get_bool(); }
 
-YorelStoreValue::operator float() const
-{
-    return get_float();
-}
+YorelStoreValue::operator float() const { return get_float(); }
 
-YorelStoreValue::operator std::string() const
-{
-    return get_string();
-}
+YorelStoreValue::operator std::string() const { return get_string(); }
 
-YorelStoreValue::operator coord_def() const
-{
-    return get_coord();
-}
+YorelStoreValue::operator coord_def() const { return get_coord(); }
 
 // Any integer cell, narrowed to its low bits or sign-extended.
 static int32_t _integer_value(const YorelStoreValue& cell)
@@ -461,10 +431,7 @@ YorelStoreValue::operator int16_t() const
     return static_cast<int16_t>(static_cast<uint16_t>(_integer_value(*this) & 0xFFFF));
 }
 
-YorelStoreValue::operator int32_t() const
-{
-    return _integer_value(*this);
-}
+YorelStoreValue::operator int32_t() const { return _integer_value(*this); }
 
 YorelStoreValue& YorelStoreValue::operator=(const YorelStoreValue& other)
 {
@@ -574,20 +541,14 @@ YorelStoreValue YorelStoreValue::operator--(int)
     return *this;
 }
 
-YorelStoreValue& YorelStoreValue::operator[](const std::string& key)
-{
-    return get_table()[key];
-}
+YorelStoreValue& YorelStoreValue::operator[](const std::string& key) { return get_table()[key]; }
 
 const YorelStoreValue& YorelStoreValue::operator[](const std::string& key) const
 {
     return get_table().get_value(key);
 }
 
-YorelStoreValue& YorelStoreValue::operator[](int index)
-{
-    return get_vector()[index];
-}
+YorelStoreValue& YorelStoreValue::operator[](int index) { return get_vector()[index]; }
 
 const YorelStoreValue& YorelStoreValue::operator[](int index) const
 {
@@ -664,9 +625,7 @@ struct store_checks
 //////////////////////////////////////////////////////////////////////////
 // StoreHashTable
 
-StoreHashTable::StoreHashTable() : type(SV_NONE), default_flags(0)
-{
-}
+StoreHashTable::StoreHashTable() : type(SV_NONE), default_flags(0) {}
 
 StoreHashTable::StoreHashTable(store_flags _default_flags)
     : type(SV_NONE), default_flags(_default_flags)
@@ -699,10 +658,7 @@ StoreHashTable& StoreHashTable::operator=(const StoreHashTable& other)
     return *this;
 }
 
-StoreHashTable::~StoreHashTable()
-{
-    assert_validity();
-}
+StoreHashTable::~StoreHashTable() { assert_validity(); }
 
 void StoreHashTable::assert_validity() const
 {
@@ -837,9 +793,7 @@ StoreHashTable::const_iterator StoreHashTable::end() const
 //////////////////////////////////////////////////////////////////////////
 // StoreVector
 
-StoreVector::StoreVector() : type(SV_NONE), default_flags(0), max_size(VEC_MAX_SIZE)
-{
-}
+StoreVector::StoreVector() : type(SV_NONE), default_flags(0), max_size(VEC_MAX_SIZE) {}
 
 StoreVector::StoreVector(store_flags _default_flags, int _max_size)
     : type(SV_NONE), default_flags(_default_flags), max_size(_max_size)
@@ -875,10 +829,7 @@ StoreVector& StoreVector::operator=(const StoreVector& other)
     return *this;
 }
 
-StoreVector::~StoreVector()
-{
-    assert_validity();
-}
+StoreVector::~StoreVector() { assert_validity(); }
 
 void StoreVector::assert_validity() const
 {
@@ -944,15 +895,9 @@ YorelStoreValue& StoreVector::get_value(int index)
     return vector[index];
 }
 
-const YorelStoreValue& StoreVector::operator[](int index) const
-{
-    return get_value(index);
-}
+const YorelStoreValue& StoreVector::operator[](int index) const { return get_value(index); }
 
-YorelStoreValue& StoreVector::operator[](int index)
-{
-    return get_value(index);
-}
+YorelStoreValue& StoreVector::operator[](int index) { return get_value(index); }
 
 // Default flags go in, and a typed vector gives its type, locked.
 void StoreVector::_prepare_element(YorelStoreValue& val) const
@@ -1174,10 +1119,7 @@ struct store_reading
         th.mark_damaged();
         return false;
     }
-    static bool container_type_ok(int t)
-    {
-        return t >= SV_NONE && t < NUM_STORE_VAL_TYPES;
-    }
+    static bool container_type_ok(int t) { return t >= SV_NONE && t < NUM_STORE_VAL_TYPES; }
 };
 
 bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
@@ -1307,10 +1249,7 @@ bool store_reading::vector(tag_reader& th, StoreVector& target, int depth)
     return true;
 }
 
-void YorelStoreValue::read(tag_reader& th)
-{
-    store_reading::value(th, *this, 0);
-}
+void YorelStoreValue::read(tag_reader& th) { store_reading::value(th, *this, 0); }
 
 void StoreHashTable::read(tag_reader& th)
 {

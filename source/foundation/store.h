@@ -73,14 +73,8 @@ public:
     explicit YorelStoreValue(const StoreVector& val);
     ~YorelStoreValue();
 
-    store_val_type get_type() const
-    {
-        return static_cast<store_val_type>(type);
-    }
-    store_flags get_flags() const
-    {
-        return flags;
-    }
+    store_val_type get_type() const { return static_cast<store_val_type>(type); }
+    store_flags get_flags() const { return flags; }
     store_flags set_flags(store_flags f);
     store_flags unset_flags(store_flags f);
 
@@ -192,14 +186,8 @@ public:
     StoreHashTable& operator=(const StoreHashTable& other);
     ~StoreHashTable();
 
-    unsigned char size() const
-    {
-        return static_cast<unsigned char>(hash_map.size());
-    }
-    bool empty() const
-    {
-        return hash_map.empty();
-    }
+    unsigned char size() const { return static_cast<unsigned char>(hash_map.size()); }
+    bool empty() const { return hash_map.empty(); }
 
     store_val_type get_type() const;
     store_flags get_default_flags() const;
@@ -248,25 +236,13 @@ public:
     StoreVector& operator=(const StoreVector& other);
     ~StoreVector();
 
-    unsigned char size() const
-    {
-        return static_cast<unsigned char>(vector.size());
-    }
-    bool empty() const
-    {
-        return vector.empty();
-    }
-    int get_max_size() const
-    {
-        return max_size;
-    }
+    unsigned char size() const { return static_cast<unsigned char>(vector.size()); }
+    bool empty() const { return vector.empty(); }
+    int get_max_size() const { return max_size; }
     void set_max_size(int n);
     // The cells allocated; a vector read from a file holds no more than its
     // record's size.
-    size_t capacity() const
-    {
-        return vector.capacity();
-    }
+    size_t capacity() const { return vector.capacity(); }
 
     store_val_type get_type() const;
     store_flags get_default_flags() const;

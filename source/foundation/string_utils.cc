@@ -15,10 +15,7 @@ REVISION("$Rev: 10441 $");
 static const char* const trim_set = " \t\n\r";
 
 // strchr would also find the terminator for a NUL byte.
-static bool in_set(char c, const char* set)
-{
-    return c != '\0' && strchr(set, c);
-}
+static bool in_set(char c, const char* set) { return c != '\0' && strchr(set, c); }
 
 static bool ends_with(const std::string& s, const char* ending)
 {
@@ -40,10 +37,7 @@ std::string& uppercase(std::string& s)
     return s;
 }
 
-std::string lowercase_string(std::string s)
-{
-    return lowercase(s);
-}
+std::string lowercase_string(std::string s) { return lowercase(s); }
 
 std::string uppercase_first(std::string s)
 {
@@ -71,10 +65,7 @@ std::string& trim_string_right(std::string& s)
     return s;
 }
 
-std::string trimmed_string(std::string s)
-{
-    return trim_string(s);
-}
+std::string trimmed_string(std::string s) { return trim_string(s); }
 
 std::string replace_all(std::string s, const std::string& find, const std::string& repl)
 {
@@ -151,10 +142,7 @@ int count_occurrences(const std::string& text, const std::string& sub)
     return count;
 }
 
-bool shell_safe(const char* text)
-{
-    return strpbrk(text, "\\`$*?|><&\n!;") == nullptr;
-}
+bool shell_safe(const char* text) { return strpbrk(text, "\\`$*?|><&\n!;") == nullptr; }
 
 int ends_with_any(const std::string& text, const char* const* endings)
 {
@@ -319,10 +307,7 @@ static std::string number_in_words_at(unsigned n, int level)
     return group_text.empty() ? above_text : above_text + " " + group_text;
 }
 
-std::string number_in_words(unsigned number)
-{
-    return number_in_words_at(number, 0);
-}
+std::string number_in_words(unsigned number) { return number_in_words_at(number, 0); }
 
 std::string article_a(const std::string& name, bool lower_case)
 {
@@ -380,10 +365,7 @@ name_detail_level description_type_by_name(const char* desc)
 
 const char* const standard_plural_qualifiers[] = {" of ", " labeled ", ""};
 
-static std::string drop(const std::string& s, size_t n)
-{
-    return s.substr(0, s.size() - n);
-}
+static std::string drop(const std::string& s, size_t n) { return s.substr(0, s.size() - n); }
 
 std::string pluralise(const std::string& name, const char* const* qualifiers,
                       const char* const* no_qualifier_suffixes)

@@ -39,25 +39,13 @@ static std::vector<std::mt19937> saved_states;
 // How many values a choice list may hold, the first included.
 static constexpr int MAX_CHOICE_ARGS = 99;
 
-void seed_random(uint32_t seed)
-{
-    generator.seed(seed);
-}
+void seed_random(uint32_t seed) { generator.seed(seed); }
 
-void seed_random_from_clock()
-{
-    seed_random(static_cast<uint32_t>(time(nullptr)));
-}
+void seed_random_from_clock() { seed_random(static_cast<uint32_t>(time(nullptr))); }
 
-uint32_t random_u32()
-{
-    return static_cast<uint32_t>(generator());
-}
+uint32_t random_u32() { return static_cast<uint32_t>(generator()); }
 
-void save_rng_state()
-{
-    saved_states.push_back(generator);
-}
+void save_rng_state() { saved_states.push_back(generator); }
 
 void restore_rng_state()
 {
@@ -67,10 +55,7 @@ void restore_rng_state()
     saved_states.pop_back();
 }
 
-int saved_rng_state_depth()
-{
-    return static_cast<int>(saved_states.size());
-}
+int saved_rng_state_depth() { return static_cast<int>(saved_states.size()); }
 
 int random2(int max)
 {
@@ -96,15 +81,9 @@ int random_range(int low, int high, int nrolls)
     return sum / nrolls;
 }
 
-bool one_chance_in(int a_million)
-{
-    return random2(a_million) == 0;
-}
+bool one_chance_in(int a_million) { return random2(a_million) == 0; }
 
-bool coinflip()
-{
-    return random2(2) != 0;
-}
+bool coinflip() { return random2(2) != 0; }
 
 bool x_in_y_chance(int x, int y)
 {
@@ -133,10 +112,7 @@ int roll_dice(int num, int size)
     return ret;
 }
 
-int dice_def::roll() const
-{
-    return roll_dice(num, size);
-}
+int dice_def::roll() const { return roll_dice(num, size); }
 
 int random2_limited(int max, int limit)
 {
@@ -161,10 +137,7 @@ int random2_best_of(int max, int count)
     return best;
 }
 
-int random2_or_half(int x, bool random)
-{
-    return random ? random2(x) : x / 2;
-}
+int random2_or_half(int x, bool random) { return random ? random2(x) : x / 2; }
 
 int divide_random_round(int a, int b)
 {
@@ -174,10 +147,7 @@ int divide_random_round(int a, int b)
     return a / b + (round_up ? 1 : 0);
 }
 
-int divide_round_up(int a, int b)
-{
-    return a / b + (a % b != 0 ? 1 : 0);
-}
+int divide_round_up(int a, int b) { return a / b + (a % b != 0 ? 1 : 0); }
 
 int random_percent_variation(int value, int lower, int upper, int rolls)
 {
@@ -269,20 +239,14 @@ int distance_squared(const coord_def& a, const coord_def& b)
     return distance_squared(a.x, a.y, b.x, b.y);
 }
 
-bool is_adjacent(const coord_def& a, const coord_def& b)
-{
-    return grid_distance(a, b) < 2;
-}
+bool is_adjacent(const coord_def& a, const coord_def& b) { return grid_distance(a, b) < 2; }
 
 bool square_silenced(const coord_def& p)
 {
     return you.duration[DUR_SILENCE] != 0 && distance_squared(p, you.pos()) <= 37;
 }
 
-bool can_hear_at(const coord_def& p)
-{
-    return !square_silenced(p) && !square_silenced(you.pos());
-}
+bool can_hear_at(const coord_def& p) { return !square_silenced(p) && !square_silenced(you.pos()); }
 
 coord_def random_inner_square()
 {
@@ -353,20 +317,11 @@ rectangle_iterator::rectangle_iterator(int x_border, int y_border)
     current = top_left;
 }
 
-rectangle_iterator::operator bool() const
-{
-    return current.y <= bottom_right.y;
-}
+rectangle_iterator::operator bool() const { return current.y <= bottom_right.y; }
 
-coord_def rectangle_iterator::operator*() const
-{
-    return current;
-}
+coord_def rectangle_iterator::operator*() const { return current; }
 
-const coord_def* rectangle_iterator::operator->() const
-{
-    return &current;
-}
+const coord_def* rectangle_iterator::operator->() const { return &current; }
 
 rectangle_iterator& rectangle_iterator::operator++()
 {
@@ -461,15 +416,9 @@ void radius_iterator::step_back()
         current.x--;
 }
 
-coord_def radius_iterator::operator*() const
-{
-    return current;
-}
+coord_def radius_iterator::operator*() const { return current; }
 
-const coord_def* radius_iterator::operator->() const
-{
-    return &current;
-}
+const coord_def* radius_iterator::operator->() const { return &current; }
 
 radius_iterator& radius_iterator::operator++()
 {
@@ -509,14 +458,9 @@ item_stack_iter::item_stack_iter(int start_link) : cur_link(start_link)
     next_link = cur_link == NON_ITEM ? NON_ITEM : mitm[cur_link].link;
 }
 
-item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square))
-{
-}
+item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square)) {}
 
-item_stack_iter::operator bool() const
-{
-    return cur_link != NON_ITEM;
-}
+item_stack_iter::operator bool() const { return cur_link != NON_ITEM; }
 
 item_record& item_stack_iter::operator*() const
 {
@@ -530,10 +474,7 @@ item_record* item_stack_iter::operator->() const
     return &mitm[cur_link];
 }
 
-int item_stack_iter::link() const
-{
-    return cur_link;
-}
+int item_stack_iter::link() const { return cur_link; }
 
 item_stack_iter& item_stack_iter::operator++()
 {
@@ -614,15 +555,9 @@ void stock_message(int id)
     }
 }
 
-static int upper_key(int key)
-{
-    return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key;
-}
+static int upper_key(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
 
-static int lower_key(int key)
-{
-    return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
-}
+static int lower_key(int key) { return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key; }
 
 // easy_confirm: 0 none, 1 safe questions, 2 every question. A key equal
 // to the default answer always counts in either case.
@@ -790,10 +725,7 @@ void redraw_screen()
     redraw_dungeon_view();
 }
 
-void set_redraw_status(uint64_t flags)
-{
-    you.redraw_status_bits |= static_cast<int>(flags);
-}
+void set_redraw_status(uint64_t flags) { you.redraw_status_bits |= static_cast<int>(flags); }
 
 std::string make_time_string(long seconds, bool terse)
 {
@@ -996,15 +928,9 @@ int resolve_element_colour(int colour, bool fixed)
     return ret == BLACK ? GREEN : ret;
 }
 
-int random_plain_colour()
-{
-    return random2(15) + 1;
-}
+int random_plain_colour() { return random2(15) + 1; }
 
-static bool _is_common_colour(int col)
-{
-    return col == CYAN || col == BROWN || col == LIGHTCYAN;
-}
+static bool _is_common_colour(int col) { return col == CYAN || col == BROWN || col == LIGHTCYAN; }
 
 int random_uncommon_colour()
 {
@@ -1019,10 +945,7 @@ int random_uncommon_colour()
     return LIGHTGREY;
 }
 
-int random_rod_subtype()
-{
-    return random2(11) + 13;
-}
+int random_rod_subtype() { return random2(11) + 13; }
 
 int integer_sqrt(int value)
 {
@@ -1083,15 +1006,9 @@ void modify_all_stats(int str, int intel, int dex)
     }
 }
 
-bool feature_is_trap(int feature)
-{
-    return feature >= 75 && feature <= 78;
-}
+bool feature_is_trap(int feature) { return feature >= 75 && feature <= 78; }
 
-int scale_sum_product(int a, int b, int c, int d)
-{
-    return (a + d) * b / (c < 1 ? 1 : c);
-}
+int scale_sum_product(int a, int b, int c, int d) { return (a + d) * b / (c < 1 ? 1 : c); }
 
 int scale_product_quotient(int a, int b, int c, int d)
 {

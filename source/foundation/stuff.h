@@ -52,49 +52,23 @@ struct dice_def
     int num;
     int size;
 
-    constexpr dice_def(int n = 0, int s = 0) : num(n), size(s)
-    {
-    }
+    constexpr dice_def(int n = 0, int s = 0) : num(n), size(s) {}
     int roll() const;
 };
 
 // ---------------------------------------------------------------------------
 // Bounds and distances.
 
-inline bool in_bounds_x(int x)
-{
-    return x >= X_BOUND_1 && x <= X_BOUND_2;
-}
-inline bool in_bounds_y(int y)
-{
-    return y >= Y_BOUND_1 && y <= Y_BOUND_2;
-}
-inline bool in_bounds(int x, int y)
-{
-    return in_bounds_x(x) && in_bounds_y(y);
-}
-inline bool in_bounds(const coord_def& p)
-{
-    return in_bounds(p.x, p.y);
-}
+inline bool in_bounds_x(int x) { return x >= X_BOUND_1 && x <= X_BOUND_2; }
+inline bool in_bounds_y(int y) { return y >= Y_BOUND_1 && y <= Y_BOUND_2; }
+inline bool in_bounds(int x, int y) { return in_bounds_x(x) && in_bounds_y(y); }
+inline bool in_bounds(const coord_def& p) { return in_bounds(p.x, p.y); }
 
 // Negative values fail: they are compared as unsigned.
-inline bool map_bounds_x(int x)
-{
-    return static_cast<unsigned>(x) < static_cast<unsigned>(GXM);
-}
-inline bool map_bounds_y(int y)
-{
-    return static_cast<unsigned>(y) < static_cast<unsigned>(GYM);
-}
-inline bool map_bounds(int x, int y)
-{
-    return map_bounds_x(x) && map_bounds_y(y);
-}
-inline bool map_bounds(const coord_def& p)
-{
-    return map_bounds(p.x, p.y);
-}
+inline bool map_bounds_x(int x) { return static_cast<unsigned>(x) < static_cast<unsigned>(GXM); }
+inline bool map_bounds_y(int y) { return static_cast<unsigned>(y) < static_cast<unsigned>(GYM); }
+inline bool map_bounds(int x, int y) { return map_bounds_x(x) && map_bounds_y(y); }
+inline bool map_bounds(const coord_def& p) { return map_bounds(p.x, p.y); }
 
 int grid_distance(int x, int y, int x2, int y2);
 int grid_distance(const coord_def& a, const coord_def& b);
@@ -152,15 +126,9 @@ public:
                     const env_show_grid* los = nullptr);
 
     void reset();
-    bool done() const
-    {
-        return is_done;
-    }
+    bool done() const { return is_done; }
 
-    explicit operator bool() const
-    {
-        return !is_done;
-    }
+    explicit operator bool() const { return !is_done; }
     coord_def operator*() const;
     const coord_def* operator->() const;
 
@@ -291,10 +259,7 @@ void set_redraw_status(uint64_t flags);
 // in the terse form.
 std::string make_time_string(long seconds, bool terse = false);
 
-inline bool is_element_colour(int col)
-{
-    return (col & 127) >= 32;
-}
+inline bool is_element_colour(int col) { return (col & 127) >= 32; }
 int resolve_element_colour(int colour, bool fixed = false);
 int random_plain_colour();
 int random_uncommon_colour();

@@ -31,15 +31,9 @@ int register_revision(const char* rev_str)
     return highest_registered_revision;
 }
 
-int highest_revision()
-{
-    return highest_registered_revision;
-}
+int highest_revision() { return highest_registered_revision; }
 
-void restore_highest_revision(int revision)
-{
-    highest_registered_revision = revision;
-}
+void restore_highest_revision(int revision) { highest_registered_revision = revision; }
 
 // Built on first use, so registrations from any module's static
 // initialisation find it constructed.
@@ -49,10 +43,7 @@ static std::vector<module_revision>& _module_list()
     return modules;
 }
 
-const std::vector<module_revision>& registered_revision_modules()
-{
-    return _module_list();
-}
+const std::vector<module_revision>& registered_revision_modules() { return _module_list(); }
 
 revision_registration::revision_registration(const char* rev_str, const char* source_file)
 {
@@ -67,24 +58,15 @@ revision_registration::revision_registration(const char* rev_str, const char* so
     _module_list().push_back({path, _revision_number(rev_str)});
 }
 
-std::string build_date_text()
-{
-    return __DATE__;
-}
+std::string build_date_text() { return __DATE__; }
 
 std::string version_stamp_text()
 {
     return "SVN:" + std::to_string(highest_revision()) + ":" + build_date_text();
 }
 
-void platform_startup_hook()
-{
-}
+void platform_startup_hook() {}
 
-void crash_report_platform_hook()
-{
-}
+void crash_report_platform_hook() {}
 
-void crash_report_platform_hook_2()
-{
-}
+void crash_report_platform_hook_2() {}

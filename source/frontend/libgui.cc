@@ -48,15 +48,9 @@ void text_printf(const char* format, ...)
     current_region().write_text(text);
 }
 
-void put_char(int c)
-{
-    current_region().put_char(static_cast<char>(c & 0xFF));
-}
+void put_char(int c) { current_region().put_char(static_cast<char>(c & 0xFF)); }
 
-void put_double_byte_char(const char* two_bytes)
-{
-    current_region().put_double_byte(two_bytes);
-}
+void put_double_byte_char(const char* two_bytes) { current_region().put_double_byte(two_bytes); }
 
 void put_coloured_char(int colour, int c)
 {
@@ -64,35 +58,17 @@ void put_coloured_char(int colour, int c)
     put_char(c);
 }
 
-void clear_to_line_end()
-{
-    current_region().clear_line_end();
-}
+void clear_to_line_end() { current_region().clear_line_end(); }
 
-void set_text_colour(int colour)
-{
-    TextRegion::set_colour(colour);
-}
+void set_text_colour(int colour) { TextRegion::set_colour(colour); }
 
-void set_text_background(int colour)
-{
-    TextRegion::set_background(colour);
-}
+void set_text_background(int colour) { TextRegion::set_background(colour); }
 
-void goto_region_xy(int x, int y, int region)
-{
-    vezaz_framework.goto_text_region(x, y, region);
-}
+void goto_region_xy(int x, int y, int region) { vezaz_framework.goto_text_region(x, y, region); }
 
-int wherex()
-{
-    return TextRegion::column();
-}
+int wherex() { return TextRegion::column(); }
 
-int wherey()
-{
-    return TextRegion::row();
-}
+int wherey() { return TextRegion::row(); }
 
 int screen_rows()
 {
@@ -106,30 +82,18 @@ int screen_columns()
     return vezaz_framework.screen_columns();
 }
 
-void clear_screen()
-{
-    vezaz_framework.clear_screen();
-}
+void clear_screen() { vezaz_framework.clear_screen(); }
 
-void clear_message_window()
-{
-    vezaz_framework.clear_message_window();
-}
+void clear_message_window() { vezaz_framework.clear_message_window(); }
 
 void write_message_line(int line, int colour, const std::string& text, int start_col, bool new_line)
 {
     vezaz_framework.write_message_line(line, colour, text, start_col, new_line);
 }
 
-void set_cursor_enabled(bool on)
-{
-    TextRegion::show_cursor(on);
-}
+void set_cursor_enabled(bool on) { TextRegion::show_cursor(on); }
 
-bool cursor_enabled()
-{
-    return TextRegion::text_cursor_visible;
-}
+bool cursor_enabled() { return TextRegion::text_cursor_visible; }
 
 int get_key()
 {
@@ -266,10 +230,7 @@ void delay_ms(int ms)
         SDL_Delay(ms);
 }
 
-void set_need_redraw()
-{
-    vezaz_framework.set_need_redraw();
-}
+void set_need_redraw() { vezaz_framework.set_need_redraw(); }
 
 bool set_mouse_enabled(bool on)
 {
@@ -312,10 +273,7 @@ int screen_cell_colour(int x, int y, int kind)
     return region->m_colours[static_cast<size_t>(y - 1) * region->mx + (x - 1)];
 }
 
-int current_text_colour()
-{
-    return TextRegion::text_attribute;
-}
+int current_text_colour() { return TextRegion::text_attribute; }
 
 std::string message_window_line(int line)
 {

@@ -111,9 +111,7 @@ template <> void vertex_buffer<font_vertex>::draw() const
     glDrawArrays(m_prim, 0, m_vert.size());
 }
 
-tile_buffer::tile_buffer(const VezazTexture* tex) : vertex_buffer(tex, PRIM_QUADS)
-{
-}
+tile_buffer::tile_buffer(const VezazTexture* tex) : vertex_buffer(tex, PRIM_QUADS) {}
 
 void tile_buffer::set_texture(const VezazTexture* new_tex)
 {

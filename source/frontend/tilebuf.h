@@ -81,26 +81,15 @@ bool vertex_count_valid(size_t count, int prim);
 template <class V> class vertex_buffer
 {
 public:
-    vertex_buffer(const GenericTexture* tex, int prim) : m_tex(tex), m_prim(prim)
-    {
-    }
+    vertex_buffer(const GenericTexture* tex, int prim) : m_tex(tex), m_prim(prim) {}
 
-    size_t size() const
-    {
-        return m_vert.size();
-    }
+    size_t size() const { return m_vert.size(); }
     // The vertices go; the texture and the primitive stay.
-    void clear()
-    {
-        m_vert.clear();
-    }
+    void clear() { m_vert.clear(); }
     // One array draw of the whole buffer; an empty buffer touches no state.
     void draw() const;
 
-    static bool _valid(size_t count, int prim)
-    {
-        return vertex_count_valid(count, prim);
-    }
+    static bool _valid(size_t count, int prim) { return vertex_count_valid(count, prim); }
 
     // Open to the owner, who may append vertices of this kind itself.
     std::vector<V> m_vert;
@@ -129,9 +118,7 @@ private:
 class line_buffer : public vertex_buffer<colour_vertex>
 {
 public:
-    line_buffer() : vertex_buffer(nullptr, PRIM_LINES)
-    {
-    }
+    line_buffer() : vertex_buffer(nullptr, PRIM_LINES) {}
     void add_line(float x0, float y0, float x1, float y1, const rgba_colour& colour);
     // Top, right, bottom, left.
     void add_outline(float sx, float sy, float ex, float ey, const rgba_colour& colour);
@@ -140,9 +127,7 @@ public:
 class shape_buffer : public vertex_buffer<colour_vertex>
 {
 public:
-    shape_buffer() : vertex_buffer(nullptr, PRIM_QUADS)
-    {
-    }
+    shape_buffer() : vertex_buffer(nullptr, PRIM_QUADS) {}
     void add_rect(float sx, float sy, float ex, float ey, const rgba_colour& colour);
 };
 

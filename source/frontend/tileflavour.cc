@@ -104,10 +104,7 @@ void clear_tile_flavour()
         env.tile_flavours(*ri) = tile_flavour();
 }
 
-static int _family_member(int family)
-{
-    return family + random2(dngn_tile_variant_count(family));
-}
+static int _family_member(int family) { return family + random2(dngn_tile_variant_count(family)); }
 
 // A door's place in a row of doors of its own kind: 0 alone, 1 the left
 // end, 2 the middle, 3 the right end. Doors join only along a row.

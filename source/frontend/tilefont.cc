@@ -15,7 +15,6 @@
 
 REVISION("$Rev: 9983 $");
 
-
 const rgba_colour console_palette[] = {
     {0, 0, 0},     {0, 82, 255},    {100, 185, 70}, {0, 180, 180},   {255, 48, 0},  {238, 92, 238},
     {165, 91, 0},  {162, 162, 162}, {82, 82, 82},   {82, 102, 255},  {82, 255, 82}, {82, 255, 255},
@@ -37,10 +36,7 @@ struct freetype_library
 };
 } // namespace
 
-static bool fits_signed_byte(int v)
-{
-    return v >= -128 && v <= 127;
-}
+static bool fits_signed_byte(int v) { return v >= -128 && v <= 127; }
 
 // The grey level of a glyph bitmap pixel; 0 outside the bitmap.
 static int grey_at(const FT_Bitmap& bmp, int j, int k)

@@ -107,10 +107,7 @@ public:
                     unsigned char box_alpha, unsigned char box_colour,
                     unsigned int box_margin) const;
 
-    const glyph_metrics& glyph(unsigned char c) const
-    {
-        return m_glyph_table[c];
-    }
+    const glyph_metrics& glyph(unsigned char c) const { return m_glyph_table[c]; }
 
     std::unique_ptr<glyph_metrics[]> m_glyph_table;
     int32_t m_widest_advance = 0;

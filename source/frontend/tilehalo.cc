@@ -31,15 +31,9 @@ bool feature_in_neighbourhood(dungeon_feature_type feat, int x, int y)
     return false;
 }
 
-int halo_jitter(int k)
-{
-    return (k + random_range(-1, 1) + 8) % 8;
-}
+int halo_jitter(int k) { return (k + random_range(-1, 1) + 8) % 8; }
 
-static int _coin(int a, int b)
-{
-    return coinflip() ? a : b;
-}
+static int _coin(int a, int b) { return coinflip() ? a : b; }
 
 // What an orthogonal neighbour tells: on the map and passable, and then
 // inside the halo (the feature in its neighbourhood) or outside it.

@@ -30,9 +30,7 @@ void DungeonRegion::clear_contents()
     // Interim: there are no view words to empty yet.
 }
 
-void DungeonRegion::after_resize()
-{
-}
+void DungeonRegion::after_resize() {}
 
 void DungeonRegion::set_cursor_slot(int slot, const coord_def& cell)
 {

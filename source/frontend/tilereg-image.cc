@@ -11,10 +11,7 @@
 
 REVISION("$Rev: 10184 $");
 
-ImageManager::~ImageManager()
-{
-    release_sheets();
-}
+ImageManager::~ImageManager() { release_sheets(); }
 
 void load_sheet_or_end(VezazTexture& tex, const char* filename, pixel_hook hook)
 {
@@ -60,8 +57,9 @@ enum paste_mode
 // The tile's cell, width x height, transparent but for its stored image
 // placed at its offsets moved by (dx, dy); what falls left of or above the
 // cell is dropped, and so, defensively, is what would pass its far edges.
-static std::vector<unsigned char> cut_tile_image(const unsigned char* sheet, unsigned int sheet_width,
-                                          const tile_rect& r, int dx, int dy)
+static std::vector<unsigned char> cut_tile_image(const unsigned char* sheet,
+                                                 unsigned int sheet_width, const tile_rect& r,
+                                                 int dx, int dy)
 {
     std::vector<unsigned char> buf(static_cast<size_t>(r.width) * r.height * 4, 0);
     for (int y = r.sy; y < r.ey; ++y)
@@ -84,7 +82,7 @@ static std::vector<unsigned char> cut_tile_image(const unsigned char* sheet, uns
 }
 
 static void paste_tile_image(const std::vector<unsigned char>& buf, unsigned char* sheet,
-                      unsigned int sheet_width, const tile_rect& d, paste_mode mode)
+                             unsigned int sheet_width, const tile_rect& d, paste_mode mode)
 {
     for (int row = 0; row < d.height; ++row)
         for (int col = 0; col < d.width; ++col)

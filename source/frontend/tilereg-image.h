@@ -32,10 +32,7 @@ public:
     bool load_main_sheet();
     void release_sheets();
 
-    VezazTexture& sheet(int index)
-    {
-        return m_sheets[index];
-    }
+    VezazTexture& sheet(int index) { return m_sheets[index]; }
 
     FixedVector<VezazTexture, SHEET_MAX> m_sheets;
 };

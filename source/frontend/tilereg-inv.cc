@@ -21,10 +21,6 @@ void InventoryRegion::draw()
     // Interim: see the header.
 }
 
-void InventoryRegion::clear_contents()
-{
-}
+void InventoryRegion::clear_contents() {}
 
-void InventoryRegion::after_resize()
-{
-}
+void InventoryRegion::after_resize() {}

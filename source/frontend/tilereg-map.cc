@@ -22,10 +22,6 @@ void MapRegion::draw()
     // Interim: see the header.
 }
 
-void MapRegion::clear_contents()
-{
-}
+void MapRegion::clear_contents() {}
 
-void MapRegion::after_resize()
-{
-}
+void MapRegion::after_resize() {}

@@ -33,10 +33,7 @@ void MenuRegion::put_entry(int, const std::string&, int, const MenuEntry&)
     // the text screen.
 }
 
-void MenuRegion::set_more_prompt(const formatted_text& prompt)
-{
-    m_more_prompt = prompt;
-}
+void MenuRegion::set_more_prompt(const formatted_text& prompt) { m_more_prompt = prompt; }
 
 void MenuRegion::set_title_lines(int lines)
 {
@@ -44,10 +41,7 @@ void MenuRegion::set_title_lines(int lines)
     m_title_lines = lines;
 }
 
-void MenuRegion::set_column_limit(int columns)
-{
-    m_column_limit = columns < 1 ? 1 : columns;
-}
+void MenuRegion::set_column_limit(int columns) { m_column_limit = columns < 1 ? 1 : columns; }
 
 int MenuRegion::page_capacity() const
 {

@@ -97,10 +97,7 @@ void TextRegion::put_char(char c)
     write_chars(&byte, 1);
 }
 
-void TextRegion::put_double_byte(const char* two_bytes)
-{
-    write_chars(two_bytes, 2);
-}
+void TextRegion::put_double_byte(const char* two_bytes) { write_chars(two_bytes, 2); }
 
 void TextRegion::clear_line_end()
 {
@@ -142,25 +139,13 @@ void TextRegion::move_to(int x, int y)
     }
 }
 
-void TextRegion::set_colour(int c)
-{
-    text_attribute = c;
-}
+void TextRegion::set_colour(int c) { text_attribute = c; }
 
-void TextRegion::set_background(int c)
-{
-    text_attribute = c * 16 + text_attribute % 16;
-}
+void TextRegion::set_background(int c) { text_attribute = c * 16 + text_attribute % 16; }
 
-int TextRegion::column()
-{
-    return write_col + 1;
-}
+int TextRegion::column() { return write_col + 1; }
 
-int TextRegion::row()
-{
-    return write_row + 1;
-}
+int TextRegion::row() { return write_row + 1; }
 
 void TextRegion::show_cursor(bool on)
 {
@@ -232,14 +217,9 @@ int CRTRegion::on_mouse_event(const MouseInput& event)
     return 0;
 }
 
-MessageRegion::MessageRegion(FTFont* font) : TextRegion(font)
-{
-}
+MessageRegion::MessageRegion(FTFont* font) : TextRegion(font) {}
 
-void MessageRegion::set_overlay(bool on)
-{
-    m_overlay = on;
-}
+void MessageRegion::set_overlay(bool on) { m_overlay = on; }
 
 bool MessageRegion::tooltip_text(std::string& tip)
 {

@@ -34,10 +34,7 @@ void TitleRegion::place_picture(int width, int height, int image_w, int image_h,
     m_picture_quad.m_vert.push_back({w, 0, 1, 0});
 }
 
-int TitleRegion::on_mouse_event(const MouseInput&)
-{
-    return 0;
-}
+int TitleRegion::on_mouse_event(const MouseInput&) { return 0; }
 
 void TitleRegion::draw()
 {
@@ -47,10 +44,6 @@ void TitleRegion::draw()
     m_picture_quad.draw();
 }
 
-void TitleRegion::clear_contents()
-{
-}
+void TitleRegion::clear_contents() {}
 
-void TitleRegion::after_resize()
-{
-}
+void TitleRegion::after_resize() {}

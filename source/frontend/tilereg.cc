@@ -20,15 +20,9 @@ bool Region::pixel_to_cell(int x, int y, int& col, int& row) const
     return x >= 0 && y >= 0 && col < mx && row < my;
 }
 
-bool Region::tooltip_text(std::string&)
-{
-    return false;
-}
+bool Region::tooltip_text(std::string&) { return false; }
 
-bool Region::hover_description(std::string&)
-{
-    return false;
-}
+bool Region::hover_description(std::string&) { return false; }
 
 void Region::recompute_extent()
 {
@@ -70,10 +64,7 @@ void Region::fit_to_pixels(int width, int height)
     qy = py + height;
 }
 
-bool Region::inside(int x, int y) const
-{
-    return x >= px && y >= py && x <= qx && y <= qy;
-}
+bool Region::inside(int x, int y) const { return x >= px && y >= py && x <= qx && y <= qy; }
 
 void Region::set_cell_transform() const
 {

@@ -191,10 +191,7 @@ Uint32 tooltip_timer(Uint32)
 
 // Unsigned tick arithmetic: the all-ones "no activity" tick is never before
 // now, and a tick before now stays so across the counter's wrap.
-static bool tick_before(Uint32 tick, Uint32 now)
-{
-    return tick < now;
-}
+static bool tick_before(Uint32 tick, Uint32 now) { return tick < now; }
 
 int VezazFramework::dispatch_mouse(const MouseInput& event)
 {

@@ -269,14 +269,8 @@ namespace
 // Puts the mouse mode back on every way out of a wait.
 struct mouse_mode_saver
 {
-    explicit mouse_mode_saver(int mode) : saved(mouse_mode)
-    {
-        mouse_mode = mode;
-    }
-    ~mouse_mode_saver()
-    {
-        mouse_mode = saved;
-    }
+    explicit mouse_mode_saver(int mode) : saved(mouse_mode) { mouse_mode = mode; }
+    ~mouse_mode_saver() { mouse_mode = saved; }
     int saved;
 };
 } // namespace
@@ -416,10 +410,7 @@ void VezazFramework::clear_message_window()
     m_active_layer = LAYER_NORMAL;
 }
 
-int VezazFramework::screen_rows() const
-{
-    return m_crt_region ? m_crt_region->my : 0;
-}
+int VezazFramework::screen_rows() const { return m_crt_region ? m_crt_region->my : 0; }
 
 int VezazFramework::screen_columns() const
 {
@@ -440,6 +431,4 @@ void VezazFramework::reload_item_vezaz()
 }
 
 // Interim: see the header.
-void load_player_doll()
-{
-}
+void load_player_doll() {}

@@ -71,26 +71,14 @@ public:
     void initialise_headless();
     // Headless start for the console interface's first use.
     void ensure_open();
-    bool window_open() const
-    {
-        return m_surface != nullptr;
-    }
-    bool is_open() const
-    {
-        return m_crt_region != nullptr;
-    }
+    bool window_open() const { return m_surface != nullptr; }
+    bool is_open() const { return m_crt_region != nullptr; }
 
     int acquire_font(const std::string& file, int size, bool use_fallback, bool outline);
 
     void redraw();
-    void set_need_redraw()
-    {
-        m_need_redraw = true;
-    }
-    bool needs_redraw() const
-    {
-        return m_need_redraw;
-    }
+    void set_need_redraw() { m_need_redraw = true; }
+    bool needs_redraw() const { return m_need_redraw; }
     void show_title();
     // Gives every pack item its tile again.
     // Interim: the inventory tiles are still to come; nothing to reload.
@@ -131,10 +119,7 @@ public:
     void queue_event(const SDL_Event& event);
     // A finished key code, read by get_key as it is.
     void queue_key(int key);
-    size_t queued_events() const
-    {
-        return m_queued_events.size();
-    }
+    size_t queued_events() const { return m_queued_events.size(); }
 
     int m_window_width = 1024, m_window_height = 768;
     int m_tile_width = 0, m_tile_height = 0;

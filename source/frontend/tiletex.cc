@@ -91,10 +91,7 @@ bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& ou
     return true;
 }
 
-GenericTexture::~GenericTexture()
-{
-    release_texture();
-}
+GenericTexture::~GenericTexture() { release_texture(); }
 
 bool GenericTexture::load_from_file(const char* filename, bool nearest_only, pixel_hook hook,
                                     bool pad_to_power_of_two, bool fail_if_missing)

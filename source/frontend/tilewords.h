@@ -14,10 +14,7 @@
 // tile cache entry (1309 and up).
 constexpr uint32_t TILE_NUMBER_MASK = 0x7FF;
 
-inline uint32_t tile_word_number(uint32_t word)
-{
-    return word & TILE_NUMBER_MASK;
-}
+inline uint32_t tile_word_number(uint32_t word) { return word & TILE_NUMBER_MASK; }
 
 // The same word with its tile number replaced and its flags kept.
 inline uint32_t tile_word_with_number(uint32_t word, uint32_t tile)

@@ -57,20 +57,14 @@ bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg)
     return interrupt_cmd_repeat(kind, arg);
 }
 
-bool interrupt_delays(interrupt_kind kind)
-{
-    return interrupt_delays(kind, interrupt_argument());
-}
+bool interrupt_delays(interrupt_kind kind) { return interrupt_delays(kind, interrupt_argument()); }
 
 void abort_current_delay()
 {
     // Interim: see the header.
 }
 
-bool delay_queue_nonempty()
-{
-    return !you.delay_queue.empty();
-}
+bool delay_queue_nonempty() { return !you.delay_queue.empty(); }
 
 delay_type current_delay_type()
 {
@@ -79,14 +73,8 @@ delay_type current_delay_type()
 }
 
 // Interim: see the header for these three.
-void run_delay_turn()
-{
-}
+void run_delay_turn() {}
 
-void drop_key_request_delay()
-{
-}
+void drop_key_request_delay() {}
 
-void step_lua_macro(const std::string&)
-{
-}
+void step_lua_macro(const std::string&) {}

@@ -5,11 +5,11 @@
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "game/main_loop.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "foundation/version.h"
 
 REVISION("$Rev: 10492 $");
 

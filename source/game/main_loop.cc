@@ -89,14 +89,8 @@ namespace
 class mouse_mode_guard
 {
 public:
-    explicit mouse_mode_guard(int mode) : saved(mouse_mode)
-    {
-        mouse_mode = mode;
-    }
-    ~mouse_mode_guard()
-    {
-        mouse_mode = saved;
-    }
+    explicit mouse_mode_guard(int mode) : saved(mouse_mode) { mouse_mode = mode; }
+    ~mouse_mode_guard() { mouse_mode = saved; }
     mouse_mode_guard(const mouse_mode_guard&) = delete;
     mouse_mode_guard& operator=(const mouse_mode_guard&) = delete;
 
@@ -186,10 +180,7 @@ void apply_berserk_penalty()
     }
 }
 
-void reset_place_turn_kind()
-{
-    last_turn_was_rest = false;
-}
+void reset_place_turn_kind() { last_turn_was_rest = false; }
 
 void add_turn_to_place_statistics()
 {

@@ -66,10 +66,6 @@ void show_level_annotation_on_arrival()
 }
 
 // Interim: see the header for these two.
-void note_level_entry()
-{
-}
+void note_level_entry() {}
 
-void reset_trackers_for_new_level(bool)
-{
-}
+void reset_trackers_for_new_level(bool) {}

@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "config/command_line.h"
-#include "config/init_file.h"
 #include "config/console_input.h"
+#include "config/init_file.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/version.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "items/items.h"
@@ -19,7 +20,6 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "world/env.h"
-#include "foundation/version.h"
 
 REVISION("$Rev: 10492 $");
 
@@ -27,10 +27,7 @@ REVISION("$Rev: 10492 $");
 static const int JOB_WANDERER_NUMBER = 27;
 static const int DAZE_SKILLS = 40;
 
-void clear_item_type_ids()
-{
-    get_typeid_array().init(static_cast<item_type_id_state>(0));
-}
+void clear_item_type_ids() { get_typeid_array().init(static_cast<item_type_id_state>(0)); }
 
 void clear_level_arrays()
 {

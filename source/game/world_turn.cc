@@ -1,8 +1,8 @@
 #include "game/world_turn.h"
 
+#include "foundation/version.h"
 #include "player/player.h"
 #include "view/view.h"
-#include "foundation/version.h"
 
 REVISION("$Rev: 10492 $");
 

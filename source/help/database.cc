@@ -52,15 +52,9 @@ text_db::text_db(const char* name, std::initializer_list<const char*> sources)
     }
 }
 
-text_db::~text_db()
-{
-    close_store();
-}
+text_db::~text_db() { close_store(); }
 
-std::string text_db::database_path() const
-{
-    return save_dir_file_name(store_name);
-}
+std::string text_db::database_path() const { return save_dir_file_name(store_name); }
 
 bool text_db::is_stale() const
 {
@@ -275,10 +269,7 @@ void parse_text_source(const std::string& source_path, const std::string& databa
 
 // Problems met while resolving an entry never stop the game: they are told
 // on the diagnostic channel.
-static void _diagnostic(const char* text)
-{
-    mpr(text, MSGCH_DIAGNOSTICS);
-}
+static void _diagnostic(const char* text) { mpr(text, MSGCH_DIAGNOSTICS); }
 
 // Runs one embedded chunk in the user-script interpreter, so it sees what the
 // player's scripts see. On success the result is its text (empty for nil or
@@ -382,10 +373,7 @@ struct weighted_alternative
 };
 } // namespace
 
-static uint64_t random_u64()
-{
-    return (static_cast<uint64_t>(random_u32()) << 32) | random_u32();
-}
+static uint64_t random_u64() { return (static_cast<uint64_t>(random_u32()) << 32) | random_u32(); }
 
 bool read_entry_weight(const std::string& line, int& weight)
 {

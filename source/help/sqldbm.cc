@@ -23,10 +23,7 @@ sql_datum::sql_datum(const std::string& text)
     memcpy(dptr, text.data(), text.size());
 }
 
-sql_datum::sql_datum(const sql_datum& other)
-{
-    copy_from(other);
-}
+sql_datum::sql_datum(const sql_datum& other) { copy_from(other); }
 
 sql_datum& sql_datum::operator=(const sql_datum& other)
 {
@@ -38,10 +35,7 @@ sql_datum& sql_datum::operator=(const sql_datum& other)
     return *this;
 }
 
-sql_datum::~sql_datum()
-{
-    release();
-}
+sql_datum::~sql_datum() { release(); }
 
 void sql_datum::copy_from(const sql_datum& other)
 {
@@ -92,10 +86,7 @@ dbm_handle::dbm_handle(const std::string& file_name, bool open_now)
         open_file("");
 }
 
-dbm_handle::~dbm_handle()
-{
-    close_file();
-}
+dbm_handle::~dbm_handle() { close_file(); }
 
 int dbm_handle::record_result(int code)
 {
@@ -292,12 +283,6 @@ static sql_datum _key_datum(const std::optional<std::string>& key)
     return key ? sql_datum(*key) : sql_datum();
 }
 
-sql_datum dbm_firstkey(dbm_handle* handle)
-{
-    return _key_datum(handle->first_key_text());
-}
+sql_datum dbm_firstkey(dbm_handle* handle) { return _key_datum(handle->first_key_text()); }
 
-sql_datum dbm_nextkey(dbm_handle* handle)
-{
-    return _key_datum(handle->next_key_text());
-}
+sql_datum dbm_nextkey(dbm_handle* handle) { return _key_datum(handle->next_key_text()); }

@@ -52,10 +52,7 @@ public:
     dbm_handle(const dbm_handle&) = delete;
     dbm_handle& operator=(const dbm_handle&) = delete;
 
-    bool has_connection() const
-    {
-        return connection != nullptr;
-    }
+    bool has_connection() const { return connection != nullptr; }
     int open_file(const std::string& file_name);
     void close_file();
 

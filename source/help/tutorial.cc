@@ -13,22 +13,12 @@ void tutorial_hint(int event, const coord_def&)
 }
 
 // Interim: see the header for these five.
-void tutorial_override_options()
-{
-}
+void tutorial_override_options() {}
 
-void reveal_nearby_secret_doors()
-{
-}
+void reveal_nearby_secret_doors() {}
 
-void tutorial_welcome()
-{
-}
+void tutorial_welcome() {}
 
-void tutorial_game_restored()
-{
-}
+void tutorial_game_restored() {}
 
-void tutorial_rest_reminder()
-{
-}
+void tutorial_rest_reminder() {}

@@ -12,9 +12,9 @@ constexpr int TUTORIAL_EVENT_SLOTS = 85;
 // Interim: only the events named so far; the rest are still to come.
 enum tutorial_event
 {
-    TEV_ITEM_IN_VIEW = 0, // the first item comes into view
+    TEV_ITEM_IN_VIEW = 0,        // the first item comes into view
     TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
-    TEV_STATUS_EFFECT = 50, // slowed or confused
+    TEV_STATUS_EFFECT = 50,      // slowed or confused
     TEV_SICK = 51,
     TEV_POISONED = 52,
     TEV_ROTTING = 53,

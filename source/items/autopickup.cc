@@ -27,25 +27,13 @@ static bool has_g_inscription(const item_record& item)
     return item.inscription.find("=g") != std::string::npos;
 }
 
-bool autopickup_pending()
-{
-    return autopickup_requested;
-}
+bool autopickup_pending() { return autopickup_requested; }
 
-void set_autopickup_pending(bool pending)
-{
-    autopickup_requested = pending;
-}
+void set_autopickup_pending(bool pending) { autopickup_requested = pending; }
 
-bool autoinscribe_pending()
-{
-    return autoinscribe_requested;
-}
+bool autoinscribe_pending() { return autoinscribe_requested; }
 
-void set_autoinscribe_pending(bool pending)
-{
-    autoinscribe_requested = pending;
-}
+void set_autoinscribe_pending(bool pending) { autoinscribe_requested = pending; }
 
 bool can_autopickup()
 {

@@ -49,15 +49,9 @@ item_type_id_class_type item_id_class(item_class_type base_type)
     }
 }
 
-type_id_array& get_typeid_array()
-{
-    return type_id_table;
-}
+type_id_array& get_typeid_array() { return type_id_table; }
 
-void reset_type_id_table()
-{
-    type_id_table.init(IDSTATE_UNKNOWN);
-}
+void reset_type_id_table() { type_id_table.init(IDSTATE_UNKNOWN); }
 
 item_type_id_state get_type_id_state(item_class_type base_type, int sub_type)
 {

@@ -28,10 +28,7 @@ static bool has_start_marker(const item_record& item)
     return item.orig_place == ORIGIN_LOST && item.orig_monnum == ORIGIN_START_EQUIPMENT;
 }
 
-bool origin_known(const item_record& item)
-{
-    return item.orig_place != 0;
-}
+bool origin_known(const item_record& item) { return item.orig_place != 0; }
 
 bool origin_describable(const item_record& item)
 {
@@ -172,10 +169,7 @@ void origin_set_floor_stack(const coord_def& where)
         }
 }
 
-int origin_monster_at(const coord_def&)
-{
-    return 0;
-}
+int origin_monster_at(const coord_def&) { return 0; }
 
 void origin_set_monster_at(item_record& item, const coord_def& where)
 {

@@ -21,20 +21,11 @@ REVISION("$Rev: 10470 $");
 
 static constexpr int LICH_FORM = 6;
 
-static bool is_mummy()
-{
-    return you.species == SP_MUMMY;
-}
+static bool is_mummy() { return you.species == SP_MUMMY; }
 
-static bool is_vampire()
-{
-    return you.species == SP_VAMPIRE;
-}
+static bool is_vampire() { return you.species == SP_VAMPIRE; }
 
-static bool is_living()
-{
-    return you.is_undead == US_LIVING;
-}
+static bool is_living() { return you.is_undead == US_LIVING; }
 
 static const char* identification_word(const item_record& item)
 {

@@ -35,7 +35,4 @@ void item_record::set_holding_monster(int midx)
     link = NON_ITEM + 1 + midx;
 }
 
-bool item_record::cursed() const
-{
-    return item_cursed(*this);
-}
+bool item_record::cursed() const { return item_cursed(*this); }

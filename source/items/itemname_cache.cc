@@ -24,10 +24,7 @@ static const int kinds_per_class[] = {
 static_assert(std::size(kinds_per_class) == OBJ_GOLD + 2, "one count per class and the end mark");
 
 // The two book kinds that are never made.
-static bool skipped_kind(int cls, int sub)
-{
-    return cls == OBJ_BOOKS && (sub == 45 || sub == 46);
-}
+static bool skipped_kind(int cls, int sub) { return cls == OBJ_BOOKS && (sub == 45 || sub == 46); }
 
 void init_item_name_cache()
 {

@@ -89,10 +89,7 @@ int weapon_str_weight(const item_record& wpn)
     return weapon_or_staff_row(wpn).str_weight;
 }
 
-int weapon_dex_weight(const item_record& wpn)
-{
-    return 10 - weapon_str_weight(wpn);
-}
+int weapon_dex_weight(const item_record& wpn) { return 10 - weapon_str_weight(wpn); }
 
 int weapon_str_mass(const item_record& wpn)
 {
@@ -215,20 +212,11 @@ int weapon_ammo_type(const item_record& item)
     return weapon_row(item.sub_type).ammo;
 }
 
-bool is_range_weapon(const item_record& item)
-{
-    return weapon_ammo_type(item) != MI_NONE;
-}
+bool is_range_weapon(const item_record& item) { return weapon_ammo_type(item) != MI_NONE; }
 
-bool is_range_weapon_type(int wtype)
-{
-    return is_range_weapon(scratch_item(OBJ_WEAPONS, wtype));
-}
+bool is_range_weapon_type(int wtype) { return is_range_weapon(scratch_item(OBJ_WEAPONS, wtype)); }
 
-int weapon_type_ammo(int wtype)
-{
-    return weapon_ammo_type(scratch_item(OBJ_WEAPONS, wtype));
-}
+int weapon_type_ammo(int wtype) { return weapon_ammo_type(scratch_item(OBJ_WEAPONS, wtype)); }
 
 bool has_launcher(const item_record& ammo)
 {
@@ -408,10 +396,7 @@ int get_armour_slot(const item_record& item)
     return armour_row(item.sub_type).slot;
 }
 
-int armour_type_slot(int sub_type)
-{
-    return armour_row(sub_type).slot;
-}
+int armour_type_slot(int sub_type) { return armour_row(sub_type).slot; }
 
 bool is_helmet(const item_record& item)
 {
@@ -645,10 +630,7 @@ bool food_is_rotten(const item_record& item)
                || (item.base_type == OBJ_FOOD && item.sub_type == FOOD_CHUNK));
 }
 
-bool can_cut_meat(const item_record& item)
-{
-    return has_damage_type(item, DAM_SLICE);
-}
+bool can_cut_meat(const item_record& item) { return has_damage_type(item, DAM_SLICE); }
 
 bool is_blood_potion(const item_record& item)
 {
@@ -764,10 +746,7 @@ int weapon_generation_weight(int wtype)
     return weights[wtype];
 }
 
-int wielded_item_slot()
-{
-    return you.equip[EQ_WEAPON];
-}
+int wielded_item_slot() { return you.equip[EQ_WEAPON]; }
 
 int wielded_weapon_slot()
 {

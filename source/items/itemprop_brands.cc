@@ -18,10 +18,7 @@
 
 REVISION("$Rev: 10470 $");
 
-static bool in_player_pack(const item_record& item)
-{
-    return item.pos == ITEM_IN_INVENTORY;
-}
+static bool in_player_pack(const item_record& item) { return item.pos == ITEM_IN_INVENTORY; }
 
 static bool is_wielded_by_player(const item_record& item)
 {
@@ -33,7 +30,8 @@ static bool is_throwing_net(const item_record& item)
     return item.base_type == OBJ_MISSILES && item.sub_type == MI_THROWING_NET;
 }
 
-static bool randart_has_any(const item_record& item, std::initializer_list<artefact_prop_type> props)
+static bool randart_has_any(const item_record& item,
+                            std::initializer_list<artefact_prop_type> props)
 {
     if (!is_random_artefact(item))
         return false;
@@ -109,10 +107,7 @@ static bool race_allowed(const item_record& item, uint32_t race)
     }
 }
 
-bool item_cursed(const item_record& item)
-{
-    return item.flags & ISFLAG_CURSED;
-}
+bool item_cursed(const item_record& item) { return item.flags & ISFLAG_CURSED; }
 
 bool item_known_cursed(const item_record& item)
 {
@@ -160,15 +155,9 @@ void do_curse_item(item_record& item, bool quiet)
     }
 }
 
-uint32_t get_item_race_flags(const item_record& item)
-{
-    return item.flags & ISFLAG_RACIAL_MASK;
-}
+uint32_t get_item_race_flags(const item_record& item) { return item.flags & ISFLAG_RACIAL_MASK; }
 
-uint32_t get_item_desc_flags(const item_record& item)
-{
-    return item.flags & ISFLAG_COSMETIC_MASK;
-}
+uint32_t get_item_desc_flags(const item_record& item) { return item.flags & ISFLAG_COSMETIC_MASK; }
 
 void set_equip_desc(item_record& item, uint32_t flags)
 {
@@ -216,10 +205,7 @@ void remove_item_stationary(item_record& item)
         item.plus2 = 0;
 }
 
-bool is_stationary_net(const item_record& item)
-{
-    return is_throwing_net(item) && item.plus2 != 0;
-}
+bool is_stationary_net(const item_record& item) { return is_throwing_net(item) && item.plus2 != 0; }
 
 int get_ammo_brand(const item_record& item)
 {

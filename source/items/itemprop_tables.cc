@@ -201,7 +201,4 @@ const missile_def& missile_row(int sub_type)
     return missile_prop_table[prop_index_table.missile[sub_type]];
 }
 
-const food_def& food_row(int sub_type)
-{
-    return food_prop_table[prop_index_table.food[sub_type]];
-}
+const food_def& food_row(int sub_type) { return food_prop_table[prop_index_table.food[sub_type]]; }

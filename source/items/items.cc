@@ -115,10 +115,7 @@ item_record* find_floor_item(int base_type, int sub_type)
     return nullptr;
 }
 
-uint32_t known_ident_flags(const item_record& item)
-{
-    return item.flags & full_ident_mask(item);
-}
+uint32_t known_ident_flags(const item_record& item) { return item.flags & full_ident_mask(item); }
 
 bool items_similar(const item_record& a, const item_record& b)
 {
@@ -378,10 +375,7 @@ void merge_item_stacks(item_record& source, item_record& dest, int quant)
 // ---------------------------------------------------------------------------
 // Floor quantities.
 
-void inc_mitm_item_quantity(int obj, int amount)
-{
-    mitm[obj].quantity += amount;
-}
+void inc_mitm_item_quantity(int obj, int amount) { mitm[obj].quantity += amount; }
 
 bool dec_floor_item_quantity(int obj, int amount)
 {
@@ -402,15 +396,9 @@ bool dec_floor_item_quantity(int obj, int amount)
 // The stored values of the "assign_item_slot" option: "forward" 0, "backward" 1.
 static const int ASSIGN_SLOT_BACKWARD = 1;
 
-static bool pack_slot_free(int slot)
-{
-    return !is_valid_item(you.inv[slot]);
-}
+static bool pack_slot_free(int slot) { return !is_valid_item(you.inv[slot]); }
 
-static bool is_pack_letter(int c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+static bool is_pack_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 int choose_inventory_slot(const item_record& item)
 {

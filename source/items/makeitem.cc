@@ -2,8 +2,8 @@
 
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
-#include "items/decks.h"
 #include "foundation/version.h"
+#include "items/decks.h"
 #include "items/item_record.h"
 #include "world/env.h"
 

@@ -31,10 +31,7 @@ bool is_random_artefact(const item_record& item)
     return item.flags & (ISFLAG_RANDOM_ARTEFACT | ISFLAG_UNRANDOM_ARTEFACT);
 }
 
-bool is_unrandom_artefact(const item_record& item)
-{
-    return item.flags & ISFLAG_UNRANDOM_ARTEFACT;
-}
+bool is_unrandom_artefact(const item_record& item) { return item.flags & ISFLAG_UNRANDOM_ARTEFACT; }
 
 bool is_fixed_artefact(const item_record& item)
 {

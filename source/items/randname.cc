@@ -32,12 +32,12 @@ static const char* const clusters[] = {
 static_assert(sizeof(clusters) / sizeof(clusters[0]) == 67, "67 letter clusters");
 
 // Byte coefficients of the seventeen numbers, bytes 0..3 of the seed.
-static const unsigned coefficients[17][4] = {{373, 409, 281, 0}, {0, 277, 317, 163},  {257, 0, 83, 179},
-                                      {61, 229, 0, 241},  {79, 263, 149, 0},   {0, 383, 311, 233},
-                                      {199, 0, 103, 211}, {139, 109, 0, 349},  {43, 389, 359, 0},
-                                      {0, 101, 251, 367}, {293, 0, 151, 59},   {331, 107, 0, 307},
-                                      {73, 157, 347, 0},  {0, 353, 227, 379},  {181, 0, 193, 173},
-                                      {131, 167, 0, 53},  {313, 127, 401, 337}};
+static const unsigned coefficients[17][4] = {
+    {373, 409, 281, 0},  {0, 277, 317, 163}, {257, 0, 83, 179},  {61, 229, 0, 241},
+    {79, 263, 149, 0},   {0, 383, 311, 233}, {199, 0, 103, 211}, {139, 109, 0, 349},
+    {43, 389, 359, 0},   {0, 101, 251, 367}, {293, 0, 151, 59},  {331, 107, 0, 307},
+    {73, 157, 347, 0},   {0, 353, 227, 379}, {181, 0, 193, 173}, {131, 167, 0, 53},
+    {313, 127, 401, 337}};
 
 static constexpr int NAME_BUFFER_SIZE = 200;
 static constexpr int MAX_WRAPS = 10;
@@ -47,15 +47,9 @@ static bool name_char_is_vowel(char c)
     return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c == ' ';
 }
 
-static bool name_char_is_space(char c)
-{
-    return c == ' ';
-}
+static bool name_char_is_space(char c) { return c == ' '; }
 
-static char random_consonant(unsigned n)
-{
-    return consonants[n % NUM_CONSONANT_CHARS];
-}
+static char random_consonant(unsigned n) { return consonants[n % NUM_CONSONANT_CHARS]; }
 
 std::string make_random_name(uint32_t seed, bool all_caps)
 {

@@ -143,15 +143,9 @@ static int push_coord(lua_State* ls, const coord_def& c)
     return 2;
 }
 
-static int dgnevent_pos(lua_State* ls)
-{
-    return push_coord(ls, checked_event(ls).place);
-}
+static int dgnevent_pos(lua_State* ls) { return push_coord(ls, checked_event(ls).place); }
 
-static int dgnevent_dest(lua_State* ls)
-{
-    return push_coord(ls, checked_event(ls).dest);
-}
+static int dgnevent_dest(lua_State* ls) { return push_coord(ls, checked_event(ls).dest); }
 
 static int dgnevent_ticks(lua_State* ls)
 {
@@ -311,10 +305,6 @@ void init_dungeon_lua()
 }
 
 // Interim: see the header for these two.
-void read_map_files()
-{
-}
+void read_map_files() {}
 
-void run_map_preludes()
-{
-}
+void run_map_preludes() {}

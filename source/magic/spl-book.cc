@@ -28,14 +28,8 @@ int count_staff_spells(const item_record& item, bool identified_only)
 }
 
 // Interim: see the header for these three.
-void init_spell_table()
-{
-}
+void init_spell_table() {}
 
-void init_spell_title_lookup()
-{
-}
+void init_spell_title_lookup() {}
 
-void check_book_spells()
-{
-}
+void check_book_spells() {}

@@ -7,10 +7,7 @@
 
 REVISION("$Rev: 10470 $");
 
-bool is_in_pack(const item_record& item)
-{
-    return item.pos == ITEM_IN_INVENTORY;
-}
+bool is_in_pack(const item_record& item) { return item.pos == ITEM_IN_INVENTORY; }
 
 std::string item_class_name(int item_class, bool terse)
 {

@@ -33,10 +33,7 @@ void parse_sort_comparators(std::vector<menu_sort_key>& keys, const std::string&
     }
 }
 
-static bool is_digit_key(int key)
-{
-    return key >= '0' && key <= '9';
-}
+static bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
 
 // The text cursor is hidden while a menu runs and shown again however the
 // menu ends.
@@ -89,15 +86,9 @@ std::string MenuEntry::display_text() const
     return line;
 }
 
-int MenuEntry::option_colour() const
-{
-    return entry_matches_pattern(display_text(), "", kind_tag);
-}
+int MenuEntry::option_colour() const { return entry_matches_pattern(display_text(), "", kind_tag); }
 
-bool MenuEntry::is_selected() const
-{
-    return selected_quantity > 0 && quantity != 0;
-}
+bool MenuEntry::is_selected() const { return selected_quantity > 0 && quantity != 0; }
 
 void MenuEntry::toggle_selected(int wanted)
 {
@@ -107,15 +98,9 @@ void MenuEntry::toggle_selected(int wanted)
         selected_quantity = wanted == -1 ? quantity : wanted;
 }
 
-std::string MenuEntry::filter_text() const
-{
-    return display_text();
-}
+std::string MenuEntry::filter_text() const { return display_text(); }
 
-bool MenuEntry::gather_vezaz(std::vector<menu_tile>&) const
-{
-    return false;
-}
+bool MenuEntry::gather_vezaz(std::vector<menu_tile>&) const { return false; }
 
 // ---------------------------------------------------------------------------
 // Construction and set-up.
@@ -229,15 +214,9 @@ void Menu::set_menu_title(MenuEntry* entry, bool first)
         entry->level = MENU_LEVEL_TITLE;
 }
 
-void Menu::set_menu_more(const formatted_text& more)
-{
-    more_text = more;
-}
+void Menu::set_menu_more(const formatted_text& more) { more_text = more; }
 
-void Menu::set_menu_max_page_size(int lines)
-{
-    max_page_size = lines;
-}
+void Menu::set_menu_max_page_size(int lines) { max_page_size = lines; }
 
 void Menu::set_menu_highlighter(MenuHighlighter* highlighter)
 {
@@ -261,10 +240,7 @@ std::vector<MenuEntry*> Menu::selected_entries_now() const
     return now;
 }
 
-void Menu::update_selection()
-{
-    selected_entries = selected_entries_now();
-}
+void Menu::update_selection() { selected_entries = selected_entries_now(); }
 
 void Menu::deselect_all(bool redraw_lines)
 {
@@ -281,10 +257,7 @@ void Menu::deselect_all(bool redraw_lines)
 // ---------------------------------------------------------------------------
 // Drawing.
 
-bool Menu::has_flag(int mask) const
-{
-    return (flags & mask) == mask;
-}
+bool Menu::has_flag(int mask) const { return (flags & mask) == mask; }
 
 int Menu::entry_colour(int, const MenuEntry& entry) const
 {
@@ -473,15 +446,9 @@ bool Menu::previous_line()
 // ---------------------------------------------------------------------------
 // Selection.
 
-int Menu::filter_key_before(int key)
-{
-    return key;
-}
+int Menu::filter_key_before(int key) { return key; }
 
-int Menu::filter_key_after(int key)
-{
-    return key;
-}
+int Menu::filter_key_after(int key) { return key; }
 
 bool Menu::is_selectable(int index) const
 {

@@ -27,20 +27,14 @@ int entry_matches_pattern(const std::string& text, const std::string& prefix,
     return -1;
 }
 
-int MenuHighlighter::entry_colour(const MenuEntry& entry) const
-{
-    return entry.option_colour();
-}
+int MenuHighlighter::entry_colour(const MenuEntry& entry) const { return entry.option_colour(); }
 
 MenuHighlighter::~MenuHighlighter() = default;
 
 // ---------------------------------------------------------------------------
 // The displays.
 
-MenuDisplay::MenuDisplay(Menu* owner) : menu(owner)
-{
-    menu->set_menu_max_page_size(screen_rows());
-}
+MenuDisplay::MenuDisplay(Menu* owner) : menu(owner) { menu->set_menu_max_page_size(screen_rows()); }
 
 MenuDisplay::~MenuDisplay() = default;
 
@@ -79,15 +73,9 @@ void MenuDisplayText::draw_item(int index, const MenuEntry& entry)
     write_entry_line(*menu, index, entry);
 }
 
-void MenuDisplayText::set_first_row(int row)
-{
-    first_row = row;
-}
+void MenuDisplayText::set_first_row(int row) { first_row = row; }
 
-void MenuDisplayText::draw_more()
-{
-    write_more_text(*menu);
-}
+void MenuDisplayText::draw_more() { write_more_text(*menu); }
 
 void MenuDisplayText::set_columns(int) {}
 
@@ -97,10 +85,7 @@ static MenuRegion* menu_region()
     return vezaz_framework.m_menu_region;
 }
 
-MenuDisplayTile::MenuDisplayTile(Menu* owner) : MenuDisplay(owner)
-{
-    take_page_capacity();
-}
+MenuDisplayTile::MenuDisplayTile(Menu* owner) : MenuDisplay(owner) { take_page_capacity(); }
 
 void MenuDisplayTile::take_page_capacity()
 {

@@ -13,10 +13,7 @@
 
 REVISION("$Rev: 9987 $");
 
-time_t time_now_seconds()
-{
-    return time(nullptr);
-}
+time_t time_now_seconds() { return time(nullptr); }
 
 time_t (*slider_search_clock)() = time_now_seconds;
 
@@ -43,10 +40,7 @@ void slider_menu::set_slider_limits(int top, int bottom)
     bottom_row = bottom;
 }
 
-void slider_menu::set_slider_search(const std::string& text)
-{
-    search_text = text;
-}
+void slider_menu::set_slider_search(const std::string& text) { search_text = text; }
 
 MenuEntry* slider_menu::slider_selected_entry() const
 {

@@ -7,10 +7,7 @@
 
 REVISION("$Rev: 10490 $");
 
-bool has_enchantment(const monsters& mon, int type)
-{
-    return mon.enchantments.count(type) > 0;
-}
+bool has_enchantment(const monsters& mon, int type) { return mon.enchantments.count(type) > 0; }
 
 monster_enchantment get_enchantment(const monsters& mon, int type)
 {

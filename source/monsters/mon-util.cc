@@ -20,15 +20,9 @@ int mons_species(int type)
     return row ? row->species : MONS_PROGRAM_BUG;
 }
 
-bool mons_is_mimic(int type)
-{
-    return mons_species(type) == MONS_GOLD_MIMIC;
-}
+bool mons_is_mimic(int type) { return mons_species(type) == MONS_GOLD_MIMIC; }
 
-int mons_type_speed(int type)
-{
-    return row_of(type).speed;
-}
+int mons_type_speed(int type) { return row_of(type).speed; }
 
 int mons_type_random_speed(int type)
 {
@@ -54,7 +48,4 @@ int hit_points_roll(int count, int base, int random)
     return total;
 }
 
-int random_draconian_colour()
-{
-    return MONS_BLACK_DRACONIAN + random2(8);
-}
+int random_draconian_colour() { return MONS_BLACK_DRACONIAN + random2(8); }

@@ -21,10 +21,7 @@ REVISION("$Rev: 10491 $");
 
 monsters::monsters() = default;
 
-monsters::monsters(const monsters& other) : actor()
-{
-    monster_assign(*this, other);
-}
+monsters::monsters(const monsters& other) : actor() { monster_assign(*this, other); }
 
 monsters& monsters::operator=(const monsters& other)
 {
@@ -34,10 +31,7 @@ monsters& monsters::operator=(const monsters& other)
 
 monsters::~monsters() = default;
 
-void monsters::load_spells(int book)
-{
-    monster_load_spells(*this, book);
-}
+void monsters::load_spells(int book) { monster_load_spells(*this, book); }
 
 void monster_assign(monsters& dest, const monsters& src)
 {
@@ -271,10 +265,7 @@ void fill_monster_from_species(monsters& mon)
     mon.ench_countdown = 0;
 }
 
-void define_monster_at(int index)
-{
-    fill_monster_from_species(menv[index]);
-}
+void define_monster_at(int index) { fill_monster_from_species(menv[index]); }
 
 void monster_set_ghost(monsters& mon, const ghost_record& ghost)
 {
@@ -332,10 +323,7 @@ void monster_pandemonium_lord_setup(monsters& mon)
     mon.load_spells(MST_GHOST);
 }
 
-bool mons_is_submerged(const monsters& mon)
-{
-    return has_enchantment(mon, ENCH_SUBMERGED);
-}
+bool mons_is_submerged(const monsters& mon) { return has_enchantment(mon, ENCH_SUBMERGED); }
 
 mon_inv_type monster_slot_for_item(const item_record& item)
 {
@@ -368,10 +356,7 @@ mon_inv_type monster_slot_for_item(const item_record& item)
 // Interim: the queries below answer from the record and the species row
 // alone; see the header.
 
-bool monster_is_friendly(const monsters& mon)
-{
-    return mon.attitude == ATT_FRIENDLY;
-}
+bool monster_is_friendly(const monsters& mon) { return mon.attitude == ATT_FRIENDLY; }
 
 bool monster_is_not_mindless(const monsters& mon)
 {
@@ -385,10 +370,7 @@ bool monster_is_stationary(const monsters& mon)
     return row && (row->flags & MSF_IMMOBILE);
 }
 
-bool monster_is_incapacitated(const monsters& mon)
-{
-    return mon.paralysed() || mon.caught();
-}
+bool monster_is_incapacitated(const monsters& mon) { return mon.paralysed() || mon.caught(); }
 
 bool monster_habitable_grid(const monsters& mon, int feature)
 {
@@ -408,10 +390,7 @@ bool is_god_follower(const monsters& mon, int god)
     return mon.god == god; // Interim: only the god the record names.
 }
 
-bool monster_is_netted(const monsters& mon)
-{
-    return mon.caught();
-}
+bool monster_is_netted(const monsters& mon) { return mon.caught(); }
 
 int monster_size_of(const monsters& mon)
 {

@@ -79,15 +79,9 @@ bool invalid_monster_class(int type)
     return pos == -1 || pos == monster_type_index[MONS_PROGRAM_BUG];
 }
 
-int monster_glyph(int type)
-{
-    return monster_display_table[type].glyph;
-}
+int monster_glyph(int type) { return monster_display_table[type].glyph; }
 
-int monster_colour(int type)
-{
-    return monster_display_table[type].colour;
-}
+int monster_colour(int type) { return monster_display_table[type].colour; }
 
 int mons_type_weight(int type)
 {

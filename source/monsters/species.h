@@ -175,10 +175,7 @@ struct monster_resist_def
         }
     }
 
-    constexpr void clear()
-    {
-        *this = monster_resist_def();
-    }
+    constexpr void clear() { *this = monster_resist_def(); }
 
     constexpr monster_resist_def& operator+=(const monster_resist_def& o)
     {

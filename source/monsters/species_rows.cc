@@ -74,18 +74,19 @@ REVISION("$Rev: 10378 $");
 
 // Short names that keep one row on one line.
 static constexpr uint32_t SPELLS = MSF_HAS_SPELLS, WIZARD = MSF_WIZARD, PRIEST = MSF_DIVINE_CASTER,
-                   FIGHTER = MSF_SKILLED_FIGHTER, FLIES = MSF_FLYING, FLOATS = MSF_FLOATING,
-                   INVIS = MSF_INVISIBLE, SEE_INV = MSF_SEES_INVISIBLE,
-                   SENSE_INV = MSF_SENSES_INVISIBLE, TALKS = MSF_TALKS,
-                   CONFUSED = MSF_ALWAYS_CONFUSED, ERRATIC = MSF_ERRATIC_FLIGHT,
-                   SPLITS = MSF_SPLITS, SHINES = MSF_SHINES, STATIONARY = MSF_IMMOBILE,
-                   BLOODHOUND = MSF_SMELLS_BLOOD, COLD_BLOOD = MSF_COLD_BLOODED,
-                   WARM_BLOOD = MSF_WARM_BLOODED, SPAWNER = MSF_TEST_SPAWNER, TUNNELS = MSF_TUNNELS,
-                   EVIL = MSF_EVIL_NATURE, UNIQUE = MSF_UNIQUE, ACID_BODY = MSF_ACIDIC_BODY,
-                   ARCHER = MSF_MASTER_ARCHER, INCORPOREAL = MSF_INCORPOREAL,
-                   TWO_WEAPONS = MSF_DUAL_WIELDER, SPECIAL = MSF_SPECIAL_ABILITY,
-                   NO_REGEN = MSF_NO_REGENERATION, VOICE = MSF_NEEDS_VOICE, LOUD = MSF_LOUD_INNATE,
-                   NO_SKELETON = MSF_NO_SKELETON, INERT = MSF_INERT;
+                          FIGHTER = MSF_SKILLED_FIGHTER, FLIES = MSF_FLYING, FLOATS = MSF_FLOATING,
+                          INVIS = MSF_INVISIBLE, SEE_INV = MSF_SEES_INVISIBLE,
+                          SENSE_INV = MSF_SENSES_INVISIBLE, TALKS = MSF_TALKS,
+                          CONFUSED = MSF_ALWAYS_CONFUSED, ERRATIC = MSF_ERRATIC_FLIGHT,
+                          SPLITS = MSF_SPLITS, SHINES = MSF_SHINES, STATIONARY = MSF_IMMOBILE,
+                          BLOODHOUND = MSF_SMELLS_BLOOD, COLD_BLOOD = MSF_COLD_BLOODED,
+                          WARM_BLOOD = MSF_WARM_BLOODED, SPAWNER = MSF_TEST_SPAWNER,
+                          TUNNELS = MSF_TUNNELS, EVIL = MSF_EVIL_NATURE, UNIQUE = MSF_UNIQUE,
+                          ACID_BODY = MSF_ACIDIC_BODY, ARCHER = MSF_MASTER_ARCHER,
+                          INCORPOREAL = MSF_INCORPOREAL, TWO_WEAPONS = MSF_DUAL_WIELDER,
+                          SPECIAL = MSF_SPECIAL_ABILITY, NO_REGEN = MSF_NO_REGENERATION,
+                          VOICE = MSF_NEEDS_VOICE, LOUD = MSF_LOUD_INNATE,
+                          NO_SKELETON = MSF_NO_SKELETON, INERT = MSF_INERT;
 
 // Every resistance but the three unused ones.
 static constexpr uint32_t ALL_RESISTS = 0x6007f;
@@ -95,31 +96,33 @@ namespace
 using R = monster_resist_def;
 } // namespace
 
-
 static constexpr monster_holiness_type HOLY = HOLINESS_HOLY, NATURAL = HOLINESS_NATURAL,
-                                UNDEAD = HOLINESS_UNDEAD, DEMONIC = HOLINESS_DEMONIC,
-                                NONLIVING = HOLINESS_NONLIVING, PLANT = HOLINESS_PLANT;
+                                       UNDEAD = HOLINESS_UNDEAD, DEMONIC = HOLINESS_DEMONIC,
+                                       NONLIVING = HOLINESS_NONLIVING, PLANT = HOLINESS_PLANT;
 static constexpr corpse_chunk_kind C_NONE = CHUNK_NONE, C_CLEAN = CHUNK_CLEAN,
-                            C_CONTAM = CHUNK_CONTAMINATED, C_POISON = CHUNK_POISONOUS,
-                            C_ROT = CHUNK_ROT_INDUCING, C_MUTAGEN = CHUNK_MUTAGENIC;
+                                   C_CONTAM = CHUNK_CONTAMINATED, C_POISON = CHUNK_POISONOUS,
+                                   C_ROT = CHUNK_ROT_INDUCING, C_MUTAGEN = CHUNK_MUTAGENIC;
 static constexpr zombie_size_type Z_NONE = ZOMBIE_SIZE_NONE, Z_SMALL = ZOMBIE_SIZE_SMALL,
-                           Z_LARGE = ZOMBIE_SIZE_LARGE;
+                                  Z_LARGE = ZOMBIE_SIZE_LARGE;
 static constexpr shout_type S_SILENT = SHOUT_SILENT, S_SHOUT = SHOUT_SHOUT, S_BARK = SHOUT_BARK,
-                     S_TWO = SHOUT_TWO_SHOUTS, S_ROAR = SHOUT_ROAR, S_SCREAM = SHOUT_SCREAM,
-                     S_BELLOW = SHOUT_BELLOW, S_SCREECH = SHOUT_SCREECH, S_BUZZ = SHOUT_BUZZ,
-                     S_MOAN = SHOUT_MOAN, S_WHINE = SHOUT_WHINE, S_CROAK = SHOUT_CROAK,
-                     S_GROWL = SHOUT_GROWL, S_HISS = SHOUT_HISS, S_TAUNT = SHOUT_DEMON_TAUNT,
-                     S_RANDOM = SHOUT_RANDOM;
-static constexpr monster_intelligence I_NONE = MIND_NONE, I_INSECT = MIND_INSECT, I_ANIMAL = MIND_ANIMAL,
-                               I_NORMAL = MIND_NORMAL, I_HIGH = MIND_HIGH;
+                            S_TWO = SHOUT_TWO_SHOUTS, S_ROAR = SHOUT_ROAR, S_SCREAM = SHOUT_SCREAM,
+                            S_BELLOW = SHOUT_BELLOW, S_SCREECH = SHOUT_SCREECH, S_BUZZ = SHOUT_BUZZ,
+                            S_MOAN = SHOUT_MOAN, S_WHINE = SHOUT_WHINE, S_CROAK = SHOUT_CROAK,
+                            S_GROWL = SHOUT_GROWL, S_HISS = SHOUT_HISS, S_TAUNT = SHOUT_DEMON_TAUNT,
+                            S_RANDOM = SHOUT_RANDOM;
+static constexpr monster_intelligence I_NONE = MIND_NONE, I_INSECT = MIND_INSECT,
+                                      I_ANIMAL = MIND_ANIMAL, I_NORMAL = MIND_NORMAL,
+                                      I_HIGH = MIND_HIGH;
 static constexpr monster_habitat H_LAND = HABITAT_LAND, H_AMPHIB = HABITAT_AMPHIBIOUS_LAND,
-                          H_AMPHIB_WATER = HABITAT_AMPHIBIOUS_WATER, H_WATER = HABITAT_WATER,
-                          H_LAVA = HABITAT_LAVA, H_ROCK = HABITAT_ROCK;
-static constexpr monster_item_use U_NONE = ITEM_USE_NONE, U_EATS = ITEM_USE_EATS, U_DOORS = ITEM_USE_DOORS,
-                           U_GEAR = ITEM_USE_STARTING_GEAR, U_ANY = ITEM_USE_ANY;
-static constexpr monster_body_size SZ_TINY = BODY_TINY, SZ_LITTLE = BODY_LITTLE, SZ_SMALL = BODY_SMALL,
-                            SZ_MEDIUM = BODY_MEDIUM, SZ_LARGE = BODY_LARGE, SZ_BIG = BODY_BIG,
-                            SZ_GIANT = BODY_GIANT, SZ_HUGE = BODY_HUGE;
+                                 H_AMPHIB_WATER = HABITAT_AMPHIBIOUS_WATER, H_WATER = HABITAT_WATER,
+                                 H_LAVA = HABITAT_LAVA, H_ROCK = HABITAT_ROCK;
+static constexpr monster_item_use U_NONE = ITEM_USE_NONE, U_EATS = ITEM_USE_EATS,
+                                  U_DOORS = ITEM_USE_DOORS, U_GEAR = ITEM_USE_STARTING_GEAR,
+                                  U_ANY = ITEM_USE_ANY;
+static constexpr monster_body_size SZ_TINY = BODY_TINY, SZ_LITTLE = BODY_LITTLE,
+                                   SZ_SMALL = BODY_SMALL, SZ_MEDIUM = BODY_MEDIUM,
+                                   SZ_LARGE = BODY_LARGE, SZ_BIG = BODY_BIG, SZ_GIANT = BODY_GIANT,
+                                   SZ_HUGE = BODY_HUGE;
 
 static constexpr int NO_BOOK = MST_NO_SPELLS, GHOST_BOOK = MST_GHOST;
 

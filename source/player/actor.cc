@@ -12,7 +12,8 @@ REVISION("$Rev: 10470 $");
 // The slot numbers of the operation list must run 2, 3, ... without a gap,
 // so that a reordered, dropped or added operation fails to compile.
 #define ACTOR_SLOT_NUMBER(slot, result, op, signature) slot,
-static constexpr int actor_slot_numbers[] = {ACTOR_OPERATIONS(ACTOR_SLOT_NUMBER, ACTOR_SLOT_NUMBER)};
+static constexpr int actor_slot_numbers[] = {
+    ACTOR_OPERATIONS(ACTOR_SLOT_NUMBER, ACTOR_SLOT_NUMBER)};
 #undef ACTOR_SLOT_NUMBER
 
 static constexpr bool actor_slots_in_order()
@@ -25,19 +26,11 @@ static constexpr bool actor_slots_in_order()
 }
 static_assert(actor_slots_in_order(), "actor operations out of slot order");
 
-actor::~actor()
-{
-}
+actor::~actor() {}
 
-coord_def& actor::pos()
-{
-    return position;
-}
+coord_def& actor::pos() { return position; }
 
-const coord_def& actor::pos() const
-{
-    return position;
-}
+const coord_def& actor::pos() const { return position; }
 
 bool actor::can_pass_through(int x, int y) const
 {
@@ -45,10 +38,7 @@ bool actor::can_pass_through(int x, int y) const
     return can_pass_through_feat(grd[x][y]);
 }
 
-bool actor::can_pass_through(const coord_def& c) const
-{
-    return can_pass_through_feat(grd(c));
-}
+bool actor::can_pass_through(const coord_def& c) const { return can_pass_through_feat(grd(c)); }
 
 bool actor::slot_item_is_subtype(equipment_type eq, int sub_type)
 {
@@ -56,44 +46,23 @@ bool actor::slot_item_is_subtype(equipment_type eq, int sub_type)
     return item && item->sub_type == sub_type;
 }
 
-int actor::hunger_level() const
-{
-    return HUNGER_ENGORGED;
-}
+int actor::hunger_level() const { return HUNGER_ENGORGED; }
 
-void actor::change_nutrition(int, bool)
-{
-}
+void actor::change_nutrition(int, bool) {}
 
-void actor::lose_energy(int, int, int)
-{
-}
+void actor::lose_energy(int, int, int) {}
 
-void actor::drain_stat(int, int, actor*)
-{
-}
+void actor::drain_stat(int, int, actor*) {}
 
-void actor::put_to_sleep()
-{
-}
+void actor::put_to_sleep() {}
 
-bool actor::armour_fits_skill(int) const
-{
-    return true;
-}
+bool actor::armour_fits_skill(int) const { return true; }
 
-int actor::skill(skill_type, bool) const
-{
-    return 0;
-}
+int actor::skill(skill_type, bool) const { return 0; }
 
-void actor::exercise(skill_type, int)
-{
-}
+void actor::exercise(skill_type, int) {}
 
-void actor::shield_block_succeeded()
-{
-}
+void actor::shield_block_succeeded() {}
 
 bool actor::airborne() const
 {
@@ -101,10 +70,7 @@ bool actor::airborne() const
     return is_levitating() || (flight_kind() == FL_FLY && !cannot_move());
 }
 
-bool actor::asleep() const
-{
-    return false;
-}
+bool actor::asleep() const { return false; }
 
 bool actor::trigger_trap_here()
 {
@@ -115,24 +81,13 @@ bool actor::trigger_trap_here()
     return true;
 }
 
-void actor::god_conduct(conduct_type, int)
-{
-}
+void actor::god_conduct(conduct_type, int) {}
 
-bool actor::incapacitated() const
-{
-    return cannot_move() || asleep() || confused() || caught();
-}
+bool actor::incapacitated() const { return cannot_move() || asleep() || confused() || caught(); }
 
-int actor::warding() const
-{
-    return 0;
-}
+int actor::warding() const { return 0; }
 
-bool actor::visible_to_you() const
-{
-    return true;
-}
+bool actor::visible_to_you() const { return true; }
 
 bool actor::can_fall_through_shaft() const
 {
@@ -142,7 +97,4 @@ bool actor::can_fall_through_shaft() const
     return shaft_allowed_here(current_level_id());
 }
 
-level_id actor::shaft_destination() const
-{
-    return shaft_destination_at(position);
-}
+level_id actor::shaft_destination() const { return shaft_destination_at(position); }

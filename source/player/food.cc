@@ -5,42 +5,18 @@
 
 REVISION("$Rev: 10470 $");
 
-bool food_is_inedible(const item_record&)
-{
-    return false;
-}
+bool food_is_inedible(const item_record&) { return false; }
 
-bool food_is_preferred(const item_record&)
-{
-    return false;
-}
+bool food_is_preferred(const item_record&) { return false; }
 
-bool food_is_evil_eating(const item_record&)
-{
-    return false;
-}
+bool food_is_evil_eating(const item_record&) { return false; }
 
-bool food_is_poisonous(const item_record&)
-{
-    return false;
-}
+bool food_is_poisonous(const item_record&) { return false; }
 
-bool food_is_mutagenic(const item_record&)
-{
-    return false;
-}
+bool food_is_mutagenic(const item_record&) { return false; }
 
-bool food_is_contaminated(const item_record&)
-{
-    return false;
-}
+bool food_is_contaminated(const item_record&) { return false; }
 
-bool food_is_rot_inducing(const item_record&)
-{
-    return false;
-}
+bool food_is_rot_inducing(const item_record&) { return false; }
 
-bool can_ingest(int, int, bool, bool, bool)
-{
-    return true;
-}
+bool can_ingest(int, int, bool, bool, bool) { return true; }

@@ -13,10 +13,7 @@ void place_statistics::set_global()
     branch = -1;
 }
 
-bool place_statistics::is_global() const
-{
-    return level_type == -1 && branch == -1;
-}
+bool place_statistics::is_global() const { return level_type == -1 && branch == -1; }
 
 // The same rules as assert_valid, answered instead of asserted, for records
 // that come from outside the running game.

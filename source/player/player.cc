@@ -19,10 +19,9 @@
 
 REVISION("$Rev: 10367 $");
 
-
 static const char* const equipment_slot_names[] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
-                                            "Boots",      "Shield", "Armour", "Left Ring",
-                                            "Right Ring", "Amulet"};
+                                                   "Boots",      "Shield", "Armour", "Left Ring",
+                                                   "Right Ring", "Amulet"};
 static_assert(std::size(equipment_slot_names) == NUM_EQUIP, "one name per equipment slot");
 
 const char* equipment_slot_name(equipment_type eq)
@@ -79,15 +78,9 @@ void player::assign_members(const player& other)
     player_data::operator=(other);
 }
 
-bool player::did_escape_death() const
-{
-    return escaped_death_cause != NUM_KILLBY;
-}
+bool player::did_escape_death() const { return escaped_death_cause != NUM_KILLBY; }
 
-void reset_player()
-{
-    you = player();
-}
+void reset_player() { you = player(); }
 
 void reset_turn_damage_record(player& p)
 {
@@ -302,18 +295,10 @@ void check_mesmerisers()
 }
 
 // Interim: see the header for these four.
-void adjust_mutation_table()
-{
-}
+void adjust_mutation_table() {}
 
-void spend_nutrition(int)
-{
-}
+void spend_nutrition(int) {}
 
-void warn_about_wielded_weapon(bool)
-{
-}
+void warn_about_wielded_weapon(bool) {}
 
-void experience_level_change(bool)
-{
-}
+void experience_level_change(bool) {}

@@ -27,10 +27,7 @@ constexpr int DISEASE_CAP = 210;
 constexpr int ROTTING_LIMIT = 40;
 constexpr int CONTAMINATION_CAP = 250;
 
-static bool wearing_resist_slowing()
-{
-    return player_wearing_amulet(AMU_RESIST_SLOWING, true);
-}
+static bool wearing_resist_slowing() { return player_wearing_amulet(AMU_RESIST_SLOWING, true); }
 
 // The amulet makes itself known the first time it acts.
 static void identify_resist_slowing()

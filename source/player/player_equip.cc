@@ -16,20 +16,11 @@
 REVISION("$Rev: 10470 $");
 
 // Slot numbers in the order of equipment_type.
-static bool is_armour_slot(int slot)
-{
-    return slot >= EQ_CLOAK && slot <= EQ_BODY_ARMOUR;
-}
+static bool is_armour_slot(int slot) { return slot >= EQ_CLOAK && slot <= EQ_BODY_ARMOUR; }
 
-static bool is_ring_slot(int slot)
-{
-    return slot == EQ_LEFT_RING || slot == EQ_RIGHT_RING;
-}
+static bool is_ring_slot(int slot) { return slot == EQ_LEFT_RING || slot == EQ_RIGHT_RING; }
 
-static item_record* worn(int slot)
-{
-    return you.slot_item(static_cast<equipment_type>(slot));
-}
+static item_record* worn(int slot) { return you.slot_item(static_cast<equipment_type>(slot)); }
 
 // An item counts when unknown items are counted or its type is known.
 static bool counts(const item_record& item, bool calc_unid)
@@ -37,10 +28,7 @@ static bool counts(const item_record& item, bool calc_unid)
     return calc_unid || type_is_identified(item);
 }
 
-static bool swimming_merfolk()
-{
-    return you.species == SP_MERFOLK && you.swimming();
-}
+static bool swimming_merfolk() { return you.species == SP_MERFOLK && you.swimming(); }
 
 // ---------------------------------------------------------------------------
 // Slots.
@@ -574,15 +562,9 @@ int player_shield_class()
 // ---------------------------------------------------------------------------
 // The actor operations these answer.
 
-item_record* player::shield()
-{
-    return player_shield();
-}
+item_record* player::shield() { return player_shield(); }
 
-int player::armour_class() const
-{
-    return player_armour_total();
-}
+int player::armour_class() const { return player_armour_total(); }
 
 int player::evasion(const actor* attacker) const
 {
@@ -613,10 +595,7 @@ flight_type player::flight_kind() const
     return FL_LEVITATE;
 }
 
-bool player::armour_fits_skill(int skill) const
-{
-    return body_armour_fits_skill(skill != 0);
-}
+bool player::armour_fits_skill(int skill) const { return body_armour_fits_skill(skill != 0); }
 
 int player::warding() const
 {

@@ -8,8 +8,8 @@
 #include "items/item_use.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
-#include "monsters/monster_type.h"
 #include "monsters/mon-util.h"
+#include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/transform.h"
@@ -22,10 +22,7 @@ REVISION("$Rev: 10470 $");
 // ---------------------------------------------------------------------------
 // Place and terrain.
 
-bool player_airborne()
-{
-    return you.airborne();
-}
+bool player_airborne() { return you.airborne(); }
 
 bool player_in_branch(int branch)
 {
@@ -43,10 +40,7 @@ bool player_can_swim(const player& p)
     return p.species == SP_MERFOLK && can_use_merfolk_tail(true);
 }
 
-bool you_can_swim()
-{
-    return player_can_swim(you);
-}
+bool you_can_swim() { return player_can_swim(you); }
 
 bool player_can_cross_deep_water(bool ignore_god)
 {
@@ -91,10 +85,7 @@ bool species_in_genus(int genus, int species)
     }
 }
 
-static int current_form()
-{
-    return you.attribute[ATTR_CURRENT_FORM];
-}
+static int current_form() { return you.attribute[ATTR_CURRENT_FORM]; }
 
 bool monster_is_player_kind(int type, bool check_form)
 {
@@ -156,15 +147,9 @@ bool monster_is_player_kind(int type, bool check_form)
     }
 }
 
-bool player_in_bat_form()
-{
-    return current_form() == TRAN_BAT;
-}
+bool player_in_bat_form() { return current_form() == TRAN_BAT; }
 
-bool player_can_open_doors()
-{
-    return !player_in_bat_form();
-}
+bool player_can_open_doors() { return !player_in_bat_form(); }
 
 bool form_changes_body()
 {
@@ -172,10 +157,7 @@ bool form_changes_body()
     return form != TRAN_NONE && form != TRAN_BLADE_HANDS && form != TRAN_LICH;
 }
 
-bool player_not_mummy()
-{
-    return you.species != SP_MUMMY;
-}
+bool player_not_mummy() { return you.species != SP_MUMMY; }
 
 bool player_res_rotting_level()
 {
@@ -338,25 +320,13 @@ int racial_armour_bonus(const item_record& item)
 // ---------------------------------------------------------------------------
 // Equipment and spells.
 
-item_record* you_slot_item(equipment_type eq)
-{
-    return you.slot_item(eq);
-}
+item_record* you_slot_item(equipment_type eq) { return you.slot_item(eq); }
 
-item_record* you_weapon()
-{
-    return you.weapon(0);
-}
+item_record* you_weapon() { return you.weapon(0); }
 
-int you_damage_brand()
-{
-    return you.damage_brand(0);
-}
+int you_damage_brand() { return you.damage_brand(0); }
 
-int you_damage_type()
-{
-    return you.damage_type(0);
-}
+int you_damage_type() { return you.damage_type(0); }
 
 bool player_wielding_weapon_or_staff()
 {
@@ -364,10 +334,7 @@ bool player_wielding_weapon_or_staff()
     return wielded && (wielded->base_type == OBJ_WEAPONS || wielded->base_type == OBJ_STAVES);
 }
 
-int player_weapon_slot()
-{
-    return wielded_item_slot();
-}
+int player_weapon_slot() { return wielded_item_slot(); }
 
 int player_spell_levels()
 {
@@ -389,15 +356,9 @@ int player_spell_levels()
     return std::max(0, levels);
 }
 
-bool player_has_spell(int spell)
-{
-    return you.has_spell(static_cast<spell_type>(spell));
-}
+bool player_has_spell(int spell) { return you.has_spell(static_cast<spell_type>(spell)); }
 
-int player_holy_enhancer()
-{
-    return 0;
-}
+int player_holy_enhancer() { return 0; }
 
 bool player_light_enough_to_fly_fast()
 {
@@ -421,18 +382,12 @@ int vampire_scaled_hunger(int amount)
     return amount / 2;
 }
 
-bool order_blocked(const actor& act)
-{
-    return square_silenced(act.pos()) || you.cannot_move();
-}
+bool order_blocked(const actor& act) { return square_silenced(act.pos()) || you.cannot_move(); }
 
 // ---------------------------------------------------------------------------
 // Religion and timed conditions.
 
-bool player_has_penance()
-{
-    return you.religion != GOD_NO_GOD && you.penance[you.religion] != 0;
-}
+bool player_has_penance() { return you.religion != GOD_NO_GOD && you.penance[you.religion] != 0; }
 
 int duration_expiry_threshold(int dur)
 {

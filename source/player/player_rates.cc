@@ -18,20 +18,11 @@ constexpr int WIELD_EFFECT_SHADOWS = 50;
 constexpr int FIXED_STAFF_OF_DUVADI = 189;
 constexpr int FIXED_VAMPIRES_TOOTH = 190;
 
-static int form()
-{
-    return you.attribute[ATTR_CURRENT_FORM];
-}
+static int form() { return you.attribute[ATTR_CURRENT_FORM]; }
 
-static int rings(int sub_type)
-{
-    return player_equip_count(EQ_BOTH_RINGS, sub_type, true);
-}
+static int rings(int sub_type) { return player_equip_count(EQ_BOTH_RINGS, sub_type, true); }
 
-static int held_staff(int sub_type)
-{
-    return player_equip_count(EQ_HELD_STAFF, sub_type, true);
-}
+static int held_staff(int sub_type) { return player_equip_count(EQ_HELD_STAFF, sub_type, true); }
 
 static bool wielding_fixed_artefact(int special)
 {
@@ -39,10 +30,7 @@ static bool wielding_fixed_artefact(int special)
     return wielded && is_fixed_artefact(*wielded) && wielded->special == special;
 }
 
-static int archmagi()
-{
-    return player_equip_ego_count(EQ_BODY_ARMOUR, SPARM_ARCHMAGI);
-}
+static int archmagi() { return player_equip_ego_count(EQ_BODY_ARMOUR, SPARM_ARCHMAGI); }
 
 static bool wearing_troll_leather()
 {
@@ -320,45 +308,24 @@ int player_wizardry_bonus(bool scale_by_int)
     return bonus;
 }
 
-int player_energy_bonus()
-{
-    return held_staff(STAFF_ENERGY);
-}
+int player_energy_bonus() { return held_staff(STAFF_ENERGY); }
 
 int player_poison_magic_bonus()
 {
     return held_staff(STAFF_POISON) + (wielding_fixed_artefact(FIXED_STAFF_OF_DUVADI) ? 1 : 0);
 }
 
-int player_summoning_bonus()
-{
-    return held_staff(STAFF_SUMMONING) + archmagi();
-}
+int player_summoning_bonus() { return held_staff(STAFF_SUMMONING) + archmagi(); }
 
-int player_enchantment_bonus()
-{
-    return held_staff(STAFF_ENCHANTMENT) + archmagi();
-}
+int player_enchantment_bonus() { return held_staff(STAFF_ENCHANTMENT) + archmagi(); }
 
-int player_conjuration_bonus()
-{
-    return held_staff(STAFF_CONJURATION) + archmagi();
-}
+int player_conjuration_bonus() { return held_staff(STAFF_CONJURATION) + archmagi(); }
 
-int player_air_magic_bonus()
-{
-    return held_staff(STAFF_AIR);
-}
+int player_air_magic_bonus() { return held_staff(STAFF_AIR); }
 
-int player_earth_magic_bonus()
-{
-    return held_staff(STAFF_EARTH);
-}
+int player_earth_magic_bonus() { return held_staff(STAFF_EARTH); }
 
-int player_ice_magic_bonus()
-{
-    return held_staff(STAFF_COLD) + rings(RING_ICE);
-}
+int player_ice_magic_bonus() { return held_staff(STAFF_COLD) + rings(RING_ICE); }
 
 int player_fire_magic_bonus()
 {

@@ -23,25 +23,13 @@ static int held_staff(int sub_type, bool calc_unid)
 }
 
 // Body armour kinds count whether the player knows them or not.
-static int body_armour(int sub_type)
-{
-    return player_equip_count(EQ_BODY_ARMOUR, sub_type, true);
-}
+static int body_armour(int sub_type) { return player_equip_count(EQ_BODY_ARMOUR, sub_type, true); }
 
-static int armour_ego(int ego)
-{
-    return player_equip_ego_count(EQ_EVERY_ARMOUR, ego);
-}
+static int armour_ego(int ego) { return player_equip_ego_count(EQ_EVERY_ARMOUR, ego); }
 
-static int form()
-{
-    return you.attribute[ATTR_CURRENT_FORM];
-}
+static int form() { return you.attribute[ATTR_CURRENT_FORM]; }
 
-static bool is_vampire()
-{
-    return you.species == SP_VAMPIRE;
-}
+static bool is_vampire() { return you.species == SP_VAMPIRE; }
 
 int player_res_fire(bool calc_unid, bool temp, bool items)
 {

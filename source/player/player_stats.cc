@@ -299,10 +299,7 @@ void player_restore_rotted_hp(int amount)
     you.redraw_hp = true;
 }
 
-int player_rotted_hp()
-{
-    return HP_MP_OFFSET_BIAS - you.hp_rot_offset;
-}
+int player_rotted_hp() { return HP_MP_OFFSET_BIAS - you.hp_rot_offset; }
 
 void player_drain_base_mp(int amount)
 {

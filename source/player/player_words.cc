@@ -144,10 +144,7 @@ std::string player::pronoun(int pronoun_kind, bool) const
     }
 }
 
-std::string player::conjugate_verb(const std::string& verb) const
-{
-    return verb;
-}
+std::string player::conjugate_verb(const std::string& verb) const { return verb; }
 
 std::string player::hand_name(bool plural, bool* can_plural) const
 {

@@ -1,10 +1,9 @@
 #include "player/skills2.h"
 
-#include <iterator>
 #include "foundation/version.h"
+#include <iterator>
 
 REVISION("$Rev: 10470 $");
-
 
 const char* skill_label(int skill)
 {

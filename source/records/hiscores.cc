@@ -1,7 +1,7 @@
 #include "records/hiscores.h"
 
-#include <cstdio>
 #include "foundation/version.h"
+#include <cstdio>
 
 REVISION("$Rev: 10492 $");
 

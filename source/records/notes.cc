@@ -8,15 +8,9 @@ std::vector<journal_note> note_list;
 
 static bool notes_on = false;
 
-bool notes_active()
-{
-    return notes_on;
-}
+bool notes_active() { return notes_on; }
 
-void set_notes_active(bool on)
-{
-    notes_on = on;
-}
+void set_notes_active(bool on) { notes_on = on; }
 
 journal_note make_journal_note(int type, int first, int second, const std::string& name,
                                const std::string& desc)

@@ -1,11 +1,10 @@
 #include "religion/religion.h"
 #include "foundation/message.h"
 
-#include <iterator>
 #include "foundation/version.h"
+#include <iterator>
 
 REVISION("$Rev: 10470 $");
-
 
 static const char* const god_short_names[] = {
     "No God",   "Zin",     "The Shining One", "Dovezizezavir", "Deroverided", "Xom",
@@ -57,10 +56,7 @@ bool god_is_good(int god)
     return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;
 }
 
-bool is_priest_god(int god)
-{
-    return god == GOD_ZIN || god == GOD_DEROVERIDED || god == GOD_BEOGH;
-}
+bool is_priest_god(int god) { return god == GOD_ZIN || god == GOD_DEROVERIDED || god == GOD_BEOGH; }
 
 int piety_threshold(int power_index)
 {
@@ -70,15 +66,9 @@ int piety_threshold(int power_index)
     return thresholds[power_index];
 }
 
-bool good_god_hates_evil_item(const item_record&)
-{
-    return false;
-}
+bool good_god_hates_evil_item(const item_record&) { return false; }
 
-bool god_dislikes_item(const item_record&)
-{
-    return false;
-}
+bool god_dislikes_item(const item_record&) { return false; }
 
 void xom_check_destroyed_item(const item_record&, int)
 {

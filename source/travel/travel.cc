@@ -63,10 +63,7 @@ void note_stair_destination(const coord_def& pos, const level_id& destination)
     noted_stair_destinations[level_pos{current_level_id(), pos}] = destination;
 }
 
-void forget_stair_destinations()
-{
-    noted_stair_destinations.clear();
-}
+void forget_stair_destinations() { noted_stair_destinations.clear(); }
 
 void runrest::initialise()
 {
@@ -124,10 +121,6 @@ bool is_exclude_root(const coord_def&)
 }
 
 // Interim: see the header for these two.
-void refresh_exclusions()
-{
-}
+void refresh_exclusions() {}
 
-void update_stash_tracking()
-{
-}
+void update_stash_tracking() {}

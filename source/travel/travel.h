@@ -59,10 +59,7 @@ struct level_pos
     level_id id;
     coord_def pos = coord_def(-1, -1);
 
-    bool operator==(const level_pos& o) const
-    {
-        return id == o.id && pos == o.pos;
-    }
+    bool operator==(const level_pos& o) const { return id == o.id && pos == o.pos; }
     bool operator<(const level_pos& o) const
     {
         if (!(id == o.id))

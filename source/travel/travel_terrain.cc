@@ -30,10 +30,7 @@ int forbid_travel_feature(const std::string& name)
     return feat;
 }
 
-bool travel_feature_forbidden(int feat)
-{
-    return forbidden_features().count(feat) != 0;
-}
+bool travel_feature_forbidden(int feat) { return forbidden_features().count(feat) != 0; }
 
 void init_travel_terrain()
 {

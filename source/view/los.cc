@@ -263,10 +263,7 @@ const uint32_t* blocking_set(int x, int y)
     return blocking_sets.data() + (x * QUADRANT_SIZE + y) * bit_set_words;
 }
 
-template <class T> static void release(std::vector<T>& v)
-{
-    std::vector<T>().swap(v);
-}
+template <class T> static void release(std::vector<T>& v) { std::vector<T>().swap(v); }
 
 void free_ray_set_buffers()
 {
@@ -457,17 +454,8 @@ bool monster_in_fight_or_sight(const monsters& mon)
     return sees_player_from(mon.pos()) && monsters_in_view_exist(true, true, false);
 }
 
-void set_los_radius(int r)
-{
-    los_radius_squared = r * r + 1;
-}
+void set_los_radius(int r) { los_radius_squared = r * r + 1; }
 
-bool in_grid_bounds_xy(int x, int y)
-{
-    return x >= 1 && x <= GXM - 1 && y >= 1 && y <= GYM - 1;
-}
+bool in_grid_bounds_xy(int x, int y) { return x >= 1 && x <= GXM - 1 && y >= 1 && y <= GYM - 1; }
 
-bool in_grid_bounds(const coord_def& p)
-{
-    return in_grid_bounds_xy(p.x, p.y);
-}
+bool in_grid_bounds(const coord_def& p) { return in_grid_bounds_xy(p.x, p.y); }

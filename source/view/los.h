@@ -51,14 +51,8 @@ const uint32_t* blocking_set(int x, int y);
 void free_ray_set_buffers();
 
 // Bit n of a bit set of 32-bit words.
-inline bool bit_set_test(const uint32_t* set, int n)
-{
-    return (set[n / 32] >> (n % 32)) & 1u;
-}
-inline void bit_set_set(uint32_t* set, int n)
-{
-    set[n / 32] |= 1u << (n % 32);
-}
+inline bool bit_set_test(const uint32_t* set, int n) { return (set[n / 32] >> (n % 32)) & 1u; }
+inline void bit_set_set(uint32_t* set, int n) { set[n / 32] |= 1u << (n % 32); }
 
 // Fills out, the 19 by 19 visibility array around centre, from the feature
 // grid: the grid value of every visible cell, 0 elsewhere. walls_block:

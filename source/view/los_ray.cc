@@ -29,15 +29,9 @@ static constexpr double PI = 3.141592653589793;
             assertion_failed(text, __FILE__, __LINE__);                                            \
     } while (false)
 
-bool is_near_zero(double v)
-{
-    return v > -NEAR_ZERO && v < NEAR_ZERO;
-}
+bool is_near_zero(double v) { return v > -NEAR_ZERO && v < NEAR_ZERO; }
 
-void ray_init(los_ray& ray)
-{
-    ray = los_ray();
-}
+void ray_init(los_ray& ray) { ray = los_ray(); }
 
 coord_def ray_cell(const los_ray& ray)
 {

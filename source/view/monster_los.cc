@@ -73,15 +73,9 @@ bool monster_los::sees_cell(const coord_def& cell) const
     return sight_value_at(cell.x, cell.y) == FIELD_VISIBLE;
 }
 
-bool monster_los::unknown_at(int x, int y) const
-{
-    return sight_value_at(x, y) == 0;
-}
+bool monster_los::unknown_at(int x, int y) const { return sight_value_at(x, y) == 0; }
 
-bool monster_los::blocked_at(int x, int y) const
-{
-    return sight_value_at(x, y) == FIELD_BLOCKED;
-}
+bool monster_los::blocked_at(int x, int y) const { return sight_value_at(x, y) == FIELD_BLOCKED; }
 
 void monster_los::set_sight_value(int x, int y, bool blocked, bool overwrite)
 {

@@ -56,10 +56,7 @@ int feature_display_colour(int)
     return 7;
 }
 
-std::string glyph_to_string(unsigned glyph)
-{
-    return std::string(1, static_cast<char>(glyph));
-}
+std::string glyph_to_string(unsigned glyph) { return std::string(1, static_cast<char>(glyph)); }
 
 void get_item_glyph(const item_record&, unsigned& glyph, int& colour)
 {
@@ -171,4 +168,3 @@ void init_feature_table()
 {
     // Interim: see the header.
 }
-

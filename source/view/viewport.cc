@@ -25,10 +25,7 @@ static constexpr int MIN_VIEW = 17;
 static constexpr int MIN_MSG_HEIGHT = 7;
 static constexpr int MIN_MLIST_WIDTH = 25;
 
-void grow_up_to(int& value, int amount, int maximum)
-{
-    value = std::min(value + amount, maximum);
-}
+void grow_up_to(int& value, int amount, int maximum) { value = std::min(value + amount, maximum); }
 
 int string_display_width(const std::string& text)
 {
@@ -127,10 +124,7 @@ struct text_layout
 };
 } // namespace
 
-static int odd(int size)
-{
-    return size % 2 == 0 ? size - 1 : size;
-}
+static int odd(int size) { return size % 2 == 0 ? size - 1 : size; }
 
 // The monster list under the status panel, the messages below both.
 static text_layout normal_layout(const coord_def& term_pos, int W, int H, int hud_height)
@@ -267,10 +261,7 @@ static coord_def clamped_to_map(const coord_def& c)
     return coord_def(std::clamp(c.x, 0, GXM - 1), std::clamp(c.y, 0, GYM - 1));
 }
 
-coord_def view_map_top_left()
-{
-    return clamped_to_map(yorel_view.vgrdc - yorel_view.view_half);
-}
+coord_def view_map_top_left() { return clamped_to_map(yorel_view.vgrdc - yorel_view.view_half); }
 
 coord_def view_map_bottom_right()
 {

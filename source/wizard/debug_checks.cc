@@ -4,10 +4,6 @@
 REVISION("$Rev: 10492 $");
 
 // Interim: see the header.
-void check_item_links()
-{
-}
+void check_item_links() {}
 
-void check_monster_grid()
-{
-}
+void check_monster_grid() {}

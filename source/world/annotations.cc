@@ -33,10 +33,7 @@ void store_level_annotation(const std::string& text, const level_id& level)
         annotations_by_level[level] = text;
 }
 
-void erase_level_annotation(const level_id& level)
-{
-    annotations_by_level.erase(level);
-}
+void erase_level_annotation(const level_id& level) { annotations_by_level.erase(level); }
 
 bool annotation_contains(const std::string& text, const level_id& level)
 {

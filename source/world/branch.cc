@@ -13,10 +13,7 @@
 REVISION("$Rev: 10470 $");
 
 // The Temple never has traps.
-static int temple_trap_count(int)
-{
-    return 0;
-}
+static int temple_trap_count(int) { return 0; }
 
 // clang-format off
 branch_info branches[] = {
@@ -70,15 +67,9 @@ void check_branch_table_order()
         ASSERT(branches[i].id == i);
 }
 
-branch_info& current_branch()
-{
-    return branches[you.branch];
-}
+branch_info& current_branch() { return branches[you.branch]; }
 
-bool at_branch_bottom()
-{
-    return current_branch().depth == player_branch_depth();
-}
+bool at_branch_bottom() { return current_branch().depth == player_branch_depth(); }
 
 unsigned int get_branch_flags(int branch)
 {

@@ -139,8 +139,8 @@ static int first_free_slot()
     return -1;
 }
 
-static void new_cloud(int slot, cloud_type type, const coord_def& pos, int decay, kill_category whose,
-               int killer, uint8_t spread_rate)
+static void new_cloud(int slot, cloud_type type, const coord_def& pos, int decay,
+                      kill_category whose, int killer, uint8_t spread_rate)
 {
     ASSERT(env.cloud[slot].type == CLOUD_NONE);
     ASSERT(_killer_whose_match(whose, killer));
@@ -295,15 +295,9 @@ cloud_type random_smoke_type()
     }
 }
 
-std::string cloud_type_name(cloud_type type)
-{
-    return kind_info(type).name;
-}
+std::string cloud_type_name(cloud_type type) { return kind_info(type).name; }
 
-beam_type cloud2beam(cloud_type type)
-{
-    return kind_info(type).flavour;
-}
+beam_type cloud2beam(cloud_type type) { return kind_info(type).flavour; }
 
 cloud_type beam2cloud(beam_type flavour)
 {

@@ -43,10 +43,7 @@ int steam_cloud_damage(int decay)
     return (v * 13 + 20) / 50;
 }
 
-int steam_cloud_damage(const cloud_record& cloud)
-{
-    return steam_cloud_damage(cloud.decay);
-}
+int steam_cloud_damage(const cloud_record& cloud) { return steam_cloud_damage(cloud.decay); }
 
 // Fire and cold: the base, cut by a resistance and raised by a
 // vulnerability.

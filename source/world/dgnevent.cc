@@ -22,23 +22,16 @@ static_assert(std::size(event_type_names) == NUM_DGN_EVENT_TYPES, "one name per 
 // listeners destroyed after it do not reach into it.
 static bool router_destroyed = false;
 
-static int cell_index(const coord_def& pos)
-{
-    return pos.x * GYM + pos.y;
-}
+static int cell_index(const coord_def& pos) { return pos.x * GYM + pos.y; }
 
 const char* dgn_event_type_name(int index)
 {
     return index >= 0 && index < NUM_DGN_EVENT_TYPES ? event_type_names[index] : "";
 }
 
-dgn_event_listener::~dgn_event_listener()
-{
-}
+dgn_event_listener::~dgn_event_listener() {}
 
-dgn_event_router::dgn_event_router() : global_event_mask(0), cell_listeners(GXM * GYM)
-{
-}
+dgn_event_router::dgn_event_router() : global_event_mask(0), cell_listeners(GXM * GYM) {}
 
 dgn_event_router::~dgn_event_router()
 {

@@ -85,10 +85,7 @@ public:
     // never notified after its end, not even later in a dispatch in progress.
     void forget_listener(dgn_event_listener* listener);
 
-    unsigned global_mask() const
-    {
-        return global_event_mask;
-    }
+    unsigned global_mask() const { return global_event_mask; }
 
 private:
     struct cell_record

@@ -14,17 +14,11 @@ REVISION("$Rev: 10470 $");
 // The longest property key or value that a wizard-props marker reads back.
 static const int WIZ_PROPS_TEXT_LIMIT = 1000;
 
-map_marker::map_marker(map_marker_type t, const coord_def& p) : pos(p), type(t)
-{
-}
+map_marker::map_marker(map_marker_type t, const coord_def& p) : pos(p), type(t) {}
 
-map_marker::~map_marker()
-{
-}
+map_marker::~map_marker() {}
 
-void map_marker::activate(bool)
-{
-}
+void map_marker::activate(bool) {}
 
 void map_marker::write(tag_writer& outf) const
 {
@@ -44,20 +38,11 @@ void map_marker::read(tag_reader& inf)
     pos = c;
 }
 
-std::string map_marker::feature_description() const
-{
-    return "";
-}
+std::string map_marker::feature_description() const { return ""; }
 
-std::string map_marker::feature_description_long() const
-{
-    return "";
-}
+std::string map_marker::feature_description_long() const { return ""; }
 
-std::string map_marker::property(const std::string&) const
-{
-    return "";
-}
+std::string map_marker::property(const std::string&) const { return ""; }
 
 map_marker* map_marker::read_marker(tag_reader& inf)
 {
@@ -108,10 +93,7 @@ map_feature_marker::map_feature_marker(const coord_def& p, dungeon_feature_type 
 {
 }
 
-map_marker* map_feature_marker::clone() const
-{
-    return new map_feature_marker(pos, feat);
-}
+map_marker* map_feature_marker::clone() const { return new map_feature_marker(pos, feat); }
 
 void map_feature_marker::write(tag_writer& outf) const
 {
@@ -200,9 +182,7 @@ map_marker* map_corruption_marker::read(tag_reader& inf, map_marker_type)
 ////////////////////////////////////////////////////////////////////////////
 // map_wiz_props_marker
 
-map_wiz_props_marker::map_wiz_props_marker(const coord_def& p) : map_marker(MARKER_WIZ_PROPS, p)
-{
-}
+map_wiz_props_marker::map_wiz_props_marker(const coord_def& p) : map_marker(MARKER_WIZ_PROPS, p) {}
 
 map_marker* map_wiz_props_marker::clone() const
 {
@@ -245,10 +225,7 @@ std::string map_wiz_props_marker::describe() const
     return "wizard props: " + feature_description();
 }
 
-std::string map_wiz_props_marker::feature_description() const
-{
-    return property("desc");
-}
+std::string map_wiz_props_marker::feature_description() const { return property("desc"); }
 
 std::string map_wiz_props_marker::property(const std::string& key) const
 {
@@ -273,14 +250,9 @@ map_marker* map_wiz_props_marker::read(tag_reader& inf, map_marker_type)
 ////////////////////////////////////////////////////////////////////////////
 // map_markers
 
-map_markers::map_markers() : markers()
-{
-}
+map_markers::map_markers() : markers() {}
 
-map_markers::map_markers(const map_markers& other) : markers()
-{
-    init_from(other);
-}
+map_markers::map_markers(const map_markers& other) : markers() { init_from(other); }
 
 map_markers& map_markers::operator=(const map_markers& other)
 {
@@ -292,10 +264,7 @@ map_markers& map_markers::operator=(const map_markers& other)
     return *this;
 }
 
-map_markers::~map_markers()
-{
-    clear();
-}
+map_markers::~map_markers() { clear(); }
 
 void map_markers::init_from(const map_markers& other)
 {
@@ -404,10 +373,7 @@ std::vector<map_marker*> map_markers::get_all_markers(map_marker_type type) cons
     return result;
 }
 
-std::vector<map_marker*> map_markers::in_order() const
-{
-    return get_all_markers(MARKER_ANY);
-}
+std::vector<map_marker*> map_markers::in_order() const { return get_all_markers(MARKER_ANY); }
 
 std::vector<map_marker*> map_markers::get_markers_with_property(const std::string& key,
                                                                 const std::string& value) const

@@ -144,10 +144,7 @@ public:
 
     // A printable form of the table, for debugging dumps.
     std::string table_to_string() const;
-    bool initialised() const
-    {
-        return _initialised;
-    }
+    bool initialised() const { return _initialised; }
 
     static map_marker* read(tag_reader& inf, map_marker_type type);
     // "lua:TEXT" or "lua_mapless:TEXT"; throws when no table results.
@@ -211,10 +208,7 @@ public:
                                    const std::string& key) const;
     void activate_all_markers(bool verbose = true);
 
-    size_t size() const
-    {
-        return markers.size();
-    }
+    size_t size() const { return markers.size(); }
 
     void write(tag_writer& outf) const;
     // Clears the set first. A damaged block marks the reader damaged and

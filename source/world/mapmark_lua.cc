@@ -26,13 +26,8 @@ namespace
 class lua_stack_guard
 {
 public:
-    explicit lua_stack_guard(lua_State* ls) : _ls(ls), _top(lua_gettop(ls))
-    {
-    }
-    ~lua_stack_guard()
-    {
-        lua_settop(_ls, _top);
-    }
+    explicit lua_stack_guard(lua_State* ls) : _ls(ls), _top(lua_gettop(ls)) {}
+    ~lua_stack_guard() { lua_settop(_ls, _top); }
 
 private:
     lua_State* _ls;
@@ -78,9 +73,7 @@ void seal_lua_marker_kinds(lua_State* ls)
     lua_setglobal(ls, "dlua_register_marker_kind");
 }
 
-map_lua_marker::map_lua_marker() : map_marker(MARKER_LUA, coord_def()), _initialised(false)
-{
-}
+map_lua_marker::map_lua_marker() : map_marker(MARKER_LUA, coord_def()), _initialised(false) {}
 
 map_lua_marker::map_lua_marker(const std::string& text, const std::string&, bool mapdef_marker)
     : map_marker(MARKER_LUA, coord_def()), _initialised(false)
@@ -214,10 +207,7 @@ bool map_lua_marker::notify_dgn_event(const dgn_event& e)
     return lua_isboolean(ls, -1) ? lua_toboolean(ls, -1) != 0 : true;
 }
 
-std::string map_lua_marker::describe() const
-{
-    return call_str_method("describe");
-}
+std::string map_lua_marker::describe() const { return call_str_method("describe"); }
 
 std::string map_lua_marker::feature_description() const
 {

@@ -79,10 +79,7 @@ void set_net_holding_at(const coord_def& where)
     set_item_stationary(mitm[net]);
 }
 
-static int player_size()
-{
-    return you.body_size(PSIZE_BODY, false);
-}
+static int player_size() { return you.body_size(PSIZE_BODY, false); }
 
 bool player_caught_in_net()
 {

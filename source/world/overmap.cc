@@ -223,15 +223,9 @@ bool portal_feature_known(dungeon_feature_type feature)
 
 // Key hints are for the screen; the dump written when the game has ended
 // leaves them out.
-static bool show_key_hints()
-{
-    return yorel_state.need_save || !yorel_state.updating_scores;
-}
+static bool show_key_hints() { return yorel_state.need_save || !yorel_state.updating_scores; }
 
-static std::string escaped(const std::string& text)
-{
-    return replace_all(text, "<", "<<");
-}
+static std::string escaped(const std::string& text) { return replace_all(text, "<", "<<"); }
 
 static std::string branches_section()
 {

@@ -22,20 +22,11 @@ packed_place current_packed_place()
     return get_packed_place(you.branch, player_branch_depth(), you.level_type);
 }
 
-int place_branch(packed_place place)
-{
-    return (place & 0xFF) == 0xFF ? -1 : place >> 8;
-}
+int place_branch(packed_place place) { return (place & 0xFF) == 0xFF ? -1 : place >> 8; }
 
-int place_depth(packed_place place)
-{
-    return (place & 0xFF) == 0xFF ? -1 : place & 0xFF;
-}
+int place_depth(packed_place place) { return (place & 0xFF) == 0xFF ? -1 : place & 0xFF; }
 
-int place_type(packed_place place)
-{
-    return (place & 0xFF) == 0xFF ? place >> 8 : LEVEL_DUNGEON;
-}
+int place_type(packed_place place) { return (place & 0xFF) == 0xFF ? place >> 8 : LEVEL_DUNGEON; }
 
 int branch_absolute_depth(int branch, int depth)
 {
@@ -57,10 +48,7 @@ int subdungeon_depth(int branch, int absolute_depth)
     return absolute_depth - branch_absolute_depth(branch, 0);
 }
 
-int player_branch_depth()
-{
-    return subdungeon_depth(you.branch, you.your_level);
-}
+int player_branch_depth() { return subdungeon_depth(you.branch, you.your_level); }
 
 bool single_level_branch(int branch)
 {
@@ -139,10 +127,7 @@ std::string place_name(packed_place place, bool long_name, bool with_number)
     return make_stringf("%s:%d", name.c_str(), depth);
 }
 
-std::string short_place_name(packed_place place)
-{
-    return place_name(place, false, true);
-}
+std::string short_place_name(packed_place place) { return place_name(place, false, true); }
 
 std::string place_name_with_preposition(packed_place place)
 {

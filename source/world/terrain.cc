@@ -126,10 +126,7 @@ dungeon_feature_type feature_at(const feature_grid& grid, const coord_def& pos)
     return feat == DNGN_SECRET_DOOR ? adjacent_wall_feature(pos) : feat;
 }
 
-dungeon_feature_type grd_at(const coord_def& pos)
-{
-    return feature_at(grd, pos);
-}
+dungeon_feature_type grd_at(const coord_def& pos) { return feature_at(grd, pos); }
 
 int view_grid_feature_at(const coord_def& show_pos)
 {
@@ -162,15 +159,9 @@ dungeon_feature_type adjacent_wall_feature(const coord_def& pos)
     return static_cast<dungeon_feature_type>(best == NUM_FEATURES ? DNGN_ROCK_WALL : best);
 }
 
-bool grid_is_solid_at(const coord_def& pos)
-{
-    return grid_is_solid(grd(pos));
-}
+bool grid_is_solid_at(const coord_def& pos) { return grid_is_solid(grd(pos)); }
 
-bool grid_is_solid_xy(int x, int y)
-{
-    return grid_is_solid(grd[x][y]);
-}
+bool grid_is_solid_xy(int x, int y) { return grid_is_solid(grd[x][y]); }
 
 void get_door_description(int door_size, std::string& adjective, std::string& noun)
 {

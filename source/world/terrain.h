@@ -162,18 +162,9 @@ dungeon_feature_type feature_by_key_name(const std::string& name);
 // Classification. The ranges carry meaning: everything up to DNGN_MAXSOLID
 // blocks movement and everything up to DNGN_MAXOPAQUE blocks sight (signed
 // comparisons).
-inline bool grid_is_opaque(int feat)
-{
-    return feat <= DNGN_MAXOPAQUE;
-}
-inline bool grid_is_solid(int feat)
-{
-    return feat <= DNGN_MAXSOLID;
-}
-inline bool is_wall_feature(int feat)
-{
-    return feat >= DNGN_MINWALL && feat <= DNGN_MAXWALL;
-}
+inline bool grid_is_opaque(int feat) { return feat <= DNGN_MAXOPAQUE; }
+inline bool grid_is_solid(int feat) { return feat <= DNGN_MAXSOLID; }
+inline bool is_wall_feature(int feat) { return feat >= DNGN_MINWALL && feat <= DNGN_MAXWALL; }
 bool is_stone_feature(int feat);
 inline bool grid_is_permarock(int feat)
 {

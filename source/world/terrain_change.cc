@@ -90,7 +90,8 @@ static coord_def find_scratch_cell(const coord_def& pos1, const coord_def& pos2)
 
 // Markers and listeners of pos1 and pos2 change places by way of the
 // scratch cell.
-static void rotate_attachments(const coord_def& pos1, const coord_def& pos2, const coord_def& scratch)
+static void rotate_attachments(const coord_def& pos1, const coord_def& pos2,
+                               const coord_def& scratch)
 {
     const coord_def steps[3][2] = {{pos1, scratch}, {pos2, pos1}, {scratch, pos2}};
     for (const auto& step : steps)
@@ -105,7 +106,7 @@ static void rotate_attachments(const coord_def& pos1, const coord_def& pos2, con
 // terrain to one that does not, so each step briefly shows the grid as the
 // record's move needs it.
 static void swap_features_and_overview(const coord_def& pos1, const coord_def& pos2,
-                                const coord_def& scratch)
+                                       const coord_def& scratch)
 {
     const dungeon_feature_type feat1 = grd(pos1);
     const dungeon_feature_type feat2 = grd(pos2);
@@ -126,7 +127,8 @@ static void swap_features_and_overview(const coord_def& pos1, const coord_def& p
 // Records that point at one of the two cells (traps, shops) point at the
 // other one.
 template <typename Record>
-static void swap_record_cells(Record* at1, Record* at2, const coord_def& pos1, const coord_def& pos2)
+static void swap_record_cells(Record* at1, Record* at2, const coord_def& pos1,
+                              const coord_def& pos2)
 {
     if (at1)
         at1->pos = pos2;
@@ -144,7 +146,7 @@ static void swap_cell_records(const coord_def& pos1, const coord_def& pos2)
 }
 
 static void swap_creatures_and_clouds(const coord_def& pos1, const coord_def& pos2,
-                               const coord_def& scratch)
+                                      const coord_def& scratch)
 {
     std::swap(mgrd(pos1), mgrd(pos2));
     if (mgrd(pos1) != NON_MONSTER)
@@ -167,7 +169,8 @@ static void swap_creatures_and_clouds(const coord_def& pos1, const coord_def& po
 
 // The actor at the source could stand on the destination's feature, and
 // the one at the destination on the source's.
-static bool feature_swap_allowed(const actor* mover, dungeon_feature_type feat, const coord_def& dest)
+static bool feature_swap_allowed(const actor* mover, dungeon_feature_type feat,
+                                 const coord_def& dest)
 {
     const dungeon_feature_type there = grd(dest);
     if (there == feat || is_notable_terrain(there))

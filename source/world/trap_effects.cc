@@ -39,10 +39,7 @@ struct trap_victim
 {
     actor* act = nullptr;
     monsters* mon = nullptr;
-    bool is_player() const
-    {
-        return act && act->atype() == ACT_PLAYER;
-    }
+    bool is_player() const { return act && act->atype() == ACT_PLAYER; }
 };
 } // namespace
 

@@ -252,10 +252,7 @@ bool trap_record::is_known_to_monster(const monsters& mon) const
     return intel > MIND_NORMAL && one_chance_in(3);
 }
 
-void trap_record::conceal()
-{
-    grd(pos) = DNGN_UNDISCOVERED_TRAP;
-}
+void trap_record::conceal() { grd(pos) = DNGN_UNDISCOVERED_TRAP; }
 
 void trap_record::destroy()
 {

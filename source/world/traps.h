@@ -54,10 +54,7 @@ struct trap_record
     trap_type type = TRAP_NONE;
     int ammo_qty = 0; // missiles left; 0 for kinds that fire none
 
-    bool type_is_valid() const
-    {
-        return type != TRAP_NONE;
-    }
+    bool type_is_valid() const { return type != TRAP_NONE; }
     bool fires_missiles() const;
     // The feature that shows the trap once it is known.
     dungeon_feature_type category() const;

@@ -44,10 +44,7 @@ struct LineEditTest : HeadlessTest
         clear_screen();
         flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
     }
-    ~LineEditTest() override
-    {
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
-    }
+    ~LineEditTest() override { flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL); }
 
     static void queue(const std::vector<int>& keys)
     {
@@ -310,10 +307,7 @@ namespace
 struct hash_reader : line_reader
 {
     using line_reader::line_reader;
-    int process_key(int key) override
-    {
-        return key == '#' ? 35 : line_reader::process_key(key);
-    }
+    int process_key(int key) override { return key == '#' ? 35 : line_reader::process_key(key); }
 };
 } // namespace
 

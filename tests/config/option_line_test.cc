@@ -118,13 +118,15 @@ TEST(OptionLine, CatchAllWithoutAHook)
 
 TEST(OptionLine, TheScriptHookClaimsOrFails)
 {
-    ASSERT_TRUE(0 == ylua.lua_execstring("seen = {}\n"
-                                "function c_process_lua_option(key, value)\n"
-                                "  seen[#seen + 1] = key .. '=' .. value\n"
-                                "  if key == 'boom' then error('hook failed') end\n"
-                                "  return key == 'mine'\n"
-                                "end\n"
-                                "function seen_text() return table.concat(seen, ';') end\n"));
+    ASSERT_TRUE(
+        0
+        == ylua.lua_execstring("seen = {}\n"
+                               "function c_process_lua_option(key, value)\n"
+                               "  seen[#seen + 1] = key .. '=' .. value\n"
+                               "  if key == 'boom' then error('hook failed') end\n"
+                               "  return key == 'mine'\n"
+                               "end\n"
+                               "function seen_text() return table.concat(seen, ';') end\n"));
     option_set opts;
     apply_option_line(opts, "Mine = Claimed", true);
     apply_option_line(opts, "theirs = Kept", true);
@@ -136,17 +138,15 @@ TEST(OptionLine, TheScriptHookClaimsOrFails)
 
     EXPECT_EQ(opts.named_options,
               (std::map<std::string, std::string>{{"theirs", "Kept"}, {"boom", "x"}}));
-    ASSERT_TRUE(0 == ylua.lua_execstring("if seen_text() ~= 'mine=Claimed;theirs=Kept;boom=x' then "
-                                "error(seen_text()) end"))
+    ASSERT_TRUE(0
+                == ylua.lua_execstring("if seen_text() ~= 'mine=Claimed;theirs=Kept;boom=x' then "
+                                       "error(seen_text()) end"))
         << ylua.error;
 }
 
 namespace
 {
-void write_file(const std::string& path, const std::string& text)
-{
-    std::ofstream(path) << text;
-}
+void write_file(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 } // namespace
 
 TEST(OptionLine, IncludeReadsTheFileThenReachesTheHook)

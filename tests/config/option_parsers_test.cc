@@ -232,10 +232,7 @@ TEST(MenuSortConditions, SameTypeReplacesAnyTypeClears)
 }
 
 static std::vector<std::string> listed;
-static void record_piece(option_set&, const std::string& piece)
-{
-    listed.push_back(piece);
-}
+static void record_piece(option_set&, const std::string& piece) { listed.push_back(piece); }
 
 TEST(ApplyOptionList, TrimmedNonEmptyPiecesInOrder)
 {

@@ -9,10 +9,7 @@
 
 namespace
 {
-void run(const char* code)
-{
-    ASSERT_EQ(0, ylua.lua_execstring(code, "test", 0)) << ylua.error;
-}
+void run(const char* code) { ASSERT_EQ(0, ylua.lua_execstring(code, "test", 0)) << ylua.error; }
 } // namespace
 
 TEST(BasicTextPattern, CompilesOnFirstUseAndMatchesAnywhere)

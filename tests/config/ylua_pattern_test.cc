@@ -67,10 +67,7 @@ public:
         EXPECT_EQ(0, luaL_loadbuffer(ls, probe_code, strlen(probe_code), "probe")
                          || lua_pcall(ls, 0, 0, 0));
     }
-    ~stock_reference()
-    {
-        lua_close(ls);
-    }
+    ~stock_reference() { lua_close(ls); }
     stock_reference(const stock_reference&) = delete;
     stock_reference& operator=(const stock_reference&) = delete;
 

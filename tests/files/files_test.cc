@@ -38,14 +38,8 @@ protected:
         options.morgue_dir.clear();
         system_environment = environment_settings();
     }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(root);
-    }
-    void touch(const std::string& path)
-    {
-        std::ofstream(path) << "x";
-    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+    void touch(const std::string& path) { std::ofstream(path) << "x"; }
 };
 } // namespace
 

@@ -50,7 +50,7 @@ TEST(ItemEncoding, HeadLayout)
         0x01, 0x02, 0x03, 0x04, // special
         0x00, 0x07,             // quantity
         14,                     // colour
-        0x00, 12, 0x00, 34,     // position
+        0x00, 12,   0x00, 34,   // position
         0x04, 0x00, 0x01, 0x02, // flags
         0x01, 0xF5,             // link
         0x00, 77,               // the item grid's head at the item's cell

@@ -410,14 +410,8 @@ TEST_F(MonsterTags, MissingAttitudesAreRebuiltFromTheRecords)
 // A whole level file without tag 8, read by the tag reader: the attitudes are
 // rebuilt after the monsters are in. Tags 4 and 5 are stood in for in a child
 // process, so the parent's tag dispatch stays as it was.
-static void no_body_writer(tag_writer& th)
-{
-    marshall_byte(th, 0);
-}
-static void no_body_reader(tag_reader& th, int)
-{
-    unmarshall_byte(th);
-}
+static void no_body_writer(tag_writer& th) { marshall_byte(th, 0); }
+static void no_body_reader(tag_reader& th, int) { unmarshall_byte(th); }
 
 static void read_level_without_attitudes()
 {

@@ -388,10 +388,7 @@ std::vector<item_record> sample_items()
     return items;
 }
 
-void properties_writer(tag_writer& th)
-{
-    sample_properties().write(th);
-}
+void properties_writer(tag_writer& th) { sample_properties().write(th); }
 
 void properties_reader(tag_reader& th, int)
 {

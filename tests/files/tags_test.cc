@@ -217,14 +217,8 @@ struct colour_grid
     short cells[80][70];
 };
 
-void write_cell(tag_writer& th, unsigned char v)
-{
-    marshall_byte(th, v);
-}
-unsigned char read_cell(tag_reader& th)
-{
-    return unmarshall_raw_byte(th);
-}
+void write_cell(tag_writer& th, unsigned char v) { marshall_byte(th, v); }
+unsigned char read_cell(tag_reader& th) { return unmarshall_raw_byte(th); }
 } // namespace
 
 TEST(RunLength, UniformGridIsTwentyTwoRuns)

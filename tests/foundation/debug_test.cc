@@ -43,8 +43,9 @@ TEST(AssertionDeathTest, ReportsConditionFileAndLine)
 TEST(AssertionDeathTest, MacroNamesThisFile)
 {
     const int zero = 0;
-    EXPECT_EXIT(ASSERT(zero == 1), KilledBySignal(SIGABRT),
-                MatchesRegex("ASSERT\\(zero == 1\\) in 'debug_test\\.cc' at line [0-9]+ failed\\."));
+    EXPECT_EXIT(
+        ASSERT(zero == 1), KilledBySignal(SIGABRT),
+        MatchesRegex("ASSERT\\(zero == 1\\) in 'debug_test\\.cc' at line [0-9]+ failed\\."));
 }
 
 TEST(AssertionDeathTest, LongTextIsCutTo511Characters)
@@ -111,8 +112,8 @@ TEST(EndProgramDeathTest, MessageIsCutTo99Characters)
 
 TEST(EndProgramDeathTest, NoSecondNewline)
 {
-    EXPECT_EXIT(end_program(-1, false, "\nSave file is invalid.  %s\n", "bad"),
-                ExitedWithCode(255), StrEq("\nSave file is invalid.  bad\n"));
+    EXPECT_EXIT(end_program(-1, false, "\nSave file is invalid.  %s\n", "bad"), ExitedWithCode(255),
+                StrEq("\nSave file is invalid.  bad\n"));
 }
 
 TEST(EndProgramDeathTest, BeforeTheFrontEndStarts)
@@ -204,11 +205,14 @@ TEST(FixedVectorDeathTest, WritableAndReadOnlyAccessReportDifferentLines)
     FixedVector<int, 2> v;
     const FixedVector<int, 2>& ro = v;
     std::string writable, readonly;
-    auto keep = [](std::string& into) {
-        return testing::Truly([&into](const std::string& text) {
-            into = text;
-            return true;
-        });
+    auto keep = [](std::string& into)
+    {
+        return testing::Truly(
+            [&into](const std::string& text)
+            {
+                into = text;
+                return true;
+            });
     };
     EXPECT_EXIT(v[2] = 1, KilledBySignal(SIGABRT), keep(writable));
     EXPECT_EXIT((void)ro[2], KilledBySignal(SIGABRT), keep(readonly));

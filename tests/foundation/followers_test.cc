@@ -13,10 +13,7 @@ namespace
 class FollowersTest : public MonsterWorldTest
 {
 protected:
-    static bool follows(const monsters& mon)
-    {
-        return mon.flags & MF_TAKING_STAIRS;
-    }
+    static bool follows(const monsters& mon) { return mon.flags & MF_TAKING_STAIRS; }
 };
 
 TEST_F(FollowersTest, HostileNeighbourLimitsReachToAdjacentSquares)

@@ -26,9 +26,9 @@ TEST(Geometry, BoundsTests)
         int x, y;
         bool in, map;
     } cases[] = {
-        {0, 5, false, true},   {79, 5, false, true},  {1, 1, true, true},   {78, 68, true, true},
-        {0, 0, false, true},   {79, 69, false, true}, {-1, 0, false, false}, {80, 0, false, false},
-        {5, 69, false, true},  {5, 70, false, false}, {5, -1, false, false},
+        {0, 5, false, true},  {79, 5, false, true},  {1, 1, true, true},    {78, 68, true, true},
+        {0, 0, false, true},  {79, 69, false, true}, {-1, 0, false, false}, {80, 0, false, false},
+        {5, 69, false, true}, {5, 70, false, false}, {5, -1, false, false},
     };
     for (const auto& c : cases)
     {

@@ -18,10 +18,7 @@ protected:
         set_screen_size(600, 25); // no splitting at the window width
         init_message_streams();
     }
-    void TearDown() override
-    {
-        destroy_message_streams();
-    }
+    void TearDown() override { destroy_message_streams(); }
 };
 } // namespace
 

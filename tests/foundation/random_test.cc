@@ -26,8 +26,7 @@ uint32_t raw_after_seed(uint32_t s)
 }
 
 // True when f() made no draw: the next raw output is the first of the seed.
-template <class F>
-bool draws_nothing(F f)
+template <class F> bool draws_nothing(F f)
 {
     const uint32_t expected = raw_after_seed(99);
     seed_random(99);
@@ -184,7 +183,8 @@ TEST(Random, ChoicesCoverEveryValue)
 }
 
 #define TEN_ONES 1, 1, 1, 1, 1, 1, 1, 1, 1, 1
-#define NINETY_ONES TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES
+#define NINETY_ONES                                                                                \
+    TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES, TEN_ONES
 
 TEST(RandomDeathTest, ChoiceListsHoldAtMost99Values)
 {

@@ -52,10 +52,7 @@ protected:
 struct fake_monsters
 {
     alignas(8) char slots[3][8];
-    monsters* operator[](int i)
-    {
-        return reinterpret_cast<monsters*>(slots[i]);
-    }
+    monsters* operator[](int i) { return reinterpret_cast<monsters*>(slots[i]); }
 };
 } // namespace
 
@@ -250,10 +247,7 @@ TEST(ExitHooks, EnterAndLeaveTheList)
 {
     struct counting_hook : yorel_exit_hook
     {
-        void restore() override
-        {
-            ++restored;
-        }
+        void restore() override { ++restored; }
         int restored = 0;
     };
     {

@@ -220,10 +220,21 @@ TEST(RandomPicks, Ranges)
 
 TEST(NumberRoutines, IntegerSqrtAndDiminishingValues)
 {
-    const int sqrt_cases[][2] = {{1, 1},  {2, 1},  {3, 1}, {4, 2},   {8, 3},   {9, 3},
-                                 {15, 4}, {24, 5}, {0, 0}, {-4, -4}, {99, 10}, {100, 10},
+    const int sqrt_cases[][2] = {{1, 1},
+                                 {2, 1},
+                                 {3, 1},
+                                 {4, 2},
+                                 {8, 3},
+                                 {9, 3},
+                                 {15, 4},
+                                 {24, 5},
+                                 {0, 0},
+                                 {-4, -4},
+                                 {99, 10},
+                                 {100, 10},
                                  // The first guess sums past INT_MAX unless widened.
-                                 {2147395600, 46340}, {INT_MAX, 46340}};
+                                 {2147395600, 46340},
+                                 {INT_MAX, 46340}};
     for (const auto& c : sqrt_cases)
         EXPECT_EQ(c[1], integer_sqrt(c[0])) << c[0];
 

@@ -16,10 +16,7 @@ namespace
 class RevisionRegistry : public testing::Test
 {
 protected:
-    void TearDown() override
-    {
-        restore_highest_revision(build_revision);
-    }
+    void TearDown() override { restore_highest_revision(build_revision); }
 
     const int build_revision = highest_revision();
 };

@@ -15,10 +15,7 @@ namespace
 {
 struct ConsoleTest : HeadlessTest
 {
-    ConsoleTest()
-    {
-        open(1024, 768);
-    }
+    ConsoleTest() { open(1024, 768); }
     // Runs read_line_input over the queued keys at (x, 1) of an 80-column
     // text screen.
     std::string read_line(const std::vector<int>& keys, int maxlen, int x = 1)
@@ -34,10 +31,7 @@ struct ConsoleTest : HeadlessTest
     }
 };
 
-std::vector<int> chars(const std::string& s)
-{
-    return std::vector<int>(s.begin(), s.end());
-}
+std::vector<int> chars(const std::string& s) { return std::vector<int>(s.begin(), s.end()); }
 
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b)
 {

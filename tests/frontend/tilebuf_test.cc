@@ -21,10 +21,7 @@ const tile_rect test_rects[] = {
     tile_rect(32, 32, 3, 5, 96, 32, 120, 60), // 3: offset image
 };
 
-const tile_rect& test_tile_rect(int idx)
-{
-    return test_rects[idx];
-}
+const tile_rect& test_tile_rect(int idx) { return test_rects[idx]; }
 
 struct TileBufferTest : ::testing::Test
 {

@@ -23,10 +23,7 @@ protected:
             for (int y = 0; y < GYM; ++y)
                 env.tile_flavours[x][y].floor = TILE_FLOOR_NORMAL;
     }
-    static int position(int x, int y)
-    {
-        return env.tile_flavours[x][y].floor - TILE_HALO_GRASS;
-    }
+    static int position(int x, int y) { return env.tile_flavours[x][y].floor - TILE_HALO_GRASS; }
 };
 
 TEST_F(HaloTest, TheAtlasHasFourNineTileSets)

@@ -227,10 +227,7 @@ protected:
     tile_word_pair cells[N];
 
     // Window cell of a map cell when the window is centred on (40, 35).
-    static int index_of(const coord_def& pos)
-    {
-        return (pos.y - 35 + 8) * 17 + (pos.x - 40 + 8);
-    }
+    static int index_of(const coord_def& pos) { return (pos.y - 35 + 8) * 17 + (pos.x - 40 + 8); }
     void fill(uint32_t bg)
     {
         for (tile_word_pair& c : cells)

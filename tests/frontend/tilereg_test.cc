@@ -16,20 +16,10 @@ namespace
 {
 struct counting_region : Region
 {
-    int on_mouse_event(const MouseInput&) override
-    {
-        return 0;
-    }
-    void draw() override
-    {
-    }
-    void clear_contents() override
-    {
-    }
-    void after_resize() override
-    {
-        ++resizes;
-    }
+    int on_mouse_event(const MouseInput&) override { return 0; }
+    void draw() override {}
+    void clear_contents() override {}
+    void after_resize() override { ++resizes; }
     int resizes = 0;
 };
 
@@ -44,10 +34,7 @@ struct test_text_region : CRTRegion
     {
         return std::string(m_chars.begin() + row * mx, m_chars.begin() + (row + 1) * mx);
     }
-    int colour_at(int col, int row) const
-    {
-        return m_colours[row * mx + col];
-    }
+    int colour_at(int col, int row) const { return m_colours[row * mx + col]; }
 };
 
 struct TextRegionTest : ::testing::Test
@@ -159,19 +146,10 @@ TEST(RegionGeometryDeathTest, RequiredValues)
     struct tiles : TileRegion
     {
         using TileRegion::TileRegion;
-        int on_mouse_event(const MouseInput&) override
-        {
-            return 0;
-        }
-        void draw() override
-        {
-        }
-        void clear_contents() override
-        {
-        }
-        void after_resize() override
-        {
-        }
+        int on_mouse_event(const MouseInput&) override { return 0; }
+        void draw() override {}
+        void clear_contents() override {}
+        void after_resize() override {}
     };
     EXPECT_DEATH(tiles(nullptr, &font, 32, 32), "im");
     EXPECT_DEATH(tiles(&im, nullptr, 32, 32), "tag_font");

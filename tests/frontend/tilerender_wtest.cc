@@ -85,14 +85,8 @@ struct WindowTest : ::testing::Test
     std::vector<unsigned char> frame;
 };
 
-bool white(const rgb& c)
-{
-    return c.r > 200 && c.g > 200 && c.b > 200;
-}
-bool black(const rgb& c)
-{
-    return c.r == 0 && c.g == 0 && c.b == 0;
-}
+bool white(const rgb& c) { return c.r > 200 && c.g > 200 && c.b > 200; }
+bool black(const rgb& c) { return c.r == 0 && c.g == 0 && c.b == 0; }
 
 // A tile region that shows one tile of the dungeon sheet.
 struct one_tile_region : TileRegion
@@ -101,22 +95,14 @@ struct one_tile_region : TileRegion
         : TileRegion(im, font, 32, 32), tiles(&im->sheet(SHEET_DUNGEON))
     {
     }
-    int on_mouse_event(const MouseInput&) override
-    {
-        return 0;
-    }
+    int on_mouse_event(const MouseInput&) override { return 0; }
     void draw() override
     {
         set_cell_transform();
         tiles.draw();
     }
-    void clear_contents() override
-    {
-        tiles.clear();
-    }
-    void after_resize() override
-    {
-    }
+    void clear_contents() override { tiles.clear(); }
+    void after_resize() override {}
 
     tile_buffer tiles;
 };

@@ -31,24 +31,16 @@ SDL_keysym keysym(SDLKey sym, unsigned mod, Uint16 unicode = 0)
 // fixed code.
 struct recording_region : Region
 {
-    explicit recording_region(int answer_in) : answer(answer_in)
-    {
-    }
+    explicit recording_region(int answer_in) : answer(answer_in) {}
     int on_mouse_event(const MouseInput& event) override
     {
         last = event;
         ++events;
         return answer;
     }
-    void draw() override
-    {
-    }
-    void clear_contents() override
-    {
-    }
-    void after_resize() override
-    {
-    }
+    void draw() override {}
+    void clear_contents() override {}
+    void after_resize() override {}
     int answer;
     int events = 0;
     MouseInput last;
@@ -320,10 +312,7 @@ namespace
 {
 struct announcing_hook : yorel_exit_hook
 {
-    void restore() override
-    {
-        fprintf(stderr, "restored the display\n");
-    }
+    void restore() override { fprintf(stderr, "restored the display\n"); }
 };
 } // namespace
 

@@ -24,10 +24,7 @@ struct FontLoadTest : ::testing::Test
         ASSERT_TRUE(SDL_SetVideoMode(64, 64, 32, SDL_OPENGL)) << SDL_GetError();
     }
     // The fonts go; no SDL_Quit, as every test runs in a process of its own.
-    void TearDown() override
-    {
-        vezaz_framework.shutdown();
-    }
+    void TearDown() override { vezaz_framework.shutdown(); }
 };
 } // namespace
 

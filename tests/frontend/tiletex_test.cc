@@ -19,13 +19,8 @@ namespace
 {
 struct surface_holder
 {
-    explicit surface_holder(SDL_Surface* s) : surface(s)
-    {
-    }
-    ~surface_holder()
-    {
-        SDL_FreeSurface(surface);
-    }
+    explicit surface_holder(SDL_Surface* s) : surface(s) {}
+    ~surface_holder() { SDL_FreeSurface(surface); }
     SDL_Surface* surface;
 };
 

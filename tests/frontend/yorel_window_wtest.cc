@@ -179,18 +179,9 @@ struct ProgramTest : ::testing::Test
     }
 
     // The program's words before its window opened, and after.
-    std::string early_out() const
-    {
-        return file_text(scratch + "/game.out");
-    }
-    std::string out() const
-    {
-        return file_text(program_dir + "stdout.txt");
-    }
-    std::string err() const
-    {
-        return file_text(program_dir + "stderr.txt");
-    }
+    std::string early_out() const { return file_text(scratch + "/game.out"); }
+    std::string out() const { return file_text(program_dir + "stdout.txt"); }
+    std::string err() const { return file_text(program_dir + "stderr.txt"); }
 
     // Starts the program with no init file (YOREL_RC and YOREL_DIR unset).
     // A sanitised build's leak check at exit would report what the X and GL

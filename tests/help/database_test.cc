@@ -95,10 +95,7 @@ protected:
                 out.push_back(texts[i]);
         return out;
     }
-    std::string raw(const std::string& key)
-    {
-        return fetch_entry_datum(handle, key).to_string();
-    }
+    std::string raw(const std::string& key) { return fetch_entry_datum(handle, key).to_string(); }
     std::map<std::string, std::string> all_entries()
     {
         std::map<std::string, std::string> out;
@@ -583,10 +580,7 @@ TEST_F(TextDbTest, RandomLookupsReadTheirOwnDatabases)
 
 namespace
 {
-bool reject_all(std::string, std::string)
-{
-    return true;
-}
+bool reject_all(std::string, std::string) { return true; }
 bool reject_orc_texts(std::string, std::string text)
 {
     return text.find("orc") != std::string::npos;

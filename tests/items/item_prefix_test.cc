@@ -24,10 +24,7 @@ item_record item_of(item_class_type cls, int sub, uint32_t flags = 0, int plus =
     return item;
 }
 
-item_record known(item_class_type cls, int sub)
-{
-    return item_of(cls, sub, ISFLAG_TYPE_KNOWN);
-}
+item_record known(item_class_type cls, int sub) { return item_of(cls, sub, ISFLAG_TYPE_KNOWN); }
 
 class ItemPrefix : public testing::Test
 {
@@ -51,10 +48,7 @@ protected:
             you.spells[i] = SPELL_NO_SPELL;
         empty_player_pack();
     }
-    void TearDown() override
-    {
-        SetUp();
-    }
+    void TearDown() override { SetUp(); }
 
     static void become_mummy()
     {

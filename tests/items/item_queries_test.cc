@@ -17,10 +17,7 @@ namespace
 class ItemQueries : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        build_item_prop_index();
-    }
+    void SetUp() override { build_item_prop_index(); }
 };
 } // namespace
 

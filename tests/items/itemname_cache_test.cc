@@ -27,10 +27,7 @@ protected:
     }
 };
 
-std::pair<item_class_type, int> kind_of(std::string name)
-{
-    return item_kind_by_name(name);
-}
+std::pair<item_class_type, int> kind_of(std::string name) { return item_kind_by_name(name); }
 } // namespace
 
 TEST_F(ItemNameCache, NamesLeadBackToTheLowestKind)

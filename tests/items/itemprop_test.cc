@@ -28,17 +28,9 @@ struct sized_actor : player
 {
     size_type size;
     bool large;
-    sized_actor(size_type s, bool l) : size(s), large(l)
-    {
-    }
-    size_type body_size(size_part_type, bool) const override
-    {
-        return size;
-    }
-    bool is_large_build() const override
-    {
-        return large;
-    }
+    sized_actor(size_type s, bool l) : size(s), large(l) {}
+    size_type body_size(size_part_type, bool) const override { return size; }
+    bool is_large_build() const override { return large; }
 };
 } // namespace
 

@@ -12,10 +12,7 @@
 namespace
 {
 time_t fake_now = 1000;
-time_t fake_clock()
-{
-    return fake_now;
-}
+time_t fake_clock() { return fake_now; }
 
 struct SliderTest : MenuTest
 {

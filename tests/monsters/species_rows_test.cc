@@ -99,10 +99,7 @@ const band depth_bands[] = {
     {20, 24, 7, 16}, {25, 29, 9, 25}, {30, 98, 11, 27},
 };
 
-bool has_blow(const monster_species_def& row)
-{
-    return row.attacks[0].type != ATK_NONE;
-}
+bool has_blow(const monster_species_def& row) { return row.attacks[0].type != ATK_NONE; }
 
 int hardest_blow(const monster_species_def& row)
 {
@@ -130,10 +127,7 @@ std::vector<const monster_species_def*> ruled_rows()
 class SpeciesRows : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        init_monster_table();
-    }
+    void SetUp() override { init_monster_table(); }
 };
 } // namespace
 

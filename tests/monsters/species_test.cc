@@ -25,10 +25,7 @@ protected:
         options.mon_glyph_overrides.clear();
         init_monster_table();
     }
-    void TearDown() override
-    {
-        options.mon_glyph_overrides.clear();
-    }
+    void TearDown() override { options.mon_glyph_overrides.clear(); }
 };
 
 std::set<int> types_with_flag(uint32_t flag)
@@ -134,7 +131,8 @@ TEST(SpeciesTableBeforeStartUpDeathTest, NoTypeHasARowUntilTheIndexIsBuilt)
 {
     const auto before_and_after = []
     {
-        const bool fresh = species_row(MONS_ORC) == nullptr && invalid_monster_class(MONS_ORC)
+        const bool fresh = species_row(MONS_ORC) == nullptr
+                           && invalid_monster_class(MONS_ORC)
                            // The display table starts as {program bug, 0, 0}.
                            && monster_display_table[MONS_ORC].type == MONS_PROGRAM_BUG
                            && monster_glyph(MONS_ORC) == 0;

@@ -41,34 +41,13 @@ struct test_actor : player
     int weight = 100;
     dungeon_feature_type blocking = DNGN_ROCK_WALL;
 
-    bool is_levitating() const override
-    {
-        return levitating;
-    }
-    flight_type flight_kind() const override
-    {
-        return flight;
-    }
-    bool cannot_move() const override
-    {
-        return stuck;
-    }
-    bool asleep() const override
-    {
-        return sleeping;
-    }
-    bool confused() const override
-    {
-        return dazed;
-    }
-    bool caught() const override
-    {
-        return netted;
-    }
-    int total_weight() const override
-    {
-        return weight;
-    }
+    bool is_levitating() const override { return levitating; }
+    flight_type flight_kind() const override { return flight; }
+    bool cannot_move() const override { return stuck; }
+    bool asleep() const override { return sleeping; }
+    bool confused() const override { return dazed; }
+    bool caught() const override { return netted; }
+    int total_weight() const override { return weight; }
     bool can_pass_through_feat(dungeon_feature_type feat) const override
     {
         return feat != blocking;

@@ -174,10 +174,7 @@ protected:
         saved = std::make_unique<player>(you);
         reset_player_record(you);
     }
-    void TearDown() override
-    {
-        you = *saved;
-    }
+    void TearDown() override { you = *saved; }
     std::unique_ptr<player> saved;
 };
 

@@ -725,10 +725,7 @@ TEST_F(PlayerDefenceTest, EvasionOfRingsArtefactsAndPonderousness)
 // An attacker the player cannot see.
 struct unseen_attacker : player
 {
-    bool visible_to_you() const override
-    {
-        return false;
-    }
+    bool visible_to_you() const override { return false; }
 };
 
 TEST_F(PlayerDefenceTest, EvasionAgainstAnAttacker)

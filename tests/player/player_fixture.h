@@ -67,10 +67,7 @@ protected:
         item.plus2 = plus2;
         return wear(eq, item, eq);
     }
-    static void set_form(int form)
-    {
-        you.attribute[ATTR_CURRENT_FORM] = form;
-    }
+    static void set_form(int form) { you.attribute[ATTR_CURRENT_FORM] = form; }
 
     std::unique_ptr<player> saved_player;
     type_id_array saved_ids;

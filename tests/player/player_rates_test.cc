@@ -84,10 +84,7 @@ TEST_F(PlayerRatesTest, ActionTime)
     }
 }
 
-int movement()
-{
-    return player_movement_speed();
-}
+int movement() { return player_movement_speed(); }
 
 TEST_F(PlayerRatesTest, MovementSpeed)
 {
@@ -181,10 +178,7 @@ TEST_F(PlayerRatesTest, MovementSpeed)
           });
 }
 
-int stealth()
-{
-    return player_stealth();
-}
+int stealth() { return player_stealth(); }
 
 TEST_F(PlayerRatesTest, Stealth)
 {
@@ -279,10 +273,7 @@ TEST_F(PlayerRatesTest, Stealth)
     }
 }
 
-int regeneration()
-{
-    return player_regeneration_rate();
-}
+int regeneration() { return player_regeneration_rate(); }
 
 TEST_F(PlayerRatesTest, Regeneration)
 {
@@ -327,10 +318,7 @@ TEST_F(PlayerRatesTest, Regeneration)
     }
 }
 
-int hunger()
-{
-    return player_hunger_rate();
-}
+int hunger() { return player_hunger_rate(); }
 
 TEST_F(PlayerRatesTest, HungerRate)
 {

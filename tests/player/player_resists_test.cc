@@ -53,74 +53,23 @@ protected:
     static item_record& body(int sub) { return wear_armour(EQ_BODY_ARMOUR, sub); }
 };
 
-int all_fire()
-{
-    return player_res_fire(true, true, true);
-}
-int fire_without_temp()
-{
-    return player_res_fire(true, false, true);
-}
-int fire_without_items()
-{
-    return player_res_fire(true, true, false);
-}
-int all_cold()
-{
-    return player_res_cold(true, true, true);
-}
-int all_elec()
-{
-    return player_res_electricity(true, true, true);
-}
-int all_poison()
-{
-    return player_res_poison(true, true, true);
-}
-int poison_without_temp_or_items()
-{
-    return player_res_poison(true, false, false);
-}
-int all_steam()
-{
-    return player_res_steam_level(true, true, true);
-}
-int all_negative()
-{
-    return player_res_negative_energy(true, true, true);
-}
-int all_sticky()
-{
-    return player_res_sticky_flame_level(true, true, true);
-}
-int sticky_without_items()
-{
-    return player_res_sticky_flame_level(true, true, false);
-}
-int all_acid()
-{
-    return player_res_acid(true, true);
-}
-int acid_percent()
-{
-    return player_acid_damage_percent();
-}
-int see_invisible()
-{
-    return player_see_invisible(true);
-}
-int clarity()
-{
-    return player_mental_clarity(true, true);
-}
-int clarity_without_items()
-{
-    return player_mental_clarity(true, false);
-}
-int magic_resistance()
-{
-    return player_magic_resistance();
-}
+int all_fire() { return player_res_fire(true, true, true); }
+int fire_without_temp() { return player_res_fire(true, false, true); }
+int fire_without_items() { return player_res_fire(true, true, false); }
+int all_cold() { return player_res_cold(true, true, true); }
+int all_elec() { return player_res_electricity(true, true, true); }
+int all_poison() { return player_res_poison(true, true, true); }
+int poison_without_temp_or_items() { return player_res_poison(true, false, false); }
+int all_steam() { return player_res_steam_level(true, true, true); }
+int all_negative() { return player_res_negative_energy(true, true, true); }
+int all_sticky() { return player_res_sticky_flame_level(true, true, true); }
+int sticky_without_items() { return player_res_sticky_flame_level(true, true, false); }
+int all_acid() { return player_res_acid(true, true); }
+int acid_percent() { return player_acid_damage_percent(); }
+int see_invisible() { return player_see_invisible(true); }
+int clarity() { return player_mental_clarity(true, true); }
+int clarity_without_items() { return player_mental_clarity(true, false); }
+int magic_resistance() { return player_magic_resistance(); }
 
 TEST_F(PlayerResistsTest, Fire)
 {
@@ -699,7 +648,7 @@ TEST_F(PlayerResistsTest, TheEnchantmentRollDrawsTwoDice)
         int level, power;
         bool always; // else never
     } cases[] = {
-        {65, 200, true}, // 195 - 95 + 100 = 200: beyond the dice
+        {65, 200, true},  // 195 - 95 + 100 = 200: beyond the dice
         {0, 1000, false}, // softened to the ceiling: 0 - 120 + 100 < 0
     };
     for (const auto& c : cases)

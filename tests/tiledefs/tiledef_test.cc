@@ -354,10 +354,7 @@ struct sheet_image
 {
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;
-    int alpha(int x, int y) const
-    {
-        return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3];
-    }
+    int alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
 };
 
 sheet_image read_sheet(const std::string& file)

@@ -124,8 +124,8 @@ TEST_F(AnnotateTest, OnKnownStairsTheOtherEndIsOffered)
     go_to(BRANCH_MAIN_DUNGEON, 4);
     note_stair_destination(coord_def(10, 10), dungeon_level(5));
 
-    std::string said = annotate(dungeon_level(4), "Ybelow\r", LEVEL_DUNGEON,
-                                DNGN_STONE_STAIRS_DOWN_I);
+    std::string said =
+        annotate(dungeon_level(4), "Ybelow\r", LEVEL_DUNGEON, DNGN_STONE_STAIRS_DOWN_I);
     EXPECT_NE(std::string::npos, said.find(question)) << said;
     EXPECT_EQ("below", get_level_annotation(dungeon_level(5)));
     EXPECT_EQ("", get_level_annotation(dungeon_level(4)));

@@ -36,8 +36,5 @@ protected:
         return mon;
     }
 
-    static int monster_index(const monsters& mon)
-    {
-        return static_cast<int>(&mon - &menv[0]);
-    }
+    static int monster_index(const monsters& mon) { return static_cast<int>(&mon - &menv[0]); }
 };

@@ -390,7 +390,8 @@ TEST_F(OverviewTest, CommandShowsTheTextLineByLine)
     yorel_state.need_save = true;
     // What the pager shows while it waits for its key.
     std::vector<std::string> shown;
-    key_wait_observer = [&shown] {
+    key_wait_observer = [&shown]
+    {
         for (int row = 1; row <= 12; ++row)
             shown.push_back(screen_line_text(row, TEXT_REGION_CRT));
     };

@@ -60,10 +60,7 @@ protected:
         stored_texts();
     }
 
-    void TearDown() override
-    {
-        you.species = saved_species;
-    }
+    void TearDown() override { you.species = saved_species; }
 
     species_type saved_species = SP_UNKNOWN;
 

@@ -242,10 +242,7 @@ void paint_liquid(Canvas& c, const std::string& name, int variant)
     }
 }
 
-void plain_floor(Canvas& c)
-{
-    paint_floor(c, "FLOOR_NORMAL", 0);
-}
+void plain_floor(Canvas& c) { paint_floor(c, "FLOOR_NORMAL", 0); }
 
 void arch(Canvas& c, rgba stone, rgba inside)
 {

@@ -31,9 +31,7 @@ rgba with_alpha(rgba c, int a)
     return c;
 }
 
-Canvas::Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h)
-{
-}
+Canvas::Canvas(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h) {}
 
 rgba Canvas::get(int x, int y) const
 {
@@ -61,10 +59,7 @@ void Canvas::blend(int x, int y, rgba c)
     d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), static_cast<uint8_t>(std::lround(oa * 255))};
 }
 
-void Canvas::fill(rgba c)
-{
-    std::fill(px_.begin(), px_.end(), c);
-}
+void Canvas::fill(rgba c) { std::fill(px_.begin(), px_.end(), c); }
 
 void Canvas::rect(int x0, int y0, int x1, int y1, rgba c)
 {

@@ -27,14 +27,8 @@ class Canvas
 public:
     Canvas(int w, int h);
 
-    int width() const
-    {
-        return w_;
-    }
-    int height() const
-    {
-        return h_;
-    }
+    int width() const { return w_; }
+    int height() const { return h_; }
     rgba get(int x, int y) const;
     // Plain store, clipped to the canvas.
     void set(int x, int y, rgba c);
@@ -53,10 +47,7 @@ public:
     void text_outlined(int x, int y, const std::string& s, int scale, rgba c, rgba edge);
     void paste(const Canvas& src, int dx, int dy);
 
-    const std::vector<rgba>& pixels() const
-    {
-        return px_;
-    }
+    const std::vector<rgba>& pixels() const { return px_; }
 
 private:
     int w_, h_;
