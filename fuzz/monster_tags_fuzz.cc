@@ -1,14 +1,18 @@
 // The level file's monster tag (6) and attitude tag (8): the bytes are one
 // tag body, framed as the level file frames it and handed to the tag
 // dispatch, once as each of the two tags, each time over an empty level. A
-// body that was taken is written back as the next save would.
+// level that was taken must be sound (every monster on the map, of a type
+// with a species row, entered in the grid where it stands) and is written
+// back as the next save would.
 #include <cstdio>
+#include <cstdlib>
 
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "fuzz_support.h"
 #include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "world/env.h"
 
 namespace
@@ -21,6 +25,28 @@ void clear_level()
         for (int y = 0; y < GYM; ++y)
             mgrd[x][y] = NON_MONSTER;
     env.level_monster_types.init(MONS_PROGRAM_BUG);
+}
+
+void check_sound_level()
+{
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        const monsters& m = menv[i];
+        if (m.type == -1)
+            continue;
+        if (!map_bounds(m.pos()) || invalid_monster_class(m.type))
+            abort();
+        for (const short item : m.inv)
+            if (item != NON_ITEM && (item < 0 || item >= MAX_ITEMS))
+                abort();
+    }
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (mgrd[x][y] != NON_MONSTER
+                && (mgrd[x][y] >= MAX_MONSTERS || menv[mgrd[x][y]].pos() != coord_def(x, y)))
+            {
+                abort();
+            }
 }
 
 void read_as(int tag_id, const uint8_t* data, size_t size)
@@ -44,6 +70,7 @@ void read_as(int tag_id, const uint8_t* data, size_t size)
         {
             if (read_tag(file, SAVE_VERSION_MINOR, TAGTYPE_LEVEL) != tag_id)
                 return;
+            check_sound_level();
             std::vector<unsigned char> out;
             tag_writer tw(&out);
             write_level_monsters_tag(tw);
