@@ -1,6 +1,7 @@
 // Writes the binary seed corpora of the fuzz targets with the game's own
 // writers: tagged files, a property table, item records, a ".msg" file, a
-// marker block and the overview tables. Run as
+// marker block, the overview tables, the level's monster and attitude tags
+// and flavour records. Run as
 //     yorel_fuzz_seeds fuzz/corpus
 // from the checkout; the text corpora are written by hand.
 #include <cstdio>
@@ -9,14 +10,18 @@
 #include <vector>
 
 #include "files/item_tags.h"
+#include "files/monster_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/store.h"
+#include "frontend/tileflavour.h"
 #include "fuzz_support.h"
 #include "items/item_record.h"
 #include "levelgen/luadgn.h"
+#include "monsters/enchantments.h"
+#include "monsters/monsters.h"
 #include "religion/religion.h"
 #include "world/annotations.h"
 #include "world/branch.h"
@@ -211,6 +216,78 @@ void overview_seeds()
     save_bytes("overview", "tables.pl", bytes);
     clear_overview();
 }
+void monster_tag_seeds()
+{
+    // A small level: a named goblin with an item and a condition, a friendly
+    // hydra, a neutral orc that is going somewhere, the rest free.
+    for (monsters& m : menv)
+        reset_monster(m);
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            mgrd[x][y] = NON_MONSTER;
+    env.level_monster_types.init(MONS_PROGRAM_BUG);
+    env.level_monster_types[0] = MONS_GOBLIN;
+    env.level_monster_types[1] = MONS_ORC;
+    const struct
+    {
+        int index;
+        int type;
+        coord_def pos;
+        monster_attitude attitude;
+    } placed[] = {{0, MONS_GOBLIN, coord_def(10, 10), ATT_HOSTILE},
+                  {3, MONS_HYDRA, coord_def(11, 10), ATT_FRIENDLY},
+                  {7, MONS_ORC, coord_def(20, 15), ATT_NEUTRAL}};
+    for (const auto& p : placed)
+    {
+        monsters& m = menv[p.index];
+        m.type = p.type;
+        fill_monster_from_species(m);
+        m.position = p.pos;
+        m.attitude = p.attitude;
+        mgrd(p.pos) = p.index;
+    }
+    menv[0].given_name = "Grub";
+    menv[0].inv[0] = 4;
+    menv[0].foe = 3;
+    add_enchantment(menv[0], monster_enchantment(ENCH_SLOW, 1, KC_YOU, 30));
+    menv[3].foe = 0;
+    menv[7].foe = MHITNOT;
+    menv[7].travel_target = 1;
+    menv[7].travel_path.push_back(coord_def(25, 15));
+    menv[7].travel_path.push_back(coord_def(22, 15));
+
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    write_level_monsters_tag(th);
+    save_bytes("monster_tags", "monsters.tag6", bytes);
+    bytes.clear();
+    write_level_attitude_tag(th);
+    save_bytes("monster_tags", "attitudes.tag8", bytes);
+
+    for (monsters& m : menv)
+        reset_monster(m);
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            mgrd[x][y] = NON_MONSTER;
+    env.level_monster_types.init(MONS_PROGRAM_BUG);
+}
+
+void tile_flavour_seeds()
+{
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    tile_flavour unchosen;
+    marshall_tile_flavour(th, unchosen);
+    tile_flavour chosen;
+    chosen.floor = 1;
+    chosen.wall = 2;
+    chosen.special = 3;
+    marshall_tile_flavour(th, chosen);
+    tile_flavour level;
+    choose_level_wall_floor(LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON, level);
+    marshall_tile_flavour(th, level);
+    save_bytes("tile_flavour", "three.flv", bytes);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -228,5 +305,7 @@ int main(int argc, char** argv)
     message_history_seeds();
     marker_seeds();
     overview_seeds();
+    monster_tag_seeds();
+    tile_flavour_seeds();
     return 0;
 }

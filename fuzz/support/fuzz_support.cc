@@ -15,6 +15,7 @@
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "items/itemprop.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "view/view.h"
 
@@ -106,6 +107,9 @@ void init_game_state()
 
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
+    // The monster species table, which the monster records are checked and
+    // filled against.
+    init_monster_table();
 
     set_default_options(options);
     options.tutorial.tutorial_left = 0;

@@ -22,9 +22,9 @@ struct program_ended
 };
 
 // Sets up, once per process, the state that the game has when it reads
-// outside input: default options, a headless message window on an 80x25
-// screen, no tutorial, a data directory (the checkout's) and a private save
-// directory.
+// outside input: the item property index and the monster species table,
+// default options, a headless message window on an 80x25 screen, no
+// tutorial, a data directory (the checkout's) and a private save directory.
 void init_game_state();
 
 // The process's scratch folder, ending in '/': created on first use, removed
