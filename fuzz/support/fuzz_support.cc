@@ -78,25 +78,13 @@ std::string write_scratch_file(const std::string& name, const std::string& text)
     return write_scratch_file(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-void install_end_program_catch()
-{
-    set_end_program_interceptor(throw_program_ended);
-}
+void install_end_program_catch() { set_end_program_interceptor(throw_program_ended); }
 
-void remove_end_program_catch()
-{
-    set_end_program_interceptor(nullptr);
-}
+void remove_end_program_catch() { set_end_program_interceptor(nullptr); }
 
-long refusals()
-{
-    return refusal_count;
-}
+long refusals() { return refusal_count; }
 
-void count_refusal()
-{
-    ++refusal_count;
-}
+void count_refusal() { ++refusal_count; }
 
 void init_game_state()
 {
