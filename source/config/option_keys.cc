@@ -22,11 +22,14 @@ REVISION("$Rev: 10451 $");
 // ---------------------------------------------------------------------------
 // Flags
 
+namespace
+{
 struct flag_key
 {
     const char* name;
     bool option_set::*field;
 };
+} // namespace
 
 // Where two keys share a row of the record, both are listed.
 static const flag_key flag_keys[] = {
@@ -103,6 +106,8 @@ enum number_bounds
     NUMBER_REPORTED, // brought to the nearest bound, with a start-up error
 };
 
+namespace
+{
 struct number_key
 {
     const char* name;
@@ -111,6 +116,7 @@ struct number_key
     int low;
     int high; // INT_MAX: no upper bound
 };
+} // namespace
 
 static const number_key number_keys[] = {
     {"ood_interesting", &option_set::ood_interesting, NUMBER_REPORTED, 0, 500},
@@ -183,11 +189,14 @@ static void set_percent(option_set& opts, const option_line_parts& line, const p
 // ---------------------------------------------------------------------------
 // Choices
 
+namespace
+{
 struct choice_word
 {
     const char* word;
     int value;
 };
+} // namespace
 
 // The number of the word that the value is, else `other`.
 static int choose(const std::string& value, std::initializer_list<choice_word> words, int other)
@@ -232,11 +241,14 @@ static bool set_choice(option_set& opts, const option_line_parts& line)
 // ---------------------------------------------------------------------------
 // Words, names and paths
 
+namespace
+{
 struct text_key
 {
     const char* name;
     std::string option_set::*field;
 };
+} // namespace
 
 // "save_dir" and "morgue_dir" keep their case like the other paths (the line
 // parser leaves their values as written); "fsim_mons" is lower-cased.

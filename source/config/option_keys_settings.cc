@@ -22,11 +22,14 @@ REVISION("$Rev: 10495 $");
 // ---------------------------------------------------------------------------
 // Flags
 
+namespace
+{
 struct flag_key
 {
     const char* name;
     bool option_set::*field;
 };
+} // namespace
 
 static const flag_key flag_keys[] = {
     {"easy_open", &option_set::easy_open},
@@ -83,6 +86,8 @@ static bool set_special_flag(option_set& opts, const option_line_parts& line)
 // ---------------------------------------------------------------------------
 // Numbers with a lower bound
 
+namespace
+{
 struct number_key
 {
     const char* name;
@@ -90,6 +95,7 @@ struct number_key
     int low;
     bool reported; // a value below the bound is named among the start-up errors
 };
+} // namespace
 
 static const number_key number_keys[] = {
     {"msg_max_height", &option_set::msg_max_height, 6, true},
@@ -123,11 +129,14 @@ static int bounded_number(const option_line_parts& line, int low, bool reported)
 // ---------------------------------------------------------------------------
 // Choices
 
+namespace
+{
 struct choice_word
 {
     const char* word;
     int value;
 };
+} // namespace
 
 // The number of the word that the value is, else `other`.
 static int choose(const std::string& value, std::initializer_list<choice_word> words, int other)
@@ -228,11 +237,14 @@ static bool set_choice(option_set& opts, const option_line_parts& line)
 // ---------------------------------------------------------------------------
 // Texts, colours, highlights and the mini-map colours
 
+namespace
+{
 struct text_key
 {
     const char* name;
     std::string option_set::*field;
 };
+} // namespace
 
 // The font files keep their case (their keys contain "font"); the others are
 // lower-cased. A value with a control character is refused.

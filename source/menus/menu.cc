@@ -39,12 +39,15 @@ static bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
 // menu ends.
 namespace
 {
+namespace
+{
 struct cursor_hider
 {
     bool was_on = cursor_enabled();
     cursor_hider() { set_cursor_enabled(false); }
     ~cursor_hider() { set_cursor_enabled(was_on); }
 };
+} // namespace
 
 // The write position, put back when the scope ends.
 struct cursor_keeper

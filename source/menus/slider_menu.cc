@@ -19,12 +19,15 @@ time_t (*slider_search_clock)() = time_now_seconds;
 
 namespace
 {
+namespace
+{
 struct cursor_hider
 {
     bool was_on = cursor_enabled();
     cursor_hider() { set_cursor_enabled(false); }
     ~cursor_hider() { set_cursor_enabled(was_on); }
 };
+} // namespace
 } // namespace
 
 slider_menu::slider_menu(int flags) : Menu(flags, "", true)
