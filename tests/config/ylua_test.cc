@@ -15,6 +15,14 @@
 #include "foundation/coord.h"
 #include "game/interrupts.h"
 
+// How long a hostile script may take before it counts as hung: the sanitised
+// build runs the interpreter several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+static const auto HOSTILE_SCRIPT_GUARD = std::chrono::seconds(60);
+#else
+static const auto HOSTILE_SCRIPT_GUARD = std::chrono::seconds(10);
+#endif
+
 namespace fs = std::filesystem;
 
 namespace
@@ -547,7 +555,7 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
         }
         else
             EXPECT_EQ(0, status) << c.script << ": " << ylua.error;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.script;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, HOSTILE_SCRIPT_GUARD) << c.script;
         lua_gc(ylua.lua_state(), LUA_GCCOLLECT, 0);
         // The next script runs, and the collector runs for it (10 MB of
         // garbage in all, never more than the cap at once).
