@@ -10,6 +10,7 @@
 
 #include "config/colours.h"
 #include "config/command_line.h"
+#include "config/option_key_tables.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
 #include "config/options.h"
@@ -21,15 +22,6 @@ REVISION("$Rev: 10451 $");
 
 // ---------------------------------------------------------------------------
 // Flags
-
-namespace
-{
-struct flag_key
-{
-    const char* name;
-    bool option_set::*field;
-};
-} // namespace
 
 // Where two keys share a row of the record, both are listed.
 static const flag_key flag_keys[] = {
@@ -189,24 +181,6 @@ static void set_percent(option_set& opts, const option_line_parts& line, const p
 // ---------------------------------------------------------------------------
 // Choices
 
-namespace
-{
-struct choice_word
-{
-    const char* word;
-    int value;
-};
-} // namespace
-
-// The number of the word that the value is, else `other`.
-static int choose(const std::string& value, std::initializer_list<choice_word> words, int other)
-{
-    for (const choice_word& w : words)
-        if (value == w.word)
-            return w.value;
-    return other;
-}
-
 static bool set_choice(option_set& opts, const option_line_parts& line)
 {
     const std::string& key = line.key;
@@ -240,15 +214,6 @@ static bool set_choice(option_set& opts, const option_line_parts& line)
 
 // ---------------------------------------------------------------------------
 // Words, names and paths
-
-namespace
-{
-struct text_key
-{
-    const char* name;
-    std::string option_set::*field;
-};
-} // namespace
 
 // "save_dir" and "morgue_dir" keep their case like the other paths (the line
 // parser leaves their values as written); "fsim_mons" is lower-cased.
@@ -299,13 +264,7 @@ static bool set_text(option_set& opts, const option_line_parts& line)
 // ---------------------------------------------------------------------------
 // Travel colours
 
-struct colour_key
-{
-    const char* name;
-    int option_set::*field;
-};
-
-static const colour_key colour_keys[] = {
+static const int_key int_keys[] = {
     {"tc_reachable", &option_set::tc_reachable},
     {"tc_excluded", &option_set::tc_excluded},
     {"tc_exclude_circle", &option_set::tc_exclude_circle},
@@ -336,7 +295,7 @@ bool apply_first_block_value_key(option_set& opts, const option_line_parts& line
             set_percent(opts, line, k);
             return true;
         }
-    for (const colour_key& k : colour_keys)
+    for (const int_key& k : int_keys)
         if (key == k.name)
         {
             opts.*k.field = colour_from_name(line.value, opts.*k.field, true);

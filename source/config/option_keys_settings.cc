@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/colours.h"
+#include "config/option_key_tables.h"
 #include "config/option_keys.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
@@ -21,15 +22,6 @@ REVISION("$Rev: 10495 $");
 
 // ---------------------------------------------------------------------------
 // Flags
-
-namespace
-{
-struct flag_key
-{
-    const char* name;
-    bool option_set::*field;
-};
-} // namespace
 
 static const flag_key flag_keys[] = {
     {"easy_open", &option_set::easy_open},
@@ -129,24 +121,6 @@ static int bounded_number(const option_line_parts& line, int low, bool reported)
 // ---------------------------------------------------------------------------
 // Choices
 
-namespace
-{
-struct choice_word
-{
-    const char* word;
-    int value;
-};
-} // namespace
-
-// The number of the word that the value is, else `other`.
-static int choose(const std::string& value, std::initializer_list<choice_word> words, int other)
-{
-    for (const choice_word& w : words)
-        if (value == w.word)
-            return w.value;
-    return other;
-}
-
 // Each word here reads back the value that the new-game preferences file
 // writes it for.
 static bool set_choice(option_set& opts, const option_line_parts& line)
@@ -237,15 +211,6 @@ static bool set_choice(option_set& opts, const option_line_parts& line)
 // ---------------------------------------------------------------------------
 // Texts, colours, highlights and the mini-map colours
 
-namespace
-{
-struct text_key
-{
-    const char* name;
-    std::string option_set::*field;
-};
-} // namespace
-
 // The font files keep their case (their keys contain "font"); the others are
 // lower-cased. A value with a control character is refused.
 static const text_key text_keys[] = {
@@ -259,13 +224,7 @@ static const text_key text_keys[] = {
     {"tile_font_lbl_file", &option_set::tile_font_lbl_file},
 };
 
-struct int_key
-{
-    const char* name;
-    int option_set::*field;
-};
-
-static const int_key colour_keys[] = {
+static const int_key int_keys[] = {
     {"background", &option_set::background},
     {"detected_item_colour", &option_set::detected_item_colour},
     {"detected_monster_colour", &option_set::detected_monster_colour},
@@ -282,13 +241,13 @@ static const int_key highlight_keys[] = {
     {"heap_brand", &option_set::heap_brand},
 };
 
-struct tile_colour_key
+struct tile_int_key
 {
     const char* name;
     unsigned char option_set::*field;
 };
 
-static const tile_colour_key tile_colour_keys[] = {
+static const tile_int_key tile_int_keys[] = {
     {"tile_player_col", &option_set::tile_player_col},
     {"tile_monster_col", &option_set::tile_monster_col},
     {"tile_neutral_col", &option_set::tile_neutral_col},
@@ -322,7 +281,7 @@ static bool set_text_or_colour(option_set& opts, const option_line_parts& line)
                 opts.*k.field = line.value;
             return true;
         }
-    for (const int_key& k : colour_keys)
+    for (const int_key& k : int_keys)
         if (key == k.name)
         {
             const int colour = colour_from_name(line.value, -1, true);
@@ -339,7 +298,7 @@ static bool set_text_or_colour(option_set& opts, const option_line_parts& line)
             opts.*k.field = parse_highlight(line.value);
             return true;
         }
-    for (const tile_colour_key& k : tile_colour_keys)
+    for (const tile_int_key& k : tile_int_keys)
         if (key == k.name)
         {
             std::string name = line.value;
