@@ -7,6 +7,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/interrupts.h"
+#include "menus/output.h"
 #include "player/player.h"
 #include "travel/travel.h"
 #include "world/annotations.h"
@@ -20,7 +21,8 @@ constexpr int MUTATION_TELEPORT = 23;
 
 void new_level_update()
 {
-    // Interim: see the header.
+    note_level_entry();
+    redraw_place_line();
 }
 
 static bool _declined()

@@ -3,7 +3,6 @@
 
 // The level-entry update: the level-entry note and the place line of the
 // status panel.
-// Interim: level changes are not built yet; nothing is noted or drawn.
 void new_level_update();
 
 // Before the player takes the stairs under them: the labyrinth warning for a
