@@ -184,6 +184,8 @@ void redraw_status_lights(int row)
     lights_last_drawn = static_cast<int>(lights.size());
     const int width = yorel_view.hud_size.x;
     const int last_row = yorel_view.hud_size.y;
+    if (row > last_row)
+        return; // a panel too short for any light
 
     goto_region_xy(1, row, TEXT_REGION_STAT);
     // The check's text is the panel's own wording.

@@ -228,6 +228,11 @@ TEST_F(StatusLights, LightsPastTheLastRowAreDropped)
     redraw_status_lights(11);
     EXPECT_EQ(row(11), "");
     EXPECT_EQ(row(12), "");
+
+    // A panel that ends above the light area shows none.
+    set_panel_size(20, 10);
+    redraw_status_lights(11);
+    EXPECT_EQ(row(10), "");
 }
 
 TEST_F(StatusLights, TheAreaIsClearedOnceWhenTheLastLightGoesOut)
