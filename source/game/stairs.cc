@@ -19,11 +19,7 @@ REVISION("$Rev: 10470 $");
 // The mutation that makes the player teleport at random.
 constexpr int MUTATION_TELEPORT = 23;
 
-void new_level_update()
-{
-    note_level_entry();
-    redraw_place_line();
-}
+void new_level_update() { note_level_entry(); }
 
 static bool _declined()
 {
@@ -67,7 +63,11 @@ void show_level_annotation_on_arrival()
     yorel_state.level_annotation_shown = false;
 }
 
-// Interim: see the header for these two.
-void note_level_entry() {}
+void note_level_entry()
+{
+    // Interim: see the header.
+    redraw_place_line();
+}
 
+// Interim: see the header.
 void reset_trackers_for_new_level(bool) {}

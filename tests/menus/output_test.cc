@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/stairs.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "player/quiver.h"
@@ -448,6 +449,14 @@ TEST_F(StatusPanel, PlaceNamesForEachLevelKind)
     options.show_gold_turns = true;
     redraw_place_line();
     EXPECT_EQ(text_at(19, 9, 7), "Place: ");
+
+    // Entering a level, and the full redraw through it, draw the row.
+    options.show_gold_turns = false;
+    you.level_type = LEVEL_ABYSS;
+    goto_region_xy(19, 8, TEXT_REGION_STAT);
+    clear_to_line_end();
+    new_level_update();
+    EXPECT_EQ(text_at(19, 8), "Place: The Abyss");
 }
 
 TEST_F(StatusPanel, TurnCounterIsSilentWhileRunning)
