@@ -31,11 +31,17 @@ bool choose_new_or_saved_character()
     snprintf(you.class_name, sizeof(you.class_name), "%s", "Adventurer");
     you.species = SP_HUMAN;
     you.experience_level = 1;
+    // The maximum as the formula gives it, so the panel shows no lost points.
+    you.hp_gain_offset = HP_MP_OFFSET_BIAS + 12;
     you.hp = you.hp_max = 12;
     you.mp = you.mp_max = 0;
     you.stat_str = you.stat_str_max = 10;
     you.stat_int = you.stat_int_max = 10;
     you.stat_dex = you.stat_dex_max = 10;
+    // Everything the status panel shows is new.
+    you.redraw_hp = you.redraw_mp = you.redraw_armour_class = you.redraw_evasion = true;
+    you.redraw_str = you.redraw_int = you.redraw_dex = you.redraw_experience = true;
+    you.redraw_weapon = you.redraw_quiver = true;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/interrupts.h"
+#include "menus/output.h"
 #include "player/player.h"
 #include "travel/travel.h"
 #include "world/annotations.h"
@@ -18,10 +19,7 @@ REVISION("$Rev: 10470 $");
 // The mutation that makes the player teleport at random.
 constexpr int MUTATION_TELEPORT = 23;
 
-void new_level_update()
-{
-    // Interim: see the header.
-}
+void new_level_update() { note_level_entry(); }
 
 static bool _declined()
 {
@@ -65,7 +63,11 @@ void show_level_annotation_on_arrival()
     yorel_state.level_annotation_shown = false;
 }
 
-// Interim: see the header for these two.
-void note_level_entry() {}
+void note_level_entry()
+{
+    // Interim: see the header.
+    redraw_place_line();
+}
 
+// Interim: see the header.
 void reset_trackers_for_new_level(bool) {}

@@ -2,8 +2,7 @@
 #pragma once
 
 // The level-entry update: the level-entry note and the place line of the
-// status panel.
-// Interim: level changes are not built yet; nothing is noted or drawn.
+// status panel (note_level_entry).
 void new_level_update();
 
 // Before the player takes the stairs under them: the labyrinth warning for a
@@ -18,9 +17,11 @@ bool confirm_stair_use();
 // it was already shown at the stairs, then clears that mark.
 void show_level_annotation_on_arrival();
 
-// Start of play and level changes. Interim: the level-entry note and the
-// per-level trackers are still to come; these do nothing yet.
-// Records the "Entered" note of the level.
+// Start of play and level changes.
+// Records the "Entered" note of the level and redraws the place line of the
+// status panel.
+// Interim: the journal note is still to come; only the place line is drawn.
 void note_level_entry();
 // Resets the trackers of the level; `transit` for a level change.
+// Interim: the per-level trackers are still to come; this does nothing yet.
 void reset_trackers_for_new_level(bool transit);

@@ -41,3 +41,8 @@ void quiver_state::on_inv_quantity_changed(int, int)
 {
     // Interim: see the header.
 }
+
+void quiver_state::on_weapon_changed()
+{
+    // Interim: see the header.
+}

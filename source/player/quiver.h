@@ -34,6 +34,10 @@ struct quiver_state
     // fits may be taken up, and the display refreshed.
     // Interim: the fire order is still to come; nothing changes.
     void on_inv_quantity_changed(int slot, int amount);
+    // The wielded weapon may have changed: the current ammunition type
+    // follows the launcher in hand.
+    // Interim: following the launcher is still to come; nothing changes.
+    void on_weapon_changed();
 };
 
 // Keeps the quiver's copies of pack items right across a change that renames

@@ -1,7 +1,9 @@
 #include "player/skills2.h"
 
-#include "foundation/version.h"
 #include <iterator>
+
+#include "foundation/version.h"
+#include "player/player.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -21,4 +23,10 @@ const char* skill_label(int skill)
     if (skill < 0 || skill > SK_EVOCATIONS)
         return nullptr;
     return names[skill];
+}
+
+std::string title_of_player()
+{
+    // Interim: see the header.
+    return you.class_name;
 }

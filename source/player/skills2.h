@@ -1,6 +1,8 @@
 // Skill numbers, names, aptitudes and titles.
 #pragma once
 
+#include <string>
+
 // Interim: the skill numbers (0..39 in use, 3 and 20..24 unused), the count
 // that sizes the tables indexed by skill, and the skill names; aptitudes and
 // titles are still to come.
@@ -49,3 +51,8 @@ constexpr int MAX_SKILL_LEVEL = 27;
 // The display name of a skill ("Short Blades"); null for a number with no
 // skill.
 const char* skill_label(int skill);
+
+// The player's title from the best skill and its level.
+// Interim: skill titles are still to come; this gives the job's title text
+// (`class_name`).
+std::string title_of_player();

@@ -9,6 +9,7 @@
 
 #include "config/macro.h"
 #include "foundation/state.h"
+#include "frontend/tilesdl.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
 #include "message_fixture.h"
@@ -24,6 +25,9 @@ protected:
     void SetUp() override
     {
         MessageWindowTest::SetUp();
+        // Each step draws the status panel, which this front end places at
+        // (1, 1) of its own region.
+        set_vezaz_view_geometry(yorel_view);
         // A message another test left pending must not show here.
         flush_pending_message();
         mesclr(true);
@@ -463,7 +467,9 @@ TEST_F(MainLoopTest, ResetStepStateTakesTheTurnLengthAndClearsTheBlocks)
     reset_step_state();
     EXPECT_EQ(you.time_taken, player_speed_factor());
     EXPECT_EQ(you.shield_blocks, 0);
-    EXPECT_EQ(you.redraw_status_bits & 0x7F7F00, 0x7F7F00);
+    // The step set the light bits, and the panel drew the lights and
+    // cleared them.
+    EXPECT_EQ(you.redraw_status_bits, 0);
 }
 
 TEST_F(MainLoopTest, AdjacentFeaturesAreCountedAndTheLastOneFoundKept)
