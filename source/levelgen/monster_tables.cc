@@ -15,13 +15,15 @@
 //   slithering things in the Swamp, coast folk in the Shoals, oozes and eyes
 //   in the Slime Pits, snakes and nagas in the Snake Pit, the dead in the
 //   Crypt and the Tomb, draconians and dragons in Zot, devils and the dead in
-//   the Hells. Its natives at the shallow end of its offsets take 40..99.
-// - Rarity falls off with depth: each step deeper in a branch's offsets takes
+//   the Hells. Its natives of the first offsets (or the first Hell levels)
+//   take 40..99, or the top of what the staples leave where they stand lower
+//   (the Mines, the Shoals, the Snake Pit and the Tomb).
+// - Rarity falls off with depth: each step deeper in a branch's levels takes
 //   its kinds down, to about 20..45 in the middle and 1..25 for the deepest
 //   and strongest, so the hard kinds stay near the branch's bottom both by
 //   their level and by their weight.
-// - Visitors from elsewhere stay rare, 1..20 (giants and trolls in the Mines,
-//   ghosts in the Swamp, orcs in the Elven Halls below their first levels).
+// - Visitors from elsewhere stay rare, 1..20: giants and trolls in the Mines,
+//   ghosts in the Swamp, orcs in the Elven Halls below its first levels.
 // - No authored rarity passes the fourth most common kind of its branch, so
 //   the named staples stay on top.
 // - Each Hell has its flavour: Dis iron devils, golems and hell knights,
