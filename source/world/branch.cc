@@ -5,12 +5,13 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
+#include "levelgen/monster_tables.h"
 #include "magic/spells3.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/place.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10496 $");
 
 // The Temple never has traps.
 static int temple_trap_count(int) { return 0; }
@@ -18,45 +19,45 @@ static int temple_trap_count(int) { return 0; }
 // clang-format off
 branch_info branches[] = {
     {0, 0, 27, -1, 0, 0, 281, 281, "Dungeon", "the Dungeon", "D", nullptr, true, true, 7, 6,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 8, 'D', false, false},
+     mons_dungeon_rarity, mons_dungeon_level, nullptr, nullptr, nullptr, nullptr, 8, 'D', false, false},
     {1, 0, 1, 5, 0, 0, 118, 138, "Temple", "the Ecumenical Temple", "Temple", nullptr, false, false, 7, 7,
-     nullptr, nullptr, temple_trap_count, nullptr, nullptr, nullptr, 0, 'T', false, false},
+     mons_dungeon_rarity, mons_dungeon_level, temple_trap_count, nullptr, nullptr, nullptr, 0, 'T', false, false},
     {2, 0, 4, 6, 0, 0, 110, 130, "Orcish Mines", "the Orcish Mines", "Orc", nullptr, true, false, 6, 6,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 20, 'O', false, false},
+     mons_mines_rarity, mons_mines_level, nullptr, nullptr, nullptr, nullptr, 20, 'O', false, false},
     {3, 2, 7, 4, 0, 0, 120, 140, "Elven Halls", "the Elven Halls", "Elf", nullptr, true, true, 8, 7,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 8, 'E', false, true},
+     mons_elf_rarity, mons_elf_level, nullptr, nullptr, nullptr, nullptr, 8, 'E', false, true},
     {4, 0, 10, 8, 0, 0, 112, 132, "Lair", "the Lair of Beasts", "Lair", nullptr, true, false, 2, 6,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 5, 'L', false, false},
+     mons_lair_rarity, mons_lair_level, nullptr, nullptr, nullptr, nullptr, 5, 'L', false, false},
     {5, 4, 5, 3, 16, 0, 122, 142, "Swamp", "the Swamp", "Swamp", nullptr, true, true, 6, 6,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'S', false, true},
+     mons_swamp_rarity, mons_swamp_level, nullptr, nullptr, nullptr, nullptr, 0, 'S', false, true},
     {6, 4, 5, 4, 16, 0, 123, 143, "Shoals", "the Shoals", "Shoal", nullptr, true, true, 6, 6,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'A', false, true},
+     mons_shoals_rarity, mons_shoals_level, nullptr, nullptr, nullptr, nullptr, 0, 'A', false, true},
     {7, 4, 6, 4, 0, 0, 113, 133, "Slime Pits", "the Pits of Slime", "Slime", nullptr, false, true, 2, 10,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 5, 'M', false, true},
+     mons_slime_rarity, mons_slime_level, nullptr, nullptr, nullptr, nullptr, 5, 'M', false, true},
     {8, 4, 5, 7, 0, 0, 119, 139, "Snake Pit", "the Snake Pit", "Snake", nullptr, true, true, 10, 14,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 10, 'P', false, true},
+     mons_snake_rarity, mons_snake_level, nullptr, nullptr, nullptr, nullptr, 10, 'P', false, true},
     {9, 0, 2, 15, 0, 0, 111, 131, "Hive", "the Hive", "Hive", "You hear a buzzing sound coming from all directions.", false, false, 14, 6,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'H', false, true},
+     mons_hive_rarity, mons_hive_level, nullptr, nullptr, nullptr, nullptr, 0, 'H', false, true},
     {10, 0, 8, 17, 0, 0, 114, 134, "Vaults", "the Vaults", "Vault", nullptr, true, true, 7, 6,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 5, 'V', false, true},
+     mons_dungeon_rarity, mons_dungeon_level, nullptr, nullptr, nullptr, nullptr, 5, 'V', false, true},
     {11, 10, 1, 4, 0, 0, 116, 136, "Hall of Blades", "the Hall of Blades", "Blade", nullptr, false, true, 7, 7,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'B', false, false},
+     mons_blade_rarity, mons_blade_level, nullptr, nullptr, nullptr, nullptr, 0, 'B', false, false},
     {12, 10, 5, 3, 0, 0, 115, 135, "Crypt", "the Crypt", "Crypt", nullptr, false, true, 7, 7,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 5, 'C', false, false},
+     mons_crypt_rarity, mons_crypt_level, nullptr, nullptr, nullptr, nullptr, 5, 'C', false, false},
     {13, 12, 3, 5, 16, 0, 121, 141, "Tomb", "the Tomb of the Ancients", "Tomb", nullptr, false, true, 14, 7,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'G', false, true},
+     mons_tomb_rarity, mons_tomb_level, nullptr, nullptr, nullptr, nullptr, 0, 'G', false, true},
     {14, 0, 1, -1, 0, 0, 71, 70, "Hell", "the Vestibule of Hell", "Hell", nullptr, false, true, 7, 7,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'U', false, false},
+     mons_dungeon_rarity, mons_dungeon_level, nullptr, nullptr, nullptr, nullptr, 0, 'U', false, false},
     {15, 14, 7, -1, 16, 0, 92, 281, "Dis", "the Iron City of Dis", "Dis", nullptr, false, false, 3, 3,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'I', true, true},
+     mons_dis_rarity, mons_dis_level, nullptr, nullptr, nullptr, nullptr, 0, 'I', true, true},
     {16, 14, 7, -1, 16, 0, 93, 281, "Gehenna", "Gehenna", "Geh", nullptr, false, false, 8, 4,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'N', true, true},
+     mons_gehenna_rarity, mons_gehenna_level, nullptr, nullptr, nullptr, nullptr, 0, 'N', true, true},
     {17, 14, 7, -1, 16, 0, 94, 281, "Cocytus", "Cocytus", "Coc", nullptr, false, false, 9, 11,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'X', true, true},
+     mons_cocytus_rarity, mons_cocytus_level, nullptr, nullptr, nullptr, nullptr, 0, 'X', true, true},
     {18, 14, 7, -1, 16, 0, 95, 281, "Tartarus", "Tartarus", "Tar", nullptr, false, false, 8, 8,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 'Y', true, true},
+     mons_tartarus_rarity, mons_tartarus_level, nullptr, nullptr, nullptr, nullptr, 0, 'Y', true, true},
     {19, 0, 5, 27, 8, 0, 117, 137, "Zot", "the Realm of Zot", "Zot", nullptr, false, true, 0, 0,
-     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 1, 'Z', false, true},
+     mons_zot_rarity, mons_zot_level, nullptr, nullptr, nullptr, nullptr, 1, 'Z', false, true},
 };
 static_assert(std::size(branches) == NUM_BRANCHES, "one row per branch");
 // clang-format on

@@ -71,8 +71,8 @@ struct branch_info
     bool has_uniques;
     signed char floor_colour;
     signed char rock_colour;
-    // Interim: the monster rarity and level functions of the placement code
-    // are not built yet, so these are null in every row.
+    // Which monsters live here (levelgen/monster_tables.h): rarity 0 = never
+    // drawn; the level is an absolute depth.
     int (*mons_rarity_function)(int monster_type);
     int (*mons_level_function)(int monster_type);
     int (*num_traps_function)(int level_number); // none: the default count
