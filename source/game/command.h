@@ -92,8 +92,11 @@ command_type name_to_command(const std::string& name);
 // The command bound to the key in the context (KMC_DEFAULT..KMC_MENU);
 // CMD_NO_CMD when the key has none there.
 command_type key_to_command(int key, keymap_context context);
+// A command is no key.
+command_type key_to_command(command_type, keymap_context) = delete;
 // Binds the key to the command in the command's own context; the key's old
 // command there loses it, the command keeps its other keys. A command
 // without a name or context, a synthetic key and a user-function key are
 // refused with a message on the error channel, and nothing changes.
 void bind_command_to_key(command_type command, int key);
+void bind_command_to_key(command_type, command_type) = delete;

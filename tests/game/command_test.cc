@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,6 +53,18 @@ protected:
         return rows;
     }
 };
+
+// Commands and keys share numbers but not types: a command given where a key
+// belongs does not compile.
+template <typename K>
+constexpr auto looks_up_as_key(int)
+    -> decltype(key_to_command(std::declval<K>(), KMC_DEFAULT), true)
+{
+    return true;
+}
+template <typename K> constexpr bool looks_up_as_key(...) { return false; }
+static_assert(looks_up_as_key<int>(0), "keys are looked up");
+static_assert(!looks_up_as_key<command_type>(0), "a command is no key");
 
 constexpr int ctrl(char letter) { return letter - 'a' + 1; }
 
