@@ -121,17 +121,16 @@ bool is_synthetic_key(int key)
 }
 
 // The user-function index a key names, or -1; the entry need not exist.
-static long user_function_index(int key)
+static long long user_function_index(int key)
 {
-    return key <= FIRST_USER_FUNCTION_KEY
-               ? static_cast<long>(FIRST_USER_FUNCTION_KEY) - static_cast<long>(key)
-               : -1;
+    return key <= FIRST_USER_FUNCTION_KEY ? static_cast<long long>(FIRST_USER_FUNCTION_KEY) - key
+                                          : -1;
 }
 
 bool is_user_function_key(int key)
 {
-    const long index = user_function_index(key);
-    return index >= 0 && index < static_cast<long>(user_function_names.size());
+    const long long index = user_function_index(key);
+    return index >= 0 && index < static_cast<long long>(user_function_names.size());
 }
 
 std::string user_function_name(int key)
