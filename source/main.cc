@@ -21,6 +21,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
+#include "game/command.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
 #include "game/newgame.h"

@@ -14,6 +14,7 @@
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
+#include "game/command.h"
 #include "items/itemprop.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -98,6 +99,9 @@ void init_game_state()
     // The monster species table, which the monster records are checked and
     // filled against.
     init_monster_table();
+    // The command names and key maps, which "bindkey" lines look up and
+    // change.
+    init_keymap_tables();
 
     set_default_options(options);
     options.tutorial.tutorial_left = 0;

@@ -19,7 +19,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "game/key_bindings.h"
+#include "game/command.h"
 
 REVISION("$Rev: 10494 $");
 

@@ -42,9 +42,9 @@ struct LineEditTest : HeadlessTest
         open();
         vezaz_framework.m_crt_region->set_grid_size(80, 30);
         clear_screen();
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
     }
-    ~LineEditTest() override { flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL); }
+    ~LineEditTest() override { reset_key_buffer(); }
 
     static void queue(const std::vector<int>& keys)
     {
@@ -371,7 +371,7 @@ TEST(InputHistory, NewLinesMoveToTheEndWithinTheLimit)
 
 TEST(KeypadKeys, EscapesAndDigitsBecomeDirections)
 {
-    flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+    reset_key_buffer();
     const struct
     {
         int second;

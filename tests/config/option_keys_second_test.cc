@@ -7,7 +7,7 @@
 
 #include "config/glyph_overrides.h"
 #include "config/option_keys.h"
-#include "game/key_bindings.h"
+#include "game/command.h"
 #include "monsters/species.h"
 #include "option_keys_fixture.h"
 #include "world/terrain.h"
@@ -306,7 +306,6 @@ TEST_F(SecondBlockKeys, FireOrderReplacesOrExtends)
 
 TEST_F(SecondBlockKeys, BindkeyReportsOnTheErrorChannelAtOnce)
 {
-    clear_key_bindings();
     const std::string error = std::to_string(MSGCH_ERROR) + ":";
     const struct
     {
@@ -335,32 +334,14 @@ TEST_F(SecondBlockKeys, BindkeyReportsOnTheErrorChannelAtOnce)
         EXPECT_TRUE(yorel_state.startup_errors.empty()) << c.line;
         EXPECT_EQ(err, "") << c.line;
     }
-    EXPECT_EQ(bound_key_command(4, KMC_DEFAULT), CMD_SEARCH);
-    EXPECT_EQ(bound_key_command('q', KMC_DEFAULT), CMD_GO_UPSTAIRS);
-    EXPECT_EQ(bound_key_command('[', KMC_DEFAULT), CMD_GO_DOWNSTAIRS);
-    EXPECT_EQ(bound_key_command('x', KMC_DEFAULT), CMD_NO_CMD);
-    EXPECT_EQ(bound_key_command(4, KMC_TARGETING), CMD_NO_CMD);
-    clear_key_bindings();
-}
-
-TEST_F(SecondBlockKeys, BindingRefusesCommandsWithoutAContext)
-{
-    const std::string error = std::to_string(MSGCH_ERROR) + ":";
-    bind_command_to_key(CMD_NO_CMD, 'a');
-    bind_command_to_key(2052, 'a');
-    EXPECT_EQ(shown_messages(), error + "Cannot bind command #1000 to a key.\n" + error
-                                    + "Cannot bind command #2052 to a key.\n");
-    EXPECT_EQ(context_for_command(1000), KMC_NONE);
-    EXPECT_EQ(context_for_command(1001), KMC_DEFAULT);
-    EXPECT_EQ(context_for_command(1107), KMC_DEFAULT);
-    EXPECT_EQ(context_for_command(1108), KMC_LEVELMAP);
-    EXPECT_EQ(context_for_command(1145), KMC_LEVELMAP);
-    EXPECT_EQ(context_for_command(1146), KMC_TARGETING);
-    EXPECT_EQ(context_for_command(2051), KMC_TARGETING);
-    EXPECT_EQ(context_for_command(2052), KMC_NONE);
-    EXPECT_EQ(name_to_command("CMD_SEARCH"), CMD_SEARCH);
-    EXPECT_EQ(name_to_command("CMD_NO_CMD"), CMD_NO_CMD);
-    EXPECT_EQ(name_to_command("cmd_search"), CMD_NO_CMD);
+    // The lines bind in the maps the main loop reads, over the defaults.
+    EXPECT_EQ(key_to_command(4, KMC_DEFAULT), CMD_SEARCH);
+    EXPECT_EQ(key_to_command('q', KMC_DEFAULT), CMD_GO_UPSTAIRS);
+    EXPECT_EQ(key_to_command('[', KMC_DEFAULT), CMD_GO_DOWNSTAIRS);
+    EXPECT_EQ(key_to_command('x', KMC_DEFAULT), CMD_LOOK_AROUND);
+    EXPECT_EQ(key_to_command(4, KMC_TARGETING), CMD_NO_CMD);
+    clear_keymap_tables();
+    init_keymap_tables();
 }
 
 TEST_F(SecondBlockKeys, ConstantProtectsAVariable)

@@ -24,8 +24,8 @@ class RunStateTest : public MessageWindowTest
 protected:
     void SetUp() override
     {
-        MessageWindowTest::SetUp();
         state = run_state();
+        MessageWindowTest::SetUp();
     }
 
     // A repetition of the command, set up and past its first pass.
@@ -45,7 +45,9 @@ protected:
         return stored_message(next_message_slot() - 1).text;
     }
 
-    run_state state;
+    // The game's own run state: flushing the key buffer asks it whether keys
+    // are being replayed.
+    run_state& state = yorel_state;
 };
 
 // Distinct addresses standing in for monster records.
@@ -117,7 +119,7 @@ TEST_F(RunStateTest, InterruptsEndRepetitionsByKind)
     for (const auto& c : cases)
     {
         clear_message_history();
-        state = run_state();
+        state.reset_cmd_repeat();
         start_repeat(c.cmd);
         EXPECT_EQ(state.interrupt_cmd_repeat(c.kind, interrupt_argument()), c.stops)
             << c.cmd << " " << c.kind;

@@ -31,7 +31,7 @@ protected:
     template <typename F> std::string printed(const std::string& keys, F action)
     {
         mesclr(true);
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
         for (char key : keys)
             macro_buf_add(static_cast<unsigned char>(key));
         action();

@@ -313,7 +313,7 @@ TEST_F(GameWindowTest, PlaysKeyByKeyAndSavesOnClose)
     // An unbound key clears the messages and is answered with "Unknown
     // command.", shorter than the welcome; waiting a turn clears them and
     // says nothing.
-    key("x");
+    key("D");
     const int unknown = message_pixels();
     key("period");
     const int quiet = message_pixels();

@@ -139,7 +139,7 @@ TEST_F(MainLoopTest, AKeyIsReadMappedAndExecutedAndATurnMovesTheWorld)
     // A command that takes no time only redraws; an unbound key never
     // becomes the previous command.
     log.clear();
-    macro_buf_add('x');
+    macro_buf_add('D');
     main_loop_step();
     EXPECT_EQ(log, (strings{"delay", "execute 1000"}));
     EXPECT_EQ(yorel_state.prev_cmd, CMD_MOVE_NOWHERE);
@@ -147,6 +147,8 @@ TEST_F(MainLoopTest, AKeyIsReadMappedAndExecutedAndATurnMovesTheWorld)
 
 TEST_F(MainLoopTest, TheMouseCommandCodeAndUserFunctionKeysExecuteNothing)
 {
+    // Key -10000 names the first user function.
+    user_function_names = {"my_function"};
     for (const int key : {static_cast<int>(MOUSE_KEY_CMD), -10000})
     {
         log.clear();
@@ -155,6 +157,7 @@ TEST_F(MainLoopTest, TheMouseCommandCodeAndUserFunctionKeysExecuteNothing)
         EXPECT_EQ(log, (strings{"delay"})) << key;
         EXPECT_EQ(keys_queued(), 0) << key;
     }
+    user_function_names.clear();
 }
 
 TEST_F(MainLoopTest, AParalysedPlayerGetsNoKeyPromptAndARepetitionIsCancelled)
@@ -204,7 +207,7 @@ TEST_F(MainLoopTest, AQueuedActionTakesTheTurnInsteadOfAKey)
     delay_queue_entry rest;
     rest.type = DELAY_REST;
     you.delay_queue.push_back(rest);
-    macro_buf_add('x');
+    macro_buf_add('D');
 
     main_loop_step();
     EXPECT_EQ(log, (strings{"delay", "world"}));
@@ -253,7 +256,8 @@ TEST_F(MainLoopTest, TheCommandsKeysAreRecordedAndKeptAsThePreviousCommands)
 
 TEST_F(MainLoopTest, AStartedRepetitionTakesOverTheRecordedKeys)
 {
-    // The repeat command's count and command keys, then the command.
+    // A command that starts a repetition the way the repeat command does (the
+    // real one runs its own passes), its count and command keys.
     on_execute = [](command_type)
     {
         yorel_state.repeat_cmd = CMD_SEARCH;
@@ -262,11 +266,11 @@ TEST_F(MainLoopTest, AStartedRepetitionTakesOverTheRecordedKeys)
         getch_with_command_macros();
         getch_with_command_macros();
     };
-    macro_buf_add({'0', '3', 's'});
+    macro_buf_add({'D', '3', 's'});
     main_loop_step();
 
     EXPECT_FALSE(yorel_state.cmd_repeat_start);
-    EXPECT_EQ(yorel_state.repeat_cmd_keys, (std::deque<int>{'0', '3', 's'}));
+    EXPECT_EQ(yorel_state.repeat_cmd_keys, (std::deque<int>{'D', '3', 's'}));
     // The key that chose the repetition is not part of the command.
     EXPECT_EQ(yorel_state.prev_cmd_keys, (std::deque<int>{'3', 's'}));
     EXPECT_TRUE(repeat_again_rec.paused);
@@ -427,7 +431,8 @@ TEST_F(MainLoopTest, KeysBecomeTheLoopsOwnCommandsOrTheirBindings)
         command_type cmd;
     } cases[] = {{-1, CMD_MORE_PROMPTS_OFF}, {-2, CMD_MORE_PROMPTS_ON},
                  {-3, CMD_REPEAT_KEYS_END},  {MOUSE_KEY_CMD, CMD_NOTHING_TO_DO},
-                 {'.', CMD_MOVE_NOWHERE},    {'x', CMD_NO_CMD}};
+                 {'.', CMD_MOVE_NOWHERE},    {'x', CMD_LOOK_AROUND},
+                 {'D', CMD_NO_CMD}};
     for (const auto& c : cases)
         EXPECT_EQ(keycode_to_command(c.key), c.cmd) << c.key;
 }

@@ -42,7 +42,7 @@ protected:
     std::string confirm(const std::string& keys, bool& went)
     {
         mesclr(true);
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
         for (char key : keys)
             macro_buf_add(static_cast<unsigned char>(key));
         std::string seen;

@@ -85,7 +85,7 @@ TEST_F(ScrollerTest, BarriersStopPagingAndHotkeysJumpPastThem)
         EXPECT_EQ(c.seen, seen) << c.flags;
         EXPECT_EQ(c.keys_left, keys_queued());
         on_each_key(nullptr);
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
     }
 }
 

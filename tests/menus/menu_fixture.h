@@ -20,12 +20,12 @@ struct MenuTest : HeadlessTest
         open();
         vezaz_framework.m_crt_region->set_grid_size(80, 24);
         clear_screen();
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
     }
     ~MenuTest() override
     {
         key_wait_observer = nullptr;
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
     }
 
     static void keys(const std::vector<int>& queued) { macro_buf_add(queued); }

@@ -142,7 +142,7 @@ TEST_F(MenuSelection, FlagsThatShapeHotkeysAndEnding)
             EXPECT_EQ(c.selected_quantity, chosen[0]->selected_quantity) << c.flags;
         }
         EXPECT_EQ(c.keys_left, keys_queued()) << c.flags;
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(MenuPaging, SpaceOnTheLastPageWrapsStaysOrEnds)
         menu.menu_show();
         EXPECT_EQ(c.first_visible, seen) << c.flags;
         EXPECT_EQ(c.keys_left, keys_queued());
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
     }
 }
 

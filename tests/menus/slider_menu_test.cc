@@ -158,7 +158,7 @@ TEST_F(SliderTest, LeftByTabOrUpwardsAndWrapping)
         EXPECT_EQ(-1, slider.selected_index);
         EXPECT_EQ(c.last_key, slider.last_key);
         EXPECT_EQ(c.keys_left, keys_queued());
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
     }
 }
 

@@ -5,7 +5,8 @@
 // After every test the records most tests write (the options, the
 // environment settings, the run state, the player, the level, the view
 // geometry, the mouse mode and the headless front end) are put back as they were when the program
-// started, queued keys and the waiting message are dropped, and the Lua
+// started, the key maps are built afresh from the default bindings, queued
+// keys and the waiting message are dropped, and the Lua
 // interpreters' garbage is collected, so the tests pass as one process in
 // any order. Tests that change other global state restore
 // it themselves.
@@ -19,6 +20,7 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/tilesdl.h"
+#include "game/command.h"
 #include "player/player.h"
 #include "view/view.h"
 #include "world/env.h"
@@ -68,8 +70,11 @@ public:
         vezaz_framework.m_active_layer = start_layer;
         // No key typed ahead and no message waiting to be written carries
         // into the next test.
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
         key_wait_observer = nullptr;
+        // The default bindings, without any a test made.
+        clear_keymap_tables();
+        init_keymap_tables();
         mesclr(true);
         flush_pending_message();
         clear_message_history();
@@ -102,6 +107,8 @@ int main(int argc, char** argv)
 {
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
+    // The game builds its key maps first thing at start-up.
+    init_keymap_tables();
     testing::UnitTest::GetInstance()->listeners().Append(new GlobalRecordRestorer);
     return RUN_ALL_TESTS();
 }

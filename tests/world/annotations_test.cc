@@ -42,7 +42,7 @@ protected:
         go_to(where.branch, where.depth, kind);
         you.position = coord_def(10, 10);
         grd(you.pos()) = under;
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        reset_key_buffer();
         for (char key : keys)
             macro_buf_add(static_cast<unsigned char>(key));
         mesclr(true);
