@@ -359,6 +359,9 @@ protected:
         ViewBufferTest::SetUp();
         vezaz_framework.initialise_headless();
         vezaz_framework.m_dungeon_region->set_grid_size(17, 17);
+        // The layout of the headless start sized the view to its window.
+        yorel_view.view_size = coord_def(17, 17);
+        yorel_view.view_half = coord_def(8, 8);
         set_level_wall_floor();
         init_all_flavour();
         for (int x = 30; x <= 50; ++x)

@@ -29,6 +29,9 @@ protected:
         init_monster_table();
         vezaz_framework.initialise_headless();
         view().set_grid_size(17, 17);
+        // The layout of the headless start sized the view to its window.
+        yorel_view.view_size = coord_def(17, 17);
+        yorel_view.view_half = coord_def(8, 8);
         yorel_view.vgrdc = you.pos();
     }
 
@@ -38,7 +41,7 @@ protected:
 TEST_F(DungeonRegionTest, ANewRegionIsEmpty)
 {
     ImageManager images;
-    DungeonRegion region(&images, vezaz_framework.m_fonts[0].font, 32, 32);
+    DungeonRegion region(&images, view().m_tag_font, 32, 32);
     EXPECT_TRUE(region.m_cell_words.empty());
     EXPECT_EQ(region.m_window_origin, coord_def(0, 0));
     EXPECT_EQ(region.cursor_slot(VIEW_CURSOR_MOUSE), NO_CURSOR);
