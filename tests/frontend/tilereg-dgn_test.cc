@@ -110,10 +110,13 @@ TEST_F(DungeonRegionTest, CursorMovesAndTheClickedCell)
     view().set_cursor_slot(VIEW_CURSOR_MOUSE, NO_CURSOR);
     EXPECT_EQ(you.last_clicked_grid, coord_def(0, 0));
 
-    // A level change forgets it too.
+    // A level change forgets it too, and empties the view.
+    std::vector<tile_word_pair> cells(17 * 17);
+    vezaz_framework.load_dungeon_view(cells.data(), you.pos());
     you.last_clicked_grid = cell;
     enter_level(0, LOAD_ENTER_LEVEL, 0, 0, 0);
     EXPECT_EQ(you.last_clicked_grid, coord_def(0, 0));
+    EXPECT_TRUE(view().m_cell_words.empty());
 }
 
 TEST_F(DungeonRegionTest, LoadingTheViewWithAndWithoutWords)
