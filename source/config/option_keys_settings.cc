@@ -194,7 +194,7 @@ static bool set_choice(option_set& opts, const option_line_parts& line)
         opts.priest = is_priest_god(god) ? god : GOD_RANDOM;
     }
     else if (key == "tile_tag_pref")
-        opts.tile_tag_pref = tag_pref_from_name(value);
+        opts.tile_tag_pref = tag_mode_from_name(value);
     else if (key == "fire_items_start")
     {
         const char first = value.empty() ? 0 : value[0];

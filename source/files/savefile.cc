@@ -3,6 +3,7 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
+#include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -33,4 +34,10 @@ void enter_level(int, load_mode_type, int, int, int)
         for (int y = centre.y - 4; y <= centre.y + 4; ++y)
             grd[x][y] = DNGN_FLOOR;
     you.pos() = centre;
+
+    // The new level's view and minimap start empty, and no click carries
+    // over.
+    vezaz_framework.clear_minimap();
+    you.last_clicked_grid = coord_def(0, 0);
+    vezaz_framework.load_dungeon_view(nullptr, you.pos());
 }

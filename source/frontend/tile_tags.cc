@@ -3,15 +3,40 @@
 
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "monsters/monsters.h"
+#include "player/player.h"
+#include "records/kills.h"
 
 REVISION("$Rev: 10493 $");
 
-int tag_pref_from_name(const std::string& name)
+static const char* const tag_mode_names[TAG_MODE_MAX] = {"none", "tutorial", "named", "enemy"};
+
+int tag_mode_from_name(const std::string& name)
 {
-    static const char* const prefs[] = {"none", "tutorial", "named", "enemy"};
     const std::string word = lowercase_string(name);
-    for (int pref = 0; pref < 4; ++pref)
-        if (word == prefs[pref])
-            return pref;
-    return 3;
+    for (int mode = 0; mode < TAG_MODE_MAX; ++mode)
+        if (word == tag_mode_names[mode])
+            return mode;
+    return TAG_MODE_ENEMY;
+}
+
+std::string tag_mode_name(int mode)
+{
+    return mode >= 0 && mode < TAG_MODE_MAX ? tag_mode_names[mode] : "";
+}
+
+bool tag_mode_selects(int mode, const monsters& mon)
+{
+    switch (mode)
+    {
+    case TAG_MODE_TUTORIAL:
+        return (mons_is_named(mon) || kills_of_monster_kind(*you.kills, mon) == 0)
+               && !monster_is_friendly(mon);
+    case TAG_MODE_NAMED:
+        return mons_is_named(mon);
+    case TAG_MODE_ENEMY:
+        return mons_is_named(mon) && !monster_is_friendly(mon);
+    default:
+        return false;
+    }
 }

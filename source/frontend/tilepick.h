@@ -1,14 +1,19 @@
 // Tile choice: the dungeon atlas tile of a map cell's feature, the finishing
 // pass that turns the view window's raw background words into the words
 // that are drawn, and the main atlas tile of every item, of missiles in
-// flight and of magic bolts. The per-cell view buffers, the inventory panel,
-// menus and the beam drawing ask here.
+// flight and of magic bolts, and the tile and status flags of every monster.
+// The per-cell view buffers, the inventory panel, menus and the beam drawing
+// ask here.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "world/terrain.h"
 
 struct bolt;
 struct item_record;
+struct monsters;
 struct tile_word_pair;
 
 // The background tile of a feature on the cell (x, y), without flags. The
@@ -41,3 +46,25 @@ int missile_flight_tile(const item_record& item, int dx, int dy);
 // its light form. Element colours are resolved first.
 int bolt_tile(int colour);
 int beam_bolt_tile(const bolt& beam);
+
+// Monster tiles. The player atlas tile of the monster's kind, without flags
+// (a dancing weapon's carries FG_DANCING_WEAPON); detected: the kind is the
+// genus, as creature detection shows it. Kinds without a tile, and type
+// numbers outside the table, give TILEP_MONS_PROGRAM_BUG.
+int monster_tile(const monsters& mon, bool detected);
+// The tile a species gets by its name alone ("giant ant" MONS_GIANT_ANT,
+// "the royal jelly" MONS_ROYAL_JELLY); 0 when the atlas has no such tile or
+// the type has no row.
+int monster_tile_by_name(int type);
+// The atlas key of the name rule: "MONS_" and the name upper-cased without
+// a leading "the " or apostrophes, other runs of non-alphanumerics as "_".
+std::string monster_tile_key(const std::string& species_name);
+// monster_tile with the status flags: airborne, net, poison, flames, the
+// attitude and the wound level.
+uint32_t monster_tile_word(const monsters& mon, bool detected);
+// Places the monster standing on map cell (x, y): into the view window when
+// in_view, else (a detected monster) into the remembered words of the cell.
+// NON_MONSTER does nothing. Monsters the label mode selects get a name tag.
+void monster_view_tile(int x, int y, int mon_idx, bool in_view, bool detected);
+// The weapon slot holds no bow, longbow, crossbow or hand crossbow.
+bool monster_lacks_launcher(const monsters& mon);

@@ -22,6 +22,18 @@ void MapRegion::draw()
     // Interim: see the header.
 }
 
-void MapRegion::clear_contents() {}
+void MapRegion::clear_contents()
+{
+    // Interim: the remembered cells and the buffers are still to come; only
+    // the view rectangle is forgotten.
+    view_from = view_to = coord_def(-1, -1);
+}
+
+void MapRegion::set_view_rect(const coord_def& from, const coord_def& to)
+{
+    view_from = from;
+    view_to = to;
+    needs_repack = true;
+}
 
 void MapRegion::after_resize() {}

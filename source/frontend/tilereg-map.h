@@ -2,6 +2,7 @@
 // rectangle.
 #pragma once
 
+#include "foundation/coord.h"
 #include "frontend/tilereg.h"
 
 // Interim: only the geometry the layout places; the remembered cells, the
@@ -15,4 +16,11 @@ public:
     void draw() override;
     void clear_contents() override;
     void after_resize() override;
+
+    // The corners of the rectangle that outlines what the dungeon view shows:
+    // its first cell and the cell just past its last.
+    void set_view_rect(const coord_def& from, const coord_def& to);
+
+    coord_def view_from{-1, -1}, view_to{-1, -1};
+    bool needs_repack = true;
 };

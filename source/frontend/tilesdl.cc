@@ -13,17 +13,24 @@
 #include "config/options.h"
 #include "files/files.h"
 #include "foundation/debug.h"
+#include "foundation/defines.h"
 #include "foundation/version.h"
 #include "frontend/console_streams.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilefont.h"
+#include "frontend/tilepick-view.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-inv.h"
 #include "frontend/tilereg-map.h"
 #include "frontend/tilereg-menu.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilereg-title.h"
+#include "frontend/tilewords.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
+#include "player/player.h"
 #include "view/view.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10425 $");
 
@@ -331,6 +338,100 @@ void VezazFramework::shutdown()
     }
     m_queued_events.clear();
 }
+
+void VezazFramework::load_dungeon_view(tile_word_pair* words, const coord_def& centre)
+{
+    // Without a front end (a test that never opened one) there is no view
+    // to load.
+    if (!m_dungeon_region)
+        return;
+    m_active_layer = LAYER_NORMAL;
+    const coord_def half(m_dungeon_region->mx / 2, m_dungeon_region->my / 2);
+    m_dungeon_region->load_cells(words, centre.x - half.x, centre.y - half.y);
+    if (m_map_region)
+        m_map_region->set_view_rect(centre - half, centre + half + coord_def(1, 1));
+}
+
+void VezazFramework::clear_view_tags(int kind)
+{
+    if (m_dungeon_region)
+        m_dungeon_region->clear_view_tags(kind);
+}
+
+void VezazFramework::add_view_tag(int kind, const std::string& text, const coord_def& cell)
+{
+    if (m_dungeon_region)
+        m_dungeon_region->add_view_tag(kind, text, cell);
+}
+
+void VezazFramework::add_view_overlay(const coord_def& cell, int tile)
+{
+    if (m_dungeon_region)
+        m_dungeon_region->add_view_overlay(cell, tile);
+}
+
+void VezazFramework::clear_view_overlays()
+{
+    if (m_dungeon_region)
+        m_dungeon_region->clear_view_overlays();
+}
+
+void VezazFramework::add_monster_name_tag(const monsters& mon)
+{
+    if (mon.type == MONS_PANDEMONIUM_LORD)
+        return;
+    const std::string text =
+        mon.type == MONS_PLAYER_GHOST ? mon.given_name : mon.name(DESC_PLAIN, false);
+    add_view_tag(VIEW_TAG_MONSTER_NAME, text, mon.pos());
+}
+
+// What the player sees of a cell, else what the player remembers of it,
+// meshed.
+static tile_word_pair _shown_cell_words(const coord_def& cell)
+{
+    tile_word_pair pair;
+    if (!map_bounds(cell))
+        return pair;
+    const coord_def offset = cell - you.pos();
+    const coord_def show = offset + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
+    if (std::abs(offset.x) <= LOS_RADIUS && std::abs(offset.y) <= LOS_RADIUS
+        && env.player_los_grid(show))
+    {
+        pair.fg = tile_fg_view(show.x, show.y);
+        pair.bg = tile_bg_view(show.x, show.y);
+        return pair;
+    }
+    pair.fg = env.tile_fg_memory(cell);
+    pair.bg = env.tile_bg_memory(cell);
+    if (!pair.fg && !pair.bg)
+        glyph_tile_words(pair.fg, pair.bg, remembered_cell_glyph(cell), cell);
+    pair.bg |= out_of_sight_mesh_flag(cell);
+    return pair;
+}
+
+void VezazFramework::show_view_at(const coord_def& centre)
+{
+    if (!m_dungeon_region)
+        return;
+    // The view's pairs are laid out in the view size, which is the region's
+    // grid.
+    const int w = yorel_view.view_size.x;
+    const int h = yorel_view.view_size.y;
+    std::vector<tile_word_pair> cells(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const coord_def cell(centre.x - w / 2 + x, centre.y - h / 2 + y);
+            tile_word_pair& pair = cells[static_cast<size_t>(x + y * w)];
+            pair = _shown_cell_words(cell);
+            if (cell == centre)
+                pair.bg |= BG_CURSOR1;
+        }
+    load_dungeon_view(cells.data(), centre);
+    redraw();
+}
+
+bool VezazFramework::reload_main_sheet() { return m_images.load_main_sheet(); }
 
 coord_def VezazFramework::mouse_cursor_cell() const
 {

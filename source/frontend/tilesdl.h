@@ -29,6 +29,8 @@ class InventoryRegion;
 class MenuRegion;
 class TitleRegion;
 struct MouseInput;
+struct monsters;
+struct tile_word_pair;
 
 // The regions goto_region_xy can make current.
 enum text_region_type
@@ -85,6 +87,23 @@ public:
     void reload_item_vezaz();
     void shutdown();
 
+    // The dungeon view (all but show_view_at and reload_main_sheet hand the
+    // call to the region). load_dungeon_view shows the game layer, loads
+    // the view window's pairs centred on the cell (null empties the view)
+    // and moves the minimap's view rectangle there.
+    void load_dungeon_view(tile_word_pair* words, const coord_def& centre);
+    void clear_view_tags(int kind);
+    void add_view_tag(int kind, const std::string& text, const coord_def& cell);
+    void add_view_overlay(const coord_def& cell, int tile);
+    void clear_view_overlays();
+    // The monster's name over its cell: a ghost's stored name, else the
+    // name without article; a Pandemonium lord gets none.
+    void add_monster_name_tag(const monsters& mon);
+    // Loads the view round any cell from what the player sees and remembers
+    // (the centre marked with BG_CURSOR1) and redraws at once.
+    void show_view_at(const coord_def& centre);
+    // Paints the main sheet with this game's item looks.
+    bool reload_main_sheet();
     // The dungeon view's mouse cursor cell.
     coord_def mouse_cursor_cell() const;
     // Places a cursor slot of the dungeon view on a map cell (NO_CURSOR

@@ -119,3 +119,26 @@ int mimic_colour(const monsters& mon)
 {
     return monster_colour(mon.type); // Interim: see the header.
 }
+
+int monster_flight_kind(const monsters& mon, bool)
+{
+    // Interim: see the header.
+    const monster_species_def* row = species_row(mon.type);
+    if (!row)
+        return FL_NONE;
+    if (row->flags & MSF_FLOATING)
+        return FL_LEVITATE;
+    return (row->flags & MSF_FLYING) ? FL_FLY : FL_NONE;
+}
+
+bool monster_is_lurking(const monsters& mon) { return mon.behaviour == BEH_LURK; }
+
+bool monster_is_known_mimic(const monsters& mon)
+{
+    return mons_is_mimic(mon.type) && (mon.flags & MF_MIMIC_REVEALED);
+}
+
+bool monster_is_hidden_mimic(const monsters& mon)
+{
+    return mons_is_mimic(mon.type) && !(mon.flags & MF_MIMIC_REVEALED);
+}

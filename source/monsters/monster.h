@@ -49,3 +49,15 @@ bool monster_find_home(monsters& mon);
 // The colour of a mimic, from the item it pretends to be.
 // Interim: the mimicked items are still to come; the type's display colour.
 int mimic_colour(const monsters& mon);
+
+// 0 on the ground, FL_LEVITATE or FL_FLY; with count_items, what the monster
+// carries may lift it.
+// Interim: read from the species row alone; derived monsters, forms and
+// items are still to come.
+int monster_flight_kind(const monsters& mon, bool count_items);
+// Behaviour BEH_LURK: the monster lies in wait.
+bool monster_is_lurking(const monsters& mon);
+// A mimic the player has seen through (monster flag MF_MIMIC_REVEALED), and
+// one still in disguise.
+bool monster_is_known_mimic(const monsters& mon);
+bool monster_is_hidden_mimic(const monsters& mon);

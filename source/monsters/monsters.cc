@@ -511,3 +511,32 @@ void monster_wound_message(const monsters&)
 {
     // Interim: see the header.
 }
+
+bool monster_has_friendly_attitude(const monsters& mon)
+{
+    return mon.attitude == ATT_FRIENDLY || has_enchantment(mon, ENCH_CHARM);
+}
+
+bool monster_is_neutral(const monsters& mon)
+{
+    return mon.attitude == ATT_NEUTRAL || mon.attitude == ATT_GOOD_NEUTRAL
+           || has_enchantment(mon, ENCH_NEUTRAL);
+}
+
+bool mons_is_named(const monsters& mon)
+{
+    return !mon.given_name.empty() || mons_type_flag(mon.type, MSF_UNIQUE);
+}
+
+bool monster_stab_helpless(const monsters& mon)
+{
+    // Interim: see the header.
+    return mon.behaviour == BEH_SLEEP || has_enchantment(mon, ENCH_PARALYSIS)
+           || has_enchantment(mon, ENCH_PETRIFIED);
+}
+
+bool monster_stab_distracted(const monsters& mon)
+{
+    // Interim: see the header.
+    return has_enchantment(mon, ENCH_CONF);
+}

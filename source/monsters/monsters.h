@@ -236,3 +236,15 @@ bool place_monster_at_random(monsters& mon, int index, int tries);
 monsters* monster_at(const coord_def& pos);
 // The monster is under water or lava: it carries the submerged enchantment.
 bool mons_is_submerged(const monsters& mon);
+
+// Attitude tests. A charmed neutral monster is both neutral and of friendly
+// attitude; arena mode changes neither.
+bool monster_has_friendly_attitude(const monsters& mon);
+bool monster_is_neutral(const monsters& mon);
+// The monster is an individual: it has a name of its own or is unique.
+bool mons_is_named(const monsters& mon);
+// Open to a stab: helpless (asleep or paralysed), or distracted.
+// Interim: helpless is asleep, paralysed or petrified, distracted is
+// confused; the stab categories are still to come.
+bool monster_stab_helpless(const monsters& mon);
+bool monster_stab_distracted(const monsters& mon);

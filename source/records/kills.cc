@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "foundation/version.h"
+#include "monsters/monsters.h"
 
 REVISION("$Rev: 10455 $");
 
@@ -13,4 +14,17 @@ void open_kills_module(lua_State* ls)
     static const luaL_Reg no_functions[] = {{nullptr, nullptr}};
     luaL_register(ls, "kills", no_functions);
     lua_pop(ls, 1);
+}
+
+int kills_of_monster_kind(const kill_records& records, const monsters& mon)
+{
+    // Interim: see the header.
+    int total = 0;
+    for (const kill_list& list : records.categories)
+    {
+        const auto found = list.kills.find(mon.type);
+        if (found != list.kills.end())
+            total += found->second;
+    }
+    return total;
 }

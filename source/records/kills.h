@@ -26,6 +26,13 @@ public:
     kill_list categories[KC_NCATEGORIES];
 };
 
+struct monsters;
+
+// The kills of the monster's kind, summed over the three lists.
+// Interim: the kind is the monster's type; the kill keys with their
+// modifiers are still to come.
+int kills_of_monster_kind(const kill_records& records, const monsters& mon);
+
 struct lua_State;
 
 // Registers the Lua module `kills` into the state.

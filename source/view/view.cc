@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "config/options.h"
 #include "foundation/defines.h"
@@ -10,9 +11,18 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "frontend/tilemcache.h"
+#include "frontend/tilepick-view.h"
+#include "frontend/tilepick.h"
+#include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
+#include "frontend/tilewords.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "travel/travel.h"
+#include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -99,9 +109,103 @@ std::string describe_feature_type(int feature, name_detail_level level, bool add
     return desc;
 }
 
+// The item, cloud and monster layers of the cells the player sees.
+static void _place_view_things()
+{
+    for (int vy = 1; vy <= TILE_VIEW_DIAMETER; ++vy)
+        for (int vx = 1; vx <= TILE_VIEW_DIAMETER; ++vx)
+        {
+            const coord_def cell = view_to_map_cell(vx, vy);
+            if (!map_bounds(cell) || !player_sees_cell(cell))
+                continue;
+            if (igrd(cell) != NON_ITEM)
+            {
+                if (is_stair_or_gate(grd(cell)))
+                    mark_item_under(vx, vy, igrd(cell));
+                else
+                    place_item_tile(vx, vy, igrd(cell));
+            }
+            const int slot = cgrid(cell);
+            if (slot != NO_CLOUD && env.cloud[slot].type != CLOUD_NONE
+                && env.cloud[slot].pos == cell)
+            {
+                place_cloud_tile(vx, vy, env.cloud[slot].type, env.cloud[slot].decay);
+            }
+            const int index = mgrd(cell);
+            if (index != NON_MONSTER && menv[index].alive()
+                && player_can_perceive_monster(menv[index]))
+            {
+                monster_view_tile(cell.x, cell.y, index, true, false);
+            }
+        }
+}
+
+// The cell in sight is remembered as it is shown now.
+static void _remember_view_cell(const coord_def& cell, const coord_def& view)
+{
+    const uint32_t fg = tile_fg_view(view.x, view.y);
+    mcache_assign(env.tile_fg_memory(cell), options.clean_map ? strip_transient_vezaz(fg) : fg);
+    env.tile_bg_memory(cell) = tile_bg_view(view.x, view.y);
+}
+
+static tile_word_pair _view_cell_pair(const coord_def& cell, bool mapping)
+{
+    tile_word_pair pair;
+    if (!map_bounds(cell))
+    {
+        glyph_tile_words(pair.fg, pair.bg, ' ', cell);
+        return pair;
+    }
+    const coord_def offset = cell - you.pos();
+    const bool in_square = std::abs(offset.x) <= LOS_RADIUS && std::abs(offset.y) <= LOS_RADIUS;
+    const coord_def view = map_to_view_cell(cell);
+    if (in_square && cell == you.pos() && !yorel_state.arena)
+    {
+        if (mapping)
+            _remember_view_cell(cell, view);
+        tile_fg_view(view.x, view.y) = player_tile_word();
+        pair.fg = tile_fg_view(view.x, view.y);
+        pair.bg = tile_bg_view(view.x, view.y);
+        return pair;
+    }
+    if (in_square && player_sees_cell(cell))
+    {
+        if (mapping)
+            _remember_view_cell(cell, view);
+        pair.fg = tile_fg_view(view.x, view.y);
+        pair.bg = tile_bg_view(view.x, view.y);
+        return pair;
+    }
+    pair.fg = env.tile_fg_memory(cell);
+    pair.bg = env.tile_bg_memory(cell);
+    if (!pair.fg && !pair.bg)
+        glyph_tile_words(pair.fg, pair.bg, remembered_cell_glyph(cell), cell);
+    pair.bg |= out_of_sight_mesh_flag(cell);
+    return pair;
+}
+
 void redraw_dungeon_view()
 {
     // Interim: see the header.
+    vezaz_framework.clear_view_tags(VIEW_TAG_MONSTER_NAME);
+    fill_view_background();
+    mcache_release_unreferenced();
+    _place_view_things();
+    apply_ray_flags(true);
+    vezaz_framework.clear_view_overlays();
+
+    const bool mapping = level_allows_mapping();
+    const int w = yorel_view.view_size.x;
+    const int h = yorel_view.view_size.y;
+    std::vector<tile_word_pair> cells(static_cast<size_t>(std::max(w * h, 0)));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const coord_def cell = yorel_view.vgrdc + coord_def(x, y) - yorel_view.view_half;
+            cells[static_cast<size_t>(x + y * w)] = _view_cell_pair(cell, mapping);
+        }
+    vezaz_framework.load_dungeon_view(cells.data(), yorel_view.vgrdc);
+    vezaz_framework.set_need_redraw();
 }
 
 void flush_monster_in_view()
@@ -124,7 +228,37 @@ void set_map_cell_object(const coord_def& where, unsigned object)
 bool cell_seen(const coord_def& where)
 {
     // Interim: see the header.
-    return map_bounds(where) && (player_sees_cell(where) || is_cell_remembered(where));
+    return map_bounds(where)
+           && ((env.remembered_map(where).knowledge & MAP_SEEN_KNOWN) || player_sees_cell(where));
+}
+
+bool cell_mapped(const coord_def& pos)
+{
+    return env.remembered_map(pos).knowledge & MAP_MAPPED_KNOWN;
+}
+
+bool cell_detected_monster(const coord_def& pos)
+{
+    return env.remembered_map(pos).knowledge & MAP_DETECTED_MONSTER_KNOWN;
+}
+
+bool cell_detected_item(const coord_def& pos)
+{
+    return env.remembered_map(pos).knowledge & MAP_DETECTED_ITEM_KNOWN;
+}
+
+unsigned remembered_cell_glyph(const coord_def& pos)
+{
+    // Interim: see the header.
+    const unsigned object = env.remembered_map(pos).object;
+    if (object == 0)
+        return ' ';
+    if (object >= DNGN_START_OF_MONSTERS)
+    {
+        const int type = static_cast<int>(object - DNGN_START_OF_MONSTERS);
+        return type < NUM_MONSTERS ? monster_glyph(type) : ' ';
+    }
+    return feature_map_glyph(static_cast<int>(object));
 }
 
 void make_noise(int, const coord_def&, const std::string& msg)

@@ -69,11 +69,34 @@ struct remembered_cell
     unsigned object = 0;
     unsigned short colour = 0;
     unsigned short glyph_extra = 0;
-    unsigned flags = 0; // bit 8 a bloodstain; bits 1 and 4 sanctuary marks
+    unsigned flags = 0;           // bit 8 a bloodstain; bits 1 and 4 sanctuary marks
+    unsigned short knowledge = 0; // the MAP_..._KNOWN bits below
 };
 
+// Remembered objects from here on are monsters: this plus the type.
+constexpr unsigned DNGN_START_OF_MONSTERS = 297;
+
+// How the player knows a remembered cell (its knowledge bits).
+constexpr unsigned MAP_MAPPED_KNOWN = 0x1; // by magic mapping, not by sight
+constexpr unsigned MAP_SEEN_KNOWN = 0x2;
+constexpr unsigned MAP_DETECTED_MONSTER_KNOWN = 0x8;
+constexpr unsigned MAP_DETECTED_ITEM_KNOWN = 0x10;
+
+bool cell_mapped(const coord_def& pos);
+bool cell_detected_monster(const coord_def& pos);
+bool cell_detected_item(const coord_def& pos);
+// The character the remembered map shows at the cell; a space when nothing
+// is remembered.
+// Interim: a remembered monster shows its species glyph and a feature the
+// glyph of feature_map_glyph; the glyph tables are still to come.
+unsigned remembered_cell_glyph(const coord_def& pos);
+
 // Redraws the map view.
-// Interim: there is no map view to draw yet.
+// Interim: only the tiles of the view are brought up to date, from the line
+// of sight as it stands: the view buffers are filled layer by layer, the
+// cells in sight are remembered, and the view window goes to the dungeon
+// view. Line of sight, the text view, the remembered objects and glyphs and
+// the monsters' reactions are still to come.
 void redraw_dungeon_view();
 
 class actor;
@@ -90,8 +113,8 @@ std::string monster_equipment_text(const actor& mons);
 void set_map_cell_object(const coord_def& where, unsigned object);
 
 // Whether the player's map remembers the cell as seen.
-// Interim: the map knowledge flags are still to come; a cell counts as seen
-// when it is in view or something is remembered on it.
+// Interim: the view redraw does not set the seen bit yet, so a cell in view
+// counts as seen too.
 bool cell_seen(const coord_def& where);
 
 // A noise of the loudness at the cell; the message is shown when the player

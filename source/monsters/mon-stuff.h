@@ -1,0 +1,26 @@
+// Small monster services that the monster turn, death, the menus and the
+// tile choice share: wound levels, the fixed type sets and the item a mimic
+// pretends to be.
+#pragma once
+
+#include <string>
+
+struct item_record;
+struct monsters;
+
+// Appends the wound words ("lightly wounded", "almost destroyed" ...) to text
+// and sets level from the hit points against the maximum: 0 unhurt to 5
+// almost dead.
+void monster_wound_level(const monsters& mon, std::string& text, int& level);
+
+// Membership of a type in one of three fixed sets: 0 the types whose corpses
+// give extra blood, 1 the fast-regenerating types, 2 the types whose wounds
+// are never shown (the zombified types but the spectral thing, and both
+// rakshasas). Any other set: false.
+bool monster_type_in_kind_set(int type, int set);
+
+// Fills item with what the mimic shows. The item depends only on the
+// mimic's cell and kind, and the game's random sequence is left untouched.
+// Interim: artefact mimics are plain items; the random-artefact maker is
+// still to come.
+void mimic_item(const monsters& mimic, item_record& item);
