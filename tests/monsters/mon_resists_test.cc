@@ -243,3 +243,26 @@ TEST_F(MonsterResists, WhoMayDrinkWhichPotion)
             EXPECT_TRUE(monster_can_drink_potion(make_monster(row.type), POT_SPEED)) << row.name;
         }
 }
+
+TEST_F(MonsterResists, ActorOperationsAnswerWithTheQueries)
+{
+    monsters orc = make_monster(MONS_ORC);
+    give(orc, MSLOT_ARMOUR, armour(ARM_GOLD_DRAGON_ARMOUR));
+    const actor& a = orc;
+    EXPECT_EQ(a.res_fire(), 1);
+    EXPECT_EQ(a.res_cold(), 1);
+    EXPECT_EQ(a.res_poison(), 1);
+    EXPECT_EQ(a.res_elec(), 0);
+    EXPECT_EQ(a.res_negative_energy(), 0);
+    EXPECT_FALSE(a.res_rotting());
+    EXPECT_FALSE(a.can_see_invisible());
+    orc.flags |= MF_FAKE_UNDEAD;
+    EXPECT_EQ(a.holiness(), MH_UNDEAD);
+    EXPECT_EQ(a.res_negative_energy(), 3);
+    const monsters spectre = make_monster(MONS_SPECTRAL_THING, MONS_ORC);
+    EXPECT_EQ(static_cast<const actor&>(spectre).flight_kind(), FL_LEVITATE);
+    // A free slot has no row and answers neutrally.
+    const monsters free_slot;
+    EXPECT_EQ(static_cast<const actor&>(free_slot).holiness(), MH_NATURAL);
+    EXPECT_EQ(static_cast<const actor&>(free_slot).flight_kind(), FL_NONE);
+}

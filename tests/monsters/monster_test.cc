@@ -588,3 +588,27 @@ TEST_F(MonsterQueries, KindSets)
         EXPECT_FALSE(monster_type_in_kind_set(type, 3));
     }
 }
+
+TEST_F(MonsterQueries, HolyAndEvilItems)
+{
+    const struct
+    {
+        item_record item;
+        bool holy, evil;
+    } items[] = {
+        {make_item(OBJ_WEAPONS, WPN_BLESSED_FALCHION), true, false},
+        {make_item(OBJ_WEAPONS, WPN_DEMON_BLADE), false, true},
+        {make_item(OBJ_WEAPONS, WPN_MACE), false, false},
+        {make_item(OBJ_SCROLLS, SCR_HOLY_WORD), true, false},
+        {make_item(OBJ_SCROLLS, SCR_SUMMONING), false, true},
+        {make_item(OBJ_WANDS, WAND_DRAINING), false, true},
+        {make_item(OBJ_POTIONS, POT_COAGULATED_BLOOD), false, true},
+        {make_item(OBJ_POTIONS, POT_HEALING), false, false},
+        {make_item(OBJ_STAVES, STAFF_DEATH), false, true},
+    };
+    for (const auto& i : items)
+    {
+        EXPECT_EQ(is_holy_item(i.item), i.holy) << i.item.base_type << "/" << i.item.sub_type;
+        EXPECT_EQ(is_evil_item(i.item), i.evil) << i.item.base_type << "/" << i.item.sub_type;
+    }
+}
