@@ -132,8 +132,8 @@ bool mons_is_mimic(int type) { return mons_species(type) == MONS_GOLD_MIMIC; }
 
 bool mons_type_is_icy(int type)
 {
-    return type == MONS_ICE_BEAST || type == MONS_SMALL_SIMULACRUM
-           || type == MONS_LARGE_SIMULACRUM || type == MONS_ICE_STATUE;
+    return type == MONS_ICE_BEAST || type == MONS_SMALL_SIMULACRUM || type == MONS_LARGE_SIMULACRUM
+           || type == MONS_ICE_STATUE;
 }
 
 bool mons_type_is_skeletal(int type)

@@ -251,8 +251,8 @@ bool monster_can_drink_potion(const monsters& mon, int potion_kind)
     if (mons_type_is_stationary(mon.type) || monster_item_use(mon) < ITEM_USE_STARTING_GEAR)
         return false;
     const int species = mon.monster_species();
-    if (mons_type_is_skeletal(mon.type) || mons_type_incorporeal(mon.type)
-        || species == MONS_LICH || species == MONS_MUMMY)
+    if (mons_type_is_skeletal(mon.type) || mons_type_incorporeal(mon.type) || species == MONS_LICH
+        || species == MONS_MUMMY)
     {
         return false;
     }

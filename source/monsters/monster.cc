@@ -54,9 +54,15 @@ bool monster_senses_invisible(const monsters& mon)
     return mons_type_flag(mon.type, MSF_SENSES_INVISIBLE);
 }
 
-bool monster_is_erratic(const monsters& mon) { return mons_type_flag(mon.type, MSF_ERRATIC_FLIGHT); }
+bool monster_is_erratic(const monsters& mon)
+{
+    return mons_type_flag(mon.type, MSF_ERRATIC_FLIGHT);
+}
 
-bool monster_has_evil_flag(const monsters& mon) { return mons_type_flag(mon.type, MSF_EVIL_NATURE); }
+bool monster_has_evil_flag(const monsters& mon)
+{
+    return mons_type_flag(mon.type, MSF_EVIL_NATURE);
+}
 
 bool monster_is_dual_wielder(const monsters& mon) { return mons_type_dual_wielder(body_type(mon)); }
 
@@ -682,9 +688,12 @@ int monster_count_items(const monsters& mon, bool (*predicate)(const item_record
         int slot;
         int item_class;
     } counted[] = {
-        {MSLOT_WEAPON, OBJ_WEAPONS},        {MSLOT_ALT_WEAPON, OBJ_WEAPONS},
-        {MSLOT_MISCELLANY, OBJ_MISCELLANY}, {MSLOT_POTION, OBJ_POTIONS},
-        {MSLOT_WAND, OBJ_WANDS},            {MSLOT_SCROLL, OBJ_SCROLLS},
+        {MSLOT_WEAPON, OBJ_WEAPONS},
+        {MSLOT_ALT_WEAPON, OBJ_WEAPONS},
+        {MSLOT_MISCELLANY, OBJ_MISCELLANY},
+        {MSLOT_POTION, OBJ_POTIONS},
+        {MSLOT_WAND, OBJ_WANDS},
+        {MSLOT_SCROLL, OBJ_SCROLLS},
     };
     int count = 0;
     for (const auto& c : counted)
@@ -771,8 +780,8 @@ void monster_event(monsters& mon, int event, int source, const coord_def& source
     if (event != MONSTER_EVENT_SCARED)
         return;
     const int holiness = monster_holiness(mon);
-    if (monster_is_stationary(mon) || has_enchantment(mon, ENCH_BERS)
-        || holiness == HOLINESS_PLANT || holiness == HOLINESS_NONLIVING)
+    if (monster_is_stationary(mon) || has_enchantment(mon, ENCH_BERS) || holiness == HOLINESS_PLANT
+        || holiness == HOLINESS_NONLIVING)
     {
         delete_enchantment(mon, ENCH_FEAR);
         return;
@@ -781,7 +790,6 @@ void monster_event(monsters& mon, int event, int source, const coord_def& source
     mon.foe = static_cast<uint16_t>(source);
     mon.target = source_pos;
 }
-
 
 int mons_intel(const monsters& mon)
 {
@@ -803,7 +811,6 @@ bool monster_can_see_cell(const actor& viewer, const coord_def& cell, bool ignor
     compute_los(sight, grd, viewer.pos(), false, ignore_clouds, false);
     return grid_sees_cell(sight, viewer.pos(), cell);
 }
-
 
 void monster_square_effects(monsters&)
 {

@@ -196,8 +196,7 @@ int mimic_colour(const monsters& mon);
 // Interim: a scared monster flees from the source (a stationary, berserk,
 // plant or nonliving one only loses its fear); the behaviour state machine
 // and the shout of a monster the event woke are still to come.
-void monster_event(monsters& mon, int event, int source, const coord_def& source_pos,
-                   bool shout);
+void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
 // Membership in one of three fixed sets of types: 0 the types whose corpses
 // give extra blood, 1 the fast regenerators, 2 the types whose wounds are
 // not described. Any other set is empty.

@@ -59,9 +59,9 @@ constexpr uint32_t MF_IN_BAND = 0x1000;
 constexpr uint32_t MF_PACIFIED = 0x2000; // with a neutral attitude: pacified
 constexpr uint32_t MF_NAME_AFTER_KIND = 0x10000;
 constexpr uint32_t MF_GOD_GIFT = 0x40000;
-constexpr uint32_t MF_FAKE_UNDEAD = 0x4000;          // undead whatever its type
-constexpr uint32_t MF_BOUND_SOUL = 0x8000;           // on an abomination or spectral thing
-constexpr uint32_t MF_FLEEING_SANCTUARY = 0x80000;   // set and cleared by the sanctuary rules
+constexpr uint32_t MF_FAKE_UNDEAD = 0x4000;        // undead whatever its type
+constexpr uint32_t MF_BOUND_SOUL = 0x8000;         // on an abomination or spectral thing
+constexpr uint32_t MF_FLEEING_SANCTUARY = 0x80000; // set and cleared by the sanctuary rules
 // Where a given name stands in the full name.
 constexpr uint32_t name_placement_bits = 0x30000;
 

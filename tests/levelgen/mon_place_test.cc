@@ -51,15 +51,15 @@ TEST(ClassHabitableGrid, HabitatsFlightAndParalysis)
         {MONS_ORC, DNGN_FLOOR, -1, false, true},
         {MONS_ORC, DNGN_SHALLOW_WATER, -1, false, true},
         {MONS_ORC, DNGN_DEEP_WATER, -1, false, false},
-        {MONS_ORC, DNGN_DEEP_WATER, 1, true, true},      // levitating
-        {MONS_GIANT_BAT, DNGN_LAVA, -1, false, true},    // flying
-        {MONS_GIANT_BAT, DNGN_LAVA, -1, true, false},    // but held
-        {MONS_FIRE_VORTEX, DNGN_LAVA, -1, true, true},   // floats
-        {MONS_HYDRA, DNGN_DEEP_WATER, -1, false, true},  // amphibious
+        {MONS_ORC, DNGN_DEEP_WATER, 1, true, true},     // levitating
+        {MONS_GIANT_BAT, DNGN_LAVA, -1, false, true},   // flying
+        {MONS_GIANT_BAT, DNGN_LAVA, -1, true, false},   // but held
+        {MONS_FIRE_VORTEX, DNGN_LAVA, -1, true, true},  // floats
+        {MONS_HYDRA, DNGN_DEEP_WATER, -1, false, true}, // amphibious
         {MONS_SHARK, DNGN_DEEP_WATER, -1, false, true},
         {MONS_SHARK, DNGN_FLOOR, -1, false, false},
         {MONS_ROCK_WORM, DNGN_ROCK_WALL, -1, false, true},
-        {MONS_ROCK_WORM, DNGN_FLOOR, -1, false, true},   // and land
+        {MONS_ROCK_WORM, DNGN_FLOOR, -1, false, true}, // and land
         {MONS_ROCK_WORM, DNGN_PERMAROCK_WALL, -1, false, false},
         {MONS_LAVA_SNAKE, DNGN_LAVA, -1, false, true},
         {MONS_LAVA_SNAKE, DNGN_FLOOR, -1, false, false},

@@ -85,9 +85,9 @@ TEST_F(TypeQueries, EveryTypeWithARowAnswersEveryQuery)
         EXPECT_TRUE(!demon_glyph || row.holiness == HOLINESS_DEMONIC);
         mons_type_attacks_from_afar(type);
         mons_type_zombifiable(type);
-        EXPECT_EQ(mons_type_is_confusable(type),
-                  row.magic_resistance < 5000 && row.holiness != HOLINESS_NONLIVING
-                      && row.holiness != HOLINESS_PLANT);
+        EXPECT_EQ(mons_type_is_confusable(type), row.magic_resistance < 5000
+                                                     && row.holiness != HOLINESS_NONLIVING
+                                                     && row.holiness != HOLINESS_PLANT);
         EXPECT_EQ(mons_type_amphibious(type), row.habitat == 1 || row.habitat == 2);
         EXPECT_EQ(mons_type_rock_habitat(type), row.habitat == HABITAT_ROCK);
         const int shout = mons_type_shout(type, true);
@@ -155,8 +155,8 @@ TEST_F(TypeQueries, TypesWithoutARowAnswerTheirDefaults)
         EXPECT_EQ(mons_type_primary_habitat(type), HABITAT_LAND);
     }
     // The pseudo types of a random draconian are draconians without a row.
-    for (int type : {MONS_RANDOM_DRACONIAN, MONS_RANDOM_BASE_DRACONIAN,
-                     MONS_RANDOM_NONBASE_DRACONIAN})
+    for (int type :
+         {MONS_RANDOM_DRACONIAN, MONS_RANDOM_BASE_DRACONIAN, MONS_RANDOM_NONBASE_DRACONIAN})
         EXPECT_EQ(mons_genus(type), MONS_DRACONIAN);
     EXPECT_EQ(mons_species(462), MONS_PROGRAM_BUG);
     // An unused number reads the program-bug row and stops nowhere.
@@ -198,8 +198,8 @@ TEST_F(TypeQueries, FixedSetsOfTypes)
 
 TEST_F(TypeQueries, DemonGlyphsConfusionAndZombies)
 {
-    EXPECT_TRUE(mons_type_demon_glyph(MONS_FIEND));       // '1'
-    EXPECT_TRUE(mons_type_demon_glyph(MONS_MNOLEG));      // '&'
+    EXPECT_TRUE(mons_type_demon_glyph(MONS_FIEND));  // '1'
+    EXPECT_TRUE(mons_type_demon_glyph(MONS_MNOLEG)); // '&'
     EXPECT_FALSE(mons_type_demon_glyph(MONS_GOBLIN));
     EXPECT_FALSE(mons_type_is_confusable(MONS_TEST_SPAWNER)); // immune
     EXPECT_FALSE(mons_type_is_confusable(MONS_PLANT));
@@ -243,8 +243,7 @@ TEST_F(TypeQueries, ShoutsDrawOnlyAcceptableKinds)
 
 TEST_F(TypeQueries, ShoutLoudness)
 {
-    const int expected[22] = {0, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8,
-                              8, 8, 4,  8,  8, 4, 6, 8, 10, 12, 8};
+    const int expected[22] = {0, 8, 8, 12, 12, 8, 8, 8, 8, 8, 8, 8, 8, 4, 8, 8, 4, 6, 8, 10, 12, 8};
     for (int kind = 0; kind < 22; ++kind)
         EXPECT_EQ(shout_loudness(kind), expected[kind]) << kind;
 }
@@ -287,19 +286,26 @@ TEST_F(TypeQueries, HabitatsOfFeaturesAndTypes)
         int feature;
         int habitat;
     } features[] = {
-        {DNGN_DEEP_WATER, HABITAT_WATER},     {DNGN_SHALLOW_WATER, HABITAT_WATER},
-        {DNGN_WATER_STUCK, HABITAT_WATER},    {DNGN_FOUNTAIN_BLUE, HABITAT_WATER},
-        {DNGN_SECRET_DOOR, HABITAT_ROCK},     {DNGN_ROCK_WALL, HABITAT_ROCK},
-        {DNGN_CLEAR_STONE_WALL, HABITAT_ROCK}, {DNGN_ORCISH_IDOL, HABITAT_ROCK},
-        {DNGN_GRANITE_STATUE, HABITAT_ROCK},  {DNGN_PERMAROCK_WALL, HABITAT_LAND},
-        {DNGN_CLEAR_PERMAROCK_WALL, HABITAT_LAND}, {DNGN_LAVA, HABITAT_LAVA},
-        {DNGN_FLOOR, HABITAT_LAND},           {DNGN_METAL_WALL, HABITAT_LAND},
+        {DNGN_DEEP_WATER, HABITAT_WATER},
+        {DNGN_SHALLOW_WATER, HABITAT_WATER},
+        {DNGN_WATER_STUCK, HABITAT_WATER},
+        {DNGN_FOUNTAIN_BLUE, HABITAT_WATER},
+        {DNGN_SECRET_DOOR, HABITAT_ROCK},
+        {DNGN_ROCK_WALL, HABITAT_ROCK},
+        {DNGN_CLEAR_STONE_WALL, HABITAT_ROCK},
+        {DNGN_ORCISH_IDOL, HABITAT_ROCK},
+        {DNGN_GRANITE_STATUE, HABITAT_ROCK},
+        {DNGN_PERMAROCK_WALL, HABITAT_LAND},
+        {DNGN_CLEAR_PERMAROCK_WALL, HABITAT_LAND},
+        {DNGN_LAVA, HABITAT_LAVA},
+        {DNGN_FLOOR, HABITAT_LAND},
+        {DNGN_METAL_WALL, HABITAT_LAND},
     };
     for (const auto& f : features)
         EXPECT_EQ(feature_habitat(f.feature), f.habitat) << f.feature;
 
-    const int preferred[6] = {DNGN_FLOOR, DNGN_FLOOR, DNGN_DEEP_WATER, DNGN_DEEP_WATER, DNGN_LAVA,
-                              DNGN_ROCK_WALL};
+    const int preferred[6] = {DNGN_FLOOR,      DNGN_FLOOR, DNGN_DEEP_WATER,
+                              DNGN_DEEP_WATER, DNGN_LAVA,  DNGN_ROCK_WALL};
     for (int h = 0; h < 6; ++h)
         EXPECT_EQ(habitat_preferred_feature(h), preferred[h]) << h;
 
@@ -350,12 +356,12 @@ TEST_F(TypeQueries, RandomMonsterForAFeatureDrawsFromItsHabitatList)
     // blue fountain from the water list.
     for (int i = 0; i < 200; ++i)
     {
-        EXPECT_TRUE(class_habitable_grid(random_monster_for_feature(DNGN_PERMAROCK_WALL),
-                                         DNGN_FLOOR));
-        EXPECT_TRUE(class_habitable_grid(random_monster_for_feature(DNGN_SHALLOW_WATER),
-                                         DNGN_DEEP_WATER));
-        EXPECT_TRUE(class_habitable_grid(random_monster_for_feature(DNGN_FOUNTAIN_BLUE),
-                                         DNGN_DEEP_WATER));
+        EXPECT_TRUE(
+            class_habitable_grid(random_monster_for_feature(DNGN_PERMAROCK_WALL), DNGN_FLOOR));
+        EXPECT_TRUE(
+            class_habitable_grid(random_monster_for_feature(DNGN_SHALLOW_WATER), DNGN_DEEP_WATER));
+        EXPECT_TRUE(
+            class_habitable_grid(random_monster_for_feature(DNGN_FOUNTAIN_BLUE), DNGN_DEEP_WATER));
     }
 }
 
@@ -374,7 +380,7 @@ TEST_F(TypeQueries, SpellsWithoutABeamAndOffensiveSpells)
     EXPECT_FALSE(spell_needs_no_beam(SPELL_MAGIC_DART));
     EXPECT_FALSE(spell_needs_no_beam(SPELL_NO_SPELL));
     EXPECT_TRUE(monster_spell_is_offensive(SPELL_MAGIC_DART));
-    EXPECT_FALSE(monster_spell_is_offensive(SPELL_BLINK));              // utility
+    EXPECT_FALSE(monster_spell_is_offensive(SPELL_BLINK));                // utility
     EXPECT_FALSE(monster_spell_is_offensive(SPELL_SUMMON_SMALL_MAMMALS)); // summoning
 }
 

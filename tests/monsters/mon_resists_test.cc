@@ -89,7 +89,10 @@ TEST_F(MonsterResists, DragonArmoursEgosAndArtefacts)
         {"steam", ARM_STEAM_DRAGON_ARMOUR, 0, 0, {0, 0, 0, 3, 0}},
         {"fire egos", ARM_ROBE, SPARM_FIRE_RESISTANCE, SPARM_RESISTANCE, {0, 0, 2, 1, 1}},
         {"cold egos", ARM_ROBE, SPARM_COLD_RESISTANCE, SPARM_COLD_RESISTANCE, {0, 0, 0, 0, 2}},
-        {"poison egos", ARM_ROBE, SPARM_POISON_RESISTANCE, SPARM_POISON_RESISTANCE,
+        {"poison egos",
+         ARM_ROBE,
+         SPARM_POISON_RESISTANCE,
+         SPARM_POISON_RESISTANCE,
          {0, 2, 0, 0, 0}},
     };
     for (const auto& w : worn)
@@ -178,7 +181,7 @@ TEST_F(MonsterResists, MagicImmunityAndItsVerb)
 TEST_F(MonsterResists, SeeingTheInvisiblePlayer)
 {
     monsters orc = make_monster(MONS_ORC);
-    monsters imp = make_monster(MONS_IMP); // sees invisible
+    monsters imp = make_monster(MONS_IMP);       // sees invisible
     monsters bat = make_monster(MONS_GIANT_BAT); // senses it
     EXPECT_FALSE(monster_can_see_invisible(orc));
     EXPECT_TRUE(monster_can_see_invisible(imp));
@@ -216,19 +219,14 @@ TEST_F(MonsterResists, WhoMayDrinkWhichPotion)
         int potion;
         bool drinks;
     } cases[] = {
-        {MONS_VAMPIRE, POT_BLOOD, true},
-        {MONS_VAMPIRE, POT_COAGULATED_BLOOD, true},
-        {MONS_VAMPIRE, POT_HEALING, true},
-        {MONS_ORC, POT_HEALING, true},
-        {MONS_ORC, POT_HEAL_WOUNDS, true},
-        {MONS_ORC, POT_BLOOD, false},
-        {MONS_ORC, POT_SPEED, true},
-        {MONS_ORC, any, true},
-        {MONS_CLAY_GOLEM, any, false},     // opens doors only
-        {MONS_LICH, POT_SPEED, false},     // the lich species
-        {MONS_LICH, any, false},
-        {MONS_SKELETAL_WARRIOR, any, false}, // skeletal
-        {MONS_OKLOB_PLANT, any, false},    // stationary
+        {MONS_VAMPIRE, POT_BLOOD, true},   {MONS_VAMPIRE, POT_COAGULATED_BLOOD, true},
+        {MONS_VAMPIRE, POT_HEALING, true}, {MONS_ORC, POT_HEALING, true},
+        {MONS_ORC, POT_HEAL_WOUNDS, true}, {MONS_ORC, POT_BLOOD, false},
+        {MONS_ORC, POT_SPEED, true},       {MONS_ORC, any, true},
+        {MONS_CLAY_GOLEM, any, false},                                          // opens doors only
+        {MONS_LICH, POT_SPEED, false},                                          // the lich species
+        {MONS_LICH, any, false},           {MONS_SKELETAL_WARRIOR, any, false}, // skeletal
+        {MONS_OKLOB_PLANT, any, false},                                         // stationary
     };
     for (const auto& c : cases)
         EXPECT_EQ(monster_can_drink_potion(make_monster(c.type), c.potion), c.drinks)
@@ -238,8 +236,7 @@ TEST_F(MonsterResists, WhoMayDrinkWhichPotion)
         if (row.item_use >= ITEM_USE_STARTING_GEAR && row.holiness == HOLINESS_NONLIVING
             && !(row.flags & (MSF_IMMOBILE | MSF_INCORPOREAL)))
         {
-            EXPECT_FALSE(monster_can_drink_potion(make_monster(row.type), POT_HEALING))
-                << row.name;
+            EXPECT_FALSE(monster_can_drink_potion(make_monster(row.type), POT_HEALING)) << row.name;
             EXPECT_TRUE(monster_can_drink_potion(make_monster(row.type), POT_SPEED)) << row.name;
         }
 }

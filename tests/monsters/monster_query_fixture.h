@@ -31,10 +31,7 @@ protected:
         return mitm[next_item++];
     }
 
-    static item_record armour(int sub, int ego = 0)
-    {
-        return make_item(OBJ_ARMOUR, sub, 0, ego);
-    }
+    static item_record armour(int sub, int ego = 0) { return make_item(OBJ_ARMOUR, sub, 0, ego); }
 
     // A random artefact whose stored properties are the given pairs.
     static item_record randart(item_class_type cls, int sub,

@@ -105,10 +105,9 @@ TEST_F(MonsterQueries, AttitudeBehaviourAndRecordFields)
     EXPECT_TRUE(monster_is_good_neutral(mon));
     EXPECT_FALSE(monster_is_pacified(mon));
 
-    bool (*const tests[])(const monsters&) = {monster_is_asleep,   monster_is_wandering,
-                                              monster_is_seeking,  monster_is_fleeing,
-                                              monster_is_cornered, monster_is_panicking,
-                                              monster_is_lurking};
+    bool (*const tests[])(const monsters&) = {
+        monster_is_asleep,   monster_is_wandering, monster_is_seeking, monster_is_fleeing,
+        monster_is_cornered, monster_is_panicking, monster_is_lurking};
     for (int beh = 0; beh < NUM_BEHAVIOURS; ++beh)
     {
         mon.behaviour = static_cast<monster_behaviour>(beh);
@@ -186,14 +185,10 @@ TEST_F(MonsterQueries, SpellTests)
         int spell;
         bool plain, no_summons, with_disablers;
     } spells[] = {
-        {SPELL_SMITING, true, true, true},
-        {SPELL_SUMMON_SMALL_MAMMALS, true, false, true},
-        {SPELL_ANIMATE_DEAD, true, false, true},
-        {SPELL_PARALYSE, false, false, true},
-        {SPELL_TELEPORT_OTHER, false, false, true},
-        {SPELL_BLINK, false, false, false},
-        {SPELL_CANTRIP, false, false, false},
-        {SPELL_MAJOR_HEALING, false, false, false},
+        {SPELL_SMITING, true, true, true},          {SPELL_SUMMON_SMALL_MAMMALS, true, false, true},
+        {SPELL_ANIMATE_DEAD, true, false, true},    {SPELL_PARALYSE, false, false, true},
+        {SPELL_TELEPORT_OTHER, false, false, true}, {SPELL_BLINK, false, false, false},
+        {SPELL_CANTRIP, false, false, false},       {SPELL_MAJOR_HEALING, false, false, false},
         {SPELL_BOLT_OF_IRON, true, true, true},
     };
     for (const auto& s : spells)
@@ -223,10 +218,10 @@ TEST_F(MonsterQueries, DraconianSubspecies)
     {
         int colour;
         int subspecies;
-    } tiamat[] = {{BLUE, MONS_BLACK_DRACONIAN},   {DARKGREY, MONS_BLACK_DRACONIAN},
-                  {GREEN, MONS_GREEN_DRACONIAN},  {RED, MONS_RED_DRACONIAN},
+    } tiamat[] = {{BLUE, MONS_BLACK_DRACONIAN},     {DARKGREY, MONS_BLACK_DRACONIAN},
+                  {GREEN, MONS_GREEN_DRACONIAN},    {RED, MONS_RED_DRACONIAN},
                   {MAGENTA, MONS_PURPLE_DRACONIAN}, {WHITE, MONS_WHITE_DRACONIAN},
-                  {CYAN, MONS_PALE_DRACONIAN},    {YELLOW, MONS_PALE_DRACONIAN}};
+                  {CYAN, MONS_PALE_DRACONIAN},      {YELLOW, MONS_PALE_DRACONIAN}};
     for (const auto& t : tiamat)
     {
         monsters mon = make_monster(MONS_TIAMAT, MONS_PALE_DRACONIAN);
@@ -299,8 +294,8 @@ TEST_F(MonsterQueries, RandomFlavoursAndPoison)
     std::set<int> flavours;
     for (int i = 0; i < 300; ++i)
         flavours.insert(mons_attack_spec(make_monster(MONS_KILLER_KLOWN), 0).flavour);
-    EXPECT_EQ(flavours, (std::set<int>{AF_POISON_NASTY, AF_ROT, AF_DRAIN_XP, AF_FIRE, AF_COLD,
-                                       AF_BLINK}));
+    EXPECT_EQ(flavours,
+              (std::set<int>{AF_POISON_NASTY, AF_ROT, AF_DRAIN_XP, AF_FIRE, AF_COLD, AF_BLINK}));
     EXPECT_TRUE(monster_is_poisonous(make_monster(MONS_QUEEN_BEE)));
     EXPECT_TRUE(monster_has_attack_flavour(make_monster(MONS_QUEEN_BEE), AF_POISON_STRONG));
     EXPECT_FALSE(monster_is_poisonous(make_monster(MONS_ORC)));
@@ -351,9 +346,8 @@ TEST_F(MonsterQueries, ExperienceValuesWorkedByHand)
         const monsters& mon;
         int value;
     } cases[] = {
-        {"statue", statue, 150},  {"fungus", fungus, 0},
-        {"no dice", nothing, 1},  {"jackal", jackal, 2},
-        {"Fiend", fiend, 3733},   {"wizard", wizard, 56},
+        {"statue", statue, 150},     {"fungus", fungus, 0},  {"no dice", nothing, 1},
+        {"jackal", jackal, 2},       {"Fiend", fiend, 3733}, {"wizard", wizard, 56},
         {"spawner", spawner, 15000},
     };
     for (const auto& c : cases)
@@ -424,15 +418,24 @@ TEST_F(MonsterQueries, NativesOfBranches)
         int type;
         int branch;
     } natives[] = {
-        {MONS_ORC_WIZARD, BRANCH_ORCISH_MINES}, {MONS_DEEP_ELF_PRIEST, BRANCH_ELVEN_HALLS},
-        {MONS_CYCLOPS, BRANCH_SHOALS},         {MONS_MERFOLK, BRANCH_SHOALS},
-        {MONS_SIREN, BRANCH_SHOALS},           {MONS_HARPY, BRANCH_SHOALS},
-        {MONS_JELLY, BRANCH_SLIME_PITS},       {MONS_GREATER_NAGA, BRANCH_SNAKE_PIT},
-        {MONS_SNAKE, BRANCH_SNAKE_PIT},        {MONS_KILLER_BEE_LARVA, BRANCH_HIVE},
-        {MONS_QUEEN_BEE, BRANCH_HIVE},         {MONS_DANCING_WEAPON, BRANCH_HALL_OF_BLADES},
-        {MONS_MUMMY, BRANCH_CRYPT},            {MONS_GREATER_MUMMY, BRANCH_TOMB},
-        {MONS_DRACONIAN_KNIGHT, BRANCH_REALM_OF_ZOT}, {MONS_ORB_GUARDIAN, BRANCH_REALM_OF_ZOT},
-        {MONS_ORB_OF_FIRE, BRANCH_REALM_OF_ZOT}, {MONS_DEATH_COB, BRANCH_REALM_OF_ZOT},
+        {MONS_ORC_WIZARD, BRANCH_ORCISH_MINES},
+        {MONS_DEEP_ELF_PRIEST, BRANCH_ELVEN_HALLS},
+        {MONS_CYCLOPS, BRANCH_SHOALS},
+        {MONS_MERFOLK, BRANCH_SHOALS},
+        {MONS_SIREN, BRANCH_SHOALS},
+        {MONS_HARPY, BRANCH_SHOALS},
+        {MONS_JELLY, BRANCH_SLIME_PITS},
+        {MONS_GREATER_NAGA, BRANCH_SNAKE_PIT},
+        {MONS_SNAKE, BRANCH_SNAKE_PIT},
+        {MONS_KILLER_BEE_LARVA, BRANCH_HIVE},
+        {MONS_QUEEN_BEE, BRANCH_HIVE},
+        {MONS_DANCING_WEAPON, BRANCH_HALL_OF_BLADES},
+        {MONS_MUMMY, BRANCH_CRYPT},
+        {MONS_GREATER_MUMMY, BRANCH_TOMB},
+        {MONS_DRACONIAN_KNIGHT, BRANCH_REALM_OF_ZOT},
+        {MONS_ORB_GUARDIAN, BRANCH_REALM_OF_ZOT},
+        {MONS_ORB_OF_FIRE, BRANCH_REALM_OF_ZOT},
+        {MONS_DEATH_COB, BRANCH_REALM_OF_ZOT},
     };
     // The mummies are undead and of the mummy genus, the death cob undead:
     // each is native to a second branch.
@@ -458,11 +461,11 @@ TEST_F(MonsterQueries, PushingPast)
         int base;
         bool can;
     } cases[] = {
-        {MONS_ORC, MONS_PROGRAM_BUG, true},       {MONS_EFREET, MONS_PROGRAM_BUG, false},
-        {MONS_CURSE_TOE, MONS_PROGRAM_BUG, false}, {MONS_SMALL_ZOMBIE, MONS_ORC, false},
-        {MONS_FIEND, MONS_PROGRAM_BUG, false},    {MONS_DRAGON, MONS_PROGRAM_BUG, false},
+        {MONS_ORC, MONS_PROGRAM_BUG, true},         {MONS_EFREET, MONS_PROGRAM_BUG, false},
+        {MONS_CURSE_TOE, MONS_PROGRAM_BUG, false},  {MONS_SMALL_ZOMBIE, MONS_ORC, false},
+        {MONS_FIEND, MONS_PROGRAM_BUG, false},      {MONS_DRAGON, MONS_PROGRAM_BUG, false},
         {MONS_HILL_GIANT, MONS_PROGRAM_BUG, false}, {MONS_GIANT_EYEBALL, MONS_PROGRAM_BUG, false},
-        {MONS_WORM, MONS_PROGRAM_BUG, false},     {MONS_VAPOUR, MONS_PROGRAM_BUG, false},
+        {MONS_WORM, MONS_PROGRAM_BUG, false},       {MONS_VAPOUR, MONS_PROGRAM_BUG, false},
         {MONS_JACKAL, MONS_PROGRAM_BUG, true},
     };
     for (const auto& c : cases)
