@@ -791,11 +791,6 @@ void monster_event(monsters& mon, int event, int source, const coord_def& source
     mon.target = source_pos;
 }
 
-int mons_intel(const monsters& mon)
-{
-    const monster_species_def* row = species_row(mon.type);
-    return row ? row->intelligence : MIND_NONE;
-}
 
 bool monster_is_peaceful(const monsters& mon)
 {

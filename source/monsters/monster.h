@@ -152,9 +152,6 @@ int monster_count_items(const monsters& mon, bool (*predicate)(const item_record
 // an undead one holding a potion it cannot drink.
 bool monster_has_opposed_item(const monsters& mon);
 
-// The monster's intelligence level (a monster_intelligence), from its species
-// row; MIND_NONE for a type without a row.
-int mons_intel(const monsters& mon);
 // Friendly or good neutral.
 bool monster_is_peaceful(const monsters& mon);
 // The viewer can see the cell: squared distance at most 64 and nothing
