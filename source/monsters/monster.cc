@@ -791,7 +791,6 @@ void monster_event(monsters& mon, int event, int source, const coord_def& source
     mon.target = source_pos;
 }
 
-
 bool monster_is_peaceful(const monsters& mon)
 {
     return mon.attitude == ATT_FRIENDLY || mon.attitude == ATT_GOOD_NEUTRAL;
