@@ -8,6 +8,7 @@
 
 #include "files/ghost.h"
 #include "monster_query_fixture.h"
+#include "monsters/mon-util.h"
 #include "monsters/monster.h"
 
 namespace
@@ -231,6 +232,14 @@ TEST_F(MonsterResists, WhoMayDrinkWhichPotion)
     for (const auto& c : cases)
         EXPECT_EQ(monster_can_drink_potion(make_monster(c.type), c.potion), c.drinks)
             << c.type << " " << c.potion;
+    // No stationary, skeletal or incorporeal type drinks, nor any lich or
+    // mummy by species.
+    for (const monster_species_def& row : monster_species_table)
+        if ((row.flags & (MSF_IMMOBILE | MSF_INCORPOREAL)) || mons_type_is_skeletal(row.type)
+            || row.species == MONS_LICH || row.species == MONS_MUMMY)
+        {
+            EXPECT_FALSE(monster_can_drink_potion(make_monster(row.type), any)) << row.name;
+        }
     // Healing does not work on the nonliving: an item-using nonliving type.
     for (const monster_species_def& row : monster_species_table)
         if (row.item_use >= ITEM_USE_STARTING_GEAR && row.holiness == HOLINESS_NONLIVING
