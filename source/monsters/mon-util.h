@@ -1,19 +1,120 @@
-// Questions asked of a monster type over its species row: its species, its
-// speed, its hit points, the random parts a row leaves open. A query about a
-// type without a row stops with the assertion "smc" unless it names a
-// default.
+// Questions asked of a monster type over its species row: its fields, its
+// flags and the fixed sets it belongs to, the random parts a row leaves open
+// (shouts, speeds, draconian colours), habitats and flight, and the choice of
+// a random monster for a terrain feature. A query about a type without a row
+// (above 461 or negative) stops with the assertion "smc" unless it names a
+// default. The questions asked of one monster record are in
+// monsters/monster.h.
 #pragma once
+
+#include <cstdint>
+
+struct coord_def;
+struct monster_resist_def;
+
+// --- Plain fields -----------------------------------------------------------
 
 // The row's species; 250 (the program bug) for a type without a row.
 int mons_species(int type);
-// The gold-pile mimic and the four item mimics.
-bool mons_is_mimic(int type);
+int mons_type_holiness(int type);
+int mons_type_corpse_kind(int type);
+int mons_type_zombie_size(int type);
+int mons_type_item_use(int type);
+int mons_type_intelligence(int type);
+int mons_type_hit_dice(int type);
+// The row's hit dice; 0 for a type without a row.
+int mons_type_hit_dice_safe(int type);
+// The row's habitat; land (0) for a type without a row.
+int mons_type_habitat(int type);
 // The row's speed.
 int mons_type_speed(int type);
+// The damage of the type's own attack n; n above 3 reads attack 0.
+int mons_type_attack_damage(int type, int n);
+// The row's magic resistance is below immunity (5000).
+bool mons_type_not_magic_immune(int type);
+// (hp per die + random hp per die / 2) x hit dice + fixed hp.
+int mons_type_avg_hp(int type);
+// The type's resistance record; the program-bug row's all-zero one for a type
+// without a row of its own.
+const monster_resist_def& mons_type_resists(int type);
+
+// --- Species flags (false for a type without a row) -------------------------
+
+bool mons_type_is_stationary(int type);
+bool mons_type_incorporeal(int type);
+bool mons_type_unique(int type);
+bool mons_type_dual_wielder(int type);
+bool mons_type_can_regenerate(int type);
+bool mons_type_leaves_skeleton(int type);
+bool mons_type_has_blood(int type);
+
+// --- Fixed sets of types ----------------------------------------------------
+
+// Zombies, skeletons, simulacra and the spectral thing.
+bool mons_class_is_zombified(int type);
+bool mons_class_is_not_zombified(int type);
+// The two crystal and silver statues; unless narrow, also the ice statue and
+// Roxanne.
+bool mons_type_is_statue(int type, bool narrow = false);
+// The gold-pile mimic and the four item mimics.
+bool mons_is_mimic(int type);
+bool mons_type_is_icy(int type);
+bool mons_type_is_skeletal(int type);
+// Displayed as a digit or '&' and demonic.
+bool mons_type_demon_glyph(int type);
+// Attacks from afar without spells: the two Fiends of fire, the eyes, the
+// statues that shoot and the mermaid genus.
+bool mons_type_attacks_from_afar(int type);
+// The type's species leaves a corpse that can be raised.
+bool mons_type_zombifiable(int type);
+// Enchantments can confuse it: not magic immune, neither nonliving nor plant.
+bool mons_type_is_confusable(int type);
+bool mons_type_amphibious(int type);
+bool mons_type_rock_habitat(int type);
+
+// --- Random parts -----------------------------------------------------------
+
+// The shout kind; a random kind for the types that shout at random, and with
+// `alternative` also for a type whose kind is the demon taunt. Drawn anew at
+// every call.
+int mons_type_shout(int type, bool alternative = false);
+// The noise a shout of the kind makes.
+int shout_loudness(int kind);
 // The speed a new monster of the type gets: the abominations and the beast
 // draw theirs, every other type has its row's speed.
 int mons_type_random_speed(int type);
+// The speed of a zombie made from the type: 2 slower, at least 3.
+int mons_type_zombie_speed(int type);
 // The sum over count dice of base + random2(random + 1); 0 for no dice.
 int hit_points_roll(int count, int base, int random);
 // One of the eight coloured draconians 313..320.
 int random_draconian_colour();
+
+// --- Habitats and flight ----------------------------------------------------
+
+// The habitat that lives in a grid feature: water, rock, lava or land.
+int feature_habitat(int feature);
+// The feature a habitat lives in best: deep water, lava, rock wall or floor.
+int habitat_preferred_feature(int habitat);
+// The row's habitat with the amphibious ones read as land and water.
+int mons_type_primary_habitat(int type);
+// Where an amphibious or rock-dwelling type may also stand.
+int mons_type_secondary_habitat(int type);
+// 1 levitates, 2 flies, 0 neither.
+int mons_type_flight_kind(int type);
+
+// A random type that lives in the habitat of the feature, every type of that
+// habitat with equal chance. The lists are built on the first call.
+int random_monster_for_feature(int feature);
+// The same for the feature at a cell of the level.
+int random_monster_for_cell(const coord_def& cell);
+
+// --- Spells and attitudes ---------------------------------------------------
+
+// Smiting, or a spell of the Summoning school: cast without a beam.
+bool spell_needs_no_beam(int spell);
+// Neither a utility spell nor a summoning.
+bool monster_spell_is_offensive(int spell);
+// Good neutral and friendly monsters do not attack the player.
+bool attitude_wont_attack(int attitude);
+bool attitudes_allied(int a, int b);

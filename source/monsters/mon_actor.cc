@@ -7,16 +7,18 @@
 #include "foundation/version.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_resists.h"
+#include "monsters/monster.h"
 #include "monsters/species.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10491 $");
 
 // Interim: the operations answer from the record's own fields, its
-// enchantments and its species row; those with nothing to go on yet give
-// neutral answers and change nothing (no resistances, no equipment, no
-// spells cast, no movement rules beyond the habitat, no messages). The full
-// monster actor is still to come.
+// enchantments, its species row and the species, resistance and sense
+// queries; those with nothing to go on yet give neutral answers and change
+// nothing (no equipment, no spells cast, no movement rules beyond the
+// habitat, no messages). The full monster actor is still to come.
 
 int monsters::monster_type() const { return type; }
 
@@ -123,7 +125,7 @@ void monsters::react_to_attack(const actor*) {}
 
 bool monsters::can_go_berserk() const { return false; }
 
-bool monsters::can_see_invisible() const { return false; }
+bool monsters::can_see_invisible() const { return monster_can_see_invisible(*this); }
 
 bool monsters::invisible() const { return has_enchantment(*this, ENCH_INV); }
 
@@ -206,27 +208,27 @@ int monsters::monster_species() const { return mons_species(type); }
 
 holiness_kind monsters::holiness() const
 {
-    const monster_species_def* row = species_row(type);
-    return row ? static_cast<holiness_kind>(row->holiness) : MH_NATURAL;
+    // A record without a row (a free slot) counts as natural.
+    return species_row(type) ? static_cast<holiness_kind>(monster_holiness(*this)) : MH_NATURAL;
 }
 
-int monsters::res_fire() const { return 0; }
+int monsters::res_fire() const { return monster_res_fire(*this); }
 
-int monsters::res_steam() const { return 0; }
+int monsters::res_steam() const { return monster_res_steam(*this); }
 
-int monsters::res_cold() const { return 0; }
+int monsters::res_cold() const { return monster_res_cold(*this); }
 
-int monsters::res_elec() const { return 0; }
+int monsters::res_elec() const { return monster_res_elec(*this); }
 
-int monsters::res_rotting() const { return 0; }
+int monsters::res_rotting() const { return monster_res_rotting(*this); }
 
-int monsters::res_poison() const { return 0; }
+int monsters::res_poison() const { return monster_res_poison(*this); }
 
-int monsters::res_sticky_flame() const { return 0; }
+int monsters::res_sticky_flame() const { return monster_res_sticky_flame(*this); }
 
 int monsters::res_holy_energy(const actor*) const { return 0; }
 
-int monsters::res_negative_energy() const { return 0; }
+int monsters::res_negative_energy() const { return monster_res_negative_energy(*this); }
 
 int monsters::is_unliving() const { return 0; }
 
@@ -234,12 +236,7 @@ bool monsters::res_torment() const { return false; }
 
 flight_type monsters::flight_kind() const
 {
-    const monster_species_def* row = species_row(type);
-    if (!row)
-        return FL_NONE;
-    if (row->flags & MSF_FLOATING)
-        return FL_LEVITATE;
-    return row->flags & MSF_FLYING ? FL_FLY : FL_NONE;
+    return species_row(type) ? static_cast<flight_type>(monster_flight_kind(*this, true)) : FL_NONE;
 }
 
 bool monsters::is_levitating() const { return flight_kind() == FL_LEVITATE; }

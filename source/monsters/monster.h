@@ -1,18 +1,157 @@
-// Monster-level queries and the neighbouring services the monster record
-// calls (spellbooks, the speed repair, finding a home, mimic colours).
+// Monster-level queries: the questions asked of one monster record, which
+// combine its species row with the record (type, base type, flags, spells,
+// inventory, attitude and behaviour). Monsters made from another (zombies,
+// skeletons, simulacra and spectral things, bound souls, draconians of a
+// class, player ghosts and Pandemonium lords) take some answers from their
+// base type or their ghost record. Also the neighbouring services the monster
+// record calls (spellbooks, the speed repair, finding a home, mimic colours,
+// monster events).
 #pragma once
 
+#include "monsters/species.h" // monster_attack_def
+
 struct monsters;
+struct monster_species_def;
+struct item_record;
 class actor;
 struct coord_def;
 
-// Interim: only a null pointer counts as invalid; the free-slot test (type
-// -1) is still to come.
-bool invalid_monster(const monsters* mon);
+// --- Row access and validity ------------------------------------------------
 
-// The monster's intelligence level (a monster_intelligence), from its species
-// row; MIND_NONE for a type without a row.
-int mons_intel(const monsters& mon);
+// The row of the monster's type; null for a free slot (-1) or the program bug.
+const monster_species_def* monster_species_row(const monsters& mon);
+// A null pointer or a free slot.
+bool invalid_monster(const monsters* mon);
+// Not an index of the level's monster array.
+bool monster_index_invalid(int index);
+
+// --- Flags of the monster's type --------------------------------------------
+
+bool monster_senses_invisible(const monsters& mon);
+bool monster_is_erratic(const monsters& mon);
+bool monster_has_evil_flag(const monsters& mon);
+// Of its base type when zombified.
+bool monster_is_dual_wielder(const monsters& mon);
+bool monster_is_corpse_eater(const monsters& mon);
+bool monster_is_exploder(const monsters& mon);
+// A hydra, or a zombie made from one.
+bool monster_is_hydra(const monsters& mon);
+
+// --- Holiness, mind and side ------------------------------------------------
+
+// Undead when flagged so, else its type's holiness.
+int monster_holiness(const monsters& mon);
+// Undead or demonic.
+bool monster_is_unholy(const monsters& mon);
+bool mons_is_holy(const monsters& mon);
+bool monster_is_evil(const monsters& mon);
+// Natural or plant.
+bool monster_is_living(const monsters& mon);
+// Not natural, or the death drake.
+bool monster_is_unnatural(const monsters& mon);
+int monster_intelligence(const monsters& mon);
+int monster_item_use(const monsters& mon);
+// A bound abomination (a small or large abomination with a bound soul).
+bool monster_is_bound_abomination(const monsters& mon);
+// A spectral thing with a bound soul.
+bool monster_is_bound_spectre(const monsters& mon);
+bool monster_is_bound_soul(const monsters& mon);
+bool monster_is_zombified(const monsters& mon);
+int monster_base_type(const monsters& mon);
+// Friendly and cleverer than an animal.
+bool monster_is_smart_friend(const monsters& mon);
+bool monster_is_good_neutral(const monsters& mon);
+bool monster_is_pacified(const monsters& mon);
+bool monster_is_asleep(const monsters& mon);
+bool monster_is_wandering(const monsters& mon);
+bool monster_is_seeking(const monsters& mon);
+bool monster_is_fleeing(const monsters& mon);
+bool monster_is_cornered(const monsters& mon);
+bool monster_is_panicking(const monsters& mon);
+bool monster_is_lurking(const monsters& mon);
+bool monster_is_known_mimic(const monsters& mon);
+bool monster_is_hidden_mimic(const monsters& mon);
+bool monster_has_been_seen(const monsters& mon);
+// Descriptions and stabbing speak of its being asleep or unaware: not
+// scenery, a mimic, a statue or the oklob plant.
+bool monster_shows_awareness(const monsters& mon);
+// 14 per hit die for a monster that serves a god.
+int monster_god_power(const monsters& mon);
+int monster_get_colour(const monsters& mon);
+// The weapon brand of a player ghost's or Pandemonium lord's ghost record.
+int monster_ghost_brand(const monsters& mon);
+// The item an inventory slot holds; none for an empty slot or slot 10.
+item_record* monster_inventory_item(const monsters& mon, int slot);
+int monster_alt_weapon_index(const monsters& mon);
+
+// --- Spells ------------------------------------------------------------------
+
+// A wizard with a spell in one of its slots.
+bool monster_is_spellcaster(const monsters& mon);
+// The Fiend, or a caster of Smiting, Fire Storm, Symbol of Torment or
+// Hellfire Burst.
+bool monster_can_smite(const monsters& mon);
+bool monster_has_indirect_attack(const monsters& mon);
+// It attacks from afar by nature, or holds a spell that reaches a foe at
+// range; summonings count unless no_summons, the disabling spells only with
+// include_disablers.
+bool monster_has_ranged_spell(const monsters& mon, bool no_summons = false,
+                              bool include_disablers = false);
+
+// --- Draconians --------------------------------------------------------------
+
+// The coloured draconian whose colour the monster has: Tiamat by the colour
+// she shows, a draconian of a class by its base type. The monster must be of
+// the draconian genus.
+int draconian_subspecies(const monsters& mon);
+
+// --- Attacks, speed and experience -------------------------------------------
+
+// Attack n (every attack of a hydra, and any n above 3, is attack 0) with its
+// random type and flavour drawn anew, and the zombie rule applied.
+monster_attack_def mons_attack_spec(const monsters& mon, int n);
+// A zombified monster's form of an attack of its base type.
+monster_attack_def zombie_attack_spec(const monsters& mon, const monster_attack_def& attack);
+int zombie_attack_damage(int damage);
+bool monster_has_attack_flavour(const monsters& mon, int flavour);
+bool monster_is_poisonous(const monsters& mon);
+// The nominal speed of the monster's kind.
+int monster_speed(const monsters& mon);
+// The experience for killing the monster, 1..15000 (0 for scenery).
+int monster_exp_value(const monsters& mon);
+
+// --- Habitats, flight and regeneration ---------------------------------------
+
+int monster_raw_habitat(const monsters& mon);
+int monster_habitat_kind(const monsters& mon);
+int monster_secondary_habitat(const monsters& mon);
+bool monster_is_amphibious(const monsters& mon);
+// A rock dweller: it hides inside walls.
+bool mons_wall_shielded(const monsters& mon);
+// 1 levitates, 2 flies, 0 neither; with count_items an item of levitation
+// lifts it.
+int monster_flight_kind(const monsters& mon, bool count_items = true);
+bool monster_can_regenerate(const monsters& mon);
+
+// --- Moving past other monsters and sanctuaries ------------------------------
+
+// The monster may be swapped with by another; the caller adds its own tests.
+bool monster_can_push_past(const monsters& mon);
+// The mover ranks above the other.
+bool monster_outranks(const monsters& mover, const monsters& other, bool mover_fleeing);
+// Makes the monster flee the level's sanctuary.
+void monster_flee_sanctuary(monsters& mon);
+void monster_stop_fleeing_sanctuary(monsters& mon);
+
+// --- Items against its nature -------------------------------------------------
+
+// The number of its weapons, miscellany, potion, wand and scroll for which the
+// predicate holds; 0 for a monster that does not use items.
+int monster_count_items(const monsters& mon, bool (*predicate)(const item_record&));
+// A holy monster carrying an evil item, an unholy one carrying a holy item or
+// an undead one holding a potion it cannot drink.
+bool monster_has_opposed_item(const monsters& mon);
+
 // Friendly or good neutral.
 bool monster_is_peaceful(const monsters& mon);
 // The viewer can see the cell: squared distance at most 64 and nothing
@@ -21,7 +160,6 @@ bool monster_is_peaceful(const monsters& mon);
 // between the two cells is still to come.
 bool monster_can_see_cell(const actor& viewer, const coord_def& cell, bool ignore_clouds);
 // The monster is one of the branch's natives.
-// Interim: the branch natives lists are still to come; none is native.
 bool monster_is_native_to_branch(const monsters& mon, int branch);
 
 // The effects of the monster's cell on it (deep water, lava, a trap).
@@ -50,14 +188,9 @@ bool monster_find_home(monsters& mon);
 // Interim: the mimicked items are still to come; the type's display colour.
 int mimic_colour(const monsters& mon);
 
-// 0 on the ground, FL_LEVITATE or FL_FLY; with count_items, what the monster
-// carries may lift it.
-// Interim: read from the species row alone; derived monsters, forms and
-// items are still to come.
-int monster_flight_kind(const monsters& mon, bool count_items);
-// Behaviour BEH_LURK: the monster lies in wait.
-bool monster_is_lurking(const monsters& mon);
-// A mimic the player has seen through (monster flag MF_MIMIC_REVEALED), and
-// one still in disguise.
-bool monster_is_known_mimic(const monsters& mon);
-bool monster_is_hidden_mimic(const monsters& mon);
+// Tells the monster of an event (0 plain, 5 scared) from a source (a monster
+// index, MHITNOT or MHITYOU) at a position, and lets it react.
+// Interim: a scared monster flees from the source (a stationary, berserk,
+// plant or nonliving one only loses its fear); the behaviour state machine
+// and the shout of a monster the event woke are still to come.
+void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);

@@ -353,22 +353,20 @@ mon_inv_type monster_slot_for_item(const item_record& item)
     }
 }
 
-// Interim: the queries below answer from the record and the species row
-// alone; see the header.
+// Interim: the queries below, but for the mind and the stationary test,
+// answer from the record and the species row alone; see the header.
 
 bool monster_is_friendly(const monsters& mon) { return mon.attitude == ATT_FRIENDLY; }
 
+// A zombie, skeleton, simulacrum or unbound spectral thing has no mind of
+// its own; every other monster has one, even the plants and vortices whose
+// intelligence is none.
 bool monster_is_not_mindless(const monsters& mon)
 {
-    const monster_species_def* row = species_row(mon.type);
-    return row && row->intelligence != MIND_NONE;
+    return !monster_is_zombified(mon) || monster_is_bound_spectre(mon);
 }
 
-bool monster_is_stationary(const monsters& mon)
-{
-    const monster_species_def* row = species_row(mon.type);
-    return row && (row->flags & MSF_IMMOBILE);
-}
+bool monster_is_stationary(const monsters& mon) { return mons_type_is_stationary(mon.type); }
 
 bool monster_is_incapacitated(const monsters& mon) { return mon.paralysed() || mon.caught(); }
 

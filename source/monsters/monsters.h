@@ -59,8 +59,9 @@ constexpr uint32_t MF_IN_BAND = 0x1000;
 constexpr uint32_t MF_PACIFIED = 0x2000; // with a neutral attitude: pacified
 constexpr uint32_t MF_NAME_AFTER_KIND = 0x10000;
 constexpr uint32_t MF_GOD_GIFT = 0x40000;
-// Further bits in use: 0x4000 undead whatever its type, 0x8000 a bound
-// abomination or spectral thing, 0x80000 fleeing a sanctuary.
+constexpr uint32_t MF_FAKE_UNDEAD = 0x4000;        // undead whatever its type
+constexpr uint32_t MF_BOUND_SOUL = 0x8000;         // on an abomination or spectral thing
+constexpr uint32_t MF_FLEEING_SANCTUARY = 0x80000; // set and cleared by the sanctuary rules
 // Where a given name stands in the full name.
 constexpr uint32_t name_placement_bits = 0x30000;
 
@@ -173,12 +174,15 @@ bool monster_ghost_setup(monsters& mon);
 void monster_pandemonium_lord_setup(monsters& mon);
 
 // Monster queries used by level changes and traps.
-// Interim: answered from the record's attitude, its paralysis and net
-// enchantments and the species row; gods' followers, forms and the other
-// enchantments are still to come.
-bool monster_is_friendly(const monsters& mon);
+// A mind of its own: false only for a zombified monster that is not a bound
+// spectral thing.
 bool monster_is_not_mindless(const monsters& mon);
+// Its type never moves.
 bool monster_is_stationary(const monsters& mon);
+// Interim: the queries from here on are answered from the record's
+// attitude, its paralysis and net enchantments and the species row; gods'
+// followers, forms and the other enchantments are still to come.
+bool monster_is_friendly(const monsters& mon);
 bool monster_is_incapacitated(const monsters& mon);
 bool monster_habitable_grid(const monsters& mon, int feature);
 bool is_god_follower(const monsters& mon, int god);

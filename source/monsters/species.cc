@@ -1,6 +1,7 @@
 #include "monsters/species.h"
 
 #include "config/options.h"
+#include "foundation/debug.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10378 $");
@@ -61,8 +62,9 @@ int mons_genus(int type)
 {
     if (type >= MONS_RANDOM_DRACONIAN && type <= MONS_RANDOM_NONBASE_DRACONIAN)
         return MONS_DRACONIAN;
-    const monster_species_def* row = species_row(type);
-    return row ? row->genus : MONS_PROGRAM_BUG;
+    const monster_species_def* smc = species_row(type);
+    ASSERT(smc);
+    return smc->genus;
 }
 
 bool mons_type_flag(int type, uint32_t mask)
@@ -85,9 +87,9 @@ int monster_colour(int type) { return monster_display_table[type].colour; }
 
 int mons_type_weight(int type)
 {
-    const monster_species_def* row = species_row(type);
-    ASSERT(row);
-    return row->weight;
+    const monster_species_def* smc = species_row(type);
+    ASSERT(smc);
+    return smc->weight;
 }
 
 std::string monster_type_name(int type, name_detail_level)

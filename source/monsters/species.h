@@ -424,11 +424,9 @@ const monster_species_def* species_row(int type);
 // Outside 0..461, not indexed yet, or reading the program-bug row.
 bool invalid_monster_class(int type);
 
-// The genus a type belongs to; MONS_PROGRAM_BUG (250) for a type without a
-// row. The random-draconian pseudo types are draconians. The species of a
-// type is mons_species (monsters/mon-util.h).
-// Interim: read from the species row alone; the rest of the species queries
-// are still to come.
+// The genus a type belongs to. The random-draconian pseudo types are
+// draconians; any other type must have a row ("smc"). The species of a type
+// and the other type queries are in monsters/mon-util.h.
 int mons_genus(int type);
 
 // The species row of the type carries every bit of the mask; false for a

@@ -11,10 +11,12 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "monsters/monsters.h"
+#include "player/player_queries.h"
 #include "player/quiver.h"
 #include "records/kills.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/terrain.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10367 $");
@@ -226,8 +228,8 @@ void reset_player_record(player& p)
 
 bool player_in_water()
 {
-    // Interim: the feature queries for water are not built yet.
-    return false;
+    // Interim: walking on water (a god's gift) is still to come.
+    return !player_airborne() && is_water_feature(grd(you.pos()));
 }
 
 int player_mutation_degree(int mutation)

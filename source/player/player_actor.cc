@@ -190,7 +190,11 @@ void player::react_to_attack(const actor*) {}
 
 bool player::can_go_berserk() const { return false; }
 
-bool player::invisible() const { return false; }
+bool player::invisible() const
+{
+    // Being lit up does not show the player yet; see backlit.
+    return duration[DUR_INVIS] != 0 && !backlit(true);
+}
 
 bool player::visible_to(const actor*) const { return true; }
 

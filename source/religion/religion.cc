@@ -2,6 +2,8 @@
 #include "foundation/message.h"
 
 #include "foundation/version.h"
+#include "items/item_record.h"
+#include "items/itemprop.h"
 #include <iterator>
 
 REVISION("$Rev: 10470 $");
@@ -100,4 +102,42 @@ void god_speaks(god_type, const std::string& text)
 {
     // Interim: see the header.
     mpr(text, MSGCH_GOD);
+}
+
+bool is_holy_item(const item_record& item)
+{
+    // Interim: see the header.
+    switch (item.base_type)
+    {
+    case OBJ_WEAPONS:
+        return is_blessed_weapon(item) || weapon_brand_of(item) == SPWPN_HOLY_WRATH;
+    case OBJ_SCROLLS:
+        return item.sub_type == SCR_HOLY_WORD;
+    default:
+        return false;
+    }
+}
+
+bool is_evil_item(const item_record& item)
+{
+    // Interim: see the header.
+    switch (item.base_type)
+    {
+    case OBJ_WEAPONS:
+    {
+        const int brand = weapon_brand_of(item);
+        return is_demonic_weapon(item) || brand == SPWPN_DRAINING || brand == SPWPN_PAIN
+               || brand == SPWPN_VAMPIRICISM || brand == SPWPN_SHADOW;
+    }
+    case OBJ_WANDS:
+        return item.sub_type == WAND_DRAINING;
+    case OBJ_SCROLLS:
+        return item.sub_type == SCR_SUMMONING || item.sub_type == SCR_TORMENT;
+    case OBJ_POTIONS:
+        return item.sub_type == POT_BLOOD || item.sub_type == POT_COAGULATED_BLOOD;
+    case OBJ_STAVES:
+        return item.sub_type == STAFF_DEATH;
+    default:
+        return false;
+    }
 }

@@ -94,6 +94,18 @@ int piety_threshold(int power_index);
 void xom_check_destroyed_item(const item_record& item, int cause);
 void xom_check_lost_item(const item_record& item);
 
+// The item is holy: a blessed blade or a weapon of holy wrath, the scroll of
+// holy word.
+// Interim: books and rods of mostly holy spells are still to come.
+bool is_holy_item(const item_record& item);
+// The item is evil: a demonic weapon or one of draining, pain, vampiricism
+// or shadows, the wand of draining, the scrolls of summoning and torment,
+// blood potions, the staff of death.
+// Interim: the evil fixed artefacts, missiles of shadows, books and rods of
+// mostly evil spells, the bottled efreet and the lantern of shadows are still
+// to come.
+bool is_evil_item(const item_record& item);
+
 // A good god worshipped by the player hates the item as evil.
 // Interim: the gods' item judgements are still to come; no item is hated.
 bool good_god_hates_evil_item(const item_record& item);

@@ -241,7 +241,7 @@ bool trap_record::is_known(const actor* act) const
 
 bool trap_record::is_known_to_monster(const monsters& mon) const
 {
-    const int intel = mons_intel(mon);
+    const int intel = monster_intelligence(mon);
     if (intel <= MIND_ANIMAL)
         return false;
     const bool player_knows = grd(pos) != DNGN_UNDISCOVERED_TRAP;
