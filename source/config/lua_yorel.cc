@@ -2,6 +2,8 @@
 
 #include <lua.hpp>
 
+#include "config/init_file.h"
+#include "config/options.h"
 #include "config/textpattern.h"
 #include "config/ylua.h"
 #include "foundation/version.h"
@@ -61,12 +63,41 @@ void push_coord(lua_State* ls, const coord_def& c)
     lua_pushnumber(ls, c.y);
 }
 
+// setopt(text): the text's lines as option lines, their Lua run, the
+// aliases already defined kept.
+static int yorel_setopt(lua_State* ls)
+{
+    if (!lua_isstring(ls, 1))
+        return 0;
+    size_t length = 0;
+    const char* text = lua_tolstring(ls, 1, &length);
+    const std::string lines(text, length);
+    setopt_line(lines, true, false);
+    return 0;
+}
+
+// read_options(name): an options file, found as an include of the init
+// file is, with its Lua run.
+static int yorel_read_options(lua_State* ls)
+{
+    if (!lua_isstring(ls, 1))
+        return 0;
+    size_t length = 0;
+    const char* text = lua_tolstring(ls, 1, &length);
+    include_option_file(options, std::string(text, length), true, true);
+    return 0;
+}
+
 void open_yorel_module(lua_State* ls)
 {
-    // Interim: of the module's functions only the text patterns exist; the
-    // messages, input, options, notes and text helpers are still to come.
-    static const luaL_Reg yorel_functions[] = {
-        {"regex", lua_regex}, {"message_filter", lua_message_filter}, {nullptr, nullptr}};
+    // Interim: of the module's functions only the text patterns and the
+    // option readers exist; the messages, input, notes and text helpers are
+    // still to come.
+    static const luaL_Reg yorel_functions[] = {{"regex", lua_regex},
+                                               {"message_filter", lua_message_filter},
+                                               {"setopt", yorel_setopt},
+                                               {"read_options", yorel_read_options},
+                                               {nullptr, nullptr}};
     luaL_register(ls, "yorel", yorel_functions);
     lua_pop(ls, 1);
     register_pattern_metatables(ls);
