@@ -375,6 +375,11 @@ TEST_F(InitLinesTest, BlocksRunWhenTheyCloseAndOneLineBlocksAtOnce)
     EXPECT_EQ("3", take_lua_global("block_three"));
     EXPECT_TRUE(error_messages().empty());
 
+    // The Lua runs in the user interpreter, which has no file or system
+    // library.
+    read_text("{ sandbox_libraries = type(io) .. ' ' .. type(os) .. ' ' .. type(string) }\n", true);
+    EXPECT_EQ("nil nil table", take_lua_global("sandbox_libraries"));
+
     // A block left open at the end is dropped; an empty one is no error.
     read_text("{}\n{\n}\n{\nblock_four = 4\n", true);
     EXPECT_EQ("nil", take_lua_global("block_four"));
