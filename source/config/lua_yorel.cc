@@ -1,7 +1,11 @@
 #include "config/lua_yorel.h"
 
+#include <exception>
 #include <lua.hpp>
+#include <string>
 
+#include "config/init_file.h"
+#include "config/options.h"
 #include "config/textpattern.h"
 #include "config/ylua.h"
 #include "foundation/version.h"
@@ -61,12 +65,53 @@ void push_coord(lua_State* ls, const coord_def& c)
     lua_pushnumber(ls, c.y);
 }
 
+// Runs the option reader on argument 1 when it converts to a string; a C++
+// exception never crosses the Lua frame: it becomes a Lua error.
+template <typename F> static int with_text_argument(lua_State* ls, F&& read)
+{
+    if (!lua_isstring(ls, 1))
+        return 0;
+    size_t length = 0;
+    const char* text = lua_tolstring(ls, 1, &length);
+    std::string failure;
+    try
+    {
+        read(std::string(text, length));
+        return 0;
+    }
+    catch (const std::exception& e)
+    {
+        failure = e.what();
+    }
+    lua_pushlstring(ls, failure.data(), failure.size());
+    return lua_error(ls);
+}
+
+// setopt(text): the text's lines as option lines, their Lua run, the
+// aliases already defined kept.
+static int yorel_setopt(lua_State* ls)
+{
+    return with_text_argument(ls, [](const std::string& text) { setopt_line(text, true, false); });
+}
+
+// read_options(name): an options file, found as an include of the init
+// file is, with its Lua run.
+static int yorel_read_options(lua_State* ls)
+{
+    return with_text_argument(ls, [](const std::string& name)
+                              { include_option_file(options, name, true, true); });
+}
+
 void open_yorel_module(lua_State* ls)
 {
-    // Interim: of the module's functions only the text patterns exist; the
-    // messages, input, options, notes and text helpers are still to come.
-    static const luaL_Reg yorel_functions[] = {
-        {"regex", lua_regex}, {"message_filter", lua_message_filter}, {nullptr, nullptr}};
+    // Interim: of the module's functions only the text patterns and the
+    // option readers exist; the messages, input, notes and text helpers are
+    // still to come.
+    static const luaL_Reg yorel_functions[] = {{"regex", lua_regex},
+                                               {"message_filter", lua_message_filter},
+                                               {"setopt", yorel_setopt},
+                                               {"read_options", yorel_read_options},
+                                               {nullptr, nullptr}};
     luaL_register(ls, "yorel", yorel_functions);
     lua_pop(ls, 1);
     register_pattern_metatables(ls);

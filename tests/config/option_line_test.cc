@@ -173,9 +173,9 @@ TEST(OptionLine, IncludeReadsTheFileThenReachesTheHook)
     ASSERT_TRUE(realpath("inc_dir/Extra.txt", canonical));
     EXPECT_EQ(opts.included_files, (std::set<std::string>{canonical}));
     EXPECT_EQ(opts.named_options["include"], "Extra.txt");
-    EXPECT_EQ(
-        yorel_state.startup_errors,
-        (std::vector<std::string>{"Skipping previously included file: \"inc_dir/Extra.txt\"."}));
+    // The warning names the file as the include line did.
+    EXPECT_EQ(yorel_state.startup_errors,
+              (std::vector<std::string>{"Skipping previously included file: \"Extra.txt\"."}));
 
     apply_option_line(opts, "include = missing.txt", false);
     EXPECT_EQ(yorel_state.startup_errors.back(), "Cannot find file \"missing.txt\".");

@@ -1,6 +1,6 @@
-// The whole program: started with no init file in an empty directory, it
-// opens its window, reaches the main loop and answers keys typed into the
-// window through xdotool (seen in screenshots of the message area); closing
+// The whole program: started in an empty directory (where only the shipped
+// init file, among the data files, is found), it opens its window, reaches
+// the main loop and answers keys typed into the window through xdotool (seen in screenshots of the message area); closing
 // the window saves the game in progress and ends with status 0. A bad argument, the score listing
 // and a display that cannot be opened end the program before any window. The program's streams go
 // to "stdout.txt" and "stderr.txt" beside it once its window opens, as when it is started without a
@@ -380,4 +380,18 @@ TEST_F(ProgramTest, ADisplayThatCannotOpenEndsWith255)
     EXPECT_EQ(exit_status(pid), 255);
     pid = -1;
     EXPECT_FALSE(dir_exists(run_dir + "/saves/"));
+}
+
+// The game starts with the init file it ships, read without and then with
+// its Lua, and plays on to its save. (That the file sets nothing and reports
+// nothing is checked where the reader is tested.)
+TEST_F(GameWindowTest, StartsWithTheShippedInitFile)
+{
+    const std::string shipped = std::string(YOREL_TEST_SOURCE_DIR) + "/../settings/init.txt";
+    ASSERT_TRUE(file_exists(shipped));
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", shipped, "-name", "Ana"}));
+    key("period");
+    message_pixels(); // waits for the turn to be drawn
+    EXPECT_EQ(close_window(), 0);
+    EXPECT_NE(err().find("See you soon"), std::string::npos) << err();
 }
