@@ -511,3 +511,17 @@ void monster_wound_message(const monsters&)
 {
     // Interim: see the header.
 }
+
+bool monster_perishes_in_liquid(const monsters& mon)
+{
+    // Interim: see the header.
+    const monster_species_def* row = species_row(mon.type);
+    return row && row->habitat != HABITAT_WATER && row->habitat != HABITAT_AMPHIBIOUS_WATER
+           && row->habitat != HABITAT_LAVA;
+}
+
+bool player_visible_to_monster(const monsters& mon)
+{
+    // Interim: see the header.
+    return !you.invisible() || mon.can_see_invisible();
+}

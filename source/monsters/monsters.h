@@ -236,3 +236,14 @@ bool place_monster_at_random(monsters& mon, int index, int tries);
 monsters* monster_at(const coord_def& pos);
 // The monster is under water or lava: it carries the submerged enchantment.
 bool mons_is_submerged(const monsters& mon);
+
+// A submerged monster of this kind would drown or burn in deep water or lava:
+// false for water and lava dwellers and for those that need no air (unless
+// demonic or of a few breathing genera).
+// Interim: the air-breathing flags are still to come; only the water and
+// lava habitats spare a monster.
+bool monster_perishes_in_liquid(const monsters& mon);
+// The player's invisibility does not hide the player from the monster.
+// Interim: the monster's own senses are still to come; it sees the invisible
+// player only when it sees invisible things.
+bool player_visible_to_monster(const monsters& mon);

@@ -22,3 +22,13 @@ const char* skill_label(int skill)
         return nullptr;
     return names[skill];
 }
+
+practice_call last_practice;
+
+void practise_skill(int skill, int amount)
+{
+    // Interim: see the header.
+    ++last_practice.count;
+    last_practice.skill = skill;
+    last_practice.amount = amount;
+}

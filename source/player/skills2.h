@@ -49,3 +49,15 @@ constexpr int MAX_SKILL_LEVEL = 27;
 // The display name of a skill ("Short Blades"); null for a number with no
 // skill.
 const char* skill_label(int skill);
+
+// Practises the skill by the amount.
+// Interim: skill training is still to come; the call is only counted in
+// `last_practice`.
+void practise_skill(int skill, int amount);
+struct practice_call
+{
+    int count = 0;
+    int skill = -1;
+    int amount = 0;
+};
+extern practice_call last_practice;

@@ -1,5 +1,7 @@
 #include "religion/religion.h"
 #include "foundation/message.h"
+#include "items/item_record.h"
+#include "items/itemprop.h"
 
 #include "foundation/version.h"
 #include <iterator>
@@ -100,4 +102,16 @@ void god_speaks(god_type, const std::string& text)
 {
     // Interim: see the header.
     mpr(text, MSGCH_GOD);
+}
+
+bool god_is_evil(int god)
+{
+    return god == GOD_DOVEZIZEZAVIR || god == GOD_DEROVERIDED || god == GOD_MAKHLEB
+           || god == GOD_LUGONU || god == GOD_BEOGH;
+}
+
+bool is_holy_item(const item_record& item)
+{
+    // Interim: see the header.
+    return item.base_type == OBJ_WEAPONS && weapon_brand_of(item) == SPWPN_HOLY_WRATH;
 }

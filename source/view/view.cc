@@ -99,9 +99,11 @@ std::string describe_feature_type(int feature, name_detail_level level, bool add
     return desc;
 }
 
+int dungeon_view_redraws = 0;
+
 void redraw_dungeon_view()
 {
-    // Interim: see the header.
+    ++dungeon_view_redraws; // Interim: see the header.
 }
 
 void flush_monster_in_view()
@@ -127,10 +129,30 @@ bool cell_seen(const coord_def& where)
     return map_bounds(where) && (player_sees_cell(where) || is_cell_remembered(where));
 }
 
-void make_noise(int, const coord_def&, const std::string& msg)
+noise_call last_noise;
+
+void make_noise(int loudness, const coord_def& where, const std::string& msg)
 {
-    if (!msg.empty()) // Interim: see the header.
+    // Interim: see the header.
+    ++last_noise.count;
+    last_noise.loudness = loudness;
+    last_noise.where = where;
+    last_noise.msg = msg;
+    if (!msg.empty())
         mpr(msg, MSGCH_SOUND);
+}
+
+void forget_map_cell(const coord_def& where)
+{
+    // Interim: see the header.
+    env.remembered_map(where) = remembered_cell();
+    env.tile_fg_memory(where) = 0;
+    env.tile_bg_memory(where) = 0;
+}
+
+void redraw_minimap()
+{
+    // Interim: see the header.
 }
 
 bool is_cell_remembered(const coord_def& pos)

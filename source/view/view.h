@@ -73,8 +73,10 @@ struct remembered_cell
 };
 
 // Redraws the map view.
-// Interim: there is no map view to draw yet.
+// Interim: there is no map view to draw yet; the calls are only counted in
+// `dungeon_view_redraws`.
 void redraw_dungeon_view();
+extern int dungeon_view_redraws;
 
 class actor;
 
@@ -96,8 +98,26 @@ bool cell_seen(const coord_def& where);
 
 // A noise of the loudness at the cell; the message is shown when the player
 // hears it. Monsters that hear it may wake and come.
-// Interim: monsters do not hear yet; the message is shown when not empty.
+// Interim: monsters do not hear yet; the message is shown when not empty,
+// and the last noise is recorded in `last_noise`.
 void make_noise(int loudness, const coord_def& where, const std::string& msg = "");
+struct noise_call
+{
+    int count = 0;
+    int loudness = 0;
+    coord_def where;
+    std::string msg;
+};
+extern noise_call last_noise;
+
+// Forgets the player's memory of the cell: the remembered object, flags and
+// colour, its mini-map cell, its monster tile and its remembered tiles.
+// Interim: the mini-map and the monster tile cache are still to come; the
+// remembered cell and the remembered tiles are cleared.
+void forget_map_cell(const coord_def& where);
+// Redraws the whole mini-map.
+// Interim: there is no mini-map yet; nothing happens.
+void redraw_minimap();
 
 // The player's map has knowledge of the cell.
 // Interim: a cell is remembered when its remembered object is not 0.
