@@ -415,13 +415,12 @@ TEST_F(PlayerMoveTest, BurdenThresholdsBothWays)
 
 TEST_F(PlayerMoveTest, AFlyingKenkuFeelsTheLoad)
 {
+    // A Kenku in controlled flight travels light below 70 % of what it can
+    // carry unencumbered.
     you.species = SP_KENKU;
-    you.duration[DUR_LEVITATION] = 0;
-    you.attribute[ATTR_CURRENT_FORM] = 0;
-    // Kenku fly by level 15.
-    you.experience_level = 15;
-    if (you.flight_kind() != FL_FLY)
-        GTEST_SKIP() << "the Kenku's own flight is not modelled";
+    you.duration[DUR_LEVITATION] = 20;
+    you.duration[DUR_CONTROLLED_FLIGHT] = 20;
+    ASSERT_EQ(FL_FLY, you.flight_kind());
     item_record& stones = you.inv[0];
     stones = make_item(OBJ_MISSILES, MI_LARGE_ROCK);
     stones.quantity = 0;
