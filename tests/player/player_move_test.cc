@@ -464,3 +464,69 @@ TEST_F(PlayerMoveTest, PerceivingAndStrikingMonsters)
     grd(fish.pos()) = DNGN_DEEP_WATER;
     EXPECT_FALSE(player_can_strike_actor(fish));
 }
+
+TEST_F(PlayerMoveTest, SeeingActors)
+{
+    monsters& goblin = put_monster(MONS_GOBLIN, you.pos() + coord_def(3, 0));
+    EXPECT_TRUE(you.can_see(&goblin));
+    EXPECT_TRUE(you.can_see(&you));
+    add_enchantment(goblin, monster_enchantment(ENCH_INV, 0, KC_OTHER, 100));
+    EXPECT_FALSE(you.can_see(&goblin));
+    delete_enchantment(goblin, ENCH_INV, true);
+    // Out of sight behind a wall.
+    grd(you.pos() + coord_def(1, 0)) = DNGN_ROCK_WALL;
+    grd(you.pos() + coord_def(1, 1)) = DNGN_ROCK_WALL;
+    grd(you.pos() + coord_def(1, -1)) = DNGN_ROCK_WALL;
+    update_player_los();
+    EXPECT_FALSE(you.can_see(&goblin));
+
+    EXPECT_TRUE(actor_habitable_at(you, you.pos()));
+    grd(you.pos() + coord_def(-1, 0)) = DNGN_LAVA;
+    EXPECT_FALSE(actor_habitable_at(you, you.pos() + coord_def(-1, 0)));
+    EXPECT_FALSE(you.can_pass_through(you.pos() + coord_def(1, 0)));
+}
+
+TEST_F(PlayerMoveTest, ForgettingTheLevelMap)
+{
+    const coord_def far(70, 60), near(41, 35);
+    const auto remember = [&] {
+        for (const coord_def& c : {far, near, coord_def(10, 10)})
+            env.remembered_map(c).object = DNGN_FLOOR;
+    };
+    // Asked: everything out of view goes.
+    remember();
+    keys("n");
+    forget_level_map(0, true);
+    EXPECT_NE(0u, env.remembered_map(far).object);
+    remember();
+    keys("y");
+    forget_level_map(0, true);
+    EXPECT_EQ(0u, env.remembered_map(far).object);
+    EXPECT_EQ(0u, env.remembered_map(coord_def(10, 10)).object);
+    EXPECT_NE(0u, env.remembered_map(near).object); // in view
+
+    // Unasked with no chance, nothing goes; in a labyrinth the far squares
+    // go whatever the chance.
+    remember();
+    forget_level_map(0, false);
+    EXPECT_NE(0u, env.remembered_map(far).object);
+    you.level_type = LEVEL_LABYRINTH;
+    forget_level_map(0, false);
+    EXPECT_EQ(0u, env.remembered_map(far).object);
+    // Within 25 (out of view behind a wall) it stays.
+    const coord_def walled(40, 45);
+    grd(coord_def(40, 44)) = DNGN_ROCK_WALL;
+    grd(coord_def(39, 44)) = DNGN_ROCK_WALL;
+    grd(coord_def(41, 44)) = DNGN_ROCK_WALL;
+    update_player_los();
+    ASSERT_FALSE(player_sees_cell(walled));
+    env.remembered_map(walled).object = DNGN_FLOOR;
+    forget_level_map(0, false);
+    EXPECT_NE(0u, env.remembered_map(walled).object);
+    // A Minotaur keeps squares up to 40 away.
+    remember();
+    you.species = SP_MINOTAUR;
+    forget_level_map(0, false);
+    EXPECT_NE(0u, env.remembered_map(far).object); // 30 and 25 away: within 40
+    you.level_type = LEVEL_DUNGEON;
+}
