@@ -2,8 +2,8 @@
 
 #include "foundation/message.h"
 #include "foundation/stuff.h"
-#include "monsters/monsters.h"
 #include "foundation/version.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10470 $");

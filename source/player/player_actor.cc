@@ -12,13 +12,13 @@
 #include "foundation/version.h"
 #include "game/delay.h"
 #include "game/player_rules.h"
+#include "game/stairs.h"
 #include "help/tutorial.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
 #include "monsters/monsters.h"
-#include "game/stairs.h"
 #include "player/transform.h"
 #include "view/los.h"
 #include "view/view.h"
@@ -199,8 +199,7 @@ bool player::can_stand_on_feat(dungeon_feature_type feat) const
 {
     if (!can_pass_through_feat(feat))
         return false;
-    return airborne()
-           || (feat != DNGN_LAVA && (feat != DNGN_DEEP_WATER || player_can_swim(*this)));
+    return airborne() || (feat != DNGN_LAVA && (feat != DNGN_DEEP_WATER || player_can_swim(*this)));
 }
 
 // Body weight by size class, smallest first.
@@ -436,7 +435,10 @@ static void player_hold_still(int& turns, int strength)
     turns = std::min(turns, 13);
 }
 
-void player::paralyse(actor*, int strength) { player_hold_still(duration[DUR_PARALYSIS], strength); }
+void player::paralyse(actor*, int strength)
+{
+    player_hold_still(duration[DUR_PARALYSIS], strength);
+}
 
 void player::petrify(actor*, int strength) { player_hold_still(duration[DUR_PETRIFIED], strength); }
 

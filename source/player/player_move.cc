@@ -126,8 +126,7 @@ static bool noticed_hidden_trap(const coord_def& target)
     if (const trap_record* trap = trap_on_square(target))
         show_trap_feature(*trap);
     redraw_dungeon_view();
-    mprf_channel(MSGCH_WARN, "Wait a moment, %s! Do you really want to step there?",
-                 you.your_name);
+    mprf_channel(MSGCH_WARN, "Wait a moment, %s! Do you really want to step there?", you.your_name);
     if (running_mode() >= 0)
         more_prompt();
     you.exercise(SK_TRAPS_DOORS, 3);
@@ -200,9 +199,9 @@ bool move_player_to_square(const coord_def& target, bool stepped, bool allow_shi
     ASSERT(in_bounds(target));
     const dungeon_feature_type new_grid = grd(target);
     ASSERT(you.can_pass_through_feat(new_grid));
-    ASSERT((swapping && mgrd(target) != NON_MONSTER)
-           || (!swapping
-               && (mgrd(target) == NON_MONSTER || mons_is_submerged(menv[mgrd(target)]))));
+    ASSERT(
+        (swapping && mgrd(target) != NON_MONSTER)
+        || (!swapping && (mgrd(target) == NON_MONSTER || mons_is_submerged(menv[mgrd(target)]))));
 
     const coord_def old_pos = you.pos();
     const dungeon_feature_type old_grid = target == old_pos ? DNGN_FLOOR : grd(old_pos);

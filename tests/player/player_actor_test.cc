@@ -51,8 +51,10 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
     const auto none = [] {};
     const auto species = [](species_type sp) { return [sp] { you.species = sp; }; };
     const auto form = [](int f) { return [f] { you.attribute[ATTR_CURRENT_FORM] = f; }; };
-    const auto undead = [](undead_kind u, int hunger) {
-        return [u, hunger] {
+    const auto undead = [](undead_kind u, int hunger)
+    {
+        return [u, hunger]
+        {
             you.is_undead = u;
             you.hunger_state = hunger;
             if (u == US_SEMI_UNDEAD)
@@ -63,7 +65,8 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
         {"kind and index", none, [] { return you.atype() * 1000 + you.monster_index(); }, 352},
         {"kill category", none, [] { return int(you.kill_category()); }, KC_YOU},
         {"swimming merfolk",
-         [] {
+         []
+         {
              you.species = SP_MERFOLK;
              stand_on(DNGN_DEEP_WATER);
          },
@@ -72,26 +75,30 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
         {"floundering human", [] { stand_on(DNGN_SHALLOW_WATER); },
          [] { return you.floundering(); }, 1},
         {"floundering naga",
-         [] {
+         []
+         {
              you.species = SP_NAGA;
              stand_on(DNGN_SHALLOW_WATER);
          },
          [] { return you.floundering(); }, 0},
         {"floundering levitating",
-         [] {
+         []
+         {
              you.duration[DUR_LEVITATION] = 5;
              stand_on(DNGN_SHALLOW_WATER);
          },
          [] { return you.floundering(); }, 0},
         {"naga serpentine", species(SP_NAGA), [] { return you.is_serpentine(); }, 1},
         {"naga blade hands",
-         [] {
+         []
+         {
              you.species = SP_NAGA;
              you.attribute[ATTR_CURRENT_FORM] = TRAN_BLADE_HANDS;
          },
          [] { return you.is_serpentine(); }, 1},
         {"naga statue",
-         [] {
+         []
+         {
              you.species = SP_NAGA;
              you.attribute[ATTR_CURRENT_FORM] = TRAN_STATUE;
          },
@@ -105,15 +112,14 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
         {"stand deep water merfolk", species(SP_MERFOLK),
          [] { return you.can_stand_on_feat(DNGN_DEEP_WATER); }, 1},
         {"naga body", species(SP_NAGA), [] { return int(you.body_size(PSIZE_BODY, false)); }, 4},
-        {"naga torso", species(SP_NAGA), [] { return int(you.body_size(PSIZE_TORSO, false)); },
-         3},
+        {"naga torso", species(SP_NAGA), [] { return int(you.body_size(PSIZE_TORSO, false)); }, 3},
         {"centaur profile", species(SP_CENTAUR),
          [] { return int(you.body_size(PSIZE_PROFILE, false)); }, 4},
-        {"spriggan", species(SP_SPRIGGAN), [] { return int(you.body_size(PSIZE_BODY, false)); },
-         1},
+        {"spriggan", species(SP_SPRIGGAN), [] { return int(you.body_size(PSIZE_BODY, false)); }, 1},
         {"human weight", none, [] { return you.body_weight(); }, 550},
         {"naga statue weight",
-         [] {
+         []
+         {
              you.species = SP_NAGA;
              you.attribute[ATTR_CURRENT_FORM] = TRAN_STATUE;
          },
@@ -122,11 +128,11 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
         {"troll weight", species(SP_TROLL), [] { return you.body_weight(); }, 1300},
         {"total weight", [] { you.burden = 120; }, [] { return you.total_weight(); }, 670},
         {"fists", none, [] { return you.damage_type(0); }, DAMV_CRUSHING},
-        {"blade hands", form(TRAN_BLADE_HANDS), [] { return you.damage_type(0); },
-         DAMV_SLICING},
+        {"blade hands", form(TRAN_BLADE_HANDS), [] { return you.damage_type(0); }, DAMV_SLICING},
         {"troll claws", species(SP_TROLL), [] { return you.damage_type(0); }, 0x7000},
         {"confusing touch and draining",
-         [] {
+         []
+         {
              you.duration[DUR_CONFUSING_TOUCH] = 5;
              you.mutations[MUT_DRAIN_LIFE] = 1;
          },
@@ -140,7 +146,8 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
         {"bow brand", [] { wield(make_item(OBJ_WEAPONS, WPN_BOW)); },
          [] { return you.damage_brand(0); }, SPWPN_NORMAL},
         {"pronouns", none,
-         [] {
+         []
+         {
              std::string all;
              for (int k = 0; k <= 6; ++k)
                  all += you.pronoun(k, false) + ",";
@@ -149,7 +156,8 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
          1},
         {"invisible", [] { you.duration[DUR_INVIS] = 5; }, [] { return you.invisible(); }, 1},
         {"invisible backlit",
-         [] {
+         []
+         {
              you.duration[DUR_INVIS] = 5;
              you.duration[DUR_BACKLIGHT] = 5;
          },
@@ -157,8 +165,8 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
         {"ice bodied", form(TRAN_ICE_BEAST), [] { return you.is_ice_bodied(); }, 1},
         {"fire bodied", none, [] { return you.in_special_type_list(); }, 0},
         {"safe mutation living", none, [] { return you.can_safely_mutate(); }, 1},
-        {"safe mutation mummy", undead(US_FULLY_UNDEAD, 4),
-         [] { return you.can_safely_mutate(); }, 0},
+        {"safe mutation mummy", undead(US_FULLY_UNDEAD, 4), [] { return you.can_safely_mutate(); },
+         0},
         {"safe mutation vampire full", undead(US_SEMI_UNDEAD, HUNGER_ENGORGED),
          [] { return you.can_safely_mutate(); }, 1},
         {"safe mutation vampire", undead(US_SEMI_UNDEAD, 6), [] { return you.can_safely_mutate(); },
@@ -181,8 +189,8 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
         {"ogre large", species(SP_OGRE), [] { return you.is_large_build(); }, 1},
         {"human large", none, [] { return you.is_large_build(); }, 0},
         {"no shield", none, [] { return you.shield_bonus(); }, -100},
-        {"block penalty", [] { you.shield_blocks = 3; },
-         [] { return you.shield_block_penalty(); }, 45},
+        {"block penalty", [] { you.shield_blocks = 3; }, [] { return you.shield_block_penalty(); },
+         45},
         {"shield bypass", none, [] { return you.shield_bypass(31); }, 30},
         {"draconian", species(SP_RED_DRACONIAN), [] { return you.monster_species(); },
          MONS_DRACONIAN},
@@ -207,19 +215,22 @@ TEST_F(PlayerActorTest, SlotAnswersByState)
         {"asleep", [] { you.duration[DUR_SLEEP] = 3; },
          [] { return you.asleep() * 100 + you.cannot_move() * 10 + you.cannot_act(); }, 101},
         {"confused caught",
-         [] {
+         []
+         {
              you.duration[DUR_CONF] = 3;
              you.attribute[ATTR_HELD] = 2;
          },
          [] { return you.confused() * 10 + you.caught(); }, 11},
         {"halo",
-         [] {
+         []
+         {
              you.religion = GOD_SHINING_ONE;
              you.piety = 100;
          },
          [] { return you.in_halo() * 10 + you.backlit(true); }, 11},
         {"halo not backlit",
-         [] {
+         []
+         {
              you.religion = GOD_SHINING_ONE;
              you.piety = 100;
          },
@@ -285,7 +296,8 @@ TEST_F(PlayerActorTest, ParalysisAndPetrification)
 {
     for (int dur : {DUR_PARALYSIS, DUR_PETRIFIED})
     {
-        const auto hold = [dur](int strength) {
+        const auto hold = [dur](int strength)
+        {
             if (dur == DUR_PARALYSIS)
                 you.paralyse(nullptr, strength);
             else
@@ -511,7 +523,8 @@ TEST_F(PlayerActorDeathTest, BadSlotsAndSizes)
             odd_player odd;
             odd.body_weight();
         },
-        testing::ExitedWithCode(EXIT_DATA_ERROR), "player::body_weight\\(\\): invalid player body weight");
+        testing::ExitedWithCode(EXIT_DATA_ERROR),
+        "player::body_weight\\(\\): invalid player body weight");
     yorel_state.arena = true;
     EXPECT_DEATH(you.banish("x"), "!yorel_state.arena");
     EXPECT_DEATH(you.put_to_sleep(), "!yorel_state.arena");

@@ -53,7 +53,8 @@ TEST_F(MesmerTest, EntriesThatGoAndTheirTexts)
         void (*change)(monsters&);
         const char* text; // the diagnostic line, or empty
     } cases[] = {
-        {"dead", [](monsters& m) { m.hp = 0; }, "diagnostic:Dead mermaid/siren still mesmerising?\n"},
+        {"dead", [](monsters& m) { m.hp = 0; },
+         "diagnostic:Dead mermaid/siren still mesmerising?\n"},
         {"walled off",
          [](monsters& m) {
              grd(coord_def((you.pos().x + m.pos().x) / 2, (you.pos().y + m.pos().y) / 2)) =

@@ -11,9 +11,9 @@
 
 #include "../world/monster_fixture.h"
 #include "config/macro.h"
-#include "foundation/message.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "foundation/message.h"
 #include "frontend/libgui.h"
 #include "game/delay.h"
 #include "game/stairs.h"
@@ -64,7 +64,8 @@ protected:
         flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
         for (char key : typed)
             macro_buf_add(static_cast<unsigned char>(key));
-        key_wait_observer = [this] {
+        key_wait_observer = [this]
+        {
             for (int line = 0; line < yorel_view.msg_size.y; ++line)
                 if (!message_window_line(line).empty())
                     shown += message_window_line(line) + "\n";

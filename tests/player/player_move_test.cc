@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
-#include "player/player_move.h"
 #include "monsters/enchantments.h"
+#include "player/player_move.h"
 #include "player_move_fixture.h"
 
 namespace
@@ -54,8 +54,8 @@ TEST_F(PlayerMoveTest, CloudPromptAndItsExceptions)
         const coord_def target = east();
         EXPECT_EQ(c.moved, move_player_to_square(target, true, false, c.force, false));
         const std::string texts = seen();
-        EXPECT_EQ(c.asked, has(texts, "Really step into that cloud of "
-                                          + cloud_type_name(c.target) + "?"))
+        EXPECT_EQ(c.asked,
+                  has(texts, "Really step into that cloud of " + cloud_type_name(c.target) + "?"))
             << texts;
         EXPECT_EQ(c.moved ? target : start, you.pos());
         EXPECT_EQ(c.moved, you.turn_is_over);
@@ -164,8 +164,8 @@ TEST_F(PlayerMoveTest, TheCrossTrapHookWavesThePlayerOver)
 {
     options.trap_prompt = true;
     // The hook sees the trap's name; it lets the player over arrows only.
-    ASSERT_EQ(0, ylua.lua_execstring("function ch_cross_trap(name) return name == 'arrow' end",
-                                     "test"));
+    ASSERT_EQ(
+        0, ylua.lua_execstring("function ch_cross_trap(name) return name == 'arrow' end", "test"));
     const struct
     {
         trap_type type;
@@ -263,7 +263,8 @@ TEST_F(PlayerMoveTest, ShallowWaterIsSlowAndNoisy)
     you.duration[DUR_BACKLIGHT] = 5;
     EXPECT_TRUE(move_player_to_square(east(), true, false, false, false));
     EXPECT_EQ("You enter the shallow water.\nMoving in this stuff is going to be slow.\n"
-              "... and don't expect to remain undetected.\n", stored_texts());
+              "... and don't expect to remain undetected.\n",
+              stored_texts());
     EXPECT_EQ(0, last_noise.count); // a step makes no splash
 
     // From shallow water into more of it: slow, but nothing said.
@@ -287,7 +288,8 @@ TEST_F(PlayerMoveTest, ShallowWaterIsSlowAndNoisy)
     you.duration[DUR_BACKLIGHT] = 0;
     EXPECT_TRUE(move_player_to_square(east(), false, false, true, false));
     EXPECT_EQ("Splash!\nYou fall into the shallow water.\n"
-              "Moving in this stuff is going to be slow.\n", stored_texts());
+              "Moving in this stuff is going to be slow.\n",
+              stored_texts());
     EXPECT_EQ(1, last_noise.count);
     EXPECT_EQ(8, last_noise.loudness);
     EXPECT_EQ(start + coord_def(1, 0), last_noise.where);
@@ -364,7 +366,8 @@ TEST_F(PlayerMoveTest, BurdenThresholdsBothWays)
     stones = make_item(OBJ_MISSILES, MI_STONE);
     const int mass = item_mass(stones);
     ASSERT_GT(mass, 0);
-    const auto carry = [&](int weight) {
+    const auto carry = [&](int weight)
+    {
         stones.quantity = weight / mass;
         return update_burden_state();
     };
@@ -489,7 +492,8 @@ TEST_F(PlayerMoveTest, SeeingActors)
 TEST_F(PlayerMoveTest, ForgettingTheLevelMap)
 {
     const coord_def far(70, 60), near(41, 35);
-    const auto remember = [&] {
+    const auto remember = [&]
+    {
         for (const coord_def& c : {far, near, coord_def(10, 10)})
             env.remembered_map(c).object = DNGN_FLOOR;
     };
