@@ -10,6 +10,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "frontend/tilemcache.h"
+#include "frontend/tilepick.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "travel/travel.h"
@@ -144,10 +146,10 @@ void make_noise(int loudness, const coord_def& where, const std::string& msg)
 
 void forget_map_cell(const coord_def& where)
 {
-    // Interim: see the header.
     env.remembered_map(where) = remembered_cell();
-    env.tile_fg_memory(where) = 0;
-    env.tile_bg_memory(where) = 0;
+    vezaz_framework.update_minimap_cell(where.x, where.y);
+    mcache_assign(env.tile_fg_memory(where), 0);
+    env.tile_bg_memory(where) = feature_tile(grd(where), where.x, where.y);
 }
 
 void redraw_minimap()

@@ -111,9 +111,8 @@ struct noise_call
 extern noise_call last_noise;
 
 // Forgets the player's memory of the cell: the remembered object, flags and
-// colour, its mini-map cell, its monster tile and its remembered tiles.
-// Interim: the mini-map and the monster tile cache are still to come; the
-// remembered cell and the remembered tiles are cleared.
+// colour, its mini-map cell and its remembered monster tile; the remembered
+// background becomes the plain tile of the feature there.
 void forget_map_cell(const coord_def& where);
 // Redraws the whole mini-map.
 // Interim: there is no mini-map yet; nothing happens.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "frontend/tilepick.h"
 #include "monsters/enchantments.h"
 #include "player/player_move.h"
 #include "player_move_fixture.h"
@@ -507,6 +508,7 @@ TEST_F(PlayerMoveTest, ForgettingTheLevelMap)
     forget_level_map(0, true);
     EXPECT_EQ(0u, env.remembered_map(far).object);
     EXPECT_EQ(0u, env.remembered_map(coord_def(10, 10)).object);
+    EXPECT_EQ(static_cast<uint32_t>(feature_tile(DNGN_FLOOR, 70, 60)), env.tile_bg_memory(far));
     EXPECT_NE(0u, env.remembered_map(near).object); // in view
 
     // Unasked with no chance, nothing goes; in a labyrinth the far squares
