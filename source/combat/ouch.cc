@@ -32,3 +32,8 @@ void damage_player(int damage, int death_source, death_cause_type death_type,
         damage_record.death_aux = aux;
     }
 }
+
+bool drain_experience(bool)
+{
+    return false; // Interim: see the header.
+}

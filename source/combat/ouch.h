@@ -60,6 +60,10 @@ constexpr int INSTANT_DEATH = -9999;
 void damage_player(int damage, int death_source, death_cause_type death_type,
                    const std::string& aux = "", bool see_source = true);
 
+// Negative energy drains experience; true when something was drained.
+// Interim: experience draining is still to come; nothing is drained.
+bool drain_experience(bool announce_full);
+
 // Interim: what damage_player was asked, kept until death is built: the last
 // call, the number of calls, and the kill method and cause of the first call
 // that left the player at 0 hit points.

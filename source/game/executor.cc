@@ -13,15 +13,16 @@
 
 REVISION("$Rev: 10492 $");
 
-// Interim: a step onto an open cell without a monster; no doors, attacks,
-// traps or prompts.
+// Interim: a step onto an open cell without a monster, with the prompts and
+// effects of the square; no doors or attacks.
 static void interim_step(const coord_def& delta)
 {
     const coord_def target = you.pos() + delta;
     if (!in_bounds(target) || grid_is_solid_at(target) || mgrd(target) != NON_MONSTER)
         return;
-    you.pos() = target;
+    // A refused step clears the flag again.
     you.turn_is_over = true;
+    move_player_to_square(target, true, false, false, false);
 }
 
 void execute_command(command_type cmd)

@@ -36,3 +36,13 @@ std::string your_hand(bool plural)
     }
     return plural ? word + "s" : word;
 }
+
+bool player_go_berserk(bool)
+{
+    // Interim: see the header.
+    if (!player_can_go_berserk(true))
+        return false;
+    mpr("You feel mighty!");
+    you.duration[DUR_BERSERKER] = 10;
+    return true;
+}

@@ -9,3 +9,9 @@
 // The player's hands as the current form shapes them: "hand", "claw",
 // "front leg", "scythe-like blade" or "foreclaw", with "s" when plural.
 std::string your_hand(bool plural);
+
+// Sends the player berserk ("You feel mighty!") when the player may rage;
+// true when it happened.
+// Interim: the durations, hit points and speed of the rage are still to
+// come; the berserk duration is set to a fixed 10 turns.
+bool player_go_berserk(bool intentional);

@@ -71,3 +71,14 @@ void note_level_entry()
 
 // Interim: see the header.
 void reset_trackers_for_new_level(bool) {}
+
+descent_call last_descent;
+
+void go_downstairs(int old_depth, int forced_feature, int entry_cause)
+{
+    // Interim: see the header.
+    ++last_descent.count;
+    last_descent.old_depth = old_depth;
+    last_descent.forced_feature = forced_feature;
+    last_descent.entry_cause = entry_cause;
+}

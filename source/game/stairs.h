@@ -25,3 +25,17 @@ void note_level_entry();
 // Resets the trackers of the level; `transit` for a level change.
 // Interim: the per-level trackers are still to come; this does nothing yet.
 void reset_trackers_for_new_level(bool transit);
+
+// Takes the player down from the depth; a forced feature of 77 (a natural
+// trap), or 0 on a shaft trap, makes it a fall through a shaft.
+// Interim: level changes are not built yet; the call is only recorded in
+// `last_descent`.
+void go_downstairs(int old_depth, int forced_feature, int entry_cause);
+struct descent_call
+{
+    int count = 0;
+    int old_depth = -1;
+    int forced_feature = -1;
+    int entry_cause = -1;
+};
+extern descent_call last_descent;

@@ -18,9 +18,11 @@ enum tutorial_event
     TEV_SICK = 51,
     TEV_POISONED = 52,
     TEV_ROTTING = 53,
+    TEV_YOU_MUTATED = 57, // what mutations are
     TEV_HELD_BY_NET = 60,
     TEV_LOW_HP = 61,
     TEV_NO_MAGIC = 62,
+    TEV_HEAVY_LOAD = 70, // burdened or overloaded
     TEV_RUN_ADVICE = 71,
     TEV_LEVEL_MAP_ADVICE = 72,
     TEV_AUTOEXPLORE_ADVICE = 73,

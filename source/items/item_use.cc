@@ -31,9 +31,9 @@ void splash_blood_at(const coord_def&, int, int, bool, bool)
     // Interim: see the header.
 }
 
-void merfolk_enter_water()
+void merfolk_start_swimming()
 {
-    // Interim: see the header.
+    you.redraw_evasion = true; // Interim: see the header.
 }
 
 bool can_use_merfolk_tail(bool)

@@ -26,11 +26,11 @@ struct coord_def;
 void splash_blood_at(const coord_def& where, int monster_type, int amount, bool spatter,
                      bool smell_alert);
 
-// A Merfolk player in deep water: an active transformation ends, the boots
-// are melded and the player swims.
-// Interim: transformations, melding and swimming are still to come; nothing
-// happens.
-void merfolk_enter_water();
+// A Merfolk player takes the tail in water: an active transformation ends,
+// the boots are melded and the evasion display is redrawn.
+// Interim: transformations and melding are still to come; only the redraw
+// flag is set.
+void merfolk_start_swimming();
 
 // A Merfolk player may grow the tail here: it is already out while standing
 // (not airborne) in water; otherwise taking the boots off must not be fatal.

@@ -4,3 +4,14 @@
 
 // Ends the condensation shield ("Your icy shield evaporates.").
 void end_icy_shield();
+
+// Lowers a stat (STAT_ANY: one at random) by the amount: "You feel weakened."
+// and the like, " for a moment" when nothing was lost; at 0 the player dies
+// of the cause. True when the stat fell.
+// Interim: sustain abilities are still to come; every loss goes through.
+bool reduce_stat(int stat, int amount, bool force, const char* cause, bool see_source);
+struct monsters;
+// The stat loss that a monster causes, named after the monster.
+// Interim: the shapeshifter suffixes are still to come; the monster's plain
+// name is the cause.
+bool shapeshifter_name_suffix(int stat, int amount, const monsters& mon, bool force);

@@ -1,9 +1,13 @@
 #include "magic/spells3.h"
 
+#include <algorithm>
+
+#include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "religion/religion.h"
 #include "world/branch.h"
 #include "world/env.h"
 
@@ -14,7 +18,7 @@ bool teleport_control_allowed(bool)
     return !((env.level_flags | get_branch_flags()) & BFLAG_NO_TELE_CONTROL);
 }
 
-void teleport_immediately(bool)
+void teleport_immediately(bool, bool)
 {
     // Interim: see the header.
     for (int tries = 0; tries < 1000; ++tries)
@@ -31,4 +35,30 @@ void teleport_immediately(bool)
 bool inside_halo(const coord_def&)
 {
     return false; // Interim: see the header.
+}
+
+int halo_radius()
+{
+    if (you.religion != GOD_SHINING_ONE || you.piety < piety_threshold(0)
+        || you.penance[GOD_SHINING_ONE])
+        return 0;
+    return std::min(8, you.piety / 20);
+}
+
+void blink_randomly(bool, bool quiet)
+{
+    if (!quiet) // Interim: see the header.
+        mpr("You blink.");
+}
+
+void toggle_delayed_teleport()
+{
+    // Interim: see the header.
+    if (you.duration[DUR_TELEPORT])
+        you.duration[DUR_TELEPORT] = 0;
+    else
+    {
+        mpr("You feel strangely unstable.");
+        you.duration[DUR_TELEPORT] = 3 + random2(3);
+    }
 }

@@ -13,9 +13,23 @@ bool teleport_control_allowed(bool quiet);
 // Teleports the player at once to a random floor cell without a monster.
 // Interim: teleport control, the Abyss and the messages are still to come;
 // when no cell is found in a bounded number of tries the player stays.
-void teleport_immediately(bool allow_control = false);
+void teleport_immediately(bool allow_control = false, bool new_abyss_area = false);
 
 // The halo around the player covers the cell.
 // Interim: the halo's radius from the player's god and piety is still to
 // come; no cell lies inside a halo.
 bool inside_halo(const coord_def& pos);
+
+// The radius of the player's halo: while worshipping the Shining One with at
+// least the piety of its first power and no penance, piety / 20, at most 8;
+// 0 otherwise.
+int halo_radius();
+
+// A short random teleport of the player ("You blink.").
+// Interim: the blink itself is still to come; only the message is given.
+void blink_randomly(bool allow_partial_control, bool quiet);
+// Starts the delayed teleport ("You feel strangely unstable."), or cancels
+// one under way.
+// Interim: the cancelling message is still to come; a running countdown is
+// simply cleared.
+void toggle_delayed_teleport();

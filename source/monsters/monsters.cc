@@ -538,3 +538,11 @@ bool monster_stab_distracted(const monsters& mon)
     // Interim: see the header.
     return has_enchantment(mon, ENCH_CONF);
 }
+
+bool monster_perishes_in_liquid(const monsters& mon)
+{
+    // Interim: see the header.
+    const monster_species_def* row = species_row(mon.type);
+    return row && row->habitat != HABITAT_WATER && row->habitat != HABITAT_AMPHIBIOUS_WATER
+           && row->habitat != HABITAT_LAVA;
+}

@@ -252,3 +252,9 @@ bool mons_is_named(const monsters& mon);
 // confused; the stab categories are still to come.
 bool monster_stab_helpless(const monsters& mon);
 bool monster_stab_distracted(const monsters& mon);
+// A submerged monster of this kind would drown or burn in deep water or lava:
+// false for water and lava dwellers and for those that need no air (unless
+// demonic or of a few breathing genera).
+// Interim: the air-breathing flags are still to come; only the water and
+// lava habitats spare a monster.
+bool monster_perishes_in_liquid(const monsters& mon);

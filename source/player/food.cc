@@ -1,5 +1,7 @@
 #include "player/food.h"
 
+#include <algorithm>
+
 #include "foundation/version.h"
 #include "player/player.h"
 
@@ -20,3 +22,8 @@ bool food_is_contaminated(const item_record&) { return false; }
 bool food_is_rot_inducing(const item_record&) { return false; }
 
 bool can_ingest(int, int, bool, bool, bool) { return true; }
+
+void add_nutrition(int amount, bool)
+{
+    you.nutrition = std::min(12000, you.nutrition + amount); // Interim: see the header.
+}

@@ -36,3 +36,7 @@ bool food_is_rot_inducing(const item_record& item);
 // Interim: the eating and drinking rules are still to come; everything can be
 // taken.
 bool can_ingest(int base_type, int sub_type, bool quiet, bool reqid, bool check_hunger);
+
+// Gains nutrition.
+// Interim: hunger is still to come; the amount is added, capped at 12000.
+void add_nutrition(int amount, bool quiet);

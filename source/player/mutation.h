@@ -99,3 +99,12 @@ enum mutation_type
     MUT_RANDOM_GOOD = 102,
     MUT_RANDOM_BAD = 103
 };
+
+// Gives the player a mutation (a number, or one of the random markers);
+// with fail_message a refusal is said. True when a mutation took hold.
+// Interim: the mutation table and its rules are still to come; a mutation
+// gains one level up to 3, the random markers choose any number.
+bool mutate(int which, bool fail_message = true, bool force = false, bool god_gift = false);
+// A harmful mutation at random; true when one took hold.
+// Interim: as mutate, over the whole range of numbers.
+bool give_random_bad_mutation(bool fail_message, bool force, bool non_fatal);

@@ -226,12 +226,6 @@ void reset_player_record(player& p)
     reset_turn_damage_record(p);
 }
 
-bool player_in_water()
-{
-    // Interim: walking on water (a god's gift) is still to come.
-    return !player_airborne() && is_water_feature(grd(you.pos()));
-}
-
 int player_mutation_degree(int mutation)
 {
     ASSERT(mutation >= 0 && mutation < NUM_MUTATIONS);
@@ -247,53 +241,6 @@ bool spell_is_memorised(int spell)
 {
     return spell > SPELL_NO_SPELL && spell < NUM_SPELLS
            && you.has_spell(static_cast<spell_type>(spell));
-}
-
-int update_burden_state()
-{
-    // Interim: see the header.
-    int weight = 0;
-    for (int i = 0; i < ENDOFPACK; ++i)
-        if (is_valid_item(you.inv[i]))
-            weight += item_mass(you.inv[i]) * you.inv[i].quantity;
-    you.burden = weight;
-    return you.burden_state;
-}
-
-bool player_can_perceive_monster(const monsters& mon)
-{
-    return mon.alive() && player_sees_cell(mon.pos()); // Interim: see the header.
-}
-
-void move_player_to_square(const coord_def& cell, bool stepped, int)
-{
-    const coord_def from = you.pos();
-    you.move_to_pos(cell);
-    const dungeon_feature_type feat = grd(cell);
-    if (is_deep_liquid_feature(feat) && !you.airborne())
-        fall_into_feature(from, false, feat);
-    if (trap_record* trap = trap_on_square(cell))
-        trap->trigger(you, !stepped);
-}
-
-int carrying_capacity(int)
-{
-    return 3500 + 100 * you.stat_str; // Interim: see the header.
-}
-
-void check_mesmerisers()
-{
-    // Interim: the monster record cannot be asked yet whether a mesmeriser
-    // still stands, so only indexes outside the monster array are dropped.
-    const bool had = !you.mesmerisers.empty();
-    auto& list = you.mesmerisers;
-    for (auto it = list.begin(); it != list.end();)
-        it = *it < 0 || *it >= MAX_MONSTERS ? list.erase(it) : it + 1;
-    if (had && list.empty())
-    {
-        you.duration[DUR_MESMERISED] = 0;
-        mpr("You are no longer entranced.", MSGCH_DURATION);
-    }
 }
 
 // Interim: see the header for these four.

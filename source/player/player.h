@@ -22,6 +22,8 @@
 #include "player/place_stats.h"
 #include "player/player_conditions.h"
 #include "player/player_equip.h"
+#include "player/player_mesmer.h"
+#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/player_resists.h"
@@ -414,6 +416,13 @@ public:
     bool fall_through_shaft() override;
     bool armour_fits_skill(int skill) const override;
     int warding() const override;
+    void change_nutrition(int amount, bool quiet) override;
+    void drain_stat(int stat, int amount, actor* agent) override;
+    void put_to_sleep() override;
+    void exercise(skill_type sk, int amount) override;
+    void shield_block_succeeded() override;
+    bool asleep() const override;
+    void god_conduct(conduct_type thing_done, int level) override;
 };
 
 // The new-game state of every field that a new game starts from; the fields
@@ -435,49 +444,14 @@ extern player you;
 // The effective level of a mutation.
 // Interim: the raw level; a vampire's blood state does not limit it yet.
 int player_mutation_degree(int mutation);
-// The player stands in water.
-// Interim: the feature queries for water are not built yet; never.
-bool player_in_water();
 
 // Whether the current level can be mapped and remembered: neither its own
 // flags nor its branch's carry "not_mappable".
 bool level_allows_mapping();
 
-// The burden states; their numbers divide stealth and add to hunger.
-enum burden_state_type
-{
-    BURDEN_UNENCUMBERED = 0,
-    BURDEN_BURDENED = 2,
-    BURDEN_OVERLOADED = 5
-};
-
-// Recomputes the carried weight and the burden state, printing the burden
-// messages when the state changes.
-// Interim: carrying capacity and the burden states are still to come; only
-// the weight of the pack is summed.
-int update_burden_state();
 // The player has the spell in memory.
 bool spell_is_memorised(int spell);
 
-struct monsters;
-// The player notices the monster: sees it, or senses it without sight.
-// Interim: the monster's cell is in view; invisibility is still to come.
-bool player_can_perceive_monster(const monsters& mon);
-// Moves the player onto the cell and applies its effects: a fall into deep
-// water or lava, and a trap there, which goes off flat-footed when the
-// player did not step.
-// Interim: swimming, flight over liquids, the view and the monster grid are
-// still to come.
-void move_player_to_square(const coord_def& cell, bool stepped, int flags = 0);
-// What the player can carry in the burden state, in tenths of a unit.
-// Interim: the burden states are still to come; the capacity grows with
-// strength alone (3500 + 100 per point).
-int carrying_capacity(int burden_state);
-
-// Drops the dead and invalid monsters from the list of those mesmerising the
-// player; an emptied list ends the state with "You are no longer
-// entranced.".
-void check_mesmerisers();
 // Start of play. Interim: mutations, hunger, the weapon warning and
 // experience levels are still to come; these do nothing yet. (The hit-point
 // and magic-point maxima are player_stats.h's.)

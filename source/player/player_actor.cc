@@ -3,10 +3,30 @@
 
 #include <algorithm>
 
+#include "combat/beam.h"
 #include "combat/ouch.h"
+#include "foundation/debug.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "game/delay.h"
+#include "game/player_rules.h"
+#include "game/stairs.h"
+#include "help/tutorial.h"
+#include "items/itemprop.h"
+#include "items/randart.h"
+#include "magic/spells1.h"
+#include "magic/spells3.h"
+#include "monsters/mon_resists.h"
+#include "monsters/monsters.h"
 #include "player/transform.h"
+#include "view/los.h"
+#include "view/view.h"
+#include "view/viewport.h"
 #include "world/env.h"
+#include "world/nets.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -30,16 +50,17 @@ int player::max_hit_points() const { return hp_max; }
 
 item_record* player::slot_item(equipment_type eq)
 {
+    ASSERT(eq >= EQ_WEAPON && eq <= EQ_AMULET);
     const int slot = equip[eq];
     return slot == -1 ? nullptr : &inv[slot];
 }
 
 int player::hunger_level() const { return hunger_state; }
 
-int player::skill(skill_type sk, bool) const
+// With the boost, a low level counts for more.
+int player::skill(skill_type sk, bool boosted) const
 {
-    // Interim: the boost of low levels is still to come.
-    return skills[sk];
+    return boosted ? skill_with_low_boost(sk) : skills[sk];
 }
 
 bool player::has_spell(spell_type spell) const
@@ -96,13 +117,15 @@ bool player::cannot_move() const
 // Hit points and timed conditions, through the player's own operations.
 void player::heal(int amount, bool max_too) { player_inc_hp(amount, max_too); }
 
-// The agent is always a monster.
+// Only a monster hurts the player through the actor interface; every other
+// harm has its own kill method and goes to damage_player directly.
 void player::hurt(const actor* agent, int amount, beam_type, bool)
 {
-    const int index = agent ? agent->monster_index() : MHITNOT;
-    const bool seen =
-        index >= 0 && index < MAX_MONSTERS && player_can_perceive_monster(menv[index]);
-    damage_player(amount, index, KILLED_BY_MONSTER, "", seen);
+    if (!agent || agent->atype() != ACT_MONSTER)
+        ASSERT(false);
+    const monsters& mon = static_cast<const monsters&>(*agent);
+    damage_player(amount, mon.monster_index(), KILLED_BY_MONSTER, "",
+                  player_can_perceive_monster(mon));
 }
 
 void player::poison(actor*, int amount) { player_poison(amount, false); }
@@ -138,9 +161,6 @@ int player::is_unliving() const
     return is_undead == US_SEMI_UNDEAD && hunger_state > HUNGER_HUNGRY ? 0 : 1;
 }
 
-// Interim: the bodies below give neutral answers and change nothing; the
-// player as a full actor (species, forms, mutations, equipment, durations,
-// messages) is still to come.
 bool player::alive() const { return true; }
 
 bool player::is_summoned(int* duration_out, int* summon_kind_out) const
@@ -152,116 +172,438 @@ bool player::is_summoned(int* duration_out, int* summon_kind_out) const
     return false;
 }
 
+// Position and view.
 void player::move_to_pos(const coord_def& c)
 {
-    // Interim: the monster grid and the view are not kept in step yet.
-    position = c;
+    if (c != position)
+        clear_trapping_net();
+    set_view_centre(yorel_view, c, false);
+    player_set_position(c);
 }
 
 bool player::submerged() const { return false; }
 
-bool player::floundering() const { return false; }
+bool player::floundering() const
+{
+    return player_standing_in_water(*this) && !player_can_swim(*this) && !is_serpentine();
+}
 
-bool player::is_serpentine() const { return false; }
+bool player::is_serpentine() const
+{
+    const int form = attribute[ATTR_CURRENT_FORM];
+    return species == SP_NAGA && (form == TRAN_NONE || form == TRAN_BLADE_HANDS);
+}
 
-bool player::can_pass_through_feat(dungeon_feature_type) const { return true; }
+bool player::can_pass_through_feat(dungeon_feature_type feat) const { return !grid_is_solid(feat); }
 
-bool player::can_stand_on_feat(dungeon_feature_type) const { return true; }
+bool player::can_stand_on_feat(dungeon_feature_type feat) const
+{
+    if (!can_pass_through_feat(feat))
+        return false;
+    return airborne() || (feat != DNGN_LAVA && (feat != DNGN_DEEP_WATER || player_can_swim(*this)));
+}
 
-int player::body_weight() const { return 0; }
+// Body weight by size class, smallest first.
+static const int body_weights[] = {150, 300, 425, 550, 1300, 1500, 1800, 2200};
+static_assert(sizeof(body_weights) / sizeof(body_weights[0]) == SIZE_HUGE + 1,
+              "one weight per body size");
+
+int player::body_weight() const
+{
+    const int size = body_size(PSIZE_BODY, false);
+    if (size < SIZE_TINY || size > SIZE_HUGE)
+    {
+        mpr("ERROR: invalid player body weight");
+        fprintf(stderr, "player::body_weight(): invalid player body weight\n");
+        end_program(EXIT_DATA_ERROR, false);
+    }
+    int weight = body_weights[size];
+    if (attribute[ATTR_CURRENT_FORM] == TRAN_STATUE)
+        weight *= 2;
+    else if (attribute[ATTR_CURRENT_FORM] == TRAN_LICH)
+        weight /= 2;
+    return weight;
+}
 
 int player::total_weight() const { return body_weight() + burden; }
 
-int player::damage_type(int) { return 0; }
+// The unarmed claw attack's damage type.
+constexpr int DAMV_CLAWING = 0x7000;
 
-int player::damage_brand(int) { return 0; }
+int player::damage_type(int)
+{
+    if (const item_record* wpn = slot_item(EQ_WEAPON))
+        return get_damage_type(*wpn);
+    if (attribute[ATTR_CURRENT_FORM] == TRAN_BLADE_HANDS)
+        return DAMV_SLICING;
+    if (player_has_usable_claws(*this, true))
+        return DAMV_CLAWING;
+    return DAMV_CRUSHING;
+}
+
+int player::damage_brand(int)
+{
+    if (const item_record* wpn = slot_item(EQ_WEAPON))
+        return is_range_weapon(*wpn) ? SPWPN_NORMAL : weapon_brand_of(*wpn);
+
+    if (duration[DUR_CONFUSING_TOUCH])
+        return SPWPN_CONFUSE;
+    if (mutations[MUT_DRAIN_LIFE])
+        return SPWPN_DRAINING;
+    switch (attribute[ATTR_CURRENT_FORM])
+    {
+    case TRAN_SPIDER:
+        return SPWPN_VENOM;
+    case TRAN_ICE_BEAST:
+        return SPWPN_FREEZING;
+    case TRAN_LICH:
+        return SPWPN_DRAINING;
+    case TRAN_BAT:
+        if (species == SP_VAMPIRE && one_chance_in(8))
+            return SPWPN_VAMPIRICISM;
+        return SPWPN_NORMAL;
+    default:
+        return SPWPN_NORMAL;
+    }
+}
 
 item_record* player::weapon(int) { return slot_item(EQ_WEAPON); }
 
-bool player::can_wield_item(const item_record&, bool, bool, bool, bool) const { return true; }
+bool player::can_wield_item(const item_record& item, bool ignore_curse, bool ignore_brand,
+                            bool ignore_shield, bool) const
+{
+    const int wielded = equip[EQ_WEAPON];
+    if (!ignore_curse && wielded != -1 && item_cursed(inv[wielded]))
+        return false;
 
-bool player::item_suits_body(const item_record&, bool) const { return true; }
+    if (equip[EQ_SHIELD] != -1 && !ignore_shield)
+    {
+        // A shield leaves one hand free.
+        return item.base_type != OBJ_UNASSIGNED
+               && weapon_hands_at_size(item, body_size(PSIZE_TORSO, false)) != HANDS_TWO;
+    }
+    return item_suits_body(item, ignore_brand);
+}
 
-bool player::fumbles_in_water(bool) { return false; }
+bool player::item_suits_body(const item_record& item, bool ignore_brand) const
+{
+    if (!weapon_wieldable_at_size(item, body_size(PSIZE_TORSO, false)))
+        return false;
+    const holiness_kind kind = holiness();
+    return ignore_brand || !(kind == MH_UNDEAD || kind == MH_DEMONIC) || !is_holy_item(item);
+}
+
+void player::change_nutrition(int amount, bool quiet)
+{
+    if (amount > 0)
+        spend_nutrition(amount);
+    else if (amount < 0)
+        add_nutrition(-amount, quiet);
+}
+
+// Unstable footing in water spoils an attack now and then.
+bool player::fumbles_in_water(bool verbose)
+{
+    if (!floundering() || (!x_in_y_chance(4, stat_dex) && !one_chance_in(5)))
+        return false;
+    if (verbose)
+        mpr("Unstable footing causes you to fumble your attack.");
+    return true;
+}
 
 bool player::has_top_species_flag() const { return false; }
 
-void player::react_to_attack(const actor*) {}
-
-bool player::can_go_berserk() const { return false; }
-
-bool player::invisible() const
+void player::react_to_attack(const actor* attacker)
 {
-    // Being lit up does not show the player yet; see backlit.
-    return duration[DUR_INVIS] != 0 && !backlit(true);
+    ASSERT(!yorel_state.arena);
+    if (attacker && attacker->atype() == ACT_MONSTER)
+    {
+        const monsters& mon = static_cast<const monsters&>(*attacker);
+        if (!monster_is_friendly(mon) && mon.attitude == ATT_HOSTILE)
+            pet_target = mon.monster_index();
+    }
+
+    const int rage = mutations[MUT_BERSERK];
+    bool berserk = rage > 0 && x_in_y_chance(10 * rage - 5, 100);
+    for (int eq = EQ_WEAPON; !berserk && eq <= EQ_AMULET; ++eq)
+    {
+        const item_record* item = slot_item(static_cast<equipment_type>(eq));
+        if (item && is_random_artefact(*item) && artefact_property(*item, RAP_ANGRY)
+            && one_chance_in(20))
+            berserk = true;
+    }
+    if (berserk)
+        go_berserk(false);
 }
 
-bool player::visible_to(const actor*) const { return true; }
+bool player::can_go_berserk() const { return player_can_go_berserk(false); }
 
-bool player::can_see(const actor*) const { return true; }
+bool player::invisible() const { return duration[DUR_INVIS] && !backlit(true); }
 
-bool player::is_ice_bodied() const { return false; }
+bool player::visible_to(const actor* looker) const
+{
+    if (looker == this || !looker || looker->atype() == ACT_PLAYER)
+        return true;
+    return player_visible_to_monster(static_cast<const monsters&>(*looker));
+}
+
+bool player::can_see(const actor* target) const
+{
+    if (!target)
+        return false;
+    if (yorel_state.arena || target == this)
+        return target->visible_to(this);
+    return sees_target_index(*target, MHITYOU) && target->visible_to(this);
+}
+
+bool player::is_ice_bodied() const { return attribute[ATTR_CURRENT_FORM] == TRAN_ICE_BEAST; }
 
 bool player::in_special_type_list() const { return false; }
 
-void player::go_berserk(bool) {}
+void player::go_berserk(bool intentional) { player_go_berserk(intentional); }
 
 bool player::can_mutate() const { return true; }
 
-bool player::can_safely_mutate() const { return true; }
-
-bool player::can_bleed() const { return true; }
-
-bool player::polymorph() { return false; }
-
-bool player::drain_experience(actor*, bool, int) { return false; }
-
-bool player::rot(actor*, int, int, bool) { return false; }
-
-void player::banish(const std::string&) {}
-
-void player::blink(bool) {}
-
-void player::teleport(bool, bool) {}
-
-void player::paralyse(actor*, int) {}
-
-void player::petrify(actor*, int) {}
-
-void player::expose_to_element(beam_type, int) {}
-
-void player::maybe_wake_up(int) {}
-
-bool player::is_large_build() const { return false; }
-
-int player::shield_bonus() const { return -100; }
-
-int player::shield_block_penalty() const { return 0; }
-
-int player::shield_bypass(int) const { return 0; }
-
-int player::monster_species() const { return -1; }
-
-int player::res_rotting() const { return 0; }
-
-int player::res_holy_energy(const actor*) const { return 0; }
-
-bool player::res_torment() const { return false; }
-
-bool player::cannot_act() const
+bool player::can_safely_mutate() const
 {
-    // Interim: sleep is still to come; paralysis and petrification stop the
-    // player acting.
-    return cannot_move();
+    return can_mutate()
+           && (is_undead == US_LIVING
+               || (is_undead == US_SEMI_UNDEAD && hunger_state == HUNGER_ENGORGED));
 }
 
-bool player::confused() const { return duration[DUR_CONF] > 0; }
+bool player::can_bleed() const
+{
+    if (is_undead != US_LIVING && !(species == SP_VAMPIRE && hunger_state > HUNGER_NOT_HUNGRY))
+        return false;
+    const int form = attribute[ATTR_CURRENT_FORM];
+    return form != TRAN_STATUE && form != TRAN_ICE_BEAST && form != TRAN_LICH
+           && form != TRAN_SPIDER;
+}
+
+bool player::polymorph()
+{
+    ASSERT(!yorel_state.arena);
+    if (!can_mutate())
+        return false;
+    if (one_chance_in(5) && mutate(MUT_RANDOM_ANY, true))
+    {
+        tutorial_hint(TEV_YOU_MUTATED);
+        return true;
+    }
+    return give_random_bad_mutation(true, false, false);
+}
+
+bool player::drain_experience(actor*, bool, int) { return ::drain_experience(true); }
+
+bool player::rot(actor*, int amount, int immediate, bool)
+{
+    if (is_unliving() > 0 || amount <= 0)
+        return false;
+    if (immediate > 0)
+        player_rot_max_hp(immediate);
+    player_rot_flesh(amount);
+    if (one_chance_in(4))
+        player_sicken(random2(100) + 50);
+    return true;
+}
+
+void player::banish(const std::string& who)
+{
+    ASSERT(!yorel_state.arena);
+    banished = true;
+    banished_by = who;
+}
+
+void player::blink(bool allow_partial_control) { blink_randomly(allow_partial_control, false); }
+
+void player::teleport(bool now, bool abyss_shift)
+{
+    ASSERT(!yorel_state.arena);
+    if (now)
+        teleport_immediately(true, abyss_shift);
+    else
+        toggle_delayed_teleport();
+}
+
+// Paralysis and petrification share their message and their cap; a longer
+// spell replaces a short one at once, a long one only by chance.
+static void player_hold_still(int& turns, int strength)
+{
+    ASSERT(!yorel_state.arena);
+    mpr_printf("You %s the ability to move!", turns ? "still haven't" : "suddenly lose");
+    if (turns < strength && (turns <= 2 || one_chance_in(turns)))
+        turns = strength;
+    turns = std::min(turns, 13);
+}
+
+void player::paralyse(actor*, int strength)
+{
+    player_hold_still(duration[DUR_PARALYSIS], strength);
+}
+
+void player::petrify(actor*, int strength) { player_hold_still(duration[DUR_PETRIFIED], strength); }
+
+void player::expose_to_element(beam_type flavour, int strength)
+{
+    expose_items_to_element(flavour, strength);
+}
+
+void player::drain_stat(int stat, int amount, actor* agent)
+{
+    if (agent && agent->atype() == ACT_MONSTER)
+        shapeshifter_name_suffix(stat, amount, static_cast<const monsters&>(*agent), false);
+    else
+        reduce_stat(stat, amount, false, agent ? "suicide" : "", true);
+}
+
+void player::put_to_sleep()
+{
+    ASSERT(!yorel_state.arena);
+    if (duration[DUR_BERSERKER] || asleep())
+        return;
+    const holiness_kind kind = holiness();
+    if (kind == MH_UNDEAD || kind == MH_NONLIVING)
+    {
+        mpr("You feel weary for a moment.");
+        return;
+    }
+    mpr("You fall asleep.");
+    abort_current_delay();
+    flash_colour = 8;
+    redraw_dungeon_view();
+    duration[DUR_SLEEP] = random2avg(5, 2) + 3;
+}
+
+void player::maybe_wake_up(int disturbance)
+{
+    if (asleep() && x_in_y_chance(disturbance + 1, 50))
+        player_wake_up();
+}
+
+void player::exercise(skill_type sk, int amount) { practise_skill(sk, amount); }
+
+bool player::is_large_build() const
+{
+    return species == SP_TROLL || species_in_genus(GENPC_OGRE, species);
+}
+
+int player::shield_bonus() const
+{
+    const int shield_class = player_shield_class();
+    if (shield_class == 0)
+        return -100;
+    if (incapacitated())
+        return 0;
+
+    int stat = stat_int / 2; // a shield spell, with no shield worn
+    if (equip[EQ_SHIELD] != -1)
+    {
+        switch (inv[equip[EQ_SHIELD]].sub_type)
+        {
+        case ARM_BUCKLER:
+            stat = stat_dex;
+            break;
+        case ARM_LARGE_SHIELD:
+            stat = (3 * stat_str + stat_dex) / 4;
+            break;
+        default:
+            stat = (stat_str + stat_dex) / 2;
+            break;
+        }
+    }
+    return random2(shield_class) + random2(stat) / 4 + random2(skill_with_low_boost(SK_SHIELDS)) / 4
+           - 1;
+}
+
+int player::shield_block_penalty() const { return shield_blocks * shield_blocks * 5; }
+
+int player::shield_bypass(int to_hit) const { return to_hit / 2 + 15; }
+
+void player::shield_block_succeeded()
+{
+    ++shield_blocks;
+    if (coinflip())
+        exercise(SK_SHIELDS, 1);
+}
+
+int player::monster_species() const
+{
+    if (species >= SP_RED_DRACONIAN && species <= SP_DRACONIAN)
+        return MONS_DRACONIAN;
+    switch (species)
+    {
+    case SP_HIGH_ELF:
+    case SP_DEEP_ELF:
+    case SP_SLUDGE_ELF:
+        return MONS_ELF;
+    case SP_HILL_ORC:
+        return MONS_ORC;
+    default:
+        return MONS_HUMAN;
+    }
+}
+
+int player::res_rotting() const { return player_res_rotting_level(); }
+
+int player::res_holy_energy(const actor*) const
+{
+    if (god_is_evil(religion))
+        return -1;
+    const holiness_kind kind = holiness();
+    if (kind == MH_UNDEAD || kind == MH_DEMONIC)
+        return -2;
+    return god_is_good(religion) ? 1 : 0;
+}
+
+bool player::res_torment() const { return player_res_torment(); }
+
+bool player::cannot_act() const { return asleep() || cannot_move(); }
+
+bool player::confused() const { return duration[DUR_CONF] != 0; }
 
 // Held while the net's struggle counter runs.
 bool player::caught() const { return attribute[ATTR_HELD] != 0; }
 
-bool player::backlit(bool) const { return false; }
+bool player::asleep() const { return duration[DUR_SLEEP] > 0; }
 
-bool player::in_halo() const { return false; }
+bool player::backlit(bool check_haloed) const
+{
+    return player_glow_level() > 0 || duration[DUR_BACKLIGHT] || (check_haloed && in_halo());
+}
 
-bool player::fall_through_shaft() { return false; }
+bool player::in_halo() const { return halo_radius() != 0; }
+
+void player::god_conduct(conduct_type thing_done, int level)
+{
+    apply_god_conduct(thing_done, level, true);
+}
+
+// The level's floors that a shaft may open in under the player.
+static bool shaft_can_open_in(dungeon_feature_type feat)
+{
+    return feat == DNGN_FLOOR || feat == DNGN_OPEN_DOOR || feat == DNGN_TRAP_MECHANICAL
+           || feat == DNGN_TRAP_MAGICAL || feat == DNGN_TRAP_NATURAL
+           || feat == DNGN_UNDISCOVERED_TRAP || feat == DNGN_ENTER_SHOP;
+}
+
+bool player::fall_through_shaft()
+{
+    if (!shaft_allowed_here(current_level_id()))
+        return false;
+
+    const trap_record* trap = trap_on_square(position);
+    if (trap && trap->type == TRAP_SHAFT)
+    {
+        go_downstairs(your_level, 0, 0);
+        return true;
+    }
+
+    if (!shaft_can_open_in(grd(position)))
+        return false;
+    mpr("A shaft briefly opens up underneath you!");
+    handle_items_on_shaft(position, false);
+    if (airborne() || total_weight() <= 0)
+        return true;
+    go_downstairs(your_level, DNGN_TRAP_NATURAL, 0);
+    return true;
+}

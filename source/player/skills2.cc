@@ -30,3 +30,13 @@ std::string title_of_player()
     // Interim: see the header.
     return you.class_name;
 }
+
+practice_call last_practice;
+
+void practise_skill(int skill, int amount)
+{
+    // Interim: see the header.
+    ++last_practice.count;
+    last_practice.skill = skill;
+    last_practice.amount = amount;
+}

@@ -56,3 +56,14 @@ const char* skill_label(int skill);
 // Interim: skill titles are still to come; this gives the job's title text
 // (`class_name`).
 std::string title_of_player();
+// Practises the skill by the amount.
+// Interim: skill training is still to come; the call is only counted in
+// `last_practice`.
+void practise_skill(int skill, int amount);
+struct practice_call
+{
+    int count = 0;
+    int skill = -1;
+    int amount = 0;
+};
+extern practice_call last_practice;

@@ -20,3 +20,8 @@ int transform_size()
         return TRANSFORM_NO_SIZE;
     }
 }
+
+void unmeld_one_equip(equipment_type)
+{
+    // Interim: see the header.
+}

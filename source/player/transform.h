@@ -2,6 +2,8 @@
 // that follow from the form in force.
 #pragma once
 
+#include "player/actor.h"
+
 enum transformation_type
 {
     TRAN_NONE = 0,
@@ -21,3 +23,7 @@ constexpr int TRANSFORM_NO_SIZE = 9;
 // Interim: the forms' sizes only; what each form may wear, melding and
 // unmelding, and taking on and leaving forms are still to come.
 int transform_size();
+
+// Puts the melded item of the slot back into use.
+// Interim: melding is still to come; nothing was melded, so nothing changes.
+void unmeld_one_equip(equipment_type eq);

@@ -1,5 +1,7 @@
 #include "religion/religion.h"
 #include "foundation/message.h"
+#include "items/item_record.h"
+#include "items/itemprop.h"
 
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -140,4 +142,10 @@ bool is_evil_item(const item_record& item)
     default:
         return false;
     }
+}
+
+bool god_is_evil(int god)
+{
+    return god == GOD_DOVEZIZEZAVIR || god == GOD_DEROVERIDED || god == GOD_MAKHLEB
+           || god == GOD_LUGONU || god == GOD_BEOGH;
 }

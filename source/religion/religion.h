@@ -127,3 +127,10 @@ void religion_turn_end();
 // the god channel as they are.
 void god_message(const std::string& text, god_type god);
 void god_speaks(god_type god, const std::string& text);
+
+// The evil gods: Dovezizezavir, Deroverided, Makhleb, Lugonu and Beogh.
+bool god_is_evil(int god);
+// The item is holy (the good gods welcome it; the unholy cannot use it).
+// Interim: only weapons of holy wrath count; the holy artefacts and the
+// blessed weapons are still to come.
+bool is_holy_item(const item_record& item);

@@ -1,6 +1,7 @@
 #include "view/los.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -459,3 +460,29 @@ void set_los_radius(int r) { los_radius_squared = r * r + 1; }
 bool in_grid_bounds_xy(int x, int y) { return x >= 1 && x <= GXM - 1 && y >= 1 && y <= GYM - 1; }
 
 bool in_grid_bounds(const coord_def& p) { return in_grid_bounds_xy(p.x, p.y); }
+
+int count_features_between(const coord_def& from, const coord_def& to, int min_feature,
+                           int max_feature, bool exclude_end, bool stop_at_first)
+{
+    // Interim: see the header.
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    int count = 0;
+    for (int i = 1; i <= steps; ++i)
+    {
+        if (i == steps && exclude_end)
+            break;
+        // Rounded to the nearest cell, halves away from the start.
+        const int x = from.x + (2 * dx * i + (dx >= 0 ? steps : -steps)) / (2 * steps);
+        const int y = from.y + (2 * dy * i + (dy >= 0 ? steps : -steps)) / (2 * steps);
+        const int feat = grd[x][y];
+        if (feat >= min_feature && feat <= max_feature)
+        {
+            ++count;
+            if (stop_at_first)
+                break;
+        }
+    }
+    return count;
+}

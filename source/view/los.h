@@ -87,3 +87,11 @@ void set_los_radius(int r);
 // outside, so it checks a stored position.
 bool in_grid_bounds_xy(int x, int y);
 bool in_grid_bounds(const coord_def& p);
+
+// The cells on the line from `from` to `to` whose feature lies in
+// min_feature..max_feature; the start cell never counts, the end cell not
+// with exclude_end; stop_at_first stops at the first such cell.
+// Interim: the line is a plain stepped line between the two cells; the rays
+// of line of sight are still to be used for it.
+int count_features_between(const coord_def& from, const coord_def& to, int min_feature,
+                           int max_feature, bool exclude_end, bool stop_at_first);

@@ -184,9 +184,12 @@ static tile_word_pair _view_cell_pair(const coord_def& cell, bool mapping)
     return pair;
 }
 
+int dungeon_view_redraws = 0;
+
 void redraw_dungeon_view()
 {
     // Interim: see the header.
+    ++dungeon_view_redraws;
     vezaz_framework.clear_view_tags(VIEW_TAG_MONSTER_NAME);
     fill_view_background();
     mcache_release_unreferenced();
@@ -261,10 +264,30 @@ unsigned remembered_cell_glyph(const coord_def& pos)
     return feature_map_glyph(static_cast<int>(object));
 }
 
-void make_noise(int, const coord_def&, const std::string& msg)
+noise_call last_noise;
+
+void make_noise(int loudness, const coord_def& where, const std::string& msg)
 {
-    if (!msg.empty()) // Interim: see the header.
+    // Interim: see the header.
+    ++last_noise.count;
+    last_noise.loudness = loudness;
+    last_noise.where = where;
+    last_noise.msg = msg;
+    if (!msg.empty())
         mpr(msg, MSGCH_SOUND);
+}
+
+void forget_map_cell(const coord_def& where)
+{
+    env.remembered_map(where) = remembered_cell();
+    vezaz_framework.update_minimap_cell(where.x, where.y);
+    mcache_assign(env.tile_fg_memory(where), 0);
+    env.tile_bg_memory(where) = feature_tile(grd(where), where.x, where.y);
+}
+
+void redraw_minimap()
+{
+    // Interim: see the header.
 }
 
 bool is_cell_remembered(const coord_def& pos)

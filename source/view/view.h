@@ -96,8 +96,10 @@ unsigned remembered_cell_glyph(const coord_def& pos);
 // of sight as it stands: the view buffers are filled layer by layer, the
 // cells in sight are remembered, and the view window goes to the dungeon
 // view. Line of sight, the text view, the remembered objects and glyphs and
-// the monsters' reactions are still to come.
+// the monsters' reactions are still to come; the
+// calls are counted in `dungeon_view_redraws`.
 void redraw_dungeon_view();
+extern int dungeon_view_redraws;
 
 class actor;
 
@@ -119,8 +121,25 @@ bool cell_seen(const coord_def& where);
 
 // A noise of the loudness at the cell; the message is shown when the player
 // hears it. Monsters that hear it may wake and come.
-// Interim: monsters do not hear yet; the message is shown when not empty.
+// Interim: monsters do not hear yet; the message is shown when not empty,
+// and the last noise is recorded in `last_noise`.
 void make_noise(int loudness, const coord_def& where, const std::string& msg = "");
+struct noise_call
+{
+    int count = 0;
+    int loudness = 0;
+    coord_def where;
+    std::string msg;
+};
+extern noise_call last_noise;
+
+// Forgets the player's memory of the cell: the remembered object, flags and
+// colour, its mini-map cell and its remembered monster tile; the remembered
+// background becomes the plain tile of the feature there.
+void forget_map_cell(const coord_def& where);
+// Redraws the whole mini-map.
+// Interim: there is no mini-map yet; nothing happens.
+void redraw_minimap();
 
 // The player's map has knowledge of the cell.
 // Interim: a cell is remembered when its remembered object is not 0.

@@ -329,7 +329,7 @@ void dislodge_player(const coord_def& pos)
         // monster there is teleported away.
         if (monsters* mon = monster_at(pos))
             teleport_monster(*mon);
-        move_player_to_square(pos, false);
+        move_player_to_square(pos, false, true, true, false);
     }
     else
         teleport_immediately();
@@ -470,7 +470,7 @@ bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_f
 
     if (you.species == SP_MERFOLK && feat == DNGN_DEEP_WATER)
     {
-        merfolk_enter_water();
+        merfolk_start_swimming();
         return false;
     }
     if (feat != DNGN_LAVA && beogh_grants_water_walking())
@@ -515,7 +515,7 @@ bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_f
         if (in_bounds(escape) && !grid_dangerous_for_player(grd(escape)))
         {
             mpr("You manage to scramble free!");
-            move_player_to_square(escape, true);
+            move_player_to_square(escape, true, false, true, false);
             if (lava)
                 expose_items_to_element(BEAM_LAVA, 14);
             return true;

@@ -513,7 +513,7 @@ void disarm_trap(const coord_def& where)
         if (coinflip())
         {
             mpr("You stumble into the trap!");
-            move_player_to_square(where, true);
+            move_player_to_square(where, true, false, true, false);
         }
     }
     else

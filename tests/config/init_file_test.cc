@@ -330,7 +330,7 @@ TEST_F(InitLinesTest, WithoutLuaOnlyTheOptionLinesCountInFileOrder)
     EXPECT_EQ(0, options.mp_warning);
     EXPECT_FALSE(options.easy_open);
     EXPECT_EQ("nil", take_lua_global("lua_block_ran"));
-    EXPECT_TRUE(error_messages().empty());
+    EXPECT_EQ(std::vector<std::string>{}, error_messages());
 }
 
 TEST_F(InitLinesTest, WithLuaOptionLinesTakeEffectWhereTheLuaLetsThem)
@@ -355,7 +355,7 @@ TEST_F(InitLinesTest, WithLuaOptionLinesTakeEffectWhereTheLuaLetsThem)
     const size_t before = options.note_monsters.size();
     read_text("<for i = 1, 3 do>\nnote_monsters += goblin\n<end>\n", true);
     EXPECT_EQ(before + 3, options.note_monsters.size());
-    EXPECT_TRUE(error_messages().empty());
+    EXPECT_EQ(std::vector<std::string>{}, error_messages());
 }
 
 TEST_F(InitLinesTest, BlocksRunWhenTheyCloseAndOneLineBlocksAtOnce)
@@ -373,7 +373,7 @@ TEST_F(InitLinesTest, BlocksRunWhenTheyCloseAndOneLineBlocksAtOnce)
     EXPECT_EQ("one", take_lua_global("block_one"));
     EXPECT_EQ("4", take_lua_global("block_two"));
     EXPECT_EQ("3", take_lua_global("block_three"));
-    EXPECT_TRUE(error_messages().empty());
+    EXPECT_EQ(std::vector<std::string>{}, error_messages());
 
     // The Lua runs in the user interpreter, which has no file or system
     // library.
@@ -383,7 +383,7 @@ TEST_F(InitLinesTest, BlocksRunWhenTheyCloseAndOneLineBlocksAtOnce)
     // A block left open at the end is dropped; an empty one is no error.
     read_text("{}\n{\n}\n{\nblock_four = 4\n", true);
     EXPECT_EQ("nil", take_lua_global("block_four"));
-    EXPECT_TRUE(error_messages().empty());
+    EXPECT_EQ(std::vector<std::string>{}, error_messages());
 }
 
 TEST_F(InitLinesTest, LuaErrorsNameTheFileAndLineAndReadingGoesOn)
@@ -578,7 +578,7 @@ TEST_F(InitSearchTest, IncludesAreReadOnceWithLuaAndTheirAliasesPutBack)
                                             "Skipping previously included file: \"./init.txt\"."}),
                   yorel_state.startup_errors);
         EXPECT_EQ(run_lua ? "1" : "nil", take_lua_global("included_runs"));
-        EXPECT_TRUE(error_messages().empty());
+        EXPECT_EQ(std::vector<std::string>{}, error_messages());
     }
 }
 
@@ -644,7 +644,7 @@ TEST_F(InitSearchTest, TheShippedInitFileIsAllCommentsAndReadsCleanly)
     {
         EXPECT_EQ("", load_init_file(run_lua));
         EXPECT_TRUE(yorel_state.startup_errors.empty());
-        EXPECT_TRUE(error_messages().empty());
+        EXPECT_EQ(std::vector<std::string>{}, error_messages());
         EXPECT_TRUE(options.named_options.empty());
         EXPECT_TRUE(options.aliases.empty());
     }

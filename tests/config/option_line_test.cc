@@ -118,6 +118,15 @@ TEST(OptionLine, CatchAllWithoutAHook)
 
 TEST(OptionLine, TheScriptHookClaimsOrFails)
 {
+    // The hook is a global of the shared interpreter: later option lines of
+    // other tests must not reach it.
+    struct hook_remover
+    {
+        ~hook_remover()
+        {
+            ylua.lua_execstring("c_process_lua_option = nil; seen = nil; seen_text = nil");
+        }
+    } remove_hook;
     ASSERT_TRUE(
         0
         == ylua.lua_execstring("seen = {}\n"

@@ -420,9 +420,10 @@ TEST_F(MonsterViewTest, LurkersMimicsAndScenery)
     monster_view_tile(spot.x, spot.y, 0, true, false);
     EXPECT_TRUE(name_tags().empty());
 
-    // Out of sight nothing is labelled either.
-    healthy(MONS_GOBLIN, spot);
-    env.player_los_grid.init(0);
+    // Nor is a monster the player cannot perceive (invisible, and the
+    // player does not see invisible).
+    monsters& unseen = healthy(MONS_GOBLIN, spot);
+    add_enchantment(unseen, monster_enchantment(ENCH_INV, 1));
     monster_view_tile(spot.x, spot.y, 0, true, false);
     EXPECT_TRUE(name_tags().empty());
     EXPECT_EQ(tile_fg_view(11, 9), static_cast<uint32_t>(monster_tile_by_name(MONS_GOBLIN)));

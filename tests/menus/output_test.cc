@@ -525,6 +525,9 @@ TEST_F(StatusPanel, ASecondCallWithNoFlagsChangesNothing)
     you.hunger_state = HUNGER_HUNGRY;
     you.duration[DUR_PRAYER] = 5;
     draw_whole_panel();
+    // Drawing strength recomputes the burden, which flags evasion and the
+    // burden light again; the next call settles them.
+    redraw_status_panel();
     EXPECT_FALSE(you.redraw_hp || you.redraw_mp || you.redraw_armour_class || you.redraw_evasion
                  || you.redraw_str || you.redraw_int || you.redraw_dex || you.redraw_experience
                  || you.redraw_weapon || you.redraw_quiver);

@@ -420,7 +420,8 @@ TEST_F(PlayerStatsTest, StatChangesAndTheirMessages)
             EXPECT_EQ(s == c.stat ? 12 + c.amount : 12, maxima[s]) << c.message;
             EXPECT_EQ(s == c.stat, redraw[s]) << c.message;
         }
-        EXPECT_EQ(c.stat == STAT_DEX, you.redraw_evasion) << c.message;
+        // Strength changes the burden, whose update redraws evasion too.
+        EXPECT_EQ(c.stat != STAT_INT, you.redraw_evasion) << c.message;
         EXPECT_FALSE(damage_record.died);
     }
 
@@ -567,13 +568,26 @@ TEST_F(PlayerStatsTest, HurtThroughTheActorSlot)
     you.hp_gain_offset = 5050;
     recompute_max_hp();
     you.hp = 50;
-    // Without an agent no monster is named or seen.
-    you.hurt(nullptr, 12, BEAM_MISSILE, true);
+    monsters& goblin = menv[3];
+    goblin = monsters();
+    goblin.type = MONS_GOBLIN;
+    goblin.hp = 5;
+    goblin.position = coord_def(12, 10);
+    you.hurt(&goblin, 12, BEAM_MISSILE, true);
     EXPECT_EQ(38, you.hp);
-    EXPECT_EQ(MHITNOT, damage_record.source);
+    EXPECT_EQ(3, damage_record.source);
     EXPECT_EQ(KILLED_BY_MONSTER, damage_record.method);
     EXPECT_EQ("", damage_record.aux);
-    EXPECT_FALSE(damage_record.see_source);
+    EXPECT_EQ(player_can_perceive_monster(goblin), damage_record.see_source);
+    goblin = monsters();
+}
+
+// Harm with no monster behind it has a kill method of its own.
+using PlayerStatsDeathTest = PlayerStatsTest;
+TEST_F(PlayerStatsDeathTest, HurtWithoutAMonsterIsAnInternalError)
+{
+    EXPECT_DEATH(you.hurt(nullptr, 12, BEAM_MISSILE, true), "ASSERT\\(false\\)");
+    EXPECT_DEATH(you.hurt(&you, 12, BEAM_MISSILE, true), "ASSERT\\(false\\)");
 }
 
 TEST_F(PlayerStatsTest, StatModifierSources)

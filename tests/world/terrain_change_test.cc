@@ -197,7 +197,8 @@ TEST_F(TerrainChanges, SwapsCarryWhatHangsOnACell)
     const coord_def a(20, 20), b(60, 40);
     grd(a) = DNGN_ALTAR_ZIN;
     grd(b) = DNGN_TRAP_MAGICAL;
-    env.trap[0].type = TRAP_TELEPORT;
+    // An alarm: the player stays where the trap comes to lie under them.
+    env.trap[0].type = TRAP_ALARM;
     env.trap[0].pos = b;
     env.shop[1].pos = a; // a record at a cell moves with it
     env.grid_colours(a) = 9;
@@ -376,9 +377,22 @@ TEST_F(TerrainChanges, AChangedCellMovesThePlayerOnIt)
 {
     you.move_to_pos(spot);
     terrain_changed_at(spot, DNGN_DEEP_WATER);
-    // The player falls in; with no former cell next door there is no way
-    // out.
-    EXPECT_NE(std::string::npos, stored_texts().find("You fall into the water!"));
+    // The player falls in and, carrying nothing, scrambles out onto a
+    // random dry cell nearby.
+    const std::string texts = stored_texts();
+    EXPECT_NE(std::string::npos, texts.find("You fall into the water!"));
+    EXPECT_NE(std::string::npos, texts.find("You manage to scramble free!"));
+    EXPECT_NE(spot, you.pos());
+    EXPECT_EQ(DNGN_FLOOR, grd(you.pos()));
+    EXPECT_EQ(100, you.hp);
+
+    // Walled in by water, there is nowhere to go.
+    for (radius_iterator ri(spot, 1, true, false, false); ri; ++ri)
+        grd(*ri) = DNGN_DEEP_WATER;
+    you.move_to_pos(spot);
+    grd(spot) = DNGN_FLOOR;
+    terrain_changed_at(spot, DNGN_DEEP_WATER);
+    EXPECT_NE(std::string::npos, stored_texts().find("You drown..."));
     EXPECT_EQ(0, you.hp);
 }
 
