@@ -132,9 +132,7 @@ void reset_level_state()
     env.rock_colour = 0;
 }
 
-// Digs a corridor from the special room's wall to the nearest floor; false
-// when every try ran off the map.
-static bool connect_special_room(const special_room_record& sr)
+bool connect_special_room(const special_room_record& sr)
 {
     const int x1 = sr.top_left.x, y1 = sr.top_left.y;
     const int x2 = sr.bottom_right.x, y2 = sr.bottom_right.y;
@@ -221,7 +219,7 @@ static bool shaft_fits(const coord_def& c)
     return true;
 }
 
-static void place_traps(int level_number)
+void place_traps(int level_number)
 {
     const level_id place = current_level_id();
     const int num_traps = num_traps_for_place(level_number, place);
@@ -261,7 +259,7 @@ static void place_traps(int level_number)
     }
 }
 
-static void place_level_items(int level_number)
+void place_level_items(int level_number)
 {
     const int count = level_number > 5 && one_chance_in(500 - 5 * level_number)
                           ? random2avg(90, 2) + 10
@@ -299,7 +297,7 @@ static void place_level_items(int level_number)
     }
 }
 
-static int builder_monster_count(int level_type)
+int builder_monster_count(int level_type)
 {
     if (level_type == LEVEL_ABYSS || you.branch == BRANCH_ECUMENICAL_TEMPLE)
         return 0;
@@ -311,7 +309,7 @@ static int builder_monster_count(int level_type)
     return count > 60 ? 60 : count;
 }
 
-static void fixup_branch_stairs(int level_type)
+void fixup_branch_stairs(int level_type)
 {
     const branch_info& branch = current_branch();
     const bool first = player_branch_depth() == 1;
@@ -397,8 +395,7 @@ void build_level_attempt(int level_number, int level_type)
         fixup_pandemonium_stairs();
 }
 
-// Maps may have set the colours; what they set wins over the branch's.
-static void settle_level_colours(int level_type)
+void settle_level_colours(int level_type)
 {
     const int kept_floor = env.floor_colour;
     const int kept_rock = env.rock_colour;

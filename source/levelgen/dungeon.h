@@ -56,6 +56,21 @@ void reset_level_state();
 // One attempt; its outcome is `level_vetoed` and the test in generate_level.
 void build_level_attempt(int level_number, int level_type);
 
+// The phases the attempt carries out itself, in the order it runs them.
+// Digs a corridor from the special room's wall to the nearest floor; false,
+// and the room stays unconnected, when 100 tries all ran off the map.
+bool connect_special_room(const special_room_record& sr);
+// Random traps up to the place's count; slots that maps filled count too.
+void place_traps(int level_number);
+void place_level_items(int level_number);
+// How many monsters the builder asks for; at most 60.
+int builder_monster_count(int level_type);
+// A branch's first level leads out of it; its last has no way down.
+void fixup_branch_stairs(int level_type);
+// After each attempt: the colours maps set win over the branch's; a colour
+// still unset becomes light grey floor and brown rock.
+void settle_level_colours(int level_type);
+
 // The first Dungeon level's test: its first up staircase reaches a down
 // staircase or hatch.
 bool first_level_stairs_connected();
