@@ -27,14 +27,28 @@ bool carve_trail(int x_start, int x_range, int y_start, int y_range, int corrido
     if (!started)
         return false;
 
+    // What the trail changed, so that one that runs out of legs can leave the
+    // grid as it found it.
+    std::vector<std::pair<coord_def, dungeon_feature_type>> changed;
     if (begin_feat != DNGN_UNSEEN)
+    {
+        changed.emplace_back(at, grd(at));
         grd(at) = static_cast<dungeon_feature_type>(begin_feat);
+    }
 
     coord_def dir(0, 0);
     int length = 0;
     int finished = 0;
-    while (finished < corridors)
+    for (int legs = 0; finished < corridors; ++legs)
     {
+        // A walker boxed in off the floor would redo its last leg for ever.
+        if (legs >= corridors + TRAIL_EXTRA_LEGS)
+        {
+            for (auto it = changed.rbegin(); it != changed.rend(); ++it)
+                grd(it->first) = it->second;
+            return false;
+        }
+
         const int pref_x = at.x < 15 ? 1 : at.x > 65 ? -1 : 0;
         const int pref_y = at.y < 15 ? 1 : at.y > 55 ? -1 : 0;
         const int r = random2(10);
@@ -81,7 +95,10 @@ bool carve_trail(int x_start, int x_range, int y_start, int y_range, int corrido
 
             at += dir;
             if (grd(at) == DNGN_ROCK_WALL)
+            {
+                changed.emplace_back(at, grd(at));
                 grd(at) = DNGN_FLOOR;
+            }
         }
 
         // The last leg must end on floor, or one more follows.

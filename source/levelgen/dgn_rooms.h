@@ -9,10 +9,13 @@
 // many draws place_wall_doors makes before it does.
 constexpr int TRAIL_START_DRAWS = 10000;
 constexpr int WALL_DOOR_DRAWS = 100000;
+// How many legs beyond its corridor count a trail may walk to end on floor.
+constexpr int TRAIL_EXTRA_LEGS = 10000;
 
-// A wandering corridor of `corridors` straight legs. False, with the grid
-// untouched, when no rock or floor start cell turned up in TRAIL_START_DRAWS
-// draws.
+// A wandering corridor of `corridors` straight legs, the last ending on
+// floor. False, with the grid as it was, when no rock or floor start cell
+// turned up in TRAIL_START_DRAWS draws, or when the walker found no floor to
+// end on in TRAIL_EXTRA_LEGS further legs.
 bool carve_trail(int x_start, int x_range, int y_start, int y_range, int corridor_length,
                  int intersect_chance, int corridors, int begin_feat, int end_feat);
 // An inclusive rectangle of floor with doors around it; false, with nothing
