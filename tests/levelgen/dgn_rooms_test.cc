@@ -7,9 +7,9 @@
 #include "levelgen_fixture.h"
 #include "world/env.h"
 
-using RoomsTest = LevelgenTest;
+using LevelRoomsTest = LevelgenTest;
 
-TEST_F(RoomsTest, CarveRoomRefusals)
+TEST_F(LevelRoomsTest, CarveRoomRefusals)
 {
     struct
     {
@@ -49,7 +49,7 @@ TEST_F(RoomsTest, CarveRoomRefusals)
     EXPECT_FALSE(carve_room(10, 10, 14, 14, 5, 0));
 }
 
-TEST_F(RoomsTest, CarveRoomPutsDoorsWhereCorridorsMeetIt)
+TEST_F(LevelRoomsTest, CarveRoomPutsDoorsWhereCorridorsMeetIt)
 {
     solid_rock();
     // A corridor runs into the room's left side.
@@ -70,7 +70,7 @@ TEST_F(RoomsTest, CarveRoomPutsDoorsWhereCorridorsMeetIt)
     EXPECT_EQ(DNGN_FLOOR, grd[9][12]);
 }
 
-TEST_F(RoomsTest, DoorSpotCheck)
+TEST_F(LevelRoomsTest, DoorSpotCheck)
 {
     solid_rock();
     floor_box(10, 10, 20, 20);
@@ -93,7 +93,7 @@ TEST_F(RoomsTest, DoorSpotCheck)
     EXPECT_EQ(DNGN_CLOSED_DOOR, grd[16][14]);
 }
 
-TEST_F(RoomsTest, WalledRoomsOnOpenFloorGetFewDoors)
+TEST_F(LevelRoomsTest, WalledRoomsOnOpenFloorGetFewDoors)
 {
     for (int seed = 0; seed < 40; ++seed)
     {
@@ -111,7 +111,7 @@ TEST_F(RoomsTest, WalledRoomsOnOpenFloorGetFewDoors)
     }
 }
 
-TEST_F(RoomsTest, LavaWallsBecomeShallowWaterInTheCrypt)
+TEST_F(LevelRoomsTest, LavaWallsBecomeShallowWaterInTheCrypt)
 {
     you.branch = BRANCH_CRYPT;
     solid_rock();
@@ -121,7 +121,7 @@ TEST_F(RoomsTest, LavaWallsBecomeShallowWaterInTheCrypt)
     EXPECT_GT(count_feature_in_box(0, 0, GXM, GYM, DNGN_SHALLOW_WATER), 30);
 }
 
-TEST_F(RoomsTest, PlaceWallDoorsRefusesLongOutlines)
+TEST_F(LevelRoomsTest, PlaceWallDoorsRefusesLongOutlines)
 {
     solid_rock();
     floor_box(1, 1, 78, 68);
@@ -130,7 +130,7 @@ TEST_F(RoomsTest, PlaceWallDoorsRefusesLongOutlines)
     EXPECT_EQ(before, grid_picture());
 }
 
-TEST_F(RoomsTest, CheckDoorsRemovesDoorsInTheOpen)
+TEST_F(LevelRoomsTest, CheckDoorsRemovesDoorsInTheOpen)
 {
     solid_rock();
     floor_box(10, 10, 20, 20);
@@ -145,7 +145,7 @@ TEST_F(RoomsTest, CheckDoorsRemovesDoorsInTheOpen)
     EXPECT_EQ(DNGN_CLOSED_DOOR, grd[40][10]);
 }
 
-TEST_F(RoomsTest, HideDoorsSparesMapsThatForbidSecretDoors)
+TEST_F(LevelRoomsTest, HideDoorsSparesMapsThatForbidSecretDoors)
 {
     int hidden = 0;
     for (int seed = 0; seed < 20; ++seed)
@@ -171,7 +171,7 @@ TEST_F(RoomsTest, HideDoorsSparesMapsThatForbidSecretDoors)
     EXPECT_LT(hidden, 140);
 }
 
-TEST_F(RoomsTest, TrailRunsFromItsBeginToItsEndFeature)
+TEST_F(LevelRoomsTest, TrailRunsFromItsBeginToItsEndFeature)
 {
     for (int seed = 0; seed < 20; ++seed)
     {
@@ -200,7 +200,7 @@ TEST_F(RoomsTest, TrailRunsFromItsBeginToItsEndFeature)
     }
 }
 
-TEST_F(RoomsTest, TrailStopsAtASpecialRoomWall)
+TEST_F(LevelRoomsTest, TrailStopsAtASpecialRoomWall)
 {
     // The start is floor boxed in by special wall: every leg stops at once.
     solid_rock();
@@ -219,7 +219,7 @@ TEST_F(RoomsTest, TrailStopsAtASpecialRoomWall)
     EXPECT_EQ(before, grid_picture());
 }
 
-TEST_F(RoomsTest, TrailWithoutAStartCellChangesNothing)
+TEST_F(LevelRoomsTest, TrailWithoutAStartCellChangesNothing)
 {
     grd.init(DNGN_BUILDER_SPECIAL_WALL);
     const std::string before = grid_picture();

@@ -13,9 +13,9 @@
 #include "monsters/species.h"
 #include "world/env.h"
 
-using SupportTest = LevelgenTest;
+using BuilderSupportTest = LevelgenTest;
 
-TEST_F(SupportTest, PlainGlyphMeanings)
+TEST_F(BuilderSupportTest, PlainGlyphMeanings)
 {
     const std::pair<int, int> cases[] = {
         {'x', 6},  {'X', 8},  {'c', 7},  {'v', 4},   {'b', 5},   {'a', 3},   {'m', 9},   {'n', 10},
@@ -28,7 +28,7 @@ TEST_F(SupportTest, PlainGlyphMeanings)
         EXPECT_EQ(c.second, map_glyph_feature(nullptr, coord_def(), c.first)) << c.first;
 }
 
-TEST_F(SupportTest, KeyedGlyphsChooseTheirFeature)
+TEST_F(BuilderSupportTest, KeyedGlyphsChooseTheirFeature)
 {
     map_def map;
     map.map.add_line("ab cd");
@@ -67,7 +67,7 @@ TEST_F(SupportTest, KeyedGlyphsChooseTheirFeature)
     EXPECT_EQ(DNGN_CLOSED_DOOR, map_glyph_feature(&map, coord_def(), '+'));
 }
 
-TEST_F(SupportTest, AltarsByPlace)
+TEST_F(BuilderSupportTest, AltarsByPlace)
 {
     const auto draw_many = [](int n)
     {
@@ -116,7 +116,7 @@ TEST_F(SupportTest, AltarsByPlace)
     EXPECT_GT(blades.at(DNGN_ALTAR_ZADAVIZ), 150);
 }
 
-TEST_F(SupportTest, UniqueTiers)
+TEST_F(BuilderSupportTest, UniqueTiers)
 {
     const std::set<int> tier0 = {280, 281, 282, 283};
     const std::set<int> last = {301, 302, 304, 305, 306, 307, 308, 309, 310, 457};
@@ -134,7 +134,7 @@ TEST_F(SupportTest, UniqueTiers)
     EXPECT_EQ(18u, tier4.size());
 }
 
-TEST_F(SupportTest, RequiredMapsVetoOrStopFurtherMaps)
+TEST_F(BuilderSupportTest, RequiredMapsVetoOrStopFurtherMaps)
 {
     EXPECT_TRUE(require_vault_placed(true, false));
     EXPECT_TRUE(can_create_vault);
@@ -145,7 +145,7 @@ TEST_F(SupportTest, RequiredMapsVetoOrStopFurtherMaps)
     EXPECT_TRUE(level_vetoed);
 }
 
-TEST_F(SupportTest, DemonRealmColoursComeFromTheLastTwoDemons)
+TEST_F(BuilderSupportTest, DemonRealmColoursComeFromTheLastTwoDemons)
 {
     init_monster_table();
     env.level_monster_types[9] = MONS_RAT;
@@ -160,7 +160,7 @@ TEST_F(SupportTest, DemonRealmColoursComeFromTheLastTwoDemons)
     EXPECT_EQ(7, env.floor_colour);
 }
 
-TEST_F(SupportTest, PointsOnRegions)
+TEST_F(BuilderSupportTest, PointsOnRegions)
 {
     const grid_region r(10, 20, 5, 3);
     for (int i = 0; i < 200; ++i)
@@ -173,7 +173,7 @@ TEST_F(SupportTest, PointsOnRegions)
     }
 }
 
-TEST_F(SupportTest, ExitDirectionOfAPlacedMap)
+TEST_F(BuilderSupportTest, ExitDirectionOfAPlacedMap)
 {
     vault_placement column;
     column.size = coord_def(1, 5);
@@ -215,7 +215,7 @@ TEST_F(SupportTest, ExitDirectionOfAPlacedMap)
     EXPECT_EQ(coord_def(0, 0), vault_exit_direction(room, coord_def(21, 22)));
 }
 
-TEST_F(SupportTest, StepAwaySign)
+TEST_F(BuilderSupportTest, StepAwaySign)
 {
     EXPECT_EQ(1, step_away_sign(3, 4, 76));
     EXPECT_EQ(-1, step_away_sign(77, 4, 76));
@@ -225,7 +225,7 @@ TEST_F(SupportTest, StepAwaySign)
     EXPECT_EQ((std::set<int>{-1, 1}), middle);
 }
 
-TEST_F(SupportTest, AreaMarkerKeepsToItsMargin)
+TEST_F(BuilderSupportTest, AreaMarkerKeepsToItsMargin)
 {
     area_marks marks(0);
     mark_connected_area(2, 40, 35, marks);
@@ -254,7 +254,7 @@ TEST_F(SupportTest, AreaMarkerKeepsToItsMargin)
     EXPECT_EQ(1, sealed[29][69]);
 }
 
-TEST_F(SupportTest, Predicates)
+TEST_F(BuilderSupportTest, Predicates)
 {
     for (int f = 0; f < NUM_FEATURES; ++f)
     {
