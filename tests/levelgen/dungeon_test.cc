@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -86,7 +85,6 @@ protected:
 TEST_F(LevelBuilderTest, BuildsEveryDungeonLevelFromFixedSeeds)
 {
     level_attempt_hook = counting_attempt;
-    const std::regex basic_note("(basic \\[(\\d+)\\]|bigger_room)");
     for (int level = 0; level < branches[BRANCH_MAIN_DUNGEON].depth; ++level)
     {
         SCOPED_TRACE(make_stringf("level number %d", level));
@@ -97,16 +95,18 @@ TEST_F(LevelBuilderTest, BuildsEveryDungeonLevelFromFixedSeeds)
         EXPECT_FALSE(generating_level);
         EXPECT_GE(attempts_made, 1);
 
+        // Every layout the builder makes so far is the basic level or the
+        // bigger room.
         const std::string method = env.properties["build_method_key"].get_string();
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(method, m, basic_note)) << method;
-        if (m[2].matched)
+        if (method == "bigger_room")
         {
-            EXPECT_EQ(std::to_string(level), m[2].str());
-            EXPECT_EQ("basic", env.properties["layout_type_key"].get_string());
+            EXPECT_EQ("open", env.properties["layout_type_key"].get_string());
         }
         else
-            EXPECT_EQ("open", env.properties["layout_type_key"].get_string());
+        {
+            EXPECT_EQ(make_stringf("basic [%d]", level), method);
+            EXPECT_EQ("basic", env.properties["layout_type_key"].get_string());
+        }
         EXPECT_EQ(make_stringf("D:%d", level + 1), env.properties["level_id_key"].get_string());
         EXPECT_EQ(SV_HASH, env.properties["level_vaults_key"].get_type());
         EXPECT_EQ(SV_HASH, env.properties["temp_vaults_key"].get_type());
