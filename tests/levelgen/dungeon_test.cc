@@ -61,10 +61,14 @@ int count_features(int low, int high)
     return n;
 }
 
+// The dumps go beside the test executable, in level_dumps/, for a reader to
+// look at; nothing checks them.
 void write_dump(const std::string& name)
 {
-    std::filesystem::create_directories("level_dumps");
-    std::ofstream out("level_dumps/" + name + ".txt");
+    const std::filesystem::path dir =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "level_dumps";
+    std::filesystem::create_directories(dir);
+    std::ofstream out(dir / (name + ".txt"));
     out << env.properties["level_id_key"].get_string() << ": "
         << env.properties["build_method_key"].get_string() << "\n"
         << grid_picture();
