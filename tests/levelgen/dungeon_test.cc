@@ -490,3 +490,36 @@ TEST_F(LevelBuilderTest, SpecialRoomAgainstTheEdgeStaysUnconnected)
     EXPECT_FALSE(connect_special_room(sr));
     EXPECT_EQ(before, grid_picture());
 }
+
+TEST_F(LevelBuilderTest, PhasesFollowThePlace)
+{
+    // Secret doors everywhere but Dis and the Vaults; no traps in the Abyss.
+    struct
+    {
+        branch_type branch;
+        int level_type;
+        bool secret_doors, traps;
+    } const cases[] = {
+        {BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, true, true},
+        {BRANCH_DIS, LEVEL_DUNGEON, false, true},
+        {BRANCH_VAULTS, LEVEL_DUNGEON, false, true},
+        {BRANCH_MAIN_DUNGEON, LEVEL_ABYSS, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(make_stringf("branch %d level type %d", c.branch, c.level_type));
+        you.branch = c.branch;
+        you.level_type = static_cast<level_kind_type>(c.level_type);
+        you.your_level = c.branch == BRANCH_MAIN_DUNGEON ? 8 : branch_absolute_depth(c.branch, 2);
+        int secret = 0, traps = 0;
+        for (int seed = 0; seed < 8; ++seed)
+        {
+            seed_random(seed);
+            ASSERT_TRUE(generate_level(you.your_level, c.level_type));
+            secret += count_features(DNGN_SECRET_DOOR, DNGN_SECRET_DOOR);
+            traps += count_features(DNGN_UNDISCOVERED_TRAP, DNGN_UNDISCOVERED_TRAP);
+        }
+        EXPECT_EQ(c.secret_doors, secret > 0);
+        EXPECT_EQ(c.traps, traps > 0);
+    }
+}
