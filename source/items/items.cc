@@ -149,6 +149,13 @@ bool items_stack(const item_record& a, const item_record& b, bool force_merge)
     return items_similar(a, b);
 }
 
+void init_item(int item)
+{
+    if (item == NON_ITEM)
+        return;
+    mitm[item].clear();
+}
+
 // ---------------------------------------------------------------------------
 // Changes of place.
 

@@ -49,6 +49,9 @@ uint32_t known_ident_flags(const item_record& item);
 bool items_similar(const item_record& a, const item_record& b);
 bool items_stack(const item_record& a, const item_record& b, bool force_merge = false);
 
+// Returns a slot of `mitm` to the empty record; nothing for NON_ITEM.
+void init_item(int item);
+
 // ---------------------------------------------------------------------------
 // Changes of place.
 

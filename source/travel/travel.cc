@@ -21,7 +21,10 @@ bool is_stair_or_gate(dungeon_feature_type feat)
 
 bool is_traversable(int feat)
 {
-    return !grid_is_solid(feat); // Interim: see the header.
+    // Interim: see the header.
+    if (feat == DNGN_CLOSED_DOOR)
+        return true;
+    return !grid_is_solid(feat) && feat != DNGN_DEEP_WATER && feat != DNGN_LAVA;
 }
 
 int level_id::absolute_depth() const
@@ -37,6 +40,12 @@ int level_id::absolute_depth() const
     default:
         return you.your_level;
     }
+}
+
+std::string level_text(const level_id& id, bool long_name, bool with_number)
+{
+    // Interim: see the header.
+    return place_name(get_packed_place(id.branch, id.depth, id.level_type), long_name, with_number);
 }
 
 level_id current_level_id()

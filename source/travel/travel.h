@@ -20,8 +20,9 @@ std::string stash_annotate_item(const item_record& item);
 bool is_stair_or_gate(dungeon_feature_type feat);
 
 // The travel code would cross the feature.
-// Interim: the travel terrain table is still to come; every feature that is
-// not solid is traversable.
+// Interim: the travel terrain table is still to come; closed doors (travel
+// opens them) and every feature that is not solid are traversable, except
+// deep water and lava.
 bool is_traversable(int feat);
 
 // One level of the game: a branch and a depth in it (1-based), or a level of
@@ -70,6 +71,12 @@ struct level_pos
 
 // The player's branch, the depth within that branch and the level kind.
 level_id current_level_id();
+
+// The place name of a level: "Level 3 of the Dungeon" or "D:3" (with the
+// depth number), "the Dungeon" or "D" (without).
+// Interim: the names of the place code; travel's level names are still to
+// come.
+std::string level_text(const level_id& id, bool long_name, bool with_number);
 
 // The level at the other end of the stairs on the cell of the current level,
 // as travel knows it; a level_id of depth -1 when it is not known.

@@ -243,7 +243,9 @@ coord_def find_nearest_cell(const coord_def& start, bool (*accept)(const coord_d
 bool cell_accepts_items(const coord_def& pos)
 {
     const int feat = grd(pos);
-    return is_traversable(feat) && feat != DNGN_LAVA && feat != DNGN_DEEP_WATER;
+    // Travel crosses closed doors, but nothing lies on one.
+    return is_traversable(feat) && feat != DNGN_CLOSED_DOOR && feat != DNGN_LAVA
+           && feat != DNGN_DEEP_WATER;
 }
 
 bool cell_free_for_feature(const coord_def& pos)

@@ -1,0 +1,56 @@
+#include "levelgen/dgn_finish.h"
+
+#include "config/options.h"
+#include "foundation/version.h"
+#include "levelgen/dgn_grid.h"
+#include "levelgen/dgn_support.h"
+#include "levelgen/mapdef.h"
+#include "travel/travel.h"
+#include "world/branch.h"
+#include "world/env.h"
+
+REVISION("$Rev: 10428 $");
+
+const map_def* choose_place_vault()
+{
+    const level_id place = current_level_id();
+    const map_def* map = random_map_for_place(place);
+    if (!map && place.branch == BRANCH_MAIN_DUNGEON && place.depth == 1
+        && place.level_type == LEVEL_DUNGEON && options.tutorial.tutorial_left == 0)
+    {
+        map = random_map_for_tag("entry", false);
+    }
+    return map;
+}
+
+bool note_place_vault_result(bool placed, const map_def* map)
+{
+    const bool stop = map && map->orient == MAP_ENCOMPASS && !map->has_tag("extra");
+    return require_vault_placed(placed, stop);
+}
+
+// Interim: see the header for the phases below.
+void place_branch_entrances(int, int) {}
+void place_level_shops(int, int) {}
+void verify_level_connectivity(int) {}
+void place_fog_machines(int) {}
+void set_wall_type() {}
+void place_altars() {}
+void remove_misplaced_items() {}
+void prepare_water(int) {}
+void fixup_pandemonium_stairs() {}
+void place_builder_monsters(int, int, int) {}
+
+void apply_map_colours()
+{
+    if (!map_colour_grid)
+        return;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            const map_colour_cell& cell = (*map_colour_grid)[x][y];
+            if (cell.colour && cell.feat != grd[x][y])
+                env.grid_colours[x][y] = 0;
+        }
+    map_colour_grid.reset();
+}

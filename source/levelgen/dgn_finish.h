@@ -1,0 +1,40 @@
+// The builder's phases after the layout: the map that belongs to the place,
+// branch entrances and shops, the connectivity verification, the fix-ups of
+// water, walls and altars, fog machines, builder monsters, and the map
+// colours kept at the end.
+#pragma once
+
+struct map_def;
+
+// The map whose place is the current level; on the Dungeon's first level
+// outside a tutorial, else a map tagged "entry".
+const map_def* choose_place_vault();
+// Passes the placement on: a failed map vetoes the level, a placed
+// encompassing map without the tag "extra" keeps further maps off it.
+bool note_place_vault_result(bool placed, const map_def* map);
+
+// Interim: branch entrances, shops and the bazaar are still to come; nothing
+// is placed and nothing is drawn.
+void place_branch_entrances(int level_number, int level_type);
+void place_level_shops(int level_number, int count);
+
+// Interim: the stair fix-up and the connectivity verification are still to
+// come; nothing is checked (the level is never vetoed here).
+void verify_level_connectivity(int maps_placed_before);
+
+// Interim: fog machines, wall types, altars, the clean-up of misplaced items,
+// water and the Pandemonium stairs are still to come; the level is left as
+// it is.
+void place_fog_machines(int level_number);
+void set_wall_type();
+void place_altars();
+void remove_misplaced_items();
+void prepare_water(int level_number);
+void fixup_pandemonium_stairs();
+
+// Colours that maps gave to cells whose feature has changed since are
+// dropped; then the map colour grid is released.
+void apply_map_colours();
+
+// Interim: monster placement is still to come; no monster is placed.
+void place_builder_monsters(int level_number, int level_type, int count);

@@ -1,0 +1,103 @@
+// The builder's feature flood: a breadth-first search from one cell through
+// passable cells that stops at the first cell holding a wanted feature (or
+// once every wanted point has been reached). One template serves the level's
+// feature grid and, through a grid-like view of its glyphs, a level map.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/FixVec.h"
+#include "foundation/coord.h"
+#include "foundation/defines.h"
+#include "travel/travel.h"
+#include "travel/travel_pathfind.h"
+#include "world/terrain.h"
+
+// The bound test every builder flood uses: the playable area.
+bool flood_bound_in_bounds(const coord_def& cell);
+
+// `fgrid` is anything read as fgrid(cell) -> feature number, where 281
+// (NUM_FEATURES) stands for "no feature here"; `bound_check` is called as
+// bound_check(cell) -> bool.
+template <typename fgrid, typename bound_check> class flood_find : public travel_pathfind
+{
+public:
+    flood_find(const fgrid& grid, const bound_check& bounds)
+        : want_exit(false), needed_features(false), fgrd(grid), bound(bounds)
+    {
+    }
+
+    // Values above 280 are ignored.
+    void add_feat(int feat)
+    {
+        if (feat >= 0 && feat < NUM_FEATURES)
+            needed_features[feat] = true;
+    }
+
+    // The first cell holding a wanted feature that the flood from start
+    // reaches; x = 0 when none. The map mask is kept for the callers' sake;
+    // the flood does not depend on it.
+    coord_def find_first_from(const coord_def& start_cell,
+                              const FixedArray<uint16_t, GXM, GYM>& mask)
+    {
+        mask_seen = &mask;
+        set_flood_origin(start_cell);
+        return pathfind(-2);
+    }
+
+    bool path_step(const coord_def&, const coord_def& next) override
+    {
+        if (!bound(next))
+            return step_out_of_bounds();
+
+        if (!needed_points.empty())
+        {
+            const auto it = std::find(needed_points.begin(), needed_points.end(), next);
+            if (it != needed_points.end())
+            {
+                needed_points.erase(it);
+                if (needed_points.empty())
+                    return true;
+            }
+        }
+
+        const int feat = fgrd(next);
+        if (feat == NUM_FEATURES)
+            return step_out_of_bounds();
+
+        if (feat >= 0 && feat < NUM_FEATURES && needed_features[feat])
+        {
+            found_place = next;
+            found_distance = traveled_distance;
+            return true;
+        }
+
+        if (!is_traversable(feat) && feat != DNGN_SECRET_DOOR && !is_trap_feature(feat, true))
+            return false;
+
+        add_to_frontier(next);
+        return false;
+    }
+
+protected:
+    bool step_out_of_bounds()
+    {
+        if (!want_exit)
+            return false;
+        greedy_distance = 100;
+        greedy_place = coord_def(-1, -1);
+        return true;
+    }
+
+    bool want_exit;
+    FixedVector<bool, NUM_FEATURES> needed_features;
+    std::vector<coord_def> needed_points;
+    const fgrid& fgrd;
+    bound_check bound;
+    const FixedArray<uint16_t, GXM, GYM>* mask_seen = nullptr;
+};
+
+typedef bool (*flood_bound_fn)(const coord_def&);
+typedef flood_find<feature_grid, flood_bound_fn> feature_grid_flood;

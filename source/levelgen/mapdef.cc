@@ -1,0 +1,69 @@
+#include "levelgen/mapdef.h"
+
+#include <algorithm>
+
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "travel/travel.h"
+
+REVISION("$Rev: 10428 $");
+
+feature_spec glyph_spec::choose_feature() const
+{
+    feature_spec chosen;
+    chosen.glyph = '.';
+    int total = 0;
+    for (const feature_spec& f : feats)
+    {
+        total += f.weight;
+        if (f.weight > 0 && x_in_y_chance(f.weight, total))
+            chosen = f;
+    }
+    return chosen;
+}
+
+void map_lines::add_line(const std::string& row)
+{
+    lines.push_back(row);
+    width = std::max(width, static_cast<int>(row.size()));
+}
+
+int map_lines::glyph(int x, int y) const
+{
+    if (y < 0 || y >= height() || x < 0 || x >= static_cast<int>(lines[y].size()))
+        return ' ';
+    return static_cast<unsigned char>(lines[y][x]);
+}
+
+const glyph_spec* map_lines::find_glyph_spec(int glyph) const
+{
+    for (const glyph_spec& spec : glyph_specs)
+        if (spec.key == glyph)
+            return &spec;
+    return nullptr;
+}
+
+bool map_def::has_tag(const std::string& tag) const
+{
+    return !tag.empty() && (" " + tags + " ").find(" " + tag + " ") != std::string::npos;
+}
+
+const map_def* random_map_for_place(const level_id&)
+{
+    return nullptr; // Interim: see the header.
+}
+
+const map_def* random_map_in_depth(const level_id&, bool)
+{
+    return nullptr; // Interim: see the header.
+}
+
+const map_def* random_map_for_tag(const std::string&, bool)
+{
+    return nullptr; // Interim: see the header.
+}
+
+const map_def* find_map_by_name(const std::string&)
+{
+    return nullptr; // Interim: see the header.
+}
