@@ -4,6 +4,7 @@
 #include "foundation/defines.h"
 #include "foundation/version.h"
 #include "player/player.h"
+#include "view/feature_names.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -33,4 +34,6 @@ void enter_level(int, load_mode_type, int, int, int)
         for (int y = centre.y - 4; y <= centre.y + 4; ++y)
             grd[x][y] = DNGN_FLOOR;
     you.pos() = centre;
+    // The level's own replacement names hold from the moment it is in memory.
+    load_feature_short_descs();
 }

@@ -240,6 +240,10 @@ bool grid_is_solid_xy(int x, int y);
 
 // Words for messages.
 void get_door_description(int door_size, std::string& adjective, std::string& noun);
+// Adds the cell and, through orthogonal neighbours, every connected cell of
+// the same feature to the set. A cell whose markers say "connected_exclude"
+// joins only an empty set and does not spread.
+void connected_door_cells(const coord_def& pos, int feature, std::set<coord_def>& cells);
 std::string item_fall_sound(int feat);
 std::string stair_climb_verb(int feat);
 // The word that puts a feature and an actor (none: airborne) into one
