@@ -319,7 +319,4 @@ void find_connected_range(const coord_def& pos, int low, int high, std::set<coor
         pos, [low, high](int f) { return f >= low && f <= high; }, out);
 }
 
-void init_feature_name_cache()
-{
-    // Interim: see the header.
-}
+void init_feature_name_cache() { init_feature_name_map(); }

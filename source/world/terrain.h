@@ -304,6 +304,6 @@ void announce_feature_move(const coord_def& from, const coord_def& to);
 // out onto a cell next to the old one (or a random one next to the player).
 bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_feature_type feat);
 
-// Builds the lookup from feature names to the feature display entries.
-// Interim: the feature display table is still to come; nothing is built.
+// Builds the lookup from feature names to the feature display entries: the
+// start-up name for init_feature_name_map.
 void init_feature_name_cache();
