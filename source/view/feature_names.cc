@@ -168,6 +168,10 @@ std::string name_with_article(name_detail_level level, bool add_stop, bool keep_
     std::string name = text;
     if (add_stop && (name.empty() || name.back() != '.'))
         name += ".";
+    // Nothing has no article: a nameless feature (a portal that no marker
+    // describes) stays nameless, or a lone stop.
+    if (text.empty())
+        return name;
 
     const bool lower_path = level == DESC_PLAIN || (!keep_capital && starts_upper(name));
     if (lower_path)

@@ -237,8 +237,8 @@ TEST_F(FeatureDisplay, EveryRowAfterDefaultsAndFillRules)
         const feature_display_row& row = feature_display_entry(object);
         const display_expectation* e = expectation_for(object);
         // Unlisted rows: no glyph, everything dark grey out of view.
-        const display_expectation blank{object, object, N,        0, 0, 0, DARKGREY,
-                                        DARKGREY, 0,      DARKGREY, 0, 0};
+        const display_expectation blank{object,   object,   N, 0,        0, 0,
+                                        DARKGREY, DARKGREY, 0, DARKGREY, 0, 0};
         if (!e)
             e = &blank;
         SCOPED_TRACE(object);
@@ -336,13 +336,13 @@ TEST_F(FeatureDisplay, ObjectClassesAndItemObjects)
         EXPECT_EQ(c.second, display_object_class(c.first)) << c.first;
 
     const std::pair<item_class_type, int> items[] = {
-        {OBJ_WEAPONS, DNGN_ITEM_WEAPON},     {OBJ_MISSILES, DNGN_ITEM_MISSILE},
-        {OBJ_ARMOUR, DNGN_ITEM_ARMOUR},      {OBJ_WANDS, DNGN_ITEM_WAND},
-        {OBJ_FOOD, DNGN_ITEM_FOOD},          {OBJ_SCROLLS, DNGN_ITEM_SCROLL},
-        {OBJ_POTIONS, DNGN_ITEM_POTION},     {OBJ_BOOKS, DNGN_ITEM_BOOK},
-        {OBJ_STAVES, DNGN_ITEM_STAVE},       {OBJ_MISCELLANY, DNGN_ITEM_MISCELLANY},
-        {OBJ_CORPSES, DNGN_ITEM_CORPSE},     {OBJ_GOLD, DNGN_ITEM_GOLD},
-        {OBJ_ORBS, DNGN_ITEM_ORB},           {OBJ_UNASSIGNED, DNGN_ITEM_ORB}};
+        {OBJ_WEAPONS, DNGN_ITEM_WEAPON}, {OBJ_MISSILES, DNGN_ITEM_MISSILE},
+        {OBJ_ARMOUR, DNGN_ITEM_ARMOUR},  {OBJ_WANDS, DNGN_ITEM_WAND},
+        {OBJ_FOOD, DNGN_ITEM_FOOD},      {OBJ_SCROLLS, DNGN_ITEM_SCROLL},
+        {OBJ_POTIONS, DNGN_ITEM_POTION}, {OBJ_BOOKS, DNGN_ITEM_BOOK},
+        {OBJ_STAVES, DNGN_ITEM_STAVE},   {OBJ_MISCELLANY, DNGN_ITEM_MISCELLANY},
+        {OBJ_CORPSES, DNGN_ITEM_CORPSE}, {OBJ_GOLD, DNGN_ITEM_GOLD},
+        {OBJ_ORBS, DNGN_ITEM_ORB},       {OBJ_UNASSIGNED, DNGN_ITEM_ORB}};
     for (const auto& c : items)
     {
         item_record item;

@@ -43,7 +43,7 @@ protected:
         return colour;
     }
 
-    const coord_def cell{45, 35};    // in view, four steps east of the player
+    const coord_def cell{45, 35};     // in view, four steps east of the player
     const coord_def far_cell{70, 60}; // out of sight
 };
 
@@ -65,24 +65,22 @@ TEST_F(ObjectGlyphs, ColourRulesInTheirOrder)
         {"the row's colour", nothing, DNGN_FOUNTAIN_BLUE, 0, BLUE},
         {"an item keeps the colour passed in", nothing, DNGN_ITEM_POTION, LIGHTRED, LIGHTRED},
         {"a cell colour", grid_colour, DNGN_FOUNTAIN_BLUE, 0, GREEN},
-        {"blood over the cell colour",
-         [&](const coord_def& c) { grid_colour(c), bloody(c); }, DNGN_FOUNTAIN_BLUE, 0, RED},
+        {"blood over the cell colour", [&](const coord_def& c) { grid_colour(c), bloody(c); },
+         DNGN_FOUNTAIN_BLUE, 0, RED},
         {"the sanctuary's pattern over blood",
          [&](const coord_def& c) { grid_colour(c), bloody(c), sanctuary(c); }, DNGN_FOUNTAIN_BLUE,
          0, YELLOW},
         {"below 31 no sanctuary colour", sanctuary, DNGN_CLOSED_DOOR, 0, LIGHTGREY},
-        {"no blood on an altar",
-         [&](const coord_def& c) { grd(c) = DNGN_ALTAR_ZIN, bloody(c); }, DNGN_FOUNTAIN_BLUE, 0,
-         BLUE},
-        {"no blood on a trap",
-         [&](const coord_def& c) { grd(c) = DNGN_TRAP_MAGICAL, bloody(c); }, DNGN_FOUNTAIN_BLUE, 0,
-         BLUE},
+        {"no blood on an altar", [&](const coord_def& c) { grd(c) = DNGN_ALTAR_ZIN, bloody(c); },
+         DNGN_FOUNTAIN_BLUE, 0, BLUE},
+        {"no blood on a trap", [&](const coord_def& c) { grd(c) = DNGN_TRAP_MAGICAL, bloody(c); },
+         DNGN_FOUNTAIN_BLUE, 0, BLUE},
         {"blood only on terrain", bloody, DNGN_ITEM_POTION, CYAN, CYAN},
         {"a monster keeps the colour passed in",
          [&](const coord_def& c) { grid_colour(c), bloody(c), sanctuary(c); },
          DNGN_START_OF_MONSTERS + MONS_GOBLIN, LIGHTRED, LIGHTRED},
-        {"the brand flag stays and is drawn",
-         nothing, DNGN_ITEM_POTION, CFLAG_HEAP_BRAND | RED, RED << 4},
+        {"the brand flag stays and is drawn", nothing, DNGN_ITEM_POTION, CFLAG_HEAP_BRAND | RED,
+         RED << 4},
     };
     for (const colour_case& c : cases)
     {
@@ -352,7 +350,7 @@ TEST_F(ObjectGlyphs, MapColourWithTravelColours)
     set_remembered_cell(c, DNGN_FLOOR, 0);
     set_cell_seen(c);
     const std::pair<int, int> cases[] = {
-        {5, options.tc_reachable},          {-20099, options.tc_excluded},
+        {5, options.tc_reachable},           {-20099, options.tc_excluded},
         {-20100, options.tc_exclude_circle}, {-7, options.tc_dangerous},
         {0, options.tc_disconnected},        {0x10005, options.tc_reachable}, // low 16 bits
     };
@@ -390,19 +388,27 @@ TEST_F(ObjectGlyphs, MapKeys)
         bool map, travel;
     };
     const key_case cases[] = {
-        {'\t', DNGN_ENTER_HELL, true, true},       {'\\', DNGN_ENTER_PORTAL_VAULT, true, true},
+        {'\t', DNGN_ENTER_HELL, true, true},
+        {'\\', DNGN_ENTER_PORTAL_VAULT, true, true},
         {'\t', DNGN_STONE_STAIRS_DOWN_I, false, false},
-        {'<', DNGN_STONE_STAIRS_UP_II, true, true}, {'<', DNGN_EXIT_PORTAL_VAULT, true, true},
-        {'<', DNGN_EXIT_HELL, false, true},         {'<', DNGN_EXIT_ABYSS, false, true},
+        {'<', DNGN_STONE_STAIRS_UP_II, true, true},
+        {'<', DNGN_EXIT_PORTAL_VAULT, true, true},
+        {'<', DNGN_EXIT_HELL, false, true},
+        {'<', DNGN_EXIT_ABYSS, false, true},
         {'<', DNGN_STONE_STAIRS_DOWN_I, false, false},
-        {'>', DNGN_ESCAPE_HATCH_DOWN, true, true},  {'>', DNGN_ENTER_SHOALS, true, true},
-        {'>', DNGN_ENTER_DIS, false, true},         {'>', DNGN_ENTER_ZOT, false, true},
+        {'>', DNGN_ESCAPE_HATCH_DOWN, true, true},
+        {'>', DNGN_ENTER_SHOALS, true, true},
+        {'>', DNGN_ENTER_DIS, false, true},
+        {'>', DNGN_ENTER_ZOT, false, true},
         {'>', DNGN_ENTER_HELL, false, false},
-        {'^', DNGN_TRAP_NATURAL, true, true},       {'^', DNGN_UNDISCOVERED_TRAP, false, false},
-        {'_', DNGN_ALTAR_BEOGH, true, true},        {'_', DNGN_FOUNTAIN_BLUE, false, false},
+        {'^', DNGN_TRAP_NATURAL, true, true},
+        {'^', DNGN_UNDISCOVERED_TRAP, false, false},
+        {'_', DNGN_ALTAR_BEOGH, true, true},
+        {'_', DNGN_FOUNTAIN_BLUE, false, false},
         {'}', DNGN_FOUNTAIN_BLUE, true, true}, // any other key: the remembered glyph
         {'#', DNGN_FOUNTAIN_BLUE, false, false},
-        {'W', DNGN_FLOOR, false, false},           {'I', DNGN_FLOOR, false, false},
+        {'W', DNGN_FLOOR, false, false},
+        {'I', DNGN_FLOOR, false, false},
     };
     for (const key_case& k : cases)
     {
