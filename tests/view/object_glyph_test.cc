@@ -344,6 +344,27 @@ TEST_F(ObjectGlyphs, MapColourOverKnowledge)
     EXPECT_EQ(MAGENTA, map_cell_colour(trap, false, false));
 }
 
+TEST_F(ObjectGlyphs, MapColourWhileMesmerised)
+{
+    // A dark grey cell that the player may walk to stands out in light grey.
+    set_remembered_cell(far_cell, DNGN_FLOOR, 0);
+    set_cell_seen(far_cell);
+    monsters& siren = put_monster(MONS_GOBLIN, far_cell + coord_def(-2, 0));
+    you.duration[DUR_MESMERISED] = 10;
+    you.mesmerisers = {monster_index(siren)};
+    EXPECT_EQ(LIGHTGREY, map_cell_colour(far_cell, false, false));
+    // Not when the player is nearer the siren than the cell is ...
+    siren.position = you.pos() + coord_def(1, 0);
+    EXPECT_EQ(DARKGREY, map_cell_colour(far_cell, false, false));
+    // ... nor for solid cells, nor when not mesmerised.
+    siren.position = far_cell + coord_def(-2, 0);
+    grd(far_cell) = DNGN_ROCK_WALL;
+    EXPECT_EQ(DARKGREY, map_cell_colour(far_cell, false, false));
+    grd(far_cell) = DNGN_FLOOR;
+    you.duration[DUR_MESMERISED] = 0;
+    EXPECT_EQ(DARKGREY, map_cell_colour(far_cell, false, false));
+}
+
 TEST_F(ObjectGlyphs, MapColourWithTravelColours)
 {
     const coord_def c = far_cell;
