@@ -25,6 +25,9 @@ REVISION("$Rev: 10512 $");
 
 std::map<std::string, std::string> feature_short_desc_overrides;
 
+// The most entries a property table keeps in a level file.
+static constexpr unsigned MAX_SHORT_DESCS = 255;
+
 namespace
 {
 struct feature_name_row
@@ -315,6 +318,10 @@ void set_feature_desc_short(const std::string& base_name, const std::string& des
             table.erase(base_name);
         return;
     }
+    // A level's table holds at most 255 entries in its saved form; a name
+    // past that is refused rather than written as a damaged level.
+    if (!table.exists(base_name) && table.size() == MAX_SHORT_DESCS)
+        return;
     const std::string text = replace_all(description, "$BASE", base_name);
     feature_short_desc_overrides[base_name] = text;
     table[base_name] = text;

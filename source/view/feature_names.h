@@ -45,7 +45,8 @@ void announce_feature_here();
 // change calls it once the new level is in memory.
 void load_feature_short_descs();
 // Installs a replacement name on the current level ("$BASE" stands for the
-// base name), or removes it for an empty description.
+// base name), or removes it for an empty description. A level keeps at most
+// 255 names; a new one beyond them is ignored.
 void set_feature_desc_short(const std::string& base_name, const std::string& description);
 void set_feature_desc_short(int feature, const std::string& description);
 

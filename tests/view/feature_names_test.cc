@@ -452,6 +452,26 @@ TEST_F(FeatureNames, TheSlimeWallIsReplacedUnderItsOwnName)
     EXPECT_EQ("plain rock", plain_feature_name(DNGN_SECRET_DOOR, 12, false));
 }
 
+TEST_F(FeatureNames, ALevelKeepsAtMost255Names)
+{
+    for (int i = 0; i < 300; ++i)
+        set_feature_desc_short("name " + std::to_string(i), "text");
+    EXPECT_EQ(255u, feature_short_desc_overrides.size());
+    EXPECT_EQ(255u, env.properties[SHORT_DESC_KEY].get_table().size());
+    set_feature_desc_short("name 0", "changed"); // an existing name may change
+    EXPECT_EQ("changed", feature_short_desc_overrides["name 0"]);
+
+    std::vector<unsigned char> bytes;
+    tag_writer out(&bytes);
+    env.properties.write(out);
+    reset_level();
+    tag_reader in(&bytes);
+    env.properties.read(in);
+    ASSERT_FALSE(in.damaged());
+    load_feature_short_descs();
+    EXPECT_EQ(255u, feature_short_desc_overrides.size());
+}
+
 TEST_F(FeatureNames, DamagedLevelNamesAreIgnored)
 {
     // A level file whose key holds something other than a table of texts.
