@@ -23,6 +23,9 @@
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "religion/religion.h"
+#include "view/feature_display.h"
+#include "view/feature_names.h"
+#include "view/map_knowledge.h"
 #include "world/annotations.h"
 #include "world/branch.h"
 #include "world/env.h"
@@ -288,6 +291,32 @@ void tile_flavour_seeds()
     marshall_tile_flavour(th, level);
     save_bytes("tile_flavour", "three.flv", bytes);
 }
+void remembered_map_seeds()
+{
+    reset_level();
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    marshall_remembered_map(th);
+    env.properties.write(th);
+    save_bytes("remembered_map", "blank.map", bytes);
+
+    // A few known cells of each kind and a level with replacement names.
+    set_remembered_cell(10, 10, DNGN_ROCK_WALL, 0);
+    set_cell_seen(coord_def(10, 10));
+    set_remembered_cell(11, 10, DNGN_ITEM_POTION, RED);
+    set_cell_mapped(coord_def(11, 10));
+    set_remembered_cell(12, 10, DNGN_START_OF_MONSTERS + 1, 0);
+    set_detected_monster(12, 10, true);
+    env.remembered_map[13][10].flags = MAP_BLOODY_FLAG | MAP_SANCTUARY_2;
+    set_feature_desc_short("rock wall", "crumbling $BASE");
+    bytes.clear();
+    tag_writer th2(&bytes);
+    marshall_remembered_map(th2);
+    env.properties.write(th2);
+    save_bytes("remembered_map", "known.map", bytes);
+    feature_short_desc_overrides.clear();
+    reset_level();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -307,5 +336,6 @@ int main(int argc, char** argv)
     overview_seeds();
     monster_tag_seeds();
     tile_flavour_seeds();
+    remembered_map_seeds();
     return 0;
 }

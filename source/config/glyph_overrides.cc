@@ -14,6 +14,7 @@
 #include "foundation/version.h"
 #include "monsters/species.h"
 #include "view/display_names.h"
+#include "view/feature_names.h"
 
 REVISION("$Rev: 10491 $");
 
@@ -186,7 +187,7 @@ void add_feature_override(option_set& opts, const std::string& item)
     fields.resize(FEATURE_OVERRIDE_FIELDS);
 
     const basic_text_pattern pattern(trimmed_string(item.substr(0, open)), false);
-    for (int feature : features_by_description(pattern))
+    for (int feature : features_matching_pattern(pattern))
     {
         // Each feature reads the fields afresh: read_symbol changes its text.
         std::vector<std::string> f = fields;

@@ -5,6 +5,7 @@
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
+#include "view/feature_names.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -40,4 +41,6 @@ void enter_level(int, load_mode_type, int, int, int)
     vezaz_framework.clear_minimap();
     you.last_clicked_grid = coord_def(0, 0);
     vezaz_framework.load_dungeon_view(nullptr, you.pos());
+    // The level's own replacement names hold from the moment it is in memory.
+    load_feature_short_descs();
 }

@@ -237,8 +237,8 @@ bool read_tag_file(FILE* file, const std::string& filename, int kind, int minor_
     end_program(EXIT_SAVE_ERROR, false, "Damaged file: %s", filename.c_str());
 }
 
-// Interim: the remembered map and the tile front end are not built yet; once
-// they are, the level's tiles are recomputed from the remembered map here.
+// Interim: the tile front end's per-cell memory is not built yet; once it
+// is, the level's tiles are recomputed from the remembered map here.
 static void _rebuild_level_tiles() {}
 
 bool missing_tag_can_be_rebuilt(int tag_id)

@@ -288,7 +288,7 @@ void monster_view_tile(int x, int y, int mon_idx, bool in_view, bool detected)
     if (cell_mapped(cell))
     {
         uint32_t fg = 0;
-        glyph_tile_words(fg, env.tile_bg_memory(cell), feature_map_glyph(grd(cell)), cell);
+        glyph_tile_words(fg, env.tile_bg_memory(cell), static_cast<unsigned>(feature_glyph(grd(cell))), cell);
     }
     mcache_assign(env.tile_fg_memory(cell), plain);
 }

@@ -404,7 +404,7 @@ static tile_word_pair _shown_cell_words(const coord_def& cell)
     pair.fg = env.tile_fg_memory(cell);
     pair.bg = env.tile_bg_memory(cell);
     if (!pair.fg && !pair.bg)
-        glyph_tile_words(pair.fg, pair.bg, remembered_cell_glyph(cell), cell);
+        glyph_tile_words(pair.fg, pair.bg, remembered_glyph_at(cell.x, cell.y), cell);
     pair.bg |= out_of_sight_mesh_flag(cell);
     return pair;
 }

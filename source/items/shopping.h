@@ -1,6 +1,8 @@
 // Shops: the shop records of the level, their stock and the shopping screen.
 #pragma once
 
+#include <string>
+
 #include "foundation/coord.h"
 
 struct item_record;
@@ -41,3 +43,10 @@ struct shop_struct
 // Interim: a search of the level's shop records by position; the shops'
 // own lookup is still to come.
 shop_struct* shop_at_square(const coord_def& pos);
+
+// The name of the shop whose entrance is the cell, with "." when asked; ""
+// when the cell is no shop entrance. An entrance without a record is a
+// broken level: "Help! Non-existent shop." and "Buggy Shop".
+// Interim: the records keep no keeper names yet, so the name lacks the
+// keeper's possessive: the kind's title and its suffix alone.
+std::string shop_name_at(const coord_def& pos, bool add_stop);

@@ -155,7 +155,7 @@ static bool confirm_trap_step(const coord_def& target, dungeon_feature_type feat
         {
             const std::string prompt =
                 make_stringf("Really step %s that %s?", type == TRAP_ALARM ? "onto" : "into",
-                             describe_feature_type(feat).c_str());
+                             describe_feature_at(target, false, DESC_PLAIN, false, false).c_str());
             go = yesno(prompt.c_str(), true, 'n');
         }
     }
@@ -183,7 +183,7 @@ static void maybe_repel_stairs(const coord_def& target)
         return;
 
     // Named before the staircase moves away from under the player.
-    const std::string name = describe_feature_type(feat, DESC_CAP_THE);
+    const std::string name = describe_feature_at(you.pos(), false, DESC_CAP_THE, false, false);
     const std::string prep = feature_preposition(feat, true, &you);
     if (!move_feature_nearby(you.pos(), coord_def(), false))
         return;

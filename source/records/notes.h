@@ -13,7 +13,8 @@ enum note_type
     NOTE_XP_LEVEL = 4,  // an experience level reached
     NOTE_ID_ITEM = 12,  // an item identified
     NOTE_GET_ITEM = 13, // an item picked up
-    NOTE_MESSAGE = 19   // a message the player asked to keep
+    NOTE_MESSAGE = 19,  // a message the player asked to keep
+    NOTE_SEEN_FEAT = 26 // a notable feature first known: "Found " and its name
 };
 
 struct journal_note

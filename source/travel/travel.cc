@@ -129,6 +129,16 @@ bool is_exclude_root(const coord_def&)
     return false; // Interim: see the header.
 }
 
+int waypoint_at(const coord_def&)
+{
+    return 0; // Interim: see the header.
+}
+
+bool stash_known_at(int, int)
+{
+    return false; // Interim: see the header.
+}
+
 // Interim: see the header for these two.
 void refresh_exclusions() {}
 

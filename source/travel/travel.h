@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include "foundation/FixVec.h"
 #include "foundation/coord.h"
+#include "foundation/defines.h"
+#include "travel/travel_pathfind.h"
 #include "world/terrain.h"
 
 struct item_record;
@@ -129,6 +132,13 @@ bool stair_destination_known(const coord_def& pos);
 // Interim: travel exclusions are still to come; no cell is excluded.
 bool is_excluded(const coord_def& pos);
 bool is_exclude_root(const coord_def& pos);
+
+// The waypoint digit shown on the cell, 0 when none.
+// Interim: waypoints are still to come; none is set.
+int waypoint_at(const coord_def& pos);
+// The stash tracker knows a stash at the cell of the current level.
+// Interim: the stash tracker is still to come; none is known.
+bool stash_known_at(int x, int y);
 
 // Start of play. Interim: travel exclusions and the stash tracker are still
 // to come; these do nothing yet.

@@ -29,86 +29,6 @@
 
 REVISION("$Rev: 10454 $");
 
-int feature_glyph_kind(int)
-{
-    // Interim: see the header.
-    return 0;
-}
-
-bool is_notable_terrain(int feature)
-{
-    // Interim: see the header.
-    return is_stair_or_gate(static_cast<dungeon_feature_type>(feature))
-           || feature == DNGN_ENTER_SHOP || altar_feature_god(feature) != 0;
-}
-
-unsigned feature_map_glyph(int feature)
-{
-    // Interim: see the header.
-    switch (feature)
-    {
-    case DNGN_ENTER_LABYRINTH:
-        return 'Q';
-    case DNGN_ENTER_HELL:
-        return 'G';
-    case DNGN_ENTER_ABYSS:
-        return '`';
-    case DNGN_ENTER_PANDEMONIUM:
-        return 'c';
-    default:
-        return '?';
-    }
-}
-
-int feature_display_colour(int)
-{
-    // Interim: see the header.
-    return 7;
-}
-
-std::string glyph_to_string(unsigned glyph) { return std::string(1, static_cast<char>(glyph)); }
-
-void get_item_glyph(const item_record&, unsigned& glyph, int& colour)
-{
-    // Interim: see the header.
-    glyph = '?';
-    colour = LIGHTGREY;
-}
-
-void monster_glyph_and_colour(const monsters&, unsigned& glyph, int& colour)
-{
-    // Interim: see the header.
-    glyph = '?';
-    colour = LIGHTGREY;
-}
-
-void init_char_table(int)
-{
-    // Interim: no glyph tables exist yet.
-}
-
-std::string describe_feature_type(int feature, name_detail_level level, bool add_stop)
-{
-    // Interim: see the header.
-    std::string desc;
-    if (feature >= 0 && feature < NUM_REAL_FEATURES)
-        desc = feature_key_name(feature);
-    if (desc.empty())
-        desc = feature >= 0 && feature < NUM_FEATURES ? "feature " + std::to_string(feature) : "";
-    for (char& ch : desc)
-        if (ch == '_')
-            ch = ' ';
-    if (desc.empty())
-        return desc;
-    if (level == DESC_CAP_THE || level == DESC_NOCAP_THE)
-        desc = (level == DESC_CAP_THE ? "The " : "the ") + desc;
-    else if (level == DESC_CAP_A || level == DESC_NOCAP_A)
-        desc = article_a(desc, level == DESC_NOCAP_A);
-    if (add_stop)
-        desc += ".";
-    return desc;
-}
-
 // The item, cloud and monster layers of the cells the player sees.
 static void _place_view_things()
 {
@@ -179,7 +99,7 @@ static tile_word_pair _view_cell_pair(const coord_def& cell, bool mapping)
     pair.fg = env.tile_fg_memory(cell);
     pair.bg = env.tile_bg_memory(cell);
     if (!pair.fg && !pair.bg)
-        glyph_tile_words(pair.fg, pair.bg, remembered_cell_glyph(cell), cell);
+        glyph_tile_words(pair.fg, pair.bg, remembered_glyph_at(cell.x, cell.y), cell);
     pair.bg |= out_of_sight_mesh_flag(cell);
     return pair;
 }
@@ -222,48 +142,6 @@ std::string monster_equipment_text(const actor& mons)
     return mons.name(DESC_CAP_A, false);
 }
 
-void set_map_cell_object(const coord_def& where, unsigned object)
-{
-    // Interim: see the header.
-    env.remembered_map(where).object = object;
-}
-
-bool cell_seen(const coord_def& where)
-{
-    // Interim: see the header.
-    return map_bounds(where)
-           && ((env.remembered_map(where).knowledge & MAP_SEEN_KNOWN) || player_sees_cell(where));
-}
-
-bool cell_mapped(const coord_def& pos)
-{
-    return env.remembered_map(pos).knowledge & MAP_MAPPED_KNOWN;
-}
-
-bool cell_detected_monster(const coord_def& pos)
-{
-    return env.remembered_map(pos).knowledge & MAP_DETECTED_MONSTER_KNOWN;
-}
-
-bool cell_detected_item(const coord_def& pos)
-{
-    return env.remembered_map(pos).knowledge & MAP_DETECTED_ITEM_KNOWN;
-}
-
-unsigned remembered_cell_glyph(const coord_def& pos)
-{
-    // Interim: see the header.
-    const unsigned object = env.remembered_map(pos).object;
-    if (object == 0)
-        return ' ';
-    if (object >= DNGN_START_OF_MONSTERS)
-    {
-        const int type = static_cast<int>(object - DNGN_START_OF_MONSTERS);
-        return type < NUM_MONSTERS ? monster_glyph(type) : ' ';
-    }
-    return feature_map_glyph(static_cast<int>(object));
-}
-
 noise_call last_noise;
 
 void make_noise(int loudness, const coord_def& where, const std::string& msg)
@@ -290,38 +168,7 @@ void redraw_minimap()
     // Interim: see the header.
 }
 
-bool is_cell_remembered(const coord_def& pos)
-{
-    return env.remembered_map(pos).object != 0; // Interim: see the header.
-}
-
-bool cell_in_sanctuary(const coord_def& pos)
-{
-    return env.remembered_map(pos).flags & (MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
-}
-
-bool cell_is_bloody(const coord_def& pos)
-{
-    return env.remembered_map(pos).flags & MAP_BLOODY_FLAG;
-}
-
-void mark_cell_changed(const coord_def& pos)
-{
-    env.remembered_map(pos).flags |= MAP_CHANGED_FLAG;
-    dungeon_event_dispatcher.notify_cell_event(DET_FEAT_CHANGE, pos);
-}
-
-std::string describe_feature_at(const coord_def& pos, name_detail_level level)
-{
-    return describe_feature_type(grd(pos), level); // Interim: see the header.
-}
-
 void update_monsters_seen()
-{
-    // Interim: see the header.
-}
-
-void init_feature_table()
 {
     // Interim: see the header.
 }

@@ -5,3 +5,7 @@
 // Interim: the scans are still to come; nothing is checked.
 void check_item_links();
 void check_monster_grid();
+
+// Tells the player the level is broken (a trap feature without its trap,
+// for instance) and to leave it and save.
+void report_level_bug();

@@ -36,15 +36,17 @@ constexpr int NUM_SHOP_TYPES = 12;
 
 portal_kind feature_portal_kind(int feature)
 {
-    switch (feature_map_glyph(feature))
+    // The overview tells these four portals apart; the map shows them all as
+    // arches, so they are told by their features.
+    switch (feature)
     {
-    case 'Q':
+    case DNGN_ENTER_LABYRINTH:
         return PK_LABYRINTH;
-    case 'G':
+    case DNGN_ENTER_HELL:
         return PK_HELL;
-    case '`':
+    case DNGN_ENTER_ABYSS:
         return PK_ABYSS;
-    case 'c':
+    case DNGN_ENTER_PANDEMONIUM:
         return PK_PANDEMONIUM;
     default:
         return PK_NONE;
@@ -116,7 +118,7 @@ static void record_portal_vault(dungeon_feature_type feature, const coord_def& p
 
     int colour = env.grid_colours(pos);
     if (colour == 0)
-        colour = feature_display_colour(feature);
+        colour = feature_display_entry(feature).colour;
     if (is_element_colour(colour))
         colour = resolve_element_colour(colour);
     known_vault_colours[where] = static_cast<uint8_t>(colour);

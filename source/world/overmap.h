@@ -39,7 +39,8 @@ extern std::map<level_pos, std::string> known_vault_names;
 extern std::map<level_pos, std::string> known_vault_notes; // may be empty
 extern std::map<level_pos, uint8_t> known_vault_colours;
 
-// The portal kind of a feature, by its map glyph; PK_NONE for the rest.
+// The portal kind of a feature: the labyrinth, Hell, Abyss and Pandemonium
+// entrances; PK_NONE for the rest.
 portal_kind feature_portal_kind(int feature);
 // The overview's glyph of a shop type, "x" for an unknown one.
 std::string shop_glyph(int shop_type);

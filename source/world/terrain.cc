@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -182,6 +183,30 @@ void get_door_description(int door_size, std::string& adjective, std::string& no
     }
 }
 
+void connected_door_cells(const coord_def& pos, int feature, std::set<coord_def>& cells)
+{
+    // An explicit stack: a long wall of one feature would recurse deeply.
+    std::vector<coord_def> todo{pos};
+    while (!todo.empty())
+    {
+        const coord_def c = todo.back();
+        todo.pop_back();
+        if (!map_bounds(c) || grd(c) != feature || cells.count(c))
+            continue;
+        if (!env.markers.marker_property_at(c, MARKER_ANY, "connected_exclude").empty())
+        {
+            if (cells.empty())
+                cells.insert(c);
+            continue;
+        }
+        cells.insert(c);
+        todo.push_back(c + coord_def(1, 0));
+        todo.push_back(c + coord_def(-1, 0));
+        todo.push_back(c + coord_def(0, 1));
+        todo.push_back(c + coord_def(0, -1));
+    }
+}
+
 std::string item_fall_sound(int feat)
 {
     if (feat == DNGN_DEEP_WATER)
@@ -234,7 +259,8 @@ void init_feature_name_map()
     feature_name_map.clear();
     for (int feat = 0; feat < NUM_FEATURES; ++feat)
     {
-        const std::string desc = lowercase_string(describe_feature_type(feat, DESC_PLAIN, true));
+        const std::string desc = lowercase_string(
+            describe_feature_type(feat, TRAP_TYPE_UNKNOWN, false, DESC_PLAIN, true, false));
         // emplace keeps the first (lowest) feature of a shared text.
         feature_name_map.emplace(desc, static_cast<dungeon_feature_type>(feat));
     }
@@ -293,7 +319,4 @@ void find_connected_range(const coord_def& pos, int low, int high, std::set<coor
         pos, [low, high](int f) { return f >= low && f <= high; }, out);
 }
 
-void init_feature_name_cache()
-{
-    // Interim: see the header.
-}
+void init_feature_name_cache() { init_feature_name_map(); }

@@ -240,6 +240,10 @@ bool grid_is_solid_xy(int x, int y);
 
 // Words for messages.
 void get_door_description(int door_size, std::string& adjective, std::string& noun);
+// Adds the cell and, through orthogonal neighbours, every connected cell of
+// the same feature to the set. A cell whose markers say "connected_exclude"
+// joins only an empty set and does not spread.
+void connected_door_cells(const coord_def& pos, int feature, std::set<coord_def>& cells);
 std::string item_fall_sound(int feat);
 std::string stair_climb_verb(int feat);
 // The word that puts a feature and an actor (none: airborne) into one
@@ -300,6 +304,6 @@ void announce_feature_move(const coord_def& from, const coord_def& to);
 // out onto a cell next to the old one (or a random one next to the player).
 bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_feature_type feat);
 
-// Builds the lookup from feature names to the feature display entries.
-// Interim: the feature display table is still to come; nothing is built.
+// Builds the lookup from feature names to the feature display entries: the
+// start-up name for init_feature_name_map.
 void init_feature_name_cache();

@@ -434,7 +434,7 @@ void announce_feature_move(const coord_def& from, const coord_def& to)
 {
     const bool sees_from = player_sees_cell(from);
     const bool sees_to = player_sees_cell(to);
-    const std::string name = describe_feature_at(to, sees_from ? DESC_CAP_THE : DESC_CAP_A);
+    const std::string name = describe_feature_at(to, false, sees_from ? DESC_CAP_THE : DESC_CAP_A, false, false);
     const std::string word = feature_preposition(grd(to), false, nullptr);
     const std::string party_from = party_at(from);
     const std::string party_to = party_at(to);

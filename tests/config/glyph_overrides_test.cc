@@ -8,6 +8,7 @@
 #include "foundation/state.h"
 #include "monsters/species.h"
 #include "view/display_names.h"
+#include "view/feature_names.h"
 #include "world/terrain.h"
 
 namespace
@@ -260,11 +261,12 @@ TEST(FeatureOverride, FieldsPaddingAndBraces)
 
 TEST(FeatureLookup, DescriptionsMatchInOrder)
 {
-    const std::vector<int> lava = features_by_description(basic_text_pattern("^lava$"));
+    // The pattern meets the capitalised name with its stop.
+    const std::vector<int> lava = features_matching_pattern(basic_text_pattern("^Some lava\\.$"));
     EXPECT_EQ(lava, std::vector<int>{DNGN_LAVA});
-    EXPECT_TRUE(features_by_description(basic_text_pattern("(")).empty()); // does not compile
-    EXPECT_TRUE(features_by_description(basic_text_pattern("")).empty());
-    const std::vector<int> all = features_by_description(basic_text_pattern("."));
+    EXPECT_TRUE(features_matching_pattern(basic_text_pattern("(")).empty()); // does not compile
+    EXPECT_TRUE(features_matching_pattern(basic_text_pattern("")).empty());
+    const std::vector<int> all = features_matching_pattern(basic_text_pattern("."));
     ASSERT_FALSE(all.empty());
-    EXPECT_LE(all.back(), 280);
+    EXPECT_LE(all.back(), 207);
 }

@@ -470,7 +470,7 @@ TEST_F(MonsterViewTest, DetectedMonstersGoIntoTheRememberedWords)
     EXPECT_EQ(env.tile_bg_memory(spot), 0u);
 
     // A mapped cell gets its background from the feature's glyph.
-    env.remembered_map(spot).knowledge = MAP_MAPPED_KNOWN;
+    env.remembered_map(spot).knowledge = MAP_MAPPED_FLAG;
     monster_view_tile(spot.x, spot.y, 0, false, true);
     EXPECT_NE(env.tile_bg_memory(spot), 0u);
 }

@@ -76,12 +76,12 @@ TEST_F(ViewBufferTest, TheMeshOfCellsOutOfSight)
         uint32_t mesh;
     } cases[] = {
         {"never seen", 0, 0, BG_REMEMBERED_MESH},
-        {"magic-mapped, never seen", DNGN_FLOOR, MAP_MAPPED_KNOWN, BG_MAPPED_MESH},
-        {"seen once, walked away", DNGN_FLOOR, MAP_SEEN_KNOWN | MAP_MAPPED_KNOWN,
+        {"magic-mapped, never seen", DNGN_FLOOR, MAP_MAPPED_FLAG, BG_MAPPED_MESH},
+        {"seen once, walked away", DNGN_FLOOR, MAP_SEEN_FLAG | MAP_MAPPED_FLAG,
          BG_REMEMBERED_MESH},
-        {"an item detected on a seen cell", DNGN_FLOOR, MAP_SEEN_KNOWN | MAP_DETECTED_ITEM_KNOWN,
+        {"an item detected on a seen cell", DNGN_FLOOR, MAP_SEEN_FLAG | MAP_DETECTED_ITEM,
          BG_MAPPED_MESH},
-        {"a monster detected", 0, MAP_DETECTED_MONSTER_KNOWN, BG_MAPPED_MESH},
+        {"a monster detected", 0, MAP_DETECTED_MONSTER, BG_MAPPED_MESH},
     };
     for (const auto& c : cases)
     {
@@ -181,7 +181,7 @@ TEST_F(ViewBufferTest, TheWholeGlyphFallbackTable)
 
     // A magic-mapped cell carries the mapped mesh instead.
     env.remembered_map(cell).object = DNGN_ROCK_WALL;
-    env.remembered_map(cell).knowledge = MAP_MAPPED_KNOWN;
+    env.remembered_map(cell).knowledge = MAP_MAPPED_FLAG;
     uint32_t fg = 0, bg = 0;
     glyph_tile_words(fg, bg, '*', cell);
     EXPECT_EQ(bg, TILE_WALL_NORMAL | BG_MAPPED_MESH);
@@ -384,9 +384,9 @@ protected:
         env.tile_fg_memory(remembered) = TILE_GOLD;
         env.tile_bg_memory(remembered) = TILE_FLOOR_NORMAL;
         env.remembered_map(remembered).object = DNGN_FLOOR;
-        env.remembered_map(remembered).knowledge = MAP_SEEN_KNOWN;
+        env.remembered_map(remembered).knowledge = MAP_SEEN_FLAG;
         env.remembered_map(mapped).object = DNGN_FLOOR;
-        env.remembered_map(mapped).knowledge = MAP_MAPPED_KNOWN;
+        env.remembered_map(mapped).knowledge = MAP_MAPPED_FLAG;
         // As magic mapping fills the remembered background.
         env.tile_bg_memory(mapped) = cell_tile_index(mapped.x, mapped.y, '.');
         update_player_los();

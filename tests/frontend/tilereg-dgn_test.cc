@@ -212,7 +212,7 @@ TEST_F(DungeonRegionTest, ShowingTheViewAtTheMapEdge)
     // Something remembered at the corner, nothing known next to it.
     env.tile_fg_memory(coord_def(0, 0)) = TILE_GOLD;
     env.tile_bg_memory(coord_def(0, 0)) = TILE_FLOOR_NORMAL;
-    env.remembered_map(coord_def(0, 0)).knowledge = MAP_SEEN_KNOWN;
+    env.remembered_map(coord_def(0, 0)).knowledge = MAP_SEEN_FLAG;
     vezaz_framework.show_view_at(coord_def(0, 0));
 
     ASSERT_EQ(view().m_cell_words.size(), 2u * 17 * 17);

@@ -109,7 +109,7 @@ TEST_F(GridToolkitTest, ReplaceAreaSparesMaskedCellsAndUpdatesTheMap)
     solid_rock();
     map_mask[6][6] = MMT_NO_POOL;
     set_map_cell_object(coord_def(7, 7), DNGN_ROCK_WALL);
-    env.remembered_map[7][7].knowledge |= MAP_SEEN_KNOWN;
+    env.remembered_map[7][7].knowledge |= MAP_SEEN_FLAG;
     replace_area(coord_def(5, 5), coord_def(7, 7), DNGN_ROCK_WALL, DNGN_FLOOR, MMT_NO_POOL, true);
     EXPECT_EQ(DNGN_ROCK_WALL, grd[6][6]);
     EXPECT_EQ(DNGN_FLOOR, grd[5][5]);

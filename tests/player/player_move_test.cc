@@ -109,15 +109,15 @@ TEST_F(PlayerMoveTest, KnownTrapPrompts)
         const char* question; // empty: none asked
         bool moved;
     } cases[] = {
-        {TRAP_ALARM, false, false, "n", "Really step onto that trap magical?", false},
-        {TRAP_ALARM, false, false, "y", "Really step onto that trap magical?", true},
-        {TRAP_TELEPORT, false, true, "n", "Really step into that trap magical?", false},
-        {TRAP_SHAFT, false, false, "n", "Really step into that trap natural?", false},
+        {TRAP_ALARM, false, false, "n", "Really step onto that alarm trap?", false},
+        {TRAP_ALARM, false, false, "y", "Really step onto that alarm trap?", true},
+        {TRAP_TELEPORT, false, true, "n", "Really step into that teleportation trap?", false},
+        {TRAP_SHAFT, false, false, "n", "Really step into that shaft?", false},
         // Off the ground, only magic traps ask.
         {TRAP_SHAFT, false, true, "", "", true},
         // Mechanical traps ask only with the option on.
         {TRAP_DART, false, false, "", "", true},
-        {TRAP_DART, true, false, "n", "Really step into that trap mechanical?", false},
+        {TRAP_DART, true, false, "n", "Really step into that dart trap?", false},
         {TRAP_ZOT, false, false, "no\r", "Do you really want to step into the Zot trap", false},
         {TRAP_ZOT, false, false, "yes\r", "Do you really want to step into the Zot trap", true},
     };
@@ -188,7 +188,7 @@ TEST_F(PlayerMoveTest, TheCrossTrapHookWavesThePlayerOver)
     put_trap(TRAP_ARROW, east(), true);
     keys("n");
     EXPECT_FALSE(move_player_to_square(east(), true, false, false, false));
-    EXPECT_TRUE(has(seen(), "Really step into that trap mechanical?"));
+    EXPECT_TRUE(has(seen(), "Really step into that arrow trap?"));
 }
 
 TEST_F(PlayerMoveTest, DeepLiquids)

@@ -4,7 +4,8 @@
 //
 // After every test the records most tests write (the options, the
 // environment settings, the run state, the player, the level, the view
-// geometry, the mouse mode and the headless front end) are put back as they were when the program
+// geometry, the mouse mode, the headless front end and the display tables
+// built from the options) are put back as they were when the program
 // started, the key maps are built afresh from the default bindings, queued
 // keys and the waiting message are dropped, and the Lua
 // interpreters' garbage is collected, so the tests pass as one process in
@@ -56,6 +57,10 @@ public:
         options.last_book = fresh.last_book;
         options.last_wand = fresh.last_wand;
         options.last_random_pick = fresh.last_random_pick;
+        // The display tables are built from the options, as at start-up.
+        init_char_table(options.char_set);
+        init_feature_table();
+        feature_short_desc_overrides.clear();
         system_environment = start_environment;
         yorel_state = start_state;
         you = start_player;
@@ -109,6 +114,8 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // The game builds its key maps first thing at start-up.
     init_keymap_tables();
+    init_char_table(options.char_set);
+    init_feature_table();
     testing::UnitTest::GetInstance()->listeners().Append(new GlobalRecordRestorer);
     return RUN_ALL_TESTS();
 }

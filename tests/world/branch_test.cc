@@ -2,6 +2,8 @@
 // the names of branches and level areas.
 #include "world/branch.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "foundation/message.h"
@@ -64,7 +66,16 @@ TEST(BranchNames, ByAbbreviationAndLevelAreas)
     EXPECT_EQ(LEVEL_DUNGEON, str_to_level_area_type("Pandemonium"));
 }
 
-TEST(BranchFlags, SettingWarnsOnceAndSilentlyStillChanges)
+// The flag tests change rows of the branch table; each puts it back.
+class BranchFlags : public testing::Test
+{
+protected:
+    void SetUp() override { std::copy(branches, branches + NUM_BRANCHES, saved); }
+    void TearDown() override { std::copy(saved, saved + NUM_BRANCHES, branches); }
+    branch_info saved[NUM_BRANCHES];
+};
+
+TEST_F(BranchFlags, SettingWarnsOnceAndSilentlyStillChanges)
 {
     yorel_state.io_inited = true;
     clear_message_history();
@@ -92,7 +103,7 @@ TEST(BranchFlags, SettingWarnsOnceAndSilentlyStillChanges)
     EXPECT_EQ(BFLAG_NOT_MAPPABLE | BFLAG_ISLANDED, get_branch_flags(BRANCH_SWAMP));
 }
 
-TEST(BranchFlags, NoBranchFlagsOffTheDungeonLevels)
+TEST_F(BranchFlags, NoBranchFlagsOffTheDungeonLevels)
 {
     you.branch = BRANCH_MAIN_DUNGEON;
     set_branch_flags(BFLAG_NO_MAGIC_MAP, true, BRANCH_MAIN_DUNGEON);

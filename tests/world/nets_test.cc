@@ -321,6 +321,7 @@ TEST_F(NetsTest, ItemsFallThroughAShaftIntoTransit)
     dart.quantity = 5;
     move_item_to_cell(dart, c);
     move_item_to_cell(make_item(OBJ_WEAPONS, 1), c);
+    set_cell_seen(c); // the player knows the cell, so sees the shaft open
     stored_texts();
 
     handle_items_on_shaft(c, true);

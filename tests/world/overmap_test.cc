@@ -41,7 +41,7 @@ std::string section(const std::string& text, const std::string& title)
 }
 
 void add_vault(int depth, const coord_def& pos, const std::string& key, const std::string& name,
-               const std::string& note = "", int colour = 0)
+               const std::string& note = "", int colour = LIGHTGREY)
 {
     go_to(BRANCH_MAIN_DUNGEON, depth);
     env.markers.clear();
@@ -231,6 +231,19 @@ TEST_F(OverviewTest, PortalsByKindThenVaultsByName)
               "<lightgrey>Ice cave</lightgrey>: D:5 (cold)  (colder) D:7*\n"
               "<lightgrey>Ziggurat</lightgrey>: D:6",
               section(overview_description_string(), "Portals"));
+
+    // Without a cell colour a vault portal takes its display colour, the
+    // shimmering blue, drawn when it is noted.
+    add_vault(10, coord_def(33, 30), "dst", "shimmer", "", 0);
+    bool found = false;
+    for (const auto& entry : known_vault_colours)
+        if (entry.first.pos == coord_def(33, 30))
+        {
+            found = true;
+            EXPECT_TRUE(entry.second == BLUE || entry.second == LIGHTBLUE || entry.second == CYAN)
+                << int(entry.second);
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(OverviewTest, NothingIsRecordedOffDungeonLevelsButTheEventIsSent)

@@ -85,7 +85,7 @@ TEST_F(TerrainChanges, TheSameFeatureChangesNothing)
     terrain_changed_at(spot, DNGN_SHALLOW_WATER);
     EXPECT_EQ(1, counter.changes);
     EXPECT_EQ(DNGN_SHALLOW_WATER, grd(spot));
-    EXPECT_TRUE(env.remembered_map(spot).flags & MAP_CHANGED_FLAG);
+    EXPECT_TRUE(cell_changed(spot));
 }
 
 TEST_F(TerrainChanges, LavaDestroysItemsButNotTheOrb)
@@ -250,9 +250,10 @@ TEST_F(TerrainChanges, SwapsThatMayNotHappen)
 
     // A remembered altar out of sight stays where the player left it.
     you.move_to_pos(coord_def(70, 60));
-    env.remembered_map(a).object = DNGN_ALTAR_ZIN;
+    set_remembered_cell(a, DNGN_ALTAR_ZIN, 0);
+    set_cell_seen(a);
     EXPECT_FALSE(swap_features(a, b));
-    env.remembered_map(a).object = 0;
+    forget_cell(a);
 
     // No cell can hold the attachments while they change places.
     for (int x = 0; x < GXM; ++x)

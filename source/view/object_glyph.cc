@@ -1,0 +1,240 @@
+// The glyph and colour of a display object at a cell: the colour rules of
+// the map view, the stair emphasis, items and monsters in menus and
+// messages, remembered cells and what the screen shows now.
+#include <cstdlib>
+
+#include "config/options.h"
+#include "foundation/debug.h"
+#include "foundation/defines.h"
+#include "foundation/state.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "game/command.h"
+#include "items/item_record.h"
+#include "magic/spells3.h"
+#include "monsters/enchantments.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+#include "player/player.h"
+#include "player/player_resists.h"
+#include "travel/travel.h"
+#include "view/feature_display.h"
+#include "world/env.h"
+#include "world/overmap.h"
+#include "world/terrain.h"
+
+REVISION("$Rev: 10512 $");
+
+int stair_emphasis_colour(const coord_def& cell, int feature, int plain_colour, int emphasis_colour)
+{
+    const dungeon_feature_type feat = static_cast<dungeon_feature_type>(feature);
+    if (is_stair(feat) && !stair_destination_known(cell)
+        && (you.your_level != 0 || grid_stair_direction(feature) == CMD_GO_DOWNSTAIRS)
+        && you.branch != BRANCH_VESTIBULE_OF_HELL)
+    {
+        return emphasis_colour;
+    }
+    return plain_colour;
+}
+
+// For a mesmerised player: some mesmeriser (the first, in list order, for
+// which it holds) is farther from the cell than from the player, so the
+// player is pulled away from the cell.
+static bool mesmerisers_draw_away_from(const coord_def& cell)
+{
+    if (!you.duration[DUR_MESMERISED])
+        return false;
+    for (int index : you.mesmerisers)
+    {
+        if (index < 0 || index >= MAX_MONSTERS)
+            continue;
+        const coord_def where = menv[index].pos();
+        if (grid_distance(you.pos(), where) < grid_distance(cell, where))
+            return true;
+    }
+    return false;
+}
+
+// The colour of a sanctuary cell, drawn anew each time from the game's
+// generator.
+static int sanctuary_colour(const coord_def& cell)
+{
+    if (env.remembered_map(cell).flags & MAP_SANCTUARY_1)
+        return YELLOW;
+    // The other cells: 3/4 white, 1/6 light cyan, 1/12 light grey.
+    if (!one_chance_in(4))
+        return WHITE;
+    if (!one_chance_in(3))
+        return LIGHTCYAN;
+    return LIGHTGREY;
+}
+
+// The low byte of a terrain, item or cloud object's colour, by the first
+// rule that applies. The rules that ask about the cell apply only at a real
+// one: (0, 0) draws an object in a menu or message.
+static int cell_colour(const coord_def& cell, int object, const feature_display_row& row,
+                       int colour, int flags)
+{
+    const bool real_cell = cell != coord_def(0, 0);
+    const bool terrain = object < NUM_REAL_FEATURES;
+    if (real_cell)
+    {
+        if (object >= DNGN_STONE_STAIRS_DOWN_I && object <= DNGN_ESCAPE_HATCH_UP
+            && is_exclude_root(cell))
+        {
+            return options.tc_excluded;
+        }
+        if (object >= 31 && mesmerisers_draw_away_from(cell))
+            return DARKGREY;
+        if (terrain && object >= 31 && cell_in_sanctuary(cell))
+            return sanctuary_colour(cell);
+        if (terrain && cell_is_bloody(cell) && !is_stair_or_altar_feature(grd(cell))
+            && !is_trap_feature(grd(cell)))
+        {
+            return RED;
+        }
+        if (terrain && env.grid_colours(cell))
+            return env.grid_colours(cell);
+    }
+
+    if (row.colour)
+        colour = row.colour;
+    if (row.emphasis_colour && row.emphasis_colour != row.colour)
+        colour = stair_emphasis_colour(cell, object, colour, flags | row.emphasis_colour) & 0xff;
+    return colour;
+}
+
+void cell_object_glyph(const coord_def& cell, int object, unsigned* glyph, int* colour, bool magic)
+{
+    ASSERT(glyph != nullptr && "ch != NULL");
+    if (object >= NUM_FEATURE_DISPLAY_ROWS)
+    {
+        ASSERT(object >= DNGN_START_OF_MONSTERS);
+        *glyph = static_cast<unsigned>(monster_glyph(object - DNGN_START_OF_MONSTERS));
+    }
+    else
+    {
+        const feature_display_row& row = feature_display_entry(object);
+        *glyph = static_cast<unsigned>(magic ? row.magic_glyph : row.glyph);
+        if (colour)
+        {
+            const int flags = *colour & 0xff00;
+            int low = cell_colour(cell, object, row, *colour & 0xff, flags);
+            if (object < NUM_REAL_FEATURES && cell != coord_def(0, 0) && inside_halo(cell)
+                && ((object >= DNGN_FLOOR && object <= 69) || object == DNGN_UNDISCOVERED_TRAP))
+            {
+                low = YELLOW;
+            }
+            *colour = flags | (low & 0xff);
+        }
+        if (cell != coord_def(0, 0) && (row.flags & FFT_NOTABLE))
+            seen_notable_thing(static_cast<dungeon_feature_type>(object), cell);
+    }
+    if (colour)
+        *colour = resolve_display_colour(*colour);
+}
+
+void get_item_glyph(const item_record& item, unsigned& glyph, int& colour)
+{
+    colour = item.colour;
+    cell_object_glyph(coord_def(0, 0), item_display_object(item), &glyph, &colour, false);
+}
+
+// The monster state queries of the brands.
+// Interim: friendly and neutral come from the attitude and the charm and
+// neutral enchantments; helpless is asleep or paralysed and distracted is
+// never, and neither holds for a friendly monster. The monster state
+// queries and the stab categories of combat are still to come.
+static bool has_friendly_attitude(const monsters& mon)
+{
+    return mon.attitude == ATT_FRIENDLY || has_enchantment(mon, ENCH_CHARM);
+}
+
+static bool is_neutral(const monsters& mon)
+{
+    return mon.attitude == ATT_NEUTRAL || mon.attitude == ATT_GOOD_NEUTRAL
+           || has_enchantment(mon, ENCH_NEUTRAL);
+}
+
+static bool stab_helpless(const monsters& mon)
+{
+    return !has_friendly_attitude(mon)
+           && (mon.behaviour == BEH_SLEEP || has_enchantment(mon, ENCH_PARALYSIS));
+}
+
+static bool stab_distracted(const monsters&) { return false; }
+
+int monster_display_flags(const monsters& mon)
+{
+    int colour = has_enchantment(mon, ENCH_BERS) ? RED : mon.colour;
+    if (has_friendly_attitude(mon))
+        colour |= CFLAG_FRIEND_BRAND;
+    else if (is_neutral(mon))
+        colour |= CFLAG_NEUTRAL_BRAND;
+    else if (options.stab_brand && stab_helpless(mon))
+        colour |= CFLAG_STAB_BRAND;
+    else if (options.may_stab_brand && stab_distracted(mon))
+        colour |= CFLAG_MAY_STAB_BRAND;
+    else if (monster_is_stationary(mon))
+    {
+        if (options.feature_item_brand && grid_stair_direction(grd(mon.pos())) != CMD_NO_CMD)
+            colour |= CFLAG_FEATURE_ITEM_BRAND;
+        else if (options.heap_brand && igrd(mon.pos()) != NON_ITEM && !yorel_state.arena)
+            colour |= CFLAG_HEAP_BRAND;
+    }
+
+    // An invisible monster that a light shows up is only a dark shape.
+    if (!player_see_invisible() && has_enchantment(mon, ENCH_INV) && mon.backlit(true))
+        return DARKGREY;
+    return colour;
+}
+
+void monster_glyph_and_colour(const monsters& mons, unsigned& glyph, int& colour)
+{
+    colour = monster_display_flags(mons);
+    cell_object_glyph(coord_def(0, 0), DNGN_START_OF_MONSTERS + mons.type, &glyph, &colour, false);
+}
+
+unsigned terrain_glyph_at(const coord_def& cell)
+{
+    unsigned glyph = 0;
+    int colour = 0;
+    cell_object_glyph(cell, grd(cell), &glyph, &colour, false);
+    return glyph;
+}
+
+unsigned remembered_cell_glyph(const remembered_cell& cell)
+{
+    if (!cell.object)
+        return ' ';
+    unsigned glyph = 0;
+    cell_object_glyph(coord_def(0, 0), cell.object, &glyph, nullptr,
+                      !(cell.knowledge & MAP_SEEN_FLAG));
+    return glyph;
+}
+
+unsigned remembered_glyph_at(int x, int y)
+{
+    return remembered_cell_glyph(env.remembered_map[x][y]);
+}
+
+unsigned screen_glyph_at(const coord_def& cell)
+{
+    const coord_def show = cell - you.pos() + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
+    const int object = view_grid_feature_at(show);
+    if (!object)
+        return remembered_glyph_at(cell.x, cell.y);
+    int colour = env.view_colours(show);
+    unsigned glyph = 0;
+    cell_object_glyph(cell, object, &glyph, &colour, false);
+    return glyph;
+}
+
+unsigned screen_glyph_at(int x, int y) { return screen_glyph_at(coord_def(x, y)); }
+
+std::string glyph_to_string(unsigned glyph)
+{
+    if (yorel_state.glyph_to_string_hook && options.char_set == 3)
+        return yorel_state.glyph_to_string_hook(glyph);
+    return std::string(1, static_cast<char>(glyph & 0xff));
+}
