@@ -1,6 +1,7 @@
 #include "game/player_rules.h"
 
 #include "foundation/message.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -35,4 +36,13 @@ std::string your_hand(bool plural)
         break;
     }
     return plural ? word + "s" : word;
+}
+
+int speed_to_duration(int speed)
+{
+    if (speed <= 0)
+        speed = 10;
+    else if (speed > 100)
+        speed = 100;
+    return divide_random_round(100, speed);
 }

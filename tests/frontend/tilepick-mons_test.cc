@@ -255,8 +255,13 @@ TEST_F(MonsterTileTest, TheFlagsOfEachState)
         int enchantment;
         uint32_t flag;
     } enchantments[] = {
-        {ENCH_HELD, FG_NETTED},     {ENCH_POIS, FG_POISONED},   {ENCH_FIRE, FG_BURNING},
-        {ENCH_CHARM, FG_FRIENDLY},  {ENCH_NEUTRAL, FG_NEUTRAL}, {ENCH_PARALYSIS, FG_STABBABLE},
+        // A netted monster is also open to a stab.
+        {ENCH_HELD, FG_NETTED | FG_DISTRACTED},
+        {ENCH_POIS, FG_POISONED},
+        {ENCH_FIRE, FG_BURNING},
+        {ENCH_CHARM, FG_FRIENDLY},
+        {ENCH_NEUTRAL, FG_NEUTRAL},
+        {ENCH_PARALYSIS, FG_STABBABLE},
         {ENCH_CONF, FG_DISTRACTED},
     };
     for (const auto& c : enchantments)
