@@ -39,7 +39,7 @@ std::string enchantment_who_suffix(int who)
     {
     case KC_YOU:
         return " you";
-    case KC_FRIENDLY:
+    case KC_FRIEND:
         return " pet";
     default:
         return "";
@@ -54,14 +54,14 @@ int monster_enchantment::killer() const
     {
     case KC_YOU:
         return KILL_YOU;
-    case KC_FRIENDLY:
+    case KC_FRIEND:
         return KILL_MON;
     default:
         return KILL_MISC;
     }
 }
 
-int monster_enchantment::kill_agent() const { return who == KC_FRIENDLY ? ANONYMOUS_FRIEND : 0; }
+int monster_enchantment::kill_agent() const { return who == KC_FRIEND ? ANONYMOUS_FRIEND : 0; }
 
 void monster_enchantment::cap_degree()
 {

@@ -42,7 +42,7 @@ actor_kind monsters::atype() const { return ACT_MONSTER; }
 // A charmed monster's kills count as a pet's, in the arena too.
 enum kill_category monsters::kill_category() const
 {
-    return monster_has_friendly_attitude(*this) ? KC_FRIENDLY : KC_OTHER;
+    return monster_has_friendly_attitude(*this) ? KC_FRIEND : KC_OTHER;
 }
 
 god_type monsters::worshipped_god() const { return static_cast<god_type>(god); }

@@ -48,16 +48,16 @@ TEST_F(Enchantments, TheNoneRecordAndTheNames)
 
     // Kill credit by the claim.
     EXPECT_EQ(monster_enchantment(ENCH_POIS, 1, KC_YOU).killer(), 1);
-    EXPECT_EQ(monster_enchantment(ENCH_POIS, 1, KC_FRIENDLY).killer(), 2);
+    EXPECT_EQ(monster_enchantment(ENCH_POIS, 1, KC_FRIEND).killer(), 2);
     EXPECT_EQ(monster_enchantment(ENCH_POIS, 1, KC_OTHER).killer(), 6);
-    EXPECT_EQ(monster_enchantment(ENCH_POIS, 1, KC_FRIENDLY).kill_agent(), -1999);
+    EXPECT_EQ(monster_enchantment(ENCH_POIS, 1, KC_FRIEND).kill_agent(), -1999);
     EXPECT_EQ(monster_enchantment(ENCH_POIS, 1, KC_YOU).kill_agent(), 0);
 }
 
 TEST_F(Enchantments, StackingCapsDegreesAndMergesCredit)
 {
     monsters mon = orc();
-    ASSERT_TRUE(add_enchantment(mon, monster_enchantment(ENCH_POIS, 2, KC_FRIENDLY, 100)));
+    ASSERT_TRUE(add_enchantment(mon, monster_enchantment(ENCH_POIS, 2, KC_FRIEND, 100)));
     ASSERT_TRUE(add_enchantment(mon, monster_enchantment(ENCH_POIS, 3, KC_YOU)));
     ASSERT_EQ(mon.enchantments.size(), 1u);
     const monster_enchantment pois = get_enchantment(mon, ENCH_POIS);
@@ -81,9 +81,9 @@ TEST_F(Enchantments, StackingCapsDegreesAndMergesCredit)
     // The operators on their own: another type changes nothing, + leaves
     // both operands alone.
     monster_enchantment a(ENCH_FIRE, 1, KC_OTHER, 30);
-    const monster_enchantment b(ENCH_FIRE, 2, KC_FRIENDLY, 20);
+    const monster_enchantment b(ENCH_FIRE, 2, KC_FRIEND, 20);
     const monster_enchantment sum = a + b;
-    EXPECT_EQ(sum, monster_enchantment(ENCH_FIRE, 3, KC_FRIENDLY, 50));
+    EXPECT_EQ(sum, monster_enchantment(ENCH_FIRE, 3, KC_FRIEND, 50));
     EXPECT_EQ(a, monster_enchantment(ENCH_FIRE, 1, KC_OTHER, 30));
     a += monster_enchantment(ENCH_SLOW, 3, KC_YOU, 99);
     EXPECT_EQ(a, monster_enchantment(ENCH_FIRE, 1, KC_OTHER, 30));
@@ -329,7 +329,7 @@ TEST_F(Enchantments, Descriptions)
 {
     monsters mon = orc();
     EXPECT_EQ(describe_enchantments(mon), "");
-    add_enchantment(mon, monster_enchantment(ENCH_POIS, 2, KC_FRIENDLY, 300));
+    add_enchantment(mon, monster_enchantment(ENCH_POIS, 2, KC_FRIEND, 300));
     add_enchantment(mon, monster_enchantment(ENCH_HASTE, 0, KC_YOU, 150));
     EXPECT_EQ(describe_enchantments(mon), "haste (0:150 you), pois (2:300 pet)");
     EXPECT_EQ(monster_enchantment(ENCH_HELD, 0, KC_OTHER, 7).describe(), "held (0:7)");

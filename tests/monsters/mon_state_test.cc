@@ -70,7 +70,7 @@ TEST_F(MonsterState, TheAttitudeMatrix)
             EXPECT_EQ(monster_peaceful_attitude(mon), c.peaceful_attitude) << row;
             EXPECT_EQ(monster_attitude_level(mon), c.level) << row;
             // The kill credit follows the attitude, in the arena too.
-            EXPECT_EQ(mon.kill_category(), c.friendly_attitude ? KC_FRIENDLY : KC_OTHER) << row;
+            EXPECT_EQ(mon.kill_category(), c.friendly_attitude ? KC_FRIEND : KC_OTHER) << row;
             EXPECT_EQ(monster_is_peaceful(mon),
                       (c.friendly_attitude && !arena) || c.attitude == ATT_GOOD_NEUTRAL)
                 << row;
@@ -236,7 +236,7 @@ TEST_F(MonsterState, ConfusionByNatureAndByThePlayer)
     EXPECT_FALSE(monster_confused_by_player(bat));
 
     monsters orc = make_monster(MONS_ORC);
-    enchant(orc, ENCH_CONF, 0, KC_FRIENDLY);
+    enchant(orc, ENCH_CONF, 0, KC_FRIEND);
     EXPECT_TRUE(orc.confused());
     EXPECT_FALSE(monster_confused_by_player(orc));
     enchant(orc, ENCH_CONF, 0, KC_YOU);
