@@ -788,8 +788,8 @@ int mons_energy_cost(const monsters& mon, int kind)
     if (!row || kind < 0 || kind > 7)
         return 10;
     const monster_energy_costs& costs = row->energy_costs;
-    const uint8_t bytes[] = {costs.move,    costs.swim,    costs.attack, costs.missile,
-                             costs.spell,   costs.special, costs.item,   costs.pickup_percent};
+    const uint8_t bytes[] = {costs.move,  costs.swim,    costs.attack, costs.missile,
+                             costs.spell, costs.special, costs.item,   costs.pickup_percent};
     if (kind == 1 && monster_is_amphibious(mon))
         return divide_random_round(bytes[1] * 7, 10);
     return bytes[kind];
@@ -821,4 +821,3 @@ int mimic_colour(const monsters& mon)
 {
     return monster_colour(mon.type); // Interim: see the header.
 }
-

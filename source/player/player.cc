@@ -313,9 +313,8 @@ void player_gain_experience(unsigned amount, unsigned* gained, unsigned* pool_ga
         return;
     const unsigned old_experience = you.experience;
     const int old_pool = you.exp_pool;
-    you.experience = static_cast<uint32_t>(
-        std::min<unsigned long long>(static_cast<unsigned long long>(you.experience) + amount,
-                                     8999999ULL));
+    you.experience = static_cast<uint32_t>(std::min<unsigned long long>(
+        static_cast<unsigned long long>(you.experience) + amount, 8999999ULL));
     you.exp_pool = static_cast<int>(
         std::min<long long>(static_cast<long long>(you.exp_pool) + amount, 20000LL));
     experience_level_change(false);

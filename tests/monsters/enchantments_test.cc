@@ -40,10 +40,12 @@ TEST_F(Enchantments, TheNoneRecordAndTheNames)
     EXPECT_EQ(none.who, KC_OTHER);
     EXPECT_EQ(monster_enchantment(ENCH_SLOW, 2, KC_YOU, 40).max_duration, 0);
 
-    for (const auto& [type, name] :
-         {std::pair<int, const char*>{ENCH_NONE, "none"}, {ENCH_SHORT_LIVED, "short-lived"},
-          {ENCH_BLOOD_LUST, "blood-lust"}, {ENCH_SOUL_RIPE, "soul-ripe"},
-          {NUM_ENCHANTMENTS, "bug"}, {57, "bug"}})
+    for (const auto& [type, name] : {std::pair<int, const char*>{ENCH_NONE, "none"},
+                                     {ENCH_SHORT_LIVED, "short-lived"},
+                                     {ENCH_BLOOD_LUST, "blood-lust"},
+                                     {ENCH_SOUL_RIPE, "soul-ripe"},
+                                     {NUM_ENCHANTMENTS, "bug"},
+                                     {57, "bug"}})
         EXPECT_STREQ(enchantment_name(type), name) << type;
 
     // Kill credit by the claim.
@@ -129,13 +131,13 @@ TEST_F(Enchantments, FreshDurationsStayInTheirRangeAndFloor)
         int degree;
         int base;
     } cases[] = {
-        {ENCH_SLOW, 0, 15},       {ENCH_HASTE, 0, 40},    {ENCH_INV, 0, 40},
-        {ENCH_FEAR, 0, 13},       {ENCH_CONF, 0, 10},     {ENCH_POIS, 2, 16},
-        {ENCH_ROT, 3, 10},        {ENCH_ABJ, 6, 190},     {ENCH_ABJ, 3, 30},
-        {ENCH_BACKLIT, 2, 15},    {ENCH_CHARM, 0, 33},    {ENCH_FIRE, 4, 20},
-        {ENCH_TP, 1, 2},          {ENCH_WARY, 0, 20},     {ENCH_SHORT_LIVED, 0, 5},
-        {ENCH_PARALYSIS, 0, 9},   {ENCH_HELD, 0, 4},     {ENCH_PETRIFYING, 0, 5},
-        {ENCH_PETRIFIED, 0, 13},  {ENCH_SICK, 5, 2},      {ENCH_SUBMERGED, 0, 2},
+        {ENCH_SLOW, 0, 15},      {ENCH_HASTE, 0, 40}, {ENCH_INV, 0, 40},
+        {ENCH_FEAR, 0, 13},      {ENCH_CONF, 0, 10},  {ENCH_POIS, 2, 16},
+        {ENCH_ROT, 3, 10},       {ENCH_ABJ, 6, 190},  {ENCH_ABJ, 3, 30},
+        {ENCH_BACKLIT, 2, 15},   {ENCH_CHARM, 0, 33}, {ENCH_FIRE, 4, 20},
+        {ENCH_TP, 1, 2},         {ENCH_WARY, 0, 20},  {ENCH_SHORT_LIVED, 0, 5},
+        {ENCH_PARALYSIS, 0, 9},  {ENCH_HELD, 0, 4},   {ENCH_PETRIFYING, 0, 5},
+        {ENCH_PETRIFIED, 0, 13}, {ENCH_SICK, 5, 2},   {ENCH_SUBMERGED, 0, 2},
     };
     const monsters mon = orc();
     for (const auto& c : cases)

@@ -41,24 +41,42 @@ monster_body_shape expected_shape(const monster_species_def& row)
     const int t = row.type;
     const bool flies = row.flags & MSF_FLYING;
     static const std::map<char, monster_body_shape> plain = {
-        {'C', MON_SHAPE_HUMANOID},           {'E', MON_SHAPE_HUMANOID},
-        {'K', MON_SHAPE_HUMANOID},           {'L', MON_SHAPE_HUMANOID},
-        {'M', MON_SHAPE_HUMANOID},           {'O', MON_SHAPE_HUMANOID},
-        {'R', MON_SHAPE_HUMANOID},           {'T', MON_SHAPE_HUMANOID},
-        {'V', MON_SHAPE_HUMANOID},           {'e', MON_SHAPE_HUMANOID},
-        {'m', MON_SHAPE_HUMANOID},           {'n', MON_SHAPE_HUMANOID},
-        {'o', MON_SHAPE_HUMANOID},           {'t', MON_SHAPE_HUMANOID},
-        {'u', MON_SHAPE_HUMANOID},           {'A', MON_SHAPE_WINGED_HUMANOID},
-        {'q', MON_SHAPE_TAILED_HUMANOID},    {'c', MON_SHAPE_CENTAUR},
-        {'N', MON_SHAPE_NAGA},               {'I', MON_SHAPE_QUADRUPED},
-        {'h', MON_SHAPE_QUADRUPED},          {'l', MON_SHAPE_QUADRUPED},
-        {'r', MON_SHAPE_QUADRUPED},          {'F', MON_SHAPE_TAILLESS_QUADRUPED},
-        {'U', MON_SHAPE_TAILLESS_QUADRUPED}, {'S', MON_SHAPE_SNAKE},
-        {'w', MON_SHAPE_SNAKE},              {'B', MON_SHAPE_INSECT},
-        {'a', MON_SHAPE_INSECT},             {'k', MON_SHAPE_WINGED_INSECT},
-        {'y', MON_SHAPE_WINGED_INSECT},      {'j', MON_SHAPE_SNAIL},
-        {'P', MON_SHAPE_PLANT},              {'f', MON_SHAPE_FUNGUS},
-        {'G', MON_SHAPE_ORB},                {'J', MON_SHAPE_BLOB},
+        {'C', MON_SHAPE_HUMANOID},
+        {'E', MON_SHAPE_HUMANOID},
+        {'K', MON_SHAPE_HUMANOID},
+        {'L', MON_SHAPE_HUMANOID},
+        {'M', MON_SHAPE_HUMANOID},
+        {'O', MON_SHAPE_HUMANOID},
+        {'R', MON_SHAPE_HUMANOID},
+        {'T', MON_SHAPE_HUMANOID},
+        {'V', MON_SHAPE_HUMANOID},
+        {'e', MON_SHAPE_HUMANOID},
+        {'m', MON_SHAPE_HUMANOID},
+        {'n', MON_SHAPE_HUMANOID},
+        {'o', MON_SHAPE_HUMANOID},
+        {'t', MON_SHAPE_HUMANOID},
+        {'u', MON_SHAPE_HUMANOID},
+        {'A', MON_SHAPE_WINGED_HUMANOID},
+        {'q', MON_SHAPE_TAILED_HUMANOID},
+        {'c', MON_SHAPE_CENTAUR},
+        {'N', MON_SHAPE_NAGA},
+        {'I', MON_SHAPE_QUADRUPED},
+        {'h', MON_SHAPE_QUADRUPED},
+        {'l', MON_SHAPE_QUADRUPED},
+        {'r', MON_SHAPE_QUADRUPED},
+        {'F', MON_SHAPE_TAILLESS_QUADRUPED},
+        {'U', MON_SHAPE_TAILLESS_QUADRUPED},
+        {'S', MON_SHAPE_SNAKE},
+        {'w', MON_SHAPE_SNAKE},
+        {'B', MON_SHAPE_INSECT},
+        {'a', MON_SHAPE_INSECT},
+        {'k', MON_SHAPE_WINGED_INSECT},
+        {'y', MON_SHAPE_WINGED_INSECT},
+        {'j', MON_SHAPE_SNAIL},
+        {'P', MON_SHAPE_PLANT},
+        {'f', MON_SHAPE_FUNGUS},
+        {'G', MON_SHAPE_ORB},
+        {'J', MON_SHAPE_BLOB},
     };
     const auto it = plain.find(row.glyph);
     if (it != plain.end())
@@ -161,9 +179,12 @@ TEST_F(MonsterShapes, GhostsAndZombies)
         int species;
         monster_body_shape shape;
     } ghosts[] = {
-        {SP_KENKU, MON_SHAPE_WINGED_HUMANOID},     {SP_NAGA, MON_SHAPE_NAGA},
-        {SP_RED_DRACONIAN, MON_SHAPE_TAILED_HUMANOID}, {SP_DRACONIAN, MON_SHAPE_TAILED_HUMANOID},
-        {SP_CENTAUR, MON_SHAPE_CENTAUR},           {SP_HUMAN, MON_SHAPE_HUMANOID},
+        {SP_KENKU, MON_SHAPE_WINGED_HUMANOID},
+        {SP_NAGA, MON_SHAPE_NAGA},
+        {SP_RED_DRACONIAN, MON_SHAPE_TAILED_HUMANOID},
+        {SP_DRACONIAN, MON_SHAPE_TAILED_HUMANOID},
+        {SP_CENTAUR, MON_SHAPE_CENTAUR},
+        {SP_HUMAN, MON_SHAPE_HUMANOID},
     };
     for (const auto& g : ghosts)
     {
@@ -217,9 +238,17 @@ TEST_F(MonsterShapes, NamedMonstersAndOwnNames)
 
 TEST_F(MonsterShapes, DraconianColoursByWord)
 {
-    for (const auto& [word, type] :
-         {std::pair<const char*, int>{"black", 313}, {"mottled", 314}, {"yellow", 315},
-          {"green", 316}, {"purple", 317}, {"red", 318}, {"white", 319}, {"pale", 320},
-          {"Red", 250}, {"grey", 250}, {"", 250}, {"red ", 250}})
+    for (const auto& [word, type] : {std::pair<const char*, int>{"black", 313},
+                                     {"mottled", 314},
+                                     {"yellow", 315},
+                                     {"green", 316},
+                                     {"purple", 317},
+                                     {"red", 318},
+                                     {"white", 319},
+                                     {"pale", 320},
+                                     {"Red", 250},
+                                     {"grey", 250},
+                                     {"", 250},
+                                     {"red ", 250}})
         EXPECT_EQ(draconian_colour_by_name(word), type) << word;
 }

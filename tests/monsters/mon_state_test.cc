@@ -423,8 +423,8 @@ TEST_F(MonsterState, TheSpeedRepair)
         int speed_after;
         int energy_after;
     } cases[] = {
-        {140, ENCH_NONE, 250, normal, 140},   {130, ENCH_NONE, 200, 130, 200},
-        {-5, ENCH_NONE, -3, normal, 0},       {140, ENCH_HASTE, 10, 2 * normal, 10},
+        {140, ENCH_NONE, 250, normal, 140},     {130, ENCH_NONE, 200, 130, 200},
+        {-5, ENCH_NONE, -3, normal, 0},         {140, ENCH_HASTE, 10, 2 * normal, 10},
         {140, ENCH_SLOW, 201, normal / 2, 140},
     };
     for (const auto& c : cases)
@@ -452,14 +452,10 @@ TEST_F(MonsterState, EscapeAndLowHitPointSpells)
         int spell;
         bool adjacent_plain, adjacent_sanctuary, far_plain;
     } cases[] = {
-        {SPELL_NO_SPELL, false, false, false},
-        {SPELL_TELEPORT_SELF, true, true, true},
-        {SPELL_TELEPORT_OTHER, true, false, true},
-        {SPELL_MINOR_HEALING, true, true, true},
-        {SPELL_MAJOR_HEALING, true, true, true},
-        {SPELL_BLINK, true, true, false},
-        {SPELL_BLINK_OTHER, true, false, false},
-        {SPELL_SUMMON_SMALL_MAMMALS, false, false, true},
+        {SPELL_NO_SPELL, false, false, false},     {SPELL_TELEPORT_SELF, true, true, true},
+        {SPELL_TELEPORT_OTHER, true, false, true}, {SPELL_MINOR_HEALING, true, true, true},
+        {SPELL_MAJOR_HEALING, true, true, true},   {SPELL_BLINK, true, true, false},
+        {SPELL_BLINK_OTHER, true, false, false},   {SPELL_SUMMON_SMALL_MAMMALS, false, false, true},
         {SPELL_MAGIC_DART, false, false, false},
     };
     monsters& far = put_monster(MONS_ORC, coord_def(45, 35));

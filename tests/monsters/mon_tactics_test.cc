@@ -139,9 +139,10 @@ TEST_F(MonsterTactics, TheLaterStabCategoryWins)
 
 TEST_F(MonsterTactics, Peacefulness)
 {
-    for (const auto& [attitude, peaceful] :
-         {std::pair{ATT_HOSTILE, false}, {ATT_NEUTRAL, false}, {ATT_GOOD_NEUTRAL, true},
-          {ATT_FRIENDLY, true}})
+    for (const auto& [attitude, peaceful] : {std::pair{ATT_HOSTILE, false},
+                                             {ATT_NEUTRAL, false},
+                                             {ATT_GOOD_NEUTRAL, true},
+                                             {ATT_FRIENDLY, true}})
     {
         monsters mon = make_monster(MONS_ORC);
         mon.attitude = attitude;
