@@ -91,6 +91,11 @@ monster_enchantment monster_enchantment::operator+(const monster_enchantment& ot
     return sum;
 }
 
+// Bounds that only a wild degree reaches: the products and percentages of
+// the fresh duration stay within an int.
+static constexpr int MAX_DURATION_DEGREE = 100000;
+static constexpr int MAX_DURATION_VALUE = 20000000;
+
 static int speed_or_normal(const monsters& mon) { return mon.speed == 0 ? 10 : mon.speed; }
 
 int monster_enchantment::level_factor(const monsters& mon, int base) const
@@ -103,6 +108,9 @@ int monster_enchantment::calc_duration(const monsters& mon, const monster_enchan
     int g = added ? added->degree : degree;
     if (g == 0)
         g = 1;
+    // No degree a game produces comes near this; it keeps the arithmetic
+    // below from overflowing on a wild one.
+    g = std::min(g, MAX_DURATION_DEGREE);
     const int s = speed_or_normal(mon);
     // The time a creature of this speed takes for x units of a normal one.
     const auto D = [s](int x) { return std::max(1, x / s); };
@@ -170,7 +178,8 @@ int monster_enchantment::calc_duration(const monsters& mon, const monster_enchan
     base = std::max(base, 2);
 
     // The speed draw comes before the variation's.
-    const int value = speed_to_duration(mon.speed) * base;
+    const long long per_action = speed_to_duration(mon.speed);
+    const int value = static_cast<int>(std::min<long long>(per_action * base, MAX_DURATION_VALUE));
     return std::max(15, random_percent_variation(value, 60, 40, 2));
 }
 

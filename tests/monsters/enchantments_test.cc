@@ -167,6 +167,11 @@ TEST_F(Enchantments, FreshDurationsStayInTheirRangeAndFloor)
         floored += sick.calc_duration(mon, nullptr) == 15;
     EXPECT_GT(floored, 0);
 
+    // A wild degree is bounded instead of overflowing.
+    const monster_enchantment wild(ENCH_POIS, 2000000000);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_GT(wild.calc_duration(mon, nullptr), 15);
+
     // An added record's degree counts instead of the record's own.
     const monster_enchantment weak(ENCH_POIS, 1), strong(ENCH_POIS, 4);
     for (int i = 0; i < 100; ++i)
