@@ -4,7 +4,7 @@
 // skeletons, simulacra and spectral things, bound souls, draconians of a
 // class, player ghosts and Pandemonium lords) take some answers from their
 // base type or their ghost record. Also the neighbouring services the monster
-// record calls (spellbooks, the speed repair, finding a home, mimic colours,
+// record calls (spellbooks, energy costs, finding a home, mimic colours,
 // monster events).
 #pragma once
 
