@@ -51,3 +51,39 @@ struct bolt
     int thrower = 0;       // the kill type counted for a death it causes
     int beam_source = 351; // the monster index of its source, NON_MONSTER for none
 };
+
+// A tracer's count of one side of the firer (its foes or its friends): the
+// creatures met in the path, their summed power, how many would be harmed
+// and how many helped, and whether the player has agreed to go on.
+struct tracer_info
+{
+    int count = 0;
+    int power = 0;
+    int hurt = 0;
+    int helped = 0;
+    bool agreed = false;
+
+    tracer_info& operator+=(const tracer_info& other)
+    {
+        count += other.count;
+        power += other.power;
+        hurt += other.hurt;
+        helped += other.helped;
+        agreed = agreed || other.agreed;
+        return *this;
+    }
+};
+
+// A beam filled in by its caller and fired, or traced as a dry run.
+// Interim: only the fields by which a monster judges its tracer; the flight,
+// its effects and the rest of the record are still to come.
+struct beam
+{
+    coord_def source;           // where the flight starts
+    coord_def target;           // the aimed-at cell
+    int firer_index = 351;      // the firing monster, NON_MONSTER for none
+    bool is_tracer = false;     // a dry run that only counts
+    int foe_percent_needed = 0; // share of foes a monster requires to fire
+    tracer_info foe_tally;      // the firer's foes met by the tracer
+    tracer_info friend_tally;   // the firer's friends met by the tracer
+};

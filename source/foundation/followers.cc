@@ -35,7 +35,7 @@ static int follower_reach()
 
 static bool monster_follows(const monsters& mon)
 {
-    if (mon.type == PLAYER_GHOST || !mon.alive() || monster_is_incapacitated(mon)
+    if (mon.type == PLAYER_GHOST || !mon.alive() || mon.incapacitated()
         || !monster_is_not_mindless(mon) || monster_is_stationary(mon)
         || !monster_habitable_grid(mon, DNGN_FLOOR) || mon.energy <= 49)
     {

@@ -1,6 +1,7 @@
 #include "game/player_rules.h"
 
 #include "foundation/message.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -45,4 +46,13 @@ bool player_go_berserk(bool)
     mpr("You feel mighty!");
     you.duration[DUR_BERSERKER] = 10;
     return true;
+}
+
+int speed_to_duration(int speed)
+{
+    if (speed <= 0)
+        speed = 10;
+    else if (speed > 100)
+        speed = 100;
+    return divide_random_round(100, speed);
 }

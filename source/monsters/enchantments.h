@@ -1,9 +1,13 @@
 // Monster enchantments: the timed conditions a monster carries (slowed,
 // confused, caught in a net, ...), one record per type, kept by the monster
-// record in ascending type order and saved with it.
+// record in ascending type order and saved with it. Adding stacks onto a
+// record of the same type; lowering and decay wear a record down. Spells,
+// items, traps, gods and the monster's turn use them; the wizard dump
+// describes them.
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "player/actor.h" // kill_category
 
@@ -43,9 +47,22 @@ enum monster_enchantment_type
     NUM_ENCHANTMENTS = 31
 };
 
+// The summon kinds an ENCH_SUMMON record's degree may hold besides a spell
+// number (0: miscellaneous).
+constexpr int MON_SUMM_CLONE = -10000;
+constexpr int MON_SUMM_ANIMATE = -9999;
+constexpr int MON_SUMM_CHAOS = -9998;
+constexpr int MON_SUMM_MISCAST = -9997;
+constexpr int MON_SUMM_ZOT = -9996;
+constexpr int MON_SUMM_WRATH = -9995;
+constexpr int MON_SUMM_AID = -9994;
+
+struct monsters;
+
 // One condition: its degree (strength), the time units left, the largest
-// duration since it was set or last lost a degree, and the kill category of
-// whoever caused it.
+// duration since it got its duration or last lost a degree, and the kill
+// category of whoever caused it. Five plain ints: the record is copied and
+// saved field by field.
 struct monster_enchantment
 {
     int type = ENCH_NONE;
@@ -65,21 +82,73 @@ struct monster_enchantment
         return type == o.type && degree == o.degree && duration == o.duration
                && max_duration == o.max_duration && who == o.who;
     }
+
+    // The kill kind and agent credited when the condition kills its bearer.
+    int killer() const;
+    int kill_agent() const;
+
+    // Sickness has no cap, abjuration 6, every other type 4.
+    void cap_degree();
+    // The smaller category wins: the player's claim over a pet's over anyone's.
+    void merge_who(int other_who);
+    // Stacks a record of the same type: degree (capped) and duration add,
+    // the claims merge; max_duration is left alone. Another type changes
+    // nothing.
+    monster_enchantment& operator+=(const monster_enchantment& other);
+    monster_enchantment operator+(const monster_enchantment& other) const;
+
+    // max(1, (base + hit dice) x 10 / speed), a speed of 0 read as 10.
+    int level_factor(const monsters& mon, int base) const;
+    // A fresh random duration for the type, at least 15; `added` (or null)
+    // is the record being stacked on, whose degree then counts.
+    int calc_duration(const monsters& mon, const monster_enchantment* added) const;
+    // Gives a stored record its duration: the added record's own duration
+    // when it has one, else a fresh one; a record that already has a
+    // duration and nothing added keeps it.
+    void set_duration(const monsters& mon, const monster_enchantment* added);
+
+    // "haste (0:150 you)": name, degree, duration and the claim.
+    std::string describe() const;
 };
+
+// The name of a type ("slow", "short-lived", ...); "bug" for 31 and above
+// or a negative value.
+const char* enchantment_name(int type);
+// " you" for the player's claim, " pet" for a friendly monster's, else "".
+std::string enchantment_who_suffix(int who);
 
 // Keyed by type; iteration runs in ascending type order.
 typedef std::map<int, monster_enchantment> monster_enchantment_map;
 
-struct monsters;
-
 bool has_enchantment(const monsters& mon, int type);
-// The record of the type, or the "none" record.
-monster_enchantment get_enchantment(const monsters& mon, int type);
-// Adds the record, or stacks it onto the one of its type; false for ENCH_NONE.
-// Interim: stacking adds degree and duration and keeps the smaller kill
-// category; degree caps, fresh durations, refusals and add effects are still
-// to come.
+// Some type of first..last is held; last 0 means first alone.
+bool has_enchantment_in_range(const monsters& mon, int first, int last);
+// The record of the first held type of first..last (last 0: first alone),
+// or the "none" record.
+monster_enchantment get_enchantment(const monsters& mon, int first, int last = 0);
+// Overwrites the held record of e's type with e; an absent type or
+// ENCH_NONE changes nothing, and no effect runs.
+void update_enchantment(monsters& mon, const monster_enchantment& e);
+// Adds e or stacks it onto the held record of its type, gives it a
+// duration when e has none, and runs the add effect of a new record. False
+// for ENCH_NONE, and for fear on a nonliving or berserk monster.
 bool add_enchantment(monsters& mon, const monster_enchantment& e);
-// Removes the record of the type; true when there was one.
+// Shortens the held record e by amount; true when that used it up and the
+// record was deleted (with its end effect). Amount 0 does nothing.
+bool monster_lower_enchantment(monsters& mon, const monster_enchantment& e, int amount);
+// The same with the degree.
+bool monster_lower_enchantment_levels(monsters& mon, const monster_enchantment& e, int levels);
+// One tick of wear on the held record e; with decay_degree its degree also
+// drops once the duration has fallen far enough below its maximum. True
+// when the record was deleted.
+bool monster_decay_enchantment(monsters& mon, const monster_enchantment& e, bool decay_degree);
+// Every record's description in type order, joined by ", "; "" for none.
+std::string describe_enchantments(const monsters& mon);
+
+// Removes the record of the type, with its end effect unless `effect` is
+// false; true when there was one.
 // Interim: no end effect and no message yet.
 bool delete_enchantment(monsters& mon, int type, bool quiet = false, bool effect = true);
+// The start effect of a newly added record.
+// Interim: no effect and no message yet.
+void add_enchantment_effect(monsters& mon, const monster_enchantment& e, bool quiet);

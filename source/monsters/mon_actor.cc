@@ -4,12 +4,17 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "combat/melee.h"
+#include "foundation/message.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
+#include "player/player.h"
+#include "religion/religion.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10491 $");
@@ -34,16 +39,20 @@ int monsters::monster_index() const
 
 actor_kind monsters::atype() const { return ACT_MONSTER; }
 
+// A charmed monster's kills count as a pet's, in the arena too.
 enum kill_category monsters::kill_category() const
 {
-    return attitude == ATT_FRIENDLY ? KC_FRIENDLY : KC_OTHER;
+    return monster_has_friendly_attitude(*this) ? KC_FRIEND : KC_OTHER;
 }
 
 god_type monsters::worshipped_god() const { return static_cast<god_type>(god); }
 
 bool monsters::alive() const { return hp > 0 && type != -1; }
 
-bool monsters::is_summoned(int*, int*) const { return false; }
+bool monsters::is_summoned(int* duration_out, int* summon_kind_out) const
+{
+    return monster_is_summoned(*this, duration_out, summon_kind_out);
+}
 
 void monsters::move_to_pos(const coord_def& c)
 {
@@ -57,7 +66,7 @@ void monsters::move_to_pos(const coord_def& c)
 
 bool monsters::swimming() const { return false; }
 
-bool monsters::submerged() const { return false; }
+bool monsters::submerged() const { return mons_is_submerged(*this); }
 
 bool monsters::floundering() const { return false; }
 
@@ -117,17 +126,44 @@ std::string monsters::foot_name(bool plural, bool*) const { return plural ? "fee
 
 std::string monsters::arm_name(bool plural, bool*) const { return plural ? "arms" : "arm"; }
 
-bool monsters::fumbles_in_water(bool) { return false; }
+bool monsters::fumbles_in_water(bool verbose)
+{
+    if (floundering() && one_chance_in(4))
+    {
+        if (verbose)
+        {
+            if (you.can_see(this))
+                mpr(monster_name(*this, DESC_CAP_THE) + " splashes around in the water.");
+            else if (can_hear_at(pos()))
+                mpr("You hear a splashing noise.", MSGCH_SOUND);
+        }
+        return true;
+    }
+    return mons_is_submerged(*this);
+}
 
-bool monsters::has_top_species_flag() const { return false; }
+bool monsters::has_top_species_flag() const
+{
+    return mons_type_flag(type, MSF_INERT) || mons_type_is_statue(type);
+}
 
 void monsters::react_to_attack(const actor*) {}
 
-bool monsters::can_go_berserk() const { return false; }
+bool monsters::can_go_berserk() const
+{
+    if (holiness() != MH_NATURAL || has_enchantment(*this, ENCH_FATIGUE)
+        || has_enchantment(*this, ENCH_BERS))
+    {
+        return false;
+    }
+    // Something to rage with: a first attack that does damage.
+    const monster_attack_def attack = mons_attack_spec(*this, 0);
+    return attack.type != ATK_NONE && attack.damage != 0;
+}
 
 bool monsters::can_see_invisible() const { return monster_can_see_invisible(*this); }
 
-bool monsters::invisible() const { return has_enchantment(*this, ENCH_INV); }
+bool monsters::invisible() const { return has_enchantment(*this, ENCH_INV) && !backlit(true); }
 
 bool monsters::visible_to(const actor*) const { return !invisible(); }
 
@@ -226,7 +262,20 @@ int monsters::res_poison() const { return monster_res_poison(*this); }
 
 int monsters::res_sticky_flame() const { return monster_res_sticky_flame(*this); }
 
-int monsters::res_holy_energy(const actor*) const { return 0; }
+int monsters::res_holy_energy(const actor* attacker) const
+{
+    if (monster_has_evil_flag(*this))
+        return -1;
+    if (monster_is_unholy(*this))
+        return -2;
+    if (god_is_good(god) || mons_is_holy(*this) || monster_is_neutral(*this)
+        || stab_category(attacker, *this) != STAB_NONE
+        || (god_is_good(you.religion) && is_god_follower(*this, you.religion)))
+    {
+        return 1;
+    }
+    return 0;
+}
 
 int monsters::res_negative_energy() const { return monster_res_negative_energy(*this); }
 
@@ -241,17 +290,22 @@ flight_type monsters::flight_kind() const
 
 bool monsters::is_levitating() const { return flight_kind() == FL_LEVITATE; }
 
-bool monsters::paralysed() const { return has_enchantment(*this, ENCH_PARALYSIS); }
+bool monsters::paralysed() const { return monster_is_paralysed(*this); }
 
-bool monsters::cannot_move() const { return paralysed() || has_enchantment(*this, ENCH_PETRIFIED); }
+bool monsters::cannot_move() const { return monster_cannot_move(*this); }
 
-bool monsters::cannot_act() const { return cannot_move(); }
+bool monsters::cannot_act() const { return monster_cannot_act(*this); }
 
-bool monsters::confused() const { return has_enchantment(*this, ENCH_CONF); }
+bool monsters::confused() const { return monster_is_confused(*this, false); }
 
-bool monsters::caught() const { return has_enchantment(*this, ENCH_HELD); }
+bool monsters::caught() const { return monster_is_netted(*this); }
 
-bool monsters::backlit(bool) const { return false; }
+bool monsters::asleep() const { return monster_is_asleep(*this); }
+
+bool monsters::backlit(bool check_haloed) const
+{
+    return has_enchantment(*this, ENCH_BACKLIT) || (check_haloed && in_halo());
+}
 
 bool monsters::in_halo() const { return false; }
 
@@ -261,3 +315,14 @@ bool monsters::has_spell(spell_type spell) const
 }
 
 bool monsters::fall_through_shaft() { return false; }
+
+void monsters::lose_energy(int energy_kind, int divisor, int multiplier)
+{
+    if (divisor < 1)
+        divisor = 1;
+    int cost = divide_round_up(multiplier * mons_energy_cost(*this, energy_kind), divisor);
+    // Stiffening limbs make every action dearer.
+    if (has_enchantment(*this, ENCH_PETRIFYING))
+        cost = cost * 3 / 2;
+    energy -= cost;
+}

@@ -740,11 +740,6 @@ void monster_event(monsters& mon, int event, int source, const coord_def& source
     mon.target = source_pos;
 }
 
-bool monster_is_peaceful(const monsters& mon)
-{
-    return mon.attitude == ATT_FRIENDLY || mon.attitude == ATT_GOOD_NEUTRAL;
-}
-
 bool monster_can_see_cell(const actor& viewer, const coord_def& cell, bool ignore_clouds)
 {
     if (distance_squared(viewer.pos(), cell) > LOS_RADIUS * LOS_RADIUS)
@@ -787,21 +782,17 @@ void monster_load_spells(monsters& mon, int book)
         mon.spells = mon.ghost->spells;
 }
 
-void monster_fix_speed(monsters& mon)
+int mons_energy_cost(const monsters& mon, int kind)
 {
-    // Interim: see the header.
-    if (mon.type != -1 && static_cast<unsigned>(mon.speed) > 130)
-    {
-        mon.speed = mons_type_speed(mon.type);
-        if (has_enchantment(mon, ENCH_HASTE))
-            mon.speed *= 2;
-        else if (has_enchantment(mon, ENCH_SLOW))
-            mon.speed /= 2;
-    }
-    if (mon.energy > 200)
-        mon.energy = 140;
-    else if (mon.energy < 0)
-        mon.energy = 0;
+    const monster_species_def* row = monster_species_row(mon);
+    if (!row || kind < 0 || kind > 7)
+        return 10;
+    const monster_energy_costs& costs = row->energy_costs;
+    const uint8_t bytes[] = {costs.move,  costs.swim,    costs.attack, costs.missile,
+                             costs.spell, costs.special, costs.item,   costs.pickup_percent};
+    if (kind == 1 && monster_is_amphibious(mon))
+        return divide_random_round(bytes[1] * 7, 10);
+    return bytes[kind];
 }
 
 bool monster_find_home(monsters& mon)
@@ -830,4 +821,3 @@ int mimic_colour(const monsters& mon)
 {
     return monster_colour(mon.type); // Interim: see the header.
 }
-

@@ -4,7 +4,7 @@
 // skeletons, simulacra and spectral things, bound souls, draconians of a
 // class, player ghosts and Pandemonium lords) take some answers from their
 // base type or their ghost record. Also the neighbouring services the monster
-// record calls (spellbooks, the speed repair, finding a home, mimic colours,
+// record calls (spellbooks, energy costs, finding a home, mimic colours,
 // monster events).
 #pragma once
 
@@ -152,8 +152,6 @@ int monster_count_items(const monsters& mon, bool (*predicate)(const item_record
 // an undead one holding a potion it cannot drink.
 bool monster_has_opposed_item(const monsters& mon);
 
-// Friendly or good neutral.
-bool monster_is_peaceful(const monsters& mon);
 // The viewer can see the cell: squared distance at most 64 and nothing
 // opaque on the line between them (clouds too unless ignored).
 // Interim: the line is the viewer's computed line of sight; the single ray
@@ -174,11 +172,11 @@ void teleport_monster(monsters& mon);
 // Interim: the spellbook table is still to come; the ghost book (121) takes
 // the ghost record's six spells and every other book leaves the slots empty.
 void monster_load_spells(monsters& mon, int book);
-// Repairs the speed and energy of a monster read from a file: a speed above
-// 130 is recomputed from the species speed (doubled while hasted, halved
-// while slowed), an energy above 200 becomes 140 and one below 0 becomes 0.
-// Interim: the species speed is the row's; a free slot keeps its speed.
-void monster_fix_speed(monsters& mon);
+// The energy an action of the kind costs the monster (0 move, 1 swim,
+// 2 attack, 3 missile, 4 spell, 5 special ability, 6 item, 7 the pickup
+// percentage): its species row's byte, 7 tenths of it (rounded at random)
+// for an amphibious swimmer, 10 without a row or for another kind.
+int mons_energy_cost(const monsters& mon, int kind);
 // Puts the monster on a random free cell it can live on, out of the player's
 // sight, and enters a slot of menv into the grid; false when none is found.
 // Interim: up to 600 random inner cells out of line-of-sight range; the

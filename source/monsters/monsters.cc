@@ -9,6 +9,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/mon_place.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
@@ -323,8 +324,6 @@ void monster_pandemonium_lord_setup(monsters& mon)
     mon.load_spells(MST_GHOST);
 }
 
-bool mons_is_submerged(const monsters& mon) { return has_enchantment(mon, ENCH_SUBMERGED); }
-
 mon_inv_type monster_slot_for_item(const item_record& item)
 {
     switch (item.base_type)
@@ -353,11 +352,6 @@ mon_inv_type monster_slot_for_item(const item_record& item)
     }
 }
 
-// Interim: the queries below, but for the mind and the stationary test,
-// answer from the record and the species row alone; see the header.
-
-bool monster_is_friendly(const monsters& mon) { return mon.attitude == ATT_FRIENDLY; }
-
 // A zombie, skeleton, simulacrum or unbound spectral thing has no mind of
 // its own; every other monster has one, even the plants and vortices whose
 // intelligence is none.
@@ -368,27 +362,19 @@ bool monster_is_not_mindless(const monsters& mon)
 
 bool monster_is_stationary(const monsters& mon) { return mons_type_is_stationary(mon.type); }
 
-bool monster_is_incapacitated(const monsters& mon) { return mon.paralysed() || mon.caught(); }
-
 bool monster_habitable_grid(const monsters& mon, int feature)
 {
-    if (grid_is_solid(static_cast<dungeon_feature_type>(feature)))
+    const int type = monster_is_zombified(mon) ? mon.base_monster : mon.type;
+    if (!species_row(type) || invalid_monster_class(type))
         return false;
-    const monster_species_def* row = species_row(mon.type);
-    if (!row)
-        return false;
-    // Interim: only the habitat decides; flight and swimming are still to
-    // come. Creatures of water, lava and rock never leave them.
-    return row->habitat == HABITAT_LAND || row->habitat == HABITAT_AMPHIBIOUS_LAND
-           || row->habitat == HABITAT_AMPHIBIOUS_WATER;
+    return class_habitable_grid(type, feature, monster_flight_kind(mon, true),
+                                monster_cannot_move(mon));
 }
 
 bool is_god_follower(const monsters& mon, int god)
 {
     return mon.god == god; // Interim: only the god the record names.
 }
-
-bool monster_is_netted(const monsters& mon) { return mon.caught(); }
 
 int monster_size_of(const monsters& mon)
 {
@@ -508,35 +494,6 @@ void monster_poison(monsters&, int)
 void monster_wound_message(const monsters&)
 {
     // Interim: see the header.
-}
-
-bool monster_has_friendly_attitude(const monsters& mon)
-{
-    return mon.attitude == ATT_FRIENDLY || has_enchantment(mon, ENCH_CHARM);
-}
-
-bool monster_is_neutral(const monsters& mon)
-{
-    return mon.attitude == ATT_NEUTRAL || mon.attitude == ATT_GOOD_NEUTRAL
-           || has_enchantment(mon, ENCH_NEUTRAL);
-}
-
-bool mons_is_named(const monsters& mon)
-{
-    return !mon.given_name.empty() || mons_type_flag(mon.type, MSF_UNIQUE);
-}
-
-bool monster_stab_helpless(const monsters& mon)
-{
-    // Interim: see the header.
-    return mon.behaviour == BEH_SLEEP || has_enchantment(mon, ENCH_PARALYSIS)
-           || has_enchantment(mon, ENCH_PETRIFIED);
-}
-
-bool monster_stab_distracted(const monsters& mon)
-{
-    // Interim: see the header.
-    return has_enchantment(mon, ENCH_CONF);
 }
 
 bool monster_perishes_in_liquid(const monsters& mon)

@@ -14,6 +14,9 @@
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_shape.h"
+#include "monsters/mon_state.h"
+#include "monsters/mon_tactics.h"
 #include "monsters/monster_type.h"
 #include "player/actor.h"
 
@@ -144,6 +147,9 @@ struct monsters : public actor
     ACTOR_OPERATIONS(MONSTER_OVERRIDE_PURE, MONSTER_KEEP_BASE)
 #undef MONSTER_OVERRIDE_PURE
 #undef MONSTER_KEEP_BASE
+    // Shared operations the monster answers in its own way.
+    void lose_energy(int energy_kind, int divisor, int multiplier) override;
+    bool asleep() const override;
 };
 
 // Copies every field but ench_countdown, shield_blocks and seen_context;
@@ -179,14 +185,12 @@ void monster_pandemonium_lord_setup(monsters& mon);
 bool monster_is_not_mindless(const monsters& mon);
 // Its type never moves.
 bool monster_is_stationary(const monsters& mon);
-// Interim: the queries from here on are answered from the record's
-// attitude, its paralysis and net enchantments and the species row; gods'
-// followers, forms and the other enchantments are still to come.
-bool monster_is_friendly(const monsters& mon);
-bool monster_is_incapacitated(const monsters& mon);
+// The monster may stand on the feature: its habitat (a zombified monster's
+// base type's) or its flight over deep water and lava allows it.
 bool monster_habitable_grid(const monsters& mon, int feature);
+// Interim: only the god the record names; the followers' rules are still to
+// come.
 bool is_god_follower(const monsters& mon, int god);
-bool monster_is_netted(const monsters& mon);
 // Flies (flight kind 2) by its species.
 bool monster_is_flying(const monsters& mon);
 // Off the ground: flies or levitates (flight kind 1 or 2) by its species.
@@ -238,20 +242,6 @@ bool place_monster_at_random(monsters& mon, int index, int tries);
 // The monster on a cell, from the monster grid; none for an empty cell. The
 // cell must lie inside the 80 x 70 map.
 monsters* monster_at(const coord_def& pos);
-// The monster is under water or lava: it carries the submerged enchantment.
-bool mons_is_submerged(const monsters& mon);
-
-// Attitude tests. A charmed neutral monster is both neutral and of friendly
-// attitude; arena mode changes neither.
-bool monster_has_friendly_attitude(const monsters& mon);
-bool monster_is_neutral(const monsters& mon);
-// The monster is an individual: it has a name of its own or is unique.
-bool mons_is_named(const monsters& mon);
-// Open to a stab: helpless (asleep or paralysed), or distracted.
-// Interim: helpless is asleep, paralysed or petrified, distracted is
-// confused; the stab categories are still to come.
-bool monster_stab_helpless(const monsters& mon);
-bool monster_stab_distracted(const monsters& mon);
 // A submerged monster of this kind would drown or burn in deep water or lava:
 // false for water and lava dwellers and for those that need no air (unless
 // demonic or of a few breathing genera).

@@ -31,6 +31,7 @@ enum kill_category
 {
     KC_YOU = 0,
     KC_FRIENDLY = 1,
+    KC_FRIEND = KC_FRIENDLY, // the monster code's name for it
     KC_OTHER = 2,
     KC_NCATEGORIES = 3
 };

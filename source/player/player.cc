@@ -7,6 +7,7 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
@@ -251,3 +252,21 @@ void spend_nutrition(int) {}
 void warn_about_wielded_weapon(bool) {}
 
 void experience_level_change(bool) {}
+
+void player_gain_experience(unsigned amount, unsigned* gained, unsigned* pool_gained)
+{
+    // Interim: see the header.
+    if (yorel_state.arena)
+        return;
+    const unsigned old_experience = you.experience;
+    const int old_pool = you.exp_pool;
+    you.experience = static_cast<uint32_t>(std::min<unsigned long long>(
+        static_cast<unsigned long long>(you.experience) + amount, 8999999ULL));
+    you.exp_pool = static_cast<int>(
+        std::min<long long>(static_cast<long long>(you.exp_pool) + amount, 20000LL));
+    experience_level_change(false);
+    if (gained)
+        *gained = you.experience - old_experience;
+    if (pool_gained)
+        *pool_gained = static_cast<unsigned>(you.exp_pool - old_pool);
+}

@@ -463,3 +463,9 @@ void spend_nutrition(int amount);
 void warn_about_wielded_weapon(bool quiet);
 // Hands out experience levels gained but not yet applied.
 void experience_level_change(bool quiet);
+// The player gains experience (nothing in arena mode), capped at 8999999,
+// and as much for skill training, capped at 20000; the outputs, when given,
+// receive the two increases.
+// Interim: the Archmagi and sage rules are still to come.
+void player_gain_experience(unsigned amount, unsigned* gained = nullptr,
+                            unsigned* pool_gained = nullptr);

@@ -327,9 +327,9 @@ void dislodge_player(const coord_def& pos)
         return;
     if (you.can_pass_through(pos))
     {
-        // Interim: the monster record has no submerged state yet; any
-        // monster there is teleported away.
-        if (monsters* mon = monster_at(pos))
+        // A submerged monster stays hidden beneath the player.
+        monsters* mon = monster_at(pos);
+        if (mon && !mons_is_submerged(*mon))
             teleport_monster(*mon);
         move_player_to_square(pos, false, true, true, false);
     }

@@ -246,6 +246,8 @@ TEST_F(MonsterTileTest, DetectedMonstersShowTheirGenus)
 
 TEST_F(MonsterTileTest, TheFlagsOfEachState)
 {
+    // The stab flags are only for monsters the player sees.
+    update_player_los();
     const coord_def spot(41, 35);
     const uint32_t goblin = static_cast<uint32_t>(monster_tile_by_name(MONS_GOBLIN));
     EXPECT_EQ(monster_tile_word(healthy(MONS_GOBLIN, spot), false), goblin);
@@ -255,8 +257,13 @@ TEST_F(MonsterTileTest, TheFlagsOfEachState)
         int enchantment;
         uint32_t flag;
     } enchantments[] = {
-        {ENCH_HELD, FG_NETTED},     {ENCH_POIS, FG_POISONED},   {ENCH_FIRE, FG_BURNING},
-        {ENCH_CHARM, FG_FRIENDLY},  {ENCH_NEUTRAL, FG_NEUTRAL}, {ENCH_PARALYSIS, FG_STABBABLE},
+        // A netted monster is also open to a stab.
+        {ENCH_HELD, FG_NETTED | FG_DISTRACTED},
+        {ENCH_POIS, FG_POISONED},
+        {ENCH_FIRE, FG_BURNING},
+        {ENCH_CHARM, FG_FRIENDLY},
+        {ENCH_NEUTRAL, FG_NEUTRAL},
+        {ENCH_PARALYSIS, FG_STABBABLE},
         {ENCH_CONF, FG_DISTRACTED},
     };
     for (const auto& c : enchantments)

@@ -155,7 +155,7 @@ TEST_F(MonsterRecord, CopiesAreDeepAndLeaveOutThePerTurnFields)
     src.ench_countdown = 5;
     src.shield_blocks = 1;
     src.seen_context = "thin air";
-    add_enchantment(src, monster_enchantment(ENCH_SLOW, 1, KC_FRIENDLY, 30));
+    add_enchantment(src, monster_enchantment(ENCH_SLOW, 1, KC_FRIEND, 30));
     monster_set_ghost(src, sample_ghost());
 
     const monsters copy(src);

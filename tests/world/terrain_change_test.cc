@@ -422,3 +422,26 @@ TEST_F(TerrainChanges, TwoNotableFeaturesSwapTheirOverviewRecords)
     EXPECT_TRUE(forget_notable_feature(at_shop));
     EXPECT_FALSE(forget_notable_feature(at_shop));
 }
+
+namespace
+{
+class DislodgePlayer : public MonsterWorldTest
+{
+};
+} // namespace
+
+TEST_F(DislodgePlayer, OnlyAMonsterThatIsNotSubmergedIsTeleportedAway)
+{
+    const coord_def here = you.pos();
+    monsters& eel = put_monster(MONS_ELECTRICAL_EEL, here);
+    add_enchantment(eel, monster_enchantment(ENCH_SUBMERGED, 0, KC_OTHER, 100));
+    dislodge_player(here);
+    EXPECT_EQ(eel.pos(), here);
+    EXPECT_EQ(you.pos(), here);
+
+    delete_enchantment(eel, ENCH_SUBMERGED);
+    dislodge_player(here);
+    EXPECT_NE(eel.pos(), here);
+    EXPECT_EQ(monster_at(eel.pos()), &eel);
+    EXPECT_EQ(you.pos(), here);
+}
