@@ -49,7 +49,7 @@ TEST_F(KeyBufferTest, PopsCountDownARunningMacro)
     }
 
     // A macro of two keys, then a key typed behind it.
-    macro_buf_add({'a', 'b', 'c'});
+    insert_keys_into_buffer({'a', 'b', 'c'}, false);
     macro_keys_left = 2;
     EXPECT_TRUE(is_processing_macro());
     EXPECT_EQ(key_buffer_pop(), 'a');
@@ -106,7 +106,7 @@ TEST_F(KeyBufferTest, FlushReasonsConsultTheirFlagsUnlessKeysAreReplayed)
         reset_key_buffer();
         options.flush[c.reason < NUM_FLUSH_REASONS ? c.reason : 0] = c.flag;
         yorel_state.doing_prev_cmd_again = c.replaying;
-        macro_buf_add({'a', 'b'});
+        insert_keys_into_buffer({'a', 'b'}, false);
         macro_keys_left = 0; // the macro's keys are taken; these were typed
         flush_input_buffer(c.reason);
         EXPECT_EQ(key_buffer_size(), c.flushed ? 0 : 2)
@@ -129,7 +129,7 @@ TEST_F(KeyBufferTest, FlushReasonsConsultTheirFlagsUnlessKeysAreReplayed)
     for (const auto& d : defaults)
     {
         reset_key_buffer();
-        macro_buf_add('a');
+        add_key_to_buffer('a');
         flush_input_buffer(d.reason);
         EXPECT_EQ(key_buffer_size(), d.flushed ? 0 : 1) << d.reason;
     }
@@ -137,7 +137,7 @@ TEST_F(KeyBufferTest, FlushReasonsConsultTheirFlagsUnlessKeysAreReplayed)
     // An aborted macro goes whatever the options say, count and all.
     reset_key_buffer();
     options.flush[FLUSH_ON_FAILURE] = false;
-    macro_buf_add({'a', 'b', 'c'});
+    insert_keys_into_buffer({'a', 'b', 'c'}, false);
     macro_keys_left = 3;
     flush_input_buffer(FLUSH_ABORT_MACRO);
     EXPECT_EQ(key_buffer_size(), 0);
@@ -147,7 +147,7 @@ TEST_F(KeyBufferTest, FlushReasonsConsultTheirFlagsUnlessKeysAreReplayed)
     yorel_state.repeat_cmd = CMD_SEARCH;
     yorel_state.cmd_repeat_goal = 3;
     yorel_state.cmd_repeat_start = true;
-    macro_buf_add('a');
+    add_key_to_buffer('a');
     flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
     EXPECT_EQ(key_buffer_size(), 0);
 }
@@ -155,18 +155,18 @@ TEST_F(KeyBufferTest, FlushReasonsConsultTheirFlagsUnlessKeysAreReplayed)
 TEST_F(KeyBufferTest, ADroppedPromptsOnKeySwitchesMorePromptsBackOn)
 {
     options.show_more_prompt = false;
-    macro_buf_add({-1, 'a', -2});
+    insert_keys_into_buffer({-1, 'a', -2}, false);
     flush_input_buffer(FLUSH_REPEAT_SETUP_FAILED);
     EXPECT_EQ(key_buffer_size(), 0);
     EXPECT_TRUE(options.show_more_prompt);
 
     // Kept keys change nothing; dropped keys without -2 neither.
     options.show_more_prompt = false;
-    macro_buf_add({-1, 'a', -2});
+    insert_keys_into_buffer({-1, 'a', -2}, false);
     flush_input_buffer(FLUSH_BEFORE_COMMAND);
     EXPECT_FALSE(options.show_more_prompt);
     reset_key_buffer();
-    macro_buf_add({-1, 'a'});
+    insert_keys_into_buffer({-1, 'a'}, false);
     flush_input_buffer(FLUSH_REPEAT_SETUP_FAILED);
     EXPECT_FALSE(options.show_more_prompt);
 }
@@ -232,7 +232,7 @@ TEST_F(KeyBufferTest, RecordersSeeEveryPoppedKeyWhileNotPaused)
     record_with(paused);
     record_with(filtered);
 
-    macro_buf_add({'a', -1, 'x', -3, 'd'});
+    insert_keys_into_buffer({'a', -1, 'x', -3, 'd'}, false);
     while (key_buffer_size() > 0)
         key_buffer_pop();
     key_buffer_pop(); // an empty buffer offers nothing
@@ -253,7 +253,7 @@ TEST_F(KeyBufferTest, RecordersSeeEveryPoppedKeyWhileNotPaused)
 
     // Unpausing takes the next keys.
     paused.paused = false;
-    macro_buf_add('m');
+    add_key_to_buffer('m');
     key_buffer_pop();
     EXPECT_EQ(paused.keys, (keys{'m'}));
 }
