@@ -145,6 +145,22 @@ TEST_F(MainLoopTest, AKeyIsReadMappedAndExecutedAndATurnMovesTheWorld)
     EXPECT_EQ(yorel_state.prev_cmd, CMD_MOVE_NOWHERE);
 }
 
+TEST_F(MainLoopTest, TypedKeysReachTheCommandThroughTheKeymapAndTheMacros)
+{
+    // 'q' typed: the default keymap makes it 'Z', a macro of two searches.
+    store_macro_entry(keymaps[KMC_DEFAULT], {'q'}, {'Z'});
+    store_macro_entry(macros, {'Z'}, {'s', '.'});
+    vezaz_framework.queue_key('q');
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay", "execute " + std::to_string(CMD_SEARCH), "world"}));
+    EXPECT_TRUE(is_processing_macro());
+    // The macro's second key comes from the buffer on the next step.
+    log.clear();
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay", "execute 1001", "world"}));
+    EXPECT_EQ(key_buffer_size(), 0);
+}
+
 TEST_F(MainLoopTest, TheMouseCommandCodeAndUserFunctionKeysExecuteNothing)
 {
     // Key -10000 names the first user function.
