@@ -9,6 +9,7 @@
 #include "config/command_line.h"
 #include "config/init_file.h"
 #include "config/macro.h"
+#include "config/macro_file.h"
 #include "config/newgame_prefs.h"
 #include "config/options.h"
 #include "config/ylua.h"

@@ -9,13 +9,12 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10388 $");
 
 int mouse_mode = MOUSE_PASSIVE;
 
 std::deque<int> key_buffer;
 int macro_keys_left = -1;
-std::vector<std::string> user_function_names;
 std::function<void()> key_wait_observer;
 
 // The registered recorders, in registration order; owned elsewhere.
@@ -25,8 +24,6 @@ static std::vector<key_recorder*> recorders;
 static constexpr int MORE_PROMPTS_OFF_KEY = -1;
 static constexpr int MORE_PROMPTS_ON_KEY = -2;
 static constexpr int REPEAT_END_KEY = -3;
-static constexpr int MORE_PSEUDO_KEY = -10;
-static constexpr int FIRST_USER_FUNCTION_KEY = -10000;
 
 // ---------------------------------------------------------------------------
 // The key buffer
@@ -94,13 +91,6 @@ void reset_key_buffer()
     macro_keys_left = -1;
 }
 
-void macro_buf_add(int key) { key_buffer.push_back(key); }
-
-void macro_buf_add(const std::vector<int>& keys)
-{
-    key_buffer.insert(key_buffer.end(), keys.begin(), keys.end());
-}
-
 void add_key_to_buffer(int key, bool at_front)
 {
     if (at_front)
@@ -109,7 +99,24 @@ void add_key_to_buffer(int key, bool at_front)
         key_buffer.push_back(key);
 }
 
-int keys_queued() { return key_buffer_size(); }
+void insert_keys_into_buffer(const key_sequence& keys, bool at_front)
+{
+    key_sequence block;
+    bool had_more = false;
+    for (const int key : keys)
+    {
+        if (key == MORE_PSEUDO_KEY)
+        {
+            had_more = true;
+            block.push_back(MORE_PROMPTS_OFF_KEY);
+        }
+        else
+            block.push_back(key);
+    }
+    if (had_more)
+        block.push_back(MORE_PROMPTS_ON_KEY);
+    key_buffer.insert(at_front ? key_buffer.begin() : key_buffer.end(), block.begin(), block.end());
+}
 
 // ---------------------------------------------------------------------------
 // Special keys
@@ -118,31 +125,6 @@ bool is_synthetic_key(int key)
 {
     return key == MORE_PROMPTS_OFF_KEY || key == MORE_PROMPTS_ON_KEY || key == REPEAT_END_KEY
            || key == MORE_PSEUDO_KEY;
-}
-
-// The user-function index a key names, or -1; the entry need not exist.
-static long long user_function_index(int key)
-{
-    return key <= FIRST_USER_FUNCTION_KEY ? static_cast<long long>(FIRST_USER_FUNCTION_KEY) - key
-                                          : -1;
-}
-
-bool is_user_function_key(int key)
-{
-    const long long index = user_function_index(key);
-    return index >= 0 && index < static_cast<long long>(user_function_names.size());
-}
-
-std::string user_function_name(int key)
-{
-    return is_user_function_key(key) ? user_function_names[user_function_index(key)] : "";
-}
-
-int sequence_user_function_index(const key_sequence& keys)
-{
-    if (keys.empty() || !is_user_function_key(keys.front()))
-        return -1;
-    return static_cast<int>(user_function_index(keys.front()));
 }
 
 // ---------------------------------------------------------------------------
@@ -204,36 +186,124 @@ void remove_key_recorder(key_recorder* recorder)
 // ---------------------------------------------------------------------------
 // Reading keys
 
+key_sequence read_key_burst(key_source source)
+{
+    if (yorel_state.is_replaying_keys())
+    {
+        // A replay hands out its keys from the buffer; asking for more means
+        // it has none left.
+        mpr("(Key replay ran out of keys)", MSGCH_ERROR);
+        yorel_state.stop_cmd_repetition("");
+        yorel_state.stop_cmd_redo("");
+    }
+
+    key_sequence burst;
+    int key = source ? source() : get_key();
+    burst.push_back(key);
+    // A key 0 always has its second half behind it.
+    while (key == 0 || key_waiting())
+    {
+        key = source ? source() : get_key();
+        burst.push_back(key);
+    }
+    return burst;
+}
+
+// The longest non-empty action whose trigger is a prefix of keys, at most
+// longest keys long; its trigger's length goes to length.
+static const key_sequence* longest_match(const key_sequence& keys, const macro_map& map,
+                                         size_t longest, size_t& length)
+{
+    for (length = std::min(keys.size(), longest); length > 0; --length)
+    {
+        const key_sequence candidate(keys.begin(), keys.begin() + length);
+        if (const key_sequence* action = find_macro_action(map, candidate))
+            return action;
+    }
+    return nullptr;
+}
+
+void apply_keymap(key_sequence& keys, const macro_map& keymap)
+{
+    const size_t longest = longest_trigger(keymap);
+    while (!keys.empty())
+    {
+        size_t length = 0;
+        if (const key_sequence* action = longest_match(keys, keymap, longest, length))
+        {
+            insert_keys_into_buffer(*action, false);
+            keys.erase(keys.begin(), keys.begin() + length);
+        }
+        else
+        {
+            add_key_to_buffer(keys.front());
+            keys.pop_front();
+        }
+    }
+}
+
+void expand_command_macro()
+{
+    size_t length = 0;
+    const key_sequence* action = longest_match(key_buffer, macros, longest_trigger(macros), length);
+    if (!action)
+        return;
+
+    for (size_t i = 0; i < length; ++i)
+    {
+        key_buffer.pop_front();
+        if (macro_keys_left >= 0)
+            --macro_keys_left;
+    }
+    if (macro_keys_left == -1)
+        macro_keys_left = 0;
+    // Counted as stored: the -2 that follows a more pseudo-key is extra.
+    macro_keys_left += static_cast<int>(action->size());
+    // The action's keys go into the buffer as they are and are not expanded
+    // again, so a macro that starts with its own trigger runs once.
+    insert_keys_into_buffer(*action, true);
+}
+
+void insert_keys_and_expand_macro(const key_sequence& keys)
+{
+    key_buffer.insert(key_buffer.begin(), keys.begin(), keys.end());
+    expand_command_macro();
+}
+
+int getch_with_keymap(keymap_context context, key_source source)
+{
+    ASSERT((context >= KMC_DEFAULT && context < KMC_CONTEXT_COUNT) || context == KMC_NONE);
+    if (key_wait_observer)
+        key_wait_observer();
+
+    // A -1 lying in the buffer is taken like an empty buffer.
+    const int key = key_buffer_pop();
+    if (key != -1)
+        return key;
+
+    key_sequence burst = read_key_burst(source);
+    if (context == KMC_NONE)
+        insert_keys_into_buffer(burst, false);
+    else
+        apply_keymap(burst, keymaps[context]);
+    return key_buffer_pop();
+}
+
 int getch_default(key_source source)
 {
-    // Interim: see the header.
     flush_pending_message();
     return getch_with_keymap(KMC_DEFAULT, source);
 }
 
-int getch_with_keymap(keymap_context, key_source source)
-{
-    // Interim: see the header.
-    flush_pending_message();
-    if (key_wait_observer)
-        key_wait_observer();
-    // A -1 lying in the buffer is taken like an empty buffer.
-    const int key = key_buffer_pop();
-    if (key != -1 || !source)
-        return key;
-    add_key_to_buffer(source());
-    return key_buffer_pop();
-}
-
 int getch_with_command_macros()
 {
-    // Interim: see the header.
-    if (key_buffer.empty())
-        add_key_to_buffer(get_key());
+    // Tested by its count, so a -1 in the buffer reaches the main loop.
+    if (key_buffer_size() == 0)
+    {
+        key_sequence burst = read_key_burst(nullptr);
+        apply_keymap(burst, keymaps[KMC_DEFAULT]);
+        // Over the keymap's result only, once for this burst.
+        expand_command_macro();
+    }
     return key_buffer_pop();
-}
-
-void load_macro_files()
-{
-    // Interim: see the header.
 }

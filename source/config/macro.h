@@ -1,7 +1,8 @@
 // Key input: the key buffer that every key the game takes passes through,
 // the dropping of typed-ahead keys (flushing), the key recorders that see
-// every key taken, and reading keys in a keymap context. Prompts, menus, the
-// main loop, command repetition and the Lua key functions use it.
+// every key taken, and reading keys through the keymap of a context and the
+// command macros. Prompts, menus, the main loop, command repetition and the
+// Lua key functions use it.
 #pragma once
 
 #include <deque>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/key_sequence.h"
 #include "game/command.h"
 
 // Why typed-ahead keys may be dropped. The first reasons index the options'
@@ -36,9 +38,6 @@ enum special_key_code
     MOUSE_KEY_CLICK = 10008
 };
 
-// An ordered sequence of key codes: a keymap's or macro's trigger or action.
-using key_sequence = std::deque<int>;
-
 // ---------------------------------------------------------------------------
 // The key buffer
 
@@ -64,13 +63,12 @@ void flush_input_buffer(flush_reason reason);
 // tests that start from a clean buffer.
 void reset_key_buffer();
 
-// Appends keys at the back of the buffer.
-void macro_buf_add(int key);
-void macro_buf_add(const std::vector<int>& keys);
 // Puts one key into the buffer as it is, at the front or the back.
 void add_key_to_buffer(int key, bool at_front = false);
-// The number of waiting keys (the same as key_buffer_size).
-int keys_queued();
+// Puts the keys into the buffer as one block, in order, before its first key
+// or after its last. Each more pseudo-key becomes -1 ("--more--" prompts
+// off), and a -2 (on again) follows the block when it held one.
+void insert_keys_into_buffer(const key_sequence& keys, bool at_front);
 
 // ---------------------------------------------------------------------------
 // Special keys
@@ -79,18 +77,6 @@ int keys_queued();
 // prompts off and on, -3 ends one repetition's keys, -10 is the more
 // pseudo-key of key sequences.
 bool is_synthetic_key(int key);
-// A key of -10000 or below names entry -10000 - key of user_function_names,
-// and counts as a user-function key only while that entry exists.
-bool is_user_function_key(int key);
-// The Lua function name a user-function key stands for; "" for any other key.
-std::string user_function_name(int key);
-// The user-function index a sequence starts with; -1 when its first key is
-// no user-function key (or it is empty).
-int sequence_user_function_index(const key_sequence& keys);
-// The names of the Lua functions that keys stand for.
-// Interim: the key-sequence code that fills it from macro and keymap actions
-// is still to come; it stays empty.
-extern std::vector<std::string> user_function_names;
 
 // ---------------------------------------------------------------------------
 // Key recorders
@@ -125,20 +111,7 @@ void add_key_recorder(key_recorder* recorder);
 void remove_key_recorder(key_recorder* recorder);
 
 // ---------------------------------------------------------------------------
-// Reading keys
-
-// Called each time a key is about to be read, so tests can look at the screen
-// the player would see while the game waits.
-extern std::function<void()> key_wait_observer;
-
-// A function that waits for and gives the next key code.
-using key_source = int (*)();
-
-// Writes the pending message, then takes the next key: a key left in the
-// buffer first, otherwise one from the source.
-// Interim: there are no keymaps or macros yet, so the key comes as it is;
-// with no source an empty buffer gives -1 (no key) so nothing waits for ever.
-int getch_default(key_source source = nullptr);
+// What mouse clicks mean
 
 // What mouse clicks mean now; 5 while a prompt or "--more--" waits. Whoever
 // sets it keeps the old value and puts it back when done; the front end only
@@ -155,18 +128,62 @@ enum mouse_mode_type
 };
 extern int mouse_mode;
 
-// Takes the next key as the keymaps of the context rewrite it: a key left in
-// the buffer first, otherwise one from the source, taken through the buffer.
-// Interim: there are no keymaps yet; the key comes as it is, and with no
-// source an empty buffer gives -1.
+// Sets mouse_mode for a scope and puts the old value back however the scope
+// is left.
+class mouse_mode_guard
+{
+public:
+    explicit mouse_mode_guard(int mode) : saved(mouse_mode) { mouse_mode = mode; }
+    ~mouse_mode_guard() { mouse_mode = saved; }
+    mouse_mode_guard(const mouse_mode_guard&) = delete;
+    mouse_mode_guard& operator=(const mouse_mode_guard&) = delete;
+
+private:
+    int saved;
+};
+
+// ---------------------------------------------------------------------------
+// Reading keys
+//
+// Every key the game interprets comes through getch_with_keymap,
+// getch_default or, in the main loop, getch_with_command_macros. Keys waiting
+// in the key buffer always come first and are never looked up in a keymap
+// again; only keys read fresh from the key source are.
+
+// Called each time a key is about to be read, so tests can look at the screen
+// the player would see while the game waits.
+extern std::function<void()> key_wait_observer;
+
+// A function that waits for and gives the next key code. Where none is
+// given the front end's get_key is used.
+using key_source = int (*)();
+
+// One burst of raw keys: a key from the source and every key the front end
+// already holds behind it (a key 0 always has another behind it). Asked for
+// while keys are being replayed, it ends the replay, which has run out of
+// keys, with a message on the error channel.
+key_sequence read_key_burst(key_source source = nullptr);
+// Rewrites the keys (which it consumes) through the map into the back of the
+// key buffer, left to right, always taking the longest trigger that matches;
+// a key that starts no match goes through as it is. What the map gives is
+// not looked up again.
+void apply_keymap(key_sequence& keys, const macro_map& keymap);
+// Expands at most one command macro: the longest trigger that the keys at
+// the front of the buffer match gives way to its action, whose keys then
+// count as the running macro's.
+void expand_command_macro();
+// Puts the keys at the front of the buffer in their own order, then expands
+// a command macro over them.
+void insert_keys_and_expand_macro(const key_sequence& keys);
+
+// The next key as the context's keymap rewrites it: a key in the buffer
+// first (a -1 lying there is taken like an empty buffer), otherwise a burst
+// from the source, rewritten into the buffer. KMC_NONE takes keys as they
+// come.
 int getch_with_keymap(keymap_context context, key_source source = nullptr);
-
-// The main loop's key reading: the key buffer first (a -1 in it is handed
-// out), then the window, each key taken through the buffer.
-// Interim: keymaps and command macros are still to come; the key is taken
-// as it is.
+// Writes the pending repeated message, then reads in the default context.
+int getch_default(key_source source = nullptr);
+// The main loop's key reading: a key in the buffer first (a -1 there is
+// handed out, to switch "--more--" prompts off); otherwise a burst from the
+// front end through the default keymap and then, once, the command macros.
 int getch_with_command_macros();
-
-// Reads "macro.txt" and every additional macro file.
-// Interim: the macro file is still to come; nothing is read.
-void load_macro_files();

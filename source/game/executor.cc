@@ -1,5 +1,6 @@
 #include "game/executor.h"
 
+#include "config/macro_editor.h"
 #include "config/options.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
@@ -38,6 +39,9 @@ void execute_command(command_type cmd)
         break;
     case CMD_MORE_PROMPTS_ON:
         options.show_more_prompt = true;
+        break;
+    case CMD_MACRO_ADD:
+        macro_dialog();
         break;
     case CMD_MOVE_NOWHERE:
     case CMD_SEARCH:

@@ -83,22 +83,6 @@ void reset_step_state()
     redraw_status_panel();
 }
 
-namespace
-{
-// Puts mouse_mode back however the reading ends.
-class mouse_mode_guard
-{
-public:
-    explicit mouse_mode_guard(int mode) : saved(mouse_mode) { mouse_mode = mode; }
-    ~mouse_mode_guard() { mouse_mode = saved; }
-    mouse_mode_guard(const mouse_mode_guard&) = delete;
-    mouse_mode_guard& operator=(const mouse_mode_guard&) = delete;
-
-private:
-    int saved;
-};
-} // namespace
-
 int next_keycode()
 {
     flush_input_buffer(FLUSH_BEFORE_COMMAND);

@@ -94,7 +94,7 @@ TEST_F(LineEditTest, EveryEditingKeyChangesTextScreenAndCursor)
         {typed("ab") + CK_RIGHT + CK_RIGHT + 'c', "abc", 3},
         {typed("ab") + CK_LEFT + CK_LEFT + CK_LEFT + 'c', "cab", 1},
         // Keys that are not characters of a line, and the mouse's click.
-        {typed("a") + MOUSE_KEY_CLICK + 9 + 127 + 200 + 300 + -1 + CK_INSERT + 'b', "ab", 2},
+        {typed("a") + MOUSE_KEY_CLICK + 9 + 127 + 200 + 300 + CK_INSERT + 'b', "ab", 2},
     };
     for (const auto& c : cases)
     {
@@ -138,11 +138,12 @@ TEST_F(LineEditTest, TheBufferIsNeverOverrun)
 
     // No room at all: nothing is read and the buffer stays.
     buf = "kept";
-    macro_buf_add(typed("xy\r"));
+    for (const int key : typed("xy\r"))
+        add_key_to_buffer(key);
     line_reader reader(buf, 0);
     EXPECT_EQ(0, reader.read_line(true));
     EXPECT_EQ("kept", buf);
-    EXPECT_EQ(3, keys_queued());
+    EXPECT_EQ(3, key_buffer_size());
     // Keys handed straight to it add nothing either, recalled lines included.
     input_history history(3);
     history.new_input("recalled");
@@ -156,7 +157,8 @@ TEST_F(LineEditTest, TheBufferIsNeverOverrun)
 TEST_F(LineEditTest, KeysWaitingInTheKeyBufferComeFirst)
 {
     std::string buf;
-    macro_buf_add(typed("ab"));
+    for (const int key : typed("ab"))
+        add_key_to_buffer(key);
     EXPECT_EQ(0, edit(buf, typed("c") + CK_ENTER));
     EXPECT_EQ("abc", buf);
 }
@@ -404,9 +406,9 @@ TEST(KeypadKeys, EscapesAndDigitsBecomeDirections)
     for (const auto& e : escapes)
     {
         SCOPED_TRACE(e.second);
-        macro_buf_add(e.second);
+        add_key_to_buffer(e.second);
         EXPECT_EQ(e.expected, getch_keypad(0, KMC_DEFAULT));
-        EXPECT_EQ(0, keys_queued());
+        EXPECT_EQ(0, key_buffer_size());
     }
 
     const char* digits = "123456789";

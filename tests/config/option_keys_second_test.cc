@@ -306,6 +306,9 @@ TEST_F(SecondBlockKeys, FireOrderReplacesOrExtends)
 
 TEST_F(SecondBlockKeys, BindkeyReportsOnTheErrorChannelAtOnce)
 {
+    // Many messages, read back from the history: no "--more--" waits for
+    // a key.
+    options.show_more_prompt = false;
     const std::string error = std::to_string(MSGCH_ERROR) + ":";
     const struct
     {

@@ -151,6 +151,8 @@ TEST(OptionLine, TheScriptHookClaimsOrFails)
                 == ylua.lua_execstring("if seen_text() ~= 'mine=Claimed;theirs=Kept;boom=x' then "
                                        "error(seen_text()) end"))
         << ylua.error;
+    // The hook would see every later test's unknown option lines.
+    ylua.lua_execstring("c_process_lua_option = nil; seen = nil; seen_text = nil");
 }
 
 namespace

@@ -191,7 +191,7 @@ TEST_F(MessageHistoryTest, TheViewerShowsAPageAndItsFooter)
     store_numbered(1, 4);
     for (int i = 0; i < 5; ++i)
         store("Again.");
-    macro_buf_add(ESCAPE);
+    add_key_to_buffer(ESCAPE);
     replay_messages();
 
     EXPECT_EQ(screen_line_text(1), "message 1");
@@ -205,7 +205,7 @@ TEST_F(MessageHistoryTest, TheViewerShowsAPageAndItsFooter)
 TEST_F(MessageHistoryTest, TheViewerDrawsMarkupInItsColours)
 {
     record_message("plain <red>red</red> back", MSGCH_PLAIN, 0, GREEN, 1);
-    macro_buf_add(ESCAPE);
+    add_key_to_buffer(ESCAPE);
     replay_messages();
     EXPECT_EQ(screen_line_text(1), "plain red back");
     EXPECT_EQ(screen_cell_colour(1, 1), GREEN);
@@ -218,7 +218,7 @@ TEST_F(MessageHistoryTest, TheViewerPagesThroughAWrappedRing)
     store_numbered(1, 1001); // the oldest, message 2, is in slot 1
     std::vector<std::string> footers;
     key_wait_observer = [&] { footers.push_back(screen_line_text(12)); };
-    macro_buf_add({'k', 'k', 'j', MOUSE_KEY_SCROLL_DOWN, 'j', 'q'});
+    insert_keys_into_buffer({'k', 'k', 'j', MOUSE_KEY_SCROLL_DOWN, 'j', 'q'}, false);
     replay_messages();
     key_wait_observer = nullptr;
 
@@ -239,7 +239,7 @@ TEST_F(MessageHistoryTest, TheViewerStopsAtTheOldestMessage)
     store_numbered(1, 15);
     std::vector<std::string> tops;
     key_wait_observer = [&] { tops.push_back(screen_line_text(1)); };
-    macro_buf_add({'k', 'k', 'q'});
+    insert_keys_into_buffer({'k', 'k', 'q'}, false);
     replay_messages();
     key_wait_observer = nullptr;
     EXPECT_EQ(tops, (std::vector<std::string>{"message 6", "message 1", "message 1"}));
@@ -357,7 +357,7 @@ TEST_F(MessageHistoryTest, RandomBytesNeverCrashTheReader)
         if (load_bytes(content))
         {
             // Whatever was accepted can be viewed and saved again.
-            macro_buf_add(ESCAPE);
+            add_key_to_buffer(ESCAPE);
             replay_messages();
             save_bytes();
         }

@@ -123,6 +123,7 @@ TEST_F(MessageWindowTest, AMessageWaitsUntilTheNextOneOrAKey)
 
     // Reading a key writes it too.
     mpr("The door creaks.", MSGCH_WARN);
+    add_key_to_buffer('x');
     getch_default();
     EXPECT_EQ(window_text(), "You hear a distant roar.|The door creaks.");
     EXPECT_EQ(message_window_colour(1, 1), 12);
@@ -219,7 +220,7 @@ TEST_F(MessageWindowTest, TheLastLineOfAFullWindowWaitsAtMore)
     // A 5-line window: the fifth line since the last acknowledgement waits.
     std::vector<std::string> seen;
     key_wait_observer = [&] { seen.push_back(window_text()); };
-    macro_buf_add({'x', ' '});
+    insert_keys_into_buffer({'x', ' '}, false);
     for (int i = 1; i <= 5; ++i)
         mprf_channel(MSGCH_PLAIN, "line %d", i);
     flush_pending_message();
@@ -227,7 +228,7 @@ TEST_F(MessageWindowTest, TheLastLineOfAFullWindowWaitsAtMore)
 
     ASSERT_EQ(seen.size(), 2u) << "'x' does not answer the prompt, space does";
     EXPECT_EQ(seen[0], "line 1|line 2|line 3|line 4| --more--");
-    EXPECT_EQ(keys_queued(), 0);
+    EXPECT_EQ(key_buffer_size(), 0);
     // The prompt cleared the window and the fifth line starts it again.
     EXPECT_EQ(window_text(), "line 5");
 }
@@ -244,12 +245,12 @@ TEST_F(MessageWindowTest, PromptsDoNotCountTowardsMore)
 
 TEST_F(MessageWindowTest, EscapeAtMoreSkipsLaterPromptsUntilAPromptMessage)
 {
-    macro_buf_add({ESCAPE, 'q'});
+    insert_keys_into_buffer({ESCAPE, 'q'}, false);
     for (int i = 1; i <= 9; ++i)
         mprf_channel(MSGCH_PLAIN, "line %d", i);
     flush_pending_message();
     EXPECT_TRUE(skip_more_prompts);
-    EXPECT_EQ(keys_queued(), 1) << "the second full window did not wait";
+    EXPECT_EQ(key_buffer_size(), 1) << "the second full window did not wait";
 
     mpr("Really?", MSGCH_PROMPT);
     EXPECT_FALSE(skip_more_prompts);
@@ -263,6 +264,7 @@ TEST_F(MessageWindowTest, TheTutorialMorePromptMentionsTheHistory)
     options.tutorial.tutorial_left = 3;
     std::string shown;
     key_wait_observer = [&] { shown = message_window_line(yorel_view.msg_size.y - 1); };
+    add_key_to_buffer(' ');
     more_prompt();
     key_wait_observer = nullptr;
     EXPECT_EQ(shown, " --more--                        Press Ctrl-P to reread old messages.");
@@ -298,9 +300,11 @@ TEST_F(MessageWindowTest, AForcedMoreWaitsForItsPattern)
     flush_pending_message();
     EXPECT_EQ(waits, 0) << "wrong channel";
     mpr("A dragon!", MSGCH_WARN);
+    add_key_to_buffer(' ');
     flush_pending_message();
     key_wait_observer = nullptr;
     EXPECT_EQ(waits, 1);
+    EXPECT_EQ(key_buffer_size(), 0);
     EXPECT_EQ(lines_since_more, 1) << "the forced prompt acknowledged the window";
 }
 
@@ -525,12 +529,12 @@ TEST(MessageArenaDeathTest, ArenaFatalChannelsEndTheProgram)
 
 TEST_F(MessageWindowTest, TheFlushOptionDropsTypedAheadKeysBeforeEachLine)
 {
-    macro_buf_add({'a', 'b'});
+    insert_keys_into_buffer({'a', 'b'}, false);
     mpr("kept");
     flush_pending_message();
-    EXPECT_EQ(keys_queued(), 2);
+    EXPECT_EQ(key_buffer_size(), 2);
     options.flush[FLUSH_ON_MESSAGE] = true;
     mpr("dropped");
     flush_pending_message();
-    EXPECT_EQ(keys_queued(), 0);
+    EXPECT_EQ(key_buffer_size(), 0);
 }

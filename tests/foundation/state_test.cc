@@ -90,14 +90,17 @@ TEST_F(RunStateTest, RefusingARepeatExplainsOnlyWhileRepeating)
 TEST_F(RunStateTest, StoppingARepetitionDropsTheReplayedKeys)
 {
     start_repeat(CMD_SEARCH);
-    macro_buf_add({'s', 's'});
+    insert_keys_into_buffer({'s', 's'}, false);
     state.stop_cmd_any();
-    EXPECT_EQ(keys_queued(), 0);
+    EXPECT_EQ(key_buffer_size(), 0);
     EXPECT_EQ(newest_text(), "") << "an empty reason prints nothing";
 }
 
 TEST_F(RunStateTest, InterruptsEndRepetitionsByKind)
 {
+    // Many messages, read back from the history: no "--more--" waits for
+    // a key.
+    options.show_more_prompt = false;
     const struct
     {
         command_type cmd;
@@ -265,7 +268,7 @@ TEST(ExitHooks, EnterAndLeaveTheList)
 
 TEST_F(RunStateTest, StartupErrorsShowTitleEntriesAndFooter)
 {
-    macro_buf_add(ESCAPE);
+    add_key_to_buffer(ESCAPE);
     state.show_startup_errors();
     EXPECT_EQ(screen_line_text(1), "Warning: Yorel encountered errors during startup:");
     EXPECT_EQ(screen_cell_colour(1, 1), WHITE);
@@ -275,7 +278,7 @@ TEST_F(RunStateTest, StartupErrorsShowTitleEntriesAndFooter)
 
     state.add_startup_error("Bad option: foo");
     state.add_startup_error("Bad option: bar");
-    macro_buf_add(ESCAPE);
+    add_key_to_buffer(ESCAPE);
     state.show_startup_errors();
     EXPECT_EQ(screen_line_text(2), "Bad option: foo");
     EXPECT_EQ(screen_line_text(3), "Bad option: bar");

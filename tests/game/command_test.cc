@@ -17,6 +17,14 @@ namespace
 class CommandTest : public MessageWindowTest
 {
 protected:
+    void SetUp() override
+    {
+        MessageWindowTest::SetUp();
+        // Many messages, read back from the history: no "--more--" waits
+        // for a key.
+        options.show_more_prompt = false;
+    }
+
     void TearDown() override
     {
         // The default bindings again, without the ones a test made.

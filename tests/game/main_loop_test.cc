@@ -99,7 +99,7 @@ protected:
 
     static void clear_state()
     {
-        while (keys_queued() > 0)
+        while (key_buffer_size() > 0)
             getch_default();
         repeat_again_rec.keys.clear();
         repeat_again_rec.paused = false;
@@ -128,10 +128,10 @@ using strings = std::vector<std::string>;
 
 TEST_F(MainLoopTest, AKeyIsReadMappedAndExecutedAndATurnMovesTheWorld)
 {
-    macro_buf_add('.');
+    add_key_to_buffer('.');
     main_loop_step();
     EXPECT_EQ(log, (strings{"delay", "execute 1001", "world"}));
-    EXPECT_EQ(keys_queued(), 0);
+    EXPECT_EQ(key_buffer_size(), 0);
     // The executor ran after the key was read, with waiting over.
     EXPECT_FALSE(waiting_while_executing);
     EXPECT_EQ(yorel_state.prev_cmd, CMD_MOVE_NOWHERE);
@@ -139,10 +139,26 @@ TEST_F(MainLoopTest, AKeyIsReadMappedAndExecutedAndATurnMovesTheWorld)
     // A command that takes no time only redraws; an unbound key never
     // becomes the previous command.
     log.clear();
-    macro_buf_add('D');
+    add_key_to_buffer('D');
     main_loop_step();
     EXPECT_EQ(log, (strings{"delay", "execute 1000"}));
     EXPECT_EQ(yorel_state.prev_cmd, CMD_MOVE_NOWHERE);
+}
+
+TEST_F(MainLoopTest, TypedKeysReachTheCommandThroughTheKeymapAndTheMacros)
+{
+    // 'q' typed: the default keymap makes it 'Z', a macro of two searches.
+    store_macro_entry(keymaps[KMC_DEFAULT], {'q'}, {'Z'});
+    store_macro_entry(macros, {'Z'}, {'s', '.'});
+    vezaz_framework.queue_key('q');
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay", "execute " + std::to_string(CMD_SEARCH), "world"}));
+    EXPECT_TRUE(is_processing_macro());
+    // The macro's second key comes from the buffer on the next step.
+    log.clear();
+    main_loop_step();
+    EXPECT_EQ(log, (strings{"delay", "execute 1001", "world"}));
+    EXPECT_EQ(key_buffer_size(), 0);
 }
 
 TEST_F(MainLoopTest, TheMouseCommandCodeAndUserFunctionKeysExecuteNothing)
@@ -152,10 +168,10 @@ TEST_F(MainLoopTest, TheMouseCommandCodeAndUserFunctionKeysExecuteNothing)
     for (const int key : {static_cast<int>(MOUSE_KEY_CMD), -10000})
     {
         log.clear();
-        macro_buf_add(key);
+        add_key_to_buffer(key);
         main_loop_step();
         EXPECT_EQ(log, (strings{"delay"})) << key;
-        EXPECT_EQ(keys_queued(), 0) << key;
+        EXPECT_EQ(key_buffer_size(), 0) << key;
     }
     user_function_names.clear();
 }
@@ -165,7 +181,7 @@ TEST_F(MainLoopTest, AParalysedPlayerGetsNoKeyPromptAndARepetitionIsCancelled)
     you.duration[DUR_PARALYSIS] = 3;
     yorel_state.repeat_cmd = CMD_SEARCH;
     yorel_state.cmd_repeat_goal = 5;
-    macro_buf_add('.');
+    add_key_to_buffer('.');
     main_loop_step();
     flush_pending_message();
     EXPECT_EQ(log, (strings{"world"}));
@@ -207,11 +223,11 @@ TEST_F(MainLoopTest, AQueuedActionTakesTheTurnInsteadOfAKey)
     delay_queue_entry rest;
     rest.type = DELAY_REST;
     you.delay_queue.push_back(rest);
-    macro_buf_add('D');
+    add_key_to_buffer('D');
 
     main_loop_step();
     EXPECT_EQ(log, (strings{"delay", "world"}));
-    EXPECT_EQ(keys_queued(), 1);
+    EXPECT_EQ(key_buffer_size(), 1);
 
     // An action that took no time leaves the world alone.
     log.clear();
@@ -224,21 +240,21 @@ TEST_F(MainLoopTest, AQueuedActionTakesTheTurnInsteadOfAKey)
     you.delay_queue.front().type = DELAY_MACRO_PROCESS_KEY;
     main_loop_step();
     EXPECT_EQ(log, (strings{"delay", "execute 1000"}));
-    EXPECT_EQ(keys_queued(), 0);
+    EXPECT_EQ(key_buffer_size(), 0);
 
     // A turn the action ended runs the world without a key.
     log.clear();
     you.delay_queue.clear();
     on_delay = [] { you.turn_is_over = true; };
-    macro_buf_add('x');
+    add_key_to_buffer('x');
     main_loop_step();
     EXPECT_EQ(log, (strings{"delay", "world"}));
-    EXPECT_EQ(keys_queued(), 1);
+    EXPECT_EQ(key_buffer_size(), 1);
 }
 
 TEST_F(MainLoopTest, TheCommandsKeysAreRecordedAndKeptAsThePreviousCommands)
 {
-    macro_buf_add('.');
+    add_key_to_buffer('.');
     main_loop_step();
     EXPECT_EQ(recorded_while_executing, std::deque<int>{'.'});
     EXPECT_FALSE(paused_while_executing);
@@ -249,7 +265,7 @@ TEST_F(MainLoopTest, TheCommandsKeysAreRecordedAndKeptAsThePreviousCommands)
 
     // Keys read by the command itself (a prompt's answer) belong to it.
     on_execute = [](command_type) { getch_with_command_macros(); };
-    macro_buf_add({'s', 'y'});
+    insert_keys_into_buffer({'s', 'y'}, false);
     main_loop_step();
     EXPECT_EQ(yorel_state.prev_cmd_keys, (std::deque<int>{'s', 'y'}));
 }
@@ -266,7 +282,7 @@ TEST_F(MainLoopTest, AStartedRepetitionTakesOverTheRecordedKeys)
         getch_with_command_macros();
         getch_with_command_macros();
     };
-    macro_buf_add({'D', '3', 's'});
+    insert_keys_into_buffer({'D', '3', 's'}, false);
     main_loop_step();
 
     EXPECT_FALSE(yorel_state.cmd_repeat_start);
@@ -275,7 +291,7 @@ TEST_F(MainLoopTest, AStartedRepetitionTakesOverTheRecordedKeys)
     EXPECT_EQ(yorel_state.prev_cmd_keys, (std::deque<int>{'3', 's'}));
     EXPECT_TRUE(repeat_again_rec.paused);
     // The end of the first repetition's keys is marked in the key buffer.
-    EXPECT_EQ(keys_queued(), 1);
+    EXPECT_EQ(key_buffer_size(), 1);
     EXPECT_EQ(getch_default(), -3);
 }
 
@@ -288,7 +304,7 @@ TEST_F(MainLoopTest, AStartedRepetitionWithoutKeysIsFatal)
         yorel_state.cmd_repeat_start = true;
         repeat_again_rec.keys.clear();
     };
-    macro_buf_add('x');
+    add_key_to_buffer('x');
     EXPECT_DEATH(main_loop_step(), "repeat_again_rec.keys.size\\(\\) > 0");
 }
 
@@ -298,14 +314,14 @@ TEST_F(MainLoopTest, ALongWaitAtThePromptCountsAsFiveMinutes)
     // minutes later.
     you.play_start_time = 1000;
     clock_values = {1100, 1100 + 20 * 60};
-    macro_buf_add('x');
+    add_key_to_buffer('x');
     main_loop_step();
     EXPECT_EQ(you.real_time, 100 + 300);
     EXPECT_EQ(you.play_start_time, 1100 + 20 * 60);
 
     // Five minutes exactly change nothing.
     clock_values = {5000, 5300};
-    macro_buf_add('x');
+    add_key_to_buffer('x');
     main_loop_step();
     EXPECT_EQ(you.real_time, 400);
     EXPECT_EQ(you.play_start_time, 1100 + 20 * 60);
@@ -328,7 +344,7 @@ TEST_F(MainLoopTest, TheBerserkPenaltyShortensBerserkButNeverEndsIt)
     for (const auto& turn : turns)
     {
         mesclr(true);
-        macro_buf_add('.');
+        add_key_to_buffer('.');
         on_execute = [](command_type) { berserk_penalty_due = true; };
         main_loop_step();
         flush_pending_message();
@@ -448,7 +464,8 @@ TEST_F(MainLoopTest, NextKeycodeTranslatesTheKeypadAndPutsTheMouseModeBack)
                  {{0, 'H'}, 'k'}, {{0, 'S'}, '.'}, {{'x'}, 'x'}};
     for (const auto& c : cases)
     {
-        macro_buf_add(c.keys);
+        for (const int key : c.keys)
+            add_key_to_buffer(key);
         EXPECT_EQ(next_keycode(), c.expected);
         EXPECT_EQ(mouse_mode, MOUSE_TARGETING);
     }
@@ -456,10 +473,10 @@ TEST_F(MainLoopTest, NextKeycodeTranslatesTheKeypadAndPutsTheMouseModeBack)
     // A synthetic key leaves the messages; any other key clears them.
     mpr("Hello.");
     flush_pending_message();
-    macro_buf_add(-2);
+    add_key_to_buffer(-2);
     EXPECT_EQ(next_keycode(), -2);
     EXPECT_EQ(window_text(), "Hello.");
-    macro_buf_add('x');
+    add_key_to_buffer('x');
     next_keycode();
     EXPECT_EQ(window_text(), "");
 }

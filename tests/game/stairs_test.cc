@@ -44,7 +44,7 @@ protected:
         mesclr(true);
         reset_key_buffer();
         for (char key : keys)
-            macro_buf_add(static_cast<unsigned char>(key));
+            add_key_to_buffer(static_cast<unsigned char>(key));
         std::string seen;
         key_wait_observer = [&seen] { seen += window_text() + "#"; };
         went = confirm_stair_use();

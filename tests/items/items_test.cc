@@ -198,6 +198,9 @@ TEST_F(ItemLinks, UnlinkFromEveryPlace)
 
 TEST_F(ItemLinks, UnlinkRecoversADamagedChainAnywhereOnTheMap)
 {
+    // Many messages, read back from the history: no "--more--" waits for
+    // a key.
+    options.show_more_prompt = false;
     // Item 4 claims cell (40, 40) but the only stack naming it lies on the
     // outermost column, which the recovery must reach too.
     make_at(4);

@@ -83,7 +83,7 @@ TEST_F(ScrollerTest, BarriersStopPagingAndHotkeysJumpPastThem)
         keys(c.keys);
         pager.menu_show();
         EXPECT_EQ(c.seen, seen) << c.flags;
-        EXPECT_EQ(c.keys_left, keys_queued());
+        EXPECT_EQ(c.keys_left, key_buffer_size());
         on_each_key(nullptr);
         reset_key_buffer();
     }
@@ -101,7 +101,7 @@ TEST_F(ScrollerTest, SingleSelectReturnsFormattedLinesByHotkey)
     ASSERT_EQ(1u, chosen.size());
     EXPECT_EQ(pager.entries[0], chosen[0]);
     EXPECT_EQ('a', pager.last_key);
-    EXPECT_EQ(0, keys_queued());
+    EXPECT_EQ(0, key_buffer_size());
     // The formatted line is drawn in its own colour.
     EXPECT_EQ("first", row(1));
     EXPECT_EQ(RED, screen_cell_colour(1, 1, TEXT_REGION_CRT));

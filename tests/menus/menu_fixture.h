@@ -28,11 +28,15 @@ struct MenuTest : HeadlessTest
         reset_key_buffer();
     }
 
-    static void keys(const std::vector<int>& queued) { macro_buf_add(queued); }
+    static void keys(const std::vector<int>& queued)
+    {
+        for (const int key : queued)
+            add_key_to_buffer(key);
+    }
     static void keys(const std::string& typed)
     {
         for (unsigned char c : typed)
-            macro_buf_add(c);
+            add_key_to_buffer(c);
     }
 
     // Runs the check each time a key is about to be read.

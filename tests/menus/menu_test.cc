@@ -34,7 +34,7 @@ TEST_F(MenuSelection, SingleSelectEndsOnTheFirstHotkey)
     const std::vector<MenuEntry*> chosen = menu.menu_show();
     EXPECT_EQ(std::vector<std::string>{"banana"}, texts_of(chosen));
     EXPECT_EQ('b', menu.last_key);
-    EXPECT_EQ(0, keys_queued());
+    EXPECT_EQ(0, key_buffer_size());
 }
 
 TEST_F(MenuSelection, QuantityPrefixAndCountAfterTheTitle)
@@ -141,7 +141,7 @@ TEST_F(MenuSelection, FlagsThatShapeHotkeysAndEnding)
         {
             EXPECT_EQ(c.selected_quantity, chosen[0]->selected_quantity) << c.flags;
         }
-        EXPECT_EQ(c.keys_left, keys_queued()) << c.flags;
+        EXPECT_EQ(c.keys_left, key_buffer_size()) << c.flags;
         reset_key_buffer();
     }
 }
@@ -268,7 +268,7 @@ TEST_F(MenuPaging, SpaceOnTheLastPageWrapsStaysOrEnds)
         keys(c.keys);
         menu.menu_show();
         EXPECT_EQ(c.first_visible, seen) << c.flags;
-        EXPECT_EQ(c.keys_left, keys_queued());
+        EXPECT_EQ(c.keys_left, key_buffer_size());
         reset_key_buffer();
     }
 }
@@ -367,7 +367,7 @@ TEST_F(MenuSelection, RegexFilterSelectsMatchingLinesIgnoringCase)
         keys(c.typed);
         keys(std::vector<int>{CK_ENTER});
         EXPECT_EQ(c.chosen, texts_of(menu.menu_show()));
-        EXPECT_EQ(0, keys_queued());
+        EXPECT_EQ(0, key_buffer_size());
     }
 }
 
@@ -390,7 +390,7 @@ TEST_F(MenuSelection, RegexFilterWithoutTheFlagIsIgnored)
     add_items(menu, {"banana"});
     keys(std::vector<int>{CTRL_F, CK_ENTER});
     EXPECT_TRUE(menu.menu_show().empty());
-    EXPECT_EQ(0, keys_queued());
+    EXPECT_EQ(0, key_buffer_size());
 }
 
 // ---------------------------------------------------------------------------

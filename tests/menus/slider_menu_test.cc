@@ -157,7 +157,7 @@ TEST_F(SliderTest, LeftByTabOrUpwardsAndWrapping)
         EXPECT_EQ(c.remembered, slider.remembered_index);
         EXPECT_EQ(-1, slider.selected_index);
         EXPECT_EQ(c.last_key, slider.last_key);
-        EXPECT_EQ(c.keys_left, keys_queued());
+        EXPECT_EQ(c.keys_left, key_buffer_size());
         reset_key_buffer();
     }
 }

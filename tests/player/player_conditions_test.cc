@@ -21,6 +21,9 @@ protected:
     void SetUp() override
     {
         PlayerStateTest::SetUp();
+        // Many messages, read back from the history: no "--more--" waits
+        // for a key.
+        options.show_more_prompt = false;
         you.hp_gain_offset = 5100;
         recompute_max_hp();
         you.hp = you.hp_max;

@@ -6,7 +6,8 @@
 // environment settings, the run state, the player, the level, the view
 // geometry, the mouse mode, the headless front end and the display tables
 // built from the options) are put back as they were when the program
-// started, the key maps are built afresh from the default bindings, queued
+// started, the key maps are built afresh from the default bindings, the
+// keymaps and macros emptied, queued
 // keys and the waiting message are dropped, and the Lua
 // interpreters' garbage is collected, so the tests pass as one process in
 // any order. Tests that change other global state restore
@@ -80,6 +81,8 @@ public:
         // The default bindings, without any a test made.
         clear_keymap_tables();
         init_keymap_tables();
+        // No keymap, macro or user-function name a test defined.
+        clear_macro_maps();
         mesclr(true);
         flush_pending_message();
         clear_message_history();

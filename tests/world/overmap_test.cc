@@ -408,7 +408,7 @@ TEST_F(OverviewTest, CommandShowsTheTextLineByLine)
         for (int row = 1; row <= 12; ++row)
             shown.push_back(screen_line_text(row, TEXT_REGION_CRT));
     };
-    macro_buf_add(ESCAPE);
+    add_key_to_buffer(ESCAPE);
     display_overview();
     key_wait_observer = nullptr;
     ASSERT_EQ(12u, shown.size());

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
@@ -56,6 +57,9 @@ protected:
         // cell within sight range of the player is in view.
         update_player_los();
         yorel_state.io_inited = true;
+        // Many messages, read back from the history: no "--more--" waits
+        // for a key.
+        options.show_more_prompt = false;
         seed_random(12);
         stored_texts();
     }
