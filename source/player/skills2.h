@@ -52,6 +52,15 @@ constexpr int MAX_SKILL_LEVEL = 27;
 // skill.
 const char* skill_label(int skill);
 
+// The species' cost of the skill in percent: 100 is ordinary, more is
+// slower.
+// Interim: the aptitude table holds the Human, Deep Elf, Ogre and Demigod
+// rows; every other species trains as a Human does until the rest of the
+// table is supplied.
+int aptitude_of(int skill, int species);
+// The skill points of a level before the aptitude is applied.
+int skill_exp_needed(int level);
+
 // The player's title from the best skill and its level.
 // Interim: skill titles are still to come; this gives the job's title text
 // (`class_name`).
