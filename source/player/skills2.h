@@ -4,8 +4,8 @@
 #include <string>
 
 // Interim: the skill numbers (0..39 in use, 3 and 20..24 unused), the count
-// that sizes the tables indexed by skill, and the skill names; aptitudes and
-// titles are still to come.
+// that sizes the tables indexed by skill, the skill names, the points per
+// level and part of the aptitudes (below); titles are still to come.
 enum skill_type
 {
     SK_FIGHTING = 0,
