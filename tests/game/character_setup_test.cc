@@ -173,7 +173,8 @@ TEST_F(CharacterSetupTest, InnateMutationsOfEveryRow)
     }
 }
 
-TEST_F(CharacterSetupTest, HitPointBonusOfEverySpecies)
+// The change of the maximum hit points of each species id.
+static std::vector<int> hp_changes()
 {
     std::vector<int> change(NUM_SPECIES, 0);
     for (int sp : {SP_OGRE, SP_TROLL, SP_CENTAUR})
@@ -188,7 +189,12 @@ TEST_F(CharacterSetupTest, HitPointBonusOfEverySpecies)
         change[sp] = -1;
     for (int sp : {SP_DEEP_ELF, SP_HALFLING, SP_KOBOLD, SP_SPRIGGAN, SP_KENKU})
         change[sp] = -2;
+    return change;
+}
 
+TEST_F(CharacterSetupTest, HitPointBonusOfEverySpecies)
+{
+    const std::vector<int> change = hp_changes();
     for (int sp = 1; sp <= SP_DEEP_DWARF; ++sp)
     {
         reset_new_player();
@@ -197,6 +203,69 @@ TEST_F(CharacterSetupTest, HitPointBonusOfEverySpecies)
         apply_species_hp_bonus();
         EXPECT_EQ(you.hp_max, 15 + change[sp]) << sp;
     }
+}
+
+TEST_F(CharacterSetupTest, EverySpeciesWithSeveralJobsComesOutWhole)
+{
+    const std::vector<int> change = hp_changes();
+    const int jobs[] = {JOB_FIGHTER, JOB_WIZARD,     JOB_NECROMANCER, JOB_ASSASSIN,
+                        JOB_HEALER,  JOB_TRANSMUTER, JOB_MONK};
+    for (const stats_case& sp : base_stats_cases)
+        for (int job : jobs)
+        {
+            if (!job_fits_species(sp.species, job, false))
+                continue;
+            SCOPED_TRACE(sp.species * 100 + job);
+            const job_stats_case& js = job_stats_cases[job];
+            reset_type_id_table();
+            reset_new_player();
+            seed_random(sp.species * 100 + job);
+            begin(sp.species, job);
+            finish_new_character();
+
+            // The extra points, less what lifting a stat to 1 cost.
+            int sum = 0, points = sp.species == SP_DEMIGOD || sp.species == SP_DEMONSPAWN ? 15 : 8;
+            for (int stat : {sp.str + js.str, sp.intel + js.intel, sp.dex + js.dex})
+            {
+                if (stat <= 0)
+                {
+                    points += stat - 1;
+                    stat = 1;
+                }
+                sum += stat;
+            }
+            EXPECT_EQ(you.stat_str + you.stat_int + you.stat_dex, sum + points);
+            EXPECT_EQ(you.hp_max, js.hp + change[sp.species]);
+            EXPECT_EQ(you.hp, you.hp_max);
+            const bool magic = sp.species == SP_DEEP_ELF || sp.species == SP_DEMIGOD
+                               || sp.species == SP_SPRIGGAN || sp.species == SP_VAMPIRE;
+            EXPECT_EQ(you.mp_max, js.mp + (magic ? 1 : 0));
+            if (job == JOB_MONK)
+            {
+                EXPECT_EQ(you.gold, 0);
+            }
+            else
+            {
+                const int sides = job == JOB_ASSASSIN ? 50 : job == JOB_HEALER ? 100 : 20;
+                EXPECT_GE(you.gold, 2);
+                EXPECT_LE(you.gold, 2 * sides);
+            }
+            for (const mutations_case& m : mutation_cases)
+                if (m.species == sp.species)
+                    for (const auto& level : m.levels)
+                    {
+                        EXPECT_EQ(you.mutations[level.first], level.second);
+                    }
+            const int spell = job == JOB_WIZARD        ? SPELL_SUMMON_SMALL_MAMMALS
+                              : job == JOB_NECROMANCER ? SPELL_PAIN
+                                                       : SPELL_NO_SPELL;
+            EXPECT_EQ(you.spells[0], spell);
+            EXPECT_EQ(type_id_is_known(OBJ_POTIONS, POT_POISON), job == JOB_ASSASSIN);
+            EXPECT_EQ(type_id_is_known(OBJ_POTIONS, POT_WATER), job == JOB_TRANSMUTER);
+            EXPECT_EQ(type_id_is_known(OBJ_POTIONS, POT_COAGULATED_BLOOD),
+                      sp.species == SP_VAMPIRE);
+            EXPECT_EQ(you.is_undead, undead_state_of_species(sp.species));
+        }
 }
 
 TEST_F(CharacterSetupTest, StartingGoldByJobWithNoDrawForTheGoldless)
