@@ -113,49 +113,28 @@ static const int species_menu_order[] = {
     SP_HUMAN,    SP_HIGH_ELF,   SP_DEEP_ELF, SP_SLUDGE_ELF, SP_MOUNTAIN_DWARF, SP_DEEP_DWARF,
     SP_HILL_ORC, SP_MERFOLK,    SP_HALFLING, SP_KOBOLD,     SP_SPRIGGAN,       SP_NAGA,
     SP_CENTAUR,  SP_OGRE,       SP_TROLL,    SP_MINOTAUR,   SP_KENKU,          SP_RED_DRACONIAN,
-    SP_DEMIGOD,  SP_DEMONSPAWN, SP_MUMMY,    SP_GHOUL,      SP_VAMPIRE,
-};
+    SP_DEMIGOD,  SP_DEMONSPAWN, SP_MUMMY,    SP_GHOUL,      SP_VAMPIRE};
 static const int species_old_menu_order[] = {
     SP_HUMAN,         SP_HIGH_ELF, SP_DEEP_ELF, SP_SLUDGE_ELF, SP_MOUNTAIN_DWARF, SP_HALFLING,
     SP_HILL_ORC,      SP_KOBOLD,   SP_MUMMY,    SP_NAGA,       SP_OGRE,           SP_TROLL,
     SP_RED_DRACONIAN, SP_CENTAUR,  SP_DEMIGOD,  SP_SPRIGGAN,   SP_MINOTAUR,       SP_DEMONSPAWN,
-    SP_GHOUL,         SP_KENKU,    SP_MERFOLK,  SP_VAMPIRE,    SP_DEEP_DWARF,
-};
+    SP_GHOUL,         SP_KENKU,    SP_MERFOLK,  SP_VAMPIRE,    SP_DEEP_DWARF};
 static_assert(std::size(species_menu_order) == NUM_SPECIES_MENU_POSITIONS, "species menu size");
 static_assert(std::size(species_old_menu_order) == NUM_SPECIES_MENU_POSITIONS, "species menu size");
 
-// The old job order is the ids ascending.
+// The default job order; the old order is the ids ascending.
+// clang-format off
 static const int job_menu_order[] = {
-    JOB_FIGHTER,
-    JOB_GLADIATOR,
-    JOB_MONK,
-    JOB_BERSERKER,
-    JOB_PALADIN,
-    JOB_PRIEST,
-    JOB_HEALER,
-    JOB_CHAOS_KNIGHT,
-    JOB_DEATH_KNIGHT,
-    JOB_CRUSADER,
-    JOB_REAVER,
-    JOB_WARPER,
-    JOB_WIZARD,
-    JOB_CONJURER,
-    JOB_ENCHANTER,
-    JOB_SUMMONER,
-    JOB_NECROMANCER,
-    JOB_TRANSMUTER,
-    JOB_FIRE_ELEMENTALIST,
-    JOB_ICE_ELEMENTALIST,
-    JOB_AIR_ELEMENTALIST,
-    JOB_EARTH_ELEMENTALIST,
-    JOB_VENOM_MAGE,
-    JOB_STALKER,
-    JOB_THIEF,
-    JOB_ASSASSIN,
-    JOB_HUNTER,
-    JOB_ARTIFICER,
+    JOB_FIGHTER,             JOB_GLADIATOR,           JOB_MONK,                JOB_BERSERKER,
+    JOB_PALADIN,             JOB_PRIEST,              JOB_HEALER,              JOB_CHAOS_KNIGHT,
+    JOB_DEATH_KNIGHT,        JOB_CRUSADER,            JOB_REAVER,              JOB_WARPER,
+    JOB_WIZARD,              JOB_CONJURER,            JOB_ENCHANTER,           JOB_SUMMONER,
+    JOB_NECROMANCER,         JOB_TRANSMUTER,          JOB_FIRE_ELEMENTALIST,   JOB_ICE_ELEMENTALIST,
+    JOB_AIR_ELEMENTALIST,    JOB_EARTH_ELEMENTALIST,  JOB_VENOM_MAGE,          JOB_STALKER,
+    JOB_THIEF,               JOB_ASSASSIN,            JOB_HUNTER,              JOB_ARTIFICER,
     JOB_WANDERER,
 };
+// clang-format on
 static_assert(std::size(job_menu_order) == NUM_JOB_MENU_POSITIONS, "job menu size");
 
 namespace
