@@ -23,6 +23,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
+#include "game/character_setup.h"
 #include "game/command.h"
 #include "game/globals.h"
 #include "game/main_loop.h"

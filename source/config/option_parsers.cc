@@ -12,7 +12,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/newgame.h"
+#include "game/species_job.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10443 $");
@@ -75,12 +75,13 @@ static char parse_choice(const std::string& text, int (*by_abbrev)(const std::st
 
 char parse_species_choice(const std::string& text)
 {
-    return parse_choice(text, species_position_by_abbrev, species_position_by_name, "species");
+    return parse_choice(text, species_menu_position_by_code, species_menu_position_by_name,
+                        "species");
 }
 
 char parse_job_choice(const std::string& text)
 {
-    return parse_choice(text, job_position_by_abbrev, job_position_by_name, "job");
+    return parse_choice(text, job_menu_position_by_code, job_menu_position_by_name, "job");
 }
 
 int god_from_name(std::string& name)

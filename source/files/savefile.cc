@@ -11,6 +11,8 @@
 
 REVISION("$Rev: 10455 $");
 
+std::set<level_id> existing_levels;
+
 void write_saved_game(bool leave_game, const char* farewell)
 {
     // Interim: the save files are not written yet; leaving only ends the

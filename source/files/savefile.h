@@ -1,6 +1,10 @@
 // Saving and restoring a character.
 #pragma once
 
+#include <set>
+
+#include "travel/travel.h"
+
 // Writes every save file; when leaving, also the level, and ends the program
 // with the farewell text or "See you soon, %s!".
 void write_saved_game(bool leave_game, const char* farewell);
@@ -22,3 +26,7 @@ void read_saved_game();
 // in its middle.
 void enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, int old_depth,
                  int old_branch);
+
+// The levels of the current game that have a level file; a new game starts
+// with none.
+extern std::set<level_id> existing_levels;

@@ -1,30 +1,44 @@
-// Making a new character: species, job, stats and starting equipment.
+// Making a new character, or choosing a saved one: the choices made while
+// the character is created, and the steps before and after the starting
+// kit (stats, racial make and identification of the kit, the random branch
+// depths of the dungeon and the choices remembered for the next game).
 #pragma once
 
-#include <string>
+#include "game/species_job.h"
 
-// Interim: only "not chosen yet"; the jobs and character creation are still
-// to come.
-enum job_type
+// The choices of the character being created; reset at every pass of
+// character creation and remembered for the next game at its end.
+struct new_game_choice_record
 {
-    JOB_UNKNOWN = 100
+    char species_letter = 0; // the menu letter; '*' or '+' for a random pick
+    char job_letter = 0;
+    bool random_pick = false; // the whole character was drawn at random
+    int weapon = 1000;        // 1000: none
+    int book = 0;
+    int wand = 0;
+    int priest = 0;
+    int chaos_knight = 0;
+    int death_knight = 0;
 };
 
-// Positions in the species and job selection menus, -1 when none.
-// Interim: the species and job lists are still to come, so no text names a
-// menu position yet.
-int species_position_by_abbrev(const std::string& abbrev);
-int species_position_by_name(const std::string& name);
-int job_position_by_abbrev(const std::string& abbrev);
-int job_position_by_name(const std::string& name);
+extern new_game_choice_record new_game_choices;
 
 // Starts a new character, or chooses a saved one; true for a new character.
-// Interim: the title waits for a key when "tile_title_screen" is set;
-// then the new-game screens, name entry and the species and job menus
-// are still to come. A new Human adventurer is made, named by the "name"
-// option (the command line's "-name" or YOREL_NAME), else "Adventurer";
-// saved characters are not offered.
+// Interim: the title waits for a key when "tile_title_screen" is set; the
+// welcome and name screens, the species and job menus and saved characters
+// are still to come. The name is the "name" option's (the command line's
+// "-name" or YOREL_NAME), else "Adventurer"; "random_pick" draws the whole
+// character, else the "species" and "job" options' letters choose it, each
+// defaulting to Human and Fighter. An impossible preset pair ends the
+// program.
 bool choose_new_or_saved_character();
-// Rolls the random appearances of unidentified items.
-// Interim: the item appearances are still to come; nothing is rolled.
-void init_item_descriptions();
+
+// The steps before the starting kit: species and job bases, undead state,
+// sight, gold, the random spread of extra stat points and the innate
+// mutations. `you.species` and `you.job` must be set.
+void begin_new_character();
+// The steps after the kit: bonuses, food, the kit's racial make, spells and
+// known kinds, skills, every pack item identified, lettered and coloured,
+// full hit and magic points, the branch entry depths, and the choices
+// written to the new-game preferences file.
+void finish_new_character();

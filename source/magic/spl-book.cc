@@ -4,8 +4,12 @@
 #include "foundation/store.h"
 #include "foundation/version.h"
 #include "items/identify.h"
+#include "items/item_origin.h"
 #include "items/item_record.h"
+#include "items/itemprop.h"
 #include "items/randart.h"
+#include "player/player.h"
+#include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -25,6 +29,43 @@ int count_staff_spells(const item_record& item, bool identified_only)
     // Interim: the staff's spell list (row sub type + 37 of the spellbook
     // table) is still to come.
     return 0;
+}
+
+constexpr int MAX_FIXED_BOOK = 44;
+constexpr int BOOK_RANDART_LEVEL = 45;
+
+void mark_had_book(const item_record& book)
+{
+    ASSERT(book.base_type == OBJ_BOOKS);
+    if (book.sub_type == BOOK_MANUAL || book.sub_type == BOOK_DESTRUCTION)
+        return;
+
+    // Interim: see the header.
+
+    if (book.sub_type == BOOK_RANDART_LEVEL)
+    {
+        const int level = book.plus;
+        ASSERT(level > 0 && level <= 9);
+        int god = GOD_NO_GOD;
+        if (origin_is_acquirement(book) || (origin_is_god_gift(book, &god) && god == GOD_ZOR_UZOD))
+            you.attribute[ATTR_RANDOM_BOOK_LEVELS] |= 1 << level;
+    }
+
+    if (!book.props.exists("spell_list"))
+        mark_had_book_type(book.sub_type);
+}
+
+void mark_had_book_type(int booktype)
+{
+    ASSERT(booktype >= 0 && booktype <= MAX_FIXED_BOOK);
+    // The variants of one book count as one.
+    if (booktype <= 2)
+        for (int b = 0; b <= 2; ++b)
+            you.books_seen[b] = true;
+    else if (booktype <= 4)
+        you.books_seen[3] = you.books_seen[4] = true;
+    else
+        you.books_seen[booktype] = true;
 }
 
 // Interim: see the header for these three.

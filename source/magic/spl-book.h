@@ -12,6 +12,15 @@ bool book_is_named(const item_record& book);
 // staff holds none.
 int count_staff_spells(const item_record& item, bool identified_only);
 
+// The player has had the book: its type counts as had (the variants of one
+// book count as one) and a random level book obtained from acquirement or
+// Zor Uzod marks its level.
+// Interim: the books' spell lists are still to come, so no spell is marked
+// seen.
+void mark_had_book(const item_record& book);
+// The had-book flag of a fixed book type 0..44.
+void mark_had_book_type(int booktype);
+
 // Start of play. Interim: the spell table, its title lookup and the book
 // check are still to come; these do nothing yet.
 // Builds the spell index.

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "foundation/version.h"
+#include "player/player.h"
+#include "records/notes.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -40,4 +42,20 @@ bool spell_has_school(int spell, int schools) { return (spell_schools_of(spell) 
 bool spell_lacks_utility_flag(int spell)
 {
     return !std::binary_search(std::begin(utility_spells), std::end(utility_spells), spell);
+}
+
+bool add_spell_to_memory(spell_type spell)
+{
+    int slot = 0;
+    while (you.spells[slot] != SPELL_NO_SPELL)
+        ++slot; // past the last slot, the array's bound check stops the game
+    int letter = 0;
+    while (you.spell_letter_slots[letter] != -1)
+        ++letter;
+
+    you.spells[slot] = spell;
+    you.spell_letter_slots[letter] = slot;
+    ++you.spell_count;
+    record_journal_note(make_journal_note(NOTE_LEARN_SPELL, spell, 0, "", ""));
+    return true;
 }

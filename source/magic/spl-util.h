@@ -3,8 +3,8 @@
 
 #include <string>
 
-// Interim: only "no spell", the spells that item judgements and the monster
-// queries look for and the count that sizes the tables indexed by spell; the
+// Interim: only "no spell", the spells that item judgements, the monster
+// queries and the starting spells look for and the count that sizes the tables indexed by spell; the
 // spell table is still to come.
 enum spell_type
 {
@@ -31,20 +31,27 @@ enum spell_type
     SPELL_FIRE_STORM = 46,
     SPELL_BLINK = 48,
     SPELL_ANIMATE_DEAD = 54,
+    SPELL_PAIN = 55,
     SPELL_ANIMATE_SKELETON = 58,
+    SPELL_FREEZE = 63,
     SPELL_STICKY_FLAME = 66,
     SPELL_BERSERKER_RAGE = 71,
     SPELL_BONE_SHARDS = 77,
     SPELL_BANISHMENT = 78,
+    SPELL_STING = 80,
     SPELL_SUBLIMATION_OF_BLOOD = 81,
     SPELL_TUKIMAS_DANCE = 82,
     SPELL_HELLFIRE = 83,
     SPELL_SUMMON_GREATER_DEMON = 86,
     SPELL_BOLT_OF_IRON = 92,
+    SPELL_SHOCK = 95,
     SPELL_DISINTEGRATE = 113,
     SPELL_SYMBOL_OF_TORMENT = 120,
     SPELL_ICE_STORM = 123,
+    SPELL_FLAME_TONGUE = 128,
+    SPELL_CORONA = 146,
     SPELL_EVAPORATE = 148,
+    SPELL_SANDBLAST = 150,
     SPELL_SIMULACRUM = 154,
     SPELL_HELLFIRE_BURST = 175,
     SPELL_CANTRIP = 185,
@@ -80,3 +87,7 @@ constexpr int SPTYP_RANDOM = 0x4000;
 void spell_miscast(actor* target, int source, int school, int level, const std::string& cause,
                    int nothing_happens, int lethality_margin, const std::string& hand_text,
                    bool plural_hands);
+
+// Memorises the spell in the first empty slot with the first free letter and
+// takes the journal note. The caller makes sure that a slot is free.
+bool add_spell_to_memory(spell_type spell);

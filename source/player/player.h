@@ -13,7 +13,7 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "game/delay.h"
-#include "game/newgame.h"
+#include "game/species_job.h"
 #include "items/item_record.h"
 #include "magic/spl-util.h"
 #include "player/actor.h"

@@ -119,6 +119,28 @@ void player_clamp_hp(int value, bool raise)
     you.redraw_hp = true;
 }
 
+void adjust_base_stats(int str, int intel, int dex)
+{
+    if (str)
+    {
+        you.stat_str += str;
+        you.stat_str_max += str;
+        you.redraw_str = true;
+    }
+    if (intel)
+    {
+        you.stat_int += intel;
+        you.stat_int_max += intel;
+        you.redraw_int = true;
+    }
+    if (dex)
+    {
+        you.stat_dex += dex;
+        you.stat_dex_max += dex;
+        you.redraw_dex = true;
+    }
+}
+
 void player_set_hp(int amount, bool max_too)
 {
     ASSERT(!yorel_state.arena);

@@ -71,6 +71,9 @@ void player_drain_base_mp(int amount);
 bool player_has_enough_hp(int amount, bool quiet);
 bool player_has_enough_mp(int amount, bool quiet, bool include_items = true);
 
+// Adds each non-zero amount to its stat and the stat's maximum, marking the
+// stat for redraw; no message. Character creation builds the stats so.
+void adjust_base_stats(int str, int intel, int dex);
 // Changes a stat and its maximum by the amount ("You feel stronger." and the
 // like unless quiet); a loss to 0 or below kills with the cause as the text.
 // The stat is 0..2 or STAT_ANY.

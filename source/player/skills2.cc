@@ -25,6 +25,60 @@ const char* skill_label(int skill)
     return names[skill];
 }
 
+// Interim: see the header.
+static const int human_aptitudes[SK_EVOCATIONS + 1] = {
+    100, 100, 100, 100, 100, 100, 100, 100, 100, 100, // Fighting .. Bows
+    100, 100, 100, 100, 100, 100, 100, 100, 100, 100, // Crossbows .. Unarmed Combat
+    100, 100, 100, 100, 100, 130, 100, 100, 100, 100, // 20..24, Spellcasting .. Necromancy
+    100, 100, 100, 100, 100, 100, 100, 100, 75,  75,  // Translocations .. Evocations
+};
+static const int deep_elf_aptitudes[SK_EVOCATIONS + 1] = {
+    150, 100, 105, 120, 150, 165, 165, 100, 135, 75,  //
+    75,  75,  80,  140, 70,  65,  80,  140, 100, 130, //
+    100, 100, 100, 100, 100, 71,  80,  50,  80,  70,  //
+    75,  75,  75,  90,  90,  80,  100, 80,  75,  67,  //
+};
+static const int ogre_aptitudes[SK_EVOCATIONS + 1] = {
+    70,  200, 180, 100, 180, 90,  110, 120, 180, 180, //
+    180, 180, 80,  150, 120, 150, 150, 120, 150, 110, //
+    100, 100, 100, 100, 100, 91,  160, 160, 160, 160, //
+    160, 160, 160, 160, 160, 160, 160, 160, 75,  120, //
+};
+static const int demigod_aptitudes[SK_EVOCATIONS + 1] = {
+    110, 110, 110, 110, 110, 110, 110, 110, 110, 110, //
+    110, 110, 110, 110, 110, 110, 110, 110, 110, 110, //
+    110, 110, 110, 110, 110, 143, 110, 110, 110, 110, //
+    110, 110, 110, 110, 110, 110, 110, 110, 82,  82,  //
+};
+
+int aptitude_of(int skill, int species)
+{
+    if (skill < 0 || skill > SK_EVOCATIONS)
+        return 100;
+    switch (species)
+    {
+    case SP_DEEP_ELF:
+        return deep_elf_aptitudes[skill];
+    case SP_OGRE:
+        return ogre_aptitudes[skill];
+    case SP_DEMIGOD:
+        return demigod_aptitudes[skill];
+    default:
+        return human_aptitudes[skill];
+    }
+}
+
+int skill_exp_needed(int level)
+{
+    static const int points[] = {0,    200,  300,  500,  750,  1050, 1350,
+                                 1700, 2100, 2550, 3150, 3750, 4400, 5250};
+    if (level < 0)
+        return 0;
+    if (level < static_cast<int>(std::size(points)))
+        return points[level];
+    return 1800 * level - 19000;
+}
+
 std::string title_of_player()
 {
     // Interim: see the header.

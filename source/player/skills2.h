@@ -4,8 +4,8 @@
 #include <string>
 
 // Interim: the skill numbers (0..39 in use, 3 and 20..24 unused), the count
-// that sizes the tables indexed by skill, and the skill names; aptitudes and
-// titles are still to come.
+// that sizes the tables indexed by skill, the skill names, the points per
+// level and part of the aptitudes (below); titles are still to come.
 enum skill_type
 {
     SK_FIGHTING = 0,
@@ -51,6 +51,15 @@ constexpr int MAX_SKILL_LEVEL = 27;
 // The display name of a skill ("Short Blades"); null for a number with no
 // skill.
 const char* skill_label(int skill);
+
+// The species' cost of the skill in percent: 100 is ordinary, more is
+// slower.
+// Interim: the aptitude table holds the Human, Deep Elf, Ogre and Demigod
+// rows; every other species trains as a Human does until the rest of the
+// table is supplied.
+int aptitude_of(int skill, int species);
+// The skill points of a level before the aptitude is applied.
+int skill_exp_needed(int level);
 
 // The player's title from the best skill and its level.
 // Interim: skill titles are still to come; this gives the job's title text

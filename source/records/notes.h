@@ -7,14 +7,15 @@
 // Kinds of journal note; the numbers are saved in the ".nts" file.
 enum note_type
 {
-    NOTE_MAX_HP = 1,    // maximum hit points changed: the new maximum
-    NOTE_MP = 2,        // magic points changed: magic points and maximum
-    NOTE_MAX_MP = 3,    // maximum magic points changed: the new maximum
-    NOTE_XP_LEVEL = 4,  // an experience level reached
-    NOTE_ID_ITEM = 12,  // an item identified
-    NOTE_GET_ITEM = 13, // an item picked up
-    NOTE_MESSAGE = 19,  // a message the player asked to keep
-    NOTE_SEEN_FEAT = 26 // a notable feature first known: "Found " and its name
+    NOTE_MAX_HP = 1,      // maximum hit points changed: the new maximum
+    NOTE_MP = 2,          // magic points changed: magic points and maximum
+    NOTE_MAX_MP = 3,      // maximum magic points changed: the new maximum
+    NOTE_XP_LEVEL = 4,    // an experience level reached
+    NOTE_LEARN_SPELL = 6, // a spell memorised: the spell
+    NOTE_ID_ITEM = 12,    // an item identified
+    NOTE_GET_ITEM = 13,   // an item picked up
+    NOTE_MESSAGE = 19,    // a message the player asked to keep
+    NOTE_SEEN_FEAT = 26   // a notable feature first known: "Found " and its name
 };
 
 struct journal_note

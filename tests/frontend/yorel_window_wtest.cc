@@ -321,6 +321,8 @@ TEST_F(GameWindowTest, PlaysKeyByKeyAndSavesOnClose)
     EXPECT_GT(unknown, 0);
     EXPECT_LT(unknown, welcome);
     EXPECT_EQ(quiet, 0);
+    // The new character's choices are kept for the next game.
+    EXPECT_EQ(file_text(run_dir + "/saves/startns.prf"), "name = Ana\n");
 
     // A game is in progress: the close saves and says goodbye.
     EXPECT_EQ(close_window(), 0);

@@ -12,6 +12,7 @@
 #include "frontend/tilesdl.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
+#include "menus/status_lights.h"
 #include "message_fixture.h"
 #include "player/place_stats.h"
 #include "world/env.h"
@@ -45,6 +46,9 @@ protected:
         you.run_info.runmode = 0;
         berserk_penalty_due = false;
         reset_place_turn_kind();
+        // The panel forgets the lights these steps drew ("Fast" while
+        // berserk), or the next panel drawn elsewhere would clear them.
+        reset_status_lights();
         clear_state();
         add_key_recorder(&repeat_again_rec);
 

@@ -674,3 +674,22 @@ TEST_F(PlayerStatsTest, ArenaModeRefusesPlayerOperations)
     EXPECT_DEATH(player_modify_stat(STAT_STR, 1, true), "!yorel_state.arena");
 }
 } // namespace
+
+TEST_F(PlayerStatsTest, BaseStatAdjustmentsMoveTheStatAndItsMaximumQuietly)
+{
+    you.stat_str = you.stat_str_max = 10;
+    you.stat_int = 8;
+    you.stat_int_max = 9;
+    you.stat_dex = you.stat_dex_max = 7;
+    you.redraw_str = you.redraw_int = you.redraw_dex = false;
+    adjust_base_stats(3, 0, -2);
+    EXPECT_EQ(you.stat_str, 13);
+    EXPECT_EQ(you.stat_str_max, 13);
+    EXPECT_EQ(you.stat_int, 8);
+    EXPECT_EQ(you.stat_int_max, 9);
+    EXPECT_EQ(you.stat_dex, 5);
+    EXPECT_EQ(you.stat_dex_max, 5);
+    EXPECT_TRUE(you.redraw_str);
+    EXPECT_FALSE(you.redraw_int); // unchanged, not redrawn
+    EXPECT_TRUE(you.redraw_dex);
+}

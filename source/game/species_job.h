@@ -1,0 +1,97 @@
+// The species and jobs a character is made of: their codes, names and menu
+// letters in both menu orders, the lookups by code, name and menu position
+// (the option parser, the scores, the dump and the Lua bindings use them),
+// the fitness of each job for each species, the undead states, and the
+// random draw of a whole character. The new-game screens and the character
+// set-up are built on it.
+#pragma once
+
+#include <string>
+
+#include "player/species.h"
+
+enum job_type
+{
+    JOB_FIGHTER = 0,
+    JOB_WIZARD = 1,
+    JOB_PRIEST = 2,
+    JOB_THIEF = 3,
+    JOB_GLADIATOR = 4,
+    JOB_NECROMANCER = 5,
+    JOB_PALADIN = 6,
+    JOB_ASSASSIN = 7,
+    JOB_BERSERKER = 8,
+    JOB_HUNTER = 9,
+    JOB_CONJURER = 10,
+    JOB_ENCHANTER = 11,
+    JOB_FIRE_ELEMENTALIST = 12,
+    JOB_ICE_ELEMENTALIST = 13,
+    JOB_SUMMONER = 14,
+    JOB_AIR_ELEMENTALIST = 15,
+    JOB_EARTH_ELEMENTALIST = 16,
+    JOB_CRUSADER = 17,
+    JOB_DEATH_KNIGHT = 18,
+    JOB_VENOM_MAGE = 19,
+    JOB_CHAOS_KNIGHT = 20,
+    JOB_TRANSMUTER = 21,
+    JOB_HEALER = 22,
+    JOB_REAVER = 23,
+    JOB_STALKER = 24,
+    JOB_MONK = 25,
+    JOB_WARPER = 26,
+    JOB_WANDERER = 27,
+    JOB_ARTIFICER = 28,
+    NUM_JOBS = 29,
+    JOB_UNKNOWN = 100 // not chosen yet
+};
+
+// How well a choice suits the character: species and job pairs, and the
+// starting weapons, books, tools and gods.
+enum choice_rating
+{
+    RATING_UNAVAILABLE = 0, // cannot be taken ("N/A" in the menus)
+    RATING_RESTRICTED = 1,  // allowed, shown dark grey, never a good random pick
+    RATING_GOOD = 2         // shown light grey
+};
+
+// The number of entries of the two menus.
+constexpr int NUM_SPECIES_MENU_POSITIONS = 23;
+constexpr int NUM_JOB_MENU_POSITIONS = NUM_JOBS;
+
+// Two-letter codes ("Hu", "Dr") and job names. The species must be 1..37,
+// the job 0..28.
+const char* species_abbreviation(int which_species);
+const char* job_abbreviation(int which_job);
+const char* job_display_name(int which_job);
+
+// Lookups by text; -1 when nothing matches. Codes compare the first two
+// characters without regard to case (the code "Hu" is Human as a species and
+// Hunter as a job). A name search takes the first candidate whose name
+// begins with the text, else the last one whose name contains it.
+int species_by_code(const std::string& code);
+int job_by_code(const std::string& code);
+int job_by_name(const std::string& name);
+
+// The menus, in the order that "use_old_selection_order" picks at the time
+// of each call. A position past the end gives SP_UNKNOWN or JOB_UNKNOWN.
+int species_at_menu_position(int position);
+int job_at_menu_position(int position);
+int species_menu_position_by_code(const std::string& code);
+int job_menu_position_by_code(const std::string& code);
+// The draconian entry answers to "Draconian".
+int species_menu_position_by_name(const std::string& name);
+int job_menu_position_by_name(const std::string& name);
+
+// Ids 1..32; for display only one draconian (13) counts.
+bool species_is_selectable(int species, bool for_display);
+// The value of `you.is_undead` that the species gets.
+int undead_state_of_species(int species);
+choice_rating job_fitness(int species, int job);
+// With good_only the pair must rate good, else merely be available.
+bool job_fits_species(int species, int job, bool good_only);
+// One of the coloured draconians, 13..21.
+int roll_draconian_colour();
+// Sets `you.species` and `you.job` to a pair drawn with equal chances from
+// every allowed (or, with good_only, every good) pair; a draconian gets its
+// colour at once.
+void pick_random_character(bool good_only);
