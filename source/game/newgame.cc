@@ -4,11 +4,39 @@
 
 #include "config/command_line.h"
 #include "config/options.h"
+#include "foundation/debug.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10340 $");
+
+// Interim: the codes of the species and job tables, which are still to come.
+static const char* const species_codes[] = {
+    "XX", "Hu", "HE", "DE", "SE", "MD", "Ha", "HO", "Ko", "Mu", "Na", "Og", "Tr",
+    "Dr", "Dr", "Dr", "Dr", "Dr", "Dr", "Dr", "Dr", "Dr", "Dr", "Ce", "DG", "Sp",
+    "Mi", "DS", "Gh", "Ke", "Mf", "Vp", "DD", "El", "HD", "OM", "GE", "Gn"};
+static_assert(sizeof(species_codes) / sizeof(species_codes[0]) == NUM_SPECIES,
+              "one code a species");
+static const char* const job_codes[] = {"Fi", "Wz", "Pr", "Th", "Gl", "Ne", "Pa", "As", "Be", "Hu",
+                                        "Cj", "En", "FE", "IE", "Su", "AE", "EE", "Cr", "DK", "VM",
+                                        "CK", "Tm", "He", "Re", "St", "Mo", "Wr", "Wn", "Ar"};
+static constexpr int NUM_JOB_CODES = sizeof(job_codes) / sizeof(job_codes[0]);
+
+std::string species_abbreviation(int which_species)
+{
+    ASSERT(which_species > 0 && which_species < NUM_SPECIES);
+    return species_codes[which_species];
+}
+
+std::string job_abbreviation(int which_job)
+{
+    // Interim: a new character gets no job yet, so "none chosen" has no code.
+    if (which_job == JOB_UNKNOWN)
+        return "";
+    ASSERT(which_job >= 0 && which_job < NUM_JOB_CODES);
+    return job_codes[which_job];
+}
 
 // Interim: no species or job lists exist yet.
 int species_position_by_abbrev(const std::string&) { return -1; }

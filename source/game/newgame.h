@@ -10,6 +10,14 @@ enum job_type
     JOB_UNKNOWN = 100
 };
 
+// The two-letter codes of a species 1..37 ("Hu", "HE", ...) and a job 0..28
+// ("Fi", "Wz", ...); any other number fails an assertion.
+// Interim: the codes alone; the species and job tables they belong to are
+// still to come. Until new characters get a job, JOB_UNKNOWN gives "" (the
+// front end's tooltip names the player's job).
+std::string species_abbreviation(int which_species);
+std::string job_abbreviation(int which_job);
+
 // Positions in the species and job selection menus, -1 when none.
 // Interim: the species and job lists are still to come, so no text names a
 // menu position yet.

@@ -114,6 +114,42 @@ void halt_running();
 // Interim: answered from the feature numbers until the travel terrain table
 // exists.
 bool is_stair(dungeon_feature_type feat);
+// A gate to a special area: Hell and its gates, the Labyrinth, the Abyss in
+// and out, Pandemonium, Zot in and out, portal vaults in and out.
+bool is_gate(int feat);
+// An altar of one of the gods.
+bool is_altar(int feat);
+
+// Begins travel to a cell of the current level.
+// Interim: travel is still to come; the call is only recorded in
+// `last_travel_start`.
+void start_travel(const coord_def& cell);
+// Interim: the last call of start_travel and how many there were, kept until
+// travel exists.
+struct travel_start_call
+{
+    int count = 0;
+    coord_def cell;
+};
+extern travel_start_call last_travel_start;
+
+// The travel path search, made for one search and dropped after it.
+// Interim: a breadth-first search over the level's features (each cell
+// that is_traversable allows, eight neighbours) stands in for the travel
+// pathfinder with its map knowledge, traps, exclusions and costs; every run
+// mode finds the next step.
+class travel_pathfind
+{
+public:
+    void set_endpoints(const coord_def& start, const coord_def& dest);
+    // With run mode -1 (travel): the next cell to step to from the start
+    // towards the destination; (0, 0) when there is no path.
+    coord_def pathfind(int run_mode);
+
+private:
+    coord_def m_start, m_dest;
+};
+
 // Travel knows where the staircase on the cell of the current level leads.
 // Interim: whatever stair_destination_level knows, until the travel cache
 // exists.
