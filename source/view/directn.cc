@@ -44,7 +44,7 @@ void cell_description_info(const coord_def& cell, description_record& record, bo
     const int item = igrd(cell);
     if (item == NON_ITEM)
     {
-        record.body << describe_feature_at(cell, DESC_CAP_A) << ".";
+        record.body << uppercase_first(describe_feature_at(cell, DESC_PLAIN)) << ".";
         return;
     }
     if (is_valid_item(mitm[item]))

@@ -28,8 +28,8 @@ extern describe_cell_call last_described_cell;
 // perceives, else the terrain when no item lies there, else the top item.
 // Interim: the monster, feature and item description texts are still to
 // come: the title is the monster's name with "A" or "An" and a full stop
-// (with examine_monsters), the body the feature's name or the item's name
-// with "A" or "An" and a full stop.
+// (with examine_monsters), the body the feature's name capitalised ("Floor.")
+// or the item's name with "A" or "An", and a full stop.
 void cell_description_info(const coord_def& cell, description_record& record,
                            bool examine_monsters);
 
