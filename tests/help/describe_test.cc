@@ -11,12 +11,8 @@ TEST(Describe, CountWrappedLinesCountsBreaksAfterWrapping)
         int width;
         int expected;
     } cases[] = {
-        {"", 80, 0},
-        {"one line", 80, 0},
-        {"a$b\nc", 80, 2},
-        {"aaa bbb", 4, 1},
-        {"aaa bbb", 7, 0},
-        {"<red>aaa</red> bbb", 7, 0}, // colour tags take no room
+        {"", 80, 0},       {"one line", 80, 0},          {"a$b\nc", 80, 2}, {"aaa bbb", 4, 1},
+        {"aaa bbb", 7, 0}, {"<red>aaa</red> bbb", 7, 0}, // colour tags take no room
         {"abcdef", 3, 1},
     };
     for (const auto& c : cases)
