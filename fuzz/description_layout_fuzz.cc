@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
             std::string out;
             finish_description_text(layout, out);
-            if (std::count(out.begin(), out.end(), '\n') > std::count(laid.begin(), laid.end(), '\n'))
+            if (std::count(out.begin(), out.end(), '\n')
+                > std::count(laid.begin(), laid.end(), '\n'))
                 abort();
         });
     return 0;
