@@ -164,7 +164,8 @@ coord_def travel_pathfind::pathfind(int)
                 continue;
             if (n == m_start)
                 return c;
-            if (!is_traversable(grd(n)))
+            const int feat = grd(n);
+            if (!is_traversable(feat) || is_deep_liquid_feature(feat) || is_trap_feature(feat))
                 continue;
             dist(n) = dist(c) + 1;
             queue.push_back(n);

@@ -134,10 +134,10 @@ struct travel_start_call
 extern travel_start_call last_travel_start;
 
 // The travel path search, made for one search and dropped after it.
-// Interim: a breadth-first search over the level's features (each cell
-// that is_traversable allows, eight neighbours) stands in for the travel
-// pathfinder with its map knowledge, traps, exclusions and costs; every run
-// mode finds the next step.
+// Interim: a breadth-first search over the level's features (eight
+// neighbours; cells that is_traversable allows, but no lava, deep water or
+// known trap) stands in for the travel pathfinder with its map knowledge,
+// exclusions and costs; every run mode finds the next step.
 class travel_pathfind
 {
 public:

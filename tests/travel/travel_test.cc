@@ -47,6 +47,12 @@ TEST_F(TravelPathTest, TheNextStepAlongAShortestPath)
     EXPECT_EQ(step.x, me.x);
     EXPECT_EQ(std::abs(step.y - me.y), 1);
 
+    // Not through lava, deep water or a known trap.
+    grd[40][34] = DNGN_LAVA;
+    grd[40][36] = DNGN_DEEP_WATER;
+    grd[39][34] = DNGN_TRAP_MECHANICAL;
+    EXPECT_EQ(next_step(me + coord_def(4, 0)), me + coord_def(-1, 1));
+
     // No way, the player's own cell, or off the playable area: (0, 0).
     for (int y = 1; y < GYM - 1; ++y)
         grd[41][y] = DNGN_ROCK_WALL;
