@@ -252,7 +252,16 @@ void MapRegion::clear_contents()
     view_outline.clear();
 }
 
-void MapRegion::after_resize() { kinds.assign(static_cast<size_t>(mx * my), 0); }
+void MapRegion::after_resize()
+{
+    // Every layout sets the grid again, also the second one at the start of
+    // play, after the level's cells are known: the kinds survive a grid of
+    // the same size, so no relayout blanks the minimap.
+    if (kinds.size() == static_cast<size_t>(mx * my) && kinds_columns == mx)
+        return;
+    kinds.assign(static_cast<size_t>(mx * my), 0);
+    kinds_columns = mx;
+}
 
 // The framework's minimap operations.
 

@@ -84,8 +84,10 @@ public:
     // Inclusive; empty as left 80, right 0, top 70, bottom 0.
     int known_left = 80, known_right = 0, known_top = 70, known_bottom = 0;
     coord_def view_from{-1, -1}, view_to{-1, -1};
-    // One byte a cell, x + y * mx; empty until the layout gives the grid.
+    // One byte a cell, x + y * mx; empty until the layout gives the grid,
+    // made anew (all blank) when the grid's size changes.
     std::vector<uint8_t> kinds;
+    int kinds_columns = 0;
     shape_buffer cell_rects;
     line_buffer view_outline;
     bool needs_repack = true;

@@ -125,12 +125,18 @@ TEST(MapRegion, TheBoundingBoxAndItsCentring)
     map.set_kind(13, 20, MF_WALL_SEEN);
     EXPECT_EQ(map.bx, (324 - 12) / 2);
 
-    // A new grid forgets the kinds but keeps the box.
-    map.after_resize();
+    // A layout to the same grid keeps the kinds; a new grid forgets them
+    // but keeps the box.
+    map.place_at(100, 50, 2);
+    map.set_grid_size(80, 70);
+    EXPECT_EQ(map.kind_at(10, 20), MF_FLOOR_SEEN);
+    map.set_grid_size(70, 80);
+    EXPECT_EQ(map.kinds.size(), 70u * 80u);
     EXPECT_EQ(map.kind_at(10, 20), MF_BLANK);
     EXPECT_EQ(map.known_left, 10);
     map.shrink_bounds();
     EXPECT_TRUE(map.bounds_empty());
+    map.set_grid_size(80, 70);
 
     // Clearing empties the box, the kinds and the buffers, and nothing else.
     map.set_kind(3, 4, MF_YOU);
