@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
+#include "travel/travel_pathfind.h"
 #include "view/directn.h"
 #include "view/los.h"
 #include "view/viewport.h"

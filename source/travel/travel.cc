@@ -1,13 +1,11 @@
 #include "travel/travel.h"
 
-#include <deque>
 #include <map>
 
 #include "config/lua_player_modules.h"
 #include "config/ylua.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "world/env.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10470 $");
@@ -132,46 +130,6 @@ void start_travel(const coord_def& cell)
     // Interim: see the header.
     ++last_travel_start.count;
     last_travel_start.cell = cell;
-}
-
-void travel_pathfind::set_endpoints(const coord_def& start, const coord_def& dest)
-{
-    m_start = start;
-    m_dest = dest;
-}
-
-coord_def travel_pathfind::pathfind(int)
-{
-    // Interim: see the header. The search runs from the destination, so the
-    // first neighbour of the start that it reached lies on a shortest path.
-    if (!in_bounds(m_start) || !in_bounds(m_dest) || m_start == m_dest)
-        return coord_def(0, 0);
-    FixedArray<int, GXM, GYM> dist(-1);
-    std::deque<coord_def> queue;
-    dist(m_dest) = 0;
-    queue.push_back(m_dest);
-    while (!queue.empty())
-    {
-        const coord_def c = queue.front();
-        queue.pop_front();
-        // Orthogonal steps first, so that of equal paths the straighter wins.
-        static const coord_def steps[] = {{0, -1},  {0, 1},  {-1, 0}, {1, 0},
-                                          {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-        for (const coord_def& step : steps)
-        {
-            const coord_def n = c + step;
-            if (!in_bounds(n) || dist(n) >= 0)
-                continue;
-            if (n == m_start)
-                return c;
-            const int feat = grd(n);
-            if (!is_traversable(feat) || is_deep_liquid_feature(feat) || is_trap_feature(feat))
-                continue;
-            dist(n) = dist(c) + 1;
-            queue.push_back(n);
-        }
-    }
-    return coord_def(0, 0);
 }
 
 bool is_stair(dungeon_feature_type feat)

@@ -133,23 +133,6 @@ struct travel_start_call
 };
 extern travel_start_call last_travel_start;
 
-// The travel path search, made for one search and dropped after it.
-// Interim: a breadth-first search over the level's features (eight
-// neighbours; cells that is_traversable allows, but no lava, deep water or
-// known trap) stands in for the travel pathfinder with its map knowledge,
-// exclusions and costs; every run mode finds the next step.
-class travel_pathfind
-{
-public:
-    void set_endpoints(const coord_def& start, const coord_def& dest);
-    // With run mode -1 (travel): the next cell to step to from the start
-    // towards the destination; (0, 0) when there is no path.
-    coord_def pathfind(int run_mode);
-
-private:
-    coord_def m_start, m_dest;
-};
-
 // Travel knows where the staircase on the cell of the current level leads.
 // Interim: whatever stair_destination_level knows, until the travel cache
 // exists.

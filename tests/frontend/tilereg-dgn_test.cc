@@ -421,8 +421,11 @@ TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
 {
     hostile(you.pos() + coord_def(5, 0));
     const coord_def two_east = you.pos() + coord_def(2, 0);
-    EXPECT_EQ(press(two_east), 'l');
-    EXPECT_EQ(press(two_east, MOUSE_LEFT, KEY_MOD_SHIFT), 'L');
+    // Any of the three steps east is on a shortest way.
+    const int key = press(two_east);
+    EXPECT_TRUE(key == 'u' || key == 'l' || key == 'n') << key;
+    EXPECT_EQ(press(two_east, MOUSE_LEFT, KEY_MOD_SHIFT), key - 'a' + 'A');
+    EXPECT_EQ(press(two_east, MOUSE_LEFT, KEY_MOD_CTRL), key - 'a' + 1);
     EXPECT_EQ(press(you.pos() + coord_def(-3, 3)), 'b');
     EXPECT_EQ(last_travel_start.count, travelled.count);
 

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "../frontend/tile_fixture.h"
+#include "foundation/stuff.h"
 #include "travel/travel.h"
+#include "travel/travel_pathfind.h"
 #include "world/env.h"
 
 TEST(TravelFeatures, GatesAndAltars)
@@ -35,8 +37,13 @@ protected:
 TEST_F(TravelPathTest, TheNextStepAlongAShortestPath)
 {
     const coord_def me = you.pos();
-    EXPECT_EQ(next_step(me + coord_def(5, 0)), me + coord_def(1, 0));
-    EXPECT_EQ(next_step(me + coord_def(0, -4)), me + coord_def(0, -1));
+    // On open floor any neighbour one step nearer lies on a shortest way.
+    for (const coord_def to : {me + coord_def(5, 0), me + coord_def(0, -4), me + coord_def(-6, 2)})
+    {
+        const coord_def step = next_step(to);
+        EXPECT_EQ(grid_distance(step, me), 1) << to.x << "," << to.y;
+        EXPECT_EQ(grid_distance(step, to), grid_distance(me, to) - 1) << to.x << "," << to.y;
+    }
     EXPECT_EQ(next_step(me + coord_def(3, 3)), me + coord_def(1, 1));
     EXPECT_EQ(next_step(me + coord_def(1, 0)), me + coord_def(1, 0));
 
