@@ -4,11 +4,24 @@
 
 #include "config/macro.h"
 #include "foundation/debug.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "frontend/tile_description.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
+#include "game/newgame.h"
+#include "game/safety.h"
+#include "help/describe.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
+#include "religion/religion.h"
+#include "travel/travel.h"
+#include "travel/travel_pathfind.h"
+#include "view/directn.h"
+#include "view/los.h"
 #include "view/viewport.h"
+#include "world/env.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10184 $");
 
@@ -25,10 +38,227 @@ DungeonRegion::DungeonRegion(ImageManager* im, FTFont* tag_font, int tile_x, int
 
 DungeonRegion::~DungeonRegion() = default;
 
-int DungeonRegion::on_mouse_event(const MouseInput&)
+int DungeonRegion::on_mouse_event(const MouseInput& event)
 {
-    // Interim: clicks in the view mean nothing yet.
+    clear_view_tags(VIEW_TAG_HOVER);
+    if (!inside(event.x, event.y))
+        return 0;
+
+    if (mouse_mode == MOUSE_PASSIVE && event.kind == MOUSE_PRESS && event.button == MOUSE_LEFT)
+    {
+        you.last_clicked_grid = m_cursor[VIEW_CURSOR_MOUSE];
+        return MOUSE_KEY_CLICK;
+    }
+    if (mouse_mode == MOUSE_PASSIVE || mouse_mode == MOUSE_ANY_KEY
+        || mouse_mode == MOUSE_MACRO_EDIT)
+        return 0;
+
+    // The cell is worked out on the border too, so the cursor follows the
+    // pointer to the view's edge.
+    int col, row;
+    const bool on_grid = pixel_to_cell(event.x, event.y, col, row);
+    const coord_def cell = coord_def(col, row) + m_window_origin;
+    set_cursor_slot(VIEW_CURSOR_MOUSE, cell);
+
+    if (event.kind == MOUSE_MOVE)
+    {
+        const std::string text = terse_cell_description(cell);
+        if (text != "floor")
+            add_view_tag(VIEW_TAG_HOVER, text, cell);
+    }
+    if (!on_grid)
+        return 0;
+
+    if (mouse_mode == MOUSE_TARGETING || mouse_mode == MOUSE_DIRECTION
+        || mouse_mode == MOUSE_TARGET_PATH)
+    {
+        if (event.kind == MOUSE_MOVE)
+            return MOUSE_KEY_MOVE;
+        if (event.kind == MOUSE_PRESS && event.button == MOUSE_LEFT && in_window(cell))
+        {
+            // The direction prompt's cursor has snapped to a neighbour.
+            you.last_clicked_grid = m_cursor[VIEW_CURSOR_MOUSE];
+            return MOUSE_KEY_CLICK;
+        }
+        return 0;
+    }
+
+    if (mouse_mode != MOUSE_COMMAND || event.kind != MOUSE_PRESS)
+        return 0;
+
+    you.last_clicked_grid = m_cursor[VIEW_CURSOR_MOUSE];
+    const bool shift = event.modifiers & KEY_MOD_SHIFT;
+    if (cell != you.pos())
+    {
+        if (event.button == MOUSE_RIGHT)
+        {
+            describe_cell(cell);
+            return MOUSE_KEY_CMD;
+        }
+        if (event.button == MOUSE_LEFT)
+            return travel_click_key(cell, event);
+        return 0;
+    }
+
+    if (event.button == MOUSE_LEFT)
+    {
+        if (!shift)
+            return 'g';
+        const int feat = grd(cell);
+        switch (grid_stair_direction(feat))
+        {
+        case CMD_GO_UPSTAIRS:
+            return '<';
+        case CMD_GO_DOWNSTAIRS:
+            return '>';
+        default:
+            break;
+        }
+        if (is_altar(feat) && player_can_worship(altar_feature_god(feat)))
+            return 'p';
+        return 0;
+    }
+    if (event.button == MOUSE_RIGHT)
+    {
+        if (!shift)
+            return '%';
+        return you.religion != GOD_NO_GOD ? '^' : 0;
+    }
     return 0;
+}
+
+bool DungeonRegion::tooltip_text(std::string& tip)
+{
+    const coord_def cell = m_cursor[VIEW_CURSOR_MOUSE];
+    if (mouse_mode != MOUSE_COMMAND || cell == NO_CURSOR || !map_bounds(cell))
+        return false;
+
+    // Names are joined as plain text: a ghost's name is the dead player's.
+    if (cell == you.pos())
+    {
+        tip = std::string(you.your_name) + " (" + species_abbreviation(you.species)
+              + job_abbreviation(you.job) + ")";
+        if (igrd(cell) != NON_ITEM)
+            tip += "\n[L-Click] Pick up items (g)";
+
+        const int feat = grd(cell);
+        const command_type dir = grid_stair_direction(feat);
+        if (dir != CMD_NO_CMD)
+        {
+            tip += "\n[Shift-L-Click] ";
+            if (feat == DNGN_ENTER_SHOP)
+                tip += "enter shop";
+            else if (is_gate(feat))
+                tip += "enter gate";
+            else
+                tip += "use stairs";
+            tip += dir == CMD_GO_DOWNSTAIRS ? " (>)" : " (<)";
+        }
+        else if (is_altar(feat) && player_can_worship(altar_feature_god(feat)))
+            tip += "\n[Shift-L-Click] pray on altar (p)";
+
+        tip += "\n[R-Click] Overview (%)";
+        if (you.religion != GOD_NO_GOD)
+            tip += "\n[Shift-R-Click] Religion (^)";
+        return true;
+    }
+
+    const coord_def d = cell - you.pos();
+    if (std::abs(d.x) <= 1 && std::abs(d.y) <= 1)
+    {
+        tip.clear();
+        if (!grid_is_solid_at(cell))
+        {
+            const int m = mgrd(cell);
+            if (m == NON_MONSTER || monster_is_friendly(menv[m]))
+                tip = "[L-Click] Move\n";
+            else
+                tip = menv[m].name(DESC_CAP_A, false) + "\n[L-Click] Attack\n";
+        }
+        tip += "[R-Click] Describe";
+        return true;
+    }
+
+    tip.clear();
+    if (check_player_safety(false, false, false, -1) && !grid_is_solid_at(cell))
+        tip = "[L-Click] Travel\n";
+    tip += "[R-Click] Describe";
+    return true;
+}
+
+bool DungeonRegion::hover_description(std::string& desc)
+{
+    const coord_def cell = m_cursor[VIEW_CURSOR_MOUSE];
+    if (mouse_mode != MOUSE_COMMAND || cell == NO_CURSOR || !map_bounds(cell)
+        || !player_sees_cell(cell) || cell == you.last_clicked_grid)
+    {
+        return false;
+    }
+
+    description_record record;
+    cell_description_info(cell, record, true);
+    description_layout layout;
+    layout.width = yorel_view.msg_size.x;
+    layout.height = yorel_view.msg_size.y;
+    lay_out_description(layout, record);
+    finish_description_text(layout, desc);
+
+    if (desc == "Floor.")
+    {
+        desc.clear();
+        return false;
+    }
+    return true;
+}
+
+int direction_key_for_cell(const coord_def& cell, const MouseInput& event)
+{
+    // Offsets from the player (y grows south): plain, with Shift, with Ctrl.
+    static const struct
+    {
+        int dx, dy;
+        int plain, shift, ctrl;
+    } keys[] = {
+        {-1, 1, 'b', 'B', 2},   {0, 1, 'j', 'J', 10},  {1, 1, 'n', 'N', 14},
+        {-1, 0, 'h', 'H', 8},   {0, 0, '.', '5', 'X'}, {1, 0, 'l', 'L', 12},
+        {-1, -1, 'y', 'Y', 25}, {0, -1, 'k', 'K', 11}, {1, -1, 'u', 'U', 21},
+    };
+    const coord_def d = cell - you.pos();
+    for (const auto& k : keys)
+    {
+        if (d.x != k.dx || d.y != k.dy)
+            continue;
+        if (event.modifiers & KEY_MOD_SHIFT)
+            return k.shift;
+        if (event.modifiers & KEY_MOD_CTRL)
+            return k.ctrl;
+        return k.plain;
+    }
+    return 0;
+}
+
+int travel_click_key(const coord_def& cell, const MouseInput& event)
+{
+    if (!in_bounds(cell))
+        return 0;
+    // Next to the player a click is one step, or an attack on a monster there.
+    if (const int key = direction_key_for_cell(cell, event))
+        return key;
+
+    if (check_player_safety(false, false, false, -1))
+    {
+        start_travel(cell);
+        return MOUSE_KEY_CMD;
+    }
+
+    // With a hostile monster in view the player only takes the first step of
+    // the way, and must click again for the next.
+    travel_pathfind path;
+    path.set_endpoints(you.pos(), cell);
+    const coord_def next = path.pathfind(-1);
+    if (next == coord_def(0, 0))
+        return 0;
+    return direction_key_for_cell(next, event);
 }
 
 void DungeonRegion::draw()

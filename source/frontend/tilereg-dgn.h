@@ -51,7 +51,17 @@ public:
     DungeonRegion(ImageManager* im, FTFont* tag_font, int tile_x, int tile_y);
     ~DungeonRegion() override;
 
+    // What a mouse event over the view means, by mouse_mode: in the main
+    // loop a press moves, attacks, travels, picks up, takes stairs, prays,
+    // describes or shows the overview; in targeting a press picks the cell
+    // and a motion moves the target. Every event first removes the hover
+    // label; a motion adds one for what lies under the pointer.
     int on_mouse_event(const MouseInput& event) override;
+    // Which click does what on the cell under the mouse.
+    bool tooltip_text(std::string& tip) override;
+    // The description of what lies on a cell in sight, laid out for the
+    // message area; none for plain floor or the cell just clicked.
+    bool hover_description(std::string& desc) override;
     void draw() override;
     // Empties the view words only.
     void clear_contents() override;
@@ -86,3 +96,13 @@ public:
     bool m_pack_needed = true;
     std::vector<view_overlay> m_overlay_list;
 };
+
+// The movement key for a click on the player's cell or a neighbour: the
+// plain letter, the capital with Shift, the control code with Ctrl ('.', '5'
+// and 'X' on the player's own cell); 0 for any other cell.
+int direction_key_for_cell(const coord_def& cell, const MouseInput& event);
+// A left click on a map cell in the main loop: a step (or an attack) next to
+// the player; farther away travel when the player is safe, else the key of
+// one step along the travel path (0 without a path). 0 outside the
+// playable area.
+int travel_click_key(const coord_def& cell, const MouseInput& event);

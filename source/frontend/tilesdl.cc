@@ -445,17 +445,6 @@ void VezazFramework::set_dungeon_cursor(int slot, const coord_def& cell)
         m_dungeon_region->set_cursor_slot(slot, cell);
 }
 
-void VezazFramework::clear_minimap()
-{
-    if (m_map_region)
-        m_map_region->clear_contents();
-}
-
-void VezazFramework::update_minimap_cell(int, int)
-{
-    // Interim: see the header.
-}
-
 void VezazFramework::goto_text_region(int x, int y, int kind)
 {
     ensure_open();

@@ -109,10 +109,16 @@ public:
     // Places a cursor slot of the dungeon view on a map cell (NO_CURSOR
     // removes it).
     void set_dungeon_cursor(int slot, const coord_def& cell);
-    void clear_minimap();
-    // Recomputes the minimap's kind of one map cell.
-    // Interim: the minimap's cells are still to come; nothing is stored.
+    // The minimap (tilereg-map.cc). Every change of what the player knows of
+    // a cell recomputes its kind: the remembered object's, or for a cloud the
+    // feature's. set_minimap_cell stores a kind after the precedence rules
+    // (the player, monsters by attitude, exclusions, cells known only by
+    // mapping); nothing changes on a level that forbids mapping.
     void update_minimap_cell(int x, int y);
+    void set_minimap_cell(int x, int y, int kind);
+    // The bounding box anew, after cells were forgotten.
+    void refit_minimap();
+    void clear_minimap();
 
     // The key and mouse loop; never 0.
     int get_key();

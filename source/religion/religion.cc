@@ -6,6 +6,8 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "player/player.h"
+#include "player/player_queries.h"
 #include <iterator>
 
 REVISION("$Rev: 10470 $");
@@ -58,6 +60,15 @@ int god_colour(int)
 bool god_is_good(int god)
 {
     return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;
+}
+
+bool player_can_worship(int god)
+{
+    if (you.species == SP_DEMIGOD)
+        return false;
+    if (god_is_good(god) && player_is_unholy())
+        return false;
+    return god != GOD_BEOGH || you.species == SP_HILL_ORC;
 }
 
 bool is_priest_god(int god) { return god == GOD_ZIN || god == GOD_DEROVERIDED || god == GOD_BEOGH; }

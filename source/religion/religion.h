@@ -83,6 +83,9 @@ int god_colour(int god);
 
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
+// The god would take the player as a worshipper: never a Demigod, no good
+// god an undead or demonic player, and Beogh only a Hill Orc.
+bool player_can_worship(int god);
 // The gods a new priest may serve: Zin, Deroverided and Beogh.
 bool is_priest_god(int god);
 // The piety needed for the god's power of index 0..4.

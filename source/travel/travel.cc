@@ -105,6 +105,42 @@ std::string stash_annotate_item(const item_record& item)
     return called ? text : "";
 }
 
+bool is_gate(int feat)
+{
+    switch (feat)
+    {
+    case DNGN_ENTER_HELL:
+    case DNGN_ENTER_LABYRINTH:
+    case DNGN_ENTER_DIS:
+    case DNGN_ENTER_GEHENNA:
+    case DNGN_ENTER_COCYTUS:
+    case DNGN_ENTER_TARTARUS:
+    case DNGN_ENTER_ABYSS:
+    case DNGN_EXIT_ABYSS:
+    case DNGN_ENTER_PANDEMONIUM:
+    case DNGN_EXIT_PANDEMONIUM:
+    case DNGN_TRANSIT_PANDEMONIUM:
+    case DNGN_ENTER_ZOT:
+    case DNGN_RETURN_FROM_ZOT:
+    case DNGN_ENTER_PORTAL_VAULT:
+    case DNGN_EXIT_PORTAL_VAULT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool is_altar(int feat) { return altar_feature_god(feat) != 0; }
+
+travel_start_call last_travel_start;
+
+void start_travel(const coord_def& cell)
+{
+    // Interim: see the header.
+    ++last_travel_start.count;
+    last_travel_start.cell = cell;
+}
+
 bool is_stair(dungeon_feature_type feat)
 {
     // Interim: see the header.

@@ -124,6 +124,25 @@ void halt_running();
 // Interim: answered from the feature numbers until the travel terrain table
 // exists.
 bool is_stair(dungeon_feature_type feat);
+// A gate to a special area: Hell and its gates, the Labyrinth, the Abyss in
+// and out, Pandemonium, Zot in and out, portal vaults in and out.
+bool is_gate(int feat);
+// An altar of one of the gods.
+bool is_altar(int feat);
+
+// Begins travel to a cell of the current level.
+// Interim: travel is still to come; the call is only recorded in
+// `last_travel_start`.
+void start_travel(const coord_def& cell);
+// Interim: the last call of start_travel and how many there were, kept until
+// travel exists.
+struct travel_start_call
+{
+    int count = 0;
+    coord_def cell;
+};
+extern travel_start_call last_travel_start;
+
 // Travel knows where the staircase on the cell of the current level leads.
 // Interim: whatever stair_destination_level knows, until the travel cache
 // exists.

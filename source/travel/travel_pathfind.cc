@@ -2,6 +2,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "travel/travel.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -38,8 +39,24 @@ void travel_pathfind::add_to_frontier(const coord_def& cell)
     next_ring.push_back(cell);
 }
 
-coord_def travel_pathfind::pathfind(int)
+void travel_pathfind::set_endpoints(const coord_def& from, const coord_def& dest)
 {
+    route_start = from;
+    route_dest = dest;
+}
+
+coord_def travel_pathfind::pathfind(int mode)
+{
+    run_mode = mode;
+    if (mode == -1)
+    {
+        // The flood runs from the destination, so the cell from which it
+        // first reaches the start lies on a shortest way.
+        if (!in_bounds(route_start) || !in_bounds(route_dest) || route_start == route_dest)
+            return coord_def(0, 0);
+        start = route_dest;
+    }
+
     reached_cells.init(false);
     current_ring.clear();
     next_ring.clear();
@@ -79,8 +96,22 @@ bool travel_pathfind::examine_point(const coord_def& cell)
     return false;
 }
 
-bool travel_pathfind::path_step(const coord_def&, const coord_def& next)
+bool travel_pathfind::path_step(const coord_def& origin, const coord_def& next)
 {
+    if (run_mode == -1)
+    {
+        if (next == route_start)
+        {
+            found_place = origin;
+            return true;
+        }
+        if (!in_bounds(next))
+            return false;
+        const int feat = grd(next);
+        if (is_traversable(feat) && !is_deep_liquid_feature(feat) && !is_trap_feature(feat))
+            add_to_frontier(next);
+        return false;
+    }
     if (map_bounds(next) && !grid_is_solid(grd(next)))
         add_to_frontier(next);
     return false;

@@ -14,8 +14,9 @@
 // Interim: travel itself is still to come; only the builder uses it.
 extern FixedArray<int, GXM, GYM> travel_distance_grid;
 
-// Interim: the flood alone (explore mode, -2); travel's routes, its terrain
-// classes, the double flood and the exclusions are still to come.
+// Interim: the flood alone (explore mode, -2) and the next step of a route
+// (travel mode, -1); travel's terrain classes, map knowledge, costs, the
+// double flood and the exclusions are still to come.
 class travel_pathfind
 {
 public:
@@ -24,8 +25,13 @@ public:
 
     // The flood starts at the cell; the double flag is kept but not used yet.
     void set_flood_origin(const coord_def& cell, bool double_flood = false);
+    // A route from `from` to `dest`, for travel mode.
+    void set_endpoints(const coord_def& from, const coord_def& dest);
     // Runs the flood. Mode -2 floods outward from the origin until a step
-    // ends it or no cell is left; the found cell, (0, 0) when none.
+    // ends it or no cell is left; the found cell, (0, 0) when none. Mode -1
+    // floods from the route's destination over the cells travel crosses (no
+    // lava, deep water or known trap) and gives the next cell to step to
+    // from its start, (0, 0) when there is no way.
     coord_def pathfind(int mode);
 
     // The neighbours of a cell of the frontier, each handed to path_step
@@ -47,6 +53,8 @@ protected:
     int found_distance = 0;
     coord_def greedy_place;
     int greedy_distance = 0;
+    int run_mode = -2;
+    coord_def route_start, route_dest;
 
 private:
     std::vector<coord_def> current_ring, next_ring;

@@ -15,8 +15,13 @@
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
+#include "travel/travel.h"
+#include "view/directn.h"
 #include "view/los.h"
 #include "view/view.h"
+#include "world/env.h"
+#include "world/terrain.h"
+#include <cstring>
 
 namespace
 {
@@ -261,5 +266,401 @@ TEST_F(DungeonRegionTest, ShowingTheViewUsesWhatThePlayerSees)
     EXPECT_EQ(word_at(seen, 1) & (BG_REMEMBERED_MESH | BG_MAPPED_MESH), 0u);
     EXPECT_EQ(word_at(unseen, 0), static_cast<uint32_t>(TILE_UNSEEN_ITEM));
     EXPECT_TRUE(word_at(unseen, 1) & BG_REMEMBERED_MESH);
+}
+// The mouse over the view: a headless framework with the view loaded round
+// the player (40, 35), a Human Fighter named "Tess", in the main loop.
+class DungeonMouseTest : public DungeonRegionTest
+{
+protected:
+    void SetUp() override
+    {
+        DungeonRegionTest::SetUp();
+        std::strcpy(you.your_name, "Tess");
+        you.species = SP_HUMAN;
+        you.job = static_cast<job_type>(0);
+        you.religion = GOD_NO_GOD;
+        mouse_mode = MOUSE_COMMAND;
+        reload();
+        described = last_described_cell;
+        travelled = last_travel_start;
+    }
+
+    // The view round the player again, with the line of sight.
+    void reload()
+    {
+        std::vector<tile_word_pair> cells(17 * 17);
+        vezaz_framework.load_dungeon_view(cells.data(), you.pos());
+        update_player_los();
+    }
+
+    static MouseInput event_at(const coord_def& cell, int kind, int button = 0, int mods = 0)
+    {
+        MouseInput e;
+        e.kind = kind;
+        e.button = button;
+        e.modifiers = static_cast<uint8_t>(mods);
+        const coord_def p = view().cell_to_pixel(cell);
+        e.x = p.x + 16;
+        e.y = p.y + 16;
+        return e;
+    }
+    static int press(const coord_def& cell, int button = MOUSE_LEFT, int mods = 0)
+    {
+        return view().on_mouse_event(event_at(cell, MOUSE_PRESS, button, mods));
+    }
+    static std::string tooltip_at(const coord_def& cell)
+    {
+        view().set_cursor_slot(VIEW_CURSOR_MOUSE, cell);
+        std::string tip;
+        return view().tooltip_text(tip) ? tip : "<none>";
+    }
+    monsters& hostile(const coord_def& where, int slot = 0)
+    {
+        monsters& mon = put_monster(MONS_GOBLIN, where, slot);
+        mon.hp = mon.max_hp = 10;
+        return mon;
+    }
+
+    describe_cell_call described;
+    travel_start_call travelled;
+};
+
+TEST_F(DungeonMouseTest, MovementKeysByModifier)
+{
+    const struct
+    {
+        coord_def offset;
+        int plain, shift, ctrl;
+    } rows[] = {
+        {{-1, 1}, 'b', 'B', 2},   {{0, 1}, 'j', 'J', 10},  {{1, 1}, 'n', 'N', 14},
+        {{-1, 0}, 'h', 'H', 8},   {{0, 0}, '.', '5', 'X'}, {{1, 0}, 'l', 'L', 12},
+        {{-1, -1}, 'y', 'Y', 25}, {{0, -1}, 'k', 'K', 11}, {{1, -1}, 'u', 'U', 21},
+    };
+    for (const auto& r : rows)
+    {
+        const coord_def cell = you.pos() + r.offset;
+        MouseInput e;
+        EXPECT_EQ(direction_key_for_cell(cell, e), r.plain);
+        e.modifiers = KEY_MOD_SHIFT;
+        EXPECT_EQ(direction_key_for_cell(cell, e), r.shift);
+        e.modifiers = KEY_MOD_CTRL;
+        EXPECT_EQ(direction_key_for_cell(cell, e), r.ctrl);
+        // Shift wins over Ctrl; Alt changes nothing.
+        e.modifiers = KEY_MOD_CTRL | KEY_MOD_SHIFT;
+        EXPECT_EQ(direction_key_for_cell(cell, e), r.shift);
+        e.modifiers = KEY_MOD_ALT;
+        EXPECT_EQ(direction_key_for_cell(cell, e), r.plain);
+    }
+    EXPECT_EQ(direction_key_for_cell(you.pos() + coord_def(2, 0), MouseInput()), 0);
+}
+
+TEST_F(DungeonMouseTest, PressesInTheMainLoop)
+{
+    const coord_def me = you.pos();
+    const coord_def east = me + coord_def(1, 0);
+    const coord_def far = me + coord_def(4, -3);
+    const struct
+    {
+        coord_def cell;
+        int feature; // on the player's cell
+        int religion;
+        int species;
+        int button, mods;
+        int key;
+    } cases[] = {
+        // No item lies there, yet a left click picks up.
+        {me, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, 0, 'g'},
+        {me, DNGN_STONE_STAIRS_DOWN_I, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, 0, 'g'},
+        {me, DNGN_STONE_STAIRS_DOWN_I, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_SHIFT, '>'},
+        {me, DNGN_STONE_STAIRS_UP_II, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_SHIFT, '<'},
+        {me, DNGN_ENTER_SHOP, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_SHIFT, '<'},
+        {me, DNGN_ENTER_ABYSS, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_SHIFT, '>'},
+        {me, DNGN_ALTAR_ZIN, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_SHIFT, 'p'},
+        {me, DNGN_ALTAR_ZIN, GOD_NO_GOD, SP_DEMIGOD, MOUSE_LEFT, KEY_MOD_SHIFT, 0},
+        {me, DNGN_ALTAR_BEOGH, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_SHIFT, 0},
+        {me, DNGN_ALTAR_BEOGH, GOD_NO_GOD, SP_HILL_ORC, MOUSE_LEFT, KEY_MOD_SHIFT, 'p'},
+        {me, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_SHIFT, 0},
+        {me, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_RIGHT, 0, '%'},
+        {me, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_RIGHT, KEY_MOD_SHIFT, 0},
+        {me, DNGN_FLOOR, GOD_ZIN, SP_HUMAN, MOUSE_RIGHT, KEY_MOD_SHIFT, '^'},
+        {me, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_MIDDLE, 0, 0},
+        {east, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, 0, 'l'},
+        {east, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_SHIFT, 'L'},
+        {east, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_CTRL, 12},
+        {east, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_MIDDLE, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        grd(me) = static_cast<dungeon_feature_type>(c.feature);
+        you.religion = static_cast<god_type>(c.religion);
+        you.species = static_cast<species_type>(c.species);
+        you.last_clicked_grid = coord_def(0, 0);
+        EXPECT_EQ(press(c.cell, c.button, c.mods), c.key)
+            << c.feature << " button " << c.button << " mods " << c.mods;
+        EXPECT_EQ(you.last_clicked_grid, c.cell);
+    }
+    EXPECT_EQ(last_described_cell.count, described.count);
+    EXPECT_EQ(last_travel_start.count, travelled.count);
+
+    // Far away: a right click describes, a left click travels when safe.
+    EXPECT_EQ(press(far, MOUSE_RIGHT), MOUSE_KEY_CMD);
+    EXPECT_EQ(last_described_cell.count, described.count + 1);
+    EXPECT_EQ(last_described_cell.cell, far);
+    EXPECT_EQ(press(far), MOUSE_KEY_CMD);
+    EXPECT_EQ(last_travel_start.count, travelled.count + 1);
+    EXPECT_EQ(last_travel_start.cell, far);
+    EXPECT_EQ(press(far, MOUSE_MIDDLE), 0);
+
+    // Releases and motion mean nothing to the main loop.
+    EXPECT_EQ(view().on_mouse_event(event_at(far, MOUSE_RELEASE, MOUSE_LEFT)), 0);
+    EXPECT_EQ(view().on_mouse_event(event_at(far, MOUSE_MOVE)), 0);
+    EXPECT_EQ(last_travel_start.count, travelled.count + 1);
+}
+
+TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
+{
+    hostile(you.pos() + coord_def(5, 0));
+    const coord_def two_east = you.pos() + coord_def(2, 0);
+    // Any of the three steps east is on a shortest way.
+    const int key = press(two_east);
+    EXPECT_TRUE(key == 'u' || key == 'l' || key == 'n') << key;
+    EXPECT_EQ(press(two_east, MOUSE_LEFT, KEY_MOD_SHIFT), key - 'a' + 'A');
+    EXPECT_EQ(press(two_east, MOUSE_LEFT, KEY_MOD_CTRL), key - 'a' + 1);
+    EXPECT_EQ(press(you.pos() + coord_def(-3, 3)), 'b');
+    EXPECT_EQ(last_travel_start.count, travelled.count);
+
+    // A cell walled in has no path: nothing happens.
+    const coord_def shut = you.pos() + coord_def(3, -3);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy)
+                grd(shut + coord_def(dx, dy)) = DNGN_ROCK_WALL;
+    update_player_los();
+    EXPECT_EQ(press(shut), 0);
+    EXPECT_EQ(you.last_clicked_grid, shut);
+    EXPECT_EQ(last_travel_start.count, travelled.count);
+
+    // A friendly one does not count.
+    menv[0].attitude = ATT_FRIENDLY;
+    EXPECT_EQ(press(two_east), MOUSE_KEY_CMD);
+    EXPECT_EQ(last_travel_start.cell, two_east);
+}
+
+TEST_F(DungeonMouseTest, AClickOffThePlayableAreaIsRecordedButDoesNothing)
+{
+    you.move_to_pos(coord_def(3, 35));
+    reload();
+    const coord_def edge(0, 35);
+    ASSERT_TRUE(view().in_window(edge));
+    EXPECT_EQ(press(edge), 0);
+    EXPECT_EQ(you.last_clicked_grid, edge);
+    EXPECT_EQ(last_travel_start.count, travelled.count);
+    // Off the map altogether the hover label reads as unseen.
+    view().on_mouse_event(event_at(coord_def(-2, 35), MOUSE_MOVE));
+    ASSERT_EQ(view().m_text_tags[VIEW_TAG_HOVER].size(), 1u);
+    EXPECT_EQ(view().m_text_tags[VIEW_TAG_HOVER][0].text, "[unseen terrain]");
+}
+
+TEST_F(DungeonMouseTest, EventsByMouseMode)
+{
+    const coord_def cell = you.pos() + coord_def(3, 2);
+    const struct
+    {
+        int mode;
+        int kind, button;
+        int key;
+    } cases[] = {
+        {MOUSE_PASSIVE, MOUSE_PRESS, MOUSE_LEFT, MOUSE_KEY_CLICK},
+        {MOUSE_PASSIVE, MOUSE_PRESS, MOUSE_RIGHT, 0},
+        {MOUSE_PASSIVE, MOUSE_MOVE, 0, 0},
+        {MOUSE_ANY_KEY, MOUSE_PRESS, MOUSE_LEFT, 0},
+        {MOUSE_ANY_KEY, MOUSE_PRESS, MOUSE_RIGHT, 0},
+        {MOUSE_ANY_KEY, MOUSE_RELEASE, MOUSE_LEFT, 0},
+        {MOUSE_ANY_KEY, MOUSE_MOVE, 0, 0},
+        {MOUSE_MACRO_EDIT, MOUSE_PRESS, MOUSE_LEFT, 0},
+        {MOUSE_MACRO_EDIT, MOUSE_MOVE, 0, 0},
+        {MOUSE_TARGETING, MOUSE_MOVE, 0, MOUSE_KEY_MOVE},
+        {MOUSE_TARGETING, MOUSE_PRESS, MOUSE_LEFT, MOUSE_KEY_CLICK},
+        {MOUSE_TARGETING, MOUSE_PRESS, MOUSE_RIGHT, 0},
+        {MOUSE_TARGETING, MOUSE_RELEASE, MOUSE_LEFT, 0},
+        {MOUSE_TARGET_PATH, MOUSE_MOVE, 0, MOUSE_KEY_MOVE},
+        {MOUSE_TARGET_PATH, MOUSE_PRESS, MOUSE_LEFT, MOUSE_KEY_CLICK},
+        {MOUSE_DIRECTION, MOUSE_MOVE, 0, MOUSE_KEY_MOVE},
+        {MOUSE_DIRECTION, MOUSE_PRESS, MOUSE_LEFT, MOUSE_KEY_CLICK},
+        {MOUSE_DIRECTION, MOUSE_PRESS, MOUSE_MIDDLE, 0},
+    };
+    for (const auto& c : cases)
+    {
+        mouse_mode = c.mode;
+        view().set_cursor_slot(VIEW_CURSOR_MOUSE, NO_CURSOR);
+        EXPECT_EQ(view().on_mouse_event(event_at(cell, c.kind, c.button)), c.key)
+            << "mode " << c.mode << " kind " << c.kind << " button " << c.button;
+    }
+
+    // The passive press reports the cursor as it was; targeting moves it
+    // first; the direction prompt snaps it to the neighbour.
+    mouse_mode = MOUSE_PASSIVE;
+    view().set_cursor_slot(VIEW_CURSOR_MOUSE, you.pos() + coord_def(1, 1));
+    press(cell);
+    EXPECT_EQ(you.last_clicked_grid, you.pos() + coord_def(1, 1));
+    mouse_mode = MOUSE_TARGETING;
+    press(cell);
+    EXPECT_EQ(you.last_clicked_grid, cell);
+    EXPECT_EQ(vezaz_framework.mouse_cursor_cell(), cell);
+    mouse_mode = MOUSE_DIRECTION;
+    press(cell);
+    EXPECT_EQ(you.last_clicked_grid, you.pos() + coord_def(1, 1));
+
+    // Outside the region nothing happens, but the hover label still goes.
+    mouse_mode = MOUSE_COMMAND;
+    view().add_view_tag(VIEW_TAG_HOVER, "x", cell);
+    MouseInput outside;
+    outside.kind = MOUSE_PRESS;
+    outside.button = MOUSE_LEFT;
+    outside.x = view().qx + 5;
+    outside.y = view().py + 5;
+    EXPECT_EQ(view().on_mouse_event(outside), 0);
+    EXPECT_TRUE(view().m_text_tags[VIEW_TAG_HOVER].empty());
+}
+
+TEST_F(DungeonMouseTest, TheHoverLabel)
+{
+    const coord_def floor = you.pos() + coord_def(2, 0);
+    const coord_def goblin = you.pos() + coord_def(0, 3);
+    hostile(goblin);
+
+    view().on_mouse_event(event_at(floor, MOUSE_MOVE));
+    EXPECT_TRUE(view().m_text_tags[VIEW_TAG_HOVER].empty());
+    EXPECT_EQ(vezaz_framework.mouse_cursor_cell(), floor);
+
+    view().on_mouse_event(event_at(goblin, MOUSE_MOVE));
+    ASSERT_EQ(view().m_text_tags[VIEW_TAG_HOVER].size(), 1u);
+    EXPECT_EQ(view().m_text_tags[VIEW_TAG_HOVER][0].text, menv[0].name(DESC_PLAIN, true));
+    EXPECT_EQ(view().m_text_tags[VIEW_TAG_HOVER][0].cell, goblin);
+
+    // Any other event takes it away.
+    view().on_mouse_event(event_at(goblin, MOUSE_RELEASE, MOUSE_LEFT));
+    EXPECT_TRUE(view().m_text_tags[VIEW_TAG_HOVER].empty());
+}
+
+TEST_F(DungeonMouseTest, TooltipsOnThePlayersCell)
+{
+    const coord_def me = you.pos();
+    const std::string name = "Tess (HuFi)";
+    const std::string overview = "\n[R-Click] Overview (%)";
+    const struct
+    {
+        int feature;
+        bool item;
+        int religion;
+        int species;
+        std::string expected;
+    } cases[] = {
+        {DNGN_FLOOR, false, GOD_NO_GOD, SP_HUMAN, name + overview},
+        {DNGN_FLOOR, true, GOD_NO_GOD, SP_HUMAN, name + "\n[L-Click] Pick up items (g)" + overview},
+        {DNGN_ENTER_SHOP, true, GOD_NO_GOD, SP_HUMAN,
+         name + "\n[L-Click] Pick up items (g)\n[Shift-L-Click] enter shop (<)" + overview},
+        {DNGN_STONE_STAIRS_DOWN_II, false, GOD_NO_GOD, SP_HUMAN,
+         name + "\n[Shift-L-Click] use stairs (>)" + overview},
+        {DNGN_ESCAPE_HATCH_UP, false, GOD_NO_GOD, SP_HUMAN,
+         name + "\n[Shift-L-Click] use stairs (<)" + overview},
+        {DNGN_ENTER_PANDEMONIUM, false, GOD_NO_GOD, SP_HUMAN,
+         name + "\n[Shift-L-Click] enter gate (>)" + overview},
+        {DNGN_EXIT_PORTAL_VAULT, false, GOD_NO_GOD, SP_HUMAN,
+         name + "\n[Shift-L-Click] enter gate (<)" + overview},
+        {DNGN_ALTAR_ZIN, false, GOD_NO_GOD, SP_HUMAN,
+         name + "\n[Shift-L-Click] pray on altar (p)" + overview},
+        {DNGN_ALTAR_ZIN, false, GOD_ZIN, SP_HUMAN,
+         name + "\n[Shift-L-Click] pray on altar (p)" + overview
+             + "\n[Shift-R-Click] Religion (^)"},
+        {DNGN_ALTAR_BEOGH, false, GOD_NO_GOD, SP_HUMAN, name + overview},
+        {DNGN_ALTAR_SHINING_ONE, false, GOD_XOM, SP_MUMMY,
+         "Tess (MuFi)" + overview + "\n[Shift-R-Click] Religion (^)"},
+        {DNGN_FLOOR, false, GOD_XOM, SP_HUMAN, name + overview + "\n[Shift-R-Click] Religion (^)"},
+    };
+    for (const auto& c : cases)
+    {
+        grd(me) = static_cast<dungeon_feature_type>(c.feature);
+        igrd(me) = NON_ITEM;
+        if (c.item)
+        {
+            mitm[0].base_type = OBJ_GOLD;
+            mitm[0].quantity = 3;
+            igrd(me) = 0;
+        }
+        you.religion = static_cast<god_type>(c.religion);
+        you.species = static_cast<species_type>(c.species);
+        you.is_undead = c.species == SP_MUMMY ? US_FULLY_UNDEAD : US_LIVING;
+        EXPECT_EQ(tooltip_at(me), c.expected) << c.feature;
+    }
+
+    // The name is plain text, never a format.
+    std::strcpy(you.your_name, "%s%n 100%");
+    grd(me) = DNGN_FLOOR;
+    you.religion = GOD_NO_GOD;
+    you.species = SP_HUMAN;
+    you.is_undead = US_LIVING;
+    EXPECT_EQ(tooltip_at(me), "%s%n 100% (HuFi)" + overview);
+}
+
+TEST_F(DungeonMouseTest, TooltipsOnOtherCells)
+{
+    const coord_def me = you.pos();
+    grd(me + coord_def(-1, -1)) = DNGN_ROCK_WALL;
+    grd(me + coord_def(5, 5)) = DNGN_STONE_WALL;
+    monsters& goblin = hostile(me + coord_def(1, 0));
+    put_monster(MONS_GOBLIN, me + coord_def(0, 1), 1).attitude = ATT_FRIENDLY;
+    menv[1].hp = 5;
+    // The goblin next to the player makes every distant cell unsafe.
+    EXPECT_EQ(tooltip_at(me + coord_def(1, 0)),
+              goblin.name(DESC_CAP_A, false) + "\n[L-Click] Attack\n[R-Click] Describe");
+    EXPECT_EQ(tooltip_at(me + coord_def(0, 1)), "[L-Click] Move\n[R-Click] Describe");
+    EXPECT_EQ(tooltip_at(me + coord_def(-1, 1)), "[L-Click] Move\n[R-Click] Describe");
+    EXPECT_EQ(tooltip_at(me + coord_def(-1, -1)), "[R-Click] Describe");
+    EXPECT_EQ(tooltip_at(me + coord_def(4, 0)), "[R-Click] Describe");
+
+    goblin.attitude = ATT_FRIENDLY;
+    EXPECT_EQ(tooltip_at(me + coord_def(1, 0)), "[L-Click] Move\n[R-Click] Describe");
+    EXPECT_EQ(tooltip_at(me + coord_def(4, 0)), "[L-Click] Travel\n[R-Click] Describe");
+    EXPECT_EQ(tooltip_at(me + coord_def(5, 5)), "[R-Click] Describe");
+
+    // No tooltip without a cursor, off the map or outside the main loop.
+    EXPECT_EQ(tooltip_at(NO_CURSOR), "<none>");
+    EXPECT_EQ(tooltip_at(coord_def(80, 3)), "<none>");
+    mouse_mode = MOUSE_TARGETING;
+    EXPECT_EQ(tooltip_at(me + coord_def(4, 0)), "<none>");
+}
+
+TEST_F(DungeonMouseTest, TheHoverDescription)
+{
+    const coord_def floor = you.pos() + coord_def(2, 0);
+    const coord_def gold = you.pos() + coord_def(0, 2);
+    mitm[0].base_type = OBJ_GOLD;
+    mitm[0].quantity = 3;
+    igrd(gold) = 0;
+    auto hover = [](const coord_def& cell)
+    {
+        view().set_cursor_slot(VIEW_CURSOR_MOUSE, cell);
+        std::string desc = "old";
+        return view().hover_description(desc) ? desc : "<none:" + desc + ">";
+    };
+
+    // Plain floor is suppressed, and the text emptied.
+    EXPECT_EQ(hover(floor), "<none:>");
+    const std::string item_text = item_name(mitm[0], DESC_CAP_A) + ".";
+    EXPECT_EQ(hover(gold), item_text);
+
+    // Held back while the pointer stays on the cell just clicked.
+    you.last_clicked_grid = gold;
+    EXPECT_EQ(hover(gold), "<none:old>");
+    you.last_clicked_grid = coord_def(0, 0);
+
+    // Not for cells out of sight, without a cursor, or outside the main loop.
+    grd(gold + coord_def(0, 1)) = DNGN_ROCK_WALL;
+    update_player_los();
+    EXPECT_EQ(hover(gold + coord_def(0, 2)), "<none:old>");
+    EXPECT_EQ(hover(NO_CURSOR), "<none:old>");
+    mouse_mode = MOUSE_ANY_KEY;
+    EXPECT_EQ(hover(gold), "<none:old>");
 }
 } // namespace

@@ -63,7 +63,7 @@ protected:
     {
         reset_key_buffer();
         for (char key : typed)
-            macro_buf_add(static_cast<unsigned char>(key));
+            add_key_to_buffer(static_cast<unsigned char>(key));
         key_wait_observer = [this]
         {
             for (int line = 0; line < yorel_view.msg_size.y; ++line)
