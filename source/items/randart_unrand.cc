@@ -84,6 +84,9 @@ int find_unused_unrandart(int base_type, int sub_type)
     for (int i = 0; i < NO_UNRANDARTS; ++i)
     {
         const unrandart_entry& row = unrandart_table[i];
+        // The placeholders are never chosen, whatever is asked.
+        if (row.base_type == OBJ_UNASSIGNED)
+            continue;
         if (row.base_type != base_type || get_unrandart_exist(i))
             continue;
         if (sub_type != 255 && sub_type != row.sub_type)
