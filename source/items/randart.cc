@@ -313,6 +313,12 @@ bool artefact_storage_is_sound(const item_record& item)
             return false;
     if (!is_random_artefact(item))
         return true;
+    // Only these classes become artefacts; the namers assert it.
+    if (item.base_type != OBJ_WEAPONS && item.base_type != OBJ_ARMOUR
+        && item.base_type != OBJ_JEWELLERY && item.base_type != OBJ_BOOKS)
+    {
+        return false;
+    }
     if (!item.props.exists(KNOWN_PROPS_KEY)
         || !is_artefact_vector(item.props, KNOWN_PROPS_KEY, SV_BOOL))
     {

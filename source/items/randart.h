@@ -124,8 +124,9 @@ int count_artefact_properties(const artefact_properties_t& values);
 void make_artefact_vector(item_record& item, const char* key, bool booleans);
 
 // The artefact cells of a property table read from a file have the shapes
-// the readers above require: for a random artefact the knowledge vector (31
-// bools) and, when present, the value vector (31 shorts); the name and the
+// the readers above require: a random artefact is a weapon, armour,
+// jewellery or book with the knowledge vector (31 bools) and, when present,
+// the value vector (31 shorts); the name and the
 // appearance, when present, are texts. The item reader refuses the rest as
 // a damaged file.
 bool artefact_storage_is_sound(const item_record& item);

@@ -273,6 +273,7 @@ TEST(ArtefactStorage, ShapesTheReadersRely)
          }},
         {"a name that is no text",
          [](item_record& i) { i.props[RANDART_NAME_KEY] = static_cast<int16_t>(3); }},
+        {"a random artefact potion", [](item_record& i) { i.base_type = OBJ_POTIONS; }},
         {"an appearance that is no text",
          [](item_record& i) { i.props[RANDART_APPEAR_KEY] = true; }},
     };
