@@ -263,6 +263,13 @@ TEST_F(ArtefactNamesWithDatabase, AppearancesAndNamesFromTheDatabase)
     EXPECT_EQ(artefact_name(sword, true), "gleaming long sword");
     EXPECT_EQ(artefact_name(random_artefact(OBJ_JEWELLERY, RING_ICE, 3), true), "odd ring");
 
+    // Each seed gives its name again, database draws and all.
+    for (int seed = 1; seed <= 40; ++seed)
+    {
+        item_record again = sword;
+        again.special = seed;
+        EXPECT_EQ(artefact_name(again, false), artefact_name(again, false)) << seed;
+    }
     bool from_database = false;
     for (const std::string& name : names_of(sword, 40))
     {
