@@ -19,6 +19,7 @@
 #include "frontend/tileflavour.h"
 #include "fuzz_support.h"
 #include "items/item_record.h"
+#include "items/randart.h"
 #include "levelgen/luadgn.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
@@ -145,6 +146,22 @@ void item_seeds()
     bytes.clear();
     marshall_item(th, potion);
     save_bytes("item", "potion.item", bytes);
+
+    // A random artefact with its property vectors and texts.
+    item_record ring;
+    ring.base_type = OBJ_JEWELLERY;
+    ring.sub_type = 8;
+    ring.quantity = 1;
+    ring.flags = ISFLAG_RANDOM_ARTEFACT;
+    ring.special = 0x123456;
+    make_artefact_vector(ring, KNOWN_PROPS_KEY, true);
+    make_artefact_vector(ring, RANDART_PROPS_KEY, false);
+    ring.props[RANDART_PROPS_KEY].get_vector()[RAP_FIRE] = static_cast<int16_t>(2);
+    ring.props[RANDART_NAME_KEY] = std::string("ring of Seeds");
+    ring.props[RANDART_APPEAR_KEY] = std::string("sprouting ring");
+    bytes.clear();
+    marshall_item(th, ring);
+    save_bytes("item", "artefact.item", bytes);
 }
 
 void message_history_seeds()

@@ -36,6 +36,7 @@
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "items/randart_unrand.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "magic/spl-book.h"
@@ -113,8 +114,10 @@ int main(int argc, char** argv)
     you.glyph = '@';
     you.glyph_colour = LIGHTGREY;
 
-    // 11.
+    // 11. The Mace of Variability differs between games, so it is drawn
+    // only once the generator runs from the clock.
     seed_random_from_clock();
+    randomise_fixed_artefacts();
 
     // 12.
     clear_item_type_ids();

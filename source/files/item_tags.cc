@@ -6,6 +6,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
+#include "items/randart.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");
@@ -128,5 +129,12 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
         return false;
     }
     item.props = props;
+    // The artefact readers assert the shapes of their cells; a file that
+    // breaks them is damaged.
+    if (!artefact_storage_is_sound(item))
+    {
+        th.mark_damaged();
+        return false;
+    }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/version.h"
+#include "items/item_record.h"
 #include "menus/menu.h"
 
 REVISION("$Rev: 10184 $");
@@ -13,4 +14,20 @@ int count_wrapped_lines(const std::string& text, int width)
     linebreak_tagged_string(wrapped, width);
     return static_cast<int>(
         std::count_if(wrapped.begin(), wrapped.end(), [](char c) { return c == '\n' || c == '$'; }));
+}
+
+std::string artefact_inscription(const item_record&)
+{
+    // Interim: see the header.
+    return "";
+}
+
+void add_artefact_inscription(item_record& item, const std::string& text)
+{
+    // Interim: see the header.
+    if (text.empty() || item.inscription.find(text) != std::string::npos)
+        return;
+    if (!item.inscription.empty())
+        item.inscription += ", ";
+    item.inscription += text;
 }

@@ -1,6 +1,8 @@
 // Descriptions of things: the record a describe function fills (a body and
 // up to five extra parts), which the description screens show and the front
-// end lays out for the message area, and the wrapped-line count both use.
+// end lays out for the message area, and the wrapped-line count both use;
+// the automatic part of an artefact's inscription that lists the
+// properties the player knows.
 #pragma once
 
 #include <sstream>
@@ -19,3 +21,17 @@ struct description_record
 // The number of '\n' and '$' characters in a copy of the text word-wrapped
 // to the width ('$' marks a line break in description texts).
 int count_wrapped_lines(const std::string& text, int width);
+
+struct item_record;
+
+// The abbreviations of the artefact's known properties ("rF+ Str+2 ..."),
+// empty for books and for an artefact with none known.
+// Interim: the abbreviation table is still to come; the text is always
+// empty.
+std::string artefact_inscription(const item_record& item);
+
+// Puts the automatic text into the item's inscription, replacing an earlier
+// automatic part and keeping the player's own words.
+// Interim: the earlier automatic part is not recognised yet; a non-empty
+// text is appended after ", " unless the inscription already holds it.
+void add_artefact_inscription(item_record& item, const std::string& text);

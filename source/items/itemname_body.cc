@@ -7,6 +7,7 @@
 
 #include "config/options.h"
 #include "foundation/version.h"
+#include "items/artefact_names.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -69,7 +70,7 @@ void weapon_name_body(std::ostringstream& os, const item_record& item, const nam
     // An artefact weapon keeps its own name even at the base level.
     if (is_artefact(item) && !k.database_form)
     {
-        os << artefact_display_name(item);
+        os << stored_artefact_name(item);
         return;
     }
 
@@ -241,7 +242,7 @@ void armour_name_body(std::ostringstream& os, const item_record& item, const nam
 
     if (is_random_artefact(item) && !k.base_form && !k.database_form)
     {
-        os << artefact_display_name(item);
+        os << stored_artefact_name(item);
         return;
     }
 

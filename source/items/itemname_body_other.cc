@@ -9,6 +9,7 @@
 
 #include "config/options.h"
 #include "foundation/version.h"
+#include "items/artefact_names.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -369,7 +370,7 @@ void jewellery_name_body(std::ostringstream& os, const item_record& item, const 
 
     if (is_random_artefact(item) && !k.database_form)
     {
-        os << artefact_display_name(item);
+        os << stored_artefact_name(item);
         return;
     }
 
@@ -427,7 +428,7 @@ void book_name_body(std::ostringstream& os, const item_record& item, const name_
             os << (manual ? "manual" : "book");
         else
         {
-            os << artefact_display_name(item);
+            os << stored_artefact_name(item);
             if (!k.type_known)
                 os << "book";
         }

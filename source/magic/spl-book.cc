@@ -74,3 +74,22 @@ void init_spell_table() {}
 void init_spell_title_lookup() {}
 
 void check_book_spells() {}
+
+int book_spells(const item_record& book, int)
+{
+    ASSERT(book.base_type == OBJ_BOOKS || book.base_type == OBJ_STAVES);
+    // Interim: see the header.
+    return 0;
+}
+
+bool make_level_randart_book(item_record&, int, int, const std::string&)
+{
+    // Interim: see the header.
+    return false;
+}
+
+bool make_theme_randart_book(item_record&, int, int, int, int, int, const std::string&)
+{
+    // Interim: see the header.
+    return false;
+}

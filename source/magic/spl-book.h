@@ -1,6 +1,8 @@
 // Spellbooks and the spells that books and staves hold.
 #pragma once
 
+#include <string>
+
 struct item_record;
 
 // An artefact book whose "is_named" property holds true.
@@ -29,3 +31,20 @@ void init_spell_table();
 void init_spell_title_lookup();
 // Checks that every spellbook holds known spells.
 void check_book_spells();
+
+// The spell in slot 0..7 of a book or rod; SPELL_NO_SPELL (0) for an empty
+// slot.
+// Interim: the spell lists of books and rods are still to come; every slot
+// is empty.
+int book_spells(const item_record& book, int slot);
+
+// Fill a random book of one spell level (-1: the level and count kept in
+// its plus and plus2), or on one or two schools; false when no book can be
+// made. Both name the book.
+// Interim: the spell table and the random book makers are still to come;
+// no book can be made yet, so a random book never becomes an artefact.
+bool make_level_randart_book(item_record& book, int level = -1, int num_spells = -1,
+                             const std::string& owner = "");
+bool make_theme_randart_book(item_record& book, int disc1 = 0, int disc2 = 0, int num_spells = -1,
+                             int max_levels = -1, int incl_spell = 0,
+                             const std::string& owner = "");

@@ -6,7 +6,9 @@
 
 #include "files/item_tags.h"
 #include "files/tags.h"
+#include "foundation/store.h"
 #include "items/item_record.h"
+#include "items/randart.h"
 #include "world/env.h"
 
 typedef std::vector<unsigned char> bytes;
@@ -183,4 +185,39 @@ TEST(ItemEncoding, ReadingReplacesAProtectedTable)
     ASSERT_TRUE(unmarshall_item(r, out));
     EXPECT_FALSE(out.props.exists("kept"));
     EXPECT_EQ(out.props["charges"].get_long(), 4);
+}
+
+TEST(ItemEncoding, ArtefactCellsOfTheWrongShapeAreDamage)
+{
+    item_record art = sample_item();
+    art.flags |= ISFLAG_RANDOM_ARTEFACT;
+    make_artefact_vector(art, KNOWN_PROPS_KEY, true);
+    make_artefact_vector(art, RANDART_PROPS_KEY, false);
+    art.props[RANDART_NAME_KEY] = std::string("Blade of Tests");
+
+    const auto read_back = [](const item_record& in, item_record& out)
+    {
+        bytes buf;
+        tag_writer w(&buf);
+        marshall_item(w, in);
+        tag_reader r(&buf);
+        const bool ok = unmarshall_item(r, out);
+        EXPECT_EQ(ok, !r.damaged());
+        return ok;
+    };
+    item_record out;
+    ASSERT_TRUE(read_back(art, out));
+    EXPECT_EQ(out.props[RANDART_PROPS_KEY].get_vector().get_max_size(), RA_PROPERTIES);
+
+    // Too few values: the property readers would assert on it.
+    item_record short_values = art;
+    short_values.props.erase(RANDART_PROPS_KEY);
+    short_values.props[RANDART_PROPS_KEY].new_vector(SV_SHORT).push_back(
+        YorelStoreValue(static_cast<int16_t>(5)));
+    item_record damaged;
+    EXPECT_FALSE(read_back(short_values, damaged));
+
+    item_record no_knowledge = art;
+    no_knowledge.props.erase(KNOWN_PROPS_KEY);
+    EXPECT_FALSE(read_back(no_knowledge, damaged));
 }

@@ -1,9 +1,11 @@
-// Items made to measure for the item tests: one class and kind, quantity 1.
+// Items made to measure for the item tests: one class and kind, quantity 1;
+// an artefact flag brings the knowledge vector every artefact carries.
 #pragma once
 
 #include <cstdint>
 
 #include "items/item_record.h"
+#include "items/randart.h"
 #include "player/player.h"
 #include "player/quiver.h"
 
@@ -15,6 +17,8 @@ inline item_record make_item(item_class_type cls, int sub, uint32_t flags = 0, i
     item.flags = flags;
     item.special = special;
     item.quantity = 1;
+    if (flags & (ISFLAG_RANDOM_ARTEFACT | ISFLAG_UNRANDOM_ARTEFACT))
+        make_artefact_vector(item, KNOWN_PROPS_KEY, true);
     return item;
 }
 

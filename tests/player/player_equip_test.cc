@@ -23,10 +23,8 @@ item_record randart(item_class_type cls, int sub, std::initializer_list<std::pai
                     uint32_t flags = 0)
 {
     item_record item = make_item(cls, sub, ISFLAG_RANDOM_ARTEFACT | flags);
-    StoreVector& values = item.props["randart_props"].new_vector(SV_SHORT);
-    values.resize(RAP_NUM_PROPERTIES);
-    for (int i = 0; i < RAP_NUM_PROPERTIES; ++i)
-        values[i] = static_cast<int16_t>(0);
+    make_artefact_vector(item, RANDART_PROPS_KEY, false);
+    StoreVector& values = item.props[RANDART_PROPS_KEY].get_vector();
     for (const auto& [prop, value] : props)
         values[prop] = static_cast<int16_t>(value);
     return item;

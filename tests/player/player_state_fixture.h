@@ -106,10 +106,8 @@ protected:
                                std::initializer_list<std::pair<int, int>> props)
     {
         item_record item = make_item(cls, sub, ISFLAG_RANDOM_ARTEFACT);
-        StoreVector& values = item.props["randart_props"].new_vector(SV_SHORT);
-        values.resize(RAP_NUM_PROPERTIES);
-        for (int i = 0; i < RAP_NUM_PROPERTIES; ++i)
-            values[i] = static_cast<int16_t>(0);
+        make_artefact_vector(item, RANDART_PROPS_KEY, false);
+        StoreVector& values = item.props[RANDART_PROPS_KEY].get_vector();
         for (const auto& [prop, value] : props)
             values[prop] = static_cast<int16_t>(value);
         return item;

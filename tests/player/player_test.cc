@@ -447,10 +447,10 @@ TEST(PlayerRecord, ResetForgetsTheMadeArtefacts)
 {
     set_unrandart_exist(5, true);
     player p;
-    EXPECT_FALSE(unrandart_exists(5));
+    EXPECT_FALSE(get_unrandart_exist(5));
     set_unrandart_exist(NO_UNRANDARTS - 1, true);
     reset_player_record(p);
-    EXPECT_FALSE(unrandart_exists(NO_UNRANDARTS - 1));
+    EXPECT_FALSE(get_unrandart_exist(NO_UNRANDARTS - 1));
 }
 
 TEST(PlayerRecord, CopyOwnsItsOwnRecords)
@@ -478,9 +478,9 @@ TEST(PlayerRecord, CopyingLeavesTheGameAlone)
     // which artefacts the game in progress has made.
     set_unrandart_exist(7, true);
     const player aside(you);
-    EXPECT_TRUE(unrandart_exists(7));
+    EXPECT_TRUE(get_unrandart_exist(7));
     you = aside;
-    EXPECT_TRUE(unrandart_exists(7));
+    EXPECT_TRUE(get_unrandart_exist(7));
     set_unrandart_exist(7, false);
 }
 

@@ -1,0 +1,47 @@
+// Random artefact generation: the seeded roll of a new random artefact's
+// properties, the tests that reject a roll or a god's gift, the maker that
+// turns weapons, armour, jewellery and random books into random artefacts,
+// and the god-given Blessed Blade. Item creation, acquirement, the gods,
+// monsters and wizard commands make artefacts through these.
+#pragma once
+
+#include "items/randart.h"
+
+struct item_record;
+
+// The random books that can become artefacts.
+constexpr int BOOK_RANDART_LEVEL = 45;
+constexpr int BOOK_RANDART_THEME = 46;
+
+// How many seeds make_item_artefact tries before it gives up.
+constexpr int MAX_ARTEFACT_SEEDS = 1000;
+
+// The 31 properties that the item's class, kind, pluses, make and seed give.
+// The roll runs on the shared generator between a save and a restore of its
+// state, so it is the same every time and the game's sequence goes on as if
+// nothing had been drawn.
+void generate_artefact_properties(const item_record& item, artefact_properties_t& values);
+
+// Creates and fills the item's value vector: its unrandart row, its seeded
+// roll (a roll of a lasting curse strength of -1 curses the item quietly
+// instead of being kept) or, for a random book, its spells. False when a
+// random book cannot be filled.
+bool init_artefact_properties(item_record& item);
+
+// The set duplicates or contradicts the item's own kind, or is empty.
+bool artefact_properties_unsuitable(const item_record& item, const artefact_properties_t& values);
+bool item_artefact_properties_unsuitable(const item_record& item);
+
+// The artefact suits the god as a gift. An item kind the god never gives is
+// refused when quiet, else it is an internal error.
+bool artefact_gift_acceptable(int god, const item_record& item, bool quiet);
+
+// Makes a weapon, armour, jewellery or random book a random artefact with
+// its properties, name and appearance. True for an item that already is
+// one; false for an unrandart, a fixed artefact, any other item, and when
+// no seed of MAX_ARTEFACT_SEEDS gives a suitable set (the item stays as it
+// was).
+bool make_item_artefact(item_record& item);
+
+// Makes a weapon that is no artefact the "Blessed Blade" of holy wrath.
+bool make_blessed_blade(item_record& item);
