@@ -26,6 +26,16 @@ void merge_blood_potion_timers(item_record&, item_record&, int)
     // Interim: see the header.
 }
 
+void merge_blood_potion_stacks(item_record&, int)
+{
+    // Interim: see the header.
+}
+
+int check_blood_potion_timers(item_record&)
+{
+    return 0; // Interim: see the header.
+}
+
 void splash_blood_at(const coord_def&, int, int, bool, bool)
 {
     // Interim: see the header.

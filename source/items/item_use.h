@@ -19,6 +19,15 @@ void unwield_effects(bool showing_effects);
 // Interim: blood potions keep no timers yet; nothing is moved.
 void merge_blood_potion_timers(item_record& source, item_record& dest, int quantity);
 
+// Trims the "timer" property of a blood potion stack: `count` timers off
+// its end, or with -1 every timer beyond one per potion.
+// Interim: blood potions keep no timers yet; nothing changes.
+void merge_blood_potion_stacks(item_record& stack, int count);
+// Takes the last timer off a blood potion stack and returns it (making the
+// property first if the stack has none).
+// Interim: blood potions keep no timers yet; 0 is returned.
+int check_blood_potion_timers(item_record& stack);
+
 struct coord_def;
 // Blood of the monster type (-1 the player) spatters the cell and around it
 // by the amount of damage.
