@@ -124,3 +124,20 @@ bool is_exclude_root(const coord_def&)
 void refresh_exclusions() {}
 
 void update_stash_tracking() {}
+
+explore_call last_explore_call;
+
+void start_explore(bool greedy)
+{
+    // Interim: see the header.
+    ++last_explore_call.starts;
+    last_explore_call.greedy = greedy;
+}
+
+void explore_pickup(int picked, int refused)
+{
+    // Interim: see the header.
+    ++last_explore_call.pickup_reports;
+    last_explore_call.picked = picked;
+    last_explore_call.refused = refused;
+}

@@ -68,6 +68,11 @@ int feature_display_colour(int)
 
 std::string glyph_to_string(unsigned glyph) { return std::string(1, static_cast<char>(glyph)); }
 
+void describe_feature_here()
+{
+    // Interim: see the header.
+}
+
 void get_item_glyph(const item_record&, unsigned& glyph, int& colour)
 {
     // Interim: see the header.

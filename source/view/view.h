@@ -36,6 +36,9 @@ std::string glyph_to_string(unsigned glyph);
 // Interim: every item shows as a light grey '?'; the feature display table
 // that gives each item class its glyph and colour is still to come.
 void get_item_glyph(const item_record& item, unsigned& glyph, int& colour);
+// Describes a notable feature under the player ("There is ... here.").
+// Interim: the feature descriptions are still to come; nothing is said.
+void describe_feature_here();
 // Interim: every monster shows as a light grey '?'; the monster record and
 // the species glyphs are still to come.
 void monster_glyph_and_colour(const monsters& mons, unsigned& glyph, int& colour);
