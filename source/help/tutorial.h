@@ -12,7 +12,7 @@ constexpr int TUTORIAL_EVENT_SLOTS = 85;
 // Interim: only the events named so far; the rest are still to come.
 enum tutorial_event
 {
-    TEV_ITEM_IN_VIEW = 0,        // the first item comes into view
+    TEV_ITEM_IN_VIEW = 0,         // the first item comes into view
     TEV_SPECIAL_ITEM_PICKUP = 11, // an artefact or a special-looking item taken
     TEV_GOLD_PICKUP = 14,
     TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains

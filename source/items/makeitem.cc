@@ -1,10 +1,10 @@
 #include "items/makeitem.h"
 
 #include "foundation/defines.h"
-#include "foundation/stuff.h"
-#include "foundation/version.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/items.h"

@@ -44,5 +44,4 @@ void list_items_here();
 
 // The items of the stack from `first` in stack order; those inscribed "=k"
 // are left out when `hide_inscribed`, or when any other item is there.
-void collect_listed_items(std::vector<const item_record*>& items, int first,
-                          bool hide_inscribed);
+void collect_listed_items(std::vector<const item_record*>& items, int first, bool hide_inscribed);

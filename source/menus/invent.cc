@@ -108,7 +108,8 @@ static std::vector<item_selection> stand_in_menu(const std::string& title,
             else
             {
                 const int whole = line.item->quantity;
-                chosen.push_back({line.slot, count > 0 && count < whole ? count : whole, line.item});
+                chosen.push_back(
+                    {line.slot, count > 0 && count < whole ? count : whole, line.item});
             }
         }
         count = 0;
@@ -122,17 +123,16 @@ std::vector<item_selection> choose_items_menu(const std::vector<const item_recor
         return {};
     std::vector<stand_in_line> lines;
     for (size_t i = 0; i < items.size() && i < ENDOFPACK; ++i)
-        lines.push_back({index_to_letter(static_cast<int>(i)), index_to_letter(static_cast<int>(i)),
-                         items[i]});
+        lines.push_back(
+            {index_to_letter(static_cast<int>(i)), index_to_letter(static_cast<int>(i)), items[i]});
     return stand_in_menu(title, lines, {});
 }
 
-std::vector<item_selection>
-prompt_inventory_items(const std::string& prompt, int, int item_class,
-                       const selection_text_function& title, bool, bool, int,
-                       const std::vector<basic_text_pattern>&,
-                       const selection_text_function& selection_time,
-                       const std::vector<item_selection>* preselection)
+std::vector<item_selection> prompt_inventory_items(const std::string& prompt, int, int item_class,
+                                                   const selection_text_function& title, bool, bool,
+                                                   int, const std::vector<basic_text_pattern>&,
+                                                   const selection_text_function& selection_time,
+                                                   const std::vector<item_selection>* preselection)
 {
     std::vector<stand_in_line> lines;
     for (int slot = 0; slot < ENDOFPACK; ++slot)

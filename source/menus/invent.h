@@ -71,13 +71,11 @@ using selection_text_function = std::function<std::string(const std::vector<item
 // letters); the title is the title function's text (or the prompt) and the
 // time text of the preselection; the automatic list, easy quitting, the extra key and
 // the filter patterns are still to come.
-std::vector<item_selection>
-prompt_inventory_items(const std::string& prompt, int menu_kind, int item_class,
-                       const selection_text_function& title, bool allow_auto_list,
-                       bool allow_easy_quit, int extra_key,
-                       const std::vector<basic_text_pattern>& filter,
-                       const selection_text_function& selection_time,
-                       const std::vector<item_selection>* preselection);
+std::vector<item_selection> prompt_inventory_items(
+    const std::string& prompt, int menu_kind, int item_class, const selection_text_function& title,
+    bool allow_auto_list, bool allow_easy_quit, int extra_key,
+    const std::vector<basic_text_pattern>& filter, const selection_text_function& selection_time,
+    const std::vector<item_selection>* preselection);
 
 // False when the item's inscription forbids the operation ("!" with the
 // operation's key, or "!*") and the player declines to go on.

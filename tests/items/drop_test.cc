@@ -149,7 +149,7 @@ TEST_F(DropTest, WornJewelleryAndArmourAreTakenOffFirst)
     EXPECT_FALSE(drop_item(5, 1));
     EXPECT_FALSE(you.turn_is_over) << "the taking off spends the turns";
     EXPECT_EQ(queued(), (std::vector<std::vector<int>>{{DELAY_ARMOUR_OFF, 1, 5, 0},
-                                                        {DELAY_DROP_ITEM, 1, 5, 1}}));
+                                                       {DELAY_DROP_ITEM, 1, 5, 1}}));
     EXPECT_TRUE(floor_here().empty());
 
     // Armour inscribed against taking off, and the player says no.

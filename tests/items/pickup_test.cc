@@ -5,6 +5,7 @@
 
 #include "../player/player_move_fixture.h"
 #include "game/executor.h"
+#include "game/main_loop.h"
 #include "item_consistency.h"
 #include "items/autopickup.h"
 #include "items/identify.h"
@@ -189,10 +190,8 @@ TEST_F(PickupTest, GodGiftInscriptionOfOnlyOneSideIsDropped)
         const char* floor;
         const char* expected;
     } cases[] = {
-        {"", "god gift", ""},
-        {"god gift", "god gift", "god gift"},
-        {"", "god gift, =g", "=g"},
-        {"", "mine", "mine"},
+        {"", "god gift", ""},       {"god gift", "god gift", "god gift"},
+        {"", "god gift, =g", "=g"}, {"", "mine", "mine"},
         {"god gift", "", ""},
     };
     set_type_id_state(OBJ_POTIONS, POT_HEALING, IDSTATE_KNOWN);
@@ -507,4 +506,29 @@ TEST_F(PickupTest, CommandsReachPickupAndInspection)
     // A step onto another cell asks for the automatic pick-up.
     execute_command(CMD_MOVE_RIGHT);
     EXPECT_TRUE(autopickup_pending());
+}
+
+TEST_F(PickupTest, TheGameTakesItemsAfterAStepAndOnTheKey)
+{
+    options.autopickup = 1 << OBJ_MISSILES;
+    const coord_def next = east();
+    put(many(OBJ_MISSILES, MI_DART, 3), next);
+    put(make_item(OBJ_WEAPONS, 1), next);
+
+    // The step; the automatic pick-up runs before the next key is read.
+    keys("l");
+    main_loop_step();
+    EXPECT_EQ(you.pos(), next);
+    EXPECT_TRUE(autopickup_pending());
+    // The pick-up takes that pass's turn; the key waits for the next.
+    keys(",");
+    main_loop_step();
+    EXPECT_EQ(you.inv[0].quantity, 3);
+    EXPECT_FALSE(is_valid_item(you.inv[1]));
+    EXPECT_NE(seen().find("You see here "), std::string::npos);
+    // The key picks up what is left, the one item without a question.
+    main_loop_step();
+    EXPECT_EQ(inv_count(), 2);
+    EXPECT_EQ(floor_count(), 0);
+    EXPECT_TRUE(items_consistent());
 }
