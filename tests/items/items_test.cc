@@ -700,16 +700,17 @@ TEST_F(ItemLinks, SplittingOnAFullLevelKeepsOnlyThePiecesThatFit)
 
 TEST_F(ItemLinks, PlacingTheOrbMarksTheBranchOnDungeonLevelsOnly)
 {
-    const unsigned before = get_branch_flags();
+    you.branch = BRANCH_MAIN_DUNGEON;
+    unset_branch_flags(BFLAG_HAS_ORB, true, BRANCH_MAIN_DUNGEON);
     make_at(1, OBJ_ORBS, 0);
     you.level_type = LEVEL_LABYRINTH;
     int obj = 1;
     ASSERT_TRUE(copy_item_to_cell(obj, coord_def(10, 10)));
-    EXPECT_EQ(get_branch_flags() & BFLAG_HAS_ORB, before & BFLAG_HAS_ORB);
+    EXPECT_FALSE(get_branch_flags(BRANCH_MAIN_DUNGEON) & BFLAG_HAS_ORB);
     you.level_type = LEVEL_DUNGEON;
     ASSERT_TRUE(copy_item_to_cell(obj, coord_def(11, 10)));
-    EXPECT_TRUE(get_branch_flags() & BFLAG_HAS_ORB);
-    unset_branch_flags(BFLAG_HAS_ORB, true);
+    EXPECT_TRUE(get_branch_flags(BRANCH_MAIN_DUNGEON) & BFLAG_HAS_ORB);
+    unset_branch_flags(BFLAG_HAS_ORB, true, BRANCH_MAIN_DUNGEON);
     clear_message_history();
 }
 
