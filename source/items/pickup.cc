@@ -84,10 +84,8 @@ static int take_gold(int obj, int quantity, bool quiet)
     you.attribute[ATTR_GOLD_FOUND] += quantity;
     dec_floor_item_quantity(obj, quantity);
     if (!quiet)
-    {
         mpr_printf("You now have %d gold piece%s.", you.gold, you.gold >= 2 ? "s" : "");
-        tutorial_hint(TEV_GOLD_PICKUP);
-    }
+    tutorial_hint(TEV_GOLD_PICKUP);
     you.turn_is_over = true;
     return quantity;
 }
