@@ -64,6 +64,11 @@ void abort_current_delay()
     // Interim: see the header.
 }
 
+void queue_delay(int type, int duration, int parm1, int parm2)
+{
+    you.delay_queue.push_back({type, duration, parm1, parm2});
+}
+
 bool delay_queue_nonempty() { return !you.delay_queue.empty(); }
 
 delay_type current_delay_type()

@@ -110,6 +110,9 @@ extern offered_interrupt last_interrupt;
 // Interim: there is no action queue yet, so there is nothing to stop.
 void abort_current_delay();
 
+// Appends a multi-turn action to the player's queue.
+void queue_delay(int type, int duration, int parm1 = 0, int parm2 = 0);
+
 // A multi-turn action is queued.
 bool delay_queue_nonempty();
 // The kind of the front (current) action; DELAY_NOT_DELAYED with none.

@@ -8,6 +8,9 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/main_loop.h"
+#include "items/autopickup.h"
+#include "items/drop.h"
+#include "items/pickup.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -23,7 +26,8 @@ static void interim_step(const coord_def& delta)
         return;
     // A refused step clears the flag again.
     you.turn_is_over = true;
-    move_player_to_square(target, true, false, false, false);
+    if (move_player_to_square(target, true, false, false, false))
+        set_autopickup_pending(true);
 }
 
 void execute_command(command_type cmd)
@@ -46,6 +50,15 @@ void execute_command(command_type cmd)
     case CMD_MOVE_NOWHERE:
     case CMD_SEARCH:
         you.turn_is_over = true;
+        break;
+    case CMD_PICKUP:
+        pickup_command();
+        break;
+    case CMD_INSPECT_FLOOR:
+        set_autopickup_pending(true);
+        break;
+    case CMD_DROP:
+        drop();
         break;
     case CMD_MOVE_LEFT:
         interim_step(coord_def(-1, 0));

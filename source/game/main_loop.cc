@@ -16,6 +16,7 @@
 #include "game/world_turn.h"
 #include "help/tutorial.h"
 #include "items/autopickup.h"
+#include "items/pickup.h"
 #include "menus/output.h"
 #include "player/place_stats.h"
 #include "player/player.h"

@@ -12,6 +12,13 @@ void tutorial_hint(int event, const coord_def&)
     last_tutorial_hint.event = event;
 }
 
+void tutorial_first_item_hint(int item_class)
+{
+    // Interim: see the header.
+    ++last_tutorial_hint.first_item_hints;
+    last_tutorial_hint.first_item_class = item_class;
+}
+
 // Interim: see the header for these five.
 void tutorial_override_options() {}
 

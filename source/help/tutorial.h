@@ -12,7 +12,9 @@ constexpr int TUTORIAL_EVENT_SLOTS = 85;
 // Interim: only the events named so far; the rest are still to come.
 enum tutorial_event
 {
-    TEV_ITEM_IN_VIEW = 0,        // the first item comes into view
+    TEV_ITEM_IN_VIEW = 0,         // the first item comes into view
+    TEV_SPECIAL_ITEM_PICKUP = 11, // an artefact or a special-looking item taken
+    TEV_GOLD_PICKUP = 14,
     TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
     TEV_STATUS_EFFECT = 50,      // slowed or confused
     TEV_SICK = 51,
@@ -22,7 +24,8 @@ enum tutorial_event
     TEV_HELD_BY_NET = 60,
     TEV_LOW_HP = 61,
     TEV_NO_MAGIC = 62,
-    TEV_HEAVY_LOAD = 70, // burdened or overloaded
+    TEV_MANY_ITEMS_HERE = 69, // more than five items on the player's cell
+    TEV_HEAVY_LOAD = 70,      // burdened or overloaded, or a pick-up failed
     TEV_RUN_ADVICE = 71,
     TEV_LEVEL_MAP_ADVICE = 72,
     TEV_AUTOEXPLORE_ADVICE = 73,
@@ -47,6 +50,11 @@ struct tutorial_state
 // only recorded in `last_tutorial_hint`.
 void tutorial_hint(int event, const coord_def& cell = coord_def());
 
+// The hint for the first item of a class the player picks up.
+// Interim: the hints are not written yet; the call is only recorded in
+// `last_tutorial_hint`.
+void tutorial_first_item_hint(int item_class);
+
 // The start of play. Interim: the tutorial's texts, options and doors are
 // still to come; none of these does anything yet.
 // While the tutorial runs, forces its three options.
@@ -66,5 +74,8 @@ struct tutorial_hint_call
 {
     int count = 0;
     int event = -1;
+    // The class of the last first-item hint asked for, and how many were.
+    int first_item_hints = 0;
+    int first_item_class = -1;
 };
 extern tutorial_hint_call last_tutorial_hint;

@@ -141,9 +141,3 @@ void mark_items_dropped_at(const coord_def& where)
         si->flags &= ~ISFLAG_THROWN;
     }
 }
-
-void pickup()
-{
-    // Interim: see the header.
-    set_autopickup_pending(false);
-}

@@ -40,7 +40,3 @@ bool has_k_inscription(const item_record& item);
 int count_stack_without_k(int obj);
 // Marks every item of the cell's stack as dropped (and no longer thrown).
 void mark_items_dropped_at(const coord_def& where);
-
-// The automatic pick-up at the player's square; clears the pending flag.
-// Interim: items are not picked up yet; only the flag is cleared.
-void pickup();

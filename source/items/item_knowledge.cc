@@ -4,6 +4,7 @@
 
 #include "config/colours.h"
 #include "config/options.h"
+#include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -56,6 +57,22 @@ bool is_noteworthy_item(const item_record& item)
         if (pattern.matches(text))
             return true;
     return false;
+}
+
+DiscEntry::DiscEntry(const InvEntry& entry) : InvEntry(*entry.item) {}
+
+std::string DiscEntry::display_text() const
+{
+    return " " + item_name(*item, DESC_PLAIN, false, false, true);
+}
+
+MenuEntry* disc_entry_maker(MenuEntry* entry)
+{
+    const InvEntry* inv = dynamic_cast<const InvEntry*>(entry);
+    ASSERT(inv);
+    MenuEntry* known = new DiscEntry(*inv);
+    delete entry;
+    return known;
 }
 
 std::vector<item_record> known_item_kinds()

@@ -9,6 +9,7 @@
 
 #include "foundation/string_utils.h" // name_detail_level
 #include "items/identify.h"          // item_type_id_state
+#include "menus/invent.h"
 
 struct item_record;
 
@@ -17,6 +18,19 @@ struct item_record;
 void set_item_id_state(item_record& item, item_type_id_state state, bool force = false);
 // A fully identified artefact, or an item matching a "note_items" pattern.
 bool is_noteworthy_item(const item_record& item);
+
+// A line of the known-items screen: an inventory line whose text is only a
+// blank and the item's plain name, with no letter and no article.
+class DiscEntry : public InvEntry
+{
+public:
+    // Takes the place of an inventory line for the same item.
+    explicit DiscEntry(const InvEntry& entry);
+    std::string display_text() const override;
+};
+// The entry maker of the known-items screen: deletes the inventory line it
+// is given and returns a DiscEntry for the same item.
+MenuEntry* disc_entry_maker(MenuEntry* entry);
 
 // One item of every identified kind of the wands, scrolls, jewellery,
 // potions and staves, sorted by plain name: what the known-items screen

@@ -1,7 +1,11 @@
 #include "items/item_use.h"
 
+#include "foundation/message.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "game/delay.h"
 #include "items/item_record.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "world/env.h"
@@ -21,9 +25,72 @@ void unwield_effects(bool)
     // Interim: see the header.
 }
 
+bool wield_command(bool, int slot, bool show_wield_msg, bool)
+{
+    // Interim: see the header.
+    if (slot != SLOT_BARE_HANDS)
+        return false;
+    const int held = you.equip[EQ_WEAPON];
+    if (held == -1)
+        return true;
+    if (item_cursed(you.inv[held]))
+    {
+        mpr("You can't let go of it!");
+        return false;
+    }
+    unwield_effects(show_wield_msg);
+    you.equip[EQ_WEAPON] = -1;
+    you.redraw_weapon = true;
+    if (show_wield_msg)
+        stock_message(STOCK_EMPTY_HANDED);
+    you.turn_is_over = true;
+    return true;
+}
+
+bool remove_jewellery(int slot)
+{
+    // Interim: see the header.
+    const item_record& item = you.inv[slot];
+    if (item_cursed(item))
+    {
+        mpr("It's stuck to you!");
+        return false;
+    }
+    for (int eq : {EQ_LEFT_RING, EQ_RIGHT_RING, EQ_AMULET})
+        if (you.equip[eq] == slot)
+            you.equip[eq] = -1;
+    mpr_printf("You remove %s.", item_name(item, DESC_NOCAP_YOUR).c_str());
+    you.turn_is_over = true;
+    return true;
+}
+
+bool takeoff_armour(int slot)
+{
+    // Interim: see the header.
+    const item_record& item = you.inv[slot];
+    if (item_cursed(item))
+    {
+        mpr_printf("%s is stuck to your body!", item_name(item, DESC_CAP_YOUR).c_str());
+        return false;
+    }
+    queue_delay(DELAY_ARMOUR_OFF, 1, slot);
+    you.turn_is_over = true;
+    return true;
+}
+
 void merge_blood_potion_timers(item_record&, item_record&, int)
 {
     // Interim: see the header.
+}
+
+void merge_blood_potion_stacks(item_record&, int)
+{
+    // Interim: see the header.
+}
+
+int check_blood_potion_timers(item_record&)
+{
+    return 0; // Interim: see the header.
 }
 
 void splash_blood_at(const coord_def&, int, int, bool, bool)

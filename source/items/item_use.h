@@ -14,10 +14,41 @@ bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporar
 // are still to come; nothing happens.
 void unwield_effects(bool showing_effects);
 
+// The pack slot that wield_command takes for letting go of the weapon.
+constexpr int SLOT_BARE_HANDS = -2;
+
+// Wields the pack slot (or SLOT_BARE_HANDS) without a prompt when `auto_wield`;
+// true when the wielding happened.
+// Interim: only letting go: a cursed weapon (or staff) in hand refuses with
+// "You can't let go of it!"; otherwise the hand is emptied with the unwield
+// effects and "You are now empty-handed.", and the turn is over. Wielding a
+// pack item is still to come (false).
+bool wield_command(bool auto_wield, int slot, bool show_wield_msg = true, bool force = false);
+// Takes off the ring or amulet in the pack slot; false when it cannot.
+// Interim: a cursed item refuses with "It's stuck to you!"; otherwise the
+// equipment slot is emptied, "You remove <name>." is printed and the turn is
+// over; the effects of taking it off are still to come.
+bool remove_jewellery(int slot);
+// Starts taking off the armour in the pack slot (an action of several
+// turns); false when it cannot.
+// Interim: a cursed item refuses with "<Name> is stuck to your body!";
+// otherwise the taking off is queued as an action of one turn and the turn
+// is over; how long each kind takes and the effects are still to come.
+bool takeoff_armour(int slot);
+
 // Moves the decay timers of `quantity` potions from the source's "timer"
 // property to the destination's, keeping the destination's in order.
 // Interim: blood potions keep no timers yet; nothing is moved.
 void merge_blood_potion_timers(item_record& source, item_record& dest, int quantity);
+
+// Trims the "timer" property of a blood potion stack: `count` timers off
+// its end, or with -1 every timer beyond one per potion.
+// Interim: blood potions keep no timers yet; nothing changes.
+void merge_blood_potion_stacks(item_record& stack, int count);
+// Takes the last timer off a blood potion stack and returns it (making the
+// property first if the stack has none).
+// Interim: blood potions keep no timers yet; 0 is returned.
+int check_blood_potion_timers(item_record& stack);
 
 struct coord_def;
 // Blood of the monster type (-1 the player) spatters the cell and around it

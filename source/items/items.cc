@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"
+#include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
 #include "items/itemname.h"
@@ -22,6 +23,8 @@
 #include "player/player.h"
 #include "player/quiver.h"
 #include "religion/religion.h"
+#include "world/branch.h"
+#include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/place.h"
 
@@ -590,28 +593,115 @@ bool ammo_fits_launcher(const item_record& missile, const item_record& launcher)
     return fired == missile.sub_type || (fired == MI_STONE && missile.sub_type == MI_SLING_BULLET);
 }
 
-bool move_item_to_cell(const item_record& item, const coord_def& where)
+bool move_item_to_cell(const item_record& item, const coord_def& where, int quantity,
+                       bool mark_dropped)
 {
-    for (int i = igrd(where); i != NON_ITEM; i = mitm[i].link)
-        if (items_stack(item, mitm[i]))
+    ASSERT(in_bounds(where));
+    if (quantity == 0)
+        return false;
+    if (quantity < 0)
+        quantity = item.quantity;
+
+    if (is_stackable_item(item))
+        for (item_stack_iter si(where); si; ++si)
         {
-            item_record copy = item;
-            merge_item_stacks(copy, mitm[i]);
-            inc_mitm_item_quantity(i, item.quantity);
+            if (!items_stack(item, *si))
+                continue;
+            inc_mitm_item_quantity(si.link(), quantity);
+            item_record moved = item;
+            merge_item_stacks(moved, *si, quantity);
+            if (mark_dropped && !si->slot)
+                si->slot = index_to_letter(item.link);
             return true;
         }
-    // Interim: see the header.
-    for (int slot = 0; slot < MAX_ITEMS; ++slot)
+
+    // The source may itself be a floor item that a crowded level gives up
+    // while a slot is found: copy it first.
+    const item_record source = item;
+    int index = get_item_slot(10);
+    if (index == NON_ITEM)
+        return false;
+    item_record& copy = mitm[index];
+    copy = source;
+    copy.link = NON_ITEM;
+    copy.quantity = static_cast<int16_t>(quantity);
+    copy.pos.reset();
+    if (mark_dropped)
     {
-        if (is_valid_item(mitm[slot]))
-            continue;
-        mitm[slot] = item;
-        mitm[slot].pos = where;
-        mitm[slot].link = igrd(where);
-        igrd(where) = slot;
-        return true;
+        copy.slot = index_to_letter(source.link);
+        copy.flags |= ISFLAG_DROPPED;
+        copy.flags &= ~ISFLAG_THROWN;
+        origin_reset(copy);
     }
-    return false;
+    copy_item_to_cell(index, where);
+
+    // The new stack keeps only the timers of its own potions.
+    if (index != NON_ITEM && is_blood_potion(source) && quantity != source.quantity)
+        merge_blood_potion_stacks(mitm[index], -1);
+    return true;
+}
+
+bool copy_item_to_cell(int& obj, const coord_def& where)
+{
+    ASSERT(in_bounds(where));
+    if (obj == NON_ITEM || !is_valid_item(mitm[obj]))
+        return false;
+    item_record& item = mitm[obj];
+
+    if (is_stackable_item(item))
+    {
+        for (item_stack_iter si(where); si; ++si)
+            if (si.link() == obj)
+                return false;
+        for (item_stack_iter si(where); si; ++si)
+        {
+            if (!items_stack(item, *si))
+                continue;
+            inc_mitm_item_quantity(si.link(), item.quantity);
+            merge_item_stacks(item, *si, -1);
+            destroy_item(obj);
+            obj = si.link();
+            return true;
+        }
+    }
+    else if (item.quantity > 1 && !(item.base_type == OBJ_FOOD && item.sub_type == FOOD_CHUNK))
+    {
+        // Items that do not stack lie one to a record.
+        while (item.quantity > 1)
+        {
+            if (!move_item_to_cell(item, where, 1, false))
+            {
+                // The level is full: the rest is lost.
+                item.quantity = 1;
+                break;
+            }
+            --item.quantity;
+        }
+        // A crowded level may have given up the record itself.
+        if (!is_valid_item(item))
+            return false;
+    }
+
+    ASSERT(obj != NON_ITEM);
+    unlink_item(obj);
+    item.pos = where;
+    item.link = static_cast<int16_t>(igrd(where));
+    igrd(where) = obj;
+
+    if (item.base_type == OBJ_ORBS && you.level_type == LEVEL_DUNGEON)
+        set_branch_flags(BFLAG_HAS_ORB);
+    return true;
+}
+
+bool move_top_item(const coord_def& from, const coord_def& to)
+{
+    int top = igrd(from);
+    if (top == NON_ITEM)
+        return false;
+    dungeon_event_dispatcher.dispatch_cell_event(dgn_event(DET_ITEM_MOVED, from, 0, to, top, -1),
+                                                 from);
+    copy_item_to_cell(top, to);
+    return true;
 }
 
 void item_colour(item_record& item)

@@ -136,12 +136,25 @@ std::string drop_menu_title(bool multiselect,
 // bullets as well as stones.
 bool ammo_fits_launcher(const item_record& missile, const item_record& launcher);
 
-// Puts a copy of the item on the floor of a cell: merged into a stack there
-// that it stacks with, else in a free slot of the level's item array on top
-// of the cell's stack; false when the array is full.
-// Interim: item creation's slot choice (giving up an old floor item on a
-// full level) is still to come.
-bool move_item_to_cell(const item_record& item, const coord_def& where);
+// Puts `quantity` items of a copy of the record on the floor of a cell
+// inside the map (a negative quantity: the whole stack; 0 places nothing):
+// merged into the first stack there that it stacks with, else into a new
+// slot on top of the cell's stack. The record itself never changes; the
+// caller takes the quantity off it. With `mark_dropped` the copy is the
+// player's drop: it remembers the pack letter of the record's slot, is marked
+// dropped (and no longer thrown), and an item found nowhere yet has its
+// origin lost. False when nothing was placed (no free slot).
+bool move_item_to_cell(const item_record& item, const coord_def& where, int quantity = -1,
+                       bool mark_dropped = false);
+// Moves a level item onto the top of a cell's stack, or into a like stack
+// there (then `obj` becomes that stack's index and the moved record is
+// gone). A non-stackable stack of several (chunks excepted) falls apart into
+// single items; pieces that find no slot on a full level are lost. False for
+// an invalid item, or a stackable one already lying in that cell.
+bool copy_item_to_cell(int& obj, const coord_def& where);
+// Moves the top item of one cell to another, telling the listeners of the
+// first cell; false when the first cell has no item.
+bool move_top_item(const coord_def& from, const coord_def& to);
 
 // Chooses the colour an item shows.
 // Interim: the colour table is still to come; every item is light grey.

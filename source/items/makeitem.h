@@ -1,11 +1,18 @@
 // Item creation: making new items of a class and kind in the level item
-// array, with their enchantments, egos, artefacts and places.
+// array, with their enchantments, egos, artefacts and places; and the free
+// slots of that array that every new item takes.
 #pragma once
 
-// A free slot of `mitm`, or NON_ITEM when none is free.
-// Interim: the first empty slot; freeing old items on a crowded level is
-// still to come.
+// A free slot of `mitm`, reset to the empty record, or NON_ITEM. Only the
+// slots below 500 - reserve are searched, so that callers of lesser need
+// leave room for more important items. With nothing free and a reserve of
+// 10 or less, about one in seven of the old items lying more than 9 cells
+// from the player (never food, the Orb or runes) are removed to make room,
+// and the first one removed is handed out. In the arena the reserve is
+// ignored and the arena frees items of its own.
 int get_item_slot(int reserve = 10);
+// Empties a slot that is no longer linked anywhere; NON_ITEM is ignored.
+void reset_item_slot(int index);
 
 // Makes one item in `mitm` and returns its index, or NON_ITEM when no slot or
 // kind could be made.

@@ -51,6 +51,13 @@ void raise_xom_interest(int amount, int message_set, bool force_message)
     last_xom_interest.force_message = force_message;
 }
 
+int offer_items_calls = 0;
+
+void offer_items()
+{
+    ++offer_items_calls; // Interim: see the header.
+}
+
 int god_colour(int)
 {
     // Interim: see the header.

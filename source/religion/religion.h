@@ -53,6 +53,12 @@ void apply_god_conduct(int conduct, int level, bool known, const void* victim = 
 // recorded in `last_xom_interest`.
 void raise_xom_interest(int amount, int message_set = 0, bool force_message = false);
 
+// Offers the items lying on the altar under the player to the player's god.
+// Interim: sacrifices are still to come; the calls are only counted in
+// `offer_items_calls`.
+void offer_items();
+extern int offer_items_calls;
+
 // Interim: the last call of each of the two above and how many there were,
 // kept until the gods exist.
 struct god_conduct_call

@@ -47,3 +47,14 @@ void parse_stash_filter(const std::string& text)
     }
     add_stash_filter(static_cast<item_class_type>(base), sub);
 }
+
+StashRegistry stashes;
+
+bool StashRegistry::add_stash(int x, int y, bool)
+{
+    // Interim: see the header.
+    ++stashes_added;
+    last_x = x;
+    last_y = y;
+    return true;
+}

@@ -20,3 +20,19 @@ void add_stash_filter(item_class_type base_type, int sub_type);
 // item kind's name. A name of no kind is reported as an option problem and
 // adds nothing.
 void parse_stash_filter(const std::string& text);
+
+// The piles and shops the player has seen.
+// Interim: nothing is remembered yet; the piles handed to add_stash are
+// only counted, with the last cell asked for.
+class StashRegistry
+{
+public:
+    // Remembers the pile at a cell ((-1, -1): the player's cell); `verbose`
+    // says so. True when a stash was added.
+    bool add_stash(int x, int y, bool verbose);
+
+    int stashes_added = 0;
+    int last_x = 0;
+    int last_y = 0;
+};
+extern StashRegistry stashes;

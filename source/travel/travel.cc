@@ -179,3 +179,20 @@ bool stash_known_at(int, int)
 void refresh_exclusions() {}
 
 void update_stash_tracking() {}
+
+explore_call last_explore_call;
+
+void start_explore(bool greedy)
+{
+    // Interim: see the header.
+    ++last_explore_call.starts;
+    last_explore_call.greedy = greedy;
+}
+
+void explore_pickup(int picked, int refused)
+{
+    // Interim: see the header.
+    ++last_explore_call.pickup_reports;
+    last_explore_call.picked = picked;
+    last_explore_call.refused = refused;
+}

@@ -163,3 +163,23 @@ bool stash_known_at(int x, int y);
 // to come; these do nothing yet.
 void refresh_exclusions();
 void update_stash_tracking();
+
+// Starts auto-explore (greedy: also to items worth picking up).
+// Interim: exploring is still to come; the call is only recorded in
+// `last_explore_call`.
+void start_explore(bool greedy);
+// Greedy auto-explore learns what the automatic pick-up did: how many items
+// it took and how many it had to leave.
+// Interim: the call is only recorded in `last_explore_call`.
+void explore_pickup(int picked, int refused);
+
+// Interim: the calls of the two above, until exploring exists.
+struct explore_call
+{
+    int starts = 0;
+    bool greedy = false;
+    int pickup_reports = 0;
+    int picked = 0;
+    int refused = 0;
+};
+extern explore_call last_explore_call;

@@ -73,7 +73,7 @@ void set_net_holding_at(const coord_def& where)
         item_colour(rest);
         mitm[net].quantity = 1;
         set_item_stationary(mitm[net]);
-        move_item_to_cell(rest, where);
+        move_item_to_cell(rest, where, rest.quantity, false);
         return;
     }
     set_item_stationary(mitm[net]);

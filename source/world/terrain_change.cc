@@ -307,7 +307,7 @@ void move_items_off_cell(const coord_def& pos, bool preserve_items)
             continue;
         }
         const coord_def dest = find_nearest_cell(pos, cell_accepts_items);
-        if (in_bounds(dest) && dest != pos && move_item_to_cell(item, dest))
+        if (in_bounds(dest) && dest != pos && move_item_to_cell(item, dest, -1, false))
             destroy_item(index);
     }
 

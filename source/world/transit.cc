@@ -173,7 +173,7 @@ void place_transiting_items()
     {
         const coord_def from = in_bounds(item.pos) ? item.pos : random_inner_square();
         const coord_def spot = find_arrival_position(ARRIVAL_FEATURE, from);
-        if (!in_bounds(spot) || !move_item_to_cell(item, spot))
+        if (!in_bounds(spot) || !move_item_to_cell(item, spot, -1, false))
             waiting.push_back(item);
     }
     it->second.swap(waiting);

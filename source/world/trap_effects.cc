@@ -129,7 +129,7 @@ static void net_on_player(trap_record& trap, trap_facts& f)
     }
     else
         mpr("A net drops to the ground!");
-    move_item_to_cell(trap.ammo_item(), you.pos());
+    move_item_to_cell(trap.ammo_item(), you.pos(), 1, false);
     if (you.caught())
         set_net_holding_at(you.pos());
     f.used_up = true;
@@ -165,7 +165,7 @@ static void net_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
         beam.beam_source = NON_MONSTER;
         net_trap_catches_monster(mon, beam);
     }
-    move_item_to_cell(trap.ammo_item(), mon.pos());
+    move_item_to_cell(trap.ammo_item(), mon.pos(), 1, false);
     if (monster_is_netted(mon))
         set_net_holding_at(mon.pos());
     f.used_up = true;
@@ -368,7 +368,7 @@ static void fire_at(trap_record& trap, const trap_victim& v, bool knows)
     }
 
     if (coinflip())
-        move_item_to_cell(shot, where);
+        move_item_to_cell(shot, where, 1, false);
     --trap.ammo_qty;
 }
 

@@ -268,7 +268,7 @@ void trap_record::dismantle()
     {
         item_record item = ammo_item();
         item.quantity = ammo_qty;
-        move_item_to_cell(item, pos);
+        move_item_to_cell(item, pos, item.quantity, false);
     }
     destroy();
 }

@@ -191,3 +191,34 @@ TEST_F(ItemKnowledge, Specialness)
         EXPECT_EQ(item_specialness(c.item), c.expected)
             << item_name(c.item, DESC_PLAIN, false, false, false);
 }
+
+namespace
+{
+// An inventory line that counts its destruction.
+struct counted_entry : InvEntry
+{
+    explicit counted_entry(const item_record& item, int& destroyed)
+        : InvEntry(item), destroyed(destroyed)
+    {
+    }
+    ~counted_entry() override { ++destroyed; }
+    int& destroyed;
+};
+} // namespace
+
+TEST_F(ItemKnowledge, KnownItemLineShowsTheNameAfterOneBlank)
+{
+    set_type_id_state(OBJ_POTIONS, POT_HEALING, IDSTATE_KNOWN);
+    item_record potion = make_item(OBJ_POTIONS, POT_HEALING);
+    potion.inscription = "mine";
+    int destroyed = 0;
+    MenuEntry* line = disc_entry_maker(new counted_entry(potion, destroyed));
+    EXPECT_EQ(destroyed, 1) << "the inventory line it replaces is deleted";
+    ASSERT_NE(dynamic_cast<DiscEntry*>(line), nullptr);
+    const std::string text = line->display_text();
+    EXPECT_EQ(text, " " + item_name(potion, DESC_PLAIN, false, false, true));
+    EXPECT_EQ(text.substr(0, 2), " p") << "one blank, no letter and no article";
+    EXPECT_EQ(static_cast<DiscEntry*>(line)->item, &potion);
+    delete line; // frees what an inventory line frees
+    set_type_id_state(OBJ_POTIONS, POT_HEALING, IDSTATE_UNKNOWN, true);
+}

@@ -13,6 +13,7 @@
 #include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "item_consistency.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -20,6 +21,8 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "test_items.h"
+#include "world/branch.h"
+#include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/place.h"
 
@@ -76,55 +79,6 @@ std::string recent_messages()
     return get_last_messages(5);
 }
 
-// Walks every place an item can be and checks that each valid item of
-// `mitm` is reached exactly once, from where its pos and link say, and that
-// the pack's items carry their own slots.
-::testing::AssertionResult items_consistent()
-{
-    std::map<int, int> reached;
-    for (int x = 0; x < GXM; ++x)
-        for (int y = 0; y < GYM; ++y)
-        {
-            int steps = 0;
-            for (int i = igrd[x][y]; i != NON_ITEM; i = mitm[i].link)
-            {
-                if (i < 0 || i >= MAX_ITEMS || ++steps > MAX_ITEMS)
-                    return ::testing::AssertionFailure() << "bad chain at " << x << "," << y;
-                if (!is_valid_item(mitm[i]))
-                    return ::testing::AssertionFailure() << "empty item " << i << " in a chain";
-                if (mitm[i].pos != coord_def(x, y))
-                    return ::testing::AssertionFailure() << "item " << i << " has the wrong pos";
-                ++reached[i];
-            }
-        }
-    for (int m = 0; m < MAX_MONSTERS; ++m)
-        for (int s = 0; s < NUM_MONSTER_SLOTS; ++s)
-        {
-            const int i = menv[m].inv[s];
-            if (i == NON_ITEM)
-                continue;
-            if (!menv[m].alive() || !mitm[i].held_by_monster() || mitm[i].link != NON_ITEM + 1 + m)
-                return ::testing::AssertionFailure() << "item " << i << " in monster " << m;
-            ++reached[i];
-        }
-    for (int i = 0; i < MAX_ITEMS; ++i)
-    {
-        const item_record& item = mitm[i];
-        if (!is_valid_item(item))
-            continue;
-        const int times = reached.count(i) ? reached[i] : 0;
-        const bool nowhere = item.pos.origin() && item.link == NON_ITEM;
-        if (nowhere ? times != 0 : times != 1)
-            return ::testing::AssertionFailure() << "item " << i << " reached " << times;
-    }
-    for (int s = 0; s < ENDOFPACK; ++s)
-        if (is_valid_item(you.inv[s])
-            && (you.inv[s].pos != ITEM_IN_INVENTORY || you.inv[s].link != s))
-        {
-            return ::testing::AssertionFailure() << "pack slot " << s;
-        }
-    return ::testing::AssertionSuccess();
-}
 } // namespace
 
 TEST_F(ItemLinks, LinkItemsBuildsStacksFromHighestIndexAndKeepsMonsterItems)
@@ -606,4 +560,181 @@ TEST_F(ItemLinks, RandomOperationsKeepEveryItemInOnePlace)
             link_items();
         ASSERT_TRUE(items_consistent()) << "after step " << step << ", operation " << op;
     }
+}
+
+// ---------------------------------------------------------------------------
+// Putting items into cells.
+
+namespace
+{
+// Keeps the events sent to a cell.
+struct event_log : dgn_event_listener
+{
+    std::vector<dgn_event> seen;
+    bool notify_dgn_event(const dgn_event& e) override
+    {
+        seen.push_back(e);
+        return true;
+    }
+};
+
+// Slots 0..count-1 hold food far from the player (at (40, 35)), which a
+// crowded level never gives up.
+void fill_with_food(int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        mitm[i] = make_item(OBJ_FOOD, FOOD_CHUNK);
+        mitm[i].pos = coord_def(1 + i % 78, 1 + i / 78);
+        mitm[i].link = static_cast<int16_t>(igrd(mitm[i].pos));
+        igrd(mitm[i].pos) = i;
+    }
+}
+} // namespace
+
+TEST_F(ItemLinks, MoveItemToCellCopiesMergesAndMarksDrops)
+{
+    you.move_to_pos(coord_def(40, 35));
+    const coord_def cell(10, 10);
+    item_record darts = make_item(OBJ_MISSILES, MI_DART, ISFLAG_THROWN);
+    darts.quantity = 5;
+    darts.link = 5; // pack slot 'f'
+    darts.pos = ITEM_IN_INVENTORY;
+
+    EXPECT_FALSE(move_item_to_cell(darts, cell, 0, true));
+    EXPECT_EQ(igrd(cell), NON_ITEM);
+
+    // Part of a pack stack, dropped: the copy remembers the letter.
+    ASSERT_TRUE(move_item_to_cell(darts, cell, 2, true));
+    const int floor = igrd(cell);
+    ASSERT_NE(floor, NON_ITEM);
+    EXPECT_EQ(mitm[floor].quantity, 2);
+    EXPECT_EQ(mitm[floor].slot, 'f');
+    EXPECT_TRUE(mitm[floor].flags & ISFLAG_DROPPED);
+    EXPECT_FALSE(mitm[floor].flags & ISFLAG_THROWN);
+    EXPECT_EQ(mitm[floor].orig_place, 0xFFFF) << "a drop before the origin was known loses it";
+    EXPECT_EQ(darts.quantity, 5) << "the source never changes";
+    EXPECT_TRUE(items_consistent());
+
+    // The rest joins the stack; a floor stack without a letter takes one.
+    mitm[floor].slot = 0;
+    ASSERT_TRUE(move_item_to_cell(darts, cell, -1, true));
+    EXPECT_EQ(stack_at(cell), std::vector<int>{floor});
+    EXPECT_EQ(mitm[floor].quantity, 7);
+    EXPECT_EQ(mitm[floor].slot, 'f');
+
+    // Not a drop: no marks, and an unstackable item goes on top.
+    item_record sword = make_item(OBJ_WEAPONS, 1);
+    ASSERT_TRUE(move_item_to_cell(sword, cell));
+    const int top = igrd(cell);
+    EXPECT_EQ(stack_at(cell), (std::vector<int>{top, floor}));
+    EXPECT_EQ(mitm[top].flags & ISFLAG_DROPPED, 0u);
+    EXPECT_EQ(mitm[top].slot, 0);
+    EXPECT_TRUE(items_consistent());
+    EXPECT_DEATH(move_item_to_cell(sword, coord_def(0, 0)), "in_bounds");
+}
+
+TEST_F(ItemLinks, MoveItemToCellOnAFullLevelPlacesNothing)
+{
+    you.move_to_pos(coord_def(40, 35));
+    fill_with_food(MAX_ITEMS);
+    EXPECT_FALSE(move_item_to_cell(make_item(OBJ_WEAPONS, 1), coord_def(40, 40)));
+    EXPECT_EQ(igrd(coord_def(40, 40)), NON_ITEM);
+    EXPECT_TRUE(items_consistent());
+}
+
+TEST_F(ItemLinks, CopyItemToCellMovesMergesAndSplits)
+{
+    you.move_to_pos(coord_def(40, 35));
+    const coord_def a(10, 10), b(12, 10);
+
+    // A stackable item joins an identical stack and the index follows it.
+    put_on_cell(make_at(1), a);
+    mitm[1].quantity = 3;
+    put_on_cell(make_at(2), b);
+    mitm[2].quantity = 4;
+    int obj = 1;
+    ASSERT_TRUE(copy_item_to_cell(obj, b));
+    EXPECT_EQ(obj, 2);
+    EXPECT_EQ(mitm[2].quantity, 7);
+    EXPECT_FALSE(is_valid_item(mitm[1]));
+    EXPECT_EQ(igrd(a), NON_ITEM);
+    EXPECT_TRUE(items_consistent());
+
+    // Into the cell where it lies already: refused, nothing changes.
+    EXPECT_FALSE(copy_item_to_cell(obj, b));
+    EXPECT_EQ(stack_at(b), std::vector<int>{2});
+    int none = NON_ITEM;
+    EXPECT_FALSE(copy_item_to_cell(none, b));
+
+    // Three unstackable items in one record fall apart; chunks do not.
+    make_at(5, OBJ_WEAPONS, 1);
+    mitm[5].quantity = 3;
+    obj = 5;
+    ASSERT_TRUE(copy_item_to_cell(obj, a));
+    EXPECT_EQ(stack_at(a).size(), 3u);
+    for (int i : stack_at(a))
+        EXPECT_EQ(mitm[i].quantity, 1);
+    EXPECT_EQ(igrd(a), 5) << "the moved record ends on top";
+    make_at(9, OBJ_FOOD, FOOD_CHUNK);
+    mitm[9].quantity = 4;
+    obj = 9;
+    ASSERT_TRUE(copy_item_to_cell(obj, b));
+    EXPECT_EQ(mitm[9].quantity, 4);
+    EXPECT_TRUE(items_consistent());
+}
+
+TEST_F(ItemLinks, SplittingOnAFullLevelKeepsOnlyThePiecesThatFit)
+{
+    you.move_to_pos(coord_def(40, 35));
+    // One slot is free below the ten that a move keeps in reserve.
+    fill_with_food(MAX_ITEMS - 12);
+    const int obj_slot = MAX_ITEMS - 12;
+    mitm[obj_slot] = make_item(OBJ_WEAPONS, 1);
+    mitm[obj_slot].quantity = 4;
+    int obj = obj_slot;
+    ASSERT_TRUE(copy_item_to_cell(obj, coord_def(40, 40)));
+    // One piece found the last free slot; the record itself is the other.
+    EXPECT_EQ(stack_at(coord_def(40, 40)).size(), 2u);
+    EXPECT_EQ(mitm[obj_slot].quantity, 1);
+    EXPECT_TRUE(items_consistent());
+    clear_message_history();
+}
+
+TEST_F(ItemLinks, PlacingTheOrbMarksTheBranchOnDungeonLevelsOnly)
+{
+    you.branch = BRANCH_MAIN_DUNGEON;
+    unset_branch_flags(BFLAG_HAS_ORB, true, BRANCH_MAIN_DUNGEON);
+    make_at(1, OBJ_ORBS, 0);
+    you.level_type = LEVEL_LABYRINTH;
+    int obj = 1;
+    ASSERT_TRUE(copy_item_to_cell(obj, coord_def(10, 10)));
+    EXPECT_FALSE(get_branch_flags(BRANCH_MAIN_DUNGEON) & BFLAG_HAS_ORB);
+    you.level_type = LEVEL_DUNGEON;
+    ASSERT_TRUE(copy_item_to_cell(obj, coord_def(11, 10)));
+    EXPECT_TRUE(get_branch_flags(BRANCH_MAIN_DUNGEON) & BFLAG_HAS_ORB);
+    unset_branch_flags(BFLAG_HAS_ORB, true, BRANCH_MAIN_DUNGEON);
+    clear_message_history();
+}
+
+TEST_F(ItemLinks, MoveTopItemTellsTheSourceCellAndMovesOneItem)
+{
+    const coord_def from(10, 10), to(20, 20);
+    EXPECT_FALSE(move_top_item(from, to));
+    put_on_cell(make_at(1, OBJ_WEAPONS, 1), from);
+    put_on_cell(make_at(2, OBJ_WEAPONS, 2), from);
+    event_log log;
+    dungeon_event_dispatcher.register_listener(DET_ITEM_MOVED, &log, from);
+    ASSERT_TRUE(move_top_item(from, to));
+    dungeon_event_dispatcher.remove_listener(&log, from);
+
+    EXPECT_EQ(stack_at(from), std::vector<int>{1});
+    EXPECT_EQ(stack_at(to), std::vector<int>{2});
+    ASSERT_EQ(log.seen.size(), 1u);
+    EXPECT_EQ(log.seen[0].place, from);
+    EXPECT_EQ(log.seen[0].dest, to);
+    EXPECT_EQ(log.seen[0].arg1, 2);
+    EXPECT_EQ(log.seen[0].arg2, -1);
+    EXPECT_EQ(log.seen[0].elapsed_ticks, 0);
+    EXPECT_TRUE(items_consistent());
 }

@@ -25,6 +25,7 @@
 #include "game/command.h"
 #include "player/player.h"
 #include "view/view.h"
+#include "world/branch.h"
 #include "world/env.h"
 
 namespace
@@ -39,6 +40,8 @@ public:
           start_window_height(vezaz_framework.m_window_height),
           start_layer(vezaz_framework.m_active_layer)
     {
+        for (int b = 0; b < NUM_BRANCHES; ++b)
+            start_branch_flags[b] = branches[b].branch_flags;
     }
 
     void OnTestEnd(const testing::TestInfo&) override
@@ -66,6 +69,9 @@ public:
         yorel_state = start_state;
         you = start_player;
         env = start_level;
+        // Branch flags (an Orb placed on a level marks its branch).
+        for (int b = 0; b < NUM_BRANCHES; ++b)
+            branches[b].branch_flags = start_branch_flags[b];
         yorel_view = start_view;
         mouse_mode = start_mouse_mode;
         // The headless front end opens on first use; the next test opens it
@@ -108,6 +114,7 @@ private:
     const int start_window_width;
     const int start_window_height;
     const int start_layer;
+    unsigned start_branch_flags[NUM_BRANCHES] = {};
 };
 } // namespace
 
