@@ -5,6 +5,8 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/items.h"
+#include "items/randart.h"
+#include "items/randart_roll.h"
 #include "monsters/mon-util.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"
@@ -125,32 +127,35 @@ void mimic_item(const monsters& mimic, item_record& item)
     case MONS_WEAPON_MIMIC:
         item.base_type = OBJ_WEAPONS;
         item.sub_type = (x * 59 + y * 79) % 47;
-        // Interim: see the header (prop below 20 makes an artefact).
-        if (prop >= 20 && prop < 50)
+        if (prop < 20)
+            make_item_artefact(item);
+        else if (prop < 50)
             item.flags |= GLOWING_APPEARANCE;
-        else if (prop >= 50 && prop < 80)
+        else if (prop < 80)
             item.flags |= RUNED_APPEARANCE;
-        else if (prop >= 80 && prop < 85)
+        else if (prop < 85)
             item.flags |= ISFLAG_ORCISH;
-        else if (prop >= 85 && prop < 90)
+        else if (prop < 90)
             item.flags |= ISFLAG_DWARVEN;
-        else if (prop >= 90 && prop < 95)
+        else if (prop < 95)
             item.flags |= ISFLAG_ELVEN;
         break;
     case MONS_ARMOUR_MIMIC:
         item.base_type = OBJ_ARMOUR;
         item.sub_type = (x * 59 + y * 79) % 37;
-        if (prop >= 20 && prop < 40)
+        if (prop < 20)
+            make_item_artefact(item);
+        else if (prop < 40)
             item.flags |= GLOWING_APPEARANCE;
-        else if (prop >= 40 && prop < 60)
+        else if (prop < 60)
             item.flags |= RUNED_APPEARANCE;
-        else if (prop >= 60 && prop < 80)
+        else if (prop < 80)
             item.flags |= SHINY_APPEARANCE;
-        else if (prop >= 80 && prop < 85)
+        else if (prop < 85)
             item.flags |= ISFLAG_ORCISH;
-        else if (prop >= 85 && prop < 90)
+        else if (prop < 90)
             item.flags |= ISFLAG_DWARVEN;
-        else if (prop >= 90 && prop < 95)
+        else if (prop < 95)
             item.flags |= ISFLAG_ELVEN;
         break;
     case MONS_SCROLL_MIMIC:

@@ -20,7 +20,6 @@ void monster_wound_level(const monsters& mon, std::string& text, int& level);
 bool monster_type_in_kind_set(int type, int set);
 
 // Fills item with what the mimic shows. The item depends only on the
-// mimic's cell and kind, and the game's random sequence is left untouched.
-// Interim: artefact mimics are plain items; the random-artefact maker is
-// still to come.
+// mimic's cell and kind (a weapon or armour mimic shows a random artefact
+// one time in five), and the game's random sequence is left untouched.
 void mimic_item(const monsters& mimic, item_record& item);

@@ -13,6 +13,8 @@
 #include "items/item_record.h"
 #include "magic/spells3.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_state.h"
+#include "monsters/mon_tactics.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -140,40 +142,16 @@ void get_item_glyph(const item_record& item, unsigned& glyph, int& colour)
     cell_object_glyph(coord_def(0, 0), item_display_object(item), &glyph, &colour, false);
 }
 
-// The monster state queries of the brands.
-// Interim: friendly and neutral come from the attitude and the charm and
-// neutral enchantments; helpless is asleep or paralysed and distracted is
-// never, and neither holds for a friendly monster. The monster state
-// queries and the stab categories of combat are still to come.
-static bool has_friendly_attitude(const monsters& mon)
-{
-    return mon.attitude == ATT_FRIENDLY || has_enchantment(mon, ENCH_CHARM);
-}
-
-static bool is_neutral(const monsters& mon)
-{
-    return mon.attitude == ATT_NEUTRAL || mon.attitude == ATT_GOOD_NEUTRAL
-           || has_enchantment(mon, ENCH_NEUTRAL);
-}
-
-static bool stab_helpless(const monsters& mon)
-{
-    return !has_friendly_attitude(mon)
-           && (mon.behaviour == BEH_SLEEP || has_enchantment(mon, ENCH_PARALYSIS));
-}
-
-static bool stab_distracted(const monsters&) { return false; }
-
 int monster_display_flags(const monsters& mon)
 {
     int colour = has_enchantment(mon, ENCH_BERS) ? RED : mon.colour;
-    if (has_friendly_attitude(mon))
+    if (monster_has_friendly_attitude(mon))
         colour |= CFLAG_FRIEND_BRAND;
-    else if (is_neutral(mon))
+    else if (monster_is_neutral(mon))
         colour |= CFLAG_NEUTRAL_BRAND;
-    else if (options.stab_brand && stab_helpless(mon))
+    else if (options.stab_brand && monster_stab_helpless(mon))
         colour |= CFLAG_STAB_BRAND;
-    else if (options.may_stab_brand && stab_distracted(mon))
+    else if (options.may_stab_brand && monster_stab_distracted(mon))
         colour |= CFLAG_MAY_STAB_BRAND;
     else if (monster_is_stationary(mon))
     {

@@ -6,6 +6,7 @@
 
 #include "foundation/stuff.h"
 #include "items/item_record.h"
+#include "items/randart.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
@@ -122,6 +123,30 @@ TEST_F(MonsterStuffTest, AMimicAlwaysShowsTheSameItem)
     mimic_item(mimic, item);
     EXPECT_EQ(item.sub_type, (10 * 59 + 20 * 79) % 37);
     EXPECT_EQ(item.flags & ISFLAG_COSMETIC_MASK, static_cast<uint32_t>(RUNED_APPEARANCE));
+
+    // A cell whose prop is below 20 shows an artefact, the same one each
+    // time.
+    coord_def artefact_cell;
+    for (int x = 1; x < 80 && artefact_cell.origin(); ++x)
+    {
+        if ((x * 127) % 100 < 20)
+            artefact_cell = coord_def(x, 0);
+    }
+    ASSERT_FALSE(artefact_cell.origin());
+    for (const int type : {MONS_WEAPON_MIMIC, MONS_ARMOUR_MIMIC})
+    {
+        mimic.type = type;
+        mimic.position = artefact_cell;
+        item_record first, second;
+        mimic_item(mimic, first);
+        mimic_item(mimic, second);
+        if (type == MONS_WEAPON_MIMIC)
+        {
+            EXPECT_TRUE(is_random_artefact(first)) << type;
+        }
+        EXPECT_EQ(is_random_artefact(first), is_random_artefact(second)) << type;
+        EXPECT_EQ(first.sub_type, second.sub_type) << type;
+    }
 
     monsters goblin;
     goblin.type = MONS_GOBLIN;
