@@ -6,6 +6,7 @@
 #include "config/options.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
+#include "levelgen/level_connectivity.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10340 $");
@@ -42,6 +43,8 @@ bool choose_new_or_saved_character()
     you.redraw_hp = you.redraw_mp = you.redraw_armour_class = you.redraw_evasion = true;
     you.redraw_str = you.redraw_int = you.redraw_dex = you.redraw_experience = true;
     you.redraw_weapon = you.redraw_quiver = true;
+    // Every branch starts with default stair connectivity for its levels.
+    resize_level_connectivity();
     return true;
 }
 

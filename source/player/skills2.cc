@@ -1,5 +1,7 @@
 #include "player/skills2.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "foundation/version.h"
@@ -39,4 +41,12 @@ void practise_skill(int skill, int amount)
     ++last_practice.count;
     last_practice.skill = skill;
     last_practice.amount = amount;
+}
+
+void calc_total_skill_points()
+{
+    long total = 0;
+    for (int sk = 0; sk < NUM_SKILLS; ++sk)
+        total += you.skill_points[sk];
+    you.total_skill_points = static_cast<int>(std::min<long>(total, INT_MAX));
 }

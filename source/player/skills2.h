@@ -52,6 +52,12 @@ constexpr int MAX_SKILL_LEVEL = 27;
 // skill.
 const char* skill_label(int skill);
 
+// Recomputes the player's total of skill points from the points of every
+// skill.
+// Interim: the cost level that follows from the total is still to come; it
+// is left as it is.
+void calc_total_skill_points();
+
 // The player's title from the best skill and its level.
 // Interim: skill titles are still to come; this gives the job's title text
 // (`class_name`).
