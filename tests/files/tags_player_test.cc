@@ -11,6 +11,7 @@
 #include <lua.hpp>
 
 #include "config/ylua.h"
+#include "files/tag_file.h"
 #include "files/tags.h"
 #include "files/tags_player.h"
 #include "foundation/message.h"
@@ -456,4 +457,44 @@ TEST(PlayerTag, DamagedBodiesAreRefused)
 
     for (size_t len = 0; len < good.size(); ++len)
         EXPECT_FALSE(read_tag_body(bytes(good.begin(), good.begin() + len))) << len;
+}
+
+namespace
+{
+void one_byte_writer(tag_writer& th) { marshall_byte(th, 9); }
+void one_byte_reader(tag_reader& th, int) { unmarshall_byte(th); }
+} // namespace
+
+// A whole player file as the game writes it: the version bytes, then tags
+// 1, 2 and 3 (and a stand-in for the transit tag, built elsewhere) that read
+// back into a fresh game; the saved-character list reads tag 1 alone.
+TEST(PlayerFile, WritesAndReadsThePlayerTags)
+{
+    set_tag_handlers(TAG_LOST_MONSTERS, one_byte_writer, one_byte_reader);
+    populate_player();
+    you.inv[3].base_type = OBJ_POTIONS;
+    you.inv[3].quantity = 2;
+    you.inv[3].pos = ITEM_IN_INVENTORY;
+    you.inv[3].link = 3;
+    you.uniques_placed[100] = true;
+
+    FILE* file = tmpfile();
+    ASSERT_NE(file, nullptr);
+    write_tag_file(file, TAGTYPE_PLAYER, false);
+
+    for (int kind : {TAGTYPE_PLAYER, TAGTYPE_PLAYER_NAME})
+    {
+        rewind(file);
+        reset_player();
+        unsigned char major, minor;
+        std::string reason;
+        ASSERT_TRUE(check_save_version(file, major, minor, &reason)) << reason;
+        EXPECT_EQ(minor, SAVE_VERSION_MINOR);
+        ASSERT_TRUE(read_tags(file, kind, minor, &reason)) << reason;
+        EXPECT_STREQ(you.your_name, "Bo");
+        EXPECT_EQ(you.inv[3].quantity, kind == TAGTYPE_PLAYER ? 2 : 0);
+        EXPECT_EQ(you.uniques_placed[100], kind == TAGTYPE_PLAYER);
+    }
+    fclose(file);
+    set_tag_handlers(TAG_LOST_MONSTERS, nullptr, nullptr);
 }
