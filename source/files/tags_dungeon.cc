@@ -111,12 +111,8 @@ static bool store_place_statistics(tag_reader& th, const place_statistics& stats
         th.mark_damaged();
         return false;
     }
-    if (stats.is_global())
-        you.global_statistics = stats;
-    else if (stats.level_type != LEVEL_DUNGEON)
-        you.level_type_statistics[stats.level_type - 1] = stats;
-    else
-        you.branch_statistics[stats.branch] = stats;
+    // Checked above, so the setter never refuses it.
+    set_place_statistics(stats, "");
     return true;
 }
 

@@ -11,8 +11,10 @@
 #include <lua.hpp>
 
 #include "config/ylua.h"
+#include "files/item_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
+#include "files/tags_dungeon.h"
 #include "files/tags_player.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
@@ -470,6 +472,9 @@ void one_byte_reader(tag_reader& th, int) { unmarshall_byte(th); }
 // back into a fresh game; the saved-character list reads tag 1 alone.
 TEST(PlayerFile, WritesAndReadsThePlayerTags)
 {
+    register_player_tag();
+    register_item_tags();
+    register_dungeon_tag();
     set_tag_handlers(TAG_LOST_MONSTERS, one_byte_writer, one_byte_reader);
     populate_player();
     you.inv[3].base_type = OBJ_POTIONS;
