@@ -244,3 +244,59 @@ TEST_F(DungeonTagTest, DamagedTagsAreRefused)
     for (size_t len = 0; len < good.size(); len += 5)
         EXPECT_FALSE(read_tag(bytes(good.begin(), good.begin() + len))) << len;
 }
+
+#include <random>
+
+#include "files/item_tags.h"
+#include "files/tags_player.h"
+#include "items/identify.h"
+#include "items/randart.h"
+#include "world/env.h"
+
+// Bodies of tags 1, 2, 3 and 5 with random bytes changed, and random bytes
+// alone, are read without running past anything: each is accepted or
+// refused, and the next read starts from a fresh state.
+TEST_F(DungeonTagTest, RandomBytesAreReadSafely)
+{
+    populate();
+    typedef void (*body_writer)(tag_writer&);
+    typedef void (*body_reader)(tag_reader&, int);
+    const struct
+    {
+        body_writer write;
+        body_reader read;
+    } tags[] = {{write_player_tag, read_player_tag},
+                {write_player_items_tag, read_player_items_tag},
+                {write_player_dungeon_tag, read_player_dungeon_tag},
+                {write_level_items_tag, read_level_items_tag}};
+    std::mt19937 rng(96);
+    for (const auto& tag : tags)
+    {
+        bytes good;
+        tag_writer w(&good);
+        tag.write(w);
+        for (int round = 0; round < 60; ++round)
+        {
+            bytes bad = good;
+            const int changes = 1 + static_cast<int>(rng() % 8);
+            for (int i = 0; i < changes; ++i)
+                bad[rng() % bad.size()] = static_cast<unsigned char>(rng());
+            if (round % 10 == 0)
+                bad.resize(rng() % bad.size());
+            if (round % 20 == 1)
+                for (unsigned char& b : bad)
+                    b = static_cast<unsigned char>(rng());
+            reset_player();
+            env = level_environment();
+            existing_levels.clear();
+            clear_overview();
+            tag_reader r(&bad);
+            tag.read(r, 16);
+            EXPECT_LE(you.spell_count, MAX_KNOWN_SPELLS);
+        }
+    }
+    // Tag 2 reads into the item model's own tables.
+    reset_type_id_table();
+    for (int i = 0; i < NO_UNRANDARTS; ++i)
+        set_unrandart_exist(i, false);
+}
