@@ -21,10 +21,10 @@ static constexpr int TEXT_LIMIT = 1000;
 
 void marshall_place_statistics(tag_writer& th, const place_statistics& s)
 {
-    const int longs[] = {s.level_type,    s.branch,          s.num_visits,       s.levels_seen,
-                         s.exp_gained,    s.skill_exp_gained, s.mon_kills[0],     s.mon_kills[1],
-                         s.mon_kills[2],  s.turns_total,     s.turns_explore,    s.turns_travel,
-                         s.turns_interlevel, s.turns_resting, s.turns_other};
+    const int longs[] = {s.level_type,       s.branch,           s.num_visits,    s.levels_seen,
+                         s.exp_gained,       s.skill_exp_gained, s.mon_kills[0],  s.mon_kills[1],
+                         s.mon_kills[2],     s.turns_total,      s.turns_explore, s.turns_travel,
+                         s.turns_interlevel, s.turns_resting,    s.turns_other};
     static_assert(KC_NCATEGORIES == 3, "three kill categories are saved");
     for (int value : longs)
         marshall_long(th, value);
@@ -37,9 +37,10 @@ void marshall_place_statistics(tag_writer& th, const place_statistics& s)
 place_statistics unmarshall_place_statistics(tag_reader& th)
 {
     place_statistics s;
-    int* const longs[] = {&s.level_type,    &s.branch,           &s.num_visits,    &s.levels_seen,
-                          &s.exp_gained,    &s.skill_exp_gained, &s.mon_kills[0],  &s.mon_kills[1],
-                          &s.mon_kills[2],  &s.turns_total,      &s.turns_explore, &s.turns_travel,
+    int* const longs[] = {&s.level_type,       &s.branch,        &s.num_visits,
+                          &s.levels_seen,      &s.exp_gained,    &s.skill_exp_gained,
+                          &s.mon_kills[0],     &s.mon_kills[1],  &s.mon_kills[2],
+                          &s.turns_total,      &s.turns_explore, &s.turns_travel,
                           &s.turns_interlevel, &s.turns_resting, &s.turns_other};
     for (int* field : longs)
         *field = unmarshall_long(th);

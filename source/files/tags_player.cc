@@ -260,7 +260,10 @@ static bool valid_species(int species)
     return (species >= 0 && species < NUM_SPECIES) || species == SP_UNKNOWN;
 }
 
-static bool valid_job(int job) { return (job >= 0 && job < NUM_CHARACTER_JOBS) || job == JOB_UNKNOWN; }
+static bool valid_job(int job)
+{
+    return (job >= 0 && job < NUM_CHARACTER_JOBS) || job == JOB_UNKNOWN;
+}
 
 static bool valid_target_monster(int index)
 {
@@ -369,8 +372,8 @@ void read_player_tag(tag_reader& th, int minor_version)
     const int skills = in.count(NUM_SKILLS);
     for (int sk = 0; sk < skills && in.ok(); ++sk)
     {
-        you.skills[sk] = static_cast<unsigned char>(in.ranged(unmarshall_raw_byte(th), 0,
-                                                              MAX_SKILL_LEVEL + 1));
+        you.skills[sk] =
+            static_cast<unsigned char>(in.ranged(unmarshall_raw_byte(th), 0, MAX_SKILL_LEVEL + 1));
         you.skill_training[sk] = unmarshall_byte(th) != 0;
         const int32_t points = unmarshall_long(th);
         if (points < 0)
@@ -399,8 +402,8 @@ void read_player_tag(tag_reader& th, int minor_version)
         // The innate part of a mutation never exceeds its level.
         const int level = in.ranged(unmarshall_raw_byte(th), 0, MAX_MUTATION_LEVEL + 1);
         you.mutations[i] = static_cast<unsigned char>(level);
-        you.innate_levels[i] = static_cast<unsigned char>(in.ranged(unmarshall_raw_byte(th), 0,
-                                                                    level + 1));
+        you.innate_levels[i] =
+            static_cast<unsigned char>(in.ranged(unmarshall_raw_byte(th), 0, level + 1));
     }
 
     const int penance = in.count(MAX_NUM_GODS);
@@ -415,7 +418,8 @@ void read_player_tag(tag_reader& th, int minor_version)
         return;
 
     you.gift_timeout = unmarshall_raw_byte(th);
-    you.base_view_radius = static_cast<uint8_t>(in.ranged(unmarshall_raw_byte(th), 0, LOS_RADIUS + 1));
+    you.base_view_radius =
+        static_cast<uint8_t>(in.ranged(unmarshall_raw_byte(th), 0, LOS_RADIUS + 1));
     you.view_radius = static_cast<uint8_t>(in.ranged(unmarshall_raw_byte(th), 0, LOS_RADIUS + 1));
     you.hell_exit_depth = unmarshall_raw_byte(th);
     you.elapsed_time = unmarshall_float(th);

@@ -305,7 +305,7 @@ TEST_F(ItemTagsTest, PlayerItemsLayout)
     EXPECT_EQ(bytes(buf.begin() + at, buf.begin() + at + 3), (bytes{6, 50, 0}));
     at += 2 + 300;
     EXPECT_EQ(bytes(buf.begin() + at, buf.begin() + at + 2), (bytes{5, 50}));
-    EXPECT_EQ(buf[at + 2 + 3], IDSTATE_KNOWN);            // wands, sub type 3
+    EXPECT_EQ(buf[at + 2 + 3], IDSTATE_KNOWN);              // wands, sub type 3
     EXPECT_EQ(buf[at + 2 + 3 * 50], IDSTATE_TRIED_ON_ITEM); // potions, sub type 0
     at += 2 + 250;
     EXPECT_EQ(buf[at], 50);
@@ -345,8 +345,8 @@ TEST_F(ItemTagsTest, PlayerItemsFollowTheFileCounts)
     size_t slot_50 = 1;
     for (int i = 0; i < 50; ++i)
         slot_50 += record_size(you.inv[i]);
-    buf.erase(buf.begin() + slot_50, buf.begin() + slot_50 + record_size(item_record())
-                                         + record_size(you.inv[51]));
+    buf.erase(buf.begin() + slot_50,
+              buf.begin() + slot_50 + record_size(item_record()) + record_size(you.inv[51]));
     // 40 unrandarts: the count's low byte, then the last 19 flags go.
     buf.resize(buf.size() - 19);
     buf[buf.size() - 41] = 40;

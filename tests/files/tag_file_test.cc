@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "files/item_tags.h"
-#include "files/tag_file.h"
 #include "files/monster_tags.h"
+#include "files/tag_file.h"
 #include "files/tags.h"
 #include "files/tags_dungeon.h"
 #include "files/tags_player.h"

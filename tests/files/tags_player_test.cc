@@ -176,15 +176,39 @@ TEST(PlayerTag, LayoutOfTheSample)
     const bytes buf = write_tag_body();
 
     const bytes head = {
-        0x00, 0x02, 'B', 'o', // name
-        3,    200,  4,   '@', 11, // religion, piety, rotting, glyph, colour
-        0x00, 17,             // pet target
-        9,    BRANCH_LAIR, 2, 1, // highest level, branch, direction, Zot gate
-        12,   US_SEMI_UNDEAD, 50, 0xFF, // depth, undead, wield effect, berserk
-        0x00, 7,              // sage skill
-        0x00, 0x01, 0x11, 0x70, // sage bonus 70000
+        0x00,
+        0x02,
+        'B',
+        'o', // name
+        3,
+        200,
+        4,
+        '@',
+        11, // religion, piety, rotting, glyph, colour
+        0x00,
+        17, // pet target
+        9,
+        BRANCH_LAIR,
+        2,
+        1, // highest level, branch, direction, Zot gate
+        12,
+        US_SEMI_UNDEAD,
+        50,
+        0xFF, // depth, undead, wield effect, berserk
+        0x00,
+        7, // sage skill
+        0x00,
+        0x01,
+        0x11,
+        0x70, // sage bonus 70000
         LEVEL_PORTAL_VAULT,
-        0x00, 5, 'S', 'e', 'w', 'e', 'r',
+        0x00,
+        5,
+        'S',
+        'e',
+        'w',
+        'e',
+        'r',
     };
     ASSERT_GT(buf.size(), head.size());
     EXPECT_EQ(bytes(buf.begin(), buf.begin() + head.size()), head);

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include <gmock/gmock.h>
 #include <climits>
+#include <gmock/gmock.h>
 
 #include <gtest/gtest.h>
 
