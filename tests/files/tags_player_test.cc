@@ -307,6 +307,19 @@ TEST(PlayerTag, SpellCountCountsFilledSlots)
     EXPECT_EQ(you.spell_count, 2);
 }
 
+// The name and title buffers hold 29 characters, which survive whole.
+TEST(PlayerTag, FullNameBuffersSurvive)
+{
+    populate_player();
+    const std::string name(PLAYER_NAME_SIZE - 1, 'n');
+    const std::string title(PLAYER_NAME_SIZE - 1, 't');
+    memcpy(you.your_name, name.c_str(), PLAYER_NAME_SIZE);
+    memcpy(you.class_name, title.c_str(), PLAYER_NAME_SIZE);
+    ASSERT_TRUE(read_tag_body(write_tag_body()));
+    EXPECT_EQ(std::string(you.your_name), name);
+    EXPECT_EQ(std::string(you.class_name), title);
+}
+
 TEST(PlayerTag, RealTimeCountsAtMostFiveMinutes)
 {
     populate_player();
