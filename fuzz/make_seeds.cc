@@ -5,6 +5,7 @@
 //     yorel_fuzz_seeds fuzz/corpus
 // from the checkout; the text corpora are written by hand.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,16 +14,22 @@
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
+#include "files/tags_dungeon.h"
+#include "files/tags_player.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/store.h"
 #include "frontend/tileflavour.h"
 #include "fuzz_support.h"
+#include "items/identify.h"
 #include "items/item_record.h"
 #include "items/randart.h"
+#include "levelgen/level_connectivity.h"
 #include "levelgen/luadgn.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
+#include "player/player.h"
+#include "player/quiver.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"
 #include "view/feature_names.h"
@@ -32,6 +39,7 @@
 #include "world/env.h"
 #include "world/mapmark.h"
 #include "world/overmap.h"
+#include "world/traps.h"
 
 namespace
 {
@@ -334,6 +342,93 @@ void remembered_map_seeds()
     feature_short_desc_overrides.clear();
     reset_level();
 }
+std::vector<unsigned char> file_bytes(const std::string& path)
+{
+    FILE* in = fopen(path.c_str(), "rb");
+    std::vector<unsigned char> bytes;
+    int c;
+    while ((c = fgetc(in)) != EOF)
+        bytes.push_back(static_cast<unsigned char>(c));
+    fclose(in);
+    return bytes;
+}
+
+// Player and level files as a game in progress writes them: the player's
+// record, pack and dungeon knowledge, the level's traps and items; and the
+// player tag as a minor-15 file holds it, without the Zot gate byte.
+void game_file_seeds()
+{
+    register_player_tag();
+    register_item_tags();
+    register_dungeon_tag();
+    reset_player();
+    snprintf(you.your_name, sizeof(you.your_name), "%s", "Seedling");
+    snprintf(you.class_name, sizeof(you.class_name), "%s", "Fighter");
+    you.species = static_cast<species_type>(1);
+    you.job = static_cast<job_type>(0);
+    you.position = coord_def(40, 30);
+    you.hp = 20;
+    you.spells[0] = static_cast<spell_type>(5);
+    you.skills[0] = 3;
+    you.skill_points[0] = 120;
+    you.mutations[MUT_CLAWS] = 2;
+    you.innate_levels[MUT_CLAWS] = 1;
+    you.mesmerisers = {7, 300};
+    you.real_time = -1;
+    you.inv[0] = sample_item();
+    you.inv[0].pos = ITEM_IN_INVENTORY;
+    you.inv[0].link = 0;
+    you.quiver->m_last_used_of_type[AMMO_THROW] = you.inv[0];
+    set_type_id_state(OBJ_POTIONS, 3, IDSTATE_KNOWN);
+    you.global_statistics.num_visits = 1;
+    you.global_statistics.levels_seen = 1;
+    you.used_unique_map_tags = {"uniq_seed"};
+    level_id d2;
+    d2.branch = BRANCH_MAIN_DUNGEON;
+    d2.depth = 2;
+    existing_levels = {d2};
+    store_level_annotation("seeded", d2);
+    resize_level_connectivity();
+    level_connectivity[BRANCH_MAIN_DUNGEON][1].region[2] = -1;
+    env.trap[0].type = TRAP_DART;
+    env.trap[0].pos = coord_def(3, 4);
+    mitm[0] = sample_item();
+
+    const struct
+    {
+        const char* name;
+        int kind;
+    } files[] = {{"game.sav", TAGTYPE_PLAYER}, {"game.lev", TAGTYPE_LEVEL}};
+    for (const auto& f : files)
+    {
+        const std::string path = fuzz::scratch_dir() + f.name;
+        FILE* file = fopen(path.c_str(), "wb");
+        write_tag_file(file, f.kind, false);
+        fclose(file);
+        save_bytes("tag_file", f.name, file_bytes(path));
+    }
+
+    std::vector<unsigned char> body;
+    tag_writer bw(&body);
+    write_player_tag(bw);
+    body.erase(body.begin() + 2 + strlen(you.your_name) + 10);
+    std::vector<unsigned char> v15;
+    tag_writer fw(&v15);
+    marshall_byte(fw, SAVE_VERSION_MAJOR);
+    marshall_byte(fw, SAVE_VERSION_MINOR_OLDEST);
+    marshall_short(fw, TAG_PLAYER);
+    marshall_long(fw, static_cast<int32_t>(body.size()));
+    marshall_raw_bytes(fw, body.data(), body.size());
+    save_bytes("tag_file", "minor15.sav", v15);
+
+    reset_player();
+    reset_type_id_table();
+    existing_levels.clear();
+    clear_overview();
+    for (auto& branch : level_connectivity)
+        branch.clear();
+    reset_level();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -354,5 +449,6 @@ int main(int argc, char** argv)
     monster_tag_seeds();
     tile_flavour_seeds();
     remembered_map_seeds();
+    game_file_seeds();
     return 0;
 }

@@ -1,13 +1,17 @@
 // The item record's encoding.
 #include "files/item_tags.h"
 
+#include "files/tag_file.h"
 #include "files/tags.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/identify.h"
 #include "items/item_record.h"
 #include "items/randart.h"
+#include "player/player.h"
 #include "world/env.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -138,3 +142,160 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth)
     }
     return true;
 }
+
+// The classes of the identification table's rows, in row order.
+static const item_class_type ID_ROW_CLASSES[NUM_IDCLASSES] = {OBJ_WANDS, OBJ_SCROLLS, OBJ_JEWELLERY,
+                                                              OBJ_POTIONS, OBJ_STAVES};
+
+void write_player_items_tag(tag_writer& th)
+{
+    marshall_byte(th, ENDOFPACK);
+    for (int i = 0; i < ENDOFPACK; ++i)
+        marshall_item(th, you.inv[i]);
+
+    marshall_byte(th, NUM_APPEARANCE_ROWS);
+    marshall_byte(th, NUM_APPEARANCE_COLUMNS);
+    for (int row = 0; row < NUM_APPEARANCE_ROWS; ++row)
+        for (int col = 0; col < NUM_APPEARANCE_COLUMNS; ++col)
+            marshall_byte(th, you.item_appearance[row][col]);
+
+    const type_id_array& ids = get_typeid_array();
+    marshall_byte(th, NUM_IDCLASSES);
+    marshall_byte(th, MAX_IDENTIFIED_SUBTYPES);
+    for (int row = 0; row < NUM_IDCLASSES; ++row)
+        for (int col = 0; col < MAX_IDENTIFIED_SUBTYPES; ++col)
+            marshall_byte(th, ids[row][col]);
+
+    marshall_byte(th, NUM_FIXED_ARTEFACT_STATES);
+    for (int i = 0; i < NUM_FIXED_ARTEFACT_STATES; ++i)
+        marshall_byte(th, you.fixed_artefact_states[i]);
+    marshall_byte(th, NUM_BOOKS);
+    for (int i = 0; i < NUM_BOOKS; ++i)
+        marshall_byte(th, you.books_seen[i] ? 1 : 0);
+    marshall_short(th, NUM_SPELLS);
+    for (int i = 0; i < NUM_SPELLS; ++i)
+        marshall_byte(th, you.spells_seen[i] ? 1 : 0);
+    marshall_short(th, NO_UNRANDARTS);
+    for (int i = 0; i < NO_UNRANDARTS; ++i)
+        marshall_boolean(th, get_unrandart_exist(i));
+}
+
+// A count that must lie in 0..capacity, else the reader is damaged and 0 is
+// returned, so that nothing is read into the array.
+static int checked_count(tag_reader& th, int count, int capacity)
+{
+    if (th.damaged() || count < 0 || count > capacity)
+    {
+        th.mark_damaged();
+        return 0;
+    }
+    return count;
+}
+
+void read_player_items_tag(tag_reader& th, int)
+{
+    const int pack = checked_count(th, unmarshall_raw_byte(th), ENDOFPACK);
+    for (int i = 0; i < pack; ++i)
+        if (!unmarshall_item(th, you.inv[i]))
+            return;
+
+    const int rows = checked_count(th, unmarshall_raw_byte(th), NUM_APPEARANCE_ROWS);
+    const int cols = checked_count(th, unmarshall_raw_byte(th), NUM_APPEARANCE_COLUMNS);
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col)
+            you.item_appearance[row][col] = unmarshall_raw_byte(th);
+    if (th.damaged())
+        return;
+
+    // Rows past the table's classes are read and ignored; a row is never
+    // longer than the table's.
+    const int id_rows = unmarshall_raw_byte(th);
+    const int id_cols = checked_count(th, unmarshall_raw_byte(th), MAX_IDENTIFIED_SUBTYPES);
+    if (static_cast<size_t>(id_rows) * id_cols > th.remaining())
+    {
+        th.mark_damaged();
+        return;
+    }
+    for (int row = 0; row < id_rows && !th.damaged(); ++row)
+        for (int col = 0; col < id_cols && !th.damaged(); ++col)
+        {
+            const int state = unmarshall_raw_byte(th);
+            if (state > IDSTATE_KNOWN)
+                th.mark_damaged();
+            else if (row < NUM_IDCLASSES)
+                set_type_id_state(ID_ROW_CLASSES[row], col, static_cast<item_type_id_state>(state));
+        }
+
+    const int artefacts = checked_count(th, unmarshall_raw_byte(th), NUM_FIXED_ARTEFACT_STATES);
+    for (int i = 0; i < artefacts; ++i)
+        you.fixed_artefact_states[i] = unmarshall_byte(th);
+    const int books = checked_count(th, unmarshall_raw_byte(th), NUM_BOOKS);
+    for (int i = 0; i < books; ++i)
+        you.books_seen[i] = unmarshall_byte(th) != 0;
+    const int spells = checked_count(th, unmarshall_short(th), NUM_SPELLS);
+    for (int i = 0; i < spells; ++i)
+        you.spells_seen[i] = unmarshall_byte(th) != 0;
+    const int unrandarts = checked_count(th, unmarshall_short(th), NO_UNRANDARTS);
+    if (th.damaged())
+        return;
+    for (int i = 0; i < unrandarts; ++i)
+        set_unrandart_exist(i, unmarshall_boolean(th));
+    for (int i = unrandarts; i < NO_UNRANDARTS; ++i)
+        set_unrandart_exist(i, false);
+}
+
+void write_level_items_tag(tag_writer& th)
+{
+    marshall_short(th, MAX_TRAPS);
+    for (int i = 0; i < MAX_TRAPS; ++i)
+    {
+        const trap_record& trap = env.trap[i];
+        marshall_byte(th, trap.type);
+        marshall_coord(th, trap.pos);
+        marshall_short(th, trap.ammo_qty);
+    }
+    marshall_short(th, MAX_ITEMS);
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        marshall_item(th, mitm[i]);
+}
+
+void read_level_items_tag(tag_reader& th, int)
+{
+    const int traps = checked_count(th, unmarshall_short(th), MAX_TRAPS);
+    for (int i = 0; i < traps && !th.damaged(); ++i)
+    {
+        trap_record& trap = env.trap[i];
+        const int type = unmarshall_raw_byte(th);
+        trap.pos = unmarshall_coord(th);
+        trap.ammo_qty = unmarshall_short(th);
+        // A trap in use names a kind and lies on the map.
+        const bool in_use = type != TRAP_NONE;
+        if ((in_use && (type >= NUM_TRAPS || !map_bounds(trap.pos))))
+            th.mark_damaged();
+        trap.type = static_cast<trap_type>(type);
+    }
+    if (th.damaged())
+        return;
+
+    const int items = checked_count(th, unmarshall_short(th), MAX_ITEMS);
+    for (int i = 0; i < items; ++i)
+        if (!unmarshall_item(th, mitm[i]))
+            return;
+    if (th.damaged())
+        return;
+
+    // Slot contents at (0, 0) are left-overs: no item lies on that cell.
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if (mitm[i].pos == coord_def(0, 0))
+            mitm[i] = item_record();
+}
+
+void register_item_tags()
+{
+    set_tag_handlers(TAG_PLAYER_ITEMS, write_player_items_tag, read_player_items_tag);
+    set_tag_handlers(TAG_LEVEL_ITEMS, write_level_items_tag, read_level_items_tag);
+}
+
+// Installed while the program starts; the fuzz targets and the seed writer
+// call register_item_tags, which links this file in.
+static const bool item_tags_registered = (register_item_tags(), true);

@@ -20,6 +20,7 @@
 #include "items/items.h"
 #include "levelgen/dungeon.h"
 #include "magic/spl-book.h"
+#include "levelgen/level_connectivity.h"
 #include "player/player.h"
 #include "player/skills.h"
 #include "world/branch.h"

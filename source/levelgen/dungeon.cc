@@ -529,7 +529,3 @@ void init_pandemonium_monster_lists()
     // Interim: see the header.
 }
 
-void resize_level_connectivity()
-{
-    // Interim: see the header.
-}

@@ -94,8 +94,3 @@ bool draconian_colour_incompatible(int class_type, int colour_type);
 // Interim: Pandemonium's generation is still to come; nothing is built.
 void init_pandemonium_monster_lists();
 
-// Sizes the per-branch level-connectivity records to the branches' depths;
-// after a new game has drawn its branch entry depths.
-// Interim: the connectivity records of the level builder are still to come;
-// nothing is kept.
-void resize_level_connectivity();

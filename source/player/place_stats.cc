@@ -32,8 +32,11 @@ bool place_statistics::valid() const
     if (level_type == LEVEL_DUNGEON && branches[branch].depth > 0
         && levels_seen > branches[branch].depth)
         return false;
-    if (turns_total
-        != turns_explore + turns_travel + turns_interlevel + turns_resting + turns_other)
+    // Summed wide: a record from a file may hold any values, and their sum
+    // must not overflow.
+    const long long turn_sum = static_cast<long long>(turns_explore) + turns_travel
+                               + turns_interlevel + turns_resting + turns_other;
+    if (turns_total != turn_sum)
         return false;
     return elapsed_total
            == (elapsed_explore + elapsed_travel + elapsed_interlevel + elapsed_resting

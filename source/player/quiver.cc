@@ -1,5 +1,7 @@
 #include "player/quiver.h"
 
+#include "files/item_tags.h"
+#include "files/tags.h"
 #include "foundation/version.h"
 #include "player/player.h"
 
@@ -45,4 +47,38 @@ void quiver_state::on_inv_quantity_changed(int, int)
 void quiver_state::on_weapon_changed()
 {
     // Interim: see the header.
+}
+
+void quiver_state::save(tag_writer& th) const
+{
+    marshall_short(th, QUIVER_COOKIE);
+    marshall_item(th, m_last_wielded);
+    marshall_long(th, m_last_used_type);
+    marshall_long(th, NUM_AMMO);
+    for (const item_record& item : m_last_used_of_type)
+        marshall_item(th, item);
+}
+
+bool quiver_state::load(tag_reader& th)
+{
+    // The checks that play makes as assertions are a damaged file here.
+    if (static_cast<uint16_t>(unmarshall_short(th)) != QUIVER_COOKIE)
+    {
+        th.mark_damaged();
+        return false;
+    }
+    if (!unmarshall_item(th, m_last_wielded))
+        return false;
+    const int32_t type = unmarshall_long(th);
+    const uint32_t count = static_cast<uint32_t>(unmarshall_long(th));
+    if (th.damaged() || type < AMMO_THROW || type >= NUM_AMMO || count > NUM_AMMO)
+    {
+        th.mark_damaged();
+        return false;
+    }
+    m_last_used_type = static_cast<ammo_type>(type);
+    for (uint32_t i = 0; i < count; ++i)
+        if (!unmarshall_item(th, m_last_used_of_type[i]))
+            return false;
+    return true;
 }

@@ -7,6 +7,9 @@
 
 #include "items/item_record.h"
 
+class tag_writer;
+class tag_reader;
+
 enum ammo_type : int32_t
 {
     AMMO_THROW = 0, // nothing, a non-weapon or a weapon not listed below
@@ -19,8 +22,8 @@ enum ammo_type : int32_t
 };
 
 // Owned by the player record; a reset replaces it with a fresh one.
-// Interim: the remembered items only; choosing, cycling, following the
-// wielded launcher and the saved block are still to come.
+// Interim: the remembered items and the saved block only; choosing, cycling
+// and following the wielded launcher are still to come.
 struct quiver_state
 {
     // The weapon wielded at the last check; empty when empty-handed.
@@ -38,7 +41,20 @@ struct quiver_state
     // follows the launcher in hand.
     // Interim: following the launcher is still to come; nothing changes.
     void on_weapon_changed();
+
+    // The block inside the player's save: the cookie 45077 (short), the
+    // last wielded weapon (an item record), the last used type (long), the
+    // count 6 (long) and that many item records.
+    // Interim: written and read in the block's layout, with the load's
+    // checks made as a damaged file; the quiver's own rules are still to
+    // come.
+    void save(tag_writer& th) const;
+    // Reads into a fresh record; a wrong cookie, a type outside 0..5, a
+    // count above 6 or a bad item marks the reader damaged (false).
+    bool load(tag_reader& th);
 };
+
+constexpr int QUIVER_COOKIE = 45077;
 
 // Keeps the quiver's copies of pack items right across a change that renames
 // items (identification): on construction it notes the pack slots of the

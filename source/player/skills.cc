@@ -1,5 +1,7 @@
 #include "player/skills.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "foundation/version.h"
@@ -19,9 +21,11 @@ int skill_cost_needed(int level)
 
 void calc_total_skill_points()
 {
-    int total = 0;
+    // Summed wide: the points come from saved files too.
+    long long sum = 0;
     for (int sk = 0; sk <= SK_EVOCATIONS; ++sk)
-        total += you.skill_points[sk];
+        sum += you.skill_points[sk];
+    const int total = static_cast<int>(std::min<long long>(sum, INT_MAX));
     you.total_skill_points = total;
 
     int level = 1;

@@ -1,5 +1,7 @@
 #include "player/skills2.h"
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 
 #include "foundation/version.h"

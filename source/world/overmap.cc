@@ -473,18 +473,20 @@ void clear_overview()
 
 void marshall_overview(tag_writer& th)
 {
+    const auto write_int = [](tag_writer& t, int v) { marshall_long(t, v); };
+    const auto write_text = [](tag_writer& t, const std::string& text)
+    { marshall_string16(t, text); };
     marshall_map(
-        th, known_branch_entries, [](tag_writer& t, branch_type b) { marshall_short(t, b); },
+        th, known_branch_entries, [](tag_writer& t, branch_type b) { marshall_long(t, b); },
         marshall_tag_level_id);
-    const auto write_int = [](tag_writer& t, int v) { marshall_short(t, v); };
     marshall_map(th, known_shops, marshall_tag_level_pos, write_int);
     marshall_map(th, known_altars, marshall_tag_level_pos, write_int);
     marshall_map(th, known_portals, marshall_tag_level_pos, write_int);
-    marshall_map(th, known_vault_names, marshall_tag_level_pos, marshall_string);
-    marshall_map(th, known_vault_notes, marshall_tag_level_pos, marshall_string);
+    marshall_map(th, known_vault_names, marshall_tag_level_pos, write_text);
+    marshall_map(th, known_vault_notes, marshall_tag_level_pos, write_text);
     marshall_map(th, known_vault_colours, marshall_tag_level_pos,
                  [](tag_writer& t, uint8_t c) { marshall_byte(t, c); });
-    marshall_map(th, annotations_by_level, marshall_tag_level_id, marshall_string);
+    marshall_map(th, annotations_by_level, marshall_tag_level_id, write_text);
 }
 
 static bool valid_dungeon_level(const level_id& id)
@@ -509,10 +511,10 @@ static level_pos read_level_pos(tag_reader& th)
     return where;
 }
 
-// A short in [low, high), else the reader is marked damaged.
+// A long in [low, high), else the reader is marked damaged.
 static int read_ranged(tag_reader& th, int low, int high)
 {
-    const int value = unmarshall_short(th);
+    const int value = unmarshall_long(th);
     if (value < low || value >= high)
         th.mark_damaged();
     return value;
@@ -534,14 +536,16 @@ void unmarshall_overview(tag_reader& th)
         th, known_portals, read_level_pos,
         [](tag_reader& t)
         { return static_cast<portal_kind>(read_ranged(t, PK_LABYRINTH, NUM_PORTAL_KINDS)); });
-    unmarshall_map(th, known_vault_names, read_level_pos, unmarshall_string);
-    unmarshall_map(th, known_vault_notes, read_level_pos, unmarshall_string);
+    // Texts keep at most 999 characters.
+    const auto read_text = [](tag_reader& t) { return unmarshall_string16(t, 1000); };
+    unmarshall_map(th, known_vault_names, read_level_pos, read_text);
+    unmarshall_map(th, known_vault_notes, read_level_pos, read_text);
     unmarshall_map(th, known_vault_colours, read_level_pos,
                    [](tag_reader& t) { return unmarshall_raw_byte(t); });
     unmarshall_map(th, annotations_by_level, read_level_id,
-                   [](tag_reader& t)
+                   [&read_text](tag_reader& t)
                    {
-                       std::string text = unmarshall_string(t);
+                       std::string text = read_text(t);
                        if (text.empty())
                            t.mark_damaged();
                        return text;

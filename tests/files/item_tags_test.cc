@@ -221,3 +221,285 @@ TEST(ItemEncoding, ArtefactCellsOfTheWrongShapeAreDamage)
     no_knowledge.props.erase(KNOWN_PROPS_KEY);
     EXPECT_FALSE(read_back(no_knowledge, damaged));
 }
+
+#include "files/tag_file.h"
+#include "items/identify.h"
+#include "items/randart.h"
+#include "player/player.h"
+#include "world/traps.h"
+
+namespace
+{
+// The identification table and the unrandart flags are globals of their
+// own: every test of the item tags leaves them as a new game has them.
+class ItemTagsTest : public testing::Test
+{
+protected:
+    void SetUp() override { clear_item_knowledge(); }
+    void TearDown() override { clear_item_knowledge(); }
+    static void clear_item_knowledge()
+    {
+        reset_type_id_table();
+        for (int i = 0; i < NO_UNRANDARTS; ++i)
+            set_unrandart_exist(i, false);
+    }
+
+    static void populate_items()
+    {
+        item_record first = sample_item();
+        first.pos = ITEM_IN_INVENTORY;
+        first.link = 0;
+        you.inv[0] = first;
+        item_record last = sample_item();
+        last.base_type = OBJ_POTIONS;
+        last.sub_type = 4;
+        last.pos = ITEM_IN_INVENTORY;
+        last.link = 51;
+        last.props["seen"] = 1;
+        you.inv[51] = last;
+        for (int row = 0; row < NUM_APPEARANCE_ROWS; ++row)
+            for (int col = 0; col < NUM_APPEARANCE_COLUMNS; ++col)
+                you.item_appearance[row][col] = static_cast<unsigned char>(row * 50 + col);
+        set_type_id_state(OBJ_WANDS, 3, IDSTATE_KNOWN);
+        set_type_id_state(OBJ_STAVES, 49, IDSTATE_TRIED);
+        set_type_id_state(OBJ_POTIONS, 0, IDSTATE_TRIED_ON_ITEM);
+        you.fixed_artefact_states[0] = -3;
+        you.fixed_artefact_states[49] = 100;
+        you.books_seen[44] = true;
+        you.spells_seen[197] = true;
+        set_unrandart_exist(0, true);
+        set_unrandart_exist(58, true);
+    }
+
+    static bytes write_player_items()
+    {
+        bytes buf;
+        tag_writer th(&buf);
+        write_player_items_tag(th);
+        return buf;
+    }
+
+    // Reads into a fresh game; false when the reader was damaged.
+    static bool read_player_items(const bytes& buf)
+    {
+        reset_player();
+        clear_item_knowledge();
+        tag_reader th(&buf);
+        read_player_items_tag(th, 16);
+        return !th.damaged();
+    }
+
+    static void populate_level()
+    {
+        env.trap[0].type = TRAP_NET;
+        env.trap[0].pos = coord_def(5, 6);
+        env.trap[0].ammo_qty = 1;
+        env.trap[99].type = TRAP_SHAFT;
+        env.trap[99].pos = coord_def(78, 68);
+        mitm[0] = sample_item();
+        mitm[3] = sample_item();
+        mitm[3].pos = coord_def(0, 7); // a shop's stock
+        mitm[499] = sample_item();
+        mitm[499].pos = ITEM_IN_MONSTER;
+        mitm[499].link = NON_ITEM + 1 + 20;
+    }
+
+    static bytes write_level_items()
+    {
+        bytes buf;
+        tag_writer th(&buf);
+        write_level_items_tag(th);
+        return buf;
+    }
+
+    static bool read_level_items(const bytes& buf)
+    {
+        env = level_environment();
+        tag_reader th(&buf);
+        read_level_items_tag(th, 16);
+        return !th.damaged();
+    }
+
+    // The size of one item record as written.
+    static size_t record_size(const item_record& item)
+    {
+        bytes buf;
+        tag_writer th(&buf);
+        marshall_item(th, item);
+        return buf.size();
+    }
+};
+} // namespace
+
+TEST_F(ItemTagsTest, PlayerItemsLayout)
+{
+    populate_items();
+    const bytes buf = write_player_items();
+    EXPECT_EQ(buf[0], ENDOFPACK);
+    size_t at = 1;
+    for (int i = 0; i < ENDOFPACK; ++i)
+        at += record_size(you.inv[i]);
+    EXPECT_EQ(bytes(buf.begin() + at, buf.begin() + at + 3), (bytes{6, 50, 0}));
+    at += 2 + 300;
+    EXPECT_EQ(bytes(buf.begin() + at, buf.begin() + at + 2), (bytes{5, 50}));
+    EXPECT_EQ(buf[at + 2 + 3], IDSTATE_KNOWN);              // wands, sub type 3
+    EXPECT_EQ(buf[at + 2 + 3 * 50], IDSTATE_TRIED_ON_ITEM); // potions, sub type 0
+    at += 2 + 250;
+    EXPECT_EQ(buf[at], 50);
+    EXPECT_EQ(buf[at + 1], 0xFD);
+    at += 1 + 50;
+    EXPECT_EQ(buf[at], 45);
+    EXPECT_EQ(buf[at + 45], 1);
+    at += 1 + 45;
+    EXPECT_EQ(bytes(buf.begin() + at, buf.begin() + at + 2), (bytes{0, 198}));
+    at += 2 + 198;
+    EXPECT_EQ(bytes(buf.begin() + at, buf.begin() + at + 3), (bytes{0, 59, 1}));
+    EXPECT_EQ(buf.size(), at + 2 + 59);
+    EXPECT_EQ(buf.back(), 1);
+}
+
+TEST_F(ItemTagsTest, PlayerItemsRoundTrip)
+{
+    populate_items();
+    const bytes buf = write_player_items();
+    ASSERT_TRUE(read_player_items(buf));
+    EXPECT_EQ(you.inv[51].base_type, OBJ_POTIONS);
+    EXPECT_EQ(you.inv[51].props["seen"].get_long(), 1);
+    EXPECT_EQ(get_type_id_state(OBJ_STAVES, 49), IDSTATE_TRIED);
+    EXPECT_EQ(you.fixed_artefact_states[0], -3);
+    EXPECT_TRUE(you.spells_seen[197]);
+    EXPECT_TRUE(get_unrandart_exist(58));
+    EXPECT_EQ(write_player_items(), buf);
+}
+
+// A file may hold fewer entries than the arrays: the pack keeps the rest,
+// the unrandarts past the count do not exist.
+TEST_F(ItemTagsTest, PlayerItemsFollowTheFileCounts)
+{
+    populate_items();
+    bytes buf = write_player_items();
+    buf[0] = 50;
+    size_t slot_50 = 1;
+    for (int i = 0; i < 50; ++i)
+        slot_50 += record_size(you.inv[i]);
+    buf.erase(buf.begin() + slot_50,
+              buf.begin() + slot_50 + record_size(item_record()) + record_size(you.inv[51]));
+    // 40 unrandarts: the count's low byte, then the last 19 flags go.
+    buf.resize(buf.size() - 19);
+    buf[buf.size() - 41] = 40;
+
+    reset_player();
+    clear_item_knowledge();
+    you.inv[51].quantity = 9;
+    set_unrandart_exist(50, true);
+    tag_reader th(&buf);
+    read_player_items_tag(th, 16);
+    EXPECT_FALSE(th.damaged());
+    EXPECT_EQ(you.inv[51].quantity, 9);
+    EXPECT_TRUE(get_unrandart_exist(0));
+    EXPECT_FALSE(get_unrandart_exist(50));
+}
+
+TEST_F(ItemTagsTest, DamagedPlayerItemsAreRefused)
+{
+    populate_items();
+    const bytes good = write_player_items();
+    size_t rows = 1;
+    for (int i = 0; i < ENDOFPACK; ++i)
+        rows += record_size(you.inv[i]);
+    const size_t ids = rows + 302;
+    const size_t artefacts = ids + 252;
+    const size_t books = artefacts + 51;
+    const size_t spells = books + 46;
+    const size_t unrandarts = spells + 200;
+    const struct
+    {
+        const char* what;
+        size_t at;
+        unsigned char value;
+    } cases[] = {
+        {"53 pack slots", 0, 53},
+        {"7 appearance rows", rows, 7},
+        {"51 appearance columns", rows + 1, 51},
+        {"51 identification columns", ids + 1, 51},
+        {"identification state 5", ids + 2, 5},
+        {"51 artefact states", artefacts, 51},
+        {"46 books", books, 46},
+        {"199 spells", spells + 1, 199},
+        {"60 unrandarts", unrandarts + 1, 60},
+    };
+    for (const auto& c : cases)
+    {
+        bytes bad = good;
+        bad[c.at] = c.value;
+        EXPECT_FALSE(read_player_items(bad)) << c.what;
+    }
+    for (size_t len = 0; len < good.size(); len += 7)
+        EXPECT_FALSE(read_player_items(bytes(good.begin(), good.begin() + len))) << len;
+}
+
+TEST_F(ItemTagsTest, LevelItemsLayoutAndRoundTrip)
+{
+    populate_level();
+    const bytes buf = write_level_items();
+    EXPECT_EQ(bytes(buf.begin(), buf.begin() + 9), (bytes{0, 100, TRAP_NET, 0, 5, 0, 6, 0, 1}));
+    EXPECT_EQ(buf[2 + 7], TRAP_NONE);
+    EXPECT_EQ(bytes(buf.begin() + 2 + 700, buf.begin() + 704), (bytes{0x01, 0xF4}));
+
+    ASSERT_TRUE(read_level_items(buf));
+    EXPECT_EQ(env.trap[99].type, TRAP_SHAFT);
+    EXPECT_EQ(env.trap[1].type, TRAP_NONE);
+    EXPECT_EQ(mitm[3].pos, coord_def(0, 7));
+    EXPECT_EQ(mitm[499].link, NON_ITEM + 1 + 20);
+    EXPECT_EQ(write_level_items(), buf);
+}
+
+// Whatever lies at (0, 0) after reading is cleared, also in slots that the
+// file's count did not reach.
+TEST_F(ItemTagsTest, LevelItemsAtTheOriginAreEmptied)
+{
+    populate_level();
+    mitm[1] = sample_item();
+    mitm[1].pos = coord_def(0, 0);
+    bytes buf = write_level_items();
+    buf[2 + 700] = 0;
+    buf[2 + 701] = 2; // only slots 0 and 1
+
+    env = level_environment();
+    mitm[7] = sample_item();
+    mitm[7].pos = coord_def(0, 0);
+    mitm[8] = sample_item();
+    tag_reader th(&buf);
+    read_level_items_tag(th, 16);
+    EXPECT_FALSE(th.damaged());
+    EXPECT_EQ(mitm[0].base_type, OBJ_WEAPONS);
+    EXPECT_EQ(mitm[1].base_type, OBJ_UNASSIGNED);
+    EXPECT_EQ(mitm[1].link, NON_ITEM);
+    EXPECT_EQ(mitm[7].quantity, 0);
+    EXPECT_EQ(mitm[8].pos, coord_def(12, 34));
+}
+
+TEST_F(ItemTagsTest, DamagedLevelItemsAreRefused)
+{
+    populate_level();
+    const bytes good = write_level_items();
+    const struct
+    {
+        const char* what;
+        size_t at;
+        unsigned char value;
+    } cases[] = {
+        {"101 traps", 1, 101},
+        {"trap kind 12", 2, 12},
+        {"a trap off the map", 4, 80},
+        {"501 items", 2 + 701, 0xF5},
+    };
+    for (const auto& c : cases)
+    {
+        bytes bad = good;
+        bad[c.at] = c.value;
+        EXPECT_FALSE(read_level_items(bad)) << c.what;
+    }
+    for (size_t len = 0; len < good.size(); len += 97)
+        EXPECT_FALSE(read_level_items(bytes(good.begin(), good.begin() + len))) << len;
+}

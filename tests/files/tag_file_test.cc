@@ -9,8 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "files/item_tags.h"
+#include "files/monster_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
+#include "files/tags_dungeon.h"
+#include "files/tags_player.h"
 #include "foundation/store.h"
 #include "items/item_record.h"
 #include "temp_files.h"
@@ -62,6 +65,16 @@ protected:
         minors_seen.clear();
         for (bool& e : empty_bodies)
             e = false;
+    }
+    // The game's own bodies are put back for the tests that follow.
+    void TearDown() override
+    {
+        for (int id = 1; id < NUM_TAGS; ++id)
+            set_tag_handlers(id, nullptr, nullptr);
+        register_player_tag();
+        register_item_tags();
+        register_dungeon_tag();
+        register_monster_tags();
     }
 
     bytes written(int kind, bool extended)

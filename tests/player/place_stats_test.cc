@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+#include <climits>
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 
 #include "player/player.h"
@@ -123,6 +125,14 @@ TEST(PlaceStatistics, TheRulesHold)
         rule.breaks(stats);
         EXPECT_FALSE(stats.valid()) << rule.rule;
     }
+
+    // Turn counts from a damaged save whose sum leaves the int range are
+    // summed without overflow and refused.
+    place_statistics huge = mines_record();
+    huge.turns_explore = INT_MAX;
+    huge.turns_travel = INT_MAX;
+    huge.turns_total = -2;
+    EXPECT_FALSE(huge.valid());
 }
 
 TEST(PlaceStatisticsDeathTest, EachRuleBrokenFailsItsAssertion)

@@ -374,7 +374,7 @@ TEST_F(OverviewTest, SaveDamagedInputIsRefused)
     }
 
     // The altar entry follows the three counts: x, y, the level (branch
-    // byte, depth, kind byte) and the god as a short.
+    // byte, depth, kind byte) and the god as a long.
     const auto corrupt = [&](size_t at, unsigned char value)
     {
         std::vector<unsigned char> bad = good;
@@ -384,7 +384,7 @@ TEST_F(OverviewTest, SaveDamagedInputIsRefused)
         return in.damaged();
     };
     const size_t altar_pos = 4 + 4 + 4;
-    const size_t altar_god = altar_pos + 4 + 4 + 1 + 4 + 1 + 1; // its low byte
+    const size_t altar_god = altar_pos + 4 + 4 + 1 + 4 + 1 + 3; // its low byte
     EXPECT_FALSE(corrupt(altar_god, 14));
     EXPECT_TRUE(corrupt(altar_god, 15));
     EXPECT_TRUE(corrupt(altar_god, 0));

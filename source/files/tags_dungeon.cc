@@ -1,0 +1,182 @@
+// Tag 3: the player's knowledge of the dungeon.
+#include "files/tags_dungeon.h"
+
+#include "files/tag_file.h"
+#include "files/tags.h"
+#include "foundation/version.h"
+#include "levelgen/level_connectivity.h"
+#include "player/place_stats.h"
+#include "player/player.h"
+#include "world/branch.h"
+#include "world/overmap.h"
+
+REVISION("$Rev: 10470 $");
+
+bool is_existing_level(const level_id& level) { return existing_levels.count(level) != 0; }
+
+// Texts of the tag are read keeping at most 999 characters.
+static constexpr int TEXT_LIMIT = 1000;
+
+void marshall_place_statistics(tag_writer& th, const place_statistics& s)
+{
+    const int longs[] = {s.level_type,       s.branch,           s.num_visits,    s.levels_seen,
+                         s.exp_gained,       s.skill_exp_gained, s.mon_kills[0],  s.mon_kills[1],
+                         s.mon_kills[2],     s.turns_total,      s.turns_explore, s.turns_travel,
+                         s.turns_interlevel, s.turns_resting,    s.turns_other};
+    static_assert(KC_NCATEGORIES == 3, "three kill categories are saved");
+    for (int value : longs)
+        marshall_long(th, value);
+    const double floats[] = {s.elapsed_total,      s.elapsed_explore, s.elapsed_travel,
+                             s.elapsed_interlevel, s.elapsed_resting, s.elapsed_other};
+    for (double value : floats)
+        marshall_float(th, static_cast<float>(value));
+}
+
+place_statistics unmarshall_place_statistics(tag_reader& th)
+{
+    place_statistics s;
+    int* const longs[] = {&s.level_type,       &s.branch,        &s.num_visits,
+                          &s.levels_seen,      &s.exp_gained,    &s.skill_exp_gained,
+                          &s.mon_kills[0],     &s.mon_kills[1],  &s.mon_kills[2],
+                          &s.turns_total,      &s.turns_explore, &s.turns_travel,
+                          &s.turns_interlevel, &s.turns_resting, &s.turns_other};
+    for (int* field : longs)
+        *field = unmarshall_long(th);
+    double* const floats[] = {&s.elapsed_total,      &s.elapsed_explore, &s.elapsed_travel,
+                              &s.elapsed_interlevel, &s.elapsed_resting, &s.elapsed_other};
+    for (double* field : floats)
+        *field = unmarshall_float(th);
+    return s;
+}
+
+// A level that can have a level file: a branch level within the branch's
+// depth, or a level of a special kind.
+static bool valid_existing_level(const level_id& id)
+{
+    if (id.branch < 0 || id.branch >= NUM_BRANCHES || id.level_type < LEVEL_DUNGEON
+        || id.level_type >= NUM_LEVEL_AREA_TYPES)
+        return false;
+    if (id.level_type == LEVEL_DUNGEON)
+        return id.depth >= 1 && id.depth <= branches[id.branch].depth;
+    return id.depth >= -1 && id.depth < 128;
+}
+
+static level_id read_existing_level(tag_reader& th)
+{
+    const level_id id = unmarshall_tag_level_id(th);
+    if (!valid_existing_level(id))
+        th.mark_damaged();
+    return id;
+}
+
+static void write_text(tag_writer& th, const std::string& text) { marshall_string16(th, text); }
+
+static std::string read_text(tag_reader& th) { return unmarshall_string16(th, TEXT_LIMIT); }
+
+void write_player_dungeon_tag(tag_writer& th)
+{
+    marshall_short(th, NUM_MONSTER_TYPES);
+    for (int i = 0; i < NUM_MONSTER_TYPES; ++i)
+        marshall_byte(th, you.uniques_placed[i] ? 1 : 0);
+
+    marshall_byte(th, NUM_BRANCHES);
+    for (int i = 0; i < NUM_BRANCHES; ++i)
+    {
+        marshall_long(th, branches[i].start_depth);
+        marshall_long(th, static_cast<int32_t>(branches[i].branch_flags));
+    }
+
+    marshall_set(th, existing_levels, marshall_tag_level_id);
+    marshall_overview(th);
+
+    marshall_place_statistics(th, you.global_statistics);
+    const std::vector<place_statistics> places = place_statistics_list(false, false);
+    marshall_short(th, static_cast<int>(places.size()));
+    for (const place_statistics& stats : places)
+        marshall_place_statistics(th, stats);
+
+    marshall_set(th, you.used_unique_map_tags, write_text);
+    marshall_set(th, you.used_unique_map_names, write_text);
+
+    write_level_connectivity(th);
+}
+
+// The record read must be one of the player's places and keep the rules
+// that play keeps; then it is stored in its slot.
+static bool store_place_statistics(tag_reader& th, const place_statistics& stats, bool global)
+{
+    if (th.damaged() || stats.is_global() != global || !stats.valid())
+    {
+        th.mark_damaged();
+        return false;
+    }
+    // Checked above, so the setter never refuses it.
+    set_place_statistics(stats, "");
+    return true;
+}
+
+void read_player_dungeon_tag(tag_reader& th, int)
+{
+    const int uniques = unmarshall_short(th);
+    you.uniques_placed.init(false);
+    for (int i = 0; i < uniques && !th.damaged(); ++i)
+    {
+        const bool placed = unmarshall_byte(th) != 0;
+        if (i < NUM_MONSTER_TYPES)
+            you.uniques_placed[i] = placed;
+    }
+
+    const int branch_rows = unmarshall_byte(th);
+    if (th.damaged() || branch_rows < 0 || branch_rows > NUM_BRANCHES)
+    {
+        th.mark_damaged();
+        return;
+    }
+    for (int i = 0; i < branch_rows; ++i)
+    {
+        const int32_t start_depth = unmarshall_long(th);
+        const uint32_t flags = static_cast<uint32_t>(unmarshall_long(th));
+        if (th.damaged() || start_depth < -1 || start_depth > 127)
+        {
+            th.mark_damaged();
+            return;
+        }
+        branches[i].start_depth = start_depth;
+        branches[i].branch_flags = flags;
+    }
+
+    unmarshall_set(th, existing_levels, read_existing_level);
+    if (th.damaged())
+        return;
+    unmarshall_overview(th);
+    if (th.damaged())
+        return;
+
+    if (!store_place_statistics(th, unmarshall_place_statistics(th), true))
+        return;
+    const int places = static_cast<uint16_t>(unmarshall_short(th));
+    if (th.damaged() || places > NUM_BRANCHES + NUM_SPECIAL_LEVEL_KINDS)
+    {
+        th.mark_damaged();
+        return;
+    }
+    for (int i = 0; i < places; ++i)
+        if (!store_place_statistics(th, unmarshall_place_statistics(th), false))
+            return;
+
+    unmarshall_set(th, you.used_unique_map_tags, read_text);
+    unmarshall_set(th, you.used_unique_map_names, read_text);
+    if (th.damaged())
+        return;
+
+    read_level_connectivity(th);
+}
+
+void register_dungeon_tag()
+{
+    set_tag_handlers(TAG_PLAYER_DUNGEON, write_player_dungeon_tag, read_player_dungeon_tag);
+}
+
+// Installed while the program starts; the fuzz targets and the seed writer
+// call register_dungeon_tag, which links this file in.
+static const bool dungeon_tag_registered = (register_dungeon_tag(), true);
