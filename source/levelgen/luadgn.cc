@@ -11,11 +11,11 @@
 #include "config/ylua.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
-#include "world/terrain.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/mapmark.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10520 $");
 
@@ -146,6 +146,7 @@ void push_dgn_event(lua_State* ls, const dgn_event* event)
 // The `dgn` module's full registration order. Bindings join the module in
 // this order as they are built; the name of `dgn.weight` stands twice, and
 // the module keeps it once.
+// clang-format off
 static const char* const dgn_registration_order[] = {
     "default_depth", "name", "depth", "place", "tags", "tags_remove", "lflags", "bflags",
     "chance", "weight", "welcome", "orient", "shuffle", "shuffle_remove", "subst", "nsubst",
@@ -188,6 +189,7 @@ static const char* const dgn_registration_order[] = {
     "change_rock_tile", "change_floor_tile", "lev_floortile", "lev_rocktile",
     "debug_dump_map",
 };
+// clang-format on
 static_assert(std::size(dgn_registration_order) == 124,
               "125 entries with the repeated weight kept once");
 

@@ -130,10 +130,7 @@ int map_lua_chunk::run(YLua& interpreter)
     return take_error(interpreter, called ? 0 : 1);
 }
 
-int map_lua_chunk::run_if_present(YLua& interpreter)
-{
-    return empty() ? 0 : run(interpreter);
-}
+int map_lua_chunk::run_if_present(YLua& interpreter) { return empty() ? 0 : run(interpreter); }
 
 std::string map_lua_chunk::error_text()
 {

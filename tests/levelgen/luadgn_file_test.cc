@@ -106,8 +106,10 @@ TEST_F(LuaFileModule, BodiesAndSignatures)
         {"false", {0}, {5, 0}, "boolean:false"},
         {"'ab'", {0, 2, 'a', 'b'}, {2, 0, 2, 'a', 'b'}, "string:ab"},
         {"nil", {}, {4}, "nil:nil"},
-        {"file_test_fn", {0, 12, 'f', 'i', 'l', 'e', '_', 't', 'e', 's', 't', '_', 'f', 'n'},
-         {3, 0, 12, 'f', 'i', 'l', 'e', '_', 't', 'e', 's', 't', '_', 'f', 'n'}, "function:"},
+        {"file_test_fn",
+         {0, 12, 'f', 'i', 'l', 'e', '_', 't', 'e', 's', 't', '_', 'f', 'n'},
+         {3, 0, 12, 'f', 'i', 'l', 'e', '_', 't', 'e', 's', 't', '_', 'f', 'n'},
+         "function:"},
         {"function () end", {0, 0}, {3, 0, 0}, "nil:nil"},
         {"print", {0, 0}, {3, 0, 0}, "nil:nil"},
         {"{}", {}, {}, nullptr},
@@ -128,14 +130,14 @@ TEST_F(LuaFileModule, BodiesAndSignatures)
         }
         EXPECT_EQ("", error) << c.value;
         EXPECT_EQ("", read("result = file.unmarshall_meta(th)")) << c.value;
-        EXPECT_EQ(c.read_back, result_text().substr(0, std::string(c.read_back).size()))
-            << c.value;
+        EXPECT_EQ(c.read_back, result_text().substr(0, std::string(c.read_back).size())) << c.value;
     }
     // A named function reads back as the same function.
     buf.clear();
     write("file.marshall_meta(th, file_test_fn)");
     read("result = file.unmarshall_meta(th)");
-    EXPECT_EQ("true ran", read_global("return tostring(result == file_test_fn) .. ' ' .. result()"));
+    EXPECT_EQ("true ran",
+              read_global("return tostring(result == file_test_fn) .. ' ' .. result()"));
 }
 
 TEST_F(LuaFileModule, StringLimitsKeepTheReaderInStep)

@@ -101,8 +101,8 @@ TEST_F(DungeonLua, RunsItsScriptsOnceAndKeepsTheStack)
     EXPECT_EQ("function", eval("return type(dgn_run_map)"));
     EXPECT_EQ("function", eval("return type(dgn_set_map)"));
     EXPECT_EQ("function", eval("return type(dlua_marker_method)"));
-    ASSERT_EQ(0, dungeon_lua.lua_execstring("dgn_test_saved = dgn_set_map; dgn_set_map = 7",
-                                            "test"));
+    ASSERT_EQ(0,
+              dungeon_lua.lua_execstring("dgn_test_saved = dgn_set_map; dgn_set_map = 7", "test"));
     init_dungeon_lua();
     EXPECT_EQ(0, dungeon_lua.lua_execfile("ylua/dungeon.lua", true, true));
     EXPECT_EQ("7", eval("return dgn_set_map"));
@@ -277,10 +277,12 @@ TEST_F(DungeonLua, StackPrinterReadsTheStackFromC)
     print_dungeon_lua_stack();
     EXPECT_EQ("\n\n", testing::internal::GetCapturedStderr());
 
-    lua_register(ls, "t_print_stack", [](lua_State*) -> int {
-        print_dungeon_lua_stack();
-        return 0;
-    });
+    lua_register(ls, "t_print_stack",
+                 [](lua_State*) -> int
+                 {
+                     print_dungeon_lua_stack();
+                     return 0;
+                 });
     testing::internal::CaptureStderr();
     ASSERT_EQ(0, dungeon_lua.lua_execstring("local function inner()\n t_print_stack()\nend\n"
                                             "inner()\n",
@@ -288,7 +290,6 @@ TEST_F(DungeonLua, StackPrinterReadsTheStackFromC)
     const std::string printed = testing::internal::GetCapturedStderr();
     EXPECT_EQ(0u, printed.find("\n")) << printed;
     EXPECT_NE(std::string::npos, printed.find(", function t_print_stack, line -1\n")) << printed;
-    EXPECT_NE(std::string::npos, printed.find("stack.des\"], function inner, line 2\n"))
-        << printed;
+    EXPECT_NE(std::string::npos, printed.find("stack.des\"], function inner, line 2\n")) << printed;
     clear_global("t_print_stack");
 }
