@@ -1,125 +1,25 @@
 #include "levelgen/luadgn.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <lua.hpp>
 #include <string>
 
+#include "config/colours.h"
 #include "config/ylua.h"
-#include "files/tags.h"
+#include "foundation/defines.h"
 #include "foundation/version.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/mapmark.h"
+#include "world/terrain.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10520 $");
 
-static tag_writer* active_writer = nullptr;
-static tag_reader* active_reader = nullptr;
 static const dgn_event* active_event = nullptr;
-
-// The handle must be the writer or reader of the call in progress.
-static tag_writer* checked_writer(lua_State* ls)
-{
-    if (!lua_islightuserdata(ls, 1) || !active_writer || lua_touserdata(ls, 1) != active_writer)
-        luaL_error(ls, "Expected writer at arg 1");
-    return active_writer;
-}
-
-static tag_reader* checked_reader(lua_State* ls)
-{
-    if (lua_gettop(ls) != 1)
-        luaL_error(ls, "Need reader as one argument");
-    if (!lua_islightuserdata(ls, 1) || !active_reader || lua_touserdata(ls, 1) != active_reader)
-        luaL_error(ls, "Expected reader at arg 1");
-    return active_reader;
-}
-
-namespace
-{
-enum lua_value_signature
-{
-    LSIG_NUMBER = 1,
-    LSIG_STRING = 2,
-    LSIG_FUNCTION = 3,
-    LSIG_NIL = 4,
-    LSIG_BOOLEAN = 5,
-};
-} // namespace
-
-static void write_body(tag_writer& th, lua_State* ls, int index)
-{
-    if (lua_isnumber(ls, index))
-        marshall_long(th, static_cast<int32_t>(std::lround(lua_tonumber(ls, index))));
-    else if (lua_isboolean(ls, index))
-        marshall_byte(th, lua_toboolean(ls, index) ? 1 : 0);
-    else if (lua_isstring(ls, index))
-        marshall_string16(th, lua_tostring(ls, index));
-}
-
-static int file_marshall(lua_State* ls)
-{
-    if (lua_gettop(ls) != 2)
-        return luaL_error(ls, "Need two arguments: tag header and value");
-    write_body(*checked_writer(ls), ls, 2);
-    return 0;
-}
-
-static int file_marshall_meta(lua_State* ls)
-{
-    if (lua_gettop(ls) != 2)
-        return luaL_error(ls, "Need two arguments: tag header and value");
-    tag_writer& th = *checked_writer(ls);
-    int sig;
-    if (lua_isnumber(ls, 2))
-        sig = LSIG_NUMBER;
-    else if (lua_isboolean(ls, 2))
-        sig = LSIG_BOOLEAN;
-    else if (lua_isstring(ls, 2))
-        sig = LSIG_STRING;
-    else if (lua_isnil(ls, 2))
-        sig = LSIG_NIL;
-    else
-        // Functions are never saved: a level file holds no code.
-        return luaL_error(ls, "Cannot marshall %s", luaL_typename(ls, 2));
-    marshall_byte(th, sig);
-    if (sig != LSIG_NIL)
-        write_body(th, ls, 2);
-    return 0;
-}
-
-static int file_unmarshall_number(lua_State* ls)
-{
-    lua_pushnumber(ls, unmarshall_long(*checked_reader(ls)));
-    return 1;
-}
-
-static int file_unmarshall_string(lua_State* ls)
-{
-    const std::string s = unmarshall_string16(*checked_reader(ls), 1000);
-    lua_pushlstring(ls, s.data(), s.size());
-    return 1;
-}
-
-static int file_unmarshall_meta(lua_State* ls)
-{
-    tag_reader& th = *checked_reader(ls);
-    switch (unmarshall_raw_byte(th))
-    {
-    case LSIG_NUMBER:
-        return file_unmarshall_number(ls);
-    case LSIG_STRING:
-        return file_unmarshall_string(ls);
-    case LSIG_NIL:
-        lua_pushnil(ls);
-        return 1;
-    case LSIG_BOOLEAN:
-        lua_pushboolean(ls, unmarshall_raw_byte(th) != 0);
-        return 1;
-    default:
-        return luaL_error(ls, "Unexpected type signature.");
-    }
-}
 
 static const dgn_event& checked_event(lua_State* ls)
 {
@@ -166,20 +66,6 @@ static int dgnevent_arg2(lua_State* ls)
 }
 
 static bool dungeon_lua_ready = false;
-
-tag_writer* set_active_lua_writer(tag_writer* writer)
-{
-    tag_writer* previous = active_writer;
-    active_writer = writer;
-    return previous;
-}
-
-tag_reader* set_active_lua_reader(tag_reader* reader)
-{
-    tag_reader* previous = active_reader;
-    active_reader = reader;
-    return previous;
-}
 
 const dgn_event* set_active_dgn_event(const dgn_event* event)
 {
@@ -256,6 +142,126 @@ void push_dgn_event(lua_State* ls, const dgn_event* event)
     lua_setmetatable(ls, -2);
 }
 
+// ---------------------------------------------------------------------------
+// The `dgn` module's full registration order. Bindings join the module in
+// this order as they are built; the name of `dgn.weight` stands twice, and
+// the module keeps it once.
+// clang-format off
+static const char* const dgn_registration_order[] = {
+    "default_depth", "name", "depth", "place", "tags", "tags_remove", "lflags", "bflags",
+    "chance", "weight", "welcome", "orient", "shuffle", "shuffle_remove", "subst", "nsubst",
+    "colour", "lfloorcol", "lrockcol", "subst_remove", "map", "mons", "item", "marker",
+    "lua_marker", "kfeat", "kitem", "kmons", "kmask", "mapsize",
+    "grid", "is_wall", "max_bounds", "colour_at", "terrain_changed",
+    "points_connected", "any_point_connected", "has_exit_from",
+    "gly_point", "gly_points",
+    "original_map", "load_des_file",
+    "feature_number", "feature_name",
+    "dgn_event_type", "register_listener", "remove_listener", "remove_marker",
+    "num_matching_markers",
+    "feature_desc", "feature_desc_at", "set_feature_desc_short", "set_feature_desc_long",
+    "item_from_index", "mons_from_index", "mons_at", "items_at",
+    "change_level_flags", "change_branch_flags",
+    "set_random_mon_list",
+    "get_floor_colour", "get_rock_colour", "change_floor_colour", "change_rock_colour",
+    "set_lt_callback",
+    "fixup_stairs", "floor_halo", "random_walk", "apply_area_cloud",
+    "fill_area", "replace_area", "octa_room", "make_pillars", "make_square",
+    "make_rounded_square", "make_circle",
+    "in_bounds",
+    "replace_first", "replace_random", "spotty_level", "smear_feature", "count_feature_in_box",
+    "count_antifeature_in_box", "count_neighbours", "join_the_dots", "fill_disconnected_zones",
+    "is_passable",
+    "register_feature_marker", "register_lua_marker",
+    "create_monster", "create_item", "monster_spec", "item_spec",
+    "max_monsters",
+    "with_map_bounds_fn", "with_map_anchors", "br_floorcol", "br_rockcol", "br_has_shops",
+    "br_has_uniques", "br_parent_branch", "level_id", "level_name",
+    "set_level_type_name", "set_level_type_name_abbrev", "set_level_type_origin",
+    "map_by_tag", "map_in_depth", "map_by_place",
+    "place_map",
+    "reuse_map",
+    "resolve_map",
+    "in_vault",
+    "find_marker_prop",
+    "get_special_room_info",
+    "lrocktile", "lfloortile", "rtile", "ftile",
+    "change_rock_tile", "change_floor_tile", "lev_floortile", "lev_rocktile",
+    "debug_dump_map",
+};
+// clang-format on
+static_assert(std::size(dgn_registration_order) == 124,
+              "125 entries with the repeated weight kept once");
+
+// The `dgn` entries built so far, in registration order; the fog machines'
+// cloud maker, which only the game's own fog script calls, comes last.
+static const luaL_Reg dgn_functions[] = {
+    {"dgn_event_type", dgn_dgn_event_type},
+    {"register_listener", dgn_register_listener},
+    {"make_fog_cloud", dgn_make_fog_cloud},
+    {nullptr, nullptr},
+};
+
+std::vector<std::string> registered_dgn_functions()
+{
+    std::vector<std::string> names;
+    for (const luaL_Reg* entry = dgn_functions; entry->name; ++entry)
+        names.push_back(entry->name);
+    return names;
+}
+
+int dgn_registration_rank(const std::string& name)
+{
+    for (size_t i = 0; i < std::size(dgn_registration_order); ++i)
+        if (name == dgn_registration_order[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+// yorel.mark_milestone: milestones are not kept; scripts may call it.
+static int yorel_mark_milestone(lua_State*) { return 0; }
+
+static const luaL_Reg yorel_functions[] = {
+    {"mark_milestone", yorel_mark_milestone},
+    {nullptr, nullptr},
+};
+
+static const luaL_Reg dgnevent_functions[] = {
+    {"type", dgnevent_type},   {"pos", dgnevent_pos},   {"dest", dgnevent_dest},
+    {"ticks", dgnevent_ticks}, {"arg1", dgnevent_arg1}, {"arg2", dgnevent_arg2},
+    {nullptr, nullptr},
+};
+
+// Interim: `mapmarker.pos` and `mapmarker.move` come with the marker
+// bindings; the module and its metatable exist for the markers already.
+static const luaL_Reg mapmarker_functions[] = {
+    {nullptr, nullptr},
+};
+
+const char* const level_flag_names[] = {"no_tele_control", "not_mappable", "no_magic_map", ""};
+const char* const branch_flag_names[] = {"no_tele_control", "not_mappable", "no_magic_map", ""};
+
+void register_userdata_module(lua_State* ls, const char* module, const luaL_Reg* functions,
+                              const char* metatable)
+{
+    const int top = lua_gettop(ls);
+    luaL_newmetatable(ls, metatable);
+    lua_pushvalue(ls, -1);
+    lua_setglobal(ls, module);
+    luaL_register(ls, nullptr, functions);
+    lua_pushvalue(ls, -1);
+    lua_setfield(ls, -2, "__index");
+    lua_settop(ls, top);
+}
+
+// Registers the functions into the global table of that name, made when
+// missing; entries of the same name are replaced.
+static void add_module_functions(lua_State* ls, const char* module, const luaL_Reg* functions)
+{
+    luaL_register(ls, module, functions);
+    lua_pop(ls, 1);
+}
+
 void init_dungeon_lua()
 {
     if (dungeon_lua_ready)
@@ -265,43 +271,167 @@ void init_dungeon_lua()
     lua_State* ls = dungeon_lua.lua_state();
     const int top = lua_gettop(ls);
 
-    static const luaL_Reg dgnevent_functions[] = {
-        {"type", dgnevent_type},   {"pos", dgnevent_pos},   {"dest", dgnevent_dest},
-        {"ticks", dgnevent_ticks}, {"arg1", dgnevent_arg1}, {"arg2", dgnevent_arg2},
-        {nullptr, nullptr},
-    };
-    register_lua_metatable(ls, "dgn.devent", dgnevent_functions);
-    register_lua_metatable(ls, "dgn.mapmark");
-    luaL_register(ls, "dgnevent", dgnevent_functions);
-    lua_pop(ls, 1);
+    // 1. The module entries. The `you` entries of the level bindings join
+    // the user-script ones as they are built.
+    add_module_functions(ls, "dgn", dgn_functions);
+    add_module_functions(ls, "yorel", yorel_functions);
+    add_module_functions(ls, "file", dungeon_file_functions());
 
-    // The dungeon interpreter's `file` table gains the typed writer's
-    // functions beside what both interpreters share.
-    static const luaL_Reg file_functions[] = {
-        {"marshall", file_marshall},
-        {"marshall_meta", file_marshall_meta},
-        {"unmarshall_meta", file_unmarshall_meta},
-        {"unmarshall_number", file_unmarshall_number},
-        {"unmarshall_string", file_unmarshall_string},
-        {nullptr, nullptr},
-    };
-    luaL_register(ls, "file", file_functions);
-    lua_pop(ls, 1);
-
-    static const luaL_Reg dgn_functions[] = {
-        {"dgn_event_type", dgn_dgn_event_type},
-        {"register_listener", dgn_register_listener},
-        {"make_fog_cloud", dgn_make_fog_cloud},
-        {nullptr, nullptr},
-    };
-    luaL_register(ls, "dgn", dgn_functions);
-    lua_pop(ls, 1);
-
+    // 2. The support scripts, from the data directories only; a failure
+    // ends the program. A script run before is not run again.
     dungeon_lua.lua_execfile("ylua/dungeon.lua", true, true);
     dungeon_lua.lua_execfile("ylua/luamark.lua", true, true);
     dungeon_lua.lua_execfile("ylua/fogmachine.lua", true, true);
     seal_lua_marker_kinds(ls);
+
+    // 3. No debug library: the stack printer reads the stack from C.
+
+    // 4. The map userdata carries no methods: maps are the first argument of
+    // the dgn statements.
+    luaL_newmetatable(ls, "dgn.mtmap");
+    lua_pop(ls, 1);
+
+    // 5. Events and markers have their module's functions as methods.
+    register_userdata_module(ls, "dgnevent", dgnevent_functions, "dgn.devent");
+    register_userdata_module(ls, "mapmarker", mapmarker_functions, "dgn.mapmark");
+
+    // 6. Interim: the metatables of the monster and item lists come with the
+    // map specification bindings that make those lists.
     lua_settop(ls, top);
+}
+
+int lua_chunk_writer(lua_State*, const void* bytes, size_t length, void* out)
+{
+    static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), length);
+    return 0;
+}
+
+void print_dungeon_lua_stack()
+{
+    fputs("\n", stderr);
+    if (dungeon_lua.has_state())
+    {
+        lua_State* ls = dungeon_lua.lua_state();
+        lua_Debug ar;
+        for (int level = 0; lua_getstack(ls, level, &ar); ++level)
+        {
+            lua_getinfo(ls, "nSl", &ar);
+            const char* source = ar.short_src;
+            const char* slash = strrchr(source, '/');
+            fprintf(stderr, "%s, function %s, line %d\n", slash ? slash + 1 : source,
+                    ar.name ? ar.name : "?", ar.currentline);
+        }
+    }
+    fputs("\n", stderr);
+}
+
+// ---------------------------------------------------------------------------
+// Argument readers
+
+int lua_feature_arg(lua_State* ls, int arg)
+{
+    if (lua_type(ls, arg) == LUA_TNUMBER)
+    {
+        const lua_Number n = lua_tonumber(ls, arg);
+        // Outside the feature table a number would index past it.
+        if (!(n >= 0 && n < NUM_REAL_FEATURES))
+            luaL_argerror(ls, arg, "Invalid dungeon feature");
+        return static_cast<int>(n);
+    }
+    if (lua_type(ls, arg) == LUA_TSTRING)
+        return feature_by_key_name(lua_tostring(ls, arg));
+    luaL_argerror(ls, arg, "Feature must be a string or a feature index.");
+    return 0;
+}
+
+int check_lua_feature(lua_State* ls, int arg)
+{
+    const int feat = lua_feature_arg(ls, arg);
+    if (!feat)
+        luaL_argerror(ls, arg, "Invalid dungeon feature");
+    return feat;
+}
+
+// Raises the text as an argument error once the caller's strings are gone:
+// the message is pushed onto the Lua stack first, so nothing with a
+// destructor is left on the C stack when the error unwinds it.
+static void push_text(lua_State* ls, const std::string& text)
+{
+    lua_pushlstring(ls, text.data(), text.size());
+}
+
+static int raise_pushed_argerror(lua_State* ls, int arg)
+{
+    return luaL_argerror(ls, arg, lua_tostring(ls, -1));
+}
+
+int lua_colour_arg(lua_State* ls, int arg, int forbidden)
+{
+    if (lua_type(ls, arg) == LUA_TNUMBER)
+        return static_cast<int>(lua_tonumber(ls, arg));
+    bool failed = false;
+    int colour = -1;
+    {
+        const std::string name = luaL_checkstring(ls, arg);
+        colour = colour_from_name(name, -1, false);
+        if (colour < 0)
+        {
+            push_text(ls, "Unknown colour: '" + name + "'");
+            failed = true;
+        }
+        else if (forbidden != -1 && colour == forbidden)
+        {
+            push_text(ls, "Can't set floor to " + name);
+            failed = true;
+        }
+    }
+    if (failed)
+        raise_pushed_argerror(ls, arg);
+    return colour;
+}
+
+level_id lua_level_id_arg(lua_State* ls, int arg)
+{
+    // A level id userdata is a bare block of its size, without metatable.
+    if (lua_type(ls, arg) == LUA_TUSERDATA && lua_objlen(ls, arg) == sizeof(level_id))
+    {
+        const bool has_metatable = lua_getmetatable(ls, arg);
+        if (has_metatable)
+            lua_pop(ls, 1);
+        else
+            return *static_cast<const level_id*>(lua_touserdata(ls, arg));
+    }
+    if (lua_type(ls, arg) != LUA_TSTRING)
+    {
+        luaL_argerror(ls, arg, "Expected level_id");
+        return level_id();
+    }
+    level_id id;
+    bool failed = false;
+    {
+        const std::string text = lua_tostring(ls, arg);
+        try
+        {
+            id = parse_level_id(text);
+        }
+        catch (const std::string& message)
+        {
+            luaL_where(ls, 1);
+            push_text(ls, message);
+            lua_concat(ls, 2);
+            failed = true;
+        }
+    }
+    if (failed)
+        lua_error(ls);
+    return id;
+}
+
+void clamp_to_bounds(int& x, int& y, bool whole_map)
+{
+    const int low = whole_map ? 0 : 1;
+    x = std::max(low, std::min(x, whole_map ? GXM - 1 : X_BOUND_2));
+    y = std::max(low, std::min(y, whole_map ? GYM - 1 : Y_BOUND_2));
 }
 
 // Interim: see the header for these two.

@@ -1,28 +1,70 @@
-// The dungeon Lua interpreter's set-up and the modules that level scripts
-// and Lua markers use.
+// The dungeon Lua interpreter's set-up: its modules (`dgn`, `you`, `file`,
+// `yorel`, `dgnevent`, `mapmarker`), its userdata metatables and support
+// scripts, and what every dungeon binding shares: the argument readers for
+// features, colours, levels and points, the flag-name tables, the chunk-dump
+// writer and the stack printer of the crash report.
+//
+// Bindings follow one rule: no C++ exception and no C++ object with a
+// destructor may be caught by a Lua error. A binding that calls a parser
+// (which throws its message as a string) catches the text, lets its locals
+// go, and only then raises it as a Lua error, never as a format.
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "foundation/coord.h"
+#include "levelgen/luadgn_file.h"
+#include "travel/travel.h"
+
 struct lua_State;
-class tag_writer;
-class tag_reader;
+struct luaL_Reg;
 struct dgn_event;
 
-// Sets up `dungeon_lua`: its modules and the game's support scripts.
-// Interim: only what the level markers need: the marker and event
-// metatables, the `dgnevent` field readers, the typed writer functions of
-// the `file` module (without functions as values), the `dgn` functions of
-// the fog machines (`dgn_event_type`, `register_listener`,
-// `make_fog_cloud`) and the support scripts "ylua/dungeon.lua",
-// "ylua/luamark.lua" and "ylua/fogmachine.lua"; the rest of the dgn module,
-// the map files and their preludes are still to come. Runs once; later calls
-// do nothing.
+// Sets up `dungeon_lua` once: the module entries, the support scripts
+// "ylua/dungeon.lua", "ylua/luamark.lua" and "ylua/fogmachine.lua" (a script
+// that fails ends the program), the map metatable and the userdata modules.
+// The stack height is restored. Later calls do nothing.
 void init_dungeon_lua();
 
-// The save writer and reader that the `file` module may use during one
-// marker call; a handle held past its call is refused. Each returns the
-// previous one, to be put back when the call ends.
-tag_writer* set_active_lua_writer(tag_writer* writer);
-tag_reader* set_active_lua_reader(tag_reader* reader);
+// Makes the named metatable the global table `module`, with the functions as
+// its entries and "__index" pointing to itself, so that a userdata of that
+// type has the module's functions as methods. The stack is left as it was.
+void register_userdata_module(lua_State* ls, const char* module, const luaL_Reg* functions,
+                              const char* metatable);
+
+// The writer handed to lua_dump: appends every block to the std::string that
+// `out` points at; never fails.
+int lua_chunk_writer(lua_State* ls, const void* bytes, size_t length, void* out);
+
+// Writes the active call levels of the dungeon interpreter to the error
+// stream, innermost first, between two line breaks.
+void print_dungeon_lua_stack();
+
+// The Lua names of the `dgn` entries in the order they are registered.
+std::vector<std::string> registered_dgn_functions();
+// The place of a `dgn` name in the full registration order of the module,
+// or -1 for a name outside it.
+int dgn_registration_rank(const std::string& name);
+
+// Argument readers of the dungeon bindings. A feature is a number (0..207)
+// or a key name, where an unknown name is 0; `check_lua_feature` also
+// refuses 0. Each raises the binding's argument error on a bad value.
+int lua_feature_arg(lua_State* ls, int arg);
+int check_lua_feature(lua_State* ls, int arg);
+// A colour number, or a colour or element-colour name; `forbidden` (when not
+// -1) is refused as a floor or rock colour.
+int lua_colour_arg(lua_State* ls, int arg, int forbidden = -1);
+// A level text ("D:3", "Abyss") or a level id userdata.
+level_id lua_level_id_arg(lua_State* ls, int arg);
+// Puts a point inside 1..78 x 1..68, or the whole map 0..79 x 0..69.
+void clamp_to_bounds(int& x, int& y, bool whole_map = false);
+
+// Flag names of the LFLAGS and BFLAGS statements, ended by an empty text;
+// entry i names bit 1 << i.
+extern const char* const level_flag_names[];
+extern const char* const branch_flag_names[];
 
 // Pushes an event as a "dgn.devent" userdata, readable only while it is the
 // active event: the one being dispatched to a Lua marker.

@@ -1,27 +1,63 @@
 #include "levelgen/luadgn_chunk.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <lua.hpp>
 #include <vector>
 
 #include "config/ylua.h"
+#include "files/tags.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "levelgen/luadgn.h"
 
-REVISION("$Rev: 10500 $");
+REVISION("$Rev: 10520 $");
+
+// The kinds of the cache record. Kind 2, a compiled chunk, is never written
+// and refused on reading.
+enum chunk_record_kind
+{
+    CHUNK_EMPTY = 0,
+    CHUNK_SOURCE = 1,
+    CHUNK_COMPILED = 2,
+};
 
 map_lua_chunk::map_lua_chunk(const std::string& ctx) : context(ctx) {}
+
+map_lua_chunk map_lua_chunk::from_stack_function(lua_State* ls)
+{
+    map_lua_chunk chunk;
+    const int top = lua_gettop(ls);
+    std::string dumped;
+    // lua_dump writes only functions written in Lua; a host function makes
+    // it fail without touching the stack.
+    if (top > 0 && lua_isfunction(ls, -1) && !lua_iscfunction(ls, -1)
+        && lua_dump(ls, lua_chunk_writer, &dumped) == 0)
+    {
+        chunk.bytecode = dumped;
+    }
+    else if (top > 0 && (lua_type(ls, -1) == LUA_TSTRING || lua_type(ls, -1) == LUA_TNUMBER))
+        chunk.error = lua_tostring(ls, -1);
+    else
+        chunk.error = "Unknown error compiling chunk";
+    lua_settop(ls, top);
+    return chunk;
+}
 
 void map_lua_chunk::clear()
 {
     file.clear();
     source.clear();
+    bytecode.clear();
     error.clear();
     first_line = last_line = -1;
 }
 
 void map_lua_chunk::add(int line, const std::string& text)
 {
+    // A compiled form no longer matches the source.
+    bytecode.clear();
     if (first_line == -1)
         first_line = line;
     if (line != last_line && last_line != -1)
@@ -38,21 +74,51 @@ void map_lua_chunk::add(int line, const std::string& text)
     last_line = line;
 }
 
-bool map_lua_chunk::empty() const
+static bool is_blank_text(const std::string& text)
 {
-    return source.find_first_not_of(" \t\n\r") == std::string::npos;
+    return text.find_first_not_of(" \t\n\r") == std::string::npos;
+}
+
+bool map_lua_chunk::empty() const { return bytecode.empty() && is_blank_text(source); }
+
+int map_lua_chunk::take_error(YLua& interpreter, int status)
+{
+    error = interpreter.error;
+    return status;
 }
 
 int map_lua_chunk::compile(YLua& interpreter)
 {
+    if (!bytecode.empty())
+    {
+        // The compiled form was dumped by this run's interpreter, so the
+        // loader's refusal of compiled text does not apply to it.
+        lua_State* ls = interpreter.lua_state();
+        const int status = luaL_loadbuffer(ls, bytecode.data(), bytecode.size(), context.c_str());
+        if (status == 0)
+            interpreter.error.clear();
+        else
+        {
+            const char* message = lua_tostring(ls, -1);
+            interpreter.error = message ? message : "<Unknown error>";
+            lua_pop(ls, 1);
+        }
+        return take_error(interpreter, status);
+    }
     if (empty())
     {
         source.clear();
         return E_CHUNK_EMPTY;
     }
     const int status = interpreter.lua_loadbuffer(source.data(), source.size(), context.c_str());
-    error = status == 0 ? "" : interpreter.error;
-    return status;
+    if (status != 0)
+        return take_error(interpreter, status);
+
+    // The source stays: it is what the cache writes.
+    std::string dumped;
+    lua_dump(interpreter.lua_state(), lua_chunk_writer, &dumped);
+    bytecode = dumped;
+    return take_error(interpreter, 0);
 }
 
 int map_lua_chunk::run(YLua& interpreter)
@@ -61,14 +127,58 @@ int map_lua_chunk::run(YLua& interpreter)
     if (status != 0)
         return status;
     const bool called = interpreter.lua_call_function(nullptr, 0, 0);
-    error = called ? "" : interpreter.error;
-    return called ? 0 : 1;
+    return take_error(interpreter, called ? 0 : 1);
 }
+
+int map_lua_chunk::run_if_present(YLua& interpreter) { return empty() ? 0 : run(interpreter); }
 
 std::string map_lua_chunk::error_text()
 {
     translate_errors(error);
     return error;
+}
+
+void map_lua_chunk::write(tag_writer& th) const
+{
+    // A chunk made from a dumped function has no source to carry: it is
+    // written as empty.
+    if (is_blank_text(source))
+    {
+        marshall_byte(th, CHUNK_EMPTY);
+        return;
+    }
+    marshall_byte(th, CHUNK_SOURCE);
+    marshall_string(th, source);
+    marshall_string(th, file);
+    marshall_long(th, first_line);
+}
+
+bool map_lua_chunk::read(tag_reader& th)
+{
+    clear();
+    const int kind = unmarshall_raw_byte(th);
+    if (kind == CHUNK_EMPTY)
+        return true;
+    if (kind != CHUNK_SOURCE && kind != CHUNK_COMPILED)
+    {
+        th.mark_damaged();
+        error = "Unknown kind of Lua chunk record: " + std::to_string(kind);
+        return false;
+    }
+    const std::string text = unmarshall_string(th);
+    const std::string name = unmarshall_string(th);
+    const int32_t first = unmarshall_long(th);
+    if (kind == CHUNK_COMPILED)
+    {
+        // Lua does not check compiled code: a record carrying some is never
+        // loaded, whoever wrote it.
+        error = "Refused a compiled Lua chunk record";
+        return false;
+    }
+    source = text;
+    file = name;
+    first_line = first;
+    return true;
 }
 
 std::string map_lua_chunk::position_marker() const
@@ -114,8 +224,11 @@ std::string map_lua_chunk::translate_error_line(const std::string& s, bool locat
     const std::string::size_type colon = text.find(':', start);
     if (colon != std::string::npos)
     {
-        const long n = strtol(text.substr(start, colon - start).c_str(), nullptr, 10);
-        const std::string number = std::to_string(n + first_line - 1);
+        // A number past the int range (a damaged message) is clamped, so the
+        // sum below cannot overflow.
+        long n = strtol(text.substr(start, colon - start).c_str(), nullptr, 10);
+        n = std::max<long>(INT_MIN, std::min<long>(INT_MAX, n));
+        const std::string number = std::to_string(static_cast<long long>(n) + first_line - 1);
         text.replace(start, colon - start, number);
         end = start + number.size();
     }
@@ -144,7 +257,8 @@ bool map_lua_chunk::translate_errors(std::string& text) const
     bool first = true;
     for (size_t i = 2; i + 1 < pieces.size(); ++i)
     {
-        if (pieces[i].find(name) == std::string::npos)
+        if (pieces[i].find(context) == std::string::npos
+            && pieces[i].find(name) == std::string::npos)
             continue;
         if (first)
             result = error_location(pieces[i]) + ": " + result;

@@ -1,11 +1,14 @@
 #include "travel/travel.h"
 
+#include <cstdlib>
 #include <map>
 
 #include "config/lua_player_modules.h"
 #include "config/ylua.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "player/player.h"
+#include "world/branch.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10470 $");
@@ -46,6 +49,37 @@ std::string level_text(const level_id& id, bool long_name, bool with_number)
 {
     // Interim: see the header.
     return place_name(get_packed_place(id.branch, id.depth, id.level_type), long_name, with_number);
+}
+
+level_id parse_level_id(const std::string& text)
+{
+    const std::string spec = trimmed_string(text);
+    level_id id;
+    const std::string::size_type colon = spec.find(':');
+    if (colon == std::string::npos)
+    {
+        const level_kind_type kind = str_to_level_area_type(spec);
+        if (kind == LEVEL_DUNGEON)
+            throw make_stringf("Invalid level kind \"%s\" in spec \"%s\"", spec.c_str(),
+                               spec.c_str());
+        id.level_type = kind;
+        id.branch = BRANCH_MAIN_DUNGEON;
+        return id;
+    }
+    const std::string branch_name = spec.substr(0, colon);
+    const branch_type branch = branch_by_name(branch_name);
+    if (branch == NUM_BRANCHES)
+        throw make_stringf("Invalid branch \"%s\" in spec \"%s\"", branch_name.c_str(),
+                           spec.c_str());
+    const std::string depth_text = trimmed_string(spec.substr(colon + 1));
+    char* end = nullptr;
+    const long depth = strtol(depth_text.c_str(), &end, 10);
+    if (depth_text.empty() || *end || depth < 1 || depth > branches[branch].depth)
+        throw make_stringf("Invalid depth for %s in spec \"%s\"", branch_name.c_str(),
+                           spec.c_str());
+    id.branch = branch;
+    id.depth = static_cast<int>(depth);
+    return id;
 }
 
 level_id current_level_id()

@@ -75,6 +75,13 @@ struct level_pos
 // The player's branch, the depth within that branch and the level kind.
 level_id current_level_id();
 
+// The level of a level text: a branch abbreviation, a colon and a depth
+// ("D:3", "Lair:1"), or the name of a level kind ("Abyss", "Pan"). Throws
+// the error text as a std::string for anything else.
+// Interim: the depth is read as a plain number; the other forms of the
+// level-id parser (a branch alone, "$" for the bottom) are still to come.
+level_id parse_level_id(const std::string& text);
+
 // The place name of a level: "Level 3 of the Dungeon" or "D:3" (with the
 // depth number), "the Dungeon" or "D" (without).
 // Interim: the names of the place code; travel's level names are still to
