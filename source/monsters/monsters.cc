@@ -9,6 +9,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/mon_place.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
@@ -372,15 +373,9 @@ bool monster_is_incapacitated(const monsters& mon) { return mon.paralysed() || m
 
 bool monster_habitable_grid(const monsters& mon, int feature)
 {
-    if (grid_is_solid(static_cast<dungeon_feature_type>(feature)))
-        return false;
-    const monster_species_def* row = species_row(mon.type);
-    if (!row)
-        return false;
-    // Interim: only the habitat decides; flight and swimming are still to
-    // come. Creatures of water, lava and rock never leave them.
-    return row->habitat == HABITAT_LAND || row->habitat == HABITAT_AMPHIBIOUS_LAND
-           || row->habitat == HABITAT_AMPHIBIOUS_WATER;
+    // A zombie stands where its body could; flight counts the items worn.
+    const int type = monster_is_zombified(mon) ? monster_base_type(mon) : mon.type;
+    return class_habitable_grid(type, feature, monster_flight_kind(mon, true), mon.cannot_move());
 }
 
 bool is_god_follower(const monsters& mon, int god)

@@ -179,12 +179,14 @@ void monster_pandemonium_lord_setup(monsters& mon);
 bool monster_is_not_mindless(const monsters& mon);
 // Its type never moves.
 bool monster_is_stationary(const monsters& mon);
+// The monster may stand on the feature: the habitat of its type (of its body
+// for a zombie), its own flight with what it wears, and whether it can move.
+bool monster_habitable_grid(const monsters& mon, int feature);
 // Interim: the queries from here on are answered from the record's
 // attitude, its paralysis and net enchantments and the species row; gods'
 // followers, forms and the other enchantments are still to come.
 bool monster_is_friendly(const monsters& mon);
 bool monster_is_incapacitated(const monsters& mon);
-bool monster_habitable_grid(const monsters& mon, int feature);
 bool is_god_follower(const monsters& mon, int god);
 bool monster_is_netted(const monsters& mon);
 // Flies (flight kind 2) by its species.

@@ -29,10 +29,36 @@
 
 REVISION("$Rev: 10454 $");
 
-int feature_glyph_kind(int)
+int feature_glyph_kind(int feature)
 {
     // Interim: see the header.
-    return 0;
+    if ((feature >= DNGN_STONE_STAIRS_DOWN_I && feature <= DNGN_ESCAPE_HATCH_DOWN)
+        || feature == DNGN_ENTER_HELL || (feature >= DNGN_ENTER_DIS && feature <= DNGN_ENTER_TARTARUS)
+        || (feature >= DNGN_ENTER_ORCISH_MINES && feature <= DNGN_ENTER_RESERVED_4))
+    {
+        return 7; // stairs down
+    }
+    if ((feature >= DNGN_STONE_STAIRS_UP_I && feature <= DNGN_ESCAPE_HATCH_UP)
+        || feature == DNGN_EXIT_HELL
+        || (feature >= DNGN_RETURN_FROM_ORCISH_MINES && feature <= DNGN_RETURN_RESERVED_4))
+    {
+        return 8; // stairs up
+    }
+    switch (feature)
+    {
+    case DNGN_ENTER_LABYRINTH:
+    case DNGN_ENTER_ABYSS:
+    case DNGN_EXIT_ABYSS:
+    case DNGN_STONE_ARCH:
+    case DNGN_ENTER_PANDEMONIUM:
+    case DNGN_EXIT_PANDEMONIUM:
+    case DNGN_TRANSIT_PANDEMONIUM:
+    case DNGN_ENTER_PORTAL_VAULT:
+    case DNGN_EXIT_PORTAL_VAULT:
+        return 10; // an arch
+    default:
+        return 0;
+    }
 }
 
 bool is_notable_terrain(int feature)
@@ -322,6 +348,11 @@ void update_monsters_seen()
 }
 
 void init_feature_table()
+{
+    // Interim: see the header.
+}
+
+void notice_monster_in_view(monsters&)
 {
     // Interim: see the header.
 }

@@ -13,7 +13,8 @@
 struct item_record;
 struct monsters;
 
-// Interim: 0 for every feature; the feature display table is still to come.
+// Interim: the feature display table is still to come; stairs and gates get
+// their kinds (7 stairs down, 8 stairs up, 10 an arch), every other feature 0.
 int feature_glyph_kind(int feature);
 
 // Whether the feature is one the player keeps track of on the dungeon
@@ -105,6 +106,11 @@ class actor;
 
 // Interim: there is no line of sight to notice an acting monster in yet.
 void flush_monster_in_view();
+// A monster has come into the player's view: the seen-monster interrupt and
+// the first-sight bookkeeping.
+// Interim: the interrupts and first sight are still to come; nothing
+// happens.
+void notice_monster_in_view(monsters& mon);
 // Interim: the monster's plain name; its attitude and equipment are still to
 // come.
 std::string monster_equipment_text(const actor& mons);
