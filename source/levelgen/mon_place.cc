@@ -100,7 +100,7 @@ bool can_place_on_trap(int type, int trap)
         if (type == RANDOM_MONSTER)
             return false;
         const monster_species_def* row = species_row(type);
-        return mons_type_flag(type, MSF_FLYING | MSF_FLOATING)
+        return mons_type_flag(type, MSF_FLYING) || mons_type_flag(type, MSF_FLOATING)
                || (row && row->body_size == BODY_TINY);
     }
     return true;
