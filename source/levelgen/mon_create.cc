@@ -313,7 +313,10 @@ int place_monster_with_band(placement_request request, bool force_position)
 // The god of a monster that is not a god's gift, by its kind.
 static int natural_god(const monsters& mon, const placement_request& request)
 {
-    if (mons_type_flag(mon.type, MSF_DIVINE_CASTER))
+    // The holy priests (Angels, Daevas) serve by their holiness, below; any
+    // other priest of a genus without a god is an internal error.
+    const bool holy = mons_type_holiness(mon.type) == MH_HOLY;
+    if (mons_type_flag(mon.type, MSF_DIVINE_CASTER) && !holy)
     {
         switch (mons_genus(mon.type))
         {
@@ -335,7 +338,7 @@ static int natural_god(const monsters& mon, const placement_request& request)
         return one_chance_in(7) ? GOD_NO_GOD : GOD_BEOGH;
     if (mon.type == MONS_ROYAL_JELLY)
         return GOD_NAMELESS;
-    if (mons_type_holiness(mon.type) == MH_HOLY)
+    if (holy)
     {
         if (request.level_type == LEVEL_ABYSS)
             return one_chance_in(7) ? GOD_XOM : GOD_SHINING_ONE;

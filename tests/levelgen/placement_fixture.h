@@ -62,6 +62,14 @@ protected:
         env.remembered_map(where).flags |= MAP_SANCTUARY_1;
     }
 
+    // Every slot free again and the monster grid empty.
+    static void reset_level_monsters()
+    {
+        for (monsters& mon : menv)
+            mon = monsters();
+        mgrd.init(NON_MONSTER);
+    }
+
     static int monsters_on_level()
     {
         int n = 0;
