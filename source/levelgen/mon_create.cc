@@ -65,6 +65,8 @@ int create_monster_near(placement_request request, bool fail_message)
                                                        : request.type;
             temp.base_monster = request.base_type;
             temp.god = request.god;
+            if (request.friendly())
+                temp.attitude = ATT_FRIENDLY;
             for (int tries = 0; tries < 50; ++tries)
             {
                 if (in_bounds(request.pos)
