@@ -405,10 +405,14 @@ static void choose_stair_arrival(level_id& place, int& proximity, coord_def& pos
             continue;
         // Each try starts from the player's own branch: stairs into the
         // Temple seen by an earlier try must not spoil a later one.
+        // The kind too is kept only for a try that succeeds, so a monster
+        // that did not come by stairs is never announced as if it had.
         int branch = place.branch;
-        if (!find_stairs_near(pos, 1, stair_kind, branch) || branch == BRANCH_ECUMENICAL_TEMPLE)
+        int kind = STAIR_ARRIVAL_NONE;
+        if (!find_stairs_near(pos, 1, kind, branch) || branch == BRANCH_ECUMENICAL_TEMPLE)
             continue;
         place.branch = branch;
+        stair_kind = kind;
         if (stair_kind == STAIR_ARRIVAL_DOWN)
             ++lev;
         else if (stair_kind == STAIR_ARRIVAL_UP)

@@ -12,6 +12,7 @@
 #include "monsters/mon-util.h"
 #include "placement_fixture.h"
 #include "religion/religion.h"
+#include "travel/travel.h"
 #include "view/view.h"
 
 TEST_F(PlacementTest, SlotLimitsForWanderingAndOtherRequests)
@@ -427,4 +428,32 @@ TEST_F(PlacementTest, NotedMonstersAreInteresting)
     const int f = place_monster_request(request_for(MONS_GOBLIN, coord_def(24, 20), BEH_FRIENDLY));
     ASSERT_NE(f, -1);
     EXPECT_FALSE(menv[f].flags & MF_INTERESTING);
+}
+
+TEST_F(StairArrivalTest, ArrivalsThroughBranchStairsUseThatBranch)
+{
+    // Stairs into the Lair from D:8: the monster comes from the Lair.
+    you.your_level = 7;
+    lay_stairs(DNGN_ENTER_LAIR);
+    level_id lair;
+    lair.branch = BRANCH_LAIR;
+    lair.depth = 8;
+    for (int i = 0; i < 15; ++i)
+    {
+        reset_level_monsters();
+        const int index = arrive();
+        ASSERT_NE(index, -1);
+        EXPECT_GT(mons_rarity_for_place(menv[index].type, lair), 0) << menv[index].type;
+    }
+
+    // Stairs into the Temple are never used: the monster comes from
+    // elsewhere, unannounced.
+    lay_stairs(DNGN_ENTER_TEMPLE);
+    stored_texts();
+    for (int i = 0; i < 10; ++i)
+    {
+        reset_level_monsters();
+        arrive();
+    }
+    EXPECT_EQ(stored_texts().find("stairs"), std::string::npos);
 }
