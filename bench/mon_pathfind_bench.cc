@@ -39,7 +39,8 @@ void maze_level()
     std::mt19937 rng(7);
     std::vector<coord_def> stack{coord_def(1, 1)};
     grd(coord_def(1, 1)) = DNGN_FLOOR;
-    const coord_def steps[4] = {coord_def(2, 0), coord_def(-2, 0), coord_def(0, 2), coord_def(0, -2)};
+    const coord_def steps[4] = {coord_def(2, 0), coord_def(-2, 0), coord_def(0, 2),
+                                coord_def(0, -2)};
     while (!stack.empty())
     {
         const coord_def at = stack.back();

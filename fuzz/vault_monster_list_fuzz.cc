@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             {
                 int base = 250, stairs = STAIR_ARRIVAL_NONE, lev = you.your_level;
                 coord_def pos(-1, -1);
-                resolve_monster_type(RANDOM_MONSTER, PROXIMITY_ANYWHERE, base, pos, 0, stairs,
-                                     lev);
+                resolve_monster_type(RANDOM_MONSTER, PROXIMITY_ANYWHERE, base, pos, 0, stairs, lev);
             }
             you.level_type = static_cast<level_kind_type>(saved_type);
         });

@@ -61,8 +61,8 @@ int create_monster_near(placement_request request, bool fail_message)
         {
             // A god gift is not sent into a cloud that would hurt it.
             monsters temp;
-            temp.type = request.type == RANDOM_MONSTER ? static_cast<int>(MONS_HUMAN)
-                                                       : request.type;
+            temp.type =
+                request.type == RANDOM_MONSTER ? static_cast<int>(MONS_HUMAN) : request.type;
             temp.base_monster = request.base_type;
             temp.god = request.god;
             if (request.friendly())
@@ -548,8 +548,8 @@ void mark_interesting_monster(monsters& mon, int behaviour)
         {
             interesting = true;
         }
-        else if ((you.level_type == LEVEL_DUNGEON || you.level_type == LEVEL_ABYSS)
-                 && rarity > 0 && rarity <= options.rare_interesting && mon.hit_dice > 2)
+        else if ((you.level_type == LEVEL_DUNGEON || you.level_type == LEVEL_ABYSS) && rarity > 0
+                 && rarity <= options.rare_interesting && mon.hit_dice > 2)
         {
             interesting = true;
         }

@@ -220,8 +220,8 @@ bool monster_pathfind::monster_can_enter(const coord_def& cell) const
 
     if (door)
     {
-        const int item_use = monster_is_zombified(*mons) ? mons_type_item_use(type)
-                                                         : monster_item_use(*mons);
+        const int item_use =
+            monster_is_zombified(*mons) ? mons_type_item_use(type) : monster_item_use(*mons);
         if (item_use < 2)
             return false;
     }
@@ -280,8 +280,7 @@ std::vector<coord_def> monster_pathfind::path_waypoints()
     if (path.empty())
         return waypoints;
 
-    const int bound =
-        mons && monster_is_amphibious(*mons) ? DNGN_DEEP_WATER : DNGN_SHALLOW_WATER;
+    const int bound = mons && monster_is_amphibious(*mons) ? DNGN_DEEP_WATER : DNGN_SHALLOW_WATER;
     coord_def at = path[0];
     for (size_t i = 1; i < path.size(); ++i)
         if (!cell_sees_cell(at, path[i], bound))

@@ -25,11 +25,11 @@ public:
 
     // From the monster to the destination; true when a path was found (or
     // the monster is already there). With msg a failure is reported.
-    bool search_to(const monsters* mon, int x, int y, bool allow_diagonals = true,
-                   bool msg = false, bool traverse_unmapped = false);
+    bool search_to(const monsters* mon, int x, int y, bool allow_diagonals = true, bool msg = false,
+                   bool traverse_unmapped = false);
     // A plain search between two cells.
-    bool search_between(const coord_def& source, const coord_def& dest,
-                        bool allow_diagonals = true, bool msg = false);
+    bool search_between(const coord_def& source, const coord_def& dest, bool allow_diagonals = true,
+                        bool msg = false);
     // Cells farther than range from the target are never entered; negative
     // values are ignored, 0 is no limit.
     void limit_range(int range);

@@ -317,8 +317,8 @@ int pick_random_monster(const level_id& place, int power, int& lev)
         int base = 0;
         coord_def scratch_pos(0, 0);
         int scratch_stairs = STAIR_ARRIVAL_NONE;
-        const int type = resolve_monster_type(RANDOM_MONSTER, PROXIMITY_ANYWHERE, base,
-                                              scratch_pos, 0, scratch_stairs, lev);
+        const int type = resolve_monster_type(RANDOM_MONSTER, PROXIMITY_ANYWHERE, base, scratch_pos,
+                                              0, scratch_stairs, lev);
         if (base != 0 && base != MONS_PROGRAM_BUG)
             mpr("Random portal vault mon discarding base type.", MSGCH_ERROR);
         return type;
@@ -539,7 +539,8 @@ bool parse_vault_monster_list(std::vector<mons_spec>& list, std::string* reason)
     if (!props.exists(VAULT_MON_TYPES_KEY))
         return true;
 
-    auto refuse = [&](const char* why) {
+    auto refuse = [&](const char* why)
+    {
         list.clear();
         if (reason)
             *reason = why;

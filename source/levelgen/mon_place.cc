@@ -155,8 +155,7 @@ static bool offends_by_chaos(const monsters& mon)
            || monster_has_attack_flavour(mon, AF_CHAOS);
 }
 
-bool monster_offends_god(const monsters& mon, bool* evil, bool* holy, bool* chaotic,
-                         bool* magical)
+bool monster_offends_god(const monsters& mon, bool* evil, bool* holy, bool* chaotic, bool* magical)
 {
     const int g = you.religion;
     const bool is_evil = god_is_good(g) && monster_is_evil(mon);
@@ -250,8 +249,7 @@ coord_def find_spot_for_type_near(int type, const coord_def& centre)
     return result;
 }
 
-newmons_square_find::newmons_square_find(int wanted_feature, const coord_def& start,
-                                         int max_dist)
+newmons_square_find::newmons_square_find(int wanted_feature, const coord_def& start, int max_dist)
     : feat_wanted(wanted_feature), start_pos(start), max_distance(max_dist)
 {
 }

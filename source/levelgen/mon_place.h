@@ -35,7 +35,7 @@ enum placement_behaviour
 enum placement_flags
 {
     PLACE_PERMIT_BANDS = 1,
-    PLACE_FORCE_POSITION = 2, // create_monster_near keeps a usable requested cell
+    PLACE_FORCE_POSITION = 2,  // create_monster_near keeps a usable requested cell
     PLACE_FORCE_BEHAVIOUR = 4, // no aura check
     PLACE_PATROLLING = 16
 };
@@ -118,8 +118,7 @@ bool valid_monster_location(const placement_request& request, const coord_def& c
 bool valid_location_at_request(const placement_request& request);
 
 // The player's god hates the monster; the outs (each may be null) tell why.
-bool monster_offends_god(const monsters& mon, bool* evil, bool* holy, bool* chaotic,
-                         bool* magical);
+bool monster_offends_god(const monsters& mon, bool* evil, bool* holy, bool* chaotic, bool* magical);
 bool mons_type_offends_god(int type, bool* evil, bool* holy, bool* chaotic, bool* magical);
 
 // How far the monster follows a path search: 0 for no limit.

@@ -58,9 +58,8 @@ const std::vector<int>& zombifiable_types()
 static bool place_ignores_zombie_rarity()
 {
     static const int branches_without_rarity[] = {
-        BRANCH_REALM_OF_ZOT, BRANCH_VESTIBULE_OF_HELL, BRANCH_ECUMENICAL_TEMPLE,
-        BRANCH_CRYPT,        BRANCH_TOMB,              BRANCH_HALL_OF_BLADES,
-        BRANCH_SNAKE_PIT,    BRANCH_SLIME_PITS,
+        BRANCH_REALM_OF_ZOT, BRANCH_VESTIBULE_OF_HELL, BRANCH_ECUMENICAL_TEMPLE, BRANCH_CRYPT,
+        BRANCH_TOMB,         BRANCH_HALL_OF_BLADES,    BRANCH_SNAKE_PIT,         BRANCH_SLIME_PITS,
     };
     if (you.level_type != LEVEL_DUNGEON || player_in_hell_branch())
         return true;
@@ -116,7 +115,8 @@ static int choose_zombie_base(int zombie_class, int power, const coord_def& cell
 
         const int level = mons_level_for_place(cls, place) - 4;
         const int diff = level - power;
-        const int chance = ignore_rarity ? 100 : mons_rarity_for_place(cls, place) - diff * diff / 2;
+        const int chance =
+            ignore_rarity ? 100 : mons_rarity_for_place(cls, place) - diff * diff / 2;
         if (level - relax < power && power < level + relax && random2avg(100, 2) <= chance)
             return cls;
 
@@ -126,8 +126,7 @@ static int choose_zombie_base(int zombie_class, int power, const coord_def& cell
     return MONS_PROGRAM_BUG;
 }
 
-bool define_zombie_at(int index, int base_type, int zombie_class, int power,
-                      const coord_def& cell)
+bool define_zombie_at(int index, int base_type, int zombie_class, int power, const coord_def& cell)
 {
     ASSERT(mons_class_is_zombified(zombie_class)); // mons_class_is_zombified(cs)
     power = std::min(power, 27);

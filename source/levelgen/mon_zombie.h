@@ -13,8 +13,7 @@
 // MONS_PROGRAM_BUG. The power is the request's; the cell is where the monster
 // stands. False (the record untouched) when no zombifiable type can stand on
 // the cell or no base is found within a bounded number of draws.
-bool define_zombie_at(int index, int base_type, int zombie_class, int power,
-                      const coord_def& cell);
+bool define_zombie_at(int index, int base_type, int zombie_class, int power, const coord_def& cell);
 
 // The zombie size of a zombified class: 1 small, 2 large, 0 any (the
 // spectral thing).

@@ -28,8 +28,8 @@ bool monster_avoids_cloud(const monsters&, int cloud_slot, const cloud_record* c
 static bool polymorph_target_ok(int type)
 {
     return type >= 0 && type < NUM_MONSTERS && type != MONS_PROGRAM_BUG && species_row(type)
-           && !mons_type_unique(type) && !mons_class_is_zombified(type)
-           && type != MONS_SHAPESHIFTER && type != MONS_GLOWING_SHAPESHIFTER;
+           && !mons_type_unique(type) && !mons_class_is_zombified(type) && type != MONS_SHAPESHIFTER
+           && type != MONS_GLOWING_SHAPESHIFTER;
 }
 
 bool polymorph_monster(monsters& mon, int target_type, int, int)

@@ -52,7 +52,8 @@ TEST_F(PlacementTest, AGivenCellIsNeverMovedByTheLeadersPlacement)
     EXPECT_EQ(monsters_on_level(), 0);
 
     // A friendly one may stand in the sanctuary.
-    const int friendly = place_monster_request(request_for(MONS_GOBLIN, coord_def(22, 20), BEH_FRIENDLY));
+    const int friendly =
+        place_monster_request(request_for(MONS_GOBLIN, coord_def(22, 20), BEH_FRIENDLY));
     ASSERT_NE(friendly, -1);
     EXPECT_EQ(menv[friendly].pos(), coord_def(22, 20));
 
@@ -104,7 +105,8 @@ TEST_F(PlacementTest, CreationAttitudes)
     int x = 10;
     for (const auto& c : cases)
     {
-        const int index = place_monster_request(request_for(MONS_GOBLIN, coord_def(x += 2, 10), c.behaviour));
+        const int index =
+            place_monster_request(request_for(MONS_GOBLIN, coord_def(x += 2, 10), c.behaviour));
         ASSERT_NE(index, -1);
         const monsters& mon = menv[index];
         EXPECT_EQ(mon.attitude, c.attitude) << c.behaviour;
@@ -116,7 +118,8 @@ TEST_F(PlacementTest, CreationAttitudes)
         EXPECT_EQ(has_enchantment(mon, ENCH_CHARM), c.charmed) << c.behaviour;
     }
     // A plain behaviour state is kept as it is.
-    const int sleeper = place_monster_request(request_for(MONS_GOBLIN, coord_def(30, 10), BEH_SLEEP));
+    const int sleeper =
+        place_monster_request(request_for(MONS_GOBLIN, coord_def(30, 10), BEH_SLEEP));
     ASSERT_NE(sleeper, -1);
     EXPECT_EQ(menv[sleeper].behaviour, BEH_SLEEP);
     EXPECT_EQ(menv[sleeper].attitude, ATT_HOSTILE);
@@ -142,7 +145,8 @@ TEST_F(PlacementTest, BandsComeWithTheirLeaderAndItsGod)
         }
 
     // Without the permission the leader comes alone.
-    const int alone = place_monster_with_band(request_for(MONS_KILLER_BEE, coord_def(50, 50)), false);
+    const int alone =
+        place_monster_with_band(request_for(MONS_KILLER_BEE, coord_def(50, 50)), false);
     ASSERT_NE(alone, -1);
     EXPECT_FALSE(menv[alone].flags & MF_IN_BAND);
     EXPECT_EQ(monsters_on_level(), members + 2);
@@ -289,7 +293,8 @@ TEST_F(PlacementTest, AuraEnragesPeacefulMonstersTheGodHates)
     for (const auto& a : auras)
     {
         you.religion = static_cast<god_type>(a.god);
-        const int index = place_monster_request(request_for(a.type, coord_def(40, 37), BEH_FRIENDLY));
+        const int index =
+            place_monster_request(request_for(a.type, coord_def(40, 37), BEH_FRIENDLY));
         ASSERT_NE(index, -1);
         EXPECT_NE(stored_texts().find(std::string("enraged by your ") + a.word + " aura!"),
                   std::string::npos);
@@ -345,7 +350,8 @@ TEST_F(PlacementTest, RecordFieldsOfCreation)
 
     for (int i = 0; i < 10; ++i)
     {
-        const int s = place_monster_request(request_for(MONS_SHAPESHIFTER, coord_def(10 + i * 3, 60)));
+        const int s =
+            place_monster_request(request_for(MONS_SHAPESHIFTER, coord_def(10 + i * 3, 60)));
         ASSERT_NE(s, -1);
         EXPECT_NE(menv[s].type, MONS_SHAPESHIFTER);
         EXPECT_TRUE(has_enchantment(menv[s], ENCH_SHIFTER));
@@ -389,11 +395,12 @@ TEST_F(PlacementTest, HolyMonstersOfTheAbyssSometimesWorshipXom)
         shining += menv[a].god == GOD_SHINING_ONE;
     }
     EXPECT_EQ(xom + shining, 700);
-    EXPECT_GT(xom, 60);  // about 100
+    EXPECT_GT(xom, 60); // about 100
     EXPECT_LT(xom, 145);
     reset_level_monsters();
-    EXPECT_EQ(menv[place_single_monster(request_for(MONS_ANGEL, coord_def(20, 20)), true, false)].god,
-              GOD_SHINING_ONE);
+    EXPECT_EQ(
+        menv[place_single_monster(request_for(MONS_ANGEL, coord_def(20, 20)), true, false)].god,
+        GOD_SHINING_ONE);
 }
 
 TEST_F(PlacementTest, TheOrbRunBringsDemons)
@@ -405,9 +412,10 @@ TEST_F(PlacementTest, TheOrbRunBringsDemons)
         if (d == -1)
             continue;
         const int t = menv[d].type;
-        const bool demon = t == MONS_PANDEMONIUM_LORD || (t >= 220 && t < 235) || (t >= 80 && t < 90)
-                           || t == MONS_HELL_HOUND || t == MONS_LARGE_ABOMINATION
-                           || t == MONS_SMALL_ABOMINATION || t == MONS_PIT_FIEND || t == MONS_RED_DEVIL;
+        const bool demon = t == MONS_PANDEMONIUM_LORD || (t >= 220 && t < 235)
+                           || (t >= 80 && t < 90) || t == MONS_HELL_HOUND
+                           || t == MONS_LARGE_ABOMINATION || t == MONS_SMALL_ABOMINATION
+                           || t == MONS_PIT_FIEND || t == MONS_RED_DEVIL;
         // A band member may be of another kind; the leader in slot order
         // comes first.
         EXPECT_TRUE(demon || (menv[d].flags & MF_IN_BAND)) << t;

@@ -118,8 +118,8 @@ TEST(MonsterPick, AnyClassDrawsTheClassFirst)
 #include "foundation/debug.h"
 #include "foundation/store.h"
 #include "levelgen/mapdef.h"
-#include "levelgen/monster_tables.h"
 #include "levelgen/mon_place.h"
+#include "levelgen/monster_tables.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "placement_fixture.h"
@@ -241,7 +241,8 @@ TEST_F(PlacementTest, RandomDraconiansKeepTheirBaseColour)
         const int any = resolve_monster_type(RANDOM_DRACONIAN, 0, base, pos, 0, kind, lev);
         EXPECT_GE(any, MONS_BLACK_DRACONIAN);
         EXPECT_LE(any, MONS_DRACONIAN_SCORCHER);
-        const int coloured = resolve_monster_type(RANDOM_BASE_DRACONIAN, 0, base, pos, 0, kind, lev);
+        const int coloured =
+            resolve_monster_type(RANDOM_BASE_DRACONIAN, 0, base, pos, 0, kind, lev);
         EXPECT_GE(coloured, MONS_BLACK_DRACONIAN);
         EXPECT_LE(coloured, MONS_PALE_DRACONIAN);
         const int job = resolve_monster_type(RANDOM_NONBASE_DRACONIAN, 0, base, pos, 0, kind, lev);
@@ -293,7 +294,8 @@ TEST_F(PlacementTest, PortalVaultListsAreStoredAndReadBack)
         int base = MONS_PROGRAM_BUG, kind = STAIR_ARRIVAL_NONE;
         int lev = you.your_level;
         coord_def pos(-1, -1);
-        const int t = resolve_monster_type(RANDOM_MONSTER, PROXIMITY_ANYWHERE, base, pos, 0, kind, lev);
+        const int t =
+            resolve_monster_type(RANDOM_MONSTER, PROXIMITY_ANYWHERE, base, pos, 0, kind, lev);
         EXPECT_NE(t, MONS_LARGE_ZOMBIE); // weight 0
         if (t == MONS_GOBLIN)
             ++goblins;
@@ -317,7 +319,8 @@ TEST_F(PlacementTest, PortalVaultListsAreStoredAndReadBack)
 
 TEST_F(PlacementTest, MalformedStoredListsAreRefused)
 {
-    const auto longs = [](std::initializer_list<int> values) {
+    const auto longs = [](std::initializer_list<int> values)
+    {
         StoreVector vec(SV_LONG, 0, VEC_MAX_SIZE);
         for (int v : values)
             vec.push_back(YorelStoreValue(static_cast<int32_t>(v)));
@@ -341,7 +344,8 @@ TEST_F(PlacementTest, MalformedStoredListsAreRefused)
     for (const auto& c : cases)
     {
         env.properties.clear();
-        auto store = [&](const char* key, const std::vector<int>& values) {
+        auto store = [&](const char* key, const std::vector<int>& values)
+        {
             StoreVector vec(SV_LONG, 0, VEC_MAX_SIZE);
             for (int v : values)
                 vec.push_back(YorelStoreValue(static_cast<int32_t>(v)));

@@ -75,9 +75,9 @@ TEST(ClassHabitableGrid, HabitatsFlightAndParalysis)
 
 // --- Creation rules and free-cell finders, on an open level -----------------
 
-#include "placement_fixture.h"
-#include "monsters/monster.h"
 #include "magic/spl-util.h"
+#include "monsters/monster.h"
+#include "placement_fixture.h"
 #include "religion/religion.h"
 
 TEST(PlacementRules, TrapsAndDraconianColours)
@@ -88,11 +88,11 @@ TEST(PlacementRules, TrapsAndDraconianColours)
         int type, trap;
         bool allowed;
     } cases[] = {
-        {MONS_GOBLIN, TRAP_TELEPORT, false},   {MONS_GIANT_BAT, TRAP_TELEPORT, false},
-        {MONS_GOBLIN, TRAP_SHAFT, false},      {RANDOM_MONSTER, TRAP_SHAFT, false},
-        {MONS_GIANT_BAT, TRAP_SHAFT, true},    // flies
-        {MONS_FIRE_VORTEX, TRAP_SHAFT, true},   // floats
-        {MONS_BUTTERFLY, TRAP_SHAFT, true},    {MONS_GOBLIN, TRAP_ALARM, true},
+        {MONS_GOBLIN, TRAP_TELEPORT, false},  {MONS_GIANT_BAT, TRAP_TELEPORT, false},
+        {MONS_GOBLIN, TRAP_SHAFT, false},     {RANDOM_MONSTER, TRAP_SHAFT, false},
+        {MONS_GIANT_BAT, TRAP_SHAFT, true},   // flies
+        {MONS_FIRE_VORTEX, TRAP_SHAFT, true}, // floats
+        {MONS_BUTTERFLY, TRAP_SHAFT, true},   {MONS_GOBLIN, TRAP_ALARM, true},
         {RANDOM_MONSTER, TRAP_ZOT, true},
     };
     for (const auto& c : cases)
@@ -127,13 +127,13 @@ TEST_F(PlacementTest, ValidLocationsFollowHabitatActorsSanctuaryAndTraps)
         coord_def cell;
         bool valid;
     } cases[] = {
-        {&goblin, coord_def(9, 10), true},    {&goblin, coord_def(10, 10), false},
-        {&shark, coord_def(10, 10), true},    {&shark, coord_def(9, 10), false},
-        {&zombie, coord_def(10, 10), true},   {&goblin, coord_def(11, 10), false},
-        {&goblin, coord_def(12, 10), false},  {&goblin, coord_def(13, 10), true},
-        {&goblin, coord_def(14, 10), false},  {&friendly, coord_def(14, 10), true},
-        {&goblin, coord_def(15, 10), false},  {&goblin, you.pos(), false},
-        {&goblin, coord_def(0, 10), false},   {&goblin, coord_def(79, 69), false},
+        {&goblin, coord_def(9, 10), true},   {&goblin, coord_def(10, 10), false},
+        {&shark, coord_def(10, 10), true},   {&shark, coord_def(9, 10), false},
+        {&zombie, coord_def(10, 10), true},  {&goblin, coord_def(11, 10), false},
+        {&goblin, coord_def(12, 10), false}, {&goblin, coord_def(13, 10), true},
+        {&goblin, coord_def(14, 10), false}, {&friendly, coord_def(14, 10), true},
+        {&goblin, coord_def(15, 10), false}, {&goblin, you.pos(), false},
+        {&goblin, coord_def(0, 10), false},  {&goblin, coord_def(79, 69), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(valid_monster_location(*c.request, c.cell), c.valid)
@@ -195,7 +195,7 @@ TEST_F(PlacementTest, ContiguousSpotFloodsThroughConnectedTerrain)
     for (int x = 10; x <= 14; ++x)
         grd(coord_def(x, 20)) = DNGN_DEEP_WATER; // the channel, from the start
     grd(coord_def(30, 20)) = DNGN_DEEP_WATER;    // apart
-    put_monster(MONS_SHARK, coord_def(11, 20));   // occupied: flooded through
+    put_monster(MONS_SHARK, coord_def(11, 20));  // occupied: flooded through
 
     for (int i = 0; i < 30; ++i)
     {

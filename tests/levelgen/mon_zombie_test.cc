@@ -120,7 +120,7 @@ TEST_F(PlacementTest, RequestedBasesBecomeTheirSpecies)
         // The size follows the body: a draconian is large.
         const int want = mons_type_zombie_size(c.want_base) == 2
                              ? c.want_type
-                             : (c.want_type == MONS_LARGE_ZOMBIE    ? MONS_SMALL_ZOMBIE
+                             : (c.want_type == MONS_LARGE_ZOMBIE     ? MONS_SMALL_ZOMBIE
                                 : c.want_type == MONS_LARGE_SKELETON ? MONS_SMALL_SKELETON
                                                                      : c.want_type);
         EXPECT_EQ(menv[index].type, want) << c.base;
