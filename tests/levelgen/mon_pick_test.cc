@@ -421,3 +421,21 @@ TEST(MonsterPick, TypicalDepths)
             generated += mons_typical_depth(t) > 0;
     EXPECT_GT(generated, 100);
 }
+
+TEST_F(PlacementTest, APortalVaultPickDropsItsBaseWithAnErrorMessage)
+{
+    std::vector<mons_spec> list(1);
+    list[0].mid = MONS_LARGE_ZOMBIE;
+    list[0].monbase = MONS_ORC;
+    set_vault_monster_list(list);
+    you.level_type = LEVEL_PORTAL_VAULT;
+    level_id portal;
+    portal.level_type = LEVEL_PORTAL_VAULT;
+    stored_texts();
+    int lev = you.your_level;
+    EXPECT_EQ(pick_random_monster(portal, lev, lev), MONS_LARGE_ZOMBIE);
+    flush_pending_message();
+    ASSERT_EQ(next_message_slot(), 1);
+    EXPECT_EQ(stored_message(0).text, "Random portal vault mon discarding base type.");
+    EXPECT_EQ(stored_message(0).channel, MSGCH_ERROR);
+}
