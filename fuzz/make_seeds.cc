@@ -26,6 +26,8 @@
 #include "items/randart.h"
 #include "levelgen/level_connectivity.h"
 #include "levelgen/luadgn.h"
+#include "levelgen/mapdef.h"
+#include "levelgen/mon_pick.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
@@ -109,6 +111,33 @@ item_record sample_item()
     item.props["named"] = YorelStoreValue(true);
     item.props["charges"] = YorelStoreValue(static_cast<int16_t>(7));
     return item;
+}
+
+// A level's portal vault list: a typed entry, a draconian entry and a
+// random monster of another place.
+void vault_monster_list_seeds()
+{
+    std::vector<mons_spec> list(3);
+    list[0].mid = MONS_GOBLIN;
+    list[1].mid = 1001; // a random draconian
+    list[1].monbase = MONS_RED_DRACONIAN;
+    list[2].place.branch = BRANCH_LAIR;
+    list[2].place.depth = 3;
+    list[2].place.level_type = LEVEL_DUNGEON;
+    list[2].genweight = 5;
+    env.properties.clear();
+    set_vault_monster_list(list);
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    env.properties.write(th);
+    save_bytes("vault_monster_list", "list.st", bytes);
+
+    // A damaged list: one base short of its types.
+    env.properties["vault_mon_bases"].get_vector().pop_back();
+    bytes.clear();
+    env.properties.write(th);
+    save_bytes("vault_monster_list", "unequal.st", bytes);
+    env.properties.clear();
 }
 
 void store_seeds()
@@ -442,6 +471,7 @@ int main(int argc, char** argv)
     fuzz::init_game_state();
     tag_file_seeds();
     store_seeds();
+    vault_monster_list_seeds();
     item_seeds();
     message_history_seeds();
     marker_seeds();

@@ -1,6 +1,7 @@
 #include "files/ghost.h"
 
 #include "files/tags.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10491 $");
@@ -112,4 +113,18 @@ ghost_record unmarshall_ghost(tag_reader& th, int)
     ghost.flight = unmarshall_short(th);
     unmarshall_spells(th, ghost.spells);
     return ghost;
+}
+
+void random_demon_lord(ghost_record& ghost)
+{
+    // Interim: see the header.
+    ghost.reset();
+    ghost.name = "Pandemonium lord";
+    ghost.experience_level = static_cast<int16_t>(10 + random2(8));
+    ghost.max_hit_points = static_cast<int16_t>(100 + random2(100));
+    ghost.armour_class = static_cast<int16_t>(random2(31));
+    ghost.evasion = static_cast<int16_t>(random2(31));
+    ghost.damage = static_cast<int16_t>(20 + random2(20));
+    ghost.speed = static_cast<int16_t>(10 + random2(10));
+    ghost.flight = one_chance_in(3) ? 1 : 0;
 }

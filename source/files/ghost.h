@@ -55,3 +55,9 @@ void unmarshall_spells(tag_reader& th, FixedVector<int, NUM_GHOST_SPELL_SLOTS>& 
 void marshall_ghost(tag_writer& th, const ghost_record& ghost);
 // A new record, starting from the defaults.
 ghost_record unmarshall_ghost(tag_reader& th, int minor_version);
+
+// Fills the record with a random Pandemonium lord: name, speed, hit points,
+// defences, flight, brand and spells.
+// Interim: the random names and spell sets are still to come; a lord of
+// random strength named "Pandemonium lord", without spells.
+void random_demon_lord(ghost_record& ghost);

@@ -110,3 +110,8 @@ int create_item(int, int force_class, int force_type, bool, int, int, unsigned, 
     }
     return index;
 }
+
+void give_monster_equipment(int, int, bool)
+{
+    // Interim: see the header.
+}

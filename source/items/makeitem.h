@@ -23,3 +23,8 @@ void reset_item_slot(int index);
 // cards.
 int create_item(int allow_uniques, int force_class, int force_type, bool dont_place, int item_level,
                 int force_ego_or_race, unsigned map_mask = 0, int force_ego = 0, int agent = -1);
+
+// Gives a new monster its starting weapon, ammunition and armour by type; a
+// summoned monster's items are marked as summoned.
+// Interim: monster equipment by type is still to come; nothing is given.
+void give_monster_equipment(int monster_index, int level, bool summoned);

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "foundation/coord.h"
-
-struct level_id;
+#include "travel/travel.h"
 
 enum map_orientation_type
 {
@@ -49,6 +48,18 @@ struct glyph_spec
     // with chance weight / running sum. Without entries: the glyph '.',
     // with feature, shop and trap -1.
     feature_spec choose_feature() const;
+};
+
+// One monster of a map's monster list: a type (1000 random) with its base
+// type, or a random monster chosen for another place, and its weight.
+// Interim: the fields that monster choice reads; the parser of monster
+// specifications and the rest of its fields are still to come.
+struct mons_spec
+{
+    int mid = 1000;     // RANDOM_MONSTER
+    int monbase = 250;  // MONS_PROGRAM_BUG: none
+    level_id place;     // a valid place: a random monster for that place
+    int genweight = 10;
 };
 
 // The glyph rows of a map, top row first.

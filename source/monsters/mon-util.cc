@@ -185,6 +185,29 @@ bool mons_type_amphibious(int type)
 
 bool mons_type_rock_habitat(int type) { return mons_type_habitat(type) == HABITAT_ROCK; }
 
+bool mons_type_can_pass(int type, int feature)
+{
+    if (mons_type_rock_habitat(type))
+    {
+        switch (feature)
+        {
+        case DNGN_SECRET_DOOR:
+        case DNGN_ROCK_WALL:
+        case DNGN_STONE_WALL:
+        case DNGN_CLEAR_ROCK_WALL:
+        case DNGN_CLEAR_STONE_WALL:
+        case DNGN_ORCISH_IDOL:
+        case DNGN_GRANITE_STATUE:
+            return true;
+        default:
+            break;
+        }
+    }
+    return !grid_is_solid(feature);
+}
+
+bool mons_type_can_use_stairs(int type) { return !mons_class_is_zombified(type); }
+
 // Whether a drawn shout kind may be the answer for the type. Every bound the
 // draw uses leaves acceptable kinds: 1, 2, 4 and 5 are always accepted.
 static bool shout_acceptable(int type, int kind)

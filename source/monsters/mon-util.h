@@ -71,6 +71,12 @@ bool mons_type_zombifiable(int type);
 bool mons_type_is_confusable(int type);
 bool mons_type_amphibious(int type);
 bool mons_type_rock_habitat(int type);
+// A monster of the type can move through the feature: one that is not solid,
+// and for a rock dweller also secret doors, the walls of rock, stone and
+// clear rock, idols and statues, but never permanent rock.
+bool mons_type_can_pass(int type, int feature);
+// It can follow the player through stairs: not a zombified class.
+bool mons_type_can_use_stairs(int type);
 
 // --- Random parts -----------------------------------------------------------
 

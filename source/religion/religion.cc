@@ -2,6 +2,8 @@
 #include "foundation/message.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
 
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -160,6 +162,15 @@ bool is_evil_item(const item_record& item)
     default:
         return false;
     }
+}
+
+bool god_hates_attacking_friend(int god, const actor* fr)
+{
+    // Interim: see the header.
+    if (!fr || fr->atype() != ACT_MONSTER)
+        return false;
+    const monsters& mon = static_cast<const monsters&>(*fr);
+    return monster_has_friendly_attitude(mon) && god == GOD_BEOGH && mons_genus(mon.type) == MONS_ORC;
 }
 
 bool god_is_evil(int god)

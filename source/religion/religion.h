@@ -139,6 +139,10 @@ void god_speaks(god_type god, const std::string& text);
 
 // The evil gods: Dovezizezavir, Deroverided, Makhleb, Lugonu and Beogh.
 bool god_is_evil(int god);
+class actor;
+// The actor is a friendly monster whose species the god protects.
+// Interim: the gods' protected kinds are still to come; only Beogh's orcs.
+bool god_hates_attacking_friend(int god, const actor* fr);
 // The item is holy (the good gods welcome it; the unholy cannot use it).
 // Interim: only weapons of holy wrath count; the holy artefacts and the
 // blessed weapons are still to come.

@@ -13,6 +13,23 @@
 
 REVISION("$Rev: 10470 $");
 
+unsigned short level_id_packed_place(const level_id& id)
+{
+    return get_packed_place(id.branch, id.depth, id.level_type);
+}
+
+level_id level_id_from_packed_place(unsigned short place)
+{
+    level_id id;
+    id.level_type = place_type(place);
+    if (id.level_type == 0)
+    {
+        id.branch = place_branch(place);
+        id.depth = place_depth(place);
+    }
+    return id;
+}
+
 bool is_stair_or_gate(dungeon_feature_type feat)
 {
     // Interim: see the header.

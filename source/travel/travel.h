@@ -42,6 +42,8 @@ struct level_id
     // dungeon level, 51 for the Abyss, 52 for Pandemonium, the player's
     // own for the other kinds.
     int absolute_depth() const;
+    // Names a level: a special kind, or a branch and a depth.
+    bool is_valid() const { return level_type != 0 || (branch != 20 && depth != -1); }
 
     bool operator==(const level_id& o) const
     {
@@ -74,6 +76,10 @@ struct level_pos
 
 // The player's branch, the depth within that branch and the level kind.
 level_id current_level_id();
+// A level to and from its 16-bit place code; a special kind comes back with
+// branch 0 and depth -1.
+unsigned short level_id_packed_place(const level_id& id);
+level_id level_id_from_packed_place(unsigned short place);
 
 // The level of a level text: a branch abbreviation, a colon and a depth
 // ("D:3", "Lair:1"), or the name of a level kind ("Abyss", "Pan"). Throws

@@ -486,3 +486,22 @@ int count_features_between(const coord_def& from, const coord_def& to, int min_f
     }
     return count;
 }
+
+bool cell_sees_cell(const coord_def& a, const coord_def& b, int bound)
+{
+    // Interim: see the header.
+    if (distance_squared(a, b) > 64)
+        return false;
+    const int dx = b.x - a.x;
+    const int dy = b.y - a.y;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    for (int i = 1; i < steps; ++i)
+    {
+        // Rounded to the nearest cell, halves away from a.
+        const coord_def c(a.x + (2 * dx * i + (dx >= 0 ? steps : -steps)) / (2 * steps),
+                          a.y + (2 * dy * i + (dy >= 0 ? steps : -steps)) / (2 * steps));
+        if (!map_bounds(c) || grd(c) <= bound)
+            return false;
+    }
+    return true;
+}

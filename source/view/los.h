@@ -70,6 +70,11 @@ bool grid_sees_cell(const env_show_grid& grid, const coord_def& origin, const co
 // The player's view as of the last update: with transparent walls, without
 // them, and only through them.
 bool player_sees_cell(const coord_def& p);
+// A viewer at a could see b: squared distance at most 64 and no cell on the
+// line between them whose feature number is at most the bound.
+// Interim: the single ray of sight is still to come; the cells between are
+// those of a straight line stepped from a to b.
+bool cell_sees_cell(const coord_def& a, const coord_def& b, int bound);
 bool player_sees_cell_no_trans(const coord_def& p);
 bool player_sees_cell_through_trans(const coord_def& p);
 

@@ -172,3 +172,8 @@ void update_monsters_seen()
 {
     // Interim: see the header.
 }
+
+void notice_monster_in_view(monsters&)
+{
+    // Interim: see the header.
+}

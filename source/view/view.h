@@ -27,6 +27,11 @@ class actor;
 
 // Interim: there is no line of sight to notice an acting monster in yet.
 void flush_monster_in_view();
+// A monster has come into the player's view: the seen-monster interrupt and
+// the first-sight bookkeeping.
+// Interim: the interrupts and first sight are still to come; nothing
+// happens.
+void notice_monster_in_view(monsters& mon);
 // Interim: the monster's plain name; its attitude and equipment are still to
 // come.
 std::string monster_equipment_text(const actor& mons);

@@ -11,3 +11,23 @@ void run_arena();
 // and the calls are only counted in `arena_cull_calls`.
 int arena_cull_items();
 extern int arena_cull_calls;
+
+struct level_id;
+struct monsters;
+struct placement_request;
+struct coord_def;
+
+// The arena's choice of a random monster for the place, or RANDOM_MONSTER
+// (1000) to let the normal choice run.
+// Interim: the arena's rules are still to come; the normal choice always runs.
+int arena_random_monster(const level_id& place);
+// The arena's rules refuse the type.
+// Interim: nothing is refused.
+bool arena_veto_random_monster(int type);
+// The arena refuses the placement.
+// Interim: nothing is refused.
+bool arena_veto_place_monster(const placement_request& request, bool first_band_member,
+                              const coord_def& cell);
+// Counts the monster for its side and announces it.
+// Interim: there are no sides yet; nothing is counted.
+void arena_placed_monster(monsters& mon);

@@ -7,6 +7,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
 #include "view/view.h"
 #include "world/env.h"
@@ -116,8 +117,9 @@ actor* actor_on_square(const coord_def& pos)
         return nullptr;
     if (pos == you.pos())
         return &you;
-    // Interim: the monster record is not an actor yet, so a monster's cell
-    // has no actor to hand out.
+    const int index = mgrd(pos);
+    if (index >= 0 && index < MAX_MONSTERS && menv[index].alive())
+        return &menv[index];
     return nullptr;
 }
 

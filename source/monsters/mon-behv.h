@@ -1,0 +1,23 @@
+// What monster placement asks of monster behaviour: whether a monster would
+// keep out of a cloud, and turning a monster into another type.
+#pragma once
+
+struct cloud_record;
+struct monsters;
+
+// The monster would not enter the cloud of that slot (NO_CLOUD for none);
+// the record, when given, stands in for the slot's. Placement asks with
+// `placement` set.
+// Interim: the monsters' cloud judgement is still to come; a monster keeps
+// out of every cloud that is not harmless.
+bool monster_avoids_cloud(const monsters& mon, int cloud_slot, const cloud_record* cloud,
+                          bool placement);
+// Turns the monster into the target type, or a random type for
+// RANDOM_MONSTER (1000).
+// Interim: the change kinds, the messages and what the new form keeps are
+// still to come; the monster takes the new type's species row and keeps its
+// place, attitude, behaviour, foe and enchantments. A random type is one of
+// the current place that is neither unique nor zombified nor a
+// shapeshifter, found in a bounded number of picks; none leaves the
+// monster as it was.
+bool polymorph_monster(monsters& mon, int target_type, int change_kind, int power);
