@@ -261,3 +261,5 @@ bool monsters::has_spell(spell_type spell) const
 }
 
 bool monsters::fall_through_shaft() { return false; }
+
+bool monsters::asleep() const { return monster_is_asleep(*this); }

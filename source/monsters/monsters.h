@@ -144,6 +144,8 @@ struct monsters : public actor
     ACTOR_OPERATIONS(MONSTER_OVERRIDE_PURE, MONSTER_KEEP_BASE)
 #undef MONSTER_OVERRIDE_PURE
 #undef MONSTER_KEEP_BASE
+    // Shared operations the monster answers in its own way.
+    bool asleep() const override;
 };
 
 // Copies every field but ench_countdown, shield_blocks and seen_context;
