@@ -58,6 +58,10 @@ int effective_attitude(const monsters& mon)
         return ATT_NEUTRAL;
     return mon.attitude;
 }
+// The player sees the actor: always the player, a monster in sight and not
+// hidden from the player. (The actor's own visible_to_you still answers yes
+// for everything.)
+bool seen_by_player(const actor& act) { return act.atype() == ACT_PLAYER || you.can_see(&act); }
 } // namespace
 
 int stab_category(const actor* attacker, const actor& defender)
@@ -131,11 +135,11 @@ void melee_context::init_attack()
 
     water_advantage = melee_water_advantage(attacker, defender);
 
-    attacker_seen = attacker->visible_to_you() || yorel_state.arena;
+    attacker_seen = seen_by_player(*attacker) || yorel_state.arena;
     attacker_unseen_in_view = !attacker_seen && player_sees_cell(attacker->pos());
     if (defender)
     {
-        defender_seen = defender->visible_to_you() || yorel_state.arena;
+        defender_seen = seen_by_player(*defender) || yorel_state.arena;
         defender_unseen_in_view = !defender_seen && player_sees_cell(defender->pos());
     }
     show_messages = attacker_seen || defender_seen;

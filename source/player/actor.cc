@@ -4,7 +4,6 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "player/food.h"
-#include "player/player.h"
 #include "world/env.h"
 #include "world/traps.h"
 
@@ -88,9 +87,7 @@ bool actor::incapacitated() const { return cannot_move() || asleep() || confused
 
 int actor::warding() const { return 0; }
 
-// The player sees the actor: always the player, a monster when in sight and
-// not hidden from the player.
-bool actor::visible_to_you() const { return atype() == ACT_PLAYER || you.can_see(this); }
+bool actor::visible_to_you() const { return true; }
 
 bool actor::can_fall_through_shaft() const
 {
