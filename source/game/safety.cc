@@ -19,7 +19,7 @@ bool confirm_attack_on_monster(const monsters& mon, bool, const coord_def&)
         return false;
     const std::string prompt =
         "Really attack " + monster_name(mon, DESC_NOCAP_THE) + "?";
-    return !yesno(prompt.c_str(), false, 'n');
+    return !yesno(prompt.c_str(), true, 'n');
 }
 
 bool check_player_safety(bool)

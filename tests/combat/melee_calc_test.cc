@@ -366,6 +366,9 @@ TEST_F(MeleeCalcTest, ResistedDamageByLevel)
         {false, BEAM_MIASMA, 1, true, 33},
         {false, BEAM_FIRE, -1, true, 150},
         {false, BEAM_FIRE, -1, false, 200},
+        {true, BEAM_FIRE, 0, false, 100},
+        {true, BEAM_FIRE, 1, false, 50},
+        {true, BEAM_ELECTRICITY, 1, true, 33},
         {true, BEAM_FIRE, 2, true, 20},
         {true, BEAM_FIRE, 3, true, 0},
         {true, BEAM_LAVA, 3, true, 65},       // 35 % resistible

@@ -3,7 +3,7 @@
 // with their confirmations, fumbles, wall-dwellers and sanctuary.
 #include <algorithm>
 #include <csignal>
-#include <regex>
+#include <vector>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -61,20 +61,34 @@ protected:
     monsters* goblin = nullptr;
 };
 
-// Every line of the text matches the pattern.
-::testing::AssertionResult all_lines_match(const std::string& text, const std::string& pattern)
+// Every line of the text is one of the allowed texts.
+::testing::AssertionResult all_lines_among(const std::string& text,
+                                           const std::vector<std::string>& allowed)
 {
-    const std::regex re(pattern);
     size_t start = 0;
     while (start < text.size())
     {
         const size_t end = text.find('\n', start);
         const std::string line = text.substr(start, end - start);
-        if (!std::regex_match(line, re))
-            return ::testing::AssertionFailure() << "\"" << line << "\" against " << pattern;
+        if (std::find(allowed.begin(), allowed.end(), line) == allowed.end())
+            return ::testing::AssertionFailure() << "unexpected \"" << line << "\"";
         start = end + 1;
     }
     return ::testing::AssertionSuccess();
+}
+
+// "You hit the goblin" and the like with each punctuation.
+std::vector<std::string> punctuated(const std::string& text, bool player)
+{
+    if (!player)
+        return {text + ".", text + "!"};
+    return {text + ".", text + "!", text + "!!", text + "!!!"};
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 } // namespace
 
@@ -90,14 +104,14 @@ TEST_F(MeleeTest, ThePlayerHitsAndMissesAMonster)
     }
     const std::string hits = take_channel(MSGCH_PLAIN);
     EXPECT_NE("", hits);
-    EXPECT_TRUE(all_lines_match(hits, "You hit the goblin(\\.|!|!!|!!!)"));
+    EXPECT_TRUE(all_lines_among(hits, punctuated("You hit the goblin", true)));
     EXPECT_LT(goblin->hp, hp_before);
 
     goblin->ev = 1000;
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(player_attacks_monster(monster_index(*goblin), true));
     const std::string lines = take_channel(MSGCH_PLAIN);
-    EXPECT_TRUE(all_lines_match(lines, "You (miss the goblin\\.|hit the goblin[.!]*)"));
+    EXPECT_TRUE(all_lines_among(lines, punctuated("You hit the goblin", true) + std::vector<std::string>{"You miss the goblin."}));
     EXPECT_NE(std::string::npos, lines.find("You miss the goblin."));
 }
 
@@ -118,7 +132,7 @@ TEST_F(MeleeTest, AMonsterAttacksThePlayer)
     for (int i = 0; i < 30; ++i)
         EXPECT_TRUE(monster_attack(*goblin, true));
     const std::string lines = take_channel(MSGCH_PLAIN);
-    EXPECT_TRUE(all_lines_match(lines, "The goblin (hits you[.!]|misses you\\.)"));
+    EXPECT_TRUE(all_lines_among(lines, punctuated("The goblin hits you", false) + std::vector<std::string>{"The goblin misses you."}));
     EXPECT_NE(std::string::npos, lines.find("The goblin hits you"));
     EXPECT_NE(std::string::npos, lines.find("The goblin misses you."));
     // Hits that did damage went to the player's damage routine, named after
@@ -150,7 +164,7 @@ TEST_F(MeleeTest, OneMonsterAttacksAnother)
         hit |= monsters_fight(orc, *goblin, true);
     EXPECT_TRUE(hit);
     const std::string lines = take_channel(MSGCH_PLAIN);
-    EXPECT_TRUE(all_lines_match(lines, "The orc (hits the goblin[.!]|misses the goblin\\.)"));
+    EXPECT_TRUE(all_lines_among(lines, punctuated("The orc hits the goblin", false) + std::vector<std::string>{"The orc misses the goblin."}));
     EXPECT_LT(goblin->hp, 1000);
 }
 
@@ -300,6 +314,24 @@ TEST_F(MeleeTest, AnAngryWeaponSendsTheAttackerBerserk)
     for (int i = 0; i < 20; ++i)
         attk.check_angry_weapon();
     EXPECT_EQ(0, you.duration[DUR_BERSERKER]);
+
+    // Anger 1: berserk on one attack in two.
+    attk.weapon_props[RAP_ANGRY] = 1;
+    int rages = 0;
+    for (int i = 0; i < 400; ++i)
+    {
+        you.duration[DUR_BERSERKER] = 0;
+        attk.check_angry_weapon();
+        rages += you.duration[DUR_BERSERKER] > 0;
+    }
+    you.duration[DUR_BERSERKER] = 0;
+    EXPECT_GT(rages, 150);
+    EXPECT_LT(rages, 250);
+
+    // Without a weapon nothing is angry.
+    attk.weapon = nullptr;
+    attk.check_angry_weapon();
+    EXPECT_EQ(0, you.duration[DUR_BERSERKER]);
 }
 
 TEST_F(MeleeTest, BanishmentIsSeenOnlyOnTheDeparted)
@@ -331,4 +363,10 @@ TEST_F(MeleeDeathTest, TheArenaNeverRunsThePlayersEntries)
         },
         testing::KilledBySignal(SIGABRT),
         testing::HasSubstr("ASSERT(!yorel_state.arena) in 'melee.cc'"));
+}
+
+TEST_F(MeleeDeathTest, AMonsterIndexBeyondTheArrayIsRefused)
+{
+    EXPECT_EXIT(player_attacks_monster(MAX_MONSTERS, true), testing::KilledBySignal(SIGABRT),
+                testing::HasSubstr("ASSERT("));
 }
