@@ -32,25 +32,23 @@
 
 REVISION("$Rev: 10430 $");
 
-namespace
-{
-constexpr int EUT_ATTACK = 2;       // the energy kind of an attack
-constexpr int MEV_ALERT = 3;        // the monster event of being alerted
-constexpr int TUT_WIELD_WEAPON = 63; // the tutorial event of a poor weapon choice
+static constexpr int EUT_ATTACK = 2;        // the energy kind of an attack
+static constexpr int MEV_ALERT = 3;         // the monster event of being alerted
+static constexpr int TUT_WIELD_WEAPON = 63; // the tutorial event of a poor weapon choice
 
-const monsters* as_monster(const actor* act)
+static const monsters* as_monster(const actor* act)
 {
     return act && act->atype() == ACT_MONSTER ? static_cast<const monsters*>(act) : nullptr;
 }
 
-monsters* as_monster(actor* act)
+static monsters* as_monster(actor* act)
 {
     return act && act->atype() == ACT_MONSTER ? static_cast<monsters*>(act) : nullptr;
 }
 
 // Friendly while charmed, neutral with the neutral enchantment, else the
 // record's own attitude.
-int effective_attitude(const monsters& mon)
+static int effective_attitude(const monsters& mon)
 {
     if (has_enchantment(mon, ENCH_CHARM))
         return ATT_FRIENDLY;
@@ -58,11 +56,14 @@ int effective_attitude(const monsters& mon)
         return ATT_NEUTRAL;
     return mon.attitude;
 }
+
 // The player sees the actor: always the player, a monster in sight and not
 // hidden from the player. (The actor's own visible_to_you still answers yes
 // for everything.)
-bool seen_by_player(const actor& act) { return act.atype() == ACT_PLAYER || you.can_see(&act); }
-} // namespace
+static bool seen_by_player(const actor& act)
+{
+    return act.atype() == ACT_PLAYER || you.can_see(&act);
+}
 
 int stab_category(const actor* attacker, const actor& defender)
 {
@@ -218,8 +219,7 @@ bool melee_context::attack()
     // A wall-dweller inside its rock takes the blow on the rock.
     if (mon_defender && grid_is_solid_at(mon_defender->pos()) && mons_wall_shielded(*mon_defender))
     {
-        const std::string feature =
-            plain_feature_name(grd(mon_defender->pos()), 0, false);
+        const std::string feature = plain_feature_name(grd(mon_defender->pos()), 0, false);
         if (attacker->atype() == ACT_PLAYER)
         {
             player_apply_attack_delay();
@@ -295,9 +295,8 @@ bool player_attacks_monster(int monster_index, bool unarmed_allowed)
     if (you.can_see(&mon) && !you.weapon_warning_given && !you.confused())
     {
         const item_record* wielded = you.weapon(-1);
-        const bool proper =
-            !wielded || (wielded->base_type == OBJ_STAVES)
-            || (wielded->base_type == OBJ_WEAPONS && !is_range_weapon(*wielded));
+        const bool proper = !wielded || (wielded->base_type == OBJ_STAVES)
+                            || (wielded->base_type == OBJ_WEAPONS && !is_range_weapon(*wielded));
         const bool ask = !proper
                          || (you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED]
                              && equipment_slot_usable(EQ_WEAPON, true));

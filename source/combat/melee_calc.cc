@@ -28,47 +28,44 @@
 REVISION("$Rev: 10430 $");
 
 const char* const mons_attack_verbs[12] = {
-    "",      "hit",    "bite", "sting", "hit",       "touch",
+    "",       "hit",  "bite",  "sting", "hit",       "touch",
     "engulf", "claw", "punch", "kick",  "tail-slap", "gore",
 };
 
 const char* const klown_hit_verbs[20] = {
-    "hit",          "poke",    "prod",        "flog",      "pound",  "slap",     "tickle",
-    "defenestrate", "sucker-punch", "elbow",  "pinch",     "strangle-hug", "squeeze", "tease",
-    "eye-gouge",    "karate-kick",  "headlock", "wrestle", "trip-wire", "kneecap",
+    "hit",          "poke",         "prod",     "flog",    "pound",        "slap",    "tickle",
+    "defenestrate", "sucker-punch", "elbow",    "pinch",   "strangle-hug", "squeeze", "tease",
+    "eye-gouge",    "karate-kick",  "headlock", "wrestle", "trip-wire",    "kneecap",
 };
 
-namespace
-{
-int player_str() { return you.stat_str; }
-int player_dex() { return you.stat_dex; }
-int skill_of(int sk) { return you.skills[sk]; }
+static int player_str() { return you.stat_str; }
+static int player_dex() { return you.stat_dex; }
+static int skill_of(int sk) { return you.skills[sk]; }
 
-bool is_weapon(const item_record* item) { return item && item->base_type == OBJ_WEAPONS; }
+static bool is_weapon(const item_record* item) { return item && item->base_type == OBJ_WEAPONS; }
 
-bool is_weapon_or_staff(const item_record* item)
+static bool is_weapon_or_staff(const item_record* item)
 {
     return item && (item->base_type == OBJ_WEAPONS || item_is_staff(*item));
 }
 
-int player_wielding_size() { return player_body_size(PSIZE_TORSO, false); }
+static int player_wielding_size() { return player_body_size(PSIZE_TORSO, false); }
 
-bool ogre_troll_or_draconian()
+static bool ogre_troll_or_draconian()
 {
     return species_in_genus(GENPC_OGRE, you.species) || you.species == SP_TROLL
            || species_in_genus(GENPC_DRACONIAN, you.species);
 }
 
-bool follows_beogh_in_favour() { return you.religion == GOD_BEOGH && !player_has_penance(); }
+static bool follows_beogh_in_favour() { return you.religion == GOD_BEOGH && !player_has_penance(); }
 
 // The body armour the player wears and can use now, or null.
-const item_record* usable_body_armour()
+static const item_record* usable_body_armour()
 {
     if (!equipped_item_effective(EQ_BODY_ARMOUR))
         return nullptr;
     return &you.inv[you.equip[EQ_BODY_ARMOUR]];
 }
-} // namespace
 
 int player_armour_hit_penalty(bool random)
 {
@@ -221,8 +218,8 @@ int melee_context::player_to_hit(bool random)
         unarmed_master = true;
     }
 
-    both_hands_bonus = unarmed_allowed && !unarmed_master && !shield && weapon
-                       && !weapon->cursed() && hands_needed == HANDS_HALF;
+    both_hands_bonus = unarmed_allowed && !unarmed_master && !shield && weapon && !weapon->cursed()
+                       && hands_needed == HANDS_HALF;
 
     const int str = player_str();
     const int dex = player_dex();
@@ -331,8 +328,8 @@ int melee_context::player_weapon_base_damage()
     if (!is_weapon_or_staff(weapon))
         return 0;
     int damage = item_property_value(*weapon, 0);
-    if (weapon_skill == SK_STAVES && weapon_hands_at_size(*weapon, player_wielding_size()) == HANDS_HALF
-        && you.shield())
+    if (weapon_skill == SK_STAVES
+        && weapon_hands_at_size(*weapon, player_wielding_size()) == HANDS_HALF && you.shield())
     {
         damage /= 2;
     }
@@ -731,19 +728,13 @@ int resisted_damage(const actor& defender, beam_type flavour, int level, int dam
 
 int blood_from_damage(int damage, int damage_kind)
 {
-    int factor = 0;
-    switch (damage_kind)
-    {
-    case 0x1000: factor = 2; break;  // crushing
-    case 0x2000: factor = 10; break; // slicing
-    case 0x3000: factor = 5; break;  // piercing
-    case 0x4000: factor = 17; break; // chopping
-    case 0x5000: factor = 4; break;  // slashing
-    case 0x6000: factor = 8; break;  // stabbing
-    case 0x7000: factor = 24; break; // clawing
-    default: break;
-    }
-    return damage * factor / 10;
+    // Tenths of the damage spilt, by weapon damage kind 0x1000 .. 0x7000:
+    // crushing, slicing, piercing, chopping, slashing, stabbing, clawing.
+    static const int tenths[8] = {0, 2, 10, 5, 17, 4, 8, 24};
+    const int kind = damage_kind >> 12;
+    if ((damage_kind & 0xfff) || kind < 1 || kind > 7)
+        return 0;
+    return damage * tenths[kind] / 10;
 }
 
 std::string melee_context::mons_attack_verb(const monster_attack_def& attack)

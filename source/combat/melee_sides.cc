@@ -22,13 +22,11 @@
 
 REVISION("$Rev: 10430 $");
 
-namespace
-{
-constexpr int EUT_ATTACK = 2; // the energy kind of an attack
+static constexpr int EUT_ATTACK = 2; // the energy kind of an attack
 
 // An actor as the attack's messages name it: its own name when seen, else
 // "it" when its cell is in view and "something" otherwise.
-std::string attack_name(const actor& act, bool seen, bool unseen_in_view, bool capital)
+static std::string attack_name(const actor& act, bool seen, bool unseen_in_view, bool capital)
 {
     if (seen)
         return act.name(capital ? DESC_CAP_THE : DESC_NOCAP_THE, false);
@@ -38,7 +36,7 @@ std::string attack_name(const actor& act, bool seen, bool unseen_in_view, bool c
 }
 
 // The verb for a third-person subject: "hits", "punches".
-std::string third_person(const std::string& verb)
+static std::string third_person(const std::string& verb)
 {
     const size_t n = verb.size();
     if (n && (verb[n - 1] == 's' || verb[n - 1] == 'h' || verb[n - 1] == 'x'))
@@ -47,7 +45,7 @@ std::string third_person(const std::string& verb)
 }
 
 // The end of the player's hit message, by its damage.
-const char* player_hit_punctuation(int damage)
+static const char* player_hit_punctuation(int damage)
 {
     if (damage < 7)
         return ".";
@@ -57,7 +55,6 @@ const char* player_hit_punctuation(int damage)
         return "!!";
     return "!!!";
 }
-} // namespace
 
 bool melee_context::player_attack()
 {

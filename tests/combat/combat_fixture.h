@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "../world/monster_fixture.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "items/item_record.h"
 #include "monsters/monsters.h"
-#include "../world/monster_fixture.h"
 
 class CombatTest : public MonsterWorldTest
 {
@@ -50,8 +50,8 @@ protected:
     }
 
     // Puts an item into pack slot `slot` and wears or wields it there.
-    static item_record& equip_item(int slot, equipment_type eq, item_class_type cls,
-                                   int sub_type, int plus = 0, int plus2 = 0)
+    static item_record& equip_item(int slot, equipment_type eq, item_class_type cls, int sub_type,
+                                   int plus = 0, int plus2 = 0)
     {
         item_record& item = you.inv[slot];
         item.clear();

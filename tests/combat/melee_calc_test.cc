@@ -358,24 +358,17 @@ TEST_F(MeleeCalcTest, ResistedDamageByLevel)
         bool ranged;
         int damage;
     } cases[] = {
-        {false, BEAM_FIRE, 0, true, 100},
-        {false, BEAM_FIRE, 1, true, 50},
-        {false, BEAM_FIRE, 2, true, 20},
-        {false, BEAM_FIRE, 3, true, 10},
+        {false, BEAM_FIRE, 0, true, 100},       {false, BEAM_FIRE, 1, true, 50},
+        {false, BEAM_FIRE, 2, true, 20},        {false, BEAM_FIRE, 3, true, 10},
         {false, BEAM_ELECTRICITY, 3, true, 9}, // 100 / 11
-        {false, BEAM_MIASMA, 1, true, 33},
-        {false, BEAM_FIRE, -1, true, 150},
-        {false, BEAM_FIRE, -1, false, 200},
-        {true, BEAM_FIRE, 0, false, 100},
-        {true, BEAM_FIRE, 1, false, 50},
-        {true, BEAM_ELECTRICITY, 1, true, 33},
-        {true, BEAM_FIRE, 2, true, 20},
-        {true, BEAM_FIRE, 3, true, 0},
-        {true, BEAM_LAVA, 3, true, 65},       // 35 % resistible
-        {true, BEAM_ICE, 3, true, 75},        // 25 %
+        {false, BEAM_MIASMA, 1, true, 33},      {false, BEAM_FIRE, -1, true, 150},
+        {false, BEAM_FIRE, -1, false, 200},     {true, BEAM_FIRE, 0, false, 100},
+        {true, BEAM_FIRE, 1, false, 50},        {true, BEAM_ELECTRICITY, 1, true, 33},
+        {true, BEAM_FIRE, 2, true, 20},         {true, BEAM_FIRE, 3, true, 0},
+        {true, BEAM_LAVA, 3, true, 65},         // 35 % resistible
+        {true, BEAM_ICE, 3, true, 75},          // 25 %
         {true, BEAM_POISON_ARROW, 3, true, 60}, // 40 %
-        {false, BEAM_LAVA, 1, true, 65 + 17},
-        {true, BEAM_COLD, -1, false, 200},
+        {false, BEAM_LAVA, 1, true, 65 + 17},   {true, BEAM_COLD, -1, false, 200},
     };
     for (const auto& c : cases)
     {
@@ -388,9 +381,8 @@ TEST_F(MeleeCalcTest, ResistedDamageByLevel)
 
 TEST_F(MeleeCalcTest, BloodByDamageKind)
 {
-    const int factors[][2] = {{0x1000, 2},  {0x2000, 10}, {0x3000, 5}, {0x4000, 17},
-                              {0x5000, 4},  {0x6000, 8},  {0x7000, 24}, {0x0000, 0},
-                              {0x8000, 0}};
+    const int factors[][2] = {{0x1000, 2}, {0x2000, 10}, {0x3000, 5}, {0x4000, 17}, {0x5000, 4},
+                              {0x6000, 8}, {0x7000, 24}, {0x0000, 0}, {0x8000, 0}};
     for (const auto& f : factors)
         EXPECT_EQ(20 * f[1] / 10, blood_from_damage(20, f[0])) << f[0];
 }
@@ -450,9 +442,8 @@ TEST_F(MeleeCalcTest, StrengthWeights)
         int sub_type;
         int weight;
     } cases[] = {
-        {WPN_WHIP, 2},        {WPN_DEMON_WHIP, 2},     {WPN_QUICK_BLADE, 1},
-        {WPN_DAGGER, 2},      {WPN_LONG_SWORD, 3},     {WPN_BATTLEAXE, 8},
-        {WPN_GIANT_CLUB, 9},  {WPN_GREAT_MACE, 8},
+        {WPN_WHIP, 2},       {WPN_DEMON_WHIP, 2}, {WPN_QUICK_BLADE, 1}, {WPN_DAGGER, 2},
+        {WPN_LONG_SWORD, 3}, {WPN_BATTLEAXE, 8},  {WPN_GIANT_CLUB, 9},  {WPN_GREAT_MACE, 8},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.weight, weapon_type_str_weight(OBJ_WEAPONS, c.sub_type)) << c.sub_type;

@@ -3,8 +3,8 @@
 // with their confirmations, fumbles, wall-dwellers and sanctuary.
 #include <algorithm>
 #include <csignal>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,13 +15,13 @@
 #include "config/options.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
-#include "view/view.h"
-#include "view/viewport.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "religion/religion.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
+#include "view/view.h"
+#include "view/viewport.h"
 #include "world/env.h"
 
 namespace
@@ -111,7 +111,8 @@ TEST_F(MeleeTest, ThePlayerHitsAndMissesAMonster)
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(player_attacks_monster(monster_index(*goblin), true));
     const std::string lines = take_channel(MSGCH_PLAIN);
-    EXPECT_TRUE(all_lines_among(lines, punctuated("You hit the goblin", true) + std::vector<std::string>{"You miss the goblin."}));
+    EXPECT_TRUE(all_lines_among(lines, punctuated("You hit the goblin", true)
+                                           + std::vector<std::string>{"You miss the goblin."}));
     EXPECT_NE(std::string::npos, lines.find("You miss the goblin."));
 }
 
@@ -132,7 +133,8 @@ TEST_F(MeleeTest, AMonsterAttacksThePlayer)
     for (int i = 0; i < 30; ++i)
         EXPECT_TRUE(monster_attack(*goblin, true));
     const std::string lines = take_channel(MSGCH_PLAIN);
-    EXPECT_TRUE(all_lines_among(lines, punctuated("The goblin hits you", false) + std::vector<std::string>{"The goblin misses you."}));
+    EXPECT_TRUE(all_lines_among(lines, punctuated("The goblin hits you", false)
+                                           + std::vector<std::string>{"The goblin misses you."}));
     EXPECT_NE(std::string::npos, lines.find("The goblin hits you"));
     EXPECT_NE(std::string::npos, lines.find("The goblin misses you."));
     // Hits that did damage went to the player's damage routine, named after
@@ -164,7 +166,9 @@ TEST_F(MeleeTest, OneMonsterAttacksAnother)
         hit |= monsters_fight(orc, *goblin, true);
     EXPECT_TRUE(hit);
     const std::string lines = take_channel(MSGCH_PLAIN);
-    EXPECT_TRUE(all_lines_among(lines, punctuated("The orc hits the goblin", false) + std::vector<std::string>{"The orc misses the goblin."}));
+    EXPECT_TRUE(
+        all_lines_among(lines, punctuated("The orc hits the goblin", false)
+                                   + std::vector<std::string>{"The orc misses the goblin."}));
     EXPECT_LT(goblin->hp, 1000);
 }
 
