@@ -46,17 +46,6 @@ static monsters* as_monster(actor* act)
     return act && act->atype() == ACT_MONSTER ? static_cast<monsters*>(act) : nullptr;
 }
 
-// Friendly while charmed, neutral with the neutral enchantment, else the
-// record's own attitude.
-static int effective_attitude(const monsters& mon)
-{
-    if (has_enchantment(mon, ENCH_CHARM))
-        return ATT_FRIENDLY;
-    if (has_enchantment(mon, ENCH_NEUTRAL))
-        return ATT_NEUTRAL;
-    return mon.attitude;
-}
-
 // The player sees the actor: always the player, a monster in sight and not
 // hidden from the player. (The actor's own visible_to_you still answers yes
 // for everything.)
@@ -147,7 +136,7 @@ void melee_context::init_attack()
 
     defender_attitude_before = 0;
     if (const monsters* mon = as_monster(defender))
-        defender_attitude_before = effective_attitude(*mon);
+        defender_attitude_before = monster_effective_attitude(*mon);
 
     if (defender && defender->submerged())
         unarmed_allowed = false;
