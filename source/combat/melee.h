@@ -1,11 +1,21 @@
-// Melee attacks between the player and monsters, and how open a defender is
-// to a stab, which monster descriptions, attack confirmation, god conducts
-// and the status panel also ask.
-// Interim: only the stab classification; the melee attack record and its
-// dispatch are still to come.
+// Melee attacks between the player and monsters: the attack record built for
+// one attack, its checks and dispatch, the three entry points the rest of the
+// game calls, and the arithmetic of to-hit, damage, armour, resistances and
+// attack delay that both sides share. Also how open a defender is to a stab,
+// which monster descriptions, attack confirmation, god conducts and the
+// status panel ask.
 #pragma once
 
+#include <string>
+
+#include "combat/beam.h"
+#include "foundation/FixVec.h"
+#include "items/randart.h"
+
 class actor;
+struct item_record;
+struct monsters;
+struct monster_attack_def;
 
 // The stab categories, from none to asleep; where several hold the later
 // one wins.
@@ -25,3 +35,154 @@ enum stab_type
 
 // How open the defender is to a stab by the attacker (which may be null).
 int stab_category(const actor* attacker, const actor& defender);
+
+// The attacker swims while the defender (if any) flounders in water.
+bool melee_water_advantage(const actor* attacker, const actor* defender);
+
+// The monsters' hit test: a to-hit of 1500 or more never misses.
+bool melee_hit_roll(int to_hit, int evasion);
+
+// The player's to-hit penalty from the shield and body armour worn.
+int player_armour_hit_penalty(bool random);
+
+// How much of the strength-dexterity mix of a weapon type is strength,
+// 0..10.
+int weapon_type_str_weight(int item_class, int sub_type);
+// (Str - Dex) x (weight - 5) / 10 for a weapon sub type, or for the wielded
+// item with -1 (bare hands weigh 4).
+int weapon_stat_preference(int sub_type);
+
+// The damage an actor with the given resistance level takes of a harm of
+// that flavour; a negative level is a vulnerability.
+int resisted_damage(const actor& defender, beam_type flavour, int level, int damage, bool ranged);
+
+// Blood spilt by a blow of that much damage of a weapon damage kind (the
+// high nibble of a damage type).
+int blood_from_damage(int damage, int damage_kind);
+
+// Verbs of the monster attack types, indexed by the attack type.
+extern const char* const mons_attack_verbs[12];
+// The Killer Klown's verbs for its plain hits.
+extern const char* const klown_hit_verbs[20];
+
+constexpr int HIT_ALWAYS = 1500; // a to-hit that never misses
+
+// One melee attack: filled from the two actors, run once with attack() and
+// thrown away. A monster's attack sequence reuses the record for each of its
+// attack slots. The pointers are borrowed.
+struct melee_context
+{
+    melee_context(actor* attacker, actor* defender, bool unarmed_allowed, int attack_number = -1);
+
+    actor* attacker;
+    actor* defender; // may be null: every defender field keeps its default
+    bool called_off = false;
+    bool blow_landed = false;
+    bool defender_alerted = false;
+    bool effect_noticed = false;
+    bool show_messages = false;
+    bool attacker_seen = false;
+    bool defender_seen = false;
+    bool attacker_unseen_in_view = false;
+    bool defender_unseen_in_view = false;
+    int defender_attitude_before = 0;
+    bool unarmed_allowed;
+    int attack_number;
+    int to_hit = 0;
+    int damage_range = 0;
+    int damage_done = 0;
+    int extra_damage = 0;
+    int aux_attack_damage = 0;
+    bool stab_tried = false;
+    int stab_quality = 0; // 0 none; 1 best (helpless) .. 3 weakest (distracted)
+    int delay_floor = 0;  // set by the delay calculation
+    int attack_delay = 0; // set by the delay calculation
+    item_record* weapon = nullptr;
+    int brand = 0;
+    int weapon_skill;
+    int hands_needed = 0;
+    int wield_effect = 0;
+    bool both_hands_bonus = false;
+    FixedVector<int, RAP_NUM_PROPERTIES> weapon_props{0};
+    std::string attack_verb = "bug";
+    std::string verb_suffix;
+    std::string pending_hit_message;
+    std::string effect_message;
+    std::string aux_attack_name;
+    item_record* shield = nullptr;
+    item_record* defender_shield = nullptr;
+    int armour_hit_penalty = 0;
+    bool unarmed_master = false;
+    bool water_advantage = false;
+    int miscast_level = -1;
+    int miscast_type = 0;
+    actor* miscast_target = nullptr;
+
+    // Derives the weapon, shield, visibility and attitude fields from the
+    // actors and the attack number.
+    void init_attack();
+    // Runs the attack: false when called off or fumbled, true when the blow
+    // only struck a wall, otherwise the result of the attacker's side.
+    bool attack();
+
+    static bool was_banished(const actor* act);
+    static void reveal_mimic(actor* act);
+    void check_angry_weapon();
+
+    // To-hit.
+    int calc_to_hit(bool random);
+    int mons_to_hit();
+    int player_to_hit(bool random);
+    bool player_hit_roll();
+
+    // Damage.
+    int player_weapon_base_damage();
+    int player_unarmed_base_damage();
+    void player_calc_damage();
+    int player_stat_damage_modifier(int damage);
+    int water_damage_bonus(int damage);
+    int weapon_skill_modifier(int damage);
+    int fighting_skill_modifier(int damage, bool aux);
+    int player_condition_damage_modifier(int damage);
+    int weapon_damage_modifiers(int damage);
+    int stab_damage_bonus(int damage);
+    int defender_armour_reduction(int damage);
+    int aux_stat_damage_modifier(int damage);
+    void player_check_stab();
+    bool player_inflict_damage();
+    int staff_skill_roll(int skill);
+    int mons_calc_damage(const monster_attack_def& attack);
+    int mons_defender_armour_reduction(int damage, int armour_piercing);
+
+    // Delay.
+    void player_apply_attack_delay();
+    int player_weapon_delay();
+    int player_unarmed_delay();
+    int player_shield_delay(int delay);
+    int weapon_speed();
+
+    std::string mons_attack_verb(const monster_attack_def& attack);
+
+    // The two sides of an attack and the effects they share.
+    bool player_attack();
+    bool mons_attack_player();
+    bool mons_attack_monster();
+    void fixed_artefact_attack_effects();
+    void chaos_weapon_side_effects();
+    void do_miscast();
+
+private:
+    // The strength weight of the wielded item (4 with none), as the stat
+    // formulas count it.
+    int player_wielded_str_weight() const;
+    // The interim body both monster sides share.
+    bool mons_attack_actor();
+};
+
+// The player strikes the monster of that index (0..349); false when the
+// attack was declined, called off or fumbled.
+bool player_attacks_monster(int monster_index, bool unarmed_allowed);
+// The monster attacks the player; false only when it declines.
+bool monster_attack(monsters& attacker, bool unarmed_allowed);
+// One monster attacks another.
+bool monsters_fight(monsters& attacker, monsters& defender, bool unarmed_allowed);

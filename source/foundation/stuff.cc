@@ -139,6 +139,15 @@ int random2_best_of(int max, int count)
 
 int random2_or_half(int x, bool random) { return random ? random2(x) : x / 2; }
 
+int limited_random_sum(int n, int limit)
+{
+    int sum = 0;
+    for (int i = 0; i < n; ++i)
+        if (random2(limit) >= i)
+            ++sum;
+    return sum;
+}
+
 int divide_random_round(int a, int b)
 {
     const int rem = a % b;

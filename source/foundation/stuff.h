@@ -36,6 +36,8 @@ int roll_dice(int num, int size);
 int random2_limited(int max, int limit);
 int random2_best_of(int max, int count);
 int random2_or_half(int x, bool random);
+// 0 for n <= 0; otherwise how many i in 0..n-1 have random2(limit) >= i.
+int limited_random_sum(int n, int limit);
 int divide_random_round(int a, int b);
 int divide_round_up(int a, int b);
 int random_percent_variation(int value, int lower, int upper, int rolls);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -12,6 +14,16 @@
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");
+
+bool confirm_attack_on_monster(const monsters& mon, bool, const coord_def&)
+{
+    if (you.confused() || !you.can_see(&mon))
+        return false;
+    if (!monster_is_friendly(mon) && !monster_is_neutral(mon))
+        return false;
+    const std::string prompt = "Really attack " + monster_name(mon, DESC_NOCAP_THE) + "?";
+    return !yesno(prompt.c_str(), true, 'n');
+}
 
 bool check_player_safety(bool, bool, bool, int range)
 {

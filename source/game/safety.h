@@ -12,3 +12,13 @@
 // neither friendly nor neutral nor a plant.
 bool check_player_safety(bool announce = true, bool want_move = false, bool just_monsters = false,
                          int range = -1);
+
+struct coord_def;
+struct monsters;
+
+// Before the player attacks the monster (or fires at or through it): asks
+// "Really attack the %s?" when the player, not confused, sees a monster
+// that is friendly or neutral. True when the player declines (stop).
+// Interim: holy and helpless victims and the firing wordings are still to
+// come.
+bool confirm_attack_on_monster(const monsters& mon, bool firing, const coord_def& target);

@@ -5,6 +5,8 @@
 #include "foundation/version.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -35,4 +37,13 @@ bool shapeshifter_name_suffix(int stat, int amount, const monsters& mon, bool fo
     // Interim: see the header.
     const std::string cause = monster_name(mon, DESC_NOCAP_A);
     return reduce_stat(stat, amount, force, cause.c_str(), player_can_perceive_monster(mon));
+}
+
+void end_sanctuary(bool)
+{
+    env.sanctuary_time = 0;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            env.remembered_map[x][y].flags &= ~(MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
+    env.sanctuary_pos = coord_def(-1, -1);
 }

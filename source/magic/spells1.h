@@ -15,3 +15,8 @@ struct monsters;
 // Interim: the shapeshifter suffixes are still to come; the monster's plain
 // name is the cause.
 bool shapeshifter_name_suffix(int stat, int amount, const monsters& mon, bool force);
+
+// Ends the level's sanctuary; with `bComplete` the god says so.
+// Interim: the sanctuary spell and its god's message are still to come; the
+// sanctuary's time runs out and its marks are cleared, silently.
+void end_sanctuary(bool bComplete);

@@ -821,3 +821,12 @@ int mimic_colour(const monsters& mon)
 {
     return monster_colour(mon.type); // Interim: see the header.
 }
+
+int monster_effective_attitude(const monsters& mon)
+{
+    if (has_enchantment(mon, ENCH_CHARM))
+        return ATT_FRIENDLY;
+    if (has_enchantment(mon, ENCH_NEUTRAL))
+        return ATT_NEUTRAL;
+    return mon.attitude;
+}

@@ -192,3 +192,7 @@ int mimic_colour(const monsters& mon);
 // plant or nonliving one only loses its fear); the behaviour state machine
 // and the shout of a monster the event woke are still to come.
 void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
+
+// The attitude the monster acts on: friendly while charmed, neutral with the
+// neutral enchantment, else its attitude field.
+int monster_effective_attitude(const monsters& mon);

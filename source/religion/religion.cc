@@ -35,6 +35,34 @@ std::string god_display_name(int god, bool)
 god_conduct_call last_god_conduct;
 xom_interest_call last_xom_interest;
 
+conduct_trigger::~conduct_trigger()
+{
+    if (enabled && conduct != DID_NOTHING)
+        apply_god_conduct(conduct, level, known, victim);
+}
+
+void conduct_trigger::set(conduct_type c, int lvl, bool is_known, const monsters* vict)
+{
+    conduct = c;
+    level = lvl;
+    known = is_known;
+    victim = vict;
+}
+
+void disable_conduct_triggers(conduct_trigger (&triggers)[3])
+{
+    for (conduct_trigger& trigger : triggers)
+        trigger.enabled = false;
+}
+
+void enable_conduct_triggers(conduct_trigger (&triggers)[3])
+{
+    for (conduct_trigger& trigger : triggers)
+        trigger.enabled = true;
+}
+
+void record_attack_conducts(conduct_trigger (&)[3], const monsters&, bool) {}
+
 void apply_god_conduct(int conduct, int level, bool known, const void*)
 {
     // Interim: see the header.

@@ -34,12 +34,15 @@ enum god_type
 enum conduct_type
 {
     DID_NOTHING = 0,
+    DID_NECROMANCY = 1,
+    DID_STABBING = 8,
     DID_HASTY = 34,
     DID_DRINK_BLOOD = 35,
     DID_CANNIBALISM = 36,
     DID_EAT_SOULED_BEING = 38,
     DID_DELIBERATE_MUTATING = 39,
-    DID_CAUSE_GLOWING = 40
+    DID_CAUSE_GLOWING = 40,
+    DID_CHAOS = 41
 };
 
 // The player's god judges a deed of the given level; `known` is whether the
@@ -47,6 +50,34 @@ enum conduct_type
 // Interim: the gods' judgements are still to come; the call is only
 // recorded in `last_god_conduct`.
 void apply_god_conduct(int conduct, int level, bool known, const void* victim = nullptr);
+
+struct monsters;
+
+// A god conduct held back while an act runs: once armed, it is applied to the
+// player's god when the trigger is destroyed (if it names a conduct).
+struct conduct_trigger
+{
+    conduct_trigger() = default;
+    conduct_trigger(const conduct_trigger&) = delete;
+    conduct_trigger& operator=(const conduct_trigger&) = delete;
+    ~conduct_trigger();
+
+    void set(conduct_type c, int lvl, bool is_known, const monsters* vict);
+
+    conduct_type conduct = DID_NOTHING;
+    int level = 0;
+    bool known = true;
+    bool enabled = true;
+    const monsters* victim = nullptr;
+};
+
+void disable_conduct_triggers(conduct_trigger (&triggers)[3]);
+void enable_conduct_triggers(conduct_trigger (&triggers)[3]);
+// Fills the triggers for an attack on the monster: a friendly, neutral or
+// holy victim, an unchivalrous stab.
+// Interim: the gods' attack conducts are still to come; the triggers are
+// left empty.
+void record_attack_conducts(conduct_trigger (&triggers)[3], const monsters& victim, bool known);
 
 // Raises the chaos god's interest in the player.
 // Interim: the chaos god's interest is not kept yet; the call is only

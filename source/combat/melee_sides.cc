@@ -1,0 +1,150 @@
+// The two sides of a melee attack, the player's and the monsters', and the
+// effects they share after the blow (a fixed artefact's swing, chaos side
+// effects, a chaos miscast).
+// Interim: the player's attack (verbs, staff effects, brands, extra unarmed
+// attacks, the vampire bite, skill practice, death handling), the monster's
+// attack sequence (blocks, dodges, hydra heads, flavours, energy per blow)
+// and the shared effects are still to come. Until then each side rolls the
+// hit and deals the damage of the shared formulas with a plain message, so
+// that every entry point runs end to end.
+#include <string>
+
+#include "combat/melee.h"
+#include "foundation/message.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "monsters/monster.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+#include "player/player.h"
+#include "view/los.h"
+#include "world/cloud.h"
+
+REVISION("$Rev: 10430 $");
+
+static constexpr int EUT_ATTACK = 2; // the energy kind of an attack
+
+// An actor as the attack's messages name it: its own name when seen, else
+// "it" when its cell is in view and "something" otherwise.
+static std::string attack_name(const actor& act, bool seen, bool unseen_in_view, bool capital)
+{
+    if (seen)
+        return act.name(capital ? DESC_CAP_THE : DESC_NOCAP_THE, false);
+    if (unseen_in_view)
+        return capital ? "It" : "it";
+    return capital ? "Something" : "something";
+}
+
+// The verb for a third-person subject: "hits", "punches".
+static std::string third_person(const std::string& verb)
+{
+    const size_t n = verb.size();
+    if (n && (verb[n - 1] == 's' || verb[n - 1] == 'h' || verb[n - 1] == 'x'))
+        return verb + "es";
+    return verb + "s";
+}
+
+// The end of the player's hit message, by its damage.
+static const char* player_hit_punctuation(int damage)
+{
+    if (damage < 7)
+        return ".";
+    if (damage < 18)
+        return "!";
+    if (damage < 36)
+        return "!!";
+    return "!!!";
+}
+
+bool melee_context::player_attack()
+{
+    // Interim: see the top of the file.
+    player_apply_attack_delay();
+    const std::string target =
+        attack_name(*defender, defender_seen, defender_unseen_in_view, false);
+
+    if (!player_hit_roll())
+    {
+        if (show_messages)
+            mpr("You miss " + target + ".");
+        return true;
+    }
+
+    blow_landed = true;
+    player_check_stab();
+    damage_range = weapon ? player_weapon_base_damage() : player_unarmed_base_damage();
+    player_calc_damage();
+    attack_verb = "hit";
+    if (show_messages)
+        mpr("You " + attack_verb + " " + target + verb_suffix
+            + player_hit_punctuation(damage_done));
+    player_inflict_damage();
+
+    if (defender->atype() == ACT_MONSTER)
+    {
+        monsters& mon = static_cast<monsters&>(*defender);
+        if (mon.type != -1 && mon.hp <= 0)
+            monster_death(mon, KILL_YOU, NON_MONSTER);
+    }
+    return true;
+}
+
+bool melee_context::mons_attack_player() { return mons_attack_actor(); }
+
+bool melee_context::mons_attack_monster() { return mons_attack_actor(); }
+
+bool melee_context::mons_attack_actor()
+{
+    // Interim: see the top of the file.
+    monsters& mon = static_cast<monsters&>(*attacker);
+    bool any_hit = false;
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        if (!attacker->alive() || !defender->alive() || was_banished(defender))
+            break;
+        attack_number = slot;
+        init_attack();
+        const monster_attack_def attack = mons_attack_spec(mon, slot);
+        if (attack.type == ATK_NONE)
+            break;
+
+        const std::string subject =
+            attack_name(*attacker, attacker_seen, attacker_unseen_in_view, true);
+        const std::string target =
+            defender->atype() == ACT_PLAYER
+                ? "you"
+                : attack_name(*defender, defender_seen, defender_unseen_in_view, false);
+
+        to_hit = mons_to_hit();
+        if (!melee_hit_roll(to_hit, defender->evasion(attacker)))
+        {
+            if (show_messages)
+                mpr(subject + " misses " + target + ".");
+            continue;
+        }
+
+        blow_landed = any_hit = true;
+        damage_done = mons_calc_damage(attack);
+        if (show_messages)
+            mpr(subject + " " + third_person(mons_attack_verb(attack)) + " " + target
+                + (damage_done > 6 ? "!" : "."));
+        if (damage_done > 0)
+            defender->hurt(attacker, damage_done, BEAM_MISSILE, true);
+    }
+    attacker->lose_energy(EUT_ATTACK, 1, 1);
+    return any_hit;
+}
+
+// Interim: fixed artefacts' swings are still to come; nothing happens.
+void melee_context::fixed_artefact_attack_effects() {}
+
+// Interim: chaos side effects are still to come; nothing happens.
+void melee_context::chaos_weapon_side_effects() {}
+
+// Interim: chaos miscasts are still to come; a pending one is dropped.
+void melee_context::do_miscast()
+{
+    miscast_level = -1;
+    miscast_type = 0;
+    miscast_target = nullptr;
+}
