@@ -199,6 +199,7 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
+        build_item_prop_index();
         yorel_state.arena = false;
         map_mask.init(0);
         grd.init(DNGN_ROCK_WALL);
