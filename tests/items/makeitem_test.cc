@@ -200,6 +200,10 @@ protected:
     {
         WorldTest::SetUp();
         build_item_prop_index();
+        for (int row = 0; row < NO_UNRANDARTS; ++row)
+            unrandarts_made[row] = get_unrandart_exist(row);
+        for (int fa = 181; fa <= 191; ++fa)
+            fixed_states[fa - 181] = get_fixed_artefact_state(OBJ_WEAPONS, fa);
         yorel_state.arena = false;
         map_mask.init(0);
         grd.init(DNGN_ROCK_WALL);
@@ -217,9 +221,14 @@ protected:
             mitm[i].clear();
         igrd.init(NON_ITEM);
         for (int fa = 181; fa <= 191; ++fa)
-            set_fixed_artefact_state(OBJ_WEAPONS, fa, FIXED_ART_NONE);
+            set_fixed_artefact_state(OBJ_WEAPONS, fa, fixed_states[fa - 181]);
+        for (int row = 0; row < NO_UNRANDARTS; ++row)
+            set_unrandart_exist(row, unrandarts_made[row]);
         WorldTest::TearDown();
     }
+
+    bool unrandarts_made[NO_UNRANDARTS] = {};
+    int fixed_states[11] = {};
 };
 } // namespace
 
@@ -405,6 +414,7 @@ TEST_F(CreateItem, ForcedEgosAndNoEgo)
 TEST_F(CreateItem, ForcedFixedArtefactStates)
 {
     // Not made yet: made, and placed on the level like any other item.
+    set_fixed_artefact_state(OBJ_WEAPONS, 181, FIXED_ART_NONE);
     int p = create_item(0, OBJ_WEAPONS, WPN_LONG_SWORD, false, 10, 0, 0, 181);
     ASSERT_NE(p, NON_ITEM);
     EXPECT_TRUE(is_fixed_artefact(mitm[p]));
@@ -432,4 +442,44 @@ TEST_F(CreateItem, GiftOriginIsRecorded)
 {
     const int p = create_item(0, OBJ_POTIONS, 0, true, 5, 0, 0, 0, 3);
     EXPECT_EQ(mitm[p].orig_monnum, -3);
+}
+
+TEST_F(CreateItem, LevelAboveFiftyIsCappedButGoodIsNot)
+{
+    auto made = [](int level) {
+        seed_random(77);
+        const int p = create_item(1, OBJ_RANDOM, OBJ_RANDOM, true, level, ITEM_RACE_RANDOM);
+        const item_record item = mitm[p];
+        mitm[p].clear();
+        return item;
+    };
+    for (int run = 0; run < 3; ++run)
+    {
+        const item_record capped = made(60), fifty = made(50);
+        EXPECT_EQ(capped.base_type, fifty.base_type);
+        EXPECT_EQ(capped.sub_type, fifty.sub_type);
+        EXPECT_EQ(capped.plus, fifty.plus);
+        EXPECT_EQ(capped.special, fifty.special);
+        EXPECT_EQ(capped.quantity, fifty.quantity);
+    }
+}
+
+TEST_F(CreateItem, ArtefactsOnlyWhenAllowedAndNeverWithAForcedEgo)
+{
+    int artefacts = 0;
+    for (int run = 0; run < 2000; ++run)
+    {
+        int p = create_item(1, OBJ_WEAPONS, OBJ_RANDOM, true, 50, 0);
+        artefacts += is_artefact(mitm[p]);
+        mitm[p].clear();
+        p = create_item(0, OBJ_WEAPONS, OBJ_RANDOM, true, 50, 0);
+        EXPECT_FALSE(is_artefact(mitm[p]));
+        mitm[p].clear();
+        p = create_item(1, OBJ_WEAPONS, WPN_DAGGER, true, 50, 0, 0, SPWPN_VENOM);
+        EXPECT_FALSE(is_artefact(mitm[p]));
+        mitm[p].clear();
+    }
+    // About (3 x 50 + 101) / 4000 of them, a few more from fixed artefacts.
+    EXPECT_GT(artefacts, 60);
+    EXPECT_LT(artefacts, 250);
 }
