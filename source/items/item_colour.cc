@@ -66,22 +66,34 @@ int weapon_colour(const item_record& item)
         {
             switch (range_skill(item))
             {
-            case SK_BOWS: return BLUE;
-            case SK_SLINGS: return BROWN;
-            case SK_CROSSBOWS: return LIGHTBLUE;
-            case SK_DARTS: return WHITE;
-            default: return MAGENTA;
+            case SK_BOWS:
+                return BLUE;
+            case SK_SLINGS:
+                return BROWN;
+            case SK_CROSSBOWS:
+                return LIGHTBLUE;
+            case SK_DARTS:
+                return WHITE;
+            default:
+                return MAGENTA;
             }
         }
         switch (weapon_skill(item))
         {
-        case SK_SHORT_BLADES: return CYAN;
-        case SK_LONG_BLADES: return LIGHTCYAN;
-        case SK_AXES: return DARKGREY;
-        case SK_MACES_FLAILS: return LIGHTGREY;
-        case SK_POLEARMS: return RED;
-        case SK_STAVES: return GREEN;
-        default: return random_plain_colour();
+        case SK_SHORT_BLADES:
+            return CYAN;
+        case SK_LONG_BLADES:
+            return LIGHTCYAN;
+        case SK_AXES:
+            return DARKGREY;
+        case SK_MACES_FLAILS:
+            return LIGHTGREY;
+        case SK_POLEARMS:
+            return RED;
+        case SK_STAVES:
+            return GREEN;
+        default:
+            return random_plain_colour();
         }
     }
     if (is_range_weapon(item))
@@ -93,10 +105,14 @@ int weapon_colour(const item_record& item)
     case WPN_ANKUS:
     case WPN_GIANT_CLUB:
     case WPN_GIANT_SPIKED_CLUB:
-    case WPN_QUARTERSTAFF: return BROWN;
-    case WPN_QUICK_BLADE: return LIGHTBLUE;
-    case WPN_EXECUTIONERS_AXE: return RED;
-    default: return dwarven ? CYAN : LIGHTCYAN;
+    case WPN_QUARTERSTAFF:
+        return BROWN;
+    case WPN_QUICK_BLADE:
+        return LIGHTBLUE;
+    case WPN_EXECUTIONERS_AXE:
+        return RED;
+    default:
+        return dwarven ? CYAN : LIGHTCYAN;
     }
 }
 
@@ -106,24 +122,36 @@ int missile_colour(const item_record& item)
     {
         switch (item.sub_type)
         {
-        case MI_DART: return CYAN;
-        case MI_NEEDLE: return WHITE;
-        case MI_ARROW: return BLUE;
-        case MI_BOLT: return LIGHTBLUE;
-        case MI_JAVELIN: return RED;
-        case MI_THROWING_NET: return DARKGREY;
-        default: return BROWN; // stones, large rocks and sling bullets
+        case MI_DART:
+            return CYAN;
+        case MI_NEEDLE:
+            return WHITE;
+        case MI_ARROW:
+            return BLUE;
+        case MI_BOLT:
+            return LIGHTBLUE;
+        case MI_JAVELIN:
+            return RED;
+        case MI_THROWING_NET:
+            return DARKGREY;
+        default:
+            return BROWN; // stones, large rocks and sling bullets
         }
     }
     switch (item.sub_type)
     {
-    case MI_NEEDLE: return WHITE;
+    case MI_NEEDLE:
+        return WHITE;
     case MI_ARROW:
     case MI_STONE:
-    case MI_LARGE_ROCK: return BROWN;
-    case MI_SLING_BULLET: return BLUE;
-    case MI_THROWING_NET: return DARKGREY;
-    default: return get_item_race_flags(item) == ISFLAG_DWARVEN ? CYAN : LIGHTCYAN;
+    case MI_LARGE_ROCK:
+        return BROWN;
+    case MI_SLING_BULLET:
+        return BLUE;
+    case MI_THROWING_NET:
+        return DARKGREY;
+    default:
+        return get_item_race_flags(item) == ISFLAG_DWARVEN ? CYAN : LIGHTCYAN;
     }
 }
 
@@ -134,22 +162,31 @@ int hide_species(int type)
     switch (type)
     {
     case ARM_TROLL_HIDE:
-    case ARM_TROLL_LEATHER_ARMOUR: return MONS_TROLL;
+    case ARM_TROLL_LEATHER_ARMOUR:
+        return MONS_TROLL;
     case ARM_DRAGON_HIDE:
-    case ARM_DRAGON_ARMOUR: return MONS_DRAGON;
+    case ARM_DRAGON_ARMOUR:
+        return MONS_DRAGON;
     case ARM_ICE_DRAGON_HIDE:
-    case ARM_ICE_DRAGON_ARMOUR: return MONS_ICE_DRAGON;
+    case ARM_ICE_DRAGON_ARMOUR:
+        return MONS_ICE_DRAGON;
     case ARM_STEAM_DRAGON_HIDE:
-    case ARM_STEAM_DRAGON_ARMOUR: return MONS_STEAM_DRAGON;
+    case ARM_STEAM_DRAGON_ARMOUR:
+        return MONS_STEAM_DRAGON;
     case ARM_MOTTLED_DRAGON_HIDE:
-    case ARM_MOTTLED_DRAGON_ARMOUR: return MONS_MOTTLED_DRAGON;
+    case ARM_MOTTLED_DRAGON_ARMOUR:
+        return MONS_MOTTLED_DRAGON;
     case ARM_STORM_DRAGON_HIDE:
-    case ARM_STORM_DRAGON_ARMOUR: return MONS_STORM_DRAGON;
+    case ARM_STORM_DRAGON_ARMOUR:
+        return MONS_STORM_DRAGON;
     case ARM_GOLD_DRAGON_HIDE:
-    case ARM_GOLD_DRAGON_ARMOUR: return MONS_GOLDEN_DRAGON;
+    case ARM_GOLD_DRAGON_ARMOUR:
+        return MONS_GOLDEN_DRAGON;
     case ARM_SWAMP_DRAGON_HIDE:
-    case ARM_SWAMP_DRAGON_ARMOUR: return MONS_SWAMP_DRAGON;
-    default: return -1;
+    case ARM_SWAMP_DRAGON_ARMOUR:
+        return MONS_SWAMP_DRAGON;
+    default:
+        return -1;
     }
 }
 
@@ -164,22 +201,33 @@ int armour_colour(const item_record& item)
             return random_bright_colour();
         switch (item.sub_type)
         {
-        case ARM_ROBE: return RED;
-        case ARM_LEATHER_ARMOUR: return BROWN;
+        case ARM_ROBE:
+            return RED;
+        case ARM_LEATHER_ARMOUR:
+            return BROWN;
         case ARM_CLOAK:
-        case ARM_CRYSTAL_PLATE_MAIL: return WHITE;
+        case ARM_CRYSTAL_PLATE_MAIL:
+            return WHITE;
         case ARM_CAP:
-        case ARM_WIZARD_HAT: return MAGENTA;
-        case ARM_HELMET: return DARKGREY;
-        case ARM_GLOVES: return LIGHTBLUE;
-        case ARM_BOOTS: return BLUE;
+        case ARM_WIZARD_HAT:
+            return MAGENTA;
+        case ARM_HELMET:
+            return DARKGREY;
+        case ARM_GLOVES:
+            return LIGHTBLUE;
+        case ARM_BOOTS:
+            return BLUE;
         case ARM_BUCKLER:
         case ARM_SHIELD:
-        case ARM_LARGE_SHIELD: return CYAN;
-        case ARM_ANIMAL_SKIN: return LIGHTGREY;
+        case ARM_LARGE_SHIELD:
+            return CYAN;
+        case ARM_ANIMAL_SKIN:
+            return LIGHTGREY;
         case ARM_CENTAUR_BARDING:
-        case ARM_NAGA_BARDING: return GREEN;
-        default: return LIGHTCYAN;
+        case ARM_NAGA_BARDING:
+            return GREEN;
+        default:
+            return LIGHTCYAN;
         }
     }
     switch (item.sub_type)
@@ -189,14 +237,19 @@ int armour_colour(const item_record& item)
     case ARM_CAP:
     case ARM_WIZARD_HAT:
     case ARM_CENTAUR_BARDING:
-    case ARM_NAGA_BARDING: return random_plain_colour();
+    case ARM_NAGA_BARDING:
+        return random_plain_colour();
     case ARM_LEATHER_ARMOUR:
     case ARM_GLOVES:
     case ARM_BOOTS:
-    case ARM_ANIMAL_SKIN: return BROWN;
-    case ARM_HELMET: return LIGHTCYAN;
-    case ARM_CRYSTAL_PLATE_MAIL: return LIGHTGREY;
-    default: return get_item_race_flags(item) == ISFLAG_DWARVEN ? CYAN : LIGHTCYAN;
+    case ARM_ANIMAL_SKIN:
+        return BROWN;
+    case ARM_HELMET:
+        return LIGHTCYAN;
+    case ARM_CRYSTAL_PLATE_MAIL:
+        return LIGHTGREY;
+    default:
+        return get_item_race_flags(item) == ISFLAG_DWARVEN ? CYAN : LIGHTCYAN;
     }
 }
 
@@ -205,15 +258,27 @@ int wand_colour(int special)
     int col;
     switch (special % 12)
     {
-    case 0: col = CYAN; break;
+    case 0:
+        col = CYAN;
+        break;
     case 1:
-    case 5: col = YELLOW; break;
+    case 5:
+        col = YELLOW;
+        break;
     case 3:
     case 4:
-    case 7: col = BROWN; break;
-    case 6: col = WHITE; break;
-    case 11: col = random_plain_colour(); break;
-    default: col = LIGHTGREY; break;
+    case 7:
+        col = BROWN;
+        break;
+    case 6:
+        col = WHITE;
+        break;
+    case 11:
+        col = random_plain_colour();
+        break;
+    default:
+        col = LIGHTGREY;
+        break;
     }
     return special / 12 == 9 ? DARKGREY : col;
 }
@@ -222,22 +287,31 @@ int food_colour(const item_record& item)
 {
     switch (item.sub_type)
     {
-    case FOOD_PEAR: return LIGHTGREEN;
-    case FOOD_APPLE: return coinflip() ? RED : GREEN;
+    case FOOD_PEAR:
+        return LIGHTGREEN;
+    case FOOD_APPLE:
+        return coinflip() ? RED : GREEN;
     case FOOD_CHOKO:
-    case FOOD_SNOZZCUMBER: return GREEN;
+    case FOOD_SNOZZCUMBER:
+        return GREEN;
     case FOOD_HONEYCOMB:
     case FOOD_ROYAL_JELLY:
     case FOOD_PIZZA:
     case FOOD_BANANA:
     case FOOD_LEMON:
-    case FOOD_CHEESE: return YELLOW;
+    case FOOD_CHEESE:
+        return YELLOW;
     case FOOD_APRICOT:
-    case FOOD_ORANGE: return LIGHTRED;
-    case FOOD_STRAWBERRY: return RED;
-    case FOOD_GRAPE: return coinflip() ? MAGENTA : GREEN;
-    case FOOD_CHUNK: return species_colour(item.plus);
-    default: return BROWN;
+    case FOOD_ORANGE:
+        return LIGHTRED;
+    case FOOD_STRAWBERRY:
+        return RED;
+    case FOOD_GRAPE:
+        return coinflip() ? MAGENTA : GREEN;
+    case FOOD_CHUNK:
+        return species_colour(item.plus);
+    default:
+        return BROWN;
     }
 }
 
@@ -247,8 +321,8 @@ int jewellery_colour(const item_record& item)
     int col = LIGHTGREY;
     if (item.sub_type < AMU_FIRST_AMULET)
     {
-        static const int ring[13] = {BROWN,  LIGHTGREY, YELLOW,    CYAN,  CYAN,  BROWN, YELLOW,
-                                     BROWN,  LIGHTGREY, WHITE,     WHITE, LIGHTGREY, GREEN};
+        static const int ring[13] = {BROWN, LIGHTGREY, YELLOW, CYAN,  CYAN,      BROWN, YELLOW,
+                                     BROWN, LIGHTGREY, WHITE,  WHITE, LIGHTGREY, GREEN};
         col = ring[m];
     }
     else
@@ -262,8 +336,8 @@ int jewellery_colour(const item_record& item)
 
 int potion_colour(int look)
 {
-    static const int by_word[14] = {LIGHTGREY, BLUE, DARKGREY, WHITE,  CYAN,  MAGENTA,      LIGHTRED,
-                                    BLUE,      RED,  YELLOW,   GREEN,  BROWN, LIGHTMAGENTA, WHITE};
+    static const int by_word[14] = {LIGHTGREY, BLUE, DARKGREY, WHITE, CYAN,  MAGENTA,      LIGHTRED,
+                                    BLUE,      RED,  YELLOW,   GREEN, BROWN, LIGHTMAGENTA, WHITE};
     return by_word[look % 14];
 }
 
@@ -271,10 +345,14 @@ int book_colour(int special)
 {
     switch (special % 10)
     {
-    case 2: return one_chance_in(3) ? BROWN : DARKGREY;
-    case 3: return CYAN;
-    case 4: return LIGHTGREY;
-    default: return random_plain_colour();
+    case 2:
+        return one_chance_in(3) ? BROWN : DARKGREY;
+    case 3:
+        return CYAN;
+    case 4:
+        return LIGHTGREY;
+    default:
+        return random_plain_colour();
     }
 }
 
@@ -282,22 +360,34 @@ int rune_colour(int kind)
 {
     switch (kind)
     {
-    case 3: return ETC_ELVEN;
-    case 5: return ETC_DECAY;
-    case 6: return ETC_WATER;
-    case 7: return ETC_SLIME;
-    case 8: return ETC_POISON;
-    case 10: return ETC_SILVER;
-    case 13: return ETC_GOLD;
-    case 15: return ETC_IRON;
-    case 17: return ETC_ICE;
-    case 18: return ETC_BONE;
+    case 3:
+        return ETC_ELVEN;
+    case 5:
+        return ETC_DECAY;
+    case 6:
+        return ETC_WATER;
+    case 7:
+        return ETC_SLIME;
+    case 8:
+        return ETC_POISON;
+    case 10:
+        return ETC_SILVER;
+    case 13:
+        return ETC_GOLD;
+    case 15:
+        return ETC_IRON;
+    case 17:
+        return ETC_ICE;
+    case 18:
+        return ETC_BONE;
     case RUNE_DEMONIC:
         return choose_among(ETC_EARTH, ETC_ELECTRICITY, ETC_ENCHANT, ETC_HEAL, ETC_BLOOD, ETC_DEATH,
-                            ETC_UNHOLY, ETC_VIRUVOR, ETC_BEOGH, ETC_CRYSTAL, ETC_SMOKE,
-                            ETC_DWARVEN, ETC_ORCISH, ETC_GILA, -1);
-    case RUNE_ABYSSAL: return ETC_RANDOM;
-    default: return random_plain_colour();
+                            ETC_UNHOLY, ETC_VIRUVOR, ETC_BEOGH, ETC_CRYSTAL, ETC_SMOKE, ETC_DWARVEN,
+                            ETC_ORCISH, ETC_GILA, -1);
+    case RUNE_ABYSSAL:
+        return ETC_RANDOM;
+    default:
+        return random_plain_colour();
     }
 }
 
@@ -308,20 +398,23 @@ int misc_colour(const item_record& item)
     case 0: // bottled efreet
     case 4: // stone of earth elementals
         return BROWN;
-    case 3: return YELLOW; // lamp of fire
-    case 7:                // box of beasts
-    case 9:                // empty ebony casket
+    case 3:
+        return YELLOW; // lamp of fire
+    case 7:            // box of beasts
+    case 9:            // empty ebony casket
         return DARKGREY;
     case MISC_CRYSTAL_BALL_OF_SEEING:
     case MISC_CRYSTAL_BALL_OF_ENERGY:
     case MISC_CRYSTAL_BALL_OF_FIXATION:
-    case 2:  // air elemental fan
-    case 5:  // lantern of shadows
+    case 2: // air elemental fan
+    case 5: // lantern of shadows
     case MISC_HORN_OF_GERYON:
     case 11: // disc of storms
         return LIGHTGREY;
-    case MISC_RUNE_OF_ZOT: return rune_colour(item.plus);
-    default: return random_plain_colour();
+    case MISC_RUNE_OF_ZOT:
+        return rune_colour(item.plus);
+    default:
+        return random_plain_colour();
     }
 }
 } // namespace
@@ -337,7 +430,9 @@ void item_colour(item_record& item)
         if (is_random_artefact(item) && one_chance_in(5))
             item.colour = static_cast<uint8_t>(random_plain_colour());
         break;
-    case OBJ_MISSILES: item.colour = static_cast<uint8_t>(missile_colour(item)); break;
+    case OBJ_MISSILES:
+        item.colour = static_cast<uint8_t>(missile_colour(item));
+        break;
     case OBJ_ARMOUR:
         if (is_unrandom_artefact(item))
             return;
@@ -349,7 +444,9 @@ void item_colour(item_record& item)
         item.special = appearance(APPEAR_WANDS, item.sub_type);
         item.colour = static_cast<uint8_t>(wand_colour(item.special));
         break;
-    case OBJ_FOOD: item.colour = static_cast<uint8_t>(food_colour(item)); break;
+    case OBJ_FOOD:
+        item.colour = static_cast<uint8_t>(food_colour(item));
+        break;
     case OBJ_SCROLLS:
         item.colour = LIGHTGREY;
         item.special = appearance(APPEAR_SCROLL_FIRST, item.sub_type);
@@ -370,19 +467,28 @@ void item_colour(item_record& item)
         item.plus = static_cast<int16_t>(appearance(APPEAR_POTIONS, item.sub_type));
         item.colour = static_cast<uint8_t>(potion_colour(item.plus));
         break;
-    case OBJ_BOOKS: item.colour = static_cast<uint8_t>(book_colour(item.special)); break;
+    case OBJ_BOOKS:
+        item.colour = static_cast<uint8_t>(book_colour(item.special));
+        break;
     case OBJ_STAVES:
         item.colour = BROWN;
         item.special = appearance(APPEAR_STAVES, item.sub_type);
         break;
-    case OBJ_ORBS: item.colour = ETC_MUTAGENIC; break;
+    case OBJ_ORBS:
+        item.colour = ETC_MUTAGENIC;
+        break;
     case OBJ_MISCELLANY:
         if (is_deck(item))
             return;
         item.colour = static_cast<uint8_t>(misc_colour(item));
         break;
-    case OBJ_CORPSES: item.colour = static_cast<uint8_t>(species_colour(item.plus)); break;
-    case OBJ_GOLD: item.colour = YELLOW; break;
-    default: break;
+    case OBJ_CORPSES:
+        item.colour = static_cast<uint8_t>(species_colour(item.plus));
+        break;
+    case OBJ_GOLD:
+        item.colour = YELLOW;
+        break;
+    default:
+        break;
     }
 }

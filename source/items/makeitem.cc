@@ -6,14 +6,14 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/decks.h"
-#include "items/item_record.h"
 #include "items/item_origin.h"
+#include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem_weapons.h"
+#include "items/randart.h"
 #include "items/randart_unrand.h"
 #include "levelgen/dgn_grid.h"
-#include "items/randart.h"
 #include "player/player.h"
 #include "wizard/arena.h"
 #include "world/env.h"
@@ -101,21 +101,40 @@ static void generate_interim_item(item_record& item, int force_type)
     {
         switch (item.base_type)
         {
-        case OBJ_ARMOUR: kind = random2(NUM_ARMOURS); break;
-        case OBJ_WANDS: kind = random2(NUM_WANDS); break;
-        // Chunks need a monster species; they are never made at random.
-        case OBJ_FOOD: kind = random2(NUM_FOODS - 1); break;
-        case OBJ_SCROLLS: kind = random2(NUM_SCROLLS); break;
-        case OBJ_JEWELLERY:
-            kind = coinflip() ? random2(RING_TELEPORT_CONTROL + 1)
-                              : AMU_FIRST_AMULET + random2(AMU_RESIST_MUTATION - AMU_FIRST_AMULET + 1);
+        case OBJ_ARMOUR:
+            kind = random2(NUM_ARMOURS);
             break;
-        case OBJ_POTIONS: kind = random2(NUM_POTIONS); break;
-        case OBJ_BOOKS: kind = random2(45); break;
-        case OBJ_STAVES: kind = random2(24); break;
+        case OBJ_WANDS:
+            kind = random2(NUM_WANDS);
+            break;
+        // Chunks need a monster species; they are never made at random.
+        case OBJ_FOOD:
+            kind = random2(NUM_FOODS - 1);
+            break;
+        case OBJ_SCROLLS:
+            kind = random2(NUM_SCROLLS);
+            break;
+        case OBJ_JEWELLERY:
+            kind = coinflip()
+                       ? random2(RING_TELEPORT_CONTROL + 1)
+                       : AMU_FIRST_AMULET + random2(AMU_RESIST_MUTATION - AMU_FIRST_AMULET + 1);
+            break;
+        case OBJ_POTIONS:
+            kind = random2(NUM_POTIONS);
+            break;
+        case OBJ_BOOKS:
+            kind = random2(45);
+            break;
+        case OBJ_STAVES:
+            kind = random2(24);
+            break;
         // Runes are placed by the levels that hold them.
-        case OBJ_MISCELLANY: kind = random2(MISC_RUNE_OF_ZOT); break;
-        default: kind = 0; break;
+        case OBJ_MISCELLANY:
+            kind = random2(MISC_RUNE_OF_ZOT);
+            break;
+        default:
+            kind = 0;
+            break;
         }
     }
     item.sub_type = static_cast<uint8_t>(kind);
@@ -172,7 +191,9 @@ static void generate_by_class(item_record& item, bool allow_artefacts, int force
     case OBJ_WEAPONS:
         generate_weapon_item(item, allow_artefacts, force_type, item_level, item_race);
         break;
-    case OBJ_MISSILES: generate_missile_item(item, force_type, item_level, item_race); break;
+    case OBJ_MISSILES:
+        generate_missile_item(item, force_type, item_level, item_race);
+        break;
     case OBJ_ARMOUR:
     case OBJ_WANDS:
     case OBJ_FOOD:
@@ -182,7 +203,9 @@ static void generate_by_class(item_record& item, bool allow_artefacts, int force
     case OBJ_BOOKS:
     case OBJ_STAVES:
     case OBJ_ORBS:
-    case OBJ_MISCELLANY: generate_interim_item(item, force_type); break;
+    case OBJ_MISCELLANY:
+        generate_interim_item(item, force_type);
+        break;
     default:
         item.base_type = OBJ_GOLD;
         generate_interim_item(item, OBJ_RANDOM);
@@ -195,8 +218,8 @@ int create_item(int allow_artefacts, int force_class, int force_type, bool leave
 {
     ASSERT(force_ego <= 0
            || (force_type != OBJ_RANDOM
-                   && (force_class == OBJ_WEAPONS || force_class == OBJ_ARMOUR
-                       || force_class == OBJ_MISSILES)));
+               && (force_class == OBJ_WEAPONS || force_class == OBJ_ARMOUR
+                   || force_class == OBJ_MISSILES)));
     int p = get_item_slot(10);
     if (p == NON_ITEM)
         return NON_ITEM;

@@ -1,13 +1,13 @@
 // Weapon and missile generation: kinds, artefacts, racial makes, brands,
 // pluses and curses of new weapons, and the kinds, makes, brands and
 // quantities of new missiles.
+#include "items/makeitem_weapons.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/makeitem.h"
-#include "items/makeitem_weapons.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
@@ -33,8 +33,10 @@ bool is_crude_weapon(const item_record& item)
     case WPN_CLUB:
     case WPN_GIANT_CLUB:
     case WPN_GIANT_SPIKED_CLUB:
-    case WPN_KNIFE: return true;
-    default: return false;
+    case WPN_KNIFE:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -165,8 +167,12 @@ struct brand_rolls
         case WPN_FLAIL:
         case WPN_SPIKED_FLAIL:
         case WPN_DIRE_FLAIL:
-        case WPN_GREAT_MACE: mace(); break;
-        case WPN_MORNINGSTAR: morningstar(); break;
+        case WPN_GREAT_MACE:
+            mace();
+            break;
+        case WPN_MORNINGSTAR:
+            morningstar();
+            break;
         case WPN_EVENINGSTAR:
             chance(2, SPWPN_DRAINING);
             morningstar();
@@ -178,17 +184,25 @@ struct brand_rolls
             short_blade();
             break;
         case WPN_SHORT_SWORD:
-        case WPN_SABRE: short_blade(); break;
+        case WPN_SABRE:
+            short_blade();
+            break;
         case WPN_FALCHION:
         case WPN_LONG_SWORD:
             chance(12, SPWPN_VENOM);
             scimitar();
             break;
-        case WPN_SCIMITAR: scimitar(); break;
+        case WPN_SCIMITAR:
+            scimitar();
+            break;
         case WPN_GREAT_SWORD:
         case WPN_DOUBLE_SWORD:
-        case WPN_TRIPLE_SWORD: sword(); break;
-        case WPN_HAND_AXE: axe(true); break;
+        case WPN_TRIPLE_SWORD:
+            sword();
+            break;
+        case WPN_HAND_AXE:
+            axe(true);
+            break;
         case WPN_WAR_AXE:
         case WPN_BROAD_AXE:
         case WPN_BATTLEAXE:
@@ -197,7 +211,9 @@ struct brand_rolls
             chance(14, SPWPN_DRAINING);
             axe(false);
             break;
-        case WPN_SPEAR: pole(true); break;
+        case WPN_SPEAR:
+            pole(true);
+            break;
         case WPN_TRIDENT:
         case WPN_HALBERD:
         case WPN_GLAIVE:
@@ -215,7 +231,9 @@ struct brand_rolls
             break;
         case WPN_CROSSBOW:
         case WPN_BOW:
-        case WPN_LONGBOW: launcher(); break;
+        case WPN_LONGBOW:
+            launcher();
+            break;
         case WPN_DEMON_WHIP:
         case WPN_DEMON_BLADE:
         case WPN_DEMON_TRIDENT:
@@ -285,7 +303,8 @@ int choose_weapon_brand(const item_record& item, int level)
 static uint32_t roll_weapon_race(int type)
 {
     uint32_t race = 0;
-    auto chance = [&race](int n, uint32_t r) {
+    auto chance = [&race](int n, uint32_t r)
+    {
         if (one_chance_in(n))
             race = r;
     };
@@ -297,7 +316,9 @@ static uint32_t roll_weapon_race(int type)
         chance(4, ISFLAG_ORCISH);
         chance(4, ISFLAG_ELVEN);
         break;
-    case WPN_CLUB: chance(2, ISFLAG_ORCISH); break;
+    case WPN_CLUB:
+        chance(2, ISFLAG_ORCISH);
+        break;
     case WPN_HAMMER:
     case WPN_MORNINGSTAR:
         chance(3, ISFLAG_ORCISH);
@@ -320,7 +341,9 @@ static uint32_t roll_weapon_race(int type)
         chance(4, ISFLAG_DWARVEN);
         chance(4, ISFLAG_ELVEN);
         break;
-    case WPN_QUICK_BLADE: chance(4, ISFLAG_ELVEN); break;
+    case WPN_QUICK_BLADE:
+        chance(4, ISFLAG_ELVEN);
+        break;
     case WPN_SHORT_SWORD:
     case WPN_SABRE:
         chance(3, ISFLAG_ORCISH);
@@ -341,7 +364,9 @@ static uint32_t roll_weapon_race(int type)
         chance(5, ISFLAG_ELVEN);
         chance(2, ISFLAG_ORCISH);
         break;
-    case WPN_GREAT_SWORD: chance(3, ISFLAG_ORCISH); break;
+    case WPN_GREAT_SWORD:
+        chance(3, ISFLAG_ORCISH);
+        break;
     case WPN_HAND_AXE:
     case WPN_WAR_AXE:
     case WPN_BROAD_AXE:
@@ -355,13 +380,17 @@ static uint32_t roll_weapon_race(int type)
         break;
     case WPN_HALBERD:
     case WPN_GLAIVE:
-    case WPN_BARDICHE: chance(5, ISFLAG_ORCISH); break;
+    case WPN_BARDICHE:
+        chance(5, ISFLAG_ORCISH);
+        break;
     case WPN_BLOWGUN:
         chance(6, ISFLAG_ELVEN);
         chance(4, ISFLAG_ORCISH);
         break;
     case WPN_HAND_CROSSBOW:
-    case WPN_LONGBOW: chance(3, ISFLAG_ELVEN); break;
+    case WPN_LONGBOW:
+        chance(3, ISFLAG_ELVEN);
+        break;
     case WPN_CROSSBOW:
         chance(4, ISFLAG_ORCISH);
         chance(4, ISFLAG_DWARVEN);
@@ -370,7 +399,8 @@ static uint32_t roll_weapon_race(int type)
         chance(6, ISFLAG_ORCISH);
         chance(2, ISFLAG_ELVEN);
         break;
-    default: break;
+    default:
+        break;
     }
     return race;
 }
@@ -380,10 +410,14 @@ static uint32_t asked_race(int item_race)
 {
     switch (item_race)
     {
-    case ITEM_RACE_ELVEN: return ISFLAG_ELVEN;
-    case ITEM_RACE_DWARVEN: return ISFLAG_DWARVEN;
-    case ITEM_RACE_ORCISH: return ISFLAG_ORCISH;
-    default: return 0;
+    case ITEM_RACE_ELVEN:
+        return ISFLAG_ELVEN;
+    case ITEM_RACE_DWARVEN:
+        return ISFLAG_DWARVEN;
+    case ITEM_RACE_ORCISH:
+        return ISFLAG_ORCISH;
+    default:
+        return 0;
     }
 }
 
@@ -434,8 +468,7 @@ static void randart_weapon_pluses(item_record& item)
 // one and is finished.
 static bool try_weapon_artefact(item_record& item, int force_type, int item_level)
 {
-    if (item.sub_type != WPN_CLUB && item_level > 2
-        && x_in_y_chance(3 * item_level + 101, 4000))
+    if (item.sub_type != WPN_CLUB && item_level > 2 && x_in_y_chance(3 * item_level + 101, 4000))
     {
         if (you.level_type != LEVEL_ABYSS && you.level_type != LEVEL_PANDEMONIUM
             && one_chance_in(50))
@@ -453,8 +486,8 @@ static bool try_weapon_artefact(item_record& item, int force_type, int item_leve
     return false;
 }
 
-void generate_weapon_item(item_record& item, bool allow_artefacts, int force_type,
-                          int item_level, int item_race)
+void generate_weapon_item(item_record& item, bool allow_artefacts, int force_type, int item_level,
+                          int item_race)
 {
     item.sub_type = static_cast<uint8_t>(force_type != OBJ_RANDOM ? force_type
                                                                   : random_weapon_type(item_level));
@@ -497,8 +530,11 @@ void generate_weapon_item(item_record& item, bool allow_artefacts, int force_typ
         if (coinflip())
             ++item.plus2;
         break;
-    case ISFLAG_ELVEN: item.plus = static_cast<int16_t>(item.plus + random2(3)); break;
-    default: break;
+    case ISFLAG_ELVEN:
+        item.plus = static_cast<int16_t>(item.plus + random2(3));
+        break;
+    default:
+        break;
     }
 
     if (item_level < 0)
@@ -510,8 +546,7 @@ void generate_weapon_item(item_record& item, bool allow_artefacts, int force_typ
         if (item_level == -5)
             do_curse_item(item, true);
     }
-    else if ((!good && !is_demonic_weapon(item) && !forced
-              && !x_in_y_chance(item_level + 51, 200))
+    else if ((!good && !is_demonic_weapon(item) && !forced && !x_in_y_chance(item_level + 51, 200))
              || is_crude_weapon(item))
     {
         if (one_chance_in(12))
@@ -588,7 +623,10 @@ static int missile_brand(const item_record& item, int item_level)
     {
         const int bound = item_level == ITEM_LEVEL_GOOD ? 150 : 2000 - 55 * item_level;
         const int r = bound <= 1 ? 0 : random2(bound);
-        brand = r < 60 ? SPMSL_FLAME : r < 120 ? SPMSL_FROST : r < 150 ? SPMSL_POISONED : SPMSL_NORMAL;
+        brand = r < 60    ? SPMSL_FLAME
+                : r < 120 ? SPMSL_FROST
+                : r < 150 ? SPMSL_POISONED
+                          : SPMSL_NORMAL;
     }
     if (item.sub_type == MI_JAVELIN && one_chance_in(25))
         brand = SPMSL_RETURNING;
@@ -615,13 +653,18 @@ void generate_missile_item(item_record& item, int force_type, int item_level, in
 
     switch (item.sub_type)
     {
-    case MI_LARGE_ROCK: item.quantity = static_cast<int16_t>(2 + random2avg(5, 2)); return;
+    case MI_LARGE_ROCK:
+        item.quantity = static_cast<int16_t>(2 + random2avg(5, 2));
+        return;
     case MI_STONE:
         item.quantity =
             static_cast<int16_t>(1 + random2(9) + random2(12) + random2(15) + random2(12));
         return;
-    case MI_THROWING_NET: item.quantity = one_chance_in(4) ? 2 : 1; return;
-    default: break;
+    case MI_THROWING_NET:
+        item.quantity = one_chance_in(4) ? 2 : 1;
+        return;
+    default:
+        break;
     }
 
     set_equip_race(item, item_race == ITEM_RACE_RANDOM ? roll_missile_race(item.sub_type)

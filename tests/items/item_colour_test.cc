@@ -157,8 +157,8 @@ TEST_F(ItemColour, OtherClassesAndRunes)
         {OBJ_FOOD, FOOD_MEAT_RATION, 0, BROWN},
         {OBJ_ORBS, 0, 0, ETC_MUTAGENIC},
         {OBJ_GOLD, 0, 0, YELLOW},
-        {OBJ_MISCELLANY, 0, 0, BROWN},                // bottled efreet
-        {OBJ_MISCELLANY, 3, 0, YELLOW},               // lamp of fire
+        {OBJ_MISCELLANY, 0, 0, BROWN},  // bottled efreet
+        {OBJ_MISCELLANY, 3, 0, YELLOW}, // lamp of fire
         {OBJ_MISCELLANY, MISC_HORN_OF_GERYON, 0, LIGHTGREY},
         {OBJ_MISCELLANY, MISC_RUNE_OF_ZOT, 5, ETC_DECAY},
         {OBJ_MISCELLANY, MISC_RUNE_OF_ZOT, 17, ETC_ICE},

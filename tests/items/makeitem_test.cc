@@ -250,9 +250,9 @@ TEST_F(CreateItem, SameSeedSameItem)
 
 TEST_F(CreateItem, EveryClassIsMadeUnplacedAndValid)
 {
-    for (int cls : {OBJ_WEAPONS, OBJ_MISSILES, OBJ_ARMOUR, OBJ_WANDS, OBJ_FOOD, OBJ_SCROLLS,
-                    OBJ_JEWELLERY, OBJ_POTIONS, OBJ_BOOKS, OBJ_STAVES, OBJ_ORBS, OBJ_MISCELLANY,
-                    OBJ_GOLD})
+    for (int cls :
+         {OBJ_WEAPONS, OBJ_MISSILES, OBJ_ARMOUR, OBJ_WANDS, OBJ_FOOD, OBJ_SCROLLS, OBJ_JEWELLERY,
+          OBJ_POTIONS, OBJ_BOOKS, OBJ_STAVES, OBJ_ORBS, OBJ_MISCELLANY, OBJ_GOLD})
         for (int run = 0; run < 20; ++run)
         {
             const int p = create_item(1, cls, OBJ_RANDOM, true, 10, ITEM_RACE_RANDOM);
@@ -394,8 +394,8 @@ TEST_F(CreateItem, ForcedEgosAndNoEgo)
 {
     for (int run = 0; run < 50; ++run)
     {
-        int p = create_item(1, OBJ_WEAPONS, WPN_LONG_SWORD, true, 30, ITEM_RACE_ORCISH,
-                            0, SPWPN_ORC_SLAYING);
+        int p = create_item(1, OBJ_WEAPONS, WPN_LONG_SWORD, true, 30, ITEM_RACE_ORCISH, 0,
+                            SPWPN_ORC_SLAYING);
         EXPECT_EQ(mitm[p].special, SPWPN_ORC_SLAYING);
         EXPECT_FALSE(is_random_artefact(mitm[p]));
         mitm[p].clear();
@@ -434,7 +434,8 @@ TEST_F(CreateItem, ForcedFixedArtefactStates)
     // One that finds no cell never existed: it may be made again.
     set_fixed_artefact_state(OBJ_WEAPONS, 183, FIXED_ART_NONE);
     map_mask.init(MMT_NO_ITEM);
-    EXPECT_EQ(create_item(0, OBJ_WEAPONS, WPN_LONG_SWORD, false, 10, 0, MMT_NO_ITEM, 183), NON_ITEM);
+    EXPECT_EQ(create_item(0, OBJ_WEAPONS, WPN_LONG_SWORD, false, 10, 0, MMT_NO_ITEM, 183),
+              NON_ITEM);
     EXPECT_EQ(get_fixed_artefact_state(OBJ_WEAPONS, 183), FIXED_ART_NONE);
 }
 
@@ -446,7 +447,8 @@ TEST_F(CreateItem, GiftOriginIsRecorded)
 
 TEST_F(CreateItem, LevelAboveFiftyIsCappedButGoodIsNot)
 {
-    auto made = [](int level) {
+    auto made = [](int level)
+    {
         seed_random(77);
         const int p = create_item(1, OBJ_RANDOM, OBJ_RANDOM, true, level, ITEM_RACE_RANDOM);
         const item_record item = mitm[p];

@@ -97,7 +97,7 @@ TEST_F(WeaponGeneration, MissileKindFrequencies)
     const struct
     {
         int type, weight;
-    } weights[] = {{MI_STONE, 30}, {MI_DART, 20},        {MI_ARROW, 20},   {MI_BOLT, 12},
+    } weights[] = {{MI_STONE, 30},  {MI_DART, 20},        {MI_ARROW, 20},  {MI_BOLT, 12},
                    {MI_NEEDLE, 10}, {MI_SLING_BULLET, 5}, {MI_JAVELIN, 2}, {MI_THROWING_NET, 1}};
     for (const auto& w : weights)
         EXPECT_NEAR(counts[w.type], w.weight * runs / 100, 40 + w.weight * runs / 1000) << w.type;
@@ -140,8 +140,7 @@ TEST_F(WeaponGeneration, RacialMakes)
 {
     // Asked makes stick; a random make on a bow is none half the time and
     // elven most often otherwise.
-    EXPECT_EQ(get_item_race_flags(make(OBJ_WEAPONS, WPN_DAGGER, 5, ITEM_RACE_ELVEN)),
-              ISFLAG_ELVEN);
+    EXPECT_EQ(get_item_race_flags(make(OBJ_WEAPONS, WPN_DAGGER, 5, ITEM_RACE_ELVEN)), ISFLAG_ELVEN);
     EXPECT_EQ(get_item_race_flags(make(OBJ_MISSILES, MI_BOLT, 5, ITEM_RACE_DWARVEN)),
               ISFLAG_DWARVEN);
     std::map<uint32_t, int> counts;
@@ -174,4 +173,19 @@ TEST_F(WeaponGeneration, AppearanceFlagsFollowBrandsAndPluses)
         set_random_appearance_flags(robe);
         EXPECT_NE(robe.flags & (GLOWING_APPEARANCE | RUNED_APPEARANCE | SHINY_APPEARANCE), 0u);
     }
+}
+
+TEST_F(WeaponGeneration, KindsAtLevelZeroComeFromTheCommonList)
+{
+    // At level 0 the common list always answers: twelve entries, the
+    // dagger twice.
+    std::map<int, int> counts;
+    const int runs = 12000;
+    for (int i = 0; i < runs; ++i)
+        ++counts[make(OBJ_WEAPONS, OBJ_RANDOM, 0).sub_type];
+    EXPECT_EQ(counts.size(), 11u);
+    EXPECT_NEAR(counts[WPN_DAGGER], 2000, 150);
+    for (int type : {WPN_KNIFE, WPN_QUARTERSTAFF, WPN_SLING, WPN_SPEAR, WPN_HAND_AXE, WPN_MACE,
+                     WPN_CLUB, WPN_HAMMER, WPN_WHIP, WPN_SABRE})
+        EXPECT_NEAR(counts[type], 1000, 110) << type;
 }
