@@ -423,8 +423,11 @@ enum special_armour_type
 enum special_missile_type
 {
     SPMSL_NORMAL = 0,
+    SPMSL_FLAME = 1,
+    SPMSL_FROST = 2,
     SPMSL_POISONED = 3,
     SPMSL_CURARE = 4,
+    SPMSL_RETURNING = 5,
     SPMSL_EXPLODING = 10,
     SPMSL_STEEL = 11,
     SPMSL_SILVER = 12

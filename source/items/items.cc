@@ -703,8 +703,3 @@ bool move_top_item(const coord_def& from, const coord_def& to)
     copy_item_to_cell(top, to);
     return true;
 }
-
-void item_colour(item_record& item)
-{
-    item.colour = 7; // Interim: see the header.
-}

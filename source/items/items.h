@@ -156,6 +156,7 @@ bool copy_item_to_cell(int& obj, const coord_def& where);
 // first cell; false when the first cell has no item.
 bool move_top_item(const coord_def& from, const coord_def& to);
 
-// Chooses the colour an item shows.
-// Interim: the colour table is still to come; every item is light grey.
+// Chooses the colour an item shows (by the options' colour scheme for
+// weapons, missiles and armour) and copies the per-game appearance number
+// of wands, potions, scrolls, jewellery, staves and rods into the record.
 void item_colour(item_record& item);

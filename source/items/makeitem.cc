@@ -6,14 +6,19 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/decks.h"
+#include "items/item_origin.h"
 #include "items/item_record.h"
+#include "items/itemprop.h"
 #include "items/items.h"
+#include "items/makeitem_weapons.h"
 #include "items/randart.h"
+#include "items/randart_unrand.h"
+#include "levelgen/dgn_grid.h"
 #include "player/player.h"
 #include "wizard/arena.h"
 #include "world/env.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 9637 $");
 
 void reset_item_slot(int index)
 {
@@ -84,23 +89,60 @@ int get_item_slot(int reserve)
     return freed;
 }
 
-int create_item(int, int force_class, int force_type, bool, int, int, unsigned, int, int)
+// Interim: the generators of armour and of the other classes are still to
+// come; until then such an item gets only its kind, chosen at random when
+// asked for, among kinds item naming can name. A deck gets its cards (4..13
+// of them, the rarity by weights 72 common, 20 rare, 8 legendary) so that it
+// is whole.
+static void generate_interim_item(item_record& item, int force_type)
 {
-    // Interim: see the header.
-    if (force_class < 0 || force_class >= OBJ_UNASSIGNED || force_type < 0 || force_type > 255)
-        return NON_ITEM;
-    const int index = get_item_slot();
-    if (index == NON_ITEM)
-        return NON_ITEM;
-    item_record& item = mitm[index];
-    item.clear();
-    item.base_type = static_cast<item_class_type>(force_class);
-    item.sub_type = static_cast<uint8_t>(force_type);
-    item.quantity = 1;
+    int kind = force_type;
+    if (force_type == OBJ_RANDOM)
+    {
+        switch (item.base_type)
+        {
+        case OBJ_ARMOUR:
+            kind = random2(NUM_ARMOURS);
+            break;
+        case OBJ_WANDS:
+            kind = random2(NUM_WANDS);
+            break;
+        // Chunks need a monster species; they are never made at random.
+        case OBJ_FOOD:
+            kind = random2(NUM_FOODS - 1);
+            break;
+        case OBJ_SCROLLS:
+            kind = random2(NUM_SCROLLS);
+            break;
+        case OBJ_JEWELLERY:
+            kind = coinflip()
+                       ? random2(RING_TELEPORT_CONTROL + 1)
+                       : AMU_FIRST_AMULET + random2(AMU_RESIST_MUTATION - AMU_FIRST_AMULET + 1);
+            break;
+        case OBJ_POTIONS:
+            kind = random2(NUM_POTIONS);
+            break;
+        case OBJ_BOOKS:
+            kind = random2(45);
+            break;
+        case OBJ_STAVES:
+            kind = random2(24);
+            break;
+        // Runes are placed by the levels that hold them.
+        case OBJ_MISCELLANY:
+            kind = random2(MISC_RUNE_OF_ZOT);
+            break;
+        default:
+            kind = 0;
+            break;
+        }
+    }
+    item.sub_type = static_cast<uint8_t>(kind);
+    item.special = 0;
+    if (item.base_type == OBJ_GOLD)
+        item.quantity = static_cast<int16_t>(1 + random2(20));
     if (is_deck(item))
     {
-        // A deck is only whole with its cards: 4..13 of them, the rarity by
-        // weights 72 common, 20 rare, 8 legendary.
         item.plus = static_cast<int16_t>(4 + random2(10));
         const int roll = random2(100);
         item.special = roll < 72   ? DECK_RARITY_COMMON
@@ -108,7 +150,168 @@ int create_item(int, int force_class, int force_type, bool, int, int, unsigned, 
                                    : DECK_RARITY_LEGENDARY;
         init_deck(item);
     }
-    return index;
+}
+
+// The class of a random item at that level.
+static item_class_type choose_item_class(int item_level)
+{
+    int cls = choose_weighted(5, OBJ_STAVES, 15, OBJ_BOOKS, 25, OBJ_JEWELLERY, 35, OBJ_WANDS, 70,
+                              OBJ_FOOD, 100, OBJ_ARMOUR, 100, OBJ_WEAPONS, 100, OBJ_POTIONS, 150,
+                              OBJ_MISSILES, 200, OBJ_SCROLLS, 200, OBJ_GOLD, 0);
+    if (item_level > 7 && x_in_y_chance(item_level + 21, 3500))
+        cls = OBJ_MISCELLANY;
+    if (item_level < 7 && (cls == OBJ_BOOKS || cls == OBJ_STAVES || cls == OBJ_WANDS)
+        && random2(7) >= item_level)
+        cls = coinflip() ? OBJ_POTIONS : OBJ_SCROLLS;
+    return static_cast<item_class_type>(cls);
+}
+
+// Tries the cells a new item may lie on; false after 500 refusals.
+static bool find_item_cell(unsigned map_mask, coord_def& where)
+{
+    for (int tries = 0; tries < 500; ++tries)
+    {
+        const coord_def c = random_inner_square();
+        if (grd(c) == DNGN_FLOOR && map_mask_allows(c, map_mask))
+        {
+            where = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Runs the generator of the item's class; any class without one becomes
+// gold.
+static void generate_by_class(item_record& item, bool allow_artefacts, int force_type,
+                              int item_level, int item_race)
+{
+    switch (item.base_type)
+    {
+    case OBJ_WEAPONS:
+        generate_weapon_item(item, allow_artefacts, force_type, item_level, item_race);
+        break;
+    case OBJ_MISSILES:
+        generate_missile_item(item, force_type, item_level, item_race);
+        break;
+    case OBJ_ARMOUR:
+    case OBJ_WANDS:
+    case OBJ_FOOD:
+    case OBJ_SCROLLS:
+    case OBJ_JEWELLERY:
+    case OBJ_POTIONS:
+    case OBJ_BOOKS:
+    case OBJ_STAVES:
+    case OBJ_ORBS:
+    case OBJ_MISCELLANY:
+        generate_interim_item(item, force_type);
+        break;
+    default:
+        item.base_type = OBJ_GOLD;
+        generate_interim_item(item, OBJ_RANDOM);
+        break;
+    }
+}
+
+int create_item(int allow_artefacts, int force_class, int force_type, bool leave_unplaced,
+                int item_level, int item_race, unsigned map_mask, int force_ego, int gift_god)
+{
+    ASSERT(force_ego <= 0
+           || (force_type != OBJ_RANDOM
+               && (force_class == OBJ_WEAPONS || force_class == OBJ_ARMOUR
+                   || force_class == OBJ_MISSILES)));
+    int p = get_item_slot(10);
+    if (p == NON_ITEM)
+        return NON_ITEM;
+    item_record& item = mitm[p];
+
+    if (gift_god != -1)
+        origin_set_gift(item, gift_god);
+
+    item.special = force_ego;
+    // A forced ego never yields an artefact.
+    if (force_ego > 0)
+        allow_artefacts = false;
+
+    if (item_level > 50 && item_level != ITEM_LEVEL_GOOD)
+        item_level = 50;
+
+    item.base_type = force_class != OBJ_RANDOM ? static_cast<item_class_type>(force_class)
+                                               : choose_item_class(item_level);
+    item.quantity = 1;
+
+    bool made_fixed = false;
+    if (force_ego >= 181 && force_ego <= 194)
+    {
+        if (get_fixed_artefact_state(OBJ_WEAPONS, force_ego) == 0)
+        {
+            if (force_type != OBJ_RANDOM)
+                item.sub_type = static_cast<uint8_t>(force_type);
+            made_fixed = make_item_fixed_artefact(item, false, force_ego);
+        }
+        if (!made_fixed)
+            item.special = 0;
+    }
+
+    if (!made_fixed)
+    {
+        generate_by_class(item, allow_artefacts, force_type, item_level, item_race);
+        item_colour(item);
+        set_random_appearance_flags(item);
+    }
+
+    // A fixed artefact is placed like any other item.
+    if (leave_unplaced)
+    {
+        item.pos = coord_def(0, 0);
+        item.link = NON_ITEM;
+    }
+    else
+    {
+        coord_def where;
+        if (!find_item_cell(map_mask, where))
+        {
+            // Never having existed, its unrandart or fixed artefact may
+            // still turn up elsewhere.
+            destroy_item(p, true);
+            return NON_ITEM;
+        }
+        copy_item_to_cell(p, where);
+    }
+
+    ASSERT(is_valid_item(mitm[p]));
+    return p;
+}
+
+void set_random_appearance_flags(item_record& item)
+{
+    const uint32_t looks = GLOWING_APPEARANCE | RUNED_APPEARANCE | SHINY_APPEARANCE;
+    if (item.flags & looks)
+        return;
+    if (item.base_type == OBJ_WEAPONS)
+    {
+        if (is_crude_weapon(item))
+            return;
+        bool qualifies = weapon_brand_of(item) != SPWPN_NORMAL || is_random_artefact(item);
+        if (!qualifies && (item.plus || item.plus2))
+            qualifies = one_chance_in(3);
+        else if (!qualifies && get_item_race_flags(item))
+            qualifies = one_chance_in(7);
+        if (qualifies)
+            item.flags |= coinflip() ? GLOWING_APPEARANCE : RUNED_APPEARANCE;
+    }
+    else if (item.base_type == OBJ_ARMOUR)
+    {
+        bool qualifies = get_armour_ego_type(item) != SPARM_NORMAL || is_random_artefact(item);
+        if (!qualifies && item.plus)
+            qualifies = !one_chance_in(3);
+        if (qualifies)
+        {
+            static const uint32_t pick[3] = {GLOWING_APPEARANCE, RUNED_APPEARANCE,
+                                             SHINY_APPEARANCE};
+            item.flags |= pick[random2(3)];
+        }
+    }
 }
 
 void give_monster_equipment(int, int, bool)

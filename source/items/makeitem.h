@@ -3,6 +3,8 @@
 // slots of that array that every new item takes.
 #pragma once
 
+#include "items/item_record.h"
+
 // A free slot of `mitm`, reset to the empty record, or NON_ITEM. Only the
 // slots below 500 - reserve are searched, so that callers of lesser need
 // leave room for more important items. With nothing free and a reserve of
@@ -14,15 +16,42 @@ int get_item_slot(int reserve = 10);
 // Empties a slot that is no longer linked anywhere; NON_ITEM is ignored.
 void reset_item_slot(int index);
 
-// Makes one item in `mitm` and returns its index, or NON_ITEM when no slot or
-// kind could be made.
-// Interim: only the exact class and sub type asked for, quantity 1, nowhere
-// (pos (0, 0), link NON_ITEM); random classes and kinds, enchantments, egos,
-// artefacts, racial makes and placing on the map are still to come; random
-// numbers are drawn only for a deck, which gets its card count, rarity and
-// cards.
-int create_item(int allow_uniques, int force_class, int force_type, bool dont_place, int item_level,
-                int force_ego_or_race, unsigned map_mask = 0, int force_ego = 0, int agent = -1);
+// The item level that asks for a good item; it is never capped.
+constexpr int ITEM_LEVEL_GOOD = 351;
+// The racial makes create_item may be asked for.
+enum item_make_race_type
+{
+    ITEM_RACE_ELVEN = 1,
+    ITEM_RACE_DWARVEN = 2,
+    ITEM_RACE_ORCISH = 3,
+    ITEM_RACE_NONE = 100, // 0 acts the same
+    ITEM_RACE_RANDOM = 250
+};
+
+// Makes one item in `mitm` and returns its index, or NON_ITEM when no slot
+// was free or no floor cell took it. The class and type may be OBJ_RANDOM;
+// `item_level` is the quality (ITEM_LEVEL_GOOD for a good item, negative for
+// a bad one, -5 also curses); `force_ego` above 0 is the ego to give (181..194
+// a fixed artefact), -1 forbids one; `gift_god` -1 for no gift. Unless
+// `leave_unplaced`, the item goes to a random floor cell whose map-mask bits
+// share none with `map_mask`, merging into a stack lying there, whose index
+// is then returned. Weapons and missiles get their whole generation here.
+// Interim: armour and the other classes get only their kind (random when
+// asked) and quantity 1 (gold a small heap), a deck its cards; their own
+// generators are still to come.
+int create_item(int allow_artefacts, int force_class, int force_type, bool leave_unplaced,
+                int item_level, int item_race, unsigned map_mask = 0, int force_ego = 0,
+                int gift_god = -1);
+
+// Gives a new weapon or armour one of the glowing, runed or (armour only)
+// shiny appearance bits, by its brand or ego, pluses and make.
+void set_random_appearance_flags(item_record& item);
+
+// The weapon and missile generators, run by create_item for those classes;
+// `special` already holds the forced ego.
+void generate_weapon_item(item_record& item, bool allow_artefacts, int force_type, int item_level,
+                          int item_race);
+void generate_missile_item(item_record& item, int force_type, int item_level, int item_race);
 
 // Gives a new monster its starting weapon, ammunition and armour by type; a
 // summoned monster's items are marked as summoned.

@@ -214,7 +214,7 @@ TEST_F(NewCharacterTest, ClassicColoursDressTheJobsRobes)
     } cases[] = {
         {JOB_FIRE_ELEMENTALIST, ARM_ROBE, true, RED},
         {JOB_FIRE_ELEMENTALIST, ARM_ROBE, false, -1},
-        {JOB_FIRE_ELEMENTALIST, ARM_LEATHER_ARMOUR, true, -1},
+        {JOB_FIRE_ELEMENTALIST, ARM_LEATHER_ARMOUR, true, BROWN},
         {JOB_ICE_ELEMENTALIST, ARM_CLOAK, true, BLUE},
         {JOB_AIR_ELEMENTALIST, ARM_WIZARD_HAT, true, LIGHTBLUE},
         {JOB_EARTH_ELEMENTALIST, ARM_CAP, true, BROWN},
@@ -222,12 +222,14 @@ TEST_F(NewCharacterTest, ClassicColoursDressTheJobsRobes)
         {JOB_NECROMANCER, ARM_ROBE, true, DARKGREY},
         {JOB_THIEF, ARM_CLOAK, true, DARKGREY},
         {JOB_ASSASSIN, ARM_CLOAK, true, DARKGREY},
-        {JOB_FIGHTER, ARM_ROBE, true, -1},
+        {JOB_FIGHTER, ARM_LEATHER_ARMOUR, true, BROWN},
     };
     item_record plain;
     plain.base_type = OBJ_ARMOUR;
     plain.sub_type = ARM_ROBE;
     plain.quantity = 1;
+    const bool saved_classic = options.classic_item_colours;
+    options.classic_item_colours = false;
     item_colour(plain);
     for (const auto& c : cases)
     {
@@ -239,6 +241,7 @@ TEST_F(NewCharacterTest, ClassicColoursDressTheJobsRobes)
         finish_new_character();
         EXPECT_EQ(you.inv[0].colour, c.colour == -1 ? plain.colour : c.colour);
     }
+    options.classic_item_colours = saved_classic;
 }
 
 TEST_F(NewCharacterTest, ARodTakesTheLookOfItsKindOnceTheLooksAreRolled)
@@ -251,7 +254,8 @@ TEST_F(NewCharacterTest, ARodTakesTheLookOfItsKindOnceTheLooksAreRolled)
     seed_random(9);
     finish_new_character();
     EXPECT_EQ(you.inv[2].special, you.item_appearance[5][STAFF_FIRST_ROD + 4]);
-    EXPECT_EQ(you.inv[3].special, 201); // staves keep theirs
+    // A staff takes its kind's look with its colour.
+    EXPECT_EQ(you.inv[3].special, you.item_appearance[5][STAFF_FIRE]);
     // No draw was added: the branch depths follow the looks directly.
     seed_random(9);
     init_item_descriptions();

@@ -183,3 +183,305 @@ TEST_F(ItemSlots, ArenaIgnoresTheReserveAndFreesItsOwnWay)
     EXPECT_EQ(valid_items(), MAX_ITEMS);
     EXPECT_EQ(stored_texts(), "");
 }
+
+// ---------------------------------------------------------------------------
+// create_item: the slot, the class, the quality arguments and the placing.
+
+#include "items/makeitem_weapons.h"
+#include "items/randart.h"
+#include "levelgen/dgn_grid.h"
+
+namespace
+{
+class CreateItem : public WorldTest
+{
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        build_item_prop_index();
+        for (int row = 0; row < NO_UNRANDARTS; ++row)
+            unrandarts_made[row] = get_unrandart_exist(row);
+        for (int fa = 181; fa <= 191; ++fa)
+            fixed_states[fa - 181] = get_fixed_artefact_state(OBJ_WEAPONS, fa);
+        yorel_state.arena = false;
+        map_mask.init(0);
+        grd.init(DNGN_ROCK_WALL);
+        for (int x = 2; x < 78; ++x)
+            for (int y = 2; y < 68; ++y)
+                grd[x][y] = DNGN_FLOOR;
+        for (int i = 0; i < MAX_ITEMS; ++i)
+            mitm[i].clear();
+        igrd.init(NON_ITEM);
+    }
+    void TearDown() override
+    {
+        map_mask.init(0);
+        for (int i = 0; i < MAX_ITEMS; ++i)
+            mitm[i].clear();
+        igrd.init(NON_ITEM);
+        for (int fa = 181; fa <= 191; ++fa)
+            set_fixed_artefact_state(OBJ_WEAPONS, fa, fixed_states[fa - 181]);
+        for (int row = 0; row < NO_UNRANDARTS; ++row)
+            set_unrandart_exist(row, unrandarts_made[row]);
+        WorldTest::TearDown();
+    }
+
+    bool unrandarts_made[NO_UNRANDARTS] = {};
+    int fixed_states[11] = {};
+};
+} // namespace
+
+TEST_F(CreateItem, SameSeedSameItem)
+{
+    seed_random(5);
+    const int a = create_item(1, OBJ_RANDOM, OBJ_RANDOM, true, 20, ITEM_RACE_RANDOM);
+    const item_record first = mitm[a];
+    mitm[a].clear();
+    seed_random(5);
+    const int b = create_item(1, OBJ_RANDOM, OBJ_RANDOM, true, 20, ITEM_RACE_RANDOM);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(first.base_type, mitm[b].base_type);
+    EXPECT_EQ(first.sub_type, mitm[b].sub_type);
+    EXPECT_EQ(first.plus, mitm[b].plus);
+    EXPECT_EQ(first.special, mitm[b].special);
+    EXPECT_EQ(first.quantity, mitm[b].quantity);
+}
+
+TEST_F(CreateItem, EveryClassIsMadeUnplacedAndValid)
+{
+    for (int cls :
+         {OBJ_WEAPONS, OBJ_MISSILES, OBJ_ARMOUR, OBJ_WANDS, OBJ_FOOD, OBJ_SCROLLS, OBJ_JEWELLERY,
+          OBJ_POTIONS, OBJ_BOOKS, OBJ_STAVES, OBJ_ORBS, OBJ_MISCELLANY, OBJ_GOLD})
+        for (int run = 0; run < 20; ++run)
+        {
+            const int p = create_item(1, cls, OBJ_RANDOM, true, 10, ITEM_RACE_RANDOM);
+            ASSERT_NE(p, NON_ITEM) << cls;
+            EXPECT_EQ(mitm[p].base_type, cls);
+            EXPECT_TRUE(is_valid_item(mitm[p]));
+            EXPECT_EQ(mitm[p].pos, coord_def(0, 0));
+            EXPECT_EQ(mitm[p].link, NON_ITEM);
+            EXPECT_GE(mitm[p].quantity, 1);
+            mitm[p].clear();
+        }
+    // Class numbers that name no class make gold.
+    const int p = create_item(0, OBJ_CORPSES, 0, true, 1, 0);
+    EXPECT_EQ(mitm[p].base_type, OBJ_GOLD);
+}
+
+TEST_F(CreateItem, PlacedOnFloorOnlyAndOutsideTheMask)
+{
+    // Only the left half of the level is floor; the top rows are masked.
+    for (int x = 40; x < 78; ++x)
+        for (int y = 2; y < 68; ++y)
+            grd[x][y] = DNGN_ROCK_WALL;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < 30; ++y)
+            map_mask[x][y] = MMT_NO_ITEM;
+    for (int run = 0; run < 200; ++run)
+    {
+        const int p = create_item(0, OBJ_SCROLLS, OBJ_RANDOM, false, 5, 0, MMT_NO_ITEM);
+        ASSERT_NE(p, NON_ITEM);
+        const coord_def c = mitm[p].pos;
+        EXPECT_EQ(grd(c), DNGN_FLOOR);
+        EXPECT_GE(c.y, 30);
+        EXPECT_EQ(igrd(c) != NON_ITEM, true);
+        destroy_item(p);
+    }
+}
+
+TEST_F(CreateItem, FullyMaskedLevelGivesNoItemAndFreesTheSlot)
+{
+    map_mask.init(MMT_NO_ITEM);
+    EXPECT_EQ(create_item(0, OBJ_POTIONS, 0, false, 5, 0, MMT_NO_ITEM), NON_ITEM);
+    EXPECT_FALSE(is_valid_item(mitm[0]));
+    EXPECT_EQ(get_item_slot(), 0);
+}
+
+TEST_F(CreateItem, NewPotionMergesIntoTheStackLyingThere)
+{
+    // A 10 by 10 floor: 150 equal potions must share cells, and each new one
+    // that lands on a stack gives back that stack's index.
+    grd.init(DNGN_ROCK_WALL);
+    for (int x = 10; x < 20; ++x)
+        for (int y = 10; y < 20; ++y)
+            grd[x][y] = DNGN_FLOOR;
+    int merged = 0;
+    for (int run = 0; run < 150; ++run)
+    {
+        const int p = create_item(0, OBJ_POTIONS, 0, false, 5, 0);
+        ASSERT_NE(p, NON_ITEM);
+        EXPECT_EQ(igrd(mitm[p].pos), p);
+        EXPECT_EQ(mitm[p].link, NON_ITEM);
+        merged += mitm[p].quantity > 1;
+    }
+    int stacks = 0, total = 0;
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if (is_valid_item(mitm[i]))
+        {
+            ++stacks;
+            total += mitm[i].quantity;
+        }
+    EXPECT_EQ(total, 150);
+    EXPECT_LE(stacks, 100);
+    EXPECT_GT(merged, 0);
+}
+
+TEST_F(CreateItem, LevelCapAndClassChoiceAtLowLevels)
+{
+    // At level 0 books, staves and wands never appear.
+    std::map<int, int> counts;
+    for (int run = 0; run < 3000; ++run)
+    {
+        const int p = create_item(0, OBJ_RANDOM, OBJ_RANDOM, true, 0, 0);
+        ++counts[mitm[p].base_type];
+        mitm[p].clear();
+    }
+    EXPECT_EQ(counts[OBJ_BOOKS] + counts[OBJ_STAVES] + counts[OBJ_WANDS], 0);
+    EXPECT_EQ(counts[OBJ_MISCELLANY], 0);
+    // Class weights at a middle level, out of their sum of 1000.
+    counts.clear();
+    for (int run = 0; run < 11000; ++run)
+    {
+        const int p = create_item(0, OBJ_RANDOM, OBJ_RANDOM, true, 7, 0);
+        ++counts[mitm[p].base_type];
+        mitm[p].clear();
+    }
+    EXPECT_NEAR(counts[OBJ_GOLD], 2200, 200);
+    EXPECT_NEAR(counts[OBJ_SCROLLS], 2200, 200);
+    EXPECT_NEAR(counts[OBJ_MISSILES], 1650, 170);
+    EXPECT_NEAR(counts[OBJ_WEAPONS], 1100, 130);
+    EXPECT_NEAR(counts[OBJ_FOOD], 770, 110);
+    EXPECT_NEAR(counts[OBJ_STAVES], 55, 30);
+    EXPECT_NEAR(counts[OBJ_JEWELLERY], 275, 60);
+}
+
+TEST_F(CreateItem, BadCursedAndGoodWeapons)
+{
+    int cursed = 0, runs = 300;
+    for (int run = 0; run < runs; ++run)
+    {
+        const int p = create_item(0, OBJ_WEAPONS, WPN_LONG_SWORD, true, -5, 0);
+        EXPECT_LT(mitm[p].plus, 0);
+        EXPECT_LT(mitm[p].plus2, 0);
+        cursed += (mitm[p].flags & ISFLAG_CURSED) != 0;
+        mitm[p].clear();
+    }
+    EXPECT_EQ(cursed, runs);
+    for (int run = 0; run < runs; ++run)
+    {
+        const int p = create_item(0, OBJ_WEAPONS, OBJ_RANDOM, true, ITEM_LEVEL_GOOD, 0);
+        EXPECT_NE(mitm[p].sub_type, WPN_CLUB);
+        EXPECT_NE(mitm[p].sub_type, WPN_SLING);
+        // Crude weapons are never enchanted, however good.
+        if (!is_crude_weapon(mitm[p]))
+        {
+            EXPECT_FALSE(mitm[p].flags & ISFLAG_CURSED);
+        }
+        if (!is_crude_weapon(mitm[p]) && mitm[p].special == SPWPN_NORMAL)
+        {
+            EXPECT_GE(mitm[p].plus, 2);
+            EXPECT_GE(mitm[p].plus2, 2);
+        }
+        mitm[p].clear();
+    }
+    // A forced club stays one.
+    const int club = create_item(0, OBJ_WEAPONS, WPN_CLUB, true, ITEM_LEVEL_GOOD, 0);
+    EXPECT_EQ(mitm[club].sub_type, WPN_CLUB);
+}
+
+TEST_F(CreateItem, ForcedEgosAndNoEgo)
+{
+    for (int run = 0; run < 50; ++run)
+    {
+        int p = create_item(1, OBJ_WEAPONS, WPN_LONG_SWORD, true, 30, ITEM_RACE_ORCISH, 0,
+                            SPWPN_ORC_SLAYING);
+        EXPECT_EQ(mitm[p].special, SPWPN_ORC_SLAYING);
+        EXPECT_FALSE(is_random_artefact(mitm[p]));
+        mitm[p].clear();
+        p = create_item(0, OBJ_WEAPONS, WPN_LONG_SWORD, true, ITEM_LEVEL_GOOD, 0, 0, -1);
+        EXPECT_EQ(mitm[p].special, SPWPN_NORMAL);
+        mitm[p].clear();
+        p = create_item(1, OBJ_MISSILES, MI_ARROW, true, ITEM_LEVEL_GOOD, 0, 0, -1);
+        EXPECT_EQ(mitm[p].special, SPMSL_NORMAL);
+        mitm[p].clear();
+        p = create_item(1, OBJ_MISSILES, MI_ARROW, true, 5, 0, 0, SPMSL_FROST);
+        EXPECT_EQ(mitm[p].special, SPMSL_FROST);
+        mitm[p].clear();
+    }
+}
+
+TEST_F(CreateItem, ForcedFixedArtefactStates)
+{
+    // Not made yet: made, and placed on the level like any other item.
+    set_fixed_artefact_state(OBJ_WEAPONS, 181, FIXED_ART_NONE);
+    int p = create_item(0, OBJ_WEAPONS, WPN_LONG_SWORD, false, 10, 0, 0, 181);
+    ASSERT_NE(p, NON_ITEM);
+    EXPECT_TRUE(is_fixed_artefact(mitm[p]));
+    EXPECT_NE(mitm[p].pos, coord_def(0, 0));
+    EXPECT_EQ(igrd(mitm[p].pos), p);
+    EXPECT_EQ(get_fixed_artefact_state(OBJ_WEAPONS, 181), FIXED_ART_EXISTS);
+    // Made already, or lost: an ordinary weapon of the forced type, no ego.
+    for (int state : {FIXED_ART_EXISTS, FIXED_ART_LOST})
+    {
+        set_fixed_artefact_state(OBJ_WEAPONS, 182, state);
+        p = create_item(0, OBJ_WEAPONS, WPN_MACE, true, 10, 0, 0, 182);
+        EXPECT_FALSE(is_fixed_artefact(mitm[p]));
+        EXPECT_EQ(mitm[p].sub_type, WPN_MACE);
+        EXPECT_EQ(get_fixed_artefact_state(OBJ_WEAPONS, 182), state);
+        mitm[p].clear();
+    }
+    // One that finds no cell never existed: it may be made again.
+    set_fixed_artefact_state(OBJ_WEAPONS, 183, FIXED_ART_NONE);
+    map_mask.init(MMT_NO_ITEM);
+    EXPECT_EQ(create_item(0, OBJ_WEAPONS, WPN_LONG_SWORD, false, 10, 0, MMT_NO_ITEM, 183),
+              NON_ITEM);
+    EXPECT_EQ(get_fixed_artefact_state(OBJ_WEAPONS, 183), FIXED_ART_NONE);
+}
+
+TEST_F(CreateItem, GiftOriginIsRecorded)
+{
+    const int p = create_item(0, OBJ_POTIONS, 0, true, 5, 0, 0, 0, 3);
+    EXPECT_EQ(mitm[p].orig_monnum, -3);
+}
+
+TEST_F(CreateItem, LevelAboveFiftyIsCappedButGoodIsNot)
+{
+    auto made = [](int level)
+    {
+        seed_random(77);
+        const int p = create_item(1, OBJ_RANDOM, OBJ_RANDOM, true, level, ITEM_RACE_RANDOM);
+        const item_record item = mitm[p];
+        mitm[p].clear();
+        return item;
+    };
+    for (int run = 0; run < 3; ++run)
+    {
+        const item_record capped = made(60), fifty = made(50);
+        EXPECT_EQ(capped.base_type, fifty.base_type);
+        EXPECT_EQ(capped.sub_type, fifty.sub_type);
+        EXPECT_EQ(capped.plus, fifty.plus);
+        EXPECT_EQ(capped.special, fifty.special);
+        EXPECT_EQ(capped.quantity, fifty.quantity);
+    }
+}
+
+TEST_F(CreateItem, ArtefactsOnlyWhenAllowedAndNeverWithAForcedEgo)
+{
+    int artefacts = 0;
+    for (int run = 0; run < 2000; ++run)
+    {
+        int p = create_item(1, OBJ_WEAPONS, OBJ_RANDOM, true, 50, 0);
+        artefacts += is_artefact(mitm[p]);
+        mitm[p].clear();
+        p = create_item(0, OBJ_WEAPONS, OBJ_RANDOM, true, 50, 0);
+        EXPECT_FALSE(is_artefact(mitm[p]));
+        mitm[p].clear();
+        p = create_item(1, OBJ_WEAPONS, WPN_DAGGER, true, 50, 0, 0, SPWPN_VENOM);
+        EXPECT_FALSE(is_artefact(mitm[p]));
+        mitm[p].clear();
+    }
+    // About (3 x 50 + 101) / 4000 of them, a few more from fixed artefacts.
+    EXPECT_GT(artefacts, 60);
+    EXPECT_LT(artefacts, 250);
+}
