@@ -755,7 +755,7 @@ void monster_square_effects(monsters&)
     // Interim: see the header.
 }
 
-void teleport_monster(monsters& mon)
+void teleport_monster(monsters& mon, bool)
 {
     // Interim: see the header.
     for (int tries = 0; tries < 1000; ++tries)
@@ -820,4 +820,21 @@ bool monster_find_home(monsters& mon)
 int mimic_colour(const monsters& mon)
 {
     return monster_colour(mon.type); // Interim: see the header.
+}
+
+std::vector<monster_behaviour_call> monster_behaviour_calls;
+
+void monster_blink(monsters& mon, bool quiet)
+{
+    // Interim: see the header.
+    monster_behaviour_calls.push_back({"blink", &mon, quiet ? 1 : 0});
+}
+
+bool polymorph_monster(monsters& mon, int target_type, int relax, bool force)
+{
+    // Interim: see the header.
+    (void)relax;
+    (void)force;
+    monster_behaviour_calls.push_back({"polymorph", &mon, target_type});
+    return false;
 }
