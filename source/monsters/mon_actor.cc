@@ -17,6 +17,7 @@
 #include "items/randart.h"
 #include "magic/spells3.h"
 #include "monsters/mon_equip.h"
+#include "monsters/mon_move.h"
 #include "world/cloud.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
@@ -35,10 +36,11 @@ REVISION("$Rev: 10491 $");
 // armour_fits_skill, exercise, airborne, trigger_trap_here, god_conduct,
 // incapacitated, warding, can_fall_through_shaft and shaft_destination.
 //
-// Interim: swimming, floundering, sight of actors, names, pronouns, body
-// words, berserking, rotting, sleep and the fall through a shaft are still
-// the plain answers of the record; the movement and naming rules are still to
-// come.
+// Interim: visible_to_you still keeps the actor's answer (always seen): the
+// monster's line of sight to the player and the player's perception of it
+// are still to be wired in. Names, pronouns, body words, berserking, rotting,
+// sleep and the fall through a shaft are still the plain answers of the
+// record; the naming rules and the shaft are still to come.
 
 int monsters::monster_type() const { return type; }
 
@@ -79,11 +81,36 @@ void monsters::move_to_pos(const coord_def& c)
         mgrd(c) = index;
 }
 
-bool monsters::swimming() const { return false; }
+// The monster's own habitat from its row; land without one.
+static int row_habitat(const monsters& mon)
+{
+    const monster_species_def* row = species_row(mon.type);
+    return row ? static_cast<int>(row->habitat) : static_cast<int>(HABITAT_LAND);
+}
+
+static bool is_water_feature(dungeon_feature_type feat)
+{
+    return feat == DNGN_DEEP_WATER || feat == DNGN_SHALLOW_WATER || feat == DNGN_WATER_STUCK;
+}
+
+bool monsters::swimming() const
+{
+    if (!in_bounds(position))
+        return false;
+    const dungeon_feature_type feat = grd(position);
+    return (is_water_feature(feat) || feat == DNGN_FOUNTAIN_BLUE)
+           && row_habitat(*this) == HABITAT_WATER;
+}
 
 bool monsters::submerged() const { return mons_is_submerged(*this); }
 
-bool monsters::floundering() const { return false; }
+bool monsters::floundering() const
+{
+    if (!in_bounds(position) || !is_water_feature(grd(position)))
+        return false;
+    return row_habitat(*this) != HABITAT_WATER && !monster_is_amphibious(*this)
+           && flight_kind() == FL_NONE && !is_serpentine();
+}
 
 bool monsters::is_serpentine() const { return mons_genus(type) == MONS_NAGA; }
 
@@ -388,9 +415,25 @@ bool monsters::can_see_invisible() const { return monster_can_see_invisible(*thi
 
 bool monsters::invisible() const { return has_enchantment(*this, ENCH_INV) && !backlit(true); }
 
-bool monsters::visible_to(const actor*) const { return !invisible(); }
+bool monsters::visible_to(const actor* looker) const
+{
+    if (!looker)
+        return false;
+    if (looker == this)
+        return true;
+    return monster_perceives(*looker, *this);
+}
 
-bool monsters::can_see(const actor* target) const { return target && target->visible_to(this); }
+bool monsters::can_see(const actor* target) const
+{
+    if (!target)
+        return false;
+    if (target == this)
+        return visible_to(this);
+    if (!target->visible_to(this))
+        return false;
+    return monster_can_see_cell(*this, target->pos(), false);
+}
 
 bool monsters::is_ice_bodied() const
 {
@@ -655,11 +698,6 @@ bool monsters::backlit(bool check_haloed) const
 }
 
 bool monsters::in_halo() const { return inside_halo(position); }
-
-bool monsters::visible_to_you() const
-{
-    return monster_can_see_cell(*this, you.pos(), false) && you.can_see(this);
-}
 
 bool monsters::has_spell(spell_type spell) const
 {

@@ -153,7 +153,6 @@ struct monsters : public actor
     int skill(skill_type sk, bool boosted) const override;
     void shield_block_succeeded() override;
     bool asleep() const override;
-    bool visible_to_you() const override;
 };
 
 // Copies every field but ench_countdown, shield_blocks and seen_context;

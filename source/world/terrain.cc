@@ -7,6 +7,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
 #include "view/view.h"
 #include "world/env.h"
@@ -116,9 +117,7 @@ actor* actor_on_square(const coord_def& pos)
         return nullptr;
     if (pos == you.pos())
         return &you;
-    // Interim: the monster record is not an actor yet, so a monster's cell
-    // has no actor to hand out.
-    return nullptr;
+    return monster_at(pos);
 }
 
 dungeon_feature_type feature_at(const feature_grid& grid, const coord_def& pos)
