@@ -118,7 +118,7 @@ int monsters::get_experience_level() const { return hit_dice; }
 
 bool monsters::can_pass_through_feat(dungeon_feature_type feat) const
 {
-    return monster_habitable_grid(*this, feat);
+    return monster_can_pass_feat(*this, feat);
 }
 
 bool monsters::can_stand_on_feat(dungeon_feature_type feat) const

@@ -2,6 +2,8 @@
 
 #include "foundation/version.h"
 #include "monsters/enchantments.h"
+#include "monsters/monster.h"
+#include "monsters/species.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -25,6 +27,33 @@ bool monster_perceives(const actor& looker, const actor& target)
     if (target.submerged())
         return false;
     return !target.invisible() || looker.can_see_invisible();
+}
+
+bool mons_type_can_pass_feat(int type, dungeon_feature_type feat)
+{
+    if (!grid_is_solid(feat))
+        return true;
+    const monster_species_def* row = species_row(type);
+    if (!row || row->habitat != HABITAT_ROCK)
+        return false;
+    switch (feat)
+    {
+    case DNGN_SECRET_DOOR:
+    case DNGN_ROCK_WALL:
+    case DNGN_STONE_WALL:
+    case DNGN_CLEAR_ROCK_WALL:
+    case DNGN_CLEAR_STONE_WALL:
+    case DNGN_ORCISH_IDOL:
+    case DNGN_GRANITE_STATUE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool monster_can_pass_feat(const monsters& mon, dungeon_feature_type feat)
+{
+    return mons_type_can_pass_feat(monster_is_zombified(mon) ? mon.base_monster : mon.type, feat);
 }
 
 bool monster_is_patrolling(const monsters& mon) { return mon.patrol_point != coord_def(0, 0); }

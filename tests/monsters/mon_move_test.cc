@@ -103,3 +103,17 @@ TEST_F(MonsterMove, EffectiveAttitudeAndPatrol)
     orc.patrol_point = coord_def(0, 3);
     EXPECT_TRUE(monster_is_patrolling(orc));
 }
+
+TEST_F(MonsterMove, OnlyRockDwellersPassBreakableWalls)
+{
+    EXPECT_TRUE(mons_type_can_pass_feat(MONS_ORC, DNGN_FLOOR));
+    EXPECT_FALSE(mons_type_can_pass_feat(MONS_ORC, DNGN_ROCK_WALL));
+    EXPECT_TRUE(mons_type_can_pass_feat(MONS_ROCK_WORM, DNGN_ROCK_WALL));
+    EXPECT_TRUE(mons_type_can_pass_feat(MONS_ROCK_WORM, DNGN_CLEAR_STONE_WALL));
+    EXPECT_FALSE(mons_type_can_pass_feat(MONS_ROCK_WORM, DNGN_PERMAROCK_WALL));
+
+    // A zombie passes as its base did.
+    monsters zombie = make_monster(MONS_LARGE_ZOMBIE, MONS_ROCK_WORM);
+    EXPECT_TRUE(zombie.can_pass_through_feat(DNGN_STONE_WALL));
+    EXPECT_FALSE(zombie.can_pass_through_feat(DNGN_PERMAROCK_WALL));
+}
