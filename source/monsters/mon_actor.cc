@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "combat/melee.h"
 #include "foundation/message.h"
@@ -41,6 +42,42 @@ REVISION("$Rev: 10491 $");
 // are still to be wired in. Names, pronouns, body words, berserking, rotting,
 // sleep and the fall through a shaft are still the plain answers of the
 // record; the naming rules and the shaft are still to come.
+
+// Pins which of the actor's own bodies the monster replaces: the address of
+// an operation the monster does not declare belongs to the actor. (Every
+// pure operation must be answered, or monsters could not be made at all.)
+template <class T> struct member_owner;
+template <class C, class T> struct member_owner<T C::*>
+{
+    using type = C;
+};
+#define KEPT_FROM_ACTOR(op)                                                                        \
+    static_assert(std::is_same_v<member_owner<decltype(&monsters::op)>::type, actor>,             \
+                  #op " is the actor's")
+#define ANSWERED_BY_MONSTER(op)                                                                    \
+    static_assert(std::is_same_v<member_owner<decltype(&monsters::op)>::type, monsters>,          \
+                  #op " is the monster's")
+KEPT_FROM_ACTOR(slot_item_is_subtype);
+KEPT_FROM_ACTOR(hunger_level);
+KEPT_FROM_ACTOR(change_nutrition);
+KEPT_FROM_ACTOR(drain_stat);
+KEPT_FROM_ACTOR(armour_fits_skill);
+KEPT_FROM_ACTOR(exercise);
+KEPT_FROM_ACTOR(airborne);
+KEPT_FROM_ACTOR(trigger_trap_here);
+KEPT_FROM_ACTOR(god_conduct);
+KEPT_FROM_ACTOR(incapacitated);
+KEPT_FROM_ACTOR(warding);
+KEPT_FROM_ACTOR(visible_to_you);
+KEPT_FROM_ACTOR(can_fall_through_shaft);
+KEPT_FROM_ACTOR(shaft_destination);
+ANSWERED_BY_MONSTER(lose_energy);
+ANSWERED_BY_MONSTER(put_to_sleep);
+ANSWERED_BY_MONSTER(skill);
+ANSWERED_BY_MONSTER(shield_block_succeeded);
+ANSWERED_BY_MONSTER(asleep);
+#undef KEPT_FROM_ACTOR
+#undef ANSWERED_BY_MONSTER
 
 int monsters::monster_type() const { return type; }
 
