@@ -1,6 +1,7 @@
 #include "combat/beam.h"
 
 #include "foundation/version.h"
+#include "monsters/monsters.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -18,4 +19,32 @@ int expose_items_to_element(beam_type, int)
 {
     // Interim: see the header.
     return 0;
+}
+
+std::vector<beam_effect_call> beam_effect_calls;
+
+bool poison_monster(monsters& mon, int kill_category, int strength, bool force, bool verbose)
+{
+    // Interim: see the header.
+    beam_effect_call call;
+    call.target = &mon;
+    call.flavour = BEAM_POISON;
+    call.strength = strength;
+    call.category = kill_category;
+    call.force = force;
+    call.verbose = verbose;
+    beam_effect_calls.push_back(call);
+    return false;
+}
+
+bool enchant_actor_by_flavour(actor* target, actor* agent, beam_type flavour, int strength)
+{
+    // Interim: see the header.
+    beam_effect_call call;
+    call.target = target;
+    call.agent = agent;
+    call.flavour = flavour;
+    call.strength = strength;
+    beam_effect_calls.push_back(call);
+    return false;
 }

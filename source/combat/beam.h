@@ -1,6 +1,8 @@
 // Bolts, beams and explosions, and the zap table they are set up from.
 #pragma once
 
+#include <vector>
+
 // Interim: the zap table and its calculators are still to come; this only
 // gives exit-time clean-up its entry point.
 void destroy_zap_calculators();
@@ -17,6 +19,7 @@ enum beam_type
     BEAM_COLD = 4,
     BEAM_ELECTRICITY = 6,
     BEAM_POISON = 7,
+    BEAM_NEG = 8, // negative energy
     BEAM_MIASMA = 10,
     BEAM_POISON_ARROW = 12,
     BEAM_STICKY_FIRE = 14, // liquid flames
@@ -25,6 +28,10 @@ enum beam_type
     BEAM_ICE = 20,
     BEAM_RANDOM = 22,
     BEAM_CHAOS = 23,
+    BEAM_SLOW = 24,
+    BEAM_PARALYSIS = 27,
+    BEAM_CONFUSION = 28,
+    BEAM_PETRIFY = 43,
     BEAM_POTION_STINKING_CLOUD = 46,
     BEAM_POTION_POISON = 47,
     BEAM_POTION_MIASMA = 48,
@@ -90,3 +97,29 @@ struct beam
     tracer_info foe_tally;      // the firer's foes met by the tracer
     tracer_info friend_tally;   // the firer's friends met by the tracer
 };
+
+class actor;
+struct monsters;
+
+// One call of the stand-ins below, kept so that callers can be checked.
+struct beam_effect_call
+{
+    const actor* target = nullptr;
+    const actor* agent = nullptr;
+    int flavour = 0;   // the beam flavour, or BEAM_POISON for poison_monster
+    int strength = 0;  // enchantment power, or the poison strength
+    int category = 0;  // the kill category of poison_monster
+    bool force = false;
+    bool verbose = false;
+};
+extern std::vector<beam_effect_call> beam_effect_calls;
+
+// Poisons a monster for the given kill category; true when it took.
+// Interim: poison is still to come; the call is recorded and nothing
+// happens.
+bool poison_monster(monsters& mon, int kill_category, int strength, bool force, bool verbose);
+// A temporary beam from `agent` of the flavour with the strength as its
+// enchantment power applies its enchantment to `target`; true when it took.
+// Interim: beams are still to come; the call is recorded and nothing
+// happens.
+bool enchant_actor_by_flavour(actor* target, actor* agent, beam_type flavour, int strength);

@@ -18,6 +18,7 @@
 #include "magic/spells1.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_move.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"

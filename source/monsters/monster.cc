@@ -755,7 +755,7 @@ void monster_square_effects(monsters&)
     // Interim: see the header.
 }
 
-void teleport_monster(monsters& mon)
+void teleport_monster(monsters& mon, bool)
 {
     // Interim: see the header.
     for (int tries = 0; tries < 1000; ++tries)
@@ -822,11 +822,19 @@ int mimic_colour(const monsters& mon)
     return monster_colour(mon.type); // Interim: see the header.
 }
 
-int monster_effective_attitude(const monsters& mon)
+std::vector<monster_behaviour_call> monster_behaviour_calls;
+
+void monster_blink(monsters& mon, bool quiet)
 {
-    if (has_enchantment(mon, ENCH_CHARM))
-        return ATT_FRIENDLY;
-    if (has_enchantment(mon, ENCH_NEUTRAL))
-        return ATT_NEUTRAL;
-    return mon.attitude;
+    // Interim: see the header.
+    monster_behaviour_calls.push_back({"blink", &mon, quiet ? 1 : 0});
+}
+
+bool polymorph_monster(monsters& mon, int target_type, int relax, bool force)
+{
+    // Interim: see the header.
+    (void)relax;
+    (void)force;
+    monster_behaviour_calls.push_back({"polymorph", &mon, target_type});
+    return false;
 }

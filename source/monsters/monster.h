@@ -8,6 +8,9 @@
 // monster events).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "monsters/species.h" // monster_attack_def
 
 struct monsters;
@@ -166,7 +169,27 @@ void monster_square_effects(monsters& mon);
 // Teleports the monster away.
 // Interim: the monster is moved to a random floor cell without a creature,
 // found in a bounded number of tries; else it stays.
-void teleport_monster(monsters& mon);
+void teleport_monster(monsters& mon, bool now = true);
+
+// The calls of the behaviour stand-ins below, kept so that callers can be
+// checked: the operation's name and the monster.
+struct monster_behaviour_call
+{
+    std::string operation;
+    const monsters* mon = nullptr;
+    int value = 0;
+};
+extern std::vector<monster_behaviour_call> monster_behaviour_calls;
+
+// The monster blinks to a nearby cell it can see.
+// Interim: blinking is still to come; the call is recorded and nothing
+// happens.
+void monster_blink(monsters& mon, bool quiet);
+// The monster changes into another type (a random one for 1000), within
+// `relax` steps of its hit dice; true when it changed.
+// Interim: polymorph is still to come; the call is recorded and nothing
+// happens.
+bool polymorph_monster(monsters& mon, int target_type, int relax, bool force);
 
 // Fills the six spell slots from the monster spellbook; book 250 has none.
 // Interim: the spellbook table is still to come; the ghost book (121) takes
@@ -193,6 +216,3 @@ int mimic_colour(const monsters& mon);
 // and the shout of a monster the event woke are still to come.
 void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
 
-// The attitude the monster acts on: friendly while charmed, neutral with the
-// neutral enchantment, else its attitude field.
-int monster_effective_attitude(const monsters& mon);

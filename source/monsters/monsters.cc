@@ -1,5 +1,7 @@
 #include "monsters/monsters.h"
 
+#include "monsters/mon_equip.h"
+
 #include <algorithm>
 
 #include "files/ghost.h"
@@ -324,33 +326,7 @@ void monster_pandemonium_lord_setup(monsters& mon)
     mon.load_spells(MST_GHOST);
 }
 
-mon_inv_type monster_slot_for_item(const item_record& item)
-{
-    switch (item.base_type)
-    {
-    case OBJ_WEAPONS:
-        return MSLOT_WEAPON;
-    case OBJ_MISSILES:
-        return MSLOT_MISSILE;
-    case OBJ_ARMOUR:
-        // Only body armour and shields have a slot of their own.
-        if (get_armour_slot(item) == EQ_SHIELD)
-            return MSLOT_SHIELD;
-        return get_armour_slot(item) == EQ_BODY_ARMOUR ? MSLOT_ARMOUR : NUM_MONSTER_SLOTS;
-    case OBJ_WANDS:
-        return MSLOT_WAND;
-    case OBJ_SCROLLS:
-        return MSLOT_SCROLL;
-    case OBJ_POTIONS:
-        return MSLOT_POTION;
-    case OBJ_MISCELLANY:
-        return MSLOT_MISCELLANY;
-    case OBJ_GOLD:
-        return MSLOT_GOLD;
-    default:
-        return NUM_MONSTER_SLOTS;
-    }
-}
+mon_inv_type monster_slot_for_item(const item_record& item) { return item_monster_slot(item); }
 
 // A zombie, skeleton, simulacrum or unbound spectral thing has no mind of
 // its own; every other monster has one, even the plants and vortices whose

@@ -149,6 +149,9 @@ struct monsters : public actor
 #undef MONSTER_KEEP_BASE
     // Shared operations the monster answers in its own way.
     void lose_energy(int energy_kind, int divisor, int multiplier) override;
+    void put_to_sleep() override;
+    int skill(skill_type sk, bool boosted) const override;
+    void shield_block_succeeded() override;
     bool asleep() const override;
 };
 

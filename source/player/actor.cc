@@ -3,6 +3,11 @@
 #include "foundation/FixVec.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
+#include "monsters/monster.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+#include "player/player.h"
+#include "player/transform.h"
 #include "player/food.h"
 #include "world/env.h"
 #include "world/traps.h"
@@ -98,3 +103,25 @@ bool actor::can_fall_through_shaft() const
 }
 
 level_id actor::shaft_destination() const { return shaft_destination_at(position); }
+
+// The genus of the monster, or of the creature a zombie was made from.
+static int actor_monster_genus(const actor* act)
+{
+    const monsters* mon = static_cast<const monsters*>(act);
+    return mons_genus(monster_is_zombified(*mon) ? monster_base_type(*mon) : mon->type);
+}
+
+bool actor_is_dragon_kind(const actor* act)
+{
+    if (!act)
+        return false;
+    if (act->atype() == ACT_PLAYER)
+        return you.attribute[ATTR_CURRENT_FORM] == TRAN_DRAGON;
+    const int genus = actor_monster_genus(act);
+    return genus == MONS_DRAGON || genus == MONS_DRACONIAN;
+}
+
+bool actor_is_orc_kind(const actor* act)
+{
+    return act && act->atype() == ACT_MONSTER && actor_monster_genus(act) == MONS_ORC;
+}

@@ -239,3 +239,9 @@ public:
 
 #undef ACTOR_DECLARE_PURE
 #undef ACTOR_DECLARE_BASE
+
+// A dragon or draconian, the player in dragon form, or a zombie made of one:
+// what dragon slaying hurts.
+bool actor_is_dragon_kind(const actor* act);
+// An orc, or a zombie made of one: what orc slaying hurts.
+bool actor_is_orc_kind(const actor* act);

@@ -99,6 +99,16 @@ bool god_is_good(int god)
     return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;
 }
 
+bool is_chaotic_god(int god) { return god == GOD_XOM || god == GOD_MAKHLEB || god == GOD_LUGONU; }
+
+bool is_chaotic_item(const item_record& item)
+{
+    // Interim: see the header.
+    if (item.base_type == OBJ_WEAPONS)
+        return weapon_brand_of(item) == SPWPN_CHAOS;
+    return false;
+}
+
 bool player_can_worship(int god)
 {
     if (you.species == SP_DEMIGOD)

@@ -120,6 +120,12 @@ int god_colour(int god);
 
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
+// The chaotic gods: Xom, Makhleb and Lugonu.
+bool is_chaotic_god(int god);
+// The item is chaotic: the good gods and holy creatures will not touch it.
+// Interim: only weapons of chaos count; chaotic missiles, wands,
+// scrolls, books and artefacts are still to come.
+bool is_chaotic_item(const item_record& item);
 // The god would take the player as a worshipper: never a Demigod, no good
 // god an undead or demonic player, and Beogh only a Hill Orc.
 bool player_can_worship(int god);

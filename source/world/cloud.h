@@ -47,6 +47,7 @@ enum killer_type
     KILL_MON_MISSILE = 4,
     KILL_YOU_CONF = 5,
     KILL_MISC = 6,
+    KILL_BANISHED = 7,
     KILL_DISMISSED = 8, // removed without messages or experience
 };
 

@@ -1,5 +1,7 @@
 #include "world/transit.h"
 
+#include "monsters/species.h"
+
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/items.h"
@@ -160,6 +162,21 @@ void add_item_to_transit(const level_id& lid, const item_record& item)
     trim_transit_list(list, [](const item_record& i) { return is_random_artefact(i); });
     trim_transit_list(list, [](const item_record& i) { return is_unrandom_artefact(i); });
     trim_transit_list(list, [](const item_record&) { return true; });
+}
+
+void add_monster_to_transit(const level_id& lid, const monsters& mon)
+{
+    m_transit_list& list = transit_followers[lid];
+    list.push_back(make_follower_record(mon));
+    for (auto it = list.begin(); it != list.end() && list.size() > MAX_TRANSIT_MONSTERS;)
+    {
+        if (!mons_type_flag(it->mons.type, MSF_UNIQUE))
+            it = list.erase(it);
+        else
+            ++it;
+    }
+    while (list.size() > MAX_TRANSIT_MONSTERS)
+        list.pop_front();
 }
 
 void place_transiting_items()

@@ -53,4 +53,10 @@ void place_transiting_monsters();
 bool place_lost_monster(follower& f, bool is_follower);
 
 void add_item_to_transit(const level_id& lid, const item_record& item);
+
+// At most this many monsters wait for one level.
+constexpr int MAX_TRANSIT_MONSTERS = 100;
+// Appends the monster and its items to the level's list; past the limit the
+// oldest non-unique entries go first, then the oldest of any kind.
+void add_monster_to_transit(const level_id& lid, const monsters& mon);
 void place_transiting_items();

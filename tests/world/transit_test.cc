@@ -145,3 +145,37 @@ TEST_F(TransitTest, TransitLimitDropsOrdinaryItemsFirstThenRandomArtefacts)
 }
 
 } // namespace
+
+TEST_F(TransitTest, AddingMonstersPastTheLimitDropsTheOldestNonUniquesFirst)
+{
+    level_id there = here;
+    there.depth += 3;
+    monsters orc;
+    orc.type = MONS_ORC;
+    monsters unique;
+    unique.type = MONS_SIGMUND;
+
+    // Oldest first: a unique, then non-uniques; the 101st pushes out the
+    // oldest non-unique, not the older unique.
+    unique.hp = 1;
+    add_monster_to_transit(there, unique);
+    for (int i = 0; i < MAX_TRANSIT_MONSTERS; ++i)
+    {
+        orc.hp = 100 + i;
+        add_monster_to_transit(there, orc);
+    }
+    m_transit_list& list = transit_followers[there];
+    ASSERT_EQ(static_cast<size_t>(MAX_TRANSIT_MONSTERS), list.size());
+    EXPECT_EQ(MONS_SIGMUND, list.front().mons.type);
+    EXPECT_EQ(101, std::next(list.begin())->mons.hp);
+
+    // A list of uniques only loses its oldest.
+    transit_followers.clear();
+    for (int i = 0; i <= MAX_TRANSIT_MONSTERS; ++i)
+    {
+        unique.hp = i;
+        add_monster_to_transit(there, unique);
+    }
+    ASSERT_EQ(static_cast<size_t>(MAX_TRANSIT_MONSTERS), transit_followers[there].size());
+    EXPECT_EQ(1, transit_followers[there].front().mons.hp);
+}
