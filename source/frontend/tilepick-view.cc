@@ -63,6 +63,17 @@ uint32_t out_of_sight_mesh_flag(const coord_def& cell)
     return BG_REMEMBERED_MESH;
 }
 
+tile_word_pair remembered_cell_words(const coord_def& cell)
+{
+    tile_word_pair pair;
+    pair.fg = env.tile_fg_memory(cell);
+    pair.bg = env.tile_bg_memory(cell);
+    if (!pair.fg && !pair.bg)
+        glyph_tile_words(pair.fg, pair.bg, remembered_glyph_at(cell.x, cell.y), cell);
+    pair.bg |= out_of_sight_mesh_flag(cell);
+    return pair;
+}
+
 // The foreground tile of a glyph that shows a thing, or 0.
 static uint32_t _glyph_foreground(unsigned glyph)
 {

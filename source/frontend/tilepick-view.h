@@ -24,6 +24,10 @@ coord_def view_to_map_cell(int vx, int vy);
 uint32_t out_of_sight_mesh_flag(const coord_def& cell);
 // The words of a cell known only by its remembered glyph.
 void glyph_tile_words(uint32_t& fg, uint32_t& bg, unsigned glyph, const coord_def& cell);
+struct tile_word_pair;
+// The words of a cell out of sight: its remembered tiles, else the tiles of
+// its remembered glyph, with the out-of-sight mesh.
+tile_word_pair remembered_cell_words(const coord_def& cell);
 // The remembered background of a cell from its true feature, as magic
 // mapping fills it; a space glyph gives the unseen background instead.
 uint32_t cell_tile_index(int x, int y, unsigned glyph);

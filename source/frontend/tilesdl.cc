@@ -401,12 +401,7 @@ static tile_word_pair _shown_cell_words(const coord_def& cell)
         pair.bg = tile_bg_view(show.x, show.y);
         return pair;
     }
-    pair.fg = env.tile_fg_memory(cell);
-    pair.bg = env.tile_bg_memory(cell);
-    if (!pair.fg && !pair.bg)
-        glyph_tile_words(pair.fg, pair.bg, remembered_glyph_at(cell.x, cell.y), cell);
-    pair.bg |= out_of_sight_mesh_flag(cell);
-    return pair;
+    return remembered_cell_words(cell);
 }
 
 void VezazFramework::show_view_at(const coord_def& centre)

@@ -96,12 +96,7 @@ static tile_word_pair _view_cell_pair(const coord_def& cell, bool mapping)
         pair.bg = tile_bg_view(view.x, view.y);
         return pair;
     }
-    pair.fg = env.tile_fg_memory(cell);
-    pair.bg = env.tile_bg_memory(cell);
-    if (!pair.fg && !pair.bg)
-        glyph_tile_words(pair.fg, pair.bg, remembered_glyph_at(cell.x, cell.y), cell);
-    pair.bg |= out_of_sight_mesh_flag(cell);
-    return pair;
+    return remembered_cell_words(cell);
 }
 
 int dungeon_view_redraws = 0;
