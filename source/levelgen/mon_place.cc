@@ -4,6 +4,7 @@
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "levelgen/dungeon.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
@@ -108,7 +109,7 @@ bool can_place_on_trap(int type, int trap)
 
 bool draconian_colour_clash(int type, int base)
 {
-    return base == MONS_WHITE_DRACONIAN && type == MONS_DRACONIAN_SCORCHER;
+    return draconian_colour_incompatible(type, base);
 }
 
 // The type whose habitat decides where the request's monster may stand: a

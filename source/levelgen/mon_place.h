@@ -108,7 +108,7 @@ bool monster_can_submerge(const monsters& mon, int feature);
 // A monster of the type may be created on a trap of the kind.
 bool can_place_on_trap(int type, int trap);
 // The one job draconian that a coloured base may not make: the scorcher over
-// a white draconian.
+// a white draconian (the placement's name for draconian_colour_incompatible).
 bool draconian_colour_clash(int type, int base);
 
 // The request's monster may be created on the cell: in bounds, free of
