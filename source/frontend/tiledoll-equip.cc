@@ -6,6 +6,7 @@
 #include "foundation/version.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilepick.h"
+#include "game/species_job.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
@@ -149,6 +150,9 @@ const job_doll_outfit job_doll_outfits[JOB_OUTFIT_ROWS] = {
      {EQ__, EQ__, TILEP_LEGWEAR_PANTS_BLACK, TILEP_TORSO_LEATHER_ARMOUR3, EQ__,
       TILEP_WEAPON_SCEPTRE, EQ__, EQ__}}, // Artificer
 };
+
+// One row a job, two for the gladiator.
+static_assert(JOB_OUTFIT_ROWS == NUM_JOBS + 1, "one outfit for every job");
 
 void apply_job_doll_defaults(int job, int gender, doll_record& doll)
 {
@@ -302,6 +306,8 @@ const int weapon_doll_tiles[DOLL_WEAPON_SUBTYPES] = {
     TILEP_WEAPON_DOUBLE_SWORD,           // 53 blessed double sword
     TILEP_WEAPON_TRIPLE_SWORD,           // 54 blessed triple sword
 };
+
+static_assert(DOLL_WEAPON_SUBTYPES == NUM_WEAPONS, "one tile for every weapon kind");
 
 // By miscellany sub type.
 const doll_tile_row misc_doll_tiles[DOLL_MISC_ROWS] = {
