@@ -21,6 +21,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "frontend/tiledoll.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"

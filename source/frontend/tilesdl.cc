@@ -514,6 +514,3 @@ void VezazFramework::reload_item_vezaz()
 {
     // Interim: see the header.
 }
-
-// Interim: see the header.
-void load_player_doll() {}

@@ -205,8 +205,3 @@ struct view_geometry;
 // The view geometry's positions as this front end has them: every panel at
 // (1, 1) of its own region, no monster list, a 17 x 17 view until laid out.
 void set_vezaz_view_geometry(view_geometry& geometry);
-
-// Start of play. Interim: the player doll is still to come; this does
-// nothing yet.
-// Reads the player doll's pieces.
-void load_player_doll();
