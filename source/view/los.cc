@@ -9,6 +9,7 @@
 #include "foundation/version.h"
 #include "game/interrupts.h"
 #include "monsters/monster.h"
+#include "monsters/mon_move.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"
 #include "player/player.h"
