@@ -17,6 +17,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/spells3.h"
+#include "monsters/mon-stuff.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_setup.h"
@@ -113,6 +114,8 @@ bool monsters::is_summoned(int* duration_out, int* summon_kind_out) const
 
 void monsters::move_to_pos(const coord_def& c)
 {
+    if (in_bounds(position) && c != position)
+        monster_release_net(*this);
     const int index = monster_index();
     if (index != NON_MONSTER && in_bounds(position) && mgrd(position) == index)
         mgrd(position) = NON_MONSTER;

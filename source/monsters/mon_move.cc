@@ -19,12 +19,8 @@ bool move_monster_to(monsters& mon, const coord_def& where)
 {
     if (actor_on_square(where))
         return false;
-    const int index = mon.monster_index();
-    if (index != NON_MONSTER && in_bounds(mon.pos()) && mgrd(mon.pos()) == index)
-        mgrd(mon.pos()) = NON_MONSTER;
-    mon.position = where;
-    if (index != NON_MONSTER)
-        mgrd(where) = index;
+    // move_to_pos frees the monster from a net and keeps the grid in step.
+    mon.move_to_pos(where);
     return true;
 }
 

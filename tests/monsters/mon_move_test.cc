@@ -9,9 +9,12 @@
 
 #include "monster_query_fixture.h"
 #include "monsters/enchantments.h"
+#include "items/items.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "player/player.h"
 #include "view/view.h"
+#include "world/nets.h"
 #include "world/terrain.h"
 #include "world/transit.h"
 
@@ -48,6 +51,23 @@ TEST_F(MonsterMove, MovingKeepsTheGridInStep)
     copy.position = coord_def(30, 30);
     EXPECT_TRUE(move_monster_to(copy, coord_def(31, 30)));
     EXPECT_EQ(NON_MONSTER, mgrd(coord_def(31, 30)));
+}
+
+TEST_F(MonsterMove, MovingFreesANettedMonster)
+{
+    monsters& orc = put_monster(MONS_ORC, coord_def(10, 10));
+    const coord_def old = orc.pos();
+    move_item_to_cell(make_item(OBJ_MISSILES, MI_THROWING_NET), old, 1, false);
+    set_net_holding_at(old);
+    add_enchantment(orc, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
+    ASSERT_NE(NON_ITEM, get_trapping_net(old, true));
+    // Staying put keeps the net.
+    orc.move_to_pos(old);
+    EXPECT_TRUE(monster_is_netted(orc));
+    EXPECT_TRUE(move_monster_to(orc, coord_def(11, 10)));
+    EXPECT_FALSE(monster_is_netted(orc));
+    EXPECT_EQ(NON_ITEM, get_trapping_net(old, true));
+    EXPECT_EQ("", stored_texts()) << "freed quietly";
 }
 
 TEST_F(MonsterMove, WaterSwimmersAndFlounderers)
