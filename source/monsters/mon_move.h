@@ -49,9 +49,10 @@ bool monster_sees_actor(const monsters& mon, const actor& target);
 // The monster's line of sight reaches the player.
 bool monster_sight_reaches_player(const monsters& mon);
 
-// Brings the player's view up to date after the monster moved to new_cell:
-// the deferred full redraw when one is pending, else the two cells (those the
-// player sees) and a screen redraw request.
+// Brings the player's view up to date for the monster's move from its
+// position to new_cell (called before the position changes), when the player
+// sees either cell: the deferred full redraw when one is pending, else the
+// cells the player sees and a screen redraw request.
 void view_update_monster_move(const monsters& mon, const coord_def& new_cell);
 
 // Enough energy to act (80).
