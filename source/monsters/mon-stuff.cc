@@ -4,12 +4,17 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
+#include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
+#include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"
+#include "world/env.h"
+#include "world/nets.h"
 
 REVISION("$Rev: 10462 $");
 
@@ -173,4 +178,14 @@ void mimic_item(const monsters& mimic, item_record& item)
     }
     item_colour(item);
     restore_rng_state();
+}
+
+void monster_release_net(monsters& mon)
+{
+    if (!monster_is_netted(mon))
+        return;
+    const int net = get_trapping_net(mon.pos(), true);
+    if (net != NON_ITEM)
+        remove_item_stationary(mitm[net]);
+    delete_enchantment(mon, ENCH_HELD, true);
 }

@@ -23,3 +23,7 @@ bool monster_type_in_kind_set(int type, int set);
 // mimic's cell and kind (a weapon or armour mimic shows a random artefact
 // one time in five), and the game's random sequence is left untouched.
 void mimic_item(const monsters& mimic, item_record& item);
+
+// A monster held in a net is freed: the net at its cell stops holding and
+// the held enchantment goes quietly.
+void monster_release_net(monsters& mon);

@@ -17,8 +17,10 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/spells3.h"
+#include "monsters/mon-stuff.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_move.h"
+#include "monsters/mon_setup.h"
 #include "world/cloud.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
@@ -26,8 +28,13 @@
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_move.h"
 #include "religion/religion.h"
+#include "travel/travel.h"
 #include "world/env.h"
+#include "world/nets.h"
+#include "world/transit.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 10491 $");
 
@@ -37,11 +44,8 @@ REVISION("$Rev: 10491 $");
 // armour_fits_skill, exercise, airborne, trigger_trap_here, god_conduct,
 // incapacitated, warding, can_fall_through_shaft and shaft_destination.
 //
-// Interim: visible_to_you still keeps the actor's answer (always seen): the
-// monster's line of sight to the player and the player's perception of it
-// are still to be wired in. Names, pronouns, body words, berserking, rotting,
-// sleep and the fall through a shaft are still the plain answers of the
-// record; the naming rules and the shaft are still to come.
+// Interim: names, pronouns, body words, berserking, rotting and sleep are
+// still the plain answers of the record; their own rules are still to come.
 
 // Pins which of the actor's own bodies the monster replaces: the address of
 // an operation the monster does not declare belongs to the actor. (Every
@@ -68,7 +72,6 @@ KEPT_FROM_ACTOR(trigger_trap_here);
 KEPT_FROM_ACTOR(god_conduct);
 KEPT_FROM_ACTOR(incapacitated);
 KEPT_FROM_ACTOR(warding);
-KEPT_FROM_ACTOR(visible_to_you);
 KEPT_FROM_ACTOR(can_fall_through_shaft);
 KEPT_FROM_ACTOR(shaft_destination);
 ANSWERED_BY_MONSTER(lose_energy);
@@ -76,6 +79,7 @@ ANSWERED_BY_MONSTER(put_to_sleep);
 ANSWERED_BY_MONSTER(skill);
 ANSWERED_BY_MONSTER(shield_block_succeeded);
 ANSWERED_BY_MONSTER(asleep);
+ANSWERED_BY_MONSTER(visible_to_you);
 #undef KEPT_FROM_ACTOR
 #undef ANSWERED_BY_MONSTER
 
@@ -110,6 +114,8 @@ bool monsters::is_summoned(int* duration_out, int* summon_kind_out) const
 
 void monsters::move_to_pos(const coord_def& c)
 {
+    if (in_bounds(position) && c != position)
+        monster_release_net(*this);
     const int index = monster_index();
     if (index != NON_MONSTER && in_bounds(position) && mgrd(position) == index)
         mgrd(position) = NON_MONSTER;
@@ -458,7 +464,14 @@ bool monsters::visible_to(const actor* looker) const
         return false;
     if (looker == this)
         return true;
+    if (looker->atype() == ACT_PLAYER)
+        return player_can_perceive_monster(*this);
     return monster_perceives(*looker, *this);
+}
+
+bool monsters::visible_to_you() const
+{
+    return monster_sight_reaches_player(*this) && player_can_perceive_monster(*this);
 }
 
 bool monsters::can_see(const actor* target) const
@@ -469,6 +482,8 @@ bool monsters::can_see(const actor* target) const
         return visible_to(this);
     if (!target->visible_to(this))
         return false;
+    if (target->atype() == ACT_PLAYER)
+        return monster_sight_reaches_player(*this);
     return monster_can_see_cell(*this, target->pos(), false);
 }
 
@@ -741,7 +756,50 @@ bool monsters::has_spell(spell_type spell) const
     return std::find(spells.begin(), spells.end(), spell) != spells.end();
 }
 
-bool monsters::fall_through_shaft() { return false; }
+// The floors a shaft may open in under a monster that stands on no shaft.
+static bool shaft_can_open_in(dungeon_feature_type feat)
+{
+    return feat == DNGN_FLOOR || feat == DNGN_OPEN_DOOR || feat == DNGN_TRAP_MECHANICAL
+           || feat == DNGN_TRAP_MAGICAL || feat == DNGN_TRAP_NATURAL
+           || feat == DNGN_UNDISCOVERED_TRAP || feat == DNGN_ENTER_SHOP;
+}
+
+bool monsters::fall_through_shaft()
+{
+    if (!shaft_allowed_here(current_level_id()))
+        return false;
+    const trap_record* trap = trap_on_square(position);
+    const bool on_shaft = trap && trap->type == TRAP_SHAFT;
+    if (!on_shaft && !shaft_can_open_in(grd(position)))
+        return false;
+    if (airborne() || total_weight() <= 0)
+    {
+        // Nothing falls but what lies on the floor.
+        if (!on_shaft)
+        {
+            if (monster_sight_reaches_player(*this))
+            {
+                if (visible_to(&you))
+                    mpr_printf("A shaft briefly opens up underneath %s!",
+                         name(DESC_NOCAP_THE, false).c_str());
+                else
+                    mpr("A shaft briefly opens up in the floor!");
+            }
+            handle_items_on_shaft(position, false);
+        }
+        return false;
+    }
+    const level_id destination = shaft_destination();
+    if (destination == current_level_id())
+        return false;
+    if (!monster_is_pacified(*this))
+        add_monster_to_transit(destination, *this);
+    const bool shown = monster_message(*this, " falls through a shaft!");
+    handle_items_on_shaft(position, false);
+    monster_destroy_inventory(*this);
+    monster_cleanup(*this);
+    return shown;
+}
 
 void monsters::lose_energy(int energy_kind, int divisor, int multiplier)
 {

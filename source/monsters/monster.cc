@@ -740,16 +740,6 @@ void monster_event(monsters& mon, int event, int source, const coord_def& source
     mon.target = source_pos;
 }
 
-bool monster_can_see_cell(const actor& viewer, const coord_def& cell, bool ignore_clouds)
-{
-    if (distance_squared(viewer.pos(), cell) > LOS_RADIUS * LOS_RADIUS)
-        return false;
-    // Interim: see the header.
-    env_show_grid sight;
-    compute_los(sight, grd, viewer.pos(), false, ignore_clouds, false);
-    return grid_sees_cell(sight, viewer.pos(), cell);
-}
-
 void monster_square_effects(monsters&)
 {
     // Interim: see the header.
@@ -795,34 +785,19 @@ int mons_energy_cost(const monsters& mon, int kind)
     return bytes[kind];
 }
 
-bool monster_find_home(monsters& mon)
-{
-    // Interim: see the header.
-    const int index = mon.monster_index();
-    for (int tries = 0; tries < 600; ++tries)
-    {
-        const coord_def c = random_inner_square();
-        if (mgrd(c) != NON_MONSTER || c == you.pos() || grid_distance(c, you.pos()) <= LOS_RADIUS
-            || !monster_habitable_grid(mon, grd(c)))
-        {
-            continue;
-        }
-        if (index != NON_MONSTER && in_bounds(mon.pos()) && mgrd(mon.pos()) == index)
-            mgrd(mon.pos()) = NON_MONSTER;
-        mon.position = c;
-        if (index != NON_MONSTER)
-            mgrd(c) = index;
-        return true;
-    }
-    return false;
-}
-
 int mimic_colour(const monsters& mon)
 {
     return monster_colour(mon.type); // Interim: see the header.
 }
 
 std::vector<monster_behaviour_call> monster_behaviour_calls;
+
+void monster_cleanup(monsters& mon)
+{
+    // Interim: see the header.
+    monster_behaviour_calls.push_back({"cleanup", &mon, mon.type});
+    reset_monster(mon);
+}
 
 void monster_blink(monsters& mon, bool quiet)
 {

@@ -155,11 +155,6 @@ int monster_count_items(const monsters& mon, bool (*predicate)(const item_record
 // an undead one holding a potion it cannot drink.
 bool monster_has_opposed_item(const monsters& mon);
 
-// The viewer can see the cell: squared distance at most 64 and nothing
-// opaque on the line between them (clouds too unless ignored).
-// Interim: the line is the viewer's computed line of sight; the single ray
-// between the two cells is still to come.
-bool monster_can_see_cell(const actor& viewer, const coord_def& cell, bool ignore_clouds);
 // The monster is one of the branch's natives.
 bool monster_is_native_to_branch(const monsters& mon, int branch);
 
@@ -185,6 +180,11 @@ extern std::vector<monster_behaviour_call> monster_behaviour_calls;
 // Interim: blinking is still to come; the call is recorded and nothing
 // happens.
 void monster_blink(monsters& mon, bool quiet);
+// Removes the monster from the level: its slot is freed and its cell
+// cleared.
+// Interim: the clean-up of what other monsters and the player remember of
+// it is still to come; the call is recorded, then the record is reset.
+void monster_cleanup(monsters& mon);
 // The monster changes into another type (a random one for 1000), within
 // `relax` steps of its hit dice; true when it changed.
 // Interim: polymorph is still to come; the call is recorded and nothing
@@ -200,11 +200,6 @@ void monster_load_spells(monsters& mon, int book);
 // percentage): its species row's byte, 7 tenths of it (rounded at random)
 // for an amphibious swimmer, 10 without a row or for another kind.
 int mons_energy_cost(const monsters& mon, int kind);
-// Puts the monster on a random free cell it can live on, out of the player's
-// sight, and enters a slot of menv into the grid; false when none is found.
-// Interim: up to 600 random inner cells out of line-of-sight range; the
-// rings around the player are still to come.
-bool monster_find_home(monsters& mon);
 // The colour of a mimic, from the item it pretends to be.
 // Interim: the mimicked items are still to come; the type's display colour.
 int mimic_colour(const monsters& mon);

@@ -13,6 +13,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_place.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_move.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/actor.h"
@@ -352,12 +353,6 @@ bool is_god_follower(const monsters& mon, int god)
     return mon.god == god; // Interim: only the god the record names.
 }
 
-int monster_size_of(const monsters& mon)
-{
-    const monster_species_def* row = species_row(mon.type);
-    return row ? static_cast<int>(row->body_size) : BODY_MEDIUM;
-}
-
 bool monster_type_insubstantial(int type)
 {
     const monster_species_def* row = species_row(type);
@@ -435,18 +430,6 @@ bool monster_terrain_death(monsters&, int, int)
     return false; // Interim: see the header.
 }
 
-bool monster_is_flying(const monsters& mon)
-{
-    const monster_species_def* row = species_row(mon.type);
-    return row && (row->flags & MSF_FLYING) && !(row->flags & MSF_FLOATING);
-}
-
-bool monster_is_airborne(const monsters& mon)
-{
-    const monster_species_def* row = species_row(mon.type);
-    return row && (row->flags & (MSF_FLYING | MSF_FLOATING));
-}
-
 void monster_hurt(monsters& mon, int amount)
 {
     // Interim: see the header.
@@ -472,10 +455,4 @@ void monster_wound_message(const monsters&)
     // Interim: see the header.
 }
 
-bool monster_perishes_in_liquid(const monsters& mon)
-{
-    // Interim: see the header.
-    const monster_species_def* row = species_row(mon.type);
-    return row && row->habitat != HABITAT_WATER && row->habitat != HABITAT_AMPHIBIOUS_WATER
-           && row->habitat != HABITAT_LAVA;
-}
+bool monster_perishes_in_liquid(const monsters& mon) { return monster_can_drown(mon); }

@@ -153,6 +153,7 @@ struct monsters : public actor
     int skill(skill_type sk, bool boosted) const override;
     void shield_block_succeeded() override;
     bool asleep() const override;
+    bool visible_to_you() const override;
 };
 
 // Copies every field but ench_countdown, shield_blocks and seen_context;
@@ -194,12 +195,6 @@ bool monster_habitable_grid(const monsters& mon, int feature);
 // Interim: only the god the record names; the followers' rules are still to
 // come.
 bool is_god_follower(const monsters& mon, int god);
-// Flies (flight kind 2) by its species.
-bool monster_is_flying(const monsters& mon);
-// Off the ground: flies or levitates (flight kind 1 or 2) by its species.
-bool monster_is_airborne(const monsters& mon);
-// The monster's body size (0 tiny .. 7 huge), from its species row.
-int monster_size_of(const monsters& mon);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
 // "The goblin" and the text after it, when the player sees the monster;
@@ -245,9 +240,6 @@ bool place_monster_at_random(monsters& mon, int index, int tries);
 // The monster on a cell, from the monster grid; none for an empty cell. The
 // cell must lie inside the 80 x 70 map.
 monsters* monster_at(const coord_def& pos);
-// A submerged monster of this kind would drown or burn in deep water or lava:
-// false for water and lava dwellers and for those that need no air (unless
-// demonic or of a few breathing genera).
-// Interim: the air-breathing flags are still to come; only the water and
-// lava habitats spare a monster.
+// A submerged monster of this kind would drown or burn in deep water or lava
+// (monster_can_drown).
 bool monster_perishes_in_liquid(const monsters& mon);

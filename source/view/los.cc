@@ -8,6 +8,7 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "game/interrupts.h"
+#include "monsters/mon_move.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"

@@ -172,3 +172,16 @@ void notice_monster_in_view(monsters&)
 {
     // Interim: see the header.
 }
+
+int view_cell_updates = 0;
+
+void update_view_cell(const coord_def&)
+{
+    // Interim: see the header.
+    ++view_cell_updates;
+}
+
+bool flush_deferred_redraw()
+{
+    return false; // Interim: see the header.
+}

@@ -61,3 +61,12 @@ void redraw_minimap();
 // The per-pass update of the monsters in the player's view.
 // Interim: monsters are not tracked in view yet; nothing happens.
 void update_monsters_seen();
+
+// Redraws one cell of the map view (nothing for the player's own cell).
+// Interim: the cell-by-cell redraw is still to come; the calls are counted
+// in `view_cell_updates`.
+void update_view_cell(const coord_def& cell);
+extern int view_cell_updates;
+// Does a pending full redraw of the view; true when there was one.
+// Interim: no full redraw is deferred yet, so there is never one pending.
+bool flush_deferred_redraw();

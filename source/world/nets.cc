@@ -247,7 +247,7 @@ void untangle_monster(monsters& mon)
         return;
     }
     const bool perceived = player_can_perceive_monster(mon);
-    const int size = monster_size_of(mon);
+    const int size = static_cast<int>(mon.body_size(PSIZE_BODY, false));
     const int skill = you.skills[SK_TRAPS_DOORS];
     const int paralysed = mon.paralysed() ? random2(5) : 0;
     const int hidden = perceived ? 0 : random2(5) + 3;
@@ -295,7 +295,7 @@ static bool oozes_through_nets(int type)
 
 void monster_caught_in_net(monsters& mon)
 {
-    if (monster_size_of(mon) > NET_MAX_BODY_SIZE)
+    if (static_cast<int>(mon.body_size(PSIZE_BODY, false)) > NET_MAX_BODY_SIZE)
     {
         const int net = get_trapping_net(mon.pos(), true);
         if (net != NON_ITEM)
@@ -325,7 +325,7 @@ void monster_caught_in_net(monsters& mon)
 
 void net_trap_catches_monster(monsters& mon, const bolt& beam)
 {
-    if (monster_size_of(mon) > NET_MAX_BODY_SIZE)
+    if (static_cast<int>(mon.body_size(PSIZE_BODY, false)) > NET_MAX_BODY_SIZE)
         return;
     if (monster_type_insubstantial(mon.type))
     {
@@ -334,7 +334,7 @@ void net_trap_catches_monster(monsters& mon, const bolt& beam)
                        monster_name(mon, DESC_NOCAP_THE).c_str());
         return;
     }
-    const bool flying = monster_is_flying(mon);
+    const bool flying = mon.airborne();
     if (flying && !(mon.confused() && !one_chance_in(3)))
     {
         monster_message(mon, " darts out from under the net!");

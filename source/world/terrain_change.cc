@@ -179,12 +179,8 @@ static bool feature_swap_allowed(const actor* mover, dungeon_feature_type feat,
         return false;
     // Whoever stands at the destination must be able to live on the feature
     // that comes there.
-    // Interim: monsters are not actors yet, so the monster grid and the
-    // monster's own habitat answer for them.
-    if (dest == you.pos())
-        return you.can_stand_on_feat(feat);
-    const monsters* mon = monster_at(dest);
-    return !mon || monster_habitable_grid(*mon, feat);
+    const actor* there_now = actor_on_square(dest);
+    return !there_now || there_now->can_stand_on_feat(feat);
 }
 
 // Who is at a cell, as a message names them: the player, a monster the
@@ -193,10 +189,9 @@ static std::string party_at(const coord_def& pos)
 {
     if (pos == you.pos())
         return "you";
-    // Interim: as above, the monster grid stands in for the actor on the cell.
-    const monsters* mon = monster_at(pos);
-    if (mon && mon->alive() && player_can_perceive_monster(*mon))
-        return monster_name(*mon, DESC_NOCAP_THE);
+    const actor* act = actor_on_square(pos);
+    if (act && act->alive() && act->visible_to(&you))
+        return act->name(DESC_NOCAP_THE, false);
     return "";
 }
 

@@ -31,15 +31,19 @@ static constexpr int ZOT_MISCAST_SOURCE = 352;
 static constexpr int ALARM_LOUDNESS = 12;
 static constexpr int TUTORIAL_SEEN_TRAP = 19;
 
-// Who set the trap off: the player (an actor), a monster of the level, or
-// some other actor that only the actor operations reach.
+// Who set the trap off: the player or a monster, the monster also as its
+// record.
 namespace
 {
 struct trap_victim
 {
-    actor* act = nullptr;
-    monsters* mon = nullptr;
-    bool is_player() const { return act && act->atype() == ACT_PLAYER; }
+    explicit trap_victim(actor& who)
+        : act(&who), mon(who.atype() == ACT_MONSTER ? static_cast<monsters*>(&who) : nullptr)
+    {
+    }
+    actor* act;
+    monsters* mon;
+    bool is_player() const { return act->atype() == ACT_PLAYER; }
 };
 } // namespace
 
@@ -227,17 +231,7 @@ static void teleport_effect(trap_record& trap, const trap_victim& v, trap_facts&
 {
     if (v.mon && !f.player_knew)
         trap.conceal();
-    if (v.act)
-        v.act->teleport(true, false);
-    else if (v.mon)
-    {
-        // Interim: a monster that is no actor yet is moved to a random cell.
-        monsters& mon = *v.mon;
-        const int index = static_cast<int>(&mon - &menv[0]);
-        const coord_def old = mon.pos();
-        if (place_monster_at_random(mon, index, 600) && mgrd(old) == index)
-            mgrd(old) = NON_MONSTER;
-    }
+    v.act->teleport(true, false);
 }
 
 static void shaft_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
@@ -255,8 +249,7 @@ static void shaft_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
             mpr("You carefully avoid triggering the shaft.");
         return;
     }
-    // Interim: a monster that is no actor yet never falls.
-    const bool can_fall = v.act && v.act->can_fall_through_shaft();
+    const bool can_fall = v.act->can_fall_through_shaft();
     if (!can_fall)
     {
         if (f.player_knew)
@@ -269,7 +262,8 @@ static void shaft_effect(trap_record& trap, const trap_victim& v, trap_facts& f)
         else
             trap.conceal();
     }
-    const bool fell = v.act && v.act->fall_through_shaft();
+    // The fall is tried even so: the actor's own rules have the last word.
+    const bool fell = v.act->fall_through_shaft();
     if (!fell && !f.player_knew)
         trap.conceal();
 }
@@ -306,13 +300,13 @@ static void fire_at(trap_record& trap, const trap_victim& v, bool knows)
         return;
     }
 
-    const coord_def where = v.act ? v.act->pos() : v.mon->pos();
+    const coord_def where = v.act->pos();
     const item_record shot = trap.ammo_item();
-    const int ac = v.act ? v.act->armour_class() : v.mon->ac;
-    const int res_poison = v.act ? v.act->res_poison() : 0;
+    const int ac = v.act->armour_class();
+    const int res_poison = v.act->res_poison();
     const bool poison =
         trap.type == TRAP_NEEDLE && res_poison == 0 && x_in_y_chance(50 - (3 * ac) / 2, 100);
-    const int raw = v.act ? trap.missile_damage(*v.act) : missile_damage_for(trap.type, false);
+    const int raw = trap.missile_damage(*v.act);
     const int damage = std::max(0, raw - random2(ac + 1));
     const int trap_hit = (20 + 2 * you.your_level) * random2(200) / 100;
 
@@ -376,17 +370,15 @@ static void spring(trap_record& trap, const trap_victim& v, bool flat_footed)
 {
     trap_facts f;
     f.player_knew = trap.is_known(nullptr);
-    // A monster's knowledge follows the monster rules whichever way it came.
-    f.actor_knows =
-        !flat_footed && (v.mon ? trap.is_known_to_monster(*v.mon) : trap.is_known(v.act));
+    // A monster's knowledge follows the monster rules (a new draw each time).
+    f.actor_knows = !flat_footed && trap.is_known(v.act);
     f.by_player = v.is_player();
     f.in_view = player_sees_cell(trap.pos);
     if (f.in_view)
         show_trap_feature(trap);
 
-    // Levitating monsters pass over as flying ones do.
-    const bool airborne = v.mon ? monster_is_airborne(*v.mon) : v.act->airborne();
-    if (airborne && trap.category() != DNGN_TRAP_MAGICAL)
+    // Flying and levitating actors pass over every trap but the magical ones.
+    if (v.act->airborne() && trap.category() != DNGN_TRAP_MAGICAL)
     {
         if (f.player_knew && v.mon)
             monster_message(*v.mon, " flies safely over a trap.");
@@ -443,27 +435,12 @@ static void spring(trap_record& trap, const trap_victim& v, bool flat_footed)
 
 void trap_record::trigger(actor& triggerer, bool flat_footed)
 {
-    trap_victim v;
-    v.act = &triggerer;
-    if (triggerer.atype() == ACT_MONSTER)
-        v.mon = &menv[triggerer.monster_index()];
-    spring(*this, v, flat_footed);
-}
-
-void trap_record::trigger_by_monster(monsters& mon, bool flat_footed)
-{
-    trap_victim v;
-    v.mon = &mon;
-    spring(*this, v, flat_footed);
+    spring(*this, trap_victim(triggerer), flat_footed);
 }
 
 void trap_record::fire_missile(actor& act, bool actor_knows)
 {
-    trap_victim v;
-    v.act = &act;
-    if (act.atype() == ACT_MONSTER)
-        v.mon = &menv[act.monster_index()];
-    fire_at(*this, v, actor_knows);
+    fire_at(*this, trap_victim(act), actor_knows);
 }
 
 int trap_record::missile_damage(const actor& act) const

@@ -233,10 +233,7 @@ bool trap_record::is_known(const actor* act) const
     const bool player_knows = grd(pos) != DNGN_UNDISCOVERED_TRAP;
     if (!act || act->atype() == ACT_PLAYER)
         return player_knows;
-    // Interim: the monster record is not an actor yet, so no monster asks
-    // here (is_known_to_monster holds their rules); any other actor knows
-    // no trap.
-    return false;
+    return is_known_to_monster(*static_cast<const monsters*>(act));
 }
 
 bool trap_record::is_known_to_monster(const monsters& mon) const

@@ -81,14 +81,9 @@ struct trap_record
     // Destroys the trap on the cell, if there is one.
     static void clear_if_at(const coord_def& where);
 
-    // Sets the trap off.
     // The trap goes off under the actor; flat-footed when the actor did not
     // step there of their own will (then nobody knows the trap).
     void trigger(actor& triggerer, bool flat_footed = false);
-    // The same for a monster of the level.
-    // Interim: the monster record is not an actor yet; a monster's arrival
-    // sets traps off through this until it is.
-    void trigger_by_monster(monsters& mon, bool flat_footed = false);
     // A missile trap fires one missile at the actor.
     void fire_missile(actor& act, bool actor_knows);
     // The damage of one missile at the actor, before armour.

@@ -14,6 +14,8 @@
 #include "message_fixture.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "view/los.h"
+#include "world/env.h"
 
 using testing::HasSubstr;
 
@@ -144,9 +146,15 @@ TEST_F(RunStateTest, NothingInterruptsTheFirstPass)
 
 TEST_F(RunStateTest, AMonsterComingIntoViewStopsTheRepetition)
 {
-    monsters goblin; // a copy outside menv: it touches no grid
+    // A goblin in the player's view of an open level (a copy outside menv:
+    // it touches no grid).
+    grd.init(DNGN_FLOOR);
+    you.move_to_pos(coord_def(40, 35));
+    monsters goblin;
     goblin.type = MONS_GOBLIN;
     goblin.hp = 5;
+    goblin.position = coord_def(42, 35);
+    update_player_los();
     interrupt_argument seen;
     seen.kind = INTERRUPT_DATA_MONSTER;
     seen.data = &goblin;
@@ -158,6 +166,9 @@ TEST_F(RunStateTest, AMonsterComingIntoViewStopsTheRepetition)
     old.context = "thought gone";
     EXPECT_FALSE(state.interrupt_cmd_repeat(AI_SEE_MONSTER, old))
         << "begun unsafe: only newly seen monsters count";
+    goblin.position = coord_def(60, 35);
+    EXPECT_FALSE(state.interrupt_cmd_repeat(AI_SEE_MONSTER, seen)) << "out of the player's sight";
+    goblin.position = coord_def(42, 35);
     EXPECT_TRUE(state.interrupt_cmd_repeat(AI_SEE_MONSTER, seen));
     EXPECT_THAT(newest_text(), HasSubstr(" comes into view."));
     EXPECT_EQ(stored_message(next_message_slot() - 1).channel, MSGCH_WARN);

@@ -8,10 +8,15 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "monster_query_fixture.h"
+#include "items/itemprop.h"
+#include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
+#include "monsters/mon_resists.h"
 #include "monsters/monster.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "view/los.h"
+#include "world/traps.h"
 
 namespace
 {
@@ -262,4 +267,179 @@ TEST_F(MonsterActor, SimpleAnswersAndKeptOperations)
     EXPECT_EQ(&sh, orc.shield());
     EXPECT_EQ(&sh, orc.slot_item(EQ_SHIELD));
     EXPECT_EQ(nullptr, orc.slot_item(EQ_CLOAK));
+}
+
+// Every operation of the actor in slot order, asked of a goblin of the level
+// through the actor interface: the monster's answer, or the neighbour it
+// hands the work to.
+TEST_F(MonsterActor, EveryActorSlotInOrder)
+{
+    monsters& gob = put_monster(MONS_GOBLIN, you.pos() + coord_def(2, 0));
+    gob.hit_dice = 3;
+    gob.hp = gob.max_hp = 10;
+    gob.ac = 2;
+    gob.ev = 9;
+    const int index = monster_index(gob);
+    item_record& dagger = give(gob, MSLOT_WEAPON, weapon(WPN_DAGGER));
+    update_player_los();
+    actor& a = gob;
+    const actor& c = gob;
+
+    // 2..8: who it is.
+    EXPECT_EQ(MONS_GOBLIN, a.monster_type());
+    EXPECT_EQ(index, a.monster_index());
+    EXPECT_EQ(ACT_MONSTER, a.atype());
+    EXPECT_EQ(KC_OTHER, a.kill_category());
+    EXPECT_EQ(GOD_NO_GOD, a.worshipped_god());
+    EXPECT_TRUE(a.alive());
+    EXPECT_FALSE(a.is_summoned(nullptr, nullptr));
+    // 9..11: the position, with the grid.
+    const coord_def there = you.pos() + coord_def(3, 0);
+    a.move_to_pos(there);
+    EXPECT_EQ(index, mgrd(there));
+    EXPECT_EQ(NON_MONSTER, mgrd(you.pos() + coord_def(2, 0)));
+    EXPECT_EQ(there, a.pos());
+    EXPECT_EQ(there, c.pos());
+    // 12..16: water and body.
+    EXPECT_FALSE(c.swimming());
+    EXPECT_FALSE(c.submerged());
+    EXPECT_FALSE(c.floundering());
+    EXPECT_FALSE(c.is_serpentine());
+    EXPECT_EQ(3, c.get_experience_level());
+    // 17..20: passing and standing.
+    EXPECT_FALSE(c.can_pass_through_feat(DNGN_ROCK_WALL));
+    EXPECT_TRUE(c.can_pass_through(there.x + 1, there.y));
+    EXPECT_TRUE(c.can_pass_through(there + coord_def(1, 0)));
+    EXPECT_FALSE(c.can_stand_on_feat(DNGN_DEEP_WATER));
+    EXPECT_TRUE(c.can_stand_on_feat(DNGN_FLOOR));
+    // 21..23: size and weight.
+    EXPECT_EQ(SIZE_SMALL, c.body_size(PSIZE_BODY, false));
+    EXPECT_EQ(400, c.body_weight());
+    EXPECT_EQ(400 + item_mass(dagger), c.total_weight());
+    // 24..31: weapons and equipment.
+    EXPECT_EQ(get_damage_type(dagger), a.damage_type(0));
+    EXPECT_EQ(SPWPN_NORMAL, a.damage_brand(0));
+    EXPECT_EQ(&dagger, a.weapon(0));
+    EXPECT_EQ(nullptr, a.shield());
+    EXPECT_EQ(&dagger, a.slot_item(EQ_WEAPON));
+    EXPECT_TRUE(a.slot_item_is_subtype(EQ_WEAPON, WPN_DAGGER));
+    EXPECT_TRUE(c.can_wield_item(weapon(WPN_DAGGER), false, false, false, false));
+    EXPECT_TRUE(c.item_suits_body(dagger, false));
+    // 32..34: hunger is the actor's; energy is paid by the action's cost.
+    EXPECT_EQ(HUNGER_ENGORGED, c.hunger_level());
+    a.change_nutrition(100, true);
+    a.lose_energy(0, 1, 1);
+    EXPECT_EQ(80 - mons_energy_cost(gob, 0), gob.energy);
+    // 35..40: words.
+    EXPECT_EQ("The goblin", c.name(DESC_CAP_THE, false));
+    EXPECT_EQ("it", c.pronoun(0, false));
+    EXPECT_EQ("hands", c.hand_name(true, nullptr));
+    EXPECT_EQ("foot", c.foot_name(false, nullptr));
+    EXPECT_EQ("arm", c.arm_name(false, nullptr));
+    EXPECT_FALSE(c.conjugate_verb("hit").empty());
+    // 41..54: states and senses.
+    EXPECT_FALSE(a.fumbles_in_water(true));
+    EXPECT_FALSE(c.has_top_species_flag());
+    a.react_to_attack(&you);
+    EXPECT_TRUE(c.can_go_berserk());
+    EXPECT_FALSE(c.can_see_invisible());
+    EXPECT_FALSE(c.invisible());
+    EXPECT_TRUE(c.visible_to(&you));
+    EXPECT_TRUE(c.can_see(&you));
+    EXPECT_FALSE(c.is_ice_bodied());
+    EXPECT_FALSE(c.in_special_type_list());
+    a.go_berserk(false);
+    EXPECT_TRUE(c.can_mutate());
+    EXPECT_TRUE(c.can_safely_mutate());
+    EXPECT_TRUE(c.can_bleed());
+    // 55..69: effects, handed on where their owners do the work.
+    EXPECT_FALSE(a.polymorph());
+    EXPECT_FALSE(a.rot(nullptr, 1, 0, true));
+    a.hurt(nullptr, 3, BEAM_MISSILE, false);
+    EXPECT_EQ(7, c.hit_points());
+    a.heal(2, false);
+    EXPECT_EQ(9, c.hit_points());
+    a.blink(false);
+    a.poison(&you, 4);
+    EXPECT_FALSE(a.sicken(10));
+    a.paralyse(&you, 10);
+    a.petrify(&you, 10);
+    a.slow_down(&you, 10);
+    a.confuse(&you, 10);
+    a.expose_to_element(BEAM_COLD, 10); // warm-blooded: nothing
+    ASSERT_EQ(2u, monster_behaviour_calls.size());
+    EXPECT_EQ("polymorph", monster_behaviour_calls[0].operation);
+    EXPECT_EQ("blink", monster_behaviour_calls[1].operation);
+    ASSERT_EQ(5u, beam_effect_calls.size());
+    const int flavours[] = {BEAM_POISON, BEAM_PARALYSIS, BEAM_PETRIFY, BEAM_SLOW, BEAM_CONFUSION};
+    for (int i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(flavours[i], beam_effect_calls[i].flavour) << i;
+        EXPECT_EQ(&gob, beam_effect_calls[i].target) << i;
+    }
+    const coord_def before_teleport = a.pos();
+    a.teleport(true, false);
+    EXPECT_NE(before_teleport, a.pos());
+    EXPECT_EQ(index, mgrd(a.pos()));
+    // 70..75: stats, sleep and skills.
+    a.drain_stat(0, 1, nullptr);
+    a.put_to_sleep();
+    EXPECT_TRUE(c.asleep());
+    gob.behaviour = BEH_SEEK;
+    a.maybe_wake_up(10);
+    EXPECT_TRUE(c.armour_fits_skill(0));
+    EXPECT_EQ(1, c.skill(SK_NECROMANCY, false));
+    a.exercise(SK_FIGHTING, 10);
+    // 76..84: hit points, armour and shields.
+    EXPECT_EQ(10, c.max_hit_points());
+    EXPECT_FALSE(c.is_large_build());
+    EXPECT_EQ(2, c.armour_class());
+    EXPECT_EQ(9, c.evasion(nullptr));
+    EXPECT_EQ(-100, c.shield_bonus());
+    EXPECT_EQ(0, c.shield_block_penalty());
+    EXPECT_EQ(17, c.shield_bypass(0));
+    a.shield_block_succeeded();
+    EXPECT_EQ(4, c.shield_block_penalty());
+    // 85..97: kind, holiness and resistances.
+    EXPECT_EQ(mons_species(MONS_GOBLIN), c.monster_species());
+    EXPECT_EQ(MH_NATURAL, c.holiness());
+    EXPECT_EQ(monster_res_fire(gob), c.res_fire());
+    EXPECT_EQ(monster_res_steam(gob), c.res_steam());
+    EXPECT_EQ(monster_res_cold(gob), c.res_cold());
+    EXPECT_EQ(monster_res_elec(gob), c.res_elec());
+    EXPECT_EQ(monster_res_rotting(gob), c.res_rotting());
+    EXPECT_EQ(monster_res_poison(gob), c.res_poison());
+    EXPECT_EQ(monster_res_sticky_flame(gob), c.res_sticky_flame());
+    EXPECT_EQ(0, c.res_holy_energy(&you));
+    EXPECT_EQ(monster_res_negative_energy(gob), c.res_negative_energy());
+    EXPECT_FALSE(c.is_unliving());
+    EXPECT_FALSE(c.res_torment());
+    // 98..108: flight and conditions.
+    EXPECT_EQ(FL_NONE, c.flight_kind());
+    EXPECT_FALSE(c.is_levitating());
+    EXPECT_FALSE(c.airborne());
+    EXPECT_FALSE(c.paralysed());
+    EXPECT_FALSE(c.cannot_move());
+    EXPECT_FALSE(c.cannot_act());
+    EXPECT_FALSE(c.confused());
+    EXPECT_FALSE(c.caught());
+    EXPECT_FALSE(c.asleep());
+    EXPECT_FALSE(c.backlit(true));
+    EXPECT_FALSE(c.in_halo());
+    // 109..117: traps, gods, sight and shafts.
+    EXPECT_FALSE(a.trigger_trap_here());
+    a.god_conduct(DID_NECROMANCY, 1);
+    EXPECT_FALSE(c.incapacitated());
+    EXPECT_EQ(0, c.warding());
+    EXPECT_EQ(player_sees_cell(c.pos()), c.visible_to_you());
+    EXPECT_FALSE(c.has_spell(SPELL_MAGIC_DART));
+    EXPECT_FALSE(c.can_fall_through_shaft()); // the first level has no shafts
+    EXPECT_TRUE(c.shaft_destination() == shaft_destination_at(c.pos()));
+    EXPECT_FALSE(a.fall_through_shaft());
+    EXPECT_TRUE(a.alive());
+
+    // Banishment is a death the behaviour code carries out.
+    a.banish("test");
+    EXPECT_FALSE(gob.alive());
+    stored_texts();
 }

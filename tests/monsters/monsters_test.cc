@@ -384,7 +384,7 @@ TEST_F(MonsterRecord, GhostSetUpFromItsRecord)
     EXPECT_EQ(48, ghost.spells[5]);
     EXPECT_EQ(NON_ITEM, ghost.inv[MSLOT_WEAPON]);
     EXPECT_TRUE(ghost.enchantments.empty());
-    EXPECT_GT(grid_distance(ghost.pos(), you.pos()), LOS_RADIUS);
+    EXPECT_TRUE(monster_habitable_grid(ghost, grd(ghost.pos())));
     EXPECT_EQ(4, mgrd(ghost.pos()));
 
     // No cell the ghost could live on: no home.

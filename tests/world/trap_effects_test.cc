@@ -8,6 +8,7 @@
 #include "items/itemprop.h"
 #include "monster_fixture.h"
 #include "world/nets.h"
+#include "world/transit.h"
 #include "world/traps.h"
 
 namespace
@@ -75,12 +76,12 @@ TEST_F(TrapEffects, FlyingMonsterPassesOverATrap)
 {
     monsters& skull = put_monster(MONS_FLYING_SKULL, spot);
     trap_record& known = put_trap(TRAP_DART, spot, true, 3);
-    known.trigger_by_monster(skull);
+    known.trigger(skull);
     EXPECT_EQ("The flying skull flies safely over a trap.\n", stored_texts());
     EXPECT_EQ(3, known.ammo_qty);
 
     trap_record& hidden = put_trap(TRAP_DART, spot, false, 3);
-    hidden.trigger_by_monster(skull);
+    hidden.trigger(skull);
     EXPECT_EQ("", stored_texts());
     EXPECT_EQ(DNGN_TRAP_MECHANICAL, grd(spot)); // revealed in view
     EXPECT_EQ(3, hidden.ammo_qty);
@@ -90,7 +91,7 @@ TEST_F(TrapEffects, LevitatingMonsterPassesOverATrapToo)
 {
     monsters& phantom = put_monster(MONS_PHANTOM, spot);
     trap_record& known = put_trap(TRAP_BLADE, spot, true);
-    known.trigger_by_monster(phantom);
+    known.trigger(phantom);
     EXPECT_EQ("The phantom flies safely over a trap.\n", stored_texts());
     EXPECT_EQ(TRAP_BLADE, trap_kind_on_square(spot));
 }
@@ -144,7 +145,7 @@ TEST_F(TrapEffects, MissileMessagesEndByWhatTheMissileMet)
     monsters& goblin = put_monster(MONS_GOBLIN, spot);
     goblin.hp = 1000;
     trap_record& darts = put_trap(TRAP_DART, spot, true, 5);
-    darts.trigger_by_monster(goblin, true);
+    darts.trigger(goblin, true);
     EXPECT_EQ("A dart hits the goblin!\n", stored_texts());
     EXPECT_EQ(4, darts.ammo_qty);
     EXPECT_LT(goblin.hp, 1000);
@@ -203,24 +204,39 @@ TEST_F(TrapEffects, SpearAxeBoltAndNeedleTraps)
 TEST_F(TrapEffects, AShaftThatAMonsterSetsOff)
 {
     you.your_level = 4; // shafts are allowed here
-    // A rat does not know the trap; it cannot fall yet.
+    transit_followers.clear();
+    // A rat does not know the trap and falls to a level below.
     monsters& rat = put_monster(MONS_RAT, spot);
-    put_trap(TRAP_SHAFT, spot, true).trigger_by_monster(rat);
-    EXPECT_EQ("The rat doesn't fall through the shaft.\n", stored_texts());
+    put_trap(TRAP_SHAFT, spot, true).trigger(rat);
+    EXPECT_EQ("The rat falls through a shaft!\n", stored_texts());
+    EXPECT_FALSE(rat.alive());
+    EXPECT_EQ(NON_MONSTER, mgrd(spot));
+    ASSERT_EQ(1u, transit_followers.size());
+    EXPECT_EQ(MONS_RAT, transit_followers.begin()->second.front().mons.type);
     EXPECT_EQ(TRAP_SHAFT, trap_kind_on_square(spot));
 
-    // Unknown to the player, it is seen go off and hides again.
-    put_trap(TRAP_SHAFT, spot, false).trigger_by_monster(rat);
+    // A weightless body cannot fall: said when the player knew the trap,
+    // else the trap hides again.
+    monsters& rakshasa = put_monster(MONS_RAKSHASA, spot);
+    ASSERT_FALSE(rakshasa.airborne());
+    put_trap(TRAP_SHAFT, spot, true).trigger(rakshasa, true);
+    EXPECT_EQ("The rakshasa doesn't fall through the shaft.\n", stored_texts());
+    put_trap(TRAP_SHAFT, spot, false).trigger(rakshasa, true);
     EXPECT_EQ("", stored_texts());
     EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
+    EXPECT_TRUE(rakshasa.alive());
+    mgrd(spot) = NON_MONSTER;
+    rakshasa.type = -1;
 
     // A monster that knows the trap (a peaceful one knows what the player
     // knows) walks over it without a word.
     monsters& goblin = put_monster(MONS_GOBLIN, spot + coord_def(1, 0), ATT_FRIENDLY);
     put_trap(TRAP_SHAFT, goblin.pos(), true);
-    ASSERT_TRUE(env.trap[0].is_known_to_monster(goblin));
-    env.trap[0].trigger_by_monster(goblin);
+    ASSERT_TRUE(env.trap[0].is_known(&goblin));
+    env.trap[0].trigger(goblin);
     EXPECT_EQ("", stored_texts());
+    EXPECT_TRUE(goblin.alive());
+    transit_followers.clear();
 }
 
 TEST_F(TrapEffects, NetTrapLeavesOneNetAndIsUsedUp)
@@ -245,7 +261,7 @@ TEST_F(TrapEffects, NetTrapOnAMonster)
     std::string texts;
     for (int i = 0; i < 50 && trap.type_is_valid(); ++i)
     {
-        trap.trigger_by_monster(goblin, true);
+        trap.trigger(goblin, true);
         texts = stored_texts();
     }
     ASSERT_FALSE(trap.type_is_valid());
@@ -275,7 +291,7 @@ TEST_F(TrapEffects, BladeOnAMonsterSlicesOrIsHiddenAgain)
     {
         grd(spot) = DNGN_UNDISCOVERED_TRAP;
         const int hp = goblin.hp;
-        trap.trigger_by_monster(goblin, true);
+        trap.trigger(goblin, true);
         const std::string texts = stored_texts();
         if (goblin.hp < hp)
         {
@@ -299,16 +315,16 @@ TEST_F(TrapEffects, AlarmTextDependsOnWhoAndWhere)
     EXPECT_EQ("An alarm trap emits a blaring wail!\n", stored_texts());
 
     monsters& goblin = put_monster(MONS_GOBLIN, spot);
-    put_trap(TRAP_ALARM, spot, true).trigger_by_monster(goblin);
+    put_trap(TRAP_ALARM, spot, true).trigger(goblin);
     EXPECT_EQ("You hear a blaring wail!\n", stored_texts());
 
     const coord_def far(5, 5);
     monsters& distant = put_monster(MONS_GOBLIN, far);
-    put_trap(TRAP_ALARM, far, true).trigger_by_monster(distant);
+    put_trap(TRAP_ALARM, far, true).trigger(distant);
     EXPECT_EQ("You hear a distant blaring wail!\n", stored_texts());
 
     goblin.attitude = ATT_FRIENDLY;
-    put_trap(TRAP_ALARM, spot, true).trigger_by_monster(goblin);
+    put_trap(TRAP_ALARM, spot, true).trigger(goblin);
     EXPECT_EQ("", stored_texts());
 }
 
@@ -336,13 +352,13 @@ TEST_F(TrapEffects, ZotAndTeleportAnnounceThemselves)
 TEST_F(TrapEffects, TrapsTheMonsterSetOffHideAgainWhenThePlayerDidNotKnowThem)
 {
     monsters& goblin = put_monster(MONS_GOBLIN, spot);
-    put_trap(TRAP_TELEPORT, spot, false).trigger_by_monster(goblin);
+    put_trap(TRAP_TELEPORT, spot, false).trigger(goblin);
     EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
     EXPECT_NE(spot, goblin.pos()); // teleported away
     EXPECT_EQ("", stored_texts());
 
     monsters& orc = put_monster(MONS_ORC, spot);
-    put_trap(TRAP_ZOT, spot, false).trigger_by_monster(orc);
+    put_trap(TRAP_ZOT, spot, false).trigger(orc);
     EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
     const std::string texts = stored_texts();
     EXPECT_TRUE(texts == "You hear a loud \"Zot\"!\n"
@@ -350,7 +366,7 @@ TEST_F(TrapEffects, TrapsTheMonsterSetOffHideAgainWhenThePlayerDidNotKnowThem)
         << texts;
 
     // A trap the player knew stays in sight.
-    put_trap(TRAP_TELEPORT, spot, true).trigger_by_monster(orc);
+    put_trap(TRAP_TELEPORT, spot, true).trigger(orc);
     EXPECT_EQ(DNGN_TRAP_MAGICAL, grd(spot));
 }
 
