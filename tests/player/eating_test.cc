@@ -121,10 +121,12 @@ TEST_F(EatingTest, Refusals)
     you.species = SP_HUMAN;
     you.is_undead = US_LIVING;
 
-    // A cancelled prompt.
+    // A cancelled prompt ("Okay, then." goes to the prompt line only).
     type("\x1b");
     EXPECT_FALSE(eat_food());
-    EXPECT_EQ(messages(), "prompt:Okay, then.\n");
+    EXPECT_EQ(messages(), "");
+    EXPECT_FALSE(you.turn_is_over);
+    EXPECT_EQ(you.inv[0].quantity, 1);
 
     // Something that is not food.
     carry(1, OBJ_WEAPONS, 0);
@@ -345,11 +347,11 @@ TEST_F(EatingTest, RoyalJellyRestoresEveryStat)
 
 TEST_F(EatingTest, ClosingMessagesOfAChunk)
 {
-    finish_eating_messages(1000, -1);
+    finish_eating_messages(149, -1);
     EXPECT_EQ(messages(), "plain:You finish eating.\nplain:That was extremely unsatisfying.\n");
-    finish_eating_messages(3000, -1);
+    finish_eating_messages(349, -1);
     EXPECT_EQ(messages(), "plain:You finish eating.\nplain:That was not very filling.\n");
-    finish_eating_messages(3500, -1);
+    finish_eating_messages(350, -1);
     EXPECT_EQ(messages(), "plain:You finish eating.\n");
     finish_eating_messages(0, -1);
     EXPECT_EQ(messages(), "plain:You finish eating.\n");

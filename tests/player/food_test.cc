@@ -5,16 +5,34 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/tilereg-text.h"
+#include "frontend/tilesdl.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "menus/output.h"
 #include "monsters/monster_type.h"
 #include "player/food.h"
 #include "player/transform.h"
 #include "player_state_fixture.h"
+#include "view/viewport.h"
 
 class FoodTest : public PlayerStateTest
 {
 protected:
+    void TearDown() override
+    {
+        reset_status_panel_state();
+        PlayerStateTest::TearDown();
+    }
+
+    // A status panel to redraw, for the vampire's warnings.
+    static void open_status_panel()
+    {
+        vezaz_framework.ensure_open();
+        yorel_view.hudp = coord_def(1, 1);
+        vezaz_framework.m_stat_region->set_grid_size(42, 12);
+        yorel_view.hud_size = coord_def(42, 12);
+    }
     static void become(int species, undead_kind undead)
     {
         you.species = static_cast<species_type>(species);
@@ -154,26 +172,50 @@ TEST_F(FoodTest, EveryStateMessageOnTheWayDown)
     };
     for (const step& s : steps)
     {
-        last_interrupt = offered_interrupt();
         spend_nutrition(you.nutrition - s.to);
         EXPECT_EQ(messages(), s.text);
-        EXPECT_EQ(last_interrupt.kind, AI_HUNGRY);
         EXPECT_EQ(last_tutorial_hint.event, s.hint);
     }
 
-    // Eating back up: hungry again is told with the "less hungry" param and
-    // still offers the interrupt; satiated says nothing and offers none.
-    last_interrupt = offered_interrupt();
+    // Eating back up: hungry again is told with the "less hungry" param;
+    // satiated says nothing.
     add_nutrition(1500);
     EXPECT_EQ(you.hunger_state, HUNGER_HUNGRY);
+    flush_pending_message();
     ASSERT_GT(next_message_slot(), 0);
     EXPECT_EQ(stored_message(next_message_slot() - 1).param, 1);
     EXPECT_EQ(messages(), "food:You are feeling hungry.\n");
-    EXPECT_EQ(last_interrupt.kind, AI_HUNGRY);
-    last_interrupt = offered_interrupt();
     add_nutrition(1000);
     EXPECT_EQ(messages(), "");
-    EXPECT_EQ(last_interrupt.count, 0);
+}
+
+// Every change into a hungry state offers the hungry interrupt, whichever
+// way it goes; a change above them offers none. (Messages are kept out, as
+// each offers an interrupt of its own.)
+TEST_F(FoodTest, HungryStatesInterruptActions)
+{
+    bool saved = false;
+    suppress_messages(saved);
+    struct crossing
+    {
+        int from, to;
+        bool offered;
+    } crossings[] = {
+        {3000, 2600, true}, {2600, 2000, true}, {2000, 2500, true},
+        {2500, 3000, false}, {3000, 8000, false}, {1200, 900, true},
+    };
+    for (const crossing& c : crossings)
+    {
+        feed_to(c.from);
+        last_interrupt = offered_interrupt();
+        set_hunger(c.to, true);
+        EXPECT_EQ(last_interrupt.count > 0, c.offered) << c.from << " to " << c.to;
+        if (c.offered)
+        {
+            EXPECT_EQ(last_interrupt.kind, AI_HUNGRY);
+        }
+    }
+    restore_messages(saved);
 }
 
 TEST_F(FoodTest, StarvingWakesTheSleeper)
@@ -268,6 +310,7 @@ TEST_F(FoodTest, VampireSpendingScalesWithBlood)
 
 TEST_F(FoodTest, VampireBloodCutsFormsAndRage)
 {
+    open_status_panel();
     become(SP_VAMPIRE, US_SEMI_UNDEAD);
     // Bat form cannot last on a full belly.
     feed_to(6000);

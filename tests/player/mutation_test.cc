@@ -188,9 +188,9 @@ TEST_F(MutationTest, DegreeOutsideThePlayersArraysFails)
 
 TEST_F(MutationTest, RandomMarkers)
 {
-    for (int id : {MUT_RANDOM_ANY, MUT_RANDOM_XOM, MUT_RANDOM_GOOD, MUT_RANDOM_BAD})
+    for (mutation_type id : {MUT_RANDOM_ANY, MUT_RANDOM_XOM, MUT_RANDOM_GOOD, MUT_RANDOM_BAD})
         EXPECT_TRUE(_is_random(id));
-    for (int id : {0, 86, NUM_MUTATIONS, 99, 104})
+    for (int id : {0, 86, static_cast<int>(NUM_MUTATIONS), 99, 104})
         EXPECT_FALSE(_is_random(id));
 }
 
