@@ -249,9 +249,9 @@ static int food_can_eat(lua_State* ls)
     const item_record* item = lua_item_argument(ls, 1);
     // Hunger counts unless the second argument is the boolean false.
     const bool check_hunger = !(lua_isboolean(ls, 2) && !lua_toboolean(ls, 2));
-    lua_pushboolean(ls, item && is_valid_item(*item)
-                            && can_ingest(item->base_type, item->sub_type, true, true,
-                                          check_hunger));
+    lua_pushboolean(ls,
+                    item && is_valid_item(*item)
+                        && can_ingest(item->base_type, item->sub_type, true, true, check_hunger));
     return 1;
 }
 

@@ -5,9 +5,9 @@
 
 #include "config/macro.h"
 #include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "foundation/state.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -164,8 +164,7 @@ static bool matches_selector(const item_record& item, int selector)
         return false;
     if (selector == OSEL_VAMPIRE_DRAINABLE)
         return item.base_type == OBJ_CORPSES && item.sub_type == CORPSE_BODY
-               && !food_is_rotten(item) && species_row(item.plus)
-               && mons_type_has_blood(item.plus);
+               && !food_is_rotten(item) && species_row(item.plus) && mons_type_has_blood(item.plus);
     return selector < 0 || selector == OBJ_RANDOM || item.base_type == selector;
 }
 

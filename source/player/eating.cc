@@ -127,13 +127,16 @@ static void pizza_message(bool carnivore, bool herbivore)
         mprf_channel(MSGCH_PLAIN, "Mmm... %s.", options.pizza.c_str());
         return;
     }
-    static const char* const toppings[] = {
-        "Ham and pineapple.", "Chicken.",        "Vegetable.",
-        "Pepperoni.",         "Yeuchh - Anchovies!", "Cheesy.",
-        "Supreme.",           "Super Supreme!",  "Chicken."};
-    const int topping = carnivore   ? random2(4) + 5
-                        : herbivore ? random2(6) + 2
-                                    : random2(9);
+    static const char* const toppings[] = {"Ham and pineapple.",
+                                           "Chicken.",
+                                           "Vegetable.",
+                                           "Pepperoni.",
+                                           "Yeuchh - Anchovies!",
+                                           "Cheesy.",
+                                           "Supreme.",
+                                           "Super Supreme!",
+                                           "Chicken."};
+    const int topping = carnivore ? random2(4) + 5 : herbivore ? random2(6) + 2 : random2(9);
     mprf_channel(MSGCH_PLAIN, "Mmm... %s", toppings[topping]);
 }
 
@@ -170,9 +173,9 @@ void food_taste_message(int food_sub_type)
         return;
     case FOOD_CHEESE:
     {
-        static const char* const cheeses[] = {"Cheddar",     "Edam",         "Wensleydale",
-                                              "Camembert",   "Goat cheese",  "Fruit cheese",
-                                              "Mozzarella",  "Sheep cheese", "Yak cheese"};
+        static const char* const cheeses[] = {"Cheddar",    "Edam",         "Wensleydale",
+                                              "Camembert",  "Goat cheese",  "Fruit cheese",
+                                              "Mozzarella", "Sheep cheese", "Yak cheese"};
         mprf_channel(MSGCH_PLAIN, "Mmm...%s.", cheeses[random2(9)]);
         return;
     }

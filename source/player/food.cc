@@ -406,8 +406,7 @@ static bool is_flesh(const item_record& item)
 
 bool food_is_poisonous(const item_record& item)
 {
-    return is_flesh(item) && player_res_poison(false) == 0
-           && flesh_effect(item) == CHUNK_POISONOUS;
+    return is_flesh(item) && player_res_poison(false) == 0 && flesh_effect(item) == CHUNK_POISONOUS;
 }
 
 static bool non_ghoul_effect(const item_record& item, int effect)
@@ -449,8 +448,7 @@ bool food_is_preferred(const item_record& item)
         return false;
     if (you.species == SP_VAMPIRE)
         return is_blood_potion(item);
-    if (item.base_type == OBJ_POTIONS && item.sub_type == POT_PORRIDGE
-        && type_is_identified(item))
+    if (item.base_type == OBJ_POTIONS && item.sub_type == POT_PORRIDGE && type_is_identified(item))
         return player_mutation_degree(MUT_CARNIVOROUS) == 0;
     if (item.base_type != OBJ_FOOD)
         return false;

@@ -88,11 +88,11 @@ int count_mutations(bool include_innate, bool weighted)
 
 // Fur, bone plates and every colour of scales.
 static const mutation_type covering_mutations[] = {
-    MUT_SHAGGY_FUR,         MUT_BONEY_PLATES,    MUT_GREEN_SCALES,     MUT_BLACK_SCALES,
-    MUT_GREY_SCALES,        MUT_RED_SCALES,      MUT_NACREOUS_SCALES,  MUT_GREY2_SCALES,
-    MUT_METALLIC_SCALES,    MUT_BLACK2_SCALES,   MUT_WHITE_SCALES,     MUT_YELLOW_SCALES,
-    MUT_BROWN_SCALES,       MUT_BLUE_SCALES,     MUT_PURPLE_SCALES,    MUT_SPECKLED_SCALES,
-    MUT_ORANGE_SCALES,      MUT_INDIGO_SCALES,   MUT_RED2_SCALES,      MUT_IRIDESCENT_SCALES,
+    MUT_SHAGGY_FUR,      MUT_BONEY_PLATES,  MUT_GREEN_SCALES,    MUT_BLACK_SCALES,
+    MUT_GREY_SCALES,     MUT_RED_SCALES,    MUT_NACREOUS_SCALES, MUT_GREY2_SCALES,
+    MUT_METALLIC_SCALES, MUT_BLACK2_SCALES, MUT_WHITE_SCALES,    MUT_YELLOW_SCALES,
+    MUT_BROWN_SCALES,    MUT_BLUE_SCALES,   MUT_PURPLE_SCALES,   MUT_SPECKLED_SCALES,
+    MUT_ORANGE_SCALES,   MUT_INDIGO_SCALES, MUT_RED2_SCALES,     MUT_IRIDESCENT_SCALES,
     MUT_PATTERNED_SCALES};
 static_assert(sizeof(covering_mutations) / sizeof(covering_mutations[0]) == 21,
               "fur, plates and nineteen scales");

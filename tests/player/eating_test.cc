@@ -7,6 +7,7 @@
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "game/executor.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/monster_type.h"
@@ -74,6 +75,16 @@ TEST_F(EatingTest, EatingFromThePackPrompt)
     // The meal's end.
     finish_eating_messages(you.delay_queue[0].parm1, you.delay_queue[0].parm2);
     EXPECT_EQ(messages(), "plain:You finish eating.\nplain:Mmmm... Yummy apple.\n");
+}
+
+TEST_F(EatingTest, TheEatCommandKey)
+{
+    carry(0, OBJ_FOOD, FOOD_SAUSAGE);
+    type("a");
+    execute_command(CMD_EAT);
+    EXPECT_TRUE(you.turn_is_over);
+    EXPECT_FALSE(is_valid_item(you.inv[0]));
+    EXPECT_EQ(you.nutrition, 6200);
 }
 
 TEST_F(EatingTest, LastUnitLeavesThePack)

@@ -60,11 +60,11 @@ TEST_F(FoodTest, StateBoundaries)
         int nutrition;
         hunger_state_type state;
     } bounds[] = {
-        {0, HUNGER_STARVING},          {1000, HUNGER_STARVING},     {1001, HUNGER_NEAR_STARVING},
-        {1533, HUNGER_NEAR_STARVING},  {1534, HUNGER_VERY_HUNGRY},  {2066, HUNGER_VERY_HUNGRY},
-        {2067, HUNGER_HUNGRY},         {2600, HUNGER_HUNGRY},       {2601, HUNGER_SATIATED},
-        {6999, HUNGER_SATIATED},       {7000, HUNGER_FULL},         {8999, HUNGER_FULL},
-        {9000, HUNGER_VERY_FULL},      {10999, HUNGER_VERY_FULL},   {11000, HUNGER_ENGORGED},
+        {0, HUNGER_STARVING},         {1000, HUNGER_STARVING},    {1001, HUNGER_NEAR_STARVING},
+        {1533, HUNGER_NEAR_STARVING}, {1534, HUNGER_VERY_HUNGRY}, {2066, HUNGER_VERY_HUNGRY},
+        {2067, HUNGER_HUNGRY},        {2600, HUNGER_HUNGRY},      {2601, HUNGER_SATIATED},
+        {6999, HUNGER_SATIATED},      {7000, HUNGER_FULL},        {8999, HUNGER_FULL},
+        {9000, HUNGER_VERY_FULL},     {10999, HUNGER_VERY_FULL},  {11000, HUNGER_ENGORGED},
         {40000, HUNGER_ENGORGED},
     };
     for (const bound& b : bounds)
@@ -201,7 +201,7 @@ TEST_F(FoodTest, HungryStatesInterruptActions)
         int from, to;
         bool offered;
     } crossings[] = {
-        {3000, 2600, true}, {2600, 2000, true}, {2000, 2500, true},
+        {3000, 2600, true},  {2600, 2000, true},  {2000, 2500, true},
         {2500, 3000, false}, {3000, 8000, false}, {1200, 900, true},
     };
     for (const crossing& c : crossings)

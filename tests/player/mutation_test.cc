@@ -89,7 +89,7 @@ TEST_F(MutationTest, TextsFillExactlyTheLevelsEachRowHas)
 {
     // Rows without gain or lose texts of their own, and the one row whose
     // single level carries three of each.
-    const std::set<int> silent_gain = {MUT_STRONG, MUT_CLEVER, MUT_AGILE, MUT_WEAK,
+    const std::set<int> silent_gain = {MUT_STRONG, MUT_CLEVER, MUT_AGILE,       MUT_WEAK,
                                        MUT_DOPEY,  MUT_CLUMSY, MUT_SAPROVOROUS, MUT_GOURMAND};
     for (int id = 0; id < NUM_MUTATIONS; ++id)
     {
@@ -127,7 +127,8 @@ TEST_F(MutationTest, ScaleTextsFollowTheirPattern)
     EXPECT_EQ(green.have_text[2], "You are covered in green scales (AC +5).");
     EXPECT_EQ(green.gain_text[1], "Green scales spread over more of your body.");
     const mutation_definition& black = mutation_definition_of(MUT_BLACK_SCALES);
-    EXPECT_EQ(black.have_text[0], "You are partially covered in thick black scales (AC +3, Dex -1).");
+    EXPECT_EQ(black.have_text[0],
+              "You are partially covered in thick black scales (AC +3, Dex -1).");
     EXPECT_EQ(black.gain_text[0], "Thick black scales grow over part of your body.");
     EXPECT_EQ(black.lose_text[0], "Your black scales disappear.");
     EXPECT_EQ(mutation_definition_of(MUT_GREY_SCALES).lose_text[2],
@@ -150,7 +151,7 @@ TEST_F(MutationTest, VampireBloodCapsAcquiredMutations)
         int state;
         int horns, regeneration, fast;
     } cases[] = {
-        {HUNGER_STARVING, 3, 0, 0}, {HUNGER_HUNGRY, 3, 0, 0},   {HUNGER_SATIATED, 3, 1, 1},
+        {HUNGER_STARVING, 3, 0, 0}, {HUNGER_HUNGRY, 3, 0, 0},    {HUNGER_SATIATED, 3, 1, 1},
         {HUNGER_FULL, 3, 2, 1},     {HUNGER_VERY_FULL, 3, 2, 1}, {HUNGER_ENGORGED, 3, 3, 1},
     };
     for (const blood_case& c : cases)
@@ -281,11 +282,11 @@ TEST_F(MutationTest, SavedLevelsMustFitTheirRows)
         int id, level, innate;
         bool valid;
     } cases[] = {
-        {MUT_TOUGH_SKIN, 3, 0, true},  {MUT_TOUGH_SKIN, 4, 0, false},
-        {MUT_STRONG, 14, 0, true},     {MUT_STRONG, 15, 0, false},
-        {MUT_BEAK, 1, 1, true},        {MUT_BEAK, 2, 0, false},
-        {MUT_CLAWS, 2, 3, false},      {MUT_CLAWS, 0, 0, true},
-        {NUM_MUTATIONS, 0, 0, false},  {-1, 0, 0, false},
+        {MUT_TOUGH_SKIN, 3, 0, true}, {MUT_TOUGH_SKIN, 4, 0, false},
+        {MUT_STRONG, 14, 0, true},    {MUT_STRONG, 15, 0, false},
+        {MUT_BEAK, 1, 1, true},       {MUT_BEAK, 2, 0, false},
+        {MUT_CLAWS, 2, 3, false},     {MUT_CLAWS, 0, 0, true},
+        {NUM_MUTATIONS, 0, 0, false}, {-1, 0, 0, false},
     };
     for (const level_case& c : cases)
         EXPECT_EQ(mutation_levels_valid(c.id, c.level, c.innate), c.valid)
