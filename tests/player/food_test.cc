@@ -290,6 +290,28 @@ TEST_F(FoodTest, VampireBloodFloorAndWords)
     EXPECT_EQ(hunger_word(), "hungry");
 }
 
+TEST_F(FoodTest, VampireStateMessagesSpeakOfBlood)
+{
+    become(SP_VAMPIRE, US_SEMI_UNDEAD);
+    feed_to(3000);
+    struct step
+    {
+        int to;
+        const char* text;
+    } steps[] = {
+        {2600, "food:You are feeling thirsty.\n"},
+        {2066, "food:You are feeling very thirsty.\n"},
+        {1533, "food:You feel almost devoid of blood!\n"},
+        {1000, "food:You feel devoid of blood!\n"},
+    };
+    for (const step& s : steps)
+    {
+        spend_nutrition(you.nutrition - s.to);
+        EXPECT_EQ(messages(), s.text);
+    }
+    EXPECT_EQ(you.nutrition, 1000);
+}
+
 TEST_F(FoodTest, VampireSpendingScalesWithBlood)
 {
     become(SP_VAMPIRE, US_SEMI_UNDEAD);
