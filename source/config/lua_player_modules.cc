@@ -266,9 +266,10 @@ static int food_eat(lua_State* ls)
         lua_pushboolean(ls, false);
         return 1;
     }
-    if (item->pos == ITEM_IN_INVENTORY)
+    // The argument check has made sure a pack item is one of the slots.
+    if (item >= &you.inv[0] && item < &you.inv[0] + ENDOFPACK)
     {
-        eat_pack_item(item->link);
+        eat_pack_item(static_cast<int>(item - &you.inv[0]));
         lua_pushboolean(ls, true);
         return 1;
     }
