@@ -164,7 +164,7 @@ int main(int argc, char** argv)
         read_saved_game();
 
     // 19. From here on closing the window saves the game.
-    adjust_mutation_table();
+    init_mutation_table();
     load_macro_files();
     yorel_state.need_save = true;
     recompute_max_hp();
@@ -193,7 +193,7 @@ int main(int argc, char** argv)
     // 23.
     build_item_prop_index();
     update_burden_state();
-    spend_nutrition(0);
+    spend_nutrition(0, true);
 
     // 24. Hit and magic points keep their own redraw flags.
     you.redraw_weapon = you.redraw_quiver = true;

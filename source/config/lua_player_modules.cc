@@ -10,6 +10,11 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemprop.h"
+#include "items/items.h"
+#include "player/eating.h"
+#include "player/food.h"
+#include "player/food_prompts.h"
 #include "player/player.h"
 #include "world/env.h"
 
@@ -187,10 +192,141 @@ void open_item_module(lua_State* ls)
     open_module(ls, "item", item_functions);
 }
 
+// The food functions that act do nothing once the turn is over.
+static bool push_false_when_turn_over(lua_State* ls)
+{
+    if (!you.turn_is_over)
+        return false;
+    lua_pushboolean(ls, false);
+    return true;
+}
+
+static int food_do_eat(lua_State* ls)
+{
+    if (push_false_when_turn_over(ls))
+        return 1;
+    lua_pushboolean(ls, eat_food(-1));
+    return 1;
+}
+
+static int food_prompt_eat_chunks(lua_State* ls)
+{
+    if (push_false_when_turn_over(ls))
+        return 1;
+    lua_pushboolean(ls, prompt_eat_chunks() != 0);
+    return 1;
+}
+
+static int food_prompt_floor(lua_State* ls)
+{
+    if (push_false_when_turn_over(ls))
+        return 1;
+    const int eaten = prompt_eat_from_floor();
+    if (eaten == 1)
+        update_burden_state();
+    lua_pushboolean(ls, eaten != 0);
+    return 1;
+}
+
+static int food_prompt_inventory(lua_State* ls)
+{
+    if (push_false_when_turn_over(ls))
+        return 1;
+    lua_pushboolean(ls, prompt_eat_from_pack());
+    return 1;
+}
+
+static int food_prompt_inv_menu(lua_State* ls)
+{
+    if (push_false_when_turn_over(ls))
+        return 1;
+    lua_pushboolean(ls, eat_from_pack_menu(-1));
+    return 1;
+}
+
+static int food_can_eat(lua_State* ls)
+{
+    const item_record* item = lua_item_argument(ls, 1);
+    // Hunger counts unless the second argument is the boolean false.
+    const bool check_hunger = !(lua_isboolean(ls, 2) && !lua_toboolean(ls, 2));
+    lua_pushboolean(ls,
+                    item && is_valid_item(*item)
+                        && can_ingest(item->base_type, item->sub_type, true, true, check_hunger));
+    return 1;
+}
+
+static int food_eat(lua_State* ls)
+{
+    item_record* item = lua_item_argument(ls, 1);
+    if (push_false_when_turn_over(ls))
+        return 1;
+    if (!item || !is_valid_item(*item)
+        || !can_ingest(item->base_type, item->sub_type, false, false, true))
+    {
+        lua_pushboolean(ls, false);
+        return 1;
+    }
+    // The argument check has made sure a pack item is one of the slots.
+    if (item >= &you.inv[0] && item < &you.inv[0] + ENDOFPACK)
+    {
+        eat_pack_item(static_cast<int>(item - &you.inv[0]));
+        lua_pushboolean(ls, true);
+        return 1;
+    }
+    // A floor item is eaten only from the player's own cell.
+    const int index = item_index_in_stack(*item, you.pos());
+    if (index == NON_ITEM)
+    {
+        lua_pushboolean(ls, false);
+        return 1;
+    }
+    eat_floor_item(index);
+    lua_pushboolean(ls, true);
+    return 1;
+}
+
+static bool is_chunk(const item_record* item)
+{
+    return item && is_valid_item(*item) && item->base_type == OBJ_FOOD
+           && item->sub_type == FOOD_CHUNK;
+}
+
+static int food_rotting(lua_State* ls)
+{
+    const item_record* item = lua_item_argument(ls, 1);
+    lua_pushboolean(ls, is_chunk(item) && food_is_rotten(*item));
+    return 1;
+}
+
+static int food_dangerous(lua_State* ls)
+{
+    const item_record* item = lua_item_argument(ls, 1);
+    lua_pushboolean(ls, item && is_valid_item(*item)
+                            && (food_is_poisonous(*item) || food_is_mutagenic(*item)
+                                || food_is_rot_inducing(*item) || food_is_evil_eating(*item)));
+    return 1;
+}
+
+static int food_ischunk(lua_State* ls)
+{
+    lua_pushboolean(ls, is_chunk(lua_item_argument(ls, 1)));
+    return 1;
+}
+
 void open_food_module(lua_State* ls)
 {
-    // Interim: the food functions wait for eating.
-    open_module(ls, "food", no_functions);
+    static const luaL_Reg food_functions[] = {{"do_eat", food_do_eat},
+                                              {"prompt_eat_chunks", food_prompt_eat_chunks},
+                                              {"prompt_floor", food_prompt_floor},
+                                              {"prompt_inventory", food_prompt_inventory},
+                                              {"prompt_inv_menu", food_prompt_inv_menu},
+                                              {"can_eat", food_can_eat},
+                                              {"eat", food_eat},
+                                              {"rotting", food_rotting},
+                                              {"dangerous", food_dangerous},
+                                              {"ischunk", food_ischunk},
+                                              {nullptr, nullptr}};
+    open_module(ls, "food", food_functions);
 }
 
 // write(handle, text): the text as it is, no line end added; the file is

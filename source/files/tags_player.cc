@@ -20,10 +20,6 @@ REVISION("$Rev: 10470 $");
 
 // The jobs a character may have (0..28) besides JOB_UNKNOWN.
 static constexpr int NUM_CHARACTER_JOBS = 29;
-// The highest level that any mutation reaches.
-// Interim: the mutation table with each row's own maximum is still to come;
-// until then every row is held to the highest level any row allows.
-static constexpr int MAX_MUTATION_LEVEL = 3;
 // The save counts at most this much real time since the last update.
 static constexpr int MAX_COUNTED_SAVE_SECONDS = 300;
 
@@ -400,11 +396,17 @@ void read_player_tag(tag_reader& th, int minor_version)
     const int mutations = in.short_in(0, NUM_MUTATIONS + 1);
     for (int i = 0; i < mutations && in.ok(); ++i)
     {
-        // The innate part of a mutation never exceeds its level.
-        const int level = in.ranged(unmarshall_raw_byte(th), 0, MAX_MUTATION_LEVEL + 1);
+        // Every level must fit its row, so that no mutation text is ever
+        // looked up past the row's last level.
+        const int level = unmarshall_raw_byte(th);
+        const int innate = unmarshall_raw_byte(th);
+        if (!mutation_levels_valid(i, level, innate))
+        {
+            th.mark_damaged();
+            break;
+        }
         you.mutations[i] = static_cast<unsigned char>(level);
-        you.innate_levels[i] =
-            static_cast<unsigned char>(in.ranged(unmarshall_raw_byte(th), 0, level + 1));
+        you.innate_levels[i] = static_cast<unsigned char>(innate);
     }
 
     const int penance = in.count(MAX_NUM_GODS);

@@ -11,6 +11,7 @@
 #include "items/autopickup.h"
 #include "items/drop.h"
 #include "items/pickup.h"
+#include "player/eating.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -59,6 +60,9 @@ void execute_command(command_type cmd)
         break;
     case CMD_DROP:
         drop();
+        break;
+    case CMD_EAT:
+        eat_food(-1);
         break;
     case CMD_MOVE_LEFT:
         interim_step(coord_def(-1, 0));

@@ -20,6 +20,8 @@ enum tutorial_event
     TEV_SICK = 51,
     TEV_POISONED = 52,
     TEV_ROTTING = 53,
+    TEV_YOU_HUNGRY = 55,
+    TEV_YOU_STARVING = 56,
     TEV_YOU_MUTATED = 57, // what mutations are
     TEV_HELD_BY_NET = 60,
     TEV_LOW_HP = 61,

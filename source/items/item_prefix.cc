@@ -76,7 +76,7 @@ static bool useless_jewellery(const item_record& item, bool temp)
         return player_teleport_control(true, temp, false);
     case AMU_RAGE:
         return (!is_living() && !temp)
-               || (temp && is_vampire() && you.hunger_state <= HUNGER_NOT_HUNGRY)
+               || (temp && is_vampire() && you.hunger_state <= HUNGER_SATIATED)
                || you.religion == GOD_VEZU;
     case AMU_THE_GOURMAND:
         return player_likes_chunks(true) || player_mutation_degree(MUT_HERBIVOROUS) == 3

@@ -1,5 +1,8 @@
 #include "magic/spells1.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -30,6 +33,35 @@ bool reduce_stat(int stat, int amount, bool, const char* cause, bool see_source)
     }
     player_modify_stat(stat, -amount, false, cause, see_source);
     return true;
+}
+
+bool restore_stats_effect(int stat, int amount, bool suppress_message, int channel)
+{
+    struct stat_fields
+    {
+        int8_t& value;
+        int8_t& maximum;
+        bool& redraw;
+        const char* word;
+    } stats[] = {{you.stat_str, you.stat_str_max, you.redraw_str, "strength"},
+                 {you.stat_int, you.stat_int_max, you.redraw_int, "intelligence"},
+                 {you.stat_dex, you.stat_dex_max, you.redraw_dex, "dexterity"}};
+    bool changed = false;
+    for (int i = 0; i < 3; ++i)
+    {
+        if (stat != 4 && stat != i)
+            continue;
+        stat_fields& s = stats[i];
+        if (s.value >= s.maximum)
+            continue;
+        const int raised = amount <= 0 ? s.maximum : std::min<int>(s.maximum, s.value + amount);
+        s.value = static_cast<int8_t>(raised);
+        s.redraw = true;
+        changed = true;
+        if (!suppress_message)
+            mprf_channel(channel, "You feel your %s returning.", s.word);
+    }
+    return changed;
 }
 
 bool shapeshifter_name_suffix(int stat, int amount, const monsters& mon, bool force)

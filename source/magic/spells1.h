@@ -10,6 +10,12 @@ void end_icy_shield();
 // of the cause. True when the stat fell.
 // Interim: sustain abilities are still to come; every loss goes through.
 bool reduce_stat(int stat, int amount, bool force, const char* cause, bool see_source);
+// Raises a lowered stat (0 strength, 1 intelligence, 2 dexterity, 4 all
+// three) towards its maximum by the amount, 0 meaning fully: "You feel your
+// strength returning." on the channel unless suppressed. True when a stat
+// changed.
+bool restore_stats_effect(int stat, int amount, bool suppress_message, int channel);
+
 struct monsters;
 // The stat loss that a monster causes, named after the monster.
 // Interim: the shapeshifter suffixes are still to come; the monster's plain

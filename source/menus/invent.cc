@@ -5,11 +5,15 @@
 
 #include "config/macro.h"
 #include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemprop.h"
+#include "monsters/mon-util.h"
+#include "monsters/species.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10470 $");
@@ -152,6 +156,53 @@ std::vector<item_selection> prompt_inventory_items(const std::string& prompt, in
     if (selection_time)
         text += selection_time(chosen);
     return stand_in_menu(text, lines, chosen);
+}
+
+static bool matches_selector(const item_record& item, int selector)
+{
+    if (!is_valid_item(item))
+        return false;
+    if (selector == OSEL_VAMPIRE_DRAINABLE)
+        return item.base_type == OBJ_CORPSES && item.sub_type == CORPSE_BODY
+               && !food_is_rotten(item) && species_row(item.plus) && mons_type_has_blood(item.plus);
+    return selector < 0 || selector == OBJ_RANDOM || item.base_type == selector;
+}
+
+int choose_inventory_item(const std::string& prompt, int, int selector, bool, bool, bool,
+                          int extra_key, int excluded_slot, int* count_out, int, bool)
+{
+    // Interim: see the header.
+    if (count_out)
+        *count_out = -1;
+    bool any = false;
+    for (int slot = 0; slot < ENDOFPACK; ++slot)
+        any = any || (slot != excluded_slot && matches_selector(you.inv[slot], selector));
+    if (!any)
+    {
+        mpr("You aren't carrying any such object.", MSGCH_PROMPT);
+        return -3;
+    }
+    mpr(prompt, MSGCH_PROMPT);
+    const int key = getch_default();
+    if (extra_key && key == extra_key)
+        return -2;
+    const int slot = letter_to_index(key);
+    if (slot < 0 || slot >= ENDOFPACK || slot == excluded_slot
+        || !matches_selector(you.inv[slot], selector))
+        return -1;
+    return slot;
+}
+
+bool report_prompt_cancel(int slot, const std::string& message)
+{
+    if (slot != -1 && slot != -3)
+        return false;
+    if (!message.empty())
+        mpr(message, MSGCH_PROMPT);
+    else if (slot == -1)
+        stock_message(STOCK_OK_THEN);
+    yorel_state.stop_cmd_repetition();
+    return true;
 }
 
 bool confirm_inscribed_action(const item_record& item, int operation)

@@ -77,6 +77,27 @@ std::vector<item_selection> prompt_inventory_items(
     const std::vector<basic_text_pattern>& filter, const selection_text_function& selection_time,
     const std::vector<item_selection>* preselection);
 
+// The item selector of fresh corpses whose monster has blood (what a
+// vampire drains); selectors from 0 up are item classes.
+constexpr int OSEL_VAMPIRE_DRAINABLE = -8;
+
+// Asks for one pack item: the chosen slot, -1 when cancelled, -2 for the
+// extra key, -3 when nothing in the pack matches the selector (after saying
+// so).
+// Interim: a stand-in on the message window: the prompt is printed and one
+// key read; a pack letter of a matching item chooses it, the extra key
+// gives -2, anything else cancels. The menu, counts, inscription shortcuts
+// and the known-items list are still to come.
+int choose_inventory_item(const std::string& prompt, int menu_type, int selector,
+                          bool must_exist = true, bool auto_list = true, bool easy_quit = true,
+                          int extra_key = 0, int excluded_slot = -1, int* count_out = nullptr,
+                          int operation_key = 0, bool allow_known_list = false);
+
+// For a cancelled (-1) or empty (-3) choice: prints the message on the
+// prompt channel, or "Okay, then." for -1 without one, ends command
+// repetition and returns true. Any other slot returns false.
+bool report_prompt_cancel(int slot, const std::string& message = "");
+
 // False when the item's inscription forbids the operation ("!" with the
 // operation's key, or "!*") and the player declines to go on.
 // Interim: the question is "Really <verb> <name>?" (verbs for 'd' drop, 'T'

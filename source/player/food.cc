@@ -2,28 +2,481 @@
 
 #include <algorithm>
 
+#include "foundation/debug.h"
+#include "foundation/message.h"
 #include "foundation/version.h"
+#include "game/delay.h"
+#include "help/tutorial.h"
+#include "items/identify.h"
+#include "items/item_record.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
+#include "menus/output.h"
+#include "monsters/mon-util.h"
+#include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_queries.h"
+#include "player/transform.h"
+#include "religion/religion.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10357 $");
 
-bool food_is_inedible(const item_record&) { return false; }
+// Bit of you.redraw_status_bits for the hunger light.
+constexpr int STATUS_BIT_HUNGER = 1;
 
-bool food_is_preferred(const item_record&) { return false; }
+// ---------------------------------------------------------------------------
+// The counter and the hunger state.
 
-bool food_is_evil_eating(const item_record&) { return false; }
-
-bool food_is_poisonous(const item_record&) { return false; }
-
-bool food_is_mutagenic(const item_record&) { return false; }
-
-bool food_is_contaminated(const item_record&) { return false; }
-
-bool food_is_rot_inducing(const item_record&) { return false; }
-
-bool can_ingest(int, int, bool, bool, bool) { return true; }
-
-void add_nutrition(int amount, bool)
+hunger_state_type hunger_state_for(int nutrition)
 {
-    you.nutrition = std::min(12000, you.nutrition + amount); // Interim: see the header.
+    if (nutrition <= 1000)
+        return HUNGER_STARVING;
+    if (nutrition <= 1533)
+        return HUNGER_NEAR_STARVING;
+    if (nutrition <= 2066)
+        return HUNGER_VERY_HUNGRY;
+    if (nutrition <= 2600)
+        return HUNGER_HUNGRY;
+    if (nutrition < 7000)
+        return HUNGER_SATIATED;
+    if (nutrition < 9000)
+        return HUNGER_FULL;
+    if (nutrition < 11000)
+        return HUNGER_VERY_FULL;
+    return HUNGER_ENGORGED;
+}
+
+// The undead state decides before the species.
+int nutrition_floor()
+{
+    if (you.is_undead == US_FULLY_UNDEAD)
+        return 6000;
+    if (you.species == SP_VAMPIRE)
+        return 701;
+    return 0;
+}
+
+int nutrition_ceiling()
+{
+    if (you.is_undead == US_FULLY_UNDEAD)
+        return 6000;
+    if (you.species == SP_GHOUL)
+        return 6999;
+    return 40000;
+}
+
+std::string hunger_word()
+{
+    if (you.hunger_state > HUNGER_SATIATED)
+        return "full";
+    return you.species == SP_VAMPIRE ? "thirsty" : "hungry";
+}
+
+static bool is_vampire_player() { return you.species == SP_VAMPIRE; }
+
+// How much food the pack holds for a starving player, roughly in meals.
+static int labyrinth_food_score()
+{
+    const bool vampire = is_vampire_player();
+    const bool carnivore = player_mutation_degree(MUT_CARNIVOROUS) > 0;
+    const bool herbivore = player_mutation_degree(MUT_HERBIVOROUS) > 0;
+    const bool saprovore = player_mutation_degree(MUT_SAPROVOROUS) > 0;
+    int score = 0;
+    for (int slot = 0; slot < ENDOFPACK; ++slot)
+    {
+        const item_record& item = you.inv[slot];
+        if (!is_valid_item(item) || !can_ingest(item.base_type, item.sub_type, true, true, false))
+            continue;
+        if (food_is_rotten(item) && !saprovore)
+            continue;
+        if (food_is_poisonous(item) || food_is_mutagenic(item) || food_is_rot_inducing(item))
+            continue;
+        if (vampire)
+        {
+            score += 3;
+            continue;
+        }
+        if (item.base_type != OBJ_FOOD)
+            continue;
+        switch (item.sub_type)
+        {
+        case FOOD_MEAT_RATION:
+            if (!herbivore)
+                score += 3 * item.quantity;
+            break;
+        case FOOD_BREAD_RATION:
+            if (!carnivore)
+                score += 3 * item.quantity;
+            break;
+        case FOOD_CHUNK:
+            if (!herbivore)
+                score += 2 * item.quantity;
+            break;
+        default:
+            if (food_is_preferred(item))
+                score += item.quantity;
+            break;
+        }
+    }
+    return score;
+}
+
+// A vampire's blood decides which forms and how much rage it can keep up.
+static void vampire_blood_limits(int new_state)
+{
+    if (new_state > HUNGER_SATIATED)
+    {
+        if (player_in_bat_form() && you.duration[DUR_TRANSFORMATION] > 5)
+        {
+            redraw_status_panel();
+            mpr("Your blood-filled body can't sustain your transformation much longer.",
+                MSGCH_WARN);
+            you.duration[DUR_TRANSFORMATION] = 5;
+        }
+        else if (new_state == HUNGER_ENGORGED && current_delay_type() == DELAY_VAMPIRE_FEED)
+        {
+            redraw_status_panel();
+            mpr("You can't stomach any more blood right now.");
+        }
+        return;
+    }
+    if (you.duration[DUR_BERSERKER] > 1)
+    {
+        mpr("Your blood-deprived body can't sustain your rage any longer.", MSGCH_DURATION);
+        you.duration[DUR_BERSERKER] = 1;
+    }
+    const int form = you.attribute[ATTR_CURRENT_FORM];
+    if (form != TRAN_NONE && form != TRAN_BAT && you.duration[DUR_TRANSFORMATION] > 2)
+    {
+        mpr("Your blood-deprived body can't sustain your transformation much longer.",
+            MSGCH_DURATION);
+        you.duration[DUR_TRANSFORMATION] = 2;
+    }
+}
+
+static void hunger_state_message(int state, bool less_hungry)
+{
+    const bool vampire = is_vampire_player();
+    std::string text;
+    switch (state)
+    {
+    case HUNGER_STARVING:
+        text = vampire ? "feel devoid of blood!" : "are starving!";
+        break;
+    case HUNGER_NEAR_STARVING:
+        text = vampire ? "feel almost devoid of blood!" : "are near starving!";
+        break;
+    case HUNGER_VERY_HUNGRY:
+    case HUNGER_HUNGRY:
+        text = std::string("are feeling ") + (state == HUNGER_VERY_HUNGRY ? "very " : "")
+               + hunger_word() + ".";
+        break;
+    default:
+        return;
+    }
+    mprf_channel_param(MSGCH_FOOD, less_hungry ? 1 : 0, "You %s", text.c_str());
+
+    if (state == HUNGER_STARVING)
+    {
+        // Starving in a labyrinth with next to nothing to eat amuses the
+        // chaos god.
+        if (you.level_type == LEVEL_LABYRINTH && labyrinth_food_score() <= 5)
+            raise_xom_interest(64, 0, false);
+        tutorial_hint(TEV_YOU_STARVING);
+        you.maybe_wake_up(500);
+    }
+    else
+        tutorial_hint(TEV_YOU_HUNGRY);
+}
+
+bool update_hunger_state(bool suppress_message)
+{
+    you.nutrition = std::max(you.nutrition, nutrition_floor());
+    you.nutrition = std::min(you.nutrition, nutrition_ceiling());
+
+    const int old_state = you.hunger_state;
+    const int new_state = hunger_state_for(you.nutrition);
+    if (new_state == old_state)
+        return false;
+
+    const bool less_hungry = new_state > old_state;
+    you.hunger_state = static_cast<uint8_t>(new_state);
+    you.redraw_status_bits |= STATUS_BIT_HUNGER;
+
+    if (new_state < HUNGER_SATIATED)
+        interrupt_delays(AI_HUNGRY);
+
+    if (you.is_undead == US_SEMI_UNDEAD)
+        vampire_blood_limits(new_state);
+
+    if (!suppress_message)
+        hunger_state_message(new_state, less_hungry);
+    return true;
+}
+
+void nutrition_change_message(int amount)
+{
+    if (amount == 0)
+        return;
+    const int size = std::abs(amount);
+    const char* size_word = size <= 100   ? "slightly "
+                            : size <= 350 ? "somewhat "
+                            : size <= 800 ? "quite a bit "
+                                          : "a lot ";
+    const bool low = you.hunger_state <= HUNGER_SATIATED;
+    const char* direction = (amount > 0) == low ? "less " : "more ";
+    mprf_channel(MSGCH_PLAIN, "You feel %s%s%s.", size_word, direction, hunger_word().c_str());
+}
+
+void add_nutrition(int amount, bool suppress_message)
+{
+    if (you.is_undead == US_FULLY_UNDEAD)
+        return;
+    you.nutrition = std::min(you.nutrition + amount, NUTRITION_GAIN_CAP);
+    // The state's own message is always given.
+    if (!update_hunger_state(false) && !suppress_message)
+        nutrition_change_message(amount);
+}
+
+void spend_nutrition(int amount, bool suppress_message, bool blood_scaled)
+{
+    if (you.is_undead == US_FULLY_UNDEAD)
+        return;
+    // Thin blood costs a vampire's powers less, and nothing when nearly dry.
+    if (blood_scaled && you.is_undead == US_SEMI_UNDEAD)
+    {
+        if (you.hunger_state < HUNGER_VERY_HUNGRY)
+            amount = 0;
+        else if (you.hunger_state <= HUNGER_HUNGRY)
+            amount /= 2;
+    }
+    if (amount == 0 && !suppress_message)
+        return;
+    you.nutrition = std::max(you.nutrition - amount, 0);
+    if (!update_hunger_state(false) && !suppress_message)
+        nutrition_change_message(-amount);
+}
+
+void set_hunger(int value, bool suppress_message)
+{
+    if (you.is_undead == US_FULLY_UNDEAD)
+        return;
+    const int difference = value - you.nutrition;
+    if (difference < 0)
+        spend_nutrition(-difference, suppress_message);
+    else if (difference > 0)
+        add_nutrition(difference, suppress_message);
+}
+
+// ---------------------------------------------------------------------------
+// Diet and what may be eaten.
+
+int food_diet_class(int food_sub_type)
+{
+    switch (food_sub_type)
+    {
+    case FOOD_MEAT_RATION:
+    case FOOD_BEEF_JERKY:
+    case FOOD_SAUSAGE:
+    case FOOD_CHUNK:
+        return -1;
+    case FOOD_HONEYCOMB:
+    case FOOD_ROYAL_JELLY:
+        return 0;
+    default:
+        break;
+    }
+    if (food_sub_type >= 0 && food_sub_type < NUM_FOODS)
+        return 1;
+    if (food_sub_type == NUM_FOODS)
+        mpr("Bad food type", MSGCH_ERROR);
+    else
+        mprf_channel(MSGCH_ERROR, "Couldn't handle food type: %d", food_sub_type);
+    return 0;
+}
+
+bool accepts_rotten_meat(bool verbose)
+{
+    if (player_mutation_degree(MUT_SAPROVOROUS) > 0)
+        return true;
+    if (verbose)
+        mpr("You refuse to eat that rotten meat.");
+    return false;
+}
+
+bool gourmand_amulet_applies(bool require_identified)
+{
+    if (!player_wearing_amulet(AMU_THE_GOURMAND, !require_identified))
+        return false;
+    const int amulet = you.equip[EQ_AMULET];
+    ASSERT(amulet != -1);
+    item_record& item = you.inv[amulet];
+    if (!type_is_identified(item))
+    {
+        set_item_ident_flags(item, ISFLAG_TYPE_KNOWN);
+        set_type_id_state(OBJ_JEWELLERY, AMU_THE_GOURMAND, IDSTATE_KNOWN);
+        mpr(item_name(item, DESC_INVENTORY_EQUIP));
+    }
+    return true;
+}
+
+static void refuse(bool quiet, const char* why)
+{
+    if (!quiet)
+        mpr(why);
+}
+
+bool can_ingest(int base_type, int sub_type, bool quiet, bool reqid, bool check_hunger)
+{
+    if (you.is_undead == US_FULLY_UNDEAD)
+        return refuse(quiet, "You can't eat."), false;
+    if (check_hunger && you.nutrition >= NUTRITION_TOO_FULL)
+        return refuse(quiet, "You're too full to eat anything."), false;
+
+    if (you.species == SP_VAMPIRE)
+    {
+        if ((base_type == OBJ_CORPSES && sub_type == CORPSE_BODY)
+            || (base_type == OBJ_POTIONS
+                && (sub_type == POT_BLOOD || sub_type == POT_COAGULATED_BLOOD)))
+            return true;
+        return refuse(quiet, "Blech - you need blood!"), false;
+    }
+
+    const bool carnivore3 = player_mutation_degree(MUT_CARNIVOROUS) == 3;
+    const bool herbivore3 = player_mutation_degree(MUT_HERBIVOROUS) == 3;
+    const bool hungry_enough =
+        !check_hunger || you.hunger_state <= HUNGER_HUNGRY || player_likes_chunks(true);
+
+    switch (base_type)
+    {
+    case OBJ_FOOD:
+        switch (food_diet_class(sub_type))
+        {
+        case 1:
+            if (carnivore3)
+                return refuse(quiet, "Sorry, you're a carnivore."), false;
+            return true;
+        case 0:
+            return true;
+        default:
+            if (herbivore3)
+                return refuse(quiet, "Blech - you need greens!"), false;
+            if (sub_type != FOOD_CHUNK || hungry_enough || gourmand_amulet_applies(reqid))
+                return true;
+            return refuse(quiet, "You aren't quite hungry enough to eat that!"), false;
+        }
+    case OBJ_POTIONS:
+        if (get_type_id_state(OBJ_POTIONS, sub_type) != IDSTATE_KNOWN)
+            return true;
+        if (sub_type == POT_PORRIDGE && carnivore3)
+            return refuse(quiet, "Sorry, you're a carnivore."), false;
+        if ((sub_type == POT_BLOOD || sub_type == POT_COAGULATED_BLOOD) && herbivore3)
+            return refuse(quiet, "Urks, you're a herbivore!"), false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool player_can_consume_corpses()
+{
+    return can_ingest(OBJ_FOOD, FOOD_CHUNK, true, false, false)
+           || can_ingest(OBJ_CORPSES, CORPSE_BODY, true, false, false);
+}
+
+// ---------------------------------------------------------------------------
+// Food judgements.
+
+// What eating the flesh of the item's monster type does; flesh of a type
+// without a species row counts as clean. Only corpses and chunks carry a
+// monster type: other food keeps 0 in that field, which is not a species.
+static int flesh_effect(const item_record& item)
+{
+    if (!species_row(item.plus))
+        return CHUNK_CLEAN;
+    return mons_type_corpse_kind(item.plus);
+}
+
+static bool is_flesh(const item_record& item)
+{
+    return item.base_type == OBJ_CORPSES
+           || (item.base_type == OBJ_FOOD && item.sub_type == FOOD_CHUNK);
+}
+
+bool food_is_poisonous(const item_record& item)
+{
+    return is_flesh(item) && player_res_poison(false) == 0 && flesh_effect(item) == CHUNK_POISONOUS;
+}
+
+static bool non_ghoul_effect(const item_record& item, int effect)
+{
+    return is_flesh(item) && you.species != SP_GHOUL && flesh_effect(item) == effect;
+}
+
+bool food_is_contaminated(const item_record& item)
+{
+    return non_ghoul_effect(item, CHUNK_CONTAMINATED);
+}
+
+bool food_is_rot_inducing(const item_record& item)
+{
+    return non_ghoul_effect(item, CHUNK_ROT_INDUCING);
+}
+
+bool food_is_mutagenic(const item_record& item) { return non_ghoul_effect(item, CHUNK_MUTAGENIC); }
+
+bool food_is_evil_eating(const item_record& item)
+{
+    if (!is_flesh(item))
+        return false;
+    if (god_hates_cannibalism(you.religion) && monster_is_player_kind(item.plus, false))
+        return true;
+    return you.religion == GOD_ZIN && species_row(item.plus)
+           && mons_type_intelligence(item.plus) > 2;
+}
+
+bool food_is_dangerous(const item_record& item)
+{
+    return food_is_poisonous(item) || food_is_mutagenic(item) || food_is_evil_eating(item)
+           || food_is_rot_inducing(item);
+}
+
+bool food_is_preferred(const item_record& item)
+{
+    if (you.is_undead == US_FULLY_UNDEAD)
+        return false;
+    if (you.species == SP_VAMPIRE)
+        return is_blood_potion(item);
+    if (item.base_type == OBJ_POTIONS && item.sub_type == POT_PORRIDGE && type_is_identified(item))
+        return player_mutation_degree(MUT_CARNIVOROUS) == 0;
+    if (item.base_type != OBJ_FOOD)
+        return false;
+    if (food_is_poisonous(item))
+        return false;
+    if (item.sub_type == FOOD_HONEYCOMB || item.sub_type == FOOD_ROYAL_JELLY)
+        return true;
+    if (you.species == SP_GHOUL && food_is_rotten(item))
+        return true;
+    if (player_mutation_degree(MUT_CARNIVOROUS) == 3)
+        return food_is_meat(item);
+    if (player_mutation_degree(MUT_HERBIVOROUS) == 3)
+        return food_is_veg(item);
+    return false;
+}
+
+bool food_is_inedible(const item_record& item)
+{
+    if (you.is_undead == US_FULLY_UNDEAD)
+        return true;
+    if (is_flesh(item) && food_is_rotten(item) && player_mutation_degree(MUT_SAPROVOROUS) == 0)
+        return true;
+    if (item.base_type == OBJ_FOOD && !can_ingest(OBJ_FOOD, item.sub_type, true, true, false))
+        return true;
+    if (item.base_type == OBJ_CORPSES && item.sub_type == CORPSE_SKELETON)
+        return true;
+    if (you.species == SP_VAMPIRE && item.base_type == OBJ_CORPSES
+        && (!species_row(item.plus) || !mons_type_has_blood(item.plus)))
+        return true;
+    return false;
 }

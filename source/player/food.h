@@ -1,42 +1,83 @@
-// Hunger, nutrition and eating.
+// Hunger and nutrition, and what the player may eat: the nutrition counter
+// with its limits, the eight hunger states and their messages, the words
+// other messages are built with, and the food judgements that eating, the
+// food prompts and the item menus share. Everything that changes the
+// counter goes through add_nutrition, spend_nutrition or set_hunger.
 #pragma once
+
+#include <string>
 
 #include "player/player_resists.h" // player_likes_chunks, with the resistances
 
 struct item_record;
 
-// The hunger states, from empty to overfull. A vampire names them by its
-// blood instead, with the same numbers.
-// Interim: only the states; their nutrition bounds and the eating code are
-// still to come.
+// The hunger states, from empty to overfull; a vampire names them by its
+// blood, with the same numbers. The nutrition range of each:
 enum hunger_state_type
 {
-    HUNGER_STARVING = 0,
-    HUNGER_NEAR_STARVING = 1,
-    HUNGER_VERY_HUNGRY = 2,
-    HUNGER_HUNGRY = 3,
-    HUNGER_NOT_HUNGRY = 4,
-    HUNGER_FULL = 5,
-    HUNGER_VERY_FULL = 6,
-    HUNGER_ENGORGED = 7
+    HUNGER_STARVING = 0,      // 1000 or less
+    HUNGER_NEAR_STARVING = 1, // 1001..1533
+    HUNGER_VERY_HUNGRY = 2,   // 1534..2066
+    HUNGER_HUNGRY = 3,        // 2067..2600
+    HUNGER_SATIATED = 4,      // 2601..6999
+    HUNGER_FULL = 5,          // 7000..8999
+    HUNGER_VERY_FULL = 6,     // 9000..10999
+    HUNGER_ENGORGED = 7       // 11000 or more
 };
 
-// Food judgements of the player's diet and god.
-// Interim: the diet rules and corpse kinds are still to come; nothing is
-// inedible, preferred, forbidden or harmful yet.
-bool food_is_inedible(const item_record& item);
-bool food_is_preferred(const item_record& item);
-bool food_is_evil_eating(const item_record& item);
+// At this much nutrition the player is too full to eat.
+constexpr int NUTRITION_TOO_FULL = 11000;
+// add_nutrition never raises the counter above this.
+constexpr int NUTRITION_GAIN_CAP = 12000;
+
+// The state a counter value falls into.
+hunger_state_type hunger_state_for(int nutrition);
+// The limits of the counter for the player's undead state and species.
+int nutrition_floor();
+int nutrition_ceiling();
+
+// Gains nutrition (nothing for the fully undead), capped at 12000; unless
+// suppress_message, a gain that leaves the state as it was is told.
+void add_nutrition(int amount, bool suppress_message = false);
+// Loses nutrition (nothing for the fully undead). blood_scaled lets a
+// vampire's thin blood pay less: abilities, evocations and rod spells ask
+// for it. A zero amount with suppress_message only recomputes the state.
+void spend_nutrition(int amount, bool suppress_message = false, bool blood_scaled = false);
+// Moves the counter to the value through the two operations above.
+void set_hunger(int value, bool suppress_message);
+// Clamps the counter, recomputes the state and reacts to a change (the
+// hungry interrupt, a vampire's limits on forms and rage, the state's
+// message); true when the state changed.
+bool update_hunger_state(bool suppress_message);
+// "You feel slightly less hungry." and the like: a gain (positive) or loss
+// (negative) that did not change the state.
+void nutrition_change_message(int amount);
+// "full", "thirsty" (a vampire) or "hungry".
+std::string hunger_word();
+
+// Diet class of a food kind: -1 meat, 0 neutral, +1 vegetable.
+int food_diet_class(int food_sub_type);
+
+// The player may eat or drink a thing of this kind now; unless quiet, a
+// refusal says why. reqid counts an amulet of the gourmand only when it is
+// identified (and never identifies it).
+bool can_ingest(int base_type, int sub_type, bool quiet, bool reqid, bool check_hunger);
+// A worn amulet of the gourmand makes the player relish chunks; the first
+// time it does, the amulet is identified and named.
+bool gourmand_amulet_applies(bool require_identified);
+// The player can stomach rotten flesh; verbose tells a refusal.
+bool accepts_rotten_meat(bool verbose);
+// What the you.can_consume_corpses script function asks: chunks or a
+// vampire's corpses could be eaten at all, hunger aside.
+bool player_can_consume_corpses();
+
+// Food judgements of the player's diet and god; item menus colour by them.
 bool food_is_poisonous(const item_record& item);
 bool food_is_mutagenic(const item_record& item);
 bool food_is_contaminated(const item_record& item);
 bool food_is_rot_inducing(const item_record& item);
-
-// The player may eat or drink an item of this kind.
-// Interim: the eating and drinking rules are still to come; everything can be
-// taken.
-bool can_ingest(int base_type, int sub_type, bool quiet, bool reqid, bool check_hunger);
-
-// Gains nutrition.
-// Interim: hunger is still to come; the amount is added, capped at 12000.
-void add_nutrition(int amount, bool quiet);
+bool food_is_evil_eating(const item_record& item);
+// Poisonous, mutagenic, evil-eating or rot-inducing.
+bool food_is_dangerous(const item_record& item);
+bool food_is_preferred(const item_record& item);
+bool food_is_inedible(const item_record& item);

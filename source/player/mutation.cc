@@ -1,18 +1,127 @@
 #include "player/mutation.h"
 
+#include <algorithm>
+
+#include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 
-REVISION("$Rev: 10480 $");
+REVISION("$Rev: 10432 $");
+
+const mutation_definition& mutation_definition_of(int id)
+{
+    // The marker row puts every later row one place past its id.
+    const mutation_definition* rows = mutation_table_rows();
+    for (int i = 0; i < NUM_MUTATION_ROWS; ++i)
+        if (rows[i].id == id)
+            return rows[i];
+    ASSERT(0);
+    return rows[0];
+}
+
+bool _is_random(int id)
+{
+    return id == MUT_RANDOM_ANY || id == MUT_RANDOM_XOM || id == MUT_RANDOM_GOOD
+           || id == MUT_RANDOM_BAD;
+}
+
+bool mutation_unaffected_by_blood(int id)
+{
+    return you.is_undead != US_SEMI_UNDEAD || you.innate_levels[id] != 0
+           || you.hunger_state == HUNGER_ENGORGED || mutation_definition_of(id).is_physical;
+}
+
+bool mutation_suppressed_by_blood(int id)
+{
+    return you.is_undead == US_SEMI_UNDEAD && you.hunger_state <= HUNGER_HUNGRY
+           && you.innate_levels[id] == 0 && !mutation_definition_of(id).is_physical;
+}
+
+int player_mutation_degree(int mutation)
+{
+    const int raw = you.mutations[mutation];
+    if (mutation_unaffected_by_blood(mutation))
+        return raw;
+
+    // A vampire's acquired, non-physical mutations weaken with its blood.
+    ASSERT(you.is_undead == US_SEMI_UNDEAD);
+    switch (you.hunger_state)
+    {
+    case HUNGER_ENGORGED:
+        return raw;
+    case HUNGER_VERY_FULL:
+    case HUNGER_FULL:
+        return std::min(raw, 2);
+    case HUNGER_SATIATED:
+        return std::min(raw, 1);
+    default:
+        return 0;
+    }
+}
+
+static bool is_stat_mutation(int id)
+{
+    return id == MUT_STRONG || id == MUT_CLEVER || id == MUT_AGILE || id == MUT_WEAK
+           || id == MUT_DOPEY || id == MUT_CLUMSY;
+}
+
+int count_mutations(bool include_innate, bool weighted)
+{
+    int count = 0;
+    for (int id = 0; id < NUM_MUTATIONS; ++id)
+    {
+        const int level = you.mutations[id];
+        if (level == 0)
+            continue;
+        if (!include_innate && level <= you.innate_levels[id])
+            continue;
+        if (!weighted)
+            ++count;
+        else
+            count += is_stat_mutation(id) ? level / 5 + 1 : level;
+    }
+    return count;
+}
+
+// Fur, bone plates and every colour of scales.
+static const mutation_type covering_mutations[] = {
+    MUT_SHAGGY_FUR,      MUT_BONEY_PLATES,  MUT_GREEN_SCALES,    MUT_BLACK_SCALES,
+    MUT_GREY_SCALES,     MUT_RED_SCALES,    MUT_NACREOUS_SCALES, MUT_GREY2_SCALES,
+    MUT_METALLIC_SCALES, MUT_BLACK2_SCALES, MUT_WHITE_SCALES,    MUT_YELLOW_SCALES,
+    MUT_BROWN_SCALES,    MUT_BLUE_SCALES,   MUT_PURPLE_SCALES,   MUT_SPECKLED_SCALES,
+    MUT_ORANGE_SCALES,   MUT_INDIGO_SCALES, MUT_RED2_SCALES,     MUT_IRIDESCENT_SCALES,
+    MUT_PATTERNED_SCALES};
+static_assert(sizeof(covering_mutations) / sizeof(covering_mutations[0]) == 21,
+              "fur, plates and nineteen scales");
+
+int body_covering_level()
+{
+    int level = 0;
+    if (you.species == SP_NAGA)
+        level += 1;
+    if (species_in_genus(GENPC_DRACONIAN, you.species))
+        level += 3;
+    for (const mutation_type id : covering_mutations)
+        level += you.mutations[id];
+    return level;
+}
+
+bool mutation_levels_valid(int id, int level, int innate)
+{
+    if (id < 0 || id >= NUM_MUTATIONS || level < 0 || innate < 0)
+        return false;
+    return level <= mutation_definition_of(id).max_level && innate <= level;
+}
 
 bool mutate(int which, bool fail_message, bool, bool)
 {
     // Interim: see the header.
     if (which >= NUM_MUTATIONS || which < 0)
         which = random2(NUM_MUTATIONS);
-    if (you.mutations[which] >= 3)
+    if (you.mutations[which] >= mutation_definition_of(which).max_level)
     {
         if (fail_message)
             mpr("You feel odd for a moment.", MSGCH_MUTATION);

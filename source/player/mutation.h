@@ -1,9 +1,13 @@
-// Mutations: their numbers, saved with the character as the indices of the
-// player's two mutation level tables.
+// Mutations: their numbers (saved with the character as the indices of the
+// player's two mutation level tables), the table that defines each one, the
+// effective level the rest of the game asks for, and the counts of how
+// mutated the player is.
 #pragma once
 
-// Interim: the numbers only; the mutation table with its levels and texts is
-// still to come.
+#include <string>
+
+// The enumerators follow the table's short names; 87 and above are no
+// mutation, 100..103 stand for a random choice and are never stored.
 enum mutation_type
 {
     MUT_TOUGH_SKIN = 0,
@@ -100,10 +104,68 @@ enum mutation_type
     MUT_RANDOM_BAD = 103
 };
 
+// One row of the mutation table. Texts are indexed by level: the screen line
+// of levels 1..3, the gain text by the level before the gain, the lose text
+// by the level after the loss. Slots past max_level are empty unless a row
+// says otherwise.
+struct mutation_definition
+{
+    int id;
+    short rarity;    // weight among random choices; 0 never at random
+    short max_level; // 1, 3, or 14 for the six stat mutations
+    bool is_bad;
+    bool is_physical; // counts in full for a vampire whatever its blood
+    std::string have_text[3];
+    std::string gain_text[3];
+    std::string lose_text[3];
+    std::string wizard_name;
+};
+
+// The rows of the table: ids 0..70, one empty marker row (id 100), then
+// ids 71..86. Rows are found by id, never by position.
+constexpr int NUM_MUTATION_ROWS = 88;
+const mutation_definition* mutation_table_rows();
+
+// The row whose id is the argument; an id no row carries fails an
+// assertion (100 finds the marker row).
+const mutation_definition& mutation_definition_of(int id);
+
+// Fits the table to the player's species (draconian and Naga rarities, the
+// Troll's claw texts, the Naga's and Centaur's body texts). Each call starts
+// again from the table as built, so it is run once the character exists.
+void init_mutation_table();
+// The table as built, before any species fitting; for tests.
+void reset_mutation_table();
+
+// The effective level of a mutation: the raw level, except that a
+// vampire's acquired, non-physical mutations weaken as its blood runs low.
+// The one query for what a mutation does.
+int player_mutation_degree(int mutation);
+
+// The four markers of a random choice.
+bool _is_random(int id);
+
+// A vampire's blood does not limit this mutation now (every non-vampire, an
+// innate level, a full vampire, a physical mutation).
+bool mutation_unaffected_by_blood(int id);
+// A vampire's blood switches this mutation off entirely.
+bool mutation_suppressed_by_blood(int id);
+
+// How mutated the player is: with include_innate the innate levels count;
+// weighted adds levels (stat mutations level / 5 + 1) instead of 1 each.
+int count_mutations(bool include_innate, bool weighted);
+// How much of the body hide, scales and plates already cover.
+int body_covering_level();
+
+// Whether a mutation level and its innate part read from a save fit the
+// row of the id: the level at most the row's maximum, the innate part at
+// most the level. The save reader treats a failure as a damaged file.
+bool mutation_levels_valid(int id, int level, int innate);
+
 // Gives the player a mutation (a number, or one of the random markers);
 // with fail_message a refusal is said. True when a mutation took hold.
-// Interim: the mutation table and its rules are still to come; a mutation
-// gains one level up to 3, the random markers choose any number.
+// Interim: the gain rules and texts are still to come; a mutation gains one
+// level up to its row's maximum, the random markers choose any number.
 bool mutate(int which, bool fail_message = true, bool force = false, bool god_gift = false);
 // A harmful mutation at random; true when one took hold.
 // Interim: as mutate, over the whole range of numbers.

@@ -145,7 +145,7 @@ void reset_player_record(player& p)
     p.max_experience_level = 1;
     p.gold = 0;
     p.nutrition = 6000;
-    p.hunger_state = HUNGER_NOT_HUNGRY;
+    p.hunger_state = HUNGER_SATIATED;
     p.disease = 0;
     p.rotting = 0;
     p.berserk_penalty = 0;
@@ -227,12 +227,6 @@ void reset_player_record(player& p)
     reset_turn_damage_record(p);
 }
 
-int player_mutation_degree(int mutation)
-{
-    ASSERT(mutation >= 0 && mutation < NUM_MUTATIONS);
-    return you.mutations[mutation];
-}
-
 bool level_allows_mapping()
 {
     return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);
@@ -244,11 +238,7 @@ bool spell_is_memorised(int spell)
            && you.has_spell(static_cast<spell_type>(spell));
 }
 
-// Interim: see the header for these four.
-void adjust_mutation_table() {}
-
-void spend_nutrition(int) {}
-
+// Interim: see the header for these two.
 void warn_about_wielded_weapon(bool) {}
 
 void experience_level_change(bool) {}

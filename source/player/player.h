@@ -202,7 +202,7 @@ struct player_data
     int8_t stat_str_max = 0;
     int8_t stat_int_max = 0;
     int8_t stat_dex_max = 0;
-    uint8_t hunger_state = HUNGER_NOT_HUNGRY; // hunger_state_type
+    uint8_t hunger_state = HUNGER_SATIATED; // hunger_state_type
     bool redraw_weapon = false;
     bool redraw_quiver = false;
     bool weapon_warning_given = false;
@@ -441,10 +441,6 @@ void reset_turn_damage_record(player& p);
 
 extern player you;
 
-// The effective level of a mutation.
-// Interim: the raw level; a vampire's blood state does not limit it yet.
-int player_mutation_degree(int mutation);
-
 // Whether the current level can be mapped and remembered: neither its own
 // flags nor its branch's carry "not_mappable".
 bool level_allows_mapping();
@@ -452,13 +448,9 @@ bool level_allows_mapping();
 // The player has the spell in memory.
 bool spell_is_memorised(int spell);
 
-// Start of play. Interim: mutations, hunger, the weapon warning and
-// experience levels are still to come; these do nothing yet. (The hit-point
-// and magic-point maxima are player_stats.h's.)
-// Fits the mutation table to the species.
-void adjust_mutation_table();
-// Spends nutrition; 0 only recomputes the hunger state.
-void spend_nutrition(int amount);
+// Start of play. Interim: the weapon warning and experience levels are
+// still to come; these do nothing yet. (The hit-point and magic-point maxima
+// are player_stats.h's.)
 // Warns about a wielded weapon that is a bad idea.
 void warn_about_wielded_weapon(bool quiet);
 // Hands out experience levels gained but not yet applied.

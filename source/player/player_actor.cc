@@ -296,7 +296,7 @@ bool player::item_suits_body(const item_record& item, bool ignore_brand) const
 void player::change_nutrition(int amount, bool quiet)
 {
     if (amount > 0)
-        spend_nutrition(amount);
+        spend_nutrition(amount, quiet);
     else if (amount < 0)
         add_nutrition(-amount, quiet);
 }
@@ -373,7 +373,7 @@ bool player::can_safely_mutate() const
 
 bool player::can_bleed() const
 {
-    if (is_undead != US_LIVING && !(species == SP_VAMPIRE && hunger_state > HUNGER_NOT_HUNGRY))
+    if (is_undead != US_LIVING && !(species == SP_VAMPIRE && hunger_state > HUNGER_SATIATED))
         return false;
     const int form = attribute[ATTR_CURRENT_FORM];
     return form != TRAN_STATUE && form != TRAN_ICE_BEAST && form != TRAN_LICH

@@ -88,7 +88,7 @@ bool player_can_go_berserk(bool verbose)
     else if (you.duration[DUR_MESMERISED])
         refusal = "You are too mesmerised to rage.";
     else if (you.is_undead == US_LIVING
-             || (you.is_undead == US_SEMI_UNDEAD && you.hunger_state > HUNGER_NOT_HUNGRY))
+             || (you.is_undead == US_SEMI_UNDEAD && you.hunger_state > HUNGER_SATIATED))
         return true;
     else
         refusal = "You cannot raise a blood rage in your lifeless body.";

@@ -198,7 +198,7 @@ int player_res_negative_energy(bool calc_unid, bool temp, bool items)
         case HUNGER_HUNGRY:
             res = 2;
             break;
-        case HUNGER_NOT_HUNGRY:
+        case HUNGER_SATIATED:
             res = 1;
             break;
         default:

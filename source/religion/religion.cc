@@ -99,6 +99,8 @@ bool god_is_good(int god)
     return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;
 }
 
+bool god_hates_cannibalism(int god) { return god_is_good(god) || god == GOD_BEOGH; }
+
 bool is_chaotic_god(int god) { return god == GOD_XOM || god == GOD_MAKHLEB || god == GOD_LUGONU; }
 
 bool is_chaotic_item(const item_record& item)

@@ -120,6 +120,8 @@ int god_colour(int god);
 
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
+// The gods who forbid eating one's own kind: the good gods and Beogh.
+bool god_hates_cannibalism(int god);
 // The chaotic gods: Xom, Makhleb and Lugonu.
 bool is_chaotic_god(int god);
 // The item is chaotic: the good gods and holy creatures will not touch it.

@@ -2,6 +2,7 @@
 // entries of `mitm`, and a stash hook's item while that hook runs.
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
 #include <string>
 
 #include "../items/test_items.h"
@@ -10,6 +11,8 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "monsters/monster_type.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "travel/travel.h"
 #include "world/env.h"
@@ -112,4 +115,75 @@ TEST_F(LuaItemModule, AStashCopyIsValidOnlyDuringItsHook)
 
     // Outside the hook the pack is open again.
     EXPECT_EQ(error_of("assert(item.quantity(item.inslot(0)) == 2)"), "");
+}
+
+namespace
+{
+// The `food` module over a pack of an apple, a fresh and a rotten chunk.
+class LuaFoodModule : public LuaItemModule
+{
+protected:
+    void SetUp() override
+    {
+        LuaItemModule::SetUp();
+        init_monster_table();
+        you.species = SP_HUMAN;
+        you.is_undead = US_LIVING;
+        you.mutations.init(0);
+        you.nutrition = 5000;
+        you.hunger_state = HUNGER_SATIATED;
+        you.turn_is_over = false;
+        you.delay_queue.clear();
+        put(1, make_item(OBJ_FOOD, FOOD_APPLE));
+        put(2, make_item(OBJ_FOOD, FOOD_CHUNK, 0, 200)).plus = MONS_KILLER_BEE;
+        put(3, make_item(OBJ_FOOD, FOOD_CHUNK, 0, 50)).plus = MONS_GIANT_BAT;
+    }
+    static item_record& put(int slot, const item_record& item)
+    {
+        you.inv[slot] = item;
+        you.inv[slot].pos = ITEM_IN_INVENTORY;
+        you.inv[slot].link = static_cast<short>(slot);
+        return you.inv[slot];
+    }
+    static bool truth(const std::string& expression)
+    {
+        EXPECT_EQ(error_of("probe_result = " + expression), "") << expression;
+        bool result = false;
+        lua_State* ls = ylua.lua_state();
+        lua_getglobal(ls, "probe_result");
+        result = lua_toboolean(ls, -1);
+        lua_pop(ls, 1);
+        ylua.lua_execstring("probe_result = nil", "test");
+        return result;
+    }
+};
+} // namespace
+
+TEST_F(LuaFoodModule, QuestionsAboutFood)
+{
+    EXPECT_FALSE(truth("food.ischunk(item.inslot(1))"));
+    EXPECT_TRUE(truth("food.ischunk(item.inslot(2))"));
+    EXPECT_FALSE(truth("food.rotting(item.inslot(2))"));
+    EXPECT_TRUE(truth("food.rotting(item.inslot(3))"));
+    EXPECT_TRUE(truth("food.dangerous(item.inslot(2))"));
+    EXPECT_FALSE(truth("food.dangerous(item.inslot(1))"));
+    EXPECT_TRUE(truth("food.can_eat(item.inslot(1))"));
+    // A sated player may not eat a chunk, unless hunger is left out.
+    EXPECT_FALSE(truth("food.can_eat(item.inslot(2))"));
+    EXPECT_TRUE(truth("food.can_eat(item.inslot(2), false)"));
+    EXPECT_NE(error_of("food.can_eat(3)").find("Unexpected arg type"), std::string::npos);
+}
+
+TEST_F(LuaFoodModule, EatingAPackItem)
+{
+    EXPECT_TRUE(truth("food.eat(item.inslot(1))"));
+    EXPECT_EQ(you.nutrition, 5700);
+    EXPECT_FALSE(is_valid_item(you.inv[1]));
+    EXPECT_TRUE(you.turn_is_over);
+    // Once the turn is over the food functions do nothing.
+    put(1, make_item(OBJ_FOOD, FOOD_APPLE));
+    EXPECT_FALSE(truth("food.eat(item.inslot(1))"));
+    EXPECT_FALSE(truth("food.do_eat()"));
+    EXPECT_FALSE(truth("food.prompt_inv_menu()"));
+    EXPECT_EQ(you.nutrition, 5700);
 }

@@ -478,6 +478,8 @@ TEST(PlayerTag, DamagedBodiesAreRefused)
         {"88 mutations", MUTATION_COUNT + 1, 88},
         {"mutation level 4", MUTATION_COUNT + 2, 4},
         {"innate above the level", MUTATION_COUNT + 2 + 2 * MUT_CLAWS + 1, 4},
+        {"beak level 2", MUTATION_COUNT + 2 + 2 * MUT_BEAK, 2},
+        {"strength level 15", MUTATION_COUNT + 2 + 2 * MUT_STRONG, 15},
         {"22 gods of penance", PENANCE_COUNT, 22},
         {"22 gods worshipped", GOD_COUNT, 22},
         {"mesmeriser 350", MESMERISER_COUNT + 3, 0x01},
@@ -497,6 +499,22 @@ TEST(PlayerTag, DamagedBodiesAreRefused)
 
     for (size_t len = 0; len < good.size(); ++len)
         EXPECT_FALSE(read_tag_body(bytes(good.begin(), good.begin() + len))) << len;
+}
+
+// Each mutation is held to its own row's highest level.
+TEST(PlayerTag, MutationLevelsUpToTheirRowsMaximumRead)
+{
+    populate_player();
+    you.mutations[MUT_STRONG] = 14;
+    you.innate_levels[MUT_STRONG] = 14;
+    you.mutations[MUT_BEAK] = 1;
+    const bytes good = write_tag_body();
+    you.mutations.init(0);
+    you.innate_levels.init(0);
+    ASSERT_TRUE(read_tag_body(good));
+    EXPECT_EQ(you.mutations[MUT_STRONG], 14);
+    EXPECT_EQ(you.innate_levels[MUT_STRONG], 14);
+    EXPECT_EQ(you.mutations[MUT_BEAK], 1);
 }
 
 namespace

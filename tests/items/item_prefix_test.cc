@@ -38,7 +38,7 @@ protected:
         you.is_undead = US_LIVING;
         you.religion = GOD_NO_GOD;
         you.piety = 0;
-        you.hunger_state = HUNGER_NOT_HUNGRY;
+        you.hunger_state = HUNGER_SATIATED;
         you.attribute[ATTR_CURRENT_FORM] = 0;
         for (int m = 0; m < NUM_MUTATIONS; ++m)
             you.mutations[m] = 0;

@@ -72,7 +72,7 @@ TEST(StatusLightColours, HungerWordsAndTheirVampireForms)
         EXPECT_STREQ(light.text, c.vampire_word);
     }
     panel_light light{};
-    EXPECT_FALSE(hunger_light(HUNGER_NOT_HUNGRY, false, light));
+    EXPECT_FALSE(hunger_light(HUNGER_SATIATED, false, light));
 }
 
 TEST_F(StatusLights, EachStateShowsItsLights)
@@ -149,7 +149,7 @@ TEST_F(StatusLights, EachStateShowsItsLights)
         SCOPED_TRACE(c.name);
         you.species = SP_HUMAN;
         you.burden_state = BURDEN_UNENCUMBERED;
-        you.hunger_state = HUNGER_NOT_HUNGRY;
+        you.hunger_state = HUNGER_SATIATED;
         you.duration.init(0);
         you.attribute.init(0);
         you.disease = 0;

@@ -186,10 +186,10 @@ TEST_F(PlayerQueryTest, FormsAndNature)
         bool res_rot;
         bool res_torment;
     } cases[] = {
-        {SP_HUMAN, US_LIVING, HUNGER_NOT_HUNGRY, false, false, false},
-        {SP_DEMONSPAWN, US_LIVING, HUNGER_NOT_HUNGRY, true, false, false},
-        {SP_MUMMY, US_FULLY_UNDEAD, HUNGER_NOT_HUNGRY, true, true, false},
-        {SP_GHOUL, US_HUNGRY_UNDEAD, HUNGER_NOT_HUNGRY, true, true, false},
+        {SP_HUMAN, US_LIVING, HUNGER_SATIATED, false, false, false},
+        {SP_DEMONSPAWN, US_LIVING, HUNGER_SATIATED, true, false, false},
+        {SP_MUMMY, US_FULLY_UNDEAD, HUNGER_SATIATED, true, true, false},
+        {SP_GHOUL, US_HUNGRY_UNDEAD, HUNGER_SATIATED, true, true, false},
         {SP_VAMPIRE, US_SEMI_UNDEAD, HUNGER_NEAR_STARVING, true, true, false},
         {SP_VAMPIRE, US_SEMI_UNDEAD, HUNGER_STARVING, true, true, true},
     };

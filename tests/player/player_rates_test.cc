@@ -40,7 +40,7 @@ protected:
         you.species = SP_HUMAN;
         you.is_undead = US_LIVING;
         you.experience_level = 1;
-        you.hunger_state = HUNGER_NOT_HUNGRY;
+        you.hunger_state = HUNGER_SATIATED;
         you.nutrition = 6000;
         you.burden = 0;
         you.burden_state = BURDEN_UNENCUMBERED;
@@ -398,7 +398,7 @@ TEST_F(PlayerRatesTest, HungerRate)
         EXPECT_EQ(by_blood[state], player_hunger_rate()) << state;
     }
     reset_body();
-    vampire(HUNGER_NOT_HUNGRY);
+    vampire(HUNGER_SATIATED);
     you.mutations[MUT_FAST_METABOLISM] = 3;
     EXPECT_EQ(3, player_hunger_rate()) << "the blood decides, not the mutation";
     wield(make_item(OBJ_WEAPONS, WPN_DAGGER, 0, 190));

@@ -40,7 +40,7 @@ protected:
         you.species = SP_HUMAN;
         you.is_undead = US_LIVING;
         you.experience_level = 1;
-        you.hunger_state = HUNGER_NOT_HUNGRY;
+        you.hunger_state = HUNGER_SATIATED;
         you.religion = GOD_NO_GOD;
         you.piety = 0;
         you.mutations.init(0);
@@ -207,7 +207,7 @@ TEST_F(PlayerResistsTest, Cold)
                []
                {
                    you.species = SP_VAMPIRE;
-                   you.hunger_state = HUNGER_NOT_HUNGRY;
+                   you.hunger_state = HUNGER_SATIATED;
                },
                0},
           });
@@ -307,7 +307,7 @@ TEST_F(PlayerResistsTest, PoisonAndSteam)
                []
                {
                    you.species = SP_VAMPIRE;
-                   you.hunger_state = HUNGER_NOT_HUNGRY;
+                   you.hunger_state = HUNGER_SATIATED;
                },
                0},
               {"ring ignored", [] { ring(EQ_LEFT_RING, RING_POISON_RESISTANCE); }, 0},
@@ -702,11 +702,11 @@ TEST_F(PlayerResistsTest, ActorSlotsAnswerFromTheSums)
         int hunger;
         int unliving;
     } cases[] = {
-        {SP_HUMAN, US_LIVING, HUNGER_NOT_HUNGRY, 0},
-        {SP_GHOUL, US_HUNGRY_UNDEAD, HUNGER_NOT_HUNGRY, 1},
-        {SP_MUMMY, US_FULLY_UNDEAD, HUNGER_NOT_HUNGRY, 1},
+        {SP_HUMAN, US_LIVING, HUNGER_SATIATED, 0},
+        {SP_GHOUL, US_HUNGRY_UNDEAD, HUNGER_SATIATED, 1},
+        {SP_MUMMY, US_FULLY_UNDEAD, HUNGER_SATIATED, 1},
         {SP_VAMPIRE, US_SEMI_UNDEAD, HUNGER_HUNGRY, 1},
-        {SP_VAMPIRE, US_SEMI_UNDEAD, HUNGER_NOT_HUNGRY, 0},
+        {SP_VAMPIRE, US_SEMI_UNDEAD, HUNGER_SATIATED, 0},
         {SP_VAMPIRE, US_SEMI_UNDEAD, HUNGER_ENGORGED, 0},
     };
     for (const auto& c : cases)

@@ -40,7 +40,7 @@ protected:
         seed_random(30);
         you.time_taken = 10;
         you.experience_level = 1;
-        you.hunger_state = HUNGER_NOT_HUNGRY;
+        you.hunger_state = HUNGER_SATIATED;
         messages();
     }
     void TearDown() override

@@ -325,7 +325,7 @@ TEST(PlayerRecord, StartsWithTheNewGameValues)
     EXPECT_EQ(p.experience_level, 1);
     EXPECT_EQ(p.max_experience_level, 1);
     EXPECT_EQ(p.nutrition, 6000);
-    EXPECT_EQ(p.hunger_state, HUNGER_NOT_HUNGRY);
+    EXPECT_EQ(p.hunger_state, HUNGER_SATIATED);
     EXPECT_EQ(p.exp_pool, 25);
     EXPECT_EQ(p.skill_cost_level, 1);
     EXPECT_EQ(p.hp_rot_offset, 5000);
