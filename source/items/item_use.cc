@@ -1,6 +1,8 @@
 #include "items/item_use.h"
 
+#include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/delay.h"
@@ -81,6 +83,19 @@ bool takeoff_armour(int slot)
 void merge_blood_potion_timers(item_record&, item_record&, int)
 {
     // Interim: see the header.
+}
+
+void init_blood_potion_timers(item_record& stack, int age)
+{
+    ASSERT(is_blood_potion(stack));
+    if (age == -1)
+        age = stack.sub_type == POT_BLOOD ? 2500 : 500;
+    stack.props.erase("timer");
+    StoreVector& timer = stack.props["timer"].new_vector(SV_LONG);
+    for (int i = 0; i < stack.quantity && i < VEC_MAX_SIZE; ++i)
+        timer.push_back(YorelStoreValue(static_cast<int32_t>(you.num_turns + age)));
+    stack.special = 0;
+    ASSERT(timer.size() == stack.quantity);
 }
 
 void merge_blood_potion_stacks(item_record&, int)

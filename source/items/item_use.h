@@ -36,6 +36,11 @@ bool remove_jewellery(int slot);
 // is over; how long each kind takes and the effects are still to come.
 bool takeoff_armour(int slot);
 
+// Gives a blood potion stack one decay timer per potion under "timer", each
+// the current turn plus `age` (-1: 2500 turns for blood, 500 for coagulated
+// blood), and clears its special. The item must be a blood potion.
+void init_blood_potion_timers(item_record& stack, int age);
+
 // Moves the decay timers of `quantity` potions from the source's "timer"
 // property to the destination's, keeping the destination's in order.
 // Interim: blood potions keep no timers yet; nothing is moved.

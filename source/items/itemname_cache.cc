@@ -6,6 +6,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "items/decks.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -40,6 +41,11 @@ void init_item_name_cache()
             if (index == NON_ITEM)
                 continue;
             item_record& item = mitm[index];
+            // Every deck is made whole: a deck without cards is a fault of
+            // its generator.
+            if (is_deck(item) && deck_is_malformed(item))
+                yorel_state.add_startup_error("Deck without cards for item name cache: kind "
+                                              + std::to_string(sub));
             // The kind's plain name, whatever artefact it happened to become.
             item.flags &= ~(ISFLAG_RANDOM_ARTEFACT | ISFLAG_UNRANDOM_ARTEFACT);
             item.special = 0;

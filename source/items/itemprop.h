@@ -293,7 +293,9 @@ enum misc_item_type
 {
     MISC_CRYSTAL_BALL_OF_SEEING = 1,
     MISC_HORN_OF_GERYON = 6,
+    MISC_BOX_OF_BEASTS = 7,
     MISC_CRYSTAL_BALL_OF_ENERGY = 8,
+    MISC_EMPTY_EBONY_CASKET = 9,
     MISC_CRYSTAL_BALL_OF_FIXATION = 10,
     MISC_DECK_OF_ESCAPE = 12,
     MISC_DECK_OF_DESTRUCTION = 13,
@@ -306,6 +308,10 @@ enum misc_item_type
     MISC_DECK_OF_DEFENCE = 20
 };
 
+constexpr int BOOK_TRANSFIGURATIONS = 18;
+constexpr int BOOK_EARTH = 35;
+constexpr int BOOK_WIZARDRY = 36;
+constexpr int BOOK_POWER = 37;
 constexpr int BOOK_MANUAL = 48;
 constexpr int BOOK_DESTRUCTION = 49;
 
@@ -333,6 +339,7 @@ enum stave_type
     STAFF_CHANNELING = 12
 };
 constexpr int STAFF_FIRST_ROD = 13; // staff sub types from here on are rods
+constexpr int ROD_STRIKING = 22;
 constexpr int MISC_RUNE_OF_ZOT = 21;
 constexpr int RUNE_DEMONIC = 50;
 constexpr int RUNE_ABYSSAL = 51;

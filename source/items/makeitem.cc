@@ -5,11 +5,12 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/decks.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "items/makeitem_armour.h"
+#include "items/makeitem_other.h"
 #include "items/makeitem_weapons.h"
 #include "items/randart.h"
 #include "items/randart_unrand.h"
@@ -89,69 +90,6 @@ int get_item_slot(int reserve)
     return freed;
 }
 
-// Interim: the generators of armour and of the other classes are still to
-// come; until then such an item gets only its kind, chosen at random when
-// asked for, among kinds item naming can name. A deck gets its cards (4..13
-// of them, the rarity by weights 72 common, 20 rare, 8 legendary) so that it
-// is whole.
-static void generate_interim_item(item_record& item, int force_type)
-{
-    int kind = force_type;
-    if (force_type == OBJ_RANDOM)
-    {
-        switch (item.base_type)
-        {
-        case OBJ_ARMOUR:
-            kind = random2(NUM_ARMOURS);
-            break;
-        case OBJ_WANDS:
-            kind = random2(NUM_WANDS);
-            break;
-        // Chunks need a monster species; they are never made at random.
-        case OBJ_FOOD:
-            kind = random2(NUM_FOODS - 1);
-            break;
-        case OBJ_SCROLLS:
-            kind = random2(NUM_SCROLLS);
-            break;
-        case OBJ_JEWELLERY:
-            kind = coinflip()
-                       ? random2(RING_TELEPORT_CONTROL + 1)
-                       : AMU_FIRST_AMULET + random2(AMU_RESIST_MUTATION - AMU_FIRST_AMULET + 1);
-            break;
-        case OBJ_POTIONS:
-            kind = random2(NUM_POTIONS);
-            break;
-        case OBJ_BOOKS:
-            kind = random2(45);
-            break;
-        case OBJ_STAVES:
-            kind = random2(24);
-            break;
-        // Runes are placed by the levels that hold them.
-        case OBJ_MISCELLANY:
-            kind = random2(MISC_RUNE_OF_ZOT);
-            break;
-        default:
-            kind = 0;
-            break;
-        }
-    }
-    item.sub_type = static_cast<uint8_t>(kind);
-    item.special = 0;
-    if (item.base_type == OBJ_GOLD)
-        item.quantity = static_cast<int16_t>(1 + random2(20));
-    if (is_deck(item))
-    {
-        item.plus = static_cast<int16_t>(4 + random2(10));
-        const int roll = random2(100);
-        item.special = roll < 72   ? DECK_RARITY_COMMON
-                       : roll < 92 ? DECK_RARITY_RARE
-                                   : DECK_RARITY_LEGENDARY;
-        init_deck(item);
-    }
-}
-
 // The class of a random item at that level.
 static item_class_type choose_item_class(int item_level)
 {
@@ -184,7 +122,7 @@ static bool find_item_cell(unsigned map_mask, coord_def& where)
 // Runs the generator of the item's class; any class without one becomes
 // gold.
 static void generate_by_class(item_record& item, bool allow_artefacts, int force_type,
-                              int item_level, int item_race)
+                              int item_level, int item_race, int gift_god)
 {
     switch (item.base_type)
     {
@@ -195,20 +133,39 @@ static void generate_by_class(item_record& item, bool allow_artefacts, int force
         generate_missile_item(item, force_type, item_level, item_race);
         break;
     case OBJ_ARMOUR:
+        generate_armour(item, allow_artefacts, force_type, item_level, item_race);
+        break;
     case OBJ_WANDS:
+        generate_wand(item, force_type);
+        break;
     case OBJ_FOOD:
+        generate_food(item, force_type);
+        break;
     case OBJ_SCROLLS:
+        generate_scroll(item, force_type, item_level, gift_god);
+        break;
     case OBJ_JEWELLERY:
+        generate_jewellery(item, allow_artefacts, force_type, item_level, gift_god);
+        break;
     case OBJ_POTIONS:
+        generate_potion(item, force_type, item_level, gift_god);
+        break;
     case OBJ_BOOKS:
+        generate_book(item, allow_artefacts, force_type, item_level);
+        break;
     case OBJ_STAVES:
+        generate_staff(item, force_type);
+        break;
     case OBJ_ORBS:
+        generate_orb(item, force_type);
+        break;
     case OBJ_MISCELLANY:
-        generate_interim_item(item, force_type);
+        // The caller's racial make names the kind of a rune.
+        generate_misc(item, force_type, item_race);
         break;
     default:
         item.base_type = OBJ_GOLD;
-        generate_interim_item(item, OBJ_RANDOM);
+        generate_gold(item, item_level);
         break;
     }
 }
@@ -255,7 +212,7 @@ int create_item(int allow_artefacts, int force_class, int force_type, bool leave
 
     if (!made_fixed)
     {
-        generate_by_class(item, allow_artefacts, force_type, item_level, item_race);
+        generate_by_class(item, allow_artefacts, force_type, item_level, item_race, gift_god);
         item_colour(item);
         set_random_appearance_flags(item);
     }
@@ -312,9 +269,4 @@ void set_random_appearance_flags(item_record& item)
             item.flags |= pick[random2(3)];
         }
     }
-}
-
-void give_monster_equipment(int, int, bool)
-{
-    // Interim: see the header.
 }

@@ -35,10 +35,7 @@ enum item_make_race_type
 // a fixed artefact), -1 forbids one; `gift_god` -1 for no gift. Unless
 // `leave_unplaced`, the item goes to a random floor cell whose map-mask bits
 // share none with `map_mask`, merging into a stack lying there, whose index
-// is then returned. Weapons and missiles get their whole generation here.
-// Interim: armour and the other classes get only their kind (random when
-// asked) and quantity 1 (gold a small heap), a deck its cards; their own
-// generators are still to come.
+// is then returned. A rune takes `item_race` as its kind.
 int create_item(int allow_artefacts, int force_class, int force_type, bool leave_unplaced,
                 int item_level, int item_race, unsigned map_mask = 0, int force_ego = 0,
                 int gift_god = -1);
@@ -53,7 +50,8 @@ void generate_weapon_item(item_record& item, bool allow_artefacts, int force_typ
                           int item_race);
 void generate_missile_item(item_record& item, int force_type, int item_level, int item_race);
 
-// Gives a new monster its starting weapon, ammunition and armour by type; a
-// summoned monster's items are marked as summoned.
-// Interim: monster equipment by type is still to come; nothing is given.
+// Gives the new monster of `menv` slot `monster_index` the starting items of
+// its kind, made at `level` (its armour at level / 2 + 1). A summoned
+// monster is never given throwing nets. The hand-overs are in
+// items/makeitem_monster.h.
 void give_monster_equipment(int monster_index, int level, bool summoned);

@@ -93,3 +93,24 @@ bool make_theme_randart_book(item_record&, int, int, int, int, int, const std::s
     // Interim: see the header.
     return false;
 }
+
+int book_rarity(int booktype)
+{
+    // Rarity by book kind 0..49; the random books (45, 46) and Card Effects
+    // (47) are never drawn by rarity and count as common.
+    static const int rarity[50] = {
+        1,  1,  1,  3,  3,  4,  4,  18, 10, 10, // 0..9
+        1,  10, 7,  5,  11, 11, 1,  2,  8,  3,  // 10..19
+        5,  6,  3,  3,  2,  4,  10, 8,  15, 15, // 20..29
+        10, 10, 12, 16, 4,  10, 3,  6,  1,  7,  // 30..39
+        12, 5,  20, 20, 20, 1,  1,  1,  20, 30, // 40..49
+    };
+    const int kind = static_cast<unsigned char>(booktype);
+    return kind < 50 ? rarity[kind] : 1;
+}
+
+bool make_roxanne_book(item_record&)
+{
+    // Interim: see the header.
+    return false;
+}

@@ -48,3 +48,13 @@ bool make_level_randart_book(item_record& book, int level = -1, int num_spells =
 bool make_theme_randart_book(item_record& book, int disc1 = 0, int disc2 = 0, int num_spells = -1,
                              int max_levels = -1, int incl_spell = 0,
                              const std::string& owner = "");
+
+// How rare a book kind is, 1..30: item generation draws rarer books less
+// often, and shops and book burning weigh them by it. Kinds outside 0..49
+// are of rarity 1.
+int book_rarity(int booktype);
+// Turns a book into the unique Roxanne's own theme book; false when it
+// cannot be made (the book is left as it was).
+// Interim: the theme book maker and the spell schools are still to come, so
+// no such book can be made yet.
+bool make_roxanne_book(item_record& book);

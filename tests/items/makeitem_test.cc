@@ -322,7 +322,9 @@ TEST_F(CreateItem, NewPotionMergesIntoTheStackLyingThere)
             ++stacks;
             total += mitm[i].quantity;
         }
-    EXPECT_EQ(total, 150);
+    // A new potion stack holds one to three potions.
+    EXPECT_GE(total, 150);
+    EXPECT_LE(total, 450);
     EXPECT_LE(stacks, 100);
     EXPECT_GT(merged, 0);
 }
