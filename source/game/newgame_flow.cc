@@ -71,8 +71,8 @@ void show_welcome_screen()
     if (init_file_error_text.empty())
         text += "<lightgrey>(Read options from " + escape_markup(options.init_file_name) + ".)";
     else
-        text += "<lightred>No init file " + escape_markup(init_file_error_text)
-                + ", using defaults.";
+        text +=
+            "<lightred>No init file " + escape_markup(init_file_error_text) + ", using defaults.";
     text += "\n";
     show_markup(text);
     set_text_colour(LIGHTGREY);
@@ -106,8 +106,7 @@ void ask_player_name(bool blank_allowed)
     std::vector<save_summary> saved;
     const bool empty_on_entry = !you.your_name[0];
 
-    if (blank_allowed
-        && (empty_on_entry || !player_name_acceptable(you.your_name, false, false)))
+    if (blank_allowed && (empty_on_entry || !player_name_acceptable(you.your_name, false, false)))
     {
         saved = list_saved_characters();
         if (saved.empty())

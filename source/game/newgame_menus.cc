@@ -39,7 +39,10 @@ static const int KEY_CTRL_T = 20;
 // into the key buffer come first, so nothing typed ahead is lost.
 static int menu_getch() { return getch_with_keymap(KMC_NONE, cio_getch); }
 
-static bool is_menu_letter(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
+static bool is_menu_letter(int key)
+{
+    return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
+}
 
 static int species_of_letter(int key)
 {
@@ -370,10 +373,9 @@ static void draw_job_menu(bool& offered)
     for (int position = 0; position < NUM_JOB_MENU_POSITIONS; ++position)
     {
         const int job = job_at_menu_position(position);
-        const choice_rating rating =
-            species_known ? job_fitness(you.species, job) : RATING_GOOD;
-        const bool light = species_known ? rating == RATING_GOOD
-                                         : job != JOB_THIEF && job != JOB_WANDERER;
+        const choice_rating rating = species_known ? job_fitness(you.species, job) : RATING_GOOD;
+        const bool light =
+            species_known ? rating == RATING_GOOD : job != JOB_THIEF && job != JOB_WANDERER;
         set_text_colour(light ? LIGHTGREY : DARKGREY);
         const char letter = index_to_letter(position);
         if (rating > RATING_UNAVAILABLE)

@@ -18,10 +18,13 @@ REVISION("$Rev: 10340 $");
 
 static const int NAME_LENGTH_MAX = PLAYER_NAME_SIZE - 1;
 
-// Copies at most NAME_LENGTH_MAX characters; the terminator is forced.
-static void set_name_buffer(char* name, const std::string& text)
+// Copies at most NAME_LENGTH_MAX characters (fewer into a smaller buffer);
+// the terminator is forced.
+static void set_name_buffer(char* name, const std::string& text, int size = PLAYER_NAME_SIZE)
 {
-    snprintf(name, PLAYER_NAME_SIZE, "%s", text.substr(0, NAME_LENGTH_MAX).c_str());
+    if (size <= 0)
+        return;
+    snprintf(name, static_cast<size_t>(size), "%s", text.substr(0, NAME_LENGTH_MAX).c_str());
 }
 
 void print_name_prompt(int line, bool offer_later, const std::vector<save_summary>& saved,
@@ -73,7 +76,7 @@ bool read_player_name_line(char* name, int size, const std::vector<save_summary>
         goto_region_xy(x, y, TEXT_REGION_KEEP);
 
         const int result = reader.read_line(false);
-        set_name_buffer(name, text);
+        set_name_buffer(name, text, size);
         if (result == 0)
             return true;
         if (result == CK_ESCAPE)
@@ -86,7 +89,7 @@ bool read_player_name_line(char* name, int size, const std::vector<save_summary>
         if (const MenuEntry* chosen = menu.slider_selected_entry())
             if (chosen->data)
             {
-                set_name_buffer(name, static_cast<const save_summary*>(chosen->data)->name);
+                set_name_buffer(name, static_cast<const save_summary*>(chosen->data)->name, size);
                 return true;
             }
     }

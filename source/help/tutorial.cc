@@ -79,7 +79,8 @@ bool choose_tutorial()
 {
     clear_screen();
     goto_region_xy(1, 1, TEXT_REGION_KEEP);
-    show_tutorial_markup("<white>You must be new here indeed!</white>\n\n<cyan>You can be:</cyan>\n\n");
+    show_tutorial_markup(
+        "<white>You must be new here indeed!</white>\n\n<cyan>You can be:</cyan>\n\n");
     for (int type = 0; type < NUM_TUTORIAL_KINDS; ++type)
         print_tutorial_choices(type);
     show_tutorial_markup("\n<brown>SPACE - Back to job selection; Bksp - Back to species "

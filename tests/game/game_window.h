@@ -131,6 +131,17 @@ struct GameWindowFixture : ::testing::Test
         return file_text(get_parent_directory(game_window::program()) + "stderr.txt");
     }
 
+    // Starts the game without waiting for anything.
+    void start_program(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> argv{game_window::program()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        pid = game_window::start(
+            argv, scratch + "/game.out",
+            {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir);
+        ASSERT_GT(pid, 0);
+    }
+
     // Starts the game and waits for its window, three times at most when the
     // X server refuses it.
     void start_game(const std::vector<std::string>& args)
@@ -139,12 +150,7 @@ struct GameWindowFixture : ::testing::Test
         bool shown = false;
         for (int attempt = 0; attempt < 3 && !shown; ++attempt)
         {
-            std::vector<std::string> argv{program()};
-            argv.insert(argv.end(), args.begin(), args.end());
-            pid = start(argv, scratch + "/game.out",
-                        {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="},
-                        run_dir);
-            ASSERT_GT(pid, 0);
+            ASSERT_NO_FATAL_FAILURE(start_program(args));
             bool ended = false;
             shown = wait_for(
                 [&]
@@ -153,8 +159,8 @@ struct GameWindowFixture : ::testing::Test
                     ended = ended || waitpid(pid, &status, WNOHANG) == pid;
                     if (ended)
                         return true;
-                    window = run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"},
-                                 scratch);
+                    window =
+                        run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
                     return !window.empty();
                 });
             if (ended)

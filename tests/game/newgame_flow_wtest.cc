@@ -127,8 +127,8 @@ TEST_F(NewGameWindowTest, TheJobFirstAndTheNameLeftForLater)
     type("Zed");
     key("Return");
     ASSERT_TRUE(wait_for_prefs()) << err();
-    EXPECT_EQ(prefs(), "name = Zed\nspecies = " + letter_of_species(SP_CENTAUR) + "\njob = "
-                           + letter_of_job(JOB_HUNTER) + "\n");
+    EXPECT_EQ(prefs(), "name = Zed\nspecies = " + letter_of_species(SP_CENTAUR)
+                           + "\njob = " + letter_of_job(JOB_HUNTER) + "\n");
     expect_game_running();
 }
 
@@ -137,11 +137,13 @@ TEST_F(NewGameWindowTest, EachRandomPickAfterItsQuestion)
     struct
     {
         std::vector<std::string> keys;
+        const char* letters; // as the preferences file keeps them
     } cases[] = {
-        {{"exclam", "n", "Return"}},          // random character, drawn twice
-        {{"numbersign", "y"}},                // good random character
-        {{"space", "exclam", "Return"}},      // from the job menu
-        {{"asterisk", "plus"}},               // random species, good random job
+        {{"exclam", "n", "Return"}, "species = *\njob = *\n"},     // random character, twice
+        {{"numbersign", "y"}, "species = *\njob = *\n"},           // good random character
+        {{"space", "exclam", "Return"}, "species = *\njob = *\n"}, // from the job menu
+        {{"asterisk", "plus"}, "species = *\njob = +\n"},          // random species, good job
+        {{"space", "asterisk", "plus"}, "species = +\njob = *\n"}, // random job, good species
     };
     for (const auto& c : cases)
     {
@@ -151,10 +153,7 @@ TEST_F(NewGameWindowTest, EachRandomPickAfterItsQuestion)
         for (const std::string& k : c.keys)
             key(k);
         ASSERT_TRUE(wait_for_prefs()) << err();
-        if (c.keys[0] == "asterisk")
-            EXPECT_EQ(prefs(), "name = Ivy\nspecies = *\njob = +\n");
-        else
-            EXPECT_EQ(prefs(), "name = Ivy\nspecies = *\njob = *\n");
+        EXPECT_EQ(prefs(), std::string("name = Ivy\n") + c.letters);
         expect_game_running();
     }
 }
@@ -164,14 +163,16 @@ TEST_F(NewGameWindowTest, PresetsOfTheInitFileChooseWithoutAnyScreen)
     ASSERT_NO_FATAL_FAILURE(
         start_game(init_args("name = Una\nspecies = Kobold\njob = Assassin\n")));
     ASSERT_TRUE(wait_for_prefs()) << err();
-    EXPECT_EQ(prefs(), "name = Una\nspecies = " + letter_of_species(SP_KOBOLD) + "\njob = "
-                           + letter_of_job(JOB_ASSASSIN) + "\n");
+    EXPECT_EQ(prefs(), "name = Una\nspecies = " + letter_of_species(SP_KOBOLD)
+                           + "\njob = " + letter_of_job(JOB_ASSASSIN) + "\n");
     expect_game_running();
 }
 
 TEST_F(NewGameWindowTest, AnImpossiblePresetPairEndsWithOne)
 {
-    ASSERT_NO_FATAL_FAILURE(start_game(init_args("name = Una\nspecies = Mummy\njob = Healer\n")));
+    // The game ends before any screen: its window may come and go at once.
+    ASSERT_NO_FATAL_FAILURE(
+        start_program(init_args("name = Una\nspecies = Mummy\njob = Healer\n")));
     EXPECT_EQ(exit_status(), 1);
     EXPECT_NE(err().find("Incompatible species and job specified in options file."),
               std::string::npos)
@@ -187,8 +188,8 @@ TEST_F(NewGameWindowTest, TabTakesThePreviousCharacterAndEnterItsName)
     key("Return"); // "Pia", the name remembered
     key("Tab");
     ASSERT_TRUE(wait_for_prefs()) << err();
-    EXPECT_EQ(prefs(), "name = Pia\nspecies = " + letter_of_species(SP_OGRE) + "\njob = "
-                           + letter_of_job(JOB_BERSERKER) + "\n");
+    EXPECT_EQ(prefs(), "name = Pia\nspecies = " + letter_of_species(SP_OGRE)
+                           + "\njob = " + letter_of_job(JOB_BERSERKER) + "\n");
     expect_game_running();
 }
 

@@ -278,8 +278,8 @@ TEST_F(JobMenuTest, WithTheSpeciesUnknownThievesAndWanderersAreDarkGrey)
     for (int p = 0; p < NUM_JOB_MENU_POSITIONS; ++p)
     {
         const int job = job_at_menu_position(p);
-        const cell at = find_on_screen(std::string(1, index_to_letter(p)) + " - "
-                                       + job_display_name(job));
+        const cell at =
+            find_on_screen(std::string(1, index_to_letter(p)) + " - " + job_display_name(job));
         ASSERT_GT(at.y, 0) << job;
         EXPECT_EQ(at.y, 4 + p / 2) << job;
         EXPECT_EQ(at.x, p % 2 ? 31 : 1) << job;
@@ -304,7 +304,8 @@ TEST_F(JobMenuTest, AKnownSpeciesGreetsAndGreysOutWhatDoesNotFit)
     const cell na = find_on_screen("    Healer N/A");
     ASSERT_GT(na.y, 0);
     EXPECT_EQ(colour_at(na.x + 4, na.y), DARKGREY);
-    EXPECT_TRUE(on_screen("* - Random; + - Good random; Bksp - Back to species selection; X - Quit"));
+    EXPECT_TRUE(
+        on_screen("* - Random; + - Good random; Bksp - Back to species selection; X - Quit"));
 }
 
 TEST_F(JobMenuTest, RandomJobsFitTheSpeciesAndGoodOnesNeverThieveOrWander)
@@ -366,10 +367,8 @@ TEST_F(JobMenuTest, TheLastChoicesAreDescribed)
         bool random;
         const char* text;
     } cases[] = {
-        {'a', 'a', false, "Human Fighter"},
-        {'a', '*', false, "Human Random"},
-        {'a', '?', false, "Random Human"},
-        {'*', '*', false, "Random character"},
+        {'a', 'a', false, "Human Fighter"},   {'a', '*', false, "Human Random"},
+        {'a', '?', false, "Random Human"},    {'*', '*', false, "Random character"},
         {'a', 'a', true, "Random character"},
     };
     for (const auto& c : cases)

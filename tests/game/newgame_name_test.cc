@@ -17,7 +17,8 @@ using NameRulesTest = NewGameScreenTest;
 
 const char* const SILLY = "That's a silly name!";
 const char* const HEADACHE = "Sorry, that name gives your OS a headache.";
-const char* const CHARACTERS = "Alpha-numerics, spaces, dashes, periods and underscores only, please.";
+const char* const CHARACTERS =
+    "Alpha-numerics, spaces, dashes, periods and underscores only, please.";
 
 TEST_F(NameRulesTest, NamesAreAcceptedOrRefusedWithTheirMessage)
 {

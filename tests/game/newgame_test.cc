@@ -415,8 +415,8 @@ TEST_F(NewCharacterTest, TwoNewGamesFromOneSeedComeOutTheSame)
         bool random_pick;
         char species, job;
         const char* keys; // the random pick's question, or the two menus
-    } cases[] = {{true, 0, 0, "y"}, {false, 'r', 'm', ""}, {false, 'c', 'n', ""},
-                 {false, 0, 0, "aa"}};
+    } cases[] = {
+        {true, 0, 0, "y"}, {false, 'r', 'm', ""}, {false, 'c', 'n', ""}, {false, 0, 0, "aa"}};
     options.name = "Ilse";
     for (const auto& c : cases)
         for (uint32_t seed : {5u, 6u})
