@@ -29,6 +29,7 @@
 #include "game/globals.h"
 #include "game/main_loop.h"
 #include "game/newgame.h"
+#include "game/newgame_flow.h"
 #include "game/stairs.h"
 #include "game/startup.h"
 #include "help/database.h"

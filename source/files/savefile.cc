@@ -1,5 +1,12 @@
 #include "files/savefile.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "config/options.h"
+#include "files/files.h"
+#include "files/tag_file.h"
+
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
@@ -24,6 +31,83 @@ void write_saved_game(bool leave_game, const char* farewell)
 void read_saved_game()
 {
     // Interim: see the header.
+    const std::string path = save_path_for(you.your_name, "", "sav");
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        end_program(EXIT_SAVE_ERROR, true, "Unable to open %s for reading!\n", path.c_str());
+    unsigned char major = 0, minor = 0;
+    std::string reason;
+    if (!check_save_version(file, major, minor, &reason))
+    {
+        fclose(file);
+        end_program(EXIT_SAVE_ERROR, false, "\nSave file is invalid.  %s\n", reason.c_str());
+    }
+    // Interim: the transit tag has no writer yet, so a player file lacks
+    // it; the tags are read one by one without the check for missing tags.
+    for (;;)
+    {
+        tag_read_result result = TAG_READ_OK;
+        const int id = read_tag(file, minor, TAGTYPE_PLAYER, &result);
+        if (result == TAG_READ_DAMAGED)
+        {
+            fclose(file);
+            end_program(EXIT_SAVE_ERROR, false, "Damaged file: %s", path.c_str());
+        }
+        if (id == 0)
+            break;
+    }
+    // The tags must have taken the whole file.
+    if (!feof(file) && fgetc(file) != EOF)
+    {
+        fclose(file);
+        end_program(EXIT_SAVE_ERROR, false, "\nIncomplete read of \"%s\" - aborting.\n",
+                    path.c_str());
+    }
+    fclose(file);
+}
+
+bool is_saved_character_file(const std::string& name)
+{
+    // The user-id text before the extension is empty on this platform.
+    const std::string pattern = ".sav";
+    const size_t at = name.find(pattern);
+    return at != std::string::npos && at + pattern.size() == name.size()
+           && name.size() > pattern.size();
+}
+
+save_summary read_save_summary(const std::string& path)
+{
+    save_summary summary;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return summary;
+    unsigned char major = 0, minor = 0;
+    if (check_save_version(file, major, minor, nullptr))
+    {
+        // The player tag is read into `you`, which is put back afterwards.
+        const player kept = you;
+        if (read_tags(file, TAGTYPE_PLAYER_NAME, minor, nullptr))
+            save_summary_from_player(summary, you);
+        you = kept;
+    }
+    fclose(file);
+    return summary;
+}
+
+std::vector<save_summary> list_saved_characters()
+{
+    std::vector<save_summary> saved;
+    const std::string dir = options.save_dir.empty() ? "." : options.save_dir;
+    for (const std::string& name : list_directory_files(dir))
+        if (is_saved_character_file(name))
+        {
+            save_summary summary = read_save_summary(save_dir_file_name(name));
+            if (!summary.name.empty())
+                saved.push_back(summary);
+        }
+    std::sort(saved.begin(), saved.end(),
+              [](const save_summary& a, const save_summary& b) { return b < a; });
+    return saved;
 }
 
 void enter_level(int, load_mode_type, int, int, int)

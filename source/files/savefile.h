@@ -2,7 +2,10 @@
 #pragma once
 
 #include <set>
+#include <string>
+#include <vector>
 
+#include "player/save_summary.h"
 #include "travel/travel.h"
 
 // Writes every save file; when leaving, also the level, and ends the program
@@ -17,9 +20,22 @@ enum load_mode_type
     LOAD_ENTER_LEVEL = 2
 };
 
-// Restores the saved character chosen at start-up.
-// Interim: saved characters are not read yet; nothing is restored.
+// Restores the saved character chosen at start-up, named in `you`; returns
+// only on success.
+// Interim: only the player file is read, without the check for missing
+// tags; the side files (stashes, Lua data, kills, travel cache, notes,
+// tutorial, messages) are still to come.
 void read_saved_game();
+
+// The saved characters of the save directory, most experience first and,
+// for equal experience, the name that compares greater first. A player file
+// that cannot be read is left out.
+std::vector<save_summary> list_saved_characters();
+// The summary of one player file; an empty name when it cannot be read.
+save_summary read_save_summary(const std::string& path);
+// Whether a directory entry names a player file ("x.sav", not ".sav",
+// "x.SAV" or "x.sav.sav").
+bool is_saved_character_file(const std::string& name);
 // Enters the player's current level: reads its level file or generates it.
 // Interim: level files and level generation are still to come. Every entry
 // builds a bare level, rock all round one lit room of floor, with the player

@@ -30,65 +30,6 @@ REVISION("$Rev: 10340 $");
 new_game_choice_record new_game_choices;
 
 // ---------------------------------------------------------------------------
-// The interim flow.
-
-// The preset letter's entry, or the default when the letter names none.
-static int preset_choice(char letter, int (*at_position)(int), int unknown, int default_choice)
-{
-    if (letter == 0 || letter == '*')
-        return default_choice;
-    const int choice = at_position(letter_to_index(letter));
-    return choice == unknown ? default_choice : choice;
-}
-
-bool choose_new_or_saved_character()
-{
-    // Interim: see the header.
-    if (options.tile_title_screen)
-        vezaz_framework.show_title();
-
-    reset_new_player();
-    std::string name = options.name.empty() ? system_environment.player_name : options.name;
-    if (name.empty())
-        name = "Adventurer";
-    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-
-    new_game_choices = new_game_choice_record();
-    if (options.random_pick)
-    {
-        pick_random_character(options.good_random);
-        new_game_choices.random_pick = true;
-    }
-    else
-    {
-        if (options.species && options.job && options.species != '*' && options.job != '*'
-            && job_fitness(species_at_menu_position(letter_to_index(options.species)),
-                           job_at_menu_position(letter_to_index(options.job)))
-                   == RATING_UNAVAILABLE)
-        {
-            end_program(EXIT_DATA_ERROR, false,
-                        "Incompatible species and job specified in options file.");
-        }
-        you.species = static_cast<species_type>(
-            preset_choice(options.species, species_at_menu_position, SP_UNKNOWN, SP_HUMAN));
-        you.job = static_cast<job_type>(
-            preset_choice(options.job, job_at_menu_position, JOB_UNKNOWN, JOB_FIGHTER));
-        if (!job_fits_species(you.species, you.job, false))
-            you.job = JOB_FIGHTER; // every species may be a Fighter
-        new_game_choices.species_letter = options.species;
-        new_game_choices.job_letter = options.job;
-        if (you.species == SP_RED_DRACONIAN)
-            you.species = static_cast<species_type>(roll_draconian_colour());
-    }
-    snprintf(you.class_name, sizeof(you.class_name), "%s", job_display_name(you.job));
-
-    begin_new_character();
-    give_starting_kit();
-    finish_new_character();
-    return true;
-}
-
-// ---------------------------------------------------------------------------
 // Before the kit.
 
 void begin_new_character()

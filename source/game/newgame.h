@@ -1,7 +1,7 @@
-// Making a new character, or choosing a saved one: the choices made while
-// the character is created, and the steps before and after the starting
-// kit (stats, racial make and identification of the kit, the random branch
-// depths of the dungeon and the choices remembered for the next game).
+// A new character: the choices made while the character is created, and
+// the steps before and after the starting kit (stats, racial make and
+// identification of the kit, the random branch depths of the dungeon and
+// the choices remembered for the next game).
 #pragma once
 
 #include "game/species_job.h"
@@ -22,16 +22,6 @@ struct new_game_choice_record
 };
 
 extern new_game_choice_record new_game_choices;
-
-// Starts a new character, or chooses a saved one; true for a new character.
-// Interim: the title waits for a key when "tile_title_screen" is set; the
-// welcome and name screens, the species and job menus and saved characters
-// are still to come. The name is the "name" option's (the command line's
-// "-name" or YOREL_NAME), else "Adventurer"; "random_pick" draws the whole
-// character, else the "species" and "job" options' letters choose it, each
-// defaulting to Human and Fighter. An impossible preset pair ends the
-// program.
-bool choose_new_or_saved_character();
 
 // The steps before the starting kit: species and job bases, undead state,
 // sight, gold, the random spread of extra stat points and the innate

@@ -70,6 +70,14 @@ void tutorial_game_restored();
 // Reminds the player to rest when hit or magic points run low.
 void tutorial_rest_reminder();
 
+// The tutorial character screen of a new game: true when a tutorial
+// character was chosen (species and job set), false when the player went
+// back (the species, the job and their preset options are cleared). 'X'
+// ends the program.
+// Interim: of the tutorial's state only its type, its events left and its
+// per-event flags are started; the counters and tips are still to come.
+bool choose_tutorial();
+
 // Interim: the event of the last hint asked for and how many were asked,
 // kept until the hints exist.
 struct tutorial_hint_call

@@ -304,7 +304,8 @@ struct GameWindowTest : ProgramTest
 
 TEST_F(GameWindowTest, PlaysKeyByKeyAndSavesOnClose)
 {
-    ASSERT_NO_FATAL_FAILURE(start_game({"-name", "Ana"}));
+    // The character is preset, so no new-game screen asks.
+    ASSERT_NO_FATAL_FAILURE(start_game({"-name", "Ana", "-species", "Human", "-job", "Fighter"}));
     // The welcome is the first message.
     const int welcome = message_pixels();
     EXPECT_TRUE(dir_exists(run_dir + "/saves/")) << err();
@@ -322,7 +323,7 @@ TEST_F(GameWindowTest, PlaysKeyByKeyAndSavesOnClose)
     EXPECT_LT(unknown, welcome);
     EXPECT_EQ(quiet, 0);
     // The new character's choices are kept for the next game.
-    EXPECT_EQ(file_text(run_dir + "/saves/startns.prf"), "name = Ana\n");
+    EXPECT_EQ(file_text(run_dir + "/saves/startns.prf"), "name = Ana\nspecies = a\njob = a\n");
 
     // A game is in progress: the close saves and says goodbye.
     EXPECT_EQ(close_window(), 0);
@@ -391,7 +392,8 @@ TEST_F(GameWindowTest, StartsWithTheShippedInitFile)
 {
     const std::string shipped = std::string(YOREL_TEST_SOURCE_DIR) + "/../settings/init.txt";
     ASSERT_TRUE(file_exists(shipped));
-    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", shipped, "-name", "Ana"}));
+    ASSERT_NO_FATAL_FAILURE(
+        start_game({"-rc", shipped, "-name", "Ana", "-species", "Human", "-job", "Fighter"}));
     key("period");
     message_pixels(); // waits for the turn to be drawn
     EXPECT_EQ(close_window(), 0);

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "config/macro.h"
 #include "config/options.h"
 #include "files/savefile.h"
 #include "foundation/stuff.h"
+#include "frontend/tilesdl.h"
 #include "game/character_setup.h"
+#include "game/newgame_flow.h"
 #include "game/species_job.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
@@ -397,13 +400,24 @@ TEST_F(NewCharacterTest, BooksInTheKitCountAsHad)
     EXPECT_FALSE(you.books_seen[5]);
 }
 
+// The keys a new game reads, queued on the front end: the menus read it
+// directly.
+void queue_keys(const std::string& keys)
+{
+    for (const char key : keys)
+        vezaz_framework.queue_key(static_cast<unsigned char>(key));
+}
+
 TEST_F(NewCharacterTest, TwoNewGamesFromOneSeedComeOutTheSame)
 {
     struct
     {
         bool random_pick;
         char species, job;
-    } cases[] = {{true, 0, 0}, {false, 'r', 'm'}, {false, 'c', 'n'}, {false, 0, 0}};
+        const char* keys; // the random pick's question, or the two menus
+    } cases[] = {
+        {true, 0, 0, "y"}, {false, 'r', 'm', ""}, {false, 'c', 'n', ""}, {false, 0, 0, "aa"}};
+    options.name = "Ilse";
     for (const auto& c : cases)
         for (uint32_t seed : {5u, 6u})
         {
@@ -412,16 +426,22 @@ TEST_F(NewCharacterTest, TwoNewGamesFromOneSeedComeOutTheSame)
             options.species = c.species;
             options.job = c.job;
             seed_random(seed);
+            queue_keys(c.keys);
             ASSERT_TRUE(choose_new_or_saved_character());
             const character_snapshot first = character_snapshot::take();
+            options.species = c.species;
+            options.job = c.job;
             seed_random(seed);
+            queue_keys(c.keys);
             ASSERT_TRUE(choose_new_or_saved_character());
             EXPECT_TRUE(character_snapshot::take() == first);
         }
+    EXPECT_EQ(vezaz_framework.queued_events() + key_buffer_size(), 0u);
 }
 
-TEST_F(NewCharacterTest, InterimFlowTakesThePresetLettersInTheOrderInUse)
+TEST_F(NewCharacterTest, PresetLettersChooseInTheOrderInUse)
 {
+    options.name = "Ilse";
     options.species = 'r'; // a draconian, given its colour
     options.job = 'm';
     seed_random(3);
@@ -434,12 +454,15 @@ TEST_F(NewCharacterTest, InterimFlowTakesThePresetLettersInTheOrderInUse)
     EXPECT_EQ(options.last_job, 'm');
 
     options.use_old_selection_order = true;
+    options.species = 'r';
     ASSERT_TRUE(choose_new_or_saved_character());
     EXPECT_EQ(you.species, SP_DEMONSPAWN);
     EXPECT_EQ(you.job, JOB_FIRE_ELEMENTALIST);
 
+    // Without presets the menus ask.
     options.use_old_selection_order = false;
     options.species = options.job = 0;
+    queue_keys("aa");
     ASSERT_TRUE(choose_new_or_saved_character());
     EXPECT_EQ(you.species, SP_HUMAN);
     EXPECT_EQ(you.job, JOB_FIGHTER);
@@ -448,7 +471,9 @@ TEST_F(NewCharacterTest, InterimFlowTakesThePresetLettersInTheOrderInUse)
 
 TEST_F(NewCharacterDeathTest, AnImpossiblePresetPairEndsTheProgram)
 {
+    options.name = "Ilse";
     options.species = 'u'; // Mummy
     options.job = 'e';     // Paladin
-    EXPECT_EXIT(choose_new_or_saved_character(), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(choose_new_or_saved_character(), testing::ExitedWithCode(1),
+                "Incompatible species and job specified in options file.");
 }

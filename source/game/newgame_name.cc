@@ -1,0 +1,159 @@
+#include "game/newgame_name.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "config/console_input.h"
+#include "config/options.h"
+#include "files/files.h"
+#include "foundation/defines.h"
+#include "foundation/string_utils.h"
+#include "foundation/version.h"
+#include "frontend/libgui.h"
+#include "frontend/tilesdl-input.h"
+#include "menus/menu.h"
+#include "player/player.h"
+
+REVISION("$Rev: 10340 $");
+
+static const int NAME_LENGTH_MAX = PLAYER_NAME_SIZE - 1;
+
+// Copies at most NAME_LENGTH_MAX characters (fewer into a smaller buffer);
+// the terminator is forced.
+static void set_name_buffer(char* name, const std::string& text, int size = PLAYER_NAME_SIZE)
+{
+    if (size <= 0)
+        return;
+    snprintf(name, static_cast<size_t>(size), "%s", text.substr(0, NAME_LENGTH_MAX).c_str());
+}
+
+void print_name_prompt(int line, bool offer_later, const std::vector<save_summary>& saved,
+                       slider_menu& menu)
+{
+    goto_region_xy(1, line, TEXT_REGION_KEEP);
+    set_text_colour(CYAN);
+    if (offer_later)
+    {
+        if (!options.last_name.empty() && options.remember_name)
+            text_printf("\nPress <Enter> for \"%s\", or . to be prompted later.\n",
+                        options.last_name.c_str());
+        else
+            text_printf("\nPress <Enter> to answer this after species and job are chosen.\n");
+    }
+    text_printf("\nWhat is your name today? ");
+
+    if (!saved.empty())
+    {
+        const int x = wherex(), y = wherey();
+        menu.set_slider_limits(y + 3, screen_rows());
+        menu.slider_display();
+        goto_region_xy(x, y, TEXT_REGION_KEEP);
+    }
+    set_text_colour(LIGHTGREY);
+}
+
+int name_input_key_filter(int key)
+{
+    return key == CK_DOWN || key == CK_PGDN || key == '\t' ? -1 : 1;
+}
+
+static int name_line_filter(int& key) { return name_input_key_filter(key); }
+
+bool read_player_name_line(char* name, int size, const std::vector<save_summary>& saved,
+                           slider_menu& menu)
+{
+    const int x = wherex(), y = wherey();
+    std::string text = name;
+    line_reader reader(text, size, screen_columns());
+    if (!saved.empty())
+        reader.set_keyproc(name_line_filter);
+
+    for (;;)
+    {
+        goto_region_xy(x, y, TEXT_REGION_KEEP);
+        if (x < 81)
+            text_printf("%-*s", 81 - x, "");
+        goto_region_xy(x, y, TEXT_REGION_KEEP);
+
+        const int result = reader.read_line(false);
+        set_name_buffer(name, text, size);
+        if (result == 0)
+            return true;
+        if (result == CK_ESCAPE)
+            return false;
+        if (saved.empty())
+            continue;
+
+        menu.set_slider_search(text);
+        menu.slider_show();
+        if (const MenuEntry* chosen = menu.slider_selected_entry())
+            if (chosen->data)
+            {
+                set_name_buffer(name, static_cast<const save_summary*>(chosen->data)->name, size);
+                return true;
+            }
+    }
+}
+
+static bool equal_ignoring_case(const std::string& a, const char* b)
+{
+    return strcasecmp(a.c_str(), b) == 0;
+}
+
+bool player_name_acceptable(char* name, bool allow_blank, bool verbose)
+{
+    if (!*name && allow_blank && !options.last_name.empty() && options.remember_name)
+        set_name_buffer(name, options.last_name);
+
+    if ((name[0] == '.' || name[0] == '*' || name[0] == '?') && name[1] == '\0')
+        name[0] = '\0';
+
+    if ((!*name && !allow_blank) || equal_ignoring_case(name, "bones"))
+    {
+        if (verbose)
+            text_printf("\nThat's a silly name!\n");
+        return false;
+    }
+    return name_has_valid_characters(name, verbose);
+}
+
+// Letters and digits are tested as ASCII, whatever the locale: any other
+// byte could reach a file name.
+static bool is_name_character(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+           || c == '.' || c == '_' || c == ' ';
+}
+
+bool name_has_valid_characters(const std::string& name, bool verbose)
+{
+    if (equal_ignoring_case(name, "con") || equal_ignoring_case(name, "nul")
+        || equal_ignoring_case(name, "prn") || strncasecmp(name.c_str(), "LPT", 3) == 0)
+    {
+        if (verbose)
+            text_printf("\nSorry, that name gives your OS a headache.\n");
+        return false;
+    }
+    for (const char c : name)
+        if (!is_name_character(static_cast<unsigned char>(c)))
+        {
+            if (verbose)
+                text_printf(
+                    "\nAlpha-numerics, spaces, dashes, periods and underscores only, please.\n");
+            return false;
+        }
+    return true;
+}
+
+bool saved_game_exists()
+{
+    // A save that opens only for reading is still a save: a new character
+    // must not replace it without the question. Failing to write it later
+    // is the save writer's to report.
+    const std::string path = save_path_for(you.your_name, "", "") + ".sav";
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    fclose(file);
+    return true;
+}

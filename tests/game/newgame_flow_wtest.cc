@@ -1,0 +1,246 @@
+// The whole game started under X, a new character made as a player makes
+// one: the name typed, left for later or taken from the saved list; the
+// species and job by letter in both orders, by each random pick, by presets
+// of an init file and by Tab to the previous character; a fixture save
+// restored, and the overwrite question declined and accepted. Which
+// character was made shows in the new-game preferences file the game
+// writes; that the game then runs shows in the farewell that closing its
+// window brings.
+#include <fstream>
+#include <string>
+
+#include "config/options.h"
+#include "files/files.h"
+#include "files/tag_file.h"
+#include "foundation/stuff.h"
+#include "game/character_setup.h"
+#include "game/species_job.h"
+#include "game_window.h"
+#include "player/player.h"
+
+// Xlib's macros would break the test framework's headers: it comes last.
+#include <X11/Xlib.h>
+
+namespace
+{
+struct NewGameWindowTest : GameWindowFixture
+{
+    // An init file without the title picture, plus the given lines.
+    std::vector<std::string> init_args(const std::string& lines = "")
+    {
+        const std::string path = scratch + "/init.txt";
+        std::ofstream(path) << "tile_title_screen = false\n" << lines;
+        return {"-rc", path};
+    }
+
+    std::string prefs_path() const { return run_dir + "/saves/startns.prf"; }
+    std::string prefs() const { return file_text(prefs_path()); }
+
+    // The choices are written once the character is made (or chosen).
+    bool wait_for_prefs()
+    {
+        return game_window::wait_for([&] { return file_exists(prefs_path()); }, 20000);
+    }
+
+    // Closes the window as a window manager would; the exit status.
+    int close_window()
+    {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display)
+            return -2;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = std::stoul(window);
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = XInternAtom(display, "WM_DELETE_WINDOW", False);
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+        XFlush(display);
+        XCloseDisplay(display);
+        return exit_status();
+    }
+
+    // The game runs: closing the window saves it and says goodbye.
+    void expect_game_running()
+    {
+        // The level is entered after the choices are written.
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        EXPECT_EQ(close_window(), 0);
+        EXPECT_NE(err().find("See you soon"), std::string::npos) << err() << out();
+    }
+
+    // A player file in the game's save directory, as a save leaves it.
+    void write_save(const std::string& name)
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = run_dir + "/saves/";
+        reset_new_player();
+        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+        you.species = SP_HUMAN;
+        you.job = JOB_FIGHTER;
+        you.experience_level = 1;
+        snprintf(you.class_name, sizeof(you.class_name), "%s", "Fighter");
+        FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "wb");
+        options.save_dir = kept_dir;
+        ASSERT_TRUE(file);
+        write_tag_file(file, TAGTYPE_PLAYER, false);
+        fclose(file);
+        reset_new_player();
+    }
+
+    static std::string letter_of_species(int species)
+    {
+        for (int p = 0; p < NUM_SPECIES_MENU_POSITIONS; ++p)
+            if (species_at_menu_position(p) == species)
+                return std::string(1, index_to_letter(p));
+        return "";
+    }
+    static std::string letter_of_job(int job)
+    {
+        for (int p = 0; p < NUM_JOB_MENU_POSITIONS; ++p)
+            if (job_at_menu_position(p) == job)
+                return std::string(1, index_to_letter(p));
+        return "";
+    }
+};
+
+TEST_F(NewGameWindowTest, ANameTypedThenSpeciesAndJobByLetter)
+{
+    ASSERT_NO_FATAL_FAILURE(start_game(init_args()));
+    type("Bob");
+    key("Return");
+    key("a");
+    key(letter_of_job(JOB_WIZARD));
+    ASSERT_TRUE(wait_for_prefs()) << err();
+    EXPECT_EQ(prefs(), "name = Bob\nspecies = a\njob = " + letter_of_job(JOB_WIZARD) + "\n");
+    expect_game_running();
+}
+
+TEST_F(NewGameWindowTest, TheJobFirstAndTheNameLeftForLater)
+{
+    ASSERT_NO_FATAL_FAILURE(start_game(init_args()));
+    key("Return");
+    key("space");
+    key(letter_of_job(JOB_HUNTER));
+    key(letter_of_species(SP_CENTAUR));
+    type("Zed");
+    key("Return");
+    ASSERT_TRUE(wait_for_prefs()) << err();
+    EXPECT_EQ(prefs(), "name = Zed\nspecies = " + letter_of_species(SP_CENTAUR)
+                           + "\njob = " + letter_of_job(JOB_HUNTER) + "\n");
+    expect_game_running();
+}
+
+TEST_F(NewGameWindowTest, EachRandomPickAfterItsQuestion)
+{
+    struct
+    {
+        std::vector<std::string> keys;
+        const char* letters; // as the preferences file keeps them
+    } cases[] = {
+        {{"exclam", "n", "Return"}, "species = *\njob = *\n"},     // random character, twice
+        {{"numbersign", "y"}, "species = *\njob = *\n"},           // good random character
+        {{"space", "exclam", "Return"}, "species = *\njob = *\n"}, // from the job menu
+        {{"asterisk", "plus"}, "species = *\njob = +\n"},          // random species, good job
+        {{"space", "asterisk", "plus"}, "species = +\njob = *\n"}, // random job, good species
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.keys[0] + " " + c.keys[1]);
+        std::filesystem::remove(prefs_path());
+        ASSERT_NO_FATAL_FAILURE(start_game(init_args("name = Ivy\n")));
+        for (const std::string& k : c.keys)
+            key(k);
+        ASSERT_TRUE(wait_for_prefs()) << err();
+        EXPECT_EQ(prefs(), std::string("name = Ivy\n") + c.letters);
+        expect_game_running();
+    }
+}
+
+TEST_F(NewGameWindowTest, PresetsOfTheInitFileChooseWithoutAnyScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        start_game(init_args("name = Una\nspecies = Kobold\njob = Assassin\n")));
+    ASSERT_TRUE(wait_for_prefs()) << err();
+    EXPECT_EQ(prefs(), "name = Una\nspecies = " + letter_of_species(SP_KOBOLD)
+                           + "\njob = " + letter_of_job(JOB_ASSASSIN) + "\n");
+    expect_game_running();
+}
+
+TEST_F(NewGameWindowTest, AnImpossiblePresetPairEndsWithOne)
+{
+    // The game ends before any screen: its window may come and go at once.
+    ASSERT_NO_FATAL_FAILURE(
+        start_program(init_args("name = Una\nspecies = Mummy\njob = Healer\n")));
+    EXPECT_EQ(exit_status(), 1);
+    EXPECT_NE(err().find("Incompatible species and job specified in options file."),
+              std::string::npos)
+        << err();
+}
+
+TEST_F(NewGameWindowTest, TabTakesThePreviousCharacterAndEnterItsName)
+{
+    std::ofstream(prefs_path()) << "name = Pia\nspecies = " << letter_of_species(SP_OGRE)
+                                << "\njob = " << letter_of_job(JOB_BERSERKER) << "\n";
+    ASSERT_NO_FATAL_FAILURE(start_game(init_args()));
+    std::filesystem::remove(prefs_path());
+    key("Return"); // "Pia", the name remembered
+    key("Tab");
+    ASSERT_TRUE(wait_for_prefs()) << err();
+    EXPECT_EQ(prefs(), "name = Pia\nspecies = " + letter_of_species(SP_OGRE)
+                           + "\njob = " + letter_of_job(JOB_BERSERKER) + "\n");
+    expect_game_running();
+}
+
+TEST_F(NewGameWindowTest, ANamedSaveIsRestoredAndTheListOffersIt)
+{
+    ASSERT_NO_FATAL_FAILURE(write_save("Ana"));
+    // Taken from the saved list on the name screen.
+    ASSERT_NO_FATAL_FAILURE(start_game(init_args()));
+    key("Down"); // the list, its first entry highlighted
+    key("Return");
+    ASSERT_TRUE(wait_for_prefs()) << err();
+    EXPECT_EQ(prefs(), "name = Ana\n"); // no new character's choices
+    expect_game_running();
+
+    // Named on the command line: no screen asks anything.
+    std::filesystem::remove(prefs_path());
+    std::vector<std::string> args = init_args();
+    args.insert(args.end(), {"-name", "Ana"});
+    ASSERT_NO_FATAL_FAILURE(start_game(args));
+    ASSERT_TRUE(wait_for_prefs()) << err();
+    EXPECT_EQ(prefs(), "name = Ana\n");
+    expect_game_running();
+}
+
+TEST_F(NewGameWindowTest, TheOverwriteQuestionDeclinedThenAccepted)
+{
+    ASSERT_NO_FATAL_FAILURE(write_save("Ana"));
+    for (const char* answer : {"n", "y"})
+    {
+        SCOPED_TRACE(answer);
+        std::filesystem::remove(prefs_path());
+        ASSERT_NO_FATAL_FAILURE(start_game(init_args()));
+        key("Return");
+        key("a");
+        key("a");
+        type("Ana");
+        key("Return");
+        key(answer);
+        // Declined, the saved character is played and no new choices are
+        // written; accepted, a new one is made.
+        if (answer[0] == 'n')
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            EXPECT_FALSE(file_exists(prefs_path()));
+        }
+        else
+        {
+            ASSERT_TRUE(wait_for_prefs()) << err();
+            EXPECT_EQ(prefs(), "name = Ana\nspecies = a\njob = a\n");
+        }
+        expect_game_running();
+    }
+}
+} // namespace
