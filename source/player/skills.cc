@@ -191,7 +191,7 @@ int practise_skill(int skill, int count)
                 cost /= 2;
             else if (cost_level < 15)
                 cost = cost * (cost_level + 5) / 20;
-            if (skill <= SK_POISON_MAGIC && magic_pass_fails(skill))
+            if (magic_pass_fails(skill))
                 continue;
         }
 
