@@ -125,10 +125,7 @@ void player_gain_experience(unsigned amount, unsigned* gained, unsigned* pool_ga
 // The first stat on a coin flip, else the second.
 static int either_stat(int first, int second) { return coinflip() ? first : second; }
 
-static void level_gain_stat(int stat)
-{
-    player_modify_stat(stat, 1, false, "level gain", true);
-}
+static void level_gain_stat(int stat) { player_modify_stat(stat, 1, false, "level gain", true); }
 
 static void scales_feel_tougher()
 {
@@ -540,11 +537,11 @@ void experience_level_change(bool skip_attribute_choice)
 
         const int max_hp = player_max_hp_value(false, true);
         const int max_mp = player_max_mp_value(false);
-        record_journal_note(make_journal_note(
-            NOTE_XP_LEVEL, L, 0,
-            make_stringf("HP: %d/%d MP: %d/%d", std::min(you.hp, max_hp), max_hp,
-                         std::min(you.mp, max_mp), max_mp),
-            ""));
+        record_journal_note(
+            make_journal_note(NOTE_XP_LEVEL, L, 0,
+                              make_stringf("HP: %d/%d MP: %d/%d", std::min(you.hp, max_hp), max_hp,
+                                           std::min(you.mp, max_mp), max_mp),
+                              ""));
 
         recompute_max_hp();
         recompute_max_mp();

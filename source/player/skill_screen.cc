@@ -21,14 +21,14 @@ constexpr int BLANK_ROW = -1;
 constexpr int COLUMN_BREAK = -2;
 
 static const int display_order[] = {
-    SK_FIGHTING,     SK_SHORT_BLADES,    SK_LONG_BLADES,    SK_AXES,          SK_MACES_FLAILS,
-    SK_POLEARMS,     SK_STAVES,          SK_UNARMED_COMBAT, BLANK_ROW,        SK_BOWS,
-    SK_CROSSBOWS,    SK_THROWING,        SK_SLINGS,         SK_DARTS,         BLANK_ROW,
-    SK_ARMOUR,       SK_DODGING,         SK_STEALTH,        SK_STABBING,      SK_SHIELDS,
-    SK_TRAPS_DOORS,  BLANK_ROW,          COLUMN_BREAK,      SK_SPELLCASTING,  SK_CONJURATIONS,
-    SK_ENCHANTMENTS, SK_SUMMONINGS,      SK_NECROMANCY,     SK_TRANSLOCATIONS, SK_TRANSMUTATIONS,
-    SK_DIVINATIONS,  SK_FIRE_MAGIC,      SK_ICE_MAGIC,      SK_AIR_MAGIC,     SK_EARTH_MAGIC,
-    SK_POISON_MAGIC, BLANK_ROW,          SK_INVOCATIONS,    SK_EVOCATIONS,
+    SK_FIGHTING,     SK_SHORT_BLADES, SK_LONG_BLADES,    SK_AXES,           SK_MACES_FLAILS,
+    SK_POLEARMS,     SK_STAVES,       SK_UNARMED_COMBAT, BLANK_ROW,         SK_BOWS,
+    SK_CROSSBOWS,    SK_THROWING,     SK_SLINGS,         SK_DARTS,          BLANK_ROW,
+    SK_ARMOUR,       SK_DODGING,      SK_STEALTH,        SK_STABBING,       SK_SHIELDS,
+    SK_TRAPS_DOORS,  BLANK_ROW,       COLUMN_BREAK,      SK_SPELLCASTING,   SK_CONJURATIONS,
+    SK_ENCHANTMENTS, SK_SUMMONINGS,   SK_NECROMANCY,     SK_TRANSLOCATIONS, SK_TRANSMUTATIONS,
+    SK_DIVINATIONS,  SK_FIRE_MAGIC,   SK_ICE_MAGIC,      SK_AIR_MAGIC,      SK_EARTH_MAGIC,
+    SK_POISON_MAGIC, BLANK_ROW,       SK_INVOCATIONS,    SK_EVOCATIONS,
 };
 static_assert(std::size(display_order) == 39, "the two columns hold 39 entries");
 
@@ -58,10 +58,9 @@ static int draw_skill_screen(bool show_aptitudes, bool describe_mode)
 {
     goto_region_xy(1, 1);
     set_text_colour(LIGHTGREY);
-    const std::string pool
-        = you.exp_pool == 0
-              ? std::string("no")
-              : make_stringf("%d point%s of", you.exp_pool, you.exp_pool == 1 ? "" : "s");
+    const std::string pool = you.exp_pool == 0 ? std::string("no")
+                                               : make_stringf("%d point%s of", you.exp_pool,
+                                                              you.exp_pool == 1 ? "" : "s");
     text_printf(" You have %s unallocated experience.\n\n", pool.c_str());
 
     const int bottom = std::min(screen_rows(), 30);
@@ -91,7 +90,10 @@ static int draw_skill_screen(bool show_aptitudes, bool describe_mode)
         goto_region_xy(x, y);
         set_text_colour(mastered ? YELLOW : you.skill_training[entry] ? LIGHTGREY : DARKGREY);
         put_char(mastered ? ' ' : skill_letter(letters++));
-        text_printf(" %c %-14s Skill %2d", mastered ? ' ' : you.skill_training[entry] ? '+' : '-',
+        text_printf(" %c %-14s Skill %2d",
+                    mastered                    ? ' '
+                    : you.skill_training[entry] ? '+'
+                                                : '-',
                     skill_label(entry), level);
         if (!mastered)
         {

@@ -45,7 +45,7 @@ void calc_total_skill_points()
 
 // Skills that help each other: a skill below either of a pair trains faster.
 static const int related_skill_pairs[][2] = {
-    {SK_SHORT_BLADES, SK_LONG_BLADES}, {SK_AXES, SK_POLEARMS},  {SK_POLEARMS, SK_STAVES},
+    {SK_SHORT_BLADES, SK_LONG_BLADES}, {SK_AXES, SK_POLEARMS},   {SK_POLEARMS, SK_STAVES},
     {SK_AXES, SK_MACES_FLAILS},        {SK_SLINGS, SK_THROWING},
 };
 

@@ -22,7 +22,7 @@ namespace
 {
 struct skill_row
 {
-    const char* name;   // null for a number that names no skill
+    const char* name; // null for a number that names no skill
     const char* titles[5];
 };
 } // namespace
@@ -130,7 +130,8 @@ void init_skill_order()
     // Points in proportion to what the species pays for them, so that a
     // quick learner's skill does not rank above a slow learner's of the same
     // level merely for having cost less.
-    auto normalised = [](int sk) {
+    auto normalised = [](int sk)
+    {
         return static_cast<unsigned>(you.skill_points[sk]) * 100u
                / static_cast<unsigned>(aptitude_of(sk, you.species));
     };
@@ -205,7 +206,8 @@ static const std::map<std::string, std::function<std::string()>>& title_placehol
         {"Genus_Short",
          [] { return title_species() == SP_DEMIGOD ? std::string("God") : genus_noun(); }},
         {"Walker",
-         [] {
+         []
+         {
              switch (title_species())
              {
              case SP_NAGA:
@@ -277,7 +279,8 @@ std::string skill_title(int skill, int level, int species, int strength, int dex
     switch (skill)
     {
     case SK_UNARMED_COMBAT:
-        title = dexterity < strength ? skill_rows[skill].titles[column] : martial_arts_titles[column];
+        title =
+            dexterity < strength ? skill_rows[skill].titles[column] : martial_arts_titles[column];
         break;
     case SK_SPELLCASTING:
         // The player's own species decides, also for another's score entry.
@@ -338,8 +341,8 @@ void wield_warning(bool new_weapon)
             mprf_channel(MSGCH_WARN, "You'd be more effective with %s if you were stronger.",
                          weapon.c_str());
         else
-            mprf_channel(MSGCH_WARN, "You have %strouble swinging %s.",
-                         str < 7 ? "" : "a little ", weapon.c_str());
+            mprf_channel(MSGCH_WARN, "You have %strouble swinging %s.", str < 7 ? "" : "a little ",
+                         weapon.c_str());
     }
     else
     {

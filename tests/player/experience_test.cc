@@ -77,9 +77,9 @@ TEST_F(ExperienceTest, TableScaledBySpecies)
     {
         int species;
         unsigned for_level_3;
-    } cases[] = {{SP_DEMIGOD, 14},     {SP_HIGH_ELF, 13},   {SP_OGRE, 9},
-                 {SP_SPRIGGAN, 11},    {SP_DEEP_DWARF, 11}, {SP_PALE_DRACONIAN, 12},
-                 {SP_DEMONSPAWN, 12},  {SP_MERFOLK, 10},    {33, 0}};
+    } cases[] = {{SP_DEMIGOD, 14},    {SP_HIGH_ELF, 13},   {SP_OGRE, 9},
+                 {SP_SPRIGGAN, 11},   {SP_DEEP_DWARF, 11}, {SP_PALE_DRACONIAN, 12},
+                 {SP_DEMONSPAWN, 12}, {SP_MERFOLK, 10},    {33, 0}};
     for (const auto& c : cases)
     {
         you.species = static_cast<species_type>(c.species);
@@ -114,7 +114,8 @@ TEST_F(ExperienceTest, SeveralLevelsInOrderWithTheStatPrompt)
         add_key_to_buffer(key);
     // The prompt stands in the message window while each key is read.
     int prompts_seen = 0;
-    key_wait_observer = [&] {
+    key_wait_observer = [&]
+    {
         bool shown = false;
         for (int line = 0; line < 10; ++line)
             shown = shown
@@ -132,7 +133,8 @@ TEST_F(ExperienceTest, SeveralLevelsInOrderWithTheStatPrompt)
     EXPECT_GE(you.stat_str, str + 1);
     EXPECT_GE(you.stat_dex, dex + 1);
     EXPECT_EQ(str + intel + dex + 3, you.stat_str + you.stat_int + you.stat_dex);
-    const std::string stat = "intrinsic_gain:Your experience leads to an increase in your attributes!\n";
+    const std::string stat =
+        "intrinsic_gain:Your experience leads to an increase in your attributes!\n";
     // The stat messages ("You feel stronger.") left out.
     std::string all;
     for (const std::string& line : split_string("\n", messages()))
@@ -140,10 +142,11 @@ TEST_F(ExperienceTest, SeveralLevelsInOrderWithTheStatPrompt)
             all += line + "\n";
     EXPECT_EQ("intrinsic_gain:You have reached level 2!\n"
               "intrinsic_gain:You have reached level 3!\n"
-              + stat + "intrinsic_gain:You have reached level 4!\n"
-              "intrinsic_gain:You have reached level 5!\n"
-              "intrinsic_gain:You have reached level 6!\n"
-              + stat,
+                  + stat
+                  + "intrinsic_gain:You have reached level 4!\n"
+                    "intrinsic_gain:You have reached level 5!\n"
+                    "intrinsic_gain:You have reached level 6!\n"
+                  + stat,
               only(all, "intrinsic_gain"));
     EXPECT_EQ(4, prompts_seen);
     // Five HP rolls of 4..7 each.
@@ -342,16 +345,21 @@ TEST_F(ExperienceTest, SpeciesAdjustments)
         reach(c.level);
         ASSERT_EQ(c.level, you.experience_level) << c.species;
         const int hp_change = you.hp_gain_offset - HP_MP_OFFSET_BIAS - 200;
-        EXPECT_GE(hp_change, (c.level <= 12 ? 4 : c.level <= 21 ? 3 : 2) + c.hp_adj)
+        EXPECT_GE(hp_change, (c.level <= 12   ? 4
+                              : c.level <= 21 ? 3
+                                              : 2)
+                                 + c.hp_adj)
             << c.species << " " << c.level;
-        EXPECT_LE(hp_change, (c.level <= 12 ? 7 : c.level <= 21 ? 5 : 3) + c.hp_adj)
+        EXPECT_LE(hp_change, (c.level <= 12   ? 7
+                              : c.level <= 21 ? 5
+                                              : 3)
+                                 + c.hp_adj)
             << c.species << " " << c.level;
         EXPECT_EQ(1 + c.mp_adj, you.mp_gain_offset - HP_MP_OFFSET_BIAS - 200)
             << c.species << " " << c.level;
         // A stat point's message may follow.
         const std::string said = only(messages(), "intrinsic_gain");
-        EXPECT_EQ(0u, said.find(make_stringf("intrinsic_gain:You have reached level %d!\n",
-                                             c.level)
+        EXPECT_EQ(0u, said.find(make_stringf("intrinsic_gain:You have reached level %d!\n", c.level)
                                 + c.said))
             << c.species << " " << c.level << ": " << said;
     }
@@ -364,14 +372,18 @@ TEST_F(ExperienceTest, SpeciesStatPointsAndInnateMutations)
         int species, level, stat_total;
         int mutation;
     } cases[] = {
-        {SP_HUMAN, 5, 1, -1},           {SP_HUMAN, 4, 0, -1},
-        {SP_OGRE, 3, 1, -1},            {SP_DEMIGOD, 2, 1, -1},
-        {SP_NAGA, 8, 1, -1},            {SP_RED_DRACONIAN, 8, 1, -1},
+        {SP_HUMAN, 5, 1, -1},
+        {SP_HUMAN, 4, 0, -1},
+        {SP_OGRE, 3, 1, -1},
+        {SP_DEMIGOD, 2, 1, -1},
+        {SP_NAGA, 8, 1, -1},
+        {SP_RED_DRACONIAN, 8, 1, -1},
         {SP_RED_DRACONIAN, 14, 0, MUT_HEAT_RESISTANCE},
         {SP_WHITE_DRACONIAN, 14, 0, MUT_COLD_RESISTANCE},
         {SP_BLACK_DRACONIAN, 18, 0, MUT_SHOCK_RESISTANCE},
         {SP_GREEN_DRACONIAN, 7, 0, MUT_POISON_RESISTANCE},
-        {SP_GREY_DRACONIAN, 4, 1, -1},  {SP_GREY_DRACONIAN, 7, 1, -1},
+        {SP_GREY_DRACONIAN, 4, 1, -1},
+        {SP_GREY_DRACONIAN, 7, 1, -1},
         {SP_DEEP_DWARF, 14, 0, MUT_NEGATIVE_ENERGY_RESISTANCE},
     };
     for (const auto& c : cases)

@@ -30,7 +30,8 @@ protected:
         you.skill_points.init(0);
         you.skill_training.init(true);
         you.exp_pool = 25;
-        key_wait_observer = [this] {
+        key_wait_observer = [this]
+        {
             std::vector<std::string> rows;
             for (int y = 1; y <= 24; ++y)
                 rows.push_back(screen_line_text(y));
@@ -103,8 +104,7 @@ TEST_F(SkillScreenTest, ProgressAptitudeAndLetters)
     // A mastered skill has no letter and takes none from the next.
     EXPECT_EQ("    Spellcasting   Skill 27", right(0, 3));
     EXPECT_EQ("c + Conjurations   Skill  1 ( 0%)", right(0, 4));
-    EXPECT_EQ("Press the letter of a skill to choose whether you want to practise it.",
-              row(0, 22));
+    EXPECT_EQ("Press the letter of a skill to choose whether you want to practise it.", row(0, 22));
     EXPECT_EQ("Press '?' to read the skills' descriptions.", row(0, 23));
     EXPECT_EQ("Right-click to toggle between progress and aptitude display.", row(0, 24));
 

@@ -33,9 +33,12 @@ TEST(SkillNames, NamesAndNumbersWithoutASkill)
     {
         const char* name;
         int skill;
-    } cases[] = {{"Spellcasting", SK_SPELLCASTING}, {"spellcasting", SK_FIGHTING},
-                 {"Maces & Flails", SK_MACES_FLAILS}, {"Poison Magic", SK_POISON_MAGIC},
-                 {"", SK_FIGHTING},                   {"Fighting ", SK_FIGHTING}};
+    } cases[] = {{"Spellcasting", SK_SPELLCASTING},
+                 {"spellcasting", SK_FIGHTING},
+                 {"Maces & Flails", SK_MACES_FLAILS},
+                 {"Poison Magic", SK_POISON_MAGIC},
+                 {"", SK_FIGHTING},
+                 {"Fighting ", SK_FIGHTING}};
     for (const auto& c : cases)
         EXPECT_EQ(c.skill, skill_from_name(c.name)) << c.name;
     for (int sk = 0; sk <= SK_EVOCATIONS; ++sk)
@@ -50,7 +53,7 @@ TEST(SkillNames, NamesAndNumbersWithoutASkill)
 TEST(SkillAptitudes, FixedRowsAndTheRangeOfEveryRow)
 {
     EXPECT_TRUE(aptitude_rows_in_species_order());
-    const int deep_elf[] = {150, 100, 105, 120, 150, 165, 165, 100, 135, 75, 75, 75, 80, 140,
+    const int deep_elf[] = {150, 100, 105, 120, 150, 165, 165, 100, 135, 75,  75,  75, 80, 140,
                             70,  65,  80,  140, 100, 130, 100, 100, 100, 100, 100, 71, 80, 50,
                             80,  70,  75,  75,  75,  90,  90,  80,  100, 80,  75,  67};
     for (int sk = 0; sk <= SK_EVOCATIONS; ++sk)
@@ -58,12 +61,12 @@ TEST(SkillAptitudes, FixedRowsAndTheRangeOfEveryRow)
         EXPECT_EQ(deep_elf[sk], aptitude_of(sk, SP_DEEP_ELF)) << sk;
         const bool magic = sk >= SK_CONJURATIONS && sk <= SK_POISON_MAGIC;
         EXPECT_EQ(magic ? 160 : aptitude_of(sk, SP_OGRE), aptitude_of(sk, SP_OGRE));
-        const int human = sk == SK_SPELLCASTING                          ? 130
+        const int human = sk == SK_SPELLCASTING                         ? 130
                           : sk == SK_INVOCATIONS || sk == SK_EVOCATIONS ? 75
-                                                                         : 100;
-        const int demigod = sk == SK_SPELLCASTING                          ? 143
+                                                                        : 100;
+        const int demigod = sk == SK_SPELLCASTING                         ? 143
                             : sk == SK_INVOCATIONS || sk == SK_EVOCATIONS ? 82
-                                                                           : 110;
+                                                                          : 110;
         EXPECT_EQ(human, aptitude_of(sk, SP_HUMAN)) << sk;
         EXPECT_EQ(demigod, aptitude_of(sk, SP_DEMIGOD)) << sk;
     }
@@ -84,13 +87,14 @@ TEST(SkillAptitudes, FixedRowsAndTheRangeOfEveryRow)
     {
         int species, skill;
         bool quick;
-    } leanings[] = {{SP_HIGH_ELF, SK_SPELLCASTING, true},  {SP_HIGH_ELF, SK_MACES_FLAILS, false},
-                    {SP_MOUNTAIN_DWARF, SK_AXES, true},    {SP_MOUNTAIN_DWARF, SK_ARMOUR, true},
-                    {SP_HALFLING, SK_STEALTH, true},       {SP_KOBOLD, SK_SHORT_BLADES, true},
-                    {SP_SPRIGGAN, SK_DODGING, true},       {SP_TROLL, SK_STEALTH, false},
-                    {SP_CENTAUR, SK_DODGING, false},       {SP_MUMMY, SK_NECROMANCY, true},
-                    {SP_GHOUL, SK_NECROMANCY, true},       {SP_RED_DRACONIAN, SK_FIRE_MAGIC, true},
-                    {SP_WHITE_DRACONIAN, SK_ICE_MAGIC, true}, {SP_MINOTAUR, SK_SPELLCASTING, false}};
+    } leanings[] = {
+        {SP_HIGH_ELF, SK_SPELLCASTING, true},     {SP_HIGH_ELF, SK_MACES_FLAILS, false},
+        {SP_MOUNTAIN_DWARF, SK_AXES, true},       {SP_MOUNTAIN_DWARF, SK_ARMOUR, true},
+        {SP_HALFLING, SK_STEALTH, true},          {SP_KOBOLD, SK_SHORT_BLADES, true},
+        {SP_SPRIGGAN, SK_DODGING, true},          {SP_TROLL, SK_STEALTH, false},
+        {SP_CENTAUR, SK_DODGING, false},          {SP_MUMMY, SK_NECROMANCY, true},
+        {SP_GHOUL, SK_NECROMANCY, true},          {SP_RED_DRACONIAN, SK_FIRE_MAGIC, true},
+        {SP_WHITE_DRACONIAN, SK_ICE_MAGIC, true}, {SP_MINOTAUR, SK_SPELLCASTING, false}};
     for (const auto& c : leanings)
         EXPECT_EQ(c.quick, aptitude_of(c.skill, c.species) < 100) << c.species << " " << c.skill;
     // Outside the table: the ordinary cost.
@@ -160,8 +164,7 @@ TEST_F(PlayerTitleTest, EveryRowExpandsForEverySpecies)
                 for (int str_dex : {-1, 1})
                     for (int god : {GOD_NO_GOD, GOD_ZIN})
                     {
-                        const std::string title
-                            = skill_title(sk, level, sp, 10 + str_dex, 10, god);
+                        const std::string title = skill_title(sk, level, sp, 10 + str_dex, 10, god);
                         EXPECT_FALSE(title.empty());
                         EXPECT_EQ(std::string::npos, title.find('@')) << title;
                         EXPECT_NE("Invalid Title", title);
@@ -274,8 +277,8 @@ TEST_F(PlayerTitleTest, AptitudesHiddenFromYoungDraconians)
     {
         int species, max_level;
         bool shown;
-    } cases[] = {{SP_HUMAN, 1, true},          {SP_RED_DRACONIAN, 6, false},
-                 {SP_RED_DRACONIAN, 7, true},  {SP_DRACONIAN, 1, false},
+    } cases[] = {{SP_HUMAN, 1, true},           {SP_RED_DRACONIAN, 6, false},
+                 {SP_RED_DRACONIAN, 7, true},   {SP_DRACONIAN, 1, false},
                  {SP_GREY_DRACONIAN, 3, false}, {SP_CENTAUR, 1, true}};
     for (const auto& c : cases)
     {
@@ -302,8 +305,7 @@ TEST_F(PlayerTitleTest, WieldWarningByStats)
         {WPN_GREAT_MACE, 11, 24, false, ""}, // a bonus of -3 is no warning
         // A quick blade weighs strength 1 in 10: (Str - Dex) x -4 / 10.
         {WPN_QUICK_BLADE, 15, 5, false, "warning:Wielding your quick blade is fairly awkward.\n"},
-        {WPN_QUICK_BLADE, 18, 8, false,
-         "warning:Wielding your quick blade is a little awkward.\n"},
+        {WPN_QUICK_BLADE, 18, 8, false, "warning:Wielding your quick blade is a little awkward.\n"},
         {WPN_QUICK_BLADE, 21, 11, true,
          "warning:You'd be more effective with this quick blade if you were nimbler.\n"},
         {WPN_QUICK_BLADE, 5, 15, false, ""},

@@ -88,7 +88,8 @@ protected:
     static void set_skill(int skill, int level)
     {
         you.skills[skill] = static_cast<unsigned char>(level);
-        you.skill_points[skill] = skill_exp_needed(level) * aptitude_of(skill, you.species) / 100 + 1;
+        you.skill_points[skill] =
+            skill_exp_needed(level) * aptitude_of(skill, you.species) / 100 + 1;
     }
     static void set_cost_level(int level)
     {
@@ -117,10 +118,10 @@ TEST_F(PracticeTest, FirstGainsScaledByAStat)
     {
         int skill, str, intel, dex, gain;
     } cases[] = {
-        {SK_FIGHTING, 3, 10, 10, 5},     {SK_FIGHTING, 14, 10, 10, 14},
-        {SK_ARMOUR, 20, 10, 4, 20},      {SK_DODGING, 20, 10, 4, 5},
-        {SK_BOWS, 10, 10, 12, 12},       {SK_CONJURATIONS, 10, 16, 10, 16},
-        {SK_INVOCATIONS, 3, 3, 3, 10},   {SK_EVOCATIONS, 3, 3, 3, 10},
+        {SK_FIGHTING, 3, 10, 10, 5},   {SK_FIGHTING, 14, 10, 10, 14},
+        {SK_ARMOUR, 20, 10, 4, 20},    {SK_DODGING, 20, 10, 4, 5},
+        {SK_BOWS, 10, 10, 12, 12},     {SK_CONJURATIONS, 10, 16, 10, 16},
+        {SK_INVOCATIONS, 3, 3, 3, 10}, {SK_EVOCATIONS, 3, 3, 3, 10},
     };
     for (const auto& c : cases)
     {
@@ -144,12 +145,10 @@ TEST_F(PracticeTest, CostsAcrossTheScale)
     {
         int level, cost_level, skill, cost;
     } cases[] = {
-        {1, 1, SK_FIGHTING, 2},        {5, 4, SK_FIGHTING, 6},
-        {5, 5, SK_FIGHTING, 7},        {5, 12, SK_FIGHTING, 29},
-        {10, 1, SK_FIGHTING, 14},      {12, 1, SK_FIGHTING, 27},
-        {20, 27, SK_FIGHTING, 250},    {8, 1, SK_DODGING, 10},
-        {5, 4, SK_CONJURATIONS, 3},    {5, 12, SK_CONJURATIONS, 24},
-        {5, 16, SK_CONJURATIONS, 79},  {16, 9, SK_INVOCATIONS, 51},
+        {1, 1, SK_FIGHTING, 2},       {5, 4, SK_FIGHTING, 6},       {5, 5, SK_FIGHTING, 7},
+        {5, 12, SK_FIGHTING, 29},     {10, 1, SK_FIGHTING, 14},     {12, 1, SK_FIGHTING, 27},
+        {20, 27, SK_FIGHTING, 250},   {8, 1, SK_DODGING, 10},       {5, 4, SK_CONJURATIONS, 3},
+        {5, 12, SK_CONJURATIONS, 24}, {5, 16, SK_CONJURATIONS, 79}, {16, 9, SK_INVOCATIONS, 51},
     };
     for (const auto& c : cases)
     {
@@ -159,8 +158,8 @@ TEST_F(PracticeTest, CostsAcrossTheScale)
         ASSERT_EQ(10, practise_skill(c.skill, 1)) << c.level << " " << c.cost_level;
         const int spent = 20000 - you.exp_pool;
         EXPECT_LE(spent, c.cost) << c.level << " " << c.cost_level << " " << c.skill;
-        EXPECT_GE(spent, std::max(1, c.cost - 4)) << c.level << " " << c.cost_level << " "
-                                                  << c.skill;
+        EXPECT_GE(spent, std::max(1, c.cost - 4))
+            << c.level << " " << c.cost_level << " " << c.skill;
         you.skills[c.skill] = 0;
         you.skill_points[c.skill] = 0;
     }
@@ -241,8 +240,8 @@ TEST_F(PracticeTest, MagicRestrictions)
     EXPECT_LT(air, 250);
 
     // A school below five others (count 6): fails one pass in 4.
-    for (int sk : {SK_CONJURATIONS, SK_ENCHANTMENTS, SK_SUMMONINGS, SK_NECROMANCY,
-                   SK_TRANSLOCATIONS})
+    for (int sk :
+         {SK_CONJURATIONS, SK_ENCHANTMENTS, SK_SUMMONINGS, SK_NECROMANCY, SK_TRANSLOCATIONS})
         set_skill(sk, 15);
     set_skill(SK_DIVINATIONS, 1);
     const int div = practise_skill(SK_DIVINATIONS, 400) / 10;
