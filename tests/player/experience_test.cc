@@ -171,6 +171,24 @@ TEST_F(ExperienceTest, MorePromptsTakeTheirKeys)
     EXPECT_EQ(TEV_NEW_LEVEL, last_tutorial_hint.event);
 }
 
+TEST_F(ExperienceTest, LevelGainStopsRepetitionUnlessAWizardCommand)
+{
+    yorel_state.repeat_cmd = CMD_REST;
+    yorel_state.cmd_repeat_goal = 5;
+    yorel_state.cmd_repeat_count = 1;
+    reach(2, false);
+    EXPECT_FALSE(yorel_state.is_repeating_cmd());
+
+    // A repeated wizard command goes on, quietly: no "--more--" waits.
+    options.show_more_prompt = true;
+    yorel_state.repeat_cmd = CMD_WIZARD;
+    yorel_state.cmd_repeat_goal = 5;
+    yorel_state.cmd_repeat_count = 1;
+    reach(4, true);
+    EXPECT_EQ(4, you.experience_level);
+    EXPECT_TRUE(yorel_state.is_repeating_cmd());
+}
+
 TEST_F(ExperienceTest, SkippedChoiceAsksNothing)
 {
     const int str = you.stat_str, intel = you.stat_int, dex = you.stat_dex;
