@@ -44,6 +44,8 @@
 #include "magic/spl-book.h"
 #include "menus/output.h"
 #include "monsters/species.h"
+#include "player/experience.h"
+#include "player/skills2.h"
 #include "player/player.h"
 #include "player/player_words.h"
 #include "records/hiscores.h"
@@ -266,7 +268,7 @@ int main(int argc, char** argv)
     greet_by_god(new_character);
 
     // 37.
-    warn_about_wielded_weapon(false);
+    wield_warning(false);
     reset_step_state();
 
     // 38.

@@ -31,3 +31,12 @@ void add_artefact_inscription(item_record& item, const std::string& text)
         item.inscription += ", ";
     item.inscription += text;
 }
+
+describe_skill_call describe_skill_calls;
+
+void describe_skill_screen(int skill)
+{
+    // Interim: see the header.
+    ++describe_skill_calls.count;
+    describe_skill_calls.skill = skill;
+}

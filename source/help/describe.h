@@ -35,3 +35,14 @@ std::string artefact_inscription(const item_record& item);
 // Interim: the earlier automatic part is not recognised yet; a non-empty
 // text is appended after ", " unless the inscription already holds it.
 void add_artefact_inscription(item_record& item, const std::string& text);
+
+// The full-screen description of a skill.
+// Interim: the skill descriptions are not written yet; nothing is shown,
+// and the call is only recorded in `describe_skill_calls`.
+void describe_skill_screen(int skill);
+struct describe_skill_call
+{
+    int count = 0;
+    int skill = -1;
+};
+extern describe_skill_call describe_skill_calls;

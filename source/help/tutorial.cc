@@ -31,6 +31,31 @@ void tutorial_first_item_hint(int item_class)
     last_tutorial_hint.first_item_class = item_class;
 }
 
+void tutorial_first_skill_hint(int skill)
+{
+    // Interim: see the header.
+    ++last_tutorial_hint.first_skill_hints;
+    last_tutorial_hint.first_skill = skill;
+}
+
+void tutorial_finished()
+{
+    // Interim: see the header.
+    ++last_tutorial_hint.finished;
+}
+
+void tutorial_skills_screen_help()
+{
+    // Interim: see the header.
+    ++last_tutorial_hint.skills_screen_help;
+}
+
+void tutorial_skills_describe_help()
+{
+    // Interim: see the header.
+    ++last_tutorial_hint.skills_describe_help;
+}
+
 // Interim: see the header for these five.
 void tutorial_override_options() {}
 

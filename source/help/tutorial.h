@@ -15,6 +15,9 @@ enum tutorial_event
     TEV_ITEM_IN_VIEW = 0,         // the first item comes into view
     TEV_SPECIAL_ITEM_PICKUP = 11, // an artefact or a special-looking item taken
     TEV_GOLD_PICKUP = 14,
+    TEV_NEW_LEVEL = 30,   // an experience level gained
+    TEV_SKILL_GAIN = 31,  // a skill level gained
+    TEV_CHOOSE_STAT = 35, // a level gain lets the player raise a stat
     TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
     TEV_STATUS_EFFECT = 50,      // slowed or confused
     TEV_SICK = 51,
@@ -57,6 +60,21 @@ void tutorial_hint(int event, const coord_def& cell = coord_def());
 // `last_tutorial_hint`.
 void tutorial_first_item_hint(int item_class);
 
+// The hint for a skill the player has just gained for the first time.
+// Interim: the hints are not written yet; the call is only recorded in
+// `last_tutorial_hint`.
+void tutorial_first_skill_hint(int skill);
+// Ends the tutorial once the character has grown past it.
+// Interim: the closing words are not written yet; the call is only recorded
+// in `last_tutorial_hint`.
+void tutorial_finished();
+// The tutorial's help on the skill screen, drawn from the current row: how
+// to toggle training, and how to read descriptions.
+// Interim: the texts are not written yet; nothing is drawn, and the calls
+// are only recorded in `last_tutorial_hint`.
+void tutorial_skills_screen_help();
+void tutorial_skills_describe_help();
+
 // The start of play. Interim: the tutorial's texts, options and doors are
 // still to come; none of these does anything yet.
 // While the tutorial runs, forces its three options.
@@ -87,5 +105,12 @@ struct tutorial_hint_call
     // The class of the last first-item hint asked for, and how many were.
     int first_item_hints = 0;
     int first_item_class = -1;
+    // The same for the first-skill hints, the end of the tutorial and the
+    // two skill-screen helps.
+    int first_skill_hints = 0;
+    int first_skill = -1;
+    int finished = 0;
+    int skills_screen_help = 0;
+    int skills_describe_help = 0;
 };
 extern tutorial_hint_call last_tutorial_hint;

@@ -9,6 +9,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/experience.h"
 #include "player/player.h"
 #include "player/species.h"
 #include "view/view.h"

@@ -136,3 +136,25 @@ bool give_random_bad_mutation(bool fail_message, bool force, bool)
 {
     return mutate(MUT_RANDOM_BAD, fail_message, force); // Interim: see the header.
 }
+
+bool grant_innate_mutation(int which, int levels)
+{
+    // Interim: see the header.
+    int gained = 0;
+    for (int i = 0; i < levels; ++i)
+        if (mutate(which, false, true))
+            ++gained;
+    you.innate_levels[which] = static_cast<unsigned char>(
+        std::min<int>(you.innate_levels[which] + gained, you.mutations[which]));
+    return gained > 0;
+}
+
+int demonic_power_calls = 0;
+
+void grant_demonic_power()
+{
+    // Interim: see the header.
+    ++demonic_power_calls;
+    ++you.attribute[ATTR_DEMONIC_POWER_COUNT];
+    mpr("Your demonic ancestry asserts itself...", MSGCH_INTRINSIC_GAIN);
+}

@@ -170,3 +170,16 @@ bool mutate(int which, bool fail_message = true, bool force = false, bool god_gi
 // A harmful mutation at random; true when one took hold.
 // Interim: as mutate, over the whole range of numbers.
 bool give_random_bad_mutation(bool fail_message, bool force, bool non_fatal);
+
+// Gives levels of a mutation that can never be taken away (species traits
+// at level gains, demonic powers); they are added to its innate count, never
+// above its level. True when a level was gained.
+// Interim: the levels come through the interim mutate above, forced, without
+// the row's maximum level.
+bool grant_innate_mutation(int which, int levels);
+// A demonspawn's next demonic power: counts it in ATTR_DEMONIC_POWER_COUNT
+// and announces it.
+// Interim: the choice of the power is still to come; no mutation is given,
+// and the call is only counted in `demonic_power_calls`.
+void grant_demonic_power();
+extern int demonic_power_calls;

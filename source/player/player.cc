@@ -238,25 +238,3 @@ bool spell_is_memorised(int spell)
            && you.has_spell(static_cast<spell_type>(spell));
 }
 
-// Interim: see the header for these two.
-void warn_about_wielded_weapon(bool) {}
-
-void experience_level_change(bool) {}
-
-void player_gain_experience(unsigned amount, unsigned* gained, unsigned* pool_gained)
-{
-    // Interim: see the header.
-    if (yorel_state.arena)
-        return;
-    const unsigned old_experience = you.experience;
-    const int old_pool = you.exp_pool;
-    you.experience = static_cast<uint32_t>(std::min<unsigned long long>(
-        static_cast<unsigned long long>(you.experience) + amount, 8999999ULL));
-    you.exp_pool = static_cast<int>(
-        std::min<long long>(static_cast<long long>(you.exp_pool) + amount, 20000LL));
-    experience_level_change(false);
-    if (gained)
-        *gained = you.experience - old_experience;
-    if (pool_gained)
-        *pool_gained = static_cast<unsigned>(you.exp_pool - old_pool);
-}

@@ -448,16 +448,3 @@ bool level_allows_mapping();
 // The player has the spell in memory.
 bool spell_is_memorised(int spell);
 
-// Start of play. Interim: the weapon warning and experience levels are
-// still to come; these do nothing yet. (The hit-point and magic-point maxima
-// are player_stats.h's.)
-// Warns about a wielded weapon that is a bad idea.
-void warn_about_wielded_weapon(bool quiet);
-// Hands out experience levels gained but not yet applied.
-void experience_level_change(bool quiet);
-// The player gains experience (nothing in arena mode), capped at 8999999,
-// and as much for skill training, capped at 20000; the outputs, when given,
-// receive the two increases.
-// Interim: the Archmagi and sage rules are still to come.
-void player_gain_experience(unsigned amount, unsigned* gained = nullptr,
-                            unsigned* pool_gained = nullptr);

@@ -20,6 +20,7 @@
 #include "magic/spells3.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monsters.h"
+#include "player/skills.h"
 #include "player/transform.h"
 #include "view/los.h"
 #include "view/view.h"

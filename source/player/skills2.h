@@ -1,11 +1,16 @@
-// Skill numbers, names, aptitudes and titles.
+// The skill vocabulary: skill numbers and names with their five titles each,
+// the species aptitudes that scale the points of a level, the points table,
+// the player's best skill and the title it gives, the species words that
+// titles carry, and the warning for a weapon that does not suit the
+// wielder's stats. Training, the skill screen, descriptions, the dump, the
+// score list and the status panel read it.
 #pragma once
 
 #include <string>
 
-// Interim: the skill numbers (0..39 in use, 3 and 20..24 unused), the count
-// that sizes the tables indexed by skill, the skill names, the points per
-// level and part of the aptitudes (below); titles are still to come.
+// Skill numbers, saved with the character as the indices of its skill
+// tables: 0..39 are used, 3 and 20..24 name no skill, and the tables run to
+// NUM_SKILLS.
 enum skill_type
 {
     SK_FIGHTING = 0,
@@ -51,28 +56,42 @@ constexpr int MAX_SKILL_LEVEL = 27;
 // The display name of a skill ("Short Blades"); null for a number with no
 // skill.
 const char* skill_label(int skill);
+// True for 3, 20..24 and every number outside 0..39.
+bool is_invalid_skill(int skill);
 
 // The species' cost of the skill in percent: 100 is ordinary, more is
-// slower.
-// Interim: the aptitude table holds the Human, Deep Elf, Ogre and Demigod
-// rows; every other species trains as a Human does until the rest of the
-// table is supplied.
+// slower (more points for each level).
 int aptitude_of(int skill, int species);
+// The aptitude table has its rows in species order 1..32.
+bool aptitude_rows_in_species_order();
 // The skill points of a level before the aptitude is applied.
 int skill_exp_needed(int level);
 
-// The player's title from the best skill and its level.
-// Interim: skill titles are still to come; this gives the job's title text
-// (`class_name`).
+// The best of the valid skills first..last other than excluded: the highest
+// level, and among equal levels the lowest `skill_order`; 0 when none.
+int highest_skill(int first, int last, int excluded);
+// Ranks the skills of equal level by their points relative to the
+// aptitude, at character creation; the numbers that name no skill get 100.
+void init_skill_order();
+// The number of the skill whose name is exactly the text; Fighting (0) when
+// none is.
+int skill_from_name(const std::string& name);
+
+// The title a skill at a level gives; -1 takes the player's species, stats
+// (without equipment and other boosts) and god.
+std::string skill_title(int skill, int level, int species = -1, int strength = -1,
+                        int dexterity = -1, int god = -1);
+// The player's title, from the best skill and its level.
 std::string title_of_player();
-// Practises the skill by the amount.
-// Interim: skill training is still to come; the call is only counted in
-// `last_practice`.
-void practise_skill(int skill, int amount);
-struct practice_call
-{
-    int count = 0;
-    int skill = -1;
-    int amount = 0;
-};
-extern practice_call last_practice;
+// Replaces each "@key@" of the text with the species word it names, for the
+// species of the title being made (the player's outside skill_title). An
+// unknown key is an internal error.
+std::string expand_title_placeholders(const std::string& text);
+
+// A draconian that has not yet reached level 7 cannot see its aptitudes:
+// its colour is not known yet.
+bool can_show_aptitudes();
+
+// Warns when the wielded weapon's weighting of strength and dexterity suits
+// the player's stats badly; new_weapon words it for a weapon just taken up.
+void wield_warning(bool new_weapon);

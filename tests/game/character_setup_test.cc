@@ -473,7 +473,7 @@ TEST_F(CharacterSetupTest, SkillLevelsBecomePointsForTheSpeciesAptitude)
         {SP_DEMIGOD, SK_SPELLCASTING, 1, 1, 286},
         {SP_OGRE, SK_SPELLCASTING, 1, 1, 261},
         // A Vampire's Unarmed Combat is at least 2 even when the kit gave none.
-        {SP_VAMPIRE, SK_UNARMED_COMBAT, 0, 2, 300},
+        {SP_VAMPIRE, SK_UNARMED_COMBAT, 0, 2, 270}, // 300 at an aptitude of 90
         {SP_VAMPIRE, SK_UNARMED_COMBAT, 3, 3, 501},
     };
     for (const auto& c : cases)

@@ -10,6 +10,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "player/quiver.h"
+#include "player/skills2.h"
 #include "player/transform.h"
 #include "status_panel_fixture.h"
 #include "world/branch.h"
@@ -491,7 +492,7 @@ TEST_F(StatusPanel, FrameDrawsLabelsAndTheWholePanelFollows)
     you.religion = GOD_ZIN;
     draw_whole_panel();
     const std::vector<std::string> rows = {
-        "Aldo the Adventurer",
+        "Aldo the " + title_of_player(),
         "Level 1 Human of " + god_display_name(GOD_ZIN, false),
         "Health: 40/40",
         "Magic:  10/10",

@@ -24,6 +24,7 @@
 #include "frontend/tilesdl.h"
 #include "menus/output.h"
 #include "player/player.h"
+#include "player/skills2.h"
 #include "view/viewport.h"
 
 extern char** environ;
@@ -140,7 +141,7 @@ TEST(StatusPanelWindowTest, ACharactersPanelShowsBesideTheMap)
 
     const StatRegion& stat = *vezaz_framework.m_stat_region;
     const DungeonRegion& map = *vezaz_framework.m_dungeon_region;
-    EXPECT_EQ(screen_line_text(1, TEXT_REGION_STAT), "Aldo the Adventurer");
+    EXPECT_EQ(screen_line_text(1, TEXT_REGION_STAT), "Aldo the " + title_of_player());
     EXPECT_EQ(screen_line_text(3, TEXT_REGION_STAT), "Health: 30/30");
     // A tall enough window turns gold and turns on, one row more.
     const int g = options.show_gold_turns ? 1 : 0;

@@ -23,12 +23,10 @@ protected:
     void SetUp() override
     {
         PlayerStateTest::SetUp();
-        last_practice = practice_call();
         last_descent = descent_call();
     }
     void TearDown() override
     {
-        last_practice = practice_call();
         last_descent = descent_call();
         PlayerStateTest::TearDown();
     }
@@ -356,15 +354,16 @@ TEST_F(PlayerActorTest, SleepingAndWaking)
 
 TEST_F(PlayerActorTest, BlocksAndPractice)
 {
+    // Each practice of Shields at dexterity 10 gains 10 points.
+    you.exp_pool = 20000;
     int practised = 0;
     for (int i = 0; i < 100; ++i)
     {
-        const int before = last_practice.count;
+        const int before = you.skill_points[SK_SHIELDS];
         you.shield_block_succeeded();
-        practised += last_practice.count - before;
+        practised += you.skill_points[SK_SHIELDS] > before;
     }
     EXPECT_EQ(100, you.shield_blocks);
-    EXPECT_EQ(SK_SHIELDS, last_practice.skill);
     EXPECT_GT(practised, 30);
     EXPECT_LT(practised, 70);
 
@@ -493,9 +492,11 @@ TEST_F(PlayerActorTest, RotBanishTeleportAndDeeds)
     EXPECT_EQ(4, last_god_conduct.level);
     EXPECT_TRUE(last_god_conduct.known);
 
+    you.exp_pool = 1000;
+    you.skills[SK_DODGING] = 0;
+    you.skill_points[SK_DODGING] = 0;
     you.exercise(SK_DODGING, 2);
-    EXPECT_EQ(SK_DODGING, last_practice.skill);
-    EXPECT_EQ(2, last_practice.amount);
+    EXPECT_EQ(20, you.skill_points[SK_DODGING]); // two passes of 10 at dexterity 10
 
     int dur = 0, kind = 7;
     EXPECT_FALSE(you.is_summoned(&dur, &kind));

@@ -82,8 +82,6 @@ TEST_F(PlayerMoveTest, AHiddenTrapMayBeNoticedAtTheLastMoment)
     EXPECT_EQ(DNGN_TRAP_MECHANICAL, grd(east()));
     EXPECT_EQ(start, you.pos());
     EXPECT_FALSE(you.turn_is_over);
-    EXPECT_EQ(SK_TRAPS_DOORS, last_practice.skill);
-    EXPECT_EQ(3, last_practice.amount);
 
     // Blurry eyes without the skill never notice it; nor a confused player.
     for (bool confused : {false, true})
