@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "menus/menu.h"
@@ -30,4 +31,11 @@ void add_artefact_inscription(item_record& item, const std::string& text)
     if (!item.inscription.empty())
         item.inscription += ", ";
     item.inscription += text;
+}
+
+void describe_god_screen(int god, bool give_title)
+{
+    // Interim: see the header.
+    note_interim_call("describe_god_screen(" + std::to_string(god) + ","
+                      + std::to_string(give_title) + ")");
 }

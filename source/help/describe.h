@@ -35,3 +35,8 @@ std::string artefact_inscription(const item_record& item);
 // Interim: the earlier automatic part is not recognised yet; a non-empty
 // text is appended after ", " unless the inscription already holds it.
 void add_artefact_inscription(item_record& item, const std::string& text);
+
+// The screen about a god (`give_title`: with the player's title under it).
+// Interim: the screen is still to come; the call is only noted in the
+// interim call log.
+void describe_god_screen(int god, bool give_title);

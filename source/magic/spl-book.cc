@@ -2,6 +2,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/store.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
@@ -91,5 +92,12 @@ bool make_level_randart_book(item_record&, int, int, const std::string&)
 bool make_theme_randart_book(item_record&, int, int, int, int, int, const std::string&)
 {
     // Interim: see the header.
+    return false;
+}
+
+bool memorise_spell_command(int slot)
+{
+    // Interim: see the header.
+    note_interim_call("memorise_spell_command(" + std::to_string(slot) + ")");
     return false;
 }

@@ -48,3 +48,9 @@ bool make_level_randart_book(item_record& book, int level = -1, int num_spells =
 bool make_theme_randart_book(item_record& book, int disc1 = 0, int disc2 = 0, int num_spells = -1,
                              int max_levels = -1, int incl_spell = 0,
                              const std::string& owner = "");
+
+// Asks for a spell to learn from a carried book (slot -1: ask for the
+// book); false when cancelled.
+// Interim: memorising is still to come; the call is only noted in the
+// interim call log (false, no time).
+bool memorise_spell_command(int slot);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "player/player.h"
 
@@ -26,4 +29,11 @@ bool can_ingest(int, int, bool, bool, bool) { return true; }
 void add_nutrition(int amount, bool)
 {
     you.nutrition = std::min(12000, you.nutrition + amount); // Interim: see the header.
+}
+
+bool eat_food(int slot)
+{
+    // Interim: see the header.
+    note_interim_call("eat_food(" + std::to_string(slot) + ")");
+    return false;
 }

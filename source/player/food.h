@@ -40,3 +40,9 @@ bool can_ingest(int base_type, int sub_type, bool quiet, bool reqid, bool check_
 // Gains nutrition.
 // Interim: hunger is still to come; the amount is added, capped at 12000.
 void add_nutrition(int amount, bool quiet);
+
+// The eat command: the item in the pack slot, or -1 to ask (or eat from the
+// floor).
+// Interim: eating is still to come; the call is only noted in the interim
+// call log (false, no time).
+bool eat_food(int slot);

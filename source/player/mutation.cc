@@ -2,6 +2,7 @@
 
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "player/player.h"
 
@@ -27,3 +28,5 @@ bool give_random_bad_mutation(bool fail_message, bool force, bool)
 {
     return mutate(MUT_RANDOM_BAD, fail_message, force); // Interim: see the header.
 }
+
+void show_mutation_screen() { note_interim_call("show_mutation_screen()"); }

@@ -108,3 +108,8 @@ bool mutate(int which, bool fail_message = true, bool force = false, bool god_gi
 // A harmful mutation at random; true when one took hold.
 // Interim: as mutate, over the whole range of numbers.
 bool give_random_bad_mutation(bool fail_message, bool force, bool non_fatal);
+
+// The mutation screen.
+// Interim: the screen is still to come; the call is only noted in the
+// interim call log.
+void show_mutation_screen();

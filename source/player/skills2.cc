@@ -4,6 +4,7 @@
 #include <climits>
 #include <iterator>
 
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "player/player.h"
 
@@ -95,4 +96,15 @@ void practise_skill(int skill, int amount)
     ++last_practice.count;
     last_practice.skill = skill;
     last_practice.amount = amount;
+}
+
+void show_skill_screen() { note_interim_call("show_skill_screen()"); }
+
+unsigned experience_for_level(int level)
+{
+    // Interim: see the header.
+    const int reached = level - 1;
+    if (reached <= 1)
+        return 0;
+    return (10u << (std::min(reached, 28) - 2)) - 1;
 }

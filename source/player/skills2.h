@@ -76,3 +76,13 @@ struct practice_call
     int amount = 0;
 };
 extern practice_call last_practice;
+
+// The skill screen.
+// Interim: the screen is still to come; the call is only noted in the
+// interim call log.
+void show_skill_screen();
+// One less than the experience points that reach level - 1 (so the
+// experience report asks it for the level after next).
+// Interim: the real table and its species scaling are still to come: level 2
+// takes 10 points, doubling with each level after.
+unsigned experience_for_level(int level);
