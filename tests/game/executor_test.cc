@@ -541,6 +541,8 @@ TEST_F(ExecutorTest, TheExperienceReportNamesTheNextLevelAndThePlayTime)
     execute_command(CMD_EXPERIENCE_CHECK);
     EXPECT_EQ(lines().at(1), "Level 2 requires 10 experience (1 point to go!)");
 
+    // The play time goes through the plain message stream.
+    init_message_streams();
     you.real_time = 65;
     you.play_start_time = static_cast<int32_t>(time(nullptr));
     you.num_turns = 42;
