@@ -311,9 +311,9 @@ void continue_cmd_repetition()
 {
     ASSERT(yorel_state.is_repeating_cmd());
 
-    const bool wizard = yorel_state.repeat_cmd == CMD_WIZARD
-                        || (yorel_state.repeat_cmd == CMD_PREV_CMD_AGAIN
-                            && yorel_state.prev_cmd == CMD_WIZARD);
+    const bool wizard =
+        yorel_state.repeat_cmd == CMD_WIZARD
+        || (yorel_state.repeat_cmd == CMD_PREV_CMD_AGAIN && yorel_state.prev_cmd == CMD_WIZARD);
     if (you.num_turns == yorel_state.prev_repetition_turn && !wizard)
     {
         yorel_state.refuse_cmd_repeat("Can't repeat a command which takes no turns (unless it's a "

@@ -8,12 +8,13 @@
 #include "config/macro.h"
 #include "config/macro_editor.h"
 #include "config/options.h"
+#include "files/savefile.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/followers.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
-#include "foundation/followers.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -29,7 +30,6 @@
 #include "help/describe.h"
 #include "help/equipment_lists.h"
 #include "help/help_screens.h"
-#include "files/savefile.h"
 #include "help/tutorial.h"
 #include "items/autopickup.h"
 #include "items/drop.h"
@@ -331,8 +331,7 @@ static void cast_command(command_type cmd)
 
 static void look_around()
 {
-    mpr("Move the cursor around to observe a square (v - describe square, ? - help)",
-        MSGCH_PROMPT);
+    mpr("Move the cursor around to observe a square (v - describe square, ? - help)", MSGCH_PROMPT);
     target_choice lmove;
     // Look mode: any target, no range limit, just looking, a path shown,
     // monsters may be chosen, no prompt and no key source of its own.

@@ -61,8 +61,8 @@ bool remove_jewellery(int slot, bool force)
     // Interim: see the header.
     if (slot < 0 || slot >= ENDOFPACK)
     {
-        note_interim_call("remove_jewellery(" + std::to_string(slot) + ","
-                          + std::to_string(force) + ")");
+        note_interim_call("remove_jewellery(" + std::to_string(slot) + "," + std::to_string(force)
+                          + ")");
         return false;
     }
     const item_record& item = you.inv[slot];

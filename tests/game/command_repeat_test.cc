@@ -252,7 +252,7 @@ TEST_F(CommandRepeatTest, TheCountKeyFilterEditsDigitsAndEndsOnAnythingElse)
     const struct
     {
         int key, verdict;
-    } cases[] = {{'0', 1}, {'9', 1}, {8, 1}, {128, 1}, {300, 1},
+    } cases[] = {{'0', 1},  {'9', 1}, {8, 1},    {128, 1}, {300, 1},
                  {'s', -1}, {13, -1}, {' ', -1}, {27, -1}, {-3, -1}};
     for (const auto& c : cases)
     {

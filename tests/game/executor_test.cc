@@ -261,8 +261,8 @@ TEST_F(ExecutorTest, ACancelledPromptDropsTheTypedAheadKeys)
 
 TEST_F(ExecutorTest, UnknownCommandsSayItOnTheFilterChannelOrWithTheTutorialsHelp)
 {
-    for (const command_type cmd : {CMD_NO_CMD, CMD_DISARM_TRAP, CMD_SUSPEND_GAME,
-                                   CMD_DESTROY_ITEM, CMD_NOTHING_TO_DO, CMD_MAP_CLEAR_MAP})
+    for (const command_type cmd : {CMD_NO_CMD, CMD_DISARM_TRAP, CMD_SUSPEND_GAME, CMD_DESTROY_ITEM,
+                                   CMD_NOTHING_TO_DO, CMD_MAP_CLEAR_MAP})
     {
         mark_messages();
         execute_command(cmd);
@@ -704,8 +704,7 @@ TEST_F(ExecutorTest, AtARepetitionStartOnlyTheListedWizardKeysGoThrough)
         clear_interim_calls();
         add_key_to_buffer(key);
         execute_command(CMD_WIZARD);
-        EXPECT_EQ(interim_call_count("wizard_command_dispatch(" + std::to_string(key) + ",0)"),
-                  1)
+        EXPECT_EQ(interim_call_count("wizard_command_dispatch(" + std::to_string(key) + ",0)"), 1)
             << key;
         EXPECT_TRUE(yorel_state.is_repeating_cmd());
         yorel_state.reset_cmd_repeat();
