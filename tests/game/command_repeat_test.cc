@@ -22,8 +22,12 @@
 #include "frontend/tilesdl.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
+#include "game/safety.h"
 #include "message_fixture.h"
+#include "monsters/monster_type.h"
+#include "monsters/species.h"
 #include "player/player.h"
+#include "view/los.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -245,6 +249,38 @@ TEST_F(CommandRepeatTest, TheRepeatabilityTableRefusesWithItsReasons)
     yorel_state.prev_cmd = CMD_SEARCH;
     EXPECT_TRUE(command_is_repeatable(CMD_PREV_CMD_AGAIN));
     EXPECT_DEATH(command_is_repeatable(CMD_PREV_CMD_AGAIN, true), "!is_again");
+}
+
+TEST_F(CommandRepeatTest, RepeatingNearAMonsterAsksForMovesAndRefusesRests)
+{
+    init_monster_table();
+    monsters& goblin = menv[0];
+    goblin = monsters();
+    goblin.type = MONS_GOBLIN;
+    goblin.hp = goblin.max_hp = 8;
+    goblin.position = you.pos() + coord_def(3, 1);
+    mgrd(goblin.position) = 0;
+    update_player_los();
+    ASSERT_FALSE(check_player_safety(false));
+
+    keys("n");
+    EXPECT_FALSE(command_is_repeatable(CMD_MOVE_LEFT));
+    EXPECT_EQ(lines().at(0), "Really repeat movement command while monsters are nearby? ");
+    keys("Y");
+    EXPECT_TRUE(command_is_repeatable(CMD_MOVE_UP_RIGHT));
+    EXPECT_FALSE(command_is_repeatable(CMD_REST));
+    EXPECT_FALSE(command_is_repeatable(CMD_SEARCH));
+    EXPECT_EQ(key_buffer_size(), 0);
+
+    // A repetition begun in danger is marked so.
+    keys("02");
+    add_key_to_buffer('l');
+    keys("Y");
+    main_loop_step();
+    ASSERT_TRUE(yorel_state.is_repeating_cmd());
+    EXPECT_TRUE(yorel_state.cmd_repeat_started_unsafe);
+    yorel_state.reset_cmd_repeat();
+    reset_key_buffer();
 }
 
 TEST_F(CommandRepeatTest, TheCountKeyFilterEditsDigitsAndEndsOnAnythingElse)

@@ -18,6 +18,8 @@
 #include "foundation/interim_log.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
 #include "game/delay.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
@@ -31,6 +33,7 @@
 #include "travel/travel.h"
 #include "view/map_knowledge.h"
 #include "view/viewport.h"
+#include "world/annotations.h"
 #include "world/env.h"
 #include "world/terrain.h"
 #include "world/traps.h"
@@ -226,6 +229,38 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         you.position = coord_def(40, 35);
         EXPECT_TRUE(berserk_penalty_due) << c.cmd;
     }
+}
+
+TEST_F(ExecutorTest, TheLandedScreensAndPromptsAreReached)
+{
+    // Each reads its answer (here an Escape that closes it) and takes no
+    // time.
+    for (const command_type cmd : {CMD_ANNOTATE_LEVEL, CMD_DISPLAY_OVERMAP, CMD_REPLAY_MESSAGES})
+    {
+        reset_key_buffer();
+        keys("\x1b");
+        you.turn_is_over = false;
+        execute_command(cmd);
+        EXPECT_EQ(key_buffer_size(), 0) << cmd;
+        EXPECT_FALSE(you.turn_is_over) << cmd;
+    }
+
+    // Nothing known yet: the knowledge screen says so instead.
+    reset_key_buffer();
+    mark_messages();
+    execute_command(CMD_DISPLAY_KNOWN_OBJECTS);
+    EXPECT_FALSE(lines().empty());
+
+    // The macro editor reads the keyboard itself.
+    vezaz_framework.queue_key(27);
+    execute_command(CMD_MACRO_ADD);
+    EXPECT_FALSE(key_waiting());
+
+    // The annotation typed at the prompt is kept for the level.
+    keys("deep water\r");
+    execute_command(CMD_ANNOTATE_LEVEL);
+    EXPECT_EQ(get_level_annotation(current_level_id()), "deep water");
+    annotations_by_level.clear();
 }
 
 TEST_F(ExecutorTest, OnlySearchingEndsTheTurnHere)
