@@ -1,12 +1,25 @@
 // The command executor: every command the main loop reads reaches its
-// handler here.
+// handler here. Most commands go straight to the subsystem that owns them;
+// resting, the stairs, the pickup toggles, quiver cycling, the gold and
+// experience reports, looking around, the level map, saving, quitting,
+// wizard mode, interlevel travel and the mouse are done here.
 #pragma once
 
 #include "game/command.h"
 
-// Runs one command; the handler decides whether the turn is over.
-// Interim: only the commands of the main loop itself, waiting, searching,
-// a plain step onto an open cell (which asks for the automatic pick-up),
-// picking up, inspecting the floor and dropping are handled; every other
-// command is "Unknown command.".
+// Runs one command; the operation it calls (or the action it queues)
+// decides whether the turn is over. Only searching ends the turn here.
+// Every command but the repetition marker flushes the pending message
+// before returning.
 void execute_command(command_type cmd);
+
+// A level marker forbids taking the stairs here ("veto_stair").
+bool stairs_vetoed();
+// "Your intelligent allies may ..." for the current ally pickup setting;
+// `now` after a change.
+void describe_friendly_pickup(bool now);
+// Starts a run (or a rest, direction 8) when the player is safe; the safety
+// check announces the threat otherwise.
+void start_running_if_safe(int direction, int mode);
+// The player, entranced, cannot walk or climb away; says so.
+bool mesmerised_cannot_move();

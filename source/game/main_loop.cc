@@ -254,7 +254,9 @@ static void start_repetition_keys()
     ASSERT(repeat_again_rec.keys.size() > 0);
     yorel_state.cmd_repeat_start = false;
     yorel_state.repeat_cmd_keys = repeat_again_rec.keys;
-    if (!yorel_state.doing_prev_cmd_again)
+    // The repeat command's set-up kept its own keys (count and command key)
+    // for a redo.
+    if (!yorel_state.doing_prev_cmd_again && yorel_state.prev_cmd != CMD_REPEAT_CMD)
     {
         yorel_state.prev_cmd_keys = repeat_again_rec.keys;
         // The first key chose the repetition, unless a macro typed it.
@@ -348,8 +350,10 @@ void main_loop_step()
 
     yorel_state.waiting_for_command = false;
 
+    // The first run of a repetition keeps the repeat command as the one a
+    // redo replays.
     if (cmd != CMD_PREV_CMD_AGAIN && cmd != CMD_REPEAT_CMD && cmd != CMD_NO_CMD
-        && !yorel_state.is_replaying_keys())
+        && !yorel_state.is_replaying_keys() && !yorel_state.cmd_repeat_start)
     {
         yorel_state.prev_cmd = cmd;
         yorel_state.input_line_strs.clear();

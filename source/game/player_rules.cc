@@ -1,5 +1,6 @@
 #include "game/player_rules.h"
 
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -56,3 +57,5 @@ int speed_to_duration(int speed)
         speed = 100;
     return divide_random_round(100, speed);
 }
+
+void search_for_hidden_features() { note_interim_call("search_for_hidden_features()"); }

@@ -20,3 +20,9 @@ bool player_go_berserk(bool intentional);
 // rounded up with the chance of the remainder. A speed of 0 or less counts
 // as 10, one above 100 as 100.
 int speed_to_duration(int speed);
+
+// Looks for secret doors and hidden traps around the player, over the whole
+// search radius.
+// Interim: searching is still to come; nothing is found and the call is
+// only noted in the interim call log.
+void search_for_hidden_features();

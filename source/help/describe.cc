@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "menus/menu.h"
@@ -39,4 +40,11 @@ void describe_skill_screen(int skill)
     // Interim: see the header.
     ++describe_skill_calls.count;
     describe_skill_calls.skill = skill;
+}
+
+void describe_god_screen(int god, bool give_title)
+{
+    // Interim: see the header.
+    note_interim_call("describe_god_screen(" + std::to_string(god) + ","
+                      + std::to_string(give_title) + ")");
 }

@@ -46,3 +46,7 @@ struct describe_skill_call
     int skill = -1;
 };
 extern describe_skill_call describe_skill_calls;
+// The screen about a god (`give_title`: with the player's title under it).
+// Interim: the screen is still to come; the call is only noted in the
+// interim call log.
+void describe_god_screen(int god, bool give_title);

@@ -1,6 +1,8 @@
 // The tutorial: its hints, its per-event flags and its counters.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 
@@ -48,6 +50,12 @@ struct tutorial_state
     // Set when a hint was given in this input cycle; each pass of the main
     // loop clears it.
     bool hint_shown_this_turn = false;
+    // The tips on finding items and on travel between levels are still to
+    // be given; the player's own use of those commands settles them.
+    bool find_items_tip_pending = false;
+    bool travel_tip_pending = false;
+    // Spells cast while the tutorial runs.
+    uint32_t spell_count = 0;
 };
 
 // Shows the one-time hint of a tutorial event.

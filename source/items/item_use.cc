@@ -1,6 +1,11 @@
 #include "items/item_use.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "foundation/debug.h"
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
@@ -27,9 +32,13 @@ void unwield_effects(bool)
     // Interim: see the header.
 }
 
-bool wield_command(bool, int slot, bool show_wield_msg, bool)
+bool wield_command(bool auto_wield, int slot, bool show_wield_msg, bool force,
+                   bool show_unwield_msg)
 {
     // Interim: see the header.
+    note_interim_call("wield_command(" + std::to_string(auto_wield) + "," + std::to_string(slot)
+                      + "," + std::to_string(show_wield_msg) + "," + std::to_string(force) + ","
+                      + std::to_string(show_unwield_msg) + ")");
     if (slot != SLOT_BARE_HANDS)
         return false;
     const int held = you.equip[EQ_WEAPON];
@@ -49,9 +58,15 @@ bool wield_command(bool, int slot, bool show_wield_msg, bool)
     return true;
 }
 
-bool remove_jewellery(int slot)
+bool remove_jewellery(int slot, bool force)
 {
     // Interim: see the header.
+    if (slot < 0 || slot >= ENDOFPACK)
+    {
+        note_interim_call("remove_jewellery(" + std::to_string(slot) + "," + std::to_string(force)
+                          + ")");
+        return false;
+    }
     const item_record& item = you.inv[slot];
     if (item_cursed(item))
     {
@@ -123,4 +138,70 @@ bool can_use_merfolk_tail(bool)
     if (!you.airborne() && is_water_feature(grd(you.pos())))
         return true;
     return true; // Interim: see the header.
+}
+
+static void note_slot_call(const char* name, int slot)
+{
+    note_interim_call(std::string(name) + "(" + std::to_string(slot) + ")");
+}
+
+void examine_object() { note_interim_call("examine_object()"); }
+
+bool evoke_command(int slot)
+{
+    note_slot_call("evoke_command", slot);
+    return false;
+}
+
+void throw_command(int slot) { note_slot_call("throw_command", slot); }
+
+void fire_command() { note_interim_call("fire_command()"); }
+
+bool wear_command(int slot)
+{
+    note_slot_call("wear_command", slot);
+    return false;
+}
+
+bool prompt_armour_slot(const char* prompt, int& slot, int operation)
+{
+    note_interim_call(std::string("prompt_armour_slot(") + prompt + ","
+                      + static_cast<char>(operation) + ")");
+    slot = -1;
+    return false;
+}
+
+bool puton_jewellery(int slot)
+{
+    note_slot_call("puton_jewellery", slot);
+    return false;
+}
+
+void zap_wand(int slot) { note_slot_call("zap_wand", slot); }
+
+void drink_command(int slot) { note_slot_call("drink_command", slot); }
+
+void read_scroll(int slot) { note_slot_call("read_scroll", slot); }
+
+void inscribe_item() { note_interim_call("inscribe_item()"); }
+
+static bool fires_from_quiver(const item_record& item)
+{
+    return is_valid_item(item) && item.base_type == OBJ_MISSILES;
+}
+
+int cycle_quiver_candidate(int slot, int step)
+{
+    std::vector<int> order;
+    for (int i = 0; i < ENDOFPACK; ++i)
+        if (fires_from_quiver(you.inv[i]))
+            order.push_back(i);
+    if (order.empty())
+        return -1;
+    const auto here = std::find(order.begin(), order.end(), slot);
+    if (here == order.end())
+        return step > 0 ? order.front() : order.back();
+    const int n = static_cast<int>(order.size());
+    const int at = static_cast<int>(here - order.begin());
+    return order[((at + step) % n + n) % n];
 }

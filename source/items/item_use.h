@@ -23,12 +23,17 @@ constexpr int SLOT_BARE_HANDS = -2;
 // "You can't let go of it!"; otherwise the hand is emptied with the unwield
 // effects and "You are now empty-handed.", and the turn is over. Wielding a
 // pack item is still to come (false).
-bool wield_command(bool auto_wield, int slot, bool show_wield_msg = true, bool force = false);
+// Every call is noted in the interim call log.
+bool wield_command(bool auto_wield, int slot, bool show_wield_msg = true, bool force = false,
+                   bool show_unwield_msg = true);
 // Takes off the ring or amulet in the pack slot; false when it cannot.
 // Interim: a cursed item refuses with "It's stuck to you!"; otherwise the
 // equipment slot is emptied, "You remove <name>." is printed and the turn is
 // over; the effects of taking it off are still to come.
-bool remove_jewellery(int slot);
+// Slot -1 asks which.
+// Interim: asking is still to come; with slot -1 the call is only noted in
+// the interim call log (false).
+bool remove_jewellery(int slot, bool force = false);
 // Starts taking off the armour in the pack slot (an action of several
 // turns); false when it cannot.
 // Interim: a cursed item refuses with "<Name> is stuck to your body!";
@@ -73,3 +78,29 @@ void merfolk_start_swimming();
 // Interim: the stat check of removing the boots is still to come; away from
 // water the answer is always yes.
 bool can_use_merfolk_tail(bool quiet);
+
+// The item commands of the command loop. A slot of -1 asks for the item.
+// Interim: examining, evoking, firing and throwing, wearing, putting on,
+// zapping, drinking, reading and inscribing are still to come; each call is
+// only noted in the interim call log, and the commands that answer say
+// false (cancelled) and take no time.
+void examine_object();
+bool evoke_command(int slot);
+// CMD_FIRE: fires the quivered item (slot -1) with the quiver's targeting.
+void throw_command(int slot);
+// CMD_THROW_ITEM_NO_QUIVER: asks for any pack item and throws it.
+void fire_command();
+bool wear_command(int slot);
+// Asks for a worn armour slot with the prompt; true when one was chosen.
+// `operation` is the inventory operation key ('T' to take off).
+bool prompt_armour_slot(const char* prompt, int& slot, int operation);
+bool puton_jewellery(int slot);
+void zap_wand(int slot);
+void drink_command(int slot);
+void read_scroll(int slot);
+void inscribe_item();
+// The neighbouring pack slot of the quiver's firing order from the slot (or
+// -1), by the step (+1 or -1); -1 when the order is empty.
+// Interim: the firing order is the pack's missiles (and throwing weapons)
+// in slot order.
+int cycle_quiver_candidate(int slot, int step);

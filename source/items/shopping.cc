@@ -1,6 +1,7 @@
 // Shops of the current level.
 #include "items/shopping.h"
 
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -55,3 +56,5 @@ std::string shop_name_at(const coord_def& pos, bool add_stop)
         name += ".";
     return name;
 }
+
+void enter_shop() { note_interim_call("enter_shop()"); }

@@ -50,3 +50,8 @@ shop_struct* shop_at_square(const coord_def& pos);
 // Interim: the records keep no keeper names yet, so the name lacks the
 // keeper's possessive: the kind's title and its suffix alone.
 std::string shop_name_at(const coord_def& pos, bool add_stop);
+
+// The player enters the shop on the player's square.
+// Interim: shopping is still to come; the call is only noted in the interim
+// call log.
+void enter_shop();

@@ -2,6 +2,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/store.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
@@ -112,5 +113,12 @@ int book_rarity(int booktype)
 bool make_roxanne_book(item_record&)
 {
     // Interim: see the header.
+    return false;
+}
+
+bool memorise_spell_command(int slot)
+{
+    // Interim: see the header.
+    note_interim_call("memorise_spell_command(" + std::to_string(slot) + ")");
     return false;
 }

@@ -58,3 +58,8 @@ int book_rarity(int booktype);
 // Interim: the theme book maker and the spell schools are still to come, so
 // no such book can be made yet.
 bool make_roxanne_book(item_record& book);
+// Asks for a spell to learn from a carried book (slot -1: ask for the
+// book); false when cancelled.
+// Interim: memorising is still to come; the call is only noted in the
+// interim call log (false, no time).
+bool memorise_spell_command(int slot);

@@ -1,4 +1,5 @@
-// Casting spells and what the wielded staff knows of them.
+// Casting spells, the list of memorised spells, and what the wielded staff
+// knows of them.
 #pragma once
 
 struct item_record;
@@ -9,3 +10,11 @@ struct item_record;
 // identified, and the call is only counted in `identify_staff_calls`.
 void maybe_identify_staff(item_record& staff, int spell);
 extern int identify_staff_calls;
+
+// Asks for a spell and casts it (`check_range`: refuse a target out of
+// reach); false when cancelled.
+// Interim: casting is still to come; the call is only noted in the interim
+// call log (false, no time).
+bool cast_spell_command(bool check_range);
+// Interim: the spell list is still to come; the call is only noted.
+void display_spells_command();

@@ -8,6 +8,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -219,4 +220,11 @@ bool confirm_inscribed_action(const item_record& item, int operation)
     const std::string question =
         make_stringf("Really %s %s?", verb, item_name(item, DESC_INVENTORY, false).c_str());
     return yesno(question.c_str(), false, 'n');
+}
+
+int inventory_screen(int item_selector)
+{
+    // Interim: see the header.
+    note_interim_call("inventory_screen(" + std::to_string(item_selector) + ")");
+    return 27;
 }

@@ -104,3 +104,9 @@ bool report_prompt_cancel(int slot, const std::string& message = "");
 // take off, 'w' wield, else "use"); the refusals for items a god or spell
 // would destroy and the checks of displaced equipment are still to come.
 bool confirm_inscribed_action(const item_record& item, int operation);
+
+// The inventory screen of the item classes chosen (-1 every item, -4 the
+// equipped items); the key that closed it.
+// Interim: the screen is still to come; the call is only noted in the
+// interim call log.
+int inventory_screen(int item_selector);

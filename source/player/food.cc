@@ -480,3 +480,4 @@ bool food_is_inedible(const item_record& item)
         return true;
     return false;
 }
+

@@ -5,6 +5,7 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -158,3 +159,5 @@ void grant_demonic_power()
     ++you.attribute[ATTR_DEMONIC_POWER_COUNT];
     mpr("Your demonic ancestry asserts itself...", MSGCH_INTRINSIC_GAIN);
 }
+
+void show_mutation_screen() { note_interim_call("show_mutation_screen()"); }

@@ -183,3 +183,7 @@ bool grant_innate_mutation(int which, int levels);
 // and the call is only counted in `demonic_power_calls`.
 void grant_demonic_power();
 extern int demonic_power_calls;
+// The mutation screen.
+// Interim: the screen is still to come; the call is only noted in the
+// interim call log.
+void show_mutation_screen();

@@ -2,6 +2,7 @@
 
 #include "files/item_tags.h"
 #include "files/tags.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "player/player.h"
 
@@ -82,3 +83,15 @@ bool quiver_state::load(tag_reader& th)
             return false;
     return true;
 }
+
+void quiver_state::on_item_fired(const item_record& item, bool explicitly_chosen)
+{
+    // Interim: see the header.
+    note_interim_call("on_item_fired(" + std::to_string(item.link) + ","
+                      + std::to_string(explicitly_chosen) + ")");
+    item_record copy = item;
+    copy.quantity = 1;
+    m_last_used_of_type[m_last_used_type] = copy;
+}
+
+void choose_quiver_item() { note_interim_call("choose_quiver_item()"); }

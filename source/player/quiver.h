@@ -41,6 +41,11 @@ struct quiver_state
     // follows the launcher in hand.
     // Interim: following the launcher is still to come; nothing changes.
     void on_weapon_changed();
+    // The item was fired or chosen for firing; `explicitly_chosen`: the
+    // player picked it rather than taking the quiver's offer.
+    // Interim: the item (quantity 1) becomes the remembered item of the
+    // current ammunition type; the launcher's type is not yet worked out.
+    void on_item_fired(const item_record& item, bool explicitly_chosen);
 
     // The block inside the player's save: the cookie 45077 (short), the
     // last wielded weapon (an item record), the last used type (long), the
@@ -77,3 +82,8 @@ public:
 // as the remembered item of the last used ammunition type; the fire order and
 // the wielded launcher are not consulted yet, and no reason is given.
 int quiver_next_item(const quiver_state* quiver, std::string* reason);
+
+// The quiver command: asks which missile to fire next.
+// Interim: the prompt is still to come; the call is only noted in the
+// interim call log.
+void choose_quiver_item();

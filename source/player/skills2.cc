@@ -354,3 +354,4 @@ void wield_warning(bool new_weapon)
                          dex < 7 ? "fairly" : "a little");
     }
 }
+

@@ -1,5 +1,6 @@
 #include "records/notes.h"
 
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10470 $");
@@ -31,3 +32,5 @@ void record_journal_note(const journal_note& note, bool)
     if (notes_on)
         note_list.push_back(note);
 }
+
+void make_user_note() { note_interim_call("make_user_note()"); }

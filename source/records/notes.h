@@ -37,3 +37,8 @@ void set_notes_active(bool on);
 journal_note make_journal_note(int type, int first, int second, const std::string& name,
                                const std::string& desc);
 void record_journal_note(const journal_note& note, bool flag = false);
+
+// Asks for a note and keeps it in the journal.
+// Interim: the prompt is still to come; the call is only noted in the
+// interim call log.
+void make_user_note();

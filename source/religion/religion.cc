@@ -5,6 +5,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -218,3 +219,5 @@ bool god_is_evil(int god)
     return god == GOD_DOVEZIZEZAVIR || god == GOD_DEROVERIDED || god == GOD_MAKHLEB
            || god == GOD_LUGONU || god == GOD_BEOGH;
 }
+
+void pray() { note_interim_call("pray()"); }

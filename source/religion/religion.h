@@ -186,3 +186,8 @@ bool god_hates_attacking_friend(int god, const actor* fr);
 // Interim: only weapons of holy wrath count; the holy artefacts and the
 // blessed weapons are still to come.
 bool is_holy_item(const item_record& item);
+
+// The pray command.
+// Interim: prayer is still to come; the call is only noted in the interim
+// call log.
+void pray();

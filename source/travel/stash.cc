@@ -5,6 +5,7 @@
 
 #include "config/option_parsers.h"
 #include "config/options.h"
+#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
@@ -57,4 +58,16 @@ bool StashRegistry::add_stash(int x, int y, bool)
     last_x = x;
     last_y = y;
     return true;
+}
+
+void StashRegistry::toggle_ignore(int x, int y)
+{
+    // Interim: see the header.
+    note_interim_call("toggle_ignore(" + std::to_string(x) + "," + std::to_string(y) + ")");
+}
+
+void stash_search()
+{
+    // Interim: see the header.
+    note_interim_call("stash_search()");
 }

@@ -30,9 +30,17 @@ public:
     // Remembers the pile at a cell ((-1, -1): the player's cell); `verbose`
     // says so. True when a stash was added.
     bool add_stash(int x, int y, bool verbose);
+    // Stops or starts ignoring the pile at the cell of the current level.
+    // Interim: the call is only noted in the interim call log.
+    void toggle_ignore(int x, int y);
 
     int stashes_added = 0;
     int last_x = 0;
     int last_y = 0;
 };
 extern StashRegistry stashes;
+
+// Searches everything the stash tracker remembers, on every level.
+// Interim: the search is still to come; the call is only noted in the
+// interim call log.
+void stash_search();

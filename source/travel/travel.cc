@@ -5,6 +5,7 @@
 
 #include "config/lua_player_modules.h"
 #include "config/ylua.h"
+#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "player/player.h"
@@ -246,4 +247,25 @@ void explore_pickup(int picked, int refused)
     ++last_explore_call.pickup_reports;
     last_explore_call.picked = picked;
     last_explore_call.refused = refused;
+}
+
+void start_running(runrest&, int direction, int mode)
+{
+    // Interim: see the header.
+    note_interim_call("start_running(" + std::to_string(direction) + "," + std::to_string(mode)
+                      + ")");
+}
+
+void start_translevel_travel(bool prompt)
+{
+    // Interim: see the header.
+    note_interim_call("start_translevel_travel(" + std::to_string(prompt) + ")");
+}
+
+bool is_ordinary_level() { return you.level_type == LEVEL_DUNGEON; }
+
+void assign_waypoint(int x, int y)
+{
+    // Interim: see the header.
+    note_interim_call("assign_waypoint(" + std::to_string(x) + "," + std::to_string(y) + ")");
 }

@@ -196,3 +196,19 @@ struct explore_call
     int refused = 0;
 };
 extern explore_call last_explore_call;
+
+// Starts running in a direction of `compass_directions` (8: resting in
+// place) in the run mode (2 a run, 100 a rest).
+// Interim: running and resting are still to come; the call is only noted in
+// the interim call log as "start_running(direction,mode)".
+void start_running(runrest& run, int direction, int mode);
+// Starts travel to another level (`prompt`: ask for the destination).
+// Interim: the call is only noted in the interim call log.
+void start_translevel_travel(bool prompt);
+// The player stands on an ordinary dungeon level (not the Abyss,
+// Pandemonium, a labyrinth or a portal vault).
+bool is_ordinary_level();
+// Sets a waypoint at the cell (-1, -1: the player's, asking for its number).
+// Interim: waypoints are still to come; the call is only noted in the
+// interim call log.
+void assign_waypoint(int x, int y);

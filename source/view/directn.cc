@@ -1,6 +1,7 @@
 #include "view/directn.h"
 
 #include "foundation/string_utils.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "help/describe.h"
 #include "items/item_record.h"
@@ -70,4 +71,25 @@ std::string terse_cell_description(const coord_def& cell)
     if (item != NON_ITEM)
         return is_valid_item(mitm[item]) ? item_name(mitm[item], DESC_PLAIN) : "";
     return describe_feature_at(cell, false, DESC_PLAIN, false, false);
+}
+
+void choose_target(target_choice& moves, int restriction, int mode, int range, bool just_looking,
+                   bool needs_path, bool may_target_monster, const char*, void*)
+{
+    // Interim: see the header.
+    note_interim_call("choose_target(" + std::to_string(restriction) + "," + std::to_string(mode)
+                      + "," + std::to_string(range) + "," + std::to_string(just_looking) + ","
+                      + std::to_string(needs_path) + "," + std::to_string(may_target_monster)
+                      + ")");
+    moves = target_choice();
+    moves.cancelled = true;
+}
+
+void describe_visible_things() { note_interim_call("describe_visible_things()"); }
+
+void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
+{
+    // Interim: see the header.
+    note_interim_call("describe_cell_briefly(" + std::to_string(cell.x) + ","
+                      + std::to_string(cell.y) + "," + std::to_string(show_mouse_tips) + ")");
 }

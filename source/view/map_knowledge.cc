@@ -2,6 +2,7 @@
 #include "view/map_knowledge.h"
 
 #include "files/tags.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "monsters/monster_type.h"
@@ -163,4 +164,14 @@ bool unmarshall_remembered_map(tag_reader& th)
         return false;
     env.remembered_map = map;
     return true;
+}
+
+void clear_remembered_map(bool clear_detected_items, bool clear_detected_monsters)
+{
+    // Interim: see the header.
+    note_interim_call("clear_remembered_map(" + std::to_string(clear_detected_items) + ","
+                      + std::to_string(clear_detected_monsters) + ")");
+    for (int y = 0; y < GYM; ++y)
+        for (int x = 0; x < GXM; ++x)
+            forget_cell(x, y);
 }

@@ -37,6 +37,7 @@ struct view_geometry
     coord_def los_min, los_max;
     coord_def view_los_min, view_los_max;
     coord_def last_player_pos; // the player position last centred for
+    coord_def mousep;          // the screen cell under the mouse
 };
 extern view_geometry yorel_view;
 

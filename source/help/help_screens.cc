@@ -1,0 +1,16 @@
+#include "help/help_screens.h"
+
+#include <string>
+
+#include "foundation/interim_log.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10532 $");
+
+int show_help_screen(int page, int start_line)
+{
+    // Interim: see the header.
+    note_interim_call("show_help_screen(" + std::to_string(page) + "," + std::to_string(start_line)
+                      + ")");
+    return 27;
+}

@@ -1,0 +1,8 @@
+// The help screens: the list of commands, the manual pages and the FAQ.
+#pragma once
+
+// Shows the help page (0: the command list) from its start line; the key
+// that closed it.
+// Interim: the pages are still to come; the call is only noted in the
+// interim call log.
+int show_help_screen(int page, int start_line);

@@ -1,0 +1,10 @@
+// The character dump: the text file with the character's sheet.
+#pragma once
+
+#include <string>
+
+// Writes the dump under the name; `full_dump` for the dump of a death,
+// `screenshot` the text of the last screen (or null). True when written.
+// Interim: the dump's sections are still to come; the call is only noted in
+// the interim call log, and no file is written (false).
+bool write_character_dump(const std::string& name, bool full_dump, const char* screenshot);

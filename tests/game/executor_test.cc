@@ -1,0 +1,894 @@
+// The command executor: the commands it does itself with their messages,
+// channels, key flushing and use of time, the hand-over of every other
+// command to its owner (or its stand-in, through the interim call log), and
+// the real main loop dispatching typed keys.
+#include "game/executor.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../world/test_levels.h"
+#include "combat/ouch.h"
+#include "config/console_input.h"
+#include "config/macro.h"
+#include "foundation/interim_log.h"
+#include "foundation/message_history.h"
+#include "foundation/state.h"
+#include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
+#include "game/delay.h"
+#include "game/globals.h"
+#include "game/main_loop.h"
+#include "items/autopickup.h"
+#include "message_fixture.h"
+#include "player/player.h"
+#include "player/quiver.h"
+#include "player/species.h"
+#include "player/transform.h"
+#include "travel/stash.h"
+#include "travel/travel.h"
+#include "view/map_knowledge.h"
+#include "view/viewport.h"
+#include "world/annotations.h"
+#include "world/env.h"
+#include "world/terrain.h"
+#include "world/traps.h"
+
+namespace
+{
+class ExecutorTest : public MessageWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MessageWindowTest::SetUp();
+        yorel_view.msg_size.y = 20;
+        options.show_more_prompt = false;
+        options.msg_condense_repeats = false;
+        go_to(BRANCH_MAIN_DUNGEON, 3);
+        for (int x = 30; x < 50; ++x)
+            for (int y = 25; y < 45; ++y)
+                grd(coord_def(x, y)) = DNGN_FLOOR;
+        you.position = coord_def(40, 35);
+        reset_key_buffer();
+        clear_interim_calls();
+        dump = tmpfile();
+        set_msg_dump_file(dump);
+        mark_messages();
+    }
+
+    void TearDown() override
+    {
+        set_msg_dump_file(nullptr);
+        fclose(dump);
+        reset_key_buffer();
+        clear_interim_calls();
+        stashes = StashRegistry();
+        last_travel_start = travel_start_call();
+        damage_record = damage_player_record();
+    }
+
+    static void keys(const std::string& text)
+    {
+        for (const char c : text)
+            add_key_to_buffer(static_cast<unsigned char>(c));
+    }
+
+    // The messages stored since the test began, with their channels.
+    // Every text printed since the mark, whatever its channel (the prompt
+    // channel's texts are not kept in the history).
+    std::vector<std::string> lines() const
+    {
+        flush_pending_message();
+        fflush(dump);
+        std::vector<std::string> all;
+        fseek(dump, mark, SEEK_SET);
+        char buf[512];
+        while (fgets(buf, sizeof(buf), dump))
+        {
+            std::string line = buf;
+            if (!line.empty() && line.back() == '\n')
+                line.pop_back();
+            all.push_back(line);
+        }
+        fseek(dump, 0, SEEK_END);
+        return all;
+    }
+
+    std::string texts() const
+    {
+        std::string all;
+        for (const std::string& line : lines())
+            all += (all.empty() ? "" : "|") + line;
+        return all;
+    }
+
+    // What the run shows in the message window while every channel but the
+    // one given is muted.
+    static std::string shown_on(int channel, const std::function<void()>& run)
+    {
+        const auto saved = options.channel;
+        for (int ch = 0; ch < NUM_MESSAGE_CHANNELS; ++ch)
+            if (ch != channel)
+                options.channel[ch] = MSGCOL_MUTED;
+        mesclr(true);
+        run();
+        flush_pending_message();
+        const std::string shown = window_text();
+        options.channel = saved;
+        return shown;
+    }
+
+    void mark_messages()
+    {
+        fflush(dump);
+        fseek(dump, 0, SEEK_END);
+        mark = ftell(dump);
+    }
+
+    FILE* dump = nullptr;
+    long mark = 0;
+};
+
+} // namespace
+
+TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
+{
+    you.equip[EQ_WEAPON] = 4;
+    const struct
+    {
+        command_type cmd;
+        const char* call;
+    } cases[] = {
+        {CMD_MOVE_LEFT, "move_player(-1,0)"},
+        {CMD_MOVE_DOWN, "move_player(0,1)"},
+        {CMD_MOVE_UP, "move_player(0,-1)"},
+        {CMD_MOVE_RIGHT, "move_player(1,0)"},
+        {CMD_MOVE_UP_LEFT, "move_player(-1,-1)"},
+        {CMD_MOVE_DOWN_LEFT, "move_player(-1,1)"},
+        {CMD_MOVE_UP_RIGHT, "move_player(1,-1)"},
+        {CMD_MOVE_DOWN_RIGHT, "move_player(1,1)"},
+        {CMD_RUN_LEFT, "start_running(6,2)"},
+        {CMD_RUN_DOWN, "start_running(4,2)"},
+        {CMD_RUN_UP, "start_running(0,2)"},
+        {CMD_RUN_RIGHT, "start_running(2,2)"},
+        {CMD_RUN_UP_LEFT, "start_running(7,2)"},
+        {CMD_RUN_DOWN_LEFT, "start_running(5,2)"},
+        {CMD_RUN_UP_RIGHT, "start_running(1,2)"},
+        {CMD_RUN_DOWN_RIGHT, "start_running(3,2)"},
+        {CMD_OPEN_DOOR_LEFT, "open_door(-1,0,1)"},
+        {CMD_OPEN_DOOR_DOWN_RIGHT, "open_door(1,1,1)"},
+        {CMD_OPEN_DOOR_UP, "open_door(0,-1,1)"},
+        {CMD_OPEN_DOOR, "open_door(0,0,1)"},
+        {CMD_CLOSE_DOOR, "close_door(0,0)"},
+        {CMD_BUTCHER, "butcher_corpses(-1)"},
+        {CMD_FULL_VIEW, "describe_visible_things()"},
+        {CMD_EXAMINE_OBJECT, "examine_object()"},
+        {CMD_EVOKE, "evoke_command(-1)"},
+        {CMD_EVOKE_WIELDED, "evoke_command(4)"},
+        {CMD_WIELD_WEAPON, "wield_command(0,-1,1,0,1)"},
+        {CMD_WEAPON_SWAP, "wield_command(1,-1,1,0,1)"},
+        {CMD_FIRE, "throw_command(-1)"},
+        {CMD_QUIVER_ITEM, "choose_quiver_item()"},
+        {CMD_THROW_ITEM_NO_QUIVER, "fire_command()"},
+        {CMD_WEAR_ARMOUR, "wear_command(-1)"},
+        {CMD_REMOVE_ARMOUR, "prompt_armour_slot(Take off which item?,T)"},
+        {CMD_WEAR_JEWELLERY, "puton_jewellery(-1)"},
+        {CMD_REMOVE_JEWELLERY, "remove_jewellery(-1,0)"},
+        {CMD_LIST_WEAPONS, "show_weapon_list()"},
+        {CMD_LIST_ARMOUR, "show_armour_list()"},
+        {CMD_LIST_JEWELLERY, "show_jewellery_list()"},
+        {CMD_LIST_EQUIPMENT, "inventory_screen(-4)"},
+        {CMD_ZAP_WAND, "zap_wand(-1)"},
+        {CMD_CAST_SPELL, "cast_spell_command(1)"},
+        {CMD_FORCE_CAST_SPELL, "cast_spell_command(0)"},
+        {CMD_MEMORISE_SPELL, "memorise_spell_command(-1)"},
+        {CMD_USE_ABILITY, "use_ability_command()"},
+        {CMD_PRAY, "pray()"},
+        {CMD_QUAFF, "drink_command(-1)"},
+        {CMD_READ, "read_scroll(-1)"},
+        {CMD_LOOK_AROUND, "choose_target(1,0,-1,1,1,1)"},
+        {CMD_SHOUT, "shout_orders(0)"},
+        {CMD_DISPLAY_COMMANDS, "show_help_screen(0,1)"},
+        {CMD_DISPLAY_INVENTORY, "inventory_screen(-1)"},
+        {CMD_DISPLAY_MUTATIONS, "show_mutation_screen()"},
+        {CMD_DISPLAY_MAP, "show_level_map(1)"},
+        {CMD_DISPLAY_RELIGION, "describe_god_screen(0,1)"},
+        {CMD_DISPLAY_CHARACTER_STATUS, "show_player_status()"},
+        {CMD_DISPLAY_SPELLS, "display_spells_command()"},
+        {CMD_ADJUST_INVENTORY, "adjust_letters()"},
+        {CMD_SEARCH_STASHES, "stash_search()"},
+        {CMD_INTERLEVEL_TRAVEL, "start_translevel_travel(1)"},
+        {CMD_FIX_WAYPOINT, "assign_waypoint(-1,-1)"},
+        {CMD_CLEAR_MAP, "clear_remembered_map(1,1)"},
+        {CMD_INSCRIBE_ITEM, "inscribe_item()"},
+        {CMD_MAKE_NOTE, "make_user_note()"},
+        {CMD_RESISTS_SCREEN, "show_character_overview()"},
+        {CMD_EDIT_PLAYER_TILE, "doll_editor()"},
+        {CMD_CHARACTER_DUMP, "write_character_dump(,0,null)"},
+        {CMD_REST, "start_running(8,100)"},
+    };
+    for (const auto& c : cases)
+    {
+        clear_interim_calls();
+        you.turn_is_over = false;
+        berserk_penalty_due = false;
+        execute_command(c.cmd);
+        EXPECT_EQ(interim_call_count(c.call), 1) << c.cmd << " " << c.call;
+        // The stand-ins take no time (the stand-in step may walk).
+        if (c.cmd < CMD_MOVE_LEFT || c.cmd > CMD_MOVE_DOWN_RIGHT)
+        {
+            EXPECT_FALSE(you.turn_is_over) << c.cmd;
+        }
+        you.position = coord_def(40, 35);
+        EXPECT_TRUE(berserk_penalty_due) << c.cmd;
+    }
+}
+
+TEST_F(ExecutorTest, TheLandedScreensAndPromptsAreReached)
+{
+    // Each reads its answer (here an Escape that closes it) and takes no
+    // time.
+    for (const command_type cmd : {CMD_ANNOTATE_LEVEL, CMD_DISPLAY_OVERMAP, CMD_REPLAY_MESSAGES})
+    {
+        reset_key_buffer();
+        keys("\x1b");
+        you.turn_is_over = false;
+        execute_command(cmd);
+        EXPECT_EQ(key_buffer_size(), 0) << cmd;
+        EXPECT_FALSE(you.turn_is_over) << cmd;
+    }
+
+    // Nothing known yet: the knowledge screen says so instead.
+    reset_key_buffer();
+    mark_messages();
+    execute_command(CMD_DISPLAY_KNOWN_OBJECTS);
+    EXPECT_FALSE(lines().empty());
+
+    // The macro editor reads the keyboard itself.
+    vezaz_framework.queue_key(27);
+    execute_command(CMD_MACRO_ADD);
+    EXPECT_FALSE(key_waiting());
+
+    // The annotation typed at the prompt is kept for the level.
+    keys("deep water\r");
+    execute_command(CMD_ANNOTATE_LEVEL);
+    EXPECT_EQ(get_level_annotation(current_level_id()), "deep water");
+    annotations_by_level.clear();
+}
+
+TEST_F(ExecutorTest, OnlySearchingEndsTheTurnHere)
+{
+    for (const command_type cmd : {CMD_SEARCH, CMD_MOVE_NOWHERE})
+    {
+        clear_interim_calls();
+        you.turn_is_over = false;
+        execute_command(cmd);
+        EXPECT_TRUE(you.turn_is_over);
+        EXPECT_EQ(interim_call_count("search_for_hidden_features()"), 1);
+    }
+    you.turn_is_over = false;
+    execute_command(CMD_READ_MESSAGES);
+    EXPECT_FALSE(you.turn_is_over);
+    EXPECT_EQ(texts(), "");
+}
+
+TEST_F(ExecutorTest, ACancelledPromptDropsTheTypedAheadKeys)
+{
+    for (const command_type cmd :
+         {CMD_EVOKE, CMD_EVOKE_WIELDED, CMD_MEMORISE_SPELL, CMD_USE_ABILITY, CMD_CAST_SPELL})
+    {
+        keys("abc");
+        execute_command(cmd);
+        EXPECT_EQ(key_buffer_size(), 0) << cmd;
+    }
+    // A command whose owner does not answer keeps them.
+    keys("abc");
+    execute_command(CMD_ZAP_WAND);
+    EXPECT_EQ(key_buffer_size(), 3);
+}
+
+TEST_F(ExecutorTest, UnknownCommandsSayItOnTheFilterChannelOrWithTheTutorialsHelp)
+{
+    for (const command_type cmd : {CMD_NO_CMD, CMD_DISARM_TRAP, CMD_SUSPEND_GAME, CMD_DESTROY_ITEM,
+                                   CMD_NOTHING_TO_DO, CMD_MAP_CLEAR_MAP})
+    {
+        mark_messages();
+        execute_command(cmd);
+        EXPECT_EQ(shown_on(MSGCH_EXAMINE_FILTER, [cmd] { execute_command(cmd); }),
+                  "Unknown command.")
+            << cmd;
+    }
+
+    options.tutorial.tutorial_left = 10;
+    EXPECT_EQ(shown_on(MSGCH_PLAIN, [] { execute_command(CMD_NO_CMD); }),
+              "Unknown command. (For a list of commands type ??.)");
+}
+
+TEST_F(ExecutorTest, RestingSaysWhatTheRestIsForAndStartsTheRest)
+{
+    const struct
+    {
+        int species, hunger, hp, mp;
+        const char* text;
+    } cases[] = {
+        {SP_HUMAN, HUNGER_SATIATED, 10, 5, "You start searching."},
+        {SP_HUMAN, HUNGER_SATIATED, 9, 5, "You start resting."},
+        {SP_HUMAN, HUNGER_SATIATED, 10, 4, "You start resting."},
+        {SP_VAMPIRE, HUNGER_STARVING, 9, 5, "You start searching."},
+        {SP_VAMPIRE, HUNGER_STARVING, 9, 4, "You start resting."},
+        {SP_VAMPIRE, HUNGER_SATIATED, 9, 5, "You start resting."},
+    };
+    for (const auto& c : cases)
+    {
+        you.species = static_cast<species_type>(c.species);
+        you.hunger_state = static_cast<uint8_t>(c.hunger);
+        you.hp_max = 10;
+        you.hp = c.hp;
+        you.mp_max = 5;
+        you.mp = c.mp;
+        clear_interim_calls();
+        mark_messages();
+        execute_command(CMD_REST);
+        EXPECT_EQ(texts(), c.text) << c.species << " " << c.hp << " " << c.mp;
+        EXPECT_EQ(interim_call_count("start_running(8,100)"), 1);
+    }
+}
+
+TEST_F(ExecutorTest, ClimbingQueuesTheClimbOrSaysWhyNot)
+{
+    const struct
+    {
+        int feature;
+        bool burdened, held, berserk;
+        const char* text;
+        int duration; // of the climb queued, -1 for none
+    } cases[] = {
+        {DNGN_STONE_STAIRS_UP_I, false, false, false, "", 1},
+        {DNGN_STONE_STAIRS_UP_I, true, false, false, "", 2},
+        {DNGN_STONE_STAIRS_UP_I, false, true, false, "You're held in a net!", -1},
+        {DNGN_FLOOR, false, false, false, "You can't go up here!", -1},
+        {DNGN_STONE_STAIRS_DOWN_I, false, false, false, "You can't go up here!", -1},
+        {DNGN_STONE_ARCH, false, false, false,
+         "There is nothing on the other side of the stone arch.", -1},
+        {DNGN_ABANDONED_SHOP, false, false, false, "This shop appears to be closed.", -1},
+        {DNGN_ENTER_SHOP, false, false, true, "You are too berserk!", -1},
+    };
+    for (const auto& c : cases)
+    {
+        grd(you.pos()) = static_cast<dungeon_feature_type>(c.feature);
+        you.burden_state = c.burdened ? 2 : 0;
+        you.attribute[ATTR_HELD] = c.held;
+        you.duration[DUR_BERSERKER] = c.berserk ? 10 : 0;
+        you.delay_queue.clear();
+        mark_messages();
+        execute_command(CMD_GO_UPSTAIRS);
+        EXPECT_EQ(texts(), c.text) << c.feature;
+        if (c.duration < 0)
+            EXPECT_TRUE(you.delay_queue.empty()) << c.feature;
+        else
+        {
+            ASSERT_EQ(you.delay_queue.size(), 1u);
+            EXPECT_EQ(you.delay_queue.front().type, DELAY_ASCENDING_STAIRS);
+            EXPECT_EQ(you.delay_queue.front().duration, c.duration);
+        }
+        EXPECT_FALSE(you.turn_is_over);
+    }
+
+    // A shop entrance is entered.
+    you.duration[DUR_BERSERKER] = 0;
+    clear_interim_calls();
+    execute_command(CMD_GO_UPSTAIRS);
+    EXPECT_EQ(interim_call_count("enter_shop()"), 1);
+
+    // Entranced: nothing else happens.
+    grd(you.pos()) = DNGN_STONE_STAIRS_UP_I;
+    you.duration[DUR_MESMERISED] = 5;
+    you.delay_queue.clear();
+    mark_messages();
+    execute_command(CMD_GO_UPSTAIRS);
+    EXPECT_TRUE(you.delay_queue.empty());
+    EXPECT_EQ(texts(), "You are too entranced to move away.");
+}
+
+TEST_F(ExecutorTest, GoingDownTakesStairsAndDiscoveredShafts)
+{
+    you.your_level = 2;
+    grd(you.pos()) = DNGN_STONE_STAIRS_DOWN_I;
+    you.burden_state = 2;
+    execute_command(CMD_GO_DOWNSTAIRS);
+    ASSERT_EQ(you.delay_queue.size(), 1u);
+    EXPECT_EQ(you.delay_queue.front().type, DELAY_DESCENDING_STAIRS);
+    EXPECT_EQ(you.delay_queue.front().duration, 2);
+    EXPECT_EQ(you.delay_queue.front().parm1, 2);
+    you.burden_state = 0;
+
+    // A known shaft is a fall with no climbing time.
+    env.trap[0].pos = you.pos();
+    env.trap[0].type = TRAP_SHAFT;
+    grd(you.pos()) = DNGN_TRAP_NATURAL;
+    you.delay_queue.clear();
+    execute_command(CMD_GO_DOWNSTAIRS);
+    ASSERT_EQ(you.delay_queue.size(), 1u);
+    EXPECT_EQ(you.delay_queue.front().duration, 0);
+    EXPECT_EQ(you.delay_queue.front().parm1, 2);
+
+    const struct
+    {
+        int feature;
+        bool levitating;
+        const char* text;
+    } refusals[] = {
+        {DNGN_TRAP_NATURAL, true, "You can't fall through a shaft while levitating."},
+        {DNGN_UNDISCOVERED_TRAP, false, "You can't go down here!"},
+        {DNGN_STONE_ARCH, false, "There is nothing on the other side of the stone arch."},
+    };
+    for (const auto& c : refusals)
+    {
+        grd(you.pos()) = static_cast<dungeon_feature_type>(c.feature);
+        // A trap record under an arch would make it a shaft.
+        if (c.feature == DNGN_STONE_ARCH)
+            env.trap[0].type = TRAP_NONE;
+        you.duration[DUR_LEVITATION] = c.levitating ? 20 : 0;
+        you.delay_queue.clear();
+        mark_messages();
+        execute_command(CMD_GO_DOWNSTAIRS);
+        EXPECT_EQ(texts(), c.text) << c.feature;
+        EXPECT_TRUE(you.delay_queue.empty());
+    }
+}
+
+TEST_F(ExecutorTest, StairCommandsInTheArenaAreFatal)
+{
+    yorel_state.arena = true;
+    EXPECT_DEATH(execute_command(CMD_GO_UPSTAIRS),
+                 "!yorel_state.arena && !yorel_state.arena_suspended");
+    yorel_state.arena = false;
+    yorel_state.arena_suspended = true;
+    EXPECT_DEATH(execute_command(CMD_GO_DOWNSTAIRS), "executor.cc");
+}
+
+TEST_F(ExecutorTest, TheAutopickupToggleSwitchesAPausedPickupOn)
+{
+    const struct
+    {
+        int before, after;
+        const char* text;
+    } cases[] = {
+        {1, 0, "Autopickup is now off."},
+        {0, 1, "Autopickup is now on."},
+        {-1, 1, "Autopickup is now on."},
+    };
+    for (const auto& c : cases)
+    {
+        options.default_autopickup = c.before;
+        mark_messages();
+        execute_command(CMD_TOGGLE_AUTOPICKUP);
+        EXPECT_EQ(options.default_autopickup, c.after);
+        EXPECT_EQ(texts(), c.text);
+    }
+}
+
+TEST_F(ExecutorTest, TheAllyPickupSettingIsAskedForAndReported)
+{
+    options.default_friendly_pickup = 2;
+    const struct
+    {
+        int before;
+        char key;
+        int after;
+        const char* last;
+    } cases[] = {
+        {0, 'a', 3, "Your intelligent allies may now pick up anything they need."},
+        {3, 'n', 0, "Your intelligent allies are now forbidden to pick up anything at all."},
+        {0, 'F', 1, "Your intelligent allies may now only pick up items dropped by allies."},
+        {0, 'd', 2,
+         "Your intelligent allies may now only pick up items dropped by you and your allies."},
+        {1, 'x', 1, "Okay, then."},
+    };
+    for (const auto& c : cases)
+    {
+        you.friendly_pickup = c.before;
+        add_key_to_buffer(c.key);
+        mark_messages();
+        execute_command(CMD_TOGGLE_FRIENDLY_PICKUP);
+        EXPECT_EQ(you.friendly_pickup, c.after);
+        const auto all = lines();
+        ASSERT_GE(all.size(), 3u);
+        EXPECT_EQ(all[1], "Change to (d)efault, (n)othing, (f)riend-dropped, (p)layer, or (a)ll? ");
+        EXPECT_EQ(all.back(), c.last);
+    }
+
+    // The question is on the prompt channel.
+    add_key_to_buffer('x');
+    EXPECT_EQ(shown_on(MSGCH_PROMPT, [] { execute_command(CMD_TOGGLE_FRIENDLY_PICKUP); }),
+              "Change to (d)efault, (n)othing, (f)riend-dropped, (p)layer, or (a)ll? |Okay, "
+              "then.");
+
+    you.friendly_pickup = 9;
+    EXPECT_EQ(shown_on(MSGCH_ERROR, [] { describe_friendly_pickup(false); }),
+              "Your allies are collecting bugs!");
+}
+
+TEST_F(ExecutorTest, CyclingTheQuiverPicksTheNextMissile)
+{
+    execute_command(CMD_CYCLE_QUIVER_FORWARD);
+    EXPECT_EQ(texts(), "No missiles available. Use F to throw any item.");
+
+    item_record& darts = you.inv[3];
+    darts.base_type = OBJ_MISSILES;
+    darts.sub_type = 1;
+    darts.quantity = 8;
+    darts.link = 3;
+    darts.pos = coord_def(-1, -1);
+
+    clear_interim_calls();
+    mark_messages();
+    execute_command(CMD_CYCLE_QUIVER_BACKWARD);
+    EXPECT_EQ(interim_call_count("on_item_fired(3,1)"), 1);
+    EXPECT_EQ(texts(), "");
+    EXPECT_EQ(quiver_next_item(you.quiver, nullptr), 3);
+
+    // The only missile again.
+    execute_command(CMD_CYCLE_QUIVER_FORWARD);
+    EXPECT_EQ(texts(), "No other missiles available. Use F to throw any item.");
+}
+
+TEST_F(ExecutorTest, TheGoldReportCountsPieces)
+{
+    const struct
+    {
+        int gold;
+        const char* text;
+    } cases[] = {{0, "You have 0 gold piece."},
+                 {1, "You have 1 gold piece."},
+                 {2, "You have 2 gold pieces."},
+                 {1500, "You have 1500 gold pieces."}};
+    for (const auto& c : cases)
+    {
+        you.gold = c.gold;
+        mark_messages();
+        execute_command(CMD_LIST_GOLD);
+        EXPECT_EQ(texts(), c.text);
+    }
+}
+
+TEST_F(ExecutorTest, TheExperienceReportNamesTheNextLevelAndThePlayTime)
+{
+    you.species = SP_HUMAN;
+    snprintf(you.class_name, sizeof(you.class_name), "%s", "Fighter");
+    you.experience_level = 1;
+    you.experience = 3;
+    you.real_time = -1;
+    execute_command(CMD_EXPERIENCE_CHECK);
+    EXPECT_EQ(texts(),
+              "You are a level 1 Human Fighter.|Level 2 requires 10 experience (7 points to go!)");
+
+    // One point short: "point".
+    you.experience = 9;
+    mark_messages();
+    execute_command(CMD_EXPERIENCE_CHECK);
+    EXPECT_EQ(lines().at(1), "Level 2 requires 10 experience (1 point to go!)");
+
+    // The play time goes through the plain message stream.
+    init_message_streams();
+    you.real_time = 65;
+    you.play_start_time = static_cast<int32_t>(time(nullptr));
+    you.num_turns = 42;
+    mark_messages();
+    execute_command(CMD_EXPERIENCE_CHECK);
+    ASSERT_EQ(lines().size(), 3u);
+    EXPECT_EQ(lines()[2].substr(0, 11), "Play time: ");
+    EXPECT_NE(lines()[2].find(" (42 turns)"), std::string::npos);
+
+    you.experience_level = 27;
+    you.real_time = -1;
+    mark_messages();
+    execute_command(CMD_EXPERIENCE_CHECK);
+    EXPECT_EQ(texts(), "You are a level 27 Human Fighter.|I'm sorry, level 27 is as high as you "
+                       "can go.|With the way you've been playing, I'm surprised you got this far.");
+}
+
+TEST_F(ExecutorTest, CastingIsRefusedInBatFormAndCountedForTheTutorial)
+{
+    you.attribute[ATTR_CURRENT_FORM] = TRAN_BAT;
+    execute_command(CMD_CAST_SPELL);
+    EXPECT_EQ(texts(), "You can't do that in your present form.");
+    EXPECT_EQ(interim_call_count("cast_spell_command(1)"), 0);
+    you.attribute[ATTR_CURRENT_FORM] = TRAN_NONE;
+
+    // The forced cast reminds a wand carrier once how to evoke.
+    options.zap_evoke_reminder = true;
+    you.inv[0].base_type = OBJ_WANDS;
+    you.inv[0].quantity = 1;
+    options.tutorial.tutorial_left = 5;
+    options.tutorial.spell_count = 0;
+    // The reminder waits at a "--more--"; the window is read there.
+    options.show_more_prompt = true;
+    add_key_to_buffer(' ');
+    std::string at_more;
+    key_wait_observer = [&at_more] { at_more = window_text(); };
+    execute_command(CMD_FORCE_CAST_SPELL);
+    key_wait_observer = nullptr;
+    EXPECT_NE(at_more.find("If you want to use a wand, you need to press V to evoke it."),
+              std::string::npos)
+        << at_more;
+    EXPECT_FALSE(options.zap_evoke_reminder);
+    EXPECT_EQ(interim_call_count("cast_spell_command(0)"), 1);
+    EXPECT_EQ(options.tutorial.spell_count, 1u);
+}
+
+TEST_F(ExecutorTest, LookingAroundPromptsOnThePromptChannel)
+{
+    execute_command(CMD_LOOK_AROUND);
+    EXPECT_EQ(shown_on(MSGCH_PROMPT, [] { execute_command(CMD_LOOK_AROUND); }),
+              "Move the cursor around to observe a square (v - describe square, ? - help)");
+    // The look was cancelled: no travel.
+    EXPECT_EQ(last_travel_start.count, 0);
+}
+
+TEST_F(ExecutorTest, TheCharacterDumpIsWrittenUnderTheNameAndReportsFailure)
+{
+    snprintf(you.your_name, sizeof(you.your_name), "%s", "Vex");
+    execute_command(CMD_CHARACTER_DUMP);
+    EXPECT_EQ(interim_call_count("write_character_dump(Vex,0,null)"), 1);
+    EXPECT_EQ(texts(), "Char dump unsuccessful! Sorry about that.");
+}
+
+TEST_F(ExecutorTest, TheLevelMapIsShownWhereMappingIsAllowed)
+{
+    options.tutorial.event_pending[TEV_LEVEL_MAP_ADVICE] = true;
+    execute_command(CMD_DISPLAY_MAP);
+    EXPECT_FALSE(options.tutorial.event_pending[TEV_LEVEL_MAP_ADVICE]);
+    EXPECT_EQ(texts(), "Returning to the game...");
+    EXPECT_EQ(last_travel_start.count, 0);
+
+    env.level_flags |= BFLAG_NOT_MAPPABLE;
+    clear_interim_calls();
+    mark_messages();
+    execute_command(CMD_DISPLAY_MAP);
+    EXPECT_EQ(texts(), "It would help if you knew where you were, first.");
+    EXPECT_EQ(interim_call_count("show_level_map(1)"), 0);
+
+    // Clearing the map is refused silently there.
+    mark_messages();
+    execute_command(CMD_CLEAR_MAP);
+    EXPECT_EQ(texts(), "");
+    env.level_flags &= ~BFLAG_NOT_MAPPABLE;
+    execute_command(CMD_CLEAR_MAP);
+    EXPECT_EQ(texts(), "Clearing level map.");
+}
+
+TEST_F(ExecutorTest, SavingIsAskedFirstAndANoSavesNothing)
+{
+    add_key_to_buffer('n');
+    execute_command(CMD_SAVE_GAME);
+    EXPECT_EQ(lines().at(0).substr(0, 19), "Save game and exit?");
+    EXPECT_FALSE(you.turn_is_over);
+}
+
+TEST_F(ExecutorTest, QuittingIsConfirmedAndEndsTheGameAsQuitting)
+{
+    keys("no\r");
+    execute_command(CMD_QUIT);
+    EXPECT_EQ(damage_record.calls, 0);
+    EXPECT_EQ(lines().back(), "Okay, then.");
+
+    keys("yes\r");
+    execute_command(CMD_QUIT);
+    EXPECT_EQ(damage_record.calls, 1);
+    EXPECT_EQ(damage_record.damage, INSTANT_DEATH);
+    EXPECT_EQ(damage_record.source, DEATH_SOURCE_NON_MONSTER);
+    EXPECT_EQ(damage_record.method, KILLED_BY_QUITTING);
+    EXPECT_EQ(damage_record.aux, "");
+    EXPECT_TRUE(damage_record.see_source);
+}
+
+TEST_F(ExecutorTest, WizardModeIsEnteredOnlyWhereAllowedAndAfterTheWarning)
+{
+    options.wiz_mode = 0;
+    keys("yx");
+    execute_command(CMD_WIZARD);
+    EXPECT_FALSE(you.wizard);
+    EXPECT_EQ(texts(), "");
+    reset_key_buffer();
+
+    options.wiz_mode = 1;
+    keys("n");
+    execute_command(CMD_WIZARD);
+    EXPECT_FALSE(you.wizard);
+    EXPECT_EQ(lines().at(0), "WARNING: ABOUT TO ENTER WIZARD MODE!");
+    EXPECT_EQ(lines().at(1), "If you continue, your game will not be scored!");
+    keys("n");
+    EXPECT_NE(shown_on(MSGCH_WARN, [] { execute_command(CMD_WIZARD); })
+                  .find("If you continue, your game will not be scored!"),
+              std::string::npos);
+
+    // The question is not a safe one: only a capital Y answers yes.
+    keys("yYx");
+    execute_command(CMD_WIZARD);
+    EXPECT_TRUE(you.wizard);
+    EXPECT_EQ(interim_call_count("wizard_command_dispatch(120,0)"), 1);
+
+    // In wizard mode every key goes to the wizard commands.
+    keys("b");
+    execute_command(CMD_WIZARD);
+    EXPECT_EQ(interim_call_count("wizard_command_dispatch(98,0)"), 1);
+    EXPECT_EQ(lines().back(), "Enter Wizard Command (? - help): ");
+}
+
+TEST_F(ExecutorTest, AtARepetitionStartOnlyTheListedWizardKeysGoThrough)
+{
+    options.wiz_mode = 1;
+    you.wizard = true;
+    const auto start_repetition = []
+    {
+        yorel_state.repeat_cmd = CMD_WIZARD;
+        yorel_state.cmd_repeat_goal = 3;
+        yorel_state.cmd_repeat_start = true;
+    };
+    for (const char key : std::string("!$%HMXZ[]^achmoxz"))
+    {
+        start_repetition();
+        clear_interim_calls();
+        add_key_to_buffer(key);
+        execute_command(CMD_WIZARD);
+        EXPECT_EQ(interim_call_count("wizard_command_dispatch(" + std::to_string(key) + ",0)"), 1)
+            << key;
+        EXPECT_TRUE(yorel_state.is_repeating_cmd());
+        yorel_state.reset_cmd_repeat();
+    }
+
+    start_repetition();
+    clear_interim_calls();
+    add_key_to_buffer('b');
+    mark_messages();
+    execute_command(CMD_WIZARD);
+    EXPECT_TRUE(interim_calls.empty());
+    EXPECT_FALSE(yorel_state.is_repeating_cmd());
+    EXPECT_EQ(lines().back(), "You cannot repeat that wizard command.");
+
+    // Entering wizard mode cannot be repeated.
+    you.wizard = false;
+    start_repetition();
+    keys("Y");
+    execute_command(CMD_WIZARD);
+    EXPECT_TRUE(you.wizard);
+    EXPECT_FALSE(yorel_state.is_repeating_cmd());
+    EXPECT_EQ(lines().back(), "Can't repeat entering wizard mode.");
+}
+
+TEST_F(ExecutorTest, InterlevelTravelOutOfASpecialLevelGoesToTheRememberedSpot)
+{
+    options.tutorial.travel_tip_pending = true;
+    execute_command(CMD_INTERLEVEL_TRAVEL);
+    EXPECT_FALSE(options.tutorial.travel_tip_pending);
+    EXPECT_EQ(interim_call_count("start_translevel_travel(1)"), 1);
+
+    you.level_type = LEVEL_ABYSS;
+    const struct
+    {
+        coord_def dest;
+        const char* text;
+        int travels;
+    } cases[] = {
+        {coord_def(40, 35), "You're already here.", 0},
+        {coord_def(0, 0), "Sorry, you can't auto-travel out of here.", 0},
+        {coord_def(12, 0), "Sorry, you can't auto-travel out of here.", 0},
+        {coord_def(12, 20), "", 1},
+    };
+    for (const auto& c : cases)
+    {
+        you.travel_target_x = static_cast<int16_t>(c.dest.x);
+        you.travel_target_y = static_cast<int16_t>(c.dest.y);
+        last_travel_start = travel_start_call();
+        mark_messages();
+        execute_command(CMD_INTERLEVEL_TRAVEL);
+        EXPECT_EQ(texts(), c.text);
+        EXPECT_EQ(last_travel_start.count, c.travels);
+    }
+    EXPECT_EQ(last_travel_start.cell, coord_def(12, 20));
+}
+
+TEST_F(ExecutorTest, TheMouseDescribesAndTravelsToTheCellUnderIt)
+{
+    yorel_view.view_pos = coord_def(1, 1);
+    yorel_view.view_size = coord_def(33, 17);
+    yorel_view.vgrdc = coord_def(40, 35);
+    // The view's centre cell on the screen is (17, 9).
+    yorel_view.mousep = coord_def(18, 9);
+    execute_command(CMD_MOUSE_MOVE);
+    EXPECT_EQ(interim_call_count("describe_cell_briefly(41,35,1)"), 1);
+
+    push_mouse_event({17, 7, 1});
+    execute_command(CMD_MOUSE_CLICK);
+    EXPECT_EQ(last_travel_start.count, 1);
+    EXPECT_EQ(last_travel_start.cell, coord_def(40, 33));
+
+    // Outside the view and with no button: nothing.
+    push_mouse_event({60, 7, 1});
+    execute_command(CMD_MOUSE_CLICK);
+    push_mouse_event({17, 7, 0});
+    execute_command(CMD_MOUSE_CLICK);
+    EXPECT_EQ(last_travel_start.count, 1);
+
+    // The right button describes what the player sees.
+    mark_messages();
+    push_mouse_event({17, 7, 16});
+    execute_command(CMD_MOUSE_CLICK);
+    EXPECT_EQ(texts(), "You can't see that place.");
+}
+
+TEST_F(ExecutorTest, TheMorePromptSwitchesAndTheFloorCheck)
+{
+    execute_command(CMD_MORE_PROMPTS_ON);
+    EXPECT_TRUE(options.show_more_prompt);
+    execute_command(CMD_MORE_PROMPTS_OFF);
+    EXPECT_FALSE(options.show_more_prompt);
+
+    set_autopickup_pending(false);
+    execute_command(CMD_INSPECT_FLOOR);
+    EXPECT_TRUE(autopickup_pending());
+    set_autopickup_pending(false);
+}
+
+TEST_F(ExecutorTest, TheStashCommandsFollowTheTrackingOption)
+{
+    options.stash_tracking = 0;
+    execute_command(CMD_FORGET_STASH);
+    EXPECT_EQ(interim_call_count("toggle_ignore(40,35)"), 0);
+    options.stash_tracking = 1;
+    execute_command(CMD_FORGET_STASH);
+    EXPECT_EQ(interim_call_count("toggle_ignore(40,35)"), 1);
+
+    // Dropping remembers the pile only under full tracking.
+    execute_command(CMD_DROP);
+    EXPECT_EQ(stashes.stashes_added, 0);
+    options.stash_tracking = 2;
+    execute_command(CMD_DROP);
+    EXPECT_EQ(stashes.last_x, 40);
+    EXPECT_EQ(stashes.last_y, 35);
+
+    options.tutorial.find_items_tip_pending = true;
+    execute_command(CMD_SEARCH_STASHES);
+    EXPECT_FALSE(options.tutorial.find_items_tip_pending);
+
+    options.explore_greedy = true;
+    const int starts = last_explore_call.starts;
+    execute_command(CMD_EXPLORE);
+    EXPECT_EQ(last_explore_call.starts, starts + 1);
+    EXPECT_TRUE(last_explore_call.greedy);
+    last_explore_call = explore_call();
+}
+
+TEST_F(ExecutorTest, TheMainLoopDispatchesTypedKeysThroughTheExecutor)
+{
+    restore_main_loop_services();
+    add_key_recorder(&repeat_again_rec);
+    you.num_turns = 0;
+
+    // 's' searches and takes a turn; the world moves on.
+    keys("s");
+    main_loop_step();
+    EXPECT_EQ(interim_call_count("search_for_hidden_features()"), 1);
+    EXPECT_EQ(you.num_turns, 1);
+
+    // '$' reports the gold and takes no time.
+    you.gold = 3;
+    keys("$");
+    main_loop_step();
+    EXPECT_EQ(you.num_turns, 1);
+    EXPECT_EQ(lines().back(), "You have 3 gold pieces.");
+
+    // A key bound to nothing.
+    keys("\x1d");
+    main_loop_step();
+    EXPECT_EQ(lines().back(), "Unknown command.");
+    remove_key_recorder(&repeat_again_rec);
+    key_recorder_clear(repeat_again_rec);
+    repeat_again_rec.paused = false;
+}
