@@ -16,6 +16,7 @@
 #include "game/species_job.h"
 #include "help/database.h"
 #include "help/sqldbm.h"
+#include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
@@ -361,4 +362,32 @@ TEST_F(ShoutTest, TheShippedSourceHasEveryDefaultKey)
         }
     for (const char* key : {"player ghost seen", "player ghost unseen"})
         EXPECT_NE(fetch_entry_datum(text_databases[TEXT_DB_SHOUT].store, key).dptr, nullptr) << key;
+}
+
+TEST_F(ShoutTest, ASubmergedMonsterSurfacesToShout)
+{
+    const std::string fish = monster_type_name(MONS_BIG_FISH, DESC_PLAIN);
+    open_shouts("%%%%\n" + fish + " seen\n\nSplash!\n%%%%\ngoblin seen\n\nGlub!\n%%%%\n");
+    const coord_def pool = you.pos() + coord_def(0, -3);
+    grd(pool) = DNGN_DEEP_WATER;
+    monsters& swimmer = put_filled(MONS_BIG_FISH, pool);
+    add_enchantment(swimmer, monster_enchantment(ENCH_SUBMERGED, 0, KC_OTHER, 0));
+    monsters& listener = put_filled(MONS_GOBLIN, you.pos() + coord_def(0, 4));
+    listener.behaviour = BEH_SLEEP;
+
+    force_monster_shout(swimmer);
+    EXPECT_FALSE(has_enchantment(swimmer, ENCH_SUBMERGED));
+    const std::string said = take_messages();
+    EXPECT_EQ(said.find("talk:Splash!\n"), 0u) << said;
+    EXPECT_NE(said.find("comes into view"), std::string::npos) << said;
+    EXPECT_EQ(listener.behaviour, BEH_WANDER);
+
+    // A monster under water it cannot live in cannot surface: no shout, no
+    // noise.
+    reset_monster(swimmer);
+    monsters& sinker = put_filled(MONS_GOBLIN, pool);
+    listener.behaviour = BEH_SLEEP;
+    force_monster_shout(sinker);
+    EXPECT_EQ(take_messages(), "");
+    EXPECT_EQ(listener.behaviour, BEH_SLEEP);
 }
