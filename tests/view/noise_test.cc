@@ -18,6 +18,7 @@
 #include "help/sqldbm.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/skills2.h"
@@ -366,26 +367,28 @@ TEST_F(ShoutTest, TheShippedSourceHasEveryDefaultKey)
 
 TEST_F(ShoutTest, ASubmergedMonsterSurfacesToShout)
 {
-    const std::string fish = monster_type_name(MONS_BIG_FISH, DESC_PLAIN);
-    open_shouts("%%%%\n" + fish + " seen\n\nSplash!\n%%%%\ngoblin seen\n\nGlub!\n%%%%\n");
+    open_shouts("%%%%\ngoblin seen\n\nGlub!\n%%%%\n");
     const coord_def pool = you.pos() + coord_def(0, -3);
-    grd(pool) = DNGN_DEEP_WATER;
-    monsters& swimmer = put_filled(MONS_BIG_FISH, pool);
-    add_enchantment(swimmer, monster_enchantment(ENCH_SUBMERGED, 0, KC_OTHER, 0));
+    grd(pool) = DNGN_SHALLOW_WATER;
+    monsters& swimmer = put_filled(MONS_GOBLIN, pool);
+    swimmer.enchantments[ENCH_SUBMERGED] = monster_enchantment(ENCH_SUBMERGED, 0, KC_OTHER, 0);
+    ASSERT_TRUE(mons_is_submerged(swimmer));
     monsters& listener = put_filled(MONS_GOBLIN, you.pos() + coord_def(0, 4));
     listener.behaviour = BEH_SLEEP;
 
     force_monster_shout(swimmer);
     EXPECT_FALSE(has_enchantment(swimmer, ENCH_SUBMERGED));
-    const std::string said = take_messages();
-    EXPECT_EQ(said.find("talk:Splash!\n"), 0u) << said;
-    EXPECT_NE(said.find("comes into view"), std::string::npos) << said;
+    EXPECT_EQ(take_messages(), "talk:Glub!\n");
+    // It can live on dry land, so it surfaces.
+    EXPECT_EQ(swimmer.seen_context, "surfaces");
+    EXPECT_TRUE(swimmer.flags & MF_IN_VIEW);
     EXPECT_EQ(listener.behaviour, BEH_WANDER);
 
-    // A monster under water it cannot live in cannot surface: no shout, no
-    // noise.
+    // Under water it cannot live in it cannot surface: no shout, no noise.
     reset_monster(swimmer);
+    grd(pool) = DNGN_DEEP_WATER;
     monsters& sinker = put_filled(MONS_GOBLIN, pool);
+    ASSERT_TRUE(mons_is_submerged(sinker));
     listener.behaviour = BEH_SLEEP;
     force_monster_shout(sinker);
     EXPECT_EQ(take_messages(), "");
