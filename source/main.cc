@@ -247,7 +247,7 @@ int main(int argc, char** argv)
     init_level_vezaz(new_character);
     set_cursor_enabled(false);
     update_stash_tracking();
-    redraw_dungeon_view();
+    redraw_dungeon_view(true, false);
     set_notes_active(true);
     add_key_recorder(&repeat_again_rec);
 

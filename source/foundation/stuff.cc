@@ -731,7 +731,7 @@ void redraw_screen()
     redraw_turn_counter();
     set_notes_active(notes);
 
-    redraw_dungeon_view();
+    redraw_dungeon_view(true, false);
 }
 
 void set_redraw_status(uint64_t flags) { you.redraw_status_bits |= static_cast<int>(flags); }

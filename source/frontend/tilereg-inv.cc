@@ -24,3 +24,8 @@ void InventoryRegion::draw()
 void InventoryRegion::clear_contents() {}
 
 void InventoryRegion::after_resize() {}
+
+void update_inventory_panel()
+{
+    // Interim: see the header.
+}

@@ -16,3 +16,8 @@ public:
     void clear_contents() override;
     void after_resize() override;
 };
+
+// Rebuilds the inventory panel from the pack and the floor under the
+// player; nothing in arena mode.
+// Interim: the panel's item cells are still to come; nothing is rebuilt.
+void update_inventory_panel();

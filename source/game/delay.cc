@@ -51,8 +51,11 @@ bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg)
 {
     // Interim: see the header.
     last_interrupt.kind = kind;
-    last_interrupt.text =
-        arg.kind == INTERRUPT_DATA_STRING && arg.data ? static_cast<const char*>(arg.data) : "";
+    if (arg.kind == INTERRUPT_DATA_MONSTER)
+        last_interrupt.text = arg.context;
+    else
+        last_interrupt.text =
+            arg.kind == INTERRUPT_DATA_STRING && arg.data ? static_cast<const char*>(arg.data) : "";
     ++last_interrupt.count;
     return interrupt_cmd_repeat(kind, arg);
 }

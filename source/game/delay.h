@@ -97,7 +97,8 @@ struct interrupt_argument;
 bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg);
 bool interrupt_delays(interrupt_kind kind);
 
-// The kind and text payload of the latest offer, and how many were made.
+// The kind and text payload (a monster's: how it came into view) of the
+// latest offer, and how many were made.
 struct offered_interrupt
 {
     int kind = -1;

@@ -3,6 +3,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "view/view.h"
 #include "world/env.h"
@@ -29,4 +30,10 @@ bool monsters_in_view_exist(bool, bool, bool)
 bool monsters_threaten_player()
 {
     return monsters_in_view_exist(true, true, false); // Interim: see the header.
+}
+
+bool monster_poses_no_threat(const monsters& mon, bool, bool)
+{
+    // Interim: see the header.
+    return monster_is_peaceful(mon) || mons_type_flag(mon.type, MSF_INERT);
 }

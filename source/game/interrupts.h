@@ -39,3 +39,11 @@ bool monsters_in_view_exist(bool perceived_only, bool harmful_only, bool mimics_
 // Interim: the threat estimate is still to come; a monster in view that the
 // player perceives and that is not harmless counts.
 bool monsters_threaten_player();
+
+struct monsters;
+// The monster need not interrupt the player: it is peaceful, gives no
+// experience, or cannot reach the player. involve_immobile: a monster that
+// never moves counts as a threat; check_melee_only: only melee reach counts.
+// Interim: the reach and danger estimates are still to come; a peaceful
+// monster or one of a type that gives no experience poses no threat.
+bool monster_poses_no_threat(const monsters& mon, bool involve_immobile, bool check_melee_only);

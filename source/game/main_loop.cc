@@ -283,7 +283,7 @@ void main_loop_step()
         return;
     }
 
-    update_monsters_seen();
+    update_monsters_in_view();
     you.turn_is_over = false;
     reset_step_state();
 
@@ -386,7 +386,7 @@ void main_loop_step()
         call_world_turn();
     }
     else
-        redraw_dungeon_view();
+        redraw_dungeon_view(true, false);
 
     if (yorel_state.is_repeating_cmd() && yorel_state.cmd_repeat_start)
         start_repetition_keys();

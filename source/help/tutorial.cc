@@ -24,6 +24,11 @@ void tutorial_hint(int event, const coord_def&)
     last_tutorial_hint.event = event;
 }
 
+void tutorial_cell_hints(const coord_def&)
+{
+    // Interim: see the header.
+}
+
 void tutorial_first_item_hint(int item_class)
 {
     // Interim: see the header.

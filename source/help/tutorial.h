@@ -62,6 +62,11 @@ struct tutorial_state
 // Interim: the hints are not written yet; nothing is shown, and the call is
 // only recorded in `last_tutorial_hint`.
 void tutorial_hint(int event, const coord_def& cell = coord_def());
+// The one-time hints of a cell the player sees (stairs, altars, items on
+// stairs, ...); the view redraw hands it every seen cell while the tutorial
+// has events left.
+// Interim: the cell hints are still to come; nothing happens.
+void tutorial_cell_hints(const coord_def& cell);
 
 // The hint for the first item of a class the player picks up.
 // Interim: the hints are not written yet; the call is only recorded in

@@ -285,7 +285,7 @@ int place_monster_with_band(placement_request request, bool force_position)
         if (player_can_perceive_monster(leader))
             if (const char* text = arrival_text(stair_kind))
                 mpr(leader.name(DESC_CAP_A, false) + text, MSGCH_PLAIN);
-        redraw_dungeon_view();
+        redraw_dungeon_view(true, false);
     }
 
     if (index >= BAND_SLOT_LIMIT || request.proximity == PROXIMITY_NEAR_STAIRS)

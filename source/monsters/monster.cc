@@ -661,6 +661,8 @@ bool monster_outranks(const monsters& mover, const monsters& other, bool mover_f
 
 // The monster events the sanctuary rules send.
 static constexpr int MONSTER_EVENT_PLAIN = 0;
+static constexpr int MONSTER_EVENT_DISTURBED = 1;
+static constexpr int MONSTER_EVENT_ALERTED = 3;
 static constexpr int MONSTER_EVENT_SCARED = 5;
 
 void monster_flee_sanctuary(monsters& mon)
@@ -726,6 +728,20 @@ bool monster_has_opposed_item(const monsters& mon)
 void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool)
 {
     // Interim: see the header.
+    if (event == MONSTER_EVENT_DISTURBED || event == MONSTER_EVENT_ALERTED)
+    {
+        if (mon.behaviour != BEH_SLEEP)
+            return;
+        if (event == MONSTER_EVENT_DISTURBED)
+        {
+            mon.behaviour = BEH_WANDER;
+            return;
+        }
+        mon.behaviour = BEH_SEEK;
+        mon.foe = static_cast<uint16_t>(source);
+        mon.target = source_pos;
+        return;
+    }
     if (event != MONSTER_EVENT_SCARED)
         return;
     const int holiness = monster_holiness(mon);

@@ -204,10 +204,14 @@ int mons_energy_cost(const monsters& mon, int kind);
 // Interim: the mimicked items are still to come; the type's display colour.
 int mimic_colour(const monsters& mon);
 
-// Tells the monster of an event (0 plain, 5 scared) from a source (a monster
-// index, MHITNOT or MHITYOU) at a position, and lets it react.
-// Interim: a scared monster flees from the source (a stationary, berserk,
-// plant or nonliving one only loses its fear); the behaviour state machine
-// and the shout of a monster the event woke are still to come.
+// Tells the monster of an event (0 plain, 1 disturbed, 3 alerted, 5 scared)
+// from a source (a monster index, MHITNOT or MHITYOU) at a position, and
+// lets it react.
+// Interim: a disturbed sleeper starts to wander; an alerted sleeper wakes
+// to seek the source at the position (an awake monster keeps its course);
+// a scared monster flees from the source (a
+// stationary, berserk, plant or nonliving one only loses its fear); the
+// behaviour state machine and the shout of a monster the event woke are
+// still to come.
 void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
 

@@ -471,7 +471,7 @@ void player::put_to_sleep()
     mpr("You fall asleep.");
     abort_current_delay();
     flash_colour = 8;
-    redraw_dungeon_view();
+    redraw_dungeon_view(true, false);
     duration[DUR_SLEEP] = random2avg(5, 2) + 3;
 }
 

@@ -125,7 +125,7 @@ static bool noticed_hidden_trap(const coord_def& target)
 
     if (const trap_record* trap = trap_on_square(target))
         show_trap_feature(*trap);
-    redraw_dungeon_view();
+    redraw_dungeon_view(true, false);
     mprf_channel(MSGCH_WARN, "Wait a moment, %s! Do you really want to step there?", you.your_name);
     if (running_mode() >= 0)
         more_prompt();
@@ -257,7 +257,7 @@ bool move_player_to_square(const coord_def& target, bool stepped, bool allow_shi
             // The player must stand in the liquid for the fall to work on.
             const coord_def entry = stepped ? old_pos : target;
             you.move_to_pos(target);
-            redraw_dungeon_view();
+            redraw_dungeon_view(true, false);
             if (fall_into_feature(entry, allow_shift, new_grid))
                 return true;
         }
@@ -278,7 +278,7 @@ bool move_player_to_square(const coord_def& target, bool stepped, bool allow_shi
     }
 
     you.move_to_pos(target);
-    redraw_dungeon_view();
+    redraw_dungeon_view(true, false);
 
     if (grd(target) == DNGN_LAVA)
         expose_items_to_element(BEAM_LAVA, 14);
@@ -389,5 +389,5 @@ void player_wake_up()
     you.duration[DUR_SLEEP] = 0;
     mpr("You wake up.");
     you.flash_colour = 0;
-    redraw_dungeon_view();
+    redraw_dungeon_view(true, false);
 }

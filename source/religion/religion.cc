@@ -221,3 +221,21 @@ bool god_is_evil(int god)
 }
 
 void pray() { note_interim_call("pray()"); }
+
+void make_holy_monster_good_neutral(monsters& mon)
+{
+    // Interim: see the header.
+    mon.attitude = ATT_GOOD_NEUTRAL;
+}
+
+void holy_monster_stays_hostile(monsters&)
+{
+    // Interim: see the header.
+}
+
+void orc_follower_speech(monsters& mon, bool)
+{
+    // Interim: see the header.
+    mon.attitude = ATT_FRIENDLY;
+    mon.god = GOD_BEOGH;
+}

@@ -191,3 +191,17 @@ bool is_holy_item(const item_record& item);
 // Interim: prayer is still to come; the call is only noted in the interim
 // call log.
 void pray();
+struct monsters;
+// A holy monster turns good-neutral towards a worshipper of a good god.
+// Interim: the god's message and the follower bookkeeping are still to
+// come; only the attitude changes.
+void make_holy_monster_good_neutral(monsters& mon);
+// A holy monster refuses to turn and may say so.
+// Interim: the reaction and speech texts are still to come; nothing
+// happens.
+void holy_monster_stays_hostile(monsters& mon);
+// An orc joins the orcish worshipper of Beogh, with its speech; orc_hit
+// says the player's blow or bolt brought it round.
+// Interim: the speech and the follower bookkeeping are still to come; the
+// orc only becomes friendly and Beogh's.
+void orc_follower_speech(monsters& mon, bool orc_hit);

@@ -11,6 +11,9 @@
 #include "player/player.h"
 #include "world/branch.h"
 #include "world/place.h"
+#include "view/map_knowledge.h"
+#include "foundation/stuff.h"
+#include <algorithm>
 
 REVISION("$Rev: 10470 $");
 
@@ -268,4 +271,36 @@ void assign_waypoint(int x, int y)
 {
     // Interim: see the header.
     note_interim_call("assign_waypoint(" + std::to_string(x) + "," + std::to_string(y) + ")");
+}
+
+void exclusion_los_update(const std::vector<coord_def>&) {}
+
+void exclusion_los_update_cell(const coord_def&) {}
+
+void find_travel_path(const coord_def&, std::vector<coord_def>* features)
+{
+    // Interim: see the header.
+    if (!features)
+        return;
+    for (int y = 0; y < GYM; ++y)
+        for (int x = 0; x < GXM; ++x)
+        {
+            const coord_def cell(x, y);
+            const int object = remembered_object_at(cell);
+            if (object > 0 && object < NUM_REAL_FEATURES && is_stair_or_altar_feature(object))
+                features->push_back(cell);
+        }
+}
+
+void order_travel_features(std::vector<coord_def>& features)
+{
+    // Interim: see the header.
+    const coord_def origin = you.pos();
+    std::stable_sort(features.begin(), features.end(),
+                     [&origin](const coord_def& a, const coord_def& b) {
+                         const int da = grid_distance(a, origin), db = grid_distance(b, origin);
+                         if (da != db)
+                             return da < db;
+                         return a.y != b.y ? a.y < b.y : a.x < b.x;
+                     });
 }

@@ -212,3 +212,19 @@ bool is_ordinary_level();
 // Interim: waypoints are still to come; the call is only noted in the
 // interim call log.
 void assign_waypoint(int x, int y);
+#include <vector>
+// Travel exclusions learn of cells the player has just seen. Exclusions
+// need nothing from newly seen cells, so both are empty.
+void exclusion_los_update(const std::vector<coord_def>& newly_seen);
+void exclusion_los_update_cell(const coord_def& cell);
+
+// The travel search from a cell: recomputes travel_distance_grid and, when
+// a list is given, adds the remembered places of interest to it (stairs,
+// altars, portals, waypoints, stashes).
+// Interim: the travel search is still to come; the distances are left as
+// they are and the list gets the remembered stairs and altars, row by row.
+void find_travel_path(const coord_def& from, std::vector<coord_def>* features);
+// Orders a place list for the level map: nearest first.
+// Interim: by grid distance from the player, then row and column; the
+// travel order is still to come.
+void order_travel_features(std::vector<coord_def>& features);

@@ -165,13 +165,3 @@ bool unmarshall_remembered_map(tag_reader& th)
     env.remembered_map = map;
     return true;
 }
-
-void clear_remembered_map(bool clear_detected_items, bool clear_detected_monsters)
-{
-    // Interim: see the header.
-    note_interim_call("clear_remembered_map(" + std::to_string(clear_detected_items) + ","
-                      + std::to_string(clear_detected_monsters) + ")");
-    for (int y = 0; y < GYM; ++y)
-        for (int x = 0; x < GXM; ++x)
-            forget_cell(x, y);
-}

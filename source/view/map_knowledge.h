@@ -93,9 +93,3 @@ bool magic_mapping(int radius, int percent, bool quiet, bool forced);
 void marshall_remembered_map(tag_writer& th);
 bool unmarshall_remembered_map(tag_reader& th);
 
-// Forgets the remembered map (and the detected items and monsters, when
-// asked).
-// Interim: the remembered cells are only emptied of their glyphs and flags;
-// the detected items and monsters and the travel colours are still to come.
-// Every call is noted in the interim call log.
-void clear_remembered_map(bool clear_detected_items, bool clear_detected_monsters);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/coord.h"
 #include "foundation/stuff.h"
@@ -10,45 +11,46 @@
 #include "view/feature_names.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
+#include "view/monsters_in_view.h"
+#include "view/noise.h"
+#include "view/view_items_clouds.h"
 #include "view/viewport.h"
 #include "world/terrain.h"
 
-// Redraws the map view.
-// Interim: only the tiles of the view are brought up to date, from the line
-// of sight as it stands: the view buffers are filled layer by layer, the
-// cells in sight are remembered, and the view window goes to the dungeon
-// view. Line of sight, the text view, the remembered objects and glyphs and
-// the monsters' reactions are still to come; the
-// calls are counted in `dungeon_view_redraws`.
-void redraw_dungeon_view();
-extern int dungeon_view_redraws;
+// Brings the map view up to date with the world: line of sight, the show
+// grid with the items, clouds and monsters in view (sleeping and wandering
+// monsters may notice the player with do_updates), then with draw_it the
+// remembered map of every cell in sight, the text view and the tiles of the
+// map view, handed to the front end unless the player rests, runs with a
+// negative "travel_delay" or sleeps. The world turn passes true for both;
+// most other callers pass (true, false).
+void redraw_dungeon_view(bool draw_it, bool do_updates);
+// A full redraw when the player's turn counter has passed the last full
+// view update (true), else nothing (false); monster movement then updates
+// the cells concerned with update_view_cell.
+bool view_update();
+// The deferred full redraw of a monster's move: view_update, under the name
+// the monster movement asks for.
+bool flush_deferred_redraw();
+// Refreshes the show grid at one cell in view (not the player's own):
+// feature, item, cloud and monster, without drawing.
+void update_view_cell(const coord_def& cell);
+// The cloud pass and the monster pass of the redraw.
+void show_clouds_in_view();
+void show_monsters_in_view(bool do_updates);
+
+// Forgets the remembered map of the level, keeping remembered items, mapped
+// cells and, unless asked, the cells of detected items and monsters.
+void clear_remembered_map(bool clear_detected_items, bool clear_detected_monsters);
+// Runs the travel search again from the player (the travel colours of the
+// map depend on it) and fills the list with the places it found, in order.
+void reset_travel_colours(std::vector<coord_def>& features);
 
 class actor;
 
-// Interim: there is no line of sight to notice an acting monster in yet.
-void flush_monster_in_view();
-// A monster has come into the player's view: the seen-monster interrupt and
-// the first-sight bookkeeping.
-// Interim: the interrupts and first sight are still to come; nothing
-// happens.
-void notice_monster_in_view(monsters& mon);
 // Interim: the monster's plain name; its attitude and equipment are still to
 // come.
 std::string monster_equipment_text(const actor& mons);
-
-// A noise of the loudness at the cell; the message is shown when the player
-// hears it. Monsters that hear it may wake and come.
-// Interim: monsters do not hear yet; the message is shown when not empty,
-// and the last noise is recorded in `last_noise`.
-void make_noise(int loudness, const coord_def& where, const std::string& msg = "");
-struct noise_call
-{
-    int count = 0;
-    int loudness = 0;
-    coord_def where;
-    std::string msg;
-};
-extern noise_call last_noise;
 
 // Forgets the player's memory of the cell: the remembered object, flags and
 // colour, its mini-map cell and its remembered monster tile; the remembered
@@ -57,16 +59,3 @@ void forget_map_cell(const coord_def& where);
 // Redraws the whole mini-map.
 // Interim: there is no mini-map yet; nothing happens.
 void redraw_minimap();
-
-// The per-pass update of the monsters in the player's view.
-// Interim: monsters are not tracked in view yet; nothing happens.
-void update_monsters_seen();
-
-// Redraws one cell of the map view (nothing for the player's own cell).
-// Interim: the cell-by-cell redraw is still to come; the calls are counted
-// in `view_cell_updates`.
-void update_view_cell(const coord_def& cell);
-extern int view_cell_updates;
-// Does a pending full redraw of the view; true when there was one.
-// Interim: no full redraw is deferred yet, so there is never one pending.
-bool flush_deferred_redraw();

@@ -28,8 +28,8 @@ struct view_geometry
     coord_def hudp{40, 1}, hud_size{-1, -1};
     coord_def msg_pos{1, 18}, msg_size{80, 7};
     coord_def mlist_pos{40, 0}, mlist_size{-1, 18};
-    // view_size.x x view_size.y cells, column by column; replaced at every
-    // reset_view_geometry.
+    // view_size.x x view_size.y cells, row by row (x fastest), as the redraw
+    // fills them; replaced at every reset_view_geometry.
     std::vector<view_screen_cell> view_buffer;
     coord_def vgrdc;     // the map cell at the centre of the map view
     coord_def view_half; // half the view size

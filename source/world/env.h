@@ -51,6 +51,8 @@ struct level_environment
     env_show_grid player_los_grid;
     env_show_grid player_los_grid_no_trans;
     FixedArray<uint16_t, ENV_SHOW_DIAMETER, ENV_SHOW_DIAMETER> view_colours;
+    // What a cloud or a monster in view covers, by show position; 0 = none.
+    env_show_grid view_backgrounds;
     FixedArray<uint32_t, GXM, GYM> tile_fg_memory;
     FixedArray<uint32_t, GXM, GYM> tile_bg_memory;
     FixedArray<tile_flavour, GXM, GYM> tile_flavours;

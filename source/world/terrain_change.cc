@@ -163,7 +163,7 @@ static void swap_creatures_and_clouds(const coord_def& pos1, const coord_def& po
     if (you.pos() == pos1 || you.pos() == pos2)
     {
         you.move_to_pos(you.pos() == pos1 ? pos2 : pos1);
-        redraw_dungeon_view();
+        redraw_dungeon_view(true, false);
     }
 }
 

@@ -410,7 +410,7 @@ protected:
 
 TEST_F(ViewFillTest, TheFillOrderGivesThePairArray)
 {
-    redraw_dungeon_view();
+    redraw_dungeon_view(true, false);
     const DungeonRegion& view = *vezaz_framework.m_dungeon_region;
     ASSERT_EQ(view.m_cell_words.size(), 2u * 17 * 17);
     EXPECT_EQ(view.m_window_origin, coord_def(32, 27));
@@ -463,7 +463,7 @@ TEST_F(ViewFillTest, TheFillOrderGivesThePairArray)
 TEST_F(ViewFillTest, CleanMapKeepsMonstersOutOfTheMemory)
 {
     options.clean_map = true;
-    redraw_dungeon_view();
+    redraw_dungeon_view(true, false);
     EXPECT_EQ(env.tile_fg_memory(goblin_cell), 0u);
     EXPECT_EQ(env.tile_fg_memory(cloud_cell), 0u);
     EXPECT_EQ(env.tile_fg_memory(potions), item_tile(mitm[1]) | FG_SOMETHING_UNDER);
@@ -474,7 +474,7 @@ TEST_F(ViewFillTest, CleanMapKeepsMonstersOutOfTheMemory)
 TEST_F(ViewFillTest, ALevelThatForbidsMappingRemembersNothing)
 {
     env.level_flags |= BFLAG_NOT_MAPPABLE;
-    redraw_dungeon_view();
+    redraw_dungeon_view(true, false);
     EXPECT_EQ(env.tile_fg_memory(goblin_cell), 0u);
     EXPECT_EQ(env.tile_bg_memory(stairs), 0u);
 }

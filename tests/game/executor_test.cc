@@ -204,7 +204,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_SEARCH_STASHES, "stash_search()"},
         {CMD_INTERLEVEL_TRAVEL, "start_translevel_travel(1)"},
         {CMD_FIX_WAYPOINT, "assign_waypoint(-1,-1)"},
-        {CMD_CLEAR_MAP, "clear_remembered_map(1,1)"},
         {CMD_INSCRIBE_ITEM, "inscribe_item()"},
         {CMD_MAKE_NOTE, "make_user_note()"},
         {CMD_RESISTS_SCREEN, "show_character_overview()"},

@@ -343,18 +343,30 @@ TEST_F(MonsterMove, SanctuaryTests)
 
 TEST_F(MonsterMove, AMoveInSightUpdatesTheViewCells)
 {
+    // The show grid of a cell in sight is refreshed from the level; a
+    // marker value shows which cells the move touched.
+    const int marker = DNGN_ROCK_WALL;
+    const auto show = [](const coord_def& cell) {
+        return cell - you.pos() + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
+    };
+    const auto mark = [&](const coord_def& cell) { env.player_los_grid(show(cell)) = marker; };
+    const auto touched = [&](const coord_def& cell) {
+        return env.player_los_grid(show(cell)) != marker;
+    };
+    you.num_turns = 0; // no full redraw is due
     monsters& orc = put_monster(MONS_ORC, you.pos() + coord_def(2, 0));
     update_player_los();
-    const int before = view_cell_updates;
-    view_update_monster_move(orc, orc.pos() + coord_def(1, 0));
-    EXPECT_EQ(before + 2, view_cell_updates);
-    // Out of the player's sight nothing is drawn.
-    monsters& far = put_monster(MONS_ORC, you.pos() + coord_def(20, 0));
-    view_update_monster_move(far, far.pos() + coord_def(1, 0));
-    EXPECT_EQ(before + 2, view_cell_updates);
+    const coord_def next = orc.pos() + coord_def(1, 0);
+    mark(orc.pos());
+    mark(next);
+    view_update_monster_move(orc, next);
+    EXPECT_TRUE(touched(orc.pos()));
+    EXPECT_TRUE(touched(next));
     // From sight out of it: the old cell only.
-    view_update_monster_move(orc, you.pos() + coord_def(12, 0));
-    EXPECT_EQ(before + 3, view_cell_updates);
+    const coord_def away = you.pos() + coord_def(12, 0);
+    mark(orc.pos());
+    view_update_monster_move(orc, away);
+    EXPECT_TRUE(touched(orc.pos()));
 }
 
 namespace

@@ -2,7 +2,7 @@
 // world-model floor with the monster table, a named level 1 Human standing
 // at (40, 35), a message window tall enough that no "--more--" takes a
 // queued key, and the records that the interim neighbours keep of their
-// calls (view redraws, noises, interrupts, hints, practice, the chaos god's
+// calls (interrupts, hints, practice, the chaos god's
 // interest, descents) emptied before and after.
 #pragma once
 
@@ -48,8 +48,6 @@ protected:
 
     static void clear_records()
     {
-        dungeon_view_redraws = 0;
-        last_noise = noise_call();
         last_interrupt = offered_interrupt();
         last_tutorial_hint = tutorial_hint_call();
         last_xom_interest = xom_interest_call();

@@ -242,7 +242,6 @@ TEST_F(PlayerMoveTest, MerfolkTailOnAndOff)
     EXPECT_TRUE(move_player_to_square(east(), false, false, true, false));
     EXPECT_EQ("Your legs become a tail as you dive into the water.\n", stored_texts());
     EXPECT_EQ(10, you.time_taken);
-    EXPECT_EQ(0, last_noise.count);
 
     // Water to water keeps the tail quietly; back on land the boots return.
     grd(east()) = DNGN_DEEP_WATER;
@@ -258,13 +257,17 @@ TEST_F(PlayerMoveTest, MerfolkTailOnAndOff)
 TEST_F(PlayerMoveTest, ShallowWaterIsSlowAndNoisy)
 {
     const coord_def start = you.pos();
+    // A splash of loudness 8 reaches 8 cells from where the player lands.
+    monsters& sleeper = put_monster(MONS_GOBLIN, start + coord_def(9, 0));
+    monsters& far_sleeper = put_monster(MONS_GOBLIN, start + coord_def(10, 0));
+    sleeper.behaviour = far_sleeper.behaviour = BEH_SLEEP;
     grd(east()) = DNGN_SHALLOW_WATER;
     you.duration[DUR_BACKLIGHT] = 5;
     EXPECT_TRUE(move_player_to_square(east(), true, false, false, false));
     EXPECT_EQ("You enter the shallow water.\nMoving in this stuff is going to be slow.\n"
               "... and don't expect to remain undetected.\n",
               stored_texts());
-    EXPECT_EQ(0, last_noise.count); // a step makes no splash
+    EXPECT_EQ(BEH_SLEEP, sleeper.behaviour); // a step makes no splash
 
     // From shallow water into more of it: slow, but nothing said.
     grd(start) = DNGN_SHALLOW_WATER;
@@ -289,9 +292,8 @@ TEST_F(PlayerMoveTest, ShallowWaterIsSlowAndNoisy)
     EXPECT_EQ("Splash!\nYou fall into the shallow water.\n"
               "Moving in this stuff is going to be slow.\n",
               stored_texts());
-    EXPECT_EQ(1, last_noise.count);
-    EXPECT_EQ(8, last_noise.loudness);
-    EXPECT_EQ(start + coord_def(1, 0), last_noise.where);
+    EXPECT_EQ(BEH_WANDER, sleeper.behaviour);
+    EXPECT_EQ(BEH_SLEEP, far_sleeper.behaviour);
 }
 
 TEST_F(PlayerMoveTest, RepelledStairsSlideAwaySometimes)

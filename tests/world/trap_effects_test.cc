@@ -318,10 +318,16 @@ TEST_F(TrapEffects, AlarmTextDependsOnWhoAndWhere)
     put_trap(TRAP_ALARM, spot, true).trigger(goblin);
     EXPECT_EQ("You hear a blaring wail!\n", stored_texts());
 
-    const coord_def far(5, 5);
+    // Out of sight but within the alarm's reach (12 cells, squared 144).
+    const coord_def far = you.pos() + coord_def(10, 5);
     monsters& distant = put_monster(MONS_GOBLIN, far);
     put_trap(TRAP_ALARM, far, true).trigger(distant);
     EXPECT_EQ("You hear a distant blaring wail!\n", stored_texts());
+    // Beyond its reach nothing is heard.
+    const coord_def beyond = you.pos() + coord_def(12, 1);
+    monsters& beyond_goblin = put_monster(MONS_GOBLIN, beyond);
+    put_trap(TRAP_ALARM, beyond, true).trigger(beyond_goblin);
+    EXPECT_EQ("", stored_texts());
 
     goblin.attitude = ATT_FRIENDLY;
     put_trap(TRAP_ALARM, spot, true).trigger(goblin);
