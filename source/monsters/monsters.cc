@@ -408,14 +408,6 @@ bool place_monster_at_random(monsters& mon, int index, int tries)
     return false;
 }
 
-std::string monster_name(const monsters& mon, name_detail_level desc)
-{
-    // Interim: see the header.
-    if (desc == DESC_CAP_THE || desc == DESC_NOCAP_THE)
-        return (desc == DESC_CAP_THE ? "The " : "the ") + monster_type_name(mon.type, DESC_PLAIN);
-    return monster_type_name(mon.type, desc);
-}
-
 bool monster_message(const monsters& mon, const std::string& text)
 {
     // Interim: see the header.
