@@ -120,8 +120,9 @@ std::string monster_name(const monsters& mon, name_detail_level desc, bool force
         ASSERT(index < MAX_ITEMS);
         const bool inscribed =
             desc != DESC_BASE_NAME && desc != DESC_KIND_NAME && desc != DESC_DATABASE_NAME;
-        // The weapon is named without its curse or known-enchantment words.
-        return item_name(mitm[index], desc, false, false, inscribed, false, 0x1 | 0x4);
+        // The weapon is named as if its curse and enchantment were unknown.
+        return item_name(mitm[index], desc, false, false, inscribed, false,
+                         ISFLAG_CURSE_KNOWN | ISFLAG_PLUSES_KNOWN);
     }
 
     if (desc == DESC_DATABASE_NAME)

@@ -6,6 +6,7 @@
 
 #include "files/ghost.h"
 #include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -411,9 +412,9 @@ bool place_monster_at_random(monsters& mon, int index, int tries)
 bool monster_message(const monsters& mon, const std::string& text)
 {
     // Interim: see the header.
-    if (!mon.alive() || !player_sees_cell(mon.pos()))
+    if (!mon.alive() || !(yorel_state.arena || you.can_see(&mon)))
         return false;
-    mpr(monster_name(mon, DESC_CAP_THE) + text);
+    mpr(mon.name(DESC_CAP_THE, false) + text);
     return true;
 }
 

@@ -205,8 +205,7 @@ bool is_god_follower(const monsters& mon, int god);
 bool monster_type_insubstantial(int type);
 // "The goblin" and the text after it, when the player sees the monster;
 // true when a message was written.
-// Interim: the monster's own name forms and the speech channels are still
-// to come; the species name with "the" on the plain channel.
+// Interim: the message channels are still to come; the plain channel.
 bool monster_message(const monsters& mon, const std::string& text);
 // The monster dies if the terrain of its cell kills it (a creature that
 // cannot swim in deep water, one not resisting fire in lava); the kill is

@@ -238,10 +238,14 @@ TEST_F(MonsterNames, MimicsAndDancingWeaponsAreNamedAsTheirItems)
 
     monsters& dancer = seen(MONS_DANCING_WEAPON);
     EXPECT_EQ("a dancing weapon", monster_name(dancer, DESC_NOCAP_A)); // empty-handed
-    give(dancer, MSLOT_WEAPON, make_item(OBJ_WEAPONS, WPN_DAGGER));
-    EXPECT_EQ(item_name(mitm[dancer.inv[MSLOT_WEAPON]], DESC_NOCAP_A),
-              monster_name(dancer, DESC_NOCAP_A));
+    item_record& dagger = give(dancer, MSLOT_WEAPON, make_item(OBJ_WEAPONS, WPN_DAGGER));
+    EXPECT_EQ(item_name(dagger, DESC_NOCAP_A), monster_name(dancer, DESC_NOCAP_A));
     EXPECT_NE(std::string::npos, monster_name(dancer, DESC_NOCAP_A).find("dagger"));
+    // Its enchantment stays hidden even when the player knows it.
+    dagger.plus = 3;
+    dagger.flags |= ISFLAG_PLUSES_KNOWN | ISFLAG_TYPE_KNOWN;
+    ASSERT_NE(std::string::npos, item_name(dagger, DESC_PLAIN).find("+3"));
+    EXPECT_EQ(std::string::npos, monster_name(dancer, DESC_PLAIN).find("+3"));
 }
 
 TEST_F(MonsterNames, TypeNames)
