@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/database.h"
 #include "monsters/mon-util.h"
@@ -54,8 +54,12 @@ monster_gender_type monster_gender(int type)
 
 // One row per pronoun form; the columns neuter, male, female.
 static const char* const pronoun_table[][3] = {
-    {"It", "He", "She"},         {"it", "he", "she"},           {"Its", "His", "Her"},
-    {"its", "his", "her"},       {"itself", "himself", "herself"}, {"it", "him", "her"},
+    {"It", "He", "She"},
+    {"it", "he", "she"},
+    {"Its", "His", "Her"},
+    {"its", "his", "her"},
+    {"itself", "himself", "herself"},
+    {"it", "him", "her"},
 };
 
 std::string mons_pronoun(int type, int form, bool visible)

@@ -9,12 +9,12 @@
 // The pronoun forms callers ask for.
 enum pronoun_kind
 {
-    PRONOUN_CAP = 0,           // "It", "He", "She"
-    PRONOUN_NOCAP = 1,         // "it"
+    PRONOUN_CAP = 0,              // "It", "He", "She"
+    PRONOUN_NOCAP = 1,            // "it"
     PRONOUN_CAP_POSSESSIVE = 2,   // "Its"
     PRONOUN_NOCAP_POSSESSIVE = 3, // "its"
-    PRONOUN_REFLEXIVE = 4,     // "itself"
-    PRONOUN_OBJECTIVE = 5      // "it", "him", "her"
+    PRONOUN_REFLEXIVE = 4,        // "itself"
+    PRONOUN_OBJECTIVE = 5         // "it", "him", "her"
 };
 
 enum monster_gender_type

@@ -66,7 +66,7 @@ static std::string unseen_name(name_detail_level desc)
     }
 }
 
-static const char* const head_count_words[] = {"one", "two", "three", "four", "five",
+static const char* const head_count_words[] = {"one", "two",   "three", "four", "five",
                                                "six", "seven", "eight", "nine", "ten"};
 
 static std::string head_count(int heads)
@@ -348,7 +348,10 @@ void build_monster_name_cache(const monster_species_def* rows, int count)
     }
 }
 
-void init_monster_name_cache() { build_monster_name_cache(monster_species_table, NUM_SPECIES_ROWS); }
+void init_monster_name_cache()
+{
+    build_monster_name_cache(monster_species_table, NUM_SPECIES_ROWS);
+}
 
 int monster_type_by_name(std::string& name, bool exact)
 {

@@ -27,13 +27,16 @@ REVISION("$Rev: 10495 $");
 
 // The verbs of speech by shout kind; 15 has none.
 static const char* const speech_verbs[] = {
-    "says",     "shouts",    "barks",   "shouts",   "roars",  "screams", "bellows",
-    "screeches", "buzzes",   "moans",   "whines",   "croaks", "growls",  "hisses",
-    "sneers",   nullptr,     "breathes", "whispers", "says",  "shouts",  "screams"};
+    "says",      "shouts", "barks",    "shouts",   "roars",  "screams", "bellows",
+    "screeches", "buzzes", "moans",    "whines",   "croaks", "growls",  "hisses",
+    "sneers",    nullptr,  "breathes", "whispers", "says",   "shouts",  "screams"};
 constexpr int NUM_SPEECH_KINDS = sizeof(speech_verbs) / sizeof(speech_verbs[0]);
 static_assert(NUM_SPEECH_KINDS == 21, "one verb per speech kind 0..20");
 
-static bool valid_speech_kind(int kind) { return kind >= 0 && kind < NUM_SPEECH_KINDS && kind != 15; }
+static bool valid_speech_kind(int kind)
+{
+    return kind >= 0 && kind < NUM_SPEECH_KINDS && kind != 15;
+}
 
 const char* says_verb(int speech_kind)
 {
@@ -193,8 +196,8 @@ std::string placeholder_substitution(const std::string& source, const monsters& 
     if (mons_is_named(mon) && seen)
     {
         const std::string name = mon.name(DESC_CAP_THE, false);
-        for (const char* key : {"@the_something@", "@The_something@", "@the_monster@",
-                                "@The_monster@"})
+        for (const char* key :
+             {"@the_something@", "@The_something@", "@the_monster@", "@The_monster@"})
         {
             replace(text, key, name);
         }

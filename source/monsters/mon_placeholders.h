@@ -13,8 +13,7 @@ struct monsters;
 // 0..20 (0 the plain "says"); any other kind, -1 included, and 15 take the
 // monster's own shout kind. Placeholders that are not known, and the foe's
 // when the monster has no foe, stay in the text.
-std::string placeholder_substitution(const std::string& text, const monsters& mon,
-                                     int speech_kind);
+std::string placeholder_substitution(const std::string& text, const monsters& mon, int speech_kind);
 
 // The verb of a speech kind ("says", "roars"), or null for 15 and kinds
 // outside 0..20.

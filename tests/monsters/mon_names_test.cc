@@ -53,26 +53,45 @@ struct name_case
 
 TEST_F(MonsterNames, NamesByStateAndDescriptionLevel)
 {
-    const auto type = [](int t, int base = MONS_PROGRAM_BUG, int number = 0) {
-        return [=](monsters& m) {
+    const auto type = [](int t, int base = MONS_PROGRAM_BUG, int number = 0)
+    {
+        return [=](monsters& m)
+        {
             m.type = t;
             m.base_monster = base;
             m.number = number;
         };
     };
-    const auto named = [](int t, const char* name, uint32_t bits = 0) {
-        return [=](monsters& m) {
+    const auto named = [](int t, const char* name, uint32_t bits = 0)
+    {
+        return [=](monsters& m)
+        {
             m.type = t;
             m.given_name = name;
             m.flags |= bits;
         };
     };
     const name_case cases[] = {
-        {"friendly orc", [](monsters& m) { m.type = MONS_ORC; m.attitude = ATT_FRIENDLY; },
+        {"friendly orc",
+         [](monsters& m)
+         {
+             m.type = MONS_ORC;
+             m.attitude = ATT_FRIENDLY;
+         },
          DESC_CAP_THE, "Your orc"},
-        {"friendly orc", [](monsters& m) { m.type = MONS_ORC; m.attitude = ATT_FRIENDLY; },
+        {"friendly orc",
+         [](monsters& m)
+         {
+             m.type = MONS_ORC;
+             m.attitude = ATT_FRIENDLY;
+         },
          DESC_NOCAP_THE, "your orc"},
-        {"friendly orc", [](monsters& m) { m.type = MONS_ORC; m.attitude = ATT_FRIENDLY; },
+        {"friendly orc",
+         [](monsters& m)
+         {
+             m.type = MONS_ORC;
+             m.attitude = ATT_FRIENDLY;
+         },
          DESC_CAP_A, "An orc"},
         {"orc", type(MONS_ORC), DESC_NOCAP_A, "an orc"},
         {"orc", type(MONS_ORC), DESC_CAP_YOUR, "orc"},
@@ -82,7 +101,13 @@ TEST_F(MonsterNames, NamesByStateAndDescriptionLevel)
         {"hydra", type(MONS_HYDRA, MONS_PROGRAM_BUG, 1), DESC_NOCAP_A, "a one-headed hydra"},
         {"hydra", type(MONS_HYDRA, MONS_PROGRAM_BUG, 12), DESC_CAP_A, "A 12-headed hydra"},
         {"hydra", type(MONS_HYDRA, MONS_PROGRAM_BUG, 10), DESC_PLAIN, "ten-headed hydra"},
-        {"named hydra", [](monsters& m) { m.type = MONS_HYDRA; m.number = 3; m.given_name = "Mire"; },
+        {"named hydra",
+         [](monsters& m)
+         {
+             m.type = MONS_HYDRA;
+             m.number = 3;
+             m.given_name = "Mire";
+         },
          DESC_CAP_A, "The three-headed Mire"},
         {"unique hydra", type(MONS_LERNAEAN_HYDRA, MONS_PROGRAM_BUG, 5), DESC_NOCAP_A,
          "the five-headed Lernaean hydra"},
@@ -110,17 +135,25 @@ TEST_F(MonsterNames, NamesByStateAndDescriptionLevel)
         {"named orc", named(MONS_ORC, "Krell"), DESC_INVENTORY, "Krell"},
         {"named orc", named(MONS_ORC, "Krell"), DESC_KIND_NAME, "Krell"},
         {"named orc", named(MONS_ORC, "Krell"), DESC_BASE_NAME, "Krell"},
-        {"named orc zombie", [](monsters& m) { m.type = MONS_SMALL_ZOMBIE; m.base_monster = MONS_ORC; m.given_name = "Krell"; },
+        {"named orc zombie",
+         [](monsters& m)
+         {
+             m.type = MONS_SMALL_ZOMBIE;
+             m.base_monster = MONS_ORC;
+             m.given_name = "Krell";
+         },
          DESC_BASE_NAME, "Krell zombie"},
         {"revealed shifter",
-         [](monsters& m) {
+         [](monsters& m)
+         {
              m.type = MONS_ORC;
              m.flags |= MF_MIMIC_REVEALED;
              add_enchantment(m, monster_enchantment(ENCH_SHIFTER));
          },
          DESC_NOCAP_THE, "the orc shaped shifter"},
         {"unrevealed shifter",
-         [](monsters& m) {
+         [](monsters& m)
+         {
              m.type = MONS_ORC;
              add_enchantment(m, monster_enchantment(ENCH_SHIFTER));
          },
@@ -151,9 +184,14 @@ TEST_F(MonsterNames, AnUnseenMonsterIsItUnlessForcedVisible)
     monsters& goblin = put_monster(MONS_GOBLIN, far_cell);
     update_player_los();
     const std::map<name_detail_level, std::string> expected = {
-        {DESC_CAP_THE, "It"},        {DESC_NOCAP_THE, "it"},      {DESC_CAP_A, "It"},
-        {DESC_NOCAP_A, "it"},        {DESC_PLAIN, "it"},          {DESC_CAP_YOUR, "it (buggy)"},
-        {DESC_BASE_NAME, "it (buggy)"}, {DESC_DATABASE_NAME, "it (buggy)"},
+        {DESC_CAP_THE, "It"},
+        {DESC_NOCAP_THE, "it"},
+        {DESC_CAP_A, "It"},
+        {DESC_NOCAP_A, "it"},
+        {DESC_PLAIN, "it"},
+        {DESC_CAP_YOUR, "it (buggy)"},
+        {DESC_BASE_NAME, "it (buggy)"},
+        {DESC_DATABASE_NAME, "it (buggy)"},
     };
     for (const auto& [desc, name] : expected)
         EXPECT_EQ(name, monster_name(goblin, desc)) << desc;

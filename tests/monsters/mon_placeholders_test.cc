@@ -148,13 +148,14 @@ TEST_F(Placeholders, TheGroundUnderTheMonster)
         dungeon_feature_type feat;
         const char* surface;
     } grounds[] = {
-        {DNGN_FLOOR, "ground"},       {DNGN_LAVA, "lava"},        {DNGN_SHALLOW_WATER, "water"},
-        {DNGN_DEEP_WATER, "water"},   {DNGN_ALTAR_XOM, "altar"},  {DNGN_ROCK_WALL, "buggy surface"},
+        {DNGN_FLOOR, "ground"},     {DNGN_LAVA, "lava"},       {DNGN_SHALLOW_WATER, "water"},
+        {DNGN_DEEP_WATER, "water"}, {DNGN_ALTAR_XOM, "altar"}, {DNGN_ROCK_WALL, "buggy surface"},
     };
     for (const auto& g : grounds)
     {
         grd(orc.pos()) = g.feat;
-        EXPECT_EQ(std::string(g.surface) + "/" + plain_feature_name(g.feat, TRAP_TYPE_UNKNOWN, false),
+        EXPECT_EQ(std::string(g.surface) + "/"
+                      + plain_feature_name(g.feat, TRAP_TYPE_UNKNOWN, false),
                   fill("@surface@/@feature@", orc))
             << g.feat;
     }
@@ -190,8 +191,7 @@ TEST_F(Placeholders, GodWords)
     you.religion = GOD_BEOGH;
     orc.god = GOD_BEOGH;
     const std::string beogh = god_display_name(GOD_BEOGH, false);
-    EXPECT_EQ(beogh + " is; " + beogh + " " + beogh,
-              fill("@god_is@; @God@ @possessive_God@", orc));
+    EXPECT_EQ(beogh + " is; " + beogh + " " + beogh, fill("@god_is@; @God@ @possessive_God@", orc));
 }
 
 TEST_F(Placeholders, InsultsOfTheFoesGenus)
@@ -214,7 +214,7 @@ TEST_F(Placeholders, TheVerbOfSpeech)
     {
         int kind;
         const char* verb;
-    } verbs[] = {{0, "says"},   {1, "shouts"},  {4, "roars"},     {13, "hisses"},  {14, "sneers"},
+    } verbs[] = {{0, "says"},      {1, "shouts"},    {4, "roars"}, {13, "hisses"}, {14, "sneers"},
                  {16, "breathes"}, {17, "whispers"}, {18, "says"}, {20, "screams"}};
     for (const auto& v : verbs)
         EXPECT_STREQ(v.verb, says_verb(v.kind)) << v.kind;

@@ -9,10 +9,10 @@
 #include <map>
 #include <string>
 
-#include "temp_files.h"
 #include "config/command_line.h"
 #include "config/options.h"
 #include "help/database.h"
+#include "temp_files.h"
 
 class text_db_sandbox
 {
