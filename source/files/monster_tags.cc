@@ -248,8 +248,8 @@ static void enter_read_monster(int index)
     if (occupant != NON_MONSTER && occupant < MAX_MONSTERS)
     {
         mprf_channel(MSGCH_ERROR, "(%d,%d) for %s already occupied by %s", where.x, where.y,
-                     monster_name(m, DESC_PLAIN).c_str(),
-                     monster_name(menv[occupant], DESC_PLAIN).c_str());
+                     monster_name(m, DESC_PLAIN, true).c_str(),
+                     monster_name(menv[occupant], DESC_PLAIN, true).c_str());
     }
     mgrd(where) = index;
 }

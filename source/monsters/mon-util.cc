@@ -430,25 +430,3 @@ bool attitudes_allied(int a, int b)
     return a == b || (attitude_wont_attack(a) && attitude_wont_attack(b));
 }
 
-std::string placeholder_substitution(std::string text, const monsters& mon, int)
-{
-    // Interim: see the header.
-    const std::pair<const char*, name_detail_level> names[] = {
-        {"@The_monster@", DESC_CAP_THE},
-        {"@the_monster@", DESC_NOCAP_THE},
-        {"@A_monster@", DESC_CAP_A},
-        {"@a_monster@", DESC_NOCAP_A},
-    };
-    for (const auto& [tag, form] : names)
-    {
-        const std::string tag_text = tag;
-        for (size_t at = text.find(tag_text); at != std::string::npos;
-             at = text.find(tag_text, at))
-        {
-            const std::string name = mon.name(form, false);
-            text.replace(at, tag_text.size(), name);
-            at += name.size();
-        }
-    }
-    return text;
-}

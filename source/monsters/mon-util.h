@@ -124,12 +124,3 @@ bool monster_spell_is_offensive(int spell);
 // Good neutral and friendly monsters do not attack the player.
 bool attitude_wont_attack(int attitude);
 bool attitudes_allied(int a, int b);
-
-#include <string>
-struct monsters;
-// A shout or speech text with the monster's placeholders ("@The_monster@",
-// "@the_monster@", "@a_monster@", "@A_monster@") replaced by its name;
-// shout_kind is the shout kind the text is for.
-// Interim: only the four name placeholders; the verbs of the shout kinds,
-// the possessives and the player's placeholders are still to come.
-std::string placeholder_substitution(std::string text, const monsters& mon, int shout_kind);

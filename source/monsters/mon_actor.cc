@@ -44,8 +44,11 @@ REVISION("$Rev: 10491 $");
 // armour_fits_skill, exercise, airborne, trigger_trap_here, god_conduct,
 // incapacitated, warding, can_fall_through_shaft and shaft_destination.
 //
-// Interim: names, pronouns, body words, berserking, rotting and sleep are
-// still the plain answers of the record; their own rules are still to come.
+// The name, pronoun, verb and body-word operations are defined with the
+// monster names (mon_names.cc) and body words (mon_body_words.cc).
+//
+// Interim: berserking, rotting and sleep are still the plain answers of the
+// record; their own rules are still to come.
 
 // Pins which of the actor's own bodies the monster replaces: the address of
 // an operation the monster does not declare belongs to the actor. (Every
@@ -403,21 +406,6 @@ bool monsters::item_suits_body(const item_record& item, bool ignore_brand) const
         return false;
     return true;
 }
-
-std::string monsters::name(name_detail_level detail, bool) const
-{
-    return monster_name(*this, detail);
-}
-
-std::string monsters::pronoun(int, bool) const { return "it"; }
-
-std::string monsters::conjugate_verb(const std::string& verb) const { return verb; }
-
-std::string monsters::hand_name(bool plural, bool*) const { return plural ? "hands" : "hand"; }
-
-std::string monsters::foot_name(bool plural, bool*) const { return plural ? "feet" : "foot"; }
-
-std::string monsters::arm_name(bool plural, bool*) const { return plural ? "arms" : "arm"; }
 
 bool monsters::fumbles_in_water(bool verbose)
 {

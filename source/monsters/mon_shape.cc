@@ -211,3 +211,10 @@ int draconian_colour_by_name(const std::string& word)
             return MONS_BLACK_DRACONIAN + i;
     return MONS_PROGRAM_BUG;
 }
+
+std::string draconian_colour_name(int base_type)
+{
+    if (base_type < MONS_BLACK_DRACONIAN || base_type > MONS_PALE_DRACONIAN)
+        return "buggy";
+    return draconian_colour_words[base_type - MONS_BLACK_DRACONIAN];
+}

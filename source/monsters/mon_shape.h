@@ -52,3 +52,5 @@ bool monster_has_own_name(const monsters& mon);
 // The coloured draconian type 313..320 whose colour word is exactly the
 // text ("red"), else MONS_PROGRAM_BUG.
 int draconian_colour_by_name(const std::string& word);
+// The colour word of a coloured draconian type ("red"), "buggy" otherwise.
+std::string draconian_colour_name(int base_type);

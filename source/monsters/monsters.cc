@@ -6,6 +6,7 @@
 
 #include "files/ghost.h"
 #include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -408,20 +409,12 @@ bool place_monster_at_random(monsters& mon, int index, int tries)
     return false;
 }
 
-std::string monster_name(const monsters& mon, name_detail_level desc)
-{
-    // Interim: see the header.
-    if (desc == DESC_CAP_THE || desc == DESC_NOCAP_THE)
-        return (desc == DESC_CAP_THE ? "The " : "the ") + monster_type_name(mon.type, DESC_PLAIN);
-    return monster_type_name(mon.type, desc);
-}
-
 bool monster_message(const monsters& mon, const std::string& text)
 {
     // Interim: see the header.
-    if (!mon.alive() || !player_sees_cell(mon.pos()))
+    if (!mon.alive() || !(yorel_state.arena || you.can_see(&mon)))
         return false;
-    mpr(monster_name(mon, DESC_CAP_THE) + text);
+    mpr(mon.name(DESC_CAP_THE, false) + text);
     return true;
 }
 

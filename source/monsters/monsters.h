@@ -14,6 +14,7 @@
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_names.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
@@ -60,7 +61,12 @@ constexpr uint32_t MF_NO_REWARD = 0x200;     // made neutral
 constexpr uint32_t MF_IN_VIEW = 0x800;
 constexpr uint32_t MF_IN_BAND = 0x1000;
 constexpr uint32_t MF_PACIFIED = 0x2000; // with a neutral attitude: pacified
+// Where a given name stands against the monster's kind in its full name:
+// none "Grel the orc", after the kind "orc Grel", before it "Grel orc", both
+// bits the given name alone.
 constexpr uint32_t MF_NAME_AFTER_KIND = 0x10000;
+constexpr uint32_t MF_NAME_BEFORE_KIND = 0x20000;
+constexpr uint32_t MF_NAME_REPLACES_KIND = 0x30000;
 constexpr uint32_t MF_GOD_GIFT = 0x40000;
 constexpr uint32_t MF_FAKE_UNDEAD = 0x4000;        // undead whatever its type
 constexpr uint32_t MF_BOUND_SOUL = 0x8000;         // on an abomination or spectral thing
@@ -199,11 +205,8 @@ bool is_god_follower(const monsters& mon, int god);
 bool monster_type_insubstantial(int type);
 // "The goblin" and the text after it, when the player sees the monster;
 // true when a message was written.
-// Interim: the monster's own name forms and the speech channels are still
-// to come; the species name with "the" on the plain channel.
+// Interim: the message channels are still to come; the plain channel.
 bool monster_message(const monsters& mon, const std::string& text);
-// The monster's name at the description level.
-std::string monster_name(const monsters& mon, name_detail_level desc);
 // The monster dies if the terrain of its cell kills it (a creature that
 // cannot swim in deep water, one not resisting fire in lava); the kill is
 // counted to the killer. True when it died.

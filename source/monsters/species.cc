@@ -92,13 +92,3 @@ int mons_type_weight(int type)
     return smc->weight;
 }
 
-std::string monster_type_name(int type, name_detail_level)
-{
-    const monster_species_def* row = species_row(type);
-    return row ? row->name : "program bug";
-}
-
-void init_monster_name_cache()
-{
-    // Interim: see the header.
-}

@@ -441,11 +441,11 @@ int mons_type_weight(int type);
 int monster_glyph(int type);
 int monster_colour(int type);
 
-// The name of a monster species at a description level ("goblin" plain).
-// Interim: the bare species name of the row at every level; articles,
-// plurals and the names of the pseudo types are still to come.
+// The name of a monster type at a description level ("a goblin"): an
+// article for the non-unique types at the four article levels, and the names
+// of the random pseudo types. Defined with the monster names.
 std::string monster_type_name(int type, name_detail_level descrip);
 
-// Builds the lookup of monster types by name.
-// Interim: the name lookup is still to come; nothing is built.
+// Builds the lookup of monster types by name (monsters/mon_names.h) from
+// the species table; once at start-up, after the table is indexed.
 void init_monster_name_cache();

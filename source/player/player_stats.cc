@@ -466,11 +466,14 @@ void player_modify_stat_by_monster(int stat, int amount, bool quiet, const monst
         player_modify_stat(stat, amount, quiet, nullptr, true);
         return;
     }
-    // Interim: the monster's own name forms and its shapeshifter
-    // enchantments are still to come; the name at the indefinite level, and
-    // whether the player perceives it, stand in.
-    const std::string cause = monster_name(*mon, DESC_NOCAP_A);
-    player_modify_stat_str(stat, amount, quiet, cause, player_can_perceive_monster(*mon));
+    // The cause names the monster as it is, seen or not, and gives a
+    // shapeshifter away.
+    std::string cause = mon->name(DESC_NOCAP_A, true);
+    if (has_enchantment(*mon, ENCH_SHIFTER))
+        cause += " (shapeshifter)";
+    else if (has_enchantment(*mon, ENCH_GLOSHIFTER))
+        cause += " (glowing shapeshifter)";
+    player_modify_stat_str(stat, amount, quiet, cause, you.can_see(mon));
 }
 
 void modify_stat_by_item(int stat, int amount, bool quiet, const item_record& item, bool removed)

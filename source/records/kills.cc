@@ -28,3 +28,17 @@ int kills_of_monster_kind(const kill_records& records, const monsters& mon)
     }
     return total;
 }
+
+std::string possessive_form(const std::string& name)
+{
+    if (name.empty())
+        return name;
+    return name + (name.back() == 's' ? "'" : "'s");
+}
+
+std::string fix_possessives(const std::string& text)
+{
+    if (text.empty())
+        return text;
+    return replace_all(text, "s's", "s'");
+}

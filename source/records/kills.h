@@ -28,6 +28,12 @@ public:
 
 struct monsters;
 
+// "Grel's" and "Vess'": the name with "'" when it ends in "s", else "'s";
+// an empty name stays empty.
+std::string possessive_form(const std::string& name);
+// Every "s's" of the text becomes "s'".
+std::string fix_possessives(const std::string& text);
+
 // The kills of the monster's kind, summed over the three lists.
 // Interim: the kind is the monster's type; the kill keys with their
 // modifiers are still to come.

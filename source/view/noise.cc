@@ -16,6 +16,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-behv.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"

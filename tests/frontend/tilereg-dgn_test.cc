@@ -202,6 +202,7 @@ TEST_F(DungeonRegionTest, MonsterNameLabels)
     lord.given_name = "Zugrath";
     vezaz_framework.add_monster_name_tag(lord);
     monsters& orc = put_monster(MONS_ORC, coord_def(43, 35), 2);
+    update_player_los(); // a monster's label shows the name the player sees
     vezaz_framework.add_monster_name_tag(orc);
 
     const std::vector<view_tag>& tags = view().m_text_tags[VIEW_TAG_MONSTER_NAME];

@@ -26,6 +26,7 @@ item_record single(item_class_type cls, int sub, int16_t monnum, uint16_t place)
 
 TEST(ItemOrigin, Descriptions)
 {
+    init_monster_table(); // the origin names the monster type
     const packed_place d5 = get_packed_place(BRANCH_MAIN_DUNGEON, 5, LEVEL_DUNGEON);
     const std::string where = place_name_with_preposition(d5);
     const struct

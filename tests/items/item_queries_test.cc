@@ -9,6 +9,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "monsters/species.h"
 #include "player/skills2.h"
 #include "test_items.h"
 
@@ -17,7 +18,11 @@ namespace
 class ItemQueries : public ::testing::Test
 {
 protected:
-    void SetUp() override { build_item_prop_index(); }
+    void SetUp() override
+    {
+        build_item_prop_index();
+        init_monster_table(); // corpse names name their monster type
+    }
 };
 } // namespace
 

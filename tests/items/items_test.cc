@@ -19,6 +19,7 @@
 #include "items/items.h"
 #include "message_fixture.h"
 #include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "test_items.h"
 #include "world/branch.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override
     {
         MessageWindowTest::SetUp();
+        init_monster_table(); // a holding monster is named in the reports
         reset_level();
         empty_player_pack();
         options.assign_item_slot = 0;

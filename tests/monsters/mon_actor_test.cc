@@ -332,7 +332,7 @@ TEST_F(MonsterActor, EveryActorSlotInOrder)
     EXPECT_EQ(80 - mons_energy_cost(gob, 0), gob.energy);
     // 35..40: words.
     EXPECT_EQ("The goblin", c.name(DESC_CAP_THE, false));
-    EXPECT_EQ("it", c.pronoun(0, false));
+    EXPECT_EQ("It", c.pronoun(0, false));
     EXPECT_EQ("hands", c.hand_name(true, nullptr));
     EXPECT_EQ("foot", c.foot_name(false, nullptr));
     EXPECT_EQ("arm", c.arm_name(false, nullptr));

@@ -514,3 +514,24 @@ TEST_F(MonsterRecord, SpellbookCasesDrawBeforeTheHitPoints)
             EXPECT_EQ(after_replay, random_u32()) << c.type << " seed " << seed;
         }
 }
+
+TEST_F(MonsterRecord, AMonsterMessageNeedsTheMonsterSeen)
+{
+    monsters& goblin = put_monster(MONS_GOBLIN, coord_def(41, 35));
+    monsters& far = put_monster(MONS_GOBLIN, coord_def(5, 5));
+    monsters& hidden = put_monster(MONS_GOBLIN, coord_def(42, 35));
+    add_enchantment(hidden, monster_enchantment(ENCH_INV));
+    goblin.attitude = ATT_FRIENDLY;
+    update_player_los();
+    stored_texts();
+
+    EXPECT_TRUE(monster_message(goblin, " waves."));
+    EXPECT_FALSE(monster_message(far, " waves."));
+    EXPECT_FALSE(monster_message(hidden, " waves.")); // its cell is in view
+    EXPECT_EQ("Your goblin waves.\n", stored_texts());
+
+    yorel_state.arena = true; // every monster is reported in the arena
+    EXPECT_TRUE(monster_message(far, " waves."));
+    EXPECT_EQ("The goblin waves.\n", stored_texts());
+    yorel_state.arena = false;
+}

@@ -559,8 +559,15 @@ TEST_F(PlayerStatsTest, MonstersNameTheCause)
     you.stat_str = 1;
     player_modify_stat_by_monster(STAT_STR, -1, true, &goblin);
     EXPECT_TRUE(damage_record.died);
-    EXPECT_NE(std::string::npos, damage_record.death_aux.find("goblin"));
-    EXPECT_EQ(player_can_perceive_monster(goblin), damage_record.see_source);
+    EXPECT_EQ("a goblin", damage_record.death_aux); // named as it is, seen or not
+    EXPECT_EQ(you.can_see(&goblin), damage_record.see_source);
+
+    // A shapeshifter gives itself away.
+    damage_record = damage_player_record();
+    add_enchantment(goblin, monster_enchantment(ENCH_GLOSHIFTER));
+    you.stat_str = 1;
+    player_modify_stat_by_monster(STAT_STR, -1, true, &goblin);
+    EXPECT_EQ("a goblin (glowing shapeshifter)", damage_record.death_aux);
 }
 
 TEST_F(PlayerStatsTest, HurtThroughTheActorSlot)

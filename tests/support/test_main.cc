@@ -69,6 +69,13 @@ public:
         yorel_state = start_state;
         you = start_player;
         env = start_level;
+        // Copying a level leaves out each monster's per-turn fields.
+        for (monsters& mon : env.menv)
+        {
+            mon.ench_countdown = 0;
+            mon.shield_blocks = 0;
+            mon.seen_context.clear();
+        }
         // Branch flags (an Orb placed on a level marks its branch).
         for (int b = 0; b < NUM_BRANCHES; ++b)
             branches[b].branch_flags = start_branch_flags[b];

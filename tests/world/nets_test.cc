@@ -253,12 +253,12 @@ TEST_F(NetsTest, TakingTheNetOffAMonster)
         texts = stored_texts();
         if (goblin.caught())
         {
-            EXPECT_NE(std::string::npos, texts.find("You fail to remove the net from the goblin."))
+            EXPECT_NE(std::string::npos, texts.find("You fail to remove the net from your goblin."))
                 << texts;
         }
     }
     ASSERT_FALSE(goblin.caught());
-    EXPECT_EQ("You free the goblin.\n", texts);
+    EXPECT_EQ("You free your goblin.\n", texts);
     EXPECT_FALSE(is_stationary_net(mitm[net]));
 
     // With no net left on its cell the monster is simply free.
