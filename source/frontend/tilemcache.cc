@@ -666,7 +666,7 @@ void draw_mcache_entry(DungeonRegion& view, const mcache_entry* entry, int x, in
         // An empty layer (a weapon without a doll tile) has nothing to show.
         if (dinfo[i].tile <= 0)
             continue;
-        view.m_player_quads.add_cell_tile(dinfo[i].tile, x, y, dinfo[i].offset_x,
-                                          dinfo[i].offset_y, true, -1);
+        view.m_player_quads.add_cell_tile(dinfo[i].tile, x, y, dinfo[i].offset_x, dinfo[i].offset_y,
+                                          true, -1);
     }
 }

@@ -68,8 +68,8 @@ void DungeonRegion::draw()
             const coord_def cell = you.pos() + coord_def(i - 9, j - 9);
             coord_def p = cell_to_pixel(cell);
             p.x += dx / 2;
-            m_tag_font->draw_label(p.x, p.y, *text, coord_def(px, py), coord_def(qx, qy), 15,
-                                   false, 0, 0, 0);
+            m_tag_font->draw_label(p.x, p.y, *text, coord_def(px, py), coord_def(qx, qy), 15, false,
+                                   0, 0, 0);
         }
 }
 

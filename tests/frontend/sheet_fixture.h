@@ -27,7 +27,8 @@ inline int sheet_end(int sheet)
 {
     if (sheet == SHEET_DUNGEON)
         return TILE_DNGN_MAX;
-    return sheet == SHEET_MAIN ? static_cast<int>(TILE_MAIN_MAX) : static_cast<int>(TILEP_PLAYER_MAX);
+    return sheet == SHEET_MAIN ? static_cast<int>(TILE_MAIN_MAX)
+                               : static_cast<int>(TILEP_PLAYER_MAX);
 }
 inline int sheet_rows(int sheet)
 {
@@ -80,8 +81,7 @@ struct quad
 };
 inline std::ostream& operator<<(std::ostream& os, const quad& q)
 {
-    return os << "{" << q.tile << " at " << q.x << "," << q.y << " +" << q.ox << "," << q.oy
-              << "}";
+    return os << "{" << q.tile << " at " << q.x << "," << q.y << " +" << q.ox << "," << q.oy << "}";
 }
 
 inline std::vector<quad> quads_of(const tile_buffer& buffer, int sheet)
@@ -98,8 +98,8 @@ inline std::vector<quad> quads_of(const tile_buffer& buffer, int sheet)
         const int px = static_cast<int>(std::lround(v[i].pos_x * 32));
         const int py = static_cast<int>(std::lround(v[i].pos_y * 32));
         const int cx = (px + 16) >> 5, cy = (py + 16) >> 5;
-        out.push_back({sheet_first(sheet) + row * COLUMNS + col, cx, cy, px - cx * 32,
-                       py - cy * 32});
+        out.push_back(
+            {sheet_first(sheet) + row * COLUMNS + col, cx, cy, px - cx * 32, py - cy * 32});
     }
     return out;
 }

@@ -121,12 +121,12 @@ TEST_F(MonsterCacheTest, TheWeaponOffsetTableKnowsItsTilesOnce)
     {
         int tile, x, y;
     } rows[] = {
-        {TILEP_MONS_IMP, 0, 0},           {TILEP_MONS_NAGA, 0, 1},
-        {TILEP_MONS_ORC_WARLORD, 0, 2},   {TILEP_MONS_GOBLIN, 0, 4},
-        {TILEP_MONS_MIDGE, 0, -2},        {TILEP_MONS_KOBOLD_DEMONOLOGIST, 0, -10},
-        {TILEP_MONS_GNOLL, -1, 0},        {TILEP_MONS_DEEP_ELF_PRIEST, -1, -2},
-        {TILEP_MONS_ELF, 4, 1},           {TILEP_MONS_SONJA, -2, -7},
-        {TILEP_MONS_OGRE_MAGE, -4, -2},   {TILEP_MONS_ZOMBIE_SMALL, 4, 3},
+        {TILEP_MONS_IMP, 0, 0},         {TILEP_MONS_NAGA, 0, 1},
+        {TILEP_MONS_ORC_WARLORD, 0, 2}, {TILEP_MONS_GOBLIN, 0, 4},
+        {TILEP_MONS_MIDGE, 0, -2},      {TILEP_MONS_KOBOLD_DEMONOLOGIST, 0, -10},
+        {TILEP_MONS_GNOLL, -1, 0},      {TILEP_MONS_DEEP_ELF_PRIEST, -1, -2},
+        {TILEP_MONS_ELF, 4, 1},         {TILEP_MONS_SONJA, -2, -7},
+        {TILEP_MONS_OGRE_MAGE, -4, -2}, {TILEP_MONS_ZOMBIE_SMALL, 4, 3},
     };
     for (const auto& r : rows)
     {
@@ -156,8 +156,8 @@ TEST_F(MonsterCacheTest, ArmedMonstersGetAnEntryOnlyWhenTheirTileHasAHand)
     EXPECT_EQ(entry->kind(), MCACHE_KIND_MONSTER);
     EXPECT_EQ(entry->m_ref_count, 0);
     EXPECT_EQ(entry->doll_parts(), nullptr);
-    EXPECT_EQ(layers_of(entry), (std::vector<layer_info>{{TILEP_MONS_ORC, 0, 0},
-                                                         {TILEP_WEAPON_CLUB_SLANT, 0, 2}}));
+    EXPECT_EQ(layers_of(entry),
+              (std::vector<layer_info>{{TILEP_MONS_ORC, 0, 0}, {TILEP_WEAPON_CLUB_SLANT, 0, 2}}));
 }
 
 TEST_F(MonsterCacheTest, TheBlademasterHoldsASecondBlade)
@@ -181,10 +181,9 @@ TEST_F(MonsterCacheTest, TheBlademasterHoldsASecondBlade)
         const mcache_entry* entry = created(mon);
         ASSERT_NE(entry, nullptr) << c.weapon;
         const int weapon = weapon_doll_tile(mitm[10]);
-        EXPECT_EQ(layers_of(entry), (std::vector<layer_info>{
-                                        {TILEP_MONS_DEEP_ELF_BLADEMASTER, 0, 0},
-                                        {weapon, 0, 0},
-                                        {c.offhand, 0, 0}}))
+        EXPECT_EQ(layers_of(entry),
+                  (std::vector<layer_info>{
+                      {TILEP_MONS_DEEP_ELF_BLADEMASTER, 0, 0}, {weapon, 0, 0}, {c.offhand, 0, 0}}))
             << c.weapon;
     }
     EXPECT_EQ(layers_of(mcache_entries[0].get())[1].tile, TILEP_WEAPON_SABRE);
@@ -197,26 +196,26 @@ TEST_F(MonsterCacheTest, DraconiansByColourAndJobAndNotTiamat)
     const mcache_entry* unarmed = created(caller);
     ASSERT_NE(unarmed, nullptr);
     EXPECT_EQ(unarmed->kind(), MCACHE_KIND_DRACO);
-    EXPECT_EQ(layers_of(unarmed), (std::vector<layer_info>{{TILEP_DRACO_BASE + 1, 0, 0},
-                                                           {TILEP_DRACO_CALLER, 0, 0}}));
+    EXPECT_EQ(layers_of(unarmed),
+              (std::vector<layer_info>{{TILEP_DRACO_BASE + 1, 0, 0}, {TILEP_DRACO_CALLER, 0, 0}}));
 
     give_weapon(caller, WPN_LONG_SWORD);
     const mcache_entry* armed = created(caller);
     ASSERT_NE(armed, nullptr);
     const int sword = weapon_doll_tile(mitm[10]);
     ASSERT_NE(sword, 0);
-    EXPECT_EQ(layers_of(armed), (std::vector<layer_info>{{TILEP_DRACO_BASE + 1, 0, 0},
-                                                         {TILEP_DRACO_CALLER, 0, 0},
-                                                         {sword, -2, 0}}));
+    EXPECT_EQ(layers_of(armed),
+              (std::vector<layer_info>{
+                  {TILEP_DRACO_BASE + 1, 0, 0}, {TILEP_DRACO_CALLER, 0, 0}, {sword, -2, 0}}));
 
     const struct
     {
         int type;
         int body;
     } colours[] = {
-        {MONS_DRACONIAN, 0},        {MONS_BLACK_DRACONIAN, 1}, {MONS_YELLOW_DRACONIAN, 2},
+        {MONS_DRACONIAN, 0},        {MONS_BLACK_DRACONIAN, 1},   {MONS_YELLOW_DRACONIAN, 2},
         {MONS_GREEN_DRACONIAN, 3},  {MONS_MOTTLED_DRACONIAN, 4}, {MONS_PALE_DRACONIAN, 5},
-        {MONS_PURPLE_DRACONIAN, 6}, {MONS_RED_DRACONIAN, 7},   {MONS_WHITE_DRACONIAN, 8},
+        {MONS_PURPLE_DRACONIAN, 6}, {MONS_RED_DRACONIAN, 7},     {MONS_WHITE_DRACONIAN, 8},
     };
     for (const auto& c : colours)
     {
@@ -260,7 +259,7 @@ TEST_F(MonsterCacheTest, GhostsAreDollsFromTheirRecord)
     const doll_record& doll = *entry->doll_parts();
     EXPECT_EQ(doll_gender(doll), TILEP_GENDER_MALE);
     EXPECT_EQ(doll[TILEP_PART_SPECIES], species_doll_base(SP_HUMAN, 5) + 1);
-    EXPECT_EQ(doll[TILEP_PART_TORSO], TILEP_TORSO_CHAINMAIL); // 10 x 13 / 10
+    EXPECT_EQ(doll[TILEP_PART_TORSO], TILEP_TORSO_CHAINMAIL);  // 10 x 13 / 10
     EXPECT_EQ(doll[TILEP_PART_WEAPON], TILEP_WEAPON_FALCHION); // 15 x 6 / 10
     for (int p : {TILEP_PART_CAPE, TILEP_PART_FOOTWEAR, TILEP_PART_LEGWEAR, TILEP_PART_HANDWEAR,
                   TILEP_PART_OFFHAND, TILEP_PART_HEADGEAR})
@@ -453,12 +452,27 @@ TEST_F(MonsterCacheTest, DamagedBlocksAreRefusedAndLeaveNoCache)
         {"unknown kind 200", cat({be32(1), {200}})},
         {"a negative reference count", cat({be32(1), {0}, be32(-1), orc_fields})},
         {"a main-sheet tile", cat({be32(1), {0}, be32(1), be32(5), be32(0)})},
-        {"a tile past the player sheet", cat({be32(1), {3}, be32(1), be32(TILEP_PLAYER_MAX),
-                                              be32(0), be32(0)})},
-        {"a doll part showing equipment",
-         cat({be32(1), {2}, be32(0), be32(DOLL_SHOW_EQUIPMENT), be32(0), be32(0), be32(0),
-              be32(0), be32(0), be32(0), be32(0), be32(0), be32(0), be32(0), be32(0), be32(0),
-              be32(0), be32(0), be32(0)})},
+        {"a tile past the player sheet",
+         cat({be32(1), {3}, be32(1), be32(TILEP_PLAYER_MAX), be32(0), be32(0)})},
+        {"a doll part showing equipment", cat({be32(1),
+                                               {2},
+                                               be32(0),
+                                               be32(DOLL_SHOW_EQUIPMENT),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0),
+                                               be32(0)})},
         {"a truncated entry", cat({be32(2), {5}, {0}, be32(1), be32(TILEP_MONS_ORC)})},
         {"a missing slot", cat({be32(2), {5}})},
     };
@@ -509,8 +523,7 @@ TEST_F(MonsterCacheTest, AnUnknownKindInALevelFileEndsTheGameNamingTheFile)
     FILE* f = file_with(file_data);
     unsigned char major, minor;
     ASSERT_TRUE(check_save_version(f, major, minor, nullptr));
-    EXPECT_EXIT(read_tag_file(f, "saves/Orc-01-03.lev", TAGTYPE_LEVEL, minor),
-                ExitedWithCode(255),
+    EXPECT_EXIT(read_tag_file(f, "saves/Orc-01-03.lev", TAGTYPE_LEVEL, minor), ExitedWithCode(255),
                 testing::AllOf(HasSubstr("Invalid streamed mcache type."),
                                HasSubstr("Damaged file: saves/Orc-01-03.lev")));
     fclose(f);
@@ -534,9 +547,8 @@ TEST_F(MonsterCacheTest, DrawingAnEntryAddsItsLayersOrItsDoll)
     draw_mcache_entry(view, created(caller), 3, 4);
     const int sword = weapon_doll_tile(mitm[10]);
     EXPECT_EQ(sheet_fixture::quads_of(view.m_player_quads, SHEET_PLAYER),
-              (std::vector<quad>{{TILEP_DRACO_BASE + 1, 3, 4},
-                                 {TILEP_DRACO_CALLER, 3, 4},
-                                 {sword, 3, 4, -2, 0}}));
+              (std::vector<quad>{
+                  {TILEP_DRACO_BASE + 1, 3, 4}, {TILEP_DRACO_CALLER, 3, 4}, {sword, 3, 4, -2, 0}}));
 
     // The orc's club sits at its hand.
     view.m_player_quads.clear();

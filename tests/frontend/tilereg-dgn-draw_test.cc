@@ -38,6 +38,9 @@ protected:
         saved_doll = current_player_doll;
         sheet_fixture::install(images);
         vezaz_framework.initialise_headless();
+        // The headless layout sized the view to its window.
+        yorel_view.view_size = coord_def(VIEW, VIEW);
+        yorel_view.view_half = coord_def(8, 8);
         view = std::make_unique<DungeonRegion>(
             &images, vezaz_framework.m_dungeon_region->m_tag_font, 32, 32);
         view->set_grid_size(VIEW, VIEW);
@@ -68,7 +71,10 @@ protected:
                 out.push_back(q);
         return out;
     }
-    quads dungeon(int x, int y) const { return at_cell(view->m_dungeon_quads, SHEET_DUNGEON, x, y); }
+    quads dungeon(int x, int y) const
+    {
+        return at_cell(view->m_dungeon_quads, SHEET_DUNGEON, x, y);
+    }
     quads figures(int x, int y) const { return at_cell(view->m_player_quads, SHEET_PLAYER, x, y); }
     quads marks(int x, int y) const { return at_cell(view->m_main_quads, SHEET_MAIN, x, y); }
     quads main_quads() const { return quads_of(view->m_main_quads, SHEET_MAIN); }
@@ -179,15 +185,20 @@ TEST_F(DungeonDrawTest, ForegroundMarksInOrderWithTheirOffsets)
         quads expected;
     } cases[] = {
         {"friendly, poisoned and burning, on a new stair",
-         TILE_DNGN_STONE_STAIRS_DOWN | BG_NEW_STAIR, orc | FG_FRIENDLY | FG_POISONED | FG_BURNING,
+         TILE_DNGN_STONE_STAIRS_DOWN | BG_NEW_STAIR,
+         orc | FG_FRIENDLY | FG_POISONED | FG_BURNING,
          {{TILE_HEART, 0, 0}, {TILE_POISON, 0, 0, -10, 0}, {TILE_FLAME, 0, 0, -15, 0}}},
-        {"a neutral figure in deep water", deep, orc | FG_NEUTRAL, plain({TILE_MASK_DEEP_WATER, TILE_NEUTRAL}, 0, 0)},
+        {"a neutral figure in deep water", deep, orc | FG_NEUTRAL,
+         plain({TILE_MASK_DEEP_WATER, TILE_NEUTRAL}, 0, 0)},
         {"an item in deep water", deep, club, plain({TILE_WPN_CLUB, TILE_MASK_DEEP_WATER}, 0, 0)},
         {"airborne over water", deep, orc | FG_AIRBORNE, {}},
         {"nothing masks an empty cell", deep, 0, {}},
-        {"stabbable and poisoned", floor, orc | FG_STABBABLE | FG_POISONED,
+        {"stabbable and poisoned",
+         floor,
+         orc | FG_STABBABLE | FG_POISONED,
          {{TILE_STAB_BRAND, 0, 0}, {TILE_POISON, 0, 0, -8, 0}}},
-        {"distracted, poisoned and burning", floor,
+        {"distracted, poisoned and burning",
+         floor,
          orc | FG_DISTRACTED | FG_POISONED | FG_BURNING,
          {{TILE_MAY_STAB_BRAND, 0, 0}, {TILE_POISON, 0, 0, -5, 0}, {TILE_FLAME, 0, 0, -10, 0}}},
         {"burning alone", floor, orc | FG_BURNING, plain({TILE_FLAME}, 0, 0)},
@@ -210,7 +221,8 @@ TEST_F(DungeonDrawTest, ForegroundMarksInOrderWithTheirOffsets)
         {"the tutorial cursor wins over the cursor field", floor | BG_TUTORIAL_CURSOR | BG_CURSOR1,
          0, plain({TILE_TUTORIAL_CURSOR}, 0, 0)},
         {"cursor 2", floor | BG_CURSOR2, 0, plain({TILE_CURSOR2}, 0, 0)},
-        {"cursor 3 over an item", floor | BG_CURSOR3, club, plain({TILE_WPN_CLUB, TILE_CURSOR3}, 0, 0)},
+        {"cursor 3 over an item", floor | BG_CURSOR3, club,
+         plain({TILE_WPN_CLUB, TILE_CURSOR3}, 0, 0)},
         {"lightly wounded", floor, orc | FG_WOUND_LIGHT, plain({TILE_MDAM_LIGHTLY_DAMAGED}, 0, 0)},
         {"almost dead", floor, orc | FG_WOUND_ALMOST_DEAD, plain({TILE_MDAM_ALMOST_DEAD}, 0, 0)},
         {"wound level 6 shows nothing", floor, orc | (6u << FG_WOUND_SHIFT), {}},
@@ -248,7 +260,8 @@ TEST_F(DungeonDrawTest, FiguresGoToThePlayerSheet)
     EXPECT_EQ(figures(1, 1), plain({TILEP_MONS_TROLL}, 1, 1));
     EXPECT_EQ(figures(2, 1), plain({TILEP_MONS_UNKNOWN}, 2, 1));
     EXPECT_EQ(figures(3, 1), plain({TILEP_MONS_UNKNOWN}, 3, 1));
-    EXPECT_EQ(figures(4, 1), (quads{{TILEP_MONS_ORC, 4, 1}, {TILEP_WEAPON_CLUB_SLANT, 4, 1, 0, 2}}));
+    EXPECT_EQ(figures(4, 1),
+              (quads{{TILEP_MONS_ORC, 4, 1}, {TILEP_WEAPON_CLUB_SLANT, 4, 1, 0, 2}}));
     EXPECT_EQ(marks(4, 1), plain({TILE_HEART}, 4, 1)) << "the flags still give icons";
     EXPECT_EQ(figures(8, 8), plain({species_doll_base(SP_HUMAN, 1)}, 8, 8));
     EXPECT_EQ(figures(5, 1), quads{}) << "items are on the main sheet";
@@ -272,7 +285,7 @@ TEST_F(DungeonDrawTest, CursorsAndOverlaysComeAfterTheCells)
     view->set_cursor_slot(VIEW_CURSOR_MARK, you.pos() + coord_def(0, 1));
     view->set_cursor_slot(VIEW_CURSOR_MOUSE, hidden);
     view->add_view_overlay(you.pos() + coord_def(-8, 8), TILE_HEART);
-    view->add_view_overlay(you.pos() + coord_def(9, 0), TILE_HEART);  // beyond sight
+    view->add_view_overlay(you.pos() + coord_def(9, 0), TILE_HEART);     // beyond sight
     view->add_view_overlay(you.pos() + coord_def(1, 1), TILEP_MONS_ORC); // player sheet
     view->add_view_overlay(you.pos() + coord_def(0, -3), TILE_POISON);
     view->build_quads();

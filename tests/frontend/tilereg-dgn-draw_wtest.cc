@@ -30,7 +30,6 @@
 #include "view/viewport.h"
 #include "world/env.h"
 
-
 namespace
 {
 constexpr int WIN_W = 320, WIN_H = 200;
