@@ -3,6 +3,7 @@
 // marks on every cell must stay well under a frame.
 #include <benchmark/benchmark.h>
 
+#include "frontend/tilefont.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-image.h"
 #include "frontend/tilewords.h"
@@ -29,7 +30,8 @@ static void BM_build_quads_of_a_busy_view(benchmark::State& state)
         images.sheet(s.sheet).set_tile_info(s.end, s.info);
     }
     yorel_view.view_size = coord_def(17, 17);
-    DungeonRegion view(&images, nullptr, 32, 32);
+    FTFont labels; // never opened: the rebuild draws no text
+    DungeonRegion view(&images, &labels, 32, 32);
     view.set_grid_size(17, 17);
     view.m_window_origin = coord_def(32, 27);
     view.m_cell_words.assign(2 * 17 * 17, 0);
