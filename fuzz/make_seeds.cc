@@ -19,7 +19,11 @@
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/store.h"
+#include "files/ghost.h"
 #include "frontend/tileflavour.h"
+#include "frontend/tilemcache.h"
+#include "frontend/tilewords.h"
+#include "items/itemprop.h"
 #include "fuzz_support.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -345,6 +349,51 @@ void tile_flavour_seeds()
     marshall_tile_flavour(th, level);
     save_bytes("tile_flavour", "three.flv", bytes);
 }
+// A cache of every kind with an empty slot between them, and an empty cache.
+void mcache_seeds()
+{
+    monsters& mon = menv[0];
+    mon = monsters();
+    mon.type = MONS_ORC;
+    mon.position = coord_def(10, 10);
+    item_record& club = mitm[0];
+    club = item_record();
+    club.base_type = OBJ_WEAPONS;
+    club.sub_type = WPN_CLUB;
+    club.quantity = 1;
+    mon.inv[MSLOT_WEAPON] = 0;
+    uint32_t words[5] = {};
+    mcache_assign(words[0], mcache_create_for_monster(mon));
+    mcache_create_for_monster(mon); // left unreferenced: its slot empties
+    mon.type = MONS_DRACONIAN_CALLER;
+    mon.base_monster = MONS_BLACK_DRACONIAN;
+    mcache_assign(words[2], mcache_create_for_monster(mon));
+    ghost_record ghost;
+    ghost.max_hit_points = 100;
+    ghost.armour_class = 10;
+    ghost.evasion = 11;
+    ghost.damage = 15;
+    ghost.top_skill = 2;
+    mon.inv[MSLOT_WEAPON] = NON_ITEM;
+    mon.type = MONS_PLAYER_GHOST;
+    monster_set_ghost(mon, ghost);
+    mcache_assign(words[3], mcache_create_for_monster(mon));
+    mon.type = MONS_PANDEMONIUM_LORD;
+    mcache_assign(words[4], mcache_create_for_monster(mon));
+    mcache_release_unreferenced();
+
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    marshall_mcache(th);
+    save_bytes("mcache", "every_kind.mc", bytes);
+    mcache_destroy_all();
+    bytes.clear();
+    marshall_mcache(th);
+    save_bytes("mcache", "empty.mc", bytes);
+
+    mon = monsters();
+    mitm[0] = item_record();
+}
 void remembered_map_seeds()
 {
     reset_level();
@@ -478,6 +527,7 @@ int main(int argc, char** argv)
     overview_seeds();
     monster_tag_seeds();
     tile_flavour_seeds();
+    mcache_seeds();
     remembered_map_seeds();
     game_file_seeds();
     return 0;

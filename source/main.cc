@@ -156,6 +156,7 @@ int main(int argc, char** argv)
     {
         run_map_preludes();
         init_item_descriptions();
+        vezaz_framework.reload_main_sheet();
         vezaz_framework.reload_item_vezaz();
         run_arena();
         end_program(EXIT_ORDINARY, false);
@@ -165,6 +166,8 @@ int main(int argc, char** argv)
     const bool new_character = choose_new_or_saved_character();
     if (!new_character)
         read_saved_game();
+    // The main sheet is painted with this game's item appearances.
+    vezaz_framework.reload_main_sheet();
 
     // 19. From here on closing the window saves the game.
     init_mutation_table();

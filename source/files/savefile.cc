@@ -10,9 +10,11 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
+#include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "view/feature_names.h"
+#include "view/los.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -113,6 +115,10 @@ std::vector<save_summary> list_saved_characters()
 void enter_level(int, load_mode_type, int, int, int)
 {
     // Interim: see the header.
+    // A level that is built, not read, gets its wall and floor families
+    // first, so that its cells' flavour can be chosen.
+    set_level_wall_floor();
+    clear_tile_flavour();
     for (int x = 0; x < GXM; ++x)
         for (int y = 0; y < GYM; ++y)
             grd[x][y] = DNGN_ROCK_WALL;
@@ -121,6 +127,7 @@ void enter_level(int, load_mode_type, int, int, int)
         for (int y = centre.y - 4; y <= centre.y + 4; ++y)
             grd[x][y] = DNGN_FLOOR;
     you.pos() = centre;
+    update_player_los();
 
     // The new level's view and minimap start empty, and no click carries
     // over.

@@ -261,11 +261,6 @@ int travel_click_key(const coord_def& cell, const MouseInput& event)
     return direction_key_for_cell(next, event);
 }
 
-void DungeonRegion::draw()
-{
-    // Interim: the view's tiles are not drawn yet.
-}
-
 void DungeonRegion::clear_contents() { m_cell_words.clear(); }
 
 void DungeonRegion::after_resize() {}

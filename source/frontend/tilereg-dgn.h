@@ -62,6 +62,8 @@ public:
     // The description of what lies on a cell in sight, laid out for the
     // message area; none for plain floor or the cell just clicked.
     bool hover_description(std::string& desc) override;
+    // Rebuilds the quads when the view changed, draws the three sheets'
+    // buffers, the berserk wash and the labels.
     void draw() override;
     // Empties the view words only.
     void clear_contents() override;
@@ -82,6 +84,29 @@ public:
     void clear_view_overlays();
     bool in_window(const coord_def& cell) const;
     coord_def cell_to_pixel(const coord_def& cell) const;
+
+    // Refills the three tile buffers from the view words, the cursor slots
+    // and the overlays; nothing at all without view words.
+    void build_quads();
+    // The dungeon-sheet quads of one view cell: the floor under a feature,
+    // the feature and the background marks.
+    void add_background_quads(uint32_t bg, int x, int y);
+    // The main-sheet quads of one view cell: an item or main-sheet figure and
+    // the marks over it, in drawing order.
+    void add_foreground_marks(uint32_t bg, uint32_t fg, int x, int y);
+    // The tile at the cursor slot's cell, when the slot is set and the cell
+    // lies in the window.
+    void add_cursor_quad(int slot, int tile);
+    // The label slots of this draw: slot (i, j) stands for the map cell
+    // (i - 9, j - 9) from the player and holds a tag's text or null. Only the
+    // first kind (hover, then marker, then monster name) that places a tag
+    // in sight is shown.
+    struct label_grid
+    {
+        static constexpr int SIZE = 19;
+        const std::string* text[SIZE][SIZE] = {};
+    };
+    void lay_out_labels(label_grid& grid) const;
 
     // For each view cell {foreground, background}, rows from the top, x
     // fastest; empty, or exactly 2 x mx x my words.

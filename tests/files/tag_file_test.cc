@@ -15,6 +15,19 @@
 #include "files/tags_dungeon.h"
 #include "files/tags_player.h"
 #include "foundation/store.h"
+#include "frontend/tileflavour.h"
+#include "frontend/tilemcache.h"
+#include "frontend/tilepick.h"
+#include "frontend/tilewords.h"
+#include "items/itemprop.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+#include "player/player.h"
+#include "tiledefs/tiledef-dngn.h"
+#include "tiledefs/tiledef-main.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
 #include "items/item_record.h"
 #include "temp_files.h"
 
@@ -209,6 +222,53 @@ TEST_F(TagFile, MissingAttitudeAndTileTagsAreRebuilt)
     EXPECT_EQ(data, cat({{5, 16}, tag(4, body(4)), tag(5, body(5)), tag(6, body(6))}));
     EXPECT_TRUE(read_back(data, TAGTYPE_LEVEL));
     EXPECT_EQ(tags_seen, (std::vector<int>{4, 5, 6}));
+}
+
+TEST_F(TagFile, AMissingTileTagIsRebuiltFromTheRememberedMap)
+{
+    // What the player remembers: a wall, a floor and a detected monster, and
+    // a cell never seen whose tile words are stale.
+    const auto remember = [](int x, int y, int object, uint16_t knowledge)
+    {
+        remembered_cell& cell = env.remembered_map[x][y];
+        cell.object = static_cast<short>(object);
+        cell.knowledge = knowledge;
+    };
+    grd[10][10] = DNGN_ROCK_WALL;
+    remember(10, 10, DNGN_ROCK_WALL, MAP_SEEN_FLAG);
+    remember(11, 10, DNGN_FLOOR, MAP_MAPPED_FLAG);
+    remember(12, 10, DNGN_START_OF_MONSTERS + MONS_ORC, MAP_SEEN_FLAG | MAP_DETECTED_MONSTER);
+    env.tile_bg_memory[13][10] = TILE_DNGN_LAVA;
+    // A remembered figure from the cache, which the rebuild cannot keep.
+    monsters& orc = menv[0];
+    orc = monsters();
+    orc.type = MONS_ORC;
+    orc.position = coord_def(12, 10);
+    mitm[0].base_type = OBJ_WEAPONS;
+    mitm[0].sub_type = WPN_CLUB;
+    mitm[0].quantity = 1;
+    orc.inv[MSLOT_WEAPON] = 0;
+    init_monster_table();
+    mcache_assign(env.tile_fg_memory[12][10], mcache_create_for_monster(orc));
+    ASSERT_EQ(mcache_entries.size(), 1u);
+
+    empty_bodies[TAG_LEVEL_VEZAZ] = true;
+    ASSERT_TRUE(read_back(written(TAGTYPE_LEVEL, false), TAGTYPE_LEVEL));
+
+    EXPECT_TRUE(mcache_entries.empty());
+    EXPECT_EQ(env.tile_fg_memory[10][10], 0u);
+    EXPECT_EQ(env.tile_bg_memory[10][10], static_cast<uint32_t>(feature_tile(DNGN_ROCK_WALL, 10, 10)));
+    EXPECT_EQ(tile_word_number(env.tile_bg_memory[11][10]), static_cast<uint32_t>(TILE_FLOOR_NORMAL));
+    EXPECT_EQ(env.tile_fg_memory[12][10], static_cast<uint32_t>(TILE_UNSEEN_MONSTER));
+    EXPECT_EQ(env.tile_bg_memory[12][10], static_cast<uint32_t>(TILE_FLOOR_NORMAL));
+    EXPECT_EQ(env.tile_bg_memory[13][10], 0u);
+    EXPECT_EQ(env.tile_fg_memory[13][10], 0u);
+    // The level's families and the flavour were chosen afresh.
+    tile_flavour families;
+    choose_level_wall_floor(you.level_type, you.branch, families);
+    EXPECT_EQ(env.tile_default_flavour.floor, families.floor);
+    EXPECT_EQ(env.tile_default_flavour.wall, families.wall);
+    EXPECT_NE(env.tile_flavours[11][10].floor, 0);
 }
 
 TEST_F(TagFile, AMissingTagThatCannotBeRebuiltRefusesTheFile)

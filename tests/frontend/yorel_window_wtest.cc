@@ -267,9 +267,9 @@ struct GameWindowTest : ProgramTest
         run({"xdotool", "key", "--window", window, name}, scratch);
     }
 
-    // Light grey text in the lower part of the window, where the messages
-    // are: the map and the status panel above them draw nothing of that
-    // colour yet.
+    // Light grey text in the lowest three eighths of the window, where the
+    // messages are, below the dungeon view: the view's walls and floors are
+    // grey too, but the starting room lies above that line.
     int message_pixels()
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -280,7 +280,7 @@ struct GameWindowTest : ProgramTest
         EXPECT_TRUE(image) << IMG_GetError();
         if (!image)
             return -1;
-        const int n = count_pixels(image, image->h / 2,
+        const int n = count_pixels(image, image->h * 5 / 8,
                                    [](int r, int g, int b) {
                                        return r > 120 && g > 120 && b > 120 && std::abs(r - g) < 30
                                               && std::abs(g - b) < 30;

@@ -4,7 +4,8 @@
 //
 // After every test the records most tests write (the options, the
 // environment settings, the run state, the player, the level, the view
-// geometry, the mouse mode, the headless front end and the display tables
+// geometry, the monster tile cache, the mouse mode, the headless front end
+// and the display tables
 // built from the options) are put back as they were when the program
 // started, the key maps are built afresh from the default bindings, the
 // keymaps and macros emptied, queued
@@ -21,6 +22,7 @@
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "game/command.h"
 #include "player/player.h"
@@ -76,6 +78,9 @@ public:
             mon.shield_blocks = 0;
             mon.seen_context.clear();
         }
+        // The level's remembered words went back; so do the cache entries
+        // they named.
+        mcache_destroy_all();
         // Branch flags (an Orb placed on a level marks its branch).
         for (int b = 0; b < NUM_BRANCHES; ++b)
             branches[b].branch_flags = start_branch_flags[b];
