@@ -4,6 +4,7 @@
 
 #include "foundation/version.h"
 #include "items/item_record.h"
+#include "items/itemname.h"
 #include "menus/menu.h"
 
 REVISION("$Rev: 10184 $");
@@ -30,4 +31,15 @@ void add_artefact_inscription(item_record& item, const std::string& text)
     if (!item.inscription.empty())
         item.inscription += ", ";
     item.inscription += text;
+}
+
+void write_item_description(const item_record& item, std::ostream& out, bool)
+{
+    // Interim: see the header.
+    out << item_name(item, DESC_CAP_A) << ".";
+}
+
+void describe_item_screen(item_record&, bool)
+{
+    // Interim: see the header.
 }

@@ -35,3 +35,14 @@ std::string artefact_inscription(const item_record& item);
 // Interim: the earlier automatic part is not recognised yet; a non-empty
 // text is appended after ", " unless the inscription already holds it.
 void add_artefact_inscription(item_record& item, const std::string& text);
+
+// Writes the item's long description into the stream; terse leaves out the
+// spell list's long part of an item that carries spells.
+// Interim: the description texts are still to come; the item's name with
+// its article and a full stop are written.
+void write_item_description(const item_record& item, std::ostream& out, bool terse);
+
+// The full-window description of an item, until the player leaves it; with
+// allow_inscribe set it offers to inscribe the item.
+// Interim: the description screen is still to come; nothing is shown.
+void describe_item_screen(item_record& item, bool allow_inscribe);

@@ -123,6 +123,7 @@ void redraw_dungeon_view()
             cells[static_cast<size_t>(x + y * w)] = _view_cell_pair(cell, mapping);
         }
     vezaz_framework.load_dungeon_view(cells.data(), yorel_view.vgrdc);
+    vezaz_framework.update_inventory_panel();
     vezaz_framework.set_need_redraw();
 }
 
