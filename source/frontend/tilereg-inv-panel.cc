@@ -51,15 +51,24 @@ int known_brand_tile(const item_record& item)
     }
     if (item.base_type == OBJ_MISSILES)
     {
+        // Chaos ammunition (brand 6) has no enumerator of its own yet.
+        constexpr int AMMO_BRAND_CHAOS = 6;
         switch (get_ammo_brand(item))
         {
-        case 1: return TILE_BRAND_FLAME;
-        case 2: return TILE_BRAND_FROST;
-        case 3: return TILE_BRAND_POISONED;
-        case 4: return TILE_BRAND_CURARE;
-        case 5: return TILE_BRAND_RETURNING;
-        case 6: return TILE_BRAND_CHAOS;
-        default: return 0;
+        case SPMSL_FLAME:
+            return TILE_BRAND_FLAME;
+        case SPMSL_FROST:
+            return TILE_BRAND_FROST;
+        case SPMSL_POISONED:
+            return TILE_BRAND_POISONED;
+        case SPMSL_CURARE:
+            return TILE_BRAND_CURARE;
+        case SPMSL_RETURNING:
+            return TILE_BRAND_RETURNING;
+        case AMMO_BRAND_CHAOS:
+            return TILE_BRAND_CHAOS;
+        default:
+            return 0;
         }
     }
     return 0;
@@ -140,7 +149,8 @@ std::vector<inventory_cell> lay_out_inventory_cells(int mx, int my)
     const int total = mx * my;
     const std::vector<int> stack = _floor_stack();
     const int ground_count = static_cast<int>(stack.size());
-    const int max_pack = std::min({ENDOFPACK, mx * (51 / mx + 1), total - std::min(mx, ground_count)});
+    const int max_pack =
+        std::min({ENDOFPACK, mx * (51 / mx + 1), total - std::min(mx, ground_count)});
 
     const char* order = options.tile_show_items;
     const int n = static_cast<int>(strnlen(order, sizeof options.tile_show_items));

@@ -28,8 +28,8 @@ REVISION("$Rev: 10502 $");
 
 inventory_click_actions default_inventory_click_actions()
 {
-    return {tile_use_item,           tile_drop_pack_item,     tile_wield_or_throw_item,
-            tile_pickup_floor_item,  tile_butcher_floor_item, tile_eat_floor_item,
+    return {tile_use_item,          tile_drop_pack_item,     tile_wield_or_throw_item,
+            tile_pickup_floor_item, tile_butcher_floor_item, tile_eat_floor_item,
             describe_item_screen};
 }
 
@@ -360,8 +360,7 @@ static int _action_class(const item_record& item, bool equipped, bool wielded)
 static std::string _left_click_action(const item_record& item, int action, bool wielded)
 {
     const std::string unwield = wielded ? std::string("\n") + UNWIELD_LINE : "";
-    const std::string fire =
-        is_throwable(&you, item, false) ? "\n[Ctrl-L-Click] Fire (f)" : "";
+    const std::string fire = is_throwable(&you, item, false) ? "\n[Ctrl-L-Click] Fire (f)" : "";
     const std::string wield_line = "\n[Ctrl-L-Click] Wield (w)";
     const bool vampire = you.species == SP_VAMPIRE;
 
@@ -475,8 +474,7 @@ void InventoryRegion::floor_tooltip(const inventory_cell& cell, const item_recor
 
     tip += "\n[L-Click] Pick up (g)";
     const bool vampire = you.species == SP_VAMPIRE;
-    if (item.base_type == OBJ_CORPSES && item.sub_type != CORPSE_SKELETON
-        && !food_is_rotten(item))
+    if (item.base_type == OBJ_CORPSES && item.sub_type != CORPSE_SKELETON && !food_is_rotten(item))
     {
         tip += "\n[Shift-L-Click] ";
         tip += can_bottle_blood_from_corpse(item.plus) ? "Bottle blood" : "Chop up";

@@ -19,13 +19,13 @@ struct item_record;
 
 enum inventory_cell_flag : uint16_t
 {
-    INVCELL_SELECTED = 0x100, // nothing sets it yet; drawn when a producer does
-    INVCELL_TRIED = 0x200,    // the item's kind has been tried
-    INVCELL_EQUIPPED = 0x400, // the pack item is in an equipment slot
-    INVCELL_FLOOR = 0x800,    // the floor part: an item on the map, or a vacant floor cell
-    INVCELL_CURSED = 0x1000,  // cursed, and the curse is known
-    INVCELL_CURSOR = 0x2000,  // the pointer is over the cell
-    INVCELL_MELDED = 0x4000,  // equipped, but unusable in the player's form
+    INVCELL_SELECTED = 0x100,     // nothing sets it yet; drawn when a producer does
+    INVCELL_TRIED = 0x200,        // the item's kind has been tried
+    INVCELL_EQUIPPED = 0x400,     // the pack item is in an equipment slot
+    INVCELL_FLOOR = 0x800,        // the floor part: an item on the map, or a vacant floor cell
+    INVCELL_CURSED = 0x1000,      // cursed, and the curse is known
+    INVCELL_CURSOR = 0x2000,      // the pointer is over the cell
+    INVCELL_MELDED = 0x4000,      // equipped, but unusable in the player's form
     INVCELL_UNAVAILABLE = 0x8000, // a vacant pack cell beyond this layout's capacity
 };
 
@@ -100,7 +100,7 @@ public:
 
     bool needs_repack = false;
     std::vector<inventory_cell> cells;
-    std::vector<uint8_t> flavour; // mx x my bytes, 0..254, chosen on resize
+    std::vector<uint8_t> flavour;  // mx x my bytes, 0..254, chosen on resize
     tile_buffer background_buffer; // dungeon sheet: slot backgrounds, floor
     tile_buffer item_buffer;       // main sheet: everything over them
     coord_def m_cursor;

@@ -56,10 +56,13 @@ void tile_use_item(int slot)
         {
             wield_command(true, slot);
         }
-        // Interim: evoking is still to come, so an equipped item of these
-        // classes is let go of, and an unwielded wand or device is left alone.
-        else if (equipped)
+        // Interim: evoking is still to come, so rods, wands and devices that
+        // would be evoked do nothing; a wielded weapon or staff is let go of.
+        else if (equipped && !item_is_rod(item) && item.base_type != OBJ_WANDS
+                 && item.base_type != OBJ_MISCELLANY)
+        {
             wield_command(true, SLOT_BARE_HANDS);
+        }
         return;
     case OBJ_FOOD:
         if (confirm_inscribed_action(item, 'e'))
@@ -81,7 +84,8 @@ void tile_use_item(int slot)
             remove_jewellery(slot);
         return;
     case OBJ_CORPSES:
-        if (you.species == SP_VAMPIRE && _edible_corpse(item) && confirm_inscribed_action(item, 'e'))
+        if (you.species == SP_VAMPIRE && _edible_corpse(item)
+            && confirm_inscribed_action(item, 'e'))
             eat_food(slot);
         return;
     default:

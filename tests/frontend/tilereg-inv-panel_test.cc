@@ -12,10 +12,10 @@
 #include "frontend/tilereg-inv-panel.h"
 #include "frontend/tilereg-inv.h"
 #include "frontend/tilesdl.h"
+#include "inventory_fixture.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "inventory_fixture.h"
 #include "tiledefs/tiledef-main.h"
 
 namespace
@@ -43,10 +43,10 @@ TEST_F(InventoryPanelTest, LayoutOfPackPaddingFloorAndVacantCells)
         int mx, my, pack, floor;
         int pack_end, pad_end, unavailable_from, floor_end;
     } cases[] = {
-        {10, 6, 23, 3, 23, 50, 999, 53}, // to the row's end, then two whole rows
-        {12, 6, 40, 0, 40, 60, 52, 60},  // padding past the pack's 52 slots
-        {8, 4, 30, 5, 27, 27, 999, 32},  // room kept for a row of floor items
-        {13, 6, 40, 0, 40, 52, 999, 52}, // the row loop stops at max_pack
+        {10, 6, 23, 3, 23, 50, 999, 53},  // to the row's end, then two whole rows
+        {12, 6, 40, 0, 40, 60, 52, 60},   // padding past the pack's 52 slots
+        {8, 4, 30, 5, 27, 27, 999, 32},   // room kept for a row of floor items
+        {13, 6, 40, 0, 40, 52, 999, 52},  // the row loop stops at max_pack
         {13, 6, 26, 45, 26, 33, 999, 78}, // the floor items end at the last cell
         {10, 6, 52, 0, 52, 52, 999, 52},  // a full pack on the last rows: no padding
         {4, 2, 3, 10, 3, 3, 999, 8},      // more floor items than room
@@ -54,8 +54,8 @@ TEST_F(InventoryPanelTest, LayoutOfPackPaddingFloorAndVacantCells)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.mx << "x" << c.my << " pack " << c.pack << " floor "
-                                        << c.floor);
+        SCOPED_TRACE(testing::Message()
+                     << c.mx << "x" << c.my << " pack " << c.pack << " floor " << c.floor);
         for (int k = 0; k < ENDOFPACK; ++k)
             you.inv[k].clear();
         for (int i = 0; i < MAX_ITEMS; ++i)

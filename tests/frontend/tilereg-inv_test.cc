@@ -39,14 +39,27 @@ click_record last_click;
 inventory_click_actions recording_actions()
 {
     return {
-        [](int s) { last_click = {"use", s}; },
-        [](int s) { last_click = {"drop", s}; },
-        [](int s) { last_click = {"wield", s}; },
-        [](int i) { last_click = {"pick up", i}; },
-        [](int i) { last_click = {"butcher", i}; },
-        [](int i) { last_click = {"eat floor", i}; },
-        [](item_record& item, bool allow)
-        { last_click = {"describe", item.base_type, allow}; },
+        [](int s) {
+            last_click = {"use", s};
+        },
+        [](int s) {
+            last_click = {"drop", s};
+        },
+        [](int s) {
+            last_click = {"wield", s};
+        },
+        [](int i) {
+            last_click = {"pick up", i};
+        },
+        [](int i) {
+            last_click = {"butcher", i};
+        },
+        [](int i) {
+            last_click = {"eat floor", i};
+        },
+        [](item_record& item, bool allow) {
+            last_click = {"describe", item.base_type, allow};
+        },
     };
 }
 
@@ -231,8 +244,8 @@ TEST_F(InventoryRegionTest, BuffersInDrawingOrder)
     region->flavour[2] = 201;
     region->flavour[3] = 7;
 
-    inventory_cell worn = pack_cell(0, INVCELL_EQUIPPED | INVCELL_CURSED | INVCELL_MELDED
-                                           | INVCELL_TRIED);
+    inventory_cell worn =
+        pack_cell(0, INVCELL_EQUIPPED | INVCELL_CURSED | INVCELL_MELDED | INVCELL_TRIED);
     worn.tile_number = TILE_BRAND_VENOM;
     worn.shown_count = 3;
     worn.overlay_tile = TILE_BRAND_FLAMING;
@@ -349,8 +362,8 @@ TEST_F(InventoryRegionTest, PressesReachTheirCommands)
     };
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "cell " << c.cell << " button " << c.button
-                                        << " mods " << int(c.mods));
+        SCOPED_TRACE(testing::Message()
+                     << "cell " << c.cell << " button " << c.button << " mods " << int(c.mods));
         last_click = click_record();
         you.last_clicked_item = -1;
         EXPECT_EQ(press(c.cell, c.button, c.mods), c.result);
@@ -538,8 +551,7 @@ TEST_F(InventoryRegionTest, PackTooltips)
          "\n[R-Click] Info\n[Shift-L-Click] Drop (d)"},
         {"wielded skeleton", item(OBJ_CORPSES, CORPSE_SKELETON), EQ_WEAPON,
          "\n[Ctrl-L-Click] Unwield\n[R-Click] Info\n[Shift-L-Click] Drop (d)"},
-        {"orb", item(OBJ_ORBS, 0), -1,
-         "\n[L-Click] Use\n[R-Click] Info\n[Shift-L-Click] Drop (d)"},
+        {"orb", item(OBJ_ORBS, 0), -1, "\n[L-Click] Use\n[R-Click] Info\n[Shift-L-Click] Drop (d)"},
     };
     for (const pack_tip_case& c : cases)
     {
@@ -651,7 +663,7 @@ TEST_F(InventoryRegionTest, FloorTooltips)
     {
         SCOPED_TRACE(c.what);
         you.species = c.species;
-        you.is_undead = c.species == SP_MUMMY    ? US_FULLY_UNDEAD
+        you.is_undead = c.species == SP_MUMMY     ? US_FULLY_UNDEAD
                         : c.species == SP_VAMPIRE ? US_SEMI_UNDEAD
                                                   : US_LIVING;
         you.experience_level = c.level;
