@@ -303,9 +303,19 @@ bool InventoryRegion::hover_description(std::string& desc)
 
 // --- Tooltip -----------------------------------------------------------------
 
+// The pack slot of a pack item: its place in the pack, or for a copy the
+// pack index that its link keeps.
+static int _pack_slot_of(const item_record& item)
+{
+    const item_record* first = you.inv.buffer();
+    if (&item >= first && &item < first + ENDOFPACK)
+        return static_cast<int>(&item - first);
+    return item.link;
+}
+
 bool curse_holds_slot(const item_record& item)
 {
-    if (you.equip[EQ_WEAPON] == -1 || item.link != you.equip[EQ_WEAPON])
+    if (you.equip[EQ_WEAPON] == -1 || _pack_slot_of(item) != you.equip[EQ_WEAPON])
         return true;
     return item.base_type == OBJ_WEAPONS || item.base_type == OBJ_STAVES;
 }

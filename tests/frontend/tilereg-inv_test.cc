@@ -698,3 +698,31 @@ TEST_F(InventoryRegionTest, TooltipWithoutActions)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(InventoryRegionTest, CurseHoldsEveryWornItemAndAWieldedWeaponOrStaff)
+{
+    const struct
+    {
+        item_class_type cls;
+        int equip_slot;
+        bool holds;
+    } cases[] = {
+        {OBJ_WEAPONS, EQ_WEAPON, true},      {OBJ_STAVES, EQ_WEAPON, true},
+        {OBJ_POTIONS, EQ_WEAPON, false},     {OBJ_ARMOUR, EQ_WEAPON, false},
+        {OBJ_JEWELLERY, EQ_LEFT_RING, true}, {OBJ_ARMOUR, EQ_BODY_ARMOUR, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.cls << " in " << c.equip_slot);
+        for (int eq = 0; eq < NUM_EQUIP; ++eq)
+            you.equip[eq] = -1;
+        item_record& it = put_in_pack(8, make(c.cls, 1));
+        // The slot comes from the item's place in the pack, whatever its link.
+        it.link = NON_ITEM;
+        you.equip[c.equip_slot] = 8;
+        EXPECT_EQ(curse_holds_slot(it), c.holds);
+    }
+}
+} // namespace
