@@ -57,8 +57,15 @@ void InventoryRegion::replace_cell(int index, const inventory_cell& cell)
 
 void InventoryRegion::move_cursor(const coord_def& cell)
 {
+    // Taking the cursor off a cell rebuilds the buffers too, or its frame
+    // would stay drawn after the pointer has left the panel.
     if (m_cursor != NO_CURSOR && cursor_cell_index() < static_cast<int>(cells.size()))
-        cells[cursor_cell_index()].cell_flags &= ~INVCELL_CURSOR;
+    {
+        uint16_t& flags = cells[cursor_cell_index()].cell_flags;
+        if ((flags & INVCELL_CURSOR) && cell != m_cursor)
+            needs_repack = true;
+        flags &= ~INVCELL_CURSOR;
+    }
 
     if (cell != m_cursor)
         you.last_clicked_item = -1;

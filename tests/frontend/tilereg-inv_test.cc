@@ -171,10 +171,16 @@ TEST_F(InventoryRegionTest, CellsCursorAndClearing)
     region->move_cursor(coord_def(1, 0));
     EXPECT_TRUE(region->cells[1].cell_flags & INVCELL_CURSOR);
     EXPECT_TRUE(region->needs_repack);
+    // Leaving a cell repacks, so that its cursor frame goes; moving between
+    // places without a cell does not.
+    region->needs_repack = false;
     region->move_cursor(coord_def(2, 1));
     EXPECT_FALSE(region->cells[1].cell_flags & INVCELL_CURSOR);
+    EXPECT_TRUE(region->needs_repack);
     EXPECT_EQ(region->cursor_cell_index(), 6);
+    region->needs_repack = false;
     region->move_cursor(NO_CURSOR);
+    EXPECT_FALSE(region->needs_repack);
     EXPECT_DEATH(region->cursor_cell_index(), "m_cursor != NO_CURSOR");
 
     region->move_cursor(coord_def(0, 0));
