@@ -14,6 +14,7 @@
 #include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/console_streams.h"
 #include "frontend/tilebuf.h"
@@ -94,11 +95,17 @@ void VezazFramework::initialise_headless()
     m_fonts.push_back(entry);
     m_tooltip_font = static_cast<int>(m_fonts.size()) - 1;
 
+    // A window opens before anything random happens in the game; the
+    // headless stand-in may open late, at the first console call, so the
+    // flavour that the layout draws for the inventory panel must not move
+    // the game's random sequence.
+    save_rng_state();
     create_regions(font, font, font, font, false);
     vezaz_layout();
     // Without a window the text screen is a terminal's 80 x 25, the size the
     // game's text screens are written for.
     m_crt_region->set_grid_size(80, 25);
+    restore_rng_state();
 }
 
 void VezazFramework::ensure_open()

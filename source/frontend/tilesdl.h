@@ -119,6 +119,9 @@ public:
     // The bounding box anew, after cells were forgotten.
     void refit_minimap();
     void clear_minimap();
+    // Refills the inventory panel from the pack and the player's cell
+    // (tilereg-inv-panel.cc); nothing in arena mode.
+    void update_inventory_panel();
 
     // The key and mouse loop; never 0.
     int get_key();

@@ -5,6 +5,7 @@
 #include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
+#include "items/itemname.h"
 #include "menus/menu.h"
 
 REVISION("$Rev: 10184 $");
@@ -47,4 +48,15 @@ void describe_god_screen(int god, bool give_title)
     // Interim: see the header.
     note_interim_call("describe_god_screen(" + std::to_string(god) + ","
                       + std::to_string(give_title) + ")");
+}
+
+void write_item_description(const item_record& item, std::ostream& out, bool)
+{
+    // Interim: see the header.
+    out << item_name(item, DESC_CAP_A) << ".";
+}
+
+void describe_item_screen(item_record&, bool)
+{
+    // Interim: see the header.
 }

@@ -50,3 +50,13 @@ extern describe_skill_call describe_skill_calls;
 // Interim: the screen is still to come; the call is only noted in the
 // interim call log.
 void describe_god_screen(int god, bool give_title);
+// Writes the item's long description into the stream; terse leaves out the
+// spell list's long part of an item that carries spells.
+// Interim: the description texts are still to come; the item's name with
+// its article and a full stop are written.
+void write_item_description(const item_record& item, std::ostream& out, bool terse);
+
+// The full-window description of an item, until the player leaves it; with
+// allow_inscribe set it offers to inscribe the item.
+// Interim: the description screen is still to come; nothing is shown.
+void describe_item_screen(item_record& item, bool allow_inscribe);

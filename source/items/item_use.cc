@@ -14,6 +14,8 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "monsters/mon-util.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -121,6 +123,17 @@ void merge_blood_potion_stacks(item_record&, int)
 int check_blood_potion_timers(item_record&)
 {
     return 0; // Interim: see the header.
+}
+
+bool can_bottle_blood_from_corpse(int monster_type)
+{
+    if (you.species != SP_VAMPIRE || you.experience_level <= 5
+        || !mons_type_has_blood(monster_type))
+    {
+        return false;
+    }
+    const int kind = mons_type_corpse_kind(monster_type);
+    return kind == CHUNK_CLEAN || kind == CHUNK_CONTAMINATED;
 }
 
 void splash_blood_at(const coord_def&, int, int, bool, bool)

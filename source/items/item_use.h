@@ -60,6 +60,10 @@ void merge_blood_potion_stacks(item_record& stack, int count);
 // Interim: blood potions keep no timers yet; 0 is returned.
 int check_blood_potion_timers(item_record& stack);
 
+// A vampire above experience level 5 can bottle blood from a corpse of
+// this monster type: one that has blood and clean or contaminated flesh.
+bool can_bottle_blood_from_corpse(int monster_type);
+
 struct coord_def;
 // Blood of the monster type (-1 the player) spatters the cell and around it
 // by the amount of damage.

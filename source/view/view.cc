@@ -358,7 +358,7 @@ void redraw_dungeon_view(bool draw_it, bool do_updates)
     {
         vezaz_framework.set_need_redraw();
         vezaz_framework.load_dungeon_view(view_tile_buffer.data(), yorel_view.vgrdc);
-        update_inventory_panel();
+        vezaz_framework.update_inventory_panel();
     }
 
     set_cursor_enabled(cursor_was_shown);

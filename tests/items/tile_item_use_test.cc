@@ -1,0 +1,83 @@
+// The item commands of presses on the inventory panel: who may eat or drink
+// from the floor, and letting go of a wielded thing that is no weapon.
+#include <gtest/gtest.h>
+
+#include "../frontend/inventory_fixture.h"
+#include "config/options.h"
+#include "items/itemprop.h"
+#include "items/tile_item_use.h"
+#include "monsters/monster_type.h"
+#include "monsters/species.h"
+#include "player/food.h"
+
+namespace
+{
+class TileItemUseTest : public InventoryTest
+{
+protected:
+    void SetUp() override
+    {
+        InventoryTest::SetUp();
+        init_monster_table();
+        options.show_more_prompt = false;
+        you.nutrition = 2000;
+        you.hunger_state = HUNGER_VERY_HUNGRY;
+    }
+};
+
+TEST_F(TileItemUseTest, EatingFromTheFloorByWhoTheEaterIs)
+{
+    item_record corpse = make(OBJ_CORPSES, CORPSE_BODY);
+    corpse.plus = MONS_GOBLIN;
+    corpse.special = 200;
+    const struct
+    {
+        const char* what;
+        species_type species;
+        undead_kind undead;
+        item_record item;
+        bool eaten;
+    } cases[] = {
+        {"bread for a human", SP_HUMAN, US_LIVING, make(OBJ_FOOD, FOOD_BREAD_RATION, 2), true},
+        {"bread for a mummy", SP_MUMMY, US_FULLY_UNDEAD, make(OBJ_FOOD, FOOD_BREAD_RATION, 2),
+         false},
+        {"bread for a vampire", SP_VAMPIRE, US_SEMI_UNDEAD, make(OBJ_FOOD, FOOD_BREAD_RATION, 2),
+         false},
+        {"a corpse for a human", SP_HUMAN, US_LIVING, corpse, false},
+        {"a potion for a human", SP_HUMAN, US_LIVING, make(OBJ_POTIONS, 1, 2), false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        you.species = c.species;
+        you.is_undead = c.undead;
+        you.turn_is_over = false;
+        put_on_floor({{20, c.item}});
+        const int before = mitm[20].quantity;
+        tile_eat_floor_item(20);
+        EXPECT_EQ(mitm[20].quantity < before, c.eaten);
+        EXPECT_EQ(you.turn_is_over, c.eaten);
+    }
+}
+
+TEST_F(TileItemUseTest, ButcheringIgnoresAnythingButAFreshCorpse)
+{
+    put_on_floor({{20, make(OBJ_FOOD, FOOD_BREAD_RATION)}});
+    tile_butcher_floor_item(20);
+    EXPECT_EQ(mitm[20].quantity, 1);
+    EXPECT_FALSE(you.turn_is_over);
+}
+
+TEST_F(TileItemUseTest, AWieldedArmourPieceIsLetGoOf)
+{
+    put_in_pack(3, make(OBJ_ARMOUR, ARM_ROBE));
+    you.equip[EQ_WEAPON] = 3;
+    tile_use_item(3);
+    EXPECT_EQ(you.equip[EQ_WEAPON], -1);
+
+    put_in_pack(4, make(OBJ_POTIONS, 1));
+    you.equip[EQ_WEAPON] = 4;
+    tile_wield_or_throw_item(4);
+    EXPECT_EQ(you.equip[EQ_WEAPON], -1);
+}
+} // namespace
