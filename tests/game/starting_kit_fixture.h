@@ -16,6 +16,10 @@ protected:
     void SetUp() override
     {
         NewGameScreenTest::SetUp();
+        // The screens themselves are under test here.
+        set_default_options(options);
+        options.save_dir = dir.path;
+        options.tile_title_screen = false;
         saved_ability_calls = god_ability_slot_calls;
         you.your_name[0] = 0;
         snprintf(you.your_name, sizeof(you.your_name), "%s", "Ana");
