@@ -468,7 +468,7 @@ bool starting_book_menu(int slot, int first, int count)
             {
                 book.sub_type = first + i;
                 set_text_colour(ratings[i] == RATING_GOOD ? LIGHTGREY : DARKGREY);
-                text_printf("%c - %s\n", 'a' + i, item_name(book, DESC_PLAIN).c_str());
+                text_printf("%c - %s\n", 'a' + i, item_name(book, DESC_PLAIN, false, true).c_str());
             }
             print_random_keys_line();
             if (options.last_book != 0)
@@ -579,8 +579,10 @@ bool starting_tool_menu()
             set_text_colour(LIGHTGREY);
             for (int choice = 1; choice <= 6; ++choice)
             {
+                // Named as known: the kinds are identified only once the
+                // kit is complete, and the player chooses by what they do.
                 const std::string name = choice == TOOL_CHOICE_ROD
-                                             ? item_name(rod, DESC_PLAIN)
+                                             ? item_name(rod, DESC_PLAIN, false, true)
                                              : wand_type_name(wand_of_tool_choice(choice));
                 text_printf("%c - %s\n", 'a' + choice - 1, name.c_str());
             }

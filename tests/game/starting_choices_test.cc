@@ -360,9 +360,9 @@ TEST_F(StartingChoicesTest, TheBookScreen)
     EXPECT_EQ(you.inv[2].special, 1);
     EXPECT_EQ(new_game_choices.book, 3);
     EXPECT_EQ(row(3), "You have a choice of books:  (Press % for a list of aptitudes)");
-    EXPECT_EQ(row(4).substr(0, 4), "a - ");
-    EXPECT_GT(row(4).size(), 4u);
-    EXPECT_NE(row(4), row(5));
+    EXPECT_EQ(row(4), "a - book of Minor Magic [flame]");
+    EXPECT_EQ(row(5), "b - book of Minor Magic [frost]");
+    EXPECT_EQ(row(6), "c - book of Minor Magic [summ]");
     // Fire and cold suit a Human; summoning less.
     EXPECT_EQ(colour_at(1, 4), LIGHTGREY);
     EXPECT_EQ(colour_at(1, 6), DARKGREY);
@@ -438,7 +438,7 @@ TEST_F(StartingChoicesTest, TheToolScreen)
     EXPECT_EQ(row(4), "(Press % for a list of aptitudes)");
     EXPECT_EQ(row(5), "a - enslavement");
     EXPECT_EQ(row(9), "e - flame");
-    EXPECT_EQ(row(10).substr(0, 4), "f - ");
+    EXPECT_EQ(row(10), "f - rod of striking (8/8)");
     EXPECT_EQ(colour_at(1, 10), LIGHTGREY);
     EXPECT_EQ(row(12), "* - Random choice; Bksp - Back to species and class selection; X - Quit");
     EXPECT_EQ(row(13), "; Enter - Frost");

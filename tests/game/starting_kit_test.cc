@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/newgame_flow.h"
 #include "game/starting_choices.h"
 #include "items/itemprop.h"
 #include "player/mutation.h"
@@ -558,5 +559,38 @@ TEST_F(StartingKitTest, ClearingASlotEmptiesItAndItsEquipment)
 TEST_F(StartingKitDeathTest, ASlotPastThePackFailsItsAssertion)
 {
     EXPECT_DEATH(clear_starting_item(52), "index < SIZE");
+}
+} // namespace
+
+namespace
+{
+// Backing out of a kit screen starts the pass over: the menus offer the
+// species and job just chosen on Enter, the name is kept, and the kit is
+// made afresh.
+TEST_F(StartingKitTest, BackingOutOfAKitScreenStartsThePassOverWithTheChoicesOffered)
+{
+    you.your_name[0] = 0;
+    keys("Bob\r");
+    keys("a");
+    keys(std::string(1, job_letter(JOB_REAVER)));
+    keys("c\b");   // a hand axe, then back from the book screen
+    keys("\r\r\r"); // the species, the job and the weapon just chosen
+    keys("b");      // the cold book
+    ASSERT_TRUE(choose_new_or_saved_character());
+    EXPECT_EQ(keys_left(), 0u);
+    EXPECT_STREQ(you.your_name, "Bob");
+    EXPECT_EQ(you.species, SP_HUMAN);
+    EXPECT_EQ(you.job, JOB_REAVER);
+    EXPECT_EQ(you.inv[0].sub_type, WPN_HAND_AXE);
+    EXPECT_EQ(you.equip[EQ_WEAPON], 0);
+    EXPECT_EQ(you.inv[2].base_type, OBJ_BOOKS);
+    EXPECT_EQ(you.inv[2].sub_type, 4);
+    EXPECT_EQ(new_game_choices.weapon, WPN_HAND_AXE);
+    EXPECT_EQ(new_game_choices.book, 2);
+    // Only one kit's worth: the food and nothing from the abandoned pass.
+    int items = 0;
+    for (int slot = 0; slot < ENDOFPACK; ++slot)
+        items += is_valid_item(you.inv[slot]);
+    EXPECT_EQ(items, 4);
 }
 } // namespace
