@@ -75,9 +75,9 @@ void print_character_intro()
 
 static choice_rating spear_fitness()
 {
-    return good_if(species_among({SP_HUMAN, SP_HILL_ORC, SP_MUMMY, SP_NAGA, SP_RED_DRACONIAN,
-                                  SP_CENTAUR, SP_DEMIGOD, SP_MINOTAUR, SP_DEMONSPAWN, SP_KENKU,
-                                  SP_MERFOLK}));
+    return good_if(
+        species_among({SP_HUMAN, SP_HILL_ORC, SP_MUMMY, SP_NAGA, SP_RED_DRACONIAN, SP_CENTAUR,
+                       SP_DEMIGOD, SP_MINOTAUR, SP_DEMONSPAWN, SP_KENKU, SP_MERFOLK}));
 }
 
 choice_rating weapon_choice_fitness(int weapon)
@@ -120,15 +120,14 @@ choice_rating book_choice_fitness(int book_choice)
     switch (book_choice)
     {
     case 1:
-        return good_if(species_among({SP_HUMAN, SP_HIGH_ELF, SP_DEEP_ELF, SP_SLUDGE_ELF,
-                                      SP_MOUNTAIN_DWARF, SP_HILL_ORC, SP_KOBOLD, SP_MUMMY, SP_NAGA,
-                                      SP_OGRE, SP_RED_DRACONIAN, SP_DEMIGOD, SP_DEMONSPAWN,
-                                      SP_KENKU}));
+        return good_if(
+            species_among({SP_HUMAN, SP_HIGH_ELF, SP_DEEP_ELF, SP_SLUDGE_ELF, SP_MOUNTAIN_DWARF,
+                           SP_HILL_ORC, SP_KOBOLD, SP_MUMMY, SP_NAGA, SP_OGRE, SP_RED_DRACONIAN,
+                           SP_DEMIGOD, SP_DEMONSPAWN, SP_KENKU}));
     case 2:
-        return good_if(species_among({SP_HUMAN, SP_HIGH_ELF, SP_DEEP_ELF, SP_SLUDGE_ELF,
-                                      SP_HILL_ORC, SP_KOBOLD, SP_MUMMY, SP_NAGA, SP_OGRE,
-                                      SP_RED_DRACONIAN, SP_DEMIGOD, SP_DEMONSPAWN, SP_KENKU,
-                                      SP_MERFOLK}));
+        return good_if(species_among(
+            {SP_HUMAN, SP_HIGH_ELF, SP_DEEP_ELF, SP_SLUDGE_ELF, SP_HILL_ORC, SP_KOBOLD, SP_MUMMY,
+             SP_NAGA, SP_OGRE, SP_RED_DRACONIAN, SP_DEMIGOD, SP_DEMONSPAWN, SP_KENKU, SP_MERFOLK}));
     case 3:
         return good_if(species_among({SP_DEEP_ELF, SP_SLUDGE_ELF, SP_KOBOLD, SP_MUMMY, SP_NAGA,
                                       SP_OGRE, SP_KENKU, SP_VAMPIRE}));
@@ -146,16 +145,16 @@ choice_rating god_choice_fitness(int god)
     case GOD_ZIN:
         if (species_among({SP_MUMMY, SP_DEMONSPAWN, SP_GHOUL, SP_VAMPIRE}))
             return RATING_UNAVAILABLE;
-        return good_if(species_among({SP_SLUDGE_ELF, SP_MOUNTAIN_DWARF, SP_OGRE, SP_CENTAUR,
-                                      SP_SPRIGGAN, SP_MINOTAUR}));
+        return good_if(species_among(
+            {SP_SLUDGE_ELF, SP_MOUNTAIN_DWARF, SP_OGRE, SP_CENTAUR, SP_SPRIGGAN, SP_MINOTAUR}));
     case GOD_DEROVERIDED:
         if (you.job == JOB_PRIEST)
             return good_if(!species_among({SP_HILL_ORC, SP_NAGA}));
         return good_if(!species_among({SP_DEEP_ELF, SP_NAGA, SP_KENKU}));
     case GOD_XOM:
-        return good_if(species_among({SP_MOUNTAIN_DWARF, SP_HILL_ORC, SP_OGRE, SP_TROLL,
-                                      SP_RED_DRACONIAN, SP_CENTAUR, SP_MINOTAUR, SP_DEMONSPAWN,
-                                      SP_KENKU, SP_MERFOLK}));
+        return good_if(
+            species_among({SP_MOUNTAIN_DWARF, SP_HILL_ORC, SP_OGRE, SP_TROLL, SP_RED_DRACONIAN,
+                           SP_CENTAUR, SP_MINOTAUR, SP_DEMONSPAWN, SP_KENKU, SP_MERFOLK}));
     case GOD_MAKHLEB:
         return good_if(!species_among({SP_SPRIGGAN, SP_KENKU}));
     case GOD_LUGONU:
@@ -306,7 +305,8 @@ bool starting_weapon_menu()
             ratings.push_back(weapon_choice_fitness(weapon));
         const int count = static_cast<int>(offers.size());
 
-        if (options.weapon == WEAPON_CHOICE_UNARMED && find_offer(offers, WEAPON_CHOICE_UNARMED) >= 0)
+        if (options.weapon == WEAPON_CHOICE_UNARMED
+            && find_offer(offers, WEAPON_CHOICE_UNARMED) >= 0)
         {
             give_chosen_weapon(WEAPON_CHOICE_UNARMED);
             new_game_choices.weapon = WEAPON_CHOICE_UNARMED;
@@ -613,8 +613,8 @@ bool starting_tool_menu()
                     say_goodbye();
                 if (is_enter_key(key) && options.last_wand != 0)
                 {
-                    key = options.last_wand == TOOL_CHOICE_RANDOM ? '*'
-                                                                  : 'a' + options.last_wand - 1;
+                    key =
+                        options.last_wand == TOOL_CHOICE_RANDOM ? '*' : 'a' + options.last_wand - 1;
                 }
                 if (key == '*' || (key >= 'a' && key <= 'f'))
                     break;

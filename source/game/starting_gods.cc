@@ -167,33 +167,35 @@ bool choose_priest_god()
     if (options.last_priest != 0)
         print_enter_line(priest_god_name(options.last_priest));
 
-    const key_outcome outcome = read_choice_key([](int key) -> key_outcome {
-        switch (key)
+    const key_outcome outcome = read_choice_key(
+        [](int key) -> key_outcome
         {
-        case 'a':
-            return chosen(GOD_ZIN);
-        case 'b':
-            return chosen(GOD_DEROVERIDED);
-        case 'c':
-            return you.species == SP_HILL_ORC ? chosen(GOD_BEOGH) : key_outcome();
-        case '*':
-            return chosen(priest_random_on_menu(), GOD_CHOICE_RANDOM);
-        case '+':
-        {
-            const int pick = good_pick(ratings_of(PRIEST_GODS));
-            return chosen(pick >= 0 ? PRIEST_GODS[pick] : priest_random_on_menu());
-        }
-        default:
-            break;
-        }
-        if (!is_enter_key(key) || options.last_priest == 0)
-            return {};
-        if (options.last_priest == GOD_CHOICE_RANDOM)
-            return chosen(priest_random_on_menu(), GOD_CHOICE_RANDOM);
-        if (options.last_priest == GOD_BEOGH && you.species != SP_HILL_ORC)
-            return {};
-        return chosen(options.last_priest);
-    });
+            switch (key)
+            {
+            case 'a':
+                return chosen(GOD_ZIN);
+            case 'b':
+                return chosen(GOD_DEROVERIDED);
+            case 'c':
+                return you.species == SP_HILL_ORC ? chosen(GOD_BEOGH) : key_outcome();
+            case '*':
+                return chosen(priest_random_on_menu(), GOD_CHOICE_RANDOM);
+            case '+':
+            {
+                const int pick = good_pick(ratings_of(PRIEST_GODS));
+                return chosen(pick >= 0 ? PRIEST_GODS[pick] : priest_random_on_menu());
+            }
+            default:
+                break;
+            }
+            if (!is_enter_key(key) || options.last_priest == 0)
+                return {};
+            if (options.last_priest == GOD_CHOICE_RANDOM)
+                return chosen(priest_random_on_menu(), GOD_CHOICE_RANDOM);
+            if (options.last_priest == GOD_BEOGH && you.species != SP_HILL_ORC)
+                return {};
+            return chosen(options.last_priest);
+        });
     if (outcome.kind == key_outcome::BACK)
         return false;
     you.religion = static_cast<god_type>(outcome.choice);
@@ -258,22 +260,24 @@ bool choose_chaos_knight_god()
         set_text_colour(LIGHTGREY);
     }
 
-    const key_outcome outcome = read_choice_key([](int key) -> key_outcome {
-        if (key >= 'a' && key <= 'c')
-            return chosen(CHAOS_GODS[key - 'a']);
-        if (key == '*')
-            return chosen(chaos_random(), GOD_CHOICE_RANDOM);
-        if (key == '+')
+    const key_outcome outcome = read_choice_key(
+        [](int key) -> key_outcome
         {
-            const int pick = good_pick(ratings_of(CHAOS_GODS));
-            return chosen(pick >= 0 ? CHAOS_GODS[pick] : chaos_random());
-        }
-        if (!is_enter_key(key) || options.last_chaos_knight == 0)
-            return {};
-        if (options.last_chaos_knight == GOD_CHOICE_RANDOM)
-            return chosen(chaos_random(), GOD_CHOICE_RANDOM);
-        return chosen(options.last_chaos_knight);
-    });
+            if (key >= 'a' && key <= 'c')
+                return chosen(CHAOS_GODS[key - 'a']);
+            if (key == '*')
+                return chosen(chaos_random(), GOD_CHOICE_RANDOM);
+            if (key == '+')
+            {
+                const int pick = good_pick(ratings_of(CHAOS_GODS));
+                return chosen(pick >= 0 ? CHAOS_GODS[pick] : chaos_random());
+            }
+            if (!is_enter_key(key) || options.last_chaos_knight == 0)
+                return {};
+            if (options.last_chaos_knight == GOD_CHOICE_RANDOM)
+                return chosen(chaos_random(), GOD_CHOICE_RANDOM);
+            return chosen(options.last_chaos_knight);
+        });
     if (outcome.kind == key_outcome::BACK)
         return false;
     you.religion = static_cast<god_type>(outcome.choice);
@@ -289,10 +293,7 @@ static choice_rating necromancy_rating()
     return necromancy_suits_species() ? RATING_GOOD : RATING_RESTRICTED;
 }
 
-static int death_knight_random()
-{
-    return coinflip() ? DK_POWER_NECROMANCY : DK_POWER_DEROVERIDED;
-}
+static int death_knight_random() { return coinflip() ? DK_POWER_NECROMANCY : DK_POWER_DEROVERIDED; }
 
 // The pick of "good_random": the one good offer, a coin between two.
 static int death_knight_good_random()
@@ -347,27 +348,29 @@ bool choose_death_knight_power(int* power)
                                                         : "Random");
     }
 
-    const key_outcome outcome = read_choice_key([](int key) -> key_outcome {
-        switch (key)
+    const key_outcome outcome = read_choice_key(
+        [](int key) -> key_outcome
         {
-        case 'a':
-            text_printf("\nVery well.");
-            return chosen(DK_POWER_NECROMANCY);
-        case 'b':
-            return chosen(DK_POWER_DEROVERIDED);
-        case '*':
-            return chosen(death_knight_random(), DK_POWER_RANDOM);
-        case '+':
-            return chosen(death_knight_good_random());
-        default:
-            break;
-        }
-        if (!is_enter_key(key) || options.last_death_knight == 0)
-            return {};
-        if (options.last_death_knight == DK_POWER_RANDOM)
-            return chosen(death_knight_random(), DK_POWER_RANDOM);
-        return chosen(options.last_death_knight);
-    });
+            switch (key)
+            {
+            case 'a':
+                text_printf("\nVery well.");
+                return chosen(DK_POWER_NECROMANCY);
+            case 'b':
+                return chosen(DK_POWER_DEROVERIDED);
+            case '*':
+                return chosen(death_knight_random(), DK_POWER_RANDOM);
+            case '+':
+                return chosen(death_knight_good_random());
+            default:
+                break;
+            }
+            if (!is_enter_key(key) || options.last_death_knight == 0)
+                return {};
+            if (options.last_death_knight == DK_POWER_RANDOM)
+                return chosen(death_knight_random(), DK_POWER_RANDOM);
+            return chosen(options.last_death_knight);
+        });
     if (outcome.kind == key_outcome::BACK)
         return false;
     return take_death_knight_power(outcome.choice, outcome.recorded, power);

@@ -14,20 +14,20 @@ REVISION("$Rev: 10340 $");
 
 // The lists are drawn from by position, so their order and their repeats
 // decide the odds. Each later list takes the earlier one whole at its end.
-static const int LIST_1[] = {SK_DARTS,        SK_THROWING,    SK_ARMOUR,      SK_DODGING,
-                             SK_STEALTH,      SK_STABBING,    SK_SHIELDS,     SK_TRAPS_DOORS,
+static const int LIST_1[] = {SK_DARTS,          SK_THROWING,    SK_ARMOUR,    SK_DODGING,
+                             SK_STEALTH,        SK_STABBING,    SK_SHIELDS,   SK_TRAPS_DOORS,
                              SK_UNARMED_COMBAT, SK_INVOCATIONS, SK_EVOCATIONS};
-static const int LIST_2[] = {SK_FIGHTING,    SK_SHORT_BLADES, SK_AXES,     SK_MACES_FLAILS,
-                             SK_POLEARMS,    SK_DARTS,        SK_THROWING, SK_ARMOUR,
-                             SK_DODGING,     SK_STEALTH,      SK_STABBING, SK_SHIELDS,
+static const int LIST_2[] = {SK_FIGHTING,    SK_SHORT_BLADES,   SK_AXES,        SK_MACES_FLAILS,
+                             SK_POLEARMS,    SK_DARTS,          SK_THROWING,    SK_ARMOUR,
+                             SK_DODGING,     SK_STEALTH,        SK_STABBING,    SK_SHIELDS,
                              SK_TRAPS_DOORS, SK_UNARMED_COMBAT, SK_INVOCATIONS, SK_EVOCATIONS};
-static const int LIST_3[] = {
-    SK_SLINGS,       SK_BOWS,           SK_CROSSBOWS,      SK_SPELLCASTING, SK_CONJURATIONS,
-    SK_ENCHANTMENTS, SK_FIRE_MAGIC,     SK_ICE_MAGIC,      SK_AIR_MAGIC,    SK_EARTH_MAGIC,
-    SK_FIGHTING,     SK_SHORT_BLADES,   SK_LONG_BLADES,    SK_AXES,         SK_MACES_FLAILS,
-    SK_POLEARMS,     SK_STAVES,         SK_DARTS,          SK_THROWING,     SK_ARMOUR,
-    SK_DODGING,      SK_STEALTH,        SK_STABBING,       SK_SHIELDS,      SK_TRAPS_DOORS,
-    SK_UNARMED_COMBAT, SK_INVOCATIONS,  SK_EVOCATIONS};
+static const int LIST_3[] = {SK_SLINGS,       SK_BOWS,           SK_CROSSBOWS,    SK_SPELLCASTING,
+                             SK_CONJURATIONS, SK_ENCHANTMENTS,   SK_FIRE_MAGIC,   SK_ICE_MAGIC,
+                             SK_AIR_MAGIC,    SK_EARTH_MAGIC,    SK_FIGHTING,     SK_SHORT_BLADES,
+                             SK_LONG_BLADES,  SK_AXES,           SK_MACES_FLAILS, SK_POLEARMS,
+                             SK_STAVES,       SK_DARTS,          SK_THROWING,     SK_ARMOUR,
+                             SK_DODGING,      SK_STEALTH,        SK_STABBING,     SK_SHIELDS,
+                             SK_TRAPS_DOORS,  SK_UNARMED_COMBAT, SK_INVOCATIONS,  SK_EVOCATIONS};
 static const int LIST_4[] = {
     SK_SUMMONINGS,   SK_NECROMANCY,     SK_TRANSLOCATIONS, SK_TRANSMUTATIONS, SK_DIVINATIONS,
     SK_POISON_MAGIC, SK_SLINGS,         SK_BOWS,           SK_CROSSBOWS,      SK_SPELLCASTING,

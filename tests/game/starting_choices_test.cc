@@ -44,17 +44,28 @@ TEST_F(StartingChoicesTest, RatingsFollowSpeciesAndJob)
     {
         int species, job, weapon, rating;
     } const weapons[] = {
-        {SP_HUMAN, JOB_FIGHTER, WPN_MACE, 2},          {SP_HIGH_ELF, JOB_FIGHTER, WPN_MACE, 1},
-        {SP_GREY_DRACONIAN, JOB_FIGHTER, WPN_MACE, 2}, {SP_NAGA, JOB_FIGHTER, WPN_SHORT_SWORD, 1},
-        {SP_NAGA, JOB_GLADIATOR, WPN_SHORT_SWORD, 2},  {SP_VAMPIRE, JOB_REAVER, WPN_SHORT_SWORD, 2},
-        {SP_KOBOLD, JOB_FIGHTER, WPN_SHORT_SWORD, 2},  {SP_VAMPIRE, JOB_FIGHTER, WPN_HAND_AXE, 2},
-        {SP_OGRE, JOB_FIGHTER, WPN_HAND_AXE, 1},       {SP_MERFOLK, JOB_FIGHTER, WPN_SPEAR, 2},
-        {SP_MERFOLK, JOB_FIGHTER, WPN_TRIDENT, 2},     {SP_HUMAN, JOB_FIGHTER, WPN_TRIDENT, 0},
-        {SP_HUMAN, JOB_GLADIATOR, WPN_TRIDENT, 2},     {SP_HIGH_ELF, JOB_GLADIATOR, WPN_TRIDENT, 1},
-        {SP_OGRE, JOB_GLADIATOR, WPN_TRIDENT, 2},      {SP_HALFLING, JOB_GLADIATOR, WPN_TRIDENT, 0},
-        {SP_OGRE, JOB_FIGHTER, WPN_ANKUS, 2},          {SP_TROLL, JOB_FIGHTER, WPN_ANKUS, 0},
-        {SP_TROLL, JOB_FIGHTER, 500, 2},               {SP_HUMAN, JOB_FIGHTER, 500, 0},
-        {SP_GHOUL, JOB_FIGHTER, 500, 2},               {SP_HUMAN, JOB_FIGHTER, WPN_CLUB, 0},
+        {SP_HUMAN, JOB_FIGHTER, WPN_MACE, 2},
+        {SP_HIGH_ELF, JOB_FIGHTER, WPN_MACE, 1},
+        {SP_GREY_DRACONIAN, JOB_FIGHTER, WPN_MACE, 2},
+        {SP_NAGA, JOB_FIGHTER, WPN_SHORT_SWORD, 1},
+        {SP_NAGA, JOB_GLADIATOR, WPN_SHORT_SWORD, 2},
+        {SP_VAMPIRE, JOB_REAVER, WPN_SHORT_SWORD, 2},
+        {SP_KOBOLD, JOB_FIGHTER, WPN_SHORT_SWORD, 2},
+        {SP_VAMPIRE, JOB_FIGHTER, WPN_HAND_AXE, 2},
+        {SP_OGRE, JOB_FIGHTER, WPN_HAND_AXE, 1},
+        {SP_MERFOLK, JOB_FIGHTER, WPN_SPEAR, 2},
+        {SP_MERFOLK, JOB_FIGHTER, WPN_TRIDENT, 2},
+        {SP_HUMAN, JOB_FIGHTER, WPN_TRIDENT, 0},
+        {SP_HUMAN, JOB_GLADIATOR, WPN_TRIDENT, 2},
+        {SP_HIGH_ELF, JOB_GLADIATOR, WPN_TRIDENT, 1},
+        {SP_OGRE, JOB_GLADIATOR, WPN_TRIDENT, 2},
+        {SP_HALFLING, JOB_GLADIATOR, WPN_TRIDENT, 0},
+        {SP_OGRE, JOB_FIGHTER, WPN_ANKUS, 2},
+        {SP_TROLL, JOB_FIGHTER, WPN_ANKUS, 0},
+        {SP_TROLL, JOB_FIGHTER, 500, 2},
+        {SP_HUMAN, JOB_FIGHTER, 500, 0},
+        {SP_GHOUL, JOB_FIGHTER, 500, 2},
+        {SP_HUMAN, JOB_FIGHTER, WPN_CLUB, 0},
     };
     for (const auto& c : weapons)
     {
@@ -67,8 +78,8 @@ TEST_F(StartingChoicesTest, RatingsFollowSpeciesAndJob)
     {
         int species, choice, rating;
     } const books[] = {
-        {SP_HUMAN, 1, 2},   {SP_MERFOLK, 1, 1}, {SP_MERFOLK, 2, 2},  {SP_MOUNTAIN_DWARF, 2, 1},
-        {SP_HUMAN, 3, 1},   {SP_VAMPIRE, 3, 2}, {SP_RED_DRACONIAN, 2, 2}, {SP_TROLL, 0, 1},
+        {SP_HUMAN, 1, 2}, {SP_MERFOLK, 1, 1}, {SP_MERFOLK, 2, 2},       {SP_MOUNTAIN_DWARF, 2, 1},
+        {SP_HUMAN, 3, 1}, {SP_VAMPIRE, 3, 2}, {SP_RED_DRACONIAN, 2, 2}, {SP_TROLL, 0, 1},
     };
     for (const auto& c : books)
     {
@@ -80,15 +91,22 @@ TEST_F(StartingChoicesTest, RatingsFollowSpeciesAndJob)
     {
         int species, job, god, rating;
     } const gods[] = {
-        {SP_DEMIGOD, JOB_PRIEST, GOD_XOM, 0},         {SP_MUMMY, JOB_PRIEST, GOD_ZIN, 0},
-        {SP_OGRE, JOB_PRIEST, GOD_ZIN, 2},            {SP_HUMAN, JOB_PRIEST, GOD_ZIN, 1},
-        {SP_HILL_ORC, JOB_PRIEST, GOD_DEROVERIDED, 1}, {SP_DEEP_ELF, JOB_PRIEST, GOD_DEROVERIDED, 2},
+        {SP_DEMIGOD, JOB_PRIEST, GOD_XOM, 0},
+        {SP_MUMMY, JOB_PRIEST, GOD_ZIN, 0},
+        {SP_OGRE, JOB_PRIEST, GOD_ZIN, 2},
+        {SP_HUMAN, JOB_PRIEST, GOD_ZIN, 1},
+        {SP_HILL_ORC, JOB_PRIEST, GOD_DEROVERIDED, 1},
+        {SP_DEEP_ELF, JOB_PRIEST, GOD_DEROVERIDED, 2},
         {SP_DEEP_ELF, JOB_DEATH_KNIGHT, GOD_DEROVERIDED, 1},
         {SP_HILL_ORC, JOB_DEATH_KNIGHT, GOD_DEROVERIDED, 2},
-        {SP_TROLL, JOB_CHAOS_KNIGHT, GOD_XOM, 2},     {SP_HUMAN, JOB_CHAOS_KNIGHT, GOD_XOM, 1},
-        {SP_KENKU, JOB_CHAOS_KNIGHT, GOD_MAKHLEB, 1}, {SP_HUMAN, JOB_CHAOS_KNIGHT, GOD_LUGONU, 2},
-        {SP_HIGH_ELF, JOB_CHAOS_KNIGHT, GOD_LUGONU, 1}, {SP_HILL_ORC, JOB_PRIEST, GOD_BEOGH, 2},
-        {SP_HUMAN, JOB_PRIEST, GOD_BEOGH, 0},         {SP_HUMAN, JOB_PRIEST, GOD_VEZU, 1},
+        {SP_TROLL, JOB_CHAOS_KNIGHT, GOD_XOM, 2},
+        {SP_HUMAN, JOB_CHAOS_KNIGHT, GOD_XOM, 1},
+        {SP_KENKU, JOB_CHAOS_KNIGHT, GOD_MAKHLEB, 1},
+        {SP_HUMAN, JOB_CHAOS_KNIGHT, GOD_LUGONU, 2},
+        {SP_HIGH_ELF, JOB_CHAOS_KNIGHT, GOD_LUGONU, 1},
+        {SP_HILL_ORC, JOB_PRIEST, GOD_BEOGH, 2},
+        {SP_HUMAN, JOB_PRIEST, GOD_BEOGH, 0},
+        {SP_HUMAN, JOB_PRIEST, GOD_VEZU, 1},
     };
     for (const auto& c : gods)
     {
@@ -116,7 +134,7 @@ TEST_F(StartingChoicesTest, BookAndToolChoicesMapToTheirItems)
     struct
     {
         int first, choice, book;
-    } const books[] = {{0, 1, 0}, {0, 2, 1}, {0, 3, 2}, {0, 4, -1}, {0, 0, -1},
+    } const books[] = {{0, 1, 0}, {0, 2, 1}, {0, 3, 2},  {0, 4, -1}, {0, 0, -1},
                        {3, 1, 3}, {3, 2, 4}, {3, 3, -1}, {1, 1, -1}};
     for (const auto& c : books)
         EXPECT_EQ(book_of_choice(c.first, c.choice), c.book) << c.first << " " << c.choice;
@@ -178,7 +196,8 @@ TEST_F(StartingChoicesTest, TheWeaponScreenOffersBySpeciesAndJob)
         int species, job;
         std::vector<std::string> lines; // in order, from 'a'
     } const cases[] = {
-        {SP_TROLL, JOB_FIGHTER,
+        {SP_TROLL,
+         JOB_FIGHTER,
          {"a - claws", "b - short sword", "c - mace", "d - hand axe", "e - spear"}},
         {SP_TROLL, JOB_GLADIATOR, {"a - short sword", "b - mace", "c - hand axe", "d - trident"}},
         {SP_OGRE, JOB_FIGHTER, {"a - short sword", "b - ankus", "c - hand axe", "d - spear"}},

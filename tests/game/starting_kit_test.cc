@@ -111,15 +111,15 @@ void expect_kit(const kit_case& c)
 const int W = OBJ_WEAPONS, M = OBJ_MISSILES, A = OBJ_ARMOUR, WAND = OBJ_WANDS, P = OBJ_POTIONS,
           B = OBJ_BOOKS, S = OBJ_SCROLLS;
 
-const int FI = SK_FIGHTING, SB = SK_SHORT_BLADES, LB = SK_LONG_BLADES, AX = SK_AXES,
-          ST = SK_STAVES, SL = SK_SLINGS, BO = SK_BOWS, CB = SK_CROSSBOWS, DA = SK_DARTS,
-          TH = SK_THROWING, AR = SK_ARMOUR, DO = SK_DODGING, SE = SK_STEALTH, STB = SK_STABBING,
-          SH = SK_SHIELDS, TD = SK_TRAPS_DOORS, UC = SK_UNARMED_COMBAT, SC = SK_SPELLCASTING,
-          CJ = SK_CONJURATIONS, EN = SK_ENCHANTMENTS, SU = SK_SUMMONINGS, NE = SK_NECROMANCY,
-          TL = SK_TRANSLOCATIONS, TM = SK_TRANSMUTATIONS, FM = SK_FIRE_MAGIC, IM = SK_ICE_MAGIC,
-          AM = SK_AIR_MAGIC, EM = SK_EARTH_MAGIC, PM = SK_POISON_MAGIC, IN = SK_INVOCATIONS,
-          EV = SK_EVOCATIONS;
+const int FI = SK_FIGHTING, SB = SK_SHORT_BLADES, LB = SK_LONG_BLADES, AX = SK_AXES, ST = SK_STAVES,
+          SL = SK_SLINGS, BO = SK_BOWS, CB = SK_CROSSBOWS, DA = SK_DARTS, TH = SK_THROWING,
+          AR = SK_ARMOUR, DO = SK_DODGING, SE = SK_STEALTH, STB = SK_STABBING, SH = SK_SHIELDS,
+          TD = SK_TRAPS_DOORS, UC = SK_UNARMED_COMBAT, SC = SK_SPELLCASTING, CJ = SK_CONJURATIONS,
+          EN = SK_ENCHANTMENTS, SU = SK_SUMMONINGS, NE = SK_NECROMANCY, TL = SK_TRANSLOCATIONS,
+          TM = SK_TRANSMUTATIONS, FM = SK_FIRE_MAGIC, IM = SK_ICE_MAGIC, AM = SK_AIR_MAGIC,
+          EM = SK_EARTH_MAGIC, PM = SK_POISON_MAGIC, IN = SK_INVOCATIONS, EV = SK_EVOCATIONS;
 
+// clang-format off
 const std::vector<kit_case>& fixed_kits()
 {
     static const std::vector<kit_case> cases = {
@@ -312,6 +312,7 @@ const std::vector<kit_case>& fixed_kits()
     };
     return cases;
 }
+// clang-format on
 
 TEST_F(StartingKitTest, EveryFixedKitGivesItsItemsSkillsAndGod)
 {
@@ -474,8 +475,12 @@ TEST_F(StartingKitTest, AJobWithoutABlockGetsOnlyTheSpeciesExtras)
     make(SP_DEEP_DWARF, JOB_FIGHTER);
     you.job = static_cast<job_type>(NUM_JOBS);
     ASSERT_TRUE(give_starting_kit());
-    expect_kit({"no job", SP_DEEP_DWARF, NUM_JOBS, "",
-                {many(0, P, POT_HEALING, 2, 2), many(1, P, POT_HEAL_WOUNDS, 2, 2),
+    expect_kit({"no job",
+                SP_DEEP_DWARF,
+                NUM_JOBS,
+                "",
+                {many(0, P, POT_HEALING, 2, 2),
+                 many(1, P, POT_HEAL_WOUNDS, 2, 2),
                  {2, WAND, WAND_HEALING, 1, 1, NONE, 3, 0}},
                 {}});
 }
@@ -573,7 +578,7 @@ TEST_F(StartingKitTest, BackingOutOfAKitScreenStartsThePassOverWithTheChoicesOff
     keys("Bob\r");
     keys("a");
     keys(std::string(1, job_letter(JOB_REAVER)));
-    keys("c\b");   // a hand axe, then back from the book screen
+    keys("c\b");    // a hand axe, then back from the book screen
     keys("\r\r\r"); // the species, the job and the weapon just chosen
     keys("b");      // the cold book
     ASSERT_TRUE(choose_new_or_saved_character());

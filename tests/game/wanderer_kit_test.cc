@@ -39,8 +39,8 @@ TEST_F(WandererKitTest, ALongRunOfEverySpeciesStaysWithinTheLimits)
             SCOPED_TRACE(species * 1000 + seed);
             make(species, JOB_WANDERER, seed);
             give_wanderer_kit();
-            const bool moves = species == SP_DEMIGOD
-                               || !player_can_wear_armour_kind(EQ_BODY_ARMOUR, false);
+            const bool moves =
+                species == SP_DEMIGOD || !player_can_wear_armour_kind(EQ_BODY_ARMOUR, false);
             int total = 0;
             for (int sk = 0; sk < NUM_SKILLS; ++sk)
             {
@@ -67,10 +67,11 @@ TEST_F(WandererKitTest, ALongRunOfEverySpeciesStaysWithinTheLimits)
             const item_record& body = you.inv[2];
             EXPECT_EQ(you.equip[EQ_BODY_ARMOUR], 2);
             EXPECT_EQ(body.base_type, OBJ_ARMOUR);
-            EXPECT_EQ(body.sub_type, you.skills[SK_ARMOUR] > 0 && !(you.skills[SK_FIGHTING] == 0
-                                                                   && weapon_skills_trained() <= 2)
-                                         ? ARM_RING_MAIL
-                                         : ARM_ROBE);
+            EXPECT_EQ(body.sub_type,
+                      you.skills[SK_ARMOUR] > 0
+                              && !(you.skills[SK_FIGHTING] == 0 && weapon_skills_trained() <= 2)
+                          ? ARM_RING_MAIL
+                          : ARM_ROBE);
             ring_mail_seen |= body.sub_type == ARM_RING_MAIL;
 
             const item_record& weapon = you.inv[0];
@@ -133,22 +134,54 @@ TEST_F(WandererKitTest, WeaponAndArmourFollowTheFirstCaseThatApplies)
         int weapon;
         bool ring_mail, shield, secondary, potion;
     } const cases[] = {
-        {"nothing trained: short sword, secondary armour, potion", SP_HUMAN,
-         {{-1, 0}}, WPN_SHORT_SWORD, false, false, true, true},
-        {"long blades with fighting: short sword", SP_HUMAN,
-         {{SK_LONG_BLADES, 2}, {SK_FIGHTING, 1}, {-1, 0}}, WPN_SHORT_SWORD, false, false, true,
+        {"nothing trained: short sword, secondary armour, potion",
+         SP_HUMAN,
+         {{-1, 0}},
+         WPN_SHORT_SWORD,
+         false,
+         false,
+         true,
+         true},
+        {"long blades with fighting: short sword",
+         SP_HUMAN,
+         {{SK_LONG_BLADES, 2}, {SK_FIGHTING, 1}, {-1, 0}},
+         WPN_SHORT_SWORD,
+         false,
+         false,
+         true,
          false},
-        {"armour: ring mail, no potion", SP_HUMAN,
-         {{SK_ARMOUR, 1}, {SK_FIGHTING, 1}, {SK_AXES, 1}, {-1, 0}}, WPN_HAND_AXE, true, false,
-         false, false},
-        {"shields with a spear", SP_HUMAN,
-         {{SK_SHIELDS, 1}, {SK_FIGHTING, 1}, {SK_POLEARMS, 2}, {-1, 0}}, WPN_SPEAR, false, true,
-         false, false},
-        {"shields with staves: no shield, keeps nothing", SP_HUMAN,
-         {{SK_SHIELDS, 1}, {SK_FIGHTING, 1}, {SK_STAVES, 2}, {-1, 0}}, WPN_QUARTERSTAFF, false,
-         false, true, false},
-        {"a dagger keeps the potion", SP_HUMAN,
-         {{SK_FIGHTING, 1}, {SK_SHORT_BLADES, 1}, {-1, 0}}, WPN_DAGGER, false, false, true, true},
+        {"armour: ring mail, no potion",
+         SP_HUMAN,
+         {{SK_ARMOUR, 1}, {SK_FIGHTING, 1}, {SK_AXES, 1}, {-1, 0}},
+         WPN_HAND_AXE,
+         true,
+         false,
+         false,
+         false},
+        {"shields with a spear",
+         SP_HUMAN,
+         {{SK_SHIELDS, 1}, {SK_FIGHTING, 1}, {SK_POLEARMS, 2}, {-1, 0}},
+         WPN_SPEAR,
+         false,
+         true,
+         false,
+         false},
+        {"shields with staves: no shield, keeps nothing",
+         SP_HUMAN,
+         {{SK_SHIELDS, 1}, {SK_FIGHTING, 1}, {SK_STAVES, 2}, {-1, 0}},
+         WPN_QUARTERSTAFF,
+         false,
+         false,
+         true,
+         false},
+        {"a dagger keeps the potion",
+         SP_HUMAN,
+         {{SK_FIGHTING, 1}, {SK_SHORT_BLADES, 1}, {-1, 0}},
+         WPN_DAGGER,
+         false,
+         false,
+         true,
+         true},
         {"a mummy has no potion", SP_MUMMY, {{-1, 0}}, WPN_SHORT_SWORD, false, false, true, false},
     };
     for (const auto& c : cases)
@@ -243,7 +276,8 @@ TEST_F(WandererKitTest, TheRaisesAreDrawnInListOrderWithRefusalsDrawnAgain)
         std::vector<int> l4 = {28, 29, 30, 31, 32, 37};
         l4.insert(l4.end(), l3.begin(), l3.end());
         int skills[NUM_SKILLS] = {};
-        const auto raise = [&](const std::vector<int>& list, int n, bool magic) {
+        const auto raise = [&](const std::vector<int>& list, int n, bool magic)
+        {
             while (n > 0)
             {
                 const int sk = list[random2(static_cast<int>(list.size()))];
