@@ -266,3 +266,22 @@ TEST_F(NewGameWindowTest, TheOverwriteQuestionDeclinedThenAccepted)
     }
 }
 } // namespace
+
+// The kit's screens read their keys from the window: a Fighter's weapon
+// screen, left once with Backspace, then answered on the second pass; the
+// chosen weapon is kept for the next game.
+TEST_F(NewGameWindowTest, TheWeaponScreenBacksOutAndThenChooses)
+{
+    const std::string path = scratch + "/init.txt";
+    std::ofstream(path) << "tile_title_screen = false\nname = Kai\n";
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", path}));
+    key("a");         // Human
+    key("a");         // Fighter
+    key("BackSpace"); // back from the weapon screen
+    key("Return");    // the species offered again
+    key("Return");    // and the job
+    key("b");         // a mace
+    ASSERT_TRUE(wait_for_prefs()) << err();
+    EXPECT_EQ(file_text(prefs_path()), "name = Kai\nspecies = a\njob = a\nweapon = mace\n");
+    expect_game_running();
+}

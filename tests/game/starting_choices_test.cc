@@ -515,6 +515,9 @@ TEST_F(StartingChoicesTest, TheToolScreen)
     make(SP_HUMAN, JOB_ARTIFICER);
     keys(" ");
     EXPECT_FALSE(starting_tool_menu());
+    keys("xX");
+    EXPECT_EQ(exit_code_of([] { starting_tool_menu(); }), 0);
+    EXPECT_EQ(keys_left(), 0u);
 }
 
 TEST_F(StartingChoicesTest, TheGreetingNeedsNameSpeciesAndJob)

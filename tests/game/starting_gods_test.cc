@@ -206,6 +206,9 @@ TEST_F(StartingGodsTest, TheChaosKnightsMenu)
     make(SP_HUMAN, JOB_CHAOS_KNIGHT);
     keys("\x1b");
     EXPECT_FALSE(choose_chaos_knight_god());
+    keys("xX");
+    EXPECT_EQ(exit_code_of([] { choose_chaos_knight_god(); }), 0);
+    EXPECT_EQ(keys_left(), 0u);
     options.chaos_knight = GOD_XOM;
     make(SP_HUMAN, JOB_CHAOS_KNIGHT);
     ASSERT_TRUE(choose_chaos_knight_god());
