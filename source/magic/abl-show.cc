@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "foundation/debug.h"
 #include "foundation/interim_log.h"
 #include "foundation/version.h"
+#include "player/player.h"
 
 REVISION("$Rev: 10530 $");
 
@@ -12,4 +14,13 @@ bool use_ability_command()
     // Interim: see the header.
     note_interim_call("use_ability_command()");
     return false;
+}
+
+int god_ability_slot_calls = 0;
+
+// Interim: see the header.
+void set_god_ability_slots()
+{
+    ASSERT(you.religion != GOD_NO_GOD);
+    ++god_ability_slot_calls;
 }

@@ -1,7 +1,15 @@
-// The player's abilities: the ability menu and its use.
+// The player's abilities: the ability menu and its use, the letters of the
+// ability table and the powers that the player's god grants.
 #pragma once
 
 // Asks for an ability and uses it; false when cancelled.
 // Interim: abilities are still to come; the call is only noted in the
 // interim call log (false, no time).
 bool use_ability_command();
+
+// Gives the current god's powers their ability letters; the player must
+// have a god.
+// Interim: the ability tables are still to come; this checks that there is
+// a god and counts the call in `god_ability_slot_calls`.
+void set_god_ability_slots();
+extern int god_ability_slot_calls;

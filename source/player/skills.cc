@@ -239,3 +239,35 @@ int practise_skill(int skill, int count)
     }
     return total_gain;
 }
+
+// Progress into the skill's level in thousandths of the way to the next.
+static int skill_progress(int sk)
+{
+    const long long apt = aptitude_of(sk, you.species);
+    const int level = you.skills[sk];
+    const long long base = skill_exp_needed(level) * apt / 100;
+    const long long next = skill_exp_needed(level + 1) * apt / 100;
+    if (next <= base)
+        return 0;
+    const long long into = std::clamp<long long>(you.skill_points[sk] - base, 0, next - base);
+    return static_cast<int>(into * 1000 / (next - base));
+}
+
+void compute_skill_order()
+{
+    int progress[NUM_SKILLS];
+    for (int sk = 0; sk < NUM_SKILLS; ++sk)
+        progress[sk] = skill_progress(sk);
+    for (int sk = 0; sk < NUM_SKILLS; ++sk)
+    {
+        int ahead = 0;
+        for (int other = 0; other < NUM_SKILLS; ++other)
+        {
+            if (other == sk || you.skills[other] != you.skills[sk])
+                continue;
+            if (progress[other] > progress[sk] || (progress[other] == progress[sk] && other < sk))
+                ++ahead;
+        }
+        you.skill_order[sk] = static_cast<unsigned char>(ahead);
+    }
+}

@@ -16,3 +16,7 @@ int skill_cost_needed(int level);
 // `you.skill_cost_level` from the total; at character creation, after
 // loading and by wizard commands.
 void calc_total_skill_points();
+// Ranks each skill among the skills of its level by its progress towards
+// the next level (aptitude-scaled points; ties by skill number) into
+// `you.skill_order`, 0 the furthest on; the skill screens show it.
+void compute_skill_order();

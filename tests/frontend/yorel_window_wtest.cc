@@ -304,8 +304,9 @@ struct GameWindowTest : ProgramTest
 
 TEST_F(GameWindowTest, PlaysKeyByKeyAndSavesOnClose)
 {
-    // The character is preset, so no new-game screen asks.
-    ASSERT_NO_FATAL_FAILURE(start_game({"-name", "Ana", "-species", "Human", "-job", "Fighter"}));
+    // The character is preset, and a Monk's kit has no choice screen, so no
+    // new-game screen asks.
+    ASSERT_NO_FATAL_FAILURE(start_game({"-name", "Ana", "-species", "Human", "-job", "Monk"}));
     // The welcome is the first message.
     const int welcome = message_pixels();
     EXPECT_TRUE(dir_exists(run_dir + "/saves/")) << err();
@@ -323,7 +324,7 @@ TEST_F(GameWindowTest, PlaysKeyByKeyAndSavesOnClose)
     EXPECT_LT(unknown, welcome);
     EXPECT_EQ(quiet, 0);
     // The new character's choices are kept for the next game.
-    EXPECT_EQ(file_text(run_dir + "/saves/startns.prf"), "name = Ana\nspecies = a\njob = a\n");
+    EXPECT_EQ(file_text(run_dir + "/saves/startns.prf"), "name = Ana\nspecies = a\njob = c\n");
 
     // A game is in progress: the close saves and says goodbye.
     EXPECT_EQ(close_window(), 0);
@@ -393,7 +394,7 @@ TEST_F(GameWindowTest, StartsWithTheShippedInitFile)
     const std::string shipped = std::string(YOREL_TEST_SOURCE_DIR) + "/../settings/init.txt";
     ASSERT_TRUE(file_exists(shipped));
     ASSERT_NO_FATAL_FAILURE(
-        start_game({"-rc", shipped, "-name", "Ana", "-species", "Human", "-job", "Fighter"}));
+        start_game({"-rc", shipped, "-name", "Ana", "-species", "Human", "-job", "Monk"}));
     key("period");
     message_pixels(); // waits for the turn to be drawn
     EXPECT_EQ(close_window(), 0);

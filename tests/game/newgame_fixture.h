@@ -19,6 +19,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "religion/religion.h"
 #include "temp_files.h"
 #include "world/branch.h"
 
@@ -40,6 +41,19 @@ protected:
         reset_type_id_table();
         reset_new_player();
         new_game_choices = new_game_choice_record();
+        preset_kit_choices();
+    }
+
+    // The kits' choice screens answered by presets, so that a test of the
+    // new-game flow needs no keys for them (set_default_options clears them).
+    static void preset_kit_choices()
+    {
+        options.weapon = WPN_SHORT_SWORD;
+        options.book = 1;
+        options.wand = 1;
+        options.priest = GOD_ZIN;
+        options.chaos_knight = GOD_XOM;
+        options.death_knight = 1;
     }
     void TearDown() override
     {

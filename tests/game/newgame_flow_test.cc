@@ -50,7 +50,8 @@ TEST_F(NewGameFlowTest, ANameTypedThenSpeciesAndJobByLetter)
     EXPECT_GT(you.hp, 0);
     EXPECT_EQ(keys_left(), 0u);
     EXPECT_EQ(prefs_text(dir.path),
-              std::string("name = Bob\nspecies = a\njob = ") + job_letter(JOB_WIZARD) + "\n");
+              std::string("name = Bob\nspecies = a\njob = ") + job_letter(JOB_WIZARD)
+                  + "\nbook = fire\n");
 }
 
 TEST_F(NewGameFlowTest, WithNoSavesTheNameScreenHintsAtTheTutorial)

@@ -7,6 +7,7 @@
 // writes; that the game then runs shows in the farewell that closing its
 // window brings.
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "config/options.h"
@@ -25,16 +26,37 @@ namespace
 {
 struct NewGameWindowTest : GameWindowFixture
 {
-    // An init file without the title picture, plus the given lines.
+    // An init file without the title picture, with the starting kits'
+    // choices preset (these tests drive the screens before the kit), plus
+    // the given lines.
     std::vector<std::string> init_args(const std::string& lines = "")
     {
         const std::string path = scratch + "/init.txt";
-        std::ofstream(path) << "tile_title_screen = false\n" << lines;
+        std::ofstream(path) << "tile_title_screen = false\n"
+                            << "weapon = short sword\nbook = fire\nwand = frost\n"
+                            << "priest = zin\nchaos_knight = xom\ndeath_knight = necromancy\n"
+                            << lines;
         return {"-rc", path};
     }
 
     std::string prefs_path() const { return run_dir + "/saves/startns.prf"; }
-    std::string prefs() const { return file_text(prefs_path()); }
+    // The preferences file without the kit's preset choices.
+    std::string prefs() const
+    {
+        std::istringstream in(file_text(prefs_path()));
+        std::string text, line;
+        static const char* const kit_keys[] = {"weapon ", "book ",         "wand ",
+                                               "priest ", "chaos_knight ", "death_knight "};
+        while (std::getline(in, line))
+        {
+            bool kit_line = false;
+            for (const char* key : kit_keys)
+                kit_line = kit_line || line.rfind(key, 0) == 0;
+            if (!kit_line)
+                text += line + "\n";
+        }
+        return text;
+    }
 
     // The choices are written once the character is made (or chosen).
     bool wait_for_prefs()
@@ -244,3 +266,22 @@ TEST_F(NewGameWindowTest, TheOverwriteQuestionDeclinedThenAccepted)
     }
 }
 } // namespace
+
+// The kit's screens read their keys from the window: a Fighter's weapon
+// screen, left once with Backspace, then answered on the second pass; the
+// chosen weapon is kept for the next game.
+TEST_F(NewGameWindowTest, TheWeaponScreenBacksOutAndThenChooses)
+{
+    const std::string path = scratch + "/init.txt";
+    std::ofstream(path) << "tile_title_screen = false\nname = Kai\n";
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", path}));
+    key("a");         // Human
+    key("a");         // Fighter
+    key("BackSpace"); // back from the weapon screen
+    key("Return");    // the species offered again
+    key("Return");    // and the job
+    key("b");         // a mace
+    ASSERT_TRUE(wait_for_prefs()) << err();
+    EXPECT_EQ(file_text(prefs_path()), "name = Kai\nspecies = a\njob = a\nweapon = mace\n");
+    expect_game_running();
+}

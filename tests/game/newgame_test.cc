@@ -203,8 +203,11 @@ TEST_F(NewCharacterTest, PackItemsAreKnownLetteredAndOfTheStartingKit)
     EXPECT_EQ(you.inv[0].orig_monnum, ORIGIN_START_EQUIPMENT);
     EXPECT_EQ(you.inv[1].orig_place, 7);
     EXPECT_EQ(you.inv[1].orig_monnum, 3);
-    EXPECT_FALSE(is_valid_item(you.inv[2]));
-    EXPECT_EQ(you.inv[2].slot, 0);
+    // The starting food takes the first free slot.
+    EXPECT_EQ(you.inv[2].base_type, OBJ_FOOD);
+    EXPECT_EQ(you.inv[2].slot, 'c');
+    EXPECT_FALSE(is_valid_item(you.inv[3]));
+    EXPECT_EQ(you.inv[3].slot, 0);
 }
 
 TEST_F(NewCharacterTest, ClassicColoursDressTheJobsRobes)
