@@ -702,6 +702,12 @@ static int _corpse_tile(const item_record& item)
 
 // ---------------------------------------------------------------------------
 
+int known_brand_tile(const item_record&)
+{
+    // Interim: see the header.
+    return 0;
+}
+
 int item_tile(const item_record& item)
 {
     switch (item.base_type)

@@ -31,6 +31,10 @@ void finish_view_vezaz(tile_word_pair* cells, int centre_x, int centre_y);
 // The main atlas tile that shows an item, without flags; unknown classes and
 // kinds give TILE_ERROR.
 int item_tile(const item_record& item);
+// The main atlas overlay of an identified weapon's or missile's brand; 0 for
+// none.
+// Interim: the brand overlays are still to come; always 0.
+int known_brand_tile(const item_record& item);
 // The cosmetic index 0..4 of an item's look: 1 shiny, 2 runed, 3 glowing,
 // 4 a random artefact without one of those looks, 0 plain. The paper doll
 // reads it too.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "foundation/version.h"
+#include "foundation/message.h"
 #include "items/item_record.h"
+#include "items/itemname.h"
 #include "menus/menu.h"
 
 REVISION("$Rev: 10184 $");
@@ -30,4 +32,10 @@ void add_artefact_inscription(item_record& item, const std::string& text)
     if (!item.inscription.empty())
         item.inscription += ", ";
     item.inscription += text;
+}
+
+void describe_item_screen(const item_record& item, bool)
+{
+    // Interim: see the header.
+    mpr(item_name(item, DESC_INVENTORY_EQUIP, false, false, true));
 }

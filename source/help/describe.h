@@ -35,3 +35,9 @@ std::string artefact_inscription(const item_record& item);
 // Interim: the earlier automatic part is not recognised yet; a non-empty
 // text is appended after ", " unless the inscription already holds it.
 void add_artefact_inscription(item_record& item, const std::string& text);
+
+// Shows the item's description screen and returns when the player leaves
+// it; `carried` says the item lies in the player's pack.
+// Interim: the description texts and their screen are still to come; the
+// item's name is printed on the message window.
+void describe_item_screen(const item_record& item, bool carried);

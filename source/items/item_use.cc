@@ -9,6 +9,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "player/quiver.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -123,4 +124,9 @@ bool can_use_merfolk_tail(bool)
     if (!you.airborne() && is_water_feature(grd(you.pos())))
         return true;
     return true; // Interim: see the header.
+}
+
+bool is_next_quivered_item(const item_record& item)
+{
+    return item.pos == ITEM_IN_INVENTORY && item.link == quiver_next_item(you.quiver, nullptr);
 }

@@ -73,3 +73,6 @@ void merfolk_start_swimming();
 // Interim: the stat check of removing the boots is still to come; away from
 // water the answer is always yes.
 bool can_use_merfolk_tail(bool quiet);
+
+// The item is the pack item that firing would use next.
+bool is_next_quivered_item(const item_record& item);

@@ -55,3 +55,12 @@ std::string shop_name_at(const coord_def& pos, bool add_stop)
         name += ".";
     return name;
 }
+
+int shop_price_of(const item_record& item, bool)
+{
+    // Interim: see the header.
+    static const int per_class[] = {30, 5, 40, 60, 10, 0, 25, 80, 35, 0, 150, 120, 250, 100, 0, 1};
+    if (item.base_type < 0 || item.base_type > OBJ_GOLD)
+        return 0;
+    return per_class[item.base_type] * item.quantity;
+}

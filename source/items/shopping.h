@@ -50,3 +50,8 @@ shop_struct* shop_at_square(const coord_def& pos);
 // Interim: the records keep no keeper names yet, so the name lacks the
 // keeper's possessive: the kind's title and its suffix alone.
 std::string shop_name_at(const coord_def& pos, bool add_stop);
+
+// What the item is worth in gold; `ident` prices only what is known of it.
+// Interim: a flat value per item class times the quantity; the prices by
+// kind, enchantment, brand and identification are still to come.
+int shop_price_of(const item_record& item, bool ident);
