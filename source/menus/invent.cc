@@ -10,6 +10,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
@@ -140,7 +141,7 @@ std::string InvEntry::display_text() const
     line += ' ';
     line += selected_quantity == 0 ? '-' : selected_quantity < quantity ? '#' : '+';
     line += ' ';
-    line += text;
+    line += escape_markup ? replace_all(text, "<", "<<") : text;
 
     if (prices_shown)
     {
@@ -361,6 +362,7 @@ void InvMenu::inv_menu_load_items(const std::vector<const item_record*>& items,
         {
             if (kind_tag == "pickup")
                 entry->kind_tag = "pickup";
+            entry->escape_markup = has_flag(MENU_MARKUP);
             if (!entry->hotkeys.empty() && entry->hotkeys[0] == ' ')
             {
                 entry->hotkeys[0] = letter;

@@ -109,6 +109,18 @@ TEST_F(InventoryMenus, LineMarksQuantityWeightAndPrice)
     EXPECT_EQ(away.data, &floor);
 }
 
+TEST_F(InventoryMenus, NamesAreEscapedWhereTheMenuReadsMarkup)
+{
+    give(0, make_item(OBJ_POTIONS, POT_HEALING)).inscription = "<red>x";
+    InvMenu plain(MENU_SINGLE_SELECT);
+    plain.inv_menu_load_pack(SELECT_ANY);
+    EXPECT_NE(plain.entries[1]->display_text().find("{<red>x}"), std::string::npos);
+    InvMenu markup(MENU_SINGLE_SELECT | MENU_MARKUP);
+    markup.inv_menu_load_pack(SELECT_ANY);
+    EXPECT_NE(markup.entries[1]->display_text().find("{<<red>x}"), std::string::npos)
+        << markup.entries[1]->display_text();
+}
+
 TEST_F(InventoryMenus, ClassHotkeys)
 {
     const struct
