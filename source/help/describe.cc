@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/version.h"
 #include "foundation/message.h"
+#include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "menus/menu.h"
@@ -14,8 +14,8 @@ int count_wrapped_lines(const std::string& text, int width)
 {
     std::string wrapped = text;
     linebreak_tagged_string(wrapped, width);
-    return static_cast<int>(
-        std::count_if(wrapped.begin(), wrapped.end(), [](char c) { return c == '\n' || c == '$'; }));
+    return static_cast<int>(std::count_if(wrapped.begin(), wrapped.end(),
+                                          [](char c) { return c == '\n' || c == '$'; }));
 }
 
 std::string artefact_inscription(const item_record&)

@@ -119,9 +119,9 @@ void drop()
         return;
     }
 
-    std::vector<item_selection> selected = choose_inventory_items(
-        "Drop what?", INVMENU_DROP, SELECT_ANY, drop_menu_title, true, true, 0,
-        &options.drop_filter, drop_turns_text, &items_for_multidrop);
+    std::vector<item_selection> selected =
+        choose_inventory_items("Drop what?", INVMENU_DROP, SELECT_ANY, drop_menu_title, true, true,
+                               0, &options.drop_filter, drop_turns_text, &items_for_multidrop);
     if (selected.empty())
     {
         stock_message(STOCK_OK_THEN);

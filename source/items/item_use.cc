@@ -9,8 +9,8 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "player/quiver.h"
 #include "player/player.h"
+#include "player/quiver.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

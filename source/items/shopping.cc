@@ -38,9 +38,9 @@ std::string shop_name_at(const coord_def& pos, bool add_stop)
     {
         // Interim: see the header; the keeper's possessive would come first.
         static const char* const titles[NUM_SHOPS] = {
-            "Weapon",  "Armour",       "Antique Weapon", "Antique Armour",
-            "Assorted Antiques", "Jewellery", "Magical Wand", "Book",
-            "Food",    "Distillery",   "Magic Scroll",   "General Store"};
+            "Weapon",       "Armour",       "Antique Weapon", "Antique Armour", "Assorted Antiques",
+            "Jewellery",    "Magical Wand", "Book",           "Food",           "Distillery",
+            "Magic Scroll", "General Store"};
         const bool known_kind = shop->type >= 0 && shop->type < NUM_SHOPS;
         name = known_kind ? titles[shop->type] : "Bug";
         if (shop->type != SHOP_GENERAL_ANTIQUE && shop->type != SHOP_DISTILLERY

@@ -14,8 +14,8 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "frontend/tilereg-image.h"
 #include "frontend/tilepick.h"
+#include "frontend/tilereg-image.h"
 #include "items/item_prefix.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -64,20 +64,34 @@ std::string item_class_select_keys(int item_class)
 {
     switch (item_class)
     {
-    case OBJ_WEAPONS: return ")";
-    case OBJ_MISSILES: return "(";
-    case OBJ_ARMOUR: return "[";
-    case OBJ_WANDS: return "/";
-    case OBJ_FOOD: return "%";
-    case OBJ_SCROLLS: return "?";
-    case OBJ_JEWELLERY: return "\"=";
-    case OBJ_POTIONS: return "!";
-    case OBJ_BOOKS: return "+:";
-    case OBJ_STAVES: return "\\|";
-    case OBJ_MISCELLANY: return "}";
-    case OBJ_CORPSES: return "&";
-    case OBJ_GOLD: return "$";
-    default: return "";
+    case OBJ_WEAPONS:
+        return ")";
+    case OBJ_MISSILES:
+        return "(";
+    case OBJ_ARMOUR:
+        return "[";
+    case OBJ_WANDS:
+        return "/";
+    case OBJ_FOOD:
+        return "%";
+    case OBJ_SCROLLS:
+        return "?";
+    case OBJ_JEWELLERY:
+        return "\"=";
+    case OBJ_POTIONS:
+        return "!";
+    case OBJ_BOOKS:
+        return "+:";
+    case OBJ_STAVES:
+        return "\\|";
+    case OBJ_MISCELLANY:
+        return "}";
+    case OBJ_CORPSES:
+        return "&";
+    case OBJ_GOLD:
+        return "$";
+    default:
+        return "";
     }
 }
 
@@ -218,9 +232,9 @@ bool InvEntry::gather_vezaz(std::vector<menu_tile>& tiles) const
     {
         const bool equipped = item_is_equipped(*item, false);
         if (equipped)
-            tiles.push_back({item_known_cursed(*item) ? TILE_ITEM_SLOT_EQUIP_CURSED
-                                                      : TILE_ITEM_SLOT_EQUIP,
-                             SHEET_MAIN});
+            tiles.push_back(
+                {item_known_cursed(*item) ? TILE_ITEM_SLOT_EQUIP_CURSED : TILE_ITEM_SLOT_EQUIP,
+                 SHEET_MAIN});
         else if (item_known_cursed(*item))
             tiles.push_back({TILE_ITEM_SLOT_CURSED, SHEET_MAIN});
         tiles.push_back({TILE_ITEM_SLOT, SHEET_DUNGEON});
@@ -405,8 +419,8 @@ std::vector<item_selection> InvMenu::inv_menu_selections() const
     for (const MenuEntry* entry : selected_entries)
     {
         const InvEntry* inv = dynamic_cast<const InvEntry*>(entry);
-        chosen.push_back({entry->hotkeys.empty() ? 0 : entry->hotkeys[0],
-                          entry->selected_quantity, inv ? inv->item : nullptr});
+        chosen.push_back({entry->hotkeys.empty() ? 0 : entry->hotkeys[0], entry->selected_quantity,
+                          inv ? inv->item : nullptr});
     }
     return chosen;
 }

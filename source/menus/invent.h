@@ -236,12 +236,13 @@ int choose_inventory_item(const std::string& prompt, int menu_kind, int selector
 
 // The several-items prompt of the drop command: the chosen items with pack
 // indexes, empty when cancelled.
-std::vector<item_selection> choose_inventory_items(
-    const std::string& prompt, int menu_kind, int selector, title_decorator_function decorator,
-    bool allow_auto_list, bool allow_easy_quit, int extra_key,
-    const std::vector<basic_text_pattern>* selectable_patterns,
-    std::string (*selection_text)(const std::vector<MenuEntry*>& selected),
-    const std::vector<item_selection>* preselection);
+std::vector<item_selection>
+choose_inventory_items(const std::string& prompt, int menu_kind, int selector,
+                       title_decorator_function decorator, bool allow_auto_list,
+                       bool allow_easy_quit, int extra_key,
+                       const std::vector<basic_text_pattern>* selectable_patterns,
+                       std::string (*selection_text)(const std::vector<MenuEntry*>& selected),
+                       const std::vector<item_selection>* preselection);
 
 // Shows the pack items that fit the selector; the key that closed the menu.
 int run_item_menu(const std::string& title, int menu_kind, int selector, int excluded_slot,

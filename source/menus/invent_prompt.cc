@@ -23,9 +23,15 @@ constexpr int MAX_ITEM_COUNT = 9999999;
 
 static bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
 
-static bool is_letter_key(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
+static bool is_letter_key(int key)
+{
+    return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z');
+}
 
-static bool is_blank_key(int key) { return key == ' ' || key == '\t' || key == '\r' || key == '\n'; }
+static bool is_blank_key(int key)
+{
+    return key == ' ' || key == '\t' || key == '\r' || key == '\n';
+}
 
 static void redraw_unless_repeating()
 {
@@ -158,11 +164,10 @@ int choose_inventory_item(const std::string& prompt, int menu_kind, int selector
         if (key == '?' || key == '*')
         {
             std::vector<item_selection> chosen;
-            key = run_item_menu(prompt, menu_kind, key == '*' ? SELECT_ANY : selector,
-                                excluded_slot,
-                                MENU_SINGLE_SELECT | MENU_NO_QUANTITY | MENU_ANY_KEY_ENDS
-                                    | MENU_EASY_EXIT,
-                                nullptr, &chosen, nullptr, nullptr, nullptr);
+            key = run_item_menu(
+                prompt, menu_kind, key == '*' ? SELECT_ANY : selector, excluded_slot,
+                MENU_SINGLE_SELECT | MENU_NO_QUANTITY | MENU_ANY_KEY_ENDS | MENU_EASY_EXIT, nullptr,
+                &chosen, nullptr, nullptr, nullptr);
             if (allow_known_list && key == '\\')
             {
                 if (check_item_knowledge(true))
@@ -218,12 +223,13 @@ int choose_inventory_item(const std::string& prompt, int menu_kind, int selector
     }
 }
 
-std::vector<item_selection> choose_inventory_items(
-    const std::string& prompt, int menu_kind, int selector, title_decorator_function decorator,
-    bool allow_auto_list, bool allow_easy_quit, int extra_key,
-    const std::vector<basic_text_pattern>* selectable_patterns,
-    std::string (*selection_text)(const std::vector<MenuEntry*>& selected),
-    const std::vector<item_selection>* preselection)
+std::vector<item_selection>
+choose_inventory_items(const std::string& prompt, int menu_kind, int selector,
+                       title_decorator_function decorator, bool allow_auto_list,
+                       bool allow_easy_quit, int extra_key,
+                       const std::vector<basic_text_pattern>* selectable_patterns,
+                       std::string (*selection_text)(const std::vector<MenuEntry*>& selected),
+                       const std::vector<item_selection>* preselection)
 {
     bool need_prompt = true, need_getch = true, need_redraw = false;
     int key = 0;

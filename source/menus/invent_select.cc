@@ -44,44 +44,64 @@ static bool selector_rule(const item_record& item, int selector)
     const int cls = item.base_type;
     switch (selector)
     {
-    case SELECT_ANY: return true;
+    case SELECT_ANY:
+        return true;
     case SELECT_WIELD:
-    case OBJ_WEAPONS: return item_is_wieldable_kind(item);
-    case SELECT_UNIDENTIFIED: return !item_fully_identified(item);
-    case SELECT_EQUIPPED: return is_next_quivered_item(item) || pack_item_is_equipped(item);
+    case OBJ_WEAPONS:
+        return item_is_wieldable_kind(item);
+    case SELECT_UNIDENTIFIED:
+        return !item_fully_identified(item);
+    case SELECT_EQUIPPED:
+        return is_next_quivered_item(item) || pack_item_is_equipped(item);
     case SELECT_SPELLBOOK:
         return cls == OBJ_BOOKS && item.sub_type != BOOK_MANUAL
                && (item.sub_type != BOOK_DESTRUCTION || !type_is_identified(item));
-    case SELECT_RECHARGEABLE: return item_is_rechargeable(item, true, false);
-    case SELECT_ENCHANTABLE_ARMOUR: return is_enchantable_armour(item, true, true);
+    case SELECT_RECHARGEABLE:
+        return item_is_rechargeable(item, true, false);
+    case SELECT_ENCHANTABLE_ARMOUR:
+        return is_enchantable_armour(item, true, true);
     case SELECT_DRAINABLE_CORPSE:
         // The corpse's monster type comes from the item record; an unknown
         // one has no blood to drain.
         return cls == OBJ_CORPSES && item.sub_type == CORPSE_BODY && !food_is_rotten(item)
                && species_row(item.plus) && mons_type_has_blood(item.plus);
-    case SELECT_DECK: return is_deck(item);
+    case SELECT_DECK:
+        return is_deck(item);
     case SELECT_THROWABLE:
         return (cls == OBJ_WEAPONS || cls == OBJ_MISSILES)
                && missile_launch_type(&you, you.weapon(0), item) != 0;
-    case SELECT_CUTTING: return cls == OBJ_WEAPONS && can_cut_meat(item);
-    case SELECT_EVOCABLE: return item_is_evocable(item, true, true, false);
-    case SELECT_WORN_ARMOUR: return cls == OBJ_ARMOUR && item_is_equipped(item, false);
-    case OBJ_MISSILES: return cls == OBJ_WEAPONS || cls == OBJ_MISSILES;
-    case OBJ_ARMOUR: return cls == OBJ_ARMOUR && item_usable_in_form(item);
-    case OBJ_WANDS: return cls == OBJ_WANDS;
-    case OBJ_FOOD: return cls == OBJ_FOOD && !cannot_eat_now(item);
-    case OBJ_SCROLLS: return cls == OBJ_SCROLLS || cls == OBJ_BOOKS;
-    case OBJ_POTIONS: return cls == OBJ_POTIONS;
-    case OBJ_BOOKS: return cls == OBJ_BOOKS;
-    case OBJ_CORPSES: return cls == OBJ_CORPSES;
+    case SELECT_CUTTING:
+        return cls == OBJ_WEAPONS && can_cut_meat(item);
+    case SELECT_EVOCABLE:
+        return item_is_evocable(item, true, true, false);
+    case SELECT_WORN_ARMOUR:
+        return cls == OBJ_ARMOUR && item_is_equipped(item, false);
+    case OBJ_MISSILES:
+        return cls == OBJ_WEAPONS || cls == OBJ_MISSILES;
+    case OBJ_ARMOUR:
+        return cls == OBJ_ARMOUR && item_usable_in_form(item);
+    case OBJ_WANDS:
+        return cls == OBJ_WANDS;
+    case OBJ_FOOD:
+        return cls == OBJ_FOOD && !cannot_eat_now(item);
+    case OBJ_SCROLLS:
+        return cls == OBJ_SCROLLS || cls == OBJ_BOOKS;
+    case OBJ_POTIONS:
+        return cls == OBJ_POTIONS;
+    case OBJ_BOOKS:
+        return cls == OBJ_BOOKS;
+    case OBJ_CORPSES:
+        return cls == OBJ_CORPSES;
     case 5:
     case OBJ_JEWELLERY:
     case 9:
     case OBJ_STAVES:
     case OBJ_ORBS:
     case OBJ_MISCELLANY:
-    case OBJ_GOLD: return cls == selector;
-    default: return false;
+    case OBJ_GOLD:
+        return cls == selector;
+    default:
+        return false;
     }
 }
 
@@ -129,27 +149,43 @@ std::string no_selectable_items_message(int selector)
 {
     switch (selector)
     {
-    case SELECT_ANY: return "You aren't carrying anything.";
+    case SELECT_ANY:
+        return "You aren't carrying anything.";
     case SELECT_WIELD:
-    case OBJ_WEAPONS: return "You aren't carrying any weapons.";
-    case SELECT_UNIDENTIFIED: return "You don't have any unidentified items.";
-    case SELECT_SPELLBOOK: return "You aren't carrying any spellbooks.";
-    case SELECT_RECHARGEABLE: return "You aren't carrying any rechargeable items.";
+    case OBJ_WEAPONS:
+        return "You aren't carrying any weapons.";
+    case SELECT_UNIDENTIFIED:
+        return "You don't have any unidentified items.";
+    case SELECT_SPELLBOOK:
+        return "You aren't carrying any spellbooks.";
+    case SELECT_RECHARGEABLE:
+        return "You aren't carrying any rechargeable items.";
     case SELECT_ENCHANTABLE_ARMOUR:
         return "You aren't carrying any armour which can be enchanted further.";
     case SELECT_DRAINABLE_CORPSE:
-    case OBJ_CORPSES: return "You aren't carrying any corpses which you can drain.";
-    case SELECT_DECK: return "You aren't carrying any decks from which to draw.";
-    case SELECT_THROWABLE: return "You aren't carrying any items that might be thrown or fired.";
-    case SELECT_CUTTING: return "You aren't carrying any sharp implements.";
-    case SELECT_EVOCABLE: return "You aren't carrying any items that can be evoked.";
-    case OBJ_ARMOUR: return armour_message();
-    case OBJ_WANDS: return "You aren't carrying any wands.";
-    case OBJ_FOOD: return "You aren't carrying any food.";
+    case OBJ_CORPSES:
+        return "You aren't carrying any corpses which you can drain.";
+    case SELECT_DECK:
+        return "You aren't carrying any decks from which to draw.";
+    case SELECT_THROWABLE:
+        return "You aren't carrying any items that might be thrown or fired.";
+    case SELECT_CUTTING:
+        return "You aren't carrying any sharp implements.";
+    case SELECT_EVOCABLE:
+        return "You aren't carrying any items that can be evoked.";
+    case OBJ_ARMOUR:
+        return armour_message();
+    case OBJ_WANDS:
+        return "You aren't carrying any wands.";
+    case OBJ_FOOD:
+        return "You aren't carrying any food.";
     case OBJ_SCROLLS:
-    case OBJ_BOOKS: return "You aren't carrying any books or scrolls.";
-    case OBJ_POTIONS: return "You aren't carrying any potions.";
-    default: return "You aren't carrying any such object.";
+    case OBJ_BOOKS:
+        return "You aren't carrying any books or scrolls.";
+    case OBJ_POTIONS:
+        return "You aren't carrying any potions.";
+    default:
+        return "You aren't carrying any such object.";
     }
 }
 
@@ -187,7 +223,8 @@ static bool is_evocable_fixed_artefact(const item_record& item)
     case 193: // the Staff of Davarozo
     case 194: // the Sceptre of Zerazave
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -233,7 +270,8 @@ bool item_is_evocable(const item_record& item, bool known, bool all_wands, bool 
         }
         return true;
 
-    default: return cannot_be_evoked(show_message);
+    default:
+        return cannot_be_evoked(show_message);
     }
 }
 
@@ -262,33 +300,50 @@ static const char* operation_verb(int operation)
 {
     switch (operation)
     {
-    case 'w': return "wield";
-    case 'x': return "examine";
-    case 'v': return "evoke";
-    case 'r': return "read";
-    case 'q': return "quaff";
-    case 'p': return "sacrifice";
-    case 'f': return "fire";
-    case 'e': return you.species == SP_VAMPIRE ? "drain" : "eat";
-    case 'd': return "drop";
-    case 'Z': return "zap";
-    case 'W': return "wear";
-    case 'T': return "take off";
-    case 'R': return "remove";
-    case 'Q': return "quiver";
-    case 'P': return "put on";
-    case 'M': return "memorise from";
-    default: return "choose";
+    case 'w':
+        return "wield";
+    case 'x':
+        return "examine";
+    case 'v':
+        return "evoke";
+    case 'r':
+        return "read";
+    case 'q':
+        return "quaff";
+    case 'p':
+        return "sacrifice";
+    case 'f':
+        return "fire";
+    case 'e':
+        return you.species == SP_VAMPIRE ? "drain" : "eat";
+    case 'd':
+        return "drop";
+    case 'Z':
+        return "zap";
+    case 'W':
+        return "wear";
+    case 'T':
+        return "take off";
+    case 'R':
+        return "remove";
+    case 'Q':
+        return "quiver";
+    case 'P':
+        return "put on";
+    case 'M':
+        return "memorise from";
+    default:
+        return "choose";
     }
 }
 
 // "Really <what> <name>?", answered with a yes or a no (no by default).
 static bool ask_really(const std::string& what, const item_record& item, bool in_pack)
 {
-    const std::string question = "Really " + what + " "
-                                 + item_name(item, in_pack ? DESC_INVENTORY : DESC_NOCAP_A, false,
-                                             false, true, false, 0)
-                                 + "?";
+    const std::string question =
+        "Really " + what + " "
+        + item_name(item, in_pack ? DESC_INVENTORY : DESC_NOCAP_A, false, false, true, false, 0)
+        + "?";
     return yesno(question.c_str(), false, 'n', true, true, false, nullptr);
 }
 
@@ -334,7 +389,8 @@ bool confirm_displacing_equipped(const item_record& item, int operation)
                     return ask_really("remove", copy, true);
             }
         return true;
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -367,14 +423,15 @@ bool confirm_inscribed_action(const item_record& item, int operation)
     case 'P':
         if (item.base_type != OBJ_JEWELLERY)
             return true;
-        if (jewellery_is_amulet(item) ? is_worn_in(item, EQ_AMULET)
-                                      : is_worn_in(item, EQ_LEFT_RING)
-                                            || is_worn_in(item, EQ_RIGHT_RING))
+        if (jewellery_is_amulet(item)
+                ? is_worn_in(item, EQ_AMULET)
+                : is_worn_in(item, EQ_LEFT_RING) || is_worn_in(item, EQ_RIGHT_RING))
         {
             return confirm_displacing_equipped(item, 'P');
         }
         break;
-    default: break;
+    default:
+        break;
     }
 
     if (!ask_really(operation_verb(operation), item, is_in_pack(item)))

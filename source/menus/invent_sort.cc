@@ -48,7 +48,8 @@ static int curse_value(const item_record& item)
 static int glowing_value(const item_record& item)
 {
     const bool artefact_class = has_ego_class(item) || item.base_type == OBJ_BOOKS;
-    if (!type_known(item) && (get_item_desc_flags(item) != 0 || (is_artefact(item) && artefact_class)))
+    if (!type_known(item)
+        && (get_item_desc_flags(item) != 0 || (is_artefact(item) && artefact_class)))
         return 0;
     return 1;
 }
@@ -56,7 +57,7 @@ static int glowing_value(const item_record& item)
 static int ego_value(const item_record& item)
 {
     return type_known(item) && !is_artefact(item) && item.special != 0 && has_ego_class(item) ? 0
-                                                                                             : 1;
+                                                                                              : 1;
 }
 
 static int art_value(const item_record& item)
@@ -101,10 +102,14 @@ static int by_qualname(const InvEntry& a, const InvEntry& b)
 {
     return compare_texts(a.qualified_name(), b.qualified_name());
 }
-static int by_fullname(const InvEntry& a, const InvEntry& b) { return compare_texts(a.text, b.text); }
+static int by_fullname(const InvEntry& a, const InvEntry& b)
+{
+    return compare_texts(a.text, b.text);
+}
 
 // A key over one number of the item.
-template <int (*value)(const item_record&)> static int by_item_value(const InvEntry& a, const InvEntry& b)
+template <int (*value)(const item_record&)>
+static int by_item_value(const InvEntry& a, const InvEntry& b)
 {
     return compare_numbers(value(*a.item), value(*b.item));
 }
@@ -196,6 +201,7 @@ void sort_entries_by_rule(const InvMenu&, std::vector<InvEntry*>& entries,
         return;
     }
     // Not stable: equal entries may end in any order.
-    std::sort(entries.begin(), entries.end(), [rule](const InvEntry* a, const InvEntry* b)
+    std::sort(entries.begin(), entries.end(),
+              [rule](const InvEntry* a, const InvEntry* b)
               { return menu_sort_rule_less(*rule, *a, *b); });
 }

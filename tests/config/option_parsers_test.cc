@@ -178,9 +178,9 @@ TEST(DelayInterrupts, UnknownNamesAreReportedAndTheRestApplies)
 // The names of a rule's keys, found back through the key table.
 static std::vector<std::string> key_names(const menu_sort_rule& rule)
 {
-    static const char* const names[] = {"basename", "qualname", "fullname", "curse", "glowing",
-                                        "ego", "art", "equipped", "identified", "charged",
-                                        "qty", "slot", "freshness"};
+    static const char* const names[] = {"basename", "qualname", "fullname", "curse",      "glowing",
+                                        "ego",      "art",      "equipped", "identified", "charged",
+                                        "qty",      "slot",     "freshness"};
     std::vector<std::string> found;
     for (const sort_key& k : rule.keys)
         for (const char* name : names)

@@ -247,7 +247,7 @@ TEST_F(ItemPrompts, ClosingKeys)
     {
         int last;
         int closing;
-    } cases[] = {{'a', 'a'}, {'Z', 'Z'}, {'7', '7'}, {'$', '$'}, {'-', '-'}, {'?', '?'},
+    } cases[] = {{'a', 'a'}, {'Z', 'Z'},       {'7', '7'},   {'$', '$'},  {'-', '-'}, {'?', '?'},
                  {'*', '*'}, {ESCAPE, ESCAPE}, {'\\', '\\'}, {'\r', ' '}, {',', ' '}, {0, ' '}};
     for (const auto& c : cases)
     {

@@ -200,8 +200,8 @@ TEST_F(ItemSelectors, InscriptionsThatWarn)
         int operation;
         bool warns;
     } cases[] = {
-        {"!q", 'q', true},  {"!q", 'r', false}, {"!*", 'd', true},  {"!*", 'w', true},
-        {"!z", 'Z', true},  {"!z", 'v', true},  {"!V", 'v', true},  {"!Z", 'v', true},
+        {"!q", 'q', true},  {"!q", 'r', false}, {"!*", 'd', true},     {"!*", 'w', true},
+        {"!z", 'Z', true},  {"!z", 'v', true},  {"!V", 'v', true},     {"!Z", 'v', true},
         {"!V", 'Z', false}, {"q!", 'q', false}, {"a !w b", 'w', true}, {"", 'w', false},
         {"!", 'w', false},
     };
@@ -245,9 +245,9 @@ TEST_F(Confirmations, QuestionsForEachOperation)
     {
         int key;
         const char* verb;
-    } verbs[] = {{'w', "wield"}, {'x', "examine"}, {'v', "evoke"}, {'r', "read"},
-                 {'p', "sacrifice"}, {'f', "fire"}, {'e', "eat"}, {'d', "drop"},
-                 {'Z', "zap"}, {'T', "take off"}, {'R', "remove"}, {'Q', "quiver"},
+    } verbs[] = {{'w', "wield"},         {'x', "examine"},  {'v', "evoke"},  {'r', "read"},
+                 {'p', "sacrifice"},     {'f', "fire"},     {'e', "eat"},    {'d', "drop"},
+                 {'Z', "zap"},           {'T', "take off"}, {'R', "remove"}, {'Q', "quiver"},
                  {'M', "memorise from"}, {'k', "choose"}};
     for (const auto& v : verbs)
     {

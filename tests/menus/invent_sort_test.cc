@@ -48,8 +48,13 @@ TEST_F(SortRules, KeyListsAreReadExactly)
         {"Qty", {{"fullname", false}}},
         {"> qty", {{"fullname", false}}},
         {"curse,glowing,ego,art,equipped,identified,charged",
-         {{"curse", false}, {"glowing", false}, {"ego", false}, {"art", false},
-          {"equipped", false}, {"identified", false}, {"charged", false}}},
+         {{"curse", false},
+          {"glowing", false},
+          {"ego", false},
+          {"art", false},
+          {"equipped", false},
+          {"identified", false},
+          {"charged", false}}},
     };
     for (const auto& c : cases)
     {

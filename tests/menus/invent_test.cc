@@ -146,8 +146,8 @@ TEST_F(InventoryMenus, HeadingsWithTheirSelectAllHint)
     give(0, make_item(OBJ_POTIONS, POT_HEALING));
     give(1, make_item(OBJ_POTIONS, POT_HEALING + 1));
     give(2, make_item(OBJ_WEAPONS, WPN_CLUB));
-    const std::string potions = "Potions" + std::string(17, ' ')
-                                + "(select all with <w>!</w><blue>)";
+    const std::string potions =
+        "Potions" + std::string(17, ' ') + "(select all with <w>!</w><blue>)";
     InvMenu multi(MENU_MULTI_SELECT);
     multi.inv_menu_load_pack(SELECT_ANY);
     ASSERT_EQ(multi.entries.size(), 5u);
@@ -181,9 +181,8 @@ TEST_F(InventoryMenus, InventorySummaryTitle)
     menu.inv_menu_load_pack(SELECT_ANY);
     const std::string title = menu.title_entry->display_text();
     const int capacity = carrying_capacity(0);
-    const std::string summary =
-        make_stringf("Inventory: %.0f/%.0f aum (%d%%, 2/52 slots)", 12.3, capacity * 0.1,
-                     123 * 100 / capacity);
+    const std::string summary = make_stringf("Inventory: %.0f/%.0f aum (%d%%, 2/52 slots)", 12.3,
+                                             capacity * 0.1, 123 * 100 / capacity);
     EXPECT_EQ(title.rfind(summary, 0), 0u) << title;
     EXPECT_EQ(title.size(), 79u) << "the hint ends one column before the edge";
     EXPECT_EQ(title.substr(title.size() - 29), "Press item letter to examine.");
@@ -308,7 +307,8 @@ TEST_F(InventoryMenus, DropMenuProtectsLinesAndTogglesItsMode)
     std::vector<std::pair<int, bool>> selectable;
     for (size_t i = 0; i < menu.entries.size(); ++i)
         if (menu.entries[i]->level == MENU_LEVEL_ITEM)
-            selectable.push_back({menu.entries[i]->hotkeys[0], menu.is_selectable(static_cast<int>(i))});
+            selectable.push_back(
+                {menu.entries[i]->hotkeys[0], menu.is_selectable(static_cast<int>(i))});
     EXPECT_EQ(selectable, (std::vector<std::pair<int, bool>>{
                               {'c', false}, {'d', true}, {'a', false}, {'b', false}}));
 
