@@ -6,9 +6,12 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "invent_fixture.h"
+#include "items/item_prefix.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/shopping.h"
+#include "player/mutation.h"
 #include "player/player_move.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
@@ -121,6 +124,27 @@ TEST_F(InventoryMenus, NamesAreEscapedWhereTheMenuReadsMarkup)
         << markup.entries[1]->display_text();
 }
 
+TEST_F(InventoryMenus, ColourAndFilterTextCarryThePrefixWords)
+{
+    item_record& potion = give(0, make_item(OBJ_POTIONS, POT_HEALING));
+    InvEntry line(potion);
+    line.kind_tag = "inventory";
+    const std::string prefix = item_prefix_for_menu(potion, true);
+    ASSERT_FALSE(prefix.empty());
+    menu_colour_mapping rule;
+    rule.tag = "inventory";
+    // The prefix words run straight into the line, which starts with a blank.
+    rule.pattern = basic_text_pattern(prefix + " a - ");
+    rule.colour = RED;
+    options.menu_colour = {rule};
+    EXPECT_EQ(line.option_colour(), RED);
+    line.kind_tag = "shop";
+    EXPECT_EQ(line.option_colour(), -1);
+    options.menu_colour.clear();
+
+    EXPECT_EQ(line.filter_text(), item_prefix_for_filter(potion, true) + " " + line.display_text());
+}
+
 TEST_F(InventoryMenus, ClassHotkeys)
 {
     const struct
@@ -137,6 +161,13 @@ TEST_F(InventoryMenus, ClassHotkeys)
     };
     for (const auto& c : cases)
         EXPECT_EQ(InvEntry(c.item).hotkeys, c.keys) << item_name(c.item, DESC_PLAIN);
+    // A chunk the player cannot use also answers the corpse key.
+    const item_record chunk = make_item(OBJ_FOOD, FOOD_CHUNK, 0, 200);
+    EXPECT_EQ(InvEntry(chunk).hotkeys, (std::vector<int>{' ', '%'}));
+    you.mutations[MUT_HERBIVOROUS] = 3;
+    ASSERT_TRUE(is_useless_item(chunk, false));
+    EXPECT_EQ(InvEntry(chunk).hotkeys, (std::vector<int>{' ', '%', '&'}));
+    you.mutations[MUT_HERBIVOROUS] = 0;
     // Gold in the pack still takes a running letter.
     EXPECT_EQ(InvEntry(give(4, make_item(OBJ_GOLD, 0), 20)).hotkeys[0], ' ');
 }
