@@ -349,6 +349,9 @@ void InvMenu::inv_menu_load_items(const std::vector<const item_record*>& items,
 
     int letter = 'a';
     const menu_sort_rule* rule = find_menu_sort_rule(*this);
+    // The tiles menu region reads every line as colour mark-up.
+    const bool reads_markup =
+        has_flag(MENU_MARKUP) || dynamic_cast<const MenuDisplayTile*>(entry_display) != nullptr;
     for (int cls = 0; cls < MENU_CLASS_COUNT; ++cls)
     {
         if (counts[cls] <= 0)
@@ -376,7 +379,7 @@ void InvMenu::inv_menu_load_items(const std::vector<const item_record*>& items,
         {
             if (kind_tag == "pickup")
                 entry->kind_tag = "pickup";
-            entry->escape_markup = has_flag(MENU_MARKUP);
+            entry->escape_markup = reads_markup;
             if (!entry->hotkeys.empty() && entry->hotkeys[0] == ' ')
             {
                 entry->hotkeys[0] = letter;

@@ -114,14 +114,19 @@ TEST_F(InventoryMenus, LineMarksQuantityWeightAndPrice)
 
 TEST_F(InventoryMenus, NamesAreEscapedWhereTheMenuReadsMarkup)
 {
-    give(0, make_item(OBJ_POTIONS, POT_HEALING)).inscription = "<red>x";
-    InvMenu plain(MENU_SINGLE_SELECT);
-    plain.inv_menu_load_pack(SELECT_ANY);
-    EXPECT_NE(plain.entries[1]->display_text().find("{<red>x}"), std::string::npos);
-    InvMenu markup(MENU_SINGLE_SELECT | MENU_MARKUP);
-    markup.inv_menu_load_pack(SELECT_ANY);
-    EXPECT_NE(markup.entries[1]->display_text().find("{<<red>x}"), std::string::npos)
-        << markup.entries[1]->display_text();
+    item_record& potion = give(0, make_item(OBJ_POTIONS, POT_HEALING));
+    potion.inscription = "<red>x";
+    EXPECT_NE(InvEntry(potion).display_text().find("{<red>x}"), std::string::npos)
+        << "a line on its own is plain text";
+    // Inventory menus draw through the tiles menu region, which reads
+    // mark-up, with or without the flag.
+    for (int flags : {int(MENU_SINGLE_SELECT), MENU_SINGLE_SELECT | MENU_MARKUP})
+    {
+        InvMenu menu(flags);
+        menu.inv_menu_load_pack(SELECT_ANY);
+        EXPECT_NE(menu.entries[1]->display_text().find("{<<red>x}"), std::string::npos)
+            << menu.entries[1]->display_text();
+    }
 }
 
 TEST_F(InventoryMenus, ColourAndFilterTextCarryThePrefixWords)
