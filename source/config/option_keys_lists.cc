@@ -235,7 +235,7 @@ static bool set_list(option_set& opts, const option_line_parts& line)
     else if (key == "sort_menus")
     {
         for (const std::string& item : split_string(";", value))
-            add_menu_sort_condition(opts, item);
+            add_menu_sort_rule(opts, item);
     }
     else if (key == "message_colour" || key == "message_color")
         add_message_colours(opts, value);

@@ -246,19 +246,17 @@ void set_delay_interrupts(option_set& opts, const std::string& delay, const std:
     row[AI_FORCE_INTERRUPT] = true;
 }
 
-menu_sort_condition::menu_sort_condition(const char* text) : menu_sort_condition(std::string(text))
+menu_sort_rule read_menu_sort_rule(const std::string& text)
 {
-}
-
-menu_sort_condition::menu_sort_condition(const std::string& text)
-{
+    menu_sort_rule rule;
     std::string rest = text;
-    set_sort_menu_type(*this, rest);
-    set_sort_threshold(*this, rest);
-    parse_sort_keys(*this, rest);
+    set_sort_menu_type(rule, rest);
+    set_sort_threshold(rule, rest);
+    parse_sort_keys(rule, rest);
+    return rule;
 }
 
-void set_sort_menu_type(menu_sort_condition& cond, std::string& text)
+void set_sort_menu_type(menu_sort_rule& rule, std::string& text)
 {
     static const char* const prefixes[] = {"any:", "inv:", "drop:", "pickup:"};
     for (int i = 0; i < 4; ++i)
@@ -267,45 +265,45 @@ void set_sort_menu_type(menu_sort_condition& cond, std::string& text)
         if (text.compare(0, prefix.size(), prefix) == 0)
         {
             text.erase(0, prefix.size());
-            cond.mtype = i - 1;
+            rule.menu_kind = i - 1;
             return;
         }
     }
 }
 
-void set_sort_threshold(menu_sort_condition& cond, std::string& text)
+void set_sort_threshold(menu_sort_rule& rule, std::string& text)
 {
     std::string::size_type colon = text.find(':');
     if (text.compare(0, 5, "auto:") == 0)
         colon = text.find(':', colon + 1);
     const std::string part =
         trimmed_string(colon == std::string::npos ? text : text.substr(0, colon));
-    cond.sort = read_bool_or_number(part, cond.sort, "auto:");
+    rule.min_items = read_bool_or_number(part, rule.min_items, "auto:");
     text = colon == std::string::npos ? "" : text.substr(colon + 1);
 }
 
-void parse_sort_keys(menu_sort_condition& cond, std::string& text)
+void parse_sort_keys(menu_sort_rule& rule, std::string& text)
 {
     if (text.empty())
         text = "equipped, basename, qualname, curse, qty";
-    parse_sort_comparators(cond.cmp, text);
+    fill_sort_keys(rule, text);
 }
 
-void add_menu_sort_condition(option_set& opts, const std::string& text)
+void add_menu_sort_rule(option_set& opts, const std::string& text)
 {
     if (text.empty())
         return;
-    const menu_sort_condition cond(text);
-    if (cond.mtype == -1)
+    const menu_sort_rule rule = read_menu_sort_rule(text);
+    if (rule.menu_kind == -1)
         opts.sort_menus.clear();
-    for (menu_sort_condition& old : opts.sort_menus)
-        if (old.mtype == cond.mtype)
+    for (menu_sort_rule& old : opts.sort_menus)
+        if (old.menu_kind == rule.menu_kind)
         {
-            old.sort = cond.sort;
-            old.cmp = cond.cmp;
+            old.min_items = rule.min_items;
+            old.keys = rule.keys;
             return;
         }
-    opts.sort_menus.push_back(cond);
+    opts.sort_menus.push_back(rule);
 }
 
 void apply_option_list(option_set& opts, const std::string& text, const std::string& separator,

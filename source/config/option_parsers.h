@@ -14,23 +14,16 @@
 
 struct option_set;
 
-// One sort rule of the item menus.
-struct menu_sort_condition
-{
-    int mtype = -1; // -1 any menu, 0 inventory, 1 drop, 2 pickup
-    int sort = -1;  // sort at this many items or more; -1 never
-    std::vector<menu_sort_key> cmp;
-
-    explicit menu_sort_condition(const char* text);
-    explicit menu_sort_condition(const std::string& text);
-
-    bool matches(int menu_type) const { return mtype == -1 || mtype == menu_type; }
-};
+// A sort rule of the item menus from its option text
+// ("[any:|inv:|drop:|pickup:][true|false|auto:N][:keys]").
+menu_sort_rule read_menu_sort_rule(const std::string& text);
 
 // Pieces of building a sort rule, each consuming its part of the text.
-void set_sort_menu_type(menu_sort_condition& cond, std::string& text);
-void set_sort_threshold(menu_sort_condition& cond, std::string& text);
-void parse_sort_keys(menu_sort_condition& cond, std::string& text);
+void set_sort_menu_type(menu_sort_rule& rule, std::string& text);
+void set_sort_threshold(menu_sort_rule& rule, std::string& text);
+// The keys of the text, or of "equipped, basename, qualname, curse, qty"
+// when the text is empty.
+void parse_sort_keys(menu_sort_rule& rule, std::string& text);
 
 // A number as atoi reads one (leading blanks and a sign, up to the first
 // non-digit, 0 for none), read with strtol and clamped to the int range.
@@ -81,7 +74,7 @@ void set_delay_interrupts(option_set& opts, const std::string& delay, const std:
                           bool add, bool remove);
 
 // One "sort_menus" item.
-void add_menu_sort_condition(option_set& opts, const std::string& text);
+void add_menu_sort_rule(option_set& opts, const std::string& text);
 
 // Calls `apply` on each trimmed, non-empty piece of the text between
 // separators, in order.

@@ -313,7 +313,7 @@ void set_default_options(option_set& opts)
     set_record_and_misc_defaults(opts);
 
     opts.sort_menus.clear();
-    add_menu_sort_condition(opts, "pickup: true");
+    add_menu_sort_rule(opts, "pickup: true");
 
     set_fire_order(opts, default_fire_order, false);
     opts.dump_order.clear();

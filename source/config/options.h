@@ -201,7 +201,7 @@ struct option_set
     bool auto_list;
     bool easy_quit_item_prompts;
     bool easy_exit_menu;
-    std::vector<menu_sort_condition> sort_menus;
+    std::vector<menu_sort_rule> sort_menus;
 
     // --- Commands and prompts
     bool easy_open;

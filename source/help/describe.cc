@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -14,8 +15,8 @@ int count_wrapped_lines(const std::string& text, int width)
 {
     std::string wrapped = text;
     linebreak_tagged_string(wrapped, width);
-    return static_cast<int>(
-        std::count_if(wrapped.begin(), wrapped.end(), [](char c) { return c == '\n' || c == '$'; }));
+    return static_cast<int>(std::count_if(wrapped.begin(), wrapped.end(),
+                                          [](char c) { return c == '\n' || c == '$'; }));
 }
 
 std::string artefact_inscription(const item_record&)
@@ -56,7 +57,8 @@ void write_item_description(const item_record& item, std::ostream& out, bool)
     out << item_name(item, DESC_CAP_A) << ".";
 }
 
-void describe_item_screen(item_record&, bool)
+void describe_item_screen(const item_record& item, bool)
 {
     // Interim: see the header.
+    mpr(item_name(item, DESC_INVENTORY_EQUIP, false, false, true));
 }

@@ -56,7 +56,8 @@ void describe_god_screen(int god, bool give_title);
 // its article and a full stop are written.
 void write_item_description(const item_record& item, std::ostream& out, bool terse);
 
-// The full-window description of an item, until the player leaves it; with
-// allow_inscribe set it offers to inscribe the item.
-// Interim: the description screen is still to come; nothing is shown.
-void describe_item_screen(item_record& item, bool allow_inscribe);
+// Shows the item's description screen and returns when the player leaves
+// it; `carried` says the item lies in the player's pack.
+// Interim: the description texts and their screen are still to come; the
+// item's name is printed on the message window.
+void describe_item_screen(const item_record& item, bool carried);

@@ -111,23 +111,6 @@ bool drop_item(int slot, int quantity, bool try_offer)
     return true;
 }
 
-// The chosen (pack slot, quantity) pairs.
-static std::vector<std::pair<int, int>> chosen_quantities(const std::vector<item_selection>& sel)
-{
-    std::vector<std::pair<int, int>> pairs;
-    for (const item_selection& s : sel)
-        pairs.emplace_back(s.slot, s.quantity);
-    return pairs;
-}
-
-static std::vector<int> chosen_slots(const std::vector<item_selection>& sel)
-{
-    std::vector<int> slots;
-    for (const item_selection& s : sel)
-        slots.push_back(s.slot);
-    return slots;
-}
-
 void drop()
 {
     if (inv_count() < 1 && you.gold == 0)
@@ -136,22 +119,16 @@ void drop()
         return;
     }
 
-    std::vector<item_selection> selected = prompt_inventory_items(
-        "Drop what?", INVMENU_DROP, OBJ_RANDOM,
-        [](const std::vector<item_selection>& sel)
-        { return drop_menu_title(true, chosen_quantities(sel), "Drop what?"); },
-        true, true, 0, options.drop_filter,
-        [](const std::vector<item_selection>& sel) { return drop_turns_text(chosen_slots(sel)); },
-        &items_for_multidrop);
+    std::vector<item_selection> selected =
+        choose_inventory_items("Drop what?", INVMENU_DROP, SELECT_ANY, drop_menu_title, true, true,
+                               0, &options.drop_filter, drop_turns_text, &items_for_multidrop);
     if (selected.empty())
     {
         stock_message(STOCK_OK_THEN);
         return;
     }
 
-    std::stable_sort(selected.begin(), selected.end(),
-                     [](const item_selection& a, const item_selection& b)
-                     { return compare_drop_order(a.slot, b.slot); });
+    std::stable_sort(selected.begin(), selected.end(), compare_drop_order);
 
     items_for_multidrop.clear();
     for (const item_selection& sel : selected)

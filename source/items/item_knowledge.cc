@@ -102,8 +102,11 @@ bool check_item_knowledge(bool quiet)
             mpr("You don't recognise anything yet!");
         return false;
     }
-    // Interim: the inventory menu with its class headings ("You recognise:")
-    // is still to come; the list is made but not shown.
+    // A list to look at: no line can be chosen.
+    InvMenu menu(0);
+    menu.set_menu_title(new MenuEntry("You recognise:"), true);
+    menu.inv_menu_load_items(item_pointers_of(items), disc_entry_maker);
+    menu.menu_show();
     redraw_screen();
     return true;
 }

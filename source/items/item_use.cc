@@ -17,6 +17,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/quiver.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -217,4 +218,9 @@ int cycle_quiver_candidate(int slot, int step)
     const int n = static_cast<int>(order.size());
     const int at = static_cast<int>(here - order.begin());
     return order[((at + step) % n + n) % n];
+}
+
+bool is_next_quivered_item(const item_record& item)
+{
+    return item.pos == ITEM_IN_INVENTORY && item.link == quiver_next_item(you.quiver, nullptr);
 }

@@ -108,3 +108,5 @@ void inscribe_item();
 // Interim: the firing order is the pack's missiles (and throwing weapons)
 // in slot order.
 int cycle_quiver_candidate(int slot, int step);
+// The item is the pack item that firing would use next.
+bool is_next_quivered_item(const item_record& item);

@@ -292,6 +292,7 @@ enum potion_type
 enum misc_item_type
 {
     MISC_CRYSTAL_BALL_OF_SEEING = 1,
+    MISC_LANTERN_OF_SHADOWS = 5,
     MISC_HORN_OF_GERYON = 6,
     MISC_BOX_OF_BEASTS = 7,
     MISC_CRYSTAL_BALL_OF_ENERGY = 8,

@@ -18,6 +18,7 @@
 #include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/shopping.h"
+#include "menus/invent.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -538,48 +539,55 @@ bool reduce_inventory_quantity(int obj, int amount, bool quiet)
     return used_up;
 }
 
-bool compare_drop_order(int slot_a, int slot_b)
+bool compare_drop_order(const item_selection& a, const item_selection& b)
 {
-    const int eq_a = get_equip_slot(you.inv[slot_a]);
-    const int eq_b = get_equip_slot(you.inv[slot_b]);
+    const int eq_a = get_equip_slot(you.inv[a.slot]);
+    const int eq_b = get_equip_slot(you.inv[b.slot]);
     if (eq_a != -1 && eq_b != -1)
         return eq_a < eq_b;
     if (eq_a != -1 || eq_b != -1)
         return eq_a == -1;
-    return slot_a < slot_b;
+    return a.slot < b.slot;
 }
 
-std::string drop_turns_text(const std::vector<int>& selected_slots)
+// The pack item of a drop menu line, or null for a line of another kind.
+static const item_record* entry_pack_item(const MenuEntry* entry)
 {
-    if (selected_slots.empty())
+    const InvEntry* inv = dynamic_cast<const InvEntry*>(entry);
+    return inv && inv->item && is_in_pack(*inv->item) ? inv->item : nullptr;
+}
+
+std::string drop_turns_text(const std::vector<MenuEntry*>& selected)
+{
+    if (selected.empty())
         return "";
     bool extra = false;
-    for (int slot : selected_slots)
-        if (get_equip_slot(you.inv[slot]) > EQ_WEAPON)
-            extra = true;
-    return make_stringf(" (%lu%s turn%s)", static_cast<unsigned long>(selected_slots.size()),
-                        extra ? "+" : "", selected_slots.size() > 1 ? "s" : "");
+    for (const MenuEntry* entry : selected)
+        if (const item_record* item = entry_pack_item(entry))
+            if (get_equip_slot(*item) > EQ_WEAPON)
+                extra = true;
+    return make_stringf(" (%lu%s turn%s)", static_cast<unsigned long>(selected.size()),
+                        extra ? "+" : "", selected.size() > 1 ? "s" : "");
 }
 
-std::string drop_menu_title(bool multiselect,
-                            const std::vector<std::pair<int, int>>& selected_quantities,
-                            const std::string& old_title)
+std::string drop_menu_title(const Menu& menu, const std::string& old_title)
 {
     // Both in tenths of a unit.
     const int load = you.burden;
     const int capacity = carrying_capacity(0);
     std::string left;
-    if (!selected_quantities.empty())
+    if (!menu.selected_entries.empty())
     {
         int remaining = load;
-        for (const auto& chosen : selected_quantities)
-            remaining -= item_mass(you.inv[chosen.first]) * chosen.second;
+        for (const MenuEntry* entry : menu.selected_entries)
+            if (const item_record* item = entry_pack_item(entry))
+                remaining -= item_mass(*item) * entry->selected_quantity;
         left = make_stringf(">%.0f", remaining / 10.0);
     }
     std::string title =
         make_stringf("(Inv: %.0f%s/%.0f aum)", load / 10.0, left.c_str(), capacity / 10.0);
     title += " " + old_title;
-    if (multiselect)
+    if (menu.has_flag(MENU_MULTI_SELECT))
         title = "[Multidrop] " + title;
     return title;
 }

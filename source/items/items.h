@@ -14,7 +14,10 @@
 #include "foundation/coord.h"
 
 struct item_record;
+struct item_selection;
 struct monsters;
+class Menu;
+class MenuEntry;
 
 // ---------------------------------------------------------------------------
 // Queries.
@@ -115,22 +118,18 @@ int get_equip_slot(const item_record& item);
 void inc_inv_item_quantity(int obj, int amount, bool quiet = false);
 bool reduce_inventory_quantity(int obj, int amount, bool quiet = false);
 
-// The drop menu: the order in which the chosen pack slots are dropped (items
-// not worn or wielded first, in slot order, then equipped ones by equipment
-// slot), and the time note of a selection (" (3+ turns)": "+" when taking
-// off armour or jewellery costs extra time).
-// Interim: the inventory menu's entries are still to come, so both take the
-// chosen pack slots themselves.
-bool compare_drop_order(int slot_a, int slot_b);
-std::string drop_turns_text(const std::vector<int>& selected_slots);
+// The drop menu: the order in which the chosen items (each carrying its
+// pack slot) are dropped: items not worn or wielded first, in slot order,
+// then equipped ones by equipment slot.
+bool compare_drop_order(const item_selection& a, const item_selection& b);
+// The time note of the menu's selection (" (3+ turns)": "+" when taking off
+// armour or jewellery costs extra time); the drop menu's selection text.
+std::string drop_turns_text(const std::vector<MenuEntry*>& selected);
 // The drop menu's title: "(Inv: <load>[><what stays>]/<capacity> aum) " and
-// the old title, with "[Multidrop] " in front when several items may be
-// chosen at once. Weights print in whole units.
-// Interim: the inventory menu is still to come, so the menu's part comes as
-// whether it allows several items and the chosen (pack slot, quantity) pairs.
-std::string drop_menu_title(bool multiselect,
-                            const std::vector<std::pair<int, int>>& selected_quantities,
-                            const std::string& old_title);
+// the old title, with "[Multidrop] " in front while the menu selects several
+// items at once. Weights print in whole units. The drop menu's title
+// decorator.
+std::string drop_menu_title(const Menu& menu, const std::string& old_title);
 
 // The missile is ammunition that the launcher fires; a sling takes sling
 // bullets as well as stones.

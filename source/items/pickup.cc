@@ -365,7 +365,8 @@ void pickup_menu(int first)
 {
     std::vector<const item_record*> items;
     collect_listed_items(items, first, false);
-    const std::vector<item_selection> chosen = choose_items_menu(items, "Select items to pick up");
+    const std::vector<item_selection> chosen =
+        choose_floor_items(items, "Select items to pick up", false, INVMENU_PICKUP);
     redraw_screen();
 
     const char* failure = nullptr;

@@ -39,9 +39,9 @@ std::string shop_name_at(const coord_def& pos, bool add_stop)
     {
         // Interim: see the header; the keeper's possessive would come first.
         static const char* const titles[NUM_SHOPS] = {
-            "Weapon",  "Armour",       "Antique Weapon", "Antique Armour",
-            "Assorted Antiques", "Jewellery", "Magical Wand", "Book",
-            "Food",    "Distillery",   "Magic Scroll",   "General Store"};
+            "Weapon",       "Armour",       "Antique Weapon", "Antique Armour", "Assorted Antiques",
+            "Jewellery",    "Magical Wand", "Book",           "Food",           "Distillery",
+            "Magic Scroll", "General Store"};
         const bool known_kind = shop->type >= 0 && shop->type < NUM_SHOPS;
         name = known_kind ? titles[shop->type] : "Bug";
         if (shop->type != SHOP_GENERAL_ANTIQUE && shop->type != SHOP_DISTILLERY
@@ -58,3 +58,12 @@ std::string shop_name_at(const coord_def& pos, bool add_stop)
 }
 
 void enter_shop() { note_interim_call("enter_shop()"); }
+
+int shop_price_of(const item_record& item, bool)
+{
+    // Interim: see the header.
+    static const int per_class[] = {30, 5, 40, 60, 10, 0, 25, 80, 35, 0, 150, 120, 250, 100, 0, 1};
+    if (item.base_type < 0 || item.base_type > OBJ_GOLD)
+        return 0;
+    return per_class[item.base_type] * item.quantity;
+}

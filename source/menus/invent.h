@@ -1,10 +1,11 @@
-// The inventory menus: the inventory line of one item, the item chosen from
-// a menu, the selection menus over floor items and over the pack, the check
-// of warning inscriptions, the item class headings and the small item tests
-// that the menus and item names share.
+// The inventory menus: item selectors and their empty-choice sentences, the
+// item class names and headings, the inventory line of one item with its
+// marks, weight, price and tiles, the inventory menu with class headings,
+// running letters and preselection, the drop and floor-item menus, the sort
+// rules within a class group, the checks of warning inscriptions, and the
+// item prompts that commands ask through.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,28 @@
 
 struct item_record;
 
+// ---------------------------------------------------------------------------
+// Item selectors and class names.
+
+// Which items a command may choose. A selector from 0 up is an item class
+// (with the widenings of item_matches_selector); the negative ones are these.
+enum item_selector
+{
+    SELECT_ANY = -1,
+    SELECT_WIELD = -2,
+    SELECT_UNIDENTIFIED = -3,
+    SELECT_EQUIPPED = -4,
+    SELECT_SPELLBOOK = -5,
+    SELECT_RECHARGEABLE = -6,
+    SELECT_ENCHANTABLE_ARMOUR = -7,
+    SELECT_DRAINABLE_CORPSE = -8,
+    SELECT_DECK = -9,
+    SELECT_THROWABLE = -10,
+    SELECT_CUTTING = -11,
+    SELECT_EVOCABLE = -12,
+    SELECT_WORN_ARMOUR = -13
+};
+
 // The item lies in the player's pack (position (-1, -1)).
 bool is_in_pack(const item_record& item);
 
@@ -20,7 +43,44 @@ bool is_in_pack(const item_record& item);
 // outside the classes 0..15.
 std::string item_class_name(int item_class, bool terse);
 
-// Which inventory menu is shown.
+// The keys that choose a whole item class in a multi-select menu, in order;
+// empty for the classes without any.
+std::string item_class_select_keys(int item_class);
+
+// Whether the item fits the selector. For SELECT_WIELD the user-script hook
+// "ch_item_wieldable" decides last for an item the rules refuse.
+bool item_matches_selector(const item_record& item, int selector);
+// Some valid pack item fits the selector.
+bool any_item_matches_selector(int selector);
+// The sentence for a pack in which nothing fits the selector.
+std::string no_selectable_items_message(int selector);
+
+// Whether the item can be evoked now: `known` lets an unknown staff count as
+// evocable while wielded, `all_wands` passes wands whatever their charges;
+// with `show_message` a refusal says why on the plain channel.
+bool item_is_evocable(const item_record& item, bool known, bool all_wands, bool show_message);
+
+// The inscription holds '!' followed by the operation's key or '*'; the zap
+// key 'Z' is also named by 'z', the evoke key 'v' also by 'V', 'z' and 'Z'.
+bool inscription_warns(const item_record& item, int operation);
+
+// ---------------------------------------------------------------------------
+// Inscription confirmations.
+
+// Whether the command with this key may go ahead on the item: asks "Really
+// <verb> <name>?" when the inscription warns for the key, refuses without a
+// question when the item would be destroyed by an effect ('D'), and always
+// checks the equipped item the action would displace.
+bool confirm_inscribed_action(const item_record& item, int operation);
+// Whether the command may displace what it would replace: the wielded
+// weapon for 'w', the armour worn in the same slot for 'W', the worn amulet
+// for 'P' (asking when that item's inscription protects it).
+bool confirm_displacing_equipped(const item_record& item, int operation);
+
+// ---------------------------------------------------------------------------
+// Inventory menus.
+
+// Which inventory menu is shown; the sort rules also know "any" (-1).
 enum inv_menu_kind
 {
     INVMENU_LIST = 0,
@@ -28,22 +88,9 @@ enum inv_menu_kind
     INVMENU_PICKUP = 2
 };
 
-// One line of an inventory menu: one item, not owned.
-// Interim: the line is the item's name in the "a" form (the pack form, with
-// the letter cut, for a pack item) and its first hotkey the pack letter or a
-// blank; the selection marks, weights, prices, colours, class hotkeys, name
-// caches and tiles are still to come.
-class InvEntry : public MenuEntry
-{
-public:
-    explicit InvEntry(const item_record& item);
-    ~InvEntry() override;
-
-    const item_record* item;
-};
-
-// One chosen item as the menus return it: its letter (a pack index for the
-// pack menus), the quantity chosen and the item.
+// One chosen item as the menus return it: its letter (a pack index once an
+// item prompt has turned it into one; -2 for the prompt's extra key), the
+// quantity chosen (-1 all) and the item.
 struct item_selection
 {
     int slot = 0;
@@ -51,62 +98,181 @@ struct item_selection
     const item_record* item = nullptr;
 };
 
-// The multi-select menu over items lying somewhere else than the pack;
-// the chosen items in the order they were chosen.
-// Interim: a stand-in on the message window until the inventory menus exist:
-// the title and one line per item ("a - <name>", running letters) are
-// printed, then keys are read: a letter chooses or unchooses its item (with
-// digits typed before it, that many), Enter or ',' ends, Escape or no key
-// cancels with nothing chosen.
-std::vector<item_selection> choose_items_menu(const std::vector<const item_record*>& items,
-                                              const std::string& title);
+// One line of an inventory menu: one item, not owned.
+class InvEntry : public MenuEntry
+{
+public:
+    explicit InvEntry(const item_record& item);
+    ~InvEntry() override;
 
-// Texts the pack selection menu asks of its caller for the current choice.
-using selection_text_function = std::function<std::string(const std::vector<item_selection>&)>;
+    // Hotkey letter, selection mark, name, and the price and weight when
+    // they are shown.
+    std::string display_text() const override;
+    int option_colour() const override;
+    // Caps the quantity at the item's.
+    void toggle_selected(int quantity) override;
+    std::string filter_text() const override;
+    bool gather_vezaz(std::vector<menu_tile>& tiles) const override;
 
-// The pack selection menu: pack items of the class (-1 or OBJ_RANDOM any), the chosen ones
-// with their pack indexes, in the order chosen; `preselection` items start
-// chosen.
-// Interim: the same stand-in as choose_items_menu over the pack (pack
-// letters); the title is the title function's text (or the prompt) and the
-// time text of the preselection; the automatic list, easy quitting, the extra key and
-// the filter patterns are still to come.
-std::vector<item_selection> prompt_inventory_items(
-    const std::string& prompt, int menu_kind, int item_class, const selection_text_function& title,
-    bool allow_auto_list, bool allow_easy_quit, int extra_key,
-    const std::vector<basic_text_pattern>& filter, const selection_text_function& selection_time,
-    const std::vector<item_selection>* preselection);
+    // The name forms the "basename" and "qualname" sort keys compare, made
+    // on first use.
+    const std::string& base_name() const;
+    const std::string& qualified_name() const;
 
-// The item selector of fresh corpses whose monster has blood (what a
-// vampire drains); selectors from 0 up are item classes.
-constexpr int OSEL_VAMPIRE_DRAINABLE = -8;
+    mutable std::string base_name_cache;
+    mutable std::string qual_name_cache;
+    const item_record* item;
+    // The line goes to a display that reads colour mark-up (the tiles menu
+    // region, or a menu with MENU_MARKUP): the name, which carries the
+    // player's inscription, has every '<' written "<<".
+    bool escape_markup = false;
 
-// Asks for one pack item: the chosen slot, -1 when cancelled, -2 for the
-// extra key, -3 when nothing in the pack matches the selector (after saying
-// so).
-// Interim: a stand-in on the message window: the prompt is printed and one
-// key read; a pack letter of a matching item chooses it, the extra key
-// gives -2, anything else cancels. The menu, counts, inscription shortcuts
-// and the known-items list are still to come.
-int choose_inventory_item(const std::string& prompt, int menu_type, int selector,
-                          bool must_exist = true, bool auto_list = true, bool easy_quit = true,
-                          int extra_key = 0, int excluded_slot = -1, int* count_out = nullptr,
-                          int operation_key = 0, bool allow_known_list = false);
+    // While true (only inside a PricesShownScope) every line shows the
+    // item's price.
+    static bool prices_shown;
+};
+
+// Shows prices on inventory lines for its lifetime.
+class PricesShownScope
+{
+public:
+    explicit PricesShownScope(bool shown);
+    ~PricesShownScope();
+    PricesShownScope(const PricesShownScope&) = delete;
+    PricesShownScope& operator=(const PricesShownScope&) = delete;
+};
+
+class InvMenu;
+
+// Turns a title text into the text shown, given the menu.
+using title_decorator_function = std::string (*)(const Menu& menu, const std::string& title);
+
+// The title line of an inventory menu, passed through the owner's decorator.
+class InvTitle : public MenuEntry
+{
+public:
+    InvTitle(const Menu* owner, const std::string& text, title_decorator_function decorator);
+    ~InvTitle() override;
+    std::string display_text() const override;
+
+    const Menu* owner;
+    title_decorator_function decorator;
+};
+
+// Replaces a freshly made inventory line by the entry to add (taking
+// ownership of the line it is given).
+using inv_entry_maker = MenuEntry* (*)(MenuEntry* entry);
+
+// A menu of items grouped under class headings.
+class InvMenu : public Menu
+{
+public:
+    explicit InvMenu(int flags = MENU_MULTI_SELECT);
+
+    void inv_menu_set_kind(int kind);
+    void inv_menu_set_preselection(const std::vector<item_selection>* list);
+    void inv_menu_set_title_decorator(title_decorator_function decorator);
+    // An empty text gives the inventory summary line.
+    void inv_menu_set_title(const std::string& text);
+    void inv_menu_load_items(const std::vector<const item_record*>& items,
+                             inv_entry_maker entry_maker = nullptr);
+    // The pack items that fit the selector, bar the one whose letter slot is
+    // `excluded_slot`; the title becomes the summary, or the selector's
+    // sentence when nothing fits.
+    void inv_menu_load_pack(int selector, int excluded_slot = -1,
+                            inv_entry_maker entry_maker = nullptr);
+    // The selection in selection order: hotkey, quantity, item.
+    std::vector<item_selection> inv_menu_selections() const;
+
+    bool is_selectable(int index) const override;
+    bool handle_key(int key) override;
+
+    int menu_kind = INVMENU_LIST;
+    const std::vector<item_selection>* preselection = nullptr;
+    title_decorator_function title_decorator = nullptr;
+};
+
+// Pointers to each item of the list, in order.
+std::vector<const item_record*> item_pointers_of(const std::vector<item_record>& items);
+
+// The multi-select menu over items lying elsewhere than the pack; the chosen
+// items with their menu letters (nothing shown for an empty list).
+std::vector<item_selection> choose_floor_items(const std::vector<const item_record*>& items,
+                                               const std::string& title, bool display_only,
+                                               int kind);
+
+// ---------------------------------------------------------------------------
+// Sort rules within a class group.
+
+// The last rule of "sort_menus" for the menu's kind or for every menu; null
+// for none.
+const menu_sort_rule* find_menu_sort_rule(const InvMenu& menu);
+// The first key that tells the entries apart decides; equal entries give
+// false.
+bool menu_sort_rule_less(const menu_sort_rule& rule, const InvEntry& a, const InvEntry& b);
+// Sorts the entries of one class group when the rule asks for it (not
+// stable: equal entries may end in any order).
+void sort_entries_by_rule(const InvMenu& menu, std::vector<InvEntry*>& entries,
+                          const menu_sort_rule* rule);
+
+// ---------------------------------------------------------------------------
+// Item prompts.
+
+enum item_prompt_result
+{
+    ITEM_PROMPT_CANCELLED = -1,
+    ITEM_PROMPT_SPECIAL_KEY = -2,
+    ITEM_PROMPT_NOTHING = -3
+};
+
+// Asks for one pack item: a pack index, -1 when cancelled, -2 for the extra
+// key, -3 when nothing in the pack fits the selector (after saying so).
+// '?' lists the fitting items, '*' all of them; digits before a letter are a
+// count when `count` is given, else they choose an item inscribed "@<op>N"
+// or "@*N".
+int choose_inventory_item(const std::string& prompt, int menu_kind, int selector,
+                          bool must_exist = true, bool allow_auto_list = true,
+                          bool allow_easy_quit = true, int extra_key = 0, int excluded_slot = -1,
+                          int* count = nullptr, int operation = 0, bool allow_known_list = false);
+
+// The several-items prompt of the drop command: the chosen items with pack
+// indexes, empty when cancelled.
+std::vector<item_selection>
+choose_inventory_items(const std::string& prompt, int menu_kind, int selector,
+                       title_decorator_function decorator, bool allow_auto_list,
+                       bool allow_easy_quit, int extra_key,
+                       const std::vector<basic_text_pattern>* selectable_patterns,
+                       std::string (*selection_text)(const std::vector<MenuEntry*>& selected),
+                       const std::vector<item_selection>* preselection);
+
+// Shows the pack items that fit the selector; the key that closed the menu.
+int run_item_menu(const std::string& title, int menu_kind, int selector, int excluded_slot,
+                  int flags, title_decorator_function decorator,
+                  std::vector<item_selection>* selections,
+                  const std::vector<basic_text_pattern>* selectable_patterns,
+                  std::string (*selection_text)(const std::vector<MenuEntry*>& selected),
+                  const std::vector<item_selection>* preselection);
+
+// The inventory (or equipment) list; a letter describes its item and shows
+// the list again. The key that ended it.
+int show_inventory_list(int selector);
+// The whole pack with prices shown or not.
+int show_inventory_with_prices(bool show);
 
 // For a cancelled (-1) or empty (-3) choice: prints the message on the
 // prompt channel, or "Okay, then." for -1 without one, ends command
-// repetition and returns true. Any other slot returns false.
-bool report_prompt_cancel(int slot, const std::string& message = "");
-
-// False when the item's inscription forbids the operation ("!" with the
-// operation's key, or "!*") and the player declines to go on.
-// Interim: the question is "Really <verb> <name>?" (verbs for 'd' drop, 'T'
-// take off, 'w' wield, else "use"); the refusals for items a god or spell
-// would destroy and the checks of displaced equipment are still to come.
-bool confirm_inscribed_action(const item_record& item, int operation);
+// repetition and returns true. Any other result returns false.
+bool report_prompt_cancel(int result, const std::string& message = "");
 
 // The inventory screen of the item classes chosen (-1 every item, -4 the
-// equipped items); the key that closed it.
-// Interim: the screen is still to come; the call is only noted in the
-// interim call log.
+// equipped items); the key that closed it. The command loop's name for
+// show_inventory_list.
 int inventory_screen(int item_selector);
+
+// The key that closed the menu when it is a letter, a digit, '$', '-', '?',
+// '*', Escape or '\'; else a blank.
+int menu_closing_key(const Menu& menu);
+
+// Reads the rest of a count whose first digit was typed; the key that ended
+// it (0 once the count reached its cap of 9999999).
+int read_item_quantity(int first_digit, int& count);

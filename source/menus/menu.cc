@@ -16,23 +16,6 @@
 
 REVISION("$Rev: 9983 $");
 
-void parse_sort_comparators(std::vector<menu_sort_key>& keys, const std::string& text)
-{
-    keys.clear();
-    for (std::string piece : split_string(",", text))
-    {
-        menu_sort_key key;
-        if (piece[0] == '>' || piece[0] == '<')
-        {
-            key.reverse = piece[0] == '>';
-            piece.erase(0, 1);
-            trim_string(piece);
-        }
-        key.name = piece;
-        keys.push_back(key);
-    }
-}
-
 static bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
 
 // The text cursor is hidden while a menu runs and shown again however the

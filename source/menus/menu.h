@@ -13,19 +13,37 @@
 #include "config/textpattern.h"
 #include "foundation/format.h"
 
-// One sort key of an item menu: the key's name and whether it sorts
-// backwards.
-// Interim: the name only; the comparators and the menus that sort by them
-// are still to come.
-struct menu_sort_key
+class InvEntry;
+
+// One sort key of an item menu: how two lines compare (negative when the
+// first sorts before the second) and whether the key sorts backwards.
+using sort_key_compare = int (*)(const InvEntry& a, const InvEntry& b);
+struct sort_key
 {
-    std::string name;
+    sort_key_compare compare = nullptr;
     bool reverse = false;
 };
 
-// Empties the list and fills it from the comma-separated key names of the
-// text, each trimmed; a leading '>' reverses a key, a leading '<' is dropped.
-void parse_sort_comparators(std::vector<menu_sort_key>& keys, const std::string& text);
+// One rule of the "sort_menus" option: the item menu it is for (-1 every
+// menu, else an inventory menu kind), the size from which a class group is
+// sorted (-1 never, 0 always) and its keys in priority order.
+struct menu_sort_rule
+{
+    int menu_kind = -1;
+    int min_items = -1;
+    std::vector<sort_key> keys;
+
+    bool matches(int kind) const { return menu_kind == -1 || menu_kind == kind; }
+};
+
+// Empties the rule's keys and fills them from the comma-separated key names
+// of the text, each trimmed; a leading '>' reverses a key, a leading '<' is
+// dropped, unknown names are left out, and a text that gives no key gives
+// "fullname".
+void fill_sort_keys(menu_sort_rule& rule, const std::string& text);
+// The comparison of a named sort key ("qty", "basename", ...); null for a
+// name that is no key. Names are case-sensitive.
+sort_key_compare sort_key_named(const std::string& name);
 
 // The colour of the first "menu_colour" rule that applies to the menu kind
 // and whose pattern matches the prefix followed directly by the text; -1

@@ -334,8 +334,8 @@ bool eat_from_pack_menu(int slot)
     if (slot == -1)
     {
         slot = choose_inventory_item(vampire ? "Drain what?" : "Eat which item?", 0,
-                                     vampire ? OSEL_VAMPIRE_DRAINABLE : OBJ_FOOD, true, true, true,
-                                     0, -1, nullptr, 'e');
+                                     vampire ? int(SELECT_DRAINABLE_CORPSE) : int(OBJ_FOOD), true,
+                                     true, true, 0, -1, nullptr, 'e');
         if (report_prompt_cancel(slot) || slot < 0)
             return false;
     }

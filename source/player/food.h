@@ -81,3 +81,9 @@ bool food_is_evil_eating(const item_record& item);
 bool food_is_dangerous(const item_record& item);
 bool food_is_preferred(const item_record& item);
 bool food_is_inedible(const item_record& item);
+
+// The player cannot eat this food now (undead state, rot, the food rules of
+// the player's kind).
+// Interim: the refusals of can_ingest without its hunger check; the full
+// rules by state and kind are still to come.
+bool cannot_eat_now(const item_record& food);

@@ -389,10 +389,10 @@ TEST_F(ListOptionKeys, KeysThatHandTheirItemsOn)
     // Sort rules are split at ";"; a rule for any menu replaces the others.
     apply_option_line(opts, "sort_menus = inv: true : basename; drop:auto:5", false);
     ASSERT_EQ(opts.sort_menus.size(), 3u);
-    EXPECT_EQ(opts.sort_menus[1].mtype, 0);
-    EXPECT_EQ(opts.sort_menus[2].mtype, 1);
-    EXPECT_EQ(opts.sort_menus[2].sort, 5);
+    EXPECT_EQ(opts.sort_menus[1].menu_kind, 0);
+    EXPECT_EQ(opts.sort_menus[2].menu_kind, 1);
+    EXPECT_EQ(opts.sort_menus[2].min_items, 5);
     apply_option_line(opts, "sort_menus = true", false);
     ASSERT_EQ(opts.sort_menus.size(), 1u);
-    EXPECT_EQ(opts.sort_menus[0].mtype, -1);
+    EXPECT_EQ(opts.sort_menus[0].menu_kind, -1);
 }

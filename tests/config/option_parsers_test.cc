@@ -175,7 +175,21 @@ TEST(DelayInterrupts, UnknownNamesAreReportedAndTheRestApplies)
     EXPECT_EQ(eat, (std::vector<int>{AI_FORCE_INTERRUPT, AI_HUNGRY}));
 }
 
-TEST(MenuSortConditions, TypeThresholdAndKeys)
+// The names of a rule's keys, found back through the key table.
+static std::vector<std::string> key_names(const menu_sort_rule& rule)
+{
+    static const char* const names[] = {"basename", "qualname", "fullname", "curse",      "glowing",
+                                        "ego",      "art",      "equipped", "identified", "charged",
+                                        "qty",      "slot",     "freshness"};
+    std::vector<std::string> found;
+    for (const sort_key& k : rule.keys)
+        for (const char* name : names)
+            if (sort_key_named(name) == k.compare)
+                found.push_back(name);
+    return found;
+}
+
+TEST(MenuSortRules, TypeThresholdAndKeys)
 {
     const struct
     {
@@ -186,49 +200,44 @@ TEST(MenuSortConditions, TypeThresholdAndKeys)
     } cases[] = {
         {"inv: true : equipped, qty", 0, 0, {"equipped", "qty"}},
         {"inv:auto:5:basename", 0, 5, {"basename"}},
-        {"inv: auto:5: basename", 0, -1, {"5: basename"}},
+        {"inv: auto:5: basename", 0, -1, {"fullname"}},
         {"drop:false", 1, -1, {"equipped", "basename", "qualname", "curse", "qty"}},
-        {"pickup: auto:12", 2, -1, {"12"}},
+        {"pickup: auto:12", 2, -1, {"fullname"}},
         {"any:>qty", -1, -1, {"equipped", "basename", "qualname", "curse", "qty"}},
         {"true", -1, 0, {"equipped", "basename", "qualname", "curse", "qty"}},
     };
     for (const auto& c : cases)
     {
-        const menu_sort_condition cond(c.text);
-        EXPECT_EQ(cond.mtype, c.mtype) << c.text;
-        EXPECT_EQ(cond.sort, c.sort) << c.text;
-        std::vector<std::string> keys;
-        for (const menu_sort_key& k : cond.cmp)
-            keys.push_back(k.name);
-        EXPECT_EQ(keys, c.keys) << c.text;
+        const menu_sort_rule rule = read_menu_sort_rule(c.text);
+        EXPECT_EQ(rule.menu_kind, c.mtype) << c.text;
+        EXPECT_EQ(rule.min_items, c.sort) << c.text;
+        EXPECT_EQ(key_names(rule), c.keys) << c.text;
     }
-    const menu_sort_condition reversed("inv:true:>qty, <basename");
-    ASSERT_EQ(reversed.cmp.size(), 2u);
-    EXPECT_EQ(reversed.cmp[0].name, "qty");
-    EXPECT_TRUE(reversed.cmp[0].reverse);
-    EXPECT_EQ(reversed.cmp[1].name, "basename");
-    EXPECT_FALSE(reversed.cmp[1].reverse);
+    const menu_sort_rule reversed = read_menu_sort_rule("inv:true:>qty, <basename");
+    EXPECT_EQ(key_names(reversed), (std::vector<std::string>{"qty", "basename"}));
+    ASSERT_EQ(reversed.keys.size(), 2u);
+    EXPECT_TRUE(reversed.keys[0].reverse);
+    EXPECT_FALSE(reversed.keys[1].reverse);
 }
 
-TEST(MenuSortConditions, SameTypeReplacesAnyTypeClears)
+TEST(MenuSortRules, SameTypeReplacesAnyTypeClears)
 {
     option_set opts;
     ASSERT_EQ(opts.sort_menus.size(), 1u); // the default pickup rule
-    add_menu_sort_condition(opts, "inv: true");
-    add_menu_sort_condition(opts, "pickup:auto:3: qty");
+    add_menu_sort_rule(opts, "inv: true");
+    add_menu_sort_rule(opts, "pickup:auto:3: qty");
     ASSERT_EQ(opts.sort_menus.size(), 2u);
-    EXPECT_EQ(opts.sort_menus[0].mtype, 2);
-    EXPECT_EQ(opts.sort_menus[0].sort, 3);
-    ASSERT_EQ(opts.sort_menus[0].cmp.size(), 1u);
-    EXPECT_EQ(opts.sort_menus[0].cmp[0].name, "qty");
+    EXPECT_EQ(opts.sort_menus[0].menu_kind, 2);
+    EXPECT_EQ(opts.sort_menus[0].min_items, 3);
+    EXPECT_EQ(key_names(opts.sort_menus[0]), std::vector<std::string>{"qty"});
 
-    add_menu_sort_condition(opts, "");
+    add_menu_sort_rule(opts, "");
     EXPECT_EQ(opts.sort_menus.size(), 2u);
-    add_menu_sort_condition(opts, "true");
+    add_menu_sort_rule(opts, "true");
     ASSERT_EQ(opts.sort_menus.size(), 1u);
-    EXPECT_EQ(opts.sort_menus[0].mtype, -1);
+    EXPECT_EQ(opts.sort_menus[0].menu_kind, -1);
     EXPECT_TRUE(opts.sort_menus[0].matches(1));
-    EXPECT_FALSE(menu_sort_condition("inv:true").matches(1));
+    EXPECT_FALSE(read_menu_sort_rule("inv:true").matches(1));
 }
 
 static std::vector<std::string> listed;

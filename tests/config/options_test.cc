@@ -70,9 +70,9 @@ TEST(OptionDefaults, ListsFromTheirDefaultTexts)
     EXPECT_EQ(opts.dump_order.back(), "notes");
 
     ASSERT_EQ(opts.sort_menus.size(), 1u);
-    EXPECT_EQ(opts.sort_menus[0].mtype, 2);
-    EXPECT_EQ(opts.sort_menus[0].sort, 0);
-    EXPECT_EQ(opts.sort_menus[0].cmp.size(), 5u);
+    EXPECT_EQ(opts.sort_menus[0].menu_kind, 2);
+    EXPECT_EQ(opts.sort_menus[0].min_items, 0);
+    EXPECT_EQ(opts.sort_menus[0].keys.size(), 5u);
 }
 
 TEST(OptionDefaults, BuiltInInterruptRows)

@@ -57,7 +57,7 @@ inventory_click_actions recording_actions()
         [](int i) {
             last_click = {"eat floor", i};
         },
-        [](item_record& item, bool allow) {
+        [](const item_record& item, bool allow) {
             last_click = {"describe", item.base_type, allow};
         },
     };

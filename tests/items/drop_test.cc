@@ -251,15 +251,18 @@ TEST_F(DropTest, CommandDropsOneAtOnceAndQueuesSeveral)
     drop();
     EXPECT_NE(seen().find("Okay, then."), std::string::npos);
 
-    // One choice is dropped at once.
+    // One choice is dropped at once; the menu's title carries the load.
     keys("2c\r");
+    std::string title;
+    key_wait_observer = [&title] { title = screen_line_text(1, TEXT_REGION_CRT); };
     drop();
+    key_wait_observer = nullptr;
+    EXPECT_EQ(title.rfind("[Multidrop] (Inv: ", 0), 0u) << title;
+    EXPECT_NE(title.find(" Drop what?"), std::string::npos) << title;
     EXPECT_EQ(you.inv[2].quantity, 4);
     EXPECT_TRUE(items_for_multidrop.empty());
     EXPECT_TRUE(you.turn_is_over);
-    const std::string text = seen();
-    EXPECT_NE(text.find("(Inv: "), std::string::npos);
-    EXPECT_NE(text.find("You drop 2 darts."), std::string::npos);
+    EXPECT_NE(seen().find("You drop 2 darts."), std::string::npos);
 
     // Several are queued, the worn ring last.
     keys("eac\r");

@@ -17,6 +17,7 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "menus/invent.h"
 #include "message_fixture.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
@@ -422,12 +423,20 @@ TEST_F(ItemLinks, DropOrderAndTimeNote)
     }
     you.equip[EQ_BODY_ARMOUR] = 0;
     you.equip[EQ_HELMET] = 2;
-    std::vector<int> chosen = {0, 1, 2};
+    std::vector<item_selection> chosen;
+    for (int s : {0, 1, 2})
+        chosen.push_back({s, 1, &you.inv[s]});
     std::sort(chosen.begin(), chosen.end(), compare_drop_order);
-    EXPECT_EQ(chosen, (std::vector<int>{1, 2, 0}));
-    EXPECT_EQ(drop_turns_text(chosen), " (3+ turns)");
-    EXPECT_EQ(drop_turns_text({1}), " (1 turn)");
-    EXPECT_EQ(drop_turns_text({}), "");
+    std::vector<int> order;
+    for (const item_selection& sel : chosen)
+        order.push_back(sel.slot);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 0}));
+
+    // The time note reads the menu's selected lines.
+    InvEntry lines[] = {InvEntry(you.inv[0]), InvEntry(you.inv[1]), InvEntry(you.inv[2])};
+    EXPECT_EQ(drop_turns_text({&lines[0], &lines[1], &lines[2]}), " (3+ turns)");
+    EXPECT_EQ(drop_turns_text({&lines[1]}), " (1 turn)");
+    EXPECT_EQ(drop_turns_text(std::vector<MenuEntry*>{}), "");
 }
 
 // The title shows the load, what stays after the chosen items (by the chosen
@@ -445,18 +454,31 @@ TEST_F(ItemLinks, DropMenuTitle)
     const std::string load = make_stringf("%.0f", you.burden / 10.0);
     const std::string capacity = make_stringf("%.0f", carrying_capacity(0) / 10.0);
 
-    EXPECT_EQ(drop_menu_title(false, {}, "Drop which item?"),
+    you.inv[0].pos = you.inv[1].pos = ITEM_IN_INVENTORY;
+    you.inv[0].link = 0;
+    you.inv[1].link = 1;
+    InvMenu single(MENU_SINGLE_SELECT);
+    InvMenu multi(MENU_MULTI_SELECT);
+    EXPECT_EQ(drop_menu_title(single, "Drop which item?"),
               "(Inv: " + load + "/" + capacity + " aum) Drop which item?");
-    EXPECT_EQ(drop_menu_title(true, {}, "Drop what?"),
+    EXPECT_EQ(drop_menu_title(multi, "Drop what?"),
               "[Multidrop] (Inv: " + load + "/" + capacity + " aum) Drop what?");
+    // The menu's selected lines with their chosen quantities.
+    InvEntry* potions = new InvEntry(you.inv[0]);
+    InvEntry* robe_line = new InvEntry(you.inv[1]);
+    multi.menu_add_entry(potions);
+    multi.menu_add_entry(robe_line);
+    potions->selected_quantity = 2;
+    robe_line->selected_quantity = 1;
+    multi.update_selection();
     const std::string left = make_stringf("%.0f", (you.burden - 2 * potion - robe) / 10.0);
-    EXPECT_EQ(drop_menu_title(true, {{0, 2}, {1, 1}}, "Drop what?"),
+    EXPECT_EQ(drop_menu_title(multi, "Drop what?"),
               "[Multidrop] (Inv: " + load + ">" + left + "/" + capacity + " aum) Drop what?");
 
     // Rounded, not cut: 26 tenths print as 3.
     you.burden = 26;
     you.stat_str = 0;
-    EXPECT_EQ(drop_menu_title(false, {}, ""),
+    EXPECT_EQ(drop_menu_title(single, ""),
               "(Inv: 3/" + make_stringf("%.0f", carrying_capacity(0) / 10.0) + " aum) ");
     you.burden = burden;
     you.stat_str = strength;

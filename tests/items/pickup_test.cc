@@ -360,9 +360,12 @@ TEST_F(PickupTest, PickupModeChoosesTheMenu)
     put(make_item(OBJ_WEAPONS, 1));
     options.pickup_mode = 0;
     keys("\x1b");
+    std::string title;
+    key_wait_observer = [&title] { title = screen_line_text(1, TEXT_REGION_CRT); };
     pickup_command();
+    key_wait_observer = nullptr;
+    EXPECT_EQ(title, "Select items to pick up (page 1 of 1)");
     const std::string text = seen();
-    EXPECT_NE(text.find("Select items to pick up"), std::string::npos);
     EXPECT_EQ(text.find("There are several objects here."), std::string::npos);
 
     options.pickup_mode = 3; // more items than there are
@@ -375,8 +378,8 @@ TEST_F(PickupTest, MenuTakesPartOfAStackAndMarksTheRestDropped)
 {
     put(make_item(OBJ_WEAPONS, 1));
     const int arrows = put(many(OBJ_MISSILES, MI_ARROW, 10, ISFLAG_THROWN));
-    // The arrows are on top: 'a'; the club is 'b'.
-    keys("3a\r");
+    // The menu lists weapons before missiles: the club is 'a', the arrows 'b'.
+    keys("3b\r");
     pickup_menu(igrd(you.pos()));
     EXPECT_EQ(mitm[arrows].quantity, 7);
     EXPECT_EQ(mitm[arrows].flags & (ISFLAG_DROPPED | ISFLAG_THROWN), ISFLAG_DROPPED);

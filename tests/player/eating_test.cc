@@ -146,9 +146,11 @@ TEST_F(EatingTest, Refusals)
 
     // The diet says no: nothing used, no time taken.
     you.mutations[MUT_CARNIVOROUS] = 3;
-    type("a");
-    EXPECT_FALSE(eat_food());
+    EXPECT_FALSE(eat_from_pack_menu(0));
     EXPECT_EQ(messages(), "plain:Sorry, you're a carnivore.\n");
+    // ... and the prompt offers nothing the diet refuses.
+    EXPECT_FALSE(eat_from_pack_menu(-1));
+    EXPECT_EQ(messages(), "");
     EXPECT_EQ(you.inv[0].quantity, 1);
     EXPECT_FALSE(you.turn_is_over);
     EXPECT_TRUE(you.delay_queue.empty());

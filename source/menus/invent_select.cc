@@ -1,0 +1,440 @@
+// Item selectors: which pack items fit a command, the sentence for an empty
+// choice, whether an item can be evoked, the "!" inscriptions that warn
+// before an operation, and the questions asked before acting on a warned
+// item or displacing an equipped one.
+#include <string>
+
+#include "config/ylua.h"
+#include "foundation/debug.h"
+#include "foundation/message.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "items/decks.h"
+#include "items/identify.h"
+#include "items/item_record.h"
+#include "items/item_use.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
+#include "items/items.h"
+#include "items/randart.h"
+#include "menus/invent.h"
+#include "monsters/mon-util.h"
+#include "monsters/species.h"
+#include "player/food.h"
+#include "player/player.h"
+#include "player/player_equip.h"
+#include "player/species.h"
+
+REVISION("$Rev: 10472 $");
+
+// The pack index of the item is held in one of the equipment slots.
+static bool pack_item_is_equipped(const item_record& item)
+{
+    if (!is_in_pack(item) || item.link < 0)
+        return false;
+    for (int slot = 0; slot < NUM_EQUIP; ++slot)
+        if (you.equip[slot] == item.link)
+            return true;
+    return false;
+}
+
+// The table's rule for the selector, without the wield hook.
+static bool selector_rule(const item_record& item, int selector)
+{
+    const int cls = item.base_type;
+    switch (selector)
+    {
+    case SELECT_ANY:
+        return true;
+    case SELECT_WIELD:
+    case OBJ_WEAPONS:
+        return item_is_wieldable_kind(item);
+    case SELECT_UNIDENTIFIED:
+        return !item_fully_identified(item);
+    case SELECT_EQUIPPED:
+        return is_next_quivered_item(item) || pack_item_is_equipped(item);
+    case SELECT_SPELLBOOK:
+        return cls == OBJ_BOOKS && item.sub_type != BOOK_MANUAL
+               && (item.sub_type != BOOK_DESTRUCTION || !type_is_identified(item));
+    case SELECT_RECHARGEABLE:
+        return item_is_rechargeable(item, true, false);
+    case SELECT_ENCHANTABLE_ARMOUR:
+        return is_enchantable_armour(item, true, true);
+    case SELECT_DRAINABLE_CORPSE:
+        // The corpse's monster type comes from the item record; an unknown
+        // one has no blood to drain.
+        return cls == OBJ_CORPSES && item.sub_type == CORPSE_BODY && !food_is_rotten(item)
+               && species_row(item.plus) && mons_type_has_blood(item.plus);
+    case SELECT_DECK:
+        return is_deck(item);
+    case SELECT_THROWABLE:
+        return (cls == OBJ_WEAPONS || cls == OBJ_MISSILES)
+               && missile_launch_type(&you, you.weapon(0), item) != 0;
+    case SELECT_CUTTING:
+        return cls == OBJ_WEAPONS && can_cut_meat(item);
+    case SELECT_EVOCABLE:
+        return item_is_evocable(item, true, true, false);
+    case SELECT_WORN_ARMOUR:
+        return cls == OBJ_ARMOUR && item_is_equipped(item, false);
+    case OBJ_MISSILES:
+        return cls == OBJ_WEAPONS || cls == OBJ_MISSILES;
+    case OBJ_ARMOUR:
+        return cls == OBJ_ARMOUR && item_usable_in_form(item);
+    case OBJ_WANDS:
+        return cls == OBJ_WANDS;
+    case OBJ_FOOD:
+        return cls == OBJ_FOOD && !cannot_eat_now(item);
+    case OBJ_SCROLLS:
+        return cls == OBJ_SCROLLS || cls == OBJ_BOOKS;
+    case OBJ_POTIONS:
+        return cls == OBJ_POTIONS;
+    case OBJ_BOOKS:
+        return cls == OBJ_BOOKS;
+    case OBJ_CORPSES:
+        return cls == OBJ_CORPSES;
+    case 5:
+    case OBJ_JEWELLERY:
+    case 9:
+    case OBJ_STAVES:
+    case OBJ_ORBS:
+    case OBJ_MISCELLANY:
+    case OBJ_GOLD:
+        return cls == selector;
+    default:
+        return false;
+    }
+}
+
+bool item_matches_selector(const item_record& item, int selector)
+{
+    if (selector == SELECT_ANY)
+        return true;
+    if (selector == item.base_type && selector != OBJ_FOOD && selector != OBJ_ARMOUR)
+        return true;
+    if (selector_rule(item, selector))
+        return true;
+    if (selector != SELECT_WIELD)
+        return false;
+    // The user's script may allow more things to be wielded.
+    return ylua.lua_call_boolean(false, "ch_item_wieldable", "u",
+                                 static_cast<void*>(const_cast<item_record*>(&item)));
+}
+
+bool any_item_matches_selector(int selector)
+{
+    for (int slot = 0; slot < ENDOFPACK; ++slot)
+        if (is_valid_item(you.inv[slot]) && item_matches_selector(you.inv[slot], selector))
+            return true;
+    return false;
+}
+
+// Why no armour can be put on: melded, unwearable in this form, or none.
+static std::string armour_message()
+{
+    bool found = false;
+    for (int slot = 0; slot < ENDOFPACK; ++slot)
+    {
+        const item_record& item = you.inv[slot];
+        if (!is_valid_item(item) || item.base_type != OBJ_ARMOUR || item_usable_in_form(item))
+            continue;
+        if (item_is_equipped(item, false))
+            return "Your armour is currently melded into you.";
+        found = true;
+    }
+    return found ? "You aren't carrying any armour you can wear in your current form."
+                 : "You aren't carrying any armour.";
+}
+
+std::string no_selectable_items_message(int selector)
+{
+    switch (selector)
+    {
+    case SELECT_ANY:
+        return "You aren't carrying anything.";
+    case SELECT_WIELD:
+    case OBJ_WEAPONS:
+        return "You aren't carrying any weapons.";
+    case SELECT_UNIDENTIFIED:
+        return "You don't have any unidentified items.";
+    case SELECT_SPELLBOOK:
+        return "You aren't carrying any spellbooks.";
+    case SELECT_RECHARGEABLE:
+        return "You aren't carrying any rechargeable items.";
+    case SELECT_ENCHANTABLE_ARMOUR:
+        return "You aren't carrying any armour which can be enchanted further.";
+    case SELECT_DRAINABLE_CORPSE:
+    case OBJ_CORPSES:
+        return "You aren't carrying any corpses which you can drain.";
+    case SELECT_DECK:
+        return "You aren't carrying any decks from which to draw.";
+    case SELECT_THROWABLE:
+        return "You aren't carrying any items that might be thrown or fired.";
+    case SELECT_CUTTING:
+        return "You aren't carrying any sharp implements.";
+    case SELECT_EVOCABLE:
+        return "You aren't carrying any items that can be evoked.";
+    case OBJ_ARMOUR:
+        return armour_message();
+    case OBJ_WANDS:
+        return "You aren't carrying any wands.";
+    case OBJ_FOOD:
+        return "You aren't carrying any food.";
+    case OBJ_SCROLLS:
+    case OBJ_BOOKS:
+        return "You aren't carrying any books or scrolls.";
+    case OBJ_POTIONS:
+        return "You aren't carrying any potions.";
+    default:
+        return "You aren't carrying any such object.";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Evocation.
+
+static void say_if(bool show_message, const char* text)
+{
+    if (show_message)
+        mpr(text, MSGCH_PLAIN);
+}
+
+static bool only_when_wielded(const item_record& item, bool show_message)
+{
+    // A floor item's link is the next item of its stack, never a pack index.
+    if (is_in_pack(item) && item.link == you.equip[EQ_WEAPON])
+        return true;
+    say_if(show_message, "That item can only be evoked when wielded.");
+    return false;
+}
+
+static bool cannot_be_evoked(bool show_message)
+{
+    say_if(show_message, "That item cannot be evoked!");
+    return false;
+}
+
+// The fixed artefacts whose power is evoked while they are wielded.
+static bool is_evocable_fixed_artefact(const item_record& item)
+{
+    switch (item.special)
+    {
+    case 189: // the Staff of Duvadi
+    case 191: // the Staff of Vedav Mu
+    case 193: // the Staff of Davarozo
+    case 194: // the Sceptre of Zerazave
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool item_is_evocable(const item_record& item, bool known, bool all_wands, bool show_message)
+{
+    const bool wielded = is_in_pack(item) && item.link == you.equip[EQ_WEAPON];
+    switch (item.base_type)
+    {
+    case OBJ_WEAPONS:
+        if (!wielded && !show_message)
+            return false;
+        if (weapon_brand_of(item) == SPWPN_REACHING && type_is_identified(item))
+            return only_when_wielded(item, show_message);
+        if (is_fixed_artefact(item))
+        {
+            if (is_evocable_fixed_artefact(item))
+                return only_when_wielded(item, show_message);
+            return false;
+        }
+        return cannot_be_evoked(show_message);
+
+    case OBJ_WANDS:
+        if (all_wands || item.plus2 != -1)
+            return true;
+        say_if(show_message, "This wand has no charges.");
+        return false;
+
+    case OBJ_STAVES:
+        if (item_is_rod(item) || (!known && !type_is_identified(item))
+            || (item.sub_type == STAFF_CHANNELING && type_is_identified(item)))
+        {
+            return only_when_wielded(item, show_message);
+        }
+        return cannot_be_evoked(show_message);
+
+    case OBJ_MISCELLANY:
+        if (is_deck(item))
+            return only_when_wielded(item, show_message);
+        if (item.sub_type == MISC_LANTERN_OF_SHADOWS || item.sub_type == MISC_EMPTY_EBONY_CASKET
+            || item.sub_type == MISC_RUNE_OF_ZOT)
+        {
+            return cannot_be_evoked(show_message);
+        }
+        return true;
+
+    default:
+        return cannot_be_evoked(show_message);
+    }
+}
+
+bool inscription_warns(const item_record& item, int operation)
+{
+    const std::string& text = item.inscription;
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+    {
+        if (text[i] != '!')
+            continue;
+        const int next = static_cast<unsigned char>(text[i + 1]);
+        if (next == operation || next == '*')
+            return true;
+        if (operation == 'Z' && next == 'z')
+            return true;
+        if (operation == 'v' && (next == 'V' || next == 'z' || next == 'Z'))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Confirmations.
+
+static const char* operation_verb(int operation)
+{
+    switch (operation)
+    {
+    case 'w':
+        return "wield";
+    case 'x':
+        return "examine";
+    case 'v':
+        return "evoke";
+    case 'r':
+        return "read";
+    case 'q':
+        return "quaff";
+    case 'p':
+        return "sacrifice";
+    case 'f':
+        return "fire";
+    case 'e':
+        return you.species == SP_VAMPIRE ? "drain" : "eat";
+    case 'd':
+        return "drop";
+    case 'Z':
+        return "zap";
+    case 'W':
+        return "wear";
+    case 'T':
+        return "take off";
+    case 'R':
+        return "remove";
+    case 'Q':
+        return "quiver";
+    case 'P':
+        return "put on";
+    case 'M':
+        return "memorise from";
+    default:
+        return "choose";
+    }
+}
+
+// "Really <what> <name>?", answered with a yes or a no (no by default).
+static bool ask_really(const std::string& what, const item_record& item, bool in_pack)
+{
+    const std::string question =
+        "Really " + what + " "
+        + item_name(item, in_pack ? DESC_INVENTORY : DESC_NOCAP_A, false, false, true, false, 0)
+        + "?";
+    return yesno(question.c_str(), false, 'n', true, true, false, nullptr);
+}
+
+// The pack item worn in an equipment slot, or null.
+static const item_record* worn_in(int equip_slot)
+{
+    ASSERT(equip_slot >= 0 && equip_slot < NUM_EQUIP);
+    const int index = you.equip[equip_slot];
+    if (index < 0)
+        return nullptr;
+    ASSERT(index < ENDOFPACK);
+    return &you.inv[index];
+}
+
+bool confirm_displacing_equipped(const item_record& item, int operation)
+{
+    switch (operation)
+    {
+    case 'w':
+        if (const item_record* weapon = you.weapon(0))
+        {
+            const item_record copy = *weapon;
+            if (inscription_warns(copy, 'w'))
+                return ask_really("unwield", copy, true);
+        }
+        return true;
+    case 'W':
+        if (item.base_type == OBJ_ARMOUR)
+            if (const item_record* worn = worn_in(get_armour_slot(item)))
+            {
+                const item_record copy = *worn;
+                if (inscription_warns(copy, 'T'))
+                    return ask_really("take off", copy, true);
+            }
+        return true;
+    case 'P':
+        // The worn amulet keeps both its take-off and its remove protection.
+        if (item.base_type == OBJ_JEWELLERY && jewellery_is_amulet(item))
+            if (const item_record* worn = worn_in(EQ_AMULET))
+            {
+                const item_record copy = *worn;
+                if (inscription_warns(copy, 'T') || inscription_warns(copy, 'R'))
+                    return ask_really("remove", copy, true);
+            }
+        return true;
+    default:
+        return true;
+    }
+}
+
+// The item is the pack item worn in the equipment slot.
+static bool is_worn_in(const item_record& item, int equip_slot)
+{
+    return is_in_pack(item) && item.link >= 0 && you.equip[equip_slot] == item.link;
+}
+
+bool confirm_inscribed_action(const item_record& item, int operation)
+{
+    if (!is_valid_item(item) || !inscription_warns(item, operation))
+        return confirm_displacing_equipped(item, operation);
+
+    switch (operation)
+    {
+    case 'D':
+        // Destroying the item by an effect: the inscription spares it.
+        return false;
+    case 'W':
+        if (item.base_type != OBJ_ARMOUR)
+            return true;
+        {
+            const int slot = get_armour_slot(item);
+            ASSERT(slot >= 0 && slot < NUM_EQUIP);
+            if (is_worn_in(item, slot))
+                return confirm_displacing_equipped(item, 'W');
+        }
+        break;
+    case 'P':
+        if (item.base_type != OBJ_JEWELLERY)
+            return true;
+        if (jewellery_is_amulet(item)
+                ? is_worn_in(item, EQ_AMULET)
+                : is_worn_in(item, EQ_LEFT_RING) || is_worn_in(item, EQ_RIGHT_RING))
+        {
+            return confirm_displacing_equipped(item, 'P');
+        }
+        break;
+    default:
+        break;
+    }
+
+    if (!ask_really(operation_verb(operation), item, is_in_pack(item)))
+        return false;
+    return confirm_displacing_equipped(item, operation);
+}
