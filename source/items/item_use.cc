@@ -218,3 +218,11 @@ int cycle_quiver_candidate(int slot, int step)
     const int at = static_cast<int>(here - order.begin());
     return order[((at + step) % n + n) % n];
 }
+
+void turn_corpse_into_skeleton(item_record& corpse)
+{
+    // Interim: see the header.
+    ASSERT(corpse.base_type == OBJ_CORPSES && corpse.sub_type == CORPSE_BODY);
+    corpse.sub_type = CORPSE_SKELETON;
+    corpse.colour = LIGHTGREY;
+}

@@ -108,3 +108,8 @@ void inscribe_item();
 // Interim: the firing order is the pack's missiles (and throwing weapons)
 // in slot order.
 int cycle_quiver_candidate(int slot, int step);
+
+// A whole corpse becomes a skeleton where it lies.
+// Interim: the skeleton's own rot timer is still to come; the corpse keeps
+// its timer.
+void turn_corpse_into_skeleton(item_record& corpse);
