@@ -267,7 +267,9 @@ bool monster_drop_item(monsters& mon, int slot, int near)
     {
         const std::string dropped = item_name(item, DESC_NOCAP_A);
         int obj = index;
-        if (!copy_item_to_cell(obj, mon.pos()))
+        // A monster not yet on the level (one being equipped) has no cell
+        // to drop onto.
+        if (!in_bounds(mon.pos()) || !copy_item_to_cell(obj, mon.pos()))
         {
             if (in_use && is_valid_item(item) && mon.inv[slot] == index)
                 monster_equip_item(mon, item, slot, near);

@@ -169,7 +169,9 @@ TEST_F(MonsterInventory, UnwieldEndMessages)
         ASSERT_EQ(shown.size(), c.text ? 2u : 1u);
         EXPECT_EQ(shown[0].first.rfind("The goblin unwields a", 0), 0u);
         if (c.text)
+        {
             EXPECT_EQ(shown[1].first, c.text);
+        }
         EXPECT_EQ((sword.flags & ISFLAG_TYPE_KNOWN) != 0, c.text != nullptr);
         EXPECT_EQ(goblin.ac, ac - (c.brand == SPWPN_PROTECTION ? 5 : 0));
         clear_items();
