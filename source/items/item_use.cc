@@ -224,3 +224,11 @@ bool is_next_quivered_item(const item_record& item)
 {
     return item.pos == ITEM_IN_INVENTORY && item.link == quiver_next_item(you.quiver, nullptr);
 }
+
+void turn_corpse_into_skeleton(item_record& corpse)
+{
+    // Interim: see the header.
+    ASSERT(corpse.base_type == OBJ_CORPSES && corpse.sub_type == CORPSE_BODY);
+    corpse.sub_type = CORPSE_SKELETON;
+    corpse.colour = LIGHTGREY;
+}

@@ -110,3 +110,8 @@ void inscribe_item();
 int cycle_quiver_candidate(int slot, int step);
 // The item is the pack item that firing would use next.
 bool is_next_quivered_item(const item_record& item);
+
+// A whole corpse becomes a skeleton where it lies.
+// Interim: the skeleton's own rot timer is still to come; the corpse keeps
+// its timer.
+void turn_corpse_into_skeleton(item_record& corpse);

@@ -9,7 +9,7 @@ struct monsters;
 
 // A pickup operation of the monster record used for a hand-over instead of
 // the default forced one; true when the monster took the item.
-typedef bool (*monster_pickup_fn)(monsters& mon, item_record& item, bool near);
+typedef bool (*monster_pickup_fn)(monsters& mon, item_record& item, int near);
 
 // Hands item `item_index` of `mitm` (lying nowhere) to the monster at no
 // cost of time. An item the monster refuses is destroyed as never having

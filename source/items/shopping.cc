@@ -6,6 +6,8 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "world/env.h"
+#include "items/itemprop.h"
+#include "items/randart.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -59,11 +61,22 @@ std::string shop_name_at(const coord_def& pos, bool add_stop)
 
 void enter_shop() { note_interim_call("enter_shop()"); }
 
-int shop_price_of(const item_record& item, bool)
+int shop_price_of(const item_record& item, bool identified_only)
 {
     // Interim: see the header.
-    static const int per_class[] = {30, 5, 40, 60, 10, 0, 25, 80, 35, 0, 150, 120, 250, 100, 0, 1};
-    if (item.base_type < 0 || item.base_type > OBJ_GOLD)
-        return 0;
-    return per_class[item.base_type] * item.quantity;
+    int price = 10;
+    if (item.base_type == OBJ_WEAPONS)
+        price = 2 * item_property_value(item, 0);
+    else if (item.base_type == OBJ_ARMOUR)
+        price = 5 * item_property_value(item, 0);
+    const bool pluses_known = !identified_only || (item.flags & ISFLAG_PLUSES_KNOWN);
+    const bool type_known = !identified_only || (item.flags & ISFLAG_TYPE_KNOWN);
+    if (item.base_type == OBJ_WEAPONS || item.base_type == OBJ_ARMOUR)
+    {
+        if (pluses_known)
+            price += 10 * (item.plus + (item.base_type == OBJ_WEAPONS ? item.plus2 : 0));
+        if (type_known && item.special != 0 && !is_artefact(item))
+            price += 30;
+    }
+    return price < 1 ? 1 : price;
 }

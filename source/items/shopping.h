@@ -55,7 +55,10 @@ std::string shop_name_at(const coord_def& pos, bool add_stop);
 // Interim: shopping is still to come; the call is only noted in the interim
 // call log.
 void enter_shop();
-// What the item is worth in gold; `ident` prices only what is known of it.
-// Interim: a flat value per item class times the quantity; the prices by
-// kind, enchantment, brand and identification are still to come.
-int shop_price_of(const item_record& item, bool ident);
+
+// What the item is worth in gold; with identified_only only what the player
+// knows of it counts.
+// Interim: the shops' price tables are still to come; a weapon is worth
+// twice its damage, armour five times its armour class, any other item 10;
+// known pluses add 10 each and a known brand 30.
+int shop_price_of(const item_record& item, bool identified_only);

@@ -62,6 +62,7 @@ enum spell_type
 
 // Spell school bits.
 // Interim: only the school that the monster queries test.
+constexpr int SPTYP_CONJURATION = 0x1;
 constexpr int SPTYP_SUMMONING = 0x40;
 
 // The school bits of a spell.

@@ -189,3 +189,15 @@ void monster_release_net(monsters& mon)
         remove_item_stationary(mitm[net]);
     delete_enchantment(mon, ENCH_HELD, true);
 }
+
+int weapon_damage_rating(const item_record& weapon)
+{
+    return item_property_value(weapon, 0) + weapon.plus2;
+}
+
+std::string summoned_item_vanish_verb(const monsters*, const item_record& item)
+{
+    // Interim: see the header.
+    ASSERT(item.flags & ISFLAG_SUMMONED);
+    return item.quantity > 1 ? "disappear in a puff of smoke" : "disappears in a puff of smoke";
+}

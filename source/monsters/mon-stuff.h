@@ -27,3 +27,12 @@ void mimic_item(const monsters& mimic, item_record& item);
 // A monster held in a net is freed: the net at its cell stops holding and
 // the held enchantment goes quietly.
 void monster_release_net(monsters& mon);
+
+// A weapon's damage and its damage enchantment together, the measure by
+// which monsters compare weapons.
+int weapon_damage_rating(const item_record& weapon);
+// The words for a summoned item vanishing, "disappears in a puff of smoke"
+// for one, "disappear ..." for several; mon is its holder, or null.
+// Interim: the summon kinds' own words (shadows, chaos, sparkling lights)
+// are still to come; every item disappears in a puff of smoke.
+std::string summoned_item_vanish_verb(const monsters* mon, const item_record& item);

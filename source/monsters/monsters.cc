@@ -411,10 +411,10 @@ bool place_monster_at_random(monsters& mon, int index, int tries)
 
 bool monster_message(const monsters& mon, const std::string& text)
 {
-    // Interim: see the header.
     if (!mon.alive() || !(yorel_state.arena || you.can_see(&mon)))
         return false;
-    mpr(mon.name(DESC_CAP_THE, false) + text);
+    mpr(mon.name(DESC_CAP_THE, false) + text,
+        monster_is_friendly(mon) ? MSGCH_FRIEND_ACTION : MSGCH_PLAIN);
     return true;
 }
 

@@ -204,8 +204,8 @@ bool is_god_follower(const monsters& mon, int god);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
 // "The goblin" and the text after it, when the player sees the monster;
-// true when a message was written.
-// Interim: the message channels are still to come; the plain channel.
+// true when a message was written. A friendly monster's text goes on the
+// friend_action channel, any other on the plain channel.
 bool monster_message(const monsters& mon, const std::string& text);
 // The monster dies if the terrain of its cell kills it (a creature that
 // cannot swim in deep water, one not resisting fire in lava); the kill is

@@ -6,6 +6,10 @@
 #include "monsters/monsters.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "foundation/state.h"
+#include "game/interrupts.h"
+#include "monsters/mon_state.h"
+#include "player/player.h"
 
 REVISION("$Rev: 10484 $");
 
@@ -119,4 +123,17 @@ void monster_los::fill_sight_field()
                         set_sight_value(bx, by, true, false);
                 }
             }
+}
+
+bool monster_engaged_with_foe(const monsters& mon)
+{
+    if (monster_foe_is_monster(mon))
+        return true;
+    if (yorel_state.arena)
+        return false;
+    if (!mon.can_see(&you))
+        return false;
+    if (!monster_peaceful_attitude(mon))
+        return true;
+    return monsters_threaten_player();
 }

@@ -49,3 +49,8 @@ protected:
     int range = LOS_RADIUS;
     int sight_field[LSIZE][LSIZE] = {};
 };
+
+// The monster is busy with its foe: its foe is another monster, or (outside
+// arena mode) it sees the player, and for a friendly or good neutral
+// monster there is also a threatening monster in the player's view.
+bool monster_engaged_with_foe(const monsters& mon);

@@ -239,7 +239,7 @@ TEST_F(MonsterEquipment, HandOverCostsNoTimeAndRefusalsLeaveNothing)
     // A potion of healing is no potion for the potion pickup: destroyed.
     p = create_item(0, OBJ_POTIONS, POT_HEALING, true, 5, 0);
     give_starting_item_to_monster(menv[0], p, false,
-                                  [](monsters&, item_record&, bool) { return false; });
+                                  [](monsters&, item_record&, int) { return false; });
     EXPECT_FALSE(is_valid_item(mitm[p]));
     EXPECT_EQ(menv[0].inv[MSLOT_POTION], NON_ITEM);
     EXPECT_EQ(menv[0].energy, 37);
