@@ -13,3 +13,9 @@ bool use_ability_command()
     note_interim_call("use_ability_command()");
     return false;
 }
+
+int player_talent_count()
+{
+    // Interim: see the header.
+    return 0;
+}

@@ -5,3 +5,8 @@
 // Interim: abilities are still to come; the call is only noted in the
 // interim call log (false, no time).
 bool use_ability_command();
+
+// The number of abilities the player can use now (species, mutations, god,
+// items), as the ability menu lists them.
+// Interim: the ability list is still to come; the answer is 0.
+int player_talent_count();
