@@ -138,7 +138,7 @@ TEST_F(MutateTest, SpeciesAndCoveringRefusals)
 {
     const struct
     {
-        int species;
+        species_type species;
         int which;
     } refused[] = {{SP_HUMAN, MUT_STINGER},      {SP_NAGA, MUT_HOOVES},
                    {SP_HUMAN, MUT_BREATHE_POISON}, {SP_RED_DRACONIAN, MUT_BREATHE_FLAMES},
@@ -187,7 +187,7 @@ TEST_F(MutateTest, EquipmentForcedOff)
     EXPECT_EQ(3, you.equip[EQ_GLOVES]);
     EXPECT_TRUE(mutate(MUT_CLAWS, true, true));
     EXPECT_EQ(-1, you.equip[EQ_GLOVES]);
-    EXPECT_NE(std::string::npos, messages().find(" fall away!"));
+    EXPECT_NE(std::string::npos, messages().find(" falls away!"));
 
     wear_armour(EQ_HELMET, ARM_CAP, 0, 2);
     EXPECT_TRUE(mutate(MUT_HORNS, true, true));
@@ -211,14 +211,13 @@ TEST_F(MutateTest, StatHpAndMpEffects)
     EXPECT_TRUE(remove_mutation(MUT_AGILE, true, true));
     EXPECT_EQ(10, you.stat_dex);
 
-    const int hp_max = you.hp_max;
+    you.hp_gain_offset = HP_MP_OFFSET_BIAS + 20;
     recompute_max_hp();
     const int base = you.hp_max;
     EXPECT_TRUE(mutate(MUT_ROBUST, true, true));
     EXPECT_GT(you.hp_max, base);
     EXPECT_TRUE(remove_one_mutation_level(MUT_ROBUST));
     EXPECT_EQ(base, you.hp_max);
-    (void)hp_max;
 
     // A gain is noted and interests the chaos god.
     EXPECT_TRUE(mutate(MUT_TELEPORT, true, true));
@@ -285,8 +284,12 @@ TEST_F(MutateTest, RandomGainsAndRemovals)
     // Bad random gains are bad; the removal marker finds a removable level.
     seed_random(7);
     for (int i = 0; i < 10; ++i)
+    {
         if (give_random_bad_mutation(false, true, false))
+        {
             EXPECT_EQ(TEV_YOU_MUTATED, last_tutorial_hint.event);
+        }
+    }
     EXPECT_TRUE(remove_all_mutations());
     EXPECT_EQ(0, count_mutations(false, false));
 }

@@ -266,8 +266,9 @@ TEST_F(TransformTest, ExtendingTheCurrentForm)
 
 TEST_F(TransformTest, HitPointsScaleAndReturn)
 {
+    you.hp_gain_offset = HP_MP_OFFSET_BIAS + 40;
+    recompute_max_hp();
     you.hp = 20;
-    you.hp_max = 40;
     ASSERT_TRUE(transform_player(50, TRAN_STATUE));
     ASSERT_GE(you.hp_max, 30);
     EXPECT_EQ(30, you.hp);
@@ -310,6 +311,7 @@ TEST_F(TransformTest, Refusals)
     EXPECT_TRUE(transform_player(50, TRAN_ICE_BEAST));
     EXPECT_EQ(6, you.equip[EQ_BODY_ARMOUR]);
     untransform(true);
+    you.turn_is_over = false;
     you.equip[EQ_BODY_ARMOUR] = -1;
     // A cursed weapon held blocks every form that cannot wield.
     wield(make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_CURSED), 0);
