@@ -20,6 +20,7 @@ enum tutorial_event
     TEV_NEW_LEVEL = 30,   // an experience level gained
     TEV_SKILL_GAIN = 31,  // a skill level gained
     TEV_CHOOSE_STAT = 35, // a level gain lets the player raise a stat
+    TEV_NEW_ABILITY_MUT = 39,    // a mutation gave a new ability
     TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
     TEV_STATUS_EFFECT = 50,      // slowed or confused
     TEV_SICK = 51,

@@ -3,6 +3,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/stuff.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "game/safety.h"
 #include "items/item_record.h"
@@ -140,4 +141,9 @@ void mark_items_dropped_at(const coord_def& where)
         si->flags |= ISFLAG_DROPPED;
         si->flags &= ~ISFLAG_THROWN;
     }
+}
+
+void pause_autopickup(bool pause)
+{
+    note_interim_call(std::string("pause_autopickup(") + (pause ? "1" : "0") + ")");
 }

@@ -40,3 +40,9 @@ bool has_k_inscription(const item_record& item);
 int count_stack_without_k(int obj);
 // Marks every item of the cell's stack as dropped (and no longer thrown).
 void mark_items_dropped_at(const coord_def& where);
+
+// Pauses automatic pick-up (true) or switches it back on after a pause
+// (false).
+// Interim: the pause is still to come; the call is noted in the interim
+// call log.
+void pause_autopickup(bool pause);

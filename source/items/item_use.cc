@@ -232,3 +232,31 @@ void turn_corpse_into_skeleton(item_record& corpse)
     corpse.sub_type = CORPSE_SKELETON;
     corpse.colour = LIGHTGREY;
 }
+
+void unwear_armour_effects(int slot)
+{
+    note_interim_call("unwear_armour_effects(" + std::to_string(slot) + ")");
+}
+
+void remove_ring_effects(const item_record& item, bool mesg)
+{
+    note_interim_call("remove_ring_effects(" + std::to_string(item.link) + ","
+                      + std::to_string(mesg) + ")");
+}
+
+void jewellery_wear_effects(const item_record& item)
+{
+    note_interim_call("jewellery_wear_effects(" + std::to_string(item.link) + ")");
+}
+
+void armour_wear_effects(int slot)
+{
+    note_interim_call("armour_wear_effects(" + std::to_string(slot) + ")");
+}
+
+bool confirm_unequip_warning(const item_record& item, int operation)
+{
+    note_interim_call("confirm_unequip_warning(" + std::to_string(item.link) + ","
+                      + std::string(1, static_cast<char>(operation)) + ")");
+    return true;
+}

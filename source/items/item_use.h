@@ -115,3 +115,18 @@ bool is_next_quivered_item(const item_record& item);
 // Interim: the skeleton's own rot timer is still to come; the corpse keeps
 // its timer.
 void turn_corpse_into_skeleton(item_record& corpse);
+
+// What taking off and putting on again does beyond the slot itself: the
+// armour's and jewellery's own effects (stat rings, see invisible, the
+// artefact properties and their messages).
+// Interim: the effects of each kind are still to come; every call is noted
+// in the interim call log ("unwear_armour_effects(3)" and the like).
+void unwear_armour_effects(int slot);
+void remove_ring_effects(const item_record& item, bool mesg);
+void jewellery_wear_effects(const item_record& item);
+void armour_wear_effects(int slot);
+// Asks before an inscribed item ("!w", "!P", "!W" and "!*") is taken off by
+// the operation ('w', 'P', 'W'); true when the player agrees or nothing asks.
+// Interim: the inscription prompts are still to come; the call is noted in
+// the interim call log and the answer is yes.
+bool confirm_unequip_warning(const item_record& item, int operation);

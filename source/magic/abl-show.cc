@@ -24,3 +24,9 @@ void set_god_ability_slots()
     ASSERT(you.religion != GOD_NO_GOD);
     ++god_ability_slot_calls;
 }
+
+int player_talent_count()
+{
+    // Interim: see the header.
+    return 0;
+}

@@ -13,3 +13,7 @@ bool use_ability_command();
 // a god and counts the call in `god_ability_slot_calls`.
 void set_god_ability_slots();
 extern int god_ability_slot_calls;
+// The number of abilities the player can use now (species, mutations, god,
+// items), as the ability menu lists them.
+// Interim: the ability list is still to come; the answer is 0.
+int player_talent_count();

@@ -63,7 +63,7 @@ int player_mutation_degree(int mutation)
     }
 }
 
-static bool is_stat_mutation(int id)
+bool is_stat_mutation(int id)
 {
     return id == MUT_STRONG || id == MUT_CLEVER || id == MUT_AGILE || id == MUT_WEAK
            || id == MUT_DOPEY || id == MUT_CLUMSY;
@@ -115,49 +115,6 @@ bool mutation_levels_valid(int id, int level, int innate)
     if (id < 0 || id >= NUM_MUTATIONS || level < 0 || innate < 0)
         return false;
     return level <= mutation_definition_of(id).max_level && innate <= level;
-}
-
-bool mutate(int which, bool fail_message, bool, bool)
-{
-    // Interim: see the header.
-    if (which >= NUM_MUTATIONS || which < 0)
-        which = random2(NUM_MUTATIONS);
-    if (you.mutations[which] >= mutation_definition_of(which).max_level)
-    {
-        if (fail_message)
-            mpr("You feel odd for a moment.", MSGCH_MUTATION);
-        return false;
-    }
-    ++you.mutations[which];
-    mpr("You mutate.", MSGCH_MUTATION);
-    return true;
-}
-
-bool give_random_bad_mutation(bool fail_message, bool force, bool)
-{
-    return mutate(MUT_RANDOM_BAD, fail_message, force); // Interim: see the header.
-}
-
-bool grant_innate_mutation(int which, int levels)
-{
-    // Interim: see the header.
-    int gained = 0;
-    for (int i = 0; i < levels; ++i)
-        if (mutate(which, false, true))
-            ++gained;
-    you.innate_levels[which] = static_cast<unsigned char>(
-        std::min<int>(you.innate_levels[which] + gained, you.mutations[which]));
-    return gained > 0;
-}
-
-int demonic_power_calls = 0;
-
-void grant_demonic_power()
-{
-    // Interim: see the header.
-    ++demonic_power_calls;
-    ++you.attribute[ATTR_DEMONIC_POWER_COUNT];
-    mpr("Your demonic ancestry asserts itself...", MSGCH_INTRINSIC_GAIN);
 }
 
 void show_mutation_screen() { note_interim_call("show_mutation_screen()"); }

@@ -151,6 +151,10 @@ bool mutation_unaffected_by_blood(int id);
 // A vampire's blood switches this mutation off entirely.
 bool mutation_suppressed_by_blood(int id);
 
+// The six mutations that change a stat: strong, clever, agile, weak, dopey,
+// clumsy.
+bool is_stat_mutation(int id);
+
 // How mutated the player is: with include_innate the innate levels count;
 // weighted adds levels (stat mutations level / 5 + 1) instead of 1 each.
 int count_mutations(bool include_innate, bool weighted);
@@ -162,27 +166,46 @@ int body_covering_level();
 // most the level. The save reader treats a failure as a damaged file.
 bool mutation_levels_valid(int id, int level, int innate);
 
-// Gives the player a mutation (a number, or one of the random markers);
-// with fail_message a refusal is said. True when a mutation took hold.
-// Interim: the gain rules and texts are still to come; a mutation gains one
-// level up to its row's maximum, the random markers choose any number.
-bool mutate(int which, bool fail_message = true, bool force = false, bool god_gift = false);
-// A harmful mutation at random; true when one took hold.
-// Interim: as mutate, over the whole range of numbers.
+// Gives the player one level of a mutation (a number, or one of the random
+// markers). fail_message: say "You feel odd for a moment." when resistance
+// stops it; force: no resistance, and the refusals that name it are skipped;
+// god_gift: past the amulet, mutation resistance and the covering cap, and
+// conflicting mutations are cleared (set while a god acts); stat_gain_potion:
+// past the amulet and Zin; demonspawn: a demonic power (forced, never rots an
+// undead body); non_fatal (random markers only): no choice that could kill.
+// True when a level was gained, an opposite mutation was met, the random
+// removal took a level, or an undead body decomposed.
+bool mutate(int which, bool fail_message = true, bool force = false, bool god_gift = false,
+            bool stat_gain_potion = false, bool demonspawn = false, bool non_fatal = false);
+// Takes one level of a mutation (or of one chosen at random; good or bad is
+// preferred for those markers, strictly with disallow_mismatch) away. True
+// when a level was removed.
+bool remove_mutation(int which, bool fail_message = true, bool force = false,
+                     bool god_gift = false, bool disallow_mismatch = false,
+                     bool non_fatal = false);
+// Takes one removable level of the mutation away with all its effects.
+bool remove_one_mutation_level(int id);
+// Takes every removable level away; true when none is left.
+bool remove_all_mutations();
+// One of the harmful mutations at random; true when it took hold.
 bool give_random_bad_mutation(bool fail_message, bool force, bool non_fatal);
+// Whether the mutation may be gained (or removed) now.
+bool mutation_acceptable(int id, bool ignore_rarity, bool non_fatal, bool removing);
+// Whether gaining (or removing) the mutation would bring a stat to 0 or
+// below, or drop the player into lava.
+bool mutation_would_be_fatal(int id, bool removing);
+// A random mutation weighted by rarity, the preferred kind (good or bad)
+// weighing `multiplier` / 100 times the other; NUM_MUTATIONS for none.
+int pick_weighted_mutation(bool prefer_good, int multiplier, bool non_fatal);
 
 // Gives levels of a mutation that can never be taken away (species traits
-// at level gains, demonic powers); they are added to its innate count, never
-// above its level. True when a level was gained.
-// Interim: the levels come through the interim mutate above, forced, without
-// the row's maximum level.
+// at level gains, demonic powers): the levels gained are added to its
+// innate count, never above its level. True when a level was gained.
 bool grant_innate_mutation(int which, int levels);
-// A demonspawn's next demonic power: counts it in ATTR_DEMONIC_POWER_COUNT
-// and announces it.
-// Interim: the choice of the power is still to come; no mutation is given,
-// and the call is only counted in `demonic_power_calls`.
+// A demonspawn's next demonic power: counted in ATTR_DEMONIC_POWER_COUNT,
+// chosen by level, skills and god and granted as innate levels; when no
+// power can be found, a point in each stat instead.
 void grant_demonic_power();
-extern int demonic_power_calls;
 // The mutation screen.
 // Interim: the screen is still to come; the call is only noted in the
 // interim call log.

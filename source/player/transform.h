@@ -1,8 +1,15 @@
-// The player's forms (held in you.attribute[ATTR_CURRENT_FORM]) and the rules
-// that follow from the form in force.
+// The player's forms (held in you.attribute[ATTR_CURRENT_FORM]): what each
+// form lets the player wear and wield, the slots the body can use, the size
+// and body class of the form, taking equipment off the body (melding or
+// falling away) and putting it back, and changing into a form and back.
 #pragma once
 
+#include <set>
+
 #include "player/actor.h"
+
+struct item_record;
+class player;
 
 enum transformation_type
 {
@@ -19,11 +26,56 @@ enum transformation_type
 // The form answers this size for none: the species decides.
 constexpr int TRANSFORM_NO_SIZE = 9;
 
-// The body size the current form imposes, or TRANSFORM_NO_SIZE.
-// Interim: the forms' sizes only; what each form may wear, melding and
-// unmelding, and taking on and leaving forms are still to come.
-int transform_size();
+// The word the user scripts see for a form ("" for none, "spider", ...).
+const char* transform_lua_word(int form);
 
-// Puts the melded item of the slot back into use.
-// Interim: melding is still to come; nothing was melded, so nothing changes.
+// Whether the form lets the player wear the armour or jewellery item.
+bool transform_allows_wearing_item(const item_record& item, int form);
+bool transform_allows_wearing_item(const item_record& item);
+
+// Whether the player's body (and, unless ignore_temporary, the current
+// form) lets the player use the equipment slot at all.
+bool can_equip_slot(int slot, bool ignore_temporary);
+
+bool form_can_wield(int form);
+
+// The body size the current form imposes, or TRANSFORM_NO_SIZE.
+int transform_size();
+int transform_size(const player& p);
+
+// Whether the current form changes the body; statue and lich count only
+// when the whole body is asked about, not its physiology.
+bool transform_form_class(bool physiology_only);
+
+bool form_can_butcher_barehanded(int form);
+
+// The slots whose items a change into the form takes off.
+std::set<equipment_type> equipment_removal_set(int form);
+
+// Takes the items of the slots off the body: the weapon always falls away,
+// the rest melds (stays in its slot, effects off) when `meld`, else falls
+// away. With chaos_interest the chaos god notices each item that fell.
+void remove_equipment(const std::set<equipment_type>& slots, bool meld, bool chaos_interest);
+void remove_one_equip(equipment_type eq, bool meld, bool chaos_interest);
+
+// Puts melded items back into use; armour the body no longer fits (horns,
+// hooves, claws, a two-hander beside a shield) is pushed off instead.
+void unmeld_equipment(const std::set<equipment_type>& slots);
 void unmeld_one_equip(equipment_type eq);
+
+// Changes the player into the form (1..7) or lengthens the current one.
+// `force`: no refusal messages, no confirmations; `just_check`: only test,
+// changing nothing. True when the change happened (or would), or when the
+// attempt has used the turn.
+bool transform_player(int power, int form, bool force = false, bool just_check = false);
+// Returns the player to the normal form.
+void untransform(bool skip_wield = false);
+// Whether the form change, taking off the slots' items, would bring a stat
+// to 0 or below; said on the warning channel unless quiet.
+bool check_fatal_stat_loss(const std::set<equipment_type>& removed, bool quiet, int str_loss,
+                           int dex_loss, int int_loss);
+// A refused change: false, unless the turn was already used (an old form
+// ended), then "The spell fizzles." and true.
+bool abort_or_fizzle(bool just_check);
+// "You have a feeling this form won't last long." when little time is left.
+void warn_short_transformation();

@@ -26,7 +26,6 @@ protected:
     {
         PlayerStateTest::SetUp();
         options.show_more_prompt = false;
-        demonic_power_calls = 0;
         you.hp = you.hp_max = 10;
         you.mp = you.mp_max = 0;
         you.experience = 0;
@@ -38,7 +37,6 @@ protected:
     }
     void TearDown() override
     {
-        demonic_power_calls = 0;
         PlayerStateTest::TearDown();
     }
 
@@ -446,7 +444,6 @@ TEST_F(ExperienceTest, DemonicPowersFollowTheSchedule)
     // By level 4 the first power has come, whatever the draws.
     reach(4);
     EXPECT_EQ(1, you.attribute[ATTR_DEMONIC_POWER_COUNT]);
-    EXPECT_EQ(1, demonic_power_calls);
     EXPECT_NE(std::string::npos,
               messages().find("intrinsic_gain:Your demonic ancestry asserts itself...\n"));
     // The second window opens at 5 and closes at 9; then the third by 14.
@@ -456,7 +453,6 @@ TEST_F(ExperienceTest, DemonicPowersFollowTheSchedule)
     EXPECT_EQ(3, you.attribute[ATTR_DEMONIC_POWER_COUNT]);
     reach(27);
     EXPECT_EQ(6, you.attribute[ATTR_DEMONIC_POWER_COUNT]);
-    EXPECT_EQ(6, demonic_power_calls);
 
     // A window passed without a power is not made up.
     you.experience_level = you.max_experience_level = 9;
