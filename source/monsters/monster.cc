@@ -780,14 +780,6 @@ void teleport_monster(monsters& mon, bool)
     }
 }
 
-void monster_load_spells(monsters& mon, int book)
-{
-    // Interim: see the header.
-    mon.spells.init(SPELL_NO_SPELL);
-    if (book == MST_GHOST && mon.ghost)
-        mon.spells = mon.ghost->spells;
-}
-
 int mons_energy_cost(const monsters& mon, int kind)
 {
     const monster_species_def* row = monster_species_row(mon);

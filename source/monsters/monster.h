@@ -191,10 +191,6 @@ void monster_cleanup(monsters& mon);
 // happens.
 bool polymorph_monster(monsters& mon, int target_type, int relax, bool force);
 
-// Fills the six spell slots from the monster spellbook; book 250 has none.
-// Interim: the spellbook table is still to come; the ghost book (121) takes
-// the ghost record's six spells and every other book leaves the slots empty.
-void monster_load_spells(monsters& mon, int book);
 // The energy an action of the kind costs the monster (0 move, 1 swim,
 // 2 attack, 3 missile, 4 spell, 5 special ability, 6 item, 7 the pickup
 // percentage): its species row's byte, 7 tenths of it (rounded at random)

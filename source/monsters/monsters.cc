@@ -15,6 +15,7 @@
 #include "levelgen/mon_place.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
+#include "monsters/mon_spells.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/actor.h"

@@ -1,5 +1,6 @@
 // The spell queries the monster code asks before the spell table exists:
-// the Summoning school and the utility spells; and memorising a spell.
+// names, flags, the Summoning school and the utility spells; and memorising
+// a spell.
 #include "magic/spl-util.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,41 @@ TEST(SpellQueries, SummoningSchoolAndUtilitySpells)
         EXPECT_FALSE(spell_lacks_utility_flag(spell)) << spell;
     for (int spell : {0, 5, 36, 71, 185})
         EXPECT_TRUE(spell_lacks_utility_flag(spell)) << spell;
+}
+
+TEST(SpellQueries, NamesAndFlags)
+{
+    EXPECT_STREQ("Magic Dart", spell_name_of(SPELL_MAGIC_DART));
+    EXPECT_STREQ("Vudoredare's Mystic Blast", spell_name_of(SPELL_VUDOREDARES_MYSTIC_BLAST));
+    EXPECT_STREQ("Summon Water Elementals", spell_name_of(197));
+    // No spell, an unused number and numbers outside the table.
+    for (int spell : {0, 165, 198, -1})
+        EXPECT_STREQ("nonexistent spell", spell_name_of(spell)) << spell;
+
+    EXPECT_EQ(SPFLAG_AIM_PATH | SPFLAG_MONSTER_ONLY | SPFLAG_NATURAL | SPFLAG_AUDIBLE,
+              spell_flags_of(SPELL_POISON_SPLASH));
+    EXPECT_EQ(SPFLAG_TESTING, spell_flags_of(0));
+    EXPECT_EQ(0u, spell_flags_of(198));
+
+    const struct
+    {
+        int spell;
+        bool targeted, area;
+    } cases[] = {
+        {SPELL_MAGIC_DART, true, false},
+        {SPELL_SMITING, true, false},           // aimed at a spot
+        {SPELL_HASTE, false, false},            // aimed, but beneficial
+        {SPELL_DIG, false, false},              // aimed, but indifferent
+        {SPELL_POISONOUS_CLOUD, true, true},    // aimed at a square, area
+        {SPELL_SYMBOL_OF_TORMENT, false, true}, // area only
+        {SPELL_ANIMATE_DEAD, false, false},     // area, but indifferent
+        {SPELL_BLINK, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.targeted, spell_is_hostile_targeted(c.spell)) << c.spell;
+        EXPECT_EQ(c.area, spell_is_hostile_area(c.spell)) << c.spell;
+    }
 }
 
 TEST(SpellMemory, LearntSpellsTakeTheFirstFreeSlotAndLetterWithANote)

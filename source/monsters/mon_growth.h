@@ -1,0 +1,48 @@
+// Monster experience and growth: the experience a natural monster earns by
+// its kills, the thresholds at which it gains a hit die, the level-up with
+// its hit points, the kinds that then turn into their stronger kind, and the
+// change of species that a god's blessing of a follower also uses.
+#pragma once
+
+#include <cstdint>
+
+struct monsters;
+
+// Hit dice stop growing here.
+constexpr int MONSTER_MAX_HIT_DICE = 27;
+constexpr int NUM_MONSTER_UPGRADES = 20;
+
+// The experience at which a monster reaches each number of hit dice; entry 0
+// is 0, entries 1..27 are filled at program start.
+extern uint32_t monster_level_thresholds[MONSTER_MAX_HIT_DICE + 1];
+
+// A kind that grows into another when it reaches that kind's hit dice.
+struct monster_upgrade
+{
+    int from;
+    int to;
+    int chance; // per 1000
+    bool adjust_hp;
+};
+
+// Tested in order; the first rule that matches and whose chance succeeds
+// applies.
+extern monster_upgrade monster_upgrade_rules[NUM_MONSTER_UPGRADES];
+
+// Adds experience to a living natural monster below 27 hit dice; it grows
+// at most two levels at once. True when it grew. Prints " looks stronger."
+// or " looks more experienced." when the player sees it.
+bool monster_gain_exp(monsters& mon, uint32_t amount);
+// A living monster without experience gets the threshold of its hit dice
+// (raised to at least 1).
+void monster_init_experience(monsters& mon);
+// One more hit die, some hit points, and perhaps a stronger kind; false at
+// 27 hit dice.
+bool monster_level_up(monsters& mon);
+// Applies the first matching upgrade rule; true when one applied.
+bool monster_upgrade_species(monsters& mon);
+// Turns the monster into another type, taking its colour, speed, spells and
+// the difference in armour and evasion from the new species and keeping
+// everything else (name, place, items, enchantments, attitude, experience,
+// flags).
+void change_monster_species(monsters& mon, int new_type, bool raise_hit_dice, bool adjust_hp);

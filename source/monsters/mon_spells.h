@@ -1,0 +1,51 @@
+// A monster's spells and its resistance to enchantments: the spellbooks that
+// fill the six spell slots of a new monster, forgetting a spell, the two
+// judgements the monster's spell choice makes of each slot (is the spell
+// useless now, is it worth casting in flight), the magic resistance value
+// and the check every enchantment aimed at a monster makes, and the soul
+// tests of the soul-enslaving effects.
+#pragma once
+
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+
+// One row of the monster spellbook table: the book's id and its six spells
+// in slot order (0 for an empty slot).
+struct monster_spellbook
+{
+    int book;
+    int spells[NUM_MONSTER_SPELL_SLOTS];
+};
+
+// The ghost book MST_GHOST (121) and the empty book MST_NO_SPELLS (250) are
+// not rows of the table.
+constexpr int NUM_MONSTER_SPELLBOOKS = 102;
+
+// The table, in its fixed order.
+extern const monster_spellbook monster_spellbook_table[NUM_MONSTER_SPELLBOOKS];
+
+// Empties the six slots, then fills them from the book: the ghost book from
+// the ghost record (empty without one), any other book from its first row in
+// the table; book 250, and a book the table lacks, leave them empty.
+void monster_load_spells(monsters& mon, int book);
+// Empties one of the filled slots, each equally likely; nothing when none is
+// filled.
+void monster_forget_random_spell(monsters& mon);
+
+// Casting the spell now would do no good: a friendly summoner without an
+// enemy, a harmful spell against a sanctuary, a buff it already has, or an
+// enchantment its foe would likely resist. Draws at random.
+bool monster_spell_is_useless(const monsters& mon, int spell);
+// The spell is worth casting while the monster flees. Draws at random.
+bool monster_spell_useful_when_fleeing(const monsters& mon, int spell);
+
+// The resistance value enchantments are tested against; 5000 is immunity.
+int monster_magic_resistance(const monsters& mon);
+// The monster throws off an enchantment of the power. Draws at random.
+bool monster_resists_magic(const monsters& mon, int power);
+
+// Carries the soul-ripe enchantment.
+bool monster_has_ripe_soul(const monsters& mon);
+// The type can leave a zombie, the monster is not summoned and its soul is
+// not ripe yet.
+bool monster_soul_can_be_enslaved(const monsters& mon);
