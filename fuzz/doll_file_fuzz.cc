@@ -60,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     doll_record dolls[NUM_MAX_DOLLS];
     mode = DOLL_MODE_LOADING;
     number = -1;
-    fuzz::run_reader(
-        [&] { read_dolls_file("dolls.txt", dolls, NUM_MAX_DOLLS, mode, number); });
+    fuzz::run_reader([&] { read_dolls_file("dolls.txt", dolls, NUM_MAX_DOLLS, mode, number); });
     for (const doll_record& doll : dolls)
         check_doll(doll);
     if (number < -1 || number > 9)

@@ -67,8 +67,8 @@ void doll_editor()
         doll = equipment;
     doll_mode file_mode = DOLL_MODE_LOADING;
     int file_number = -1;
-    const bool file_read = read_dolls_file(doll_file_name, dolls, NUM_MAX_DOLLS, file_mode,
-                                           file_number);
+    const bool file_read =
+        read_dolls_file(doll_file_name, dolls, NUM_MAX_DOLLS, file_mode, file_number);
 
     doll_mode mode = file_mode;
     int number = file_number;
@@ -79,8 +79,8 @@ void doll_editor()
     for (;;)
     {
         const bool mode_shown = random || mode != DOLL_MODE_LOADING;
-        std::vector<std::string> choices = {
-            "Pick (d)efault doll for job, use (e)quipment settings", "roll a (r)andom doll"};
+        std::vector<std::string> choices = {"Pick (d)efault doll for job, use (e)quipment settings",
+                                            "roll a (r)andom doll"};
         if (file_read)
             choices.push_back("load doll (0-9) from file");
         if (mode_shown)

@@ -26,9 +26,9 @@ namespace
 // The parts a doll line stores, in the file's order; the second field is
 // the gender, which picks the figure.
 const int doll_line_parts[12] = {
-    TILEP_PART_SHADOW,   TILEP_PART_SPECIES, TILEP_PART_CAPE,      TILEP_PART_FOOTWEAR,
-    TILEP_PART_LEGWEAR,  TILEP_PART_TORSO,   TILEP_PART_HANDWEAR,  TILEP_PART_WEAPON,
-    TILEP_PART_OFFHAND,  TILEP_PART_HAIRSTYLE, TILEP_PART_FACIALHAIR, TILEP_PART_HEADGEAR,
+    TILEP_PART_SHADOW,  TILEP_PART_SPECIES,   TILEP_PART_CAPE,       TILEP_PART_FOOTWEAR,
+    TILEP_PART_LEGWEAR, TILEP_PART_TORSO,     TILEP_PART_HANDWEAR,   TILEP_PART_WEAPON,
+    TILEP_PART_OFFHAND, TILEP_PART_HAIRSTYLE, TILEP_PART_FACIALHAIR, TILEP_PART_HEADGEAR,
 };
 
 // The next white-space separated token of the file, at most DOLL_TOKEN_MAX
@@ -106,6 +106,10 @@ void parse_doll_line(const std::string& text, doll_record& doll)
             doll[part] = 0;
         else if (v == DOLL_SHOW_EQUIPMENT)
             continue;
+        else if (v < 0)
+            // Below the part's first tile lie other parts' tiles: a negative
+            // field must not dress the doll in them.
+            doll[part] = DOLL_SHOW_EQUIPMENT;
         else if (v > tilep_part_count[part])
             doll[part] = tilep_part_first[part];
         else
@@ -215,8 +219,7 @@ void read_dolls_stream(FILE* file, const std::string& path, doll_record dolls[],
         apply_job_doll_defaults(you.job, player_doll_gender, dolls[0]);
 }
 
-bool read_dolls_file(const char* name, doll_record dolls[], int count, doll_mode& mode,
-                     int& number)
+bool read_dolls_file(const char* name, doll_record dolls[], int count, doll_mode& mode, int& number)
 {
     const std::string path = doll_file_read_path(name);
     FILE* file = path.empty() ? nullptr : fopen(path.c_str(), "r");
@@ -232,8 +235,8 @@ bool read_dolls_file(const char* name, doll_record dolls[], int count, doll_mode
 
 std::string format_dolls_file(doll_mode mode, int number, const doll_record dolls[], int count)
 {
-    std::string text = make_stringf("MODE=%s\nNUM=%02d\n", doll_mode_word(mode),
-                                    number < 0 ? 0 : number);
+    std::string text =
+        make_stringf("MODE=%s\nNUM=%02d\n", doll_mode_word(mode), number < 0 ? 0 : number);
     text += "#Legend:\n"
             "#***:equipment/123:index/000:none\n"
             "#Shadow/Gender/Cloak/Boots/Legs/Body/Gloves/Weapon/Shield/Hair/Beard/Helmet\n"

@@ -82,7 +82,7 @@ void MenuRegion::place_item(menu_region_line& line, int column, int column_width
         height = std::max(fh, min_item_height);
         for (const auto& tile : line.vezaz)
             m_tile_quads[tile.second].add_pixel_tile(tile.first, static_cast<float>(line.left),
-                                                      static_cast<float>(line.top));
+                                                     static_cast<float>(line.top));
     }
     int text_y = line.top + (height - fh) / 2;
 
@@ -223,10 +223,10 @@ int MenuRegion::on_mouse_event(const MouseInput& event)
         m_hover_outline.clear();
         const menu_region_line& line = m_lines[static_cast<size_t>(m_hover_line)];
         if (!line.heading && line.key != 0)
-            m_hover_outline.add_outline(
-                static_cast<float>(line.left - 1), static_cast<float>(line.top),
-                static_cast<float>(line.right + 1), static_cast<float>(line.bottom + 1),
-                hover_colour);
+            m_hover_outline.add_outline(static_cast<float>(line.left - 1),
+                                        static_cast<float>(line.top),
+                                        static_cast<float>(line.right + 1),
+                                        static_cast<float>(line.bottom + 1), hover_colour);
         return 0;
     }
     if (event.kind == MOUSE_PRESS && event.button == MOUSE_LEFT)

@@ -11,10 +11,10 @@
 
 #include "config/macro.h"
 #include "doll_file_fixture.h"
-#include "frontend/tiledoll-equip.h"
-#include "frontend/tilereg-doll.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
+#include "frontend/tiledoll-equip.h"
+#include "frontend/tilereg-doll.h"
 #include "game/species_job.h"
 #include "view/view.h"
 
@@ -95,8 +95,7 @@ protected:
 TEST_F(DollEditorTest, WithoutAFileLeavingAtOnceWritesNothing)
 {
     run("\x1b");
-    EXPECT_EQ(prompts,
-              std::vector<std::string>{choices_with_save + "? (Current: equipment)"});
+    EXPECT_EQ(prompts, std::vector<std::string>{choices_with_save + "? (Current: equipment)"});
     EXPECT_FALSE(file_exists(path()));
 }
 

@@ -15,8 +15,8 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
-#include "view/view.h"
 #include "temp_files.h"
+#include "view/view.h"
 
 class DollFileTest : public DollTest
 {
@@ -54,8 +54,7 @@ protected:
     {
         flush_pending_message();
         std::vector<int> channels;
-        const std::vector<std::string> texts =
-            get_recent_messages(message_mark, false, &channels);
+        const std::vector<std::string> texts = get_recent_messages(message_mark, false, &channels);
         std::vector<std::pair<int, std::string>> out;
         for (size_t i = 0; i < texts.size(); ++i)
             out.emplace_back(channels[i], texts[i]);

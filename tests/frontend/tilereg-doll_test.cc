@@ -54,6 +54,10 @@ TEST_F(DollFileTest, FieldValuesOutOfRange)
         {"001", TILEP_PART_TORSO, 0},
         // A negative field lands before the atlas and shows the equipment.
         {"-900:000", TILEP_PART_SHADOW, DOLL_SHOW_EQUIPMENT},
+        // Any negative field: never a tile of an earlier part.
+        {"000:000:000:000:000:-01", TILEP_PART_TORSO, DOLL_SHOW_EQUIPMENT},
+        // Four characters a field, then one is skipped as the separator.
+        {"000:000:000:000:000:00021", TILEP_PART_TORSO, tilep_part_first[TILEP_PART_TORSO] + 1},
         // A field with no digits reads as 0.
         {"abc:000", TILEP_PART_SHADOW, 0},
         // Leading white space and a sign are allowed.
@@ -84,7 +88,8 @@ TEST_F(DollFileTest, FormattedDollsReadBack)
     doll[TILEP_PART_SHADOW] = TILEP_SHADOW_SHADOW;
     doll[TILEP_PART_CAPE] = DOLL_SHOW_EQUIPMENT;
     doll[TILEP_PART_TORSO] = TILEP_TORSO_ROBE_WHITE;
-    doll[TILEP_PART_WEAPON] = tilep_part_first[TILEP_PART_WEAPON] + tilep_part_count[TILEP_PART_WEAPON] - 1;
+    doll[TILEP_PART_WEAPON] =
+        tilep_part_first[TILEP_PART_WEAPON] + tilep_part_count[TILEP_PART_WEAPON] - 1;
     doll[TILEP_PART_HAIRSTYLE] = TILEP_HAIRSTYLE_SHORT_BLACK;
     doll[TILEP_PART_AURA] = 7; // not stored
 
@@ -261,10 +266,11 @@ TEST_F(DollFileTest, TheWholeFileFormat)
               "#--:Sex:Clk:Bts:Leg:Bdy:Glv:Wpn:Shd:Hai:Brd:Hlm\n"
               "000:000:000:000:000:000:000:000:000:000:000:000\n"
               "000:001:000:000:000:000:000:000:000:000:000:000\n");
-    EXPECT_EQ(format_dolls_file(DOLL_MODE_EQUIP, 3, dolls, 0), std::string("MODE=EQUIP\nNUM=03\n")
-              + "#Legend:\n#***:equipment/123:index/000:none\n"
-                "#Shadow/Gender/Cloak/Boots/Legs/Body/Gloves/Weapon/Shield/Hair/Beard/Helmet\n"
-                "#--:Sex:Clk:Bts:Leg:Bdy:Glv:Wpn:Shd:Hai:Brd:Hlm\n");
+    EXPECT_EQ(format_dolls_file(DOLL_MODE_EQUIP, 3, dolls, 0),
+              std::string("MODE=EQUIP\nNUM=03\n")
+                  + "#Legend:\n#***:equipment/123:index/000:none\n"
+                    "#Shadow/Gender/Cloak/Boots/Legs/Body/Gloves/Weapon/Shield/Hair/Beard/Helmet\n"
+                    "#--:Sex:Clk:Bts:Leg:Bdy:Glv:Wpn:Shd:Hai:Brd:Hlm\n");
     EXPECT_EQ(format_dolls_file(DOLL_MODE_DEFAULT, 9, dolls, 0).substr(0, 21),
               "MODE=DEFAULT\nNUM=09\n#");
 }

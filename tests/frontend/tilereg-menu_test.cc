@@ -86,8 +86,7 @@ protected:
         {
             const int c = static_cast<int>(std::lround(v[i].tex_x * 16))
                           + 16 * static_cast<int>(std::lround(v[i].tex_y * 16));
-            rows[static_cast<int>(v[i].pos_y)][static_cast<int>(v[i].pos_x)] =
-                static_cast<char>(c);
+            rows[static_cast<int>(v[i].pos_y)][static_cast<int>(v[i].pos_x)] = static_cast<char>(c);
         }
         return rows;
     }
@@ -376,12 +375,10 @@ TEST_F(MenuRegionTest, TitleLinesAndPageCapacity)
         const char* prompt;
         int capacity;
     } cases[] = {
-        {true, 1, "", 18},        // (604 - 16) / 32
-        {true, 2, "", 36},
-        {true, 1, "-more-", 18},
-        {true, 1, "-more-\nkeys", 17},
-        {false, 1, "", 34},       // (604 - 16) / 17
-        {false, 2, "", 52},       // at most 52
+        {true, 1, "", 18}, // (604 - 16) / 32
+        {true, 2, "", 36},  {true, 1, "-more-", 18}, {true, 1, "-more-\nkeys", 17},
+        {false, 1, "", 34}, // (604 - 16) / 17
+        {false, 2, "", 52}, // at most 52
     };
     for (const auto& c : cases)
     {

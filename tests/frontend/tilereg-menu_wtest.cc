@@ -36,7 +36,7 @@ public:
     int m_tile;
 };
 
-struct MenuWindowTest : ::testing::Test
+struct MenuRegionWindowTest : ::testing::Test
 {
     void SetUp() override
     {
@@ -85,7 +85,7 @@ struct MenuWindowTest : ::testing::Test
 };
 } // namespace
 
-TEST_F(MenuWindowTest, AnItemMenuShowsIconsInTwoColumnsAndAClickPicks)
+TEST_F(MenuRegionWindowTest, AnItemMenuShowsIconsInTwoColumnsAndAClickPicks)
 {
     ImageManager im;
     ASSERT_TRUE(im.load_fixed_sheets());

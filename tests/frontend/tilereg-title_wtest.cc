@@ -57,7 +57,8 @@ struct TitleWindowTest : ::testing::Test
         for (int y = y0; y < y0 + h; ++y)
             for (int x = x0; x < x0 + w; ++x)
             {
-                const unsigned char* p = &frame[static_cast<size_t>(((height - 1 - y) * width + x) * 3)];
+                const unsigned char* p =
+                    &frame[static_cast<size_t>(((height - 1 - y) * width + x) * 3)];
                 out.insert(out.end(), p, p + 3);
             }
         return out;
