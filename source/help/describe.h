@@ -22,6 +22,26 @@ struct description_record
 // to the width ('$' marks a line break in description texts).
 int count_wrapped_lines(const std::string& text, int width);
 
+// The texts of [first, last) joined by separator, with final_separator
+// before the last one instead: ("a", "b", "c") with ", or " and ", " reads
+// "a, b, or c". One text gives itself, none the empty text.
+template <typename Iterator>
+std::string join_string_list(Iterator first, Iterator last, const std::string& final_separator,
+                             const std::string& separator)
+{
+    std::string text;
+    for (Iterator it = first; it != last; ++it)
+    {
+        if (it != first)
+        {
+            Iterator next = it;
+            text += ++next == last ? final_separator : separator;
+        }
+        text += *it;
+    }
+    return text;
+}
+
 struct item_record;
 
 // The abbreviations of the artefact's known properties ("rF+ Str+2 ..."),

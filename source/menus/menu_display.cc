@@ -97,9 +97,10 @@ void MenuDisplayTile::draw_item(int index, const MenuEntry& entry)
 {
     if (MenuRegion* region = menu_region())
         region->put_entry(index, entry.display_text(), menu->entry_colour(index, entry), entry);
-    // Interim: the menu region does not draw its lines yet, so the entry is
-    // also written on the text screen.
-    write_entry_line(*menu, index, entry);
+    // Without a window nothing shows the region, so the page is written on
+    // the text screen for those who read the screen's text.
+    if (!vezaz_framework.window_open())
+        write_entry_line(*menu, index, entry);
 }
 
 void MenuDisplayTile::set_first_row(int row)
@@ -114,8 +115,8 @@ void MenuDisplayTile::draw_more()
     if (MenuRegion* region = menu_region())
         region->set_more_prompt(menu->more_text);
     take_page_capacity();
-    // Interim: the menu region does not draw its prompt yet.
-    write_more_text(*menu);
+    if (!vezaz_framework.window_open())
+        write_more_text(*menu);
 }
 
 void MenuDisplayTile::set_columns(int count)

@@ -12,6 +12,7 @@
 
 #include "config/options.h"
 #include "foundation/defines.h"
+#include "frontend/tilefont.h"
 #include "frontend/tilereg-menu.h"
 #include "frontend/tilesdl-input.h"
 #include "menu_fixture.h"
@@ -545,9 +546,13 @@ TEST_F(MenuSelection, TileDisplayTakesItsPageFromTheMenuRegion)
     menu.set_menu_flags(MENU_MULTI_SELECT | MENU_ALWAYS_MORE, false);
     keys(std::vector<int>{ESCAPE});
     menu.menu_show();
-    EXPECT_EQ(2, region.m_title_lines);
+    // Two title lines: the content starts one line lower.
+    EXPECT_EQ(region.m_font_entry->m_line_height + 4, region.by);
     EXPECT_EQ("-more-", formatted_text_to_string(region.m_more_prompt));
-    // Until the region draws, the text screen shows the page.
+    ASSERT_TRUE(region.m_lines[0].valid);
+    EXPECT_EQ('a', region.m_lines[0].key);
+    EXPECT_EQ(" a - apple", formatted_plain_text(region.m_lines[0].text));
+    // Without a window the text screen shows the page as well.
     EXPECT_EQ(" a - apple", row(2));
 }
 
