@@ -73,14 +73,15 @@ bool find_ray(const coord_def& source, const coord_def& target, bool use_fallbac
     for (int n = 0; n < count; ++n)
     {
         // The index is read as the ray stands now: a cycling call starts
-        // next to the ray it was handed and goes round.
+        // next to the ray it was handed and goes round, upwards for +1 and
+        // downwards for -1.
         int c = n;
         if (ray.ray_index >= 0)
         {
             if (cycle_step == 1)
                 c = (n + ray.ray_index + 1) % count;
             else if (cycle_step == -1)
-                c = (n - ray.ray_index - 1 + count) % count;
+                c = (ray.ray_index - n - 1 + count) % count;
         }
 
         const int off = offsets[c];

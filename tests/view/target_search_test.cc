@@ -218,6 +218,7 @@ TEST_F(TargetSearchTest, ObjectsAndFeaturesInAndOutOfSight)
     const coord_def far_item = you.pos() + coord_def(5, 0);
     put_floor_item(1, OBJ_WEAPONS, 0, 7, near_item);
     put_floor_item(2, OBJ_WEAPONS, 0, 7, far_item);
+    env.remembered_map(far_item).object = DNGN_FLOOR;
     env.remembered_map(far_item).knowledge |= MAP_SEEN_FLAG;
     update_player_los();
     ASSERT_FALSE(map_cell_in_sight(far_item));
@@ -233,6 +234,7 @@ TEST_F(TargetSearchTest, ObjectsAndFeaturesInAndOutOfSight)
     // Features: a remembered staircase out of sight with "target_oos".
     const coord_def stairs = you.pos() + coord_def(6, -1);
     grd(stairs) = DNGN_STONE_STAIRS_DOWN_I;
+    env.remembered_map(stairs).object = DNGN_STONE_STAIRS_DOWN_I;
     env.remembered_map(stairs).knowledge |= MAP_SEEN_FLAG;
     EXPECT_TRUE(is_feature_target(stairs, '>', false, -1));
     EXPECT_FALSE(is_feature_target(stairs, '<', false, -1));

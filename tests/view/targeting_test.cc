@@ -21,10 +21,24 @@ void queue(const std::string& keys)
 class TargetingTest : public ViewTest
 {
 protected:
-    void SetUp() override
+    // What confirm_target shows on the "examine_filter" channel (every
+    // other channel muted) and its answer after "|".
+    static std::string refusal(const target_choice& choice, int range, int mode,
+                               bool may_target_self, bool cancel_at_self)
     {
-        ViewTest::SetUp();
-        flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
+        const auto saved = options.channel;
+        for (int ch = 0; ch < NUM_MESSAGE_CHANNELS; ++ch)
+            if (ch != MSGCH_EXAMINE_FILTER)
+                options.channel[ch] = MSGCOL_MUTED;
+        mesclr(true);
+        const bool answer = confirm_target(choice, range, mode, may_target_self, cancel_at_self);
+        flush_pending_message();
+        std::string shown;
+        for (int line = 0; line < yorel_view.msg_size.y; ++line)
+            shown += message_window_line(line);
+        options.channel = saved;
+        mesclr(true);
+        return shown + "|" + (answer ? "yes" : "no");
     }
     void TearDown() override
     {
@@ -68,8 +82,10 @@ TEST_F(TargetingTest, PendingKeysAreDroppedBeforeAKeyIsRead)
     queue("x");
     targeting_behaviour behaviour(false);
     EXPECT_DEATH(behaviour.next_key(), "no input is queued");
+    // The death ran in a child: drop the key here too.
+    flush_input_buffer(FLUSH_BEFORE_COMMAND);
+    EXPECT_EQ(key_buffer_size(), 0);
     options.flush[FLUSH_BEFORE_COMMAND] = saved;
-    flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL);
 }
 
 TEST_F(TargetingTest, CompassIndices)
@@ -168,42 +184,40 @@ TEST_F(TargetingTest, ConfirmationRefusalsAndQuestions)
     grd(you.pos() + coord_def(2, 0)) = DNGN_ROCK_WALL;
     update_player_los();
     cell.target = you.pos() + coord_def(4, 0);
-    EXPECT_FALSE(confirm_target(cell, -1, TARG_ENEMY, false, false));
-    EXPECT_EQ(take_messages(), "examine_filter:Sorry, you can't target what you can't see.\n");
+    EXPECT_EQ(refusal(cell, -1, TARG_ENEMY, false, false), "Sorry, you can't target what you can't see.|no");
 
     // Range: at the limit accepted, beyond refused, a force select (-1)
     // skips the test.
     cell.target = you.pos() + coord_def(-4, 3);
     EXPECT_TRUE(confirm_target(cell, 4, TARG_ENEMY, false, false));
-    EXPECT_FALSE(confirm_target(cell, 3, TARG_ENEMY, false, false));
-    EXPECT_EQ(take_messages(), "examine_filter:That is beyond the maximum range.\n");
+    EXPECT_EQ(refusal(cell, 3, TARG_ENEMY, false, false), "That is beyond the maximum range.|no");
     EXPECT_TRUE(confirm_target(cell, -1, TARG_ENEMY, false, false));
 
     // Oneself.
     cell.target = you.pos();
-    EXPECT_FALSE(confirm_target(cell, -1, TARG_ENEMY, false, true));
-    EXPECT_EQ(take_messages(), "examine_filter:Sorry, you can't target yourself.\n");
+    EXPECT_EQ(refusal(cell, -1, TARG_ENEMY, false, true), "Sorry, you can't target yourself.|no");
     options.allow_self_target = 0;
-    EXPECT_FALSE(confirm_target(cell, -1, TARG_ENEMY, false, false));
-    EXPECT_EQ(take_messages(), "examine_filter:That would be overly suicidal.\n");
+    EXPECT_EQ(refusal(cell, -1, TARG_ENEMY, false, false), "That would be overly suicidal.|no");
     EXPECT_TRUE(confirm_target(cell, -1, TARG_ENEMY, true, false));
     EXPECT_TRUE(confirm_target(cell, -1, TARG_ANY, false, false));
     options.allow_self_target = 2;
     EXPECT_TRUE(confirm_target(cell, -1, TARG_ENEMY, false, false));
+    // The questions are not safe ones: only a capital Y says yes.
     options.allow_self_target = 1;
-    queue("y");
+    queue("Y");
     EXPECT_TRUE(confirm_target(cell, -1, TARG_ENEMY, false, false));
-    queue("n");
+    queue("N");
     EXPECT_FALSE(confirm_target(cell, -1, TARG_ENEMY, false, false));
-    EXPECT_NE(take_messages().find("Really target yourself?"), std::string::npos);
+    // Each answer was read by the question.
+    EXPECT_EQ(key_buffer_size(), 0);
 
     // Nothing usable chosen: the fizzle question.
     target_choice nothing;
-    queue("n");
+    queue("N");
     EXPECT_FALSE(confirm_target(nothing, -1, TARG_ENEMY, false, false));
-    queue("y");
+    queue("Y");
     EXPECT_TRUE(confirm_target(nothing, -1, TARG_ENEMY, false, false));
-    EXPECT_NE(take_messages().find("Are you sure you want to fizzle?"), std::string::npos);
+    EXPECT_EQ(key_buffer_size(), 0);
     nothing.cancelled = true;
     EXPECT_TRUE(confirm_target(nothing, -1, TARG_ENEMY, false, false));
     options.allow_self_target = saved_self;
