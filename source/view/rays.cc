@@ -116,8 +116,7 @@ bool find_ray(const coord_def& source, const coord_def& target, bool use_fallbac
             {
                 // A cell diagonally next to the one before the last entry
                 // cuts the corner: it replaces the last entry.
-                if (i > 0 && path.size() >= 2
-                    && distance_squared(here, path[path.size() - 2]) == 2)
+                if (i > 0 && path.size() >= 2 && distance_squared(here, path[path.size() - 2]) == 2)
                 {
                     path.back() = here;
                 }
@@ -146,11 +145,11 @@ bool find_ray(const coord_def& source, const coord_def& target, bool use_fallbac
                 slope = (candidate.slope + clamped_slope(oy, ox)) / 2.0;
             slope_diff = std::fabs(slope - wanted_slope);
 
-            const bool better = length < best_length
-                                || (length == best_length
-                                    && (imbalance < best_imbalance
-                                        || (imbalance == best_imbalance
-                                            && slope_diff < best_slope_diff)));
+            const bool better =
+                length < best_length
+                || (length == best_length
+                    && (imbalance < best_imbalance
+                        || (imbalance == best_imbalance && slope_diff < best_slope_diff)));
             if (!better)
                 continue;
         }
@@ -186,8 +185,8 @@ bool find_ray(const coord_def& source, const coord_def& target, bool use_fallbac
 
     ray.x = sx + 0.5;
     ray.y = sy + 0.5;
-    ray.slope = tx == sx ? 10000.0
-                         : std::fabs(static_cast<double>(ty - sy) / static_cast<double>(tx - sx));
+    ray.slope =
+        tx == sx ? 10000.0 : std::fabs(static_cast<double>(ty - sy) / static_cast<double>(tx - sx));
     set_ray_quadrant(ray, sx, sy, tx, ty);
     ray.ray_index = -1;
     return true;

@@ -57,8 +57,7 @@ bool view_cell_in_sight(const coord_def& p)
     if (!view_in_los_window(p))
         return false;
     const coord_def& lo = yorel_view.view_los_min;
-    return env.player_los_grid[p.x - lo.x + 1][p.y - lo.y + 1] != 0
-           || p == map_to_view(you.pos());
+    return env.player_los_grid[p.x - lo.x + 1][p.y - lo.y + 1] != 0 || p == map_to_view(you.pos());
 }
 
 bool view_cell_in_sight(int x, int y) { return view_cell_in_sight(coord_def(x, y)); }

@@ -15,12 +15,12 @@ struct monsters;
 // Which cells a search pass may stop at, by whether the player sees them.
 enum cycle_filter
 {
-    CYCLE_ANY = 0,            // every cell
-    CYCLE_IN_SIGHT = 1,       // only cells in sight
-    CYCLE_OUT_OF_SIGHT = 2,   // only cells out of sight
-    CYCLE_FLIP_FORWARD = 32,  // alternate between in sight and out of sight
+    CYCLE_ANY = 0,           // every cell
+    CYCLE_IN_SIGHT = 1,      // only cells in sight
+    CYCLE_OUT_OF_SIGHT = 2,  // only cells out of sight
+    CYCLE_FLIP_FORWARD = 32, // alternate between in sight and out of sight
     CYCLE_FLIP_BACK = 64,
-    CYCLE_STOP = 0xffff,      // search nothing
+    CYCLE_STOP = 0xffff, // search nothing
 };
 
 // A cell test: (map cell, mode, needs_path, range). mode is a targeting

@@ -89,7 +89,7 @@ TEST_F(RaysTest, SameCellHasOnlyTheFallback)
 
 TEST_F(RaysTest, FirstRayReachesTargetsInEveryQuadrant)
 {
-    const coord_def offsets[] = {{5, 0},  {-5, 0}, {0, 4},  {0, -4}, {3, 3},  {-3, 3},
+    const coord_def offsets[] = {{5, 0},  {-5, 0},  {0, 4}, {0, -4}, {3, 3},   {-3, 3},
                                  {3, -3}, {-3, -3}, {7, 2}, {-2, 7}, {-6, -1}, {1, -8}};
     for (const coord_def& d : offsets)
     {
@@ -137,7 +137,8 @@ TEST_F(RaysTest, CyclingVisitsEveryUnblockedRayAndWraps)
             off += ray_lengths[r];
             if (r == through.front())
                 first_cells = cells;
-            else if (blocked_ray < 0 && std::find(through.begin(), through.end(), r) != through.end())
+            else if (blocked_ray < 0
+                     && std::find(through.begin(), through.end(), r) != through.end())
                 for (const coord_def& c : cells)
                 {
                     if (c == d)
@@ -257,8 +258,8 @@ TEST_F(RaysTest, CountFeaturesWithAndWithoutEndPoints)
     EXPECT_EQ(count_features_between(source, far, 0, DNGN_MAXOPAQUE, true, false), 1);
     EXPECT_EQ(count_features_between(far, source, 0, DNGN_MAXOPAQUE, true, false), 1);
     // Next to each other nothing lies between.
-    EXPECT_EQ(count_features_between(source, source + coord_def(1, 1), DNGN_FLOOR, DNGN_FLOOR,
-                                     true, false),
+    EXPECT_EQ(count_features_between(source, source + coord_def(1, 1), DNGN_FLOOR, DNGN_FLOOR, true,
+                                     false),
               0);
 }
 

@@ -41,8 +41,7 @@ protected:
         for (int i = 0; i < count; ++i)
         {
             coord_def next;
-            if (!find_target_in_view(at, next, direction, test, needs_path, mode, -1, wrap,
-                                     filter))
+            if (!find_target_in_view(at, next, direction, test, needs_path, mode, -1, wrap, filter))
                 break;
             found.push_back(next - you.pos());
             at = next;
@@ -94,15 +93,24 @@ TEST_F(TargetSearchTest, NextCycleFilterTable)
     const int FF = CYCLE_FLIP_FORWARD, FB = CYCLE_FLIP_BACK, IN = CYCLE_IN_SIGHT,
               OUT = CYCLE_OUT_OF_SIGHT;
     const row rows[] = {
-        {1, CYCLE_ANY, true, CYCLE_ANY},     {1, CYCLE_ANY, false, CYCLE_STOP},
-        {1, FF + IN, true, FB + OUT},        {-1, FF + OUT, true, FB + IN},
-        {1, FF, true, FB + OUT},             {1, FB + IN, true, FF + OUT},
-        {1, FB + OUT, true, FF + IN},        {1, IN, true, IN},
-        {-1, OUT, true, OUT},                {1, IN, false, CYCLE_STOP},
-        {1, FF + IN, false, FF + OUT},       {1, FF + OUT, false, CYCLE_STOP},
-        {-1, FF + OUT, false, FF + IN},      {-1, FF + IN, false, CYCLE_STOP},
-        {1, FB + IN, false, CYCLE_STOP},     {1, FB + OUT, false, FB + IN},
-        {-1, FB + IN, false, FB + OUT},      {-1, FB + OUT, false, CYCLE_STOP},
+        {1, CYCLE_ANY, true, CYCLE_ANY},
+        {1, CYCLE_ANY, false, CYCLE_STOP},
+        {1, FF + IN, true, FB + OUT},
+        {-1, FF + OUT, true, FB + IN},
+        {1, FF, true, FB + OUT},
+        {1, FB + IN, true, FF + OUT},
+        {1, FB + OUT, true, FF + IN},
+        {1, IN, true, IN},
+        {-1, OUT, true, OUT},
+        {1, IN, false, CYCLE_STOP},
+        {1, FF + IN, false, FF + OUT},
+        {1, FF + OUT, false, CYCLE_STOP},
+        {-1, FF + OUT, false, FF + IN},
+        {-1, FF + IN, false, CYCLE_STOP},
+        {1, FB + IN, false, CYCLE_STOP},
+        {1, FB + OUT, false, FB + IN},
+        {-1, FB + IN, false, FB + OUT},
+        {-1, FB + OUT, false, CYCLE_STOP},
         {1, CYCLE_STOP, true, CYCLE_STOP},
     };
     for (const row& x : rows)
@@ -125,8 +133,8 @@ TEST_F(TargetSearchTest, MonsterCyclingOrderAndWrap)
               std::vector<coord_def>(forward.begin(), forward.begin() + 3));
     // Backwards from the first monster of the walk: the last one.
     coord_def out;
-    ASSERT_TRUE(find_target_in_view(you.pos() + coord_def(-1, 0), out, -1, is_monster_target,
-                                    false, TARG_ENEMY, -1, true, CYCLE_ANY));
+    ASSERT_TRUE(find_target_in_view(you.pos() + coord_def(-1, 0), out, -1, is_monster_target, false,
+                                    TARG_ENEMY, -1, true, CYCLE_ANY));
     EXPECT_EQ(out - you.pos(), coord_def(0, 3));
     EXPECT_FALSE(find_target_in_view(you.pos() + coord_def(-1, 0), out, -1, is_monster_target,
                                      false, TARG_ENEMY, -1, false, CYCLE_ANY));

@@ -56,9 +56,9 @@ TEST_F(TargetingTest, CommandsOfQueuedKeysInAndOutOfLookMode)
         command_type expected;
     };
     const row rows[] = {
-        {' ', true, CMD_TARGET_CANCEL},   {' ', false, CMD_TARGET_SELECT},
-        {'\r', true, CMD_TARGET_SELECT},  {'5', true, CMD_TARGET_SELECT},
-        {'4', false, CMD_TARGET_DIR_LEFT}, {'9', false, CMD_TARGET_DIR_UP_RIGHT},
+        {' ', true, CMD_TARGET_CANCEL},        {' ', false, CMD_TARGET_SELECT},
+        {'\r', true, CMD_TARGET_SELECT},       {'5', true, CMD_TARGET_SELECT},
+        {'4', false, CMD_TARGET_DIR_LEFT},     {'9', false, CMD_TARGET_DIR_UP_RIGHT},
         {'1', true, CMD_TARGET_DIR_DOWN_LEFT}, {'\x1b', false, CMD_TARGET_CANCEL},
         {'h', false, CMD_TARGET_LEFT},
     };
@@ -136,7 +136,8 @@ TEST_F(TargetingTest, DirectionByClicksNearAndFar)
         coord_def delta;
     };
     const row rows[] = {
-        {{1, 1}, {1, 1}}, {{0, 0}, {0, 0}}, {{-2, 0}, {-1, 0}}, {{3, -3}, {1, -1}}, {{0, 5}, {0, 1}},
+        {{1, 1}, {1, 1}},   {{0, 0}, {0, 0}}, {{-2, 0}, {-1, 0}},
+        {{3, -3}, {1, -1}}, {{0, 5}, {0, 1}},
     };
     for (const row& r : rows)
     {
@@ -184,7 +185,8 @@ TEST_F(TargetingTest, ConfirmationRefusalsAndQuestions)
     grd(you.pos() + coord_def(2, 0)) = DNGN_ROCK_WALL;
     update_player_los();
     cell.target = you.pos() + coord_def(4, 0);
-    EXPECT_EQ(refusal(cell, -1, TARG_ENEMY, false, false), "Sorry, you can't target what you can't see.|no");
+    EXPECT_EQ(refusal(cell, -1, TARG_ENEMY, false, false),
+              "Sorry, you can't target what you can't see.|no");
 
     // Range: at the limit accepted, beyond refused, a force select (-1)
     // skips the test.
