@@ -231,7 +231,7 @@ struct option_set
     bool target_los_first;
     bool target_wrap;
     int allow_self_target;
-    int targeting_range = 0; // runtime: the range the targeting display marks
+    int shown_range = 0; // runtime: the range the targeting display marks
 
     // --- Travel, exploration and stashes
     int travel_delay;

@@ -10,6 +10,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "view/target_search.h"
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -100,31 +101,34 @@ void clear_starting_view()
 {
     compute_los(env.player_los_grid, grd, you.pos(), false, false, false);
 
-    // Interim: the view of a new game is centred on the player and holds the
-    // whole line-of-sight square, so the seen cells of that square are the
-    // seen cells of the view; the viewport's own view-to-map transform is
-    // still to come.
-    for (radius_iterator ri(you.pos(), LOS_RADIUS, true, true, true, &env.player_los_grid); ri;
-         ++ri)
+    // Every cell of the map view that the player sees, as a map square.
+    const coord_def& first = yorel_view.view_pos;
+    const coord_def last = yorel_view.view_pos + yorel_view.view_size;
+    for (int vy = first.y; vy < last.y; ++vy)
     {
-        const coord_def square = *ri;
-        if (!map_bounds(square))
-            continue;
-
-        if (options.tutorial.event_pending[TEV_ITEM_IN_VIEW])
+        for (int vx = first.x; vx < last.x; ++vx)
         {
-            const int item = igrd(square);
-            if (item != NON_ITEM && is_valid_item(mitm[item]))
-                destroy_item(item);
-        }
+            if (!view_cell_in_sight(vx, vy))
+                continue;
+            const coord_def square = view_to_map(coord_def(vx, vy));
+            if (!map_bounds(square) || square == you.pos())
+                continue;
 
-        monsters* mon = monster_at(square);
-        if (!mon)
-            continue;
-        const monster_species_def* row = species_row(mon->type);
-        if (row && (row->flags & MSF_INERT))
-            continue;
-        mon->flags |= MF_HARD_RESET;
-        monster_death(*mon, KILL_DISMISSED, NON_MONSTER, true, true);
+            if (options.tutorial.event_pending[TEV_ITEM_IN_VIEW])
+            {
+                const int item = igrd(square);
+                if (item != NON_ITEM && is_valid_item(mitm[item]))
+                    destroy_item(item);
+            }
+
+            monsters* mon = monster_at(square);
+            if (!mon)
+                continue;
+            const monster_species_def* row = species_row(mon->type);
+            if (row && (row->flags & MSF_INERT))
+                continue;
+            mon->flags |= MF_HARD_RESET;
+            monster_death(*mon, KILL_DISMISSED, NON_MONSTER, true, true);
+        }
     }
 }

@@ -74,7 +74,7 @@ std::string terse_cell_description(const coord_def& cell)
 }
 
 void choose_target(target_choice& moves, int restriction, int mode, int range, bool just_looking,
-                   bool needs_path, bool may_target_monster, const char*, void*)
+                   bool needs_path, bool may_target_monster, const char*, targeting_behaviour*)
 {
     // Interim: see the header.
     note_interim_call("choose_target(" + std::to_string(restriction) + "," + std::to_string(mode)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/coord.h"
+#include "view/targeting.h"
 
 struct description_record;
 
@@ -41,24 +42,13 @@ void cell_description_info(const coord_def& cell, description_record& record,
 // is still to come.
 std::string terse_cell_description(const coord_def& cell);
 
-// What choose_target gives back.
-// Interim: the fields the command loop reads; the rest of the targeting
-// record is still to come.
-struct target_choice
-{
-    bool valid = false;
-    bool is_target = false;
-    bool cancelled = false;
-    coord_def target;
-};
-
 // The targeting and look-around loop.
 // Interim: targeting is still to come; the call is only noted in the interim
 // call log as "choose_target(restriction,mode,range,just_looking,
 // needs_path,may_target_monster)" and the choice is left cancelled.
 void choose_target(target_choice& moves, int restriction, int mode, int range, bool just_looking,
                    bool needs_path, bool may_target_monster, const char* prompt,
-                   void* behaviour);
+                   targeting_behaviour* behaviour);
 // The menu of everything of interest in view.
 // Interim: the menu is still to come; the call is only noted.
 void describe_visible_things();

@@ -13,6 +13,7 @@
 #include "foundation/coord.h"
 #include "foundation/stuff.h"
 #include "view/los_ray.h"
+#include "view/rays.h"
 #include "world/terrain.h"
 
 class actor;
@@ -70,11 +71,6 @@ bool grid_sees_cell(const env_show_grid& grid, const coord_def& origin, const co
 // The player's view as of the last update: with transparent walls, without
 // them, and only through them.
 bool player_sees_cell(const coord_def& p);
-// A viewer at a could see b: squared distance at most 64 and no cell on the
-// line between them whose feature number is at most the bound.
-// Interim: the single ray of sight is still to come; the cells between are
-// those of a straight line stepped from a to b.
-bool cell_sees_cell(const coord_def& a, const coord_def& b, int bound);
 bool player_sees_cell_no_trans(const coord_def& p);
 bool player_sees_cell_through_trans(const coord_def& p);
 
@@ -92,11 +88,3 @@ void set_los_radius(int r);
 // outside, so it checks a stored position.
 bool in_grid_bounds_xy(int x, int y);
 bool in_grid_bounds(const coord_def& p);
-
-// The cells on the line from `from` to `to` whose feature lies in
-// min_feature..max_feature; the start cell never counts, the end cell not
-// with exclude_end; stop_at_first stops at the first such cell.
-// Interim: the line is a plain stepped line between the two cells; the rays
-// of line of sight are still to be used for it.
-int count_features_between(const coord_def& from, const coord_def& to, int min_feature,
-                           int max_feature, bool exclude_end, bool stop_at_first);

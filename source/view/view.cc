@@ -287,10 +287,10 @@ static void _draw_view_cell(const coord_def& gc, view_screen_cell& v, tile_word_
     if (flash && v.glyph)
         v.colour = static_cast<unsigned short>(player_sees_cell(gc) ? resolve_display_colour(flash)
                                                                     : DARKGREY);
-    else if (options.targeting_range > 0 && v.glyph)
+    else if (options.shown_range > 0 && v.glyph)
     {
         const bool sees = player_sees_cell(gc);
-        if (!sees || grid_distance(you.pos(), gc) > options.targeting_range)
+        if (!sees || grid_distance(you.pos(), gc) > options.shown_range)
         {
             v.colour = DARKGREY;
             if (sees)

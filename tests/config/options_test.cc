@@ -122,7 +122,7 @@ TEST(OptionDefaults, SecondReadForgetsTheFirst)
     opts.included_files.insert("x.txt");
     opts.constants.insert("v");
     opts.evil_colour = 4;
-    opts.targeting_range = 6;
+    opts.shown_range = 6;
     opts.last_name = "Bob";
     opts.last_species = 'c';
     opts.last_job = '*';
@@ -160,7 +160,7 @@ TEST(OptionDefaults, SecondReadForgetsTheFirst)
 
     // What the reset leaves alone.
     EXPECT_EQ(opts.evil_colour, 4);
-    EXPECT_EQ(opts.targeting_range, 6);
+    EXPECT_EQ(opts.shown_range, 6);
     EXPECT_EQ(opts.last_name, "Bob");
     EXPECT_EQ(opts.init_file_name, "init.txt");
 }

@@ -6,6 +6,7 @@
 #include "config/options.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"
+#include "view/viewport.h"
 
 namespace
 {
@@ -112,11 +113,20 @@ TEST_F(FollowersTest, UnmarkClearsEveryMark)
 class StartingViewTest : public MonsterWorldTest
 {
 protected:
+    // The map view of a new game: centred on the player.
+    void SetUp() override
+    {
+        MonsterWorldTest::SetUp();
+        saved_view = yorel_view;
+        reset_view_geometry(yorel_view);
+    }
     void TearDown() override
     {
         options.tutorial.event_pending.init(false);
+        yorel_view = saved_view;
         MonsterWorldTest::TearDown();
     }
+    view_geometry saved_view;
 };
 
 TEST_F(StartingViewTest, DismissesTheMonstersInSightOnly)

@@ -73,7 +73,8 @@ TEST_F(MesmerTest, EntriesThatGoAndTheirTexts)
         grd.init(DNGN_FLOOR);
         you.mesmerisers.clear();
         monsters& singer = mermaid_at(near);
-        monsters& other = mermaid_at(near + coord_def(0, 2));
+        // On the other side: no line to it passes the wall put next to the player.
+        monsters& other = mermaid_at(you.pos() - coord_def(3, 0));
         c.change(singer);
         messages();
 

@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         MonsterWorldTest::SetUp();
-        saved_range = options.targeting_range;
+        saved_range = options.shown_range;
         saved_stealth = turn_stealth;
         yorel_state.arena = false;
         options.show_more_prompt = false;
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        options.targeting_range = saved_range;
+        options.shown_range = saved_range;
         turn_stealth = saved_stealth;
         clear_message_history();
         MonsterWorldTest::TearDown();

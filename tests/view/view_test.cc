@@ -209,7 +209,7 @@ TEST_F(RedrawTest, AFlashColoursOneRedraw)
 
 TEST_F(RedrawTest, AShownRangeGreysOutWhatLiesBeyond)
 {
-    options.targeting_range = 3;
+    options.shown_range = 3;
     const coord_def far = coord_def(40, 35) + coord_def(4, 0), near = you.pos() + coord_def(3, 0);
     redraw_dungeon_view(true, false);
     EXPECT_EQ(text_cell(far).colour, DARKGREY);
@@ -220,7 +220,7 @@ TEST_F(RedrawTest, AShownRangeGreysOutWhatLiesBeyond)
     EXPECT_EQ(text_cell(remembered).colour, DARKGREY);
     EXPECT_FALSE(handed_tiles(remembered).bg & BG_OUT_OF_RANGE);
 
-    options.targeting_range = 0;
+    options.shown_range = 0;
     redraw_dungeon_view(true, false);
     EXPECT_FALSE(handed_tiles(far).bg & BG_OUT_OF_RANGE);
 }
