@@ -141,3 +141,11 @@ void mark_items_dropped_at(const coord_def& where)
         si->flags &= ~ISFLAG_THROWN;
     }
 }
+
+bool autopickup_paused = false;
+
+void pause_autopickup(bool pause)
+{
+    // Interim: see the header.
+    autopickup_paused = pause;
+}
