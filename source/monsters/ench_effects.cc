@@ -168,7 +168,7 @@ static bool prepare_to_surface(monsters& mon)
             mprf_channel(MSGCH_ERROR,
                          "mgrd(%d,%d) points to dead monster, even though it contains submerged "
                          "monster %s (see bug 2293518)",
-                         pos.x, pos.y, monster_name(mon, DESC_PLAIN).c_str());
+                         pos.x, pos.y, monster_name(mon, DESC_PLAIN, true).c_str());
             if (!on_player)
                 return true;
         }

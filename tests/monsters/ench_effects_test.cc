@@ -322,9 +322,11 @@ TEST_F(Submerged, TheGridIsRepairedUnderADeadSlot)
     stored_texts();
     EXPECT_TRUE(delete_enchantment(mon, ENCH_SUBMERGED, true));
     EXPECT_EQ(mgrd(mon.pos()), monster_index(mon));
-    EXPECT_NE(stored_texts().find("points to dead monster, even though it contains submerged "
-                                  "monster electrical eel (see bug 2293518)"),
-              std::string::npos);
+    const std::string texts = stored_texts();
+    // The long report wraps; its name is the real one, though it is hidden.
+    EXPECT_EQ(texts.rfind("mgrd(44,35) points to dead monster, even though it contains submerged", 0), 0u)
+        << texts;
+    EXPECT_NE(texts.find("electrical eel (see bug 2293518)"), std::string::npos) << texts;
 }
 
 TEST_F(Submerged, ALurkerWithAVisibleFoeFarOffStaysDown)

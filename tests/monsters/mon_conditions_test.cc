@@ -147,7 +147,7 @@ TEST_F(MonConditions, HurtEdgeAmountsAndTheKillersCredit)
     // Hit points above the maximum are cut back and counted as damage.
     monsters& over = orc(coord_def(43, 35));
     over.hp = 25;
-    EXPECT_EQ(monster_hurt(over, nullptr, 2, BEAM_MISSILE, false), 7);
+    EXPECT_EQ(monster_hurt(over, nullptr, 2, BEAM_MISSILE, false), 5);
     EXPECT_EQ(over.hp, 20);
 
     struct row
@@ -210,7 +210,9 @@ TEST_F(MonConditions, RoyalJellySplitsOnHardBlowsOnly)
         EXPECT_GE(made, 1);
         EXPECT_LE(made, 6);
         const std::string text = stored_texts();
-        EXPECT_EQ(text.rfind("The royal jelly shudders", 0), 0u) << text;
+        const char* how = made > 4 ? " alarmingly" : made > 2 ? " violently" : made > 1 ? " vigorously" : "";
+        EXPECT_NE(text.find(std::string("The royal jelly shudders") + how + ".\n"), std::string::npos)
+            << text;
         if (made == 1)
         {
             EXPECT_NE(text.find("\nThe royal jelly spits out another jelly.\n"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "player/player.h"
+#include "view/feature_names.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
 
@@ -127,7 +128,9 @@ TEST_F(MonPotions, AJellyLicksUpBloodAndSaysSoOnlyWhenUnseen)
     ASSERT_FALSE(jelly.visible_to(&you));
     monster_square_effects(jelly, cell);
     EXPECT_FALSE(cell_is_bloody(cell));
-    EXPECT_EQ(stored_texts(), "The bloodstain on the floor disappears!\n");
+    EXPECT_EQ(stored_texts(), "The bloodstain on "
+                                  + describe_feature_at(cell, false, DESC_NOCAP_THE, false, false)
+                                  + " disappears!\n");
 
     // An orc leaves the stain alone.
     env.remembered_map(cell).flags |= MAP_BLOODY_FLAG;
