@@ -342,3 +342,19 @@ TEST_F(Submerged, ALurkerWithAVisibleFoeFarOffStaysDown)
     grd(mon.pos()) = DNGN_DEEP_WATER;
     EXPECT_TRUE(delete_enchantment(mon, ENCH_SUBMERGED));
 }
+
+TEST_F(EnchEffects, AHeldMonsterWithoutANetIsFreeAtItsNextTick)
+{
+    monsters& mon = orc();
+    mon.enchantments[ENCH_HELD] = monster_enchantment(ENCH_HELD, 0, KC_OTHER, 100);
+    stored_texts();
+    tick_all_enchantments(mon);
+    EXPECT_FALSE(has_enchantment(mon, ENCH_HELD));
+    EXPECT_EQ(stored_texts(), "The orc breaks free.\n");
+
+    // Asleep, it does not even notice.
+    mon.enchantments[ENCH_HELD] = monster_enchantment(ENCH_HELD, 0, KC_OTHER, 100);
+    mon.behaviour = BEH_SLEEP;
+    tick_all_enchantments(mon);
+    EXPECT_TRUE(has_enchantment(mon, ENCH_HELD));
+}
