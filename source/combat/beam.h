@@ -29,8 +29,10 @@ enum beam_type
     BEAM_RANDOM = 22,
     BEAM_CHAOS = 23,
     BEAM_SLOW = 24,
+    BEAM_HASTE = 25,
     BEAM_PARALYSIS = 27,
     BEAM_CONFUSION = 28,
+    BEAM_INVISIBILITY = 29,
     BEAM_PETRIFY = 43,
     BEAM_POTION_STINKING_CLOUD = 46,
     BEAM_POTION_POISON = 47,
@@ -42,6 +44,7 @@ enum beam_type
     BEAM_POTION_GREY_SMOKE = 53,
     BEAM_POTION_BLUE_SMOKE = 54,
     BEAM_POTION_PURP_SMOKE = 55,
+    BEAM_TORMENT_DAMAGE = 58, // never splits a royal jelly
 };
 
 // The items on a cell react to a beam flavour.

@@ -47,3 +47,9 @@ bool check_player_safety(bool, bool, bool, int range)
         }
     return true;
 }
+
+bool monster_is_safe(const monsters& mon)
+{
+    // Interim: see the header.
+    return monster_is_friendly(mon) || monster_is_neutral(mon) || mons_type_flag(mon.type, 0x80000000);
+}

@@ -16,6 +16,11 @@ bool check_player_safety(bool announce = true, bool want_move = false, bool just
 struct coord_def;
 struct monsters;
 
+// The monster poses no danger to the player's rest or travel.
+// Interim: friendly and neutral monsters and plants count as safe; the
+// user's hook and the unreachable ones are still to come.
+bool monster_is_safe(const monsters& mon);
+
 // Before the player attacks the monster (or fires at or through it): asks
 // "Really attack the %s?" when the player, not confused, sees a monster
 // that is friendly or neutral. True when the player declines (stop).

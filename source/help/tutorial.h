@@ -17,6 +17,7 @@ enum tutorial_event
     TEV_ITEM_IN_VIEW = 0,         // the first item comes into view
     TEV_SPECIAL_ITEM_PICKUP = 11, // an artefact or a special-looking item taken
     TEV_GOLD_PICKUP = 14,
+    TEV_MONSTER_FRIENDLY = 26, // a monster turned into the player's ally
     TEV_NEW_LEVEL = 30,   // an experience level gained
     TEV_SKILL_GAIN = 31,  // a skill level gained
     TEV_CHOOSE_STAT = 35, // a level gain lets the player raise a stat

@@ -143,7 +143,10 @@ void mark_items_dropped_at(const coord_def& where)
     }
 }
 
+bool autopickup_paused = false;
+
 void pause_autopickup(bool pause)
 {
-    note_interim_call(std::string("pause_autopickup(") + (pause ? "1" : "0") + ")");
+    // Interim: see the header.
+    autopickup_paused = pause;
 }

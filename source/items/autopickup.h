@@ -20,6 +20,11 @@ void set_autopickup_pending(bool pending);
 bool autoinscribe_pending();
 void set_autoinscribe_pending(bool pending);
 
+// Switches automatic pick-up off while an unseen threat is about (true) or
+// back on when it is gone (false).
+// Interim: only the request is kept; can_autopickup does not read it yet.
+void pause_autopickup(bool pause);
+extern bool autopickup_paused;
 // The switch is on, the player does not levitate and nothing threatens.
 bool can_autopickup();
 // Automatic pick-up takes the item.
@@ -41,8 +46,3 @@ int count_stack_without_k(int obj);
 // Marks every item of the cell's stack as dropped (and no longer thrown).
 void mark_items_dropped_at(const coord_def& where);
 
-// Pauses automatic pick-up (true) or switches it back on after a pause
-// (false).
-// Interim: the pause is still to come; the call is noted in the interim
-// call log.
-void pause_autopickup(bool pause);

@@ -328,16 +328,3 @@ std::string describe_enchantments(const monsters& mon)
     }
     return text;
 }
-
-// --- Effects ------------------------------------------------------------------------
-
-bool delete_enchantment(monsters& mon, int type, bool, bool)
-{
-    // Interim: see the header.
-    return mon.enchantments.erase(type) > 0;
-}
-
-void add_enchantment_effect(monsters&, const monster_enchantment&, bool)
-{
-    // Interim: see the header.
-}

@@ -145,10 +145,5 @@ bool monster_decay_enchantment(monsters& mon, const monster_enchantment& e, bool
 // Every record's description in type order, joined by ", "; "" for none.
 std::string describe_enchantments(const monsters& mon);
 
-// Removes the record of the type, with its end effect unless `effect` is
-// false; true when there was one.
-// Interim: no end effect and no message yet.
-bool delete_enchantment(monsters& mon, int type, bool quiet = false, bool effect = true);
-// The start effect of a newly added record.
-// Interim: no effect and no message yet.
-void add_enchantment_effect(monsters& mon, const monster_enchantment& e, bool quiet);
+// The start, end and per-tick effects live in ench_effects.h.
+#include "monsters/ench_effects.h"

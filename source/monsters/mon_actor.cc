@@ -47,8 +47,8 @@ REVISION("$Rev: 10491 $");
 // The name, pronoun, verb and body-word operations are defined with the
 // monster names (mon_names.cc) and body words (mon_body_words.cc).
 //
-// Interim: berserking, rotting and sleep are still the plain answers of the
-// record; their own rules are still to come.
+// Damage, sleep, sickness, rot and berserk rage are defined with the
+// monster conditions (mon_conditions.cc).
 
 // Pins which of the actor's own bodies the monster replaces: the address of
 // an operation the monster does not declare belongs to the actor. (Every
@@ -502,8 +502,6 @@ bool monsters::in_special_type_list() const
     }
 }
 
-void monsters::go_berserk(bool) {}
-
 bool monsters::can_mutate() const
 {
     const holiness_kind holy = holiness();
@@ -549,16 +547,6 @@ bool monsters::drain_experience(actor* agent, bool quiet, int power)
     return true;
 }
 
-bool monsters::rot(actor*, int, int, bool) { return false; }
-
-void monsters::hurt(const actor*, int amount, beam_type, bool cleanup_dead)
-{
-    if (cleanup_dead)
-        monster_hurt(*this, amount);
-    else
-        hp -= amount;
-}
-
 void monsters::heal(int amount, bool max_too)
 {
     if (max_too)
@@ -579,8 +567,6 @@ void monsters::poison(actor* agent, int amount)
     const int category = agent ? agent->kill_category() : KC_OTHER;
     poison_monster(*this, category, std::max(1, amount / 2), false, true);
 }
-
-bool monsters::sicken(int) { return false; }
 
 void monsters::paralyse(actor* agent, int strength)
 {
@@ -609,13 +595,6 @@ void monsters::expose_to_element(beam_type flavour, int strength)
 {
     if (flavour == BEAM_COLD && mons_type_flag(type, MSF_COLD_BLOODED) && coinflip())
         slow_down(this, strength);
-}
-
-void monsters::put_to_sleep()
-{
-    // Interim: the sleep rules (resistance, the sleep enchantment) are still
-    // to come; the monster simply falls asleep.
-    behaviour = BEH_SLEEP;
 }
 
 int monsters::skill(skill_type sk, bool) const

@@ -13,7 +13,7 @@ void mark_monster_summoned(monsters& mon, int abj, bool mark_items, int summon_t
 {
     add_enchantment(mon, monster_enchantment(ENCH_ABJ, abj));
     if (summon_type != 0)
-        add_enchantment(mon, monster_enchantment(ENCH_SUMMON, summon_type));
+        add_enchantment(mon, monster_enchantment(ENCH_SUMMON, summon_type, KC_OTHER, 2147483647));
     if (!mark_items)
         return;
     for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)

@@ -756,11 +756,6 @@ void monster_event(monsters& mon, int event, int source, const coord_def& source
     mon.target = source_pos;
 }
 
-void monster_square_effects(monsters&)
-{
-    // Interim: see the header.
-}
-
 void teleport_monster(monsters& mon, bool)
 {
     // Interim: see the header.
@@ -804,6 +799,13 @@ void monster_cleanup(monsters& mon)
 {
     // Interim: see the header.
     monster_behaviour_calls.push_back({"cleanup", &mon, mon.type});
+    reset_monster(mon);
+}
+
+void monster_leaves_level(monsters& mon)
+{
+    // Interim: see the header.
+    monster_behaviour_calls.push_back({"leaves_level", &mon, mon.type});
     reset_monster(mon);
 }
 

@@ -158,9 +158,8 @@ bool monster_has_opposed_item(const monsters& mon);
 // The monster is one of the branch's natives.
 bool monster_is_native_to_branch(const monsters& mon, int branch);
 
-// The effects of the monster's cell on it (deep water, lava, a trap).
-// Interim: the monster's reactions are still to come; nothing happens.
-void monster_square_effects(monsters& mon);
+// The effects of arriving on a cell are monster_square_effects
+// (mon_potions.h).
 // Teleports the monster away.
 // Interim: the monster is moved to a random floor cell without a creature,
 // found in a bounded number of tries; else it stays.
@@ -173,6 +172,7 @@ struct monster_behaviour_call
     std::string operation;
     const monsters* mon = nullptr;
     int value = 0;
+    int other = 0;
 };
 extern std::vector<monster_behaviour_call> monster_behaviour_calls;
 
@@ -185,6 +185,10 @@ void monster_blink(monsters& mon, bool quiet);
 // Interim: the clean-up of what other monsters and the player remember of
 // it is still to come; the call is recorded, then the record is reset.
 void monster_cleanup(monsters& mon);
+// The monster leaves the level for good (a pacified monster going away).
+// Interim: the departure rules are still to come; the call is recorded,
+// then the monster is removed as monster_cleanup does.
+void monster_leaves_level(monsters& mon);
 // The monster changes into another type (a random one for 1000), within
 // `relax` steps of its hit dice; true when it changed.
 // Interim: polymorph is still to come; the call is recorded and nothing

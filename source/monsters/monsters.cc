@@ -424,18 +424,10 @@ bool monster_terrain_death(monsters&, int, int)
     return false; // Interim: see the header.
 }
 
-void monster_hurt(monsters& mon, int amount)
+void monster_death(monsters& mon, int kill_type, int killer_index, bool, bool)
 {
     // Interim: see the header.
-    mon.hp -= amount;
-    if (mon.hp > 0)
-        return;
-    reset_monster(mon);
-}
-
-void monster_death(monsters& mon, int, int, bool, bool)
-{
-    // Interim: see the header.
+    monster_behaviour_calls.push_back({"death", &mon, kill_type, killer_index});
     reset_monster(mon);
 }
 

@@ -213,16 +213,13 @@ bool monster_message(const monsters& mon, const std::string& text);
 // Interim: the drowning and burning rules are still to come; no monster
 // dies.
 bool monster_terrain_death(monsters& mon, int kill_type, int killer);
-// The monster takes damage; at 0 hit points or below it dies and leaves the
-// level.
-// Interim: death leaves no corpse, counts no kill and runs no death rules.
-void monster_hurt(monsters& mon, int amount);
 // The monster dies with the given cause. Kill type 8 (KILL_DISMISSED) with
 // killer NON_MONSTER and both flags set removes it without messages or
 // experience.
-// Interim: every death is such a removal: the slot is freed and its cell
-// cleared; corpses, items, experience, messages and kill records are still
-// to come.
+// Interim: every death is such a removal: the call is recorded in
+// monster_behaviour_calls ("death", the kill type, the killer), the slot is
+// freed and its cell cleared; corpses, items, experience, messages and kill
+// records are still to come.
 void monster_death(monsters& mon, int kill_type, int killer_index, bool silent = false,
                    bool wizard = false);
 // Poisons the monster.

@@ -17,6 +17,7 @@
 #include "items/items.h"
 #include "items/shopping.h"
 #include "magic/spells3.h"
+#include "monsters/mon_potions.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
@@ -313,7 +314,7 @@ void move_items_off_cell(const coord_def& pos, bool preserve_items)
 void monster_on_changed_cell(const coord_def& pos)
 {
     if (monsters* mon = monster_at(pos))
-        monster_square_effects(*mon);
+        monster_square_effects(*mon, mon->pos());
 }
 
 void dislodge_player(const coord_def& pos)

@@ -15,6 +15,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
+#include "monsters/mon_conditions.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
@@ -113,7 +114,7 @@ static void blade_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
     }
     const int damage = std::max(0, random2avg(29, 2) - random2(mon.ac + 1) + 10);
     splash_blood_at(mon.pos(), mon.type, damage, true, true);
-    monster_hurt(mon, damage);
+    monster_hurt(mon, nullptr, damage, BEAM_MISSILE, true);
     if (f.in_view && mon.alive())
         monster_wound_message(mon);
 }
@@ -357,7 +358,7 @@ static void fire_at(trap_record& trap, const trap_victim& v, bool knows)
         {
             if (poison)
                 monster_poison(mon, 1 + random2(3));
-            monster_hurt(mon, damage);
+            monster_hurt(mon, nullptr, damage, BEAM_MISSILE, true);
         }
     }
 

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../monsters/plain_enchantment.h"
+
 #include "../monsters/monster_level_fixture.h"
 #include "files/ghost.h"
 #include "files/tag_file.h"
@@ -159,10 +161,10 @@ TEST_F(MonsterTags, AFullLevelComesBackButForTheFieldsLeftOut)
             m.travel_path.push_back(coord_def(p, i % 60));
         m.flags = 0x80000000u | i;
         m.experience = 4000000000u - i;
-        add_enchantment(m, monster_enchantment(ENCH_PARALYSIS, 1, KC_YOU, 40 + i));
-        add_enchantment(m, monster_enchantment(ENCH_SLOW, 2, KC_FRIENDLY, 10));
+        add_enchantment_without_effect(m, monster_enchantment(ENCH_PARALYSIS, 1, KC_YOU, 40 + i));
+        add_enchantment_without_effect(m, monster_enchantment(ENCH_SLOW, 2, KC_FRIENDLY, 10));
         if (i % 2)
-            add_enchantment(m, monster_enchantment(ENCH_HELD, 0, KC_OTHER, -5));
+            add_enchantment_without_effect(m, monster_enchantment(ENCH_HELD, 0, KC_OTHER, -5));
         m.enchantments[ENCH_SLOW].max_duration = 99;
         m.ench_countdown = static_cast<int8_t>(i % 10 - 5);
         m.inv[i % NUM_MONSTER_SLOTS] = i % MAX_ITEMS;
@@ -249,8 +251,8 @@ TEST_F(MonsterTags, OneRecordByteForByte)
     m.travel_path = {coord_def(7, 8)};
     m.flags = MF_SEEN;
     m.experience = 300;
-    add_enchantment(m, monster_enchantment(ENCH_HASTE, 0, KC_YOU, 50));
-    add_enchantment(m, monster_enchantment(ENCH_SLOW, 1, KC_OTHER, 20));
+    add_enchantment_without_effect(m, monster_enchantment(ENCH_HASTE, 0, KC_YOU, 50));
+    add_enchantment_without_effect(m, monster_enchantment(ENCH_SLOW, 1, KC_OTHER, 20));
     m.enchantments[ENCH_HASTE].max_duration = 60;
     m.ench_countdown = 3;
     m.type = MONS_GOBLIN;
@@ -314,7 +316,7 @@ TEST_F(MonsterTags, ReadingRepairsSpeedAndEnergyAndCutsLongNames)
         m.speed = c.speed;
         m.energy = c.energy;
         if (c.ench != ENCH_NONE)
-            add_enchantment(m, monster_enchantment(c.ench));
+            add_enchantment_without_effect(m, monster_enchantment(c.ench));
         const bytes b = monster_bytes(m);
         monsters back;
         tag_reader r(&b);
@@ -390,7 +392,7 @@ TEST_F(MonsterTags, MissingAttitudesAreRebuiltFromTheRecords)
         m.foe_memory = 9;
         m.attitude = ATT_NEUTRAL;
         if (c.charmed)
-            add_enchantment(m, monster_enchantment(ENCH_CHARM));
+            add_enchantment_without_effect(m, monster_enchantment(ENCH_CHARM));
         ++slot;
     }
     handle_missing_tag(TAG_LEVEL_ATTITUDE);

@@ -110,7 +110,7 @@ TEST_F(PlacementTest, CreationAttitudes)
         ASSERT_NE(index, -1);
         const monsters& mon = menv[index];
         EXPECT_EQ(mon.attitude, c.attitude) << c.behaviour;
-        EXPECT_EQ(mon.behaviour, BEH_WANDER) << c.behaviour;
+        EXPECT_EQ(mon.behaviour, c.charmed ? BEH_SEEK : BEH_WANDER) << c.behaviour;
         if (c.flag)
         {
             EXPECT_TRUE(mon.flags & c.flag) << c.behaviour;

@@ -349,19 +349,24 @@ TEST_F(MonsterActor, EveryActorSlotInOrder)
     EXPECT_FALSE(c.is_ice_bodied());
     EXPECT_FALSE(c.in_special_type_list());
     a.go_berserk(false);
+    EXPECT_TRUE(has_enchantment(gob, ENCH_BERS));
+    // The rage ends at once, so that the rest of the slots see a calm goblin.
+    delete_enchantment(gob, ENCH_BERS, true);
+    delete_enchantment(gob, ENCH_HASTE, true);
     EXPECT_TRUE(c.can_mutate());
     EXPECT_TRUE(c.can_safely_mutate());
     EXPECT_TRUE(c.can_bleed());
     // 55..69: effects, handed on where their owners do the work.
     EXPECT_FALSE(a.polymorph());
-    EXPECT_FALSE(a.rot(nullptr, 1, 0, true));
+    EXPECT_TRUE(a.rot(nullptr, 1, 0, true));
+    EXPECT_TRUE(has_enchantment(gob, ENCH_ROT));
     a.hurt(nullptr, 3, BEAM_MISSILE, false);
     EXPECT_EQ(7, c.hit_points());
     a.heal(2, false);
     EXPECT_EQ(9, c.hit_points());
     a.blink(false);
     a.poison(&you, 4);
-    EXPECT_FALSE(a.sicken(10));
+    EXPECT_TRUE(a.sicken(10));
     a.paralyse(&you, 10);
     a.petrify(&you, 10);
     a.slow_down(&you, 10);

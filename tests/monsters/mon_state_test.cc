@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plain_enchantment.h"
+
 #include "files/ghost.h"
 #include "magic/spl-util.h"
 #include "monster_query_fixture.h"
@@ -21,7 +23,7 @@ class MonsterState : public MonsterQueryTest
 protected:
     static void enchant(monsters& mon, int type, int degree = 0, int who = KC_OTHER)
     {
-        add_enchantment(mon, monster_enchantment(type, degree, who, 100));
+        add_enchantment_without_effect(mon, monster_enchantment(type, degree, who, 100));
     }
 
     static void mark_sanctuary(const coord_def& c)

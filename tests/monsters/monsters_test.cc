@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plain_enchantment.h"
+
 #include "files/ghost.h"
 #include "foundation/stuff.h"
 #include "monster_level_fixture.h"
@@ -75,7 +77,7 @@ TEST_F(MonsterRecord, DefaultAndResetStates)
     mon.base_monster = MONS_ORC;
     mon.ench_countdown = 4;
     mon.attitude = ATT_FRIENDLY;
-    add_enchantment(mon, monster_enchantment(ENCH_HASTE, 0, KC_YOU, 50));
+    add_enchantment_without_effect(mon, monster_enchantment(ENCH_HASTE, 0, KC_YOU, 50));
     monster_set_ghost(mon, sample_ghost());
 
     reset_monster(mon);

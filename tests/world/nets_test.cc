@@ -258,15 +258,17 @@ TEST_F(NetsTest, TakingTheNetOffAMonster)
         }
     }
     ASSERT_FALSE(goblin.caught());
-    EXPECT_EQ("You free your goblin.\n", texts);
+    // The net coming off runs the held end effect, with its message.
+    EXPECT_EQ("Your goblin breaks free.\nYou free your goblin.\n", texts);
     EXPECT_FALSE(is_stationary_net(mitm[net]));
 
-    // With no net left on its cell the monster is simply free.
+    // With no net left on its cell the monster is simply free (the held end
+    // effect still says so).
     add_enchantment(goblin, monster_enchantment(ENCH_HELD));
     destroy_item(net);
     untangle_monster(goblin);
     EXPECT_FALSE(goblin.caught());
-    EXPECT_EQ("", stored_texts());
+    EXPECT_EQ("Your goblin breaks free.\n", stored_texts());
 }
 
 TEST_F(NetsTest, NetTrapCatchesAMonsterOnce)

@@ -1,0 +1,27 @@
+// What the monster enchantments do: the effect of a newly added record, the
+// end effect of a deleted one (with the care a submerged monster needs when
+// it comes up under the player or another monster), one tick of every
+// record, and the catch-up after the player was away from the level.
+#pragma once
+
+struct monsters;
+struct monster_enchantment;
+
+// The start effect of a newly added record (speed, hit points, attitude,
+// hiding); add_enchantment runs it.
+void add_enchantment_effect(monsters& mon, const monster_enchantment& e, bool quiet);
+// Removes the record of the type, with its end effect unless `effect` is
+// false; true when there was one. Coming up from under the surface may be
+// refused, and then the record stays.
+bool delete_enchantment(monsters& mon, int type, bool quiet = false, bool effect = true);
+// The end effect of a record already gone from the map; `quiet` suppresses
+// most of the messages.
+void remove_enchantment_effect(monsters& mon, const monster_enchantment& e, bool quiet);
+
+// One tick of every record, over a copy taken before the pass in type order;
+// stops when the monster dies.
+void tick_all_enchantments(monsters& mon);
+// One tick of one record; e is the record as it stood before the tick.
+void monster_enchantments_tick(monsters& mon, const monster_enchantment& e);
+// Catches the records up after an absence of `levels` (tens of turns).
+void monster_timeout_enchantments(monsters& mon, int levels);
