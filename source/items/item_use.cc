@@ -19,6 +19,7 @@
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "game/bloodstains.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -136,9 +137,10 @@ bool can_bottle_blood_from_corpse(int monster_type)
     return kind == CHUNK_CLEAN || kind == CHUNK_CONTAMINATED;
 }
 
-void splash_blood_at(const coord_def&, int, int, bool, bool)
+void splash_blood_at(const coord_def& where, int, int amount, bool spatter, bool smell_alert)
 {
     // Interim: see the header.
+    bloodify_cell(where, amount, spatter, smell_alert);
 }
 
 void merfolk_start_swimming()
@@ -217,4 +219,10 @@ int cycle_quiver_candidate(int slot, int step)
     const int n = static_cast<int>(order.size());
     const int at = static_cast<int>(here - order.begin());
     return order[((at + step) % n + n) % n];
+}
+
+void noisy_weapon_speech()
+{
+    // Interim: see the header.
+    note_interim_call("noisy_weapon_speech()");
 }

@@ -67,7 +67,8 @@ bool can_bottle_blood_from_corpse(int monster_type);
 struct coord_def;
 // Blood of the monster type (-1 the player) spatters the cell and around it
 // by the amount of damage.
-// Interim: bloodstains are still to come; nothing is marked.
+// Interim: which monster types bleed, and how much, is still to come; every
+// splash stains by the amount.
 void splash_blood_at(const coord_def& where, int monster_type, int amount, bool spatter,
                      bool smell_alert);
 
@@ -108,3 +109,7 @@ void inscribe_item();
 // Interim: the firing order is the pack's missiles (and throwing weapons)
 // in slot order.
 int cycle_quiver_candidate(int slot, int step);
+
+// The wielded speaking weapon may say something this turn.
+// Interim: speaking weapons are still to come; the call is only noted.
+void noisy_weapon_speech();

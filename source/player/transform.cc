@@ -25,3 +25,10 @@ void unmeld_one_equip(equipment_type)
 {
     // Interim: see the header.
 }
+
+void end_transformation(bool)
+{
+    // Interim: see the header.
+    you.attribute[ATTR_CURRENT_FORM] = TRAN_NONE;
+    you.duration[DUR_TRANSFORMATION] = 0;
+}

@@ -27,3 +27,8 @@ int transform_size();
 // Puts the melded item of the slot back into use.
 // Interim: melding is still to come; nothing was melded, so nothing changes.
 void unmeld_one_equip(equipment_type eq);
+
+// The current form ends; unless quiet, the player is told.
+// Interim: leaving forms is still to come; the form and its duration end
+// silently.
+void end_transformation(bool quiet);
