@@ -98,9 +98,12 @@ void open_found_secret_door(const coord_def& cell)
     tutorial_hint(TEV_FOUND_SECRET_DOOR, cell);
 }
 
+int searches_made = 0;
+
 void search_for_hidden_features(bool only_adjacent)
 {
     ASSERT(!yorel_state.arena);
+    ++searches_made;
     const int skill = you.skills[SK_TRAPS_DOORS];
     int reach = std::min(5, (skill + 1) / 2);
     if (only_adjacent && reach > 1)

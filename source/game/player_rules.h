@@ -24,6 +24,9 @@ int speed_to_duration(int speed);
 // grows with the Traps & Doors skill (1 to 5 cells; 1 when only_adjacent)
 // and each find is likelier the nearer it lies.
 void search_for_hidden_features(bool only_adjacent = false);
+// The searches made since start-up, counted by search_for_hidden_features
+// (the command tests read it).
+extern int searches_made;
 
 // A found secret door becomes a closed door, or an open one when the wall
 // beside it is clear.
