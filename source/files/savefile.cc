@@ -17,6 +17,7 @@
 #include "view/los.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "game/environment_effects.h"
 
 REVISION("$Rev: 10455 $");
 
@@ -136,4 +137,6 @@ void enter_level(int, load_mode_type, int, int, int)
     vezaz_framework.load_dungeon_view(nullptr, you.pos());
     // The level's own replacement names hold from the moment it is in memory.
     load_feature_short_descs();
+    // The lava and swamp water that give off smoke and mist each turn.
+    rebuild_environment_seeds();
 }

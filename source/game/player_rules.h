@@ -1,28 +1,37 @@
 // Small player rules shared by the command executor, the world turn and
 // other subsystems.
-// Interim: only the name of the player's hands and the speed conversion;
-// searching, going berserk and the other rules are still to come.
 #pragma once
 
 #include <string>
+
+#include "foundation/coord.h"
 
 // The player's hands as the current form shapes them: "hand", "claw",
 // "front leg", "scythe-like blade" or "foreclaw", with "s" when plural.
 std::string your_hand(bool plural);
 
-// Sends the player berserk ("You feel mighty!") when the player may rage;
-// true when it happened.
-// Interim: the durations, hit points and speed of the rage are still to
-// come; the berserk duration is set to a fixed 10 turns.
-bool player_go_berserk(bool intentional);
+// Sends the player berserk: a longer rage, doubled hit points, might and
+// haste for its duration. False, with the refusal given, when the player
+// may not rage.
+bool player_go_berserk(bool voluntary);
 
 // The time units an action of a creature of the speed takes: 100 / speed,
 // rounded up with the chance of the remainder. A speed of 0 or less counts
 // as 10, one above 100 as 100.
 int speed_to_duration(int speed);
 
-// Looks for secret doors and hidden traps around the player, over the whole
-// search radius.
-// Interim: searching is still to come; nothing is found and the call is
-// only noted in the interim call log.
-void search_for_hidden_features();
+// Looks for secret doors and hidden traps around the player. The reach
+// grows with the Traps & Doors skill (1 to 5 cells; 1 when only_adjacent)
+// and each find is likelier the nearer it lies.
+void search_for_hidden_features(bool only_adjacent = false);
+// The searches made since start-up, counted by search_for_hidden_features
+// (the command tests read it).
+extern int searches_made;
+
+// A found secret door becomes a closed door, or an open one when the wall
+// beside it is clear.
+void open_found_secret_door(const coord_def& cell);
+
+// A random floor cell without a monster next to the centre; (-1, -1) when
+// there is none.
+coord_def random_free_adjacent_floor(const coord_def& centre);

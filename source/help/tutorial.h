@@ -18,6 +18,8 @@ enum tutorial_event
     TEV_SPECIAL_ITEM_PICKUP = 11, // an artefact or a special-looking item taken
     TEV_GOLD_PICKUP = 14,
     TEV_MONSTER_FRIENDLY = 26, // a monster turned into the player's ally
+    TEV_SEEN_TRAP = 19,          // a hidden trap was found
+    TEV_FOUND_SECRET_DOOR = 23,
     TEV_NEW_LEVEL = 30,   // an experience level gained
     TEV_SKILL_GAIN = 31,  // a skill level gained
     TEV_CHOOSE_STAT = 35, // a level gain lets the player raise a stat
@@ -30,6 +32,7 @@ enum tutorial_event
     TEV_YOU_HUNGRY = 55,
     TEV_YOU_STARVING = 56,
     TEV_YOU_MUTATED = 57, // what mutations are
+    TEV_BERSERK_EXHAUSTED = 59, // a rage has ended in exhaustion
     TEV_HELD_BY_NET = 60,
     TEV_LOW_HP = 61,
     TEV_NO_MAGIC = 62,

@@ -20,6 +20,7 @@
 #include "player/quiver.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "game/bloodstains.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -137,9 +138,10 @@ bool can_bottle_blood_from_corpse(int monster_type)
     return kind == CHUNK_CLEAN || kind == CHUNK_CONTAMINATED;
 }
 
-void splash_blood_at(const coord_def&, int, int, bool, bool)
+void splash_blood_at(const coord_def& where, int, int amount, bool spatter, bool smell_alert)
 {
     // Interim: see the header.
+    bloodify_cell(where, amount, spatter, smell_alert);
 }
 
 void merfolk_start_swimming()
@@ -259,4 +261,10 @@ bool confirm_unequip_warning(const item_record& item, int operation)
     note_interim_call("confirm_unequip_warning(" + std::to_string(item.link) + ","
                       + std::string(1, static_cast<char>(operation)) + ")");
     return true;
+}
+
+void noisy_weapon_speech()
+{
+    // Interim: see the header.
+    note_interim_call("noisy_weapon_speech()");
 }

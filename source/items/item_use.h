@@ -67,7 +67,8 @@ bool can_bottle_blood_from_corpse(int monster_type);
 struct coord_def;
 // Blood of the monster type (-1 the player) spatters the cell and around it
 // by the amount of damage.
-// Interim: bloodstains are still to come; nothing is marked.
+// Interim: which monster types bleed, and how much, is still to come; every
+// splash stains by the amount.
 void splash_blood_at(const coord_def& where, int monster_type, int amount, bool spatter,
                      bool smell_alert);
 
@@ -130,3 +131,7 @@ void armour_wear_effects(int slot);
 // Interim: the inscription prompts are still to come; the call is noted in
 // the interim call log and the answer is yes.
 bool confirm_unequip_warning(const item_record& item, int operation);
+
+// The wielded speaking weapon may say something this turn.
+// Interim: speaking weapons are still to come; the call is only noted.
+void noisy_weapon_speech();

@@ -79,3 +79,10 @@ void end_sanctuary(bool)
             env.remembered_map[x][y].flags &= ~(MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
     env.sanctuary_pos = coord_def(-1, -1);
 }
+
+void shrink_sanctuary()
+{
+    // Interim: see the header.
+    if (env.sanctuary_time > 0 && --env.sanctuary_time == 0)
+        end_sanctuary(false);
+}

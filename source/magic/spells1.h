@@ -26,3 +26,8 @@ bool shapeshifter_name_suffix(int stat, int amount, const monsters& mon, bool fo
 // Interim: the sanctuary spell and its god's message are still to come; the
 // sanctuary's time runs out and its marks are cleared, silently.
 void end_sanctuary(bool bComplete);
+
+// One turn of the level's sanctuary: its time runs down, its edge shrinks.
+// Interim: the shrinking edge is still to come; the time runs down by 1 and
+// the sanctuary ends at 0.
+void shrink_sanctuary();

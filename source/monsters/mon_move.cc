@@ -12,6 +12,7 @@
 #include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "foundation/interim_log.h"
 
 REVISION("$Rev: 10491 $");
 
@@ -213,4 +214,10 @@ bool monster_fleeing_sanctuary(const monsters& mon)
     const coord_def centre = env.sanctuary_pos;
     const bool exists = centre.x >= 1 && centre.x < GXM && centre.y >= 1 && centre.y < GYM;
     return monster_respects_sanctuary(mon) && exists && (mon.flags & MF_FLEEING_SANCTUARY);
+}
+
+void run_monster_turns()
+{
+    // Interim: see the header.
+    note_interim_call("run_monster_turns()");
 }

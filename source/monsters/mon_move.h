@@ -66,3 +66,7 @@ void monster_lose_pickup_energy(monsters& mon);
 bool monster_respects_sanctuary(const monsters& mon);
 // Respects a sanctuary that exists on the level and was told to flee it.
 bool monster_fleeing_sanctuary(const monsters& mon);
+
+// Every monster of the level takes the turns its energy allows.
+// Interim: monsters' turns are still to come; the call is only noted.
+void run_monster_turns();

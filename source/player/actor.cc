@@ -104,24 +104,35 @@ bool actor::can_fall_through_shaft() const
 
 level_id actor::shaft_destination() const { return shaft_destination_at(position); }
 
-// The genus of the monster, or of the creature a zombie was made from.
-static int actor_monster_genus(const actor* act)
+// The genus of the actor's own species, and for a zombie monster the genus
+// of the creature it was made from (-1 for anything else).
+static int actor_species_genus(const actor* act) { return mons_genus(act->monster_species()); }
+
+static int actor_zombie_base_genus(const actor* act)
 {
+    if (act->atype() != ACT_MONSTER)
+        return -1;
     const monsters* mon = static_cast<const monsters*>(act);
-    return mons_genus(monster_is_zombified(*mon) ? monster_base_type(*mon) : mon->type);
+    return monster_is_zombified(*mon) ? mons_genus(monster_base_type(*mon)) : -1;
 }
 
 bool actor_is_dragon_kind(const actor* act)
 {
     if (!act)
         return false;
+    const int genus = actor_species_genus(act);
+    if (genus == MONS_DRAGON || genus == MONS_DRACONIAN)
+        return true;
     if (act->atype() == ACT_PLAYER)
         return you.attribute[ATTR_CURRENT_FORM] == TRAN_DRAGON;
-    const int genus = actor_monster_genus(act);
-    return genus == MONS_DRAGON || genus == MONS_DRACONIAN;
+    if (static_cast<const monsters*>(act)->type == MONS_SERPENT_OF_HELL)
+        return true;
+    const int base = actor_zombie_base_genus(act);
+    return base == MONS_DRAGON || base == MONS_DRACONIAN;
 }
 
 bool actor_is_orc_kind(const actor* act)
 {
-    return act && act->atype() == ACT_MONSTER && actor_monster_genus(act) == MONS_ORC;
+    return act
+           && (actor_species_genus(act) == MONS_ORC || actor_zombie_base_genus(act) == MONS_ORC);
 }

@@ -637,3 +637,4 @@ void untransform(bool skip_wield)
 
     you.turn_is_over = true;
 }
+

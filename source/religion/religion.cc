@@ -239,3 +239,23 @@ void orc_follower_speech(monsters& mon, bool)
     mon.attitude = ATT_FRIENDLY;
     mon.god = GOD_BEOGH;
 }
+
+void handle_god_time()
+{
+    // Interim: see the header.
+    note_interim_call("handle_god_time()");
+}
+
+void gain_piety(int amount)
+{
+    // Interim: see the header.
+    note_interim_call("gain_piety(" + std::to_string(amount) + ")");
+    you.piety = static_cast<uint8_t>(std::min(200, you.piety + amount));
+}
+
+void end_prayer()
+{
+    // Interim: see the header.
+    note_interim_call("end_prayer()");
+    you.duration[DUR_PRAYER] = 0;
+}

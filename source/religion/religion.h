@@ -205,3 +205,14 @@ void holy_monster_stays_hostile(monsters& mon);
 // Interim: the speech and the follower bookkeeping are still to come; the
 // orc only becomes friendly and Beogh's.
 void orc_follower_speech(monsters& mon, bool orc_hit);
+
+// The gods' business of one world turn (gifts, penance, wrath).
+// Interim: the gods' timed business is still to come; the call is only noted.
+void handle_god_time();
+// Piety rises by the amount.
+// Interim: gifts and the piety thresholds' messages are still to come;
+// piety rises by the amount, to no more than 200.
+void gain_piety(int amount);
+// The prayer is over.
+// Interim: the god's answer is still to come; the prayer's duration ends.
+void end_prayer();

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/player_rules.h"
+
 #include "../world/test_levels.h"
 #include "config/key_sequence.h"
 #include "config/macro.h"
@@ -51,6 +53,7 @@ protected:
         restore_main_loop_services();
         reset_key_buffer();
         clear_interim_calls();
+        searches_before = searches_made;
         clear_recording();
         add_key_recorder(&repeat_again_rec);
         dump = tmpfile();
@@ -65,6 +68,7 @@ protected:
         remove_key_recorder(&repeat_again_rec);
         reset_key_buffer();
         clear_interim_calls();
+        searches_before = searches_made;
         clear_recording();
         macros.clear();
         while (key_waiting())
@@ -131,7 +135,8 @@ protected:
         mark = ftell(dump);
     }
 
-    static int searches() { return interim_call_count("search_for_hidden_features()"); }
+    int searches() const { return searches_made - searches_before; }
+    int searches_before = searches_made;
 
     FILE* dump = nullptr;
     long mark = 0;
@@ -143,6 +148,7 @@ TEST_F(CommandRepeatTest, ACountEndedByReturnOrByTheCommandKeyRepeatsTheCommand)
     for (const std::string typed : {"03\rs", "03s"})
     {
         clear_interim_calls();
+        searches_before = searches_made;
         you.num_turns = 0;
         keys(typed);
         run_queued();
@@ -172,6 +178,7 @@ TEST_F(CommandRepeatTest, ASetUpWithoutAUsableCountIsAbandoned)
     for (const auto& c : cases)
     {
         clear_interim_calls();
+        searches_before = searches_made;
         mark_messages();
         keys(c.typed);
         // Keys typed ahead are dropped with the failed set-up.
@@ -346,6 +353,7 @@ TEST_F(CommandRepeatTest, RedoReplaysAPlainCommandAndARepetition)
 
     // A repetition is redone with the same count and command.
     clear_interim_calls();
+    searches_before = searches_made;
     keys("02s");
     run_queued();
     EXPECT_EQ(searches(), 2);

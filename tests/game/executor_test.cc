@@ -3,6 +3,7 @@
 // command to its owner (or its stand-in, through the interim call log), and
 // the real main loop dispatching typed keys.
 #include "game/executor.h"
+#include "game/player_rules.h"
 
 #include <cstdio>
 #include <functional>
@@ -262,11 +263,11 @@ TEST_F(ExecutorTest, OnlySearchingEndsTheTurnHere)
 {
     for (const command_type cmd : {CMD_SEARCH, CMD_MOVE_NOWHERE})
     {
-        clear_interim_calls();
+        const int before = searches_made;
         you.turn_is_over = false;
         execute_command(cmd);
         EXPECT_TRUE(you.turn_is_over);
-        EXPECT_EQ(interim_call_count("search_for_hidden_features()"), 1);
+        EXPECT_EQ(searches_made, before + 1);
     }
     you.turn_is_over = false;
     execute_command(CMD_READ_MESSAGES);
@@ -867,11 +868,12 @@ TEST_F(ExecutorTest, TheMainLoopDispatchesTypedKeysThroughTheExecutor)
     restore_main_loop_services();
     add_key_recorder(&repeat_again_rec);
     you.num_turns = 0;
+    const int before = searches_made;
 
     // 's' searches and takes a turn; the world moves on.
     keys("s");
     main_loop_step();
-    EXPECT_EQ(interim_call_count("search_for_hidden_features()"), 1);
+    EXPECT_EQ(searches_made, before + 1);
     EXPECT_EQ(you.num_turns, 1);
 
     // '$' reports the gold and takes no time.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/options.h"
+
 #include "game/stairs.h"
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
@@ -455,6 +457,8 @@ TEST_F(PlayerActorTest, AttackersAndRage)
 
     // The berserk mutation at level 3 rages on 25 attacks in 100.
     you.mutations[MUT_BERSERK] = 3;
+    // Each rage tells of itself in four messages.
+    options.show_more_prompt = false;
     int raged = 0;
     for (int i = 0; i < 400; ++i)
     {

@@ -25,6 +25,7 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "game/command.h"
+#include "game/environment_effects.h"
 #include "player/player.h"
 #include "view/view.h"
 #include "world/branch.h"
@@ -84,6 +85,8 @@ public:
         // Branch flags (an Orb placed on a level marks its branch).
         for (int b = 0; b < NUM_BRANCHES; ++b)
             branches[b].branch_flags = start_branch_flags[b];
+        // The level's smoke and mist seeds are rebuilt on every level entry.
+        environment_seeds.clear();
         yorel_view = start_view;
         mouse_mode = start_mouse_mode;
         // The headless front end opens on first use; the next test opens it

@@ -1,0 +1,29 @@
+// Effects of spells and gods on the player that the world turn runs or
+// ends: sensing creatures, the periodic effects, the ring of flames,
+// banishment and the end of divine and magical boons.
+#pragma once
+
+#include <string>
+
+// Senses the creatures within the range. Interim: nothing is sensed yet.
+void sense_creatures(int range, bool quiet);
+// Regeneration ends; divine when a god granted it.
+// Interim: the god's regeneration bonus is still to come; the attribute is cleared.
+void end_regeneration(bool divine);
+// The most hit points a player at death's door may have.
+// Interim: the god's and the spell's cap are still to come; the cap is 1.
+int deaths_door_hp_cap();
+// The divine boons to hit points and magic points end.
+// Interim: the boons' bonus is cleared and the maxima recomputed.
+void end_divine_vigour();
+void end_divine_stamina();
+// The periodic effects of the last `time_delta` units of game time
+// (mutations, contamination, wielded artefacts, ...).
+// Interim: the effects are still to come; the call is only noted.
+void periodic_player_effects(int time_delta);
+// One turn of the ring of flames around the player.
+// Interim: the flames are still to come; the call is only noted.
+void manage_ring_of_flames();
+// Sends the player to the level behind the gateway feature.
+// Interim: the Abyss is still to come; the call is only noted.
+void banished(int gateway, const std::string& cause);
