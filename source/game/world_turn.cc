@@ -58,36 +58,8 @@ int turn_stealth = 0;
 
 int duration_warning_threshold(int dur)
 {
-    switch (dur)
-    {
-    case DUR_INVIS:
-    case DUR_HASTE:
-    case DUR_ICY_ARMOUR:
-    case DUR_REPEL_MISSILES:
-    case DUR_REGENERATION:
-    case DUR_SWIFTNESS:
-    case DUR_STONEMAIL:
-    case DUR_CONTROL_TELEPORT:
-    case DUR_DEATH_CHANNEL:
-    case DUR_DEFLECT_MISSILES:
-    case DUR_FORESCRY:
-    case DUR_INSULATION:
-        return 6;
-    case DUR_LEVITATION:
-    case DUR_DEATHS_DOOR:
-    case DUR_TRANSFORMATION:
-        return 10;
-    case DUR_CONFUSING_TOUCH:
-        return 20;
-    case DUR_FIRE_SHIELD:
-    case DUR_SILENCE:
-        return 5;
-    case DUR_BARGAIN:
-    case DUR_SAGE:
-        return 15;
-    default:
-        return 0;
-    }
+    // The turn warns at the point the status panel calls "expiring".
+    return duration_expiry_threshold(dur);
 }
 
 bool decrement_duration(int dur, const char* expiry_message, int extra_decrement,
