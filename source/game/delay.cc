@@ -413,8 +413,10 @@ static void continue_delay(delay_queue_entry& front)
         {
             const item_selection first = items_for_multidrop.front();
             items_for_multidrop.erase(items_for_multidrop.begin());
-            // Interim: drop_item does not take the last-element flag yet.
-            drop_item(first.slot, first.quantity);
+            // Interim: drop_item does not take the last-element flag yet,
+            // and the special slot's drop is still to come.
+            if (first.slot >= 0 && first.slot < ENDOFPACK)
+                drop_item(first.slot, first.quantity);
         }
         break;
     default:
@@ -533,6 +535,8 @@ void complete_front_delay()
         complete_delay(you.delay_queue.front());
 }
 
+// The stop messages are printed after the entry has left the queue, so that
+// the message interrupt they raise finds the action already stopped.
 void abort_current_delay(bool stop_stair_travel)
 {
     interrupts_blocked = 0;
@@ -562,19 +566,19 @@ void abort_current_delay(bool stop_stair_travel)
     {
     case DELAY_VAMPIRE_FEED:
     {
+        drop_front_delay();
         mpr("You stop draining the corpse.");
         apply_god_conduct(35, 8, true);
         corpse_waste_interest();
         mpr("All blood oozes out of the corpse!");
         // Interim: splashing the blood and using up the corpse are still to
         // come with the feeding itself.
-        drop_front_delay();
         run_delay_turn();
         return;
     }
     case DELAY_MEMORISE:
-        mpr("Your memorisation is interrupted.");
         drop_front_delay();
+        mpr("Your memorisation is interrupted.");
         break;
     case DELAY_BUTCHER:
     case DELAY_BOTTLE_BLOOD:
@@ -583,8 +587,8 @@ void abort_current_delay(bool stop_stair_travel)
         const char* verb = front.type == DELAY_BUTCHER        ? "butchering"
                            : front.type == DELAY_BOTTLE_BLOOD ? "bottling blood from"
                                                               : "sacrificing";
-        mpr_printf("You stop %s the corpse%s.", verb, corpse_behind ? "s" : "");
         drop_front_delay();
+        mpr_printf("You stop %s the corpse%s.", verb, corpse_behind ? "s" : "");
         if (dropped_delay_counts.count[DELAY_WEAPON_SWAP] > 0)
         {
             const int slot = dropped_delay_counts.parm1[DELAY_WEAPON_SWAP];
@@ -595,23 +599,23 @@ void abort_current_delay(bool stop_stair_travel)
         break;
     }
     case DELAY_MULTIDROP:
+        drop_front_delay();
         if (!items_for_multidrop.empty())
             mpr("You stop dropping stuff.");
-        drop_front_delay();
         break;
     case DELAY_ASCENDING_STAIRS:
     case DELAY_DESCENDING_STAIRS:
         if (stop_stair_travel)
         {
+            drop_front_delay();
             mpr_printf("You stop %s the stairs.",
                        front.type == DELAY_ASCENDING_STAIRS ? "ascending" : "descending");
-            drop_front_delay();
         }
         break;
     case DELAY_RECITE:
+        drop_front_delay();
         // Interim: the recitation's own stop text is still to come.
         mpr_printf("You stop %s.", "reciting");
-        drop_front_delay();
         break;
     case DELAY_RUN:
     case DELAY_REST:

@@ -9,6 +9,7 @@
 
 #include "../frontend/tile_fixture.h"
 #include "config/options.h"
+#include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
@@ -42,6 +43,9 @@ protected:
         you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 0;
         clear_message_history();
         mesclr(true);
+        // The game always has its interpreter; without one every interrupt
+        // (each message too) would stop every action.
+        ylua.lua_state();
     }
 
     void TearDown() override

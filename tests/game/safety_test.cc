@@ -4,6 +4,8 @@
 
 #include "../combat/combat_fixture.h"
 #include "../frontend/tile_fixture.h"
+#include "config/options.h"
+#include "foundation/state.h"
 #include "game/safety.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
@@ -120,6 +122,8 @@ TEST_F(AttackConfirmationTest, OnlyFriendsAndNeutralsAreAskedAbout)
 
 TEST_F(SafetyTest, CloudsSanctuariesAndTheRefusals)
 {
+    yorel_state.io_inited = true;
+    set_default_options(options);
     clear_message_history();
     update_player_los();
     const int cloud = 3;
@@ -200,6 +204,7 @@ TEST_F(SafetyTest, ThreatWeighsTheMonstersThatSeeThePlayer)
     EXPECT_FALSE(unseen);
 
     monsters& goblin = monster(MONS_GOBLIN, you.pos() + coord_def(3, 0));
+    goblin.hit_dice = 4;
     const int value = std::max(2, monster_exp_value(goblin));
     EXPECT_TRUE(monsters_threaten_player());
     you.experience = static_cast<uint32_t>(value);
