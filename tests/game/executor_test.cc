@@ -412,9 +412,7 @@ TEST_F(ExecutorTest, GoingDownTakesStairsAndDiscoveredShafts)
     grd(you.pos()) = DNGN_TRAP_NATURAL;
     you.delay_queue.clear();
     execute_command(CMD_GO_DOWNSTAIRS);
-    ASSERT_EQ(you.delay_queue.size(), 1u);
-    EXPECT_EQ(you.delay_queue.front().duration, 0);
-    EXPECT_EQ(you.delay_queue.front().parm1, 2);
+    EXPECT_TRUE(you.delay_queue.empty()) << "no climbing time: the way down is taken at once";
 
     const struct
     {
