@@ -353,7 +353,11 @@ TEST_F(FoodTest, VampireBloodCutsFormsAndRage)
     set_form(TRAN_NONE);
     you.delay_queue.push_back({DELAY_VAMPIRE_FEED, 5, 0, 0});
     add_nutrition(1500);
-    EXPECT_EQ(messages(), "plain:You can't stomach any more blood right now.\n");
+    // The feeding is stopped, with its own messages.
+    EXPECT_EQ(messages(), "plain:You stop draining the corpse.\n"
+                          "plain:All blood oozes out of the corpse!\n"
+                          "plain:You can't stomach any more blood right now.\n");
+    EXPECT_TRUE(you.delay_queue.empty());
     you.delay_queue.clear();
 
     // Thin blood cuts rage and other forms short.
