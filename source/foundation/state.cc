@@ -11,6 +11,8 @@
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
+#include "game/safety.h"
+#include "help/tutorial.h"
 #include "menus/menu.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
@@ -166,8 +168,12 @@ bool run_state::interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argume
         stop_cmd_repetition();
         if (newly_seen)
         {
-            // Interim: the automatic travel exclusions and the tutorial's
-            // first-monster hint are still to come.
+            if (const monsters* seen = interrupt_monster(arg))
+            {
+                add_auto_exclusion(*seen);
+                if (options.tutorial.tutorial_left > 0)
+                    tutorial_monster_first_seen(*seen);
+            }
             // The line is mark-up; a monster's name may carry a '<'.
             std::string name;
             for (const char c : monster_equipment_text(*mon))

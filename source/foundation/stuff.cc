@@ -586,7 +586,7 @@ bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, 
            bool noprompt, const std::map<int, int>* map)
 {
     if (interrupt && !yorel_state.is_repeating_cmd())
-        interrupt_delays(true);
+        interrupt_delays(AI_FORCE_INTERRUPT);
 
     const std::string question = question_text(prompt);
     for (;;)
@@ -627,7 +627,7 @@ int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all,
               char alt_yes, char alt_yes2)
 {
     if (!yorel_state.is_repeating_cmd())
-        interrupt_delays(true);
+        interrupt_delays(AI_FORCE_INTERRUPT);
 
     std::string alternatives;
     if (alt_yes != 'Y')

@@ -1,12 +1,37 @@
 // Names of the multi-turn actions and of what interrupts them.
 #include "game/delay.h"
 
+#include <cstdint>
+
+#include "config/options.h"
+#include "config/ylua.h"
+#include "foundation/debug.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
+#include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
+#include "game/command.h"
+#include "game/delay_completion.h"
+#include "game/executor.h"
 #include "game/interrupts.h"
+#include "game/safety.h"
+#include "items/drop.h"
+#include "items/item_record.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
+#include "items/items.h"
+#include "menus/output.h"
+#include "player/food.h"
+#include "player/mutation.h"
 #include "player/player.h"
+#include "player/player_queries.h"
+#include "player/transform.h"
+#include "religion/religion.h"
+#include "travel/travel.h"
+#include "world/env.h"
 
-REVISION("$Rev: 10441 $");
+REVISION("$Rev: 10447 $");
 
 #define DELAY_KIND_NAME(enumerator, name) name,
 static const char* const delay_names[] = {DELAY_KIND_LIST(DELAY_KIND_NAME)};
@@ -45,31 +70,37 @@ interrupt_kind interrupt_kind_by_name(const std::string& name)
     return NUM_AINTERRUPTS;
 }
 
-offered_interrupt last_interrupt;
-
-bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg)
+std::string interrupt_kind_name(int kind)
 {
-    // Interim: see the header.
-    last_interrupt.kind = kind;
-    if (arg.kind == INTERRUPT_DATA_MONSTER)
-        last_interrupt.text = arg.context;
+    return kind >= 0 && kind < NUM_AINTERRUPTS ? interrupt_names[kind] : "";
+}
+
+// The queue and its state.
+
+int interrupts_blocked = 0;
+dropped_delay_record dropped_delay_counts;
+
+void block_interrupts(bool block)
+{
+    if (block)
+        ++interrupts_blocked;
     else
-        last_interrupt.text =
-            arg.kind == INTERRUPT_DATA_STRING && arg.data ? static_cast<const char*>(arg.data) : "";
-    ++last_interrupt.count;
-    return interrupt_cmd_repeat(kind, arg);
+        --interrupts_blocked;
 }
 
-bool interrupt_delays(interrupt_kind kind) { return interrupt_delays(kind, interrupt_argument()); }
-
-void abort_current_delay()
+bool is_running_delay(int type)
 {
-    // Interim: see the header.
+    return type == DELAY_RUN || type == DELAY_REST || type == DELAY_TRAVEL;
 }
 
-void queue_delay(int type, int duration, int parm1, int parm2)
+bool is_corpse_delay(int type)
 {
-    you.delay_queue.push_back({type, duration, parm1, parm2});
+    return type == DELAY_BUTCHER || type == DELAY_BOTTLE_BLOOD || type == DELAY_OFFER_CORPSE;
+}
+
+static bool is_parent_delay(int type)
+{
+    return type == DELAY_MULTIDROP || type == DELAY_TRAVEL || type == DELAY_MACRO;
 }
 
 bool delay_queue_nonempty() { return !you.delay_queue.empty(); }
@@ -80,9 +111,551 @@ delay_type current_delay_type()
                                    : static_cast<delay_type>(you.delay_queue.front().type);
 }
 
-// Interim: see the header for these three.
-void run_delay_turn() {}
+bool delay_is_stair_climb()
+{
+    const delay_type type = current_delay_type();
+    return type == DELAY_ASCENDING_STAIRS || type == DELAY_DESCENDING_STAIRS;
+}
 
-void drop_key_request_delay() {}
+bool delay_is_blood_drinking() { return current_delay_type() == DELAY_VAMPIRE_FEED; }
 
-void step_lua_macro(const std::string&) {}
+bool item_is_corpse_target(int item_index, bool first_only)
+{
+    for (const delay_queue_entry& entry : you.delay_queue)
+    {
+        if (!is_corpse_delay(entry.type))
+            return false;
+        if (entry.parm1 == item_index)
+            return true;
+        if (first_only)
+            return false;
+    }
+    return false;
+}
+
+int push_delay_entry(const delay_queue_entry& entry)
+{
+    auto& queue = you.delay_queue;
+    for (size_t i = 0; i < queue.size(); ++i)
+        if (is_parent_delay(queue[i].type))
+        {
+            queue.insert(queue.begin() + static_cast<long>(i), entry);
+            return static_cast<int>(i);
+        }
+    queue.push_back(entry);
+    return static_cast<int>(queue.size()) - 1;
+}
+
+void drop_front_delay()
+{
+    if (!you.delay_queue.empty())
+        you.delay_queue.erase(you.delay_queue.begin());
+}
+
+void drop_key_request_delay()
+{
+    if (current_delay_type() == DELAY_MACRO_PROCESS_KEY)
+        drop_front_delay();
+}
+
+void queue_delay(int type, int duration, int parm1, int parm2)
+{
+    ASSERT(!yorel_state.arena);
+    ASSERT(!yorel_state.is_repeating_cmd() || type == DELAY_MACRO);
+
+    interrupts_blocked = 0;
+    if (type == DELAY_WEAPON_SWAP)
+        you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 0;
+
+    delay_queue_entry entry;
+    entry.type = type;
+    entry.duration = duration;
+    entry.parm1 = parm1;
+    entry.parm2 = parm2;
+    entry.started = duration == 0;
+    // An action without turns completes now when nothing is ahead of it;
+    // behind others it completes on its first turn at the front.
+    if (push_delay_entry(entry) == 0 && duration == 0)
+        complete_delay(you.delay_queue.front());
+}
+
+void stop_corpse_delay()
+{
+    if (is_corpse_delay(current_delay_type()))
+        abort_current_delay(false);
+}
+
+void forget_swap_back_if_armed_form()
+{
+    const int form = you.attribute[ATTR_CURRENT_FORM];
+    if (form == TRAN_NONE || form == TRAN_STATUE || form == TRAN_LICH)
+        you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 0;
+}
+
+// The corpse a blood-drinking entry works on: in the pack or on the floor.
+static item_record* fed_corpse(const delay_queue_entry& entry)
+{
+    item_record* item = nullptr;
+    if (entry.parm1 == 1)
+    {
+        if (entry.parm2 >= 0 && entry.parm2 < ENDOFPACK)
+            item = &you.inv[entry.parm2];
+    }
+    else if (entry.parm2 >= 0 && entry.parm2 < MAX_ITEMS)
+        item = &mitm[entry.parm2];
+    return item && is_valid_item(*item) ? item : nullptr;
+}
+
+// The level corpse a corpse action works on, when it still lies under the
+// player.
+static item_record* corpse_underfoot(const delay_queue_entry& entry)
+{
+    if (entry.parm1 < 0 || entry.parm1 >= MAX_ITEMS)
+        return nullptr;
+    item_record& item = mitm[entry.parm1];
+    if (!is_valid_item(item) || item.base_type != OBJ_CORPSES || item.pos != you.pos())
+        return nullptr;
+    return &item;
+}
+
+// Interim: the chaos god's interest in wasted corpses is still to come; a
+// small rise of interest stands for it.
+static void corpse_waste_interest() { raise_xom_interest(1); }
+
+// Whether the action stays queued (the countdown goes on); false when the
+// check has ended this turn.
+static bool delay_checks_pass(delay_queue_entry& front)
+{
+    switch (front.type)
+    {
+    case DELAY_VAMPIRE_FEED:
+    {
+        const int hunger = you.hunger_state;
+        const item_record* corpse = fed_corpse(front);
+        if (hunger == 7 || ((hunger == 5 || hunger == 6) && player_in_bat_form())
+            || (hunger >= 4 && hunger <= 6 && corpse && food_is_poisonous(*corpse)))
+        {
+            abort_current_delay(false);
+            return false;
+        }
+        return true;
+    }
+    case DELAY_BUTCHER:
+    case DELAY_BOTTLE_BLOOD:
+    case DELAY_OFFER_CORPSE:
+    {
+        if (front.type == DELAY_BOTTLE_BLOOD && you.experience_level <= 5)
+        {
+            mpr("You cannot bottle blood anymore!");
+            abort_current_delay(false);
+            return false;
+        }
+        item_record* corpse = corpse_underfoot(front);
+        if (!corpse)
+        {
+            if (front.type == DELAY_OFFER_CORPSE)
+            {
+                drop_front_delay();
+                run_delay_turn();
+                return false;
+            }
+            front.duration = 0; // the completion reports the missing corpse
+            return true;
+        }
+        if (corpse->sub_type == CORPSE_SKELETON)
+        {
+            mpr("The corpse rots away into a skeleton!");
+            if (front.type == DELAY_OFFER_CORPSE)
+            {
+                drop_front_delay();
+                run_delay_turn();
+                return false;
+            }
+            if (player_mutation_degree(MUT_SAPROVOROUS) == 3)
+                corpse_waste_interest();
+            else
+                raise_xom_interest(32);
+            front.duration = 0;
+            return true;
+        }
+        if (food_is_rotten(*corpse))
+        {
+            if (front.parm2 > 99)
+            {
+                mpr("The corpse rots.", MSGCH_ROTTEN_MEAT);
+                if (you.is_undead != US_FULLY_UNDEAD && player_mutation_degree(MUT_SAPROVOROUS) <= 2)
+                    corpse_waste_interest();
+                if (front.type == DELAY_OFFER_CORPSE)
+                {
+                    drop_front_delay();
+                    run_delay_turn();
+                    return false;
+                }
+            }
+            front.parm2 = 99; // the rot is told once
+            if (front.type == DELAY_BOTTLE_BLOOD)
+            {
+                mpr("You stop bottling this corpse's foul-smelling blood!");
+                drop_front_delay();
+                run_delay_turn();
+                return false;
+            }
+        }
+        ++corpse->plus2;
+        return true;
+    }
+    case DELAY_MULTIDROP:
+    {
+        auto& list = items_for_multidrop;
+        while (!list.empty() && list.front().slot != -2
+               && (list.front().slot < 0 || list.front().slot >= ENDOFPACK
+                   || !is_valid_item(you.inv[list.front().slot])))
+        {
+            list.erase(list.begin());
+        }
+        if (list.empty())
+        {
+            drop_front_delay();
+            return false;
+        }
+        return true;
+    }
+    default:
+        return true;
+    }
+}
+
+static void give_start_message(const delay_queue_entry& front)
+{
+    switch (front.type)
+    {
+    case DELAY_ARMOUR_ON:
+        mpr("You start putting on your armour.", MSGCH_MULTITURN_ACTION);
+        break;
+    case DELAY_ARMOUR_OFF:
+        mpr("You start removing your armour.", MSGCH_MULTITURN_ACTION);
+        break;
+    case DELAY_MEMORISE:
+        mpr("You start memorising the spell.", MSGCH_MULTITURN_ACTION);
+        break;
+    case DELAY_PASSWALL:
+        mpr("You begin to meditate on the wall.", MSGCH_MULTITURN_ACTION);
+        break;
+    case DELAY_BUTCHER:
+    case DELAY_BOTTLE_BLOOD:
+    {
+        if (front.parm1 < 0 || front.parm1 >= MAX_ITEMS || !is_valid_item(mitm[front.parm1]))
+            break;
+        mprf_channel(MSGCH_MULTITURN_ACTION, "You start %s the %s.",
+                     front.type == DELAY_BUTCHER ? "butchering" : "bottling blood from",
+                     item_name(mitm[front.parm1], DESC_PLAIN).c_str());
+        if (you.duration[DUR_PRAYER] && you.religion == GOD_VEDIREDI)
+            apply_god_conduct(11, 10, true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The effect of a turn that does not end the action.
+static void continue_delay(delay_queue_entry& front)
+{
+    switch (front.type)
+    {
+    case DELAY_EAT:
+        mpr("You continue eating.", MSGCH_MULTITURN_ACTION);
+        break;
+    case DELAY_VAMPIRE_FEED:
+    {
+        item_record* corpse = fed_corpse(front);
+        if (corpse && food_is_rotten(*corpse))
+        {
+            mpr("This corpse has started to rot.", MSGCH_ROTTEN_MEAT);
+            corpse_waste_interest();
+            abort_current_delay(false);
+            break;
+        }
+        mpr("You continue drinking.", MSGCH_MULTITURN_ACTION);
+        // Interim: drinking a turn's blood from the corpse is still to come.
+        break;
+    }
+    case DELAY_ARMOUR_ON:
+    case DELAY_ARMOUR_OFF:
+    {
+        const std::string name = front.parm1 >= 0 && front.parm1 < ENDOFPACK
+                                     ? item_name(you.inv[front.parm1], DESC_NOCAP_YOUR)
+                                     : std::string("your armour");
+        mprf_channel(MSGCH_MULTITURN_ACTION,
+                     front.type == DELAY_ARMOUR_ON ? "You continue putting on %s."
+                                                   : "You continue taking off %s.",
+                     name.c_str());
+        break;
+    }
+    case DELAY_JEWELLERY_ON:
+    case DELAY_WEAPON_SWAP:
+        you.time_taken = 0;
+        break;
+    case DELAY_MEMORISE:
+        mpr("You continue memorising.", MSGCH_MULTITURN_ACTION);
+        break;
+    case DELAY_BUTCHER:
+        mpr("You continue butchering the corpse.", MSGCH_MULTITURN_ACTION);
+        break;
+    case DELAY_BOTTLE_BLOOD:
+        mpr("You continue bottling blood from the corpse.", MSGCH_MULTITURN_ACTION);
+        break;
+    case DELAY_PASSWALL:
+        mpr("You continue meditating on the rock.", MSGCH_MULTITURN_ACTION);
+        break;
+    case DELAY_MULTIDROP:
+        if (!items_for_multidrop.empty())
+        {
+            const item_selection first = items_for_multidrop.front();
+            items_for_multidrop.erase(items_for_multidrop.begin());
+            // Interim: drop_item does not take the last-element flag yet,
+            // and the special slot's drop is still to come.
+            if (first.slot >= 0 && first.slot < ENDOFPACK)
+                drop_item(first.slot, first.quantity);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// Interim: the running, resting and travelling commands are still to come
+// with the run record's direction and count; a rest stands still, a run
+// and travel have no step to take.
+static command_type next_running_command(int type)
+{
+    if (type == DELAY_TRAVEL)
+        return CMD_NO_CMD;
+    if (key_waiting())
+    {
+        halt_running();
+        return CMD_NO_CMD;
+    }
+    if (type == DELAY_REST)
+        return CMD_MOVE_NOWHERE;
+    return CMD_NO_CMD;
+}
+
+static void run_running_delay_turn()
+{
+    if (running_mode() == 0)
+    {
+        redraw_turn_counter();
+        drop_front_delay();
+        return;
+    }
+    if (you.turn_is_over)
+        return;
+
+    const command_type cmd = next_running_command(current_delay_type());
+    if (cmd != CMD_NO_CMD)
+    {
+        if (current_delay_type() != DELAY_REST)
+            mesclr();
+        execute_command(cmd);
+    }
+
+    if (running_mode() == 0 && is_running_delay(current_delay_type()))
+    {
+        drop_front_delay();
+        redraw_turn_counter();
+        return;
+    }
+    if (running_mode() != 0 && !you.turn_is_over && delay_queue_nonempty()
+        && !is_running_delay(current_delay_type()))
+    {
+        run_delay_turn();
+    }
+}
+
+void run_delay_turn()
+{
+    if (!delay_queue_nonempty() || current_delay_type() == DELAY_MACRO_PROCESS_KEY)
+        return;
+
+    if (!you.delay_queue.front().started)
+    {
+        give_start_message(you.delay_queue.front());
+        // The message may have raised an interrupt that emptied the queue.
+        if (!delay_queue_nonempty())
+            return;
+        you.delay_queue.front().started = true;
+    }
+
+    delay_queue_entry& delay = you.delay_queue.front();
+    ASSERT(!yorel_state.is_repeating_cmd() || delay.type == DELAY_MACRO);
+
+    if (is_running_delay(delay.type))
+    {
+        run_running_delay_turn();
+        return;
+    }
+    if (delay.type == DELAY_MACRO)
+    {
+        step_lua_macro("");
+        if (!you.turn_is_over)
+            you.time_taken = 0;
+        return;
+    }
+
+    if (!delay_checks_pass(delay))
+        return;
+
+    delay_queue_entry& front = you.delay_queue.front();
+    if (front.duration <= 0)
+    {
+        complete_delay(front);
+        return;
+    }
+    --front.duration;
+    continue_delay(front);
+}
+
+void complete_delay(const delay_queue_entry& entry)
+{
+    // The effect may queue or drop entries: work on a copy.
+    const delay_queue_entry done = entry;
+    if (!apply_delay_completion(done))
+        return;
+    you.redraw_weapon = true;
+    redraw_status_panel();
+    drop_front_delay();
+    run_delay_turn();
+    vezaz_framework.update_inventory_panel();
+}
+
+void complete_front_delay()
+{
+    if (delay_queue_nonempty())
+        complete_delay(you.delay_queue.front());
+}
+
+// The stop messages are printed after the entry has left the queue, so that
+// the message interrupt they raise finds the action already stopped.
+void abort_current_delay(bool stop_stair_travel)
+{
+    interrupts_blocked = 0;
+    if (!delay_queue_nonempty())
+        return;
+
+    clear_skip_more();
+    ASSERT(!yorel_state.arena);
+    const delay_queue_entry front = you.delay_queue.front();
+    ASSERT(!yorel_state.is_repeating_cmd() || front.type == DELAY_MACRO);
+
+    const bool corpse_behind =
+        you.delay_queue.size() > 1 && is_corpse_delay(you.delay_queue[1].type);
+
+    dropped_delay_counts = dropped_delay_record();
+    while (you.delay_queue.size() > 1)
+    {
+        const delay_queue_entry last = you.delay_queue.back();
+        you.delay_queue.pop_back();
+        ++dropped_delay_counts.count[last.type];
+        dropped_delay_counts.parm1[last.type] = last.parm1;
+        if (is_running_delay(last.type) && running_mode() != 0)
+            halt_running();
+    }
+
+    switch (front.type)
+    {
+    case DELAY_VAMPIRE_FEED:
+    {
+        drop_front_delay();
+        mpr("You stop draining the corpse.");
+        apply_god_conduct(35, 8, true);
+        corpse_waste_interest();
+        mpr("All blood oozes out of the corpse!");
+        // Interim: splashing the blood and using up the corpse are still to
+        // come with the feeding itself.
+        run_delay_turn();
+        return;
+    }
+    case DELAY_MEMORISE:
+        drop_front_delay();
+        mpr("Your memorisation is interrupted.");
+        break;
+    case DELAY_BUTCHER:
+    case DELAY_BOTTLE_BLOOD:
+    case DELAY_OFFER_CORPSE:
+    {
+        const char* verb = front.type == DELAY_BUTCHER        ? "butchering"
+                           : front.type == DELAY_BOTTLE_BLOOD ? "bottling blood from"
+                                                              : "sacrificing";
+        drop_front_delay();
+        mpr_printf("You stop %s the corpse%s.", verb, corpse_behind ? "s" : "");
+        if (dropped_delay_counts.count[DELAY_WEAPON_SWAP] > 0)
+        {
+            const int slot = dropped_delay_counts.parm1[DELAY_WEAPON_SWAP];
+            you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = slot == -1 ? 53 : slot + 1;
+            if (!check_player_safety(false, false, false))
+                handle_interrupted_swap(false, true, false);
+        }
+        break;
+    }
+    case DELAY_MULTIDROP:
+        drop_front_delay();
+        if (!items_for_multidrop.empty())
+            mpr("You stop dropping stuff.");
+        break;
+    case DELAY_ASCENDING_STAIRS:
+    case DELAY_DESCENDING_STAIRS:
+        if (stop_stair_travel)
+        {
+            drop_front_delay();
+            mpr_printf("You stop %s the stairs.",
+                       front.type == DELAY_ASCENDING_STAIRS ? "ascending" : "descending");
+        }
+        break;
+    case DELAY_RECITE:
+        drop_front_delay();
+        // Interim: the recitation's own stop text is still to come.
+        mpr_printf("You stop %s.", "reciting");
+        break;
+    case DELAY_RUN:
+    case DELAY_REST:
+    case DELAY_TRAVEL:
+    case DELAY_MACRO:
+        drop_front_delay();
+        if (is_running_delay(front.type) && running_mode() != 0)
+            halt_running();
+        break;
+    case DELAY_INTERRUPTIBLE:
+        drop_front_delay();
+        break;
+    default:
+        // Eating, armour, jewellery, the swap-back, passwall, a single drop,
+        // a key request and the uninterruptible wait run to their end.
+        break;
+    }
+
+    if (is_running_delay(front.type))
+        redraw_turn_counter();
+}
+
+void step_lua_macro(const std::string& function_name)
+{
+    if (delay_queue_nonempty() && current_delay_type() != DELAY_MACRO)
+        return;
+    if (!ylua.has_state())
+    {
+        mpr("Lua not initialized", MSGCH_DIAGNOSTICS);
+        abort_current_delay(false);
+        return;
+    }
+    const char* name = function_name.empty() ? nullptr : function_name.c_str();
+    if (ylua.lua_call_boolean(false, "c_macro", "s", name))
+    {
+        if (!delay_queue_nonempty())
+            queue_delay(DELAY_MACRO, 1, 0, 0);
+        return;
+    }
+    if (!ylua.error.empty())
+        mprf_channel(MSGCH_ERROR, "Lua error: %s", ylua.error.c_str());
+    abort_current_delay(false);
+}

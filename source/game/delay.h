@@ -76,29 +76,31 @@ delay_type delay_type_by_name(const std::string& name);
 std::string delay_name(int delay);
 // The interrupt kind named exactly by the text; NUM_AINTERRUPTS otherwise.
 interrupt_kind interrupt_kind_by_name(const std::string& name);
+// The option name of an interrupt kind; the empty text outside 0..13.
+std::string interrupt_kind_name(int kind);
 
-// One queued action.
-// Interim: the kind, length and two parameters only; running, interrupting
-// and finishing actions are still to come.
+// One queued action, copied by value. The action completes on the turn it is
+// found with no duration left.
 struct delay_queue_entry
 {
-    int type = 0;
+    int type = DELAY_NOT_DELAYED;
     int duration = 0;
     int parm1 = 0;
     int parm2 = 0;
+    bool started = false; // the start message has been given
 };
 
 struct interrupt_argument;
 
-// Offers an interrupt to the queued multi-turn actions; true when something
-// stopped.
-// Interim: there is no action queue yet; the offer is kept in last_interrupt
-// and passed on to the command repetition, which may stop.
+// Offers an interrupt to the queued multi-turn actions; true when an action
+// was stopped or pending ones were dropped. The force interrupt carries no
+// payload.
 bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg);
-bool interrupt_delays(interrupt_kind kind);
+bool interrupt_delays(interrupt_kind kind = AI_FORCE_INTERRUPT);
 
 // The kind and text payload (a monster's: how it came into view) of the
-// latest offer, and how many were made.
+// latest offer, and how many were made; a record for whoever wants to know
+// what was offered (tests, the repetition).
 struct offered_interrupt
 {
     int kind = -1;
@@ -107,24 +109,56 @@ struct offered_interrupt
 };
 extern offered_interrupt last_interrupt;
 
-// Stops the player's current multi-turn action.
-// Interim: there is no action queue yet, so there is nothing to stop.
-void abort_current_delay();
+// While above 0 every interrupt is ignored; queuing and aborting reset it.
+extern int interrupts_blocked;
+void block_interrupts(bool block);
 
-// Appends a multi-turn action to the player's queue.
+// What the latest abort dropped from behind the current action: how many
+// entries of each type, and the first parameter of the one nearest the front.
+struct dropped_delay_record
+{
+    int count[NUM_DELAYS] = {};
+    int parm1[NUM_DELAYS] = {};
+};
+extern dropped_delay_record dropped_delay_counts;
+
+// Stops the player's current multi-turn action and drops the pending ones;
+// actions that cannot be stopped (eating, putting on armour...) run on.
+// Stairs stop only with stop_stair_travel.
+void abort_current_delay(bool stop_stair_travel = false);
+// Aborts when the current action is a corpse action.
+void stop_corpse_delay();
+// Forgets the pending weapon swap-back while the player's form can wield.
+void forget_swap_back_if_armed_form();
+
+// Queues a multi-turn action; with duration 0 at the front it completes now.
 void queue_delay(int type, int duration, int parm1 = 0, int parm2 = 0);
+// Inserts the entry in front of the first multidrop, travel or macro entry
+// (at the end without one) and returns its index.
+int push_delay_entry(const delay_queue_entry& entry);
+// Removes the front entry; nothing with an empty queue.
+void drop_front_delay();
 
 // A multi-turn action is queued.
 bool delay_queue_nonempty();
 // The kind of the front (current) action; DELAY_NOT_DELAYED with none.
 delay_type current_delay_type();
+bool delay_is_stair_climb();
+bool delay_is_blood_drinking();
+bool is_running_delay(int type);
+bool is_corpse_delay(int type);
+// Whether a corpse action of the queue (from the front, only while the
+// entries are corpse actions; with first_only only the front) works on the
+// level item.
+bool item_is_corpse_target(int item_index, bool first_only);
 
 // The front queued action takes its turn.
-// Interim: the action queue does not run yet; nothing happens.
 void run_delay_turn();
+// Applies the entry's completion, drops it and starts the next action.
+void complete_delay(const delay_queue_entry& entry);
+void complete_front_delay();
 // Drops a queued request to read a key for a macro.
-// Interim: no such request is queued yet.
 void drop_key_request_delay();
-// Starts the user's Lua function named by a function key as a macro.
-// Interim: user functions are not run yet.
+// One step of a Lua macro: given a function name, starts that user function
+// as a macro; given none (the empty text), runs its next step.
 void step_lua_macro(const std::string& function_name);

@@ -1,8 +1,11 @@
 // Activity interrupts: the events that may stop the player's multi-turn
-// actions, and what each one carries.
+// actions, what each one carries, and the announcement of monsters that
+// come into view while the player is busy.
 #pragma once
 
 #include <string>
+
+#include "game/delay.h"
 
 // What an interrupt's payload points to.
 enum interrupt_data_kind
@@ -11,15 +14,11 @@ enum interrupt_data_kind
     INTERRUPT_DATA_INT = 1,     // an int
     INTERRUPT_DATA_STRING = 2,  // a NUL-terminated text
     INTERRUPT_DATA_MONSTER = 3, // a monster
-    INTERRUPT_DATA_COORD = 4    // a coord_def
+    INTERRUPT_DATA_COORD = 4    // a coord_def (for hp_loss: damage and death source)
 };
 
-// Offers the force interrupt to the queued multi-turn actions.
-// Interim: there is no action queue yet, so nothing is stopped.
-void interrupt_delays(bool force = true);
-
-// Interim: only the record that Lua hooks receive; the interrupt kinds and
-// interrupt_delays come with the multi-turn action queue.
+// What an interrupt carries; built by the caller and handed to the Lua hooks
+// as the signature letter "A".
 struct interrupt_argument
 {
     int kind = INTERRUPT_DATA_NONE;
@@ -28,22 +27,30 @@ struct interrupt_argument
     std::string context;
 };
 
-// Whether a monster stands in view within 8 cells; with the flags, only one
-// the player perceives, only one that is not harmless, only one that is not
-// a mimic.
-// Interim: every living monster on a cell in view counts; perception, harm
-// and mimics are still to come.
-bool monsters_in_view_exist(bool perceived_only, bool harmful_only, bool mimics_too);
+// Whether the interrupt stops this one queued action: the user's Lua hooks
+// first, then the option matrix.
+bool interrupt_stops_entry(const delay_queue_entry& entry, interrupt_kind kind,
+                           const interrupt_argument& arg);
 
-// Monsters around put the player in danger.
-// Interim: the threat estimate is still to come; a monster in view that the
-// player perceives and that is not harmless counts.
-bool monsters_threaten_player();
+// Announces a monster that came into view while the player runs or works on
+// a corpse; true when it was announced (or counts as announced).
+bool warn_of_sighted_monster(interrupt_kind kind, const interrupt_argument& arg, int delay);
+
+// Switches automatic pick-up off while an unseen monster attacks (off), or
+// back on when it was switched off so.
+void pause_autopickup(bool off);
 
 struct monsters;
-// The monster need not interrupt the player: it is peaceful, gives no
-// experience, or cannot reach the player. involve_immobile: a monster that
-// never moves counts as a threat; check_melee_only: only melee reach counts.
-// Interim: the reach and danger estimates are still to come; a peaceful
-// monster or one of a type that gives no experience poses no threat.
-bool monster_poses_no_threat(const monsters& mon, bool involve_immobile, bool check_melee_only);
+
+// Whether a monster the safety check counts stands in view.
+bool monsters_in_view_exist(bool dangerous_only, bool require_visible, bool consider_user_options);
+
+// The monsters that see the player, as a whole or the strongest alone,
+// outclass the player; any_unseen (may be null) tells whether one of them
+// is unseen.
+bool monsters_threaten_player(bool* any_unseen = nullptr);
+
+// The monster need not stop the player: peaceful, harmless by kind,
+// pacified and not adjacent, or unable to reach the player unseen. With
+// consider_user_options the user's "ch_mon_is_safe" hook has the last word.
+bool monster_poses_no_threat(const monsters& mon, bool want_move, bool consider_user_options);

@@ -24,7 +24,7 @@ void new_level_update() { note_level_entry(); }
 static bool _declined()
 {
     stock_message(STOCK_OK_THEN);
-    interrupt_delays(true);
+    interrupt_delays(AI_FORCE_INTERRUPT);
     return false;
 }
 

@@ -24,6 +24,12 @@ void tutorial_hint(int event, const coord_def&)
     last_tutorial_hint.event = event;
 }
 
+void tutorial_monster_first_seen(const monsters&)
+{
+    // Interim: see the header.
+    ++last_tutorial_hint.first_monster_hints;
+}
+
 void tutorial_cell_hints(const coord_def&)
 {
     // Interim: see the header.

@@ -78,6 +78,12 @@ void tutorial_cell_hints(const coord_def& cell);
 // `last_tutorial_hint`.
 void tutorial_first_item_hint(int item_class);
 
+struct monsters;
+// The hint for the first monster of its kind the player sees.
+// Interim: the hints are not written yet; the call is only recorded in
+// `last_tutorial_hint`.
+void tutorial_monster_first_seen(const monsters& mon);
+
 // The hint for a skill the player has just gained for the first time.
 // Interim: the hints are not written yet; the call is only recorded in
 // `last_tutorial_hint`.
@@ -130,5 +136,7 @@ struct tutorial_hint_call
     int finished = 0;
     int skills_screen_help = 0;
     int skills_describe_help = 0;
+    // The first-monster hints asked for.
+    int first_monster_hints = 0;
 };
 extern tutorial_hint_call last_tutorial_hint;

@@ -143,10 +143,3 @@ void mark_items_dropped_at(const coord_def& where)
     }
 }
 
-bool autopickup_paused = false;
-
-void pause_autopickup(bool pause)
-{
-    // Interim: see the header.
-    autopickup_paused = pause;
-}

@@ -20,11 +20,6 @@ void set_autopickup_pending(bool pending);
 bool autoinscribe_pending();
 void set_autoinscribe_pending(bool pending);
 
-// Switches automatic pick-up off while an unseen threat is about (true) or
-// back on when it is gone (false).
-// Interim: only the request is kept; can_autopickup does not read it yet.
-void pause_autopickup(bool pause);
-extern bool autopickup_paused;
 // The switch is on, the player does not levitate and nothing threatens.
 bool can_autopickup();
 // Automatic pick-up takes the item.

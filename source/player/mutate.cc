@@ -13,6 +13,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
+#include "game/interrupts.h"
 #include "items/autopickup.h"
 #include "items/itemprop.h"
 #include "magic/abl-show.h"

@@ -215,9 +215,22 @@ bool is_excluded(const coord_def&)
     return false; // Interim: see the header.
 }
 
-bool is_exclude_root(const coord_def&)
+// Interim: the centres of the exclusions of the current level.
+static std::vector<coord_def> exclusion_roots;
+
+bool is_exclude_root(const coord_def& pos)
 {
-    return false; // Interim: see the header.
+    return std::find(exclusion_roots.begin(), exclusion_roots.end(), pos) != exclusion_roots.end();
+}
+
+void toggle_exclude(const coord_def& pos)
+{
+    // Interim: see the header.
+    const auto at = std::find(exclusion_roots.begin(), exclusion_roots.end(), pos);
+    if (at == exclusion_roots.end())
+        exclusion_roots.push_back(pos);
+    else
+        exclusion_roots.erase(at);
 }
 
 int waypoint_at(const coord_def&)

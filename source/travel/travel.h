@@ -161,9 +161,12 @@ extern travel_start_call last_travel_start;
 // exists.
 bool stair_destination_known(const coord_def& pos);
 // The cell lies inside a travel exclusion, or is the centre of one.
-// Interim: travel exclusions are still to come; no cell is excluded.
+// Interim: travel does not avoid exclusions yet; only the centres set by
+// toggle_exclude are kept, and no cell counts as excluded.
 bool is_excluded(const coord_def& pos);
 bool is_exclude_root(const coord_def& pos);
+// Adds an exclusion centred on the cell, or removes the one centred there.
+void toggle_exclude(const coord_def& pos);
 
 // The waypoint digit shown on the cell, 0 when none.
 // Interim: waypoints are still to come; none is set.

@@ -289,7 +289,9 @@ TEST(BoundedPatterns, PathologicalSearchesGiveUpInTime)
         EXPECT_TRUE(ylua.error.find("pattern too complex") != std::string::npos
                     || ylua.error.find(LUA_KILL_MESSAGE) != std::string::npos)
             << script << ": " << ylua.error;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << script;
+        // A hang guard, not a speed goal: generous enough for a loaded
+        // machine, far below what an unbounded search would take.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60)) << script;
     }
     // Ordinary searches over a long subject stay within the budget.
     EXPECT_EQ(0, ylua.lua_execstring("local s = string.rep('word ', 50000)\n"

@@ -411,9 +411,7 @@ TEST_F(ExecutorTest, GoingDownTakesStairsAndDiscoveredShafts)
     grd(you.pos()) = DNGN_TRAP_NATURAL;
     you.delay_queue.clear();
     execute_command(CMD_GO_DOWNSTAIRS);
-    ASSERT_EQ(you.delay_queue.size(), 1u);
-    EXPECT_EQ(you.delay_queue.front().duration, 0);
-    EXPECT_EQ(you.delay_queue.front().parm1, 2);
+    EXPECT_TRUE(you.delay_queue.empty()) << "no climbing time: the way down is taken at once";
 
     const struct
     {
@@ -866,6 +864,9 @@ TEST_F(ExecutorTest, TheStashCommandsFollowTheTrackingOption)
 TEST_F(ExecutorTest, TheMainLoopDispatchesTypedKeysThroughTheExecutor)
 {
     restore_main_loop_services();
+    // Each step draws the status panel, which this front end places at
+    // (1, 1) of its own region.
+    set_vezaz_view_geometry(yorel_view);
     add_key_recorder(&repeat_again_rec);
     you.num_turns = 0;
     const int before = searches_made;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ylua.h"
+
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
 #include "items/identify.h"
@@ -352,6 +354,9 @@ TEST_F(FoodTest, VampireBloodCutsFormsAndRage)
     feed_to(10000);
     set_form(TRAN_NONE);
     you.delay_queue.push_back({DELAY_VAMPIRE_FEED, 5, 0, 0});
+    // With the game's interpreter the option matrix decides: a worse
+    // hunger state does not stop the feeding.
+    ylua.lua_state();
     add_nutrition(1500);
     EXPECT_EQ(messages(), "plain:You can't stomach any more blood right now.\n");
     you.delay_queue.clear();
