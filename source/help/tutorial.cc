@@ -36,6 +36,11 @@ void tutorial_first_item_hint(int item_class)
     last_tutorial_hint.first_item_class = item_class;
 }
 
+void tutorial_monster_first_seen(const monsters&)
+{
+    ++last_tutorial_hint.first_monster_hints; // Interim: see the header.
+}
+
 void tutorial_first_skill_hint(int skill)
 {
     // Interim: see the header.

@@ -6,6 +6,8 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 
+struct monsters;
+
 // The tutorial's state, kept at the end of the options record; the tutorial
 // saves and loads it.
 // Events 0 to 79 can be raised; five spare slots follow.
@@ -82,6 +84,10 @@ void tutorial_first_item_hint(int item_class);
 // Interim: the hints are not written yet; the call is only recorded in
 // `last_tutorial_hint`.
 void tutorial_first_skill_hint(int skill);
+// The hint for the first hostile monster in view.
+// Interim: the hints are not written yet; the call is only recorded in
+// `last_tutorial_hint`.
+void tutorial_monster_first_seen(const monsters& mon);
 // Ends the tutorial once the character has grown past it.
 // Interim: the closing words are not written yet; the call is only recorded
 // in `last_tutorial_hint`.
@@ -130,5 +136,7 @@ struct tutorial_hint_call
     int finished = 0;
     int skills_screen_help = 0;
     int skills_describe_help = 0;
+    // The first-monster hints asked for.
+    int first_monster_hints = 0;
 };
 extern tutorial_hint_call last_tutorial_hint;

@@ -304,3 +304,8 @@ void order_travel_features(std::vector<coord_def>& features)
                          return a.y != b.y ? a.y < b.y : a.x < b.x;
                      });
 }
+
+void set_auto_exclude(const monsters&)
+{
+    note_interim_call("set_auto_exclude()"); // Interim: see the header.
+}

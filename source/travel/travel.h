@@ -7,6 +7,8 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "travel/travel_pathfind.h"
+
+struct monsters;
 #include "world/terrain.h"
 
 struct item_record;
@@ -164,6 +166,10 @@ bool stair_destination_known(const coord_def& pos);
 // Interim: travel exclusions are still to come; no cell is excluded.
 bool is_excluded(const coord_def& pos);
 bool is_exclude_root(const coord_def& pos);
+// A monster whose name matches an automatic exclusion pattern gets an
+// exclusion of radius 8 around its cell, unless the cell is excluded.
+// Interim: travel exclusions are still to come; the call is only noted.
+void set_auto_exclude(const monsters& mon);
 
 // The waypoint digit shown on the cell, 0 when none.
 // Interim: waypoints are still to come; none is set.
