@@ -1,15 +1,24 @@
-// The shared monster services: wound words and levels, the fixed type sets
-// and the item a mimic shows.
+// The shared monster services: wound words and levels, the fixed type sets,
+// the item a mimic shows, and those that act on the level (healing, wound
+// messages, removal, inventories, vanishing and the royal jelly).
 #include "monsters/mon-stuff.h"
 
 #include <gtest/gtest.h>
 
+#include "../items/test_items.h"
+#include "files/savefile.h"
+#include "foundation/interim_log.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/randart.h"
+#include "mon_inventory_fixture.h"
+#include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "world/cloud.h"
+#include "world/place.h"
+#include "world/terrain.h"
 
 namespace
 {
@@ -152,21 +161,7 @@ TEST_F(MonsterStuffTest, AMimicAlwaysShowsTheSameItem)
     goblin.type = MONS_GOBLIN;
     EXPECT_DEATH(mimic_item(goblin, item), "mons_is_mimic");
 }
-} // namespace
 
-// The services that act on the level: healing, wound messages, removal,
-// inventories, vanishing and the royal jelly.
-#include "../items/test_items.h"
-#include "files/savefile.h"
-#include "foundation/interim_log.h"
-#include "mon_inventory_fixture.h"
-#include "monsters/monster.h"
-#include "world/cloud.h"
-#include "world/place.h"
-#include "world/terrain.h"
-
-namespace
-{
 class MonsterStuffLevelTest : public MonsterItemsTest
 {
 protected:
@@ -472,6 +467,27 @@ TEST_F(MonsterStuffLevelTest, TheRoyalJellyElsewhereClearsItsLevelQuietly)
     EXPECT_EQ(interim_call_count("run_on_level()"), 1);
     EXPECT_EQ(texts(), "");
     EXPECT_EQ(grd(coord_def(5, 5)), DNGN_STONE_WALL) << "the level in memory is another";
+    clear_interim_calls();
+}
+TEST_F(MonsterStuffLevelTest, DeroveridedReapsARipeSoulInThePlayersSight)
+{
+    you.religion = GOD_DEROVERIDED;
+    monsters& ripe = monster_at(MONS_GOBLIN, near_cell);
+    add_enchantment(ripe, monster_enchantment(ENCH_SOUL_RIPE));
+    monsters& far = monster_at(MONS_GOBLIN, far_cell);
+    add_enchantment(far, monster_enchantment(ENCH_SOUL_RIPE));
+    monsters& plain = monster_at(MONS_GOBLIN, coord_def(43, 35));
+    clear_interim_calls();
+
+    EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_BANISHED));
+    EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_DISMISSED));
+    EXPECT_FALSE(deroverided_reaps_soul(far, KILL_YOU));
+    EXPECT_FALSE(deroverided_reaps_soul(plain, KILL_YOU));
+    EXPECT_EQ(interim_call_count("enslave_soul()"), 0);
+    EXPECT_TRUE(deroverided_reaps_soul(ripe, KILL_YOU));
+    EXPECT_EQ(interim_call_count("enslave_soul()"), 1);
+    you.religion = GOD_NO_GOD;
+    EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_YOU));
     clear_interim_calls();
 }
 } // namespace
