@@ -9,6 +9,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
@@ -139,4 +140,11 @@ void enter_level(int, load_mode_type, int, int, int)
     load_feature_short_descs();
     // The lava and swamp water that give off smoke and mist each turn.
     rebuild_environment_seeds();
+}
+
+bool run_on_level(const level_id& level, bool, bool (*callback)())
+{
+    // Interim: see the header.
+    note_interim_call("run_on_level()");
+    return level == current_level_id() ? callback() : false;
 }

@@ -46,3 +46,10 @@ void enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
 // The levels of the current game that have a level file; a new game starts
 // with none.
 extern std::set<level_id> existing_levels;
+
+// With the level loaded for the moment, runs the callback and returns its
+// result; with save_and_return the current level is stored first and
+// restored afterwards.
+// Interim: visiting another level needs the level files, still to come: the
+// callback runs only for the current level; for any other, false.
+bool run_on_level(const level_id& level, bool save_and_return, bool (*callback)());

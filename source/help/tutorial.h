@@ -6,6 +6,8 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 
+struct monsters;
+
 // The tutorial's state, kept at the end of the options record; the tutorial
 // saves and loads it.
 // Events 0 to 79 can be raised; five spare slots follow.

@@ -529,3 +529,10 @@ void init_pandemonium_monster_lists()
     // Interim: see the header.
 }
 
+bool unset_level_flags(unsigned int flags, bool)
+{
+    // Interim: see the header.
+    const uint32_t old = env.level_flags;
+    env.level_flags &= ~flags;
+    return env.level_flags != old;
+}

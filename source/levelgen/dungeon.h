@@ -94,3 +94,7 @@ bool draconian_colour_incompatible(int class_type, int colour_type);
 // Interim: Pandemonium's generation is still to come; nothing is built.
 void init_pandemonium_monster_lists();
 
+// Clears level flags; true when the level flags changed.
+// Interim: the announcements of a lifted no-teleport-control or no-map
+// effect are still to come; nothing is said.
+bool unset_level_flags(unsigned int flags, bool silent);

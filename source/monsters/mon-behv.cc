@@ -53,9 +53,3 @@ bool polymorph_monster(monsters& mon, int target_type, int, int)
     mon.enchantments = enchantments;
     return true;
 }
-
-void monster_first_seen(monsters& mon)
-{
-    // Interim: see the header.
-    mon.flags |= MF_IN_VIEW | MF_SEEN;
-}

@@ -21,9 +21,3 @@ bool monster_avoids_cloud(const monsters& mon, int cloud_slot, const cloud_recor
 // shapeshifter, found in a bounded number of picks; none leaves the
 // monster as it was.
 bool polymorph_monster(monsters& mon, int target_type, int change_kind, int power);
-
-// The player sees the monster: its in-view flag, its first-sight flags and
-// events, and the exclusion checks.
-// Interim: the first-sight events and exclusions are still to come; only
-// the in-view and seen flags are set.
-void monster_first_seen(monsters& mon);

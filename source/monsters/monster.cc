@@ -4,6 +4,7 @@
 
 #include "files/ghost.h"
 #include "foundation/debug.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -788,18 +789,21 @@ int mons_energy_cost(const monsters& mon, int kind)
     return bytes[kind];
 }
 
-int mimic_colour(const monsters& mon)
-{
-    return monster_colour(mon.type); // Interim: see the header.
-}
 
 std::vector<monster_behaviour_call> monster_behaviour_calls;
 
 void monster_cleanup(monsters& mon)
 {
-    // Interim: see the header.
-    monster_behaviour_calls.push_back({"cleanup", &mon, mon.type});
+    const int index = mon.monster_index();
+    yorel_state.forget_acting_monster(&mon);
     reset_monster(mon);
+    if (index == NON_MONSTER)
+        return;
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        if (menv[i].foe == index)
+            menv[i].foe = MHITNOT;
+    if (you.pet_target == index)
+        you.pet_target = MHITNOT;
 }
 
 void monster_leaves_level(monsters& mon)

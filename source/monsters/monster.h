@@ -180,10 +180,9 @@ extern std::vector<monster_behaviour_call> monster_behaviour_calls;
 // Interim: blinking is still to come; the call is recorded and nothing
 // happens.
 void monster_blink(monsters& mon, bool quiet);
-// Removes the monster from the level: its slot is freed and its cell
-// cleared.
-// Interim: the clean-up of what other monsters and the player remember of
-// it is still to come; the call is recorded, then the record is reset.
+// Removes the monster from play: it stops being the acting monster, its
+// record is reset (its slot freed, its cell cleared), and every monster
+// whose foe it was, and the player's allies' target, forget it (MHITNOT).
 void monster_cleanup(monsters& mon);
 // The monster leaves the level for good (a pacified monster going away).
 // Interim: the departure rules are still to come; the call is recorded,
@@ -200,9 +199,6 @@ bool polymorph_monster(monsters& mon, int target_type, int relax, bool force);
 // percentage): its species row's byte, 7 tenths of it (rounded at random)
 // for an amphibious swimmer, 10 without a row or for another kind.
 int mons_energy_cost(const monsters& mon, int kind);
-// The colour of a mimic, from the item it pretends to be.
-// Interim: the mimicked items are still to come; the type's display colour.
-int mimic_colour(const monsters& mon);
 
 // Tells the monster of an event (0 plain, 1 disturbed, 3 alerted, 5 scared)
 // from a source (a monster index, MHITNOT or MHITYOU) at a position, and

@@ -1,6 +1,7 @@
 #include "monsters/monsters.h"
 
 #include "monsters/mon_equip.h"
+#include "monsters/mon_messages.h"
 
 #include <algorithm>
 
@@ -242,7 +243,7 @@ void fill_monster_from_species(monsters& mon)
         break;
     default:
         if (mons_is_mimic(mon.type))
-            colour = mimic_colour(mon);
+            colour = mimic_display_colour(mon);
         break;
     }
 
@@ -410,14 +411,6 @@ bool place_monster_at_random(monsters& mon, int index, int tries)
     return false;
 }
 
-bool monster_message(const monsters& mon, const std::string& text)
-{
-    if (!mon.alive() || !(yorel_state.arena || you.can_see(&mon)))
-        return false;
-    mpr(mon.name(DESC_CAP_THE, false) + text,
-        monster_is_friendly(mon) ? MSGCH_FRIEND_ACTION : MSGCH_PLAIN);
-    return true;
-}
 
 bool monster_terrain_death(monsters&, int, int)
 {
@@ -436,9 +429,5 @@ void monster_poison(monsters&, int)
     // Interim: see the header.
 }
 
-void monster_wound_message(const monsters&)
-{
-    // Interim: see the header.
-}
 
 bool monster_perishes_in_liquid(const monsters& mon) { return monster_can_drown(mon); }

@@ -14,6 +14,7 @@
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_messages.h"
 #include "monsters/mon_names.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
@@ -203,10 +204,6 @@ bool monster_habitable_grid(const monsters& mon, int feature);
 bool is_god_follower(const monsters& mon, int god);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
-// "The goblin" and the text after it, when the player sees the monster;
-// true when a message was written. A friendly monster's text goes on the
-// friend_action channel, any other on the plain channel.
-bool monster_message(const monsters& mon, const std::string& text);
 // The monster dies if the terrain of its cell kills it (a creature that
 // cannot swim in deep water, one not resisting fire in lava); the kill is
 // counted to the killer. True when it died.
@@ -225,9 +222,6 @@ void monster_death(monsters& mon, int kill_type, int killer_index, bool silent =
 // Poisons the monster.
 // Interim: poison is still to come; nothing happens.
 void monster_poison(monsters& mon, int amount);
-// "The goblin is lightly wounded." and the like, when the player sees it.
-// Interim: the wound texts are still to come; nothing is said.
-void monster_wound_message(const monsters& mon);
 // The first free monster slot below `limit`, or -1.
 int free_monster_slot(int limit);
 // Puts the monster on a cell that it can stand on and that no monster or the

@@ -15,6 +15,7 @@ enum note_type
     NOTE_ID_ITEM = 12,    // an item identified
     NOTE_GET_ITEM = 13,   // an item picked up
     NOTE_GAIN_SKILL = 14, // a skill level reached: the skill and its new level
+    NOTE_SEEN_MONS = 15,  // a noteworthy monster first seen: its type and name
     NOTE_MESSAGE = 19,    // a message the player asked to keep
     NOTE_SEEN_FEAT = 26   // a notable feature first known: "Found " and its name
 };

@@ -259,3 +259,8 @@ void end_prayer()
     note_interim_call("end_prayer()");
     you.duration[DUR_PRAYER] = 0;
 }
+
+void enslave_soul(monsters&, bool)
+{
+    note_interim_call("enslave_soul()"); // Interim: see the header.
+}

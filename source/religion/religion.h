@@ -216,3 +216,7 @@ void gain_piety(int amount);
 // The prayer is over.
 // Interim: the god's answer is still to come; the prayer's duration ends.
 void end_prayer();
+
+// The player's god takes the soul of a dying monster.
+// Interim: the god's soul-taking is still to come; the call is only noted.
+void enslave_soul(monsters& mon, bool under_penance);

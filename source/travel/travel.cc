@@ -317,3 +317,4 @@ void order_travel_features(std::vector<coord_def>& features)
                          return a.y != b.y ? a.y < b.y : a.x < b.x;
                      });
 }
+

@@ -7,6 +7,8 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "travel/travel_pathfind.h"
+
+struct monsters;
 #include "world/terrain.h"
 
 struct item_record;

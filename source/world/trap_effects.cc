@@ -15,6 +15,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
+#include "monsters/mon-stuff.h"
 #include "monsters/mon_conditions.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
