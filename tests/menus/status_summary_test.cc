@@ -100,6 +100,16 @@ TEST_F(StatusSummary, StatesInOrderWithTheirMarks)
          },
          {}},
         {[] { you.attribute[ATTR_HELD] = 4; }, {"held"}},
+        {[] { you.duration[DUR_LEVITATION] = 50; }, {"levitating"}},
+        {[] { you.duration[DUR_LEVITATION] = 5; }, {"levitating (expires)"}},
+        {[]
+         {
+             you.duration[DUR_SAGE] = 100;
+             you.sage_skill = SK_FIGHTING;
+         },
+         {"studying Fighting"}},
+        {[] { you.contamination = 3; }, {"very slightly glowing"}},
+        {[] { you.contamination = 20; }, {"glowing"}},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
     {
