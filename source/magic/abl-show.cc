@@ -30,3 +30,9 @@ int player_talent_count()
     // Interim: see the header.
     return 0;
 }
+
+std::string ability_overview_line()
+{
+    // Interim: see the header.
+    return "\n<w>a:</w> no special abilities";
+}

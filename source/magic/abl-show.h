@@ -2,6 +2,8 @@
 // ability table and the powers that the player's god grants.
 #pragma once
 
+#include <string>
+
 // Asks for an ability and uses it; false when cancelled.
 // Interim: abilities are still to come; the call is only noted in the
 // interim call log (false, no time).
@@ -17,3 +19,10 @@ extern int god_ability_slot_calls;
 // items), as the ability menu lists them.
 // Interim: the ability list is still to come; the answer is 0.
 int player_talent_count();
+
+// The ability line of the character overview: "\n<w>a:</w> " and the names
+// of the abilities the player can use now, joined with ", ", or "no special
+// abilities".
+// Interim: the ability list is still to come; the line always says "no
+// special abilities".
+std::string ability_overview_line();

@@ -22,17 +22,6 @@
 
 REVISION("$Rev: 10367 $");
 
-static const char* const equipment_slot_names[] = {"Weapon",     "Cloak",  "Helmet", "Gloves",
-                                                   "Boots",      "Shield", "Armour", "Left Ring",
-                                                   "Right Ring", "Amulet"};
-static_assert(std::size(equipment_slot_names) == NUM_EQUIP, "one name per equipment slot");
-
-const char* equipment_slot_name(equipment_type eq)
-{
-    ASSERT(eq >= EQ_WEAPON && eq < NUM_EQUIP);
-    return equipment_slot_names[eq];
-}
-
 player::player()
 {
     reset_player_record(*this);

@@ -145,9 +145,6 @@ enum entry_cause_type
     NUM_ENTRY_CAUSE_TYPES = 10
 };
 
-// The display name of an equipment slot ("Weapon", "Left Ring", ...).
-const char* equipment_slot_name(equipment_type eq);
-
 // Sizes of the record's tables.
 constexpr int MAX_KNOWN_SPELLS = 25;
 constexpr int NUM_BOOKS = 45;

@@ -131,6 +131,17 @@ int piety_threshold(int power_index)
     return thresholds[power_index];
 }
 
+int piety_rank(int piety)
+{
+    static const int thresholds[] = {161, 120, 100, 75, 50, 30, 6};
+    if (piety < 0)
+        piety = you.piety;
+    for (int i = 0; i < static_cast<int>(sizeof(thresholds) / sizeof(int)); ++i)
+        if (piety >= thresholds[i])
+            return 7 - i;
+    return 0;
+}
+
 bool good_god_hates_evil_item(const item_record&) { return false; }
 
 bool god_dislikes_item(const item_record&) { return false; }

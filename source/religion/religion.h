@@ -135,6 +135,8 @@ bool player_can_worship(int god);
 bool is_priest_god(int god);
 // The piety needed for the god's power of index 0..4.
 int piety_threshold(int power_index);
+// The star rank of a piety, 0..7; -1 asks for the current piety.
+int piety_rank(int piety = -1);
 
 // The chaos god's reaction to an item destroyed (by the creature `cause`, or
 // -1) or lost.

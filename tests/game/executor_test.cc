@@ -205,7 +205,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_FIX_WAYPOINT, "assign_waypoint(-1,-1)"},
         {CMD_INSCRIBE_ITEM, "inscribe_item()"},
         {CMD_MAKE_NOTE, "make_user_note()"},
-        {CMD_RESISTS_SCREEN, "show_character_overview()"},
         {CMD_CHARACTER_DUMP, "write_character_dump(,0,null)"},
         {CMD_REST, "start_running(8,100)"},
     };
@@ -230,8 +229,8 @@ TEST_F(ExecutorTest, TheLandedScreensAndPromptsAreReached)
 {
     // Each reads its answer (here an Escape that closes it) and takes no
     // time.
-    for (const command_type cmd :
-         {CMD_ANNOTATE_LEVEL, CMD_DISPLAY_OVERMAP, CMD_REPLAY_MESSAGES, CMD_EDIT_PLAYER_TILE})
+    for (const command_type cmd : {CMD_ANNOTATE_LEVEL, CMD_DISPLAY_OVERMAP, CMD_REPLAY_MESSAGES,
+                                   CMD_EDIT_PLAYER_TILE, CMD_RESISTS_SCREEN})
     {
         reset_key_buffer();
         keys("\x1b");

@@ -540,14 +540,6 @@ TEST(PlayerRecord, EscapedDeathLastsOneTurn)
     EXPECT_TRUE(p.escaped_death_aux.empty());
 }
 
-TEST(PlayerRecord, EquipmentSlotNames)
-{
-    const char* const names[] = {"Weapon", "Cloak",  "Helmet",    "Gloves",     "Boots",
-                                 "Shield", "Armour", "Left Ring", "Right Ring", "Amulet"};
-    for (int eq = 0; eq < NUM_EQUIP; ++eq)
-        EXPECT_STREQ(equipment_slot_name(static_cast<equipment_type>(eq)), names[eq]);
-}
-
 TEST(PlayerRecordDeathTest, TablesCheckTheirIndex)
 {
     player p;

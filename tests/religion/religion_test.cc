@@ -34,3 +34,21 @@ TEST(Religion, PlayerCanWorship)
         EXPECT_EQ(player_can_worship(c.god), c.accepted) << c.species << " " << c.god;
     }
 }
+
+TEST(Religion, PietyRankThresholds)
+{
+    const struct
+    {
+        int piety, rank;
+    } cases[] = {
+        {0, 0},   {5, 0},   {6, 1},   {29, 1},  {30, 2},  {50, 3},  {75, 4},
+        {100, 5}, {119, 5}, {120, 6}, {160, 6}, {161, 7}, {255, 7},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.rank, piety_rank(c.piety)) << c.piety;
+    const uint8_t saved = you.piety;
+    you.piety = 75;
+    EXPECT_EQ(4, piety_rank(-1));
+    EXPECT_EQ(4, piety_rank());
+    you.piety = saved;
+}
