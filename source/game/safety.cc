@@ -15,16 +15,6 @@
 
 REVISION("$Rev: 10470 $");
 
-bool confirm_attack_on_monster(const monsters& mon, bool, const coord_def&)
-{
-    if (you.confused() || !you.can_see(&mon))
-        return false;
-    if (!monster_is_friendly(mon) && !monster_is_neutral(mon))
-        return false;
-    const std::string prompt = "Really attack " + monster_name(mon, DESC_NOCAP_THE) + "?";
-    return !yesno(prompt.c_str(), true, 'n');
-}
-
 bool check_player_safety(bool, bool, bool, int range)
 {
     // Interim: see the header.

@@ -20,10 +20,3 @@ struct monsters;
 // Interim: friendly and neutral monsters and plants count as safe; the
 // user's hook and the unreachable ones are still to come.
 bool monster_is_safe(const monsters& mon);
-
-// Before the player attacks the monster (or fires at or through it): asks
-// "Really attack the %s?" when the player, not confused, sees a monster
-// that is friendly or neutral. True when the player declines (stop).
-// Interim: holy and helpless victims and the firing wordings are still to
-// come.
-bool confirm_attack_on_monster(const monsters& mon, bool firing, const coord_def& target);

@@ -1,6 +1,8 @@
 #include "monsters/mon-stuff.h"
 
+#include "foundation/coord.h"
 #include "foundation/debug.h"
+#include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -200,4 +202,18 @@ std::string summoned_item_vanish_verb(const monsters*, const item_record& item)
     // Interim: see the header.
     ASSERT(item.flags & ISFLAG_SUMMONED);
     return item.quantity > 1 ? "disappear in a puff of smoke" : "disappears in a puff of smoke";
+}
+
+bool monster_swap_with_player(monsters& mon, const coord_def& loc)
+{
+    // Interim: see the header.
+    if (mgrd(loc) != NON_MONSTER)
+    {
+        mpr("Something prevents you from swapping places.");
+        return false;
+    }
+    mpr("You swap places.");
+    // Keeps the monster grid in step: the old square is cleared, loc named.
+    mon.move_to_pos(loc);
+    return true;
 }

@@ -36,3 +36,10 @@ int weapon_damage_rating(const item_record& weapon);
 // Interim: the summon kinds' own words (shadows, chaos, sparkling lights)
 // are still to come; every item disappears in a puff of smoke.
 std::string summoned_item_vanish_verb(const monsters* mon, const item_record& item);
+
+struct coord_def;
+// The monster moves to loc, the square the player leaves, when nothing
+// stands there ("You swap places."); otherwise "Something prevents you from
+// swapping places." and false. The player's own move is the caller's.
+// Interim: the assertions on loc and its habitat are still to come.
+bool monster_swap_with_player(monsters& mon, const coord_def& loc);
