@@ -200,6 +200,23 @@ TEST_F(MovementTest, InsideASanctuaryEvenAHostileMonsterSwaps)
     expect_grid_agrees();
 }
 
+TEST_F(MovementTest, ASubmergedMonsterIsNeitherAttackedNorSwappedWith)
+{
+    grd(coord_def(41, 35)) = DNGN_DEEP_WATER;
+    monsters& eel = put_fighter(MONS_GOBLIN, coord_def(41, 35));
+    eel.hp = eel.max_hp = 50;
+    add_enchantment(eel, monster_enchantment(ENCH_SUBMERGED, 0, KC_OTHER));
+    update_player_los();
+    berserk_penalty_due = true;
+    move_player(1, 0);
+    EXPECT_EQ(eel.hp, 50);
+    EXPECT_EQ(eel.pos(), coord_def(41, 35));
+    // The step goes on as onto a free square, for the square move to
+    // settle; an attack would have cleared the flag.
+    EXPECT_TRUE(berserk_penalty_due);
+    EXPECT_EQ(said().find("goblin"), std::string::npos);
+}
+
 TEST_F(MovementTest, AConfusedPlayerAttacksAPeacefulMonster)
 {
     monsters& ally = put_fighter(MONS_GOBLIN, coord_def(41, 35), ATT_FRIENDLY);
