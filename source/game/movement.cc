@@ -285,8 +285,11 @@ bool confirm_attack_on_monster(const monsters& mon, bool beam_attack, const coor
     const bool friendly = monster_is_friendly(mon);
     const bool neutral = monster_is_neutral(mon);
     const bool unchivalric = stab_category(&you, mon) != 0;
+    // A holy monster once friendly or made neutral is not plainly hostile,
+    // whatever its attitude now.
     const bool holy =
-        mons_is_holy(mon) && (mon.attitude != ATT_HOSTILE || (mon.flags & (0x1 | 0x200)) != 0);
+        mons_is_holy(mon)
+        && (mon.attitude != ATT_HOSTILE || (mon.flags & (MF_BORN_FRIENDLY | MF_NO_REWARD)) != 0);
     const char* sanctuary_text = sanctuary ? ", despite your sanctuary" : "";
 
     std::string prompt;

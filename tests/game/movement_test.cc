@@ -577,9 +577,12 @@ TEST_F(AttackPromptTest, HolyMonstersUnderAGoodGod)
     you.religion = GOD_ZIN;
     // Plainly hostile: no question.
     EXPECT_EQ(prompt_for(angel, false, angel.pos()), "");
-    angel.flags |= 0x200;
-    EXPECT_EQ(prompt_for(angel, false, angel.pos()), "Really attack the holy Angel?");
-    angel.flags &= ~0x200u;
+    for (const uint32_t flag : {MF_BORN_FRIENDLY, MF_NO_REWARD})
+    {
+        angel.flags |= flag;
+        EXPECT_EQ(prompt_for(angel, false, angel.pos()), "Really attack the holy Angel?");
+        angel.flags &= ~flag;
+    }
     angel.attitude = ATT_NEUTRAL;
     EXPECT_EQ(prompt_for(angel, false, angel.pos()), "Really attack the neutral holy Angel?");
     // Without a good god a neutral holy monster is not asked about.
