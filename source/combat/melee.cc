@@ -9,7 +9,7 @@
 #include "foundation/version.h"
 #include "game/delay.h"
 #include "game/interrupts.h"
-#include "game/safety.h"
+#include "game/movement.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -37,16 +37,6 @@
 
 REVISION("$Rev: 10447 $");
 
-bool confirm_attack_on_monster(const monsters& mon, bool, const coord_def&)
-{
-    if (you.confused() || !you.can_see(&mon))
-        return false;
-    if (!monster_is_friendly(mon) && !monster_is_neutral(mon))
-        return false;
-    const std::string prompt = "Really attack " + monster_name(mon, DESC_NOCAP_THE) + "?";
-    return !yesno(prompt.c_str(), true, 'n');
-}
-
 // Whether the monster could come to the player: asleep monsters and those
 // that know a path can; otherwise a path search decides, and a failure is
 // remembered so that later checks skip the search.

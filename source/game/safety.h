@@ -31,10 +31,3 @@ std::vector<monsters*> collect_monsters_in_view(bool want_move, bool stop_at_fir
 bool monster_wants_auto_exclusion(const monsters& mon, bool sleepy);
 void add_auto_exclusion(const monsters& mon);
 void drop_auto_exclusion(const monsters& mon, bool sleepy);
-
-// Before the player attacks the monster (or fires at or through it): asks
-// "Really attack the %s?" when the player, not confused, sees a monster
-// that is friendly or neutral. True when the player declines (stop).
-// Interim: holy and helpless victims and the firing wordings are still to
-// come.
-bool confirm_attack_on_monster(const monsters& mon, bool firing, const coord_def& target);

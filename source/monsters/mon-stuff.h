@@ -93,3 +93,5 @@ std::string summoned_vanish_verb(const monsters& mon);
 // Interim: the summon kinds' own words (shadows, chaos, sparkling lights)
 // are still to come; every item disappears in a puff of smoke.
 std::string summoned_item_vanish_verb(const monsters* mon, const item_record& item);
+
+struct coord_def;

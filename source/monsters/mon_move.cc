@@ -13,6 +13,11 @@
 #include "world/env.h"
 #include "world/terrain.h"
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
+#include "game/delay.h"
+#include "game/interrupts.h"
+#include "monsters/mon_state.h"
+#include "player/player_queries.h"
 
 REVISION("$Rev: 10491 $");
 
@@ -220,4 +225,41 @@ void run_monster_turns()
 {
     // Interim: see the header.
     note_interim_call("run_monster_turns()");
+}
+
+bool find_swap_cell_for_monster(const monsters& mon, coord_def& cell, bool quiet)
+{
+    // Interim: see the header.
+    cell = you.pos();
+    if (grid_dangerous_for_player(grd(mon.pos())))
+    {
+        stock_message(STOCK_UNTHINKING_ACT);
+        return false;
+    }
+    if (monster_is_netted(mon))
+    {
+        if (!quiet)
+            monster_message(mon, " is held in a net!");
+        return false;
+    }
+    if (monster_habitable_grid(mon, grd(you.pos())))
+        return true;
+
+    int found = 0;
+    for (radius_iterator ri(you.pos(), 1, true, false, true); ri; ++ri)
+        if (mgrd(*ri) == NON_MONSTER && monster_habitable_grid(mon, grd(*ri))
+            && one_chance_in(++found))
+            cell = *ri;
+    if (found)
+        return true;
+
+    if (!quiet)
+    {
+        monster_message(mon, " resists.");
+        interrupt_argument arg;
+        arg.kind = INTERRUPT_DATA_MONSTER;
+        arg.data = &mon;
+        interrupt_delays(AI_HIT_MONSTER, arg);
+    }
+    return false;
 }

@@ -70,3 +70,13 @@ bool monster_fleeing_sanctuary(const monsters& mon);
 // Every monster of the level takes the turns its energy allows.
 // Interim: monsters' turns are still to come; the call is only noted.
 void run_monster_turns();
+
+// Where the monster goes when the player trades places with it: `cell`
+// starts as the player's square (pass a variable of your own, never the
+// player's position). False, with the reason unless quiet, when the monster
+// stands on a square dangerous to the player, is held in a net, or finds no
+// square around the player it can live on (then it resists and the queued
+// actions are interrupted).
+// Interim: written for the player's swap only; the monster-side movement
+// checks of this module are still to come.
+bool find_swap_cell_for_monster(const monsters& mon, coord_def& cell, bool quiet);

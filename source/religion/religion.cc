@@ -3,6 +3,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
+#include "monsters/monster.h"
 #include "monsters/species.h"
 
 #include "foundation/interim_log.h"
@@ -274,4 +275,11 @@ void end_prayer()
 void enslave_soul(monsters&, bool)
 {
     note_interim_call("enslave_soul()"); // Interim: see the header.
+}
+
+bool safe_from_unchivalric_attack(const monsters& mon)
+{
+    const int holiness = monster_holiness(mon);
+    return monster_intelligence(mon) <= MIND_ANIMAL || mons_type_flag(mon.type, MSF_EVIL_NATURE)
+           || (holiness != HOLINESS_HOLY && holiness != HOLINESS_NATURAL);
 }

@@ -120,6 +120,11 @@ int god_colour(int god);
 
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
+
+struct monsters;
+// The Shining One does not mind an unchivalric attack on the monster: it is
+// mindless or an animal, evil by nature, or neither holy nor natural.
+bool safe_from_unchivalric_attack(const monsters& mon);
 // The gods who forbid eating one's own kind: the good gods and Beogh.
 bool god_hates_cannibalism(int god);
 // The chaotic gods: Xom, Makhleb and Lugonu.

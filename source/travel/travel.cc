@@ -148,6 +148,14 @@ void halt_running()
     // Interim: see the header.
 }
 
+void set_run_mode(int mode) { you.run_info.runmode = mode; }
+
+bool check_stop_running()
+{
+    // Interim: see the header.
+    return false;
+}
+
 std::string stash_annotate_item(const item_record& item)
 {
     // Interim: see the header. Items go to scripts as light userdata; the

@@ -133,6 +133,13 @@ void init_travel_terrain();
 // the mode yet, and halting does nothing.
 int running_mode();
 void halt_running();
+// Sets the running mode (a run starts at 2 and becomes 1 after its first
+// step).
+void set_run_mode(int mode);
+// Before a step of a run: true, with the run stopped, when the surroundings
+// changed since it started.
+// Interim: the surroundings of a run are not watched yet; never true.
+bool check_stop_running();
 
 // Staircases, escape hatches, the gates of Hell and its branches, and the
 // branch entrances and returns.

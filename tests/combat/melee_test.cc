@@ -262,6 +262,8 @@ TEST_F(MeleeTest, AttackingInASanctuaryEndsIt)
 {
     env.sanctuary_time = 10;
     env.remembered_map(you.pos()).flags |= MAP_SANCTUARY_1;
+    // The attack is asked about first; an unsafe question takes a capital yes.
+    type_keys("Y");
     EXPECT_TRUE(player_attacks_monster(monster_index(*goblin), true));
     EXPECT_EQ(0, env.sanctuary_time);
     EXPECT_FALSE(cell_in_sanctuary(you.pos()));

@@ -145,14 +145,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         command_type cmd;
         const char* call;
     } cases[] = {
-        {CMD_MOVE_LEFT, "move_player(-1,0)"},
-        {CMD_MOVE_DOWN, "move_player(0,1)"},
-        {CMD_MOVE_UP, "move_player(0,-1)"},
-        {CMD_MOVE_RIGHT, "move_player(1,0)"},
-        {CMD_MOVE_UP_LEFT, "move_player(-1,-1)"},
-        {CMD_MOVE_DOWN_LEFT, "move_player(-1,1)"},
-        {CMD_MOVE_UP_RIGHT, "move_player(1,-1)"},
-        {CMD_MOVE_DOWN_RIGHT, "move_player(1,1)"},
         {CMD_RUN_LEFT, "start_running(6,2)"},
         {CMD_RUN_DOWN, "start_running(4,2)"},
         {CMD_RUN_UP, "start_running(0,2)"},
@@ -161,11 +153,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_RUN_DOWN_LEFT, "start_running(5,2)"},
         {CMD_RUN_UP_RIGHT, "start_running(1,2)"},
         {CMD_RUN_DOWN_RIGHT, "start_running(3,2)"},
-        {CMD_OPEN_DOOR_LEFT, "open_door(-1,0,1)"},
-        {CMD_OPEN_DOOR_DOWN_RIGHT, "open_door(1,1,1)"},
-        {CMD_OPEN_DOOR_UP, "open_door(0,-1,1)"},
-        {CMD_OPEN_DOOR, "open_door(0,0,1)"},
-        {CMD_CLOSE_DOOR, "close_door(0,0)"},
         {CMD_BUTCHER, "butcher_corpses(-1)"},
         {CMD_FULL_VIEW, "describe_visible_things()"},
         {CMD_EXAMINE_OBJECT, "examine_object()"},
@@ -215,14 +202,46 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         berserk_penalty_due = false;
         execute_command(c.cmd);
         EXPECT_EQ(interim_call_count(c.call), 1) << c.cmd << " " << c.call;
-        // The stand-ins take no time (the stand-in step may walk).
-        if (c.cmd < CMD_MOVE_LEFT || c.cmd > CMD_MOVE_DOWN_RIGHT)
-        {
-            EXPECT_FALSE(you.turn_is_over) << c.cmd;
-        }
-        you.position = coord_def(40, 35);
+        // The stand-ins take no time.
+        EXPECT_FALSE(you.turn_is_over) << c.cmd;
         EXPECT_TRUE(berserk_penalty_due) << c.cmd;
     }
+}
+
+TEST_F(ExecutorTest, StepAndDoorCommandsReachTheirOwners)
+{
+    // Each offset of the step commands moves the player one square.
+    const struct
+    {
+        command_type cmd;
+        coord_def offset;
+    } steps[] = {
+        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},
+        {CMD_MOVE_UP, {0, -1}},       {CMD_MOVE_RIGHT, {1, 0}},
+        {CMD_MOVE_UP_LEFT, {-1, -1}}, {CMD_MOVE_DOWN_LEFT, {-1, 1}},
+        {CMD_MOVE_UP_RIGHT, {1, -1}}, {CMD_MOVE_DOWN_RIGHT, {1, 1}},
+    };
+    for (const auto& s : steps)
+    {
+        you.position = coord_def(40, 35);
+        you.turn_is_over = false;
+        execute_command(s.cmd);
+        EXPECT_EQ(you.pos(), coord_def(40, 35) + s.offset) << s.cmd;
+        EXPECT_TRUE(you.turn_is_over) << s.cmd;
+    }
+
+    you.position = coord_def(40, 35);
+    you.turn_is_over = false;
+    execute_command(CMD_OPEN_DOOR);
+    execute_command(CMD_CLOSE_DOOR);
+    EXPECT_FALSE(you.turn_is_over);
+    EXPECT_EQ(texts(), "There's nothing to open nearby.|There's nothing to close nearby.");
+
+    // The directed command on a door square opens it.
+    grd(coord_def(40, 34)) = DNGN_CLOSED_DOOR;
+    execute_command(CMD_OPEN_DOOR_UP);
+    EXPECT_EQ(grd(coord_def(40, 34)), DNGN_OPEN_DOOR);
+    EXPECT_TRUE(you.turn_is_over);
 }
 
 TEST_F(ExecutorTest, TheLandedScreensAndPromptsAreReached)

@@ -1,8 +1,6 @@
-// The safety check over the monsters in view, and the question before
-// attacking a monster that is not hostile.
+// The safety check over the monsters in view.
 #include <gtest/gtest.h>
 
-#include "../combat/combat_fixture.h"
 #include "../frontend/tile_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
@@ -87,37 +85,6 @@ TEST_F(SafetyTest, HostileMonstersInSightMakeThePlayerUnsafe)
     grd(you.pos() + coord_def(-1, 1)) = DNGN_ROCK_WALL;
     update_player_los();
     EXPECT_TRUE(check_player_safety(false));
-}
-
-namespace
-{
-using AttackConfirmationTest = CombatTest;
-} // namespace
-
-TEST_F(AttackConfirmationTest, OnlyFriendsAndNeutralsAreAskedAbout)
-{
-    monsters& foe = put_fighter(MONS_GOBLIN, coord_def(41, 35));
-    type_keys("n");
-    EXPECT_FALSE(confirm_attack_on_monster(foe, false, you.pos()));
-    EXPECT_EQ(1, key_buffer_size()); // nothing was asked
-    reset_key_buffer();
-
-    const monster_attitude asked[] = {ATT_FRIENDLY, ATT_NEUTRAL, ATT_GOOD_NEUTRAL};
-    for (monster_attitude att : asked)
-    {
-        foe.attitude = att;
-        type_keys("n");
-        EXPECT_TRUE(confirm_attack_on_monster(foe, false, you.pos())) << att;
-        type_keys("y");
-        EXPECT_FALSE(confirm_attack_on_monster(foe, false, you.pos())) << att;
-        EXPECT_EQ(0, key_buffer_size());
-    }
-
-    // A confused player does not stop to think.
-    you.duration[DUR_CONF] = 5;
-    type_keys("n");
-    EXPECT_FALSE(confirm_attack_on_monster(foe, false, you.pos()));
-    EXPECT_EQ(1, key_buffer_size());
 }
 
 TEST_F(SafetyTest, CloudsSanctuariesAndTheRefusals)

@@ -1,0 +1,8 @@
+// The Abyss: an endless level kept around the player, regenerated as the
+// player walks towards its edges.
+#pragma once
+
+// Regenerates the Abyss around the player, who is near the level's edge.
+// Interim: the Abyss's generation is still to come; the call is only noted
+// in the interim call log as "abyss_shift_area()".
+void abyss_shift_area();
