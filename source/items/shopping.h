@@ -1,6 +1,7 @@
 // Shops: the shop records of the level, their stock and the shopping screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/coord.h"
@@ -27,6 +28,9 @@ enum shop_type
     NUM_SHOPS // 12
 };
 
+// The type of a shop slot that holds no shop.
+constexpr int SHOP_UNASSIGNED = 100;
+
 // The item lies in the stock of a shop: at one of the pseudo-cells (0, 5 + s).
 bool is_shop_item(const item_record& item);
 
@@ -37,6 +41,10 @@ struct shop_struct
 {
     int type = 0;
     coord_def pos;
+    uint8_t greed = 0;
+    uint8_t level = 0;
+    // The seeds of the keeper's random name.
+    uint8_t keeper_name[3] = {0, 0, 0};
 };
 
 // The shop record whose entrance is the cell of the current level, or null.
