@@ -34,9 +34,11 @@ constexpr int SHOP_UNASSIGNED = 100;
 // The item lies in the stock of a shop: at one of the pseudo-cells (0, 5 + s).
 bool is_shop_item(const item_record& item);
 
-// Interim: only the kind and the cell, the two fields that the level record
-// and the terrain code touch; keeper names, greed, stock level and the
-// shopping itself are still to come. Type 0..11; a new record is all zero.
+// One of the level's shop slots: the kind (0..11, SHOP_UNASSIGNED for a slot
+// without a shop), the entrance, the greed, the stock level and the seeds of
+// the keeper's name, all saved with the level.
+// Interim: the shopping that uses greed, level and names is still to come;
+// a new record is all zero.
 struct shop_struct
 {
     int type = 0;
