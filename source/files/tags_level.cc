@@ -287,9 +287,8 @@ void write_level_vezaz_tag(tag_writer& th)
     marshall_tile_grid(th, env.tile_bg_memory);
     marshall_tile_grid(th, env.tile_fg_memory);
 
-    marshall_short(th, env.tile_default_flavour.wall);
-    marshall_short(th, env.tile_default_flavour.floor);
-    marshall_short(th, env.tile_default_flavour.special);
+    // The default tiles take the flavour record's form: wall, floor, special.
+    marshall_tile_flavour(th, env.tile_default_flavour);
     for (int x = 0; x < GXM; ++x)
         for (int y = 0; y < GYM; ++y)
             marshall_tile_flavour(th, env.tile_flavours[x][y]);
@@ -328,9 +327,7 @@ static bool read_vezaz_body(tag_reader& th)
         return false;
     }
 
-    env.tile_default_flavour.wall = static_cast<uint16_t>(unmarshall_short(th));
-    env.tile_default_flavour.floor = static_cast<uint16_t>(unmarshall_short(th));
-    env.tile_default_flavour.special = static_cast<uint16_t>(unmarshall_short(th));
+    env.tile_default_flavour = unmarshall_tile_flavour(th);
     for (int x = 0; x < width && !th.damaged(); ++x)
         for (int y = 0; y < height && !th.damaged(); ++y)
             env.tile_flavours[x][y] = unmarshall_tile_flavour(th);

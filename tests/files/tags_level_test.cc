@@ -329,6 +329,9 @@ TEST_F(LevelTags, DamagedTileBodiesAreRefused)
         {"height 71", 4, {0, 71}},
         {"negative height", 4, {0x80, 0}},
         {"run of length 0", 10, {0}},
+        // After the two uniform grids of 22 runs: wall, then floor.
+        {"default floor beyond the atlas", 6 + 2 * 22 * 5 + 2, {0x7F, 0xFF}},
+        {"a cell's wall beyond the atlas", 6 + 2 * 22 * 5 + 6, {0x7F, 0xFF}},
         {"cache count", good.size() - 4, {0x7F, 0xFF, 0xFF, 0xFF}},
     };
     for (const auto& c : cases)
