@@ -5,6 +5,7 @@
 #include "files/tags_level.h"
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -219,6 +220,46 @@ TEST_F(LevelTags, DamagedLevelBodiesAreRefused)
     {
         const bytes truncated(good.begin(), good.begin() + cut);
         EXPECT_FALSE(read_body(read_level_tag, truncated)) << "cut at " << cut;
+    }
+}
+
+// Whatever a reader took of a damaged body, the grids name only real slots
+// and every cloud and shop is of a known kind on the map.
+void expect_sound_level()
+{
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            ASSERT_LT(grd[x][y], NUM_REAL_FEATURES);
+            ASSERT_TRUE(cgrid[x][y] == NO_CLOUD || cgrid[x][y] < MAX_LEVEL_CLOUDS);
+        }
+    for (const cloud_record& cloud : env.cloud)
+        ASSERT_TRUE(map_bounds(cloud.pos) && cloud.type <= CLOUD_CHAOS);
+    for (const shop_struct& shop : env.shop)
+        ASSERT_TRUE(shop.type == SHOP_UNASSIGNED || (shop.type < NUM_SHOPS && map_bounds(shop.pos)));
+}
+
+TEST_F(LevelTags, RandomlyDamagedBodiesEndInCleanRefusals)
+{
+    fill_level();
+    env.tile_bg_memory[7][7] = 5;
+    const bytes four = body_of(write_level_tag);
+    const bytes ten = body_of(write_level_vezaz_tag);
+    std::mt19937 rng(104);
+    for (const bytes* good : {&four, &ten})
+    {
+        void (*reader)(tag_reader&, int) = good == &four ? read_level_tag : read_level_vezaz_tag;
+        for (int round = 0; round < 150; ++round)
+        {
+            bytes bad = *good;
+            const int flips = 1 + static_cast<int>(rng() % 8);
+            for (int i = 0; i < flips; ++i)
+                bad[rng() % bad.size()] = static_cast<unsigned char>(rng());
+            if (round % 3 == 0)
+                bad.resize(rng() % bad.size());
+            read_body(reader, bad);
+            expect_sound_level();
+        }
     }
 }
 

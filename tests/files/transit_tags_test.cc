@@ -2,6 +2,7 @@
 // through a whole tag and back, and damaged lists, keys and counts refused.
 #include "files/transit_tags.h"
 
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -172,4 +173,31 @@ TEST_F(TransitTag, DamagedTablesAreRefused)
         EXPECT_FALSE(read_tag_body(bytes(good.begin(), good.begin() + cut))) << cut;
 }
 
+TEST_F(TransitTag, RandomlyDamagedTablesEndInCleanRefusals)
+{
+    fill_tables();
+    const bytes good = written(write_transit_tag);
+    std::mt19937 rng(107);
+    for (int round = 0; round < 200; ++round)
+    {
+        bytes bad = good;
+        const int flips = 1 + static_cast<int>(rng() % 6);
+        for (int i = 0; i < flips; ++i)
+            bad[rng() % bad.size()] = static_cast<unsigned char>(rng());
+        if (round % 3 == 0)
+            bad.resize(rng() % bad.size());
+        read_tag_body(bad);
+        for (const auto& entry : transit_followers)
+        {
+            ASSERT_LE(entry.second.size(), static_cast<size_t>(MAX_TRANSIT_MONSTERS));
+            for (const follower& f : entry.second)
+                for (const short item : f.mons.inv)
+                    ASSERT_TRUE(item == NON_ITEM || (item >= 0 && item < MAX_ITEMS));
+        }
+        for (const auto& entry : transit_items)
+            ASSERT_LE(entry.second.size(), static_cast<size_t>(MAX_TRANSIT_ITEMS));
+    }
+}
+
 } // namespace
+
