@@ -3,6 +3,7 @@
 // validation, and the ghosts tag.
 #include "files/ghost.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -181,6 +182,30 @@ TEST_F(GhostMaking, UnarmedDamageFollowsSkillsAndStrength)
     EXPECT_EQ(50, from_player().damage) << "capped";
 }
 
+TEST_F(GhostMaking, AWieldedWeaponGivesItsDamageAndBrandButNotHolyWrath)
+{
+    item_record club = make_item(OBJ_WEAPONS, WPN_CLUB);
+    club.quantity = 1;
+    ASSERT_TRUE(set_item_ego_type(club, OBJ_WEAPONS, SPWPN_FLAMING));
+    wear(EQ_WEAPON, club, 0);
+    const int base = item_property_value(you.inv[0], 0);
+    you.skills[weapon_skill(you.inv[0])] = 5;
+    you.skills[SK_FIGHTING] = 10;
+    you.stat_str = 13;
+    const int expected = base * 30 / 25 * 40 / 30 + 13 / 4;
+    ghost_record g = from_player();
+    EXPECT_EQ(std::min(expected, 50), g.damage);
+    EXPECT_EQ(SPWPN_FLAMING, g.brand);
+
+    ASSERT_TRUE(set_item_ego_type(you.inv[0], OBJ_WEAPONS, SPWPN_HOLY_WRATH));
+    EXPECT_EQ(0, from_player().brand);
+
+    // Something wielded that is no weapon or staff leaves the base of 4.
+    you.inv[0] = make_item(OBJ_POTIONS, 1);
+    you.inv[0].quantity = 1;
+    EXPECT_EQ(4 * 40 / 30 + 13 / 4, from_player().damage);
+}
+
 TEST_F(GhostMaking, AGoodGodIsDroppedAndTheRecordDescribesTheCharacter)
 {
     you.religion = GOD_ZIN;
@@ -235,9 +260,8 @@ TEST(GhostSpells, Substitutes)
 
 TEST_F(GhostMaking, ValidationFollowsTheRules)
 {
-    ghost_record base = from_player();
-    base.damage = 20;
-    base.experience_level = 10;
+    // A ghost made from the fixture character passes as it is.
+    const ghost_record base = from_player();
     ghost_records = {base};
     ASSERT_TRUE(ghosts_are_valid());
 
