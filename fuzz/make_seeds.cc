@@ -16,6 +16,9 @@
 #include "files/tags.h"
 #include "files/tags_dungeon.h"
 #include "files/tags_player.h"
+#include "files/tags_level.h"
+#include "files/transit_tags.h"
+#include "world/transit.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/store.h"
@@ -509,6 +512,72 @@ void game_file_seeds()
 }
 } // namespace
 
+// One seed per tag of the level_tags target: the selector byte, then a body.
+void level_tags_seeds()
+{
+    reset_level();
+    for (shop_struct& shop : env.shop)
+        shop.type = SHOP_UNASSIGNED;
+    env.shop[2].type = SHOP_WAND;
+    env.shop[2].pos = coord_def(12, 14);
+    env.cloud[0].pos = coord_def(10, 10);
+    env.cloud[0].type = CLOUD_FIRE;
+    env.cloud[0].decay = 40;
+    env.cloud_no = 1;
+    cgrid[10][10] = 0;
+    env.grid_colours[3][3] = 200;
+    env.sanctuary_pos = coord_def(20, 20);
+    env.sanctuary_time = 9;
+    env.properties["name"] = std::string("seed");
+    env.tile_bg_memory[4][4] = 77;
+    mcache_entries.emplace_back();
+
+    const struct
+    {
+        unsigned char selector;
+        const char* name;
+        void (*writer)(tag_writer&);
+    } seeds[] = {{0, "level.tag4", write_level_tag},
+                 {1, "tiles.tag10", write_level_vezaz_tag},
+                 {2, "transit.tag9", write_transit_tag},
+                 {3, "ghosts.tag7", write_ghost_tag}};
+
+    level_id d4;
+    d4.branch = 0;
+    d4.depth = 4;
+    follower f;
+    f.mons.type = MONS_GOBLIN;
+    fill_monster_from_species(f.mons);
+    f.mons.position = coord_def(5, 5);
+    transit_followers[d4].push_back(f);
+    item_record potion;
+    potion.base_type = OBJ_POTIONS;
+    potion.quantity = 2;
+    transit_items[d4].push_back(potion);
+    ghost_record ghost;
+    ghost.name = "Seed";
+    ghost.species = 1;
+    ghost.job = 0;
+    ghost.experience_level = 5;
+    ghost.max_hit_points = 30;
+    ghost.damage = 8;
+    ghost.spells[0] = 5;
+    ghost_records.push_back(ghost);
+
+    for (const auto& seed : seeds)
+    {
+        std::vector<unsigned char> bytes = {seed.selector};
+        tag_writer th(&bytes);
+        seed.writer(th);
+        save_bytes("level_tags", seed.name, bytes);
+    }
+    reset_level();
+    mcache_destroy_all();
+    transit_followers.clear();
+    transit_items.clear();
+    ghost_records.clear();
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -530,5 +599,6 @@ int main(int argc, char** argv)
     mcache_seeds();
     remembered_map_seeds();
     game_file_seeds();
+    level_tags_seeds();
     return 0;
 }

@@ -1,6 +1,12 @@
 #include "files/ghost.h"
 
+#include "files/tag_file.h"
 #include "files/tags.h"
+#include "game/newgame_name.h"
+#include "items/itemprop.h"
+#include "foundation/string_utils.h"
+#include "magic/spl-util.h"
+#include "religion/religion.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 
@@ -115,16 +121,105 @@ ghost_record unmarshall_ghost(tag_reader& th, int)
     return ghost;
 }
 
-void random_demon_lord(ghost_record& ghost)
+std::vector<ghost_record> ghost_records;
+
+// A bones file holds at most this many records.
+static constexpr int MAX_GHOSTS = 10;
+// The bytes of a record with an empty name.
+static constexpr size_t GHOST_RECORD_MIN_BYTES = 54;
+
+void write_ghost_tag(tag_writer& th)
 {
-    // Interim: see the header.
-    ghost.reset();
-    ghost.name = "Pandemonium lord";
-    ghost.experience_level = static_cast<int16_t>(10 + random2(8));
-    ghost.max_hit_points = static_cast<int16_t>(100 + random2(100));
-    ghost.armour_class = static_cast<int16_t>(random2(31));
-    ghost.evasion = static_cast<int16_t>(random2(31));
-    ghost.damage = static_cast<int16_t>(20 + random2(20));
-    ghost.speed = static_cast<int16_t>(10 + random2(10));
-    ghost.flight = one_chance_in(3) ? 1 : 0;
+    marshall_short(th, static_cast<int>(ghost_records.size()));
+    for (const ghost_record& ghost : ghost_records)
+        marshall_ghost(th, ghost);
+}
+
+// Species and jobs run 1..37 and 0..28; 100 stands for unknown, which a
+// Pandemonium lord keeps.
+static bool sound_species(int species) { return (species >= 1 && species <= 37) || species == 100; }
+static bool sound_job(int job) { return (job >= 0 && job <= 28) || job == 100; }
+
+bool ghost_record_is_sound(const ghost_record& ghost)
+{
+    if (!sound_species(ghost.species) || !sound_job(ghost.job) || ghost.religion < 0
+        || ghost.religion >= NUM_GODS || ghost.top_skill < 0 || ghost.top_skill > 39
+        || ghost.top_skill_level < 0 || ghost.top_skill_level > 27 || ghost.experience_level < 0
+        || ghost.experience_level > 27 || ghost.max_hit_points < 0 || ghost.speed < 0
+        || ghost.brand < 0 || ghost.brand > SPWPN_SHADOW || ghost.flight < 0 || ghost.flight > 2)
+    {
+        return false;
+    }
+    for (const int spell : ghost.spells)
+        if (spell < SPELL_NO_SPELL || spell >= NUM_SPELLS)
+            return false;
+    return true;
+}
+
+void read_ghost_tag(tag_reader& th, int minor_version)
+{
+    const int count = unmarshall_short(th);
+    if (th.damaged() || count < 1 || count > MAX_GHOSTS)
+        return;
+    if (static_cast<size_t>(count) > th.remaining() / GHOST_RECORD_MIN_BYTES)
+    {
+        th.mark_damaged();
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        ghost_record ghost = unmarshall_ghost(th, minor_version);
+        if (th.damaged() || !ghost_record_is_sound(ghost))
+        {
+            th.mark_damaged();
+            return;
+        }
+        ghost_records.push_back(ghost);
+    }
+}
+
+void register_ghost_tag() { set_tag_handlers(TAG_GHOST, write_ghost_tag, read_ghost_tag); }
+
+static const bool ghost_tag_registered = (register_ghost_tag(), true);
+
+// The longest name a bones ghost may have.
+static constexpr size_t MAX_GHOST_NAME = 29;
+
+static bool ghost_is_valid(const ghost_record& g)
+{
+    if (g.damage < 0 || g.damage > 50 || g.max_hit_points < 1 || g.max_hit_points > 400
+        || g.experience_level < 1 || g.experience_level > 27 || g.evasion > 60 || g.speed < 6
+        || g.speed > 13)
+    {
+        return false;
+    }
+    const monster_resist_def& r = g.resistances;
+    if (r.fire < -3 || r.fire > 3 || r.cold < -3 || r.cold > 3 || r.elec < 0)
+        return false;
+    if (g.brand < 0 || g.brand > 19 || g.brand == 3)
+        return false;
+    if (g.species < 1 || g.species > 37 || g.job < 0 || g.job > 28 || g.top_skill < 0
+        || g.top_skill > 39 || g.top_skill_level < 0 || g.top_skill_level > 27)
+    {
+        return false;
+    }
+    if (g.religion < 0 || g.religion > 14 || god_is_good(g.religion) || g.shifting_colour)
+        return false;
+    if (g.name.empty() || g.name.size() > MAX_GHOST_NAME || g.name != trimmed_string(g.name)
+        || !name_has_valid_characters(g.name, false))
+    {
+        return false;
+    }
+    for (const int spell : g.spells)
+        if (spell < 0 || spell > 197)
+            return false;
+    return true;
+}
+
+bool ghosts_are_valid()
+{
+    for (const ghost_record& ghost : ghost_records)
+        if (!ghost_is_valid(ghost))
+            return false;
+    return true;
 }

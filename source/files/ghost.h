@@ -1,14 +1,13 @@
 // The ghost record: what a player ghost or a Pandemonium lord is made of
 // instead of a species row (the character's name, level, defences, attack
 // and spells). A monster of either kind owns a copy; the record is saved
-// inside the monster's own record in level files.
-//
-// Interim: only the record and its disk form; making a ghost from the dead
-// character, random Pandemonium lords, the bones-file validation and the
-// ghosts tag are still to come.
+// inside the monster's own record in level files. Also the records of a
+// bones file (`ghost_records`, tag 7), their validation, and the making of
+// a ghost from the dead character and of a random Pandemonium lord.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/FixVec.h"
 #include "monsters/species.h" // monster_resist_def
@@ -56,8 +55,46 @@ void marshall_ghost(tag_writer& th, const ghost_record& ghost);
 // A new record, starting from the defaults.
 ghost_record unmarshall_ghost(tag_reader& th, int minor_version);
 
-// Fills the record with a random Pandemonium lord: name, speed, hit points,
-// defences, flight, brand and spells.
-// Interim: the random names and spell sets are still to come; a lord of
-// random strength named "Pandemonium lord", without spells.
+// The records being written to or just read from a bones file.
+extern std::vector<ghost_record> ghost_records;
+
+// Tag 7: a short count, then every record of ghost_records.
+void write_ghost_tag(tag_writer& th);
+// A count outside 1..10 reads nothing and leaves ghost_records as it was;
+// otherwise the records are appended. A record the game could not have
+// written (see ghost_record_is_sound) marks the reader damaged.
+void read_ghost_tag(tag_reader& th, int minor_version);
+// Installs the bodies of tag 7 in the tag dispatch.
+void register_ghost_tag();
+
+// Whether every value of a record read from a file lies in its field's
+// range, so that the record is safe to build a monster from. The bones
+// rules of ghosts_are_valid are stricter.
+bool ghost_record_is_sound(const ghost_record& ghost);
+
+// The spells a ghost prefers for attack, support and disabling, in order of
+// preference, each closed by 0.
+extern const int ghost_attack_spells[];
+extern const int ghost_support_spells[];
+extern const int ghost_disabling_spells[];
+// The spell a ghost casts in place of the spell.
+int ghost_spell_substitute(int spell);
+
+// Fills the record from the player: name, defences, speed, attack, species,
+// job, god, best skill, level and spells.
+void ghost_from_player(ghost_record& ghost);
+
+// Fills a freshly constructed record with a random Pandemonium lord: name,
+// hit points, defences, resistances, attack, flight, level and spells.
 void random_demon_lord(ghost_record& ghost);
+
+// How many ghosts besides the dead character's own the current level's
+// bones file may take.
+int bones_extra_ghost_count();
+// The records to store in the bones file of the current level: the
+// player's own ghost unless undead, then the player ghosts of the level and
+// of the followers waiting for it, at most one more than the extra count.
+std::vector<ghost_record> bones_ghost_list();
+// Whether every record of ghost_records may become a monster; an empty
+// list is valid.
+bool ghosts_are_valid();

@@ -202,7 +202,7 @@ static bool unmarshall_monster_fields(tag_reader& th, monsters& m)
     if (has_ghost_record_on_disk(m.type))
     {
         const ghost_record ghost = unmarshall_ghost(th, minor_version_being_read);
-        if (th.damaged() || !valid_spells(ghost.spells) || !valid_god(ghost.religion))
+        if (th.damaged() || !ghost_record_is_sound(ghost))
             return false;
         monster_set_ghost(m, ghost);
     }

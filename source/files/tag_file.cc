@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "files/ghost.h"
 #include "files/monster_tags.h"
+#include "files/tags_level.h"
+#include "files/transit_tags.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -25,6 +28,11 @@ int minor_version_being_read = -1;
 
 static tag_body_writer _tag_writers[NUM_TAGS];
 static tag_body_reader _tag_readers[NUM_TAGS];
+
+// Installs the level, transit and ghost bodies with the dispatch, which
+// also links their modules into every program that reads tagged files.
+static const bool body_tags_installed =
+    (register_level_tags(), register_transit_tag(), register_ghost_tag(), true);
 
 void set_tag_handlers(int tag_id, tag_body_writer writer, tag_body_reader reader)
 {

@@ -1,6 +1,7 @@
 // Shops: the shop records of the level, their stock and the shopping screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/coord.h"
@@ -27,16 +28,25 @@ enum shop_type
     NUM_SHOPS // 12
 };
 
+// The type of a shop slot that holds no shop.
+constexpr int SHOP_UNASSIGNED = 100;
+
 // The item lies in the stock of a shop: at one of the pseudo-cells (0, 5 + s).
 bool is_shop_item(const item_record& item);
 
-// Interim: only the kind and the cell, the two fields that the level record
-// and the terrain code touch; keeper names, greed, stock level and the
-// shopping itself are still to come. Type 0..11; a new record is all zero.
+// One of the level's shop slots: the kind (0..11, SHOP_UNASSIGNED for a slot
+// without a shop), the entrance, the greed, the stock level and the seeds of
+// the keeper's name, all saved with the level.
+// Interim: the shopping that uses greed, level and names is still to come;
+// a new record is all zero.
 struct shop_struct
 {
     int type = 0;
     coord_def pos;
+    uint8_t greed = 0;
+    uint8_t level = 0;
+    // The seeds of the keeper's random name.
+    uint8_t keeper_name[3] = {0, 0, 0};
 };
 
 // The shop record whose entrance is the cell of the current level, or null.

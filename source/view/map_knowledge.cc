@@ -125,7 +125,7 @@ int count_detected_monsters()
 // The saved form
 
 // A display object that a map can hold: nothing, a table row, or a monster.
-static bool valid_remembered_object(int object)
+bool is_valid_remembered_object(int object)
 {
     if (object >= 0 && object < NUM_FEATURE_DISPLAY_ROWS)
         return true;
@@ -157,7 +157,7 @@ bool unmarshall_remembered_map(tag_reader& th)
             cell.colour = static_cast<uint16_t>(unmarshall_short(th));
             cell.knowledge = static_cast<uint16_t>(unmarshall_short(th));
             cell.flags = static_cast<uint32_t>(unmarshall_long(th));
-            if (!valid_remembered_object(cell.object))
+            if (!is_valid_remembered_object(cell.object))
                 th.mark_damaged();
         }
     if (th.damaged())

@@ -92,4 +92,7 @@ bool magic_mapping(int radius, int percent, bool quiet, bool forced);
 // object.
 void marshall_remembered_map(tag_writer& th);
 bool unmarshall_remembered_map(tag_reader& th);
+// Whether a remembered object read from a file is one the view can draw: a
+// feature display row or a monster's display object.
+bool is_valid_remembered_object(int object);
 

@@ -13,6 +13,9 @@
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "files/tags_dungeon.h"
+#include "files/tags_level.h"
+#include "files/transit_tags.h"
+#include "files/ghost.h"
 #include "files/tags_player.h"
 #include "foundation/store.h"
 #include "frontend/tileflavour.h"
@@ -88,6 +91,9 @@ protected:
         register_item_tags();
         register_dungeon_tag();
         register_monster_tags();
+        register_level_tags();
+        register_transit_tag();
+        register_ghost_tag();
     }
 
     bytes written(int kind, bool extended)

@@ -16,6 +16,7 @@
 #include "files/tags.h"
 #include "files/tags_dungeon.h"
 #include "files/tags_player.h"
+#include "files/transit_tags.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
@@ -517,21 +518,15 @@ TEST(PlayerTag, MutationLevelsUpToTheirRowsMaximumRead)
     EXPECT_EQ(you.mutations[MUT_BEAK], 1);
 }
 
-namespace
-{
-void one_byte_writer(tag_writer& th) { marshall_byte(th, 9); }
-void one_byte_reader(tag_reader& th, int) { unmarshall_byte(th); }
-} // namespace
-
 // A whole player file as the game writes it: the version bytes, then tags
-// 1, 2 and 3 (and a stand-in for the transit tag, built elsewhere) that read
-// back into a fresh game; the saved-character list reads tag 1 alone.
+// 1, 2, 3 and 9 that read back into a fresh game; the saved-character list
+// reads tag 1 alone.
 TEST(PlayerFile, WritesAndReadsThePlayerTags)
 {
     register_player_tag();
     register_item_tags();
     register_dungeon_tag();
-    set_tag_handlers(TAG_LOST_MONSTERS, one_byte_writer, one_byte_reader);
+    register_transit_tag();
     populate_player();
     you.inv[3].base_type = OBJ_POTIONS;
     you.inv[3].quantity = 2;
@@ -557,5 +552,4 @@ TEST(PlayerFile, WritesAndReadsThePlayerTags)
         EXPECT_EQ(you.uniques_placed[100], kind == TAGTYPE_PLAYER);
     }
     fclose(file);
-    set_tag_handlers(TAG_LOST_MONSTERS, nullptr, nullptr);
 }

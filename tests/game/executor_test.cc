@@ -57,6 +57,8 @@ protected:
         you.position = coord_def(40, 35);
         reset_key_buffer();
         clear_interim_calls();
+        // Other tests count travel starts as differences and leave the count.
+        last_travel_start = travel_start_call();
         dump = tmpfile();
         set_msg_dump_file(dump);
         mark_messages();

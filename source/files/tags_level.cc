@@ -1,0 +1,358 @@
+// The level tag and the level's tiles tag.
+#include "files/tags_level.h"
+
+#include "files/tag_file.h"
+#include "files/tags.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "frontend/tileflavour.h"
+#include "frontend/tilemcache.h"
+#include "player/player.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
+
+REVISION("$Rev: 10500 $");
+
+// ---------------------------------------------------------------------------
+// Tag 4
+// ---------------------------------------------------------------------------
+
+static void marshall_cloud(tag_writer& th, const cloud_record& cloud)
+{
+    marshall_byte(th, cloud.pos.x);
+    marshall_byte(th, cloud.pos.y);
+    marshall_byte(th, cloud.type);
+    marshall_short(th, cloud.decay);
+    marshall_byte(th, cloud.spread_rate);
+    marshall_byte(th, cloud.whose);
+    marshall_byte(th, cloud.killer);
+}
+
+static bool valid_cloud_type(int type) { return type >= CLOUD_NONE && type <= CLOUD_CHAOS; }
+
+// False for a record the game never writes: an unknown type or credit, or a
+// position off the map.
+static bool unmarshall_cloud(tag_reader& th, cloud_record& cloud)
+{
+    cloud = cloud_record();
+    cloud.pos.x = unmarshall_byte(th);
+    cloud.pos.y = unmarshall_byte(th);
+    const int type = unmarshall_byte(th);
+    cloud.decay = unmarshall_short(th);
+    cloud.spread_rate = unmarshall_raw_byte(th);
+    const int whose = unmarshall_byte(th);
+    const int killer = unmarshall_byte(th);
+    if (th.damaged() || !valid_cloud_type(type) || !map_bounds(cloud.pos) || whose < KC_YOU
+        || whose >= KC_NCATEGORIES || killer < KILL_NONE || killer > KILL_DISMISSED)
+    {
+        return false;
+    }
+    cloud.type = static_cast<cloud_type>(type);
+    cloud.whose = static_cast<kill_category>(whose);
+    cloud.killer = killer;
+    return true;
+}
+
+static void marshall_shop(tag_writer& th, const shop_struct& shop)
+{
+    for (const uint8_t seed : shop.keeper_name)
+        marshall_byte(th, seed);
+    marshall_byte(th, shop.pos.x);
+    marshall_byte(th, shop.pos.y);
+    marshall_byte(th, shop.greed);
+    marshall_byte(th, shop.type);
+    marshall_byte(th, shop.level);
+}
+
+static bool unmarshall_shop(tag_reader& th, shop_struct& shop)
+{
+    shop = shop_struct();
+    for (uint8_t& seed : shop.keeper_name)
+        seed = unmarshall_raw_byte(th);
+    shop.pos.x = unmarshall_byte(th);
+    shop.pos.y = unmarshall_byte(th);
+    shop.greed = unmarshall_raw_byte(th);
+    shop.type = unmarshall_byte(th);
+    shop.level = unmarshall_raw_byte(th);
+    if (th.damaged())
+        return false;
+    if (shop.type == SHOP_UNASSIGNED)
+        return true;
+    return shop.type >= 0 && shop.type < NUM_SHOPS && map_bounds(shop.pos);
+}
+
+void write_level_tag(tag_writer& th)
+{
+    marshall_byte(th, env.floor_colour);
+    marshall_byte(th, env.rock_colour);
+    marshall_long(th, static_cast<int32_t>(env.level_flags));
+    marshall_float(th, static_cast<float>(you.elapsed_time));
+    marshall_short(th, GXM);
+    marshall_short(th, GYM);
+    marshall_long(th, env.turns_on_level);
+
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            const remembered_cell& cell = env.remembered_map[x][y];
+            marshall_byte(th, grd[x][y]);
+            marshall_short(th, cell.object);
+            marshall_short(th, cell.colour);
+            marshall_short(th, cell.knowledge);
+            marshall_long(th, static_cast<int32_t>(cell.flags));
+            marshall_short(th, cgrid[x][y]);
+        }
+
+    marshall_run_length(th, [](tag_writer& w, unsigned char v) { marshall_byte(w, v); },
+                        env.grid_colours, GXM, GYM);
+
+    marshall_short(th, env.cloud_no);
+    marshall_short(th, MAX_LEVEL_CLOUDS);
+    for (const cloud_record& cloud : env.cloud)
+        marshall_cloud(th, cloud);
+
+    marshall_byte(th, MAX_SHOPS);
+    for (const shop_struct& shop : env.shop)
+        marshall_shop(th, shop);
+
+    marshall_coord(th, env.sanctuary_pos);
+    marshall_byte(th, env.sanctuary_time);
+    marshall_long(th, env.spawn_rate);
+    env.markers.write(th);
+    env.properties.write(th);
+}
+
+// The cells: feature, remembered cell and cloud grid entry of each, x outer.
+static bool read_level_cells(tag_reader& th, int width, int height)
+{
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+        {
+            const int feature = unmarshall_raw_byte(th);
+            remembered_cell& cell = env.remembered_map[x][y];
+            cell.object = unmarshall_short(th);
+            cell.colour = static_cast<uint16_t>(unmarshall_short(th));
+            cell.knowledge = static_cast<uint16_t>(unmarshall_short(th));
+            cell.flags = static_cast<uint32_t>(unmarshall_long(th));
+            const int cloud = static_cast<uint16_t>(unmarshall_short(th));
+            if (th.damaged() || feature >= NUM_REAL_FEATURES
+                || !is_valid_remembered_object(cell.object)
+                || (cloud >= MAX_LEVEL_CLOUDS && cloud != NO_CLOUD))
+            {
+                return false;
+            }
+            grd[x][y] = static_cast<dungeon_feature_type>(feature);
+            cgrid[x][y] = static_cast<uint16_t>(cloud);
+            mgrd[x][y] = NON_MONSTER;
+        }
+    return true;
+}
+
+static bool read_level_body(tag_reader& th, int minor_version)
+{
+    env.floor_colour = unmarshall_raw_byte(th);
+    env.rock_colour = unmarshall_raw_byte(th);
+    env.level_flags = static_cast<uint32_t>(unmarshall_long(th));
+    // From now on the time at which the player last left this level.
+    env.elapsed_time = unmarshall_float(th);
+
+    const int width = unmarshall_short(th);
+    const int height = unmarshall_short(th);
+    env.turns_on_level = unmarshall_long(th);
+    if (th.damaged() || width < 0 || width > GXM || height < 0 || height > GYM)
+        return false;
+
+    // No cell keeps a monster of the level held before; tag 6 places them.
+    mgrd.init(NON_MONSTER);
+    if (!read_level_cells(th, width, height))
+        return false;
+
+    // The colours are bytes; read back unsigned so that 128..255 survive.
+    env.grid_colours.init(0);
+    unmarshall_run_length(th, unmarshall_raw_byte, env.grid_colours, GXM, GYM);
+    if (th.damaged())
+        return false;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            env.grid_colours[x][y] &= 0xFF;
+
+    const int clouds_in_use = unmarshall_short(th);
+    const int cloud_records = unmarshall_short(th);
+    if (th.damaged() || clouds_in_use < 0 || clouds_in_use > MAX_LEVEL_CLOUDS
+        || cloud_records < 0 || cloud_records > MAX_LEVEL_CLOUDS)
+    {
+        return false;
+    }
+    env.cloud_no = static_cast<uint8_t>(clouds_in_use);
+    for (int i = 0; i < cloud_records; ++i)
+        if (!unmarshall_cloud(th, env.cloud[i]))
+            return false;
+
+    const int shops = unmarshall_byte(th);
+    if (th.damaged() || shops < 0 || shops > MAX_SHOPS)
+        return false;
+    for (int i = 0; i < shops; ++i)
+        if (!unmarshall_shop(th, env.shop[i]))
+            return false;
+
+    env.sanctuary_pos = unmarshall_coord(th);
+    // The time is a byte; read back unsigned so that 128..255 survive.
+    env.sanctuary_time = unmarshall_raw_byte(th);
+    env.spawn_rate = unmarshall_long(th);
+    if (th.damaged())
+        return false;
+    // A level without a sanctuary keeps its centre at (0, 0).
+    if (!map_bounds(env.sanctuary_pos))
+        return false;
+
+    env.markers.read(th, minor_version);
+    if (th.damaged())
+        return false;
+    // Assigned, not cleared: clearing a table asserts on the flags a file
+    // may have stored with its values.
+    env.properties = StoreHashTable();
+    env.properties.read(th);
+    return !th.damaged();
+}
+
+void read_level_tag(tag_reader& th, int minor_version)
+{
+    if (!read_level_body(th, minor_version))
+        th.mark_damaged();
+}
+
+// ---------------------------------------------------------------------------
+// Tag 10
+// ---------------------------------------------------------------------------
+
+static constexpr int MAX_TILE_RUN = 255;
+
+static void marshall_tile_grid(tag_writer& th, const FixedArray<uint32_t, GXM, GYM>& grid)
+{
+    uint32_t value = 0;
+    int count = 0;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            const uint32_t cell = grid[x][y];
+            if (count > 0 && cell == value && count < MAX_TILE_RUN)
+            {
+                ++count;
+                continue;
+            }
+            if (count > 0)
+            {
+                marshall_long(th, static_cast<int32_t>(value));
+                marshall_byte(th, count);
+            }
+            value = cell;
+            count = 1;
+        }
+    if (count > 0)
+    {
+        marshall_long(th, static_cast<int32_t>(value));
+        marshall_byte(th, count);
+    }
+}
+
+// Reads a grid's runs into width by height cells, each stored through
+// store(x, y, word). A run of length 0, which the writer never makes, is
+// damage.
+template <typename Store>
+static bool unmarshall_tile_grid(tag_reader& th, int width, int height, Store store)
+{
+    uint32_t value = 0;
+    int left = 0;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+        {
+            if (left == 0)
+            {
+                value = static_cast<uint32_t>(unmarshall_long(th));
+                left = unmarshall_raw_byte(th);
+                if (th.damaged() || left == 0)
+                    return false;
+            }
+            store(x, y, value);
+            --left;
+        }
+    return true;
+}
+
+void write_level_vezaz_tag(tag_writer& th)
+{
+    marshall_short(th, TILE_TAG_VERSION);
+    marshall_short(th, GXM);
+    marshall_short(th, GYM);
+    marshall_tile_grid(th, env.tile_bg_memory);
+    marshall_tile_grid(th, env.tile_fg_memory);
+
+    // The default tiles take the flavour record's form: wall, floor, special.
+    marshall_tile_flavour(th, env.tile_default_flavour);
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            marshall_tile_flavour(th, env.tile_flavours[x][y]);
+    marshall_mcache(th);
+}
+
+static bool read_vezaz_body(tag_reader& th)
+{
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            env.tile_bg_memory[x][y] = 0;
+            mcache_assign(env.tile_fg_memory[x][y], 0);
+        }
+
+    const int version = unmarshall_short(th);
+    if (th.damaged())
+        return false;
+    if (version == 0)
+        return true;
+
+    const int width = unmarshall_short(th);
+    const int height = unmarshall_short(th);
+    if (th.damaged() || width < 0 || width > GXM || height < 0 || height > GYM)
+        return false;
+
+    if (!unmarshall_tile_grid(th, width, height,
+                              [](int x, int y, uint32_t w) { env.tile_bg_memory[x][y] = w; }))
+    {
+        return false;
+    }
+    if (!unmarshall_tile_grid(th, width, height, [](int x, int y, uint32_t w) {
+            mcache_assign(env.tile_fg_memory[x][y], w);
+        }))
+    {
+        return false;
+    }
+
+    env.tile_default_flavour = unmarshall_tile_flavour(th);
+    for (int x = 0; x < width && !th.damaged(); ++x)
+        for (int y = 0; y < height && !th.damaged(); ++y)
+            env.tile_flavours[x][y] = unmarshall_tile_flavour(th);
+    if (th.damaged())
+        return false;
+
+    if (version > 71)
+        unmarshall_mcache(th);
+    else
+        mcache_destroy_all();
+    return !th.damaged();
+}
+
+void read_level_vezaz_tag(tag_reader& th, int)
+{
+    if (!read_vezaz_body(th))
+        th.mark_damaged();
+}
+
+void register_level_tags()
+{
+    set_tag_handlers(TAG_LEVEL, write_level_tag, read_level_tag);
+    set_tag_handlers(TAG_LEVEL_VEZAZ, write_level_vezaz_tag, read_level_vezaz_tag);
+}
+
+// The dispatch tables are constant-initialised, so the bodies can be
+// installed while the program starts.
+static const bool level_tags_registered = (register_level_tags(), true);
