@@ -26,3 +26,7 @@ const item_record* set_lua_restricted_item(const item_record* item);
 // is no item; anything else raises a Lua argument error ("Unexpected arg
 // type", or "Unexpected item" for another item while one is registered).
 item_record* lua_item_argument(lua_State* ls, int arg);
+// The record is one that the item functions accept from any script: a pack
+// slot of `you` or an entry of `mitm`. Hooks that hand an item to a script
+// hand it only when this holds (else a null item).
+bool lua_item_is_reachable(const item_record* item);

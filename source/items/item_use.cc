@@ -10,6 +10,7 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "game/bloodstains.h"
 #include "game/delay.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -20,7 +21,6 @@
 #include "player/quiver.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "game/bloodstains.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -176,6 +176,13 @@ void fire_command() { note_interim_call("fire_command()"); }
 bool wear_command(int slot)
 {
     note_slot_call("wear_command", slot);
+    return false;
+}
+
+bool wear_armour(int slot, bool quiet)
+{
+    // Interim: see the header.
+    note_interim_call("wear_armour(" + std::to_string(slot) + "," + std::to_string(quiet) + ")");
     return false;
 }
 

@@ -30,3 +30,9 @@ int player_talent_count()
     // Interim: see the header.
     return 0;
 }
+
+std::vector<std::string> player_ability_names()
+{
+    // Interim: see the header.
+    return {};
+}

@@ -2,6 +2,9 @@
 // ability table and the powers that the player's god grants.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Asks for an ability and uses it; false when cancelled.
 // Interim: abilities are still to come; the call is only noted in the
 // interim call log (false, no time).
@@ -17,3 +20,7 @@ extern int god_ability_slot_calls;
 // items), as the ability menu lists them.
 // Interim: the ability list is still to come; the answer is 0.
 int player_talent_count();
+// The names of the abilities the player can use now, in the order of the
+// player's ability list.
+// Interim: the ability list is still to come; the list is empty.
+std::vector<std::string> player_ability_names();

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "records/notes.h"
@@ -224,21 +225,30 @@ static const spell_name_row spell_names[] = {
 };
 
 static const spell_flag_list spell_flag_lists[] = {
-    {SPFLAG_AIM_PATH, {5, 6, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 26, 28, 30, 42, 43, 44, 49, 52, 55, 66, 72, 74, 77, 78, 79, 80, 83, 92, 93, 95, 107, 110, 112, 113, 122, 123, 128, 135, 146, 148, 150, 160, 175, 179, 182, 183, 186, 187, 188, 190, 192, 193, 194, 195, 196}},
+    {SPFLAG_AIM_PATH,
+     {5,   6,   9,   11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,  23,
+      26,  28,  30,  42,  43,  44,  49,  52,  55,  66,  72,  74,  77,  78,  79,  80,
+      83,  92,  93,  95,  107, 110, 112, 113, 122, 123, 128, 135, 146, 148, 150, 160,
+      175, 179, 182, 183, 186, 187, 188, 190, 192, 193, 194, 195, 196}},
     {SPFLAG_AIM_SPOT, {36, 124, 158, 177}},
     {SPFLAG_AIM_SQUARE, {7, 10, 25, 45, 46, 149}},
     {SPFLAG_AIM_DIRECTION, {59, 63}},
-    {SPFLAG_BENEFICIAL, {18, 21, 31, 32, 88, 89, 90, 91, 100, 101, 102, 103, 104, 111, 114, 115, 116, 117, 118, 119, 121, 127, 138, 139, 141, 151, 152, 153, 157}},
+    {SPFLAG_BENEFICIAL, {18,  21,  31,  32,  88,  89,  90,  91,  100, 101, 102, 103, 104, 111, 114,
+                         115, 116, 117, 118, 119, 121, 127, 138, 139, 141, 151, 152, 153, 157}},
     {SPFLAG_INDIFFERENT, {11, 39, 54, 87}},
-    {SPFLAG_OTHERS_ONLY, {7, 10, 11, 16, 30, 36, 52, 59, 63, 79, 110, 113, 124, 128, 135, 146, 150}},
+    {SPFLAG_OTHERS_ONLY,
+     {7, 10, 11, 16, 30, 36, 52, 59, 63, 79, 110, 113, 124, 128, 135, 146, 150}},
     {SPFLAG_UNHOLY_MAGIC, {51, 69, 78, 83, 84, 85, 86, 125, 175, 176, 177, 178, 180, 181}},
     {SPFLAG_MAPPING, {47, 53, 61, 99}},
     {SPFLAG_GETAWAY, {2, 24, 30, 39, 48, 109, 129, 144, 190}},
     {SPFLAG_RESTORATIVE, {31, 32, 100}},
-    {SPFLAG_AREA_EFFECT, {3, 25, 26, 27, 29, 35, 39, 45, 46, 54, 65, 87, 120, 123, 130, 134, 136, 142, 143, 144, 145, 148, 156}},
-    {SPFLAG_COMBAT, {9, 29, 38, 40, 50, 51, 55, 59, 60, 63, 64, 67, 69, 84, 85, 86, 88, 89, 90, 91, 102, 103, 112, 114, 124, 127, 130, 131, 141, 150, 151, 157, 158}},
+    {SPFLAG_AREA_EFFECT, {3,   25,  26,  27,  29,  35,  39,  45,  46,  54,  65, 87,
+                          120, 123, 130, 134, 136, 142, 143, 144, 145, 148, 156}},
+    {SPFLAG_COMBAT, {9,  29, 38, 40,  50,  51,  55,  59,  60,  63,  64,  67,  69,  84,  85,  86, 88,
+                     89, 90, 91, 102, 103, 112, 114, 124, 127, 130, 131, 141, 150, 151, 157, 158}},
     {SPFLAG_CARD_EFFECT, {113}},
-    {SPFLAG_MONSTER_ONLY, {19, 31, 32, 83, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197}},
+    {SPFLAG_MONSTER_ONLY, {19,  31,  32,  83,  175, 176, 177, 178, 179, 180, 181, 182, 183, 184,
+                           185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196, 197}},
     {SPFLAG_NATURAL, {183, 192, 193, 194, 195, 196}},
     {SPFLAG_AUDIBLE, {183, 192, 193, 194, 195, 196}},
     {SPFLAG_TESTING, {0, 107}},
@@ -318,4 +328,17 @@ bool add_spell_to_memory(spell_type spell)
     ++you.spell_count;
     record_journal_note(make_journal_note(NOTE_LEARN_SPELL, spell, 0, "", ""));
     return true;
+}
+
+int spell_for_letter(int letter)
+{
+    // letter_to_index gives other characters back unchanged, and some of
+    // those codes would pass for slot numbers.
+    if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')))
+        return SPELL_NO_SPELL;
+    const int index = letter_to_index(letter);
+    const int slot = you.spell_letter_slots[index];
+    if (slot < 0 || slot >= MAX_KNOWN_SPELLS)
+        return SPELL_NO_SPELL;
+    return you.spells[slot];
 }

@@ -10,14 +10,14 @@
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilepick.h"
-#include "frontend/tilereg-inv-panel.h"
 #include "frontend/tilereg-image.h"
+#include "frontend/tilereg-inv-panel.h"
 #include "items/item_prefix.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -38,6 +38,29 @@ constexpr int MENU_CLASS_COUNT = 17;
 constexpr int CTRL_D = 4;
 
 bool is_in_pack(const item_record& item) { return item.pos == ITEM_IN_INVENTORY; }
+
+std::string equip_slot_name(int slot)
+{
+    if (slot == EQ_LEFT_RING || slot == EQ_RIGHT_RING || slot == EQ_RINGS_ANY)
+        return "Ring";
+    if (slot == EQ_BOOTS && (you.species == SP_NAGA || you.species == SP_CENTAUR))
+        return "Barding";
+    if (slot < 0 || slot >= NUM_EQUIP)
+        return "";
+    return equipment_slot_name(static_cast<equipment_type>(slot));
+}
+
+int equip_slot_from_name(const std::string& name)
+{
+    const std::string wanted = lowercase_string(name);
+    for (int slot = 0; slot < NUM_EQUIP; ++slot)
+        if (wanted == lowercase_string(equip_slot_name(slot))
+            || wanted == lowercase_string(equipment_slot_name(static_cast<equipment_type>(slot))))
+        {
+            return slot;
+        }
+    return -1;
+}
 
 std::string item_class_name(int item_class, bool terse)
 {
@@ -491,7 +514,4 @@ std::vector<item_selection> choose_floor_items(const std::vector<const item_reco
     return menu.inv_menu_selections();
 }
 
-int inventory_screen(int item_selector)
-{
-    return show_inventory_list(item_selector);
-}
+int inventory_screen(int item_selector) { return show_inventory_list(item_selector); }

@@ -43,6 +43,16 @@ bool is_in_pack(const item_record& item);
 // outside the classes 0..15.
 std::string item_class_name(int item_class, bool terse);
 
+// The pseudo-slot that stands for a ring on either hand.
+constexpr int EQ_RINGS_ANY = 101;
+// An equipment slot's name as menus and scripts show it: "Weapon" to
+// "Amulet" for 0..9, "Ring" for both ring slots and EQ_RINGS_ANY, "Barding"
+// for the boots of a Naga or a Centaur, "" for any other number.
+std::string equip_slot_name(int slot);
+// The slot 0..9 whose name (as above, or "Left Ring" and "Right Ring", or
+// "Boots") equals the text ignoring case; -1 when none.
+int equip_slot_from_name(const std::string& name);
+
 // The keys that choose a whole item class in a multi-select menu, in order;
 // empty for the classes without any.
 std::string item_class_select_keys(int item_class);

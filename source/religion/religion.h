@@ -120,6 +120,13 @@ int god_colour(int god);
 
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
+// The gods who take corpses butchered during prayer: Zadaviz, Makhleb,
+// Vezu and Lugonu.
+bool god_likes_butchery(int god);
+// The god of a name, trimmed and compared ignoring case with the short
+// names of gods 0..14; unless `exact`, a text that lies inside exactly one
+// name finds that god too. GOD_NO_GOD when none (or several) match.
+god_type find_god_by_name(const std::string& text, bool exact);
 // The gods who forbid eating one's own kind: the good gods and Beogh.
 bool god_hates_cannibalism(int god);
 // The chaotic gods: Xom, Makhleb and Lugonu.
