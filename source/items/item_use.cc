@@ -10,7 +10,6 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/bloodstains.h"
 #include "game/delay.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -21,6 +20,7 @@
 #include "player/quiver.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "game/bloodstains.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -10,14 +10,14 @@
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
-#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilepick.h"
-#include "frontend/tilereg-image.h"
 #include "frontend/tilereg-inv-panel.h"
+#include "frontend/tilereg-image.h"
 #include "items/item_prefix.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -514,4 +514,7 @@ std::vector<item_selection> choose_floor_items(const std::vector<const item_reco
     return menu.inv_menu_selections();
 }
 
-int inventory_screen(int item_selector) { return show_inventory_list(item_selector); }
+int inventory_screen(int item_selector)
+{
+    return show_inventory_list(item_selector);
+}
