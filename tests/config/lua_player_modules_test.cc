@@ -1,5 +1,6 @@
-// The `item` module's argument check: scripts reach only pack slots of `you`,
-// entries of `mitm`, and a stash hook's item while that hook runs.
+// What the module files share: the item argument check (scripts reach only
+// pack slots of `you`, entries of `mitm`, and a stash hook's item while that
+// hook runs), the `food` module and `file.write` from the save hook.
 #include <gtest/gtest.h>
 
 #include <cstdio>
