@@ -31,15 +31,10 @@ const lua_file_handle* set_active_save_handle(const lua_file_handle* handle)
     return previous;
 }
 
-static void open_module(lua_State* ls, const char* name, const luaL_Reg* functions)
+void open_lua_module(lua_State* ls, const char* name, const luaL_Reg* functions)
 {
     luaL_register(ls, name, functions);
     lua_pop(ls, 1);
-}
-
-void open_lua_module(lua_State* ls, const char* name, const luaL_Reg* functions)
-{
-    open_module(ls, name, functions);
 }
 
 static const item_record* lua_restricted_item = nullptr;
@@ -258,7 +253,7 @@ void open_food_module(lua_State* ls)
                                               {"dangerous", food_dangerous},
                                               {"ischunk", food_ischunk},
                                               {nullptr, nullptr}};
-    open_module(ls, "food", food_functions);
+    open_lua_module(ls, "food", food_functions);
 }
 
 // write(handle, text): the text as it is, no line end added; the file is
@@ -292,5 +287,5 @@ static int file_write(lua_State* ls)
 void open_file_module(lua_State* ls)
 {
     static const luaL_Reg file_functions[] = {{"write", file_write}, {nullptr, nullptr}};
-    open_module(ls, "file", file_functions);
+    open_lua_module(ls, "file", file_functions);
 }
