@@ -1,10 +1,12 @@
 #include "config/lua_player_modules.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <lua.hpp>
 #include <string>
 
+#include "config/lua_player_modules_internal.h"
 #include "config/ylua.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
@@ -29,18 +31,10 @@ const lua_file_handle* set_active_save_handle(const lua_file_handle* handle)
     return previous;
 }
 
-static const luaL_Reg no_functions[] = {{nullptr, nullptr}};
-
-static void open_module(lua_State* ls, const char* name, const luaL_Reg* functions)
+void open_lua_module(lua_State* ls, const char* name, const luaL_Reg* functions)
 {
     luaL_register(ls, name, functions);
     lua_pop(ls, 1);
-}
-
-void open_you_module(lua_State* ls)
-{
-    // Interim: the player record is not built yet, so `you` has no functions.
-    open_module(ls, "you", no_functions);
 }
 
 static const item_record* lua_restricted_item = nullptr;
@@ -54,6 +48,7 @@ const item_record* set_lua_restricted_item(const item_record* item)
 
 // The record the address points at when it is one of the item records a
 // script may hold: a pack slot of `you` or an entry of the level item array.
+// Only addresses are compared; nothing is read through the pointer.
 template <typename Array>
 static item_record* record_in(Array& records, int count, const void* address)
 {
@@ -65,132 +60,64 @@ static item_record* record_in(Array& records, int count, const void* address)
     return index < static_cast<uintptr_t>(count) ? &records[static_cast<int>(index)] : nullptr;
 }
 
-item_record* lua_item_argument(lua_State* ls, int arg)
+static item_record* reachable_record(const void* address)
 {
-    if (!lua_islightuserdata(ls, arg))
+    if (item_record* held = record_in(you.inv, ENDOFPACK, address))
+        return held;
+    return record_in(mitm, MAX_ITEMS, address);
+}
+
+bool lua_item_is_reachable(const item_record* item) { return item && reachable_record(item); }
+
+int lua_pack_slot_of(const item_record* item)
+{
+    const item_record* held = item ? record_in(you.inv, ENDOFPACK, item) : nullptr;
+    return held ? static_cast<int>(held - &you.inv[0]) : -1;
+}
+
+item_record* lua_checked_item(lua_State* ls, int index, int arg, bool enforce_restriction)
+{
+    if (!lua_islightuserdata(ls, index))
         luaL_argerror(ls, arg, "Unexpected arg type");
-    const void* address = lua_touserdata(ls, arg);
+    const void* address = lua_touserdata(ls, index);
     // A null pointer is no item.
     if (!address)
         return nullptr;
-    if (lua_restricted_item)
-    {
-        if (address != lua_restricted_item)
-            luaL_argerror(ls, arg, "Unexpected item");
+    if (lua_restricted_item && address == lua_restricted_item)
         return const_cast<item_record*>(lua_restricted_item);
-    }
     // Anything else (a copy handed to a hook that has returned, a stale or
     // made-up address) is refused before it is read.
-    if (item_record* held = record_in(you.inv, ENDOFPACK, address))
-        return held;
-    if (item_record* floor = record_in(mitm, MAX_ITEMS, address))
-        return floor;
-    luaL_argerror(ls, arg, "Unexpected arg type");
-    return nullptr;
+    item_record* item = reachable_record(address);
+    if (!item)
+        luaL_argerror(ls, arg, "Unexpected arg type");
+    // While a stash hook runs, its item is the only one it may touch.
+    if (lua_restricted_item && enforce_restriction)
+        luaL_argerror(ls, arg, "Unexpected item");
+    return item;
 }
 
-static void push_item(lua_State* ls, const item_record* item)
+item_record* lua_item_argument(lua_State* ls, int arg)
+{
+    return lua_checked_item(ls, arg, arg, true);
+}
+
+void lua_push_item(lua_State* ls, const item_record* item)
 {
     lua_pushlightuserdata(ls, const_cast<item_record*>(item));
 }
 
-// The description types of the name functions' second argument.
-static name_detail_level description_argument(lua_State* ls, int arg)
+bool lua_valid_item(const item_record* item) { return item && is_valid_item(*item); }
+
+int lua_int_in_range(double n)
 {
-    if (lua_type(ls, arg) == LUA_TNUMBER)
-        return static_cast<name_detail_level>(lua_tointeger(ls, arg));
-    if (lua_type(ls, arg) != LUA_TSTRING)
-        return DESC_PLAIN;
-    static const struct
-    {
-        const char* word;
-        name_detail_level level;
-    } words[] = {
-        {"The", DESC_CAP_THE},   {"the", DESC_NOCAP_THE},        {"A", DESC_CAP_A},
-        {"a", DESC_NOCAP_A},     {"Your", DESC_CAP_YOUR},        {"your", DESC_NOCAP_YOUR},
-        {"its", DESC_NOCAP_ITS}, {"worn", DESC_INVENTORY_EQUIP}, {"inv", DESC_INVENTORY},
-        {"none", DESC_EMPTY},
-    };
-    const std::string text = lua_tostring(ls, arg);
-    for (const auto& w : words)
-        if (text == w.word)
-            return w.level;
-    return DESC_PLAIN;
+    if (!(n >= static_cast<double>(INT_MIN))) // NaN too
+        return INT_MIN;
+    if (n >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(n);
 }
 
-static int item_name_fn(lua_State* ls)
-{
-    const item_record* item = lua_item_argument(ls, 1);
-    if (!item || !is_valid_item(*item))
-    {
-        lua_pushnil(ls);
-        return 1;
-    }
-    const name_detail_level level = description_argument(ls, 2);
-    const bool terse = lua_toboolean(ls, 3);
-    lua_pushstring(ls, item_name(*item, level, terse, false, true, false).c_str());
-    return 1;
-}
-
-static int item_quantity(lua_State* ls)
-{
-    const item_record* item = lua_item_argument(ls, 1);
-    lua_pushnumber(ls, item && is_valid_item(*item) ? item->quantity : 0);
-    return 1;
-}
-
-static int item_inslot(lua_State* ls)
-{
-    const int slot = static_cast<int>(luaL_checkinteger(ls, 1));
-    if (slot >= 0 && slot < ENDOFPACK && is_valid_item(you.inv[slot]))
-        push_item(ls, &you.inv[slot]);
-    else
-        lua_pushnil(ls);
-    return 1;
-}
-
-static int item_ininventory(lua_State* ls)
-{
-    const item_record* item = lua_item_argument(ls, 1);
-    lua_pushboolean(ls, item && is_valid_item(*item) && item->pos == ITEM_IN_INVENTORY);
-    return 1;
-}
-
-static int item_inventory(lua_State* ls)
-{
-    lua_newtable(ls);
-    int n = 0;
-    for (int slot = 0; slot < ENDOFPACK; ++slot)
-        if (is_valid_item(you.inv[slot]))
-        {
-            push_item(ls, &you.inv[slot]);
-            lua_rawseti(ls, -2, ++n);
-        }
-    return 1;
-}
-
-static int item_dropped(lua_State* ls)
-{
-    const item_record* item = lua_item_argument(ls, 1);
-    if (!item || !is_valid_item(*item))
-        return 0;
-    lua_pushboolean(ls, (item->flags & ISFLAG_DROPPED) != 0);
-    return 1;
-}
-
-void open_item_module(lua_State* ls)
-{
-    // Interim: the functions that describe, wield, wear, drop and pick up
-    // items wait for the inventory and item-use commands; these read items.
-    static const luaL_Reg item_functions[] = {{"name", item_name_fn},
-                                              {"quantity", item_quantity},
-                                              {"inslot", item_inslot},
-                                              {"ininventory", item_ininventory},
-                                              {"inventory", item_inventory},
-                                              {"dropped", item_dropped},
-                                              {nullptr, nullptr}};
-    open_module(ls, "item", item_functions);
-}
+int lua_check_int(lua_State* ls, int arg) { return lua_int_in_range(luaL_checknumber(ls, arg)); }
 
 // The food functions that act do nothing once the turn is over.
 static bool push_false_when_turn_over(lua_State* ls)
@@ -266,10 +193,10 @@ static int food_eat(lua_State* ls)
         lua_pushboolean(ls, false);
         return 1;
     }
-    // The argument check has made sure a pack item is one of the slots.
-    if (item >= &you.inv[0] && item < &you.inv[0] + ENDOFPACK)
+    const int slot = lua_pack_slot_of(item);
+    if (slot != -1)
     {
-        eat_pack_item(static_cast<int>(item - &you.inv[0]));
+        eat_pack_item(slot);
         lua_pushboolean(ls, true);
         return 1;
     }
@@ -303,7 +230,7 @@ static int food_dangerous(lua_State* ls)
     const item_record* item = lua_item_argument(ls, 1);
     lua_pushboolean(ls, item && is_valid_item(*item)
                             && (food_is_poisonous(*item) || food_is_mutagenic(*item)
-                                || food_is_rot_inducing(*item) || food_is_evil_eating(*item)));
+                                || food_is_contaminated(*item) || food_is_evil_eating(*item)));
     return 1;
 }
 
@@ -326,7 +253,7 @@ void open_food_module(lua_State* ls)
                                               {"dangerous", food_dangerous},
                                               {"ischunk", food_ischunk},
                                               {nullptr, nullptr}};
-    open_module(ls, "food", food_functions);
+    open_lua_module(ls, "food", food_functions);
 }
 
 // write(handle, text): the text as it is, no line end added; the file is
@@ -360,5 +287,5 @@ static int file_write(lua_State* ls)
 void open_file_module(lua_State* ls)
 {
     static const luaL_Reg file_functions[] = {{"write", file_write}, {nullptr, nullptr}};
-    open_module(ls, "file", file_functions);
+    open_lua_module(ls, "file", file_functions);
 }

@@ -17,12 +17,18 @@ void open_file_module(lua_State* ls);
 const lua_file_handle* set_active_save_handle(const lua_file_handle* handle);
 
 // The item a stash annotation hook now running was handed (null outside it);
-// while it is set, the item functions accept no other item. Returns the item
+// while it is set, the item functions accept no other item (only the table
+// form of `item.pickup` still takes pack and level items). Returns the item
 // it replaces.
 const item_record* set_lua_restricted_item(const item_record* item);
 // Argument `arg` of an item function: a light userdata that points at a pack
 // slot of `you` or an entry of `mitm` (or, while a hook's item is
 // registered, at that item and nothing else). Null for a null pointer, which
 // is no item; anything else raises a Lua argument error ("Unexpected arg
-// type", or "Unexpected item" for another item while one is registered).
+// type", or "Unexpected item" for a pack or level item while one is
+// registered).
 item_record* lua_item_argument(lua_State* ls, int arg);
+// The record is one that the item functions accept from any script: a pack
+// slot of `you` or an entry of `mitm`. Hooks that hand an item to a script
+// hand it only when this holds (else a null item).
+bool lua_item_is_reachable(const item_record* item);

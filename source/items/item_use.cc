@@ -179,6 +179,13 @@ bool wear_command(int slot)
     return false;
 }
 
+bool wear_armour(int slot, bool quiet)
+{
+    // Interim: see the header.
+    note_interim_call("wear_armour(" + std::to_string(slot) + "," + std::to_string(quiet) + ")");
+    return false;
+}
+
 bool prompt_armour_slot(const char* prompt, int& slot, int operation)
 {
     note_interim_call(std::string("prompt_armour_slot(") + prompt + ","

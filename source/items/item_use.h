@@ -96,6 +96,11 @@ void throw_command(int slot);
 // CMD_THROW_ITEM_NO_QUIVER: asks for any pack item and throws it.
 void fire_command();
 bool wear_command(int slot);
+// Puts on the armour in the pack slot without a prompt (`quiet` keeps the
+// refusals silent); true on success.
+// Interim: wearing is still to come; the call is only noted in the interim
+// call log (false, no time).
+bool wear_armour(int slot, bool quiet);
 // Asks for a worn armour slot with the prompt; true when one was chosen.
 // `operation` is the inventory operation key ('T' to take off).
 bool prompt_armour_slot(const char* prompt, int& slot, int operation);

@@ -1,5 +1,6 @@
 #include "items/items.h"
 
+#include "config/lua_player_modules.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
@@ -414,8 +415,10 @@ static bool is_pack_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' &
 int choose_inventory_slot(const item_record& item)
 {
     int candidate = -1;
-    if (!ylua.lua_call_signature("c_assign_invletter", "u>d", const_cast<item_record*>(&item),
-                                 &candidate))
+    // The hook sees the item only when it is a pack slot or a level item;
+    // an item still being made (a starting kit's) reaches it as no item.
+    item_record* handed = lua_item_is_reachable(&item) ? const_cast<item_record*>(&item) : nullptr;
+    if (!ylua.lua_call_signature("c_assign_invletter", "u>d", handed, &candidate))
     {
         candidate = -1;
     }

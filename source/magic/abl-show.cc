@@ -33,6 +33,17 @@ int player_talent_count()
 
 std::string ability_overview_line()
 {
+    const std::vector<std::string> names = player_ability_names();
+    std::string line = "\n<w>a:</w> ";
+    if (names.empty())
+        return line + "no special abilities";
+    for (size_t i = 0; i < names.size(); ++i)
+        line += (i ? ", " : "") + names[i];
+    return line;
+}
+
+std::vector<std::string> player_ability_names()
+{
     // Interim: see the header.
-    return "\n<w>a:</w> no special abilities";
+    return {};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Asks for an ability and uses it; false when cancelled.
 // Interim: abilities are still to come; the call is only noted in the
@@ -23,6 +24,8 @@ int player_talent_count();
 // The ability line of the character overview: "\n<w>a:</w> " and the names
 // of the abilities the player can use now, joined with ", ", or "no special
 // abilities".
-// Interim: the ability list is still to come; the line always says "no
-// special abilities".
 std::string ability_overview_line();
+// The names of the abilities the player can use now, in the order of the
+// player's ability list.
+// Interim: the ability list is still to come; the list is empty.
+std::vector<std::string> player_ability_names();

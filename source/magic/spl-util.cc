@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "records/notes.h"
@@ -318,4 +319,17 @@ bool add_spell_to_memory(spell_type spell)
     ++you.spell_count;
     record_journal_note(make_journal_note(NOTE_LEARN_SPELL, spell, 0, "", ""));
     return true;
+}
+
+int spell_for_letter(int letter)
+{
+    // letter_to_index gives other characters back unchanged, and some of
+    // those codes would pass for slot numbers.
+    if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')))
+        return SPELL_NO_SPELL;
+    const int index = letter_to_index(letter);
+    const int slot = you.spell_letter_slots[index];
+    if (slot < 0 || slot >= MAX_KNOWN_SPELLS)
+        return SPELL_NO_SPELL;
+    return you.spells[slot];
 }

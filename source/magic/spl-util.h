@@ -260,3 +260,6 @@ void spell_miscast(actor* target, int source, int school, int level, const std::
 // Memorises the spell in the first empty slot with the first free letter and
 // takes the journal note. The caller makes sure that a slot is free.
 bool add_spell_to_memory(spell_type spell);
+// The spell memorised under the letter ('a'..'z', 'A'..'Z'); SPELL_NO_SPELL
+// for any other character and for a letter that holds none.
+int spell_for_letter(int letter);

@@ -13,6 +13,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/interim_log.h"
+#include "menus/character_text.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilepick.h"
@@ -38,6 +39,15 @@ constexpr int MENU_CLASS_COUNT = 17;
 constexpr int CTRL_D = 4;
 
 bool is_in_pack(const item_record& item) { return item.pos == ITEM_IN_INVENTORY; }
+
+int equip_slot_from_name(const std::string& name)
+{
+    const std::string wanted = lowercase_string(name);
+    for (int slot = 0; slot < NUM_EQUIP; ++slot)
+        if (wanted == lowercase_string(equipment_slot_name(slot)))
+            return slot;
+    return equipment_slot_by_name(name);
+}
 
 std::string item_class_name(int item_class, bool terse)
 {

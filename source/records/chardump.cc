@@ -1,9 +1,13 @@
 #include "records/chardump.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "foundation/interim_log.h"
 #include "foundation/version.h"
+#include "player/food.h"
+#include "player/player.h"
 
 REVISION("$Rev: 10533 $");
 
@@ -13,4 +17,18 @@ bool write_character_dump(const std::string& name, bool full_dump, const char* s
     note_interim_call("write_character_dump(" + name + "," + std::to_string(full_dump) + ","
                       + (screenshot ? "text" : "null") + ")");
     return false;
+}
+
+std::string hunger_level_name()
+{
+    static const char* const living[] = {"starving",  "near starving",     "very hungry",
+                                         "hungry",    "not hungry",        "full",
+                                         "very full", "completely stuffed"};
+    static const char* const vampire[] = {"bloodless", "near bloodless", "very thirsty",
+                                          "thirsty",   "not thirsty",    "full",
+                                          "very full", "almost alive"};
+    static_assert(std::size(living) == HUNGER_ENGORGED + 1, "one word per hunger state");
+    static_assert(std::size(vampire) == std::size(living), "one word per hunger state");
+    const int state = std::min<int>(you.hunger_state, HUNGER_ENGORGED);
+    return you.species == SP_VAMPIRE ? vampire[state] : living[state];
 }

@@ -8,3 +8,7 @@
 // Interim: the dump's sections are still to come; the call is only noted in
 // the interim call log, and no file is written (false).
 bool write_character_dump(const std::string& name, bool full_dump, const char* screenshot);
+
+// The hunger word of the dump, by hunger state: "starving" to "completely
+// stuffed", and for a vampire "bloodless" to "almost alive".
+std::string hunger_level_name();

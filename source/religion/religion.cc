@@ -12,6 +12,7 @@
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include <cctype>
 #include <iterator>
 
 REVISION("$Rev: 10470 $");
@@ -99,6 +100,44 @@ int god_colour(int)
 bool god_is_good(int god)
 {
     return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;
+}
+
+bool god_likes_butchery(int god)
+{
+    return god == GOD_ZADAVIZ || god == GOD_MAKHLEB || god == GOD_VEZU || god == GOD_LUGONU;
+}
+
+static std::string lower_case_of(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+god_type find_god_by_name(const std::string& text, bool exact)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return GOD_NO_GOD;
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    const std::string wanted = lower_case_of(text.substr(first, last - first + 1));
+
+    int partial = GOD_NO_GOD;
+    int partial_count = 0;
+    for (int god = GOD_NO_GOD; god <= GOD_BEOGH; ++god)
+    {
+        const std::string name = lower_case_of(god_short_names[god]);
+        if (name == wanted)
+            return static_cast<god_type>(god);
+        if (!exact && name.find(wanted) != std::string::npos)
+        {
+            // A fragment that two names share names neither.
+            if (++partial_count == 2)
+                return GOD_NO_GOD;
+            partial = god;
+        }
+    }
+    return partial_count == 1 ? static_cast<god_type>(partial) : GOD_NO_GOD;
 }
 
 bool god_hates_cannibalism(int god) { return god_is_good(god) || god == GOD_BEOGH; }
@@ -223,7 +262,8 @@ bool god_hates_attacking_friend(int god, const actor* fr)
     if (!fr || fr->atype() != ACT_MONSTER)
         return false;
     const monsters& mon = static_cast<const monsters&>(*fr);
-    return monster_has_friendly_attitude(mon) && god == GOD_BEOGH && mons_genus(mon.type) == MONS_ORC;
+    return monster_has_friendly_attitude(mon) && god == GOD_BEOGH
+           && mons_genus(mon.type) == MONS_ORC;
 }
 
 bool god_is_evil(int god)

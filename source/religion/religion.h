@@ -125,6 +125,13 @@ struct monsters;
 // The Shining One does not mind an unchivalric attack on the monster: it is
 // mindless or an animal, evil by nature, or neither holy nor natural.
 bool safe_from_unchivalric_attack(const monsters& mon);
+// The gods who take corpses butchered during prayer: Zadaviz, Makhleb,
+// Vezu and Lugonu.
+bool god_likes_butchery(int god);
+// The god of a name, trimmed and compared ignoring case with the short
+// names of gods 0..14; unless `exact`, a text that lies inside exactly one
+// name finds that god too. GOD_NO_GOD when none (or several) match.
+god_type find_god_by_name(const std::string& text, bool exact);
 // The gods who forbid eating one's own kind: the good gods and Beogh.
 bool god_hates_cannibalism(int god);
 // The chaotic gods: Xom, Makhleb and Lugonu.

@@ -1,7 +1,11 @@
-// The `item` module's argument check: scripts reach only pack slots of `you`,
-// entries of `mitm`, and a stash hook's item while that hook runs.
+// What the module files share: the item argument check (scripts reach only
+// pack slots of `you`, entries of `mitm`, and a stash hook's item while that
+// hook runs), the `food` module and `file.write` from the save hook.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <lua.hpp>
 #include <string>
 
@@ -11,6 +15,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "lua_modules_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -187,3 +192,97 @@ TEST_F(LuaFoodModule, EatingAPackItem)
     EXPECT_FALSE(truth("food.prompt_inv_menu()"));
     EXPECT_EQ(you.nutrition, 5700);
 }
+
+namespace
+{
+class LuaFoodFunctions : public LuaModuleTest
+{
+};
+} // namespace
+
+// The food script over the fixture: the apple in the pack and the one a
+// step away, in either interpreter.
+TEST_P(LuaFoodFunctions, QuestionsChecksAndEating)
+{
+    you.nutrition = 3000;
+    you.hunger_state = HUNGER_SATIATED;
+    expect_script(R"(
+        local apple = item.inslot(3)
+        assert(food.ischunk(apple) == false and food.rotting(apple) == false)
+        assert(food.dangerous(apple) == false and food.can_eat(apple))
+        assert(food.can_eat(item.inslot(4), false) == false)
+        assert(food.ischunk(NOITEM) == false and food.can_eat(NOITEM) == false)
+        for _, fn in ipairs({'can_eat', 'eat', 'rotting', 'dangerous', 'ischunk'}) do
+            raises('Unexpected arg type', food[fn], 'apple')
+        end
+        -- Only the floor of the player's own cell is eaten from.
+        assert(food.eat(AWAY) == false)
+    )");
+    EXPECT_FALSE(you.turn_is_over);
+    expect_script("assert(food.eat(item.inslot(3)) == true)");
+    EXPECT_TRUE(you.turn_is_over);
+    EXPECT_FALSE(is_valid_item(you.inv[3]));
+    // The turn is over: nothing more is eaten and every action says false.
+    expect_script("for _, fn in ipairs({'do_eat', 'prompt_eat_chunks', 'prompt_floor',\n"
+                  "    'prompt_inventory', 'prompt_inv_menu'}) do\n"
+                  "  local r = food[fn]()\n"
+                  "  assert(r == false and count(food[fn]()) == 1, fn)\n"
+                  "end\n"
+                  "assert(food.eat(AWAY) == false)");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothInterpreters, LuaFoodFunctions, testing::Values(&ylua, &dungeon_lua),
+                         interpreter_name);
+
+namespace
+{
+class LuaFileWrite : public LuaModuleTest
+{
+protected:
+    static std::string contents(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+} // namespace
+
+// What "c_save" writes is the side file whole, as written, and reads back as
+// Lua source; a hook that writes nothing leaves the file of the last save.
+TEST_P(LuaFileWrite, TheSaveHookWritesASideFileThatLoadsBack)
+{
+    const std::string path =
+        testing::TempDir() + "lua_file_write_" + interpreter_name({GetParam(), 0}) + ".lua";
+    ASSERT_EQ(run("function c_save(h)\n"
+                  "  file.write(h, 'restored = { gold = ' .. you.gold())\n"
+                  "  file.write(h, ', weapon = \"' .. item.name(item.inslot(0)) .. '\" }\\n')\n"
+                  "  raises('bad argument #2', file.write, h)\n"
+                  "  raises('Expected filehandle at arg 1', file.write, item.inslot(0), 'x')\n"
+                  "  raises('Expected filehandle at arg 1', file.write, NOITEM, 'x')\n"
+                  "  raises('Expected filehandle at arg 1', file.write, {}, 'x')\n"
+                  "end"),
+              "");
+    // The hook uses the helpers: define them globally for the call.
+    ASSERT_EQ(run(with_helpers("_G.raises = raises")), "");
+    ASSERT_TRUE(lua().call_save_hook(path)) << lua().error;
+    const std::string written = contents(path);
+    const std::string weapon = item_name(you.inv[0], DESC_PLAIN, false, false, true);
+    EXPECT_EQ(written, "restored = { gold = 0, weapon = \"" + weapon + "\" }\n");
+
+    ASSERT_EQ(run("function c_save(h) end"), "");
+    ASSERT_TRUE(lua().call_save_hook(path));
+    EXPECT_EQ(contents(path), written);
+
+    ASSERT_EQ(ylua.lua_loadbuffer(written.data(), written.size(), "side file"), 0) << ylua.error;
+    ASSERT_TRUE(ylua.lua_call_function(nullptr, 0, 0)) << ylua.error;
+    ASSERT_EQ(ylua.lua_execstring("assert(restored.gold == 0 and restored.weapon ~= nil)"
+                                  " restored = nil raises = nil",
+                                  "test", 0),
+              0)
+        << ylua.error;
+    run("raises = nil");
+    std::remove(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothInterpreters, LuaFileWrite, testing::Values(&ylua, &dungeon_lua),
+                         interpreter_name);

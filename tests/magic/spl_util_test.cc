@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/stuff.h"
 #include "player/player.h"
 #include "records/notes.h"
 
@@ -76,4 +77,20 @@ TEST(SpellMemory, LearntSpellsTakeTheFirstFreeSlotAndLetterWithANote)
     EXPECT_EQ(note_list.back().first, SPELL_PAIN);
     note_list.resize(notes);
     set_notes_active(was_active);
+}
+
+// Only letters name spells: a digit's code would pass for the slot of 'X'.
+TEST(SpellMemory, SpellsByLetter)
+{
+    const player saved = you;
+    reset_player_record(you);
+    you.spells[3] = SPELL_MAGIC_DART;
+    you.spell_letter_slots[letter_to_index('X')] = 3;
+    EXPECT_EQ(spell_for_letter('X'), SPELL_MAGIC_DART);
+    ASSERT_EQ(letter_to_index('X'), '1');
+    EXPECT_EQ(spell_for_letter('1'), SPELL_NO_SPELL);
+    EXPECT_EQ(spell_for_letter('a'), SPELL_NO_SPELL);
+    you.spell_letter_slots[0] = 40; // a damaged slot number names nothing
+    EXPECT_EQ(spell_for_letter('a'), SPELL_NO_SPELL);
+    you = saved;
 }

@@ -1,6 +1,8 @@
 // Inventory menus: class names, the line of one item, headings and running
 // letters, preselection, the summary title, line tiles, the drop menu and
 // the floor-item menu.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "frontend/tilepick.h"
@@ -10,6 +12,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "menus/character_text.h"
 #include "items/shopping.h"
 #include "player/mutation.h"
 #include "player/player_move.h"
@@ -27,6 +30,36 @@ TEST(ItemClassName, HeadingsAndTerseWords)
     EXPECT_EQ(item_class_name(5, true), "?");
     EXPECT_EQ(item_class_name(16, false), "");
     EXPECT_EQ(item_class_name(-1, true), "");
+}
+
+TEST(EquipSlotNames, NamesAndNamesBack)
+{
+    const std::pair<int, const char*> names[] = {
+        {EQ_WEAPON, "Weapon"},  {EQ_BOOTS, "Boots"},     {EQ_BODY_ARMOUR, "Armour"},
+        {EQ_LEFT_RING, "Ring"}, {EQ_RIGHT_RING, "Ring"}, {EQ_RINGS_ANY, "Ring"},
+        {EQ_AMULET, "Amulet"},  {NUM_EQUIP, ""},         {-1, ""},
+    };
+    for (const auto& c : names)
+        EXPECT_STREQ(equipment_slot_name(c.first), c.second) << c.first;
+    const std::pair<const char*, int> slots[] = {
+        {"ring", EQ_LEFT_RING},
+        {"RIGHT RING", EQ_RIGHT_RING},
+        {"left ring", EQ_LEFT_RING},
+        {"aRMOUR", EQ_BODY_ARMOUR},
+        {"barding", -1},
+        {"Amulets", -1},
+        {"", -1},
+    };
+    for (const auto& c : slots)
+        EXPECT_EQ(equip_slot_from_name(c.first), c.second) << c.first;
+
+    // The two species with bardings see their boots slot under that name.
+    const species_type saved = you.species;
+    you.species = SP_NAGA;
+    EXPECT_STREQ(equipment_slot_name(EQ_BOOTS), "Barding");
+    EXPECT_EQ(equip_slot_from_name("Barding"), EQ_BOOTS);
+    EXPECT_EQ(equip_slot_from_name("boots"), EQ_BOOTS);
+    you.species = saved;
 }
 
 TEST(IsInPack, ByPosition)
