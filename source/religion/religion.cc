@@ -95,6 +95,11 @@ int god_colour(int)
     return 14;
 }
 
+bool god_likes_butchery(int god)
+{
+    return god == GOD_ZADAVIZ || god == GOD_MAKHLEB || god == GOD_VEZU || god == GOD_LUGONU;
+}
+
 bool god_is_good(int god)
 {
     return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_VEDIREDI;

@@ -42,7 +42,8 @@ enum conduct_type
     DID_EAT_SOULED_BEING = 38,
     DID_DELIBERATE_MUTATING = 39,
     DID_CAUSE_GLOWING = 40,
-    DID_CHAOS = 41
+    DID_CHAOS = 41,
+    DID_DESECRATE_ORCISH_REMAINS = 42
 };
 
 // The player's god judges a deed of the given level; `known` is whether the
@@ -118,6 +119,9 @@ std::string god_display_name(int god, bool long_name = false);
 // yellow.
 int god_colour(int god);
 
+// The gods who take corpses butchered while the player prays: Zadaviz,
+// Makhleb, Vezu and Lugonu.
+bool god_likes_butchery(int god);
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
 // The gods who forbid eating one's own kind: the good gods and Beogh.
