@@ -166,7 +166,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_OPEN_DOOR_UP, "open_door(0,-1,1)"},
         {CMD_OPEN_DOOR, "open_door(0,0,1)"},
         {CMD_CLOSE_DOOR, "close_door(0,0)"},
-        {CMD_BUTCHER, "butcher_corpses(-1)"},
         {CMD_FULL_VIEW, "describe_visible_things()"},
         {CMD_EXAMINE_OBJECT, "examine_object()"},
         {CMD_EVOKE, "evoke_command(-1)"},

@@ -14,6 +14,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "game/delay.h"
+#include "help/tutorial.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/mon-util.h"
@@ -32,6 +33,7 @@ protected:
         PlayerStateTest::SetUp();
         empty_player_pack();
         options.show_more_prompt = false;
+        options.tutorial.tutorial_left = 0;
         set_screen_size(80, 25);
         yorel_view.msg_size.y = 20;
         reset_level();
