@@ -27,6 +27,7 @@
 #include "menus/character_text.h"
 #include "menus/invent.h"
 #include "menus/menu.h"
+#include "player/food_prompts.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "world/env.h"
@@ -296,14 +297,7 @@ static int item_ininventory(lua_State* ls)
 
 static int item_inventory(lua_State* ls)
 {
-    lua_newtable(ls);
-    int n = 0;
-    for (int slot = 0; slot < ENDOFPACK; ++slot)
-        if (is_valid_item(you.inv[slot]))
-        {
-            lua_push_item(ls, &you.inv[slot]);
-            lua_rawseti(ls, -2, ++n);
-        }
+    lua_push_pack_items(ls);
     return 1;
 }
 

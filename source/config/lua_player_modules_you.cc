@@ -19,6 +19,7 @@
 #include "magic/abl-show.h"
 #include "magic/spl-util.h"
 #include "player/food.h"
+#include "player/food_prompts.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"
@@ -247,16 +248,7 @@ static int you_taking_stairs(lua_State* ls)
 
 static int you_floor_items(lua_State* ls)
 {
-    lua_newtable(ls);
-    if (!in_bounds(you.pos()))
-        return 1;
-    int n = 0;
-    // A damaged chain cannot hold the walk longer than the item array.
-    for (item_stack_iter si(you.pos()); si && n < MAX_ITEMS; ++si)
-    {
-        lua_push_item(ls, &*si);
-        lua_rawseti(ls, -2, ++n);
-    }
+    lua_push_floor_items(ls);
     return 1;
 }
 

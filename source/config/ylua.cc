@@ -21,6 +21,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "items/item_record.h"
+#include "world/env.h"
 #include "records/kills.h"
 
 REVISION("$Rev: 10455 $");
@@ -767,4 +769,16 @@ void lua_datum::lua_datum_cleanup()
     lua_pushlightuserdata(ls, this);
     lua_pushnil(ls);
     lua_settable(ls, LUA_REGISTRYINDEX);
+}
+
+void push_item_list(lua_State* ls, int first_item)
+{
+    lua_newtable(ls);
+    int index = 0;
+    // A damaged chain cannot hold the walk longer than the item array.
+    for (item_stack_iter si(first_item); si && index < MAX_ITEMS; ++si)
+    {
+        lua_pushlightuserdata(ls, &*si);
+        lua_rawseti(ls, -2, ++index);
+    }
 }

@@ -143,6 +143,10 @@ private:
     std::vector<lua_shutdown_listener*> shutdown_listeners;
 };
 
+// Pushes a new array of the items of a level stack, from the first item's
+// index along the links, as light userdata pointing into the level's items.
+void push_item_list(lua_State* ls, int first_item);
+
 // The user-script interpreter (managed) and the level-script one.
 extern YLua ylua;
 extern YLua dungeon_lua;

@@ -25,6 +25,7 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/vampire_feed.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
 #include "religion/religion.h"
@@ -377,7 +378,8 @@ static void continue_delay(delay_queue_entry& front)
             break;
         }
         mpr("You continue drinking.", MSGCH_MULTITURN_ACTION);
-        // Interim: drinking a turn's blood from the corpse is still to come.
+        if (corpse)
+            vampire_blood_effect(*corpse, 0);
         break;
     }
     case DELAY_ARMOUR_ON:

@@ -7,10 +7,17 @@ struct delay_queue_entry;
 // Applies the action's effect; false when the effect itself removed the
 // entry from the queue and ran the queue on (the caller then skips its own
 // drop and chaining).
-// Interim: the meal's closing messages, a single drop and the way down the
-// stairs reach their real functions; the other actions end without an
-// effect yet.
+// Interim: the meal's closing messages, a vampire's last drink, putting
+// armour on and taking it off, the weapon swap-back of a corpse action, a single drop and the
+// way down the stairs reach their real functions; the other actions end
+// without an effect yet.
 bool apply_delay_completion(const delay_queue_entry& entry);
+
+// The armour in the pack slot is on: it takes its equipment slot.
+// Interim: the armour's own effects on finishing (egos, artefact
+// properties and their messages) are those of armour_wear_effects, which
+// is itself still to come.
+void finish_wearing_armour(int slot);
 
 // Switches back to the weapon held before a corpse action when the pending
 // swap-back is set.

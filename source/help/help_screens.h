@@ -6,3 +6,9 @@
 // Interim: the pages are still to come; the call is only noted in the
 // interim call log.
 int show_help_screen(int page, int start_line);
+
+// The context help page about butchering: its text from the help database
+// in a pager.
+// Interim: the help database's mark-up is shown as the pager reads it; the
+// context help pages and their key lists are still to come.
+void show_butchering_help();

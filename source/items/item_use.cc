@@ -18,6 +18,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/quiver.h"
+#include "player/transform.h"
 #include "world/env.h"
 #include "world/terrain.h"
 #include "game/bloodstains.h"
@@ -36,6 +37,38 @@ void unwield_effects(bool)
     // Interim: see the header.
 }
 
+bool can_wield(const item_record* item, bool say_reason, bool ignore_temporary)
+{
+    // Interim: see the header.
+    auto refuse = [say_reason](const char* why) {
+        if (say_reason)
+            mpr(why);
+        return false;
+    };
+    if (!ignore_temporary && you.duration[DUR_BERSERKER])
+    {
+        if (say_reason)
+            stock_message(STOCK_TOO_BERSERK);
+        return false;
+    }
+    if (!form_can_wield(you.attribute[ATTR_CURRENT_FORM]))
+        return refuse("You can't wield anything in your present form.");
+    const int held = you.equip[EQ_WEAPON];
+    if (!ignore_temporary && held != -1 && you.inv[held].base_type == OBJ_WEAPONS
+        && item_cursed(you.inv[held]))
+    {
+        return refuse("You can't unwield your weapon to draw a new one!");
+    }
+    if (!item)
+        return true;
+    for (int eq = EQ_CLOAK; eq <= EQ_AMULET; ++eq)
+        if (item->pos == ITEM_IN_INVENTORY && you.equip[eq] == item->link)
+            return refuse("You are wearing that object!");
+    if (item->base_type == OBJ_WEAPONS && !you.can_wield_item(*item, true, false, false, false))
+        return refuse("That's too large for you to wield.");
+    return true;
+}
+
 bool wield_command(bool auto_wield, int slot, bool show_wield_msg, bool force,
                    bool show_unwield_msg)
 {
@@ -44,7 +77,25 @@ bool wield_command(bool auto_wield, int slot, bool show_wield_msg, bool force,
                       + "," + std::to_string(show_wield_msg) + "," + std::to_string(force) + ","
                       + std::to_string(show_unwield_msg) + ")");
     if (slot != SLOT_BARE_HANDS)
-        return false;
+    {
+        if (slot < 0 || slot >= ENDOFPACK || !is_valid_item(you.inv[slot]))
+            return false;
+        if (you.equip[EQ_WEAPON] == slot)
+        {
+            mpr("You are already wielding that!");
+            return true;
+        }
+        if (!can_wield(&you.inv[slot], true, false))
+            return false;
+        if (you.equip[EQ_WEAPON] != -1)
+            unwield_effects(show_wield_msg);
+        you.equip[EQ_WEAPON] = slot;
+        mpr(item_name(you.inv[slot], DESC_INVENTORY_EQUIP));
+        you.redraw_weapon = true;
+        you.time_taken /= 2;
+        you.turn_is_over = true;
+        return true;
+    }
     const int held = you.equip[EQ_WEAPON];
     if (held == -1)
         return true;
@@ -136,6 +187,16 @@ bool can_bottle_blood_from_corpse(int monster_type)
     }
     const int kind = mons_type_corpse_kind(monster_type);
     return kind == CHUNK_CLEAN || kind == CHUNK_CONTAMINATED;
+}
+
+int num_blood_potions_from_corpse(int monster_type, int corpse_effect)
+{
+    const int weight_steps = mons_type_weight(monster_type) / 150 / 3;
+    int potions = diminishing_value(weight_steps, 2, 2, 6, 6);
+    const int kind = corpse_effect == -1 ? mons_type_corpse_kind(monster_type) : corpse_effect;
+    if (kind == CHUNK_CONTAMINATED)
+        potions /= 2;
+    return std::max(potions, 1);
 }
 
 void splash_blood_at(const coord_def& where, int, int amount, bool spatter, bool smell_alert)

@@ -17,12 +17,23 @@ void unwield_effects(bool showing_effects);
 // The pack slot that wield_command takes for letting go of the weapon.
 constexpr int SLOT_BARE_HANDS = -2;
 
+// Whether the player can wield the item (null: anything at all in the
+// present form, the general test whether the hands may change), printing
+// the reason with `say_reason`; `ignore_temporary` passes over rage and a
+// cursed weapon in hand.
+// Interim: berserk rage, the form, a cursed weapon in hand, an item worn
+// elsewhere and the body's size; the shield conflicts and the holy-weapon
+// refusal are still to come.
+bool can_wield(const item_record* item, bool say_reason, bool ignore_temporary);
+
 // Wields the pack slot (or SLOT_BARE_HANDS) without a prompt when `auto_wield`;
 // true when the wielding happened.
-// Interim: only letting go: a cursed weapon (or staff) in hand refuses with
+// Interim: letting go: a cursed weapon (or staff) in hand refuses with
 // "You can't let go of it!"; otherwise the hand is emptied with the unwield
-// effects and "You are now empty-handed.", and the turn is over. Wielding a
-// pack item is still to come (false).
+// effects and "You are now empty-handed.", and the turn is over. A pack
+// slot is wielded when `can_wield` agrees: the slot is stored, its name
+// printed, the time halved; the prompt, inscription and safety checks and
+// the wield effects are still to come.
 // Every call is noted in the interim call log.
 bool wield_command(bool auto_wield, int slot, bool show_wield_msg = true, bool force = false,
                    bool show_unwield_msg = true);
@@ -59,6 +70,11 @@ void merge_blood_potion_stacks(item_record& stack, int count);
 // property first if the stack has none).
 // Interim: blood potions keep no timers yet; 0 is returned.
 int check_blood_potion_timers(item_record& stack);
+
+// The blood potions a corpse of the monster type gives: weight / 450 with
+// diminishing returns (at most 6), halved for contaminated flesh (the
+// corpse effect, -1 for the type's own), at least 1.
+int num_blood_potions_from_corpse(int monster_type, int corpse_effect = -1);
 
 // A vampire above experience level 5 can bottle blood from a corpse of
 // this monster type: one that has blood and clean or contaminated flesh.

@@ -189,7 +189,10 @@ TEST_P(LuaItemFunctions, ArgumentChecks)
 
 TEST_P(LuaItemFunctions, WieldWearPutOnAndRemove)
 {
-    act("assert(item.wield(item.inslot(2)) == false)");
+    // A pack weapon is wielded; the fixture's weapon goes back in hand.
+    act("assert(item.wield(item.inslot(2)) == true)");
+    EXPECT_EQ(you.equip[EQ_WEAPON], 2);
+    you.equip[EQ_WEAPON] = 0;
     act("assert(item.wield(FLOOR1) == false)");
     act("assert(item.wear(item.inslot(4)) == false and count(item.wear(FLOOR1)) == 0)");
     act("assert(item.puton(item.inslot(5)) == false and count(item.puton(NOITEM)) == 0)");

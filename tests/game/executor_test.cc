@@ -155,7 +155,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_RUN_DOWN_LEFT, "start_running(5,2)"},
         {CMD_RUN_UP_RIGHT, "start_running(1,2)"},
         {CMD_RUN_DOWN_RIGHT, "start_running(3,2)"},
-        {CMD_BUTCHER, "butcher_corpses(-1)"},
         {CMD_FULL_VIEW, "describe_visible_things()"},
         {CMD_EXAMINE_OBJECT, "examine_object()"},
         {CMD_EVOKE, "evoke_command(-1)"},
