@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10532 $");
@@ -13,4 +14,11 @@ int show_help_screen(int page, int start_line)
     note_interim_call("show_help_screen(" + std::to_string(page) + "," + std::to_string(start_line)
                       + ")");
     return 27;
+}
+
+void show_target_keys_help()
+{
+    // Interim: see the header.
+    note_interim_call("show_target_keys_help()");
+    mpr("Targeting: the direction keys move the cursor, Enter selects, Escape cancels.");
 }

@@ -6,3 +6,8 @@
 // Interim: the pages are still to come; the call is only noted in the
 // interim call log.
 int show_help_screen(int page, int start_line);
+// The help screen of the targeting keys.
+// Interim: the key list is still to come; a one-line pointer to "?" in
+// the main game is printed instead, and the call is noted in the interim
+// call log.
+void show_target_keys_help();

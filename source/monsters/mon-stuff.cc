@@ -201,3 +201,13 @@ std::string summoned_item_vanish_verb(const monsters*, const item_record& item)
     ASSERT(item.flags & ISFLAG_SUMMONED);
     return item.quantity > 1 ? "disappear in a puff of smoke" : "disappears in a puff of smoke";
 }
+
+std::string monster_wound_text(const monsters& mon)
+{
+    if (!mon.alive() || mon.hp >= mon.max_hp || monster_type_in_kind_set(mon.type, 2))
+        return "";
+    std::string words;
+    int level = 0;
+    monster_wound_level(mon, words, level);
+    return " is " + words + ".";
+}

@@ -36,3 +36,6 @@ int weapon_damage_rating(const item_record& weapon);
 // Interim: the summon kinds' own words (shadows, chaos, sparkling lights)
 // are still to come; every item disappears in a puff of smoke.
 std::string summoned_item_vanish_verb(const monsters* mon, const item_record& item);
+// " is lightly wounded." and the like for a living monster below its
+// maximum hit points whose wounds are shown; else the empty text.
+std::string monster_wound_text(const monsters& mon);
