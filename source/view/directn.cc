@@ -173,9 +173,9 @@ namespace
 // the commands share.
 struct targeting_loop
 {
-    targeting_loop(target_choice& out_, int restriction_, int mode_, int range_,
-                   bool just_looking_, bool needs_path_, bool may_target_self_,
-                   const char* prompt_, targeting_behaviour& behaviour_, bool cancel_at_self_)
+    targeting_loop(target_choice& out_, int restriction_, int mode_, int range_, bool just_looking_,
+                   bool needs_path_, bool may_target_self_, const char* prompt_,
+                   targeting_behaviour& behaviour_, bool cancel_at_self_)
         : out(out_), restriction(restriction_), mode(mode_), range(range_),
           just_looking(just_looking_), needs_path(needs_path_), may_target_self(may_target_self_),
           prompt(prompt_), behaviour(behaviour_), cancel_at_self(cancel_at_self_)
@@ -297,8 +297,8 @@ void targeting_loop::run()
         if (unshifted_dirs)
         {
             if (target() == you.pos() && restriction != RESTRICT_CELL && _is_cursor_move(cmd))
-                cmd = static_cast<command_type>(cmd + (CMD_TARGET_DIR_DOWN_LEFT
-                                                       - CMD_TARGET_DOWN_LEFT));
+                cmd = static_cast<command_type>(
+                    cmd + (CMD_TARGET_DIR_DOWN_LEFT - CMD_TARGET_DOWN_LEFT));
             if (_is_cycling(cmd))
                 unshifted_dirs = false;
         }
@@ -612,8 +612,7 @@ void targeting_loop::find_feature(char key)
 // back to hostile.
 static void _wizard_cycle_attitude(monsters& mon)
 {
-    const bool friendly =
-        mon.attitude == ATT_FRIENDLY && !yorel_state.arena_suspended;
+    const bool friendly = mon.attitude == ATT_FRIENDLY && !yorel_state.arena_suspended;
     if (mon.attitude == ATT_HOSTILE)
     {
         mon.attitude = ATT_FRIENDLY;

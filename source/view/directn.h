@@ -35,9 +35,8 @@ extern describe_cell_call last_described_cell;
 // is replayed from recorded keys, the loop re-aims at the previous target
 // without asking.
 void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
-                   bool needs_path, bool unused, bool may_target_self,
-                   const char* prompt = nullptr, targeting_behaviour* behaviour = nullptr,
-                   bool cancel_at_self = false);
+                   bool needs_path, bool unused, bool may_target_self, const char* prompt = nullptr,
+                   targeting_behaviour* behaviour = nullptr, bool cancel_at_self = false);
 // The menu of everything of interest in view.
 // Interim: the menu is still to come; the call is only noted.
 void describe_visible_things();

@@ -59,7 +59,9 @@ void print_monster_look_messages(const monsters& mon)
 
     monster_wound_message(mon);
 
+    // Every line becomes one message; a last line end adds no empty one.
     std::string status = monster_status_lines(mon);
+    trim_string_right(status);
     if (!status.empty())
     {
         status = _escaped(status);
@@ -187,8 +189,7 @@ void print_cell_look_messages(const coord_def& cell, bool in_range)
     mpr(text, floor || is_water_feature(feat) ? MSGCH_EXAMINE_FILTER : MSGCH_EXAMINE);
 }
 
-void cell_description_info(const coord_def& cell, description_record& record,
-                           bool examine_monsters)
+void cell_description_info(const coord_def& cell, description_record& record, bool examine_monsters)
 {
     if (!map_bounds(cell) || !player_sees_cell(cell))
         return;

@@ -31,23 +31,40 @@ static const char* _condition_adjective(int type)
 {
     switch (type)
     {
-    case ENCH_SLOW: return "moving slowly";
-    case ENCH_HASTE: return "moving very quickly";
-    case ENCH_CONF: return "bewildered and confused";
-    case ENCH_INV: return "slightly transparent";
-    case ENCH_POIS: return "poisoned";
-    case ENCH_BERS: return "berserk";
-    case ENCH_ROT: return "rotting away";
-    case ENCH_BACKLIT: return "softly glowing";
-    case ENCH_CHARM: return "in your thrall";
-    case ENCH_FIRE: return "covered in liquid flames";
-    case ENCH_SICK: return "sick";
-    case ENCH_HELD: return "entangled in a net";
-    case ENCH_BLOOD_LUST: return "consumed by blood-lust";
-    case ENCH_PETRIFYING: return "slowly petrifying";
-    case ENCH_PETRIFIED: return "petrified";
-    case ENCH_MAGIC_VULNERABLE: return "susceptible to magic";
-    default: return nullptr;
+    case ENCH_SLOW:
+        return "moving slowly";
+    case ENCH_HASTE:
+        return "moving very quickly";
+    case ENCH_CONF:
+        return "bewildered and confused";
+    case ENCH_INV:
+        return "slightly transparent";
+    case ENCH_POIS:
+        return "poisoned";
+    case ENCH_BERS:
+        return "berserk";
+    case ENCH_ROT:
+        return "rotting away";
+    case ENCH_BACKLIT:
+        return "softly glowing";
+    case ENCH_CHARM:
+        return "in your thrall";
+    case ENCH_FIRE:
+        return "covered in liquid flames";
+    case ENCH_SICK:
+        return "sick";
+    case ENCH_HELD:
+        return "entangled in a net";
+    case ENCH_BLOOD_LUST:
+        return "consumed by blood-lust";
+    case ENCH_PETRIFYING:
+        return "slowly petrifying";
+    case ENCH_PETRIFIED:
+        return "petrified";
+    case ENCH_MAGIC_VULNERABLE:
+        return "susceptible to magic";
+    default:
+        return nullptr;
     }
 }
 
