@@ -151,7 +151,7 @@ TEST_F(MonsterDescriptionTest, NamesWithAttitudeAndEquipment)
     }
 }
 
-TEST_F(MonsterDescriptionTest, RakshasasAndMimics)
+TEST_F(MonsterDescriptionTest, RakshasasGhostsAndMimics)
 {
     monsters& rakshasa = put_filled(MONS_RAKSHASA, near);
     const item_record& dagger = give(rakshasa, MSLOT_WEAPON, 0, OBJ_WEAPONS, WPN_DAGGER);
@@ -167,6 +167,18 @@ TEST_F(MonsterDescriptionTest, RakshasasAndMimics)
     enchant(rakshasa, ENCH_ABJ);
     EXPECT_EQ(monster_status_lines(fake).find("summoned"), std::string::npos);
     EXPECT_NE(monster_status_lines(rakshasa).find("It has been summoned.\n"), std::string::npos);
+
+    // A ghost's note follows its attitude after a blank.
+    monsters& ghost = put_monster(MONS_PLAYER_GHOST, near + coord_def(-1, 0));
+    ghost.given_name = "Tamsin";
+    EXPECT_EQ(monster_equipment_text(ghost, true, DESC_CAP_A, false),
+              monster_full_name(ghost, DESC_CAP_A));
+    const std::string hostile = monster_equipment_text(ghost, true, DESC_CAP_A, true);
+    EXPECT_EQ(hostile.substr(hostile.size() - 8), " (ghost)") << hostile;
+    ghost.attitude = ATT_FRIENDLY;
+    enchant(ghost, ENCH_ABJ);
+    const std::string ally = monster_equipment_text(ghost, true, DESC_CAP_A, true);
+    EXPECT_EQ(ally.substr(ally.size() - 27), " (friendly, summoned ghost)") << ally;
 
     monsters& mimic = put_filled(MONS_POTION_MIMIC, near + coord_def(0, 2));
     EXPECT_EQ(monster_equipment_text(mimic, true, DESC_CAP_A, true).find("(mimic)"),
