@@ -378,10 +378,10 @@ void targeting_loop::draw_line_of_fire()
         const coord_def cell = ray_cell(walk);
         if (cell == you.pos())
             continue;
-        if (!map_cell_in_sight(cell))
-            break;
+        // The target's own mark takes the flag of the cell where the walk
+        // stops.
         in_range = range_ok(cell);
-        if (cell == target())
+        if (!map_cell_in_sight(cell) || cell == target())
             break;
         add_ray_cell(cell, in_range);
     }
