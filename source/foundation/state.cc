@@ -159,7 +159,7 @@ bool run_state::interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argume
 
     if (kind == AI_SEE_MONSTER)
     {
-        const actor* mon = interrupt_monster(arg);
+        const monsters* mon = interrupt_monster(arg);
         if (!mon || !mon->visible_to_you())
             return false;
         const bool newly_seen = arg.context == "newly seen";
@@ -176,7 +176,7 @@ bool run_state::interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argume
             }
             // The line is mark-up; a monster's name may carry a '<'.
             std::string name;
-            for (const char c : monster_equipment_text(*mon))
+            for (const char c : monster_equipment_text(*mon, false, DESC_CAP_A, false))
                 name += c == '<' ? std::string("<<") : std::string(1, c);
             std::string text = name + " comes into view.";
             print_message_lines(text, MSGCH_WARN);

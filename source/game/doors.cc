@@ -69,7 +69,7 @@ static bool choose_door_direction(int feature, const char* nothing_text, int& dx
     {
         mpr("Which direction? ", MSGCH_PROMPT);
         target_choice moves;
-        choose_target(moves, RESTRICT_DIRECTION, TARG_ANY, -1, false, true, true, nullptr, nullptr);
+        choose_target(moves, RESTRICT_DIRECTION, TARG_ANY, -1, false, true, true, false);
         if (!moves.valid || moves.cancelled)
             return false;
         delta = moves.delta;

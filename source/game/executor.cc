@@ -334,9 +334,9 @@ static void look_around()
 {
     mpr("Move the cursor around to observe a square (v - describe square, ? - help)", MSGCH_PROMPT);
     target_choice lmove;
-    // Look mode: any target, no range limit, just looking, a path shown,
-    // monsters may be chosen, no prompt and no key source of its own.
-    choose_target(lmove, 1, 0, -1, true, true, true, nullptr, nullptr);
+    // Look mode: a cell, any monster, no range limit, just looking, with
+    // the line of fire; no prompt and the default behaviour.
+    choose_target(lmove, RESTRICT_CELL, TARG_ANY, -1, true, true, true, false);
     if (lmove.valid && lmove.is_target && !lmove.cancelled && !yorel_state.arena_suspended)
         start_travel(lmove.target);
 }

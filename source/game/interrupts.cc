@@ -15,6 +15,7 @@
 #include "game/safety.h"
 #include "help/tutorial.h"
 #include "menus/menu.h"
+#include "monsters/mon_body_words.h"
 #include "monsters/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
@@ -24,6 +25,7 @@
 #include "player/player.h"
 #include "player/player_move.h"
 #include "travel/travel.h"
+#include "view/monster_description.h"
 #include "view/view.h"
 #include "view/map_knowledge.h"
 
@@ -178,10 +180,10 @@ bool warn_of_sighted_monster(interrupt_kind kind, const interrupt_argument& arg,
         add_auto_exclusion(mon);
         text += escape_markup(arrival_text(mon, context));
         // The wielded weapon, when the monster has one: " It is wielding...".
-        const std::string full = monster_equipment_text(mon);
-        const std::string bare = mon.name(DESC_CAP_A, false);
-        if (full.size() > bare.size() && full.compare(0, bare.size(), bare) == 0)
-            text += escape_markup(full.substr(bare.size()));
+        const std::string weapon = monster_equipment_text(mon, false, DESC_EMPTY, false);
+        if (!weapon.empty())
+            text += " " + escape_markup(mons_pronoun(mon.type, PRONOUN_CAP, true)) + " is"
+                    + escape_markup(weapon) + ".";
         print_message_lines(text, MSGCH_WARN);
         mon.seen_context = "just seen";
     }

@@ -4,10 +4,13 @@
 
 #include "foundation/interim_log.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "menus/menu.h"
+#include "monsters/mon_names.h"
+#include "view/feature_names.h"
 
 REVISION("$Rev: 10184 $");
 
@@ -61,4 +64,24 @@ void describe_item_screen(const item_record& item, bool)
 {
     // Interim: see the header.
     mpr(item_name(item, DESC_INVENTORY_EQUIP, false, false, true));
+}
+
+std::string ghost_description(const monsters& mon, bool)
+{
+    // Interim: see the header.
+    return monster_full_name(mon, DESC_CAP_A);
+}
+
+void monster_description_text(const monsters& mon, description_record& record, bool)
+{
+    // Interim: see the header.
+    if (record.title.empty())
+        record.title = monster_full_name(mon, DESC_CAP_A);
+}
+
+void feature_description_text(const coord_def& cell, description_record& record)
+{
+    // Interim: see the header.
+    record.body << uppercase_first(describe_feature_at(cell, false, DESC_PLAIN, false, false))
+                << ".";
 }

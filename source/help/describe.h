@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/coord.h"
+
 struct description_record
 {
     std::ostringstream body;
@@ -43,6 +45,22 @@ std::string join_string_list(Iterator first, Iterator last, const std::string& f
 }
 
 struct item_record;
+struct monsters;
+
+// The text that stands for a player ghost in place of its name
+// (`concise`: the short form).
+// Interim: the ghost's species, job and level are still to come; the
+// ghost's name with "A" or "An".
+std::string ghost_description(const monsters& mon, bool concise);
+// Fills the record with the monster's description; an empty title becomes
+// the monster's full name with "A" or "An" (`force_seen`: a hidden mimic
+// is described as the monster it is).
+// Interim: the description texts are still to come; only the title is set.
+void monster_description_text(const monsters& mon, description_record& record, bool force_seen);
+// Writes the terrain's name and description at a cell into the record.
+// Interim: the description texts are still to come; the body is the
+// feature's name capitalised with a full stop ("Floor.").
+void feature_description_text(const coord_def& cell, description_record& record);
 
 // The abbreviations of the artefact's known properties ("rF+ Str+2 ..."),
 // empty for books and for an artefact with none known.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
 #include "foundation/version.h"
 #include "help/database.h"
 #include "menus/menu.h"
@@ -23,4 +24,11 @@ void show_butchering_help()
     note_interim_call("show_butchering_help()");
     formatted_scroller pager(0, lookup_help_text("butchering"));
     pager.menu_show();
+}
+
+void show_target_keys_help()
+{
+    // Interim: see the header.
+    note_interim_call("show_target_keys_help()");
+    mpr("Targeting: the direction keys move the cursor, Enter selects, Escape cancels.");
 }

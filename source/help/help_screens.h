@@ -12,3 +12,8 @@ int show_help_screen(int page, int start_line);
 // Interim: the help database's mark-up is shown as the pager reads it; the
 // context help pages and their key lists are still to come.
 void show_butchering_help();
+// The help screen of the targeting keys.
+// Interim: the key list is still to come; a one-line pointer to "?" in
+// the main game is printed instead, and the call is noted in the interim
+// call log.
+void show_target_keys_help();

@@ -10,6 +10,13 @@
 #include "frontend/libgui.h"
 #include "game/species_job.h"
 #include "items/itemprop.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+#include "view/target_search.h"
+#include "world/cloud.h"
+#include "world/env.h"
+#include "world/terrain.h"
 #include "player/player.h"
 #include "player/player_words.h"
 
@@ -33,6 +40,27 @@ void tutorial_monster_first_seen(const monsters&)
 void tutorial_cell_hints(const coord_def&)
 {
     // Interim: see the header.
+}
+
+bool tutorial_monster_notable(const monsters& mon)
+{
+    // Interim: see the header.
+    return mons_type_flag(mon.type, MSF_UNIQUE) || mon.type == MONS_PLAYER_GHOST;
+}
+
+bool tutorial_cell_notable(int x, int y)
+{
+    const coord_def cell(x, y);
+    if (!in_bounds(cell))
+        return false;
+    if (cloud_type_at(cell) != CLOUD_NONE || monster_disturbs_water(monster_at(cell)))
+        return true;
+    const int feat = grd(cell);
+    return feat == DNGN_ORCISH_IDOL || feat == DNGN_GRANITE_STATUE
+           || (feat >= DNGN_TRAP_MECHANICAL && feat <= DNGN_TRAP_NATURAL)
+           || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
+           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+           || feat == DNGN_ENTER_PORTAL_VAULT || (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH);
 }
 
 void tutorial_first_item_hint(int item_class)

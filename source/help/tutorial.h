@@ -75,6 +75,17 @@ void tutorial_hint(int event, const coord_def& cell = coord_def());
 // Interim: the cell hints are still to come; nothing happens.
 void tutorial_cell_hints(const coord_def& cell);
 
+struct monsters;
+// In the tutorial, a monster worth a closer look: the look messages offer
+// the right-click for more information.
+// Interim: only uniques and player ghosts; the brand and depth rules are
+// still to come.
+bool tutorial_monster_notable(const monsters& mon);
+// In the tutorial, a cell worth a closer look: a cloud, an unseen monster
+// stirring shallow water, or an idol, statue, trap, staircase, hatch,
+// branch entrance, portal or altar.
+bool tutorial_cell_notable(int x, int y);
+
 // The hint for the first item of a class the player picks up.
 // Interim: the hints are not written yet; the call is only recorded in
 // `last_tutorial_hint`.

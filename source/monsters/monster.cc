@@ -61,6 +61,12 @@ bool monster_is_erratic(const monsters& mon)
     return mons_type_flag(mon.type, MSF_ERRATIC_FLIGHT);
 }
 
+bool monster_has_attention_state(const monsters& mon)
+{
+    return !mons_type_flag(mon.type, MSF_INERT) && !mons_is_mimic(mon.type)
+           && !mons_type_is_statue(mon.type) && mon.type != MONS_OKLOB_PLANT;
+}
+
 bool monster_has_evil_flag(const monsters& mon)
 {
     return mons_type_flag(mon.type, MSF_EVIL_NATURE);

@@ -32,6 +32,9 @@ bool monster_index_invalid(int index);
 
 bool monster_senses_invisible(const monsters& mon);
 bool monster_is_erratic(const monsters& mon);
+// It sleeps, notices and watches: not scenery (no experience), not a mimic,
+// a statue or an oklob plant.
+bool monster_has_attention_state(const monsters& mon);
 bool monster_has_evil_flag(const monsters& mon);
 // Of its base type when zombified.
 bool monster_is_dual_wielder(const monsters& mon);

@@ -251,6 +251,11 @@ bool stash_known_at(int, int)
     return false; // Interim: see the header.
 }
 
+void stash_description_at(int, int)
+{
+    // Interim: see the header.
+}
+
 // Interim: see the header for these two.
 void refresh_exclusions() {}
 

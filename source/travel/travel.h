@@ -183,6 +183,10 @@ int waypoint_at(const coord_def& pos);
 // The stash tracker knows a stash at the cell of the current level.
 // Interim: the stash tracker is still to come; none is known.
 bool stash_known_at(int x, int y);
+// Prints "[Stash: ...]" on the "examine_filter" channel when the stash
+// tracker describes a stash at the cell of the current level.
+// Interim: the stash tracker keeps no stashes yet; nothing is printed.
+void stash_description_at(int x, int y);
 
 // Start of play. Interim: travel exclusions and the stash tracker are still
 // to come; these do nothing yet.

@@ -1,14 +1,12 @@
-// What is at a map cell, for the player: the full description screen, the
-// description record that the mouse-over text is laid out from, and the
-// one-line text shown over the map.
+// The targeting and look-around loop, and what is at a map cell for the
+// player: the full description screen and the one-line description.
 #pragma once
 
 #include <string>
 
 #include "foundation/coord.h"
+#include "view/look_description.h"
 #include "view/targeting.h"
-
-struct description_record;
 
 // The full description screen of the monster, item or feature at a cell the
 // player sees; nothing for a cell out of view.
@@ -25,30 +23,20 @@ struct describe_cell_call
 };
 extern describe_cell_call last_described_cell;
 
-// Fills the record for the thing at a cell in view: a monster the player
-// perceives, else the terrain when no item lies there, else the top item.
-// Interim: the monster, feature and item description texts are still to
-// come: the title is the monster's name with "A" or "An" and a full stop
-// (with examine_monsters), the body the feature's name capitalised ("Floor.")
-// or the item's name with "A" or "An", and a full stop.
-void cell_description_info(const coord_def& cell, description_record& record,
-                           bool examine_monsters);
-
-// A terse name of what is at a cell as the player knows it: the player's
-// name on the player's cell, "[unseen terrain]" outside the map or for a
-// cell never seen, the remembered feature in brackets out of view, else the
-// monster, the top item or the feature ("floor" for plain floor).
-// Interim: mimics are named as monsters; the item a hidden mimic imitates
-// is still to come.
-std::string terse_cell_description(const coord_def& cell);
-
-// The targeting and look-around loop.
-// Interim: targeting is still to come; the call is only noted in the interim
-// call log as "choose_target(restriction,mode,range,just_looking,
-// needs_path,may_target_monster)" and the choice is left cancelled.
-void choose_target(target_choice& moves, int restriction, int mode, int range, bool just_looking,
-                   bool needs_path, bool may_target_monster, const char* prompt,
-                   targeting_behaviour* behaviour);
+// The one loop in which the player points at a map cell or picks a
+// direction, with the keyboard or the mouse; the answer goes to out. mode
+// says which monsters the cycling keys stop at, range (-1: no limit) how
+// far a target may lie; just_looking is the look-around command (selecting
+// needs no confirmation, Space cancels); needs_path shows the line of fire
+// and cycles only to monsters with a clear one. The seventh flag is not
+// read. may_target_self lets the player aim at oneself in TARG_ENEMY mode
+// without a question; cancel_at_self refuses the player's own cell. No
+// behaviour means the default one; no prompt means "Aim". While a command
+// is replayed from recorded keys, the loop re-aims at the previous target
+// without asking.
+void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
+                   bool needs_path, bool unused, bool may_target_self, const char* prompt = nullptr,
+                   targeting_behaviour* behaviour = nullptr, bool cancel_at_self = false);
 // The menu of everything of interest in view.
 // Interim: the menu is still to come; the call is only noted.
 void describe_visible_things();

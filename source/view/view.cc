@@ -460,12 +460,6 @@ void reset_travel_colours(std::vector<coord_def>& features)
     order_travel_features(features);
 }
 
-std::string monster_equipment_text(const actor& mons)
-{
-    // Interim: see the header.
-    return mons.name(DESC_CAP_A, false);
-}
-
 void forget_map_cell(const coord_def& where)
 {
     env.remembered_map(where) = remembered_cell();

@@ -11,6 +11,7 @@
 #include "view/feature_names.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
+#include "view/monster_description.h"
 #include "view/monsters_in_view.h"
 #include "view/noise.h"
 #include "view/view_items_clouds.h"
@@ -46,11 +47,6 @@ void clear_remembered_map(bool clear_detected_items, bool clear_detected_monster
 // map depend on it) and fills the list with the places it found, in order.
 void reset_travel_colours(std::vector<coord_def>& features);
 
-class actor;
-
-// Interim: the monster's plain name; its attitude and equipment are still to
-// come.
-std::string monster_equipment_text(const actor& mons);
 
 // Forgets the player's memory of the cell: the remembered object, flags and
 // colour, its mini-map cell and its remembered monster tile; the remembered

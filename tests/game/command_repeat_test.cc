@@ -42,6 +42,9 @@ protected:
     {
         MessageWindowTest::SetUp();
         yorel_view.msg_size.y = 20;
+        // The front end's layout puts the status panel's text at (1, 1) of
+        // its region; the loop's step may draw the panel's lights.
+        yorel_view.hudp = coord_def(1, 1);
         options.show_more_prompt = false;
         options.msg_condense_repeats = false;
         go_to(BRANCH_MAIN_DUNGEON, 3);

@@ -179,7 +179,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_PRAY, "pray()"},
         {CMD_QUAFF, "drink_command(-1)"},
         {CMD_READ, "read_scroll(-1)"},
-        {CMD_LOOK_AROUND, "choose_target(1,0,-1,1,1,1)"},
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_DISPLAY_COMMANDS, "show_help_screen(0,1)"},
         {CMD_DISPLAY_MUTATIONS, "show_mutation_screen()"},
@@ -250,7 +249,7 @@ TEST_F(ExecutorTest, TheLandedScreensAndPromptsAreReached)
     // Each reads its answer (here an Escape that closes it) and takes no
     // time.
     for (const command_type cmd : {CMD_ANNOTATE_LEVEL, CMD_DISPLAY_OVERMAP, CMD_REPLAY_MESSAGES,
-                                   CMD_EDIT_PLAYER_TILE, CMD_RESISTS_SCREEN})
+                                   CMD_EDIT_PLAYER_TILE, CMD_RESISTS_SCREEN, CMD_LOOK_AROUND})
     {
         reset_key_buffer();
         keys("\x1b");
@@ -639,11 +638,35 @@ TEST_F(ExecutorTest, CastingIsRefusedInBatFormAndCountedForTheTutorial)
 
 TEST_F(ExecutorTest, LookingAroundPromptsOnThePromptChannel)
 {
-    execute_command(CMD_LOOK_AROUND);
-    EXPECT_EQ(shown_on(MSGCH_PROMPT, [] { execute_command(CMD_LOOK_AROUND); }),
+    // The prompt is on screen while the look waits for its first key.
+    std::string at_key;
+    key_wait_observer = [&at_key]
+    {
+        if (at_key.empty())
+            at_key = window_text();
+    };
+    shown_on(MSGCH_PROMPT,
+             []
+             {
+                 add_key_to_buffer(27);
+                 execute_command(CMD_LOOK_AROUND);
+             });
+    key_wait_observer = nullptr;
+    EXPECT_EQ(at_key,
               "Move the cursor around to observe a square (v - describe square, ? - help)");
     // The look was cancelled: no travel.
     EXPECT_EQ(last_travel_start.count, 0);
+
+    // A chosen cell is travelled to.
+    const view_geometry saved_view = yorel_view;
+    yorel_view.view_size = coord_def(17, 17);
+    yorel_view.view_half = coord_def(8, 8);
+    yorel_view.vgrdc = you.pos();
+    keys("l\r");
+    execute_command(CMD_LOOK_AROUND);
+    yorel_view = saved_view;
+    EXPECT_EQ(last_travel_start.count, 1);
+    EXPECT_EQ(last_travel_start.cell, you.pos() + coord_def(1, 0));
 }
 
 TEST_F(ExecutorTest, TheCharacterDumpIsWrittenUnderTheNameAndReportsFailure)

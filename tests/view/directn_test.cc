@@ -1,83 +1,562 @@
-// What a cell shows as the mouse-over text and the hover description.
+// The targeting loop driven with queued keys and a scripted behaviour: the
+// answer record, the previous-target fields, the range confirmation, the
+// edge push of directions, mode cycling and wrap, the mouse, the line of
+// fire handed to the front end, the wizard commands and the replay path.
+#include <deque>
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "../frontend/tile_fixture.h"
-#include "help/describe.h"
-#include "items/itemname.h"
-#include "monsters/monster_type.h"
-#include "monsters/species.h"
+#include "config/macro.h"
+#include "foundation/interim_log.h"
+#include "frontend/libgui.h"
 #include "view/directn.h"
-#include "view/los.h"
+#include "view/look_description.h"
+#include "view_fixture.h"
+#include "world/terrain.h"
 
-class CellTextTest : public TileLevelTest
+namespace
+{
+// A behaviour that hands out a list of commands; a mouse command first puts
+// the pointer on its cell. A hook sees the state before each command.
+class scripted_behaviour : public targeting_behaviour
+{
+public:
+    struct step
+    {
+        command_type cmd;
+        coord_def pointer;
+    };
+    std::deque<step> steps;
+    std::function<void()> before_each;
+
+    command_type next_command(int key) override
+    {
+        if (key != -1)
+            return targeting_behaviour::next_command(key);
+        if (before_each)
+            before_each();
+        if (steps.empty())
+            return CMD_TARGET_CANCEL;
+        const step s = steps.front();
+        steps.pop_front();
+        if (s.cmd == CMD_TARGET_MOUSE_MOVE || s.cmd == CMD_TARGET_MOUSE_SELECT)
+            vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MOUSE, s.pointer);
+        return s.cmd;
+    }
+};
+// The real keys, with the message window read before each command: the
+// loop clears the window as the cursor moves, and the prompt and
+// examine_filter channels are not kept in the history.
+class window_recorder : public targeting_behaviour
+{
+public:
+    std::string seen;
+
+    command_type next_command(int key) override
+    {
+        if (key == -1)
+        {
+            flush_pending_message();
+            for (int line = 0; line < yorel_view.msg_size.y; ++line)
+                if (!message_window_line(line).empty())
+                    seen += message_window_line(line) + "\n";
+        }
+        return targeting_behaviour::next_command(key);
+    }
+    bool saw(const std::string& text) const { return seen.find(text) != std::string::npos; }
+};
+} // namespace
+
+class TargetingLoopTest : public ViewTest
 {
 protected:
     void SetUp() override
     {
-        TileLevelTest::SetUp();
-        init_monster_table();
-        std::strcpy(you.your_name, "Tess");
+        ViewTest::SetUp();
+        reset_key_buffer();
+        options.default_target = false;
+        options.flush[FLUSH_ON_FAILURE] = false;
+        you.prev_targ = MHITNOT;
+        you.prev_grd_targ = coord_def(0, 0);
         update_player_los();
+        take_messages();
+        me = you.pos();
+    }
+    void TearDown() override
+    {
+        yorel_state.doing_prev_cmd_again = false;
+        yorel_state.reset_cmd_repeat();
+        reset_key_buffer();
+        you.prev_targ = MHITNOT;
+        you.prev_grd_targ = coord_def(0, 0);
+        you.wizard = false;
+        vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MOUSE, NO_CURSOR);
+        ViewTest::TearDown();
+    }
+
+    static void keys(const std::string& typed)
+    {
+        for (const char k : typed)
+            add_key_to_buffer(static_cast<unsigned char>(k));
+    }
+    // Runs the loop over the queued keys; every key must be read.
+    static target_choice aim(int restriction, int mode, int range, bool looking, bool path,
+                             targeting_behaviour* behaviour = nullptr, bool may_self = false)
+    {
+        target_choice out;
+        update_player_los();
+        choose_target(out, restriction, mode, range, looking, path, true, may_self, nullptr,
+                      behaviour);
+        EXPECT_EQ(key_buffer_size(), 0);
+        return out;
+    }
+    // The messages of the loop on one channel, one a line.
+    static std::string channel(const std::string& all, const std::string& name)
+    {
+        std::string lines;
+        size_t at = 0;
+        while (at < all.size())
+        {
+            const size_t end = all.find('\n', at);
+            const std::string line = all.substr(at, end - at);
+            if (line.rfind(name + ":", 0) == 0)
+                lines += line.substr(name.size() + 1) + "\n";
+            at = end + 1;
+        }
+        return lines;
+    }
+
+    coord_def me; // the player's cell, set up with the level
+};
+
+TEST_F(TargetingLoopTest, LookModeSelectsAndCancels)
+{
+    window_recorder window;
+    keys("ll\r");
+    target_choice out = aim(RESTRICT_NONE, TARG_ANY, -1, true, true, &window);
+    EXPECT_TRUE(out.valid && out.is_target);
+    EXPECT_FALSE(out.cancelled || out.is_self);
+    EXPECT_EQ(out.target, me + coord_def(2, 0));
+    // A floor cell is the previous target cell.
+    EXPECT_EQ(you.prev_grd_targ, me + coord_def(2, 0));
+    EXPECT_EQ(you.prev_targ, MHITNOT);
+    // The look messages of the cell under the cursor were printed.
+    EXPECT_TRUE(window.saw("Floor.\n")) << window.seen;
+    // No prompt line in look mode.
+    EXPECT_FALSE(window.saw("Aim (")) << window.seen;
+
+    // Space leaves the look command; outside it, Space selects.
+    keys("j ");
+    out = aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+    EXPECT_TRUE(out.cancelled);
+    EXPECT_FALSE(out.valid);
+    EXPECT_EQ(out.target, me + coord_def(0, 1));
+    keys("j ");
+    out = aim(RESTRICT_NONE, TARG_ANY, -1, false, false);
+    EXPECT_TRUE(out.valid && out.is_target);
+    EXPECT_EQ(out.target, me + coord_def(0, 1));
+
+    // The mouse mode, the cursor slot and the text cursor come back.
+    EXPECT_EQ(vezaz_framework.mouse_cursor_cell(), NO_CURSOR);
+    EXPECT_EQ(mouse_mode, MOUSE_PASSIVE);
+}
+
+TEST_F(TargetingLoopTest, TheCursorStaysInTheMapView)
+{
+    keys("lllllllll\r");
+    EXPECT_EQ(aim(RESTRICT_NONE, TARG_ANY, -1, true, false).target, me + coord_def(8, 0));
+    // In RESTRICT_CELL the shifted directions jump three cells.
+    keys("LJ\r");
+    EXPECT_EQ(aim(RESTRICT_CELL, TARG_ANY, -1, true, false).target, me + coord_def(3, 3));
+}
+
+TEST_F(TargetingLoopTest, DirectionsArePushedToTheMapEdge)
+{
+    struct row
+    {
+        const char* key;
+        coord_def delta;
+        coord_def target;
+    };
+    // The player stands at (40, 35); diagonals stop at the nearer edge.
+    const row rows[] = {
+        {"L", {1, 0}, {79, 35}}, {"H", {-1, 0}, {0, 35}}, {"J", {0, 1}, {40, 69}},
+        {"U", {1, -1}, {75, 0}}, {"B", {-1, 1}, {6, 69}}, {"9", {1, -1}, {75, 0}},
+    };
+    for (const row& r : rows)
+    {
+        keys(r.key);
+        const target_choice out = aim(RESTRICT_NONE, TARG_ANY, -1, false, true);
+        EXPECT_TRUE(out.valid) << r.key;
+        EXPECT_FALSE(out.is_target || out.chose_ray || out.is_self) << r.key;
+        EXPECT_EQ(out.delta, r.delta) << r.key;
+        EXPECT_EQ(out.target, r.target) << r.key;
+    }
+}
+
+TEST_F(TargetingLoopTest, UnshiftedDirectionsUntilACyclingKey)
+{
+    options.target_unshifted_dirs = true;
+    keys("l");
+    target_choice out = aim(RESTRICT_NONE, TARG_ANY, -1, false, false);
+    EXPECT_FALSE(out.is_target);
+    EXPECT_EQ(out.delta, coord_def(1, 0));
+
+    // "+" finds nobody, but from then on "l" moves the cursor.
+    keys("+l\r");
+    out = aim(RESTRICT_NONE, TARG_ANY, -1, false, false);
+    EXPECT_TRUE(out.is_target);
+    EXPECT_EQ(out.target, me + coord_def(1, 0));
+}
+
+TEST_F(TargetingLoopTest, TheAutomaticFirstTargetAndWrap)
+{
+    options.default_target = true;
+    // No monster: the cursor stays on the player and nothing is flushed.
+    keys("\x1b");
+    target_choice out = aim(RESTRICT_NONE, TARG_ENEMY, -1, false, false);
+    EXPECT_TRUE(out.cancelled);
+    EXPECT_TRUE(out.is_self);
+
+    // The nearest in the spiral first: left of the player before right.
+    monsters& left = put_filled(MONS_GOBLIN, me + coord_def(-1, 0));
+    monsters& right = put_filled(MONS_GOBLIN, me + coord_def(1, 0));
+    keys(".");
+    out = aim(RESTRICT_NONE, TARG_ENEMY, -1, false, false);
+    EXPECT_TRUE(out.valid && out.is_target && out.is_endpoint);
+    EXPECT_EQ(out.target, left.pos());
+    EXPECT_EQ(you.prev_targ, left.monster_index());
+    EXPECT_EQ(you.prev_grd_targ, coord_def(0, 0));
+
+    // The previous target comes first now; "+" goes on and wraps round.
+    keys("++\r");
+    out = aim(RESTRICT_NONE, TARG_ENEMY, -1, false, false);
+    EXPECT_EQ(out.target, left.pos());
+    keys("+\r");
+    out = aim(RESTRICT_NONE, TARG_ENEMY, -1, false, false);
+    EXPECT_EQ(out.target, right.pos());
+    options.target_wrap = false;
+    keys("++\r");
+    EXPECT_EQ(aim(RESTRICT_NONE, TARG_ENEMY, -1, false, false).target, right.pos());
+}
+
+TEST_F(TargetingLoopTest, WhichPreviousTargetsAreReused)
+{
+    options.default_target = true;
+    struct row
+    {
+        monster_attitude attitude;
+        int mode;
+        bool reused;
+    };
+    const row rows[] = {
+        {ATT_FRIENDLY, TARG_HOSTILE, false},
+        {ATT_NEUTRAL, TARG_ENEMY, true},
+        {ATT_NEUTRAL, TARG_HOSTILE, false},
+        {ATT_HOSTILE, TARG_HOSTILE, true},
+    };
+    monsters& near_one = put_filled(MONS_GOBLIN, me + coord_def(-1, 0));
+    for (const row& r : rows)
+    {
+        monsters& old = put_filled(MONS_ORC, me + coord_def(4, 4), r.attitude);
+        you.prev_targ = static_cast<int16_t>(old.monster_index());
+        keys("\x1b");
+        const target_choice out = aim(RESTRICT_NONE, r.mode, -1, false, false);
+        EXPECT_EQ(out.target, r.reused ? old.pos() : near_one.pos()) << r.attitude << " " << r.mode;
+        reset_monster(old);
+    }
+    // Beyond the range it is not reused either.
+    monsters& far_one = put_filled(MONS_ORC, me + coord_def(5, 0));
+    you.prev_targ = static_cast<int16_t>(far_one.monster_index());
+    keys("\x1b");
+    EXPECT_EQ(aim(RESTRICT_NONE, TARG_ENEMY, 3, false, false).target, near_one.pos());
+}
+
+TEST_F(TargetingLoopTest, PreviousTargetKeys)
+{
+    monsters& orc = put_filled(MONS_ORC, me + coord_def(3, 0));
+    window_recorder window;
+    keys("p\x1b");
+    aim(RESTRICT_NONE, TARG_ANY, -1, true, false, &window);
+    EXPECT_TRUE(window.saw("You haven't got a previous target.\n")) << window.seen;
+
+    you.prev_targ = static_cast<int16_t>(orc.monster_index());
+    // "f" on the player's own cell in look mode moves there and goes on.
+    keys("f\x1b");
+    target_choice out = aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+    EXPECT_TRUE(out.cancelled);
+    EXPECT_EQ(out.target, orc.pos());
+
+    // "p" outside look mode ends at once, without a line of fire.
+    keys("p");
+    out = aim(RESTRICT_NONE, TARG_ANY, -1, false, true);
+    EXPECT_TRUE(out.valid && out.is_target);
+    EXPECT_FALSE(out.chose_ray);
+    EXPECT_EQ(out.target, orc.pos());
+
+    // Beyond the range the confirmation refuses and the loop goes on.
+    keys("p\x1b");
+    out = aim(RESTRICT_NONE, TARG_ANY, 2, false, true, &window);
+    EXPECT_TRUE(out.cancelled);
+    EXPECT_TRUE(window.saw("That is beyond the maximum range.\n")) << window.seen;
+
+    // A monster out of sight is no previous target.
+    grd(me + coord_def(1, 0)) = DNGN_ROCK_WALL;
+    keys("p\x1b");
+    aim(RESTRICT_NONE, TARG_ANY, -1, true, false, &window);
+    EXPECT_TRUE(window.saw("You can't see that creature any more.\n")) << window.seen;
+}
+
+TEST_F(TargetingLoopTest, TheRangeConfirmationAndTheForceSelect)
+{
+    window_recorder window;
+    keys("lll.!");
+    const target_choice out = aim(RESTRICT_NONE, TARG_ANY, 2, false, false, &window);
+    EXPECT_TRUE(out.valid && out.is_target);
+    EXPECT_FALSE(out.is_endpoint);
+    EXPECT_EQ(out.target, me + coord_def(3, 0));
+    EXPECT_TRUE(window.saw("That is beyond the maximum range.\n")) << window.seen;
+    // The prompt line, again after the refusal.
+    const std::string prompt = "Aim (? - help, Shift-Dir - shoot in a straight line)\n";
+    const size_t first = window.seen.find(prompt);
+    ASSERT_NE(first, std::string::npos) << window.seen;
+    EXPECT_NE(window.seen.find(prompt, first + 1), std::string::npos) << window.seen;
+
+    // At exactly the range the cell is taken.
+    keys("ll\r");
+    EXPECT_TRUE(aim(RESTRICT_NONE, TARG_ANY, 2, false, false).valid);
+    // Aiming at oneself in TARG_ENEMY mode asks first.
+    keys("\rn\x1b");
+    EXPECT_TRUE(aim(RESTRICT_NONE, TARG_ENEMY, -1, false, false).cancelled);
+    keys("\r");
+    const target_choice self = aim(RESTRICT_NONE, TARG_ENEMY, -1, false, false, nullptr, true);
+    EXPECT_TRUE(self.is_self && self.valid);
+    EXPECT_EQ(you.prev_targ, MHITYOU);
+}
+
+TEST_F(TargetingLoopTest, ModeCyclingAndCommandsWithoutEffect)
+{
+    keys("\x06\x06\x06\x06\x0c\x1b");
+    aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+    EXPECT_EQ(channel(take_messages(), "plain"),
+              "Targeting mode is now: enemies\nTargeting mode is now: friends\n"
+              "Targeting mode is now: hostiles\nTargeting mode is now: any\n");
+
+    // Describe and help reach their screens.
+    clear_interim_calls();
+    const describe_cell_call before = last_described_cell;
+    keys("lv?\x1b");
+    aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+    EXPECT_EQ(last_described_cell.count, before.count + 1);
+    EXPECT_EQ(last_described_cell.cell, me + coord_def(1, 0));
+    EXPECT_EQ(interim_call_count("show_target_keys_help()"), 1);
+
+    // Without a path the line of fire cannot be shown.
+    window_recorder window;
+    keys(":\x1b");
+    aim(RESTRICT_NONE, TARG_ANY, -1, false, false, &window);
+    EXPECT_TRUE(window.saw("This spell doesn't need a beam path.\n")) << window.seen;
+}
+
+TEST_F(TargetingLoopTest, TheMouseMovesAndSelects)
+{
+    scripted_behaviour script;
+    int seen_mode = -1, seen_range = -1;
+    script.before_each = [&]()
+    {
+        seen_mode = mouse_mode;
+        seen_range = options.shown_range;
+    };
+    script.steps = {{CMD_TARGET_MOUSE_MOVE, me + coord_def(2, 2)},
+                    {CMD_TARGET_MOUSE_MOVE, NO_CURSOR},
+                    {CMD_TARGET_MOUSE_SELECT, me + coord_def(-3, 1)}};
+    const target_choice out = aim(RESTRICT_NONE, TARG_ANY, 5, false, true, &script);
+    EXPECT_TRUE(out.valid && out.is_target);
+    EXPECT_EQ(out.target, me + coord_def(-3, 1));
+    EXPECT_EQ(seen_mode, MOUSE_TARGET_PATH);
+    EXPECT_EQ(seen_range, 5);
+    EXPECT_EQ(options.shown_range, 0);
+    EXPECT_EQ(mouse_mode, MOUSE_PASSIVE);
+
+    script.steps = {{CMD_TARGET_MOUSE_SELECT, me + coord_def(1, 0)}};
+    aim(RESTRICT_NONE, TARG_ANY, -1, true, true, &script);
+    EXPECT_EQ(seen_mode, MOUSE_TARGETING);
+}
+
+TEST_F(TargetingLoopTest, TheLineOfFireGoesToTheFrontEnd)
+{
+    scripted_behaviour script;
+    std::string marks;
+    // Before each command: which of the three cells to the right carry the
+    // ray mark, in range ("r") or beyond it ("o").
+    script.before_each = [&]()
+    {
+        for (int dx = 1; dx <= 3; ++dx)
+        {
+            const uint32_t bg = handed_tiles(me + coord_def(dx, 0)).bg;
+            marks += bg & BG_RAY ? "r" : bg & BG_RAY_OUT_OF_RANGE ? "o" : "-";
+        }
+        marks += " ";
+    };
+    script.steps = {{CMD_TARGET_RIGHT, {}},     {CMD_TARGET_RIGHT, {}},
+                    {CMD_TARGET_RIGHT, {}},     {CMD_TARGET_HIDE_BEAM, {}},
+                    {CMD_TARGET_HIDE_BEAM, {}}, {CMD_TARGET_SELECT, {}}};
+    redraw_dungeon_view(true, false);
+    const target_choice out = aim(RESTRICT_NONE, TARG_ANY, 2, false, true, &script, false);
+    // The loop refuses the cell beyond the range, so the script ends it.
+    EXPECT_TRUE(out.cancelled);
+    EXPECT_EQ(marks, "--- r-- rr- rro --- rro rro ");
+
+    script.steps = {{CMD_TARGET_RIGHT, {}}, {CMD_TARGET_SELECT, {}}};
+    const target_choice shown = aim(RESTRICT_NONE, TARG_ANY, -1, false, true, &script);
+    EXPECT_TRUE(shown.chose_ray);
+    script.steps = {{CMD_TARGET_RIGHT, {}}, {CMD_TARGET_HIDE_BEAM, {}}, {CMD_TARGET_SELECT, {}}};
+    EXPECT_FALSE(aim(RESTRICT_NONE, TARG_ANY, -1, false, true, &script).chose_ray);
+}
+
+TEST_F(TargetingLoopTest, WizardCommands)
+{
+    monsters& orc = put_filled(MONS_ORC, me + coord_def(1, 0));
+    // Outside wizard mode nothing happens.
+    keys("lF\x1b");
+    aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+    EXPECT_EQ(orc.attitude, ATT_HOSTILE);
+
+    you.wizard = true;
+    const monster_attitude steps[] = {ATT_FRIENDLY, ATT_GOOD_NEUTRAL, ATT_NEUTRAL, ATT_HOSTILE};
+    for (const monster_attitude expected : steps)
+    {
+        keys("lF\x1b");
+        aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+        EXPECT_EQ(orc.attitude, expected);
+        if (expected == ATT_FRIENDLY)
+        {
+            EXPECT_TRUE(orc.flags & MF_BORN_FRIENDLY);
+        }
+        if (expected == ATT_GOOD_NEUTRAL)
+        {
+            EXPECT_TRUE(!(orc.flags & MF_BORN_FRIENDLY) && (orc.flags & MF_NO_REWARD));
+        }
+    }
+    EXPECT_FALSE(orc.flags & MF_NO_REWARD);
+
+    clear_interim_calls();
+    const std::string index = std::to_string(orc.monster_index());
+    keys("lPsg~SwDGhM\x1b");
+    aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+    for (const std::string call :
+         {"wizard_apply_monster_blessing", "wizard_make_monster_shout", "wizard_give_monster_item",
+          "wizard_polymorph_monster", "wizard_make_monster_summoned", "wizard_path_test",
+          "debug_monster_info"})
+    {
+        EXPECT_EQ(interim_call_count(call + "(" + index + ")"), 1) << call;
+    }
+    // The miscast on the player's own cell hits the player.
+    EXPECT_EQ(interim_call_count("wizard_miscast(351)"), 1);
+
+    // A move ends the loop; with nothing chosen the player is asked
+    // whether to fizzle, and the "Y" is read.
+    keys("lmY");
+    const target_choice out = aim(RESTRICT_NONE, TARG_ANY, -1, false, false);
+    EXPECT_FALSE(out.valid || out.cancelled);
+    EXPECT_EQ(interim_call_count("wizard_move_monster(41,35)"), 1);
+}
+
+class TargetReplayTest : public TargetingLoopTest
+{
+protected:
+    // Replays the keys as a redone command does.
+    target_choice replay(const std::string& recorded, int mode, int range)
+    {
+        keys(recorded);
+        yorel_state.doing_prev_cmd_again = true;
+        yorel_state.prev_cmd = CMD_FIRE;
+        target_choice out;
+        update_player_los();
+        choose_target(out, RESTRICT_NONE, mode, range, false, true, true, false);
+        return out;
     }
 };
 
-TEST_F(CellTextTest, TerseDescriptions)
+TEST_F(TargetReplayTest, AimsAtThePreviousTargetAgain)
 {
-    const coord_def me = you.pos();
-    const coord_def gold = me + coord_def(2, 0);
-    mitm[0].base_type = OBJ_GOLD;
-    mitm[0].quantity = 7;
-    igrd(gold) = 0;
-    monsters& goblin = put_monster(MONS_GOBLIN, me + coord_def(0, 2));
-    goblin.hp = 5;
-    grd(me + coord_def(-2, 0)) = DNGN_LAVA;
-    // Out of sight: one cell remembered as seen, one never seen.
-    const coord_def remembered(10, 10), unknown(12, 10);
-    grd(remembered) = DNGN_ROCK_WALL;
-    env.remembered_map(remembered).knowledge = MAP_SEEN_FLAG;
+    monsters& orc = put_filled(MONS_ORC, me + coord_def(3, 1));
+    you.prev_targ = static_cast<int16_t>(orc.monster_index());
+    // Moves are skipped up to the select.
+    target_choice out = replay("hh.", TARG_ENEMY, -1);
+    EXPECT_TRUE(out.valid && out.is_target && out.is_endpoint);
+    EXPECT_EQ(out.target, orc.pos());
+    EXPECT_EQ(key_buffer_size(), 0);
+    EXPECT_TRUE(yorel_state.doing_prev_cmd_again);
+    yorel_state.doing_prev_cmd_again = false;
 
-    EXPECT_EQ(terse_cell_description(me), "Tess");
-    EXPECT_EQ(terse_cell_description(me + coord_def(1, 1)), "floor");
-    EXPECT_EQ(terse_cell_description(me + coord_def(-2, 0)), "some lava");
-    EXPECT_EQ(terse_cell_description(gold), item_name(mitm[0], DESC_PLAIN));
-    EXPECT_EQ(terse_cell_description(goblin.pos()), goblin.name(DESC_PLAIN, true));
-    EXPECT_EQ(terse_cell_description(remembered), "[rock wall]");
-    EXPECT_EQ(terse_cell_description(unknown), "[unseen terrain]");
-    EXPECT_EQ(terse_cell_description(coord_def(-1, 5)), "[unseen terrain]");
-    EXPECT_EQ(terse_cell_description(coord_def(80, 5)), "[unseen terrain]");
+    // The player: one recorded key (the confirmation) is used up.
+    you.prev_targ = MHITYOU;
+    out = replay("\ry", TARG_ENEMY, -1);
+    EXPECT_TRUE(out.valid && out.is_self);
+    EXPECT_EQ(out.target, me);
+    EXPECT_EQ(key_buffer_size(), 0);
+    yorel_state.doing_prev_cmd_again = false;
+
+    // A cell.
+    you.prev_targ = MHITNOT;
+    you.prev_grd_targ = me + coord_def(-2, 0);
+    out = replay("\r", TARG_ANY, -1);
+    EXPECT_TRUE(out.valid && out.is_target);
+    EXPECT_EQ(out.target, me + coord_def(-2, 0));
 }
 
-TEST_F(CellTextTest, DescriptionRecordsAndTheDescribeScreen)
+TEST_F(TargetReplayTest, EachFailure)
 {
-    const coord_def me = you.pos();
+    // Nothing to aim at again.
+    target_choice out = replay("\r", TARG_ANY, -1);
+    EXPECT_TRUE(out.cancelled);
+    reset_key_buffer();
+    yorel_state.doing_prev_cmd_again = false;
+
+    monsters& orc = put_filled(MONS_ORC, me + coord_def(4, 0));
+    struct row
     {
-        description_record record;
-        cell_description_info(me + coord_def(1, 0), record, true);
-        EXPECT_EQ(record.body.str(), "Floor.");
-    }
+        int prev_targ;
+        coord_def cell;
+        int range;
+        const char* message;
+    };
+    grd(coord_def(30, 35)) = DNGN_ROCK_WALL;
+    const row rows[] = {
+        {MHITNOT, coord_def(20, 35), -1,
+         "You can no longer see the dungeon square you previously targeted."},
+        {MHITNOT, me, -1, "You are now standing on your previously targeted dungeon square."},
+        {MHITNOT, me + coord_def(3, 0), 2, "Your previous target is now out of range."},
+        {orc.monster_index(), {}, 2, "Your previous target is now out of range."},
+    };
+    for (const row& r : rows)
     {
-        // A monster's title only when examining monsters.
-        monsters& goblin = put_monster(MONS_GOBLIN, me + coord_def(0, 1));
-        goblin.hp = 5;
-        description_record examined, plain;
-        cell_description_info(goblin.pos(), examined, true);
-        cell_description_info(goblin.pos(), plain, false);
-        EXPECT_EQ(examined.title, goblin.name(DESC_CAP_A, false) + ".");
-        EXPECT_TRUE(plain.title.empty());
-        EXPECT_TRUE(plain.body.str().empty());
-    }
-    {
-        // Out of sight: nothing.
-        description_record record;
-        cell_description_info(coord_def(10, 10), record, true);
-        EXPECT_TRUE(record.body.str().empty());
-        EXPECT_TRUE(record.title.empty());
+        you.prev_targ = static_cast<int16_t>(r.prev_targ);
+        you.prev_grd_targ = r.cell;
+        take_messages();
+        out = replay("\r", TARG_ANY, r.range);
+        EXPECT_TRUE(out.cancelled) << r.message;
+        EXPECT_FALSE(out.valid) << r.message;
+        EXPECT_EQ(channel(take_messages(), "plain"), std::string(r.message) + "\n");
+        // The redo is over.
+        EXPECT_FALSE(yorel_state.doing_prev_cmd_again) << r.message;
     }
 
-    const describe_cell_call before = last_described_cell;
-    describe_cell(me + coord_def(3, 3));
-    EXPECT_EQ(last_described_cell.count, before.count + 1);
-    EXPECT_EQ(last_described_cell.cell, me + coord_def(3, 3));
+    you.prev_targ = static_cast<int16_t>(orc.monster_index());
+    you.prev_grd_targ = coord_def(0, 0);
+    reset_monster(orc);
+    out = replay("\r", TARG_ANY, -1);
+    EXPECT_TRUE(out.cancelled);
+    EXPECT_EQ(channel(take_messages(), "plain"), "Your target is gone.\n");
+
+    // The recorded keys run out before a select: the next key comes from
+    // the keyboard.
+    you.prev_targ = MHITYOU;
+    vezaz_framework.queue_key('x');
+    out = replay("hh", TARG_ANY, -1);
+    EXPECT_TRUE(out.cancelled);
+    EXPECT_NE(channel(take_messages(), "plain").find("Ran out of keys.\n"), std::string::npos);
 }

@@ -68,10 +68,12 @@ TEST_F(TargetingTest, CommandsOfQueuedKeysInAndOutOfLookMode)
         add_key_to_buffer(static_cast<unsigned char>(r.key));
         EXPECT_EQ(behaviour.next_command(), r.expected) << "key " << int(r.key);
     }
-    // A key handed in is not read from the buffer.
+    // A key handed in is not read from the buffer; the shared behaviour
+    // (whose mode the last targeting loop set) is left as it was.
+    const bool shared_looking = default_targeting_behaviour().just_looking;
     targeting_behaviour looking(true);
     EXPECT_EQ(looking.next_command(' '), CMD_TARGET_CANCEL);
-    EXPECT_FALSE(default_targeting_behaviour().just_looking);
+    EXPECT_EQ(default_targeting_behaviour().just_looking, shared_looking);
     EXPECT_FALSE(default_targeting_behaviour().prompt_needs_redraw());
 }
 
