@@ -11,8 +11,8 @@
 
 #include "files/tags.h"
 #include "foundation/defines.h"
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "fuzz_support.h"
 #include "levelgen/depth_range.h"
 #include "levelgen/luadgn.h"
@@ -43,15 +43,33 @@ static void run_statement(map_lines& grid, const std::string& line)
             if (grid.height() < 100 && text.size() < 100)
                 grid.add_line(text);
             break;
-        case 'S': grid.add_subst(text); break;
-        case 's': grid.remove_subst(text); break;
-        case 'N': grid.add_nsubst(text); break;
-        case 'H': grid.add_shuffle(text); break;
-        case 'h': grid.remove_shuffle(text); break;
-        case 'C': grid.add_colour(text); break;
-        case 'F': grid.add_floortile(text); break;
-        case 'R': grid.add_rocktile(text); break;
-        case 'M': grid.add_marker_spec(text); break;
+        case 'S':
+            grid.add_subst(text);
+            break;
+        case 's':
+            grid.remove_subst(text);
+            break;
+        case 'N':
+            grid.add_nsubst(text);
+            break;
+        case 'H':
+            grid.add_shuffle(text);
+            break;
+        case 'h':
+            grid.remove_shuffle(text);
+            break;
+        case 'C':
+            grid.add_colour(text);
+            break;
+        case 'F':
+            grid.add_floortile(text);
+            break;
+        case 'R':
+            grid.add_rocktile(text);
+            break;
+        case 'M':
+            grid.add_marker_spec(text);
+            break;
         case 'c':
             for (int t = TT_SHUFFLE; t <= TT_FLOORTILE; ++t)
                 grid.clear_transforms_of_type(t);

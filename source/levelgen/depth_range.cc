@@ -89,13 +89,14 @@ void depth_range::set(const std::string& b, int s, int d)
         {
             level_type = str_to_level_area_type(b);
             if (level_type == LEVEL_DUNGEON)
-                throw make_stringf("Unknown branch: '%s'", b.c_str());
+                throw "Unknown branch: '" + b + "'";
         }
     }
     shallowest = s;
     deepest = d;
     if (d < s)
-        throw make_stringf("Level-range %s:%d-%d is malformed", b.c_str(), s, d);
+        throw "Level-range " + b + ":" + std::to_string(s) + "-" + std::to_string(d)
+            + " is malformed";
 }
 
 depth_range depth_range::parse(const std::string& text)
@@ -175,8 +176,7 @@ void depth_range::read(tag_reader& th)
     shallowest = unmarshall_short(th);
     deepest = unmarshall_short(th);
     deny = unmarshall_byte(th) != 0;
-    if (level_type < 0 || level_type >= NUM_LEVEL_AREA_TYPES || branch < 0
-        || branch > NUM_BRANCHES)
+    if (level_type < 0 || level_type >= NUM_LEVEL_AREA_TYPES || branch < 0 || branch > NUM_BRANCHES)
     {
         th.mark_damaged();
         level_type = LEVEL_DUNGEON;

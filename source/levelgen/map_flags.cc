@@ -25,7 +25,7 @@ map_flags map_flags::parse(const char* const* names, const std::string& text)
         }
         const auto found = bits.find(piece);
         if (found == bits.end())
-            throw make_stringf("Unknown flag: '%s'", piece.c_str());
+            throw "Unknown flag: '" + piece + "'";
         (clearing ? mf.flags_unset : mf.flags_set) |= found->second;
     }
     return mf;

@@ -34,10 +34,7 @@ map_lines::map_lines()
 {
 }
 
-map_lines::map_lines(const map_lines& other) : map_lines()
-{
-    copy_grid_from(other);
-}
+map_lines::map_lines(const map_lines& other) : map_lines() { copy_grid_from(other); }
 
 map_lines& map_lines::operator=(const map_lines& other)
 {
@@ -77,20 +74,11 @@ void map_lines::add_line(const std::string& row)
     map_width = std::max(map_width, static_cast<int>(row.size()));
 }
 
-void map_lines::add_marker(map_marker* marker)
-{
-    markers.emplace_back(marker);
-}
+void map_lines::add_marker(map_marker* marker) { markers.emplace_back(marker); }
 
-void map_lines::clear_transforms()
-{
-    transforms.clear();
-}
+void map_lines::clear_transforms() { transforms.clear(); }
 
-void map_lines::clear_markers()
-{
-    markers.clear();
-}
+void map_lines::clear_markers() { markers.clear(); }
 
 void map_lines::clear()
 {
@@ -147,9 +135,8 @@ void map_lines::rotate(bool clockwise)
 
     // New cell (j, i) comes from old cell (i, h - 1 - j) clockwise and from
     // old cell (w - 1 - i, j) counter-clockwise.
-    auto source = [&](int j, int i) {
-        return clockwise ? coord_def(i, h - 1 - j) : coord_def(w - 1 - i, j);
-    };
+    auto source = [&](int j, int i)
+    { return clockwise ? coord_def(i, h - 1 - j) : coord_def(w - 1 - i, j); };
 
     std::vector<std::string> turned(w, std::string(h, ' '));
     for (int i = 0; i < w; ++i)
@@ -197,7 +184,8 @@ void map_lines::vmirror_marker(map_marker* marker, int)
 void map_lines::rotate_marker(map_marker* marker, int clockwise)
 {
     const coord_def p = marker->pos;
-    marker->pos = clockwise ? coord_def(width() - 1 - p.y, p.x) : coord_def(p.y, height() - 1 - p.x);
+    marker->pos =
+        clockwise ? coord_def(width() - 1 - p.y, p.x) : coord_def(p.y, height() - 1 - p.x);
 }
 
 void map_lines::transform_markers(void (map_lines::*move)(map_marker*, int), int arg)

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/map_lines.h"
 
@@ -92,10 +92,7 @@ std::string subst_spec::apply(map_lines& map)
     return "";
 }
 
-int subst_spec::type() const
-{
-    return TT_SUBST;
-}
+int subst_spec::type() const { return TT_SUBST; }
 
 std::string subst_spec::describe() const
 {
@@ -116,8 +113,7 @@ bool subst_spec::operator==(const subst_spec& o) const
     return key == o.key && fix == o.fix && repl == o.repl;
 }
 
-nsubst_spec::nsubst_spec(int key_, const std::vector<subst_spec>& specs_)
-    : key(key_), specs(specs_)
+nsubst_spec::nsubst_spec(int key_, const std::vector<subst_spec>& specs_) : key(key_), specs(specs_)
 {
 }
 
@@ -127,15 +123,9 @@ std::string nsubst_spec::apply(map_lines& map)
     return "";
 }
 
-int nsubst_spec::type() const
-{
-    return TT_NSUBST;
-}
+int nsubst_spec::type() const { return TT_NSUBST; }
 
-std::string nsubst_spec::describe() const
-{
-    return "";
-}
+std::string nsubst_spec::describe() const { return ""; }
 
 std::string map_lines::parse_glyph_replacements(std::string text, glyph_replacements_t& list)
 {
@@ -254,15 +244,9 @@ void map_lines::clear_transforms_of_type(int type)
             transforms.erase(transforms.begin() + i);
 }
 
-void map_lines::clear_substs()
-{
-    clear_transforms_of_type(TT_SUBST);
-}
+void map_lines::clear_substs() { clear_transforms_of_type(TT_SUBST); }
 
-void map_lines::clear_nsubsts()
-{
-    clear_transforms_of_type(TT_NSUBST);
-}
+void map_lines::clear_nsubsts() { clear_transforms_of_type(TT_NSUBST); }
 
 void map_lines::subst(std::string& row, subst_spec& spec)
 {

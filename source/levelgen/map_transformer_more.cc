@@ -3,8 +3,8 @@
 
 #include "config/colours.h"
 #include "config/ylua.h"
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/map_lines.h"
 #include "levelgen/map_transformer.h"
@@ -13,8 +13,7 @@
 
 REVISION("$Rev: 10431 $");
 
-template <class List, class Value>
-static int draw_choice(const List& list, Value value_of)
+template <class List, class Value> static int draw_choice(const List& list, Value value_of)
 {
     int total = 0;
     int result = 0;
@@ -38,20 +37,11 @@ std::string shuffle_spec::apply(map_lines& map)
     return "";
 }
 
-int shuffle_spec::type() const
-{
-    return TT_SHUFFLE;
-}
+int shuffle_spec::type() const { return TT_SHUFFLE; }
 
-std::string shuffle_spec::describe() const
-{
-    return shuffle;
-}
+std::string shuffle_spec::describe() const { return shuffle; }
 
-std::string map_lines::clean_shuffle(std::string text)
-{
-    return replace_all_of(text, " \t", "");
-}
+std::string map_lines::clean_shuffle(std::string text) { return replace_all_of(text, " \t", ""); }
 
 std::string map_lines::check_block_shuffle(const std::string& text)
 {
@@ -103,10 +93,7 @@ void map_lines::remove_shuffle(const std::string& line)
     }
 }
 
-void map_lines::clear_shuffles()
-{
-    clear_transforms_of_type(TT_SHUFFLE);
-}
+void map_lines::clear_shuffles() { clear_transforms_of_type(TT_SHUFFLE); }
 
 std::string map_lines::block_shuffle(const std::string& text)
 {
@@ -239,15 +226,9 @@ std::string colour_spec::apply(map_lines& map)
     return "";
 }
 
-int colour_spec::type() const
-{
-    return TT_COLOUR;
-}
+int colour_spec::type() const { return TT_COLOUR; }
 
-std::string colour_spec::describe() const
-{
-    return "";
-}
+std::string colour_spec::describe() const { return ""; }
 
 tile_spec::tile_spec(int key_, bool fix_, bool floor_, const map_tile_list& vezaz_)
     : key(key_), fix(fix_), chose_fixed(false), floor(floor_), fixed_tile(0), vezaz(vezaz_)
@@ -273,15 +254,9 @@ std::string tile_spec::apply(map_lines& map)
     return "";
 }
 
-int tile_spec::type() const
-{
-    return floor ? TT_FLOORTILE : TT_ROCKTILE;
-}
+int tile_spec::type() const { return floor ? TT_FLOORTILE : TT_ROCKTILE; }
 
-std::string tile_spec::describe() const
-{
-    return "";
-}
+std::string tile_spec::describe() const { return ""; }
 
 std::string map_lines::add_colour(const std::string& line)
 {
@@ -319,30 +294,15 @@ std::string map_lines::add_tile_spec(const std::string& line, bool floor)
     return "";
 }
 
-std::string map_lines::add_floortile(const std::string& line)
-{
-    return add_tile_spec(line, true);
-}
+std::string map_lines::add_floortile(const std::string& line) { return add_tile_spec(line, true); }
 
-std::string map_lines::add_rocktile(const std::string& line)
-{
-    return add_tile_spec(line, false);
-}
+std::string map_lines::add_rocktile(const std::string& line) { return add_tile_spec(line, false); }
 
-void map_lines::clear_colours()
-{
-    clear_transforms_of_type(TT_COLOUR);
-}
+void map_lines::clear_colours() { clear_transforms_of_type(TT_COLOUR); }
 
-void map_lines::clear_floortiles()
-{
-    clear_transforms_of_type(TT_FLOORTILE);
-}
+void map_lines::clear_floortiles() { clear_transforms_of_type(TT_FLOORTILE); }
 
-void map_lines::clear_rocktiles()
-{
-    clear_transforms_of_type(TT_ROCKTILE);
-}
+void map_lines::clear_rocktiles() { clear_transforms_of_type(TT_ROCKTILE); }
 
 // The overlay is made on first use with the grid's size at that moment; the
 // cells holding the key are found as the grid stands now.
@@ -363,16 +323,15 @@ void map_lines::overlay_cells_of(int key, Spec& spec, void (*set)(overlay_cell&,
 
 void map_lines::overlay_colours(colour_spec& spec)
 {
-    overlay_cells_of<colour_spec>(spec.key, spec, [](overlay_cell& cell, colour_spec& s) {
-        cell.colour = s.get_colour();
-    });
+    overlay_cells_of<colour_spec>(
+        spec.key, spec, [](overlay_cell& cell, colour_spec& s) { cell.colour = s.get_colour(); });
 }
 
 void map_lines::overlay_vezaz(tile_spec& spec)
 {
-    overlay_cells_of<tile_spec>(spec.key, spec, [](overlay_cell& cell, tile_spec& s) {
-        (s.floor ? cell.floortile : cell.rocktile) = s.get_tile();
-    });
+    overlay_cells_of<tile_spec>(spec.key, spec,
+                                [](overlay_cell& cell, tile_spec& s)
+                                { (s.floor ? cell.floortile : cell.rocktile) = s.get_tile(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -419,15 +378,9 @@ std::string map_marker_spec::apply(map_lines& map)
     return "";
 }
 
-int map_marker_spec::type() const
-{
-    return TT_MARKER;
-}
+int map_marker_spec::type() const { return TT_MARKER; }
 
-std::string map_marker_spec::describe() const
-{
-    return "unimplemented";
-}
+std::string map_marker_spec::describe() const { return "unimplemented"; }
 
 std::string map_lines::add_marker_spec(const std::string& line)
 {

@@ -118,8 +118,8 @@ TEST(DepthRangeTest, ParseErrorsAreThrownTexts)
 TEST(DepthRangeTest, SmallOperations)
 {
     const std::pair<const char*, int> ints[] = {
-        {"12", 12}, {" 12", 12}, {"-3", -3}, {"+4", 4}, {"", 99},
-        {"12 ", 99}, {"1x", 99}, {"x", 99}, {"-", 99}, {"4294967296", 99},
+        {"12", 12},  {" 12", 12}, {"-3", -3}, {"+4", 4}, {"", 99},
+        {"12 ", 99}, {"1x", 99},  {"x", 99},  {"-", 99}, {"4294967296", 99},
     };
     for (const auto& c : ints)
         EXPECT_EQ(c.second, parse_int_or(c.first, 99)) << c.first;
@@ -141,11 +141,9 @@ TEST(DepthRangeTest, SmallOperations)
     EXPECT_TRUE(r.deny);
     EXPECT_EQ("!Lair:??", r.describe());
 
-    const std::vector<depth_range> ranges = {depth_range::parse("D:2"),
-                                             depth_range::parse("Lair"),
+    const std::vector<depth_range> ranges = {depth_range::parse("D:2"), depth_range::parse("Lair"),
                                              depth_range::parse("!Abyss")};
-    EXPECT_EQ("D:2, Lair or !Any:1-100",
-              joined_text(ranges.begin(), ranges.end(), " or ", ", "));
+    EXPECT_EQ("D:2, Lair or !Any:1-100", joined_text(ranges.begin(), ranges.end(), " or ", ", "));
     EXPECT_EQ("D:2", joined_text(ranges.begin(), ranges.begin() + 1, " or ", ", "));
     EXPECT_EQ("", joined_text(ranges.begin(), ranges.begin(), " or ", ", "));
 }

@@ -208,10 +208,9 @@ TEST(MapLinesTest, GlyphSearches)
 TEST(MapLinesTest, OrientationNames)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, ""},           {1, "north"},      {2, "south"},      {3, "east"},
-        {4, "west"},       {5, "northwest"},  {6, "northeast"},  {7, "southwest"},
-        {8, "southeast"},  {9, "encompass"},  {10, "float"},     {11, ""},
-        {-1, ""},          {1 << 30, ""},
+        {0, ""},          {1, "north"},     {2, "south"},     {3, "east"},      {4, "west"},
+        {5, "northwest"}, {6, "northeast"}, {7, "southwest"}, {8, "southeast"}, {9, "encompass"},
+        {10, "float"},    {11, ""},         {-1, ""},         {1 << 30, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.second, map_orient_name(c.first)) << c.first;

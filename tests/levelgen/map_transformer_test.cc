@@ -9,9 +9,11 @@
 
 #include "config/colours.h"
 #include "foundation/stuff.h"
+#include "config/ylua.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen_fixture.h"
+#include "levelgen/luadgn.h"
 #include "levelgen/map_lines.h"
+#include "levelgen_fixture.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "world/env.h"
 #include "world/mapmark.h"
@@ -49,8 +51,7 @@ protected:
     void SetUp() override { save_rng_state(); }
     void TearDown() override { restore_rng_state(); }
 
-    template <class Body>
-    void for_seeds(Body body)
+    template <class Body> void for_seeds(Body body)
     {
         for (uint32_t seed = 1; seed <= 40; ++seed)
         {
@@ -67,7 +68,7 @@ TEST(SpecLineTest, SplitsKeyAndArgument)
     {
         const char* line;
         int max;
-        const char* error, *key;
+        const char *error, *key;
         int separator;
         const char* argument;
     } cases[] = {
@@ -115,8 +116,9 @@ TEST(SpecLineTest, WeightTagsAndGlyphLists)
         int weight;
         const char* rest;
     } tags[] = {
-        {"floor weight:5", 5, "floor"}, {"floor w:5", 5, "floor"}, {"floorw:5", 7, "floorw:5"},
-        {"w:abc", 0, ""},               {"w:-3 rock", -3, "rock"}, {"plain", 7, "plain"},
+        {"floor weight:5", 5, "floor"}, {"floor w:5", 5, "floor"},
+        {"floorw:5", 7, "floorw:5"},    {"w:abc", 0, ""},
+        {"w:-3 rock", -3, "rock"},      {"plain", 7, "plain"},
         {"a weight:2 w:9", 2, "a w:9"},
     };
     for (const auto& c : tags)
@@ -191,27 +193,29 @@ TEST_F(TransformerTest, SubstParsesDescribesAndRemoves)
 TEST_F(TransformerTest, SubstReplacesPerCellOrOnceWhenFixed)
 {
     std::set<std::string> free_results;
-    for_seeds([&](uint32_t) {
-        map_lines g = grid_of({"xxxx.x", "x=xx"});
-        g.add_subst("x : ab");
-        g.add_subst("== q");
-        ASSERT_EQ("", g.apply_transforms());
-        EXPECT_TRUE(g.transforms.empty());
-        const std::string all = g.rows()[0] + g.rows()[1];
-        EXPECT_TRUE(all == "aaaa.aaqaa" || all == "bbbb.bbqbb") << all;
+    for_seeds(
+        [&](uint32_t)
+        {
+            map_lines g = grid_of({"xxxx.x", "x=xx"});
+            g.add_subst("x : ab");
+            g.add_subst("== q");
+            ASSERT_EQ("", g.apply_transforms());
+            EXPECT_TRUE(g.transforms.empty());
+            const std::string all = g.rows()[0] + g.rows()[1];
+            EXPECT_TRUE(all == "aaaa.aaqaa" || all == "bbbb.bbqbb") << all;
 
-        map_lines h = grid_of({"xxxxxxxx"});
-        h.add_subst("x = ab");
-        h.apply_transforms();
-        EXPECT_EQ(std::string::npos, h.rows()[0].find_first_not_of("ab"));
-        free_results.insert(h.rows()[0]);
+            map_lines h = grid_of({"xxxxxxxx"});
+            h.add_subst("x = ab");
+            h.apply_transforms();
+            EXPECT_EQ(std::string::npos, h.rows()[0].find_first_not_of("ab"));
+            free_results.insert(h.rows()[0]);
 
-        // A drawn x is not replaced again.
-        map_lines k = grid_of({"xxxx"});
-        k.add_subst("x = ax");
-        k.apply_transforms();
-        EXPECT_EQ(std::string::npos, k.rows()[0].find_first_not_of("ax"));
-    });
+            // A drawn x is not replaced again.
+            map_lines k = grid_of({"xxxx"});
+            k.add_subst("x = ax");
+            k.apply_transforms();
+            EXPECT_EQ(std::string::npos, k.rows()[0].find_first_not_of("ax"));
+        });
     EXPECT_GT(free_results.size(), 2u) << "an unfixed spec draws per cell";
 
     map_lines none = grid_of({"..."});
@@ -272,48 +276,52 @@ TEST_F(TransformerTest, NsubstParsing)
 TEST_F(TransformerTest, NsubstReplacesCountedCells)
 {
     std::set<std::string> layouts;
-    for_seeds([&](uint32_t) {
-        map_lines g = grid_of({"AA.A", "A.A."});
-        g.add_nsubst("A = 3=x / *=y");
-        g.apply_transforms();
-        EXPECT_EQ(3, count_glyph(g, 'x'));
-        EXPECT_EQ(2, count_glyph(g, 'y'));
-        layouts.insert(g.rows()[0] + g.rows()[1]);
+    for_seeds(
+        [&](uint32_t)
+        {
+            map_lines g = grid_of({"AA.A", "A.A."});
+            g.add_nsubst("A = 3=x / *=y");
+            g.apply_transforms();
+            EXPECT_EQ(3, count_glyph(g, 'x'));
+            EXPECT_EQ(2, count_glyph(g, 'y'));
+            layouts.insert(g.rows()[0] + g.rows()[1]);
 
-        map_lines two = grid_of({"AAAAA"});
-        two.add_nsubst("A = 2=x");
-        two.apply_transforms();
-        EXPECT_EQ(2, count_glyph(two, 'x'));
-        EXPECT_EQ(3, count_glyph(two, 'A'));
+            map_lines two = grid_of({"AAAAA"});
+            two.add_nsubst("A = 2=x");
+            two.apply_transforms();
+            EXPECT_EQ(2, count_glyph(two, 'x'));
+            EXPECT_EQ(3, count_glyph(two, 'A'));
 
-        // Counts beyond the cells: later entries get fewer or none.
-        map_lines over = grid_of({"AAA"});
-        over.add_nsubst("A = 2=x / 2=y / *=z");
-        over.apply_transforms();
-        EXPECT_EQ(2, count_glyph(over, 'x'));
-        EXPECT_EQ(1, count_glyph(over, 'y'));
-        EXPECT_EQ(0, count_glyph(over, 'z'));
+            // Counts beyond the cells: later entries get fewer or none.
+            map_lines over = grid_of({"AAA"});
+            over.add_nsubst("A = 2=x / 2=y / *=z");
+            over.apply_transforms();
+            EXPECT_EQ(2, count_glyph(over, 'x'));
+            EXPECT_EQ(1, count_glyph(over, 'y'));
+            EXPECT_EQ(0, count_glyph(over, 'z'));
 
-        map_lines fixed = grid_of({"AAAAAA"});
-        fixed.add_nsubst("A = 2:bc / -2=q / *=.");
-        fixed.apply_transforms();
-        EXPECT_EQ(4, count_glyph(fixed, '.'));
-        EXPECT_TRUE(count_glyph(fixed, 'b') == 2 || count_glyph(fixed, 'c') == 2)
-            << fixed.rows()[0];
-        EXPECT_EQ(0, count_glyph(fixed, 'q')) << "a negative count replaces nothing";
-    });
+            map_lines fixed = grid_of({"AAAAAA"});
+            fixed.add_nsubst("A = 2:bc / -2=q / *=.");
+            fixed.apply_transforms();
+            EXPECT_EQ(4, count_glyph(fixed, '.'));
+            EXPECT_TRUE(count_glyph(fixed, 'b') == 2 || count_glyph(fixed, 'c') == 2)
+                << fixed.rows()[0];
+            EXPECT_EQ(0, count_glyph(fixed, 'q')) << "a negative count replaces nothing";
+        });
     EXPECT_GT(layouts.size(), 3u) << "the cells are shuffled";
 }
 
 TEST_F(TransformerTest, ApplyRunsInOrderAndStopsAtAnError)
 {
-    for_seeds([&](uint32_t) {
-        map_lines g = grid_of({"xxxxxx"});
-        g.add_subst("x = ab");
-        g.add_subst("a = c");
-        g.apply_transforms();
-        EXPECT_EQ(std::string::npos, g.rows()[0].find_first_not_of("bc")) << g.rows()[0];
-    });
+    for_seeds(
+        [&](uint32_t)
+        {
+            map_lines g = grid_of({"xxxxxx"});
+            g.add_subst("x = ab");
+            g.add_subst("a = c");
+            g.apply_transforms();
+            EXPECT_EQ(std::string::npos, g.rows()[0].find_first_not_of("bc")) << g.rows()[0];
+        });
 
     map_lines g = grid_of({"xM"});
     g.add_subst("x = y");
@@ -358,27 +366,29 @@ TEST_F(TransformerTest, ShuffleParsing)
 TEST_F(TransformerTest, ShufflePermutesConsistently)
 {
     std::set<std::string> plain, blocks;
-    for_seeds([&](uint32_t) {
-        map_lines g = grid_of({"aabbc.", "cab"});
-        g.add_shuffle("abc");
-        g.apply_transforms();
-        const std::string r0 = g.rows()[0], r1 = g.rows()[1];
-        // a -> r0[0], b -> r0[2], c -> r0[4], and the same everywhere.
-        EXPECT_EQ(r0[0], r0[1]);
-        EXPECT_EQ(r0[2], r0[3]);
-        EXPECT_EQ('.', r0[5]);
-        EXPECT_EQ(std::string() + r0[4] + r0[0] + r0[2], r1);
-        std::string image = std::string() + r0[0] + r0[2] + r0[4];
-        std::sort(image.begin(), image.end());
-        EXPECT_EQ("abc", image);
-        plain.insert(r0);
+    for_seeds(
+        [&](uint32_t)
+        {
+            map_lines g = grid_of({"aabbc.", "cab"});
+            g.add_shuffle("abc");
+            g.apply_transforms();
+            const std::string r0 = g.rows()[0], r1 = g.rows()[1];
+            // a -> r0[0], b -> r0[2], c -> r0[4], and the same everywhere.
+            EXPECT_EQ(r0[0], r0[1]);
+            EXPECT_EQ(r0[2], r0[3]);
+            EXPECT_EQ('.', r0[5]);
+            EXPECT_EQ(std::string() + r0[4] + r0[0] + r0[2], r1);
+            std::string image = std::string() + r0[0] + r0[2] + r0[4];
+            std::sort(image.begin(), image.end());
+            EXPECT_EQ("abc", image);
+            plain.insert(r0);
 
-        map_lines b = grid_of({"abcd"});
-        b.add_shuffle("ab/cd");
-        b.apply_transforms();
-        EXPECT_TRUE(b.rows()[0] == "abcd" || b.rows()[0] == "cdab") << b.rows()[0];
-        blocks.insert(b.rows()[0]);
-    });
+            map_lines b = grid_of({"abcd"});
+            b.add_shuffle("ab/cd");
+            b.apply_transforms();
+            EXPECT_TRUE(b.rows()[0] == "abcd" || b.rows()[0] == "cdab") << b.rows()[0];
+            blocks.insert(b.rows()[0]);
+        });
     EXPECT_EQ(6u, plain.size());
     EXPECT_EQ(2u, blocks.size());
 
@@ -453,54 +463,56 @@ TEST_F(TransformerTest, ColoursAndTilesFillTheOverlay)
     const int hall = tile_named("floor_hall");
     std::set<std::vector<int>> free_draws;
     bool none_mixed = false;
-    for_seeds([&](uint32_t) {
-        map_lines g = grid_of({"xx.x", "x..x"});
-        g.add_colour("x : red / blue");
-        g.add_floortile("x = floor_vault w:0 / floor_hall");
-        g.add_rocktile(". = wall_hall");
-        ASSERT_EQ("", g.apply_transforms());
-        ASSERT_TRUE(g.overlay);
-        EXPECT_EQ(4, g.overlay->width);
-        EXPECT_EQ(2, g.overlay->height);
-        EXPECT_EQ(8, g.overlay->count);
-        const int first = g.overlay->at(0, 0).colour;
-        EXPECT_TRUE(first == red || first == blue);
-        for (const coord_def& c : g.find_glyph('x'))
+    for_seeds(
+        [&](uint32_t)
         {
-            EXPECT_EQ(first, g.overlay->at(c.x, c.y).colour);
-            EXPECT_EQ(hall, g.overlay->at(c.x, c.y).floortile) << "weight 0 is never drawn";
-            EXPECT_EQ(0, g.overlay->at(c.x, c.y).rocktile);
-        }
-        for (const coord_def& c : g.find_glyph('.'))
-        {
-            EXPECT_EQ(0, g.overlay->at(c.x, c.y).colour);
-            EXPECT_EQ(tile_named("wall_hall"), g.overlay->at(c.x, c.y).rocktile);
-        }
-        EXPECT_EQ("xx.x", g.rows()[0]) << "glyphs stay";
+            map_lines g = grid_of({"xx.x", "x..x"});
+            g.add_colour("x : red / blue");
+            g.add_floortile("x = floor_vault w:0 / floor_hall");
+            g.add_rocktile(". = wall_hall");
+            ASSERT_EQ("", g.apply_transforms());
+            ASSERT_TRUE(g.overlay);
+            EXPECT_EQ(4, g.overlay->width);
+            EXPECT_EQ(2, g.overlay->height);
+            EXPECT_EQ(8, g.overlay->count);
+            const int first = g.overlay->at(0, 0).colour;
+            EXPECT_TRUE(first == red || first == blue);
+            for (const coord_def& c : g.find_glyph('x'))
+            {
+                EXPECT_EQ(first, g.overlay->at(c.x, c.y).colour);
+                EXPECT_EQ(hall, g.overlay->at(c.x, c.y).floortile) << "weight 0 is never drawn";
+                EXPECT_EQ(0, g.overlay->at(c.x, c.y).rocktile);
+            }
+            for (const coord_def& c : g.find_glyph('.'))
+            {
+                EXPECT_EQ(0, g.overlay->at(c.x, c.y).colour);
+                EXPECT_EQ(tile_named("wall_hall"), g.overlay->at(c.x, c.y).rocktile);
+            }
+            EXPECT_EQ("xx.x", g.rows()[0]) << "glyphs stay";
 
-        map_lines f = grid_of({"xxxxxx"});
-        f.add_colour("x = red / blue");
-        f.apply_transforms();
-        std::vector<int> draws;
-        for (int x = 0; x < 6; ++x)
-            draws.push_back(f.overlay->at(x, 0).colour);
-        free_draws.insert(draws);
+            map_lines f = grid_of({"xxxxxx"});
+            f.add_colour("x = red / blue");
+            f.apply_transforms();
+            std::vector<int> draws;
+            for (int x = 0; x < 6; ++x)
+                draws.push_back(f.overlay->at(x, 0).colour);
+            free_draws.insert(draws);
 
-        // A fixed colour that drew "none" draws again; a fixed tile keeps it.
-        map_lines n = grid_of({"xxxxxx"});
-        n.add_colour("x : none / red");
-        n.add_floortile("x : none / floor_vault");
-        n.apply_transforms();
-        std::set<int> cols, tiles;
-        for (int x = 0; x < 6; ++x)
-        {
-            cols.insert(n.overlay->at(x, 0).colour);
-            tiles.insert(n.overlay->at(x, 0).floortile);
-        }
-        none_mixed |= cols.size() > 1;
-        EXPECT_EQ(1u, tiles.size());
-        EXPECT_TRUE(*tiles.begin() == 0 || *tiles.begin() == vault);
-    });
+            // A fixed colour that drew "none" draws again; a fixed tile keeps it.
+            map_lines n = grid_of({"xxxxxx"});
+            n.add_colour("x : none / red");
+            n.add_floortile("x : none / floor_vault");
+            n.apply_transforms();
+            std::set<int> cols, tiles;
+            for (int x = 0; x < 6; ++x)
+            {
+                cols.insert(n.overlay->at(x, 0).colour);
+                tiles.insert(n.overlay->at(x, 0).floortile);
+            }
+            none_mixed |= cols.size() > 1;
+            EXPECT_EQ(1u, tiles.size());
+            EXPECT_TRUE(*tiles.begin() == 0 || *tiles.begin() == vault);
+        });
     EXPECT_GT(free_draws.size(), 2u);
     EXPECT_TRUE(none_mixed);
 
@@ -595,4 +607,27 @@ TEST(MapTransformerCopyTest, MirroredOverlayAfterColour)
     EXPECT_EQ((std::vector<std::string>{".x", ".y"}), g.rows());
     EXPECT_EQ(colour_from_name("red"), g.overlay->at(1, 0).colour);
     EXPECT_EQ(0, g.overlay->at(1, 1).colour);
+}
+
+TEST_F(TransformerTest, LuaMarkersKeepTheirValue)
+{
+    init_dungeon_lua();
+    ASSERT_EQ(0, dungeon_lua.lua_execstring("return { kind = 'test' }", "test", 1));
+    map_lines g = grid_of({"L.L"});
+    {
+        const lua_datum table(dungeon_lua);
+        EXPECT_EQ("", g.add_lua_marker("Lx", table));
+    }
+    ASSERT_EQ(1u, g.transforms.size());
+    const auto* spec = static_cast<const map_marker_spec*>(g.transforms[0].get());
+    EXPECT_EQ('L', spec->key);
+    EXPECT_EQ("", spec->marker);
+    ASSERT_TRUE(spec->lua_fn) << "the spec holds its own copy of the value";
+
+    ASSERT_EQ("", g.apply_transforms());
+    ASSERT_EQ(2u, g.markers.size());
+    EXPECT_EQ(coord_def(2, 0), g.markers[0]->pos);
+    EXPECT_EQ(coord_def(0, 0), g.markers[1]->pos);
+    for (const auto& m : g.markers)
+        EXPECT_EQ(MARKER_LUA, m->type);
 }
