@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "config/colours.h"
-#include "foundation/stuff.h"
 #include "config/ylua.h"
+#include "foundation/stuff.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_lines.h"
@@ -242,6 +242,34 @@ TEST_F(TransformerTest, WeightedDrawFollowsTheWeights)
     EXPECT_TRUE(fixed == subst_spec('x', true, {{'a', 10}, {'b', 10}})) << "chosen is not compared";
     EXPECT_FALSE(fixed == subst_spec('x', false, {{'a', 10}, {'b', 10}}));
     EXPECT_FALSE(fixed == subst_spec('x', true, {{'a', 10}, {'b', 5}}));
+}
+
+TEST_F(TransformerTest, DrawsUseOneNumberPerLaterPositiveEntry)
+{
+    // (a, 10) is taken without a number, (b, 0) draws none, (c, 10) one
+    // against the running sum 20, (d, -5) none: one random2 (20) in all.
+    subst_spec spec('x', false, {{'a', 10}, {'b', 0}, {'c', 10}, {'d', -5}});
+    colour_spec colour('x', false, {{1, 10}, {2, 0}, {3, 10}, {4, -5}});
+    tile_spec tile('x', false, true, {{1, 10}, {2, 0}, {3, 10}, {4, -5}});
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        seed_random(seed);
+        random2(20);
+        const int expected = random2(1000000);
+
+        seed_random(seed);
+        const int glyph = spec.value();
+        EXPECT_TRUE(glyph == 'a' || glyph == 'c');
+        EXPECT_EQ(expected, random2(1000000)) << seed;
+
+        seed_random(seed);
+        colour.get_colour();
+        EXPECT_EQ(expected, random2(1000000)) << seed;
+
+        seed_random(seed);
+        tile.get_tile();
+        EXPECT_EQ(expected, random2(1000000)) << seed;
+    }
 }
 
 TEST_F(TransformerTest, NsubstParsing)
