@@ -98,7 +98,7 @@ int map_glyph_feature(const map_def* map, const coord_def& c, int glyph)
         return NUM_FEATURES;
 
     if (map)
-        if (const glyph_spec* spec = map->map.find_glyph_spec(glyph))
+        if (const glyph_spec* spec = map->find_glyph_spec(glyph))
         {
             const feature_spec f = spec->choose_feature();
             if (f.feat >= 0)

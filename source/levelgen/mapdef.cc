@@ -22,20 +22,7 @@ feature_spec glyph_spec::choose_feature() const
     return chosen;
 }
 
-void map_lines::add_line(const std::string& row)
-{
-    lines.push_back(row);
-    width = std::max(width, static_cast<int>(row.size()));
-}
-
-int map_lines::glyph(int x, int y) const
-{
-    if (y < 0 || y >= height() || x < 0 || x >= static_cast<int>(lines[y].size()))
-        return ' ';
-    return static_cast<unsigned char>(lines[y][x]);
-}
-
-const glyph_spec* map_lines::find_glyph_spec(int glyph) const
+const glyph_spec* map_def::find_glyph_spec(int glyph) const
 {
     for (const glyph_spec& spec : glyph_specs)
         if (spec.key == glyph)

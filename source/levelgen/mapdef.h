@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/coord.h"
+#include "levelgen/map_lines.h"
 #include "travel/travel.h"
 
 enum map_orientation_type
@@ -62,22 +63,6 @@ struct mons_spec
     int genweight = 10;
 };
 
-// The glyph rows of a map, top row first.
-// Interim: the rows and the keyed glyphs only; transformers and marker specs
-// are still to come.
-struct map_lines
-{
-    std::vector<std::string> lines;
-    int width = 0;
-    std::vector<glyph_spec> glyph_specs;
-
-    void add_line(const std::string& row);
-    int height() const { return static_cast<int>(lines.size()); }
-    // The character at column x of row y; a blank beyond a shorter row.
-    int glyph(int x, int y) const;
-    const glyph_spec* find_glyph_spec(int glyph) const;
-};
-
 // One level map.
 // Interim: the fields the level builder reads (name, tags, orientation,
 // lines); depths, chances, Lua chunks and the rest are still to come.
@@ -87,13 +72,17 @@ struct map_def
     std::string tags;
     int orient = -1;
     map_lines map;
+    // Interim: the keyed glyphs as a list; the ordered table keyed by glyph
+    // and its line parsers are still to come.
+    std::vector<glyph_spec> glyph_specs;
 
     // The tag text holds the whole tag, between blanks.
     bool has_tag(const std::string& tag) const;
     bool is_minivault() const { return has_tag("minivault"); }
-    int glyph_at(const coord_def& c) const { return map.glyph(c.x, c.y); }
+    int glyph_at(const coord_def& c) const { return map.glyph(c); }
     // The map's glyph at a cell of its own area is not a blank.
-    bool in_map(const coord_def& c) const { return glyph_at(c) != ' '; }
+    bool in_map(const coord_def& c) const { return map.in_map(c); }
+    const glyph_spec* find_glyph_spec(int glyph) const;
 };
 
 // A map placed on the level: where, how large, how turned, its resolved
