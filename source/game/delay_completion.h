@@ -7,9 +7,9 @@ struct delay_queue_entry;
 // Applies the action's effect; false when the effect itself removed the
 // entry from the queue and ran the queue on (the caller then skips its own
 // drop and chaining).
-// Interim: the meal's closing messages, a single drop and the way down the
-// stairs reach their real functions; the other actions end without an
-// effect yet.
+// Interim: the meal's closing messages, a single drop and the ways up and
+// down the stairs reach their real functions; the other actions end without
+// an effect yet.
 bool apply_delay_completion(const delay_queue_entry& entry);
 
 // Switches back to the weapon held before a corpse action when the pending
