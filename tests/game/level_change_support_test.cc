@@ -9,6 +9,7 @@
 #include "level_change_fixture.h"
 #include "foundation/state.h"
 #include "world/env.h"
+#include "world/dgnevent.h"
 #include "world/mapmark.h"
 
 namespace
@@ -249,4 +250,29 @@ TEST_F(LevelChangeSupportTest, TransitForgetsTheStashesOfRebuiltLevels)
     EXPECT_EQ(2, interim_call_count("travel_init_new_level()"));
     EXPECT_EQ(1, interim_call_count("remove_level(0,-1,3)"));
     EXPECT_EQ(1, interim_call_count("remove_level(0,-1,4)"));
+}
+
+TEST_F(LevelChangeSupportTest, ALevelScriptRenamingTheVaultAsThePlayerClimbsWins)
+{
+    // A listener standing in for a level script that renames the vault
+    // when the player climbs the gateway.
+    struct renamer : dgn_event_listener
+    {
+        bool notify_dgn_event(const dgn_event& e) override
+        {
+            if (e.type == DET_PLAYER_CLIMBS)
+            {
+                you.level_type_name = "Flooded Sewer";
+                you.level_type_name_abbrev = "FSewer";
+            }
+            return true;
+        }
+    } script;
+    dungeon_event_dispatcher.register_listener(DET_PLAYER_CLIMBS, &script, you.pos());
+    mark_here({{"dst", "sewer"}, {"dstname", "Sewer"}});
+    set_portal_vault_names();
+    dungeon_event_dispatcher.remove_listener(&script, you.pos());
+    EXPECT_EQ("Flooded Sewer", you.level_type_name);
+    EXPECT_EQ("FSewer", you.level_type_name_abbrev);
+    EXPECT_EQ("in the Flooded Sewer", you.level_type_origin);
 }

@@ -2,16 +2,20 @@
 // gate takes the player, what is said, what the loader is handed, the rune
 // lock, shafts, vetoes and destination markers, leaving the dungeon, Xom's
 // interest and what the travel cache learns.
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "files/files.h"
 #include "foundation/stuff.h"
 #include "game/main_loop.h"
 #include "items/autopickup.h"
 #include "items/itemname.h"
 #include "message_fixture.h"
+#include "temp_files.h"
 #include "player/player_queries.h"
 #include "items/itemprop.h"
 #include "level_change_fixture.h"
@@ -467,6 +471,27 @@ TEST_F(LevelChangeTest, TheAbyssAndPandemoniumAreBuiltAfresh)
     stand_on(DNGN_EXIT_ABYSS);
     go_downstairs(you.your_level, 0, 0);
     EXPECT_EQ(1, interim_call_count("send_abyss_monsters_to_transit()"));
+}
+
+TEST_F(LevelChangeTest, TheStoredFileOfASpecialLevelIsDeletedBeforeEntry)
+{
+    temp_directory saves("yorel-level-files");
+    options.save_dir = saves.path;
+    strcpy(you.your_name, "Joe");
+    for (const char* name : {"Joe.lab", "Joe.05a", "Joe.06a"})
+        std::ofstream(saves.path + name) << "old";
+    go_to(BRANCH_MAIN_DUNGEON, 5);
+    stand_on(DNGN_ENTER_LABYRINTH);
+    go_downstairs(you.your_level, 0, 0);
+    EXPECT_FALSE(std::ifstream(saves.path + "Joe.lab").good());
+    // Ordinary levels keep theirs.
+    stand_on(DNGN_STONE_STAIRS_DOWN_I);
+    go_downstairs(you.your_level, 0, 0);
+    EXPECT_TRUE(std::ifstream(saves.path + "Joe.05a").good());
+    EXPECT_TRUE(std::ifstream(saves.path + "Joe.06a").good());
+    EXPECT_EQ(saves.path + "Joe.06a", level_file_name("Joe", 5, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false));
+    EXPECT_EQ(saves.path + "Joe.02e", level_file_name("Joe", 9, BRANCH_LAIR, LEVEL_DUNGEON, false));
+    EXPECT_EQ(saves.path + "Joe.ptl", level_file_name("Joe", 9, BRANCH_LAIR, LEVEL_PORTAL_VAULT, false));
 }
 
 TEST_F(LevelChangeTest, ARandomCountIsDrawnOnEveryDescent)
