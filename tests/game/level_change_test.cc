@@ -19,6 +19,7 @@
 #include "player/player_queries.h"
 #include "items/itemprop.h"
 #include "level_change_fixture.h"
+#include "player/place_stats.h"
 #include "player/player_move.h"
 #include "player/skills2.h"
 #include "player/species.h"
@@ -441,6 +442,71 @@ TEST_F(LevelChangeTest, XomLikesNewLevelsByHowTheyWereReached)
     last_xom_interest = xom_interest_call();
     go_downstairs(you.your_level, 0, 0);
     EXPECT_EQ(0, last_xom_interest.count);
+}
+
+TEST_F(LevelChangeTest, ALabyrinthOrPortalEntranceMarksTheWayBack)
+{
+    go_to(BRANCH_MAIN_DUNGEON, 9);
+    const coord_def gate = you.pos();
+    // An old way back elsewhere is forgotten.
+    env.markers.add_marker(new map_feature_marker(coord_def(5, 5), DNGN_EXIT_PORTAL_VAULT));
+    stand_on(DNGN_ENTER_LABYRINTH);
+    go_downstairs(you.your_level, 0, 0);
+    EXPECT_EQ(DNGN_STONE_ARCH, grd(gate));
+    EXPECT_TRUE(feature_marker_at(gate, DNGN_EXIT_PORTAL_VAULT));
+    EXPECT_FALSE(feature_marker_at(coord_def(5, 5), DNGN_EXIT_PORTAL_VAULT));
+    EXPECT_EQ(1u, env.markers.size());
+    stored_texts();
+
+    // A cell that already has a feature marker keeps it alone.
+    env.markers.clear();
+    go_to(BRANCH_MAIN_DUNGEON, 9);
+    you.move_to_pos(gate);
+    env.markers.add_marker(new map_feature_marker(gate, DNGN_ENTER_PORTAL_VAULT));
+    stand_on(DNGN_ENTER_PORTAL_VAULT);
+    go_downstairs(you.your_level, 0, 0);
+    EXPECT_EQ(DNGN_ENTER_PORTAL_VAULT, grd(gate));
+    EXPECT_EQ(1u, env.markers.size());
+    EXPECT_TRUE(feature_marker_at(gate, DNGN_ENTER_PORTAL_VAULT));
+}
+
+TEST_F(LevelChangeTest, XomWatchesWhoSentThePlayerToTheAbyss)
+{
+    struct abyss_case
+    {
+        int cause;
+        int visits;
+        bool god_acting;
+        int count, amount, message_set;
+    } cases[] = {
+        {0, 1, false, 1, 128, 1}, // the player's own first visit
+        {0, 2, false, 0, 0, 0},   // ... and a later one
+        {2, 2, false, 1, 128, 0},
+        {3, 2, false, 1, 255, 0},
+        {0, 2, true, 1, 255, 0},
+    };
+    for (const abyss_case& c : cases)
+    {
+        SCOPED_TRACE(c.cause * 10 + c.visits);
+        go_to(BRANCH_MAIN_DUNGEON, 5, LEVEL_ABYSS);
+        current_place_statistics().num_visits = c.visits;
+        current_place_statistics().levels_seen = c.visits;
+        go_to(BRANCH_MAIN_DUNGEON, 5);
+        stand_on(DNGN_ENTER_ABYSS);
+        if (c.god_acting)
+            yorel_state.enter_god_action(GOD_LUGONU, false);
+        last_xom_interest = xom_interest_call();
+        go_downstairs(you.your_level, 0, c.cause);
+        if (c.god_acting)
+            yorel_state.leave_god_action(GOD_LUGONU);
+        EXPECT_EQ(c.count, last_xom_interest.count);
+        if (c.count)
+        {
+            EXPECT_EQ(c.amount, last_xom_interest.amount);
+            EXPECT_EQ(c.message_set, last_xom_interest.message_set);
+        }
+        stored_texts();
+    }
 }
 
 TEST_F(LevelChangeTest, TheAbyssAndPandemoniumAreBuiltAfresh)
