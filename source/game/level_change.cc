@@ -453,9 +453,9 @@ void go_downstairs(int old_level, int force_stair, int entry_cause)
     // Special levels are built afresh on every visit.
     if (you.level_type != LEVEL_DUNGEON)
     {
-        std::remove(level_file_name(you.your_name, you.your_level, you.branch, you.level_type,
-                                    false)
-                        .c_str());
+        std::remove(
+            level_file_name(you.your_name, you.your_level, you.branch, you.level_type, false)
+                .c_str());
     }
 
     const bool newbranch = you.branch != known.old_id.branch
@@ -689,8 +689,7 @@ void go_upstairs(int force_stair, int entry_cause)
         return;
     }
 
-    if (known.old_id.branch == BRANCH_VESTIBULE_OF_HELL
-        && known.old_id.level_type == LEVEL_DUNGEON
+    if (known.old_id.branch == BRANCH_VESTIBULE_OF_HELL && known.old_id.level_type == LEVEL_DUNGEON
         && !player_in_branch(BRANCH_VESTIBULE_OF_HELL))
     {
         mpr("Thank you for visiting Hell. Please come again soon.");

@@ -182,8 +182,7 @@ void set_portal_vault_names()
     std::string dstext = env.markers.marker_property_at(here, MARKER_ANY, "dstext");
     std::string dstname = env.markers.marker_property_at(here, MARKER_ANY, "dstname");
     std::string dstorigin = env.markers.marker_property_at(here, MARKER_ANY, "dstorigin");
-    std::string dstname_abbrev =
-        env.markers.marker_property_at(here, MARKER_ANY, "dstname_abbrev");
+    std::string dstname_abbrev = env.markers.marker_property_at(here, MARKER_ANY, "dstname_abbrev");
     const std::string old_name = you.level_type_name;
     const std::string old_abbrev = you.level_type_name_abbrev;
 
@@ -198,7 +197,8 @@ void set_portal_vault_names()
 
     if (dstname_abbrev.length() > MAX_ABBREV_LENGTH)
     {
-        mprf_channel(MSGCH_ERROR, "'%s' is too long for a portal vault name abbreviation, truncating",
+        mprf_channel(MSGCH_ERROR,
+                     "'%s' is too long for a portal vault name abbreviation, truncating",
                      dstname_abbrev.c_str());
         dstname_abbrev.resize(MAX_ABBREV_LENGTH);
     }
@@ -283,8 +283,8 @@ void record_entry_cause(int default_cause, int old_level_type)
         return;
     if (yorel_state.is_god_acting())
     {
-        you.entry_cause = yorel_state.is_god_retribution() ? ENTRY_CAUSE_GOD_RETRIBUTION
-                                                           : ENTRY_CAUSE_GOD_ACT;
+        you.entry_cause =
+            yorel_state.is_god_retribution() ? ENTRY_CAUSE_GOD_RETRIBUTION : ENTRY_CAUSE_GOD_ACT;
         you.entry_cause_god = yorel_state.acting_god();
     }
     else

@@ -51,8 +51,7 @@ void level_travel_info::update()
     stairs = found;
 }
 
-void level_travel_info::update_stair(const coord_def& pos, const level_pos& destination,
-                                     bool guess)
+void level_travel_info::update_stair(const coord_def& pos, const level_pos& destination, bool guess)
 {
     stair_info* stair = stair_at(pos);
     if (!stair)

@@ -1,7 +1,7 @@
 // A level change with a loader double: the world-test level (all floor) on
 // a chosen place, a loader that only records what it was handed and puts
-// the player on an arrival cell (out of sight of the stairs taken), and the records the level change feeds
-// (travel cache, journal, interim calls, Xom's interest, damage) emptied.
+// the player on an arrival cell (out of sight of the stairs taken), and the records the level
+// change feeds (travel cache, journal, interim calls, Xom's interest, damage) emptied.
 #pragma once
 
 #include <string>

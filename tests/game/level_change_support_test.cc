@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "level_change_fixture.h"
 #include "foundation/state.h"
-#include "world/env.h"
+#include "level_change_fixture.h"
 #include "world/dgnevent.h"
+#include "world/env.h"
 #include "world/mapmark.h"
 
 namespace
@@ -59,8 +59,8 @@ TEST_F(LevelChangeSupportTest, PortalVaultNamesComeFromTheMarkers)
          "in the Twelve chars"},
         {"long_tag1", "Twelve chars", "", "", "", "long_tag1", "Twelve chars", "long ta", "lon",
          "in the Twelve chars"},
-        {"elevenchars", "Twelve chars", "", "", "", "elevenchars", "Twelve chars", "elevenc",
-         "ele", "in the Twelve chars"},
+        {"elevenchars", "Twelve chars", "", "", "", "elevenchars", "Twelve chars", "elevenc", "ele",
+         "in the Twelve chars"},
         {"", "", "", "", "", "", "", "", "", ""},
     };
     for (const name_case& c : cases)

@@ -14,15 +14,15 @@
 #include "game/main_loop.h"
 #include "items/autopickup.h"
 #include "items/itemname.h"
-#include "message_fixture.h"
-#include "temp_files.h"
-#include "player/player_queries.h"
 #include "items/itemprop.h"
 #include "level_change_fixture.h"
+#include "message_fixture.h"
 #include "player/place_stats.h"
 #include "player/player_move.h"
+#include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "temp_files.h"
 #include "world/env.h"
 #include "world/mapmark.h"
 #include "world/traps.h"
@@ -69,28 +69,27 @@ TEST_F(LevelChangeTest, EachWayDownLeadsWhereItShould)
         {"branch", BRANCH_MAIN_DUNGEON, 6, LEVEL_DUNGEON, DNGN_ENTER_ORCISH_MINES,
          BRANCH_ORCISH_MINES, 6, LEVEL_DUNGEON, DNGN_ENTER_ORCISH_MINES,
          "You climb downwards.\nWelcome to the Orcish Mines!\n"},
-        {"branch message", BRANCH_MAIN_DUNGEON, 15, LEVEL_DUNGEON, DNGN_ENTER_HIVE, BRANCH_HIVE,
-         15, LEVEL_DUNGEON, DNGN_ENTER_HIVE,
+        {"branch message", BRANCH_MAIN_DUNGEON, 15, LEVEL_DUNGEON, DNGN_ENTER_HIVE, BRANCH_HIVE, 15,
+         LEVEL_DUNGEON, DNGN_ENTER_HIVE,
          "You climb downwards.\nYou hear a buzzing sound coming from all directions.\n"},
-        {"hell", BRANCH_MAIN_DUNGEON, 15, LEVEL_DUNGEON, DNGN_ENTER_HELL,
-         BRANCH_VESTIBULE_OF_HELL, 27, LEVEL_DUNGEON, DNGN_ENTER_HELL,
+        {"hell", BRANCH_MAIN_DUNGEON, 15, LEVEL_DUNGEON, DNGN_ENTER_HELL, BRANCH_VESTIBULE_OF_HELL,
+         27, LEVEL_DUNGEON, DNGN_ENTER_HELL,
          "You climb downwards.\nWelcome to the Vestibule of Hell!\nWelcome to Hell!\n"
          "Please enjoy your stay.\n"},
         {"hell gate", BRANCH_VESTIBULE_OF_HELL, 1, LEVEL_DUNGEON, DNGN_ENTER_DIS, BRANCH_DIS, 28,
          LEVEL_DUNGEON, DNGN_ENTER_DIS, "You climb downwards.\nWelcome to the Iron City of Dis!\n"},
         {"abyss", BRANCH_MAIN_DUNGEON, 5, LEVEL_DUNGEON, DNGN_ENTER_ABYSS, 0, 4, LEVEL_ABYSS,
          DNGN_FLOOR, "You enter the Abyss!\nTo return, you must find a gate leading back.\n"},
-        {"abyss exit", BRANCH_LAIR, 2, LEVEL_ABYSS, DNGN_EXIT_ABYSS, BRANCH_LAIR, 9,
-         LEVEL_DUNGEON, DNGN_EXIT_ABYSS,
-         "You pass through the gate.\nWelcome back to the Lair of Beasts!\n"},
+        {"abyss exit", BRANCH_LAIR, 2, LEVEL_ABYSS, DNGN_EXIT_ABYSS, BRANCH_LAIR, 9, LEVEL_DUNGEON,
+         DNGN_EXIT_ABYSS, "You pass through the gate.\nWelcome back to the Lair of Beasts!\n"},
         {"pandemonium", BRANCH_MAIN_DUNGEON, 5, LEVEL_DUNGEON, DNGN_ENTER_PANDEMONIUM, 0, 4,
          LEVEL_PANDEMONIUM, DNGN_TRANSIT_PANDEMONIUM,
          "You enter the halls of Pandemonium!\nTo return, you must find a gate leading back.\n"},
-        {"pandemonium transit", BRANCH_MAIN_DUNGEON, 5, LEVEL_PANDEMONIUM,
-         DNGN_TRANSIT_PANDEMONIUM, 0, 4, LEVEL_PANDEMONIUM, DNGN_TRANSIT_PANDEMONIUM,
+        {"pandemonium transit", BRANCH_MAIN_DUNGEON, 5, LEVEL_PANDEMONIUM, DNGN_TRANSIT_PANDEMONIUM,
+         0, 4, LEVEL_PANDEMONIUM, DNGN_TRANSIT_PANDEMONIUM,
          "You pass into a different region of Pandemonium.\n"},
-        {"pandemonium exit", BRANCH_MAIN_DUNGEON, 5, LEVEL_PANDEMONIUM, DNGN_EXIT_PANDEMONIUM, 0,
-         4, LEVEL_DUNGEON, DNGN_EXIT_PANDEMONIUM,
+        {"pandemonium exit", BRANCH_MAIN_DUNGEON, 5, LEVEL_PANDEMONIUM, DNGN_EXIT_PANDEMONIUM, 0, 4,
+         LEVEL_DUNGEON, DNGN_EXIT_PANDEMONIUM,
          "You pass through the gate.\nWelcome back to the Dungeon!\n"},
         {"labyrinth", BRANCH_MAIN_DUNGEON, 9, LEVEL_DUNGEON, DNGN_ENTER_LABYRINTH, 0, 8,
          LEVEL_LABYRINTH, DNGN_ENTER_LABYRINTH, "You enter a dark and forbidding labyrinth.\n"},
@@ -143,8 +142,8 @@ TEST_F(LevelChangeTest, EachWayUpLeadsWhereItShould)
          LEVEL_DUNGEON, DNGN_EXIT_HELL,
          "Thank you for visiting Hell. Please come again soon.\nYou climb upwards.\n"
          "Welcome back to the Dungeon!\n"},
-        {"dis", BRANCH_DIS, 3, LEVEL_DUNGEON, DNGN_STONE_STAIRS_UP_II, BRANCH_VESTIBULE_OF_HELL,
-         27, LEVEL_DUNGEON, DNGN_ENTER_DIS,
+        {"dis", BRANCH_DIS, 3, LEVEL_DUNGEON, DNGN_STONE_STAIRS_UP_II, BRANCH_VESTIBULE_OF_HELL, 27,
+         LEVEL_DUNGEON, DNGN_ENTER_DIS,
          "You climb upwards.\nWelcome back to the Vestibule of Hell!\n"},
         {"tartarus", BRANCH_TARTARUS, 1, LEVEL_DUNGEON, DNGN_STONE_STAIRS_UP_I,
          BRANCH_VESTIBULE_OF_HELL, 27, LEVEL_DUNGEON, DNGN_ENTER_TARTARUS,
@@ -307,7 +306,8 @@ TEST_F(LevelChangeTest, TheRuneLockWantsThreeRunesAndKeepsThem)
     you.inv[3].quantity = 3;
     go_downstairs(you.your_level, 0, 0);
     const std::string said = stored_texts();
-    const std::string insert = "You insert " + item_name(you.inv[3], DESC_NOCAP_THE) + " into the lock.\n";
+    const std::string insert =
+        "You insert " + item_name(you.inv[3], DESC_NOCAP_THE) + " into the lock.\n";
     EXPECT_EQ(insert + "The lock glows an eerie green colour!\n" + insert
                   + "Heavy smoke blows from the lock!\n" + insert
                   + "With a loud hiss the gate opens wide!\nYou climb downwards.\n"
@@ -481,9 +481,7 @@ TEST_F(LevelChangeTest, XomWatchesWhoSentThePlayerToTheAbyss)
     } cases[] = {
         {0, 1, false, 1, 128, 1}, // the player's own first visit
         {0, 2, false, 0, 0, 0},   // ... and a later one
-        {2, 2, false, 1, 128, 0},
-        {3, 2, false, 1, 255, 0},
-        {0, 2, true, 1, 255, 0},
+        {2, 2, false, 1, 128, 0}, {3, 2, false, 1, 255, 0}, {0, 2, true, 1, 255, 0},
     };
     for (const abyss_case& c : cases)
     {
@@ -555,9 +553,11 @@ TEST_F(LevelChangeTest, TheStoredFileOfASpecialLevelIsDeletedBeforeEntry)
     go_downstairs(you.your_level, 0, 0);
     EXPECT_TRUE(std::ifstream(saves.path + "Joe.05a").good());
     EXPECT_TRUE(std::ifstream(saves.path + "Joe.06a").good());
-    EXPECT_EQ(saves.path + "Joe.06a", level_file_name("Joe", 5, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false));
+    EXPECT_EQ(saves.path + "Joe.06a",
+              level_file_name("Joe", 5, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false));
     EXPECT_EQ(saves.path + "Joe.02e", level_file_name("Joe", 9, BRANCH_LAIR, LEVEL_DUNGEON, false));
-    EXPECT_EQ(saves.path + "Joe.ptl", level_file_name("Joe", 9, BRANCH_LAIR, LEVEL_PORTAL_VAULT, false));
+    EXPECT_EQ(saves.path + "Joe.ptl",
+              level_file_name("Joe", 9, BRANCH_LAIR, LEVEL_PORTAL_VAULT, false));
 }
 
 TEST_F(LevelChangeTest, ARandomCountIsDrawnOnEveryDescent)
