@@ -759,6 +759,18 @@ TEST_F(LevelChangeTest, ArrivalBookkeeping)
     ASSERT_EQ(1u, note_list.size());
     EXPECT_EQ(5, note_list[0].type);
     EXPECT_EQ(1, interim_call_count("travel_init_new_level()"));
+    stored_texts();
+
+    // A translocator feels where space is warped, on the way down and up.
+    you.skills[SK_TRANSLOCATIONS] = 1;
+    env.level_flags |= BFLAG_NO_TELE_CONTROL;
+    stand_on(DNGN_STONE_STAIRS_UP_I);
+    go_upstairs(0, 0);
+    EXPECT_TRUE(has(stored_texts(), "You sense a powerful magical force warping space.\n"));
+    env.level_flags = 0;
+    stand_on(DNGN_STONE_STAIRS_DOWN_I);
+    go_downstairs(you.your_level, 0, 0);
+    EXPECT_FALSE(has(stored_texts(), "warping space"));
 }
 
 namespace
