@@ -2,6 +2,7 @@
 #include "files/files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "world/place.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -231,6 +233,23 @@ std::string save_path_for(const std::string& name, const std::string& suffix,
     if (!ext.empty())
         path += "." + ext;
     return path;
+}
+
+std::string level_file_name(const std::string& name, int absolute_depth, int branch,
+                            int level_type, bool suppress_uid)
+{
+    static const char* const special_extensions[] = {"lab", "abs", "pan", "ptl"};
+    std::string ext;
+    if (level_type >= 1 && level_type <= 4)
+        ext = special_extensions[level_type - 1];
+    else
+    {
+        char buf[16];
+        snprintf(buf, sizeof buf, "%02d%c", subdungeon_depth(branch, absolute_depth),
+                 static_cast<char>('a' + branch));
+        ext = buf;
+    }
+    return save_path_for(name, "", ext, suppress_uid);
 }
 
 std::string get_prefs_filename() { return save_path_for("start", "ns", "prf", false); }

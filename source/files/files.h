@@ -60,6 +60,13 @@ std::string find_data_file(const std::string& name, bool fatal = false,
 // '_' or '-' turned into '_', cut to 250 characters.
 std::string save_path_for(const std::string& name, const std::string& suffix,
                           const std::string& ext, bool suppress_uid = false);
+// The file of a stored level in the save directory: the character's name
+// (as save_path_for makes it), a dot and the level's extension: the depth
+// within the branch as two digits and the branch letter ('a' + branch) for
+// a dungeon level (any kind outside 1 to 4), else "lab", "abs", "pan" or
+// "ptl" by the kind, one file for every level of that kind.
+std::string level_file_name(const std::string& name, int absolute_depth, int branch,
+                            int level_type, bool suppress_uid);
 // The same rule for the name part alone, for other directories.
 std::string filename_safe_name(const std::string& name);
 std::string get_prefs_filename();

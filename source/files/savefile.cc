@@ -114,7 +114,13 @@ std::vector<save_summary> list_saved_characters()
     return saved;
 }
 
-void enter_level(int, load_mode_type, int, int, int)
+void save_game_state()
+{
+    // Interim: see the header.
+    note_interim_call("save_game_state()");
+}
+
+bool enter_level(int stair_taken, load_mode_type load_mode, int, int, int)
 {
     // Interim: see the header.
     // A level that is built, not read, gets its wall and floor families
@@ -129,6 +135,18 @@ void enter_level(int, load_mode_type, int, int, int)
         for (int y = centre.y - 4; y <= centre.y + 4; ++y)
             grd[x][y] = DNGN_FLOOR;
     you.pos() = centre;
+    if (load_mode == LOAD_ENTER_LEVEL && you.level_type == LEVEL_DUNGEON)
+    {
+        const coord_def up = centre + coord_def(-3, 0);
+        const coord_def down = centre + coord_def(3, 0);
+        grd(up) = DNGN_STONE_STAIRS_UP_I;
+        grd(down) = DNGN_STONE_STAIRS_DOWN_I;
+        const command_type way = grid_stair_direction(stair_taken);
+        if (way == CMD_GO_DOWNSTAIRS)
+            you.pos() = up;
+        else if (way == CMD_GO_UPSTAIRS)
+            you.pos() = down;
+    }
     update_player_los();
 
     // The new level's view and minimap start empty, and no click carries
@@ -140,6 +158,7 @@ void enter_level(int, load_mode_type, int, int, int)
     load_feature_short_descs();
     // The lava and swamp water that give off smoke and mist each turn.
     rebuild_environment_seeds();
+    return true;
 }
 
 bool run_on_level(const level_id& level, bool, bool (*callback)())

@@ -36,12 +36,19 @@ save_summary read_save_summary(const std::string& path);
 // Whether a directory entry names a player file ("x.sav", not ".sav",
 // "x.SAV" or "x.sav.sav").
 bool is_saved_character_file(const std::string& name);
-// Enters the player's current level: reads its level file or generates it.
+// Enters the player's current level: reads its level file or generates it;
+// true when the level was newly built.
 // Interim: level files and level generation are still to come. Every entry
 // builds a bare level, rock all round one lit room of floor, with the player
-// in its middle.
-void enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, int old_depth,
+// in its middle. A dungeon level entered by a level change also gets a
+// staircase up west of the middle and one down east of it, and the player
+// arrives on the one that leads back (the middle for other stairs).
+bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, int old_depth,
                  int old_branch);
+// Saves the game without leaving it.
+// Interim: the save files are not written yet; the call is only noted in
+// the interim call log.
+void save_game_state();
 
 // The levels of the current game that have a level file; a new game starts
 // with none.

@@ -727,7 +727,7 @@ void redraw_screen()
     // The level-entry update would otherwise take a journal note.
     const bool notes = notes_active();
     set_notes_active(false);
-    new_level_update();
+    note_level_entry();
     redraw_turn_counter();
     set_notes_active(notes);
 

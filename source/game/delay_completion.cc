@@ -103,6 +103,9 @@ bool apply_delay_completion(const delay_queue_entry& entry)
     case DELAY_DROP_ITEM:
         drop_item(entry.parm1, entry.parm2);
         break;
+    case DELAY_ASCENDING_STAIRS:
+        go_upstairs(0, 0);
+        break;
     case DELAY_DESCENDING_STAIRS:
         go_downstairs(entry.parm1, 0, 0);
         break;

@@ -8,9 +8,9 @@ struct delay_queue_entry;
 // entry from the queue and ran the queue on (the caller then skips its own
 // drop and chaining).
 // Interim: the meal's closing messages, a vampire's last drink, putting
-// armour on and taking it off, the weapon swap-back of a corpse action, a single drop and the
-// way down the stairs reach their real functions; the other actions end
-// without an effect yet.
+// armour on and taking it off, the weapon swap-back of a corpse action, a
+// single drop and the ways up and down the stairs reach their real
+// functions; the other actions end without an effect yet.
 bool apply_delay_completion(const delay_queue_entry& entry);
 
 // The armour in the pack slot is on: it takes its equipment slot.

@@ -1,36 +1,78 @@
-// Changing levels: stairs, portals and what happens on arrival.
+// Changing levels: the stairs, shafts, hatches, gates and portals that take
+// the player to another level (level_change.cc), and the operations around
+// a level change: the stair prompts, moving stairs, marker vetoes and
+// destinations, portal vault names, the climbing messages, the entry cause,
+// and the trackers and journal note of a new level (stairs.cc).
 #pragma once
 
-// The level-entry update: the level-entry note and the place line of the
-// status panel (note_level_entry).
-void new_level_update();
+#include <string>
+
+#include "files/savefile.h"
+#include "travel/travel.h"
 
 // Before the player takes the stairs under them: the labyrinth warning for a
-// player prone to teleporting, and the warning of a "!" annotation on the
-// level the stairs lead to, each asking whether to go on. False when the
-// player declines ("Okay, then." and the queued actions stop).
-// Interim: the warning for stairs marked as excluded from travel waits for
-// travel exclusions.
+// player prone to teleporting, else the warning of a "!" annotation on the
+// level the stairs lead to or of stairs marked as excluded from travel,
+// each asking whether to go on. False when the player declines ("Okay,
+// then." and the queued actions stop).
 bool confirm_stair_use();
 
 // On an ordinary arrival (not a visit): shows the level's annotation unless
 // it was already shown at the stairs, then clears that mark.
 void show_level_annotation_on_arrival();
 
-// Start of play and level changes.
-// Records the "Entered" note of the level and redraws the place line of the
-// status panel.
-// Interim: the journal note is still to come; only the place line is drawn.
-void note_level_entry();
-// Resets the trackers of the level; `transit` for a level change.
-// Interim: the per-level trackers are still to come; this does nothing yet.
+// The repel-stairs effect: the stair under the player may move away as they
+// try to take it. True when it moved ("... moves away as you attempt to
+// ... it!"); the turn is then used.
+bool stair_slides_away(int stair);
+
+// A marker on the player's cell forbids leaving the level from there.
+bool level_change_vetoed();
+
+// The level named by the "dstplace" property of the markers on the
+// player's cell; the invalid id (branch 0, depth -1, a dungeon level) when
+// there is none. A name that cannot be read ends the program.
+level_id destination_override();
+// Moves the player record to the place: for a special kind only the kind,
+// else the branch, depth and dungeon kind. False (nothing changed) for an
+// invalid place.
+bool apply_destination_override(const level_id& place);
+
+// Sets the portal vault names of the player record from the markers on the
+// player's cell, just before the player leaves the level.
+void set_portal_vault_names();
+
+// Forgets the targets of the level being left.
+void reset_targets_on_level_change();
+
+// "You climb upwards." and the like, for a change from a dungeon level.
+void announce_climb(int stair, bool going_up, int old_level_type);
+// "The hatch slams shut behind you." for a hatch.
+void announce_hatch_closing(int stair);
+
+// Records why the player came to the level (ENTRY_CAUSE_SELF for a default
+// of 0), unless the kind of level did not change and a cause is known.
+void record_entry_cause(int default_cause, int old_level_type);
+
+// Resets the travel state for a new level; `transit` (a level change) also
+// makes the stash tracker forget Pandemonium and the portal vaults, which
+// are rebuilt on every visit.
 void reset_trackers_for_new_level(bool transit);
 
-// Takes the player down from the depth; a forced feature of 77 (a natural
-// trap), or 0 on a shaft trap, makes it a fall through a shaft.
-// Interim: level changes are not built yet; the call is only recorded in
-// `last_descent`.
-void go_downstairs(int old_depth, int forced_feature, int entry_cause);
+// Takes the "Entered" note of the level and redraws the place line of the
+// status panel.
+void note_level_entry();
+
+// Takes the player down, or out of a special level, from the absolute depth
+// `old_level`. A forced feature of 0 is the one under the player; any other
+// acts as if the player stood on it, and DNGN_TRAP_NATURAL is a fall
+// through a shaft. An entry cause of 0 lets record_entry_cause choose.
+void go_downstairs(int old_level, int force_stair, int entry_cause);
+// Takes the player up, with the same meanings; above the first level of the
+// Dungeon the game ends.
+void go_upstairs(int force_stair, int entry_cause);
+
+// The last call of go_downstairs and how many there were.
 struct descent_call
 {
     int count = 0;
@@ -39,3 +81,11 @@ struct descent_call
     int entry_cause = -1;
 };
 extern descent_call last_descent;
+
+// The level loader the level changes hand over to: it stores the level
+// being left, reads or builds the destination and places the player by the
+// stair taken; true when the level was newly built. enter_level unless a
+// test has put a double in.
+using level_loader_function = bool (*)(int stair_taken, load_mode_type load_mode,
+                                       int old_level_type, int old_depth, int old_branch);
+extern level_loader_function level_loader;

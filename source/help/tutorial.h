@@ -38,6 +38,7 @@ enum tutorial_event
     TEV_HELD_BY_NET = 60,
     TEV_LOW_HP = 61,
     TEV_NO_MAGIC = 62,
+    TEV_ENTER_ABYSS = 68,     // the player arrived in the Abyss
     TEV_MANY_ITEMS_HERE = 69, // more than five items on the player's cell
     TEV_HEAVY_LOAD = 70,      // burdened or overloaded, or a pick-up failed
     TEV_RUN_ADVICE = 71,

@@ -4,6 +4,7 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -527,6 +528,19 @@ bool draconian_colour_incompatible(int class_type, int colour_type)
 void init_pandemonium_monster_lists()
 {
     // Interim: see the header.
+    note_interim_call("init_pandemonium_monster_lists()");
+}
+
+void place_pandemonium_monster()
+{
+    // Interim: see the header.
+    note_interim_call("place_pandemonium_monster()");
+}
+
+void send_abyss_monsters_to_transit()
+{
+    // Interim: see the header.
+    note_interim_call("send_abyss_monsters_to_transit()");
 }
 
 bool unset_level_flags(unsigned int flags, bool)

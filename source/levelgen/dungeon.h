@@ -91,8 +91,17 @@ coord_def find_arrival_position(int feature, const coord_def& from);
 bool draconian_colour_incompatible(int class_type, int colour_type);
 
 // The monster lists of Pandemonium.
-// Interim: Pandemonium's generation is still to come; nothing is built.
+// Interim: Pandemonium's generation is still to come; nothing is built, and
+// the call is only noted in the interim call log.
 void init_pandemonium_monster_lists();
+// Places one random monster of the Pandemonium lists on the current level.
+// Interim: the call is only noted in the interim call log.
+void place_pandemonium_monster();
+// Puts the Abyss's monsters that must persist in its transit list as the
+// player leaves it.
+// Interim: the Abyss's generation is still to come; the call is only noted
+// in the interim call log.
+void send_abyss_monsters_to_transit();
 
 // Clears level flags; true when the level flags changed.
 // Interim: the announcements of a lifted no-teleport-control or no-map

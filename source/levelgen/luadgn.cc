@@ -10,7 +10,9 @@
 #include "config/colours.h"
 #include "config/ylua.h"
 #include "foundation/defines.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "player/player.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -117,6 +119,34 @@ static int dgn_register_listener(lua_State* ls)
     return 0;
 }
 
+// dgn.set_level_type_name and its kin: a portal vault's level script names
+// the vault it builds; the names are the player's, so only a vault may set
+// them.
+static int set_portal_vault_text(lua_State* ls, std::string& field, const char* what)
+{
+    if (you.level_type != LEVEL_PORTAL_VAULT)
+        return luaL_error(ls, "Can only set %s on portal vaults", what);
+    if (!lua_isstring(ls, 1))
+        return luaL_argerror(ls, 1, make_stringf("Expected string for %s", what).c_str());
+    field = lua_tostring(ls, 1);
+    return 0;
+}
+
+static int dgn_set_level_type_name(lua_State* ls)
+{
+    return set_portal_vault_text(ls, you.level_type_name, "level type name");
+}
+
+static int dgn_set_level_type_name_abbrev(lua_State* ls)
+{
+    return set_portal_vault_text(ls, you.level_type_name_abbrev, "level type name abbreviation");
+}
+
+static int dgn_set_level_type_origin(lua_State* ls)
+{
+    return set_portal_vault_text(ls, you.level_type_origin, "level type origin");
+}
+
 // dgn.make_fog_cloud(marker, kind, cloud name, size): one turn's cloud of
 // a fog machine at the marker's cell; true when a cloud was made.
 static int dgn_make_fog_cloud(lua_State* ls)
@@ -198,6 +228,9 @@ static_assert(std::size(dgn_registration_order) == 124,
 static const luaL_Reg dgn_functions[] = {
     {"dgn_event_type", dgn_dgn_event_type},
     {"register_listener", dgn_register_listener},
+    {"set_level_type_name", dgn_set_level_type_name},
+    {"set_level_type_name_abbrev", dgn_set_level_type_name_abbrev},
+    {"set_level_type_origin", dgn_set_level_type_origin},
     {"make_fog_cloud", dgn_make_fog_cloud},
     {nullptr, nullptr},
 };

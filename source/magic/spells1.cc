@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -85,4 +86,14 @@ void shrink_sanctuary()
     // Interim: see the header.
     if (env.sanctuary_time > 0 && --env.sanctuary_time == 0)
         end_sanctuary(false);
+}
+
+void big_cloud(cloud_type kind, kill_category whose, const coord_def& where, int power, int size,
+               int spread_rate)
+{
+    // Interim: see the header.
+    note_interim_call("big_cloud(" + std::to_string(kind) + "," + std::to_string(where.x) + ","
+                      + std::to_string(where.y) + "," + std::to_string(power) + ","
+                      + std::to_string(size) + ")");
+    place_cloud(kind, where, power, whose, killer_type_for_whose(whose), spread_rate);
 }

@@ -2,6 +2,18 @@
 // about.
 #pragma once
 
+#include "foundation/coord.h"
+#include "player/actor.h"
+#include "world/cloud.h"
+
+// A blob of clouds of the kind around the cell, by whoever made it, of the
+// power and about `size` cells, spreading at the rate (-1: the kind's own).
+// Interim: the spreading blob is still to come; one cloud of the power's
+// lifetime stands on the cell, and the call is noted in the interim call
+// log as "big_cloud(kind,x,y,power,size)".
+void big_cloud(cloud_type kind, kill_category whose, const coord_def& where, int power, int size,
+               int spread_rate = -1);
+
 // Ends the condensation shield ("Your icy shield evaporates.").
 void end_icy_shield();
 

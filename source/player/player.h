@@ -138,11 +138,16 @@ enum undead_kind
     US_SEMI_UNDEAD = 3    // Vampire
 };
 
-// How the player came to the current level, 0..9.
-// Interim: only the count; the causes are named with level changes.
+// How the player came to the current level, 0..9. The banishment code
+// stores further causes below 10; cause 2 is the one Xom's interest tells
+// apart.
 enum entry_cause_type
 {
-    NUM_ENTRY_CAUSE_TYPES = 10
+    ENTRY_CAUSE_NONE = 0, // not yet known
+    ENTRY_CAUSE_SELF = 1, // the player's own doing
+    ENTRY_CAUSE_GOD_RETRIBUTION = 5,
+    ENTRY_CAUSE_GOD_ACT = 6,
+    NUM_ENTRY_CAUSE_TYPES = 10 // never a valid cause
 };
 
 // Sizes of the record's tables.

@@ -84,6 +84,14 @@ void raise_xom_interest(int amount, int message_set, bool force_message)
     last_xom_interest.force_message = force_message;
 }
 
+void raise_xom_interest_msg(int amount, const std::string& message, bool force_message)
+{
+    // Interim: see the header.
+    raise_xom_interest(amount, -1, force_message);
+    if (force_message)
+        mpr(message, MSGCH_GOD);
+}
+
 int offer_items_calls = 0;
 
 void offer_items()

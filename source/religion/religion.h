@@ -84,6 +84,10 @@ void record_attack_conducts(conduct_trigger (&triggers)[3], const monsters& vict
 // Interim: the chaos god's interest is not kept yet; the call is only
 // recorded in `last_xom_interest`.
 void raise_xom_interest(int amount, int message_set = 0, bool force_message = false);
+// The same with one given message instead of a message set.
+// Interim: the call is recorded in `last_xom_interest` (message set -1) and
+// the message is shown only when forced.
+void raise_xom_interest_msg(int amount, const std::string& message, bool force_message = false);
 
 // Offers the items lying on the altar under the player to the player's god.
 // Interim: sacrifices are still to come; the calls are only counted in

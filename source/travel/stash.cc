@@ -66,6 +66,14 @@ void StashRegistry::toggle_ignore(int x, int y)
     note_interim_call("toggle_ignore(" + std::to_string(x) + "," + std::to_string(y) + ")");
 }
 
+void StashRegistry::remove_level(const level_id& level)
+{
+    // Interim: see the header.
+    note_interim_call("remove_level(" + std::to_string(level.branch) + ","
+                      + std::to_string(level.depth) + "," + std::to_string(level.level_type)
+                      + ")");
+}
+
 void stash_search()
 {
     // Interim: see the header.

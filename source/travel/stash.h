@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "items/item_record.h"
+#include "travel/travel.h"
 
 // The kinds of items the tracker does not remember: only the class and the
 // sub-type of each are set (sub-type 255: any).
@@ -33,6 +34,11 @@ public:
     // Stops or starts ignoring the pile at the cell of the current level.
     // Interim: the call is only noted in the interim call log.
     void toggle_ignore(int x, int y);
+    // Forgets the stashes of a level (a special level is named by its kind,
+    // with branch 0 and depth -1).
+    // Interim: the call is only noted in the interim call log as
+    // "remove_level(branch,depth,kind)".
+    void remove_level(const level_id& level);
 
     int stashes_added = 0;
     int last_x = 0;

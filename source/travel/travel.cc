@@ -8,6 +8,7 @@
 #include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "travel/travel_cache.h"
 #include "player/player.h"
 #include "world/branch.h"
 #include "world/place.h"
@@ -119,7 +120,14 @@ static std::map<level_pos, level_id> noted_stair_destinations;
 level_id stair_destination_level(const coord_def& pos)
 {
     const auto it = noted_stair_destinations.find(level_pos{current_level_id(), pos});
-    return it == noted_stair_destinations.end() ? level_id() : it->second;
+    if (it != noted_stair_destinations.end())
+        return it->second;
+    // What taking the stairs taught the travel cache.
+    const auto level = travel_cache.find(current_level_id());
+    if (level == travel_cache.end())
+        return level_id();
+    const stair_info* stair = level->second.stair_at(pos);
+    return stair ? stair->destination.id : level_id();
 }
 
 void note_stair_destination(const coord_def& pos, const level_id& destination)

@@ -98,8 +98,8 @@ std::string level_text(const level_id& id, bool long_name, bool with_number);
 
 // The level at the other end of the stairs on the cell of the current level,
 // as travel knows it; a level_id of depth -1 when it is not known.
-// Interim: the travel cache that learns where stairs lead is still to come;
-// until then the destinations are those noted below, and none is saved.
+// Interim: the destinations noted below come first, then what the travel
+// cache learned by taking the stairs; neither is saved yet.
 level_id stair_destination_level(const coord_def& pos);
 // Interim: records where the stairs on a cell of the current level lead (the
 // travel cache will learn it by taking them), and forgets every record.

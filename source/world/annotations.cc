@@ -4,6 +4,7 @@
 
 #include "config/console_input.h"
 #include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -34,6 +35,19 @@ void store_level_annotation(const std::string& text, const level_id& level)
 }
 
 void erase_level_annotation(const level_id& level) { annotations_by_level.erase(level); }
+
+bool warn_of_annotated_destination(const level_id& next)
+{
+    if (!annotation_contains("!", next) || next == current_level_id()
+        || next.level_type != LEVEL_DUNGEON)
+    {
+        return false;
+    }
+    mpr("Warning: level annotation for next level is:", MSGCH_PROMPT);
+    mpr(get_level_annotation(next), MSGCH_PLAIN, YELLOW);
+    yorel_state.level_annotation_shown = true;
+    return true;
+}
 
 bool annotation_contains(const std::string& text, const level_id& level)
 {

@@ -20,6 +20,13 @@ void erase_level_annotation(const level_id& level);
 // only the empty text.
 bool annotation_contains(const std::string& text, const level_id& level);
 
+// The stairs warning: when the next level is another dungeon-kind level
+// whose annotation holds "!", shows "Warning: level annotation for next
+// level is:" and the annotation, and marks it shown
+// (`level_annotation_shown`) so that arriving there does not show it again.
+// True when it warned; the caller asks whether to go on.
+bool warn_of_annotated_destination(const level_id& next);
+
 // The annotate command.
 void annotate_level();
 

@@ -3,6 +3,7 @@
 // command to its owner (or its stand-in, through the interim call log), and
 // the real main loop dispatching typed keys.
 #include "game/executor.h"
+#include "game/stairs.h"
 #include "game/player_rules.h"
 
 #include <cstdio>
@@ -428,7 +429,10 @@ TEST_F(ExecutorTest, GoingDownTakesStairsAndDiscoveredShafts)
     env.trap[0].type = TRAP_SHAFT;
     grd(you.pos()) = DNGN_TRAP_NATURAL;
     you.delay_queue.clear();
+    // The level stays in place for the refusals below.
+    level_loader = [](int, load_mode_type, int, int, int) { return false; };
     execute_command(CMD_GO_DOWNSTAIRS);
+    level_loader = enter_level;
     EXPECT_TRUE(you.delay_queue.empty()) << "no climbing time: the way down is taken at once";
 
     const struct

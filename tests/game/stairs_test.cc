@@ -110,3 +110,38 @@ TEST_F(StairsTest, ArrivalShowsTheAnnotationInYellow)
     flush_pending_message();
     EXPECT_EQ("", window_text());
 }
+
+TEST_F(StairsTest, ExcludedStairsAndLabyrinthsAskToo)
+{
+    bool went = false;
+    toggle_exclude(you.pos());
+    EXPECT_EQ("This staircase is marked as excluded!|Enter next level anyway? #Okay, then.",
+              confirm("n", went));
+    EXPECT_FALSE(went);
+    // A "!" annotation warns instead, with the one question.
+    store_level_annotation("hydra!", dungeon_level(5));
+    EXPECT_EQ(0u, confirm("y", went).find("Warning: level annotation for next level is:|hydra!|"
+                                           "Enter next level anyway? #"));
+    EXPECT_TRUE(went);
+    toggle_exclude(you.pos());
+
+    // A teleporting player at a labyrinth is asked about that alone.
+    grd(you.pos()) = DNGN_ENTER_LABYRINTH;
+    you.mutations[23] = 1;
+    EXPECT_EQ("Within the labyrinth you'll only be able to teleport away from the exit!|"
+              "Continue anyway? #Okay, then.",
+              confirm("N", went));
+    EXPECT_FALSE(went);
+    you.mutations[23] = 0;
+}
+
+TEST_F(StairsTest, AnExclamationMarkOnASpecialLevelAsksNothing)
+{
+    level_id abyss;
+    abyss.level_type = LEVEL_ABYSS;
+    note_stair_destination(you.pos(), abyss);
+    store_level_annotation("danger!", abyss);
+    bool went = false;
+    EXPECT_EQ("", confirm("", went));
+    EXPECT_TRUE(went);
+}

@@ -4,6 +4,8 @@
 #include "levelgen/luadgn.h"
 
 #include <gtest/gtest.h>
+
+#include "player/player.h"
 #include <lua.hpp>
 #include <string>
 
@@ -292,4 +294,26 @@ TEST_F(DungeonLua, StackPrinterReadsTheStackFromC)
     EXPECT_NE(std::string::npos, printed.find(", function t_print_stack, line -1\n")) << printed;
     EXPECT_NE(std::string::npos, printed.find("stack.des\"], function inner, line 2\n")) << printed;
     clear_global("t_print_stack");
+}
+
+TEST_F(DungeonLua, OnlyAPortalVaultsScriptNamesTheVault)
+{
+    you.level_type = LEVEL_DUNGEON;
+    EXPECT_NE(std::string::npos,
+              eval("dgn.set_level_type_name('Sewer') return 1")
+                  .find("Can only set level type name on portal vaults"));
+    EXPECT_NE(std::string::npos, eval("dgn.set_level_type_name_abbrev('Sew') return 1")
+                                     .find("Can only set level type name abbreviation on portal vaults"));
+    EXPECT_NE(std::string::npos, eval("dgn.set_level_type_origin('in a sewer') return 1")
+                                     .find("Can only set level type origin on portal vaults"));
+    EXPECT_EQ("", you.level_type_name);
+
+    you.level_type = LEVEL_PORTAL_VAULT;
+    EXPECT_EQ("1", eval("dgn.set_level_type_name('Sewer') dgn.set_level_type_name_abbrev(7) "
+                        "dgn.set_level_type_origin('in a sewer') return 1"));
+    EXPECT_EQ("Sewer", you.level_type_name);
+    EXPECT_EQ("7", you.level_type_name_abbrev);
+    EXPECT_EQ("in a sewer", you.level_type_origin);
+    EXPECT_NE(std::string::npos, eval("dgn.set_level_type_name({}) return 1")
+                                     .find("Expected string for level type name"));
 }

@@ -456,7 +456,7 @@ TEST_F(StatusPanel, PlaceNamesForEachLevelKind)
     you.level_type = LEVEL_ABYSS;
     goto_region_xy(19, 8, TEXT_REGION_STAT);
     clear_to_line_end();
-    new_level_update();
+    note_level_entry();
     EXPECT_EQ(text_at(19, 8), "Place: The Abyss");
 }
 

@@ -26,9 +26,12 @@ protected:
     {
         PlayerStateTest::SetUp();
         last_descent = descent_call();
+        // The level stays where it is: only the descents are looked at.
+        level_loader = [](int, load_mode_type, int, int, int) { return false; };
     }
     void TearDown() override
     {
+        level_loader = enter_level;
         last_descent = descent_call();
         PlayerStateTest::TearDown();
     }
@@ -422,10 +425,14 @@ TEST_F(PlayerActorTest, ShaftsUnderThePlayer)
     EXPECT_EQ(0, last_descent.forced_feature);
     EXPECT_EQ(5, last_descent.old_depth);
     shaft = trap_record();
+    EXPECT_EQ("plain:You fall through a shaft!\n", messages());
+    you.your_level = 5;
 
     // A floor opens.
     EXPECT_TRUE(you.fall_through_shaft());
-    EXPECT_EQ("plain:A shaft briefly opens up underneath you!\n", messages());
+    EXPECT_EQ("plain:A shaft briefly opens up underneath you!\nplain:You fall through a shaft!\n",
+              messages());
+    you.your_level = 5;
     EXPECT_EQ(2, last_descent.count);
     EXPECT_EQ(DNGN_TRAP_NATURAL, last_descent.forced_feature);
 

@@ -29,6 +29,7 @@
 #include "items/identify.h"
 #include "menus/status_lights.h"
 #include "player/player.h"
+#include "travel/travel_cache.h"
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
@@ -93,6 +94,8 @@ public:
             branches[b].branch_flags = start_branch_flags[b];
         // The level's smoke and mist seeds are rebuilt on every level entry.
         environment_seeds.clear();
+        // What travel learned of the levels a test left.
+        travel_cache.clear();
         yorel_view = start_view;
         mouse_mode = start_mouse_mode;
         // The headless front end opens on first use; the next test opens it

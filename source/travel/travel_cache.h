@@ -1,0 +1,59 @@
+// What travel remembers of the levels the player has left: the stairs of
+// each level and where they lead, learned by taking them.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "foundation/coord.h"
+#include "travel/travel.h"
+#include "world/terrain.h"
+
+// One staircase or gate of a level and its far end, when known.
+struct stair_info
+{
+    coord_def position;
+    dungeon_feature_type feature = DNGN_UNSEEN;
+    // The level and cell at the other end; an id of depth -1 when unknown.
+    level_pos destination;
+    // The destination is only assumed (the stair the player arrived on is
+    // taken to lead back where they came from), never observed.
+    bool guessed = false;
+
+    bool destination_known() const { return destination.id.is_valid(); }
+};
+
+// The travel record of one level.
+// Interim: the stairs and their destinations only; the stair distances and
+// the exclusions of the level are still to come.
+class level_travel_info
+{
+public:
+    level_id id;
+    std::vector<stair_info> stairs;
+
+    // Stores the current level's stairs: new ones are added, those gone
+    // from the map are dropped, and the destinations of the others are kept.
+    void update();
+    // Records where the stair on the cell leads. A guess never replaces a
+    // destination already known; a stair not yet recorded is added.
+    void update_stair(const coord_def& stair, const level_pos& destination, bool guess = false);
+    // Forgets the destinations of every stair of the feature, which are then
+    // only guessed.
+    void clear_stairs_of_kind(dungeon_feature_type feat);
+
+    const stair_info* stair_at(const coord_def& pos) const;
+    stair_info* stair_at(const coord_def& pos);
+};
+
+// Every level's travel record.
+extern std::map<level_id, level_travel_info> travel_cache;
+
+// The travel record of the level, created empty with its id set when the
+// cache has none.
+level_travel_info& get_level_info(const level_id& id);
+
+// Resets the travel state for the level the player has just entered.
+// Interim: travel's per-level state (distances, the last travel target)
+// is still to come; the call is only noted in the interim call log.
+void travel_init_new_level();
