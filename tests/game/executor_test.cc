@@ -528,6 +528,7 @@ TEST_F(ExecutorTest, TheAllyPickupSettingIsAskedForAndReported)
 
 TEST_F(ExecutorTest, CyclingTheQuiverPicksTheNextMissile)
 {
+    build_item_prop_index(); // darts are thrown by their table row
     execute_command(CMD_CYCLE_QUIVER_FORWARD);
     EXPECT_EQ(texts(), "No missiles available. Use F to throw any item.");
 
