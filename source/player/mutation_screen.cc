@@ -135,12 +135,15 @@ static bool add_species_texts(std::string& text)
         written = xl >= 7;
         if (!written)
             break;
-        static const char* const breaths[] = {
-            "You can breathe fire.\n",      "You can breathe cold.\n",
-            "You can breathe poison.\n",    "You can spit acid.\nYou are resistant to acid.\n",
-            "Your tail is studded with spikes.\n", "You can breathe lightning.\n",
-            "You can breathe power.\n",     "You can breathe sticky flames.\n",
-            "You can breathe steam.\n"};
+        static const char* const breaths[] = {"You can breathe fire.\n",
+                                              "You can breathe cold.\n",
+                                              "You can breathe poison.\n",
+                                              "You can spit acid.\nYou are resistant to acid.\n",
+                                              "Your tail is studded with spikes.\n",
+                                              "You can breathe lightning.\n",
+                                              "You can breathe power.\n",
+                                              "You can breathe sticky flames.\n",
+                                              "You can breathe steam.\n"};
         text += breaths[sp - SP_RED_DRACONIAN];
         break;
     }
@@ -287,8 +290,8 @@ static const char* const blood_table[14][7] = {
      " +    "},
     {"\n<w>Other effects</w>\nMutation chance      ", "always     ", "often   ", "sometimes ",
      "never    ", "never    ", "never "},
-    {"Non-physical \nmutation effects     ", "full       ", "capped  ", "capped    ",
-     "none     ", "none     ", "none  "},
+    {"Non-physical \nmutation effects     ", "full       ", "capped  ", "capped    ", "none     ",
+     "none     ", "none  "},
     {"Potion effects       ", "full       ", "full    ", "full      ", "halved   ", "halved   ",
      "halved"},
     {"Bat Form             ", "no         ", "no      ", "yes       ", "yes      ", "yes      ",
@@ -360,8 +363,8 @@ void show_mutation_screen()
         ASSERT(you.species == SP_VAMPIRE);
         clear_screen();
         goto_region_xy(1, 1, TEXT_REGION_CRT);
-        formatted_display(parse_formatted_text(vampire_blood_table_text(), true, nullptr,
-                                               LIGHTGREY));
+        formatted_display(
+            parse_formatted_text(vampire_blood_table_text(), true, nullptr, LIGHTGREY));
         const int table_mode = mouse_mode;
         mouse_mode = MOUSE_ANY_KEY;
         if (is_toggle_key(getch_default()))

@@ -236,10 +236,10 @@ static void print_afflictions()
     if (running(DUR_POISONING))
     {
         const int p = you.duration[DUR_POISONING];
-        mpr_printf("You are %s poisoned.", p > 10 ? "extremely"
-                                          : p > 5 ? "very"
-                                          : p > 3 ? "quite"
-                                                  : "mildly");
+        mpr_printf("You are %s poisoned.", p > 10  ? "extremely"
+                                           : p > 5 ? "very"
+                                           : p > 3 ? "quite"
+                                                   : "mildly");
     }
 
     if (you.disease != 0)
@@ -252,9 +252,9 @@ static void print_afflictions()
     {
         ASSERT(you.rotting > 0 || you.species == SP_GHOUL);
         const int r = you.rotting;
-        const char* how = r > 15  ? " before your eyes"
-                          : r > 8 ? " away quickly"
-                          : r > 4 ? " badly"
+        const char* how = r > 15                    ? " before your eyes"
+                          : r > 8                   ? " away quickly"
+                          : r > 4                   ? " badly"
                           : you.species == SP_GHOUL ? " faster than usual"
                                                     : "";
         mpr_printf("Your flesh is rotting%s.", how);
@@ -274,9 +274,7 @@ static void print_afflictions()
     if (running(DUR_SURE_BLADE))
     {
         const int s = you.duration[DUR_SURE_BLADE];
-        mpr_printf("You have a %sbond with your blade.", s > 15  ? "strong "
-                                                         : s > 5 ? ""
-                                                                 : "weak ");
+        mpr_printf("You have a %sbond with your blade.", s > 15 ? "strong " : s > 5 ? "" : "weak ");
     }
 }
 
@@ -322,14 +320,14 @@ static void print_movement_speed()
 
     const bool swimming = you.swimming();
     const bool in_water = player_in_water();
-    const char* kind = swimming                         ? "swimming"
-                       : in_water                       ? "wading"
-                       : you.flight_kind() == FL_FLY    ? "flying"
-                       : player_airborne()              ? "levitating"
-                                                        : "movement";
+    const char* kind = swimming                      ? "swimming"
+                       : in_water                    ? "wading"
+                       : you.flight_kind() == FL_FLY ? "flying"
+                       : player_airborne()           ? "levitating"
+                                                     : "movement";
 
     const bool swift = you.duration[DUR_SWIFTNESS] > 0;
-    const char* qualifier = !in_water ? (swift ? "aided by the wind" : "")
+    const char* qualifier = !in_water  ? (swift ? "aided by the wind" : "")
                             : swimming ? ""
                                        : "uncertain and ";
     const char* connector = (in_water || !swift) ? "" : cost > 9 ? ", but still " : " and ";

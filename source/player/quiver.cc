@@ -421,9 +421,9 @@ bool quiver_state::load(tag_reader& th)
 void choose_quiver_item()
 {
     const int wielded = you.equip[EQ_WEAPON];
-    const int slot = choose_inventory_item("Quiver which item? (- for none, * to show all)", 0,
-                                           SELECT_THROWABLE, true, true, true, '-', wielded,
-                                           nullptr, 'Q');
+    const int slot =
+        choose_inventory_item("Quiver which item? (- for none, * to show all)", 0, SELECT_THROWABLE,
+                              true, true, true, '-', wielded, nullptr, 'Q');
     if (report_prompt_cancel(slot, ""))
         return;
 
@@ -455,7 +455,7 @@ void choose_quiver_item()
         weapon && ammo_fits_launcher(item, *weapon) ? ammo_type_for_launcher(weapon) : AMMO_THROW;
     you.quiver->set_type_item(item, type);
     mpr_printf("Quivering %s for %s.", item_name(you.inv[slot], DESC_INVENTORY).c_str(),
-         ammo_type_plural(type));
+               ammo_type_plural(type));
 }
 
 // ---------------------------------------------------------------------------

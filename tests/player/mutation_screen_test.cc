@@ -54,8 +54,8 @@ protected:
     }
 };
 
-const std::string title = std::string(20, ' ')
-                          + "<white>Innate Abilities, Weirdness & Mutations</white>\n\n";
+const std::string title =
+    std::string(20, ' ') + "<white>Innate Abilities, Weirdness & Mutations</white>\n\n";
 
 TEST_F(MutationScreenTest, OneMutationLine)
 {
@@ -87,9 +87,9 @@ TEST_F(MutationScreenTest, OneMutationLine)
         be(c.sp);
         you.mutations[MUT_HORNS] = static_cast<unsigned char>(c.level);
         you.innate_levels[MUT_HORNS] = 1;
-        EXPECT_EQ(describe_mutation(MUT_HORNS),
-                  std::string("<") + c.colour + ">" + have(MUT_HORNS, c.level) + "</" + c.colour
-                      + ">")
+        EXPECT_EQ(describe_mutation(MUT_HORNS), std::string("<") + c.colour + ">"
+                                                    + have(MUT_HORNS, c.level) + "</" + c.colour
+                                                    + ">")
             << c.sp << " " << c.level;
     }
 
@@ -181,10 +181,9 @@ TEST_F(MutationScreenTest, GreenStatesAndMutationOrder)
     // Innate lines before acquired ones, each group in id order.
     EXPECT_EQ(mutation_screen_markup(),
               title + "<lightblue></lightblue>"
-                  + "<green>You are immune to clouds of flame.</green>\n"
-                  + "<lightblue>" + have(MUT_BLINK, 1) + "</lightblue>\n"
-                  + "<lightgrey>" + have(MUT_TOUGH_SKIN, 2) + "</lightgrey>\n"
-                  + "<lightgrey>" + have(MUT_HORNS, 1) + "</lightgrey>\n");
+                  + "<green>You are immune to clouds of flame.</green>\n" + "<lightblue>"
+                  + have(MUT_BLINK, 1) + "</lightblue>\n" + "<lightgrey>" + have(MUT_TOUGH_SKIN, 2)
+                  + "</lightgrey>\n" + "<lightgrey>" + have(MUT_HORNS, 1) + "</lightgrey>\n");
 }
 
 TEST_F(MutationScreenTest, VampireHealingLinesAndTheHint)
@@ -209,8 +208,7 @@ TEST_F(MutationScreenTest, VampireHealingLinesAndTheHint)
     {
         be(SP_VAMPIRE, c.xl);
         you.hunger_state = static_cast<uint8_t>(c.hunger);
-        EXPECT_EQ(mutation_screen_markup(),
-                  title + "<lightblue>" + c.lines + "</lightblue>" + hint)
+        EXPECT_EQ(mutation_screen_markup(), title + "<lightblue>" + c.lines + "</lightblue>" + hint)
             << c.hunger;
     }
     // Satiated and young: nothing written.
@@ -237,23 +235,29 @@ TEST_F(MutationScreenTest, BloodTableMarksOneColumn)
         const char* metabolism; // row 1 as shown
         const char* bat;        // row 12
     } cases[] = {
-        {HUNGER_ENGORGED, "Metabolism           <w>very fast  </w>fast    fast      normal   "
-                          "slow     none  \n",
+        {HUNGER_ENGORGED,
+         "Metabolism           <w>very fast  </w>fast    fast      normal   "
+         "slow     none  \n",
          "Bat Form             <w>no         </w>no      yes       yes      yes      yes   \n"},
-        {HUNGER_FULL, "Metabolism           very fast  <w>fast    </w>fast      normal   "
-                      "slow     none  \n",
+        {HUNGER_FULL,
+         "Metabolism           very fast  <w>fast    </w>fast      normal   "
+         "slow     none  \n",
          "Bat Form             no         <w>no      </w>yes       yes      yes      yes   \n"},
-        {HUNGER_SATIATED, "Metabolism           very fast  fast    <w>fast      </w>normal   "
-                          "slow     none  \n",
+        {HUNGER_SATIATED,
+         "Metabolism           very fast  fast    <w>fast      </w>normal   "
+         "slow     none  \n",
          "Bat Form             no         no      <w>yes       </w>yes      yes      yes   \n"},
-        {HUNGER_VERY_HUNGRY, "Metabolism           very fast  fast    fast      <w>normal   "
-                             "</w>slow     none  \n",
+        {HUNGER_VERY_HUNGRY,
+         "Metabolism           very fast  fast    fast      <w>normal   "
+         "</w>slow     none  \n",
          "Bat Form             no         no      yes       <w>yes      </w>yes      yes   \n"},
-        {HUNGER_NEAR_STARVING, "Metabolism           very fast  fast    fast      normal   "
-                               "<w>slow     </w>none  \n",
+        {HUNGER_NEAR_STARVING,
+         "Metabolism           very fast  fast    fast      normal   "
+         "<w>slow     </w>none  \n",
          "Bat Form             no         no      yes       yes      <w>yes      </w>yes   \n"},
-        {HUNGER_STARVING, "Metabolism           very fast  fast    fast      normal   "
-                          "slow     <w>none  </w>\n",
+        {HUNGER_STARVING,
+         "Metabolism           very fast  fast    fast      normal   "
+         "slow     <w>none  </w>\n",
          "Bat Form             no         no      yes       yes      yes      <w>yes   </w>\n"},
     };
     const std::string header = "                     <lightgreen>Alive</lightgreen>      "

@@ -110,9 +110,19 @@ TEST_F(PlayerStatusTest, LinesByState)
         {"satiated vampire", [] { vampire(HUNGER_SATIATED); },
          "plain:You are undead.\n"
          "plain:At your current hunger state you resist negative energy.\n"},
-        {"mummy", [] { you.species = SP_MUMMY; you.is_undead = US_FULLY_UNDEAD; },
+        {"mummy",
+         []
+         {
+             you.species = SP_MUMMY;
+             you.is_undead = US_FULLY_UNDEAD;
+         },
          "plain:You are undead.\n"},
-        {"ghoul", [] { you.species = SP_GHOUL; you.is_undead = US_HUNGRY_UNDEAD; },
+        {"ghoul",
+         []
+         {
+             you.species = SP_GHOUL;
+             you.is_undead = US_HUNGRY_UNDEAD;
+         },
          "plain:You are undead.\nplain:Your flesh is rotting faster than usual.\n"},
         {"rotting ghoul",
          []
@@ -235,8 +245,8 @@ TEST_F(PlayerStatusTest, PoisonAndRotWords)
     for (const auto& p : poisons)
     {
         you.duration[DUR_POISONING] = p.poison;
-        EXPECT_EQ(special(), std::string("plain:You are alive.\nplain:You are ") + p.word
-                                 + " poisoned.\n")
+        EXPECT_EQ(special(),
+                  std::string("plain:You are alive.\nplain:You are ") + p.word + " poisoned.\n")
             << p.poison;
     }
     you.duration[DUR_POISONING] = 0;
@@ -249,8 +259,8 @@ TEST_F(PlayerStatusTest, PoisonAndRotWords)
     for (const auto& r : rots)
     {
         you.rotting = r.rot;
-        EXPECT_EQ(special(), std::string("plain:You are alive.\nplain:Your flesh is rotting")
-                                 + r.how + ".\n")
+        EXPECT_EQ(special(),
+                  std::string("plain:You are alive.\nplain:Your flesh is rotting") + r.how + ".\n")
             << r.rot;
     }
 }
@@ -298,8 +308,7 @@ TEST_F(PlayerStatusTest, MovementLine)
     grd(you.position) = DNGN_FLOOR;
 
     // Out of water the wind helps, "but still" only at cost 10 or more.
-    EXPECT_NE(status().find("plain:Your movement speed is aided by the wind"),
-              std::string::npos);
+    EXPECT_NE(status().find("plain:Your movement speed is aided by the wind"), std::string::npos);
 }
 
 TEST_F(PlayerStatusTest, WordsAtTheirThresholds)
@@ -308,7 +317,7 @@ TEST_F(PlayerStatusTest, WordsAtTheirThresholds)
     {
         int cost;
         const char* word;
-    } speeds[] = {{7, "very quick"}, {8, "quick"}, {9, "quick"}, {10, "average"},
+    } speeds[] = {{7, "very quick"}, {8, "quick"}, {9, "quick"},     {10, "average"},
                   {11, "slow"},      {12, "slow"}, {13, "very slow"}};
     for (const auto& s : speeds)
         EXPECT_STREQ(movement_speed_word(s.cost), s.word) << s.cost;
@@ -317,7 +326,7 @@ TEST_F(PlayerStatusTest, WordsAtTheirThresholds)
     {
         int value;
         const char* word;
-    } resists[] = {{9, "not"},   {10, "slightly"},   {59, "somewhat"},  {89, "quite"},
+    } resists[] = {{9, "not"},    {10, "slightly"},   {59, "somewhat"},   {89, "quite"},
                    {119, "very"}, {139, "extremely"}, {140, "incredibly"}};
     for (const auto& r : resists)
         EXPECT_STREQ(magic_resistance_word(r.value), r.word) << r.value;
@@ -326,9 +335,9 @@ TEST_F(PlayerStatusTest, WordsAtTheirThresholds)
     {
         int value;
         const char* word;
-    } stealths[] = {{9, "extremely un"}, {29, "very un"},          {59, "un"},
-                    {89, "fairly "},     {100, ""},                {159, "quite "},
-                    {219, "very "},      {299, "extremely "},      {399, "extraordinarily "},
+    } stealths[] = {{9, "extremely un"},  {29, "very un"},     {59, "un"},
+                    {89, "fairly "},      {100, ""},           {159, "quite "},
+                    {219, "very "},       {299, "extremely "}, {399, "extraordinarily "},
                     {519, "incredibly "}, {520, "uncannily "}};
     for (const auto& s : stealths)
         EXPECT_STREQ(stealth_word(s.value), s.word) << s.value;

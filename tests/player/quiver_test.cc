@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../items/test_items.h"
 #include "config/macro.h"
 #include "config/option_parsers.h"
 #include "config/options.h"
@@ -17,10 +18,10 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "items/identify.h"
+#include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "../items/test_items.h"
 #include "player/skills2.h"
 #include "player_fixture.h"
 
@@ -34,8 +35,9 @@ protected:
     {
         PlayerQueryTest::SetUp();
         empty_player_pack();
-        set_fire_order(options, "launcher, return, javelin / dart / stone / rock / spear / net / "
-                                "handaxe / dagger / club, inscribed",
+        set_fire_order(options,
+                       "launcher, return, javelin / dart / stone / rock / spear / net / "
+                       "handaxe / dagger / club, inscribed",
                        false);
         options.fire_items_start = 0;
         options.show_more_prompt = false;
@@ -394,6 +396,21 @@ TEST_F(QuiverTest, TheQuiverCommand)
     EXPECT_EQ(last_messages(), "");
 }
 
+TEST_F(QuiverTest, CyclingStepsThroughTheFireOrder)
+{
+    put(1, OBJ_MISSILES, MI_DART, 4);
+    put(2, OBJ_MISSILES, MI_STONE, 9);
+    put(3, OBJ_MISSILES, MI_JAVELIN, 2, "=f");
+    set_fire_order(options, "stone, dart, javelin", false);
+    std::vector<int> list;
+    you.quiver->fire_order(list);
+    EXPECT_EQ(list, (slots{2, 1}));
+    EXPECT_EQ(cycle_quiver_candidate(2, 1), 1);
+    EXPECT_EQ(cycle_quiver_candidate(1, 1), 2);
+    EXPECT_EQ(cycle_quiver_candidate(-1, -1), 1);
+    EXPECT_EQ(cycle_quiver_candidate(3, 1), 2);
+}
+
 TEST_F(QuiverTest, TheWordsOfTheTypes)
 {
     const struct
@@ -417,9 +434,12 @@ TEST_F(QuiverTest, TheWordsOfTheTypes)
     {
         int sub;
         ammo_type type;
-    } launchers[] = {{WPN_BOW, AMMO_BOW},           {WPN_LONGBOW, AMMO_BOW},
-                     {WPN_SLING, AMMO_SLING},       {WPN_CROSSBOW, AMMO_CROSSBOW},
-                     {WPN_HAND_CROSSBOW, AMMO_HAND_CROSSBOW}, {WPN_BLOWGUN, AMMO_BLOWGUN},
+    } launchers[] = {{WPN_BOW, AMMO_BOW},
+                     {WPN_LONGBOW, AMMO_BOW},
+                     {WPN_SLING, AMMO_SLING},
+                     {WPN_CROSSBOW, AMMO_CROSSBOW},
+                     {WPN_HAND_CROSSBOW, AMMO_HAND_CROSSBOW},
+                     {WPN_BLOWGUN, AMMO_BLOWGUN},
                      {WPN_DAGGER, AMMO_THROW}};
     for (const auto& l : launchers)
     {
