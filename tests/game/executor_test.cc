@@ -25,9 +25,9 @@
 #include "game/globals.h"
 #include "game/main_loop.h"
 #include "items/autopickup.h"
+#include "items/itemprop.h"
 #include "message_fixture.h"
 #include "player/player.h"
-#include "items/itemprop.h"
 #include "player/quiver.h"
 #include "player/species.h"
 #include "player/transform.h"
@@ -214,9 +214,8 @@ TEST_F(ExecutorTest, StepAndDoorCommandsReachTheirOwners)
         command_type cmd;
         coord_def offset;
     } steps[] = {
-        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},
-        {CMD_MOVE_UP, {0, -1}},       {CMD_MOVE_RIGHT, {1, 0}},
-        {CMD_MOVE_UP_LEFT, {-1, -1}}, {CMD_MOVE_DOWN_LEFT, {-1, 1}},
+        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},       {CMD_MOVE_UP, {0, -1}},
+        {CMD_MOVE_RIGHT, {1, 0}},     {CMD_MOVE_UP_LEFT, {-1, -1}},  {CMD_MOVE_DOWN_LEFT, {-1, 1}},
         {CMD_MOVE_UP_RIGHT, {1, -1}}, {CMD_MOVE_DOWN_RIGHT, {1, 1}},
     };
     for (const auto& s : steps)
@@ -524,6 +523,19 @@ TEST_F(ExecutorTest, TheAllyPickupSettingIsAskedForAndReported)
     you.friendly_pickup = 9;
     EXPECT_EQ(shown_on(MSGCH_ERROR, [] { describe_friendly_pickup(false); }),
               "Your allies are collecting bugs!");
+}
+
+TEST_F(ExecutorTest, StatusAndMutationCommandsShowTheirScreens)
+{
+    mark_messages();
+    execute_command(CMD_DISPLAY_CHARACTER_STATUS);
+    EXPECT_EQ(texts().rfind("You are alive.|", 0), 0u) << texts();
+    EXPECT_FALSE(you.turn_is_over);
+
+    add_key_to_buffer(ESCAPE);
+    execute_command(CMD_DISPLAY_MUTATIONS);
+    EXPECT_EQ(key_buffer_size(), 0);
+    EXPECT_FALSE(you.turn_is_over);
 }
 
 TEST_F(ExecutorTest, CyclingTheQuiverPicksTheNextMissile)
