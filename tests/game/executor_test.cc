@@ -214,8 +214,9 @@ TEST_F(ExecutorTest, StepAndDoorCommandsReachTheirOwners)
         command_type cmd;
         coord_def offset;
     } steps[] = {
-        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},       {CMD_MOVE_UP, {0, -1}},
-        {CMD_MOVE_RIGHT, {1, 0}},     {CMD_MOVE_UP_LEFT, {-1, -1}},  {CMD_MOVE_DOWN_LEFT, {-1, 1}},
+        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},
+        {CMD_MOVE_UP, {0, -1}},       {CMD_MOVE_RIGHT, {1, 0}},
+        {CMD_MOVE_UP_LEFT, {-1, -1}}, {CMD_MOVE_DOWN_LEFT, {-1, 1}},
         {CMD_MOVE_UP_RIGHT, {1, -1}}, {CMD_MOVE_DOWN_RIGHT, {1, 1}},
     };
     for (const auto& s : steps)
