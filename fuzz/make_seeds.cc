@@ -208,6 +208,33 @@ void item_seeds()
     save_bytes("item", "artefact.item", bytes);
 }
 
+void quiver_block_seeds()
+{
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    quiver_state().save(th);
+    save_bytes("quiver_block", "fresh.quiver", bytes);
+
+    quiver_state bow;
+    bow.m_last_wielded.base_type = OBJ_WEAPONS;
+    bow.m_last_wielded.sub_type = WPN_LONGBOW;
+    bow.m_last_wielded.quantity = 1;
+    bow.m_last_used_type = AMMO_BOW;
+    item_record arrows;
+    arrows.base_type = OBJ_MISSILES;
+    arrows.sub_type = MI_ARROW;
+    arrows.quantity = 1;
+    arrows.slot = 'b';
+    arrows.link = 1;
+    arrows.inscription = "+f";
+    bow.m_last_used_of_type[AMMO_BOW] = arrows;
+    arrows.sub_type = MI_DART;
+    bow.m_last_used_of_type[AMMO_THROW] = arrows;
+    bytes.clear();
+    bow.save(th);
+    save_bytes("quiver_block", "bow.quiver", bytes);
+}
+
 void message_history_seeds()
 {
     clear_message_history();
@@ -591,6 +618,7 @@ int main(int argc, char** argv)
     store_seeds();
     vault_monster_list_seeds();
     item_seeds();
+    quiver_block_seeds();
     message_history_seeds();
     marker_seeds();
     overview_seeds();

@@ -49,6 +49,7 @@
 #include "player/eating.h"
 #include "player/food.h"
 #include "player/mutation.h"
+#include "player/mutation_screen.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"

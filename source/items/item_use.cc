@@ -269,17 +269,11 @@ void read_scroll(int slot) { note_slot_call("read_scroll", slot); }
 
 void inscribe_item() { note_interim_call("inscribe_item()"); }
 
-static bool fires_from_quiver(const item_record& item)
-{
-    return is_valid_item(item) && item.base_type == OBJ_MISSILES;
-}
-
 int cycle_quiver_candidate(int slot, int step)
 {
     std::vector<int> order;
-    for (int i = 0; i < ENDOFPACK; ++i)
-        if (fires_from_quiver(you.inv[i]))
-            order.push_back(i);
+    if (you.quiver)
+        you.quiver->fire_order(order);
     if (order.empty())
         return -1;
     const auto here = std::find(order.begin(), order.end(), slot);

@@ -127,8 +127,8 @@ void read_scroll(int slot);
 void inscribe_item();
 // The neighbouring pack slot of the quiver's firing order from the slot (or
 // -1), by the step (+1 or -1); -1 when the order is empty.
-// Interim: the firing order is the pack's missiles (and throwing weapons)
-// in slot order.
+// Interim: the step over the quiver's fire order only; the rest of the
+// cycle command's checks are still to come.
 int cycle_quiver_candidate(int slot, int step);
 // The item is the pack item that firing would use next.
 bool is_next_quivered_item(const item_record& item);

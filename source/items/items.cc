@@ -494,17 +494,17 @@ int get_equip_slot(const item_record& item)
 }
 
 // What every pack quantity change tells first.
-static void note_pack_quantity_change(int obj, int amount)
+static void note_pack_quantity_change(int obj)
 {
     if (you.equip[EQ_WEAPON] == obj)
         you.redraw_weapon = true;
     if (you.quiver)
-        you.quiver->on_inv_quantity_changed(obj, amount);
+        you.quiver->on_pack_quantity_changed(obj);
 }
 
 void inc_inv_item_quantity(int obj, int amount, bool quiet)
 {
-    note_pack_quantity_change(obj, amount);
+    note_pack_quantity_change(obj);
     you.inv[obj].quantity += amount;
     if (!quiet)
         update_burden_state();
@@ -512,7 +512,7 @@ void inc_inv_item_quantity(int obj, int amount, bool quiet)
 
 bool reduce_inventory_quantity(int obj, int amount, bool quiet)
 {
-    note_pack_quantity_change(obj, amount);
+    note_pack_quantity_change(obj);
     item_record& item = you.inv[obj];
     bool used_up = false;
     if (item.quantity > amount)

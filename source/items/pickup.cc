@@ -230,7 +230,7 @@ int move_item_to_player(int obj, int quantity, bool quiet, bool ignore_burden)
 
     dec_floor_item_quantity(obj, count);
     if (you.quiver)
-        you.quiver->on_inv_quantity_changed(slot, count);
+        you.quiver->on_pack_quantity_changed(slot);
     update_burden_state();
 
     if (!quiet)

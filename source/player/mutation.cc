@@ -5,7 +5,6 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
-#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -117,4 +116,3 @@ bool mutation_levels_valid(int id, int level, int innate)
     return level <= mutation_definition_of(id).max_level && innate <= level;
 }
 
-void show_mutation_screen() { note_interim_call("show_mutation_screen()"); }

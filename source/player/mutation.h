@@ -206,7 +206,3 @@ bool grant_innate_mutation(int which, int levels);
 // chosen by level, skills and god and granted as innate levels; when no
 // power can be found, a point in each stat instead.
 void grant_demonic_power();
-// The mutation screen.
-// Interim: the screen is still to come; the call is only noted in the
-// interim call log.
-void show_mutation_screen();

@@ -26,6 +26,7 @@
 #include "game/globals.h"
 #include "game/main_loop.h"
 #include "items/autopickup.h"
+#include "items/itemprop.h"
 #include "message_fixture.h"
 #include "player/player.h"
 #include "player/quiver.h"
@@ -163,7 +164,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_WIELD_WEAPON, "wield_command(0,-1,1,0,1)"},
         {CMD_WEAPON_SWAP, "wield_command(1,-1,1,0,1)"},
         {CMD_FIRE, "throw_command(-1)"},
-        {CMD_QUIVER_ITEM, "choose_quiver_item()"},
         {CMD_THROW_ITEM_NO_QUIVER, "fire_command()"},
         {CMD_WEAR_ARMOUR, "wear_command(-1)"},
         {CMD_REMOVE_ARMOUR, "prompt_armour_slot(Take off which item?,T)"},
@@ -182,10 +182,8 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_READ, "read_scroll(-1)"},
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_DISPLAY_COMMANDS, "show_help_screen(0,1)"},
-        {CMD_DISPLAY_MUTATIONS, "show_mutation_screen()"},
         {CMD_DISPLAY_MAP, "show_level_map(1)"},
         {CMD_DISPLAY_RELIGION, "describe_god_screen(0,1)"},
-        {CMD_DISPLAY_CHARACTER_STATUS, "show_player_status()"},
         {CMD_DISPLAY_SPELLS, "display_spells_command()"},
         {CMD_ADJUST_INVENTORY, "adjust_letters()"},
         {CMD_SEARCH_STASHES, "stash_search()"},
@@ -532,26 +530,42 @@ TEST_F(ExecutorTest, TheAllyPickupSettingIsAskedForAndReported)
               "Your allies are collecting bugs!");
 }
 
+TEST_F(ExecutorTest, StatusAndMutationCommandsShowTheirScreens)
+{
+    mark_messages();
+    execute_command(CMD_DISPLAY_CHARACTER_STATUS);
+    EXPECT_EQ(texts().rfind("You are alive.|", 0), 0u) << texts();
+    EXPECT_FALSE(you.turn_is_over);
+
+    add_key_to_buffer(ESCAPE);
+    execute_command(CMD_DISPLAY_MUTATIONS);
+    EXPECT_EQ(key_buffer_size(), 0);
+    EXPECT_FALSE(you.turn_is_over);
+}
+
 TEST_F(ExecutorTest, CyclingTheQuiverPicksTheNextMissile)
 {
+    build_item_prop_index(); // darts are thrown by their table row
     execute_command(CMD_CYCLE_QUIVER_FORWARD);
     EXPECT_EQ(texts(), "No missiles available. Use F to throw any item.");
 
     item_record& darts = you.inv[3];
     darts.base_type = OBJ_MISSILES;
-    darts.sub_type = 1;
+    darts.sub_type = MI_DART;
     darts.quantity = 8;
     darts.link = 3;
+    darts.slot = 'd';
     darts.pos = coord_def(-1, -1);
 
-    clear_interim_calls();
+    // The darts are the quiver's choice already; cycling remembers them.
     mark_messages();
     execute_command(CMD_CYCLE_QUIVER_BACKWARD);
-    EXPECT_EQ(interim_call_count("on_item_fired(3,1)"), 1);
-    EXPECT_EQ(texts(), "");
+    EXPECT_EQ(texts(), "No other missiles available. Use F to throw any item.");
+    EXPECT_EQ(you.quiver->m_last_used_of_type[AMMO_THROW].sub_type, MI_DART);
     EXPECT_EQ(quiver_next_item(you.quiver, nullptr), 3);
 
     // The only missile again.
+    mark_messages();
     execute_command(CMD_CYCLE_QUIVER_FORWARD);
     EXPECT_EQ(texts(), "No other missiles available. Use F to throw any item.");
 }

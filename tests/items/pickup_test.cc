@@ -13,6 +13,7 @@
 #include "items/items.h"
 #include "items/pickup.h"
 #include "player/player_move.h"
+#include "player/quiver.h"
 #include "test_items.h"
 #include "travel/travel.h"
 #include "world/branch.h"
@@ -534,4 +535,28 @@ TEST_F(PickupTest, TheGameTakesItemsAfterAStepAndOnTheKey)
     EXPECT_EQ(inv_count(), 2);
     EXPECT_EQ(floor_count(), 0);
     EXPECT_TRUE(items_consistent());
+}
+
+TEST_F(PickupTest, DartsLikeTheRememberedOnesAreQuiveredAgain)
+{
+    // The last dart was thrown: only the quiver's copy is left, and the
+    // stones in the pack are the choice meanwhile.
+    item_record dart = many(OBJ_MISSILES, MI_DART, 1);
+    dart.slot = 'c';
+    dart.link = 2;
+    you.quiver->set_type_item(dart, AMMO_THROW);
+    you.inv[0] = many(OBJ_MISSILES, MI_STONE, 4);
+    you.inv[0].link = 0;
+    you.inv[0].slot = 'a';
+    you.inv[0].pos = ITEM_IN_INVENTORY;
+    ASSERT_EQ(quiver_next_item(you.quiver, nullptr), 0);
+
+    const int obj = put(many(OBJ_MISSILES, MI_DART, 6));
+    you.redraw_quiver = false;
+    EXPECT_EQ(move_item_to_player(obj, 6, true), 6);
+    const int slot = quiver_next_item(you.quiver, nullptr);
+    ASSERT_NE(slot, -1);
+    EXPECT_EQ(you.inv[slot].sub_type, MI_DART);
+    EXPECT_EQ(you.inv[slot].quantity, 6);
+    EXPECT_TRUE(you.redraw_quiver);
 }
