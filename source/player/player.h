@@ -286,7 +286,7 @@ struct player_data
     int32_t play_start_time = 0;
     int real_time = 0; // seconds played
     int num_turns = 0;
-    int last_view_update = 0; // the turn of the last full view update; nothing advances it
+    int last_view_update = 0; // the turn of the last drawn full view update
     dungeon_feature_type entry_stair = DNGN_UNSEEN;
     bool entering_level = false;
     int lava_in_sight = -1; // -1: not counted since the player last moved

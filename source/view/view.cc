@@ -353,6 +353,9 @@ void redraw_dungeon_view(bool draw_it, bool do_updates)
     }
 
     you.flash_colour = 0;
+    // The view now shows this turn: until the turn moves on, a monster's
+    // move updates only its two cells.
+    you.last_view_update = you.num_turns;
 
     if (draw)
     {

@@ -258,7 +258,10 @@ TEST_F(RedrawTest, ViewUpdateRedrawsWhileTheTurnIsAhead)
     you.num_turns = 1;
     EXPECT_TRUE(view_update());
     EXPECT_TRUE(cell_seen(potion));
-    EXPECT_TRUE(view_update()) << "the last update is never advanced";
+    // The view is current until the turn moves on.
+    EXPECT_FALSE(view_update());
+    you.num_turns = 2;
+    EXPECT_TRUE(view_update());
 }
 
 TEST_F(RedrawTest, OneCellIsUpdatedWithoutARedraw)
