@@ -779,7 +779,7 @@ void monster_event(monsters& monster_ref, int event, int src, const coord_def& s
             mon->attitude = ATT_HOSTILE;
             mon->target = you.pos();
         }
-        else if (src != MHITNOT)
+        else if (src < MAX_MONSTERS)
             mon->target = menv[src].pos();
     }
     if (break_charm)
