@@ -202,6 +202,24 @@ TEST_F(BehaviourTest, AnUnseenFoeIsRememberedForAWhile)
     EXPECT_EQ(mon.foe_memory, 0);
 }
 
+TEST_F(BehaviourTest, APacifiedMonsterFarFromThePlayerLeaves)
+{
+    for (const auto& [where, leaves] :
+         {std::pair{you.pos() + coord_def(31, 0), false}, std::pair{you.pos() + coord_def(-32, 0), true}})
+    {
+        monsters& mon = mon_at(MONS_GOBLIN, where, BEH_WANDER, MHITNOT, ATT_NEUTRAL);
+        mon.flags |= MF_PACIFIED;
+        update_monster_behaviour(mon);
+        EXPECT_EQ(mon.type == -1, leaves) << where.x;
+        if (mon.type != -1)
+        {
+            EXPECT_EQ(mon.foe, MHITNOT);
+            mgrd(mon.pos()) = NON_MONSTER;
+            reset_monster(mon);
+        }
+    }
+}
+
 TEST_F(BehaviourTest, AnInconsistentMonsterIsReportedInsteadOfLoopingForever)
 {
     // Negative maximum hit points make the monster both hurt and healthy:

@@ -307,6 +307,37 @@ TEST_F(MonsterTurnTest, AConfusedMonsterWithNowhereToGoStaysPut)
     }
 }
 
+TEST_F(MonsterTurnTest, AWoundedLurkerStaysSubmerged)
+{
+    // Half its hit points or less: it only spends energy, however near its
+    // foe; healthy, it surfaces and hunts.
+    for (const auto& [hp, stays] : {std::pair{20, true}, std::pair{21, false}})
+    {
+        const coord_def pool = you.pos() + coord_def(1, 0);
+        grd(pool) = DNGN_DEEP_WATER;
+        monsters& fish = monster_at(MONS_BIG_FISH, pool);
+        fish.max_hp = 40;
+        fish.hp = hp;
+        fish.speed = 0;
+        fish.energy = 80;
+        fish.behaviour = BEH_LURK;
+        fish.foe = MHITYOU;
+        fish.target = you.pos();
+        add_enchantment(fish, monster_enchantment(ENCH_SUBMERGED, 0, KC_OTHER, 0));
+        run_monster_turns();
+        EXPECT_EQ(has_enchantment(fish, ENCH_SUBMERGED), stays) << hp;
+        EXPECT_EQ(fish.pos(), pool) << hp;
+        EXPECT_EQ(fish.energy, 70) << hp;
+        if (!stays)
+        {
+            EXPECT_NE(fish.behaviour, BEH_LURK) << hp;
+        }
+        mgrd(pool) = NON_MONSTER;
+        reset_monster(fish);
+        grd(pool) = DNGN_FLOOR;
+    }
+}
+
 TEST_F(MonsterTurnTest, SeveralMonstersFightForHundredsOfTurns)
 {
     options.show_more_prompt = false;
