@@ -645,9 +645,10 @@ void monster_event(monsters& monster_ref, int event, int src, const coord_def& s
     const int old_behaviour = mon->behaviour;
     const bool is_intelligent = monster_intelligence(*mon) > 2;
     const bool wont_attack = monster_peaceful_attitude(*mon);
-    const bool source_wont_attack = src == MHITYOU   ? true
-                                    : src == MHITNOT ? false
-                                    : src < MAX_MONSTERS && monster_peaceful_attitude(menv[src]);
+    const bool source_wont_attack =
+        src == MHITYOU   ? true
+        : src == MHITNOT ? false
+                         : src < MAX_MONSTERS && monster_peaceful_attitude(menv[src]);
     const bool was_sleeping = monster_is_asleep(*mon);
     bool set_target = false;
     bool break_charm = false;

@@ -48,8 +48,8 @@ bool monster_do_move(monsters& mon)
 {
     // Interim: see the header.
     const coord_def dest = mon.pos() + monstuff::chosen_move;
-    if (monstuff::chosen_move.origin() || !in_bounds(dest) || dest == you.pos()
-        || monster_at(dest) || !monster_habitable_grid(mon, grd(dest)))
+    if (monstuff::chosen_move.origin() || !in_bounds(dest) || dest == you.pos() || monster_at(dest)
+        || !monster_habitable_grid(mon, grd(dest)))
     {
         return false;
     }

@@ -27,11 +27,11 @@
 #include "monsters/mon_messages.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_move_choice.h"
+#include "monsters/mon_potions.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_spells.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_statics.h"
-#include "monsters/mon_potions.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
@@ -80,13 +80,13 @@ static void monster_regenerates(monsters& mon)
     if (monster_habitat_kind(mon) != 0 && !monster_habitable_grid(mon, feat))
         return;
     const int cloud = cgrid(mon.pos());
-    const bool heals
-        = monster_type_in_kind_set(mon.type, 1)
-          || (mon.type == MONS_FIRE_ELEMENTAL
-              && (feat == DNGN_LAVA || (cloud != NO_CLOUD && env.cloud[cloud].type == CLOUD_FIRE)))
-          || (mon.type == MONS_WATER_ELEMENTAL && is_watery_feature(feat))
-          || (mon.type == MONS_AIR_ELEMENTAL && cloud == NO_CLOUD && one_chance_in(3))
-          || x_in_y_chance(monster_regen_chance(mon), 25);
+    const bool heals =
+        monster_type_in_kind_set(mon.type, 1)
+        || (mon.type == MONS_FIRE_ELEMENTAL
+            && (feat == DNGN_LAVA || (cloud != NO_CLOUD && env.cloud[cloud].type == CLOUD_FIRE)))
+        || (mon.type == MONS_WATER_ELEMENTAL && is_watery_feature(feat))
+        || (mon.type == MONS_AIR_ELEMENTAL && cloud == NO_CLOUD && one_chance_in(3))
+        || x_in_y_chance(monster_regen_chance(mon), 25);
     if (heals)
         monster_heal(mon, 1, false);
 }
@@ -178,8 +178,7 @@ bool _handle_reaching(monsters& mon)
     else if (mon.foe != MHITNOT && mon.foe < MAX_MONSTERS)
     {
         monsters& foe = menv[mon.foe];
-        if (foe.alive() && foe.pos() == mon.target
-            && monster_can_see_cell(mon, foe.pos(), false)
+        if (foe.alive() && foe.pos() == mon.target && monster_can_see_cell(mon, foe.pos(), false)
             && grid_distance(mon.pos(), foe.pos()) == 2)
         {
             attacked = true;
@@ -446,8 +445,8 @@ static turn_end monster_turn(monsters* monster)
             pbolt.target = mon.target;
             pbolt.firer_index = index;
 
-            const bool friendly_or_near
-                = monster_is_friendly(mon) || sees_target_index(mon, mon.foe);
+            const bool friendly_or_near =
+                monster_is_friendly(mon) || sees_target_index(mon, mon.foe);
             if (friendly_or_near || mon.type == MONS_TEST_SPAWNER)
             {
                 bool acted;

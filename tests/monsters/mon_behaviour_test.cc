@@ -44,8 +44,8 @@ protected:
         MonsterLevelTest::TearDown();
     }
 
-    static monsters& mon_at(int type, const coord_def& where, monster_behaviour beh,
-                            uint16_t foe, monster_attitude att = ATT_HOSTILE)
+    static monsters& mon_at(int type, const coord_def& where, monster_behaviour beh, uint16_t foe,
+                            monster_attitude att = ATT_HOSTILE)
     {
         monsters& mon = put_monster(type, where, att);
         define_monster_at(monster_index(mon));
@@ -93,9 +93,8 @@ TEST_F(BehaviourTest, EveryTransitionOfTheStateMachine)
     const auto nothing = [](monsters&) {};
     const auto hurt = [](monsters& m) { m.hp = 1; };
     const auto wounded = [](monsters& m) { m.hp = 15; }; // neither hurt nor healthy
-    const auto scared = [](monsters& m) {
-        m.enchantments[ENCH_FEAR] = monster_enchantment(ENCH_FEAR, 0, KC_OTHER, 1000);
-    };
+    const auto scared = [](monsters& m)
+    { m.enchantments[ENCH_FEAR] = monster_enchantment(ENCH_FEAR, 0, KC_OTHER, 1000); };
     const row rows[] = {
         {"sleeper", MONS_GOBLIN, near_cell, BEH_SLEEP, MHITYOU, nothing, BEH_SLEEP, MHITNOT},
         {"wanderer sees its foe", MONS_GOBLIN, near_cell, BEH_WANDER, MHITYOU, nothing, BEH_SEEK,
@@ -104,8 +103,8 @@ TEST_F(BehaviourTest, EveryTransitionOfTheStateMachine)
          BEH_WANDER, MHITYOU},
         {"seeker without a foe, alone", MONS_GOBLIN, far_cell, BEH_SEEK, MHITNOT, nothing,
          BEH_WANDER, MHITNOT},
-        {"seeker without a foe sees the player", MONS_GOBLIN, near_cell, BEH_SEEK, MHITNOT,
-         nothing, BEH_SEEK, MHITYOU},
+        {"seeker without a foe sees the player", MONS_GOBLIN, near_cell, BEH_SEEK, MHITNOT, nothing,
+         BEH_SEEK, MHITYOU},
         {"neutral never takes the player", MONS_GOBLIN, near_cell, BEH_SEEK, MHITYOU,
          [](monsters& m) { m.attitude = ATT_NEUTRAL; }, BEH_WANDER, MHITNOT},
         {"hurt animal flees", MONS_RAT, near_cell, BEH_SEEK, MHITYOU, hurt, BEH_FLEE, MHITYOU},
@@ -115,19 +114,18 @@ TEST_F(BehaviourTest, EveryTransitionOfTheStateMachine)
          MHITYOU},
         {"scared fleer keeps fleeing", MONS_GOBLIN, near_cell, BEH_FLEE, MHITYOU, scared, BEH_FLEE,
          MHITYOU},
-        {"healthy cornered seeks", MONS_GOBLIN, near_cell, BEH_CORNERED, MHITYOU, nothing,
-         BEH_SEEK, MHITYOU},
-        {"cornered, foe unseen", MONS_GOBLIN, far_cell, BEH_CORNERED, MHITYOU, wounded,
-         BEH_WANDER, MHITYOU},
+        {"healthy cornered seeks", MONS_GOBLIN, near_cell, BEH_CORNERED, MHITYOU, nothing, BEH_SEEK,
+         MHITYOU},
+        {"cornered, foe unseen", MONS_GOBLIN, far_cell, BEH_CORNERED, MHITYOU, wounded, BEH_WANDER,
+         MHITYOU},
         {"cornered plant", MONS_PLANT, near_cell, BEH_CORNERED, MHITYOU, nothing, BEH_CORNERED,
          MHITYOU},
         {"panic", MONS_GOBLIN, near_cell, BEH_PANIC, MHITYOU, nothing, BEH_PANIC, MHITYOU},
         {"lurker without a foe", MONS_GOBLIN, far_cell, BEH_LURK, MHITNOT, nothing, BEH_WANDER,
          MHITNOT},
         {"confused: nothing but a target", MONS_GOBLIN, near_cell, BEH_SEEK, MHITNOT,
-         [](monsters& m) {
-             m.enchantments[ENCH_CONF] = monster_enchantment(ENCH_CONF, 0, KC_OTHER, 1000);
-         },
+         [](monsters& m)
+         { m.enchantments[ENCH_CONF] = monster_enchantment(ENCH_CONF, 0, KC_OTHER, 1000); },
          BEH_SEEK, MHITNOT},
     };
     said();
@@ -204,8 +202,8 @@ TEST_F(BehaviourTest, AnUnseenFoeIsRememberedForAWhile)
 
 TEST_F(BehaviourTest, APacifiedMonsterFarFromThePlayerLeaves)
 {
-    for (const auto& [where, leaves] :
-         {std::pair{you.pos() + coord_def(31, 0), false}, std::pair{you.pos() + coord_def(-32, 0), true}})
+    for (const auto& [where, leaves] : {std::pair{you.pos() + coord_def(31, 0), false},
+                                        std::pair{you.pos() + coord_def(-32, 0), true}})
     {
         monsters& mon = mon_at(MONS_GOBLIN, where, BEH_WANDER, MHITNOT, ATT_NEUTRAL);
         mon.flags |= MF_PACIFIED;
@@ -254,28 +252,28 @@ TEST_F(BehaviourTest, EveryKindOfEvent)
     const row rows[] = {
         {"disturbed sleeper", MONS_GOBLIN, far_cell, BEH_SLEEP, MHITNOT, ATT_HOSTILE, MEV_DISTURB,
          MHITNOT, place, BEH_WANDER, MHITNOT, place},
-        {"disturbed hunter keeps its target", MONS_GOBLIN, far_cell, BEH_SEEK, MHITYOU,
-         ATT_HOSTILE, MEV_DISTURB, MHITNOT, place, BEH_SEEK, MHITYOU, unchanged},
+        {"disturbed hunter keeps its target", MONS_GOBLIN, far_cell, BEH_SEEK, MHITYOU, ATT_HOSTILE,
+         MEV_DISTURB, MHITNOT, place, BEH_SEEK, MHITYOU, unchanged},
         {"annoyed fungus", MONS_FUNGUS, near_cell, BEH_SLEEP, MHITNOT, ATT_HOSTILE, MEV_ANNOY,
          MHITYOU, coord_def(), BEH_SLEEP, MHITNOT, unchanged},
         {"annoyed rat", MONS_RAT, far_cell, BEH_WANDER, MHITNOT, ATT_HOSTILE, MEV_ANNOY, MHITYOU,
          coord_def(), BEH_SEEK, MHITYOU, unchanged},
         {"alerted sleeper", MONS_GOBLIN, near_cell, BEH_SLEEP, MHITNOT, ATT_HOSTILE, MEV_ALERT,
          MHITYOU, coord_def(), BEH_SEEK, MHITYOU, you.pos()},
-        {"attacked friend", MONS_GOBLIN, far_cell, BEH_WANDER, MHITNOT, ATT_FRIENDLY,
-         MEV_ATTACKED, MHITYOU, coord_def(), BEH_SEEK, MHITYOU, you.pos()},
-        {"attacked fungus", MONS_FUNGUS, near_cell, BEH_SLEEP, MHITNOT, ATT_HOSTILE,
-         MEV_ATTACKED, MHITYOU, coord_def(), BEH_SLEEP, MHITNOT, unchanged},
-        {"scared by the player", MONS_GOBLIN, far_cell, BEH_SEEK, MHITYOU, ATT_HOSTILE,
-         MEV_SCARE, MHITYOU, you.pos(), BEH_FLEE, MHITYOU, you.pos()},
+        {"attacked friend", MONS_GOBLIN, far_cell, BEH_WANDER, MHITNOT, ATT_FRIENDLY, MEV_ATTACKED,
+         MHITYOU, coord_def(), BEH_SEEK, MHITYOU, you.pos()},
+        {"attacked fungus", MONS_FUNGUS, near_cell, BEH_SLEEP, MHITNOT, ATT_HOSTILE, MEV_ATTACKED,
+         MHITYOU, coord_def(), BEH_SLEEP, MHITNOT, unchanged},
+        {"scared by the player", MONS_GOBLIN, far_cell, BEH_SEEK, MHITYOU, ATT_HOSTILE, MEV_SCARE,
+         MHITYOU, you.pos(), BEH_FLEE, MHITYOU, you.pos()},
         {"stationary scared", MONS_OKLOB_PLANT, near_cell, BEH_SEEK, MHITYOU, ATT_HOSTILE,
          MEV_SCARE, MHITYOU, you.pos(), BEH_SEEK, MHITYOU, coord_def()},
-        {"friend scared by the player", MONS_GOBLIN, near_cell, BEH_WANDER, MHITYOU,
-         ATT_FRIENDLY, MEV_SCARE, MHITYOU, you.pos(), BEH_FLEE, MHITNOT, coord_def()},
+        {"friend scared by the player", MONS_GOBLIN, near_cell, BEH_WANDER, MHITYOU, ATT_FRIENDLY,
+         MEV_SCARE, MHITYOU, you.pos(), BEH_FLEE, MHITNOT, coord_def()},
         {"friend scared by a noise", MONS_GOBLIN, far_cell, BEH_WANDER, MHITNOT, ATT_FRIENDLY,
          MEV_SCARE, MHITNOT, place, BEH_FLEE, MHITYOU, coord_def()},
-        {"re-evaluated", MONS_GOBLIN, near_cell, BEH_WANDER, MHITYOU, ATT_HOSTILE,
-         MEV_REEVALUATE, MHITNOT, coord_def(), BEH_SEEK, MHITYOU, you.pos()},
+        {"re-evaluated", MONS_GOBLIN, near_cell, BEH_WANDER, MHITYOU, ATT_HOSTILE, MEV_REEVALUATE,
+         MHITNOT, coord_def(), BEH_SEEK, MHITYOU, you.pos()},
     };
     for (const row& r : rows)
     {

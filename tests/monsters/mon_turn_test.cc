@@ -82,14 +82,13 @@ TEST_F(MonsterTurnTest, EnergyAndEnchantmentTicksFollowTheElapsedTime)
         int speed;
         int time_taken;
         int turns;
-        int energy;      // after the turns, starting from 0
-        int ticks;       // enchantment ticks, the countdown starting at 0
-        int countdown;   // left at the end
+        int energy;    // after the turns, starting from 0
+        int ticks;     // enchantment ticks, the countdown starting at 0
+        int countdown; // left at the end
     };
     const row rows[] = {
-        {10, 10, 1, 10, 1, 0},  {0, 10, 1, 0, 1, 0},   {10, 15, 1, 15, 2, 5},
-        {10, 5, 2, 10, 1, 0},   {20, 10, 2, 40, 2, 0}, {1, 1, 1, 1, 1, 9},
-        {15, 10, 3, 45, 3, 0},
+        {10, 10, 1, 10, 1, 0}, {0, 10, 1, 0, 1, 0}, {10, 15, 1, 15, 2, 5}, {10, 5, 2, 10, 1, 0},
+        {20, 10, 2, 40, 2, 0}, {1, 1, 1, 1, 1, 9},  {15, 10, 3, 45, 3, 0},
     };
     for (const row& r : rows)
     {
@@ -120,8 +119,8 @@ TEST_F(MonsterTurnTest, FastMonstersActMoreOftenInOneTurn)
     // Each action costs 10: from 70 energy a speed-10 monster acts once
     // (80 -> 70) and a speed-20 one twice (90 -> 80 -> 70); a monster that
     // only reaches 79 does not act at all.
-    for (const auto& [speed, start, after] : {std::tuple{10, 70, 70}, std::tuple{20, 70, 70},
-                                              std::tuple{10, 69, 79}})
+    for (const auto& [speed, start, after] :
+         {std::tuple{10, 70, 70}, std::tuple{20, 70, 70}, std::tuple{10, 69, 79}})
     {
         monsters& mon = goblin(far_cell, start);
         mon.speed = speed;
