@@ -45,6 +45,7 @@ enum beam_type
     BEAM_POTION_BLUE_SMOKE = 54,
     BEAM_POTION_PURP_SMOKE = 55,
     BEAM_TORMENT_DAMAGE = 58, // never splits a royal jelly
+    BEAM_STEAL_FOOD = 59,     // a harpy eating food off the floor
 };
 
 // The items on a cell react to a beam flavour.

@@ -25,6 +25,7 @@
 #include "magic/spells3.h"
 #include "menus/output.h"
 #include "monsters/mon_move.h"
+#include "monsters/mon_turn.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -21,3 +21,7 @@ bool monster_avoids_cloud(const monsters& mon, int cloud_slot, const cloud_recor
 // shapeshifter, found in a bounded number of picks; none leaves the
 // monster as it was.
 bool polymorph_monster(monsters& mon, int target_type, int change_kind, int power);
+
+// The cloud in the monster's cell acts on it (damage, effects, death).
+// Interim: clouds' effects on monsters are still to come; nothing happens.
+void monster_in_cloud(monsters& mon);

@@ -221,12 +221,6 @@ bool monster_fleeing_sanctuary(const monsters& mon)
     return monster_respects_sanctuary(mon) && exists && (mon.flags & MF_FLEEING_SANCTUARY);
 }
 
-void run_monster_turns()
-{
-    // Interim: see the header.
-    note_interim_call("run_monster_turns()");
-}
-
 bool find_swap_cell_for_monster(const monsters& mon, coord_def& cell, bool quiet)
 {
     // Interim: see the header.
@@ -262,4 +256,35 @@ bool find_swap_cell_for_monster(const monsters& mon, coord_def& cell, bool quiet
         interrupt_delays(AI_HIT_MONSTER, arg);
     }
     return false;
+}
+
+void lose_move_or_swim_energy(monsters& mon)
+{
+    // Interim: see the header.
+    mon.lose_energy(is_water_feature(grd(mon.pos())) ? 1 : 0, 1, 1);
+}
+
+void monster_nearby_ability(monsters&)
+{
+    // Interim: see the header.
+}
+
+bool is_level_exit_cell(const coord_def& cell)
+{
+    // Interim: see the header.
+    return in_bounds(cell) && grid_is_staircase(grd(cell));
+}
+
+int water_score(const coord_def& cell)
+{
+    // Interim: see the header.
+    int score = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            const coord_def c(cell.x + dx, cell.y + dy);
+            if ((dx || dy) && in_bounds(c))
+                score += grd(c) == DNGN_DEEP_WATER ? 2 : grd(c) == DNGN_SHALLOW_WATER ? 1 : 0;
+        }
+    return score;
 }

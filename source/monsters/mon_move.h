@@ -67,10 +67,6 @@ bool monster_respects_sanctuary(const monsters& mon);
 // Respects a sanctuary that exists on the level and was told to flee it.
 bool monster_fleeing_sanctuary(const monsters& mon);
 
-// Every monster of the level takes the turns its energy allows.
-// Interim: monsters' turns are still to come; the call is only noted.
-void run_monster_turns();
-
 // Where the monster goes when the player trades places with it: `cell`
 // starts as the player's square (pass a variable of your own, never the
 // player's position). False, with the reason unless quiet, when the monster
@@ -80,3 +76,19 @@ void run_monster_turns();
 // Interim: written for the player's swap only; the monster-side movement
 // checks of this module are still to come.
 bool find_swap_cell_for_monster(const monsters& mon, coord_def& cell, bool quiet);
+
+// A move or a swim, as the monster's cell is land or water: what
+// struggling in a net or swapping places costs.
+// Interim: paid as the move cost (energy kind 0) on land and the swim cost
+// (kind 1) in water, without the turn abilities' other uses.
+void lose_move_or_swim_energy(monsters& mon);
+// Speech, submerging and gaze abilities of a monster that sees its foe.
+// Interim: the turn abilities are still to come; nothing happens.
+void monster_nearby_ability(monsters& mon);
+// The cell leads off the level (stairs, hatches, portals, exits).
+// Interim: the stone and other staircases only.
+bool is_level_exit_cell(const coord_def& cell);
+// How watery the cell's surroundings are: 2 for each deep-water neighbour,
+// 1 for each shallow one (16: all eight deep).
+// Interim: the full scoring rules are still to come.
+int water_score(const coord_def& cell);

@@ -49,3 +49,13 @@ bool monster_has_ripe_soul(const monsters& mon);
 // The type can leave a zombie, the monster is not summoned and its soul is
 // not ripe yet.
 bool monster_soul_can_be_enslaved(const monsters& mon);
+
+struct beam;
+// The monster's special ability (breath, spit, blink ...) on its turn;
+// true when it acted.
+// Interim: special abilities are still to come; never acts.
+bool monster_special_ability(monsters& mon, beam& pbolt);
+// The monster's spell choice on its turn; true when it cast.
+// Interim: monster spell choice is still to come; the call is noted
+// and it never casts.
+bool monster_choose_spell(monsters& mon, beam& pbolt);

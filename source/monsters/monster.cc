@@ -1,5 +1,7 @@
 #include "monsters/monster.h"
 
+#include "monsters/mon_move.h"
+
 #include <cstdint>
 
 #include "files/ghost.h"
@@ -668,8 +670,6 @@ bool monster_outranks(const monsters& mover, const monsters& other, bool mover_f
 
 // The monster events the sanctuary rules send.
 static constexpr int MONSTER_EVENT_PLAIN = 0;
-static constexpr int MONSTER_EVENT_DISTURBED = 1;
-static constexpr int MONSTER_EVENT_ALERTED = 3;
 static constexpr int MONSTER_EVENT_SCARED = 5;
 
 void monster_flee_sanctuary(monsters& mon)
@@ -730,39 +730,6 @@ bool monster_has_opposed_item(const monsters& mon)
            && !monster_can_drink_potion(mon, potion->sub_type);
 }
 
-// --- Monster events ----------------------------------------------------------------
-
-void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool)
-{
-    // Interim: see the header.
-    if (event == MONSTER_EVENT_DISTURBED || event == MONSTER_EVENT_ALERTED)
-    {
-        if (mon.behaviour != BEH_SLEEP)
-            return;
-        if (event == MONSTER_EVENT_DISTURBED)
-        {
-            mon.behaviour = BEH_WANDER;
-            return;
-        }
-        mon.behaviour = BEH_SEEK;
-        mon.foe = static_cast<uint16_t>(source);
-        mon.target = source_pos;
-        return;
-    }
-    if (event != MONSTER_EVENT_SCARED)
-        return;
-    const int holiness = monster_holiness(mon);
-    if (monster_is_stationary(mon) || has_enchantment(mon, ENCH_BERS) || holiness == HOLINESS_PLANT
-        || holiness == HOLINESS_NONLIVING)
-    {
-        delete_enchantment(mon, ENCH_FEAR);
-        return;
-    }
-    mon.behaviour = BEH_FLEE;
-    mon.foe = static_cast<uint16_t>(source);
-    mon.target = source_pos;
-}
-
 void teleport_monster(monsters& mon, bool)
 {
     // Interim: see the header.
@@ -817,6 +784,33 @@ void monster_leaves_level(monsters& mon)
     // Interim: see the header.
     monster_behaviour_calls.push_back({"leaves_level", &mon, mon.type});
     reset_monster(mon);
+}
+
+int nearest_level_exit(const monsters& mon, std::vector<monstuff::level_exit>& exits, bool rebuild)
+{
+    // Interim: see the header.
+    if (rebuild)
+    {
+        exits.clear();
+        for (int x = X_BOUND_1; x <= X_BOUND_2; ++x)
+            for (int y = Y_BOUND_1; y <= Y_BOUND_2; ++y)
+                if (is_level_exit_cell(coord_def(x, y)))
+                    exits.push_back({coord_def(x, y), false});
+    }
+    int best = -1;
+    int best_distance = 0;
+    for (int i = 0; i < static_cast<int>(exits.size()); ++i)
+    {
+        if (exits[i].unreachable)
+            continue;
+        const int d = grid_distance(mon.pos(), exits[i].cell);
+        if (best == -1 || d < best_distance)
+        {
+            best = i;
+            best_distance = d;
+        }
+    }
+    return best;
 }
 
 void monster_blink(monsters& mon, bool quiet)

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "monsters/mon_statics.h"
 #include "monsters/species.h" // monster_attack_def
 
 struct monsters;
@@ -191,6 +192,11 @@ void monster_cleanup(monsters& mon);
 // Interim: the departure rules are still to come; the call is recorded,
 // then the monster is removed as monster_cleanup does.
 void monster_leaves_level(monsters& mon);
+// The index in `exits` of the usable exit nearest the monster, or -1; with
+// rebuild the list is first built anew from the level's exit cells.
+// Interim: the distance is the grid distance; the list holds every exit
+// cell of the level (is_level_exit_cell).
+int nearest_level_exit(const monsters& mon, std::vector<monstuff::level_exit>& exits, bool rebuild);
 // The monster changes into another type (a random one for 1000), within
 // `relax` steps of its hit dice; true when it changed.
 // Interim: polymorph is still to come; the call is recorded and nothing
@@ -203,14 +209,9 @@ bool polymorph_monster(monsters& mon, int target_type, int relax, bool force);
 // for an amphibious swimmer, 10 without a row or for another kind.
 int mons_energy_cost(const monsters& mon, int kind);
 
-// Tells the monster of an event (0 plain, 1 disturbed, 3 alerted, 5 scared)
-// from a source (a monster index, MHITNOT or MHITYOU) at a position, and
-// lets it react.
-// Interim: a disturbed sleeper starts to wander; an alerted sleeper wakes
-// to seek the source at the position (an awake monster keeps its course);
-// a scared monster flees from the source (a
-// stationary, berserk, plant or nonliving one only loses its fear); the
-// behaviour state machine and the shout of a monster the event woke are
-// still to come.
+// Tells the monster of an event (monster_event_type of mon_behaviour.h)
+// from a source (a monster index, MHITNOT or MHITYOU) at a place ((0,0) for
+// none), and lets its state machine react; a monster the event woke may
+// shout when `shout` is set.
 void monster_event(monsters& mon, int event, int source, const coord_def& source_pos, bool shout);
 

@@ -12,6 +12,8 @@
 #include "foundation/interim_log.h"
 #include "game/environment_effects.h"
 #include "items/itemprop.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
 #include "player/player_rates.h"
@@ -396,6 +398,15 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
 
 TEST_F(WorldTurnTest, TurnCountersStopAtTheirMaximum)
 {
+    // A monster that never acts still has its turn: its memory of an unseen
+    // foe fades by one each world turn.
+    monsters& watcher = menv[0];
+    watcher.type = MONS_GOBLIN;
+    watcher.hp = watcher.max_hp = 5;
+    watcher.position = coord_def(5, 5);
+    watcher.behaviour = BEH_SLEEP;
+    watcher.foe_memory = 10;
+    mgrd(watcher.pos()) = 0;
     you.num_turns = 5;
     env.turns_on_level = 2;
     world_turn();
@@ -412,8 +423,10 @@ TEST_F(WorldTurnTest, TurnCountersStopAtTheirMaximum)
     EXPECT_EQ(you.num_turns, -1);
     EXPECT_EQ(env.turns_on_level, 7);
     // The monsters act and the gods' time passes once each turn.
-    EXPECT_EQ(interim_call_count("run_monster_turns()"), 3);
+    EXPECT_EQ(watcher.foe_memory, 7);
     EXPECT_EQ(interim_call_count("handle_god_time()"), 3);
+    mgrd(watcher.pos()) = NON_MONSTER;
+    reset_monster(watcher);
 }
 
 TEST_F(WorldTurnTest, RottingAndStarvation)

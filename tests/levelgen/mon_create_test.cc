@@ -110,7 +110,10 @@ TEST_F(PlacementTest, CreationAttitudes)
         ASSERT_NE(index, -1);
         const monsters& mon = menv[index];
         EXPECT_EQ(mon.attitude, c.attitude) << c.behaviour;
-        EXPECT_EQ(mon.behaviour, c.charmed ? BEH_SEEK : BEH_WANDER) << c.behaviour;
+        // Created monsters are alerted by the player; neutrals do not take
+        // the player as their foe and wander.
+        const bool neutral = c.attitude == ATT_NEUTRAL || c.attitude == ATT_GOOD_NEUTRAL;
+        EXPECT_EQ(mon.behaviour, neutral ? BEH_WANDER : BEH_SEEK) << c.behaviour;
         if (c.flag)
         {
             EXPECT_TRUE(mon.flags & c.flag) << c.behaviour;
@@ -370,7 +373,8 @@ TEST_F(PlacementTest, RecordFieldsOfCreation)
     EXPECT_EQ(menv[g].god, GOD_ZIN);
     EXPECT_TRUE(menv[g].flags & MF_GOD_GIFT);
     EXPECT_EQ(menv[g].colour, 5);
-    EXPECT_EQ(menv[g].foe, MHITNOT);
+    // The creation alert gives a friend the player to follow.
+    EXPECT_EQ(menv[g].foe, MHITYOU);
 
     placement_request summon = request_for(MONS_GOBLIN, coord_def(29, 25));
     summon.abj = 3;

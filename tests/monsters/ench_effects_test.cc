@@ -118,6 +118,9 @@ TEST_F(EnchEffects, EndMessagesSeenUnseenAndQuiet)
         EXPECT_EQ(stored_texts(), "") << "unseen " << r.type;
         yorel_state.arena = true;
         add_enchantment(unseen, monster_enchantment(r.type, 1, KC_OTHER, 50));
+        // An arena monster never has the player as its foe or target.
+        unseen.foe = MHITNOT;
+        unseen.target = coord_def();
         stored_texts();
         delete_enchantment(unseen, r.type);
         EXPECT_EQ(stored_texts(), r.text) << "arena " << r.type;

@@ -129,6 +129,8 @@ TEST_F(MonsterState, PacificationIsPaidOnceAndNeverForTheSummoned)
 {
     monsters orc = make_monster(MONS_ORC);
     orc.behaviour = BEH_SEEK;
+    // Near the player: a pacified monster far away leaves the level at once.
+    orc.position = you.pos() + coord_def(1, 0);
     const unsigned start = you.experience;
     const unsigned worth = static_cast<unsigned>(monster_exp_value(orc) / 2 + 1);
     monster_pacify(orc);

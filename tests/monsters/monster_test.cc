@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "view/map_knowledge.h"
+
 #include "files/ghost.h"
 #include "magic/spl-util.h"
 #include "monster_query_fixture.h"
@@ -521,6 +523,9 @@ TEST_F(MonsterQueries, OutrankingPairs)
 TEST_F(MonsterQueries, SanctuaryFlagAndTheEventsItSends)
 {
     env.sanctuary_pos = coord_def(30, 30);
+    // The player stands in the sanctuary, so a monster fleeing it keeps on
+    // fleeing.
+    env.remembered_map(you.pos()).flags |= MAP_SANCTUARY_2;
     monsters orc = make_monster(MONS_ORC);
     orc.behaviour = BEH_SEEK;
     orc.foe = MHITYOU;

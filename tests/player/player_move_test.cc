@@ -261,6 +261,7 @@ TEST_F(PlayerMoveTest, ShallowWaterIsSlowAndNoisy)
     monsters& sleeper = put_monster(MONS_GOBLIN, start + coord_def(9, 0));
     monsters& far_sleeper = put_monster(MONS_GOBLIN, start + coord_def(10, 0));
     sleeper.behaviour = far_sleeper.behaviour = BEH_SLEEP;
+    sleeper.foe = far_sleeper.foe = MHITNOT; // sleepers have no foe
     grd(east()) = DNGN_SHALLOW_WATER;
     you.duration[DUR_BACKLIGHT] = 5;
     EXPECT_TRUE(move_player_to_square(east(), true, false, false, false));

@@ -259,9 +259,12 @@ TEST_F(MonstersInViewTest, MonstersWithANoseAreAlertedBySpilledBlood)
     // Sleeping sharks still smell blood every time.
     shark.behaviour = stranded.behaviour = BEH_SLEEP;
     goblin.behaviour = BEH_SLEEP;
+    // Sleepers have no foe.
+    shark.foe = stranded.foe = goblin.foe = MHITNOT;
 
     blood_smell(12, blood);
-    EXPECT_EQ(shark.behaviour, BEH_SEEK);
+    // Alerted without a foe in sight, it wanders towards the blood.
+    EXPECT_EQ(shark.behaviour, BEH_WANDER);
     EXPECT_EQ(shark.foe, NON_MONSTER);
     EXPECT_EQ(shark.target, blood);
     ASSERT_TRUE(has_enchantment(shark, ENCH_BLOOD_LUST));
@@ -270,7 +273,7 @@ TEST_F(MonstersInViewTest, MonstersWithANoseAreAlertedBySpilledBlood)
     // 15 - 8 cells away = 7: 7..14 times the shark's duration of a turn.
     EXPECT_GE(lust.duration, 7 * speed_to_duration(shark.speed));
     EXPECT_LE(lust.duration, 14 * speed_to_duration(shark.speed));
-    EXPECT_EQ(stranded.behaviour, BEH_SEEK) << "alerted";
+    EXPECT_EQ(stranded.behaviour, BEH_WANDER) << "alerted";
     EXPECT_FALSE(has_enchantment(stranded, ENCH_BLOOD_LUST)) << "but cannot reach it";
     EXPECT_EQ(goblin.behaviour, BEH_SLEEP) << "no nose for blood";
 
@@ -305,6 +308,7 @@ TEST_F(MonstersInViewTest, SleepersWithANoseOftenSleepOn)
     {
         monsters& mon = put_filled(type, you.pos() + coord_def(3, 0));
         mon.behaviour = BEH_SLEEP;
+        mon.foe = MHITNOT; // sleepers have no foe
         blood_smell(12, blood);
         alerted += mon.behaviour == BEH_SEEK;
         disturbed += mon.behaviour == BEH_WANDER;

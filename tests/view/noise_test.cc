@@ -117,6 +117,7 @@ TEST_F(NoiseTest, SilenceStopsNoisesAndWhoStandsInIt)
     monsters& inside = put_filled(MONS_GOBLIN, you.pos() + coord_def(6, 1));
     monsters& outside = put_filled(MONS_GOBLIN, you.pos() + coord_def(7, 0));
     inside.behaviour = outside.behaviour = BEH_SLEEP;
+    inside.foe = outside.foe = MHITNOT; // sleepers have no foe
     you.duration[DUR_SILENCE] = 10;
 
     EXPECT_FALSE(make_noise(20, you.pos() + coord_def(1, 0), "Bang!"));
@@ -142,6 +143,7 @@ TEST_F(NoiseTest, WhereTheNoiseIsDecidesTheEvent)
         for (monsters* m : {&goblin, &fish, &friendly_fish})
         {
             m->behaviour = BEH_SLEEP;
+            m->foe = MHITNOT; // sleepers have no foe
             m->foe = MHITNOT;
         }
     };
@@ -162,8 +164,9 @@ TEST_F(NoiseTest, WhereTheNoiseIsDecidesTheEvent)
     make_noise(10, song, "", true);
     EXPECT_EQ(goblin.behaviour, BEH_WANDER) << "the singer's cell disturbs its own";
     EXPECT_EQ(fish.behaviour, BEH_SEEK);
-    EXPECT_EQ(fish.foe, NON_MONSTER);
-    EXPECT_EQ(fish.target, song);
+    // Alerted with no foe, it sees the player and hunts the player.
+    EXPECT_EQ(fish.foe, MHITYOU);
+    EXPECT_EQ(fish.target, you.pos());
     EXPECT_EQ(friendly_fish.behaviour, BEH_WANDER);
     asleep();
     make_noise(10, song);
@@ -272,6 +275,8 @@ TEST_F(ShoutTest, TheKeyChainFindsATextOrSaysSo)
         shouter.flags |= MF_IN_VIEW; // seen already: no announcement
         monsters& listener = put_filled(MONS_GOBLIN, you.pos() + coord_def(0, 4));
         listener.behaviour = BEH_SLEEP;
+    listener.foe = MHITNOT; // sleepers have no foe
+        listener.foe = MHITNOT; // sleepers have no foe
 
         monster_shout(shouter, false);
         EXPECT_EQ(take_messages(), c.said) << c.what;
@@ -293,6 +298,7 @@ TEST_F(ShoutTest, SilentMonstersOnlyGesture)
     mon.flags |= MF_IN_VIEW;
     monsters& listener = put_filled(MONS_GOBLIN, you.pos() + coord_def(0, 4));
     listener.behaviour = BEH_SLEEP;
+    listener.foe = MHITNOT; // sleepers have no foe
 
     monster_shout(mon, false);
     EXPECT_EQ(take_messages(), "talk_visual:" + mon.name(DESC_CAP_THE, false) + " gestures.\n");
@@ -375,6 +381,7 @@ TEST_F(ShoutTest, ASubmergedMonsterSurfacesToShout)
     ASSERT_TRUE(mons_is_submerged(swimmer));
     monsters& listener = put_filled(MONS_GOBLIN, you.pos() + coord_def(0, 4));
     listener.behaviour = BEH_SLEEP;
+    listener.foe = MHITNOT; // sleepers have no foe
 
     force_monster_shout(swimmer);
     EXPECT_FALSE(has_enchantment(swimmer, ENCH_SUBMERGED));
@@ -390,6 +397,7 @@ TEST_F(ShoutTest, ASubmergedMonsterSurfacesToShout)
     monsters& sinker = put_filled(MONS_GOBLIN, pool);
     ASSERT_TRUE(mons_is_submerged(sinker));
     listener.behaviour = BEH_SLEEP;
+    listener.foe = MHITNOT; // sleepers have no foe
     force_monster_shout(sinker);
     EXPECT_EQ(take_messages(), "");
     EXPECT_EQ(listener.behaviour, BEH_SLEEP);

@@ -1,0 +1,51 @@
+// The monsters' behaviour state machine and the events that reach it: every
+// monster's state, foe and target are decided here, by the monster's own
+// turn (update_monster_behaviour) and by what the rest of the game tells it
+// (monster_event, declared in monster.h; alert_monsters_seeing_player).
+#pragma once
+
+struct monsters;
+
+// The kinds of monster_event.
+enum monster_event_type : int
+{
+    MEV_REEVALUATE = 0, // only the state machine runs
+    MEV_DISTURB = 1,    // wakes a sleeper; may aim it at the place
+    MEV_ANNOY = 2,      // may turn the monster against the source
+    MEV_ALERT = 3,      // the monster notices the source and seeks it
+    MEV_ATTACKED = 4,   // turns against the source and aims at it
+    MEV_SCARE = 5,      // flees from the source
+    MEV_CORNERED = 6,   // a fleeing monster turns to fight
+};
+
+// What monster_choose_move reads of a travel path (travel_target).
+enum monster_travel_kind : int
+{
+    TRAVEL_NONE = 0,
+    TRAVEL_PLAYER = 1,
+    TRAVEL_PATROL = 2,
+    TRAVEL_SIREN = 3,
+    TRAVEL_WALL = 4,
+    TRAVEL_UNREACHABLE = 5,
+    TRAVEL_KNOWN_UNREACHABLE = 6,
+};
+
+// The rounds of the state loop after which an unsettled monster is reported
+// on the diagnostic channel and left as it is.
+constexpr int BEHAVIOUR_ROUND_CAP = 20;
+
+// Sets the monster's behaviour state, foe and target (and for some states
+// its travel path and patrol point) from what it sees and feels now.
+void update_monster_behaviour(monsters& mon);
+
+// Every awake monster in the player's view notices the player (a
+// conspicuous action); their targets stay.
+void alert_monsters_seeing_player();
+
+// A siren holding the player mesmerised plans a path to the most watery
+// cell near it; false when it found none (or is too far from the player).
+bool siren_water_search(monsters& mon);
+
+// The passable-water bound handed to path planning: deep water for an
+// amphibious monster, shallow water otherwise.
+int monster_water_bound(const monsters& mon);

@@ -1,0 +1,383 @@
+// The monsters' turns: energy from elapsed time, enchantment ticks, the
+// order in which a monster tries its actions, the energy guard, the pass
+// over the level and a long run of several monsters.
+#include "monsters/mon_turn.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/interim_log.h"
+#include "foundation/version.h"
+#include "items/itemprop.h"
+#include "mon_inventory_fixture.h"
+#include "monsters/ench_effects.h"
+#include "monsters/enchantments.h"
+#include "monsters/mon_statics.h"
+#include "monsters/monster_type.h"
+#include "player/player.h"
+
+namespace
+{
+class MonsterTurnTest : public MonsterItemsTest
+{
+protected:
+    void SetUp() override
+    {
+        MonsterItemsTest::SetUp();
+        clear_interim_calls();
+        saved_hp = you.hp;
+        saved_hp_max = you.hp_max;
+    }
+    void TearDown() override
+    {
+        clear_interim_calls();
+        you.hp = saved_hp;
+        you.hp_max = saved_hp_max;
+        you.banished = false;
+        you.mesmerisers.clear();
+        you.duration[DUR_MESMERISED] = 0;
+        MonsterItemsTest::TearDown();
+    }
+
+    // A goblin with its species' values, full health and the given energy.
+    static monsters& goblin(const coord_def& where, int energy)
+    {
+        monsters& mon = monster_at(MONS_GOBLIN, where);
+        mon.energy = energy;
+        return mon;
+    }
+
+    // The diagnostic-channel texts since the last call.
+    static std::vector<std::string> diagnostics()
+    {
+        std::vector<std::string> found;
+        for (const auto& [text, channel] : messages())
+            if (channel == MSGCH_DIAGNOSTICS)
+                found.push_back(text);
+        return found;
+    }
+
+    int saved_hp = 0;
+    int saved_hp_max = 0;
+};
+
+TEST_F(MonsterTurnTest, StaticsAreSetUpOnceForTheWholeSubsystem)
+{
+    init_monstuff_statics();
+    init_monstuff_statics();
+    const coord_def clockwise[8] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
+                                    {1, 1},   {0, 1},  {-1, 1}, {-1, 0}};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(monstuff::compass_directions[i], clockwise[i]) << i;
+    EXPECT_EQ(monstuff::just_seen_context, "just seen");
+    EXPECT_GE(highest_revision(), 10428);
+}
+
+TEST_F(MonsterTurnTest, EnergyAndEnchantmentTicksFollowTheElapsedTime)
+{
+    struct row
+    {
+        int speed;
+        int time_taken;
+        int turns;
+        int energy;    // after the turns, starting from 0
+        int ticks;     // enchantment ticks, the countdown starting at 0
+        int countdown; // left at the end
+    };
+    const row rows[] = {
+        {10, 10, 1, 10, 1, 0}, {0, 10, 1, 0, 1, 0}, {10, 15, 1, 15, 2, 5}, {10, 5, 2, 10, 1, 0},
+        {20, 10, 2, 40, 2, 0}, {1, 1, 1, 1, 1, 9},  {15, 10, 3, 45, 3, 0},
+    };
+    for (const row& r : rows)
+    {
+        monsters& mon = goblin(far_cell, 0);
+        mon.speed = r.speed;
+        mon.behaviour = BEH_SLEEP;
+        add_enchantment(mon, monster_enchantment(ENCH_WARY, 0, KC_OTHER, 1000));
+        monsters expected = mon;
+        for (int t = 0; t < r.ticks; ++t)
+            tick_all_enchantments(expected);
+
+        you.time_taken = r.time_taken;
+        for (int t = 0; t < r.turns; ++t)
+            run_monster_turns();
+        EXPECT_EQ(mon.energy, r.energy) << r.speed << "/" << r.time_taken;
+        EXPECT_EQ(get_enchantment(mon, ENCH_WARY).duration,
+                  get_enchantment(expected, ENCH_WARY).duration)
+            << r.speed << "/" << r.time_taken;
+        EXPECT_EQ(mon.ench_countdown, r.countdown) << r.speed << "/" << r.time_taken;
+        reset_monster(mon);
+        mgrd(far_cell) = NON_MONSTER;
+    }
+    you.time_taken = 10;
+}
+
+TEST_F(MonsterTurnTest, FastMonstersActMoreOftenInOneTurn)
+{
+    // Each action costs 10: from 70 energy a speed-10 monster acts once
+    // (80 -> 70) and a speed-20 one twice (90 -> 80 -> 70); a monster that
+    // only reaches 79 does not act at all.
+    for (const auto& [speed, start, after] :
+         {std::tuple{10, 70, 70}, std::tuple{20, 70, 70}, std::tuple{10, 69, 79}})
+    {
+        monsters& mon = goblin(far_cell, start);
+        mon.speed = speed;
+        mon.behaviour = BEH_SLEEP;
+        run_monster_turns();
+        EXPECT_EQ(mon.energy, after) << speed << " from " << start;
+        reset_monster(mon);
+        mgrd(far_cell) = NON_MONSTER;
+    }
+}
+
+TEST_F(MonsterTurnTest, AJustPlacedMonsterSkipsOneTurn)
+{
+    monsters& early = goblin(far_cell, 0);
+    monsters& late = goblin(far_cell + coord_def(2, 0), 0);
+    early.speed = late.speed = 10;
+    early.behaviour = late.behaviour = BEH_SLEEP;
+    late.flags |= MF_JUST_PLACED;
+    run_monster_turns();
+    EXPECT_EQ(early.energy, 10);
+    EXPECT_EQ(late.energy, 0) << "skipped, even though its slot comes later";
+    EXPECT_FALSE(late.flags & MF_JUST_PLACED);
+    run_monster_turns();
+    EXPECT_EQ(late.energy, 10);
+}
+
+TEST_F(MonsterTurnTest, ABanishedPlayerStopsThePassAndIsReleased)
+{
+    std::vector<monsters*> all;
+    for (int i = 0; i < 3; ++i)
+    {
+        monsters& mon = goblin(far_cell + coord_def(2 * i, 0), 0);
+        mon.speed = 10;
+        mon.behaviour = BEH_SLEEP;
+        all.push_back(&mon);
+    }
+    all[2]->flags |= MF_JUST_PLACED;
+    you.banished = true;
+    you.duration[DUR_MESMERISED] = 5;
+    you.mesmerisers = {1};
+    run_monster_turns();
+    EXPECT_EQ(all[0]->energy, 10);
+    EXPECT_EQ(all[1]->energy, 0) << "later monsters do not act";
+    EXPECT_EQ(you.duration[DUR_MESMERISED], 0);
+    EXPECT_TRUE(you.mesmerisers.empty());
+    EXPECT_FALSE(all[2]->flags & MF_JUST_PLACED) << "cleared even when the pass stops";
+}
+
+TEST_F(MonsterTurnTest, TheActionsAreTriedInTheirOrder)
+{
+    const std::string spell = "monster_choose_spell()";
+    const std::string special = "monster_special_ability()";
+    enum setup
+    {
+        ITEM_UNDERFOOT,
+        ASLEEP,
+        FOE_OUT_OF_SIGHT,
+        FOE_ADJACENT,
+        REACHING,
+        POTION
+    };
+    struct row
+    {
+        setup what;
+        std::vector<std::string> calls; // the noted attempts, spells in any order
+    };
+    const row rows[] = {
+        {ITEM_UNDERFOOT,
+         {"handle_pickup()", spell, special, "_handle_scroll()", "_handle_wand()",
+          "_handle_throw()"}},
+        {ASLEEP, {}},
+        {FOE_OUT_OF_SIGHT, {"_handle_throw()"}},
+        {FOE_ADJACENT, {spell, special, "_handle_scroll()", "_handle_wand()", "_handle_throw()"}},
+        {REACHING, {spell, special, "_handle_scroll()", "_handle_wand()"}},
+        {POTION, {spell, special}},
+    };
+    for (const row& r : rows)
+    {
+        coord_def where = you.pos() + coord_def(1, 0);
+        if (r.what == FOE_OUT_OF_SIGHT)
+            where = far_cell;
+        else if (r.what == REACHING)
+            where = you.pos() + coord_def(2, 0);
+        monsters& mon = goblin(where, 80);
+        mon.speed = 0; // one action
+        if (r.what == ITEM_UNDERFOOT)
+            on_floor(make_item(OBJ_WEAPONS, WPN_SPEAR), where);
+        if (r.what == ASLEEP)
+            mon.behaviour = BEH_SLEEP;
+        if (r.what == REACHING)
+            held(mon, MSLOT_WEAPON, make_item(OBJ_WEAPONS, WPN_HALBERD, 0, SPWPN_REACHING));
+        if (r.what == POTION)
+        {
+            // Drinking is refused two times in three: repeat until it drinks.
+            held(mon, MSLOT_POTION, make_item(OBJ_POTIONS, POT_SPEED));
+            for (int tries = 0; tries < 60 && mon.inv[MSLOT_POTION] != NON_ITEM; ++tries)
+            {
+                clear_interim_calls();
+                mon.energy = 80;
+                run_monster_turns();
+            }
+            EXPECT_EQ(mon.inv[MSLOT_POTION], NON_ITEM) << "drank";
+        }
+        else
+        {
+            const int player_hp = you.hp;
+            you.hp = you.hp_max = 100000;
+            run_monster_turns();
+            if (r.what == FOE_ADJACENT || r.what == REACHING)
+            {
+                EXPECT_LT(mon.energy, 80) << "attacked the player";
+            }
+            you.hp = you.hp_max = player_hp;
+        }
+        // The two spell attempts come in either order.
+        std::vector<std::string> calls = interim_calls;
+        for (size_t i = 0; i + 1 < calls.size(); ++i)
+            if (calls[i] == special && calls[i + 1] == spell)
+                std::swap(calls[i], calls[i + 1]);
+        EXPECT_EQ(calls, r.calls) << r.what;
+        clear_interim_calls();
+        clear_items();
+        mgrd(mon.pos()) = NON_MONSTER;
+        reset_monster(mon);
+        messages();
+    }
+}
+
+TEST_F(MonsterTurnTest, AnActionThatSpendsNothingCostsTenEnergy)
+{
+    // Out of the player's sight, a blow at a rock worm inside its rock is
+    // taken by the rock and costs the attacker nothing.
+    const coord_def rock = far_cell + coord_def(1, 0);
+    grd(rock) = DNGN_ROCK_WALL;
+    monsters& hidden = monster_at(MONS_ROCK_WORM, rock, ATT_FRIENDLY);
+    monsters& worm = monster_at(MONS_ROCK_WORM, far_cell);
+    worm.speed = hidden.speed = 0;
+    worm.energy = 80;
+    hidden.energy = 0;
+    worm.foe = static_cast<uint16_t>(monster_index(hidden));
+    worm.target = rock;
+    messages();
+    run_monster_turns();
+    EXPECT_EQ(worm.energy, 70);
+    const std::vector<std::string> expected = {
+        "monsters_fight() for monster 'rock worm' consumed no energy",
+        "'rock worm' has same energy as last loop"};
+    EXPECT_EQ(diagnostics(), expected);
+}
+
+TEST_F(MonsterTurnTest, AMonsterBackOnTheGridIsReported)
+{
+    // Started off the monster grid, the goblin is entered again by its
+    // first step; its next action reports it.
+    monsters& mon = goblin(far_cell, 90);
+    mon.speed = 0;
+    mon.behaviour = BEH_WANDER;
+    mon.foe = MHITNOT;
+    mon.target = far_cell + coord_def(5, 0);
+    mgrd(far_cell) = NON_MONSTER;
+    messages();
+    run_monster_turns();
+    EXPECT_EQ(mon.pos(), far_cell + coord_def(2, 0));
+    const std::vector<std::string> expected = {
+        "Monster goblin re-attached itself to mgrd in _handle_monster_move() loop"};
+    EXPECT_EQ(diagnostics(), expected);
+}
+
+TEST_F(MonsterTurnTest, AConfusedMonsterWithNowhereToGoStaysPut)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy)
+                grd(far_cell + coord_def(dx, dy)) = DNGN_ROCK_WALL;
+    monsters& mon = goblin(far_cell, 80);
+    mon.speed = 0;
+    add_enchantment(mon, monster_enchantment(ENCH_CONF, 0, KC_OTHER, 1000));
+    for (int i = 0; i < 20; ++i)
+    {
+        mon.energy = 80;
+        run_monster_turns();
+        EXPECT_EQ(mon.pos(), far_cell);
+    }
+}
+
+TEST_F(MonsterTurnTest, AWoundedLurkerStaysSubmerged)
+{
+    // Half its hit points or less: it only spends energy, however near its
+    // foe; healthy, it surfaces and hunts.
+    for (const auto& [hp, stays] : {std::pair{20, true}, std::pair{21, false}})
+    {
+        const coord_def pool = you.pos() + coord_def(1, 0);
+        grd(pool) = DNGN_DEEP_WATER;
+        monsters& fish = monster_at(MONS_BIG_FISH, pool);
+        fish.max_hp = 40;
+        fish.hp = hp;
+        fish.speed = 0;
+        fish.energy = 80;
+        fish.behaviour = BEH_LURK;
+        fish.foe = MHITYOU;
+        fish.target = you.pos();
+        add_enchantment(fish, monster_enchantment(ENCH_SUBMERGED, 0, KC_OTHER, 0));
+        run_monster_turns();
+        EXPECT_EQ(has_enchantment(fish, ENCH_SUBMERGED), stays) << hp;
+        EXPECT_EQ(fish.pos(), pool) << hp;
+        EXPECT_EQ(fish.energy, 70) << hp;
+        if (!stays)
+        {
+            EXPECT_NE(fish.behaviour, BEH_LURK) << hp;
+        }
+        mgrd(pool) = NON_MONSTER;
+        reset_monster(fish);
+        grd(pool) = DNGN_FLOOR;
+    }
+}
+
+TEST_F(MonsterTurnTest, SeveralMonstersFightForHundredsOfTurns)
+{
+    options.show_more_prompt = false;
+    you.hp = you.hp_max = 1000000;
+    const struct
+    {
+        int type;
+        coord_def where;
+        monster_attitude attitude;
+    } cast[] = {
+        {MONS_GOBLIN, {44, 35}, ATT_HOSTILE}, {MONS_ORC, {36, 33}, ATT_HOSTILE},
+        {MONS_RAT, {30, 30}, ATT_HOSTILE},    {MONS_RAT, {60, 50}, ATT_HOSTILE},
+        {MONS_ORC, {41, 36}, ATT_FRIENDLY},   {MONS_GOBLIN, {10, 10}, ATT_HOSTILE},
+    };
+    for (const auto& c : cast)
+    {
+        monsters& mon = monster_at(c.type, c.where, c.attitude);
+        mon.hp = mon.max_hp = 8;
+        mon.behaviour = c.where.x < 20 ? BEH_SLEEP : BEH_WANDER;
+    }
+    you.time_taken = 10;
+    for (int turn = 0; turn < 300; ++turn)
+    {
+        run_monster_turns();
+        messages();
+    }
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        const monsters& mon = menv[i];
+        if (mon.type == -1)
+            continue;
+        EXPECT_GT(mon.hp, 0) << "a record left with no hit points: " << i;
+        EXPECT_EQ(mgrd(mon.pos()), i) << i;
+    }
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (mgrd[x][y] != NON_MONSTER)
+            {
+                const monsters& mon = menv[mgrd[x][y]];
+                EXPECT_NE(mon.type, -1) << x << "," << y;
+                EXPECT_EQ(mon.pos(), coord_def(x, y));
+            }
+}
+} // namespace
