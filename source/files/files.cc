@@ -2,6 +2,7 @@
 #include "files/files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +10,10 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "world/place.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -231,6 +234,24 @@ std::string save_path_for(const std::string& name, const std::string& suffix,
     if (!ext.empty())
         path += "." + ext;
     return path;
+}
+
+std::string level_file_name(const std::string& name, int absolute_depth, int branch,
+                            int level_type, bool suppress_uid)
+{
+    static const char* const area_ext[] = {"lab", "abs", "pan", "ptl"};
+    if (level_type >= 1 && level_type <= 4)
+        return save_path_for(name, "", area_ext[level_type - 1], suppress_uid);
+    char ext[16];
+    snprintf(ext, sizeof(ext), "%02d%c", subdungeon_depth(branch, absolute_depth),
+             static_cast<char>('a' + branch));
+    return save_path_for(name, "", ext, suppress_uid);
+}
+
+void save_bones_file(bool force)
+{
+    // Interim: see the header.
+    note_interim_call(std::string("save_bones_file(") + (force ? "1" : "0") + ")");
 }
 
 std::string get_prefs_filename() { return save_path_for("start", "ns", "prf", false); }

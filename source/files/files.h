@@ -64,6 +64,17 @@ std::string save_path_for(const std::string& name, const std::string& suffix,
 std::string filename_safe_name(const std::string& name);
 std::string get_prefs_filename();
 
+// The file of a stored level in the save directory: the character's name
+// (made safe as above), a point and "%02d%c" (the depth within the branch,
+// 'a' + the branch) for a dungeon level, or "lab", "abs", "pan" or "ptl" for
+// the level types 1 to 4.
+std::string level_file_name(const std::string& name, int absolute_depth, int branch,
+                            int level_type, bool suppress_uid);
+
+// Writes the ghost file of the current level unless one exists.
+// Interim: ghosts are still to come; nothing is written.
+void save_bones_file(bool force);
+
 std::vector<std::string> list_directory_files(const std::string& dir);
 
 // A lock-file holder that locks nothing: there is one process per game.

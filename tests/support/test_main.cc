@@ -19,6 +19,7 @@
 #include "config/command_line.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "combat/ouch.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -27,12 +28,23 @@
 #include "game/command.h"
 #include "game/environment_effects.h"
 #include "player/player.h"
+#include "records/notes.h"
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
 
 namespace
 {
+// A death inside a test ends the game without ending the test process; the
+// death itself is kept in damage_record, and the hit points show the code
+// after the fatal call a dead player (an instant death leaves them as they
+// were).
+void keep_test_process(const score_entry&)
+{
+    if (you.hp > 0)
+        you.hp = 0;
+}
+
 class GlobalRecordRestorer : public testing::EmptyTestEventListener
 {
 public:
@@ -99,6 +111,10 @@ public:
         // into the next test.
         reset_key_buffer();
         key_wait_observer = nullptr;
+        // A death turned note taking off and left its record.
+        set_notes_active(start_notes_active);
+        damage_record = damage_player_record();
+        game_over_handler = keep_test_process;
         // The default bindings, without any a test made.
         clear_keymap_tables();
         init_keymap_tables();
@@ -130,6 +146,7 @@ private:
     const int start_window_height;
     const int start_layer;
     unsigned start_branch_flags[NUM_BRANCHES] = {};
+    const bool start_notes_active = notes_active();
 };
 } // namespace
 
@@ -141,6 +158,7 @@ int main(int argc, char** argv)
     init_keymap_tables();
     init_char_table(options.char_set);
     init_feature_table();
+    game_over_handler = keep_test_process;
     testing::UnitTest::GetInstance()->listeners().Append(new GlobalRecordRestorer);
     return RUN_ALL_TESTS();
 }
