@@ -38,11 +38,6 @@ protected:
         you.hp = you.hp_max = 50;
         options.show_more_prompt = false;
     }
-    void TearDown() override
-    {
-        yorel_state.clear_god_acting();
-        PlayerStateTest::TearDown();
-    }
 };
 } // namespace
 
@@ -205,6 +200,7 @@ TEST_F(DamagePlayer, TheChaosGodsActSparesItsFavourite)
     damage_player(80, DEATH_SOURCE_NON_MONSTER, DEATH_WILD_MAGIC);
     EXPECT_EQ(DEATH_WILD_MAGIC, last_entry.death_kind);
     EXPECT_EQ("Xom", last_entry.kill_aux);
+    yorel_state.leave_god_action(GOD_XOM);
 }
 
 TEST_F(DamagePlayer, TheWizardMayRefuseToDie)
@@ -227,7 +223,7 @@ TEST_F(DamagePlayer, TheWizardMayRefuseToDie)
     damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
     EXPECT_EQ(7, you.hp);
 
-    add_key_to_buffer('y');
+    add_key_to_buffer('Y'); // not a safe prompt: only a capital yes
     damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
     EXPECT_EQ(1, game_overs);
 
