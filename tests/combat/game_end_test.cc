@@ -187,3 +187,34 @@ TEST(MorgueName, TheSafeNameAndTheTimeOfDeath)
     EXPECT_EQ("morgue-Joe-20260304-050607", morgue_base_name("Joe", t));
     EXPECT_EQ("morgue-_etc_passwd-20260304-050607", morgue_base_name("/etc/passwd", t));
 }
+
+TEST_F(FinishGame, AScoredDeathWritesTheFilesAndAWizardsDoesNot)
+{
+    strncpy(you.your_name, "Vex", sizeof(you.your_name) - 1);
+    for (const bool wizard : {false, true})
+    {
+        fs::remove(saves + "scores");
+        fs::remove(saves + "logfile");
+        you.wizard = wizard;
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            game_over_handler = nullptr;
+            for (int i = 0; i < 10; ++i)
+                add_key_to_buffer('Y');
+            damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_STARVATION);
+            _exit(3); // the game did not end
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(0, WEXITSTATUS(status)) << wizard;
+        EXPECT_EQ(!wizard, fs::exists(saves + "scores")) << wizard;
+        EXPECT_EQ(!wizard, fs::exists(saves + "logfile")) << wizard;
+        if (!wizard)
+        {
+            EXPECT_NE(std::string::npos, file_text(saves + "logfile").find("ktyp=starvation"));
+        }
+    }
+}
