@@ -8,6 +8,7 @@
 
 #include "../player/player_state_fixture.h"
 #include "combat/ouch.h"
+#include "combat_fixture.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/interim_log.h"
@@ -242,4 +243,39 @@ TEST_F(DamagePlayer, TheChaosGodEnjoysAFallDownTheStairs)
     const int calls = last_xom_interest.count;
     damage_player(3, DEATH_SOURCE_NON_MONSTER, DEATH_CLOUD);
     EXPECT_EQ(calls, last_xom_interest.count);
+}
+
+class DamageFromMonsters : public CombatTest
+{
+protected:
+    void SetUp() override
+    {
+        CombatTest::SetUp();
+        options.show_more_prompt = false;
+        you.hp = you.hp_max = 50;
+        you.religion = GOD_DEROVERIDED;
+        you.piety = 100;
+    }
+};
+
+TEST_F(DamageFromMonsters, DeroveridedMirrorsTheInjuryWhilePraying)
+{
+    monsters& orc = put_fighter(MONS_ORC, you.pos() + coord_def(1, 0));
+    orc.hp = orc.max_hp = 40;
+    const int source = actor_death_source(&orc);
+    EXPECT_EQ(DEATH_SOURCE_NON_MONSTER, actor_death_source(&you));
+
+    damage_player(6, source, DEATH_MON);
+    EXPECT_EQ(40, orc.hp); // not praying
+
+    you.duration[DUR_PRAYER] = 5;
+    take_messages();
+    damage_player(9, source, DEATH_MON);
+    EXPECT_EQ(31, orc.hp);
+    EXPECT_EQ(97, you.piety); // the square root of the damage
+    EXPECT_NE(std::string::npos, take_channel(MSGCH_GOD).find(" mirrors your injury!"));
+
+    // A source that is no monster, or a dead one, is left alone.
+    damage_player(9, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
+    EXPECT_EQ(97, you.piety);
 }
