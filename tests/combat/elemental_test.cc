@@ -252,3 +252,26 @@ TEST_F(ElementalHarm, DrainingAndLevelLoss)
     lose_level();
     EXPECT_EQ(2, game_overs);
 }
+
+TEST_F(ElementalHarm, ResistanceMessagesByFlavour)
+{
+    const struct
+    {
+        beam_type flavour;
+        const char* message;
+    } cases[] = {
+        {BEAM_FIRE, "plain:You resist.\n"},
+        {BEAM_MAGMA, "plain:You partially resist.\n"},
+    };
+    you.duration[DUR_RESIST_FIRE] = 20;
+    for (const auto& c : cases)
+    {
+        EXPECT_LT(player_element_damage(30, c.flavour), 30) << c.flavour;
+        EXPECT_EQ(c.message, messages()) << c.flavour;
+    }
+
+    // Fire boils the icy shield away before it is resisted.
+    you.duration[DUR_CONDENSATION_SHIELD] = 10;
+    player_element_damage(30, BEAM_FIRE);
+    EXPECT_EQ(0, you.duration[DUR_CONDENSATION_SHIELD]);
+}
