@@ -60,8 +60,8 @@ static const resist_row resist_rows[] = {
 
 static int resist_by_row(const resist_row& row, int damage)
 {
-    const int result = resisted_damage(you, row.flavour, row.level(true, true, true), damage,
-                                       row.ranged);
+    const int result =
+        resisted_damage(you, row.flavour, row.level(true, true, true), damage, row.ranged);
     if (result < damage)
         stock_message(row.lowered);
     else if (result > damage && row.raised)
@@ -338,8 +338,7 @@ void corrode_armour(int pack_slot)
 
     bool resists = false;
     const bool hardy = (item.flags & ISFLAG_RACIAL_MASK) == ISFLAG_DWARVEN
-                       || (item.base_type == OBJ_ARMOUR
-                           && item.sub_type == ARM_CRYSTAL_PLATE_MAIL);
+                       || (item.base_type == OBJ_ARMOUR && item.sub_type == ARM_CRYSTAL_PLATE_MAIL);
     if (hardy && !one_chance_in(5))
         resists = true;
     else

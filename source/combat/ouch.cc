@@ -29,19 +29,45 @@
 REVISION("$Rev: 10501 $");
 
 const char* const death_cause_keys[NUM_DEATH_CAUSES + 1] = {
-    "mon",         "pois",          "cloud",
-    "beam",        "deaths_door",   "lava",
-    "water",       "stupidity",     "weakness",
-    "clumsiness",  "trap",          "leaving",
-    "winning",     "quitting",      "draining",
-    "starvation",  "freezing",      "burning",
-    "wild_magic",  "xom",           "statue",
-    "rotting",     "targeting",     "spore",
-    "tso_smiting", "petrification", "unknown",
-    "something",   "falling_down_stairs", "acid",
-    "curare",      "melting",       "bleeding",
-    "beogh_smiting", "divine_wrath", "bounce",
-    "reflect",     "self_aimed",    nullptr,
+    "mon",
+    "pois",
+    "cloud",
+    "beam",
+    "deaths_door",
+    "lava",
+    "water",
+    "stupidity",
+    "weakness",
+    "clumsiness",
+    "trap",
+    "leaving",
+    "winning",
+    "quitting",
+    "draining",
+    "starvation",
+    "freezing",
+    "burning",
+    "wild_magic",
+    "xom",
+    "statue",
+    "rotting",
+    "targeting",
+    "spore",
+    "tso_smiting",
+    "petrification",
+    "unknown",
+    "something",
+    "falling_down_stairs",
+    "acid",
+    "curare",
+    "melting",
+    "bleeding",
+    "beogh_smiting",
+    "divine_wrath",
+    "bounce",
+    "reflect",
+    "self_aimed",
+    nullptr,
 };
 
 const char* death_cause_key(int cause)
@@ -200,8 +226,7 @@ static bool wizard_refuses_death(const score_entry& entry, death_cause_type meth
     return true;
 }
 
-static void death_sequence(int damage, int death_source, death_cause_type method,
-                           std::string aux)
+static void death_sequence(int damage, int death_source, death_cause_type method, std::string aux)
 {
     if (xom_act_spares_player(method, aux))
         return;

@@ -7,8 +7,8 @@
 #include "foundation/version.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
-#include "world/env.h"
 #include "player/player.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10500 $");
 

@@ -73,9 +73,15 @@ TEST_F(ElementalHarm, TheThreatenedClassOfEachFlavour)
         beam_type flavour;
         int cls;
     } cases[] = {
-        {BEAM_FIRE, OBJ_SCROLLS},   {BEAM_HELLFIRE, OBJ_SCROLLS}, {BEAM_STICKY_FIRE, OBJ_SCROLLS},
-        {BEAM_MAGMA, OBJ_SCROLLS},  {BEAM_COLD, OBJ_POTIONS},     {BEAM_FRAGMENTS, OBJ_POTIONS},
-        {BEAM_SPORES, OBJ_FOOD},    {BEAM_STEAL_FOOD, OBJ_FOOD},  {BEAM_ELECTRICITY, OBJ_UNASSIGNED},
+        {BEAM_FIRE, OBJ_SCROLLS},
+        {BEAM_HELLFIRE, OBJ_SCROLLS},
+        {BEAM_STICKY_FIRE, OBJ_SCROLLS},
+        {BEAM_MAGMA, OBJ_SCROLLS},
+        {BEAM_COLD, OBJ_POTIONS},
+        {BEAM_FRAGMENTS, OBJ_POTIONS},
+        {BEAM_SPORES, OBJ_FOOD},
+        {BEAM_STEAL_FOOD, OBJ_FOOD},
+        {BEAM_ELECTRICITY, OBJ_UNASSIGNED},
         {BEAM_STEAM, OBJ_UNASSIGNED},
     };
     for (const auto& c : cases)

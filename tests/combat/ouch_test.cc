@@ -49,11 +49,16 @@ TEST(DeathCauseKeys, TheTableInOrderWithItsNullEnd)
         int cause;
         const char* key;
     } cases[] = {
-        {DEATH_MON, "mon"},          {DEATH_POIS, "pois"},
-        {DEATH_DEATHS_DOOR, "deaths_door"}, {DEATH_LEAVING, "leaving"},
-        {DEATH_QUITTING, "quitting"}, {DEATH_WILD_MAGIC, "wild_magic"},
-        {DEATH_FALLING_DOWN_STAIRS, "falling_down_stairs"}, {DEATH_ACID, "acid"},
-        {DEATH_DIVINE_WRATH, "divine_wrath"}, {DEATH_SELF_AIMED, "self_aimed"},
+        {DEATH_MON, "mon"},
+        {DEATH_POIS, "pois"},
+        {DEATH_DEATHS_DOOR, "deaths_door"},
+        {DEATH_LEAVING, "leaving"},
+        {DEATH_QUITTING, "quitting"},
+        {DEATH_WILD_MAGIC, "wild_magic"},
+        {DEATH_FALLING_DOWN_STAIRS, "falling_down_stairs"},
+        {DEATH_ACID, "acid"},
+        {DEATH_DIVINE_WRATH, "divine_wrath"},
+        {DEATH_SELF_AIMED, "self_aimed"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(c.key, death_cause_key(c.cause)) << c.cause;
