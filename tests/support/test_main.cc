@@ -27,6 +27,8 @@
 #include "frontend/tilesdl.h"
 #include "game/command.h"
 #include "game/environment_effects.h"
+#include "items/identify.h"
+#include "menus/status_lights.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "view/view.h"
@@ -53,7 +55,7 @@ public:
           start_level(env), start_view(yorel_view), start_mouse_mode(mouse_mode),
           start_window_width(vezaz_framework.m_window_width),
           start_window_height(vezaz_framework.m_window_height),
-          start_layer(vezaz_framework.m_active_layer)
+          start_layer(vezaz_framework.m_active_layer), start_type_ids(get_typeid_array())
     {
         for (int b = 0; b < NUM_BRANCHES; ++b)
             start_branch_flags[b] = branches[b].branch_flags;
@@ -94,6 +96,10 @@ public:
         // The level's remembered words went back; so do the cache entries
         // they named.
         mcache_destroy_all();
+        // The status panel draws its lights afresh.
+        reset_status_lights();
+        // No item kind a test identified stays known.
+        get_typeid_array() = start_type_ids;
         // Branch flags (an Orb placed on a level marks its branch).
         for (int b = 0; b < NUM_BRANCHES; ++b)
             branches[b].branch_flags = start_branch_flags[b];
@@ -145,6 +151,7 @@ private:
     const int start_window_width;
     const int start_window_height;
     const int start_layer;
+    const type_id_array start_type_ids;
     unsigned start_branch_flags[NUM_BRANCHES] = {};
     const bool start_notes_active = notes_active();
 };
