@@ -10,17 +10,6 @@ void destroy_zap_calculators()
     // Interim: no calculators exist yet.
 }
 
-void expose_floor_items_to_element(beam_type, const coord_def&, int)
-{
-    // Interim: see the header.
-}
-
-int expose_items_to_element(beam_type, int)
-{
-    // Interim: see the header.
-    return 0;
-}
-
 std::vector<beam_effect_call> beam_effect_calls;
 
 bool poison_monster(monsters& mon, int kill_category, int strength, bool force, bool verbose)

@@ -19,12 +19,19 @@ enum beam_type
     BEAM_COLD = 4,
     BEAM_ELECTRICITY = 6,
     BEAM_POISON = 7,
-    BEAM_NEG = 8, // negative energy
+    BEAM_NEGATIVE_ENERGY = 8,
+    BEAM_NEG = BEAM_NEGATIVE_ENERGY,
+    BEAM_ACID = 9,
     BEAM_MIASMA = 10,
+    BEAM_SPORES = 11,
     BEAM_POISON_ARROW = 12,
+    BEAM_HELLFIRE = 13,
     BEAM_STICKY_FIRE = 14, // liquid flames
     BEAM_STEAM = 15,
-    BEAM_LAVA = 19,
+    BEAM_HOLY_ENERGY = 17,
+    BEAM_FRAGMENTS = 18,
+    BEAM_MAGMA = 19,
+    BEAM_LAVA = BEAM_MAGMA,
     BEAM_ICE = 20,
     BEAM_RANDOM = 22,
     BEAM_CHAOS = 23,
@@ -33,6 +40,7 @@ enum beam_type
     BEAM_PARALYSIS = 27,
     BEAM_CONFUSION = 28,
     BEAM_INVISIBILITY = 29,
+    BEAM_TELEPORTATION = 31,
     BEAM_PETRIFY = 43,
     BEAM_POTION_STINKING_CLOUD = 46,
     BEAM_POTION_POISON = 47,
@@ -48,12 +56,12 @@ enum beam_type
     BEAM_STEAL_FOOD = 59,     // a harpy eating food off the floor
 };
 
-// The items on a cell react to a beam flavour.
-// Interim: items do not burn, freeze or shatter yet; nothing happens.
-void expose_floor_items_to_element(beam_type flavour, const coord_def& where, int strength);
-// The player's carried items react to an element; how many were affected.
-// Interim: items do not burn or freeze yet; none is affected.
-int expose_items_to_element(beam_type flavour, int strength);
+// The items on a cell meet the flavour: each item of the class it threatens
+// loses one unit with `chance` in 100; true when anything was destroyed.
+bool expose_floor_items_to_element(beam_type flavour, const coord_def& where, int chance);
+// The pack meets the flavour: units of the threatened class are destroyed
+// one at a time with `chance` in 100; true when anything was destroyed.
+bool expose_items_to_element(beam_type flavour, int chance);
 
 // A bolt or beam in flight: its flavour and whom its harm is counted to.
 // Interim: only what a net trap hands to the terrain-death check; aiming,

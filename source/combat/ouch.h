@@ -7,76 +7,101 @@
 // score and log files by their keys, in this order.
 enum death_cause_type
 {
-    KILLED_BY_MONSTER = 0,              // "mon"
-    KILLED_BY_POISON = 1,               // "pois"
-    KILLED_BY_CLOUD = 2,                // "cloud"
-    KILLED_BY_BEAM = 3,                 // "beam"
-    KILLED_BY_DEATHS_DOOR = 4,          // "deaths_door"
-    KILLED_BY_LAVA = 5,                 // "lava"
-    KILLED_BY_WATER = 6,                // "water"
-    KILLED_BY_STUPIDITY = 7,            // "stupidity"
-    KILLED_BY_WEAKNESS = 8,             // "weakness"
-    KILLED_BY_CLUMSINESS = 9,           // "clumsiness"
-    KILLED_BY_TRAP = 10,                // "trap"
-    KILLED_BY_LEAVING = 11,             // "leaving"
-    KILLED_BY_WINNING = 12,             // "winning"
-    KILLED_BY_QUITTING = 13,            // "quitting"
-    KILLED_BY_DRAINING = 14,            // "draining"
-    KILLED_BY_STARVATION = 15,          // "starvation"
-    KILLED_BY_FREEZING = 16,            // "freezing"
-    KILLED_BY_BURNING = 17,             // "burning"
-    KILLED_BY_WILD_MAGIC = 18,          // "wild_magic"
-    KILLED_BY_XOM = 19,                 // "xom"
-    KILLED_BY_STATUE = 20,              // "statue"
-    KILLED_BY_ROTTING = 21,             // "rotting"
-    KILLED_BY_TARGETING = 22,           // "targeting"
-    KILLED_BY_SPORE = 23,               // "spore"
-    KILLED_BY_TSO_SMITING = 24,         // "tso_smiting"
-    KILLED_BY_PETRIFICATION = 25,       // "petrification"
-    KILLED_BY_UNKNOWN = 26,             // "unknown"
-    KILLED_BY_SOMETHING = 27,           // "something"
-    KILLED_BY_FALLING_DOWN_STAIRS = 28, // "falling_down_stairs"
-    KILLED_BY_ACID = 29,                // "acid"
-    KILLED_BY_CURARE = 30,              // "curare"
-    KILLED_BY_MELTING = 31,             // "melting"
-    KILLED_BY_BLEEDING = 32,            // "bleeding"
-    KILLED_BY_BEOGH_SMITING = 33,       // "beogh_smiting"
-    KILLED_BY_DIVINE_WRATH = 34,        // "divine_wrath"
-    KILLED_BY_BOUNCE = 35,              // "bounce"
-    KILLED_BY_REFLECT = 36,             // "reflect"
-    KILLED_BY_SELF_AIMED = 37,          // "self_aimed"
-    NUM_KILLBY = 38                     // also "none"
+    DEATH_MON = 0,                  // "mon"
+    DEATH_POIS = 1,                 // "pois"
+    DEATH_CLOUD = 2,                // "cloud"
+    DEATH_BEAM = 3,                 // "beam"
+    DEATH_DEATHS_DOOR = 4,          // "deaths_door"
+    DEATH_LAVA = 5,                 // "lava"
+    DEATH_WATER = 6,                // "water"
+    DEATH_STUPIDITY = 7,            // "stupidity"
+    DEATH_WEAKNESS = 8,             // "weakness"
+    DEATH_CLUMSINESS = 9,           // "clumsiness"
+    DEATH_TRAP = 10,                // "trap"
+    DEATH_LEAVING = 11,             // "leaving"
+    DEATH_WINNING = 12,             // "winning"
+    DEATH_QUITTING = 13,            // "quitting"
+    DEATH_DRAINING = 14,            // "draining"
+    DEATH_STARVATION = 15,          // "starvation"
+    DEATH_FREEZING = 16,            // "freezing"
+    DEATH_BURNING = 17,             // "burning"
+    DEATH_WILD_MAGIC = 18,          // "wild_magic"
+    DEATH_XOM = 19,                 // "xom"
+    DEATH_STATUE = 20,              // "statue"
+    DEATH_ROTTING = 21,             // "rotting"
+    DEATH_TARGETING = 22,           // "targeting"
+    DEATH_SPORE = 23,               // "spore"
+    DEATH_TSO_SMITING = 24,         // "tso_smiting"
+    DEATH_PETRIFICATION = 25,       // "petrification"
+    DEATH_UNKNOWN = 26,             // "unknown"
+    DEATH_SOMETHING = 27,           // "something"
+    DEATH_FALLING_DOWN_STAIRS = 28, // "falling_down_stairs"
+    DEATH_ACID = 29,                // "acid"
+    DEATH_CURARE = 30,              // "curare"
+    DEATH_MELTING = 31,             // "melting"
+    DEATH_BLEEDING = 32,            // "bleeding"
+    DEATH_BEOGH_SMITING = 33,       // "beogh_smiting"
+    DEATH_DIVINE_WRATH = 34,        // "divine_wrath"
+    DEATH_BOUNCE = 35,              // "bounce"
+    DEATH_REFLECT = 36,             // "reflect"
+    DEATH_SELF_AIMED = 37,          // "self_aimed"
+    NUM_DEATH_CAUSES = 38           // the count; also no cause
 };
+
+// The key of a cause as the score and log files store it ("mon", ...);
+// the empty text for a value outside the table.
+const char* death_cause_key(int cause);
+// The keys in the order of the causes, ending with a null entry.
+extern const char* const death_cause_keys[NUM_DEATH_CAUSES + 1];
+
+// Causes that end the game without a death.
+inline bool is_game_end_not_death(int cause)
+{
+    return cause >= DEATH_LEAVING && cause <= DEATH_QUITTING;
+}
 
 // The death source of damage that no monster dealt.
 constexpr int DEATH_SOURCE_NON_MONSTER = 351;
 // Damage that kills outright.
 constexpr int INSTANT_DEATH = -9999;
 
-// Lowers the player's hit points by the damage.
-// Interim: hit points only go down, to no lower than 0 (INSTANT_DEATH takes
-// them to 0); death, its records and the escape from death are still to
-// come. Until they are, every call is recorded in `damage_record`.
+class actor;
+struct score_entry;
+
+// Takes the damage from the player's hit points, after the last reductions
+// and protections, with the warnings, the hit-point note and the gods'
+// reactions; at 0 hit points (or for INSTANT_DEATH) the death sequence runs
+// and the game ends.
 void damage_player(int damage, int death_source, death_cause_type death_type,
                    const std::string& aux = "", bool see_source = true);
 
-// Negative energy drains experience; true when something was drained.
-// Interim: experience draining is still to come; nothing is drained.
-bool drain_experience(bool announce_full);
+// NON_MONSTER for the player (or anything not a monster), else the
+// monster's index.
+int actor_death_source(const actor* agent);
 
-// Interim: what damage_player was asked, kept until death is built: the last
-// call, the number of calls, and the kill method and cause of the first call
-// that left the player at 0 hit points.
+// Negative energy drains experience; true when the player was affected.
+bool drain_experience(bool announce_full);
+// The player loses one experience level (at level 1: dies of draining).
+void lose_level();
+
+// What damage_player was last asked, and the cause of the first call that
+// left the player at 0 hit points or fewer: a record that the game's tests
+// and the wizard's diagnostics read.
 struct damage_player_record
 {
     int calls = 0;
     int damage = 0;
     int source = DEATH_SOURCE_NON_MONSTER;
-    death_cause_type method = NUM_KILLBY;
+    death_cause_type method = NUM_DEATH_CAUSES;
     std::string aux;
     bool see_source = false;
     bool died = false;
-    death_cause_type death_method = NUM_KILLBY;
+    death_cause_type death_method = NUM_DEATH_CAUSES;
     std::string death_aux;
 };
 extern damage_player_record damage_record;
+
+// When set, the death sequence hands the finished game to this instead of
+// writing the score, log and ghost files and ending the program; it lets
+// tests run deaths inside one process. Unset in the game.
+extern void (*game_over_handler)(const score_entry& entry);

@@ -10,6 +10,7 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "world/place.h"
@@ -250,6 +251,12 @@ std::string level_file_name(const std::string& name, int absolute_depth, int bra
         ext = buf;
     }
     return save_path_for(name, "", ext, suppress_uid);
+}
+
+void save_bones_file(bool force)
+{
+    // Interim: see the header.
+    note_interim_call(std::string("save_bones_file(") + (force ? "1" : "0") + ")");
 }
 
 std::string get_prefs_filename() { return save_path_for("start", "ns", "prf", false); }

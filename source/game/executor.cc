@@ -402,7 +402,7 @@ static void experience_check()
 static void quit_command()
 {
     if (yes_confirm("Are you sure you want to quit"))
-        damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, KILLED_BY_QUITTING, "", true);
+        damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_QUITTING, "", true);
     else
         stock_message(STOCK_OK_THEN);
 }

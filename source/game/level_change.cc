@@ -196,7 +196,7 @@ static bool _confused_stumble(int stair, const char* format)
 {
     mprf_channel(MSGCH_PLAIN, format,
                  grid_is_staircase(stair) ? "down the stairs" : "through the gate");
-    damage_player(1, DEATH_SOURCE_NON_MONSTER, KILLED_BY_FALLING_DOWN_STAIRS, "", true);
+    damage_player(1, DEATH_SOURCE_NON_MONSTER, DEATH_FALLING_DOWN_STAIRS, "", true);
     return true;
 }
 
@@ -685,7 +685,7 @@ void go_upstairs(int force_stair, int entry_cause)
         mpr("You have escaped!");
         // Death ends the game; nothing of the level change is left to do.
         damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER,
-                      _carries_an_orb() ? KILLED_BY_WINNING : KILLED_BY_LEAVING, "", true);
+                      _carries_an_orb() ? DEATH_WINNING : DEATH_LEAVING, "", true);
         return;
     }
 

@@ -309,7 +309,7 @@ void tick_condensation_shield()
     else if (you.duration[DUR_CONDENSATION_SHIELD] > 0 && player_res_cold() < 0)
     {
         mpr("You feel very cold.");
-        damage_player(random2avg(13, 2) + 2, DEATH_SOURCE_NON_MONSTER, KILLED_BY_FREEZING, "",
+        damage_player(random2avg(13, 2) + 2, DEATH_SOURCE_NON_MONSTER, DEATH_FREEZING, "",
                       true);
     }
 }
@@ -360,7 +360,7 @@ void tick_rotting()
         else if (x_in_y_chance(you.rotting, 20))
         {
             mpr("You feel your flesh rotting away.", MSGCH_WARN);
-            damage_player(1, DEATH_SOURCE_NON_MONSTER, KILLED_BY_ROTTING, "", true);
+            damage_player(1, DEATH_SOURCE_NON_MONSTER, DEATH_ROTTING, "", true);
             player_rot_max_hp(1);
             --you.rotting;
         }
@@ -368,7 +368,7 @@ void tick_rotting()
     if (you.species == SP_GHOUL && one_chance_in(400))
     {
         mpr("You feel your flesh rotting away.", MSGCH_WARN);
-        damage_player(1, DEATH_SOURCE_NON_MONSTER, KILLED_BY_ROTTING, "", true);
+        damage_player(1, DEATH_SOURCE_NON_MONSTER, DEATH_ROTTING, "", true);
         player_rot_max_hp(1);
         if (you.rotting > 0)
             --you.rotting;
@@ -635,7 +635,7 @@ static void handle_starvation()
     if (you.nutrition <= 100)
     {
         mpr("You have starved to death.", MSGCH_FOOD);
-        damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, KILLED_BY_STARVATION, "", true);
+        damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_STARVATION, "", true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
+#include "foundation/interim_log.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
@@ -189,4 +190,10 @@ bool choose_tutorial()
         options.book = 4;
     options.weapon = WPN_HAND_AXE;
     return true;
+}
+
+void tutorial_death()
+{
+    // Interim: see the header.
+    note_interim_call("tutorial_death()");
 }

@@ -154,3 +154,8 @@ struct tutorial_hint_call
     int first_monster_hints = 0;
 };
 extern tutorial_hint_call last_tutorial_hint;
+
+// The tutorial's advice after the character died.
+// Interim: the advice texts are still to come; the call is only noted in
+// the interim call log.
+void tutorial_death();

@@ -11,6 +11,7 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
+#include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/interim_log.h"
 #include "menus/character_text.h"
@@ -504,4 +505,13 @@ std::vector<item_selection> choose_floor_items(const std::vector<const item_reco
 int inventory_screen(int item_selector)
 {
     return show_inventory_list(item_selector);
+}
+
+void inventory_browser(bool)
+{
+    // Interim: see the header.
+    note_interim_call("inventory_browser()");
+    for (int i = 0; i < ENDOFPACK; ++i)
+        if (is_valid_item(you.inv[i]))
+            mpr(std::string(1, index_to_letter(i)) + " - " + item_name(you.inv[i], DESC_NOCAP_A));
 }

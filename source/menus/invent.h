@@ -284,3 +284,9 @@ int menu_closing_key(const Menu& menu);
 // Reads the rest of a count whose first digit was typed; the key that ended
 // it (0 once the count reached its cap of 9999999).
 int read_item_quantity(int first_digit, int& count);
+
+// Lists the pack; while the player presses the letter of an item, that
+// item's description is shown; any other key ends it.
+// Interim: the menu and the description screens are still to come; the
+// pack is listed as messages and one key is read.
+void inventory_browser(bool show_price);

@@ -145,7 +145,7 @@ void decompose_body()
         reduce_stat(STAT_ANY, 1, false, "mutating", true);
     else
     {
-        damage_player(3, NON_MONSTER, KILLED_BY_ROTTING);
+        damage_player(3, NON_MONSTER, DEATH_ROTTING);
         player_rot_max_hp(roll_dice(1, 3));
     }
     raise_xom_interest(64, 0, false);

@@ -70,13 +70,13 @@ void player::assign_members(const player& other)
     player_data::operator=(other);
 }
 
-bool player::did_escape_death() const { return escaped_death_cause != NUM_KILLBY; }
+bool player::did_escape_death() const { return escaped_death_cause != NUM_DEATH_CAUSES; }
 
 void reset_player() { you = player(); }
 
 void reset_turn_damage_record(player& p)
 {
-    p.escaped_death_cause = NUM_KILLBY;
+    p.escaped_death_cause = NUM_DEATH_CAUSES;
     p.escaped_death_aux.clear();
 }
 

@@ -299,7 +299,7 @@ struct player_data
     std::set<std::string> used_unique_map_names;
     place_statistics global_statistics;
     quiver_state* quiver = nullptr;                    // owned
-    death_cause_type escaped_death_cause = NUM_KILLBY; // NUM_KILLBY: none
+    death_cause_type escaped_death_cause = NUM_DEATH_CAUSES; // NUM_DEATH_CAUSES: none
     std::string escaped_death_aux;
     FixedVector<place_statistics, NUM_BRANCHES> branch_statistics;
     FixedVector<place_statistics, NUM_SPECIAL_LEVEL_KINDS> level_type_statistics;

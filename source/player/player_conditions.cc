@@ -198,7 +198,7 @@ void player_poison_tick()
     }
 
     const int old_hp = you.hp;
-    damage_player(damage, DEATH_SOURCE_NON_MONSTER, KILLED_BY_POISON, "", true);
+    damage_player(damage, DEATH_SOURCE_NON_MONSTER, DEATH_POIS, "", true);
     if (you.hp < old_hp)
         mprf_channel(channel, "You feel %ssick.", adverb);
 
@@ -222,7 +222,7 @@ bool player_hit_by_curare(int source, int amount)
     if (apnoea > 0)
     {
         mpr("You have difficulty breathing.", MSGCH_PLAIN);
-        damage_player(apnoea, source, KILLED_BY_CURARE, "curare-induced apnoea", true);
+        damage_player(apnoea, source, DEATH_CURARE, "curare-induced apnoea", true);
     }
     apply_potion(POT_SLOWING, random2(amount + 4) + 2);
     return apnoea > 0;
@@ -263,12 +263,12 @@ void player_burn_liquid_flames()
     int damage = (random2avg(9, 2) + 1) * you.time_taken;
     if (res >= 1)
         damage /= res * res + 1;
-    damage_player(damage / 10, DEATH_SOURCE_NON_MONSTER, KILLED_BY_BURNING);
+    damage_player(damage / 10, DEATH_SOURCE_NON_MONSTER, DEATH_BURNING);
 
     // A body that fears fire burns twice.
     if (res < 0)
         damage_player(you.time_taken * (random2avg(9, 2) + 1) / 10, DEATH_SOURCE_NON_MONSTER,
-                      KILLED_BY_BURNING);
+                      DEATH_BURNING);
 
     if (you.duration[DUR_CONDENSATION_SHIELD] > 0)
         end_icy_shield();

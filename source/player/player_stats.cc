@@ -233,7 +233,7 @@ void player_dec_hp(int amount, bool fatal, const char* cause)
     // A fatal caller does its own death handling, so only the harmless
     // losses with a cause take the way that notes and warns.
     if (!fatal && cause)
-        damage_player(amount, DEATH_SOURCE_NON_MONSTER, KILLED_BY_SOMETHING, cause, true);
+        damage_player(amount, DEATH_SOURCE_NON_MONSTER, DEATH_SOMETHING, cause, true);
     else
         you.hp -= amount;
     you.redraw_hp = true;
@@ -442,7 +442,7 @@ void player_modify_stat(int stat, int amount, bool quiet, const char* cause, boo
     if (amount < 0 && value <= 0)
     {
         static const death_cause_type stat_deaths[NUM_STATS] = {
-            KILLED_BY_WEAKNESS, KILLED_BY_STUPIDITY, KILLED_BY_CLUMSINESS};
+            DEATH_WEAKNESS, DEATH_STUPIDITY, DEATH_CLUMSINESS};
         damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, stat_deaths[stat],
                       cause ? cause : "", cause == nullptr || see_source);
     }

@@ -1,8 +1,13 @@
 #include "records/chardump.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
+
+#include "config/options.h"
+#include "files/files.h"
+#include "player/player.h"
 
 #include "foundation/interim_log.h"
 #include "foundation/version.h"
@@ -16,7 +21,15 @@ bool write_character_dump(const std::string& name, bool full_dump, const char* s
     // Interim: see the header.
     note_interim_call("write_character_dump(" + name + "," + std::to_string(full_dump) + ","
                       + (screenshot ? "text" : "null") + ")");
-    return false;
+    if (!full_dump)
+        return false;
+    // The name keeps to the file-name allowlist whatever the caller passed.
+    const std::string path = options.morgue_dir + filename_safe_name(name) + ".txt";
+    FILE* f = fopen(path.c_str(), "w");
+    if (!f)
+        return false;
+    const bool ok = fprintf(f, "%s\n", you.your_name) >= 0;
+    return fclose(f) == 0 && ok;
 }
 
 std::string hunger_level_name()

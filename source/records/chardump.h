@@ -5,8 +5,9 @@
 
 // Writes the dump under the name; `full_dump` for the dump of a death,
 // `screenshot` the text of the last screen (or null). True when written.
-// Interim: the dump's sections are still to come; the call is only noted in
-// the interim call log, and no file is written (false).
+// Interim: the dump's sections are still to come; the call is noted in the
+// interim call log, and a full dump writes only the character's name to the
+// ".txt" file in the morgue directory (other dumps write nothing: false).
 bool write_character_dump(const std::string& name, bool full_dump, const char* screenshot);
 
 // The hunger word of the dump, by hunger state: "starving" to "completely

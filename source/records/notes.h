@@ -7,6 +7,7 @@
 // Kinds of journal note; the numbers are saved in the ".nts" file.
 enum note_type
 {
+    NOTE_HP_CHANGE = 0,   // hit points lost: hit points and maximum
     NOTE_MAX_HP = 1,      // maximum hit points changed: the new maximum
     NOTE_MP = 2,          // magic points changed: magic points and maximum
     NOTE_MAX_MP = 3,      // maximum magic points changed: the new maximum
@@ -17,6 +18,7 @@ enum note_type
     NOTE_GAIN_SKILL = 14, // a skill level reached: the skill and its new level
     NOTE_SEEN_MONS = 15,  // a noteworthy monster first seen: its type and name
     NOTE_MESSAGE = 19,    // a message the player asked to keep
+    NOTE_DEATH = 23,      // the character died: hit points and maximum
     NOTE_SEEN_FEAT = 26   // a notable feature first known: "Found " and its name
 };
 

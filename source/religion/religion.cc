@@ -331,3 +331,30 @@ bool safe_from_unchivalric_attack(const monsters& mon)
     return monster_intelligence(mon) <= MIND_ANIMAL || mons_type_flag(mon.type, MSF_EVIL_NATURE)
            || (holiness != HOLINESS_HOLY && holiness != HOLINESS_NATURAL);
 }
+
+int god_protects_from_harm(god_type god, bool actual)
+{
+    // Interim: see the header.
+    note_interim_call("god_protects_from_harm(" + std::to_string(god) + ","
+                      + std::to_string(actual) + ")");
+    return 0;
+}
+
+void lose_piety(int amount)
+{
+    // Interim: see the header.
+    note_interim_call("lose_piety(" + std::to_string(amount) + ")");
+    you.piety = static_cast<uint8_t>(std::max(0, you.piety - amount));
+}
+
+bool deroverided_mirrors_injury(bool)
+{
+    return you.religion == GOD_DEROVERIDED && !you.penance[GOD_DEROVERIDED]
+           && you.piety >= piety_threshold(0) && you.duration[DUR_PRAYER] > 0;
+}
+
+void xom_death_message(int death_cause)
+{
+    // Interim: see the header.
+    note_interim_call("xom_death_message(" + std::to_string(death_cause) + ")");
+}

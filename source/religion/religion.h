@@ -239,3 +239,17 @@ void end_prayer();
 // The player's god takes the soul of a dying monster.
 // Interim: the god's soul-taking is still to come; the call is only noted.
 void enslave_soul(monsters& mon, bool under_penance);
+
+// Whether the god saves the player from a blow that would kill: 0 for no,
+// else the kind of protection (4: granted because the player was praying).
+// Interim: the gods' protection rules are still to come; no god protects.
+int god_protects_from_harm(god_type god, bool actual);
+// Piety falls by the amount, to no less than 0.
+// Interim: the piety thresholds' messages are still to come.
+void lose_piety(int amount);
+// Deroverided turns the player's injury back on its source: worshipped in
+// good standing, at the first power's piety, while the player prays.
+bool deroverided_mirrors_injury(bool actual);
+// The chaos god's last word on the player's death by the cause.
+// Interim: the chaos god's speech is still to come; nothing is said.
+void xom_death_message(int death_cause);

@@ -101,7 +101,7 @@ int max_player_cloud_damage(cloud_type type, int power)
 
 static void hurt_by_cloud(int damage, int slot, const char* aux)
 {
-    damage_player(damage, slot, KILLED_BY_CLOUD, aux);
+    damage_player(damage, slot, DEATH_CLOUD, aux);
 }
 
 // Flames and freezing vapour: the strong base, cut by a resistance, raised

@@ -485,12 +485,12 @@ bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_f
         if (res <= 0)
         {
             mpr("The lava burns you to a cinder!");
-            damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, KILLED_BY_LAVA);
+            damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_LAVA);
         }
         else
         {
             mpr("The lava burns you!");
-            damage_player((roll_dice(2, 50) + 10) / res, DEATH_SOURCE_NON_MONSTER, KILLED_BY_LAVA);
+            damage_player((roll_dice(2, 50) + 10) / res, DEATH_SOURCE_NON_MONSTER, DEATH_LAVA);
         }
         expose_items_to_element(BEAM_LAVA, 14);
         if (you.hp <= 0)
@@ -521,6 +521,6 @@ bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_f
     }
 
     mpr("You drown...");
-    damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, lava ? KILLED_BY_LAVA : KILLED_BY_WATER);
+    damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, lava ? DEATH_LAVA : DEATH_WATER);
     return false;
 }

@@ -86,7 +86,7 @@ static void blade_on_player(trap_facts& f)
     }
     mpr("A huge blade swings out and slices into you!");
     const int damage = 2 * you.your_level + random2avg(29, 2) - random2(player_armour_total() + 1);
-    damage_player(damage, TRAP_DEATH_SOURCE, KILLED_BY_TRAP, "blade", true);
+    damage_player(damage, TRAP_DEATH_SOURCE, DEATH_TRAP, "blade", true);
     splash_blood_at(you.pos(), -1, damage, true, true);
 }
 
@@ -338,7 +338,7 @@ static void fire_at(trap_record& trap, const trap_victim& v, bool knows)
                 mpr(msg + "hits you!");
                 if (poison)
                     player_poison(1 + random2(3));
-                damage_player(damage, TRAP_DEATH_SOURCE, KILLED_BY_TRAP,
+                damage_player(damage, TRAP_DEATH_SOURCE, DEATH_TRAP,
                               item_name(shot, DESC_PLAIN), true);
             }
             if (!knows && body_armour_fits_skill(0) && coinflip())

@@ -739,7 +739,7 @@ TEST_F(ExecutorTest, QuittingIsConfirmedAndEndsTheGameAsQuitting)
     EXPECT_EQ(damage_record.calls, 1);
     EXPECT_EQ(damage_record.damage, INSTANT_DEATH);
     EXPECT_EQ(damage_record.source, DEATH_SOURCE_NON_MONSTER);
-    EXPECT_EQ(damage_record.method, KILLED_BY_QUITTING);
+    EXPECT_EQ(damage_record.method, DEATH_QUITTING);
     EXPECT_EQ(damage_record.aux, "");
     EXPECT_TRUE(damage_record.see_source);
 }

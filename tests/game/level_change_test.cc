@@ -281,7 +281,7 @@ TEST_F(LevelChangeTest, ClimbingUpOverloadedOrConfusedUsesTheTurn)
             continue;
         ++stumbles;
         EXPECT_TRUE(has(said, "In your confused state, you trip and fall back down the stairs."));
-        EXPECT_EQ(KILLED_BY_FALLING_DOWN_STAIRS, damage_record.method);
+        EXPECT_EQ(DEATH_FALLING_DOWN_STAIRS, damage_record.method);
         EXPECT_EQ(1, damage_record.damage);
         EXPECT_EQ(2, you.your_level);
         EXPECT_TRUE(you.turn_is_over);
@@ -644,14 +644,14 @@ TEST_F(LevelChangeTest, LeavingTheDungeon)
         bool left;
         death_cause_type method;
     } cases[] = {
-        {"n", 1, false, false, NUM_KILLBY},
+        {"n", 1, false, false, NUM_DEATH_CAUSES},
         // An unsafe question wants a capital Y.
-        {"yn", 1, false, false, NUM_KILLBY},
-        {"Y", 1, false, true, KILLED_BY_LEAVING},
-        {"Y", 1, true, true, KILLED_BY_WINNING},
-        {"Yno\r", 2, false, false, NUM_KILLBY},
-        {"Yyes\r", 2, false, true, KILLED_BY_LEAVING},
-        {"Y", 2, true, true, KILLED_BY_WINNING},
+        {"yn", 1, false, false, NUM_DEATH_CAUSES},
+        {"Y", 1, false, true, DEATH_LEAVING},
+        {"Y", 1, true, true, DEATH_WINNING},
+        {"Yno\r", 2, false, false, NUM_DEATH_CAUSES},
+        {"Yyes\r", 2, false, true, DEATH_LEAVING},
+        {"Y", 2, true, true, DEATH_WINNING},
     };
     for (const leave_case& c : cases)
     {

@@ -239,7 +239,7 @@ TEST_F(WorldTurnTest, CondensationShieldFreezesThePlayerWithoutColdResistance)
     you.duration[DUR_FIRE_SHIELD] = 20; // cold resistance -2
     world_turn();
     EXPECT_EQ(take(), "plain:You feel very cold.\n");
-    EXPECT_EQ(damage_record.method, KILLED_BY_FREEZING);
+    EXPECT_EQ(damage_record.method, DEATH_FREEZING);
     EXPECT_GE(damage_record.damage, 2);
     EXPECT_LE(damage_record.damage, 14);
     EXPECT_EQ(interim_call_count("manage_ring_of_flames()"), 1);
@@ -443,7 +443,7 @@ TEST_F(WorldTurnTest, RottingAndStarvation)
     world_turn();
     EXPECT_EQ(take(), "warning:You feel your flesh rotting away.\n");
     EXPECT_EQ(you.rotting, 19);
-    EXPECT_EQ(damage_record.method, KILLED_BY_ROTTING);
+    EXPECT_EQ(damage_record.method, DEATH_ROTTING);
     EXPECT_EQ(you.hp_max, max_before - 1);
     you.rotting = 0;
 
@@ -457,7 +457,7 @@ TEST_F(WorldTurnTest, RottingAndStarvation)
     world_turn();
     EXPECT_NE(take().find("food:You have starved to death.\n"), std::string::npos);
     EXPECT_EQ(damage_record.damage, INSTANT_DEATH);
-    EXPECT_EQ(damage_record.method, KILLED_BY_STARVATION);
+    EXPECT_EQ(damage_record.method, DEATH_STARVATION);
 }
 
 TEST_F(WorldTurnTest, CloudsSpreadAndThinAndActOnThePlayer)

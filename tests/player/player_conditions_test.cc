@@ -218,7 +218,7 @@ TEST_F(PlayerConditionsTest, PoisonTickDrawsInOrder)
             EXPECT_EQ(poison - (reduce ? 1 : 0), you.duration[DUR_POISONING]) << seed;
             if (damage)
             {
-                EXPECT_EQ(KILLED_BY_POISON, damage_record.method);
+                EXPECT_EQ(DEATH_POIS, damage_record.method);
                 EXPECT_TRUE(damage_record.see_source);
                 text += reduce ? "recovery:You feel a little better.\n" : "";
             }
@@ -274,7 +274,7 @@ TEST_F(PlayerConditionsTest, Curare)
             EXPECT_EQ(resistant ? 0 : 5, you.duration[DUR_POISONING]);
             EXPECT_EQ(apnoea, damage_record.damage) << seed;
             EXPECT_EQ(17, damage_record.source);
-            EXPECT_EQ(KILLED_BY_CURARE, damage_record.method);
+            EXPECT_EQ(DEATH_CURARE, damage_record.method);
             EXPECT_EQ("curare-induced apnoea", damage_record.aux);
             EXPECT_EQ(slow, you.duration[DUR_SLOW]) << seed;
             EXPECT_EQ(std::string(resistant ? "" : "warning:You are poisoned.\n")
@@ -358,7 +358,7 @@ TEST_F(PlayerConditionsTest, LiquidFlames)
         EXPECT_EQ(5, you.duration[DUR_LIQUID_FLAMES]);
         EXPECT_EQ(b.res < 0 ? 2 : 1, damage_record.calls) << b.what;
         EXPECT_EQ(b.res < 0 ? second : first / 10, damage_record.damage) << b.what;
-        EXPECT_EQ(KILLED_BY_BURNING, damage_record.method);
+        EXPECT_EQ(DEATH_BURNING, damage_record.method);
         EXPECT_EQ("warning:You are covered in liquid flames!\n", messages());
     }
 

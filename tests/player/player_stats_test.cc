@@ -248,7 +248,7 @@ TEST_F(PlayerStatsTest, LosingHitPoints)
     EXPECT_EQ(18, you.hp);
     EXPECT_EQ(1, damage_record.calls);
     EXPECT_EQ(12, damage_record.damage);
-    EXPECT_EQ(KILLED_BY_SOMETHING, damage_record.method);
+    EXPECT_EQ(DEATH_SOMETHING, damage_record.method);
     EXPECT_EQ("a nasty fall", damage_record.aux);
     EXPECT_EQ(DEATH_SOURCE_NON_MONSTER, damage_record.source);
     EXPECT_TRUE(damage_record.see_source);
@@ -465,9 +465,9 @@ TEST_F(PlayerStatsTest, DeathByEachStat)
         int stat;
         death_cause_type method;
     } cases[] = {
-        {STAT_STR, KILLED_BY_WEAKNESS},
-        {STAT_INT, KILLED_BY_STUPIDITY},
-        {STAT_DEX, KILLED_BY_CLUMSINESS},
+        {STAT_STR, DEATH_WEAKNESS},
+        {STAT_INT, DEATH_STUPIDITY},
+        {STAT_DEX, DEATH_CLUMSINESS},
     };
     for (const auto& c : cases)
     {
@@ -548,7 +548,7 @@ TEST_F(PlayerStatsTest, MonstersNameTheCause)
     you.stat_int = 1;
     player_modify_stat_by_monster(STAT_INT, -1, true, nullptr);
     EXPECT_TRUE(damage_record.died);
-    EXPECT_EQ(KILLED_BY_STUPIDITY, damage_record.death_method);
+    EXPECT_EQ(DEATH_STUPIDITY, damage_record.death_method);
     EXPECT_EQ("", damage_record.death_aux);
     EXPECT_TRUE(damage_record.see_source);
 
@@ -583,7 +583,7 @@ TEST_F(PlayerStatsTest, HurtThroughTheActorSlot)
     you.hurt(&goblin, 12, BEAM_MISSILE, true);
     EXPECT_EQ(38, you.hp);
     EXPECT_EQ(3, damage_record.source);
-    EXPECT_EQ(KILLED_BY_MONSTER, damage_record.method);
+    EXPECT_EQ(DEATH_MON, damage_record.method);
     EXPECT_EQ("", damage_record.aux);
     EXPECT_EQ(player_can_perceive_monster(goblin), damage_record.see_source);
     goblin = monsters();

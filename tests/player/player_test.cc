@@ -311,7 +311,7 @@ void play_a_while(player& p)
     p.quiver->m_last_used_type = AMMO_SLING;
     p.quiver->m_last_used_of_type[AMMO_SLING].base_type = OBJ_MISSILES;
     p.quiver->m_last_used_of_type[AMMO_SLING].quantity = 1;
-    p.escaped_death_cause = KILLED_BY_MONSTER;
+    p.escaped_death_cause = DEATH_MON;
     p.escaped_death_aux = "an ogre";
 }
 } // namespace
@@ -341,7 +341,7 @@ TEST(PlayerRecord, StartsWithTheNewGameValues)
     EXPECT_EQ(p.lava_in_sight, -1);
     EXPECT_EQ(p.water_in_sight, -1);
     EXPECT_EQ(p.last_clicked_item, -1);
-    EXPECT_EQ(p.escaped_death_cause, NUM_KILLBY);
+    EXPECT_EQ(p.escaped_death_cause, NUM_DEATH_CAUSES);
     EXPECT_FALSE(p.did_escape_death());
     EXPECT_FALSE(p.wizard);
     EXPECT_NE(p.birth_time, 0);
@@ -532,7 +532,7 @@ TEST(PlayerRecord, CopiedAndResetTwiceIsFresh)
 TEST(PlayerRecord, EscapedDeathLastsOneTurn)
 {
     player p;
-    p.escaped_death_cause = KILLED_BY_MONSTER;
+    p.escaped_death_cause = DEATH_MON;
     p.escaped_death_aux = "a dragon";
     EXPECT_TRUE(p.did_escape_death());
     reset_turn_damage_record(p);

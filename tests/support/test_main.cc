@@ -19,6 +19,7 @@
 #include "config/command_line.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "combat/ouch.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -29,6 +30,7 @@
 #include "items/identify.h"
 #include "menus/status_lights.h"
 #include "player/player.h"
+#include "records/notes.h"
 #include "travel/travel_cache.h"
 #include "view/view.h"
 #include "world/branch.h"
@@ -36,6 +38,16 @@
 
 namespace
 {
+// A death inside a test ends the game without ending the test process; the
+// death itself is kept in damage_record, and the hit points show the code
+// after the fatal call a dead player (an instant death leaves them as they
+// were).
+void keep_test_process(const score_entry&)
+{
+    if (you.hp > 0)
+        you.hp = 0;
+}
+
 class GlobalRecordRestorer : public testing::EmptyTestEventListener
 {
 public:
@@ -108,6 +120,10 @@ public:
         // into the next test.
         reset_key_buffer();
         key_wait_observer = nullptr;
+        // A death turned note taking off and left its record.
+        set_notes_active(start_notes_active);
+        damage_record = damage_player_record();
+        game_over_handler = keep_test_process;
         // The default bindings, without any a test made.
         clear_keymap_tables();
         init_keymap_tables();
@@ -140,6 +156,7 @@ private:
     const int start_layer;
     const type_id_array start_type_ids;
     unsigned start_branch_flags[NUM_BRANCHES] = {};
+    const bool start_notes_active = notes_active();
 };
 } // namespace
 
@@ -151,6 +168,7 @@ int main(int argc, char** argv)
     init_keymap_tables();
     init_char_table(options.char_set);
     init_feature_table();
+    game_over_handler = keep_test_process;
     testing::UnitTest::GetInstance()->listeners().Append(new GlobalRecordRestorer);
     return RUN_ALL_TESTS();
 }

@@ -336,12 +336,13 @@ TEST_F(TerrainChanges, FallingIntoLavaOrWater)
     EXPECT_EQ(0, you.hp);
     EXPECT_EQ("You fall into the lava!\nThe lava burns you to a cinder!\n", stored_texts());
 
-    you.hp = 100;
+    // A maximum well above the burn keeps its warnings out of the texts.
+    you.hp = you.hp_max = 1000;
     you.duration[DUR_RESIST_FIRE] = 10;
     EXPECT_TRUE(fall_into_feature(lava + coord_def(-1, 0), false, DNGN_LAVA));
     EXPECT_EQ(lava + coord_def(-1, 0), you.pos());
-    EXPECT_GE(you.hp, 100 - 110);
-    EXPECT_LE(you.hp, 100 - 12);
+    EXPECT_GE(you.hp, 1000 - 110);
+    EXPECT_LE(you.hp, 1000 - 12);
     EXPECT_EQ("You fall into the lava!\nThe lava burns you!\nYou manage to scramble free!\n",
               stored_texts());
 

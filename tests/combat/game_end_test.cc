@@ -1,0 +1,220 @@
+// The end of a game, run in a child process because it ends the program:
+// the morgue file, the deletion of exactly the character's save set, and
+// the farewell screen.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../player/player_state_fixture.h"
+#include "../support/temp_files.h"
+#include "combat/game_end.h"
+#include "combat/ouch.h"
+#include "config/macro.h"
+#include "config/options.h"
+#include "files/files.h"
+#include "files/savefile.h"
+#include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
+#include "records/score_entry.h"
+#include "travel/travel.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+const char* const side_exts[] = {"lua", "st", "kil", "tc", "nts", "tut", "sav", "msg"};
+
+void touch(const std::string& path) { std::ofstream(path) << "x"; }
+
+class FinishGame : public PlayerStateTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerStateTest::SetUp();
+        saves = dir.path + "saves/";
+        morgue = dir.path + "morgue/";
+        fs::create_directories(saves);
+        fs::create_directories(morgue);
+        options.save_dir = saves;
+        options.morgue_dir = morgue;
+        options.show_more_prompt = false;
+        saved_levels = existing_levels;
+        existing_levels.clear();
+    }
+    void TearDown() override
+    {
+        existing_levels = saved_levels;
+        PlayerStateTest::TearDown();
+    }
+
+    // A full save set of the character: two generated levels, the four
+    // special levels and the side files.
+    std::vector<std::string> make_save_set(const std::string& name)
+    {
+        std::vector<std::string> made;
+        for (int depth : {1, 3})
+        {
+            level_id level;
+            level.branch = 0;
+            level.depth = depth;
+            existing_levels.insert(level);
+            made.push_back(level_file_name(name, level.absolute_depth(), 0, 0, false));
+        }
+        for (int type = 1; type <= 4; ++type)
+            made.push_back(level_file_name(name, 0, 0, type, false));
+        for (const char* ext : side_exts)
+            made.push_back(save_path_for(name, "", ext));
+        for (const std::string& path : made)
+            touch(path);
+        return made;
+    }
+
+    // Runs finish_game in a child process; its exit status, with the text
+    // screen as the child last waited for a key kept in "screen.txt".
+    int run_finish_game(const std::string& name, int death_kind)
+    {
+        strncpy(you.your_name, name.c_str(), sizeof(you.your_name) - 1);
+        const std::string screen_file = dir.path + "screen.txt";
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            score_entry entry(60, DEATH_SOURCE_NON_MONSTER, death_kind, "", false);
+            for (int i = 0; i < 10; ++i)
+                add_key_to_buffer(' ');
+            key_wait_observer = [screen_file]()
+            {
+                std::ofstream out(screen_file);
+                for (int y = 1; y <= screen_rows(); ++y)
+                    out << screen_line_text(y, TEXT_REGION_CRT) << "\n";
+            };
+            finish_game(entry);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    temp_directory dir{"yorel-finish"};
+    std::string saves, morgue;
+    std::set<level_id> saved_levels;
+};
+} // namespace
+
+TEST_F(FinishGame, DeletesExactlyTheCharactersSaveSetAndSaysGoodbye)
+{
+    const std::vector<std::string> own = make_save_set("Vex");
+    const std::vector<std::string> keep = {saves + "Other.sav", saves + "Other.01a",
+                                           saves + "Vexx.sav", saves + "Vex.txt",
+                                           dir.path + "Vex.sav"};
+    for (const std::string& path : keep)
+        touch(path);
+
+    const time_t before = time(nullptr);
+    ASSERT_EQ(0, run_finish_game("Vex", DEATH_MON));
+
+    for (const std::string& path : own)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const std::string& path : keep)
+        EXPECT_TRUE(fs::exists(path)) << path;
+
+    // One morgue file named by the name and the time of death.
+    std::vector<std::string> dumps;
+    for (const auto& e : fs::directory_iterator(morgue))
+        dumps.push_back(e.path().filename().string());
+    ASSERT_EQ(1u, dumps.size());
+    const std::string expected = morgue_base_name("Vex", before) + ".txt";
+    EXPECT_EQ(0u, dumps[0].find("morgue-Vex-")) << dumps[0];
+    EXPECT_EQ(expected.size(), dumps[0].size()) << dumps[0];
+
+    const std::string screen = file_text(dir.path + "screen.txt");
+    EXPECT_NE(std::string::npos, screen.find("Goodbye, Vex.")) << screen;
+    EXPECT_NE(std::string::npos, screen.find("Best Yorelers -")) << screen;
+}
+
+TEST_F(FinishGame, AHostileNameStaysInsideTheDirectories)
+{
+    const std::string name = "../Vex/..\x01";
+    const std::vector<std::string> own = make_save_set(name);
+    for (const std::string& path : own)
+        ASSERT_EQ(0u, path.find(saves)) << path;
+    const std::vector<std::string> keep = {dir.path + "Vex.sav", dir.path + "Vex.01a",
+                                           saves + "Other.sav"};
+    for (const std::string& path : keep)
+        touch(path);
+
+    ASSERT_EQ(0, run_finish_game(name, DEATH_QUITTING));
+
+    for (const std::string& path : own)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const std::string& path : keep)
+        EXPECT_TRUE(fs::exists(path)) << path;
+    int dumps = 0;
+    for (const auto& e : fs::directory_iterator(morgue))
+    {
+        EXPECT_EQ(0u, e.path().filename().string().find("morgue-_Vex_")) << e.path();
+        ++dumps;
+    }
+    EXPECT_EQ(1, dumps);
+    // Nothing was written beside the two directories.
+    int outside = 0;
+    for (const auto& e : fs::directory_iterator(dir.path))
+        outside += e.is_regular_file() && e.path().filename() != "screen.txt";
+    EXPECT_EQ(2, outside);
+}
+
+TEST(MorgueName, TheSafeNameAndTheTimeOfDeath)
+{
+    struct tm when = {};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 2;
+    when.tm_mday = 4;
+    when.tm_hour = 5;
+    when.tm_min = 6;
+    when.tm_sec = 7;
+    when.tm_isdst = -1;
+    const time_t t = mktime(&when);
+    EXPECT_EQ("morgue-Joe-20260304-050607", morgue_base_name("Joe", t));
+    EXPECT_EQ("morgue-_etc_passwd-20260304-050607", morgue_base_name("/etc/passwd", t));
+}
+
+TEST_F(FinishGame, AScoredDeathWritesTheFilesAndAWizardsDoesNot)
+{
+    strncpy(you.your_name, "Vex", sizeof(you.your_name) - 1);
+    for (const bool wizard : {false, true})
+    {
+        fs::remove(saves + "scores");
+        fs::remove(saves + "logfile");
+        you.wizard = wizard;
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            game_over_handler = nullptr;
+            for (int i = 0; i < 10; ++i)
+                add_key_to_buffer('Y');
+            damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_STARVATION);
+            _exit(3); // the game did not end
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(0, WEXITSTATUS(status)) << wizard;
+        EXPECT_EQ(!wizard, fs::exists(saves + "scores")) << wizard;
+        EXPECT_EQ(!wizard, fs::exists(saves + "logfile")) << wizard;
+        if (!wizard)
+        {
+            EXPECT_NE(std::string::npos, file_text(saves + "logfile").find("ktyp=starvation"));
+        }
+    }
+}
