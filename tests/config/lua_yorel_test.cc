@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ protected:
     {
         LuaModuleTest::SetUp();
         saved_state = yorel_state;
-        saved_options = options;
+        saved_easy_open = options.easy_open;
+        saved_easy_unequip = options.easy_unequip;
+        saved_named = options.named_options;
         saved_notes = note_list;
         reset_key_buffer();
         message_position = next_message_slot();
@@ -42,7 +45,9 @@ protected:
             get_key();
         you.delay_queue.clear();
         note_list = saved_notes;
-        options = saved_options;
+        options.easy_open = saved_easy_open;
+        options.easy_unequip = saved_easy_unequip;
+        options.named_options = saved_named;
         yorel_state = saved_state;
         lua().lua_execstring("debug = nil", "test");
         LuaModuleTest::TearDown();
@@ -79,7 +84,9 @@ protected:
     static bool user() { return GetParam() == &ylua; }
 
     run_state saved_state;
-    option_set saved_options;
+    bool saved_easy_open = false;
+    bool saved_easy_unequip = false;
+    std::map<std::string, std::string> saved_named;
     std::vector<journal_note> saved_notes;
     int message_position = 0;
 };

@@ -126,7 +126,7 @@ TEST_F(TeleportControlRing, NothingHappensWhenTheRuleDoesNotApply)
         get_typeid_array() = saved_ids;
         item_record& first = wear(0, EQ_LEFT_RING, c.first_ring);
         item_record& second = wear(1, EQ_RIGHT_RING, RING_TELEPORT_CONTROL,
-                                   c.second_unknown ? 0 : ISFLAG_IDENT_MASK);
+                                   c.second_unknown ? 0u : static_cast<uint32_t>(ISFLAG_IDENT_MASK));
         you.mutations[MUT_TELEPORT_CONTROL] = c.mutation ? 1 : 0;
         you.duration[DUR_CONTROL_TELEPORT] = c.duration ? 10 : 0;
         identify_teleport_control_ring();
