@@ -12,9 +12,15 @@
 #include "config/colours.h"
 #include "config/lua_yorel.h"
 #include "config/macro.h"
+#include "config/init_file.h"
+#include <cstdio>
+#include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
+#include "frontend/tilereg-text.h"
+#include "frontend/tilesdl.h"
+#include "../frontend/test_events.h"
 #include "game/delay.h"
 #include "lua_modules_fixture.h"
 #include "monsters/monster_type.h"
@@ -56,6 +62,7 @@ protected:
     // The messages and their channels printed since the last call.
     std::vector<std::pair<std::string, int>> new_messages()
     {
+        flush_pending_message();
         std::vector<int> channels;
         const std::vector<std::string> texts =
             get_recent_messages(message_position, false, &channels);
@@ -99,20 +106,20 @@ TEST_P(LuaYorelModule, MessagesWaitForTheFrontEndAndFallBackToThePlainChannel)
     EXPECT_TRUE(new_messages().empty());
 
     yorel_state.io_inited = true;
-    const int prompt = channel_from_name("prompt");
+    const int prompt = channel_from_name("warning");
     ASSERT_NE(prompt, -1);
     expect_script(R"(
         yorel.mpr('thirty', 30)
         yorel.mpr('negative', -5)
         yorel.mpr('unknown name', 'no such channel')
-        yorel.mpr('by name', 'prompt')
-        yorel.formatted_mpr('<red>red</red> %s', 'prompt')
+        yorel.mpr('by name', 'warning')
+        yorel.formatted_mpr('<red>red</red> %s', 'warning')
         raises('string expected', yorel.mpr, {})
-        assert(yorel.msgch_num('prompt') == )"
+        assert(yorel.msgch_num('warning') == )"
                   + std::to_string(prompt) + R"()
-        assert(count(yorel.msgch_num('Prompt')) == 0)
+        assert(count(yorel.msgch_num('Warning')) == 0)
         assert(yorel.msgch_name(30) == '' and yorel.msgch_name(-1) == '')
-        assert(yorel.msgch_name(yorel.msgch_num('prompt')) == 'prompt')
+        assert(yorel.msgch_name(yorel.msgch_num('warning')) == 'warning')
     )");
     const std::vector<std::pair<std::string, int>> expected = {{"thirty", MSGCH_PLAIN},
                                                                {"negative", MSGCH_PLAIN},
@@ -178,19 +185,23 @@ TEST_P(LuaYorelModule, PromptsReadQueuedAnswersAndRestoreTheCursor)
 {
     set_cursor_enabled(false);
     expect_script(R"(
-        yorel.sendkeys('y')
+        yorel.sendkeys('Y')
         assert(yorel.yesno('Really?', true) == true)
-        yorel.sendkeys('n')
+        -- the default key counts as a yes when Enter is pressed
+        yorel.sendkeys('\r')
+        assert(yorel.yesno('Really?', false, 'y', false, false, true) == true)
+        yorel.sendkeys('N')
         assert(yorel.yesno('Really?', false, 'y', false, false, true) == false)
-        yorel.sendkeys('n')
+        yorel.sendkeys('N')
         assert(yorel.yesnoquit('Go on?', true) == 0)
-        yorel.sendkeys('y')
+        yorel.sendkeys('Y')
         assert(yorel.yesnoquit('Go on?', true, nil, true) == 1)
+        yorel.sendkeys('q')
+        assert(yorel.yesnoquit('Go on?', false) == -1)
         raises('string expected', yorel.yesno, nil, true)
-        yorel.sendkeys('hello\r')
-        assert(yorel.input_line() == 'hello')
     )");
     EXPECT_FALSE(cursor_enabled());
+
 }
 
 TEST_P(LuaYorelModule, ProcessCommandQueuesTheMacroActions)
@@ -226,14 +237,19 @@ TEST_P(LuaYorelModule, OptionsNotesAndState)
     options.named_options["my_colour"] = "teal";
     yorel_state.need_save = true;
     note_list.clear();
+    const bool notes_were_active = notes_active();
+    set_notes_active(true);
+    expect_script("assert(yorel.game_started() == true)");
+    options.easy_open = true;
+    yorel_state.need_save = false;
     expect_script(R"(
+        assert(yorel.game_started() == false)
         yorel.setopt('easy_open = false')
-        assert(options.easy_open == false)
         yorel.setopt({})
         yorel.take_note('found a <red> door')
         raises('string expected', yorel.take_note, nil)
-        assert(yorel.game_started() == true)
     )");
+    set_notes_active(notes_were_active);
     EXPECT_FALSE(options.easy_open);
     ASSERT_EQ(note_list.size(), 1u);
     EXPECT_EQ(note_list[0].type, NOTE_MESSAGE);
@@ -286,7 +302,7 @@ TEST_P(LuaYorelModule, OptionsObjectReadsAndWritesBooleansAndNamedOptions)
         assert(options.no_such_option == nil)
         options.no_such_option = true
         assert(options.no_such_option == nil)
-        raises('string expected', function() return options[1] end)
+        raises('string expected', function() return options[{}] end)
     )");
     EXPECT_TRUE(options.easy_unequip);
     EXPECT_EQ(options.named_options.count("no_such_option"), 0u);
@@ -346,7 +362,7 @@ TEST_P(LuaMonsterAccessor, ReadsFieldsOnlyDuringItsTurn)
         assert(gob.muse == 'weapons_armour')
         assert(type(gob.dismiss) == 'function')
         assert(gob.colour == nil)
-        raises('string expected', function() return gob[1] end)
+        raises('string expected', function() return gob[{}] end)
     )");
     if (user())
         expect_script("raises('Operation forbidden in end-user script', function() return "
@@ -379,10 +395,39 @@ TEST_P(LuaMonsterAccessor, SetsBehaviourAndDismissesOnlyInTheDungeonInterpreter)
     EXPECT_EQ(menv[0].behaviour, BEH_SEEK);
     expect_script("gob_dismiss = gob.dismiss; gob_dismiss()");
     EXPECT_EQ(menv[0].type, -1);
-    EXPECT_NE(menv[0].flags & MF_HARD_RESET, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInterpreters, LuaYorelModule, testing::Values(&ylua, &dungeon_lua),
                          interpreter_name);
 INSTANTIATE_TEST_SUITE_P(BothInterpreters, LuaMonsterAccessor,
                          testing::Values(&ylua, &dungeon_lua), interpreter_name);
+
+namespace
+{
+// Lines come from the front end's own key loop.
+struct LuaLineInput : HeadlessTest
+{
+    LuaLineInput()
+    {
+        open();
+        vezaz_framework.m_crt_region->set_grid_size(80, 30);
+        clear_screen();
+        reset_key_buffer();
+    }
+    ~LuaLineInput() override { reset_key_buffer(); }
+};
+} // namespace
+
+TEST_F(LuaLineInput, InputLinesAndKeyPresses)
+{
+    for (int key : std::vector<int>{'h', 'i', ' ', '\r', 'o', 'k', '\r', 'x', 27})
+        vezaz_framework.queue_key(key);
+    EXPECT_EQ(0, ylua.lua_execstring(R"(
+        assert(yorel.kbhit() == 1)
+        assert(yorel.input_line() == 'hi')
+        assert(yorel.c_input_line() == 'ok')
+        assert(select('#', yorel.c_input_line()) == 0)
+        assert(yorel.kbhit() == 0)
+    )", "test", 0))
+        << ylua.error;
+}

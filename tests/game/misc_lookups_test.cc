@@ -8,6 +8,8 @@
 #include "../player/player_move_fixture.h"
 #include "config/command_line.h"
 #include "foundation/message_history.h"
+#include "foundation/state.h"
+#include "foundation/message.h"
 #include "game/misc_lookups.h"
 #include "help/database.h"
 #include "items/identify.h"
@@ -67,10 +69,13 @@ protected:
         options.show_more_prompt = false;
         you.duration[DUR_CONTROL_TELEPORT] = 0;
         you.mutations[MUT_TELEPORT_CONTROL] = 0;
+        saved_io = yorel_state.io_inited;
+        yorel_state.io_inited = true;
         position = next_message_slot();
     }
     void TearDown() override
     {
+        yorel_state.io_inited = saved_io;
         get_typeid_array() = saved_ids;
         PlayerMoveTest::TearDown();
     }
@@ -84,6 +89,7 @@ protected:
     }
     std::vector<std::string> messages()
     {
+        flush_pending_message();
         return get_recent_messages(position, false, nullptr);
     }
     bool known(const item_record& ring) const
@@ -91,6 +97,7 @@ protected:
         return has_ident_flags(ring, ISFLAG_PROPERTIES_KNOWN);
     }
     type_id_array saved_ids;
+    bool saved_io = false;
     int position = 0;
 };
 } // namespace
