@@ -74,3 +74,21 @@ TEST_F(LuaMacroLoopTest, ABoundKeyStartsAMacroThatRunsStepByStep)
     main_loop_step();
     EXPECT_FALSE(delay_queue_nonempty());
 }
+
+TEST_F(LuaMacroLoopTest, AMacroSendsKeysAndHasTheLoopRunThemAsACommand)
+{
+    std::ofstream(dir.path + "macro.txt", std::ios::binary) << "M:z\nA:===step_east\n";
+    load_macro_files();
+    ASSERT_EQ(0, ylua.lua_execstring("function step_east()\n"
+                                     "  yorel.sendkeys('l')\n"
+                                     "  assert(yorel.process_command())\n"
+                                     "  coroutine.yield()\n"
+                                     "end"));
+    ASSERT_EQ(macros[{'z'}].size(), 1u);
+    add_key_to_buffer(macros[{'z'}].front());
+    main_loop_step();
+    EXPECT_EQ(current_delay_type(), DELAY_MACRO_PROCESS_KEY);
+    main_loop_step();
+    EXPECT_EQ(you.position, coord_def(41, 35));
+    ylua.lua_execstring("step_east = nil");
+}
