@@ -6,10 +6,13 @@
 
 #include "delay_fixture.h"
 #include "config/macro.h"
+#include "combat/ouch.h"
 #include "foundation/interim_log.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
+#include "player/food.h"
+#include "player/mutation.h"
 #include "player/species.h"
 #include "religion/religion.h"
 #include "world/env.h"
@@ -211,6 +214,69 @@ TEST_F(DelayCompletionTest, PasswallOpensDoorsAndKillsInSolidRock)
     EXPECT_EQ(grd(door), DNGN_OPEN_DOOR);
     EXPECT_EQ(you.pos(), door);
     EXPECT_NE(said().find("You finish merging with the rock."), std::string::npos);
+
+    // Solid rock is fatal.
+    const coord_def rock = you.pos() + coord_def(1, 1);
+    grd(rock) = DNGN_ROCK_WALL;
+    damage_record = {};
+    you.delay_queue.push_back({DELAY_PASSWALL, 0, rock.x, rock.y, true});
+    complete_front_delay();
+    EXPECT_EQ(damage_record.calls, 1);
+    EXPECT_EQ(damage_record.damage, -9999);
+    EXPECT_EQ(damage_record.source, DEATH_SOURCE_NON_MONSTER);
+    EXPECT_EQ(damage_record.method, KILLED_BY_PETRIFICATION);
+    EXPECT_EQ(you.pos(), door) << "the player stays";
+    damage_record = {};
+}
+
+TEST_F(DelayCompletionTest, ButcheringVerbAndTheSwapBackWhenStarving)
+{
+    struct row
+    {
+        species_type species;
+        int fangs;
+        const char* verb;
+    };
+    const row rows[] = {
+        {SP_HUMAN, 3, "You finish ripping the "},
+        {SP_VAMPIRE, 3, "You finish chopping the "},
+    };
+    const uint8_t saved_fangs = you.mutations[MUT_FANGS];
+    const uint8_t saved_hunger = you.hunger_state;
+    for (const row& r : rows)
+    {
+        clear_message_history();
+        you.species = r.species;
+        you.mutations[MUT_FANGS] = r.fangs;
+        corpse_at(7, you.pos());
+        you.delay_queue.push_back({DELAY_BUTCHER, 0, 7, 200, true});
+        complete_front_delay();
+        EXPECT_NE(said().find(r.verb), std::string::npos) << said();
+    }
+    you.mutations[MUT_FANGS] = saved_fangs;
+
+    // Starving: no swap-back for a non-vampire; a vampire gets it.
+    item_record& axe = you.inv[0];
+    axe.clear();
+    axe.base_type = OBJ_WEAPONS;
+    axe.quantity = 1;
+    axe.link = 0;
+    you.hunger_state = HUNGER_STARVING;
+    for (species_type species : {SP_HUMAN, SP_VAMPIRE})
+    {
+        you.species = species;
+        you.equip[EQ_WEAPON] = -1;
+        you.turn_is_over = false;
+        you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 1;
+        corpse_at(7, you.pos());
+        you.delay_queue.push_back({DELAY_BUTCHER, 0, 7, 200, true});
+        complete_front_delay();
+        EXPECT_EQ(you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED], species == SP_VAMPIRE ? 0 : 1)
+            << species;
+        you.delay_queue.clear();
+    }
+    you.hunger_state = saved_hunger;
+    mitm[7].clear();
 }
 
 TEST_F(DelayCompletionTest, FinishingArmourByEgoMeldAndCurse)
