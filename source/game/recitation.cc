@@ -61,6 +61,8 @@ std::string recital_speech(const std::string& key, int weight)
     seed_random(static_cast<uint32_t>(weight + you.pos().x + you.pos().y));
     std::string speech = lookup_speech_string("zin_recite_speech_" + key);
     restore_rng_state();
+    while (!speech.empty() && (speech.back() == '\n' || speech.back() == ' '))
+        speech.pop_back();
     if (speech.empty())
         speech = key == "start" ? "begin reciting the Axioms of Law." : "reciting";
     return speech;

@@ -2,6 +2,8 @@
 // what ends them, and the random sequence left as it was.
 #include "game/recitation.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "delay_fixture.h"
@@ -165,4 +167,39 @@ TEST_F(RecitationTest, EffectsByHoliness)
         mon = monsters();
     }
     EXPECT_EQ(recital_effect_at(you.pos().x + 5, you.pos().y, 60), 0) << "empty cell";
+}
+
+TEST(RecitationSpeech, TheSpeechSourceHoldsSeveralPhrasesForEachKey)
+{
+    std::ifstream in(std::string(YOREL_TEST_SOURCE_DIR) + "/../dat/database/godspeak.txt");
+    ASSERT_TRUE(in.good());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    for (const char* key : {"zin_recite_speech_start", "zin_recite_speech_other"})
+    {
+        const size_t at = all.find(std::string("%%%%\n") + key + "\n");
+        ASSERT_NE(at, std::string::npos) << key;
+        const size_t end = all.find("%%%%", at + 4);
+        const std::string entry = all.substr(at, end - at);
+        int alternatives = 0;
+        for (size_t blank = entry.find("\n\n"); blank != std::string::npos;
+             blank = entry.find("\n\n", blank + 2))
+            ++alternatives;
+        EXPECT_GE(alternatives, 3) << key;
+        // A start phrase is a whole sentence after "You "; the others fit
+        // "You continue %s." and carry no full stop of their own.
+        const bool start = std::string(key).find("start") != std::string::npos;
+        std::istringstream lines(entry);
+        std::string line;
+        std::getline(lines, line); // %%%%
+        std::getline(lines, line); // the key
+        while (std::getline(lines, line))
+        {
+            if (!line.empty())
+            {
+                EXPECT_EQ(line.back() == '.', start) << line;
+            }
+        }
+    }
 }
