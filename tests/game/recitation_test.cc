@@ -167,6 +167,23 @@ TEST_F(RecitationTest, EffectsByHoliness)
         mon = monsters();
     }
     EXPECT_EQ(recital_effect_at(you.pos().x + 5, you.pos().y, 60), 0) << "empty cell";
+
+    // With no power beyond its resistance a listener is only ever annoyed,
+    // and an annoyance ends the recitation.
+    monsters& goblin = monster(MONS_GOBLIN, 2);
+    for (int seed = 1; seed <= 40; ++seed)
+    {
+        goblin.enchantments.clear();
+        goblin.behaviour = BEH_SEEK;
+        you.delay_queue.clear();
+        you.delay_queue.push_back({DELAY_RECITE, 3, 0, 100, true});
+        seed_random(seed);
+        const int result = recital_effect_at(goblin.pos().x, goblin.pos().y, 0);
+        for (int swayed : {ENCH_CONF, ENCH_NEUTRAL, ENCH_PARALYSIS, ENCH_FEAR})
+            EXPECT_FALSE(has_enchantment(goblin, swayed)) << seed;
+        EXPECT_EQ(delay_queue_nonempty(), result == 0) << seed;
+    }
+    you.delay_queue.clear();
 }
 
 TEST(RecitationSpeech, TheSpeechSourceHoldsSeveralPhrasesForEachKey)
