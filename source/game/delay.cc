@@ -13,6 +13,7 @@
 #include "frontend/tilesdl.h"
 #include "game/command.h"
 #include "game/delay_completion.h"
+#include "game/recitation.h"
 #include "game/executor.h"
 #include "game/interrupts.h"
 #include "game/safety.h"
@@ -219,9 +220,6 @@ static item_record* corpse_underfoot(const delay_queue_entry& entry)
     return &item;
 }
 
-// Interim: the chaos god's interest in wasted corpses is still to come; a
-// small rise of interest stands for it.
-static void corpse_waste_interest() { raise_xom_interest(1); }
 
 // Whether the action stays queued (the countdown goes on); false when the
 // check has ended this turn.
@@ -480,6 +478,12 @@ void run_delay_turn()
     if (!delay_queue_nonempty() || current_delay_type() == DELAY_MACRO_PROCESS_KEY)
         return;
 
+    if (current_delay_type() == DELAY_RECITE)
+    {
+        run_recital_turn(you.delay_queue.front());
+        return;
+    }
+
     if (!you.delay_queue.front().started)
     {
         give_start_message(you.delay_queue.front());
@@ -616,8 +620,7 @@ void abort_current_delay(bool stop_stair_travel)
         break;
     case DELAY_RECITE:
         drop_front_delay();
-        // Interim: the recitation's own stop text is still to come.
-        mpr_printf("You stop %s.", "reciting");
+        mpr(recital_stop_message(front.duration));
         break;
     case DELAY_RUN:
     case DELAY_REST:

@@ -1,5 +1,5 @@
 // What each multi-turn action does when its turns are used up, and the
-// weapon swap-back after a corpse action.
+// weapon swap-back after an action that needed another tool.
 #pragma once
 
 struct delay_queue_entry;
@@ -7,19 +7,13 @@ struct delay_queue_entry;
 // Applies the action's effect; false when the effect itself removed the
 // entry from the queue and ran the queue on (the caller then skips its own
 // drop and chaining).
-// Interim: the meal's closing messages, a vampire's last drink, putting
-// armour on and taking it off, the weapon swap-back of a corpse action, a
-// single drop and the ways up and down the stairs reach their real
-// functions; the other actions end without an effect yet.
 bool apply_delay_completion(const delay_queue_entry& entry);
 
-// The armour in the pack slot is on: it takes its equipment slot.
-// Interim: the armour's own effects on finishing (egos, artefact
-// properties and their messages) are those of armour_wear_effects, which
-// is itself still to come.
+// The armour in the pack slot is on: identified, in its slot (already there
+// when a form had melded it), with its ego's and curse's messages.
 void finish_wearing_armour(int slot);
 
-// Switches back to the weapon held before a corpse action when the pending
-// swap-back is set.
-// Interim: the swap-back is still to come; nothing is wielded.
-void handle_interrupted_swap(bool swap_if_safe, bool force_unsafe, bool transform);
+// Offers or performs the pending swap-back to the main weapon
+// (ATTR_WEAPON_SWAP_INTERRUPTED): at once, queued behind a corpse action, or
+// after asking when the player is not safe.
+void handle_interrupted_swap(bool swap_if_safe, bool force_unsafe, bool from_transformation);

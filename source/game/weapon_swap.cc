@@ -1,17 +1,14 @@
 #include "game/weapon_swap.h"
 
-#include <string>
-
-#include "foundation/interim_log.h"
 #include "foundation/version.h"
+#include "game/delay_completion.h"
+#include "player/player.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10600 $");
 
-bool handle_interrupted_swap(bool swap_if_safe, bool force_unsafe, bool transform,
-                             const char* question)
+bool handle_interrupted_swap(bool swap_if_safe, bool force_unsafe, bool transform, const char*)
 {
-    note_interim_call("handle_interrupted_swap(" + std::to_string(swap_if_safe) + ","
-                      + std::to_string(force_unsafe) + "," + std::to_string(transform) + ","
-                      + (question ? question : "") + ")");
-    return false;
+    const int before = you.equip[EQ_WEAPON];
+    handle_interrupted_swap(swap_if_safe, force_unsafe, transform);
+    return you.equip[EQ_WEAPON] != before;
 }

@@ -26,11 +26,13 @@ enum tutorial_event
     TEV_SKILL_GAIN = 31,  // a skill level gained
     TEV_CHOOSE_STAT = 35, // a level gain lets the player raise a stat
     TEV_NEW_ABILITY_MUT = 39,    // a mutation gave a new ability
+    TEV_NEW_ABILITY_ITEM = 40,   // an item put on gave a new ability
     TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
     TEV_STATUS_EFFECT = 50,      // slowed or confused
     TEV_SICK = 51,
     TEV_POISONED = 52,
     TEV_ROTTING = 53,
+    TEV_YOU_CURSED = 54,
     TEV_YOU_HUNGRY = 55,
     TEV_YOU_STARVING = 56,
     TEV_YOU_MUTATED = 57, // what mutations are

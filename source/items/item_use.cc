@@ -330,3 +330,48 @@ void noisy_weapon_speech()
     // Interim: see the header.
     note_interim_call("noisy_weapon_speech()");
 }
+
+static void use_up_corpse(item_record& corpse, bool leave_skeleton, const char* call)
+{
+    note_interim_call(call);
+    if (leave_skeleton)
+        turn_corpse_into_skeleton(corpse);
+    else
+        corpse.quantity = 0;
+}
+
+void butcher_corpse_to_chunks(item_record& corpse)
+{
+    // Interim: see the header.
+    use_up_corpse(corpse, false, "butcher_corpse_to_chunks");
+}
+
+void butcher_corpse_to_skeleton(item_record& corpse)
+{
+    // Interim: see the header.
+    use_up_corpse(corpse, true, "butcher_corpse_to_skeleton");
+}
+
+void bottle_corpse_blood(item_record& corpse)
+{
+    // Interim: see the header.
+    use_up_corpse(corpse, false, "bottle_corpse_blood");
+}
+
+void bottle_corpse_blood_to_skeleton(item_record& corpse)
+{
+    // Interim: see the header.
+    use_up_corpse(corpse, true, "bottle_corpse_blood_to_skeleton");
+}
+
+void artefact_property_messages(const item_record&, bool melded)
+{
+    // Interim: see the header.
+    note_interim_call(std::string("artefact_property_messages(") + (melded ? "1" : "0") + ")");
+}
+
+void warn_shield_penalties()
+{
+    // Interim: see the header.
+    note_interim_call("warn_shield_penalties()");
+}

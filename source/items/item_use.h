@@ -156,3 +156,20 @@ bool confirm_unequip_warning(const item_record& item, int operation);
 // The wielded speaking weapon may say something this turn.
 // Interim: speaking weapons are still to come; the call is only noted.
 void noisy_weapon_speech();
+
+// What a finished butchering or bottling makes of the corpse: chunks, or a
+// skeleton with the chunks beside it; potions of blood, or a skeleton with
+// the potions beside it.
+// Interim: the chunk and potion items are still to come; the corpse is used
+// up (a skeleton is left for the skeleton forms) and the call is noted in
+// the interim call log ("butcher_corpse_to_chunks" and the like).
+void butcher_corpse_to_chunks(item_record& corpse);
+void butcher_corpse_to_skeleton(item_record& corpse);
+void bottle_corpse_blood(item_record& corpse);
+void bottle_corpse_blood_to_skeleton(item_record& corpse);
+// The properties an artefact tells of when it is put on.
+// Interim: the property messages are still to come; the call is noted.
+void artefact_property_messages(const item_record& item, bool melded);
+// Tells the player how a shield hampers the wielded weapon.
+// Interim: the penalties are still to come; the call is noted.
+void warn_shield_penalties();

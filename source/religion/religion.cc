@@ -12,6 +12,7 @@
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "world/env.h"
 #include <cctype>
 #include <iterator>
 
@@ -97,6 +98,20 @@ int offer_items_calls = 0;
 void offer_items()
 {
     ++offer_items_calls; // Interim: see the header.
+}
+
+void offer_corpse(int item_index)
+{
+    // Interim: see the header.
+    note_interim_call("offer_corpse(" + std::to_string(item_index) + ")");
+    if (item_index >= 0 && item_index < MAX_ITEMS)
+        mitm[item_index].quantity = 0;
+}
+
+void corpse_waste_interest()
+{
+    // Interim: see the header.
+    raise_xom_interest(1);
 }
 
 int god_colour(int)

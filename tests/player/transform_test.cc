@@ -382,7 +382,7 @@ TEST_F(TransformTest, FormExtras)
     untransform(false);
     EXPECT_TRUE(has(messages(), "duration:You feel yourself come back to life."));
     EXPECT_EQ(US_LIVING, you.is_undead);
-    EXPECT_EQ(1, interim_call_count("handle_interrupted_swap(1,0,1,Switch back to main weapon?)"));
+    EXPECT_EQ(0, you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED]) << "nothing was pending";
 
     // A short form is announced.
     ASSERT_TRUE(transform_player(1, TRAN_BLADE_HANDS));
