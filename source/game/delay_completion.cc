@@ -326,7 +326,7 @@ static void finish_passwall(const delay_queue_entry& entry)
             grd(target) = DNGN_OPEN_DOOR;
         else if (!you.can_pass_through_feat(feat))
         {
-            damage_player(-9999, DEATH_SOURCE_NON_MONSTER, KILLED_BY_PETRIFICATION);
+            damage_player(-9999, DEATH_SOURCE_NON_MONSTER, DEATH_PETRIFICATION);
             return;
         }
     }

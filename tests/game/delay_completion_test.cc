@@ -224,7 +224,7 @@ TEST_F(DelayCompletionTest, PasswallOpensDoorsAndKillsInSolidRock)
     EXPECT_EQ(damage_record.calls, 1);
     EXPECT_EQ(damage_record.damage, -9999);
     EXPECT_EQ(damage_record.source, DEATH_SOURCE_NON_MONSTER);
-    EXPECT_EQ(damage_record.method, KILLED_BY_PETRIFICATION);
+    EXPECT_EQ(damage_record.method, DEATH_PETRIFICATION);
     EXPECT_EQ(you.pos(), door) << "the player stays";
     damage_record = {};
 }
