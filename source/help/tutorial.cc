@@ -190,3 +190,13 @@ bool choose_tutorial()
     options.weapon = WPN_HAND_AXE;
     return true;
 }
+
+void save_tutorial(tag_writer&)
+{
+    // Interim: see the header.
+}
+
+void load_tutorial(tag_reader&)
+{
+    // Interim: see the header.
+}

@@ -154,3 +154,11 @@ struct tutorial_hint_call
     int first_monster_hints = 0;
 };
 extern tutorial_hint_call last_tutorial_hint;
+
+class tag_writer;
+class tag_reader;
+// The side file of the save family that holds the tutorial state.
+// Interim: its content is still to come; the writer writes nothing and the
+// reader reads nothing.
+void save_tutorial(tag_writer& th);
+void load_tutorial(tag_reader& th);

@@ -33,6 +33,7 @@
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "files/savefile.h"
 
 namespace
 {
@@ -96,6 +97,8 @@ public:
         environment_seeds.clear();
         // What travel learned of the levels a test left.
         travel_cache.clear();
+        // The levels a test generated or stored.
+        existing_levels.clear();
         yorel_view = start_view;
         mouse_mode = start_mouse_mode;
         // The headless front end opens on first use; the next test opens it
