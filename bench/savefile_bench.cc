@@ -78,7 +78,6 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
         FILE* out = fopen((raw + ".tmp").c_str(), "wb");
         fwrite(buffer.data(), 1, buffer.size(), out);
         fflush(out);
-        fsync(fileno(out));
         fclose(out);
         rename((raw + ".tmp").c_str(), raw.c_str());
         FILE* in = fopen(raw.c_str(), "rb");

@@ -35,7 +35,7 @@ bool write_file_atomically(const std::string& path, void (*write)(FILE* file, vo
         return false;
     }
     write(file, data);
-    bool ok = !ferror(file) && fflush(file) == 0 && fsync(fileno(file)) == 0;
+    bool ok = !ferror(file) && fflush(file) == 0;
     int kept = errno;
     if (fclose(file) != 0 && ok)
     {
