@@ -5,6 +5,7 @@
 #include "combat/game_end.h"
 #include "config/options.h"
 #include "files/files.h"
+#include "files/level_files.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

@@ -97,6 +97,8 @@ public:
 
     // Stores the function on the stack top under a fresh "__cru%lu" name.
     std::string bind_key_to_lua();
+    // How many functions have been bound so far: the number the next name takes.
+    unsigned long bound_function_count() const { return bound_function_counter; }
     // Calls "c_save" with a handle on `path`; false when the hook failed or
     // its file could not be written (the old file is then left as it was).
     bool call_save_hook(const std::string& path);

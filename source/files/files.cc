@@ -253,12 +253,6 @@ std::string level_file_name(const std::string& name, int absolute_depth, int bra
     return save_path_for(name, "", ext, suppress_uid);
 }
 
-void save_bones_file(bool force)
-{
-    // Interim: see the header.
-    note_interim_call(std::string("save_bones_file(") + (force ? "1" : "0") + ")");
-}
-
 std::string get_prefs_filename() { return save_path_for("start", "ns", "prf", false); }
 
 std::vector<std::string> list_directory_files(const std::string& dir)

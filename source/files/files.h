@@ -71,10 +71,6 @@ std::string level_file_name(const std::string& name, int absolute_depth, int bra
 std::string filename_safe_name(const std::string& name);
 std::string get_prefs_filename();
 
-// Writes the ghost file of the current level unless one exists.
-// Interim: ghosts are still to come; nothing is written.
-void save_bones_file(bool force);
-
 std::vector<std::string> list_directory_files(const std::string& dir);
 
 // A lock-file holder that locks nothing: there is one process per game.

@@ -5,6 +5,17 @@
 
 #include "config/options.h"
 #include "files/files.h"
+#include "files/level_files.h"
+#include "files/tags.h"
+#include "config/ylua.h"
+#include "foundation/message_history.h"
+#include "foundation/state.h"
+#include "help/tutorial.h"
+#include "records/kills.h"
+#include "records/notes.h"
+#include "travel/stash.h"
+#include "travel/travel_cache.h"
+#include "frontend/libgui.h"
 #include "files/tag_file.h"
 
 #include "foundation/debug.h"
@@ -24,18 +35,76 @@ REVISION("$Rev: 10455 $");
 
 std::set<level_id> existing_levels;
 
+// Restores yorel_state.saving_game on every way out of a save.
+struct saving_game_scope
+{
+    bool kept = yorel_state.saving_game;
+    saving_game_scope() { yorel_state.saving_game = true; }
+    ~saving_game_scope() { yorel_state.saving_game = kept; }
+};
+
+namespace
+{
+using side_writer = void (*)(tag_writer& th);
+using side_reader = void (*)(tag_reader& th);
+
+void read_message_side_file(tag_reader& th) { load_message_history(th); }
+
+// The side files in the order they are written and read; the Lua data sits
+// between the first and the second.
+const struct
+{
+    const char* ext;
+    side_writer write;
+    side_reader read;
+} side_files[] = {
+    {"st", write_stash_tracker, read_stash_tracker},
+    {"kil", save_kill_records, load_kill_records},
+    {"tc", write_travel_cache, read_travel_cache},
+    {"nts", save_notes, load_notes},
+    {"tut", save_tutorial, load_tutorial},
+    {"msg", save_message_history, read_message_side_file},
+};
+
+void write_side_file(FILE* file, void* data)
+{
+    tag_writer th(file);
+    (*static_cast<const side_writer*>(data))(th);
+}
+
+void write_player_file(FILE* file, void*) { write_tag_file(file, TAGTYPE_PLAYER, false); }
+
+std::string family_path(const char* ext) { return save_path_for(you.your_name, "", ext); }
+} // namespace
+
 void write_saved_game(bool leave_game, const char* farewell)
 {
-    // Interim: the save files are not written yet; leaving only ends the
-    // program with the farewell text.
-    if (leave_game)
-        end_program(EXIT_ORDINARY, false, "%s", farewell ? farewell : "See you soon!");
+    saving_game_scope saving;
+    for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
+    {
+        // A side file that cannot be written is skipped.
+        write_file_atomically(family_path(side_files[i].ext), write_side_file,
+                              const_cast<side_writer*>(&side_files[i].write));
+        if (i == 0)
+            ylua.call_save_hook(family_path("lua"));
+    }
+    const std::string path = family_path("sav");
+    if (!write_file_atomically(path, write_player_file, nullptr))
+        end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing!\n", path.c_str());
+
+    if (!leave_game)
+        return;
+    if (!you.entering_level)
+        write_level_file(you.your_level, you.level_type, you.branch);
+    clear_screen();
+    if (farewell)
+        end_program(EXIT_ORDINARY, false, "%s", farewell);
+    end_program(EXIT_ORDINARY, false, "See you soon, %s!", you.your_name);
 }
 
 void read_saved_game()
 {
-    // Interim: see the header.
-    const std::string path = save_path_for(you.your_name, "", "sav");
+    const std::string path = family_path("sav");
     FILE* file = fopen(path.c_str(), "rb");
     if (!file)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open %s for reading!\n", path.c_str());
@@ -46,20 +115,7 @@ void read_saved_game()
         fclose(file);
         end_program(EXIT_SAVE_ERROR, false, "\nSave file is invalid.  %s\n", reason.c_str());
     }
-    // Interim: the transit tag has no writer yet, so a player file lacks
-    // it; the tags are read one by one without the check for missing tags.
-    for (;;)
-    {
-        tag_read_result result = TAG_READ_OK;
-        const int id = read_tag(file, minor, TAGTYPE_PLAYER, &result);
-        if (result == TAG_READ_DAMAGED)
-        {
-            fclose(file);
-            end_program(EXIT_SAVE_ERROR, false, "Damaged file: %s", path.c_str());
-        }
-        if (id == 0)
-            break;
-    }
+    read_tag_file(file, path, TAGTYPE_PLAYER, minor);
     // The tags must have taken the whole file.
     if (!feof(file) && fgetc(file) != EOF)
     {
@@ -68,6 +124,20 @@ void read_saved_game()
                     path.c_str());
     }
     fclose(file);
+
+    for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
+    {
+        if (FILE* side = fopen(family_path(side_files[i].ext).c_str(), "rb"))
+        {
+            tag_reader th(side);
+            side_files[i].read(th);
+            fclose(side);
+        }
+        // The Lua data is run as an untrusted script: a binary chunk is
+        // refused.
+        if (i == 0)
+            ylua.lua_execfile(family_path("lua").c_str(), false, false);
+    }
 }
 
 bool is_saved_character_file(const std::string& name)
@@ -116,54 +186,7 @@ std::vector<save_summary> list_saved_characters()
 
 void save_game_state()
 {
-    // Interim: see the header.
-    note_interim_call("save_game_state()");
-}
-
-bool enter_level(int stair_taken, load_mode_type load_mode, int, int, int)
-{
-    // Interim: see the header.
-    // A level that is built, not read, gets its wall and floor families
-    // first, so that its cells' flavour can be chosen.
-    set_level_wall_floor();
-    clear_tile_flavour();
-    for (int x = 0; x < GXM; ++x)
-        for (int y = 0; y < GYM; ++y)
-            grd[x][y] = DNGN_ROCK_WALL;
-    const coord_def centre(GXM / 2, GYM / 2);
-    for (int x = centre.x - 8; x <= centre.x + 8; ++x)
-        for (int y = centre.y - 4; y <= centre.y + 4; ++y)
-            grd[x][y] = DNGN_FLOOR;
-    you.pos() = centre;
-    if (load_mode == LOAD_ENTER_LEVEL && you.level_type == LEVEL_DUNGEON)
-    {
-        const coord_def up = centre + coord_def(-3, 0);
-        const coord_def down = centre + coord_def(3, 0);
-        grd(up) = DNGN_STONE_STAIRS_UP_I;
-        grd(down) = DNGN_STONE_STAIRS_DOWN_I;
-        const command_type way = grid_stair_direction(stair_taken);
-        if (way == CMD_GO_DOWNSTAIRS)
-            you.pos() = up;
-        else if (way == CMD_GO_UPSTAIRS)
-            you.pos() = down;
-    }
-    update_player_los();
-
-    // The new level's view and minimap start empty, and no click carries
-    // over.
-    vezaz_framework.clear_minimap();
-    you.last_clicked_grid = coord_def(0, 0);
-    vezaz_framework.load_dungeon_view(nullptr, you.pos());
-    // The level's own replacement names hold from the moment it is in memory.
-    load_feature_short_descs();
-    // The lava and swamp water that give off smoke and mist each turn.
-    rebuild_environment_seeds();
-    return true;
-}
-
-bool run_on_level(const level_id& level, bool, bool (*callback)())
-{
-    // Interim: see the header.
-    note_interim_call("run_on_level()");
-    return level == current_level_id() ? callback() : false;
+    write_saved_game(false, nullptr);
+    if (yorel_state.seen_hups)
+        write_saved_game(true, nullptr);
 }

@@ -8,8 +8,9 @@
 #include "player/save_summary.h"
 #include "travel/travel.h"
 
-// Writes every save file; when leaving, also the level, and ends the program
-// with the farewell text or "See you soon, %s!".
+// Writes the save family: the side files, then the player file; when
+// leaving, also the current level (unless a level change is under way),
+// and ends the program with the farewell text or "See you soon, %s!".
 void write_saved_game(bool leave_game, const char* farewell);
 
 // How a level is entered.
@@ -17,14 +18,12 @@ enum load_mode_type
 {
     LOAD_NEW_GAME = 0,
     LOAD_RESTORED_GAME = 1,
-    LOAD_ENTER_LEVEL = 2
+    LOAD_ENTER_LEVEL = 2,
+    LOAD_VISITOR = 3
 };
 
-// Restores the saved character chosen at start-up, named in `you`; returns
-// only on success.
-// Interim: only the player file is read, without the check for missing
-// tags; the side files (stashes, Lua data, kills, travel cache, notes,
-// tutorial, messages) are still to come.
+// Restores the saved character chosen at start-up, named in `you`, and its
+// side files; returns only on success.
 void read_saved_game();
 
 // The saved characters of the save directory, most experience first and,
@@ -36,18 +35,14 @@ save_summary read_save_summary(const std::string& path);
 // Whether a directory entry names a player file ("x.sav", not ".sav",
 // "x.SAV" or "x.sav.sav").
 bool is_saved_character_file(const std::string& name);
-// Enters the player's current level: reads its level file or generates it;
-// true when the level was newly built.
-// Interim: level files and level generation are still to come. Every entry
-// builds a bare level, rock all round one lit room of floor, with the player
-// in its middle. A dungeon level entered by a level change also gets a
-// staircase up west of the middle and one down east of it, and the player
-// arrives on the one that leads back (the middle for other stairs).
+// Makes the level the player record names the current level: stores the
+// level being left, reads the destination's level file or builds it, and
+// places the player by the feature taken. True when the level was newly
+// built, and always for LOAD_NEW_GAME.
 bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, int old_depth,
                  int old_branch);
-// Saves the game without leaving it.
-// Interim: the save files are not written yet; the call is only noted in
-// the interim call log.
+// Saves the game without leaving it; then, when a hang-up was seen, saves
+// again and leaves.
 void save_game_state();
 
 // The levels of the current game that have a level file; a new game starts
@@ -56,7 +51,19 @@ extern std::set<level_id> existing_levels;
 
 // With the level loaded for the moment, runs the callback and returns its
 // result; with save_and_return the current level is stored first and
-// restored afterwards.
-// Interim: visiting another level needs the level files, still to come: the
-// callback runs only for the current level; for any other, false.
+// loaded again afterwards, otherwise the visited level stays current.
 bool run_on_level(const level_id& level, bool save_and_return, bool (*callback)());
+// Runs the callback on the current level and then on every other stored
+// dungeon level; true when it returned true on any.
+bool run_on_every_level(bool (*callback)());
+// Loads a stored level as the current one for a visit.
+void load_level_as_visitor(const level_id& level);
+// Carries the followers around the player into transit to the level the
+// player record names, and sends weak ghosts away.
+void gather_followers();
+// The feature an arrival by `taken` looks for on the new level, and whether
+// the nearest match to the old position is taken.
+int arrival_feature(int taken, int old_level_type, bool& nearest);
+// Builds a level that has no level file. Tests may replace it; the default
+// runs the level builder for the player's depth and level type.
+extern void (*new_level_builder)();

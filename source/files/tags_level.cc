@@ -201,8 +201,9 @@ static bool read_level_body(tag_reader& th, int minor_version)
     env.spawn_rate = unmarshall_long(th);
     if (th.damaged())
         return false;
-    // A level without a sanctuary keeps its centre at (0, 0).
-    if (!map_bounds(env.sanctuary_pos))
+    // A level without a sanctuary has its centre at (-1, -1) (a new level)
+    // or (0, 0).
+    if (!map_bounds(env.sanctuary_pos) && env.sanctuary_pos != coord_def(-1, -1))
         return false;
 
     env.markers.read(th, minor_version);

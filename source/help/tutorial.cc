@@ -197,3 +197,13 @@ void tutorial_death()
     // Interim: see the header.
     note_interim_call("tutorial_death()");
 }
+
+void save_tutorial(tag_writer&)
+{
+    // Interim: see the header.
+}
+
+void load_tutorial(tag_reader&)
+{
+    // Interim: see the header.
+}

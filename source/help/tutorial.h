@@ -161,3 +161,10 @@ extern tutorial_hint_call last_tutorial_hint;
 // Interim: the advice texts are still to come; the call is only noted in
 // the interim call log.
 void tutorial_death();
+class tag_writer;
+class tag_reader;
+// The side file of the save family that holds the tutorial state.
+// Interim: its content is still to come; the writer writes nothing and the
+// reader reads nothing.
+void save_tutorial(tag_writer& th);
+void load_tutorial(tag_reader& th);

@@ -506,9 +506,17 @@ bool generate_level(int level_number, int level_type)
     return true;
 }
 
-coord_def find_arrival_position(int, const coord_def& from)
+coord_def find_arrival_position(int feature, const coord_def& from)
 {
     // Interim: see the header.
+    for (int ring = 0; ring < GXM; ++ring)
+        for (int x = from.x - ring; x <= from.x + ring; ++x)
+            for (int y = from.y - ring; y <= from.y + ring; ++y)
+            {
+                const coord_def c(x, y);
+                if (grid_distance(c, from) == ring && in_bounds(c) && grd(c) == feature)
+                    return c;
+            }
     for (int ring = 0; ring < GXM; ++ring)
         for (int x = from.x - ring; x <= from.x + ring; ++x)
             for (int y = from.y - ring; y <= from.y + ring; ++y)

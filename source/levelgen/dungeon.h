@@ -82,8 +82,9 @@ extern void (*level_attempt_hook)(int level_number, int level_type);
 // Where a creature or item arriving by the given feature from the cell
 // `from` of the level above lands; (0, 0) when no cell fits.
 // Interim: the nearest cell to `from` (itself first, then the square rings
-// out to the map's edge) that is not solid; the arrival rules per feature
-// are still to come.
+// out to the map's edge) holding the feature, else the nearest that is not
+// solid; the nearest-or-random choice and the other arrival rules are still
+// to come.
 coord_def find_arrival_position(int feature, const coord_def& from);
 
 // A draconian of a class that cannot come in the colour: only the scorcher

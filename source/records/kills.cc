@@ -42,3 +42,13 @@ std::string fix_possessives(const std::string& text)
         return text;
     return replace_all(text, "s's", "s'");
 }
+
+void save_kill_records(tag_writer&)
+{
+    // Interim: see the header.
+}
+
+void load_kill_records(tag_reader&)
+{
+    // Interim: see the header.
+}

@@ -43,3 +43,11 @@ struct lua_State;
 
 // Registers the Lua module `kills` into the state.
 void open_kills_module(lua_State* ls);
+
+class tag_writer;
+class tag_reader;
+// The side file of the save family that holds the player's kill records.
+// Interim: its content is still to come; the writer writes nothing and the
+// reader reads nothing.
+void save_kill_records(tag_writer& th);
+void load_kill_records(tag_reader& th);

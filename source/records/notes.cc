@@ -34,3 +34,13 @@ void record_journal_note(const journal_note& note, bool)
 }
 
 void make_user_note() { note_interim_call("make_user_note()"); }
+
+void save_notes(tag_writer&)
+{
+    // Interim: see the header.
+}
+
+void load_notes(tag_reader&)
+{
+    // Interim: see the header.
+}

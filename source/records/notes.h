@@ -45,3 +45,11 @@ void record_journal_note(const journal_note& note, bool flag = false);
 // Interim: the prompt is still to come; the call is only noted in the
 // interim call log.
 void make_user_note();
+
+class tag_writer;
+class tag_reader;
+// The side file of the save family that holds the notes journal.
+// Interim: its content is still to come; the writer writes nothing and the
+// reader reads nothing.
+void save_notes(tag_writer& th);
+void load_notes(tag_reader& th);

@@ -79,3 +79,13 @@ void stash_search()
     // Interim: see the header.
     note_interim_call("stash_search()");
 }
+
+void write_stash_tracker(tag_writer&)
+{
+    // Interim: see the header.
+}
+
+void read_stash_tracker(tag_reader&)
+{
+    // Interim: see the header.
+}

@@ -50,3 +50,11 @@ extern StashRegistry stashes;
 // Interim: the search is still to come; the call is only noted in the
 // interim call log.
 void stash_search();
+
+class tag_writer;
+class tag_reader;
+// The side file of the save family that holds the stash tracker.
+// Interim: its content is still to come; the writer writes nothing and the
+// reader reads nothing.
+void write_stash_tracker(tag_writer& th);
+void read_stash_tracker(tag_reader& th);

@@ -83,3 +83,13 @@ void travel_init_new_level()
     // Interim: see the header.
     note_interim_call("travel_init_new_level()");
 }
+
+void write_travel_cache(tag_writer&)
+{
+    // Interim: see the header.
+}
+
+void read_travel_cache(tag_reader&)
+{
+    // Interim: see the header.
+}

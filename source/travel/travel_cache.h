@@ -57,3 +57,11 @@ level_travel_info& get_level_info(const level_id& id);
 // Interim: travel's per-level state (distances, the last travel target)
 // is still to come; the call is only noted in the interim call log.
 void travel_init_new_level();
+
+class tag_writer;
+class tag_reader;
+// The side file of the save family that holds the travel cache.
+// Interim: its content is still to come; the writer writes nothing and the
+// reader reads nothing.
+void write_travel_cache(tag_writer& th);
+void read_travel_cache(tag_reader& th);

@@ -49,6 +49,13 @@ bool warn_of_annotated_destination(const level_id& next)
     return true;
 }
 
+void show_arrival_annotation()
+{
+    const std::string text = get_level_annotation(current_level_id());
+    if (!text.empty() && !yorel_state.level_annotation_shown)
+        mprf_channel_param(MSGCH_PLAIN, 14, "Level annotation: %s", text.c_str());
+}
+
 bool annotation_contains(const std::string& text, const level_id& level)
 {
     return get_level_annotation(level).find(text) != std::string::npos;

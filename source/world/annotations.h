@@ -27,6 +27,10 @@ bool annotation_contains(const std::string& text, const level_id& level);
 // True when it warned; the caller asks whether to go on.
 bool warn_of_annotated_destination(const level_id& next);
 
+// On arrival: the current level's annotation, unless the stairs warning
+// already showed it ("Level annotation: %s").
+void show_arrival_annotation();
+
 // The annotate command.
 void annotate_level();
 

@@ -236,14 +236,17 @@ TEST(YLuaCalls, KeyBindingNamesCountUp)
 {
     lua_State* ls = ylua.lua_state();
     const int top = lua_gettop(ls);
-    for (const char* expected : {"__cru0", "__cru1", "__cru2"})
+    // The names go on from the interpreter's own count, which earlier
+    // bindings of this interpreter have raised.
+    const unsigned long first = ylua.bound_function_count();
+    for (unsigned long n = first; n < first + 3; ++n)
     {
         run(ylua, "function bound() return 'k' end");
         lua_getglobal(ls, "bound");
-        EXPECT_EQ(expected, ylua.bind_key_to_lua());
+        EXPECT_EQ("__cru" + std::to_string(n), ylua.bind_key_to_lua());
     }
     EXPECT_EQ(top, lua_gettop(ls));
-    lua_getfield(ls, LUA_REGISTRYINDEX, "__cru1");
+    lua_getfield(ls, LUA_REGISTRYINDEX, ("__cru" + std::to_string(first + 1)).c_str());
     EXPECT_TRUE(lua_isfunction(ls, -1));
     lua_pop(ls, 1);
 }

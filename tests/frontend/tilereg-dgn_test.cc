@@ -119,7 +119,7 @@ TEST_F(DungeonRegionTest, CursorMovesAndTheClickedCell)
     std::vector<tile_word_pair> cells(17 * 17);
     vezaz_framework.load_dungeon_view(cells.data(), you.pos());
     you.last_clicked_grid = cell;
-    enter_level(0, LOAD_ENTER_LEVEL, 0, 0, 0);
+    enter_level(0, LOAD_RESTORED_GAME, 0, 0, 0);
     EXPECT_EQ(you.last_clicked_grid, coord_def(0, 0));
     EXPECT_TRUE(view().m_cell_words.empty());
 }

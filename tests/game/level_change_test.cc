@@ -518,7 +518,7 @@ TEST_F(LevelChangeTest, TheAbyssAndPandemoniumAreBuiltAfresh)
     EXPECT_LE(monsters, 27);
     EXPECT_EQ(1, interim_call_count("remove_level(0,-1,3)"));
     EXPECT_EQ(1, interim_call_count("remove_level(0,-1,4)"));
-    EXPECT_EQ(1, interim_call_count("save_game_state()"));
+    EXPECT_TRUE(file_exists(save_path_for(you.your_name, "", "sav")));
     stored_texts();
 
     // Leaving the Abyss sends its monsters to transit; arriving there makes
@@ -789,7 +789,9 @@ protected:
         travel_cache.clear();
         level_loader = enter_level;
         go_to(BRANCH_MAIN_DUNGEON, 2);
-        enter_level(DNGN_STONE_STAIRS_UP_I, LOAD_ENTER_LEVEL, LEVEL_DUNGEON, 0, 0);
+        // A level of this game, entered as a resumed level change.
+        existing_levels.insert(current_level_id());
+        enter_level(DNGN_STONE_STAIRS_UP_I, LOAD_ENTER_LEVEL, NUM_LEVEL_AREA_TYPES, -1, 0);
         clear_message_history();
     }
     void TearDown() override

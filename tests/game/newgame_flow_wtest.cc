@@ -171,6 +171,8 @@ TEST_F(NewGameWindowTest, EachRandomPickAfterItsQuestion)
     {
         SCOPED_TRACE(c.keys[0] + " " + c.keys[1]);
         std::filesystem::remove(prefs_path());
+        // The game before was saved when it closed: Ivy starts afresh.
+        std::filesystem::remove(run_dir + "/saves/Ivy.sav");
         ASSERT_NO_FATAL_FAILURE(start_game(init_args("name = Ivy\n")));
         for (const std::string& k : c.keys)
             key(k);

@@ -35,6 +35,10 @@
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include <filesystem>
+#include <cstdlib>
+#include <unistd.h>
+#include "files/savefile.h"
 
 namespace
 {
@@ -47,10 +51,15 @@ void keep_test_process(const score_entry&)
     if (you.hp > 0)
         you.hp = 0;
 }
+// The tests run in a directory of their own, so that the default save
+// directory "saves/" (level changes store levels there) is a fresh one. It
+// is emptied after every test.
+std::string test_save_dir;
 
 class GlobalRecordRestorer : public testing::EmptyTestEventListener
 {
 public:
+
     GlobalRecordRestorer()
         : start_environment(system_environment), start_state(yorel_state), start_player(you),
           start_level(env), start_view(yorel_view), start_mouse_mode(mouse_mode),
@@ -108,6 +117,11 @@ public:
         environment_seeds.clear();
         // What travel learned of the levels a test left.
         travel_cache.clear();
+        // The levels a test generated or stored.
+        existing_levels.clear();
+        std::error_code ignored;
+        std::filesystem::remove_all(test_save_dir, ignored);
+        std::filesystem::create_directories(test_save_dir, ignored);
         yorel_view = start_view;
         mouse_mode = start_mouse_mode;
         // The headless front end opens on first use; the next test opens it
@@ -169,6 +183,21 @@ int main(int argc, char** argv)
     init_char_table(options.char_set);
     init_feature_table();
     game_over_handler = keep_test_process;
+    // A death test's child runs in its parent's directory.
+    char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
+    const char* inherited = getenv("YOREL_TEST_RUN_DIR");
+    const bool owner = !inherited;
+    const std::string run_path = owner ? mkdtemp(run_dir) : inherited;
+    if (owner)
+        setenv("YOREL_TEST_RUN_DIR", run_path.c_str(), 1);
+    test_save_dir = run_path + "/saves/";
+    std::error_code ignored;
+    std::filesystem::create_directories(test_save_dir, ignored);
+    if (chdir(run_path.c_str()) != 0)
+        return 1;
     testing::UnitTest::GetInstance()->listeners().Append(new GlobalRecordRestorer);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    if (owner)
+        std::filesystem::remove_all(run_path, ignored);
+    return result;
 }

@@ -1,0 +1,479 @@
+// The level change: storing the level being left, reading or building the
+// destination, placing the player and the followers, and visits to other
+// stored levels.
+#include <cstdio>
+#include <unistd.h>
+
+#include "files/files.h"
+#include "files/level_files.h"
+#include "files/savefile.h"
+#include "files/tag_file.h"
+#include "files/tags_dungeon.h"
+#include "game/delay_completion.h"
+#include "foundation/debug.h"
+#include "foundation/defines.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "frontend/tileflavour.h"
+#include "frontend/tilesdl.h"
+#include "game/environment_effects.h"
+#include "items/items.h"
+#include "levelgen/dungeon.h"
+#include "levelgen/mon_pick.h"
+#include "monsters/mon_move.h"
+#include "monsters/mon_setup.h"
+#include "monsters/mon_tactics.h"
+#include "monsters/mon_turn.h"
+#include "monsters/monster.h"
+#include "monsters/monsters.h"
+#include "player/place_stats.h"
+#include "player/player.h"
+#include "player/player_move.h"
+#include "player/player_queries.h"
+#include "player/player_rates.h"
+#include "view/feature_names.h"
+#include "view/los.h"
+#include "view/map_knowledge.h"
+#include "view/view.h"
+#include "view/viewport.h"
+#include "world/annotations.h"
+#include "world/cloud.h"
+#include "world/dgnevent.h"
+#include "world/env.h"
+#include "world/mapmark.h"
+#include "world/place.h"
+#include "world/terrain.h"
+#include "world/transit.h"
+
+REVISION("$Rev: 10455 $");
+
+static void build_new_level() { generate_level(you.your_level, you.level_type); }
+void (*new_level_builder)() = build_new_level;
+
+int arrival_feature(int taken, int old_level_type, bool& nearest)
+{
+    nearest = true;
+    switch (taken)
+    {
+    case DNGN_EXIT_PANDEMONIUM:
+        nearest = false;
+        return DNGN_ENTER_PANDEMONIUM;
+    case DNGN_EXIT_ABYSS:
+        nearest = false;
+        return DNGN_ENTER_ABYSS;
+    case DNGN_EXIT_HELL:
+        return DNGN_ENTER_HELL;
+    case DNGN_ENTER_HELL:
+        return DNGN_EXIT_HELL;
+    case DNGN_EXIT_PORTAL_VAULT:
+        return DNGN_EXIT_PORTAL_VAULT;
+    default:
+        break;
+    }
+    if ((taken == DNGN_ESCAPE_HATCH_DOWN || taken == DNGN_ESCAPE_HATCH_UP)
+        && (old_level_type == LEVEL_LABYRINTH || old_level_type == LEVEL_PORTAL_VAULT))
+        return DNGN_EXIT_PORTAL_VAULT;
+    if (taken >= 82 && taken <= 85)
+        return taken + 4;
+    if (taken >= 86 && taken <= 89)
+        return taken - 4;
+    if (taken >= 130 && taken <= 149)
+        return taken - 20;
+    if (taken >= 110 && taken <= 129)
+        return taken + 20;
+    if (taken >= DNGN_ENTER_DIS && taken <= DNGN_ENTER_TARTARUS)
+        return player_in_hell_branch() ? static_cast<int>(DNGN_STONE_STAIRS_UP_I) : taken;
+    if (taken == DNGN_ENTER_PORTAL_VAULT)
+        return DNGN_STONE_ARCH;
+    if (taken == DNGN_ENTER_LABYRINTH)
+        return DNGN_ENTER_LABYRINTH;
+    nearest = false;
+    return DNGN_FLOOR;
+}
+
+static void remove_all_clouds()
+{
+    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+        if (env.cloud[i].type != CLOUD_NONE)
+            delete_cloud(i);
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            cgrid[x][y] = NO_CLOUD;
+}
+
+static void mark_all_status_dirty()
+{
+    you.redraw_hp = you.redraw_mp = you.redraw_str = you.redraw_int = you.redraw_dex = true;
+    you.redraw_experience = you.redraw_armour_class = you.redraw_evasion = true;
+    you.redraw_status_bits = 0x7F7F03;
+}
+
+void gather_followers()
+{
+    const bool accepted = you.level_type == LEVEL_DUNGEON || you.level_type == LEVEL_PANDEMONIUM;
+    int thralls = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            const coord_def c = you.pos() + coord_def(dx, dy);
+            if ((dx == 0 && dy == 0) || !in_bounds(c) || mgrd(c) == NON_MONSTER)
+                continue;
+            monsters& mon = menv[mgrd(c)];
+            if (monster_is_peaceful(mon) && !monster_is_not_mindless(mon))
+                ++thralls;
+            if (mon.type == MONS_PLAYER_GHOST && mon.hp < mon.max_hp / 2)
+            {
+                if (player_can_perceive_monster(mon))
+                    mpr("The ghost fades into the shadows.");
+                teleport_monster(mon, true);
+            }
+        }
+    if (accepted)
+    {
+        if (thralls > 0)
+            mprf_channel(MSGCH_PLAIN, "Your mindless thrall%s stay%s behind.", thralls > 1 ? "s" : "",
+                 thralls > 1 ? "" : "s");
+        level_id destination = current_level_id();
+        if (you.game_direction == 0)
+            destination.depth = 1;
+        FixedArray<bool, GXM, GYM> visited;
+        visited.init(false);
+        std::vector<coord_def> current{you.pos()}, next;
+        while (!current.empty())
+        {
+            for (const coord_def& from : current)
+                for (int x = from.x - 1; x <= from.x + 1; ++x)
+                    for (int y = from.y - 1; y <= from.y + 1; ++y)
+                    {
+                        const coord_def c(x, y);
+                        if (!in_bounds(c) || visited(c))
+                            continue;
+                        visited(c) = true;
+                        if (c == you.pos() || mgrd(c) == NON_MONSTER)
+                            continue;
+                        monsters& mon = menv[mgrd(c)];
+                        if (!mon.alive() || !(mon.flags & MF_TAKING_STAIRS))
+                            continue;
+                        add_monster_to_transit(destination, mon);
+                        monster_destroy_inventory(mon);
+                        monster_cleanup(mon);
+                        next.push_back(c);
+                    }
+            current.swap(next);
+            next.clear();
+        }
+    }
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        if (menv[i].alive())
+            menv[i].flags &= ~MF_TAKING_STAIRS;
+}
+
+// Resets the fields that say a level change is under way, on every way out.
+struct entering_level_scope
+{
+    ~entering_level_scope()
+    {
+        you.entry_stair = static_cast<dungeon_feature_type>(0);
+        you.entering_level = false;
+    }
+};
+
+static void read_stored_level(FILE* file, const std::string& path)
+{
+    unsigned char major = 0, minor = 0;
+    std::string reason;
+    if (!check_save_version(file, major, minor, &reason))
+    {
+        fclose(file);
+        end_program(EXIT_SAVE_ERROR, false, "\nLevel file is invalid.  %s\n", reason.c_str());
+    }
+    read_tag_file(file, path, TAGTYPE_LEVEL, minor);
+    if (!feof(file) && fgetc(file) != EOF)
+    {
+        fclose(file);
+        end_program(EXIT_SAVE_ERROR, false, "\nIncomplete read of \"%s\" - aborting.\n",
+                    path.c_str());
+    }
+    fclose(file);
+    link_items();
+    mark_all_status_dirty();
+}
+
+static void close_gates_behind_the_orb()
+{
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            const int feat = grd[x][y];
+            if (feat == DNGN_ENTER_HELL || feat == DNGN_ENTER_LABYRINTH
+                || feat == DNGN_ENTER_ABYSS || feat == DNGN_ENTER_PANDEMONIUM
+                || feat == DNGN_ENTER_PORTAL_VAULT)
+            {
+                grd[x][y] = DNGN_STONE_ARCH;
+                env.markers.remove_markers_at(coord_def(x, y), MARKER_ANY);
+            }
+        }
+}
+
+bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, int old_depth,
+                 int old_branch)
+{
+    // 1-3.
+    you.entry_stair = static_cast<dungeon_feature_type>(stair_taken);
+    you.entering_level = true;
+    entering_level_scope entering;
+    const bool full_arrival = load_mode != LOAD_RESTORED_GAME && load_mode != LOAD_VISITOR;
+    const bool visiting = load_mode == LOAD_VISITOR;
+    bool new_level = false;
+    you.last_clicked_grid = coord_def(0, 0);
+
+    // 4-5. A file left by an earlier character of the same name is never
+    // read as this character's level.
+    const std::string path =
+        level_file_name(you.your_name, you.your_level, you.branch, you.level_type, false);
+    if ((old_level_type == LEVEL_DUNGEON && you.level_type == LEVEL_DUNGEON)
+        || (load_mode == LOAD_NEW_GAME && you.game_direction != 0))
+    {
+        if (!existing_levels.count(current_level_id()))
+        {
+            unlink(path.c_str());
+            existing_levels.insert(current_level_id());
+        }
+    }
+
+    // 6-8.
+    you.prev_targ = MHITNOT;
+    you.prev_grd_targ = coord_def(0, 0);
+    if (full_arrival)
+        remove_all_clouds();
+    dungeon_event_dispatcher.clear();
+
+    // 9. The level being left is stored under its old identity.
+    if (load_mode == LOAD_ENTER_LEVEL && old_depth != -1)
+    {
+        gather_followers();
+        if (old_level_type == LEVEL_DUNGEON || old_level_type != you.level_type)
+            write_level_file(old_depth, old_level_type, old_branch);
+    }
+
+    // 10. Items left behind on a special level are lost with it.
+    if (full_arrival && old_level_type != LEVEL_DUNGEON && old_level_type != NUM_LEVEL_AREA_TYPES)
+    {
+        // Interim: the record of lost items (item_lost_with_level) is still
+        // to come; the items go with the level.
+    }
+
+    // 11-12.
+    if (!visiting)
+    {
+        vezaz_framework.clear_minimap();
+        vezaz_framework.load_dungeon_view(nullptr, yorel_view.vgrdc);
+    }
+    env.player_los_grid.init(0);
+
+    // 13.
+    if (FILE* file = fopen(path.c_str(), "rb"))
+        read_stored_level(file, path);
+    else
+    {
+        ASSERT(load_mode != LOAD_VISITOR);
+        env.turns_on_level = -1;
+        if (you.game_direction == 0 && you.level_type == LEVEL_DUNGEON)
+        {
+            you.your_level = 0;
+            you.game_direction = 1;
+            existing_levels.insert(current_level_id());
+        }
+        set_level_wall_floor();
+        clear_tile_flavour();
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                env.remembered_map[x][y] = remembered_cell();
+        new_level_builder();
+        new_level = true;
+        if ((you.your_level > 1 || you.level_type != LEVEL_DUNGEON) && one_chance_in(3))
+            load_bones_ghosts();
+        env.sanctuary_pos = coord_def(-1, -1);
+        env.sanctuary_time = 0;
+        env.turns_on_level = 0;
+    }
+
+    // 14-15.
+    if (load_mode == LOAD_NEW_GAME)
+        new_level = true;
+    if (you.game_direction == 2 && you.level_type != LEVEL_PANDEMONIUM)
+        close_gates_behind_the_orb();
+
+    // 16.
+    if (full_arrival)
+    {
+        remove_all_clouds();
+        coord_def arrival(45, 35);
+        if (you.level_type != LEVEL_ABYSS)
+        {
+            bool nearest = true;
+            const int feature = arrival_feature(stair_taken, old_level_type, nearest);
+            arrival = find_arrival_position(feature, you.pos());
+        }
+        you.move_to_pos(arrival);
+    }
+
+    // 17-18.
+    set_view_centre(yorel_view, you.pos(), !visiting);
+    if (full_arrival && mgrd(you.pos()) != NON_MONSTER)
+        teleport_monster(menv[mgrd(you.pos())], true);
+
+    // 19.
+    if (load_mode == LOAD_ENTER_LEVEL)
+    {
+        if (you.level_type == LEVEL_DUNGEON || you.level_type == LEVEL_PANDEMONIUM)
+            place_followers();
+        place_transiting_monsters();
+        place_transiting_items();
+    }
+
+    // 20-22.
+    if (!visiting)
+    {
+        // Interim: the travel-state reset for the new level
+        // (reset_level_travel_state) is still to come.
+        init_level_vezaz(new_level);
+    }
+    mark_all_status_dirty();
+    if (!visiting)
+        dungeon_event_dispatcher.notify_event(DET_ENTERING_LEVEL);
+
+    // 23.
+    if (load_mode == LOAD_ENTER_LEVEL)
+    {
+        // Interim: the welcome messages of the maps placed on a new level
+        // (show_placed_map_welcomes) are still to come.
+        env.markers.activate_all_markers(true);
+        // Interim: catching the level up for the time away (catch_up_level)
+        // is still to come.
+        int cost = you.species == SP_CENTAUR ? 15 : player_movement_speed();
+        if (new_level)
+            cost /= 2;
+        cost -= diminishing_value(player_stealth(), 50, 50, 150, 150) / 10;
+        if (cost > 0)
+        {
+            you.time_taken = cost;
+            redraw_dungeon_view(true, false);
+            run_monster_turns();
+        }
+    }
+
+    // 24.
+    if (full_arrival)
+        write_level_file(you.your_level, you.level_type, you.branch);
+
+    // 25.
+    rebuild_environment_seeds();
+    load_vault_monster_list();
+    load_feature_short_descs();
+
+    // 26.
+    if (!visiting)
+    {
+        show_arrival_annotation();
+        yorel_state.level_annotation_shown = false;
+    }
+
+    // 27-28.
+    if (full_arrival)
+    {
+        place_statistics visit;
+        if (load_mode == LOAD_NEW_GAME
+            || (load_mode == LOAD_ENTER_LEVEL
+                && (old_branch != you.branch || old_level_type != you.level_type)))
+            ++visit.num_visits;
+        if (new_level)
+            ++visit.levels_seen;
+        you.global_statistics += visit;
+        you.global_statistics.assert_valid();
+        place_statistics& here = current_place_statistics();
+        here += visit;
+        here.assert_valid();
+    }
+    if (new_level)
+        you.attribute[ATTR_ABYSS_ENTOURAGE] = 0;
+
+    // 29.
+    if (!visiting)
+        dungeon_event_dispatcher.notify_event(DET_ENTERED_LEVEL);
+
+    // 30.
+    if (load_mode == LOAD_ENTER_LEVEL)
+    {
+        // Interim: the repelled-stairs slide (move_feature_destination) and
+        // forgetting the swap-back slot are still to come.
+        handle_interrupted_swap(true, false, false);
+    }
+    update_player_los();
+    return new_level;
+}
+
+void load_level_as_visitor(const level_id& level)
+{
+    you.branch = static_cast<branch_type>(level.branch);
+    you.your_level = level.absolute_depth();
+    you.level_type = static_cast<level_kind_type>(level.level_type);
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_VISITOR, level.level_type,
+                static_cast<int8_t>(level.absolute_depth() & 0xFF), level.branch);
+    update_player_los();
+}
+
+// Two ids name the same level when their kinds agree and, for a dungeon
+// level, their branches and depths too.
+static bool same_level(const level_id& a, const level_id& b)
+{
+    if (a.level_type != b.level_type)
+        return false;
+    return a.level_type != LEVEL_DUNGEON || (a.branch == b.branch && a.depth == b.depth);
+}
+
+bool run_on_level(const level_id& level, bool save_and_return, bool (*callback)())
+{
+    ASSERT(is_existing_level(level));
+    const level_id home = current_level_id();
+    const bool away = !same_level(level, home);
+    if (away)
+    {
+        if (save_and_return)
+            write_level_file(you.your_level, you.level_type, you.branch);
+        you.branch = static_cast<branch_type>(level.branch);
+        you.your_level = level.absolute_depth();
+        you.level_type = static_cast<level_kind_type>(level.level_type);
+        enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_VISITOR, LEVEL_DUNGEON,
+                    static_cast<int8_t>(home.absolute_depth() & 0xFF), home.branch);
+    }
+    const bool result = callback();
+    if (away)
+    {
+        write_level_file(you.your_level, you.level_type, you.branch);
+        if (save_and_return)
+            load_level_as_visitor(home);
+    }
+    return result;
+}
+
+bool run_on_every_level(bool (*callback)())
+{
+    const level_id home = current_level_id();
+    bool result = callback();
+    write_level_file(home.absolute_depth(), home.level_type, home.branch);
+    for (int depth = 0; depth < 50; ++depth)
+        for (int branch = 0; branch < NUM_BRANCHES; ++branch)
+        {
+            level_id id;
+            id.branch = branch;
+            id.depth = subdungeon_depth(branch, depth);
+            id.level_type = LEVEL_DUNGEON;
+            if (is_existing_level(id) && !same_level(id, home) && run_on_level(id, false, callback))
+                result = true;
+        }
+    load_level_as_visitor(home);
+    return result;
+}

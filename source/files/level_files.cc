@@ -1,0 +1,205 @@
+#include "files/level_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+#include "files/files.h"
+#include "files/ghost.h"
+#include "files/tag_file.h"
+#include "foundation/debug.h"
+#include "foundation/message.h"
+#include "foundation/version.h"
+#include "items/items.h"
+#include "monsters/monsters.h"
+#include "player/player.h"
+#include "world/env.h"
+#include "world/place.h"
+
+REVISION("$Rev: 10455 $");
+
+bool write_file_atomically(const std::string& path, void (*write)(FILE* file, void* data),
+                           void* data)
+{
+    std::string temp = path + ".tmpXXXXXX";
+    const int fd = mkstemp(&temp[0]);
+    if (fd < 0)
+        return false;
+    FILE* file = fdopen(fd, "wb");
+    if (!file)
+    {
+        const int kept = errno;
+        close(fd);
+        unlink(temp.c_str());
+        errno = kept;
+        return false;
+    }
+    write(file, data);
+    bool ok = !ferror(file) && fflush(file) == 0;
+    int kept = errno;
+    if (fclose(file) != 0 && ok)
+    {
+        ok = false;
+        kept = errno;
+    }
+    if (ok && rename(temp.c_str(), path.c_str()) != 0)
+    {
+        ok = false;
+        kept = errno;
+    }
+    if (!ok)
+    {
+        unlink(temp.c_str());
+        errno = kept;
+    }
+    return ok;
+}
+
+namespace
+{
+struct tag_file_job
+{
+    int kind;
+    bool extended_header;
+};
+
+void write_tag_file_job(FILE* file, void* data)
+{
+    const tag_file_job& job = *static_cast<tag_file_job*>(data);
+    write_tag_file(file, job.kind, job.extended_header);
+}
+} // namespace
+
+void write_level_file(int absolute_depth, int level_type, int branch)
+{
+    const std::string path =
+        level_file_name(you.your_name, absolute_depth, branch, level_type, false);
+    you.prev_targ = MHITNOT;
+    you.prev_grd_targ = coord_def(0, 0);
+    fix_item_coordinates();
+    tag_file_job job = {TAGTYPE_LEVEL, false};
+    if (!write_file_atomically(path, write_tag_file_job, &job))
+        end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", path.c_str());
+}
+
+bool load_level_tag_only(int branch, int absolute_depth)
+{
+    const std::string path =
+        level_file_name(you.your_name, absolute_depth, branch, LEVEL_DUNGEON, false);
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    unsigned char major = 0, minor = 0;
+    if (!check_save_version(file, major, minor, nullptr))
+    {
+        fclose(file);
+        return false;
+    }
+    read_tag(file, minor, TAGTYPE_LEVEL);
+    fclose(file);
+    return true;
+}
+
+std::string bones_file_name()
+{
+    if (you.level_type != LEVEL_PORTAL_VAULT)
+        return level_file_name("bones", you.your_level, you.branch, you.level_type, true);
+    return save_path_for("bones", "", you.level_type_ext.empty() ? "ptl" : you.level_type_ext,
+                         true);
+}
+
+static bool file_exists_for_reading(const std::string& path)
+{
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    fclose(file);
+    return true;
+}
+
+void save_bones_file(bool force)
+{
+    if (!force && (you.your_level <= 1 || you.branch == BRANCH_ECUMENICAL_TEMPLE))
+        return;
+    const std::string path = bones_file_name();
+    if (file_exists_for_reading(path))
+        return;
+    ghost_records = bones_ghost_list();
+    if (ghost_records.empty())
+        return;
+    tag_file_job job = {TAGTYPE_GHOST, true};
+    if (!write_file_atomically(path, write_tag_file_job, &job))
+    {
+        mprf_channel(MSGCH_ERROR, "Error creating ghost file: %s", path.c_str());
+        more_prompt();
+    }
+}
+
+// Reads a 16-bit value as the tag primitives store it, high byte first.
+static bool read_short(FILE* file, int& value)
+{
+    const int high = fgetc(file);
+    const int low = fgetc(file);
+    if (high == EOF || low == EOF)
+        return false;
+    value = (high << 8) | low;
+    return true;
+}
+
+void load_bones_ghosts()
+{
+    const std::string path = bones_file_name();
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return;
+    const int major = fgetc(file);
+    const int minor = fgetc(file);
+    int marker = 0;
+    bool good = major != EOF && minor != EOF && read_short(file, marker)
+                && marker == GHOST_FILE_MARKER && major == SAVE_VERSION_MAJOR;
+    if (good)
+    {
+        for (int i = 0; i < 12; ++i)
+            fgetc(file);
+        good = !feof(file);
+    }
+    if (!good)
+    {
+        // A foreign or damaged file stays where it is.
+        fclose(file);
+        return;
+    }
+    if (minor > SAVE_VERSION_MINOR)
+    {
+        fclose(file);
+        unlink(path.c_str());
+        return;
+    }
+    ghost_records.clear();
+    const bool read = read_tag_file(file, path, TAGTYPE_GHOST, minor);
+    // The tags must have taken the whole file.
+    if (!read || (!feof(file) && fgetc(file) != EOF))
+    {
+        fclose(file);
+        return;
+    }
+    fclose(file);
+    if (!ghosts_are_valid())
+    {
+        mprf_channel(MSGCH_DIAGNOSTICS,
+                     "Refusing to load buggy ghost from file \"%s\"! Note that all bones files "
+                     "from 0.4.x are invalid, so you should delete them. If this is a newer "
+                     "ghost, please submit a bug report.",
+                     path.c_str());
+        return;
+    }
+    unlink(path.c_str());
+    // The last ten slots are kept free for monsters the level makes later.
+    for (int slot = 0; slot < MAX_MONSTERS - 10 && !ghost_records.empty(); ++slot)
+        if (menv[slot].type == -1)
+        {
+            monster_set_ghost(menv[slot], ghost_records.front());
+            monster_ghost_setup(menv[slot]);
+            ghost_records.erase(ghost_records.begin());
+        }
+}

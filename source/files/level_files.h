@@ -1,0 +1,33 @@
+// Level files and bones files: writing the level in memory to its file,
+// reading the first tag of a stored level, and the ghosts a later character
+// may meet on a level where an earlier one died.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Writes a file through a temporary file in the same directory that is
+// flushed and then renamed over `path`, so that a failure part-way leaves
+// the old file as it was. `write` fills the open file; false from it, or
+// any failure of the file, removes the temporary file and returns false
+// with errno kept for the caller's report.
+bool write_file_atomically(const std::string& path, void (*write)(FILE* file, void* data),
+                           void* data);
+
+// Stores the level in memory under the name the three arguments give; the
+// content is always the level in memory. A file that cannot be written ends
+// the program.
+void write_level_file(int absolute_depth, int level_type, int branch);
+// Reads the first tag of an ordinary dungeon level's file into the level
+// record; false when the file is missing or of another version.
+bool load_level_tag_only(int branch, int absolute_depth);
+
+// The bones file of the current level, shared by every character.
+std::string bones_file_name();
+// Leaves the level's ghosts behind for later characters, unless on the
+// first two Dungeon levels or in the temple (both unless forced), or a
+// bones file of that name already exists.
+void save_bones_file(bool force);
+// The arrival rule of a newly built level: reads its bones file, if any,
+// and places its ghosts in free monster slots. The caller draws the chance.
+void load_bones_ghosts();

@@ -1,0 +1,338 @@
+// The level change through real level files in a temporary save directory:
+// new levels, stored levels coming back as they were left, followers,
+// arrival cells and time, visits, and the fatal paths of a bad level file.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../monsters/monster_level_fixture.h"
+#include "files/files.h"
+#include "files/level_files.h"
+#include "files/savefile.h"
+#include "files/tags_dungeon.h"
+#include "config/options.h"
+#include "monsters/mon_tactics.h"
+#include "monsters/monsters.h"
+#include "foundation/message.h"
+#include "foundation/message_history.h"
+#include "player/player.h"
+#include "player/player_rates.h"
+#include "temp_files.h"
+#include "world/env.h"
+#include "world/terrain.h"
+#include "world/transit.h"
+
+namespace
+{
+int levels_built = 0;
+
+// A lit room with a staircase up at its west end and one down at its east.
+void room_builder()
+{
+    ++levels_built;
+    reset_level();
+    grd.init(DNGN_ROCK_WALL);
+    for (int x = 20; x <= 60; ++x)
+        for (int y = 25; y <= 45; ++y)
+            grd[x][y] = DNGN_FLOOR;
+    grd[22][35] = DNGN_STONE_STAIRS_UP_I;
+    grd[58][35] = DNGN_STONE_STAIRS_DOWN_I;
+}
+
+std::vector<std::string> all_messages()
+{
+    flush_pending_message();
+    int position = 0;
+    return get_recent_messages(position, false, nullptr);
+}
+
+std::vector<unsigned char> file_bytes_at(const std::string& path)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return {};
+    std::vector<unsigned char> out = file_bytes(f);
+    fclose(f);
+    return out;
+}
+
+void write_bytes_at(const std::string& path, const std::vector<unsigned char>& data)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    fwrite(data.data(), 1, data.size(), f);
+    fclose(f);
+}
+
+bool file_exists(const std::string& path)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (f)
+        fclose(f);
+    return f != nullptr;
+}
+
+class EnterLevelTest : public MonsterLevelTest
+{
+protected:
+    temp_directory dir{"yorel-levels"};
+
+    void SetUp() override
+    {
+        MonsterLevelTest::SetUp();
+        options.save_dir = dir.path;
+        snprintf(you.your_name, sizeof you.your_name, "%s", "Bo");
+        existing_levels.clear();
+        transit_followers.clear();
+        transit_items.clear();
+        new_level_builder = room_builder;
+        levels_built = 0;
+        you.game_direction = 0;
+        you.your_level = 0;
+        enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_NEW_GAME, NUM_LEVEL_AREA_TYPES, -1,
+                    BRANCH_MAIN_DUNGEON);
+    }
+    void TearDown() override
+    {
+        existing_levels.clear();
+        transit_followers.clear();
+        transit_items.clear();
+        new_level_builder = default_builder;
+        MonsterLevelTest::TearDown();
+    }
+
+    static void go(int stair, int new_depth)
+    {
+        const int old_depth = you.your_level;
+        you.your_level = new_depth;
+        enter_level(stair, LOAD_ENTER_LEVEL, LEVEL_DUNGEON, old_depth, BRANCH_MAIN_DUNGEON);
+    }
+
+    static inline void (*default_builder)() = new_level_builder;
+};
+
+TEST_F(EnterLevelTest, TheFirstLevelIsBuiltAtDepthZeroAndStored)
+{
+    EXPECT_EQ(1, levels_built);
+    EXPECT_EQ(0, you.your_level);
+    EXPECT_EQ(1, you.game_direction);
+    EXPECT_TRUE(is_existing_level(current_level_id()));
+    EXPECT_TRUE(file_exists(dir.path + "Bo.01a"));
+    EXPECT_FALSE(you.entering_level);
+    EXPECT_EQ(0, static_cast<int>(you.entry_stair));
+}
+
+TEST_F(EnterLevelTest, DownBuildsANewLevelAndUpReadsTheFirstBackAsItWasLeft)
+{
+    // A mark on the first level, and the player on its down staircase.
+    grd[30][30] = DNGN_STONE_ARCH;
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    EXPECT_EQ(2, levels_built);
+    EXPECT_EQ(coord_def(22, 35), you.pos()) << "arrives on the way back up";
+    EXPECT_EQ(DNGN_FLOOR, grd[30][30]);
+    EXPECT_TRUE(file_exists(dir.path + "Bo.02a"));
+
+    // Back up: the stored level, not a new one; on its down staircase; and
+    // the arrival costs the movement time less the stealth share.
+    you.move_to_pos(coord_def(22, 35));
+    go(DNGN_STONE_STAIRS_UP_I, 0);
+    EXPECT_EQ(2, levels_built);
+    EXPECT_EQ(DNGN_STONE_ARCH, grd[30][30]);
+    EXPECT_EQ(coord_def(58, 35), you.pos());
+    const int cost =
+        player_movement_speed() - diminishing_value(player_stealth(), 50, 50, 150, 150) / 10;
+    if (cost > 0)
+    {
+        EXPECT_EQ(cost, you.time_taken);
+    }
+}
+
+TEST_F(EnterLevelTest, FollowersComeInAChainAndTheRestStayUnflagged)
+{
+    you.move_to_pos(coord_def(58, 35));
+    // Two followers in a line from the player, one more behind a gap.
+    monsters& first = put_monster(MONS_GOBLIN, coord_def(57, 35));
+    monsters& second = put_monster(MONS_GOBLIN, coord_def(56, 35));
+    monsters& cut_off = put_monster(MONS_GOBLIN, coord_def(53, 35));
+    for (monsters* m : {&first, &second, &cut_off})
+    {
+        m->flags |= MF_TAKING_STAIRS;
+        m->max_hp = m->hp;
+    }
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    int goblins = 0;
+    for (const monsters& m : menv)
+        goblins += m.type == MONS_GOBLIN;
+    EXPECT_EQ(2, goblins) << "the chain follows onto the new level";
+
+    // Back on the first level the one left behind is there (it may have
+    // taken a step on the level's catch-up turns), unflagged.
+    go(DNGN_STONE_STAIRS_UP_I, 0);
+    const monsters* left_behind = nullptr;
+    for (const monsters& m : menv)
+        if (m.type == MONS_GOBLIN && m.alive())
+            left_behind = &m;
+    ASSERT_NE(nullptr, left_behind);
+    EXPECT_EQ(0u, left_behind->flags & MF_TAKING_STAIRS);
+}
+
+TEST_F(EnterLevelTest, WeakGhostsFadeAndThrallsStayBehind)
+{
+    you.move_to_pos(coord_def(58, 35));
+    monsters& ghost = put_monster(MONS_PLAYER_GHOST, coord_def(57, 34));
+    ghost.max_hp = 20;
+    ghost.hp = 10; // exactly half stays
+    monsters& weak = put_monster(MONS_PLAYER_GHOST, coord_def(57, 36));
+    weak.max_hp = 20;
+    weak.hp = 9;
+    monsters& thrall = put_monster(MONS_SMALL_ZOMBIE, coord_def(59, 35), ATT_FRIENDLY);
+    update_player_los();
+    ASSERT_TRUE(monster_is_peaceful(thrall));
+    ASSERT_FALSE(monster_is_not_mindless(thrall));
+    ASSERT_EQ(monster_index(thrall), mgrd[59][35]);
+    gather_followers();
+    const std::vector<std::string> said = all_messages();
+    EXPECT_EQ(1, std::count(said.begin(), said.end(), "The ghost fades into the shadows."));
+    EXPECT_THAT(said, testing::Contains("Your mindless thrall stays behind."));
+    EXPECT_EQ(coord_def(57, 34), ghost.pos());
+    EXPECT_NE(coord_def(57, 36), weak.pos());
+}
+
+TEST_F(EnterLevelTest, ArrivalFeatureTable)
+{
+    const struct
+    {
+        int taken, old_type, searched;
+        bool nearest;
+    } cases[] = {
+        {DNGN_EXIT_PANDEMONIUM, LEVEL_PANDEMONIUM, DNGN_ENTER_PANDEMONIUM, false},
+        {DNGN_EXIT_ABYSS, LEVEL_ABYSS, DNGN_ENTER_ABYSS, false},
+        {DNGN_EXIT_HELL, LEVEL_DUNGEON, DNGN_ENTER_HELL, true},
+        {DNGN_ESCAPE_HATCH_DOWN, LEVEL_LABYRINTH, DNGN_EXIT_PORTAL_VAULT, true},
+        {DNGN_ESCAPE_HATCH_DOWN, LEVEL_DUNGEON, DNGN_ESCAPE_HATCH_UP, true},
+        {DNGN_STONE_STAIRS_UP_I, LEVEL_DUNGEON, DNGN_STONE_STAIRS_DOWN_I, true},
+        {110, LEVEL_DUNGEON, 130, true},
+        {149, LEVEL_DUNGEON, 129, true},
+        {DNGN_ENTER_PORTAL_VAULT, LEVEL_DUNGEON, DNGN_STONE_ARCH, true},
+        {DNGN_ENTER_LABYRINTH, LEVEL_DUNGEON, DNGN_ENTER_LABYRINTH, true},
+        {DNGN_FLOOR, LEVEL_DUNGEON, DNGN_FLOOR, false},
+    };
+    for (const auto& c : cases)
+    {
+        bool nearest = !c.nearest;
+        EXPECT_EQ(c.searched, arrival_feature(c.taken, c.old_type, nearest)) << c.taken;
+        EXPECT_EQ(c.nearest, nearest) << c.taken;
+    }
+}
+
+bool count_visit()
+{
+    static int visits;
+    return ++visits < 0;
+}
+
+bool mark_level()
+{
+    grd[40][40] = DNGN_STONE_ARCH;
+    return you.your_level == 1;
+}
+
+TEST_F(EnterLevelTest, AVisitChangesTheVisitedLevelAndLeavesTheCurrentOne)
+{
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    go(DNGN_STONE_STAIRS_UP_I, 0);
+    const coord_def here = you.pos();
+    level_id deeper = current_level_id();
+    deeper.depth = 2;
+    EXPECT_TRUE(run_on_level(deeper, true, mark_level));
+    EXPECT_EQ(0, you.your_level);
+    EXPECT_EQ(DNGN_FLOOR, grd[40][40]);
+    EXPECT_EQ(here, you.pos());
+    EXPECT_EQ(2, levels_built);
+
+    // The mark was stored with the visited level.
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    EXPECT_EQ(DNGN_STONE_ARCH, grd[40][40]);
+
+    // Every level: the callback on both, and the current level comes back.
+    grd[40][40] = DNGN_FLOOR;
+    EXPECT_TRUE(run_on_every_level(mark_level));
+    EXPECT_EQ(1, you.your_level);
+    EXPECT_EQ(DNGN_STONE_ARCH, grd[40][40]);
+    EXPECT_FALSE(run_on_every_level(count_visit));
+}
+
+TEST_F(EnterLevelTest, AVisitToALevelWithoutAFileFailsItsAssertion)
+{
+    level_id nowhere = current_level_id();
+    nowhere.depth = 5;
+    EXPECT_DEATH(run_on_level(nowhere, true, count_visit), "is_existing_level");
+    existing_levels.insert(nowhere);
+    EXPECT_DEATH(run_on_level(nowhere, true, count_visit), "load_mode != LOAD_VISITOR");
+}
+
+TEST_F(EnterLevelTest, BadLevelFilesEndTheGame)
+{
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    const std::string first = dir.path + "Bo.01a";
+    std::vector<unsigned char> stored = file_bytes_at(first);
+    ASSERT_GT(stored.size(), 20u);
+
+    // Wrong version bytes.
+    std::vector<unsigned char> wrong = stored;
+    wrong[0] = 4;
+    write_bytes_at(first, wrong);
+    EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
+                testing::HasSubstr("Level file is invalid."));
+
+    // Bytes after the last tag that make no tag.
+    std::vector<unsigned char> trailing = stored;
+    trailing.insert(trailing.end(), {0xFF, 0xFF, 0, 0, 0, 1, 0});
+    write_bytes_at(first, trailing);
+    EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255), testing::_);
+
+    // Cut copies end the game cleanly, never crash. (A file cut inside its
+    // last tag, the tiles, is read: that tag is rebuilt.)
+    for (size_t cut : {size_t(1), size_t(7), stored.size() / 3})
+    {
+        write_bytes_at(first, std::vector<unsigned char>(stored.begin(), stored.begin() + cut));
+        EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255), testing::_)
+            << cut;
+    }
+}
+
+TEST_F(EnterLevelTest, AnUnwritableLevelFileEndsTheGameNamingIt)
+{
+    options.save_dir = dir.path + "missing/";
+    // The child of the death test has a directory of its own.
+    EXPECT_EXIT(write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON),
+                testing::ExitedWithCode(255),
+                testing::ContainsRegex("Unable to open \"/tmp/yorel-levels-[^/]*/missing/Bo\\.01a\" "
+                                       "for writing: "));
+}
+
+TEST_F(EnterLevelTest, TheFirstTagOfAStoredLevelIsReadAlone)
+{
+    grd[30][30] = DNGN_STONE_ARCH;
+    write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+    grd[30][30] = DNGN_FLOOR;
+    EXPECT_TRUE(load_level_tag_only(BRANCH_MAIN_DUNGEON, 0));
+    EXPECT_EQ(DNGN_STONE_ARCH, grd[30][30]);
+    EXPECT_FALSE(load_level_tag_only(BRANCH_MAIN_DUNGEON, 7));
+
+    // Another major version: false, and the level is untouched.
+    std::vector<unsigned char> stored = file_bytes_at(dir.path + "Bo.01a");
+    stored[0] = 6;
+    write_bytes_at(dir.path + "Bo.01a", stored);
+    grd[30][30] = DNGN_FLOOR;
+    EXPECT_FALSE(load_level_tag_only(BRANCH_MAIN_DUNGEON, 0));
+    EXPECT_EQ(DNGN_FLOOR, grd[30][30]);
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+// Bones files: when one is written, its name, and the arrival rule that
+// reads it (header checks, newer versions, refused records, free slots).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../monsters/monster_level_fixture.h"
+#include "config/options.h"
+#include "files/ghost.h"
+#include "files/level_files.h"
+#include "files/tag_file.h"
+#include "foundation/message.h"
+#include "foundation/message_history.h"
+#include "player/player.h"
+#include "temp_files.h"
+#include "world/env.h"
+#include "world/transit.h"
+
+namespace
+{
+typedef std::vector<unsigned char> bytes;
+
+bytes read_all(const std::string& path)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return {};
+    bytes out = file_bytes(f);
+    fclose(f);
+    return out;
+}
+
+void write_all(const std::string& path, const bytes& data)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    fwrite(data.data(), 1, data.size(), f);
+    fclose(f);
+}
+
+class BonesTest : public MonsterLevelTest
+{
+protected:
+    temp_directory dir{"yorel-bones"};
+
+    void SetUp() override
+    {
+        MonsterLevelTest::SetUp();
+        options.save_dir = dir.path;
+        snprintf(you.your_name, sizeof you.your_name, "%s", "Wendel");
+        you.hp_max = 50;
+        you.experience_level = 10;
+        you.job = JOB_FIGHTER;
+        you.your_level = 4;
+    }
+    void TearDown() override
+    {
+        ghost_records.clear();
+        transit_followers.clear();
+        MonsterLevelTest::TearDown();
+    }
+
+    int ghosts_on_level() const
+    {
+        int n = 0;
+        for (const monsters& m : menv)
+            n += m.type == MONS_PLAYER_GHOST;
+        return n;
+    }
+};
+
+TEST_F(BonesTest, NamesFollowTheLevelNotTheCharacter)
+{
+    EXPECT_EQ(dir.path + "bones.05a", bones_file_name());
+    you.level_type = LEVEL_LABYRINTH;
+    EXPECT_EQ(dir.path + "bones.lab", bones_file_name());
+    you.level_type = LEVEL_PORTAL_VAULT;
+    EXPECT_EQ(dir.path + "bones.ptl", bones_file_name());
+    you.level_type_ext = "bzr";
+    EXPECT_EQ(dir.path + "bones.bzr", bones_file_name());
+}
+
+TEST_F(BonesTest, WhenABonesFileIsWritten)
+{
+    you.your_level = 1;
+    save_bones_file(false);
+    EXPECT_TRUE(read_all(dir.path + "bones.02a").empty()) << "too shallow";
+    you.your_level = 5;
+    you.branch = BRANCH_ECUMENICAL_TEMPLE;
+    save_bones_file(false);
+    EXPECT_TRUE(read_all(bones_file_name()).empty()) << "the temple";
+    you.branch = BRANCH_MAIN_DUNGEON;
+    you.your_level = 0;
+    save_bones_file(true);
+    const bytes written = read_all(dir.path + "bones.01a");
+    ASSERT_GT(written.size(), 10u) << "forced";
+    EXPECT_EQ(5, written[0]);
+    EXPECT_EQ(16, written[1]);
+    EXPECT_EQ(0xDC, written[2]);
+    EXPECT_EQ(0x55, written[3]);
+
+    // An existing file is never replaced.
+    write_all(dir.path + "bones.01a", {1, 2, 3});
+    save_bones_file(true);
+    EXPECT_EQ(bytes({1, 2, 3}), read_all(dir.path + "bones.01a"));
+}
+
+TEST_F(BonesTest, AGoodFileGivesItsGhostsAndIsConsumed)
+{
+    save_bones_file(false);
+    const std::string path = bones_file_name();
+    ASSERT_FALSE(read_all(path).empty());
+    ghost_records.clear();
+    load_bones_ghosts();
+    EXPECT_EQ(1, ghosts_on_level());
+    EXPECT_TRUE(read_all(path).empty()) << "deleted once read";
+}
+
+TEST_F(BonesTest, BadHeadersNewerVersionsAndFullLevels)
+{
+    save_bones_file(false);
+    const std::string path = bones_file_name();
+    const bytes good = read_all(path);
+    ASSERT_FALSE(good.empty());
+
+    // A foreign marker or a short header: ignored, the file stays.
+    for (bytes bad : {bytes({5}), bytes(good.begin(), good.begin() + 10), good})
+    {
+        if (bad.size() == good.size())
+            bad[2] = 0xAB;
+        write_all(path, bad);
+        load_bones_ghosts();
+        EXPECT_EQ(0, ghosts_on_level());
+        EXPECT_EQ(bad, read_all(path));
+    }
+
+    // A newer minor version is deleted unread.
+    bytes newer = good;
+    newer[1] = 17;
+    write_all(path, newer);
+    load_bones_ghosts();
+    EXPECT_EQ(0, ghosts_on_level());
+    EXPECT_TRUE(read_all(path).empty());
+
+    // With the first 340 slots taken, nothing is placed but the file goes.
+    write_all(path, good);
+    for (int i = 0; i < MAX_MONSTERS - 10; ++i)
+        menv[i].type = MONS_GOBLIN;
+    load_bones_ghosts();
+    EXPECT_EQ(0, ghosts_on_level());
+    EXPECT_TRUE(read_all(path).empty());
+}
+
+TEST_F(BonesTest, InvalidRecordsAreRefusedAndTheFileStays)
+{
+    ghost_records = bones_ghost_list();
+    ASSERT_EQ(1u, ghost_records.size());
+    ghost_records[0].name = "#bad#";
+    const std::string path = bones_file_name();
+    FILE* f = fopen(path.c_str(), "wb");
+    write_tag_file(f, TAGTYPE_GHOST, true);
+    fclose(f);
+    bytes older = read_all(path);
+    older[1] = 15;
+    write_all(path, older);
+    load_bones_ghosts();
+    EXPECT_EQ(0, ghosts_on_level());
+    EXPECT_EQ(older, read_all(path));
+    flush_pending_message();
+    int position = 0;
+    const std::vector<std::string> said = get_recent_messages(position, false, nullptr);
+    EXPECT_THAT(said, testing::Contains(testing::HasSubstr(
+                          "Refusing to load buggy ghost from file \"" + path + "\"!")));
+}
+
+TEST_F(BonesTest, GarbledAndCutFilesNeverCrash)
+{
+    save_bones_file(false);
+    const std::string path = bones_file_name();
+    const bytes good = read_all(path);
+    for (size_t cut = 0; cut < good.size(); cut += 3)
+    {
+        write_all(path, bytes(good.begin(), good.begin() + cut));
+        load_bones_ghosts();
+    }
+    for (size_t at = 4; at < good.size(); at += 5)
+    {
+        bytes bad = good;
+        bad[at] ^= 0xFF;
+        write_all(path, bad);
+        ghost_records.clear();
+        load_bones_ghosts();
+    }
+    SUCCEED();
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// The save family in a temporary save directory: a character saved and
+// restored, the save-and-leave path, the fatal paths of the player file and
+// the list of saved characters.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../monsters/monster_level_fixture.h"
+#include "config/options.h"
+#include "files/files.h"
+#include "files/level_files.h"
+#include "files/savefile.h"
+#include "files/tags_dungeon.h"
+#include "foundation/state.h"
+#include "player/player.h"
+#include "temp_files.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
+#include "world/transit.h"
+
+namespace
+{
+typedef std::vector<unsigned char> bytes;
+
+bytes read_all(const std::string& path)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f)
+        return {};
+    bytes out = file_bytes(f);
+    fclose(f);
+    return out;
+}
+
+void write_all(const std::string& path, const bytes& data)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    fwrite(data.data(), 1, data.size(), f);
+    fclose(f);
+}
+
+void room_builder()
+{
+    grd.init(DNGN_ROCK_WALL);
+    for (int x = 20; x <= 60; ++x)
+        for (int y = 25; y <= 45; ++y)
+            grd[x][y] = DNGN_FLOOR;
+    grd[58][35] = DNGN_STONE_STAIRS_DOWN_I;
+}
+
+class SaveFamilyTest : public MonsterLevelTest
+{
+protected:
+    temp_directory dir{"yorel-saves"};
+    void (*kept_builder)() = new_level_builder;
+
+    void SetUp() override
+    {
+        MonsterLevelTest::SetUp();
+        options.save_dir = dir.path;
+        snprintf(you.your_name, sizeof you.your_name, "%s", "Bo");
+        existing_levels.clear();
+        transit_followers.clear();
+        transit_items.clear();
+        new_level_builder = room_builder;
+    }
+    void TearDown() override
+    {
+        existing_levels.clear();
+        transit_followers.clear();
+        transit_items.clear();
+        new_level_builder = kept_builder;
+        MonsterLevelTest::TearDown();
+    }
+};
+
+TEST_F(SaveFamilyTest, ACharacterAndItsLevelComeBackAfterEveryRecordIsCleared)
+{
+    you.game_direction = 0;
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_NEW_GAME, NUM_LEVEL_AREA_TYPES, -1,
+                BRANCH_MAIN_DUNGEON);
+    you.experience = 1234;
+    you.gold = 77;
+    you.inv[0].base_type = OBJ_POTIONS;
+    you.inv[0].sub_type = 3;
+    you.inv[0].quantity = 2;
+    you.move_to_pos(coord_def(30, 30));
+    grd[31][31] = DNGN_STONE_ARCH;
+    set_remembered_cell(31, 31, 5, 7);
+    env.remembered_map[31][31].knowledge = MAP_SEEN_FLAG;
+    write_saved_game(false, nullptr);
+    write_level_file(you.your_level, you.level_type, you.branch);
+    const bytes player_file = read_all(dir.path + "Bo.sav");
+    ASSERT_GT(player_file.size(), 10u);
+
+    reset_player();
+    reset_level();
+    existing_levels.clear();
+    snprintf(you.your_name, sizeof you.your_name, "%s", "Bo");
+    read_saved_game();
+    EXPECT_FALSE(enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_RESTORED_GAME, NUM_LEVEL_AREA_TYPES,
+                             -1, you.branch));
+    EXPECT_EQ(1234u, static_cast<unsigned>(you.experience));
+    EXPECT_EQ(77, you.gold);
+    EXPECT_EQ(OBJ_POTIONS, you.inv[0].base_type);
+    EXPECT_EQ(2, you.inv[0].quantity);
+    EXPECT_EQ(coord_def(30, 30), you.pos()) << "a restored game does not move the player";
+    EXPECT_EQ(DNGN_STONE_ARCH, grd[31][31]);
+    EXPECT_EQ(5, env.remembered_map[31][31].object);
+    EXPECT_TRUE(env.remembered_map[31][31].seen());
+    EXPECT_TRUE(is_existing_level(current_level_id()));
+}
+
+TEST_F(SaveFamilyTest, LeavingWritesTheLevelAndEndsWithTheFarewell)
+{
+    // The children of these death tests share this test's directory.
+    const std::string kept_style = testing::GTEST_FLAG(death_test_style);
+    testing::GTEST_FLAG(death_test_style) = "fast";
+    // During a level change the level files are left alone.
+    you.entering_level = true;
+    EXPECT_EXIT(write_saved_game(true, "Goodbye for now."), testing::ExitedWithCode(0),
+                testing::HasSubstr("Goodbye for now."));
+    EXPECT_FALSE(read_all(dir.path + "Bo.sav").empty());
+    EXPECT_TRUE(read_all(dir.path + "Bo.01a").empty());
+
+    you.entering_level = false;
+    EXPECT_EXIT(write_saved_game(true, nullptr), testing::ExitedWithCode(0),
+                testing::HasSubstr("See you soon, Bo!"));
+    EXPECT_FALSE(read_all(dir.path + "Bo.01a").empty());
+
+    // Saving without leaving, and once more with leaving after a hang-up.
+    remove((dir.path + "Bo.sav").c_str());
+    save_game_state();
+    EXPECT_FALSE(read_all(dir.path + "Bo.sav").empty());
+    yorel_state.seen_hups = 1;
+    EXPECT_EXIT(save_game_state(), testing::ExitedWithCode(0),
+                testing::HasSubstr("See you soon, Bo!"));
+    testing::GTEST_FLAG(death_test_style) = kept_style;
+}
+
+TEST_F(SaveFamilyTest, BadPlayerFilesEndTheGame)
+{
+    const std::string path = dir.path + "Bo.sav";
+    EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255),
+                testing::ContainsRegex("Unable to open /tmp/yorel-saves-[^/]*/Bo\\.sav for reading!"));
+    write_saved_game(false, nullptr);
+    const bytes good = read_all(path);
+
+    bytes wrong = good;
+    wrong[0] = 4;
+    write_all(path, wrong);
+    EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255),
+                testing::HasSubstr("Save file is invalid."));
+
+    // A negative tag id stops the reading while bytes remain.
+    bytes trailing = good;
+    trailing.insert(trailing.end(), {0xFF, 0xFE, 0, 0, 0, 0, 1, 2, 3});
+    write_all(path, trailing);
+    EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255), testing::_);
+
+    for (size_t cut : {size_t(1), size_t(5), good.size() / 2, good.size() - 1})
+    {
+        write_all(path, bytes(good.begin(), good.begin() + cut));
+        EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255), testing::_) << cut;
+    }
+
+    options.save_dir = dir.path + "missing/";
+    EXPECT_EXIT(write_saved_game(false, nullptr), testing::ExitedWithCode(255),
+                testing::ContainsRegex("Unable to open \"/tmp/yorel-saves-[^/]*/missing/Bo\\.sav\" "
+                                       "for writing!"));
+}
+
+TEST_F(SaveFamilyTest, TheSavedCharactersAreListedByExperienceThenName)
+{
+    const struct
+    {
+        const char* name;
+        int experience;
+    } saved[] = {{"Al", 10}, {"Cy", 50}, {"Bo", 50}, {"Di", 5}};
+    for (const auto& s : saved)
+    {
+        snprintf(you.your_name, sizeof you.your_name, "%s", s.name);
+        you.experience = s.experience;
+        write_saved_game(false, nullptr);
+    }
+    write_all(dir.path + "junk.sav", {1, 2, 3});
+    write_all(dir.path + "x.SAV", {});
+    std::vector<std::string> names;
+    for (const save_summary& s : list_saved_characters())
+        names.push_back(s.name);
+    EXPECT_THAT(names, testing::ElementsAre("Cy", "Bo", "Al", "Di"));
+}
+
+} // namespace
