@@ -199,11 +199,12 @@ TEST_F(ItemSpecTest, ItemTypeByNameEveryKindReadsBack)
     const item_kind_match sword = item_type_by_name("long sword");
     EXPECT_EQ(sword.base_type, OBJ_WEAPONS);
     int checked = 0;
-    const int classes[] = {OBJ_WEAPONS, OBJ_MISSILES, OBJ_ARMOUR, OBJ_WANDS, OBJ_FOOD,
-                           OBJ_SCROLLS, OBJ_POTIONS,  OBJ_STAVES};
-    const int counts[] = {NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS,
-                          NUM_FOODS,   NUM_SCROLLS,  NUM_POTIONS, 24};
-    for (int i = 0; i < 8; ++i)
+    const int classes[] = {OBJ_WEAPONS, OBJ_MISSILES, OBJ_ARMOUR, OBJ_WANDS,
+                           OBJ_FOOD,    OBJ_SCROLLS,  OBJ_POTIONS, OBJ_STAVES,
+                           OBJ_JEWELLERY, OBJ_BOOKS,  OBJ_MISCELLANY, OBJ_ORBS};
+    const int counts[] = {NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS, NUM_FOODS, NUM_SCROLLS,
+                          NUM_POTIONS, 24,           45,          48,        22,        1};
+    for (int i = 0; i < 12; ++i)
         for (int sub = 0; sub < counts[i]; ++sub)
         {
             item_record item;
