@@ -131,7 +131,7 @@ void vault_monster_list_seeds()
     list[2].place.branch = BRANCH_LAIR;
     list[2].place.depth = 3;
     list[2].place.level_type = LEVEL_DUNGEON;
-    list[2].genweight = 5;
+    list[2].weight = 5;
     env.properties.clear();
     set_vault_monster_list(list);
     std::vector<unsigned char> bytes;

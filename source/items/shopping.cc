@@ -80,3 +80,17 @@ int shop_price_of(const item_record& item, bool identified_only)
     }
     return price < 1 ? 1 : price;
 }
+
+int shop_type_from_name(const std::string& name)
+{
+    static const char* const words[] = {"weapon", "armour",     "antique weapon", "antique armour",
+                                        "antiques", "jewellery", "wand",          "book",
+                                        "food",     "distillery", "scroll",       "general"};
+    static_assert(sizeof(words) / sizeof(words[0]) == NUM_SHOPS, "one word per shop kind");
+    for (int i = 0; i < NUM_SHOPS; ++i)
+        if (name == words[i])
+            return i;
+    if (name == "random" || name == "any")
+        return 255;
+    return -1;
+}

@@ -31,6 +31,10 @@ enum shop_type
 // The type of a shop slot that holds no shop.
 constexpr int SHOP_UNASSIGNED = 100;
 
+// The shop kind a level map names ("weapon" .. "general"), 255 for
+// "random" or "any", -1 for anything else.
+int shop_type_from_name(const std::string& name);
+
 // The item lies in the stock of a shop: at one of the pseudo-cells (0, 5 + s).
 bool is_shop_item(const item_record& item);
 

@@ -98,9 +98,11 @@ int map_glyph_feature(const map_def* map, const coord_def& c, int glyph)
         return NUM_FEATURES;
 
     if (map)
-        if (const glyph_spec* spec = map->find_glyph_spec(glyph))
+        if (const glyph_spec* found = map->find_glyph_spec(glyph))
         {
-            const feature_spec f = spec->choose_feature();
+            // A fixed choice writes its first pick back into the placed
+            // copy of the map, so every cell of the glyph agrees.
+            const feature_spec f = const_cast<glyph_spec*>(found)->get_feat();
             if (f.feat >= 0)
                 return f.feat;
             // A choice that names a glyph reads as the plain meaning of the

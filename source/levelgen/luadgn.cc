@@ -12,6 +12,8 @@
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "levelgen/item_spec.h"
+#include "levelgen/mons_spec.h"
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
@@ -328,8 +330,10 @@ void init_dungeon_lua()
     register_userdata_module(ls, "dgnevent", dgnevent_functions, "dgn.devent");
     register_userdata_module(ls, "mapmarker", mapmarker_functions, "dgn.mapmark");
 
-    // 6. Interim: the metatables of the monster and item lists come with the
-    // map specification bindings that make those lists.
+    // 6. The monster and item lists own heap copies that their finalisers
+    // free.
+    register_lua_metatable(ls, "yoreldgn.monster_list", nullptr, monster_list_gc);
+    register_lua_metatable(ls, "yoreldgn.item_list", nullptr, item_list_gc);
     lua_settop(ls, top);
 }
 

@@ -8,20 +8,6 @@
 
 REVISION("$Rev: 10428 $");
 
-feature_spec glyph_spec::choose_feature() const
-{
-    feature_spec chosen;
-    chosen.glyph = '.';
-    int total = 0;
-    for (const feature_spec& f : feats)
-    {
-        total += f.weight;
-        if (f.weight > 0 && x_in_y_chance(f.weight, total))
-            chosen = f;
-    }
-    return chosen;
-}
-
 const glyph_spec* map_def::find_glyph_spec(int glyph) const
 {
     for (const glyph_spec& spec : glyph_specs)

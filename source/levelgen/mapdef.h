@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "foundation/coord.h"
+#include "levelgen/glyph_spec.h"
 #include "levelgen/map_lines.h"
+#include "levelgen/mons_spec.h"
 #include "travel/travel.h"
 
 enum map_orientation_type
@@ -24,43 +26,6 @@ enum map_orientation_type
     MAP_SOUTHEAST,
     MAP_ENCOMPASS, // 9
     MAP_FLOAT      // 10
-};
-
-// One choice among a glyph's keyed features: a feature number, or a shop or
-// trap kind, or another glyph to read as; -1 where the choice says nothing.
-struct feature_spec
-{
-    int weight = 10;
-    int feat = -1;
-    int shop = -1;
-    int trap = -1;
-    int glyph = -1;
-};
-
-// The keyed specification of one glyph (KFEAT, KMONS, KITEM).
-// Interim: the features alone, as a weighted list; the monster and item
-// lists, fixed choices and the specification parser are still to come.
-struct glyph_spec
-{
-    int key = 0;
-    std::vector<feature_spec> feats;
-
-    // A weighted choice among the entries: each replaces the choice so far
-    // with chance weight / running sum. Without entries: the glyph '.',
-    // with feature, shop and trap -1.
-    feature_spec choose_feature() const;
-};
-
-// One monster of a map's monster list: a type (1000 random) with its base
-// type, or a random monster chosen for another place, and its weight.
-// Interim: the fields that monster choice reads; the parser of monster
-// specifications and the rest of its fields are still to come.
-struct mons_spec
-{
-    int mid = 1000;     // RANDOM_MONSTER
-    int monbase = 250;  // MONS_PROGRAM_BUG: none
-    level_id place;     // a valid place: a random monster for that place
-    int genweight = 10;
 };
 
 // One level map.

@@ -583,10 +583,10 @@ bool parse_vault_monster_list(std::vector<mons_spec>& list, std::string* reason)
             spec.mid = type;
             spec.monbase = base;
         }
-        spec.genweight = weights[i].get_long();
-        if (spec.genweight < 0 || spec.genweight > MAX_STORED_WEIGHT)
+        spec.weight = weights[i].get_long();
+        if (spec.weight < 0 || spec.weight > MAX_STORED_WEIGHT)
             return refuse("vault monster list with an invalid weight");
-        any_weight = any_weight || spec.genweight > 0;
+        any_weight = any_weight || spec.weight > 0;
         list.push_back(spec);
     }
     if (!list.empty() && !any_weight)
@@ -626,7 +626,7 @@ void read_vault_monster_list(std::vector<mons_spec>& list)
             spec.monbase = base;
             ASSERT(spec.mid != RANDOM_MONSTER && spec.monbase != RANDOM_MONSTER);
         }
-        spec.genweight = weight_vec[i].get_long();
+        spec.weight = weight_vec[i].get_long();
         list.push_back(spec);
     }
 }
@@ -659,7 +659,7 @@ void load_vault_monster_list(const std::string& level_file)
             vault_monster_types[i] = spec.mid;
             vault_monster_bases[i] = spec.monbase;
         }
-        vault_monster_weights[i] = spec.genweight;
+        vault_monster_weights[i] = spec.weight;
     }
 }
 
@@ -696,7 +696,7 @@ void set_vault_monster_list(const std::vector<mons_spec>& list)
                 type_vec[i] = static_cast<int32_t>(spec.mid);
                 base_vec[i] = static_cast<int32_t>(spec.monbase);
             }
-            weight_vec[i] = static_cast<int32_t>(spec.genweight);
+            weight_vec[i] = static_cast<int32_t>(spec.weight);
         }
     }
     load_vault_monster_list();

@@ -363,3 +363,17 @@ level_id shaft_destination_at(const coord_def& where)
 {
     return shaft_destination_of(level_pos{current_level_id(), where});
 }
+
+int trap_type_from_name(const std::string& name)
+{
+    for (int i = 0; i < NUM_TRAPS; ++i)
+        if (name == trap_names[i])
+            return i;
+    if (name == "random" || name == "any")
+        return 255;
+    if (name == "suitable")
+        return 253;
+    if (name == "nonteleport" || name == "noteleport" || name == "nontele" || name == "notele")
+        return 254;
+    return -1;
+}

@@ -46,6 +46,11 @@ static_assert(TRAP_DART == 0 && TRAP_SHAFT == 11, "trap numbers are saved");
 
 constexpr int MAX_TRAPS = 100;
 
+// The trap kind a level map names: a kind word ("dart" .. "shaft"),
+// "random"/"any" (255), "suitable" (253, a trap suited to the level) or a
+// no-teleport word (254); -1 for anything else.
+int trap_type_from_name(const std::string& name);
+
 // One trap slot: in use exactly when its type is not TRAP_NONE. Slots are
 // never compacted; a destroyed trap leaves its slot free in place.
 struct trap_record

@@ -36,7 +36,7 @@ TEST_F(BuilderSupportTest, KeyedGlyphsChooseTheirFeature)
     {
         glyph_spec spec;
         spec.key = glyph;
-        spec.feats.push_back(f);
+        spec.feat.choices.push_back(f);
         map.glyph_specs.push_back(spec);
     };
     feature_spec lava;
@@ -62,7 +62,7 @@ TEST_F(BuilderSupportTest, KeyedGlyphsChooseTheirFeature)
     // Likewise a keyed '+' naming a glyph stays a door.
     glyph_spec door;
     door.key = '+';
-    door.feats.push_back(named);
+    door.feat.choices.push_back(named);
     map.glyph_specs.push_back(door);
     EXPECT_EQ(DNGN_CLOSED_DOOR, map_glyph_feature(&map, coord_def(), '+'));
 }

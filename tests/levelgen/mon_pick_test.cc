@@ -255,12 +255,12 @@ TEST_F(PlacementTest, PortalVaultListsAreStoredAndReadBack)
 {
     std::vector<mons_spec> list(3);
     list[0].mid = MONS_GOBLIN;
-    list[0].genweight = 30;
+    list[0].weight = 30;
     list[1].mid = MONS_LARGE_ZOMBIE;
     list[1].monbase = MONS_ORC;
-    list[1].genweight = 0;
+    list[1].weight = 0;
     list[2].place = place_of(BRANCH_LAIR, 3);
-    list[2].genweight = 5;
+    list[2].weight = 5;
     set_vault_monster_list(list);
 
     EXPECT_EQ(vault_monster_types, (std::vector<int>{MONS_GOBLIN, MONS_LARGE_ZOMBIE, -1}));
@@ -275,7 +275,7 @@ TEST_F(PlacementTest, PortalVaultListsAreStoredAndReadBack)
     EXPECT_FALSE(back[0].place.is_valid());
     EXPECT_EQ(back[1].monbase, MONS_ORC);
     EXPECT_TRUE(back[2].place == place_of(BRANCH_LAIR, 3));
-    EXPECT_EQ(back[2].genweight, 5);
+    EXPECT_EQ(back[2].weight, 5);
 
     // The list survives a trip through the level properties' own encoding,
     // as a level file carries it.
