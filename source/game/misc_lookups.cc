@@ -14,19 +14,6 @@
 
 REVISION("$Rev: 10456 $");
 
-int shop_type_from_name(const std::string& name)
-{
-    if (name == "random" || name == "any")
-        return 255;
-    static const char* const kinds[] = {"weapon",   "armour",  "antique weapon", "antique armour",
-                                        "antiques", "jewellery", "wand",         "book",
-                                        "food",     "distillery", "scroll",      "general"};
-    for (int i = 0; i < static_cast<int>(sizeof(kinds) / sizeof(kinds[0])); ++i)
-        if (name == kinds[i])
-            return i;
-    return -1;
-}
-
 std::string random_sound_name() { return lookup_misc_name("sound_name", ""); }
 std::string random_smell_name() { return lookup_misc_name("smell_name", ""); }
 std::string random_writing_name() { return lookup_misc_name("writing_name", ""); }

@@ -1,13 +1,10 @@
-// Small lookups other subsystems call: shop kinds by name, random flavour
-// words from the miscellaneous text database, and recognising a worn ring of
-// teleport control after an uncontrolled teleport.
+// Small lookups other subsystems call: random flavour words from the
+// miscellaneous text database, and recognising a worn ring of teleport
+// control after an uncontrolled teleport. Shop kinds by name are the shops'
+// own (items/shopping.h).
 #pragma once
 
 #include <string>
-
-// The shop kind named exactly (case counts): 0..11, 255 for "random" or
-// "any", -1 for any other name.
-int shop_type_from_name(const std::string& name);
 
 // Random words for flavour messages; empty when the database has none.
 std::string random_sound_name();

@@ -12,6 +12,7 @@
 #include "foundation/message.h"
 #include "game/misc_lookups.h"
 #include "help/database.h"
+#include "items/shopping.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "temp_files.h"
