@@ -12,7 +12,7 @@
 namespace
 {
 
-TEST(SpecListUserdata, ListsCarryTheirMetatablesAndAreFreed)
+TEST(MapListUserdata, ListsCarryTheirMetatablesAndAreFreed)
 {
     init_dungeon_lua();
     lua_State* ls = dungeon_lua.lua_state();
