@@ -12,6 +12,8 @@
 #include "mon_move_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"
+#include "levelgen/mon_place.h"
+#include "monsters/mon_state.h"
 #include "monsters/mon_turn.h"
 #include "player/player.h"
 #include "world/mapmark.h"
@@ -268,4 +270,50 @@ TEST_F(MonsterDoMove, ALongHuntKeepsTheGridInStep)
             ++near;
     EXPECT_GT(near, 0) << "someone reached the room";
     you.hp = you.hp_max = 100;
+}
+
+TEST_F(MonsterDoMove, ConfusedStepsRagesAndHidingSpiders)
+{
+    // Confused with nowhere chosen: it hits itself about one time in 15.
+    const coord_def at(30, 20);
+    monsters& orc = mover(MONS_ORC, at);
+    add_enchantment(orc, monster_enchantment(ENCH_CONF, 0, KC_OTHER, 10000));
+    int acted = 0;
+    for (int i = 0; i < 300; ++i)
+    {
+        orc.hp = orc.max_hp = 1000;
+        acted += move_by(orc, coord_def(0, 0));
+    }
+    EXPECT_GT(acted, 5);
+    EXPECT_LT(acted, 50);
+    EXPECT_EQ(orc.pos(), at);
+    mgrd(at) = NON_MONSTER;
+    reset_monster(orc);
+
+    // Berserk in view: a noise every move, the rage told about one in ten.
+    monsters& rager = mover(MONS_ORC, you.pos() + coord_def(3, 0));
+    add_enchantment(rager, monster_enchantment(ENCH_BERS, 0, KC_OTHER, 10000));
+    messages();
+    int rages = 0;
+    for (int i = 0; i < 100; ++i)
+    {
+        rager.move_to_pos(you.pos() + coord_def(3, 0));
+        move_by(rager, coord_def(0, 1));
+        for (const auto& [text, channel] : messages())
+            rages += text == "The orc rages." && channel == MSGCH_TALK_VISUAL;
+    }
+    EXPECT_GT(rages, 2);
+    EXPECT_LT(rages, 30);
+    mgrd(rager.pos()) = NON_MONSTER;
+    reset_monster(rager);
+
+    // A trapdoor spider that sees no foe hides instead of moving.
+    monsters& spider = mover(MONS_TRAPDOOR_SPIDER, at);
+    ASSERT_TRUE(monster_can_submerge(spider, grd(at)));
+    spider.foe = MHITNOT;
+    EXPECT_FALSE(move_by(spider, coord_def(1, 0)));
+    EXPECT_TRUE(mons_is_submerged(spider));
+    EXPECT_EQ(spider.behaviour, BEH_LURK);
+    EXPECT_EQ(spider.pos(), at);
+    EXPECT_FALSE(move_by(spider, coord_def(1, 0))) << "hidden, it stays";
 }
