@@ -583,7 +583,9 @@ void monster_nearby_ability(monsters& mon)
         && !monster_is_lurking(mon) && monster_wants_to_submerge(mon))
     {
         add_enchantment(mon, monster_enchantment(ENCH_SUBMERGED));
-        mon.energy -= std::max(1, mons_energy_cost(mon, ENERGY_KIND_SWIM) / 2);
+        const monster_species_def* row = species_row(mon.type);
+        const int swim = row ? row->energy_costs.swim : default_energy_costs.swim;
+        mon.energy -= std::max(1, swim / 2);
         update_mesmeriser(mon, false);
         return;
     }

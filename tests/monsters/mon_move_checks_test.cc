@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "mon_move_fixture.h"
+#include "foundation/interim_log.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_state.h"
 #include "monsters/mon-behv.h"
 #include "monsters/monster.h"
 #include "player/player.h"
@@ -332,4 +334,35 @@ TEST_F(MonsterMoveChecks, AnEyeOfDrainingDrainsWhatItStaresAt)
     for (int i = 0; i < 20; ++i)
         monster_nearby_ability(eye);
     EXPECT_EQ(you.mp, 40);
+}
+
+TEST_F(MonsterMoveChecks, HurtSwimmersSubmergeAndHuntersTalk)
+{
+    const coord_def at = you.pos() + coord_def(3, 0);
+    grd(at) = DNGN_DEEP_WATER;
+    monsters& fish = mover(MONS_BIG_FISH, at);
+    fish.hp = 1;
+    fish.max_hp = 30;
+    update_player_los();
+    for (int i = 0; i < 20 && !mons_is_submerged(fish); ++i)
+    {
+        fish.energy = 80;
+        monster_nearby_ability(fish);
+    }
+    ASSERT_TRUE(mons_is_submerged(fish));
+    EXPECT_EQ(fish.energy, 80 - std::max(1, species_row(MONS_BIG_FISH)->energy_costs.swim / 2));
+
+    // A hunting orc speaks now and then through the speech lookup; a
+    // wandering one keeps quiet.
+    clear_interim_calls();
+    monsters& orc = mover(MONS_ORC, you.pos() + coord_def(-2, 0));
+    const std::string said = "monster_say(" + std::to_string(monster_index(orc)) + ")";
+    for (int i = 0; i < 200; ++i)
+        monster_nearby_ability(orc);
+    EXPECT_GT(interim_call_count(said), 0);
+    clear_interim_calls();
+    orc.behaviour = BEH_WANDER;
+    for (int i = 0; i < 200; ++i)
+        monster_nearby_ability(orc);
+    EXPECT_EQ(interim_call_count(said), 0);
 }
