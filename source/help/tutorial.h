@@ -20,6 +20,7 @@ enum tutorial_event
     TEV_SPECIAL_ITEM_PICKUP = 11, // an artefact or a special-looking item taken
     TEV_GOLD_PICKUP = 14,
     TEV_MONSTER_FRIENDLY = 26, // a monster turned into the player's ally
+    TEV_MONSTER_LEFT_VIEW = 28, // a monster in view stepped out of it
     TEV_SEEN_TRAP = 19,          // a hidden trap was found
     TEV_FOUND_SECRET_DOOR = 23,
     TEV_NEW_LEVEL = 30,   // an experience level gained

@@ -68,10 +68,11 @@ int create_monster_near(placement_request request, bool fail_message)
             temp.god = request.god;
             if (request.friendly())
                 temp.attitude = ATT_FRIENDLY;
+            int cloud_kind = 0;
             for (int tries = 0; tries < 50; ++tries)
             {
                 if (in_bounds(request.pos)
-                    && !monster_avoids_cloud(temp, env.cgrid(request.pos), nullptr, true))
+                    && !monster_avoids_cloud(temp, env.cgrid(request.pos), cloud_kind, true))
                 {
                     break;
                 }
@@ -81,7 +82,7 @@ int create_monster_near(placement_request request, bool fail_message)
                 return -1;
 
             const int cloud = env.cgrid(request.pos);
-            if (monster_avoids_cloud(temp, cloud, nullptr, true) && request.friendly()
+            if (monster_avoids_cloud(temp, cloud, cloud_kind, true) && request.friendly()
                 && god_hates_attacking_friend(you.religion, &temp) && cloud != NO_CLOUD)
             {
                 const int killer = env.cloud[cloud].killer;

@@ -292,3 +292,17 @@ std::vector<coord_def> monster_pathfind::path_waypoints()
         waypoints.push_back(path.back());
     return waypoints;
 }
+
+int pathfind_range(const monsters& mon)
+{
+    static const int by_intelligence[] = {2, 4, 5, 8};
+    const int intel = monster_intelligence(mon);
+    if (intel < 0 || intel > 3)
+        return 0;
+    int range = by_intelligence[intel];
+    if (monster_is_native_to_branch(mon, you.branch))
+        range += 3;
+    else if (mons_type_flag(mon.type, MSF_SMELLS_BLOOD))
+        range += 1;
+    return range;
+}

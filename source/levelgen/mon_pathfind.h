@@ -68,3 +68,9 @@ protected:
     int prev[GXM][GYM];
     std::vector<coord_def> buckets[GXM * GYM];
 };
+
+// How far (grid distance) a monster searches for a path to the player, by
+// intelligence: 0 gives 2, 1 gives 4, 2 gives 5, 3 gives 8, higher 0 (no
+// limit). A limit gains 3 for a monster native to the current branch,
+// otherwise 1 for a kind drawn by blood.
+int pathfind_range(const monsters& mon);

@@ -13,18 +13,6 @@
 
 REVISION("$Rev: 10517 $");
 
-bool monster_avoids_cloud(const monsters&, int cloud_slot, const cloud_record* cloud, bool)
-{
-    // Interim: see the header.
-    if (!cloud)
-    {
-        if (cloud_slot < 0 || cloud_slot >= MAX_LEVEL_CLOUDS)
-            return false;
-        cloud = &env.cloud[cloud_slot];
-    }
-    return cloud->type != CLOUD_NONE && !is_harmless_cloud(cloud->type);
-}
-
 static bool polymorph_target_ok(int type)
 {
     return type >= 0 && type < NUM_MONSTERS && type != MONS_PROGRAM_BUG && species_row(type)

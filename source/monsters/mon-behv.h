@@ -5,13 +5,13 @@
 struct cloud_record;
 struct monsters;
 
-// The monster would not enter the cloud of that slot (NO_CLOUD for none);
-// the record, when given, stands in for the slot's. Placement asks with
-// `placement` set.
-// Interim: the monsters' cloud judgement is still to come; a monster keeps
-// out of every cloud that is not harmless.
-bool monster_avoids_cloud(const monsters& mon, int cloud_slot, const cloud_record* cloud,
-                          bool placement);
+// The monster fears clouds of that type; a careful monster fears more
+// (placement asks carefully).
+bool monster_fears_cloud_type(const monsters& mon, int type, bool careful);
+// The monster would not enter the cloud of that slot (NO_CLOUD for none:
+// false, with type_out 0); type_out gets the cloud's type. A monster already
+// standing in a cloud it fears does not refuse another one.
+bool monster_avoids_cloud(const monsters& mon, int cloud_slot, int& type_out, bool careful);
 // Turns the monster into the target type, or a random type for
 // RANDOM_MONSTER (1000).
 // Interim: the change kinds, the messages and what the new form keeps are

@@ -1,31 +1,37 @@
 // How a monster picks its next step and carries it out: the move choice
-// that writes monstuff::chosen_move, path planning towards the player, into
-// rock or along a travel path, and the step itself. Called by the monster
-// turn and the behaviour state machine.
+// that writes monstuff::chosen_move (guard posts, sanctuary, fleeing, the map
+// edge, oblique wandering, rock dwellers, making room for allies, first
+// sighting), path planning towards the player, into rock or along a travel
+// path, and the step itself with doors, detours, burrowing and swaps. Called
+// by the monster turn and the behaviour state machine.
 #pragma once
 
+struct coord_def;
 struct monsters;
 
-// Writes the offset of the cell the monster wants to enter into
-// monstuff::chosen_move.
-// Interim: the full move choice is still to come; the monster steps
-// straight towards its target (away from it while fleeing) where that cell
-// is free or holds the player or a monster it may attack, trying the two
-// straight neighbours of a blocked diagonal; (0,0) when none fits.
+// Writes the offset of the cell the monster wants to enter (each part -1,
+// 0 or 1) into monstuff::chosen_move.
 void monster_choose_move(monsters& mon);
-// Carries out monstuff::chosen_move; true when a move was made.
-// Interim: doors, swaps, traps and the square effects are still to come;
-// the monster steps onto a free cell it can stand on and pays its move (or
-// swim) energy.
+// An ally that can move stands on one of the three cells at these offsets
+// from the monster (of its genus, for a monster of intelligence 3 or less
+// that is not of peaceful attitude).
+bool ally_in_cells(const monsters& mon, const coord_def& a, const coord_def& b, const coord_def& c);
+
+// Carries out monstuff::chosen_move: the result of the attack on the player,
+// true after a fight, an opened door or waiting for the player on stairs,
+// the step's result when it moved; false otherwise.
 bool monster_do_move(monsters& mon);
-// A wandering monster heads on along its travel path or towards its target;
-// can_move is the passable-water bound (0: worked out here).
-// Interim: path travel and patrols are still to come; a monster without a
-// target, or standing on it, picks a random target.
+// Opens every closed or secret door cell connected to the cell, with the
+// messages of what the player sees or hears; costs one move.
+void monster_open_door(monsters& mon, const coord_def& door);
+
+// A monster that needs a new target gets one: the next way-point of its
+// path, a cell near its patrol point, or a random cell. can_move is the
+// passable-water bound (0: worked out here).
 void monster_travel_to_target(monsters& mon, bool is_pacified, int can_move);
-// Plans a path to the player; true when the monster now follows one.
-// Interim: path planning is still to come; always false.
+// Plans a path round deep water, lava or walls to the player when one is
+// needed; true when the target now follows one.
 bool plan_path_to_player(monsters& mon, int can_move, bool blocking_hint);
-// A wall-hiding monster plans a path into rock; true when it follows one.
-// Interim: path planning is still to come; always false.
+// A wall-hiding monster plans a path into the nearest rock; true when it
+// follows one.
 bool plan_path_into_wall(monsters& mon);

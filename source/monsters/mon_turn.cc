@@ -320,7 +320,8 @@ static turn_end monster_turn(monsters* monster)
         bool avoid_cloud = false;
         if (cloud != NO_CLOUD)
         {
-            avoid_cloud = monster_avoids_cloud(mon, cloud, nullptr, false);
+            int cloud_kind = 0;
+            avoid_cloud = monster_avoids_cloud(mon, cloud, cloud_kind, false);
             if (avoid_cloud && mons_is_submerged(mon))
             {
                 mon.energy -= swim_cost;

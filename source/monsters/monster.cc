@@ -14,6 +14,8 @@
 #include "items/randart.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon-behv.h"
+#include "monsters/mon_state.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
@@ -22,6 +24,7 @@
 #include "player/player.h"
 #include "religion/religion.h"
 #include "world/branch.h"
+#include "world/cloud.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");
@@ -813,12 +816,6 @@ int nearest_level_exit(const monsters& mon, std::vector<monstuff::level_exit>& e
     return best;
 }
 
-void monster_blink(monsters& mon, bool quiet)
-{
-    // Interim: see the header.
-    monster_behaviour_calls.push_back({"blink", &mon, quiet ? 1 : 0});
-}
-
 bool polymorph_monster(monsters& mon, int target_type, int relax, bool force)
 {
     // Interim: see the header.
@@ -826,4 +823,39 @@ bool polymorph_monster(monsters& mon, int target_type, int relax, bool force)
     (void)force;
     monster_behaviour_calls.push_back({"polymorph", &mon, target_type});
     return false;
+}
+
+// --- Sight attacks and submerging ----------------------------------------------
+
+bool monster_has_sight_attack(const monsters& mon)
+{
+    switch (mon.type)
+    {
+    case MONS_FIEND:
+    case MONS_PIT_FIEND:
+    case MONS_GIANT_EYEBALL:
+    case MONS_EYE_OF_DRAINING:
+    case MONS_ORANGE_CRYSTAL_STATUE:
+    case MONS_SILVER_STATUE:
+        return true;
+    default:
+        return mons_genus(mon.type) == MONS_MERMAID;
+    }
+}
+
+bool monster_wants_to_submerge(const monsters& mon)
+{
+    const int cloud = cgrid(mon.pos());
+    int cloud_kind = 0;
+    if (cloud != NO_CLOUD && monster_avoids_cloud(mon, cloud, cloud_kind, false))
+        return true;
+    if (mon.hp * 3 < mon.max_hp && coinflip())
+        return true;
+    const int habitat = monster_habitat_kind(mon);
+    const bool lurker = mon.type == MONS_TRAPDOOR_SPIDER || mon.type == MONS_AIR_ELEMENTAL
+                        || habitat == HABITAT_WATER || habitat == HABITAT_LAVA;
+    if (!lurker)
+        return false;
+    const actor* foe = monster_foe(mon);
+    return !foe || grid_distance(foe->pos(), mon.pos()) > 1;
 }

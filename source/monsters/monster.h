@@ -146,6 +146,14 @@ bool monster_can_regenerate(const monsters& mon);
 bool monster_can_push_past(const monsters& mon);
 // The mover ranks above the other.
 bool monster_outranks(const monsters& mover, const monsters& other, bool mover_fleeing);
+// Its kind attacks by looking: the fiends, the eyes, the two gazing statues
+// and the mermaid genus.
+bool monster_has_sight_attack(const monsters& mon);
+// A monster able to submerge where it stands wants to now: it stands in a
+// cloud it fears, is badly hurt (below a third of its hit points, on a coin
+// flip), or, a lurker by nature (trapdoor spider, air elemental, the water
+// and lava dwellers), has no foe next to it.
+bool monster_wants_to_submerge(const monsters& mon);
 // Makes the monster flee the level's sanctuary.
 void monster_flee_sanctuary(monsters& mon);
 void monster_stop_fleeing_sanctuary(monsters& mon);
@@ -180,10 +188,10 @@ struct monster_behaviour_call
 };
 extern std::vector<monster_behaviour_call> monster_behaviour_calls;
 
-// The monster blinks to a nearby cell it can see.
-// Interim: blinking is still to come; the call is recorded and nothing
-// happens.
-void monster_blink(monsters& mon, bool quiet);
+// The monster blinks to a cell 2 to 6 away that it can see and live on
+// (never the player's, nor through a clear wall, nor into a sanctuary while
+// peaceful); false when none was found in 150 tries.
+bool monster_blink(monsters& mon, bool quiet);
 // Removes the monster from play: it stops being the acting monster, its
 // record is reset (its slot freed, its cell cleared), and every monster
 // whose foe it was, and the player's allies' target, forget it (MHITNOT).

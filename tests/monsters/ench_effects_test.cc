@@ -242,13 +242,16 @@ TEST_F(EnchEffects, TimeoutByLevels)
     add_enchantment(mon, monster_enchantment(ENCH_SICK, 5, KC_OTHER, 500));
     add_enchantment(mon, monster_enchantment(ENCH_CONF, 0, KC_OTHER, 500));
     add_enchantment(mon, monster_enchantment(ENCH_SHIFTER));
+    const coord_def start = mon.pos();
     monster_timeout_enchantments(mon, 3);
     EXPECT_FALSE(has_enchantment(mon, ENCH_POIS));
     EXPECT_FALSE(has_enchantment(mon, ENCH_CONF));
     EXPECT_EQ(get_enchantment(mon, ENCH_SICK).degree, 2);
     EXPECT_TRUE(has_enchantment(mon, ENCH_SHIFTER));
-    ASSERT_FALSE(monster_behaviour_calls.empty());
-    EXPECT_EQ(monster_behaviour_calls[0].operation, "blink");
+    // The confusion's end makes it blink away, the grid following it.
+    EXPECT_NE(mon.pos(), start);
+    EXPECT_EQ(mgrd(mon.pos()), monster_index(mon));
+    EXPECT_EQ(mgrd(start), NON_MONSTER);
 }
 
 // --- Under the surface ---------------------------------------------------------------

@@ -227,12 +227,12 @@ TEST_F(MonsterActor, BoltsPoisonAndBehaviourDelegate)
     EXPECT_EQ(1, beam_effect_calls[4].strength); // at least 1
     EXPECT_EQ(KC_YOU, beam_effect_calls[4].category);
 
-    orc.blink(false);
+    orc.blink(false); // off the map: nowhere to blink to
+    EXPECT_EQ(coord_def(), orc.pos());
     EXPECT_FALSE(orc.polymorph()); // the stand-in never changes it
-    ASSERT_EQ(2u, monster_behaviour_calls.size());
-    EXPECT_EQ("blink", monster_behaviour_calls[0].operation);
-    EXPECT_EQ("polymorph", monster_behaviour_calls[1].operation);
-    EXPECT_EQ(1000, monster_behaviour_calls[1].value);
+    ASSERT_EQ(1u, monster_behaviour_calls.size());
+    EXPECT_EQ("polymorph", monster_behaviour_calls[0].operation);
+    EXPECT_EQ(1000, monster_behaviour_calls[0].value);
 }
 
 TEST_F(MonsterActor, SimpleAnswersAndKeptOperations)
@@ -372,9 +372,8 @@ TEST_F(MonsterActor, EveryActorSlotInOrder)
     a.slow_down(&you, 10);
     a.confuse(&you, 10);
     a.expose_to_element(BEAM_COLD, 10); // warm-blooded: nothing
-    ASSERT_EQ(2u, monster_behaviour_calls.size());
+    ASSERT_EQ(1u, monster_behaviour_calls.size());
     EXPECT_EQ("polymorph", monster_behaviour_calls[0].operation);
-    EXPECT_EQ("blink", monster_behaviour_calls[1].operation);
     ASSERT_EQ(5u, beam_effect_calls.size());
     const int flavours[] = {BEAM_POISON, BEAM_PARALYSIS, BEAM_PETRIFY, BEAM_SLOW, BEAM_CONFUSION};
     for (int i = 0; i < 5; ++i)

@@ -236,7 +236,11 @@ TEST_F(MonsterTurnTest, TheActionsAreTriedInTheirOrder)
             you.hp = you.hp_max = player_hp;
         }
         // The two spell attempts come in either order.
-        std::vector<std::string> calls = interim_calls;
+        // Speech comes by chance with a foe in sight; it is not an attempt.
+        std::vector<std::string> calls;
+        for (const std::string& call : interim_calls)
+            if (call.rfind("monster_say(", 0) != 0)
+                calls.push_back(call);
         for (size_t i = 0; i + 1 < calls.size(); ++i)
             if (calls[i] == special && calls[i + 1] == spell)
                 std::swap(calls[i], calls[i + 1]);

@@ -152,6 +152,13 @@ TEST_F(NoiseTest, WhereTheNoiseIsDecidesTheEvent)
     // player, the maker of the noise included.
     asleep();
     make_noise(10, you.pos());
+    // A friendly monster with no path to the player may give up on it (one
+    // time in eight): the noise is made again until the ally hunts.
+    for (int tries = 0; tries < 20 && friendly_fish.behaviour != BEH_SEEK; ++tries)
+    {
+        asleep();
+        make_noise(10, you.pos());
+    }
     for (monsters* m : {&goblin, &fish, &friendly_fish})
     {
         EXPECT_EQ(m->behaviour, BEH_SEEK);
