@@ -280,3 +280,37 @@ TEST_F(MeleeReactionsTest, WithoutAWeaponChaosNeverMakesANoise)
     EXPECT_EQ("", take_channel(MSGCH_SOUND));
     close_text_databases();
 }
+
+TEST_F(MeleeReactionsTest, DrainingAndTheBlowThatDoesNothing)
+{
+    monsters& goblin = put_fighter(MONS_GOBLIN, coord_def(41, 35));
+    goblin.hp = goblin.max_hp = 1000;
+    update_player_los();
+    int escaped = 0;
+    for (int i = 0; i < 300; ++i)
+    {
+        melee_context blow(&you, &goblin, false);
+        blow.damage_done = 10;
+        blow.drain_defender();
+        escaped += blow.extra_damage == 0 ? 1 : 0;
+    }
+    // One time in three the monster escapes.
+    EXPECT_GT(escaped, 60);
+    EXPECT_LT(escaped, 140);
+
+    for (int i = 0; i < 30; ++i)
+    {
+        melee_context blow(&goblin, &you, false);
+        blow.damage_done = 10;
+        blow.drain_defender();
+        EXPECT_GE(blow.extra_damage, 1);
+        EXPECT_LE(blow.extra_damage, 6); // random2(10) / (0 + 2) + 1
+    }
+    take_messages();
+
+    melee_context blow(&goblin, &you, false);
+    monster_attack_def hit;
+    hit.type = ATK_HIT;
+    blow.no_damage_message(hit);
+    EXPECT_EQ("The goblin hits you but doesn't do any damage.\n", take_channel(MSGCH_PLAIN));
+}
