@@ -280,18 +280,24 @@ TEST_F(PlayerMeleeTest, StabsOfTheHelpless)
     you.stat_dex = 100;
     you.skills[SK_STABBING] = 27;
     {
-        // The best stab on a sleeper.
-        melee_context attk = blow();
-        goblin->behaviour = BEH_SLEEP;
-        goblin->energy = 1000;
-        attk.stab_tried = true;
-        attk.stab_quality = 1;
-        const int before = goblin->energy;
-        EXPECT_GE(attk.player_apply_stab(0), 1);
-        EXPECT_EQ("The goblin fails to defend itself.\n", take_channel(MSGCH_PLAIN));
-        EXPECT_GE(goblin->energy, before - 100);
-        EXPECT_EQ(DID_STABBING, last_god_conduct.conduct);
-        EXPECT_EQ(4, last_god_conduct.level);
+        // The best stab on a sleeper, which may lose up to the player's
+        // dexterity in energy.
+        int losses = 0;
+        for (int i = 0; i < 20; ++i)
+        {
+            melee_context attk = blow();
+            goblin->behaviour = BEH_SLEEP;
+            goblin->energy = 1000;
+            attk.stab_tried = true;
+            attk.stab_quality = 1;
+            EXPECT_GE(attk.player_apply_stab(0), 1);
+            EXPECT_EQ("The goblin fails to defend itself.\n", take_channel(MSGCH_PLAIN));
+            EXPECT_GE(goblin->energy, 1000 - 100);
+            losses += goblin->energy < 1000 ? 1 : 0;
+            EXPECT_EQ(DID_STABBING, last_god_conduct.conduct);
+            EXPECT_EQ(4, last_god_conduct.level);
+        }
+        EXPECT_GT(losses, 0);
     }
     {
         // A stab of 0 rolled damage still does 1 before the bonus.
@@ -417,4 +423,19 @@ TEST_F(PlayerMeleeTest, AKillingBlowEndsTheAttack)
     }
     EXPECT_TRUE(killed_by_punch);
     you.mutations[MUT_HOOVES] = 0;
+}
+
+TEST_F(PlayerMeleeTest, TheWrathOfVezuSendsItsWielderBerserk)
+{
+    item_record& sword = wield(OBJ_WEAPONS, WPN_LONG_SWORD);
+    sword.special = 182;
+    bool berserk = false;
+    for (int i = 0; i < 20 && !berserk; ++i)
+    {
+        melee_context attk = blow();
+        EXPECT_EQ(2, attk.wield_effect);
+        attk.fixed_artefact_attack_effects();
+        berserk = you.duration[DUR_BERSERKER] > 0;
+    }
+    EXPECT_TRUE(berserk);
 }
