@@ -93,8 +93,11 @@ std::string melee_context::weapon_name(name_detail_level level, uint32_t ignore_
     std::string name;
     if (level == DESC_CAP_YOUR || level == DESC_NOCAP_YOUR)
     {
+        // An unseen wielder's weapon is "its" weapon, never "it's".
         const name_detail_level owner = level == DESC_CAP_YOUR ? DESC_CAP_THE : DESC_NOCAP_THE;
-        name = possessive_form(attacker_subject_name(owner)) + " ";
+        name = (attacker_seen ? possessive_form(attacker->name(owner, false))
+                              : unseen_actor_name(level, attacker_unseen_in_view))
+               + " ";
     }
     return name + item_name(*weapon, DESC_PLAIN, false, false, true, false, ignore_flags);
 }

@@ -104,6 +104,9 @@ TEST_F(MeleeMessagesTest, AMonstersWeaponAfarAndDancing)
     {
         melee_context far(&orc, &you, false);
         EXPECT_EQ(" from afar with a +0,+0 spear of reaching", far.mons_weapon_desc());
+        far.attacker_seen = false;
+        EXPECT_EQ("Its +0,+0 spear of reaching", far.weapon_name(DESC_CAP_YOUR, 0));
+        far.attacker_seen = true;
         EXPECT_EQ("The orc's +0,+0 spear of reaching", far.weapon_name(DESC_CAP_YOUR, 0));
         EXPECT_EQ("+0,+0 spear of reaching", far.weapon_name(DESC_PLAIN, 0));
         // Ignoring the known pluses drops them.
