@@ -107,7 +107,9 @@ void melee_context::init_attack()
     weapon = attacker->weapon(attack_number);
     brand = attacker->damage_brand(attack_number);
 
-    if (weapon && weapon->base_type == OBJ_WEAPONS && is_artefact(*weapon))
+    // Only random artefacts (unrandarts among them) carry properties; a
+    // fixed artefact has none to read.
+    if (weapon && weapon->base_type == OBJ_WEAPONS && is_random_artefact(*weapon))
         for (int prop = 0; prop < RAP_NUM_PROPERTIES; ++prop)
             weapon_props[prop] = artefact_property(*weapon, static_cast<artefact_prop_type>(prop));
 
@@ -115,9 +117,7 @@ void melee_context::init_attack()
     if (weapon)
     {
         hands_needed = weapon_hands_at_size(*weapon, attacker->body_size(PSIZE_TORSO, false));
-        // A fixed artefact's wield effect is its number among the fixed
-        // artefacts.
-        wield_effect = is_fixed_artefact(*weapon) ? weapon->special - 180 : 0;
+        wield_effect = which_fixed_artefact(*weapon);
     }
 
     shield = attacker->shield();

@@ -6,10 +6,12 @@
 // status panel ask.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "combat/beam.h"
 #include "foundation/FixVec.h"
+#include "foundation/string_utils.h"
 #include "items/randart.h"
 
 class actor;
@@ -171,6 +173,66 @@ struct melee_context
     void chaos_weapon_side_effects();
     void do_miscast();
 
+    // The player's side: the miss, the hit message and its verb, the stab,
+    // the weapon revealing its pluses, what follows a hit, a staff's extra
+    // damage and the vampire's bite.
+    void player_attack_missed();
+    std::string player_miss_message();
+    void player_announce_hit();
+    // Sets attack_verb and verb_suffix by the final damage; returns the
+    // damage unchanged.
+    int choose_attack_verb(int damage);
+    int player_apply_stab(int damage);
+    void identify_weapon_pluses();
+    bool player_hits_monster_effects(bool monster_died);
+    void staff_damage();
+    bool player_vampire_bite(monsters& mon, int damage, bool stab_bite);
+    // The defender died of the player's blow: the effects of a killing hit,
+    // then the death. False while it lives.
+    bool player_killed_defender();
+    // The monster dies of this attack.
+    void monster_dies(monsters& mon, int killer_type, int killer_index);
+
+    // The player's extra unarmed attacks after the main one; true when one
+    // of them killed the defender.
+    bool player_aux_unarmed();
+    bool aux_attack_hits();
+
+    // Names and punctuation of the attack's messages.
+    std::string attacker_subject_name(name_detail_level level) const;
+    std::string defender_object_name() const;
+    std::string weapon_name(name_detail_level level, uint32_t ignore_flags) const;
+    std::string defender_name(name_detail_level level) const;
+    std::string mons_weapon_desc();
+    std::string attack_strength_punctuation() const;
+    std::string special_attack_punctuation() const;
+    std::string damage_debug_suffix() const;
+    static std::string actor_name_if_seen(const actor& act, name_detail_level level, bool visible,
+                                          bool in_view);
+    static std::string actor_pronoun_if_seen(const actor& act, int pronoun_kind, bool visible);
+    void print_pending_hit_message();
+
+    // Reactions both sides share once a blow is decided.
+    bool defender_shield_blocks(bool verbose);
+    bool mons_flinches();
+    void no_damage_message(const monster_attack_def& attack);
+    bool check_decapitation(int damage, int damage_kind);
+    bool decapitate_hydra(int damage, int damage_kind, int hit_brand);
+    bool distortion_affects_defender();
+    void drain_defender();
+    void elemental_brand_damage(beam_type flavour, int resistance, const char* verb);
+    int effective_fire_resistance(int resistance) const;
+    bool defender_is_unholy() const;
+
+    // The bookkeeping of the player's own blows.
+    void practise_attack_skills();
+    void weapon_attack_conducts();
+    void player_hit_corrosive_defender();
+
+    // The damage brand of the weapon or attack: true when the defender was
+    // banished.
+    bool apply_damage_brand();
+
 private:
     // The strength weight of the wielded item (4 with none), as the stat
     // formulas count it.
@@ -178,6 +240,16 @@ private:
     // The interim body both monster sides share.
     bool mons_attack_actor();
 };
+
+// An actor the player cannot see, in messages: "it" or "something" by
+// whether its cell is in view, or the possessive words.
+std::string unseen_actor_name(name_detail_level level, bool in_view);
+std::string unseen_actor_pronoun(int pronoun_kind);
+
+// The player may drink the monster's blood.
+bool vampire_can_drink_from(const monsters& mon);
+// The acid of an acidic defender on the player's weapon, gloves or hands.
+void player_weapon_acid(int strength);
 
 // The player strikes the monster of that index (0..349); false when the
 // attack was declined, called off or fumbled.

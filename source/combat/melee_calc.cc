@@ -398,11 +398,10 @@ void melee_context::player_calc_damage()
     damage = fighting_skill_modifier(damage, false);
     damage = player_condition_damage_modifier(damage);
     damage = weapon_damage_modifiers(damage);
-    // Interim: the weapon revealing its pluses and the verb stage belong to
-    // the player's attack, still to come; the stab stage is its bonus alone.
-    if (stab_tried)
-        damage = stab_damage_bonus(damage);
+    identify_weapon_pluses();
+    damage = player_apply_stab(damage);
     damage = defender_armour_reduction(damage);
+    damage = choose_attack_verb(damage);
     damage_done = std::max(0, damage);
 }
 

@@ -1,12 +1,10 @@
-// The two sides of a melee attack, the player's and the monsters', and the
-// effects they share after the blow (a fixed artefact's swing, chaos side
-// effects, a chaos miscast).
-// Interim: the player's attack (verbs, staff effects, brands, extra unarmed
-// attacks, the vampire bite, skill practice, death handling), the monster's
-// attack sequence (blocks, dodges, hydra heads, flavours, energy per blow)
-// and the shared effects are still to come. Until then each side rolls the
-// hit and deals the damage of the shared formulas with a plain message, so
-// that every entry point runs end to end.
+// The monsters' side of melee attacks, the death of a monster by a blow,
+// the damage brands and the chaos miscast.
+// Interim: the monster's attack sequence (blocks, dodges, hydra heads,
+// flavours, energy per blow), the brands and the miscast are still to come.
+// Until then each blow of a monster rolls the hit and deals the damage of
+// the shared formulas with a plain message, so that every entry point runs
+// end to end.
 #include <string>
 
 #include "combat/melee.h"
@@ -42,51 +40,6 @@ static std::string third_person(const std::string& verb)
     if (n && (verb[n - 1] == 's' || verb[n - 1] == 'h' || verb[n - 1] == 'x'))
         return verb + "es";
     return verb + "s";
-}
-
-// The end of the player's hit message, by its damage.
-static const char* player_hit_punctuation(int damage)
-{
-    if (damage < 7)
-        return ".";
-    if (damage < 18)
-        return "!";
-    if (damage < 36)
-        return "!!";
-    return "!!!";
-}
-
-bool melee_context::player_attack()
-{
-    // Interim: see the top of the file.
-    player_apply_attack_delay();
-    const std::string target =
-        attack_name(*defender, defender_seen, defender_unseen_in_view, false);
-
-    if (!player_hit_roll())
-    {
-        if (show_messages)
-            mpr("You miss " + target + ".");
-        return true;
-    }
-
-    blow_landed = true;
-    player_check_stab();
-    damage_range = weapon ? player_weapon_base_damage() : player_unarmed_base_damage();
-    player_calc_damage();
-    attack_verb = "hit";
-    if (show_messages)
-        mpr("You " + attack_verb + " " + target + verb_suffix
-            + player_hit_punctuation(damage_done));
-    player_inflict_damage();
-
-    if (defender->atype() == ACT_MONSTER)
-    {
-        monsters& mon = static_cast<monsters&>(*defender);
-        if (mon.type != -1 && mon.hp <= 0)
-            monster_death(mon, KILL_YOU, NON_MONSTER);
-    }
-    return true;
 }
 
 bool melee_context::mons_attack_player() { return mons_attack_actor(); }
@@ -135,11 +88,26 @@ bool melee_context::mons_attack_actor()
     return any_hit;
 }
 
-// Interim: fixed artefacts' swings are still to come; nothing happens.
-void melee_context::fixed_artefact_attack_effects() {}
+bool melee_context::player_killed_defender()
+{
+    if (defender->alive())
+        return false;
+    player_hits_monster_effects(true);
+    monster_dies(static_cast<monsters&>(*defender), KILL_YOU, NON_MONSTER);
+    return true;
+}
 
-// Interim: chaos side effects are still to come; nothing happens.
-void melee_context::chaos_weapon_side_effects() {}
+void melee_context::monster_dies(monsters& mon, int killer_type, int killer_index)
+{
+    // Interim: the aftermath of a chaos weapon's kill is still to come.
+    if (&mon == defender && killer_type != KILL_BANISHED)
+        mon.attitude = static_cast<monster_attitude>(defender_attitude_before);
+    if (mon.type != -1)
+        monster_death(mon, killer_type, killer_index);
+}
+
+// Interim: weapon brands are still to come; no brand does anything.
+bool melee_context::apply_damage_brand() { return false; }
 
 // Interim: chaos miscasts are still to come; a pending one is dropped.
 void melee_context::do_miscast()

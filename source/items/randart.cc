@@ -27,6 +27,29 @@ bool is_fixed_artefact(const item_record& item)
            && item.special >= SPWPN_START_FIXEDARTS;
 }
 
+int which_fixed_artefact(const item_record& item)
+{
+    if (!is_fixed_artefact(item))
+        return 0;
+    switch (item.special)
+    {
+    case 181:
+    case 182:
+    case 183:
+    case 184:
+    case 186:
+    case 187:
+    case 188:
+        return item.special - 180;
+    case 189:
+        return 10;
+    case 191:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
 bool is_artefact(const item_record& item)
 {
     return is_random_artefact(item) || is_fixed_artefact(item);

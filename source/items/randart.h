@@ -84,6 +84,12 @@ bool is_random_artefact(const item_record& item);
 bool is_unrandom_artefact(const item_record& item);
 // A weapon that is no random artefact and whose special is above 180.
 bool is_fixed_artefact(const item_record& item);
+// The wield effect of a fixed artefact weapon, 1..10 (1 the Singing Sword,
+// 2 the Wrath of Vezu, 3 the Scythe of Curses, 4 the Mace of Variability,
+// 6 the Sceptre of Torment, 7 the Sword of Redodeviva, 8 the Sword of
+// Power, 9 the Staff of Vedav Mu, 10 the Staff of Duvadi); 0 for any other
+// item.
+int which_fixed_artefact(const item_record& item);
 bool is_artefact(const item_record& item);
 // An artefact whose type is identified.
 bool is_known_artefact(const item_record& item);

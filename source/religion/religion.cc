@@ -13,6 +13,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "world/env.h"
+#include <algorithm>
 #include <cctype>
 #include <iterator>
 
@@ -233,6 +234,14 @@ void god_message(const std::string& text, god_type god)
 {
     // Interim: see the header.
     mpr(god_display_name(god) + text, MSGCH_GOD);
+}
+
+void reduce_penance(god_type god, int amount)
+{
+    // Interim: see the header.
+    if (god < 0 || god >= MAX_NUM_GODS || amount <= 0)
+        return;
+    you.penance[god] = static_cast<unsigned char>(std::max(0, you.penance[god] - amount));
 }
 
 void god_speaks(god_type, const std::string& text)

@@ -35,6 +35,8 @@ enum conduct_type
 {
     DID_NOTHING = 0,
     DID_NECROMANCY = 1,
+    DID_HOLY = 2,   // fighting with a holy weapon
+    DID_UNHOLY = 3, // fighting with an unholy or demonic weapon
     DID_STABBING = 8,
     DID_HASTY = 34,
     DID_DRINK_BLOOD = 35,
@@ -200,6 +202,10 @@ void religion_turn_end();
 // Interim: the god's own speech rules are still to come; the texts go to
 // the god channel as they are.
 void god_message(const std::string& text, god_type god);
+// Lowers the god's penance by the amount.
+// Interim: the god's forgiveness message is still to come; the penance
+// only falls, to 0 at least.
+void reduce_penance(god_type god, int amount);
 void god_speaks(god_type god, const std::string& text);
 
 // The evil gods: Dovezizezavir, Deroverided, Makhleb, Lugonu and Beogh.

@@ -98,23 +98,31 @@ TEST_F(MeleeTest, ThePlayerHitsAndMissesAMonster)
 {
     goblin->ev = 0;
     const int hp_before = goblin->hp;
+    const std::vector<std::string> hits = punctuated("You hit the goblin", true)
+                                          + punctuated("You punch the goblin", true)
+                                          + punctuated("You pummel the goblin", true)
+                                          + std::vector<std::string>{
+                                              "You hit the goblin, but do no damage."};
     for (int i = 0; i < 10; ++i)
     {
         you.time_taken = 10;
         EXPECT_TRUE(player_attacks_monster(monster_index(*goblin), true));
         EXPECT_TRUE(you.turn_is_over);
     }
-    const std::string hits = take_channel(MSGCH_PLAIN);
-    EXPECT_NE("", hits);
-    EXPECT_TRUE(all_lines_among(hits, punctuated("You hit the goblin", true)));
+    const std::string texts = take_channel(MSGCH_PLAIN);
+    EXPECT_NE("", texts);
+    EXPECT_TRUE(all_lines_among(texts, hits));
     EXPECT_LT(goblin->hp, hp_before);
 
+    // A miss takes the turn but reports no hit.
     goblin->ev = 1000;
+    int misses = 0;
     for (int i = 0; i < 20; ++i)
-        EXPECT_TRUE(player_attacks_monster(monster_index(*goblin), true));
+        misses += player_attacks_monster(monster_index(*goblin), true) ? 0 : 1;
+    EXPECT_GT(misses, 0);
+    EXPECT_TRUE(you.turn_is_over);
     const std::string lines = take_channel(MSGCH_PLAIN);
-    EXPECT_TRUE(all_lines_among(lines, punctuated("You hit the goblin", true)
-                                           + std::vector<std::string>{"You miss the goblin."}));
+    EXPECT_TRUE(all_lines_among(lines, hits + std::vector<std::string>{"You miss the goblin."}));
     EXPECT_NE(std::string::npos, lines.find("You miss the goblin."));
 }
 
@@ -176,6 +184,7 @@ TEST_F(MeleeTest, OneMonsterAttacksAnother)
 
 TEST_F(MeleeTest, DecliningTheWeaponQuestionTakesNoTime)
 {
+    goblin->ev = 0; // every blow lands, so the attack reports a hit
     equip_item(0, EQ_WEAPON, OBJ_WEAPONS, WPN_BOW);
     const int hp_before = goblin->hp;
     type_keys("n");
@@ -198,6 +207,7 @@ TEST_F(MeleeTest, DecliningTheWeaponQuestionTakesNoTime)
 
 TEST_F(MeleeTest, AnInterruptedSwapAsksAboutBareHands)
 {
+    goblin->ev = 0; // every blow lands, so the attack reports a hit
     you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 1;
     type_keys("n");
     EXPECT_FALSE(player_attacks_monster(monster_index(*goblin), true));
@@ -260,6 +270,7 @@ TEST_F(MeleeTest, AWallDwellerInsideRockTakesNoBlow)
 
 TEST_F(MeleeTest, AttackingInASanctuaryEndsIt)
 {
+    goblin->ev = 0; // every blow lands, so the attack reports a hit
     env.sanctuary_time = 10;
     env.remembered_map(you.pos()).flags |= MAP_SANCTUARY_1;
     // The attack is asked about first; an unsafe question takes a capital yes.

@@ -66,6 +66,20 @@ TEST(ArtefactKinds, Predicates)
         EXPECT_EQ(is_artefact(c.item), c.artefact);
     }
 
+    // The wield effects of the fixed artefacts: 185 and 190 have none, and
+    // 189 and 191 trade places.
+    const struct
+    {
+        int special;
+        int effect;
+    } effects[] = {{181, 1}, {182, 2},  {184, 4}, {185, 0}, {186, 6},
+                   {188, 8}, {189, 10}, {190, 0}, {191, 9}, {192, 0}};
+    for (const auto& e : effects)
+        EXPECT_EQ(e.effect, which_fixed_artefact(make_item(OBJ_WEAPONS, WPN_MACE, 0, e.special)))
+            << e.special;
+    EXPECT_EQ(0,
+              which_fixed_artefact(make_item(OBJ_WEAPONS, WPN_MACE, ISFLAG_RANDOM_ARTEFACT, 182)));
+
     item_record known = make_item(OBJ_WEAPONS, WPN_MACE, ISFLAG_RANDOM_ARTEFACT);
     EXPECT_FALSE(is_known_artefact(known));
     known.flags |= ISFLAG_TYPE_KNOWN;
