@@ -45,19 +45,6 @@ constexpr int KIND_FEATURE = 3; // plus 100 x + y of the cell
 // The most lines on one page of the menu.
 constexpr int MAX_PAGE_LINES = 52;
 
-// The map region's labels of this menu, and the cursor slot it uses.
-constexpr int LABEL_KIND = 1;
-constexpr int CURSOR_SLOT = 1;
-
-struct visible_things
-{
-    std::vector<const monsters*> monsters_seen;
-    std::vector<item_record> items;
-    std::vector<coord_def> features;
-
-    bool empty() const { return monsters_seen.empty() && items.empty() && features.empty(); }
-    size_t size() const { return monsters_seen.size() + items.size() + features.size(); }
-};
 
 // One running letter through all three sections: a..z, A..Z, then a again.
 class running_letter
@@ -81,7 +68,7 @@ static bool hidden_mimic_on(const coord_def& cell)
     return mon && monster_is_hidden_mimic(*mon);
 }
 
-static void gather_visible_things(visible_things& seen)
+void gather_visible_things(visible_things& seen)
 {
     const bool top_items_only = you.level_type == LEVEL_LABYRINTH || you.level_type == LEVEL_ABYSS;
     for (radius_iterator ri(you.pos(), LOS_RADIUS, true, true, false); ri; ++ri)
@@ -207,22 +194,13 @@ static void add_feature_lines(InvMenu& menu, const visible_things& seen, running
 static void mark_monster_cell(const monsters& mon)
 {
     const coord_def pos = mon.pos();
-    vezaz_framework.set_dungeon_cursor(CURSOR_SLOT, pos);
-    vezaz_framework.clear_view_tags(LABEL_KIND);
-    vezaz_framework.add_view_tag(LABEL_KIND, terse_cell_description(pos), pos);
+    vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MARK, pos);
+    vezaz_framework.clear_view_tags(VIEW_TAG_MARKER);
+    vezaz_framework.add_view_tag(VIEW_TAG_MARKER, terse_cell_description(pos), pos);
 }
 
-void describe_visible_things()
+void fill_visible_things_menu(InvMenu& menu, const visible_things& seen)
 {
-    visible_things seen;
-    gather_visible_things(seen);
-    if (seen.empty())
-    {
-        mpr("No monsters, items or features are visible.");
-        return;
-    }
-
-    InvMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_HOTKEYS_ON_PAGE | MENU_MARKUP);
     menu.kind_tag = "pickup";
     menu.inv_menu_set_kind(INVMENU_PICKUP);
     menu.title_toggle = true;
@@ -251,6 +229,20 @@ void describe_visible_things()
         add_item_lines(menu, seen, letter);
     if (!seen.features.empty())
         add_feature_lines(menu, seen, letter);
+}
+
+void describe_visible_things()
+{
+    visible_things seen;
+    gather_visible_things(seen);
+    if (seen.empty())
+    {
+        mpr("No monsters, items or features are visible.");
+        return;
+    }
+
+    InvMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_HOTKEYS_ON_PAGE | MENU_MARKUP);
+    fill_visible_things_menu(menu, seen);
 
     while (true)
     {
@@ -304,6 +296,6 @@ void describe_visible_things()
         }
     }
 
-    vezaz_framework.set_dungeon_cursor(CURSOR_SLOT, NO_CURSOR);
-    vezaz_framework.clear_view_tags(LABEL_KIND);
+    vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MARK, NO_CURSOR);
+    vezaz_framework.clear_view_tags(VIEW_TAG_MARKER);
 }
