@@ -53,8 +53,7 @@ struct map_screen
 };
 } // namespace
 
-int filter_places_by_key(const std::vector<coord_def>& places, int key,
-                         std::vector<coord_def>& out)
+int filter_places_by_key(const std::vector<coord_def>& places, int key, std::vector<coord_def>& out)
 {
     for (const coord_def& place : places)
         if (cell_matches_map_key(key, place))
@@ -125,7 +124,8 @@ static void move_cursor(map_screen& screen, int dx, int dy)
 static std::vector<coord_def> ring_matches(const coord_def& origin, int key)
 {
     std::vector<coord_def> matches;
-    const auto consider = [&](int x, int y) {
+    const auto consider = [&](int x, int y)
+    {
         const coord_def cell(x, y);
         if (in_bounds(cell) && cell_matches_travel_key(key, cell))
             matches.push_back(cell);
@@ -146,8 +146,8 @@ static std::vector<coord_def> ring_matches(const coord_def& origin, int key)
 
 // Takes the match after the one taken last (with reverse, the one before),
 // wrapping at the ends; false when nothing matches.
-static bool step_through_matches(const std::vector<coord_def>& matches, bool reverse,
-                                 int& taken, coord_def& found)
+static bool step_through_matches(const std::vector<coord_def>& matches, bool reverse, int& taken,
+                                 coord_def& found)
 {
     const int count = static_cast<int>(matches.size());
     if (count == 0)

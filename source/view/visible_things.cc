@@ -10,8 +10,8 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
@@ -44,7 +44,6 @@ constexpr int KIND_FEATURE = 3; // plus 100 x + y of the cell
 
 // The most lines on one page of the menu.
 constexpr int MAX_PAGE_LINES = 52;
-
 
 // One running letter through all three sections: a..z, A..Z, then a again.
 class running_letter
@@ -207,14 +206,14 @@ void fill_visible_things_menu(InvMenu& menu, const visible_things& seen)
 
     const std::string what = what_words(seen);
     const std::string how = how_words(seen);
-    menu.set_menu_title(new MenuEntry("Visible " + what + " (select to " + how
-                                          + ", '!' to examine):",
-                                      MENU_LEVEL_TITLE),
-                        true);
-    menu.set_menu_title(new MenuEntry("Visible " + what + " (select for more detail, '!' to "
-                                          + how + "):",
-                                      MENU_LEVEL_TITLE),
-                        false);
+    menu.set_menu_title(
+        new MenuEntry("Visible " + what + " (select to " + how + ", '!' to examine):",
+                      MENU_LEVEL_TITLE),
+        true);
+    menu.set_menu_title(
+        new MenuEntry("Visible " + what + " (select for more detail, '!' to " + how + "):",
+                      MENU_LEVEL_TITLE),
+        false);
 
     if (seen.size() > static_cast<size_t>(MAX_PAGE_LINES)
         && (menu.max_page_size == 0 || menu.max_page_size > MAX_PAGE_LINES))

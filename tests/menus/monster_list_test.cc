@@ -144,8 +144,7 @@ TEST_F(MonsterListTest, MimicsAndMonstersWithoutExperience)
     EXPECT_TRUE(ranked().empty());
     mimic.flags |= MF_MIMIC_REVEALED;
     ASSERT_EQ(ranked().size(), 1u);
-    EXPECT_EQ(monster_group_text(ranked()[0], 1),
-              monster_type_name(MONS_POTION_MIMIC, DESC_PLAIN));
+    EXPECT_EQ(monster_group_text(ranked()[0], 1), monster_type_name(MONS_POTION_MIMIC, DESC_PLAIN));
     put(MONS_POTION_MIMIC, 2).flags |= MF_MIMIC_REVEALED;
     EXPECT_EQ(monster_group_text(ranked()[0], 2),
               pluralise(monster_type_name(MONS_POTION_MIMIC, DESC_PLAIN)).insert(0, "2 "));
@@ -202,18 +201,12 @@ TEST_F(MonsterListTest, TheVerboseSuffixNamesTheFirstStateThatApplies)
         monster_behaviour behaviour;
         const char* suffix;
     } cases[] = {
-        {ENCH_HELD, BEH_SEEK, " (caught)"},
-        {ENCH_PETRIFIED, BEH_SLEEP, " (petrified)"},
-        {ENCH_PARALYSIS, BEH_SEEK, " (paralysed)"},
-        {ENCH_PETRIFYING, BEH_SEEK, " (petrifying)"},
-        {ENCH_CONF, BEH_SEEK, " (confused)"},
-        {ENCH_NONE, BEH_FLEE, " (fleeing)"},
-        {ENCH_NONE, BEH_SLEEP, " (sleeping)"},
-        {ENCH_NONE, BEH_WANDER, " (wandering)"},
-        {ENCH_FIRE, BEH_SEEK, " (burning)"},
-        {ENCH_ROT, BEH_SEEK, " (rotting)"},
-        {ENCH_INV, BEH_SEEK, " (invisible)"},
-        {ENCH_NONE, BEH_SEEK, ""},
+        {ENCH_HELD, BEH_SEEK, " (caught)"},         {ENCH_PETRIFIED, BEH_SLEEP, " (petrified)"},
+        {ENCH_PARALYSIS, BEH_SEEK, " (paralysed)"}, {ENCH_PETRIFYING, BEH_SEEK, " (petrifying)"},
+        {ENCH_CONF, BEH_SEEK, " (confused)"},       {ENCH_NONE, BEH_FLEE, " (fleeing)"},
+        {ENCH_NONE, BEH_SLEEP, " (sleeping)"},      {ENCH_NONE, BEH_WANDER, " (wandering)"},
+        {ENCH_FIRE, BEH_SEEK, " (burning)"},        {ENCH_ROT, BEH_SEEK, " (rotting)"},
+        {ENCH_INV, BEH_SEEK, " (invisible)"},       {ENCH_NONE, BEH_SEEK, ""},
     };
     for (const auto& c : cases)
     {

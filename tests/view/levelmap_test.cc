@@ -102,9 +102,8 @@ TEST_F(LevelMapTest, CursorMovesAndJumpsStopAtTheMapEdgesAxisByAxis)
     keys("++JJJLLLLLllllllu.");
     const coord_def chosen = run(false);
     const std::vector<coord_def> expected = {
-        {40, 35}, {40, 55}, {40, 55}, {40, 62}, {40, 69}, {40, 69}, {47, 69},
-        {54, 69}, {61, 69}, {68, 69}, {75, 69}, {76, 69}, {77, 69}, {78, 69},
-        {79, 69}, {79, 69}, {79, 69}, {79, 68},
+        {40, 35}, {40, 55}, {40, 55}, {40, 62}, {40, 69}, {40, 69}, {47, 69}, {54, 69}, {61, 69},
+        {68, 69}, {75, 69}, {76, 69}, {77, 69}, {78, 69}, {79, 69}, {79, 69}, {79, 69}, {79, 68},
     };
     EXPECT_EQ(drawn, expected);
     EXPECT_EQ(chosen, coord_def(79, 68));
