@@ -220,6 +220,37 @@ TEST_F(LevelMapTest, InChooseModeFindKeysSearchRingsAroundTheFirstSearchOrigin)
     EXPECT_EQ(drawn, expected);
 }
 
+TEST_F(LevelMapTest, EachFindKeyStepsAndWrapsInBothModes)
+{
+    const struct
+    {
+        int key;
+        dungeon_feature_type feat;
+        bool travel_lists_it; // travel's places hold stairs, gates and altars
+    } cases[] = {
+        {'<', DNGN_STONE_STAIRS_UP_I, true}, {'>', DNGN_STONE_STAIRS_DOWN_I, true},
+        {'\t', DNGN_ENTER_LABYRINTH, true},  {'_', DNGN_ALTAR_ZIN, true},
+        {'^', DNGN_TRAP_MECHANICAL, false},
+    };
+    const coord_def near(41, 36), far(36, 35);
+    for (const auto& c : cases)
+    {
+        for (const bool travel_mode : {false, true})
+        {
+            if (travel_mode && !c.travel_lists_it)
+                continue;
+            remember(near, c.feat);
+            remember(far, c.feat);
+            drawn.clear();
+            key_codes({c.key, c.key, c.key, travel_mode ? 27 : '.'});
+            const coord_def chosen = run(travel_mode);
+            const std::vector<coord_def> expected = {you.pos(), near, far, near};
+            EXPECT_EQ(drawn, expected) << c.key << " " << travel_mode;
+            EXPECT_EQ(chosen, travel_mode ? coord_def(0, 0) : near) << c.key;
+        }
+    }
+}
+
 TEST_F(LevelMapTest, TheWizardTeleportMovesThePlayerAndLeaves)
 {
     // Not a wizard: ignored.
