@@ -70,6 +70,7 @@
 #include "view/los.h"
 #include "view/map_knowledge.h"
 #include "view/viewport.h"
+#include "view/visible_things.h"
 #include "wizard/wizard.h"
 #include "world/annotations.h"
 #include "world/env.h"

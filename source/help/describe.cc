@@ -10,6 +10,7 @@
 #include "items/itemname.h"
 #include "menus/menu.h"
 #include "monsters/mon_names.h"
+#include "monsters/monsters.h"
 #include "view/feature_names.h"
 
 REVISION("$Rev: 10184 $");
@@ -58,6 +59,20 @@ void write_item_description(const item_record& item, std::ostream& out, bool)
 {
     // Interim: see the header.
     out << item_name(item, DESC_CAP_A) << ".";
+}
+
+void describe_monster_screen(const monsters& mon, bool force_seen)
+{
+    // Interim: see the header.
+    note_interim_call("describe_monster_screen(" + std::to_string(mon.pos().x) + ","
+                      + std::to_string(mon.pos().y) + "," + std::to_string(force_seen) + ")");
+}
+
+void describe_feature_screen(const coord_def& cell)
+{
+    // Interim: see the header.
+    note_interim_call("describe_feature_screen(" + std::to_string(cell.x) + ","
+                      + std::to_string(cell.y) + ")");
 }
 
 void describe_item_screen(const item_record& item, bool)

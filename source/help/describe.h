@@ -94,6 +94,14 @@ void describe_god_screen(int god, bool give_title);
 // its article and a full stop are written.
 void write_item_description(const item_record& item, std::ostream& out, bool terse);
 
+// The full-screen description of a monster (`force_seen`: a hidden mimic
+// is described as the monster it is), and of the feature at a cell.
+// Interim: the description screens are still to come; the calls are only
+// noted in the interim call log as "describe_monster_screen(x,y,force)"
+// with the monster's cell, and "describe_feature_screen(x,y)".
+void describe_monster_screen(const monsters& mon, bool force_seen);
+void describe_feature_screen(const coord_def& cell);
+
 // Shows the item's description screen and returns when the player leaves
 // it; `carried` says the item lies in the player's pack.
 // Interim: the description texts and their screen are still to come; the

@@ -32,3 +32,9 @@ void show_target_keys_help()
     note_interim_call("show_target_keys_help()");
     mpr("Targeting: the direction keys move the cursor, Enter selects, Escape cancels.");
 }
+
+void show_level_map_help()
+{
+    // Interim: see the header.
+    note_interim_call("show_level_map_help()");
+}

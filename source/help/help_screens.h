@@ -17,3 +17,7 @@ void show_butchering_help();
 // the main game is printed instead, and the call is noted in the interim
 // call log.
 void show_target_keys_help();
+// The context help of the level map screen.
+// Interim: the help page is still to come; the call is only noted in the
+// interim call log.
+void show_level_map_help();

@@ -9,6 +9,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
+#include "foundation/stuff.h"
+#include "world/env.h"
 
 REVISION("$Rev: 9599 $");
 
@@ -72,6 +74,18 @@ void StashRegistry::remove_level(const level_id& level)
     note_interim_call("remove_level(" + std::to_string(level.branch) + ","
                       + std::to_string(level.depth) + "," + std::to_string(level.level_type)
                       + ")");
+}
+
+std::vector<item_record> stash_items_at(int x, int y)
+{
+    // Interim: see the header.
+    std::vector<item_record> items;
+    const coord_def cell(x, y);
+    if (!map_bounds(cell))
+        return items;
+    for (item_stack_iter si(cell); si && items.size() < MAX_ITEMS; ++si)
+        items.push_back(*si);
+    return items;
 }
 
 void stash_search()

@@ -46,6 +46,12 @@ public:
 };
 extern StashRegistry stashes;
 
+// Copies of the items the tracker records at the cell of the current
+// level, tracked or not; empty when it records none there.
+// Interim: the tracker remembers nothing yet; the items lying on the cell
+// now are copied, as the tracker would record them once seen.
+std::vector<item_record> stash_items_at(int x, int y);
+
 // Searches everything the stash tracker remembers, on every level.
 // Interim: the search is still to come; the call is only noted in the
 // interim call log.

@@ -231,22 +231,59 @@ bool is_excluded(const coord_def&)
     return false; // Interim: see the header.
 }
 
-// Interim: the centres of the exclusions of the current level.
-static std::vector<coord_def> exclusion_roots;
-
-bool is_exclude_root(const coord_def& pos)
+// Interim: the centres and radii of the exclusions of the current level.
+struct exclusion_root
 {
-    return std::find(exclusion_roots.begin(), exclusion_roots.end(), pos) != exclusion_roots.end();
+    coord_def pos;
+    int radius = 8;
+};
+static std::vector<exclusion_root> exclusion_roots;
+
+static std::vector<exclusion_root>::iterator find_exclusion(const coord_def& pos)
+{
+    return std::find_if(exclusion_roots.begin(), exclusion_roots.end(),
+                        [&pos](const exclusion_root& root) { return root.pos == pos; });
+}
+
+bool is_exclude_root(const coord_def& pos) { return find_exclusion(pos) != exclusion_roots.end(); }
+
+int exclude_radius_at(const coord_def& pos)
+{
+    const auto at = find_exclusion(pos);
+    return at == exclusion_roots.end() ? -1 : at->radius;
 }
 
 void toggle_exclude(const coord_def& pos)
 {
     // Interim: see the header.
-    const auto at = std::find(exclusion_roots.begin(), exclusion_roots.end(), pos);
+    const auto at = find_exclusion(pos);
     if (at == exclusion_roots.end())
-        exclusion_roots.push_back(pos);
+        exclusion_roots.push_back({pos, 8});
     else
         exclusion_roots.erase(at);
+}
+
+void cycle_exclude_radius(const coord_def& pos)
+{
+    // Interim: see is_excluded in the header; the minimap and the travel
+    // cache do not learn of the change yet.
+    const auto at = find_exclusion(pos);
+    if (at == exclusion_roots.end())
+        return;
+    if (at->radius == 1)
+        exclusion_roots.erase(at);
+    else if (at->radius == 8)
+        at->radius = 1;
+}
+
+void clear_excludes()
+{
+    // Interim: see is_excluded in the header; the minimap and the travel
+    // cache do not learn of the change yet.
+    if (!level_allows_mapping())
+        return;
+    while (!exclusion_roots.empty())
+        toggle_exclude(exclusion_roots.back().pos);
 }
 
 int waypoint_at(const coord_def&)

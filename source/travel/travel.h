@@ -174,8 +174,16 @@ bool stair_destination_known(const coord_def& pos);
 // toggle_exclude are kept, and no cell counts as excluded.
 bool is_excluded(const coord_def& pos);
 bool is_exclude_root(const coord_def& pos);
-// Adds an exclusion centred on the cell, or removes the one centred there.
+// Adds an exclusion of radius 8 centred on the cell, or removes the one
+// centred there.
 void toggle_exclude(const coord_def& pos);
+// The exclusion centred on the cell shrinks from radius 8 to 1; one of
+// radius 1 is removed. Nothing without an exclusion centred there.
+void cycle_exclude_radius(const coord_def& pos);
+// Removes every exclusion of the level, where the level allows mapping.
+void clear_excludes();
+// The radius of the exclusion centred on the cell; -1 when none.
+int exclude_radius_at(const coord_def& pos);
 
 // The waypoint digit shown on the cell, 0 when none.
 // Interim: waypoints are still to come; none is set.

@@ -17,6 +17,12 @@ level_travel_info& get_level_info(const level_id& id)
     return info;
 }
 
+void travel_cache_update_current()
+{
+    if (is_ordinary_level())
+        get_level_info(current_level_id()).update();
+}
+
 const stair_info* level_travel_info::stair_at(const coord_def& pos) const
 {
     for (const stair_info& stair : stairs)

@@ -53,6 +53,10 @@ extern std::map<level_id, level_travel_info> travel_cache;
 // cache has none.
 level_travel_info& get_level_info(const level_id& id);
 
+// On an ordinary level, re-reads the current level into its travel record
+// (made when missing).
+void travel_cache_update_current();
+
 // Resets the travel state for the level the player has just entered.
 // Interim: travel's per-level state (distances, the last travel target)
 // is still to come; the call is only noted in the interim call log.

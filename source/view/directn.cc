@@ -742,8 +742,6 @@ void choose_target(target_choice& out, int restriction, int mode, int range, boo
     set_cursor_enabled(cursor_was_shown);
 }
 
-void describe_visible_things() { note_interim_call("describe_visible_things()"); }
-
 void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
 {
     // Interim: see the header.

@@ -37,9 +37,6 @@ extern describe_cell_call last_described_cell;
 void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
                    bool needs_path, bool unused, bool may_target_self, const char* prompt = nullptr,
                    targeting_behaviour* behaviour = nullptr, bool cancel_at_self = false);
-// The menu of everything of interest in view.
-// Interim: the menu is still to come; the call is only noted.
-void describe_visible_things();
 // A one-line description of the cell (`show_mouse_tips`: the mouse hints).
 // Interim: the call is only noted in the interim call log.
 void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips);

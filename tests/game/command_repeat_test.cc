@@ -5,6 +5,7 @@
 // key pressed during a repetition.
 #include "game/command_repeat.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -324,7 +325,9 @@ TEST_F(CommandRepeatTest, ACommandThatTakesNoTurnIsRepeatedOnce)
     // Ctrl-X, the full view, is repeatable but takes no time.
     keys("03\x18");
     run_queued();
-    EXPECT_EQ(interim_call_count("describe_visible_things()"), 1);
+    const std::vector<std::string> said = lines();
+    EXPECT_EQ(std::count(said.begin(), said.end(), "No monsters, items or features are visible."),
+              1);
     EXPECT_FALSE(yorel_state.is_repeating_cmd());
     EXPECT_EQ(lines().back(), "Can't repeat a command which takes no turns (unless it's a wizard "
                               "command), cancelling ");

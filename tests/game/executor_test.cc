@@ -157,7 +157,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_RUN_DOWN_LEFT, "start_running(5,2)"},
         {CMD_RUN_UP_RIGHT, "start_running(1,2)"},
         {CMD_RUN_DOWN_RIGHT, "start_running(3,2)"},
-        {CMD_FULL_VIEW, "describe_visible_things()"},
         {CMD_EXAMINE_OBJECT, "examine_object()"},
         {CMD_EVOKE, "evoke_command(-1)"},
         {CMD_EVOKE_WIELDED, "evoke_command(4)"},
@@ -182,7 +181,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_READ, "read_scroll(-1)"},
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_DISPLAY_COMMANDS, "show_help_screen(0,1)"},
-        {CMD_DISPLAY_MAP, "show_level_map(1)"},
         {CMD_DISPLAY_RELIGION, "describe_god_screen(0,1)"},
         {CMD_DISPLAY_SPELLS, "display_spells_command()"},
         {CMD_ADJUST_INVENTORY, "adjust_letters()"},
@@ -695,20 +693,36 @@ TEST_F(ExecutorTest, TheCharacterDumpIsWrittenUnderTheNameAndReportsFailure)
     EXPECT_EQ(texts(), "Char dump unsuccessful! Sorry about that.");
 }
 
+TEST_F(ExecutorTest, TheFullViewSaysWhenNothingIsInView)
+{
+    execute_command(CMD_FULL_VIEW);
+    EXPECT_EQ(texts(), "No monsters, items or features are visible.");
+}
+
 TEST_F(ExecutorTest, TheLevelMapIsShownWhereMappingIsAllowed)
 {
     options.tutorial.event_pending[TEV_LEVEL_MAP_ADVICE] = true;
+    // The map leaves on Escape without a choice; a pick of a cell starts
+    // travel there.
+    keys("\x1b");
     execute_command(CMD_DISPLAY_MAP);
     EXPECT_FALSE(options.tutorial.event_pending[TEV_LEVEL_MAP_ADVICE]);
     EXPECT_EQ(texts(), "Returning to the game...");
     EXPECT_EQ(last_travel_start.count, 0);
+    EXPECT_EQ(key_buffer_size(), 0);
+
+    keys("l.");
+    execute_command(CMD_DISPLAY_MAP);
+    EXPECT_EQ(last_travel_start.count, 1);
+    EXPECT_EQ(last_travel_start.cell, coord_def(41, 35));
 
     env.level_flags |= BFLAG_NOT_MAPPABLE;
-    clear_interim_calls();
     mark_messages();
+    keys("\x1b");
     execute_command(CMD_DISPLAY_MAP);
     EXPECT_EQ(texts(), "It would help if you knew where you were, first.");
-    EXPECT_EQ(interim_call_count("show_level_map(1)"), 0);
+    // No key was read.
+    EXPECT_EQ(key_buffer_size(), 1);
 
     // Clearing the map is refused silently there.
     mark_messages();
