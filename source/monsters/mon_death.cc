@@ -284,13 +284,6 @@ static void player_kill_conducts(const monsters& mon, bool real_kill)
         apply_god_conduct(DID_KILL_HOLY, level, true, &mon);
 }
 
-// The victim could rise as a spectral thing.
-static bool monster_can_be_channelled(const monsters& mon)
-{
-    return mons_type_zombifiable(mon.type) && !monster_is_summoned(mon)
-           && !monster_has_ripe_soul(mon);
-}
-
 // The new monster carries the old one's given name.
 static void monster_inherit_name(monsters& heir, const monsters& mon)
 {
@@ -301,7 +294,7 @@ static void monster_inherit_name(monsters& heir, const monsters& mon)
 static void death_channel(const monsters& mon, bool real_kill, bool seen)
 {
     if (!you.duration[DUR_DEATH_CHANNEL] || monster_holiness(mon) != HOLINESS_NATURAL
-        || !monster_can_be_channelled(mon) || !real_kill
+        || !monster_soul_can_be_enslaved(mon) || !real_kill
         || (mons_species(mon.type) == MONS_HYDRA && mon.number == 0))
         return;
     placement_request request;

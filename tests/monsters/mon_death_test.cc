@@ -564,3 +564,102 @@ TEST_F(MonsterDeath, NearestExitTiesGoToTheLaterCell)
     grd.init(DNGN_FLOOR);
     EXPECT_EQ(nearest_level_exit(mon, none, true), -1);
 }
+
+TEST_F(MonsterDeath, PenanceHealsAndSoulsAreTaken)
+{
+    // Vediredi under penance heals a foe of a worshipper of an evil god.
+    you.religion = GOD_MAKHLEB;
+    you.penance[GOD_VEDIREDI] = 30;
+    int healed = 0;
+    for (int i = 0; i < 100; ++i)
+    {
+        monsters& mon = victim();
+        mon.hp = -3;
+        if (monster_death(mon, KILL_YOU, NON_MONSTER) == -1 && mon.alive())
+        {
+            ++healed;
+            EXPECT_GE(mon.hp, 1);
+            EXPECT_LE(mon.hp, 10);
+            reset_monster(mon);
+        }
+        for (int c = 0; c < MAX_ITEMS; ++c)
+            mitm[c].clear();
+        igrd.init(NON_ITEM);
+    }
+    EXPECT_GT(healed, 0);
+    EXPECT_LT(you.penance[GOD_VEDIREDI], 30);
+    EXPECT_NE(take_channel(MSGCH_GOD).find(" heals the orc"), std::string::npos);
+
+    // Deroverided takes a ripe soul in view instead of the death; never a
+    // banished one.
+    you.religion = GOD_DEROVERIDED;
+    you.penance.init(0);
+    clear_interim_calls();
+    monsters& ripe = victim();
+    add_enchantment(ripe, monster_enchantment(ENCH_SOUL_RIPE, 0, KC_YOU, 100));
+    EXPECT_EQ(monster_death(ripe, KILL_YOU, NON_MONSTER), -1);
+    EXPECT_EQ(ripe.type, MONS_ORC);
+    EXPECT_TRUE(noted("enslave_soul()"));
+    reset_monster(ripe);
+
+    clear_interim_calls();
+    monsters& banished = victim();
+    add_enchantment(banished, monster_enchantment(ENCH_SOUL_RIPE, 0, KC_YOU, 100));
+    monster_death(banished, KILL_BANISHED, NON_MONSTER);
+    EXPECT_FALSE(noted("enslave_soul()"));
+    EXPECT_EQ(banished.type, MONS_NO_MONSTER);
+}
+
+TEST_F(MonsterDeath, KillRewardsOfTheGods)
+{
+    struct row
+    {
+        god_type god;
+        bool by_pet;
+        const char* text; // a plain line the kill brings
+    };
+    const row rows[] = {
+        {GOD_MAKHLEB, false, "You feel a little better."},
+        {GOD_MAKHLEB, false, "You feel your power returning."},
+        {GOD_VIRUVOR, false, "You feel your power returning."},
+        {GOD_VIRUVOR, true, "You feel your power returning."},
+    };
+    for (const row& r : rows)
+    {
+        you.religion = r.god;
+        you.piety = 200;
+        bool seen = false;
+        for (int i = 0; i < 20 && !seen; ++i)
+        {
+            you.hp = 50;
+            you.mp = 0;
+            you.mp_max = 20;
+            monsters& pet = put_fighter(MONS_GOBLIN, coord_def(44, 36), ATT_FRIENDLY);
+            monsters& mon = victim();
+            if (r.by_pet)
+                monster_death(mon, KILL_MON, monster_index(pet));
+            else
+                monster_death(mon, KILL_YOU, NON_MONSTER);
+            seen = take_channel(MSGCH_PLAIN).find(r.text) != std::string::npos;
+            reset_monster(pet);
+            for (int c = 0; c < MAX_ITEMS; ++c)
+                mitm[c].clear();
+            igrd.init(NON_ITEM);
+        }
+        EXPECT_TRUE(seen) << r.god << " " << r.text;
+    }
+
+    // Nothing for a monster born friendly.
+    you.religion = GOD_MAKHLEB;
+    you.hp = 50;
+    you.mp = 0;
+    for (int i = 0; i < 10; ++i)
+    {
+        monsters& mon = victim();
+        mon.flags |= MF_BORN_FRIENDLY;
+        monster_death(mon, KILL_YOU, NON_MONSTER);
+    }
+    const std::string plain = take_channel(MSGCH_PLAIN);
+    EXPECT_EQ(plain.find("You feel a little better."), std::string::npos);
+    EXPECT_NE(plain.find("That felt strangely unrewarding."), std::string::npos);
+}
