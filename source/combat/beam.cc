@@ -11,6 +11,17 @@ void destroy_zap_calculators()
 }
 
 std::vector<beam_effect_call> beam_effect_calls;
+std::vector<beam> beam_explosions;
+
+bool beam::explode(bool, bool)
+{
+    // Interim: see the header. A bound keeps a long game from growing the
+    // record without limit.
+    if (beam_explosions.size() >= 100)
+        beam_explosions.erase(beam_explosions.begin());
+    beam_explosions.push_back(*this);
+    return false;
+}
 
 bool poison_monster(monsters& mon, int kill_category, int strength, bool force, bool verbose)
 {

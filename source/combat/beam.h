@@ -7,7 +7,10 @@
 // gives exit-time clean-up its entry point.
 void destroy_zap_calculators();
 
+#include <string>
+
 #include "foundation/coord.h"
+#include "foundation/stuff.h"
 
 // Interim: only the flavours that clouds, traps and the elements name; the
 // rest of the beam flavours are still to come.
@@ -108,7 +111,28 @@ struct beam
     int foe_percent_needed = 0; // share of foes a monster requires to fire
     tracer_info foe_tally;      // the firer's foes met by the tracer
     tracer_info friend_tally;   // the firer's friends met by the tracer
+
+    // What an explosion started without a flight needs.
+    // Interim: the rest of the record is still to come.
+    unsigned glyph = '*';       // the flying thing's character
+    int colour = 0;
+    beam_type flavour = static_cast<beam_type>(5); // BEAM_MAGIC
+    dice_def damage = dice_def(0, 0);
+    int killer = 6;             // a killer_type, KILL_MISC by default
+    int ex_size = 0;            // explosion radius, 0 for none
+    std::string name;           // as messages name it ("bolt of fire")
+    bool is_explosion = false;  // explodes where it stops
+    std::string cause_text;     // the death cause when it kills the player
+
+    // Explodes the beam around its target; true when the player saw any of
+    // it.
+    // Interim: explosions are still to come; the call is recorded in
+    // beam_explosions and nothing is affected.
+    bool explode(bool show_more = true, bool skip_centre = false);
 };
+
+// The beams exploded through the stand-in above, as they were when exploded.
+extern std::vector<beam> beam_explosions;
 
 class actor;
 struct monsters;

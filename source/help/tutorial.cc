@@ -32,6 +32,12 @@ void tutorial_hint(int event, const coord_def&)
     last_tutorial_hint.event = event;
 }
 
+void tutorial_corpse_hint(bool safe_to_eat)
+{
+    // Interim: see the header.
+    note_interim_call(std::string("tutorial_corpse_hint(") + (safe_to_eat ? "1" : "0") + ")");
+}
+
 void tutorial_monster_first_seen(const monsters&)
 {
     // Interim: see the header.

@@ -73,6 +73,11 @@ struct tutorial_state
 // Interim: the hints are not written yet; nothing is shown, and the call is
 // only recorded in `last_tutorial_hint`.
 void tutorial_hint(int event, const coord_def& cell = coord_def());
+// The one-time hint about a newly seen corpse, told whether it is safe to
+// eat.
+// Interim: the hint is not written yet; the call is noted as
+// "tutorial_corpse_hint(0|1)".
+void tutorial_corpse_hint(bool safe_to_eat);
 // The one-time hints of a cell the player sees (stairs, altars, items on
 // stairs, ...); the view redraw hands it every seen cell while the tutorial
 // has events left.

@@ -375,3 +375,57 @@ void warn_shield_penalties()
     // Interim: see the header.
     note_interim_call("warn_shield_penalties()");
 }
+
+void remove_oldest_blood_potions(int slot, int amount, bool)
+{
+    // Interim: see the header.
+    ASSERT(slot >= 0 && slot < ENDOFPACK);
+    item_record& potion = you.inv[slot];
+    ASSERT(is_valid_item(potion));
+    ASSERT(potion.base_type == OBJ_POTIONS);
+    ASSERT(amount > 0);
+    ASSERT(amount <= potion.quantity);
+    note_interim_call("remove_oldest_blood_potions(" + std::to_string(slot) + ","
+                      + std::to_string(amount) + ")");
+
+    for (int i = 0; i < ENDOFPACK; ++i)
+    {
+        item_record& decay = you.inv[i];
+        if (i == slot || !is_valid_item(decay) || decay.base_type != OBJ_POTIONS
+            || decay.sub_type != POT_DECAY)
+            continue;
+        if (amount == potion.quantity)
+        {
+            if (you.equip[EQ_WEAPON] == slot)
+                you.equip[EQ_WEAPON] = -1;
+            potion.clear();
+        }
+        else
+            potion.quantity = static_cast<int16_t>(potion.quantity - amount);
+        decay.quantity = static_cast<int16_t>(decay.quantity + amount);
+        return;
+    }
+    if (amount == potion.quantity)
+    {
+        potion.sub_type = POT_DECAY;
+        potion.flags &= ~0xFu;
+        potion.props.erase("timer");
+        return;
+    }
+    potion.quantity = static_cast<int16_t>(potion.quantity - amount);
+    for (int i = 0; i < ENDOFPACK; ++i)
+    {
+        item_record& fresh = you.inv[i];
+        if (is_valid_item(fresh))
+            continue;
+        fresh.clear();
+        fresh.base_type = OBJ_POTIONS;
+        fresh.sub_type = POT_DECAY;
+        fresh.quantity = static_cast<int16_t>(amount);
+        fresh.plus = potion.plus;
+        fresh.colour = potion.colour;
+        fresh.link = static_cast<int16_t>(i);
+        fresh.pos = coord_def(-1, -1);
+        return;
+    }
+}

@@ -70,6 +70,14 @@ void merge_blood_potion_stacks(item_record& stack, int count);
 // property first if the stack has none).
 // Interim: blood potions keep no timers yet; 0 is returned.
 int check_blood_potion_timers(item_record& stack);
+// `amount` potions of the pack stack in `slot` (not potions of decay)
+// become potions of decay: they join a decay stack of the pack, or the
+// whole stack changes in place, or the part moves to an empty pack slot.
+// Interim: the message, the blood timers, the status-panel marks and the
+// floor stack of the last resort are still to come; with no room in the
+// pack the potions are only taken from the stack. The call is noted as
+// "remove_oldest_blood_potions(slot,amount)".
+void remove_oldest_blood_potions(int slot, int amount, bool need_message);
 
 // The blood potions a corpse of the monster type gives: weight / 450 with
 // diminishing returns (at most 6), halved for contaminated flesh (the

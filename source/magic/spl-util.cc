@@ -7,6 +7,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
+#include "foundation/interim_log.h"
 #include "records/notes.h"
 
 REVISION("$Rev: 10470 $");
@@ -14,6 +15,14 @@ REVISION("$Rev: 10470 $");
 void spell_miscast(actor*, int, int, int, const std::string&, int, int, const std::string&, bool)
 {
     // Interim: see the header.
+}
+
+void spell_miscast(actor*, int, int school, int power, int, const std::string&, int, int,
+                   const std::string&, bool)
+{
+    // Interim: see the header.
+    note_interim_call("spell_miscast(" + std::to_string(school) + "," + std::to_string(power)
+                      + ")");
 }
 
 int spell_level_of(int)

@@ -256,6 +256,13 @@ constexpr int SPTYP_RANDOM = 0x4000;
 void spell_miscast(actor* target, int source, int school, int level, const std::string& cause,
                    int nothing_happens, int lethality_margin, const std::string& hand_text,
                    bool plural_hands);
+// A miscast of the school with the power and failure margin strikes the
+// target.
+// Interim: the miscast effects are still to come; the call is noted as
+// "spell_miscast(school,power)" and nothing happens.
+void spell_miscast(actor* target, int source, int school, int power, int failure,
+                   const std::string& cause, int nothing_happens, int lethality_margin,
+                   const std::string& hand_text, bool plural_hands);
 
 // Memorises the spell in the first empty slot with the first free letter and
 // takes the journal note. The caller makes sure that a slot is free.

@@ -11,9 +11,6 @@
 
 REVISION("$Rev: 10492 $");
 
-// The firer index of a friendly monster that has no name of its own.
-static constexpr int ANONYMOUS_FRIEND = -1999;
-
 // The words of the types, in type order; the last one names every value
 // that is not a type.
 static const char* const enchantment_names[] = {

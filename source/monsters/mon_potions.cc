@@ -99,7 +99,7 @@ void monster_square_effects(monsters& mon, const coord_def& old_cell)
         trap->trigger(mon, false);
 
     if (mon.alive())
-        monster_terrain_death(mon, KILL_MISC, NON_MONSTER);
+        monster_terrain_death(mon, old_cell, KILL_MISC, NON_MONSTER);
 
     if (mon.alive() && has_enchantment(mon, ENCH_SUBMERGED))
     {

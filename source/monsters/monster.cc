@@ -782,40 +782,6 @@ void monster_cleanup(monsters& mon)
         you.pet_target = MHITNOT;
 }
 
-void monster_leaves_level(monsters& mon)
-{
-    // Interim: see the header.
-    monster_behaviour_calls.push_back({"leaves_level", &mon, mon.type});
-    reset_monster(mon);
-}
-
-int nearest_level_exit(const monsters& mon, std::vector<monstuff::level_exit>& exits, bool rebuild)
-{
-    // Interim: see the header.
-    if (rebuild)
-    {
-        exits.clear();
-        for (int x = X_BOUND_1; x <= X_BOUND_2; ++x)
-            for (int y = Y_BOUND_1; y <= Y_BOUND_2; ++y)
-                if (is_level_exit_cell(coord_def(x, y)))
-                    exits.push_back({coord_def(x, y), false});
-    }
-    int best = -1;
-    int best_distance = 0;
-    for (int i = 0; i < static_cast<int>(exits.size()); ++i)
-    {
-        if (exits[i].unreachable)
-            continue;
-        const int d = grid_distance(mon.pos(), exits[i].cell);
-        if (best == -1 || d < best_distance)
-        {
-            best = i;
-            best_distance = d;
-        }
-    }
-    return best;
-}
-
 bool polymorph_monster(monsters& mon, int target_type, int relax, bool force)
 {
     // Interim: see the header.

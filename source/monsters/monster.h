@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "monsters/mon_death.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h" // monster_attack_def
 
@@ -196,15 +197,7 @@ bool monster_blink(monsters& mon, bool quiet);
 // record is reset (its slot freed, its cell cleared), and every monster
 // whose foe it was, and the player's allies' target, forget it (MHITNOT).
 void monster_cleanup(monsters& mon);
-// The monster leaves the level for good (a pacified monster going away).
-// Interim: the departure rules are still to come; the call is recorded,
-// then the monster is removed as monster_cleanup does.
-void monster_leaves_level(monsters& mon);
-// The index in `exits` of the usable exit nearest the monster, or -1; with
-// rebuild the list is first built anew from the level's exit cells.
-// Interim: the distance is the grid distance; the list holds every exit
-// cell of the level (is_level_exit_cell).
-int nearest_level_exit(const monsters& mon, std::vector<monstuff::level_exit>& exits, bool rebuild);
+// Leaving the level and the nearest exit are in mon_death.h.
 // The monster changes into another type (a random one for 1000), within
 // `relax` steps of its hit dice; true when it changed.
 // Interim: polymorph is still to come; the call is recorded and nothing

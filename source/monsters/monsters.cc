@@ -412,17 +412,6 @@ bool place_monster_at_random(monsters& mon, int index, int tries)
 }
 
 
-bool monster_terrain_death(monsters&, int, int)
-{
-    return false; // Interim: see the header.
-}
-
-void monster_death(monsters& mon, int kill_type, int killer_index, bool, bool)
-{
-    // Interim: see the header.
-    monster_behaviour_calls.push_back({"death", &mon, kill_type, killer_index});
-    reset_monster(mon);
-}
 
 void monster_poison(monsters&, int)
 {

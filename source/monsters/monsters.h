@@ -14,6 +14,7 @@
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_death.h"
 #include "monsters/mon_messages.h"
 #include "monsters/mon_names.h"
 #include "monsters/mon_shape.h"
@@ -204,21 +205,7 @@ bool monster_habitable_grid(const monsters& mon, int feature);
 bool is_god_follower(const monsters& mon, int god);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
-// The monster dies if the terrain of its cell kills it (a creature that
-// cannot swim in deep water, one not resisting fire in lava); the kill is
-// counted to the killer. True when it died.
-// Interim: the drowning and burning rules are still to come; no monster
-// dies.
-bool monster_terrain_death(monsters& mon, int kill_type, int killer);
-// The monster dies with the given cause. Kill type 8 (KILL_DISMISSED) with
-// killer NON_MONSTER and both flags set removes it without messages or
-// experience.
-// Interim: every death is such a removal: the call is recorded in
-// monster_behaviour_calls ("death", the kill type, the killer), the slot is
-// freed and its cell cleared; corpses, items, experience, messages and kill
-// records are still to come.
-void monster_death(monsters& mon, int kill_type, int killer_index, bool silent = false,
-                   bool wizard = false);
+// Deaths, terrain deaths and leaving the level are in mon_death.h.
 // Poisons the monster.
 // Interim: poison is still to come; nothing happens.
 void monster_poison(monsters& mon, int amount);

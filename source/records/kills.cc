@@ -52,3 +52,11 @@ void load_kill_records(tag_reader&)
 {
     // Interim: see the header.
 }
+
+void record_monster_kill(kill_records& records, const monsters& mon, int killer, bool pet_kill)
+{
+    // Interim: see the header.
+    const bool by_player = killer == 1 || killer == 3 || killer == 5;
+    const int category = by_player ? KC_YOU : pet_kill ? KC_FRIENDLY : KC_OTHER;
+    ++records.categories[category].kills[mon.type];
+}

@@ -38,6 +38,11 @@ std::string fix_possessives(const std::string& text);
 // Interim: the kind is the monster's type; the kill keys with their
 // modifiers are still to come.
 int kills_of_monster_kind(const kill_records& records, const monsters& mon);
+// Counts the kill in its list: the player's kinds of kill (1, 3 and 5) as
+// the player's, others as the pets' (pet_kill) or the others'.
+// Interim: the kill keys with their modifiers, and ghosts' names, are still
+// to come; the kill counts for the monster's type.
+void record_monster_kill(kill_records& records, const monsters& mon, int killer, bool pet_kill);
 
 struct lua_State;
 

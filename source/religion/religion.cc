@@ -68,13 +68,48 @@ void enable_conduct_triggers(conduct_trigger (&triggers)[3])
 
 void record_attack_conducts(conduct_trigger (&)[3], const monsters&, bool) {}
 
-void apply_god_conduct(int conduct, int level, bool known, const void*)
+bool apply_god_conduct(int conduct, int level, bool known, const void*)
 {
     // Interim: see the header.
     ++last_god_conduct.count;
     last_god_conduct.conduct = conduct;
     last_god_conduct.level = level;
     last_god_conduct.known = known;
+    note_interim_call("apply_god_conduct(" + std::to_string(conduct) + ","
+                      + std::to_string(level) + ")");
+    return you.religion != GOD_NO_GOD;
+}
+
+bool bless_follower(monsters* mon, int god, bool (*)(const monsters&), bool)
+{
+    // Interim: see the header.
+    const int index = mon ? mon->monster_index() : -1;
+    note_interim_call("bless_follower(" + std::to_string(index) + "," + std::to_string(god) + ")");
+    return false;
+}
+
+void reduce_penance(int god, int amount)
+{
+    // Interim: see the header.
+    if (god < 0 || god >= MAX_NUM_GODS)
+        return;
+    you.penance[god] = static_cast<unsigned char>(std::max(0, you.penance[god] - amount));
+}
+
+bool god_hates_your_god(int god, int your_god)
+{
+    // Interim: see the header.
+    return god != your_god && god_is_good(god) && god_is_evil(your_god);
+}
+
+bool god_hates_killing(int, const monsters&)
+{
+    return false; // Interim: see the header.
+}
+
+bool is_gift_of_god(const monsters& mon, int god)
+{
+    return god != GOD_NO_GOD && (mon.flags & MF_GOD_GIFT) && mon.god == god;
 }
 
 void raise_xom_interest(int amount, int message_set, bool force_message)

@@ -37,7 +37,25 @@ enum conduct_type
     DID_NECROMANCY = 1,
     DID_HOLY = 2,   // fighting with a holy weapon
     DID_UNHOLY = 3, // fighting with an unholy or demonic weapon
+    DID_ALLY_DIED = 7,
     DID_STABBING = 8,
+    DID_KILL_LIVING = 12,
+    DID_KILL_UNDEAD = 13,
+    DID_KILL_DEMON = 14,
+    DID_KILL_NATURAL_EVIL = 15,
+    DID_KILL_CHAOTIC = 16,
+    DID_KILL_MAGIC_USER = 17,
+    DID_KILL_PRIEST = 18,
+    DID_KILL_HOLY = 19,
+    DID_LIVING_KILLED_BY_UNDEAD_ALLY = 20,
+    DID_LIVING_KILLED_BY_ALLY = 21,
+    DID_UNDEAD_KILLED_BY_UNDEAD_ALLY = 22,
+    DID_UNDEAD_KILLED_BY_ALLY = 23,
+    DID_DEMON_KILLED_BY_UNDEAD_ALLY = 24,
+    DID_DEMON_KILLED_BY_ALLY = 25,
+    DID_EVIL_KILLED_BY_ALLY = 26,
+    DID_HOLY_KILLED_BY_UNDEAD_ALLY = 27,
+    DID_HOLY_KILLED_BY_ALLY = 28,
     DID_HASTY = 34,
     DID_DRINK_BLOOD = 35,
     DID_CANNIBALISM = 36,
@@ -50,9 +68,11 @@ enum conduct_type
 
 // The player's god judges a deed of the given level; `known` is whether the
 // player knew what the deed would be.
-// Interim: the gods' judgements are still to come; the call is only
-// recorded in `last_god_conduct`.
-void apply_god_conduct(int conduct, int level, bool known, const void* victim = nullptr);
+// True when the god judged the deed (it matters to the god).
+// Interim: the gods' judgements are still to come; the call is recorded in
+// `last_god_conduct` and noted as "apply_god_conduct(conduct,level)"; a
+// player with a god has the deed judged, one without has not.
+bool apply_god_conduct(int conduct, int level, bool known, const void* victim = nullptr);
 
 struct monsters;
 
@@ -248,6 +268,27 @@ void gain_piety(int amount);
 // The prayer is over.
 // Interim: the god's answer is still to come; the prayer's duration ends.
 void end_prayer();
+
+// The Shining One or Beogh blesses a follower: the given monster, or a
+// random follower passing the test when mon is null; true when blessed.
+// Interim: blessings are still to come; the call is noted as
+// "bless_follower(index,god)" (-1 for a random follower) and nothing is
+// given.
+bool bless_follower(monsters* mon, int god, bool (*follower_test)(const monsters&) = nullptr,
+                    bool force = false);
+// The god's penance falls by the amount, to no less than 0.
+// Interim: the god's mollification message is still to come.
+void reduce_penance(int god, int amount);
+// The first god dislikes the followers of the second: the good gods those
+// of the evil ones, Beogh and Zin the chaotic ones.
+// Interim: only the good gods' dislike of evil gods; the rest is still to
+// come.
+bool god_hates_your_god(int god, int your_god);
+// The god forbids the killing of this monster.
+// Interim: the gods' forbidden kills are still to come; none is.
+bool god_hates_killing(int god, const monsters& mon);
+// The monster is a gift of the god (marked by the god's gifting).
+bool is_gift_of_god(const monsters& mon, int god);
 
 // The player's god takes the soul of a dying monster.
 // Interim: the god's soul-taking is still to come; the call is only noted.

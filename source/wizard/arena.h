@@ -31,3 +31,8 @@ bool arena_veto_place_monster(const placement_request& request, bool first_band_
 // Counts the monster for its side and announces it.
 // Interim: there are no sides yet; nothing is counted.
 void arena_placed_monster(monsters& mon);
+// The arena's bookkeeping of a monster that died or was dismissed.
+// Interim: there are no sides yet; the call is noted as
+// "arena_monster_died(index,killer)".
+void arena_monster_died(const monsters& mon, int killer, int killer_index, bool silent,
+                        int corpse);

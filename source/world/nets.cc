@@ -355,7 +355,7 @@ void net_trap_catches_monster(monsters& mon, const bolt& beam)
     if (flying)
     {
         monster_message(mon, " falls like a stone!");
-        monster_terrain_death(mon, beam.thrower, beam.beam_source);
+        monster_terrain_death(mon, mon.pos(), beam.thrower, beam.beam_source);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "items/itemprop.h"
+#include "player/experience.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world_fixture.h"
@@ -15,6 +16,8 @@ protected:
         WorldTest::SetUp();
         init_monster_table();
         build_item_prop_index();
+        // Kills give experience: levels regained ask for no stat choice.
+        you.max_experience_level = MAX_EXPERIENCE_LEVEL;
     }
 
     // Puts a monster of the type on the cell in the first free slot: awake,

@@ -144,6 +144,8 @@ TEST_F(TrapEffects, MissileMessagesEndByWhatTheMissileMet)
     // A monster in view: the missile, the verb and the monster.
     monsters& goblin = put_monster(MONS_GOBLIN, spot);
     goblin.hp = 1000;
+    goblin.max_hp = 1000;
+    goblin.hit_dice = 1; // without hit dice any hit kills
     trap_record& darts = put_trap(TRAP_DART, spot, true, 5);
     darts.trigger(goblin, true);
     EXPECT_EQ("A dart hits the goblin!\n", stored_texts());
@@ -285,6 +287,8 @@ TEST_F(TrapEffects, BladeOnAMonsterSlicesOrIsHiddenAgain)
 {
     monsters& goblin = put_monster(MONS_GOBLIN, spot);
     goblin.hp = 1000;
+    goblin.max_hp = 1000;
+    goblin.hit_dice = 1; // without hit dice any hit kills
     trap_record& trap = put_trap(TRAP_BLADE, spot, false);
     bool sliced = false, hidden_again = false;
     for (int i = 0; i < 100 && !(sliced && hidden_again); ++i)
@@ -296,7 +300,9 @@ TEST_F(TrapEffects, BladeOnAMonsterSlicesOrIsHiddenAgain)
         if (goblin.hp < hp)
         {
             sliced = true;
-            EXPECT_EQ("A huge blade swings out and slices into the goblin!\n", texts);
+            // The wound it leaves may follow.
+            EXPECT_EQ(0u, texts.rfind("A huge blade swings out and slices into the goblin!\n", 0))
+                << texts;
         }
         else if (texts.empty())
         {
