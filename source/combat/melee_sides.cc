@@ -84,7 +84,7 @@ bool melee_context::player_attack()
     {
         monsters& mon = static_cast<monsters&>(*defender);
         if (mon.type != -1 && mon.hp <= 0)
-            monster_death(mon, KILL_YOU, NON_MONSTER);
+            monster_death(mon, KILL_PLAYER, NON_MONSTER);
     }
     return true;
 }

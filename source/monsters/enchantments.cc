@@ -7,12 +7,10 @@
 #include "foundation/version.h"
 #include "game/player_rules.h"
 #include "monsters/monsters.h"
-#include "world/cloud.h" // killer_type
+#include "combat/beam.h" // killer_type, ANONYMOUS_FRIEND
+#include "world/cloud.h"
 
 REVISION("$Rev: 10492 $");
-
-// The firer index of a friendly monster that has no name of its own.
-static constexpr int ANONYMOUS_FRIEND = -1999;
 
 // The words of the types, in type order; the last one names every value
 // that is not a type.
@@ -53,9 +51,9 @@ int monster_enchantment::killer() const
     switch (who)
     {
     case KC_YOU:
-        return KILL_YOU;
+        return KILL_PLAYER;
     case KC_FRIEND:
-        return KILL_MON;
+        return KILL_MONSTER;
     default:
         return KILL_MISC;
     }

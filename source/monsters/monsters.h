@@ -210,7 +210,7 @@ bool monster_type_insubstantial(int type);
 // Interim: the drowning and burning rules are still to come; no monster
 // dies.
 bool monster_terrain_death(monsters& mon, int kill_type, int killer);
-// The monster dies with the given cause. Kill type 8 (KILL_DISMISSED) with
+// The monster dies with the given cause. Kill type 8 (KILL_REMOVED) with
 // killer NON_MONSTER and both flags set removes it without messages or
 // experience.
 // Interim: every death is such a removal: the call is recorded in

@@ -35,7 +35,9 @@ enum conduct_type
 {
     DID_NOTHING = 0,
     DID_NECROMANCY = 1,
+    DID_UNHOLY = 3,
     DID_STABBING = 8,
+    DID_POISON = 10,
     DID_HASTY = 34,
     DID_DRINK_BLOOD = 35,
     DID_CANNIBALISM = 36,
