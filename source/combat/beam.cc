@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "config/options.h"
 #include "frontend/libgui.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilesdl.h"
@@ -124,7 +124,7 @@ killer_type beam::effect_killer() const
         return KILL_BANISHED;
     if (killer == KILL_PLAYER || killer == KILL_PLAYER_MISSILE)
         return flavour == BEAM_PARALYSIS || flavour == BEAM_PETRIFY ? KILL_PLAYER
-                                                                     : KILL_PLAYER_MISSILE;
+                                                                    : KILL_PLAYER_MISSILE;
     if (killer == KILL_PLAYER_OTHER)
         return KILL_PLAYER_OTHER;
     return KILL_MONSTER_MISSILE;
@@ -147,11 +147,12 @@ void beam::roll_flavour()
     if (base_flavour == BEAM_RANDOM)
         flavour = static_cast<beam_type>(random_range(BEAM_FIRE, BEAM_ACID));
     else if (base_flavour == BEAM_CHAOS)
-        flavour = static_cast<beam_type>(choose_weighted(
-            10, BEAM_FIRE, 10, BEAM_COLD, 10, BEAM_ELECTRICITY, 10, BEAM_POISON, 10,
-            BEAM_NEGATIVE_ENERGY, 10, BEAM_ACID, 10, BEAM_HELLFIRE, 10, BEAM_STICKY_FIRE, 10,
-            BEAM_SLOW, 10, BEAM_HASTE, 10, BEAM_HEALING, 10, BEAM_PARALYSIS, 10, BEAM_CONFUSION, 10,
-            BEAM_INVISIBILITY, 10, BEAM_POLYMORPH, 10, BEAM_BANISHMENT, 10, BEAM_DISINTEGRATION, 0));
+        flavour = static_cast<beam_type>(
+            choose_weighted(10, BEAM_FIRE, 10, BEAM_COLD, 10, BEAM_ELECTRICITY, 10, BEAM_POISON, 10,
+                            BEAM_NEGATIVE_ENERGY, 10, BEAM_ACID, 10, BEAM_HELLFIRE, 10,
+                            BEAM_STICKY_FIRE, 10, BEAM_SLOW, 10, BEAM_HASTE, 10, BEAM_HEALING, 10,
+                            BEAM_PARALYSIS, 10, BEAM_CONFUSION, 10, BEAM_INVISIBILITY, 10,
+                            BEAM_POLYMORPH, 10, BEAM_BANISHMENT, 10, BEAM_DISINTEGRATION, 0));
 }
 
 void beam::message_once(int channel, const std::string& text)
@@ -362,8 +363,7 @@ void beam::initialise_fire()
         if (flavour != BEAM_VISUAL_EFFECTS && !is_tracer && !is_players()
             && !yorel_state.is_god_acting() && !firer_seen)
         {
-            mpr(make_stringf("%s appears from out of thin air!",
-                             article_a(name, false).c_str()));
+            mpr(make_stringf("%s appears from out of thin air!", article_a(name, false).c_str()));
         }
     }
 
@@ -426,7 +426,8 @@ static void fly(beam& bolt)
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wparentheses"
-        ASSERT(!grid_is_solid(grd(bolt.pos())) || bolt.is_tracer && bolt.affects_wall(grd(bolt.pos())));
+        ASSERT(!grid_is_solid(grd(bolt.pos()))
+               || bolt.is_tracer && bolt.affects_wall(grd(bolt.pos())));
 #pragma GCC diagnostic pop
 
         if (!bolt.seen_by_player && bolt.range > 0 && !bolt.is_invisible()
@@ -634,8 +635,7 @@ void beam::after_monster_damage(monsters& mon, int dmg)
     if (dmg > 0 || !monster_is_peaceful(mon) || !is_players())
         monster_event(mon, MEV_ANNOY, source_index(), source, true);
     if (name == "sticky flame")
-        coat_monster_in_flame(mon, kill_category(),
-                              std::min(random2(mon.hit_dice) / 2 + 1, 4));
+        coat_monster_in_flame(mon, kill_category(), std::min(random2(mon.hit_dice) / 2 + 1, 4));
     if (item && item->base_type == OBJ_MISSILES && item->special == 4 && effect_power == HIT_ALWAYS)
     {
         if (poison_needle_hits_monster(agent(), mon, kill_category(), 2) && !mon.alive())

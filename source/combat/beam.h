@@ -153,28 +153,28 @@ typedef bool (*beam_hit_hook)(beam& bolt, actor* victim, int damage, int corpse)
 // pointers (the beam owns neither).
 struct beam
 {
-    int range = -2;             // -1: not set, LOS_RADIUS when fired
-    unsigned int glyph = '*';   // 0: cannot be seen
+    int range = -2;           // -1: not set, LOS_RADIUS when fired
+    unsigned int glyph = '*'; // 0: cannot be seen
     int colour = 0;
     beam_type flavour = BEAM_MAGIC;
     beam_type base_flavour = BEAM_MAGIC;
-    bool drop_item = false;     // the item lands where the flight ends
+    bool drop_item = false;      // the item lands where the flight ends
     item_record* item = nullptr; // the thrown or fired item
     coord_def source;
     coord_def target;
     dice_def damage;
-    int effect_power = 0;       // power of enchantments
+    int effect_power = 0; // power of enchantments
     int to_hit = 0;
     killer_type killer = KILL_MISC;
-    int ex_size = 0;            // explosion radius
+    int ex_size = 0; // explosion radius
     int firer_index = NON_MONSTER;
     std::string name;
     std::string brief_name;
     bool passes_through = false; // goes on through the creatures it hits
     bool is_explosion = false;
     bool bursts_into_cloud = false;
-    bool aimed_at_spot = false;  // never passes the target cell
-    std::string cause_text;      // death cause when it kills the player
+    bool aimed_at_spot = false;   // never passes the target cell
+    std::string cause_text;       // death cause when it kills the player
     bool touches_nothing = false; // only drawn
     bool harms_items = true;
     bool known_effect = true;
@@ -187,19 +187,19 @@ struct beam
     bool seen_by_player = false;
     std::vector<coord_def> path; // the cells visited, in order
     int range_spent = 0;
-    bool is_tracer = false;      // a dry run that only counts
+    bool is_tracer = false; // a dry run that only counts
     bool aimed_at_feet = false;
     bool message_shown = false;
     bool reached_target = false;
     bool in_explosion_phase = false;
     bool firer_is_clever = false;
     bool firer_sees_invisible = false;
-    int firer_attitude = 0;      // 0 hostile, 1 neutral, 2 good neutral, 3 friendly
-    int foe_percent_needed = 0;  // share of foes a monster requires to fire
+    int firer_attitude = 0;     // 0 hostile, 1 neutral, 2 good neutral, 3 friendly
+    int foe_percent_needed = 0; // share of foes a monster requires to fire
     tracer_info foe_tally;
     tracer_info friend_tally;
-    bool ray_chosen = false;     // targeting chose the ray
-    bool cancelled = false;      // the player declined a prompt
+    bool ray_chosen = false; // targeting chose the ray
+    bool cancelled = false;  // the player declined a prompt
     bool player_agreed_self_hit = false;
     int bounce_count = 0;
     coord_def last_bounce_cell;
@@ -329,9 +329,9 @@ struct beam_effect_call
 {
     const actor* target = nullptr;
     const actor* agent = nullptr;
-    int flavour = 0;   // the beam flavour, or BEAM_POISON for poison_monster
-    int strength = 0;  // enchantment power, or the poison strength
-    int category = 0;  // the kill category of poison_monster
+    int flavour = 0;  // the beam flavour, or BEAM_POISON for poison_monster
+    int strength = 0; // enchantment power, or the poison strength
+    int category = 0; // the kill category of poison_monster
     bool force = false;
     bool verbose = false;
 };

@@ -12,6 +12,10 @@ REVISION("$Rev: 10385 $");
 
 // The rows in stored order; ids 58 and 59 have none, and 61 stands between
 // 42 and 43. Rows named "0" are enchantments with no visible bolt.
+// Columns: id, name, power cap, damage and to-hit calculators (made at first
+// use), colour, enchantment, flavour, glyph kind, noticed, passes through,
+// explodes.
+// clang-format off
 static zap_data zap_table[NUM_ZAP_ROWS] = {
     {ZAP_PUFF_OF_FLAME, "puff of flame", 50, nullptr, nullptr, RED, false, BEAM_FIRE, 38, true, false, false},
     {ZAP_PUFF_OF_FROST, "puff of frost", 50, nullptr, nullptr, WHITE, false, BEAM_COLD, 38, true, false, false},
@@ -74,6 +78,7 @@ static zap_data zap_table[NUM_ZAP_ROWS] = {
     {ZAP_POISON_ARROW, "poison arrow", 200, nullptr, nullptr, LIGHTGREEN, false, BEAM_POISON_ARROW, 45, true, false, false},
     {ZAP_PETRIFY, "0", 100, nullptr, nullptr, BLACK, true, BEAM_PETRIFY, 32, false, false, false},
 };
+// clang-format on
 
 static bool calculators_made = false;
 

@@ -72,8 +72,7 @@ enum zap_type
 };
 
 // A value computed from a power: to-hit or enchantment power, or dice.
-template <typename T>
-class power_deducer
+template <typename T> class power_deducer
 {
 public:
     virtual T operator()(int power) const = 0;
@@ -81,8 +80,7 @@ public:
 };
 
 // adder + power * mult / div.
-template <int adder, int mult, int div>
-class tohit_calculator : public power_deducer<int>
+template <int adder, int mult, int div> class tohit_calculator : public power_deducer<int>
 {
 public:
     int operator()(int power) const override { return adder + power * mult / div; }

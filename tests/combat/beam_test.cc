@@ -137,7 +137,7 @@ TEST_F(BeamFlight, AnUnsetRangeBecomesTheSightRadiusButATracerIsNotFired)
     std::replace(said.begin(), said.end(), '\n', ' ');
     EXPECT_NE(std::string::npos,
               said.find("beam 'bolt of testing' (source 'player', item 'none') has "
-                                  "range -1; setting to LOS_RADIUS"));
+                        "range -1; setting to LOS_RADIUS"));
 
     beam t = bolt_to(coord_def(44, 35), -1);
     t.is_tracer = true;
@@ -152,11 +152,23 @@ TEST_F(BeamFlight, ChaosRollsInEveryCellAndRandomKeepsItsLastRoll)
     // A passing tracer meets a monster in every cell and notes its flavour.
     for (int x = 41; x <= 48; ++x)
         put_monster(MONS_GOBLIN, coord_def(x, 35));
-    const std::set<int> chaos_flavours = {
-        BEAM_FIRE, BEAM_COLD, BEAM_ELECTRICITY, BEAM_POISON, BEAM_NEGATIVE_ENERGY, BEAM_ACID,
-        BEAM_HELLFIRE, BEAM_STICKY_FIRE, BEAM_SLOW, BEAM_HASTE, BEAM_HEALING, BEAM_PARALYSIS,
-        BEAM_CONFUSION, BEAM_INVISIBILITY, BEAM_POLYMORPH, BEAM_BANISHMENT,
-        BEAM_DISINTEGRATION};
+    const std::set<int> chaos_flavours = {BEAM_FIRE,
+                                          BEAM_COLD,
+                                          BEAM_ELECTRICITY,
+                                          BEAM_POISON,
+                                          BEAM_NEGATIVE_ENERGY,
+                                          BEAM_ACID,
+                                          BEAM_HELLFIRE,
+                                          BEAM_STICKY_FIRE,
+                                          BEAM_SLOW,
+                                          BEAM_HASTE,
+                                          BEAM_HEALING,
+                                          BEAM_PARALYSIS,
+                                          BEAM_CONFUSION,
+                                          BEAM_INVISIBILITY,
+                                          BEAM_POLYMORPH,
+                                          BEAM_BANISHMENT,
+                                          BEAM_DISINTEGRATION};
 
     // Each goblin costs the tracer one more range.
     beam chaos = bolt_to(coord_def(48, 35), 16);
@@ -418,4 +430,34 @@ TEST(CalcDice, SpreadsTheTotalOverTheDice)
         bigger += ten.size == 4;
     }
     EXPECT_NEAR(1000, bigger, 120);
+}
+
+using BeamFlightDeathTest = BeamFlight;
+
+TEST_F(BeamFlightDeathTest, BrokenSetUpStopsTheGame)
+{
+    struct broken_case
+    {
+        const char* pattern;
+        void (*spoil)(beam&);
+    };
+    const broken_case cases[] = {
+        {"ASSERT\\(!name.empty\\(\\) \\|\\| is_tracer\\) in 'beam.cc'",
+         [](beam& b) { b.name.clear(); }},
+        {"ASSERT\\(in_bounds\\(source\\)\\) in 'beam.cc'",
+         [](beam& b) { b.source = coord_def(0, 5); }},
+        {"ASSERT\\(flavour > BEAM_NONE && flavour < BEAM_FIRST_PSEUDO\\) in 'beam.cc'",
+         [](beam& b) { b.flavour = BEAM_TORMENT_DAMAGE; }},
+        {"ASSERT\\(!drop_item \\|\\| item && is_valid_item\\(\\*item\\)\\) in 'beam.cc'",
+         [](beam& b) { b.drop_item = true; }},
+        {"ASSERT\\(range >= 0\\) in 'beam.cc'", [](beam& b) { b.range = -2; }},
+        {"ASSERT\\(!aimed_at_feet \\|\\| source == target\\) in 'beam.cc'",
+         [](beam& b) { b.aimed_at_feet = true; }},
+    };
+    for (const broken_case& c : cases)
+    {
+        beam b = bolt_to(coord_def(44, 35), 4);
+        c.spoil(b);
+        EXPECT_DEATH(b.fire(), c.pattern);
+    }
 }

@@ -213,8 +213,7 @@ TEST_F(Tracers, AMonsterCountsFoesAndFriendsAndFiresByTheirShare)
     EXPECT_GT(held.friend_tally.power, 0);
     EXPECT_EQ(1, held.foe_tally.count);
     EXPECT_EQ(monster_should_fire_beam(held),
-              held.foe_tally.power * 100
-                  >= 80 * (held.foe_tally.power + held.friend_tally.power));
+              held.foe_tally.power * 100 >= 80 * (held.foe_tally.power + held.friend_tally.power));
 
     // No foe at all: hold fire.
     beam empty = monster_traced(archer, you.pos() + coord_def(-3, 5));

@@ -33,6 +33,7 @@ struct zap_case
     power_case powers[5];
 };
 
+// clang-format off
 const zap_case zap_cases[] = {
     {0, "puff of flame", 3, RED, 38, false, true, false, false,
      {{0, 8, 0, 1, 2, 4}, {7, 8, 0, 1, 2, 4}, {50, 13, 0, 1, 2, 9}, {50, 13, 0, 1, 2, 9}, {150, 13, 0, 1, 2, 9}}},
@@ -155,6 +156,7 @@ const zap_case zap_cases[] = {
     {60, "0", 43, BLACK, 32, true, false, false, false,
      {{0, 1500, 0, 0, 0, 0}, {7, 1500, 7, 0, 0, 0}, {50, 1500, 50, 0, 0, 0}, {100, 1500, 100, 0, 0, 0}, {200, 1500, 100, 0, 0, 0}}},
 };
+// clang-format on
 
 // Every size calc_dice may give for a total of max over num dice.
 bool calc_dice_allows(int num, int max, const dice_def& d)
