@@ -149,12 +149,18 @@ TEST_F(Tracers, NoPromptForAnImmuneAllyOrAConfusedPlayer)
     EXPECT_FALSE(b.cancelled);
     EXPECT_EQ(0, key_buffer_size());
 
+    // A fire bolt through an ally that fire cannot hurt.
+    pet.type = MONS_FIRE_VORTEX;
+    ASSERT_GT(pet.res_fire(), 2);
+    beam fire = aimed_east();
+    EXPECT_TRUE(player_tracer(ZAP_BOLT_OF_FIRE, 50, fire, 0));
+    EXPECT_EQ(0, key_buffer_size());
+
     you.duration[DUR_CONF] = 5;
     beam z = aimed_east();
     z.source = you.pos();
     EXPECT_TRUE(zap_bolt(ZAP_BOLT_OF_FIRE, 50, z, true, nullptr));
     you.duration[DUR_CONF] = 0;
-    (void)pet;
 }
 
 TEST_F(Tracers, ThePlayersOwnBeamAsksBeforeHittingThePlayer)
