@@ -1,50 +1,68 @@
-// Bolts, beams and explosions, and the zap table they are set up from.
+// Bolts, beams and explosions: the beam record that every bolt, ray,
+// missile, breath and explosion is filled into and fired as, the flavours
+// and kill types, the firing loop and its tracer dry run, and the zap table
+// they are set up from.
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
-// Interim: the zap table and its calculators are still to come; this only
-// gives exit-time clean-up its entry point.
-void destroy_zap_calculators();
-
-#include <string>
-
 #include "foundation/coord.h"
+#include "foundation/defines.h"
 #include "foundation/stuff.h"
+#include "view/los_ray.h"
 
-// Interim: only the flavours that clouds, traps and the elements name; the
-// rest of the beam flavours are still to come.
+// What a beam is made of. 24..45 are enchantments, 46..56 potion clouds;
+// 57 is the last that can be fired, 58 and 59 name causes of harm only.
 enum beam_type
 {
     BEAM_NONE = 0,
     BEAM_MISSILE = 1,
+    BEAM_MAGIC_MISSILE = 2,
     BEAM_FIRE = 3,
     BEAM_COLD = 4,
+    BEAM_MAGIC = 5,
     BEAM_ELECTRICITY = 6,
     BEAM_POISON = 7,
     BEAM_NEGATIVE_ENERGY = 8,
-    BEAM_NEG = BEAM_NEGATIVE_ENERGY,
     BEAM_ACID = 9,
     BEAM_MIASMA = 10,
     BEAM_SPORES = 11,
     BEAM_POISON_ARROW = 12,
     BEAM_HELLFIRE = 13,
-    BEAM_STICKY_FIRE = 14, // liquid flames
+    BEAM_STICKY_FIRE = 14,
     BEAM_STEAM = 15,
+    BEAM_ENERGY = 16,
     BEAM_HOLY_ENERGY = 17,
     BEAM_FRAGMENTS = 18,
     BEAM_MAGMA = 19,
-    BEAM_LAVA = BEAM_MAGMA,
     BEAM_ICE = 20,
+    BEAM_NUKE = 21,
     BEAM_RANDOM = 22,
     BEAM_CHAOS = 23,
     BEAM_SLOW = 24,
     BEAM_HASTE = 25,
+    BEAM_HEALING = 26,
     BEAM_PARALYSIS = 27,
     BEAM_CONFUSION = 28,
     BEAM_INVISIBILITY = 29,
+    BEAM_DIGGING = 30,
     BEAM_TELEPORTATION = 31,
+    BEAM_POLYMORPH = 32,
+    BEAM_ENSLAVE = 33,
+    BEAM_BANISHMENT = 34,
+    BEAM_DEGENERATION = 35,
+    BEAM_ENSLAVE_UNDEAD = 36,
+    BEAM_ENSLAVE_SOUL = 37,
+    BEAM_PAIN = 38,
+    BEAM_DISPEL_UNDEAD = 39,
+    BEAM_DISINTEGRATION = 40,
+    BEAM_ENSLAVE_DEMON = 41,
+    BEAM_BLINK = 42,
     BEAM_PETRIFY = 43,
+    BEAM_BACKLIGHT = 44,
+    BEAM_SLEEP = 45,
     BEAM_POTION_STINKING_CLOUD = 46,
     BEAM_POTION_POISON = 47,
     BEAM_POTION_MIASMA = 48,
@@ -54,10 +72,34 @@ enum beam_type
     BEAM_POTION_BLACK_SMOKE = 52,
     BEAM_POTION_GREY_SMOKE = 53,
     BEAM_POTION_BLUE_SMOKE = 54,
-    BEAM_POTION_PURP_SMOKE = 55,
-    BEAM_TORMENT_DAMAGE = 58, // never splits a royal jelly
-    BEAM_STEAL_FOOD = 59,     // a harpy eating food off the floor
+    BEAM_POTION_PURPLE_SMOKE = 55,
+    BEAM_POTION_RANDOM = 56,
+    BEAM_VISUAL_EFFECTS = 57,
+    BEAM_FIRST_PSEUDO = 58,
+    BEAM_TORMENT_DAMAGE = BEAM_FIRST_PSEUDO, // never splits a royal jelly
+    BEAM_STEAL_FOOD = 59,                    // a harpy eating food off the floor
+    NUM_BEAM_TYPES = 60,
 };
+
+// Who caused harm: 1, 3 and 5 count as the player's doing, 2 and 4 as a
+// monster's; 7 and 8 take a monster away without a death.
+enum killer_type
+{
+    KILL_NONE = 0,
+    KILL_PLAYER = 1,
+    KILL_MONSTER = 2,
+    KILL_PLAYER_MISSILE = 3,
+    KILL_MONSTER_MISSILE = 4,
+    KILL_PLAYER_OTHER = 5,
+    KILL_MISC = 6,
+    KILL_BANISHED = 7,
+    KILL_REMOVED = 8, // removed without messages or experience
+};
+
+// A firer index standing for an unnamed friendly source.
+constexpr int ANONYMOUS_FRIEND = -1999;
+// A to-hit value that never misses.
+constexpr int HIT_ALWAYS = 1500;
 
 // The items on a cell meet the flavour: each item of the class it threatens
 // loses one unit with `chance` in 100; true when anything was destroyed.
@@ -65,17 +107,6 @@ bool expose_floor_items_to_element(beam_type flavour, const coord_def& where, in
 // The pack meets the flavour: units of the threatened class are destroyed
 // one at a time with `chance` in 100; true when anything was destroyed.
 bool expose_items_to_element(beam_type flavour, int chance);
-
-// A bolt or beam in flight: its flavour and whom its harm is counted to.
-// Interim: only what a net trap hands to the terrain-death check; aiming,
-// range, damage and the rest are still to come.
-struct bolt
-{
-    beam_type flavour = BEAM_NONE;
-    int colour = 0;        // the colour it is drawn in
-    int thrower = 0;       // the kill type counted for a death it causes
-    int beam_source = 351; // the monster index of its source, NON_MONSTER for none
-};
 
 // A tracer's count of one side of the firer (its foes or its friends): the
 // creatures met in the path, their summed power, how many would be harmed
@@ -88,6 +119,7 @@ struct tracer_info
     int helped = 0;
     bool agreed = false;
 
+    void reset() { *this = tracer_info(); }
     tracer_info& operator+=(const tracer_info& other)
     {
         count += other.count;
@@ -99,52 +131,211 @@ struct tracer_info
     }
 };
 
-// A beam filled in by its caller and fired, or traced as a dry run.
-// Interim: only the fields by which a monster judges its tracer; the flight,
-// its effects and the rest of the record are still to come.
+class actor;
+struct monsters;
+struct item_record;
+struct target_choice;
+struct beam;
+
+// Hooks a caller may hang on a beam, called in vector order.
+// A range hook may change the range cost of hitting an actor; true stops
+// asking the later hooks.
+typedef bool (*beam_range_hook)(beam& bolt, actor* victim, int& cost);
+// A damage hook may change the damage and fill the message; true cancels
+// the hit.
+typedef bool (*beam_damage_hook)(beam& bolt, actor* victim, int& damage, std::string& message);
+// A hit hook is told of every hit: the damage done and the corpse left (-1
+// none).
+typedef bool (*beam_hit_hook)(beam& bolt, actor* victim, int damage, int corpse);
+
+// A beam filled in by its caller and fired, or traced as a dry run. A plain
+// value: copying copies every field, the item and the special explosion as
+// pointers (the beam owns neither).
 struct beam
 {
-    coord_def source;           // where the flight starts
-    coord_def target;           // the aimed-at cell
-    int firer_index = 351;      // the firing monster, NON_MONSTER for none
-    bool is_tracer = false;     // a dry run that only counts
-    int foe_percent_needed = 0; // share of foes a monster requires to fire
-    tracer_info foe_tally;      // the firer's foes met by the tracer
-    tracer_info friend_tally;   // the firer's friends met by the tracer
-
-    // What an explosion started without a flight needs.
-    // Interim: the rest of the record is still to come.
-    unsigned glyph = '*';       // the flying thing's character
+    int range = -2;           // -1: not set, LOS_RADIUS when fired
+    unsigned int glyph = '*'; // 0: cannot be seen
     int colour = 0;
-    beam_type flavour = static_cast<beam_type>(5); // BEAM_MAGIC
-    dice_def damage = dice_def(0, 0);
-    int killer = 6;             // a killer_type, KILL_MISC by default
-    int ex_size = 0;            // explosion radius, 0 for none
-    std::string name;           // as messages name it ("bolt of fire")
-    bool is_explosion = false;  // explodes where it stops
-    std::string cause_text;     // the death cause when it kills the player
+    beam_type flavour = BEAM_MAGIC;
+    beam_type base_flavour = BEAM_MAGIC;
+    bool drop_item = false;      // the item lands where the flight ends
+    item_record* item = nullptr; // the thrown or fired item
+    coord_def source;
+    coord_def target;
+    dice_def damage;
+    int effect_power = 0; // power of enchantments
+    int to_hit = 0;
+    killer_type killer = KILL_MISC;
+    int ex_size = 0; // explosion radius
+    int firer_index = NON_MONSTER;
+    std::string name;
+    std::string brief_name;
+    bool passes_through = false; // goes on through the creatures it hits
+    bool is_explosion = false;
+    bool bursts_into_cloud = false;
+    bool aimed_at_spot = false;   // never passes the target cell
+    std::string cause_text;       // death cause when it kills the player
+    bool touches_nothing = false; // only drawn
+    bool harms_items = true;
+    bool known_effect = true;
+    int draw_delay_ms = 15;
+    beam* special_explosion = nullptr; // explodes where this one stops
+    std::vector<beam_range_hook> range_hooks;
+    std::vector<beam_damage_hook> damage_hooks;
+    std::vector<beam_hit_hook> hit_hooks;
+    bool effect_noticed = false; // an obvious effect happened
+    bool seen_by_player = false;
+    std::vector<coord_def> path; // the cells visited, in order
+    int range_spent = 0;
+    bool is_tracer = false; // a dry run that only counts
+    bool aimed_at_feet = false;
+    bool message_shown = false;
+    bool reached_target = false;
+    bool in_explosion_phase = false;
+    bool firer_is_clever = false;
+    bool firer_sees_invisible = false;
+    int firer_attitude = 0;     // 0 hostile, 1 neutral, 2 good neutral, 3 friendly
+    int foe_percent_needed = 0; // share of foes a monster requires to fire
+    tracer_info foe_tally;
+    tracer_info friend_tally;
+    bool ray_chosen = false; // targeting chose the ray
+    bool cancelled = false;  // the player declined a prompt
+    bool player_agreed_self_hit = false;
+    int bounce_count = 0;
+    coord_def last_bounce_cell;
+    int reflection_count = 0;
+    int last_reflector = -1;
+    bool target_is_position = false; // pos() answers target
+    bool always_hits = false;
+    los_ray ray;
+    int tile = -1;
+    std::set<std::string> shown_messages;
 
-    // Explodes the beam around its target; true when the player saw any of
-    // it.
-    // Interim: explosions are still to come; the call is recorded in
-    // beam_explosions and nothing is affected.
+    // Firing.
+    void fire();
+    void initialise_fire();
+    void affect_cell();
+    void affect_cell_at(const coord_def& cell);
+    void draw_at(const coord_def& cell);
+    void find_path_ray();
+    void apply_firing_conduct();
+    void restore_after_trace(const beam& saved);
+
+    // Queries.
+    coord_def pos() const;
+    bool is_enchantment() const;
+    bool is_invisible() const;
+    bool is_blockable() const;
+    bool is_fiery() const;
+    bool affects_wall(int feature) const;
+    bool bounces_off(int feature) const;
+    bool stops_at_target() const;
+    int kill_category() const;
+    actor* agent() const;
+    killer_type effect_killer() const;
+    bool is_players() const; // killer 1, 3 or 5
+    int source_index() const;
+
+    // Modifiers.
+    void stop() { range_spent = range; }
+    void roll_flavour();
+    void message_once(int channel, const std::string& text);
+    bool apply_damage_hooks(actor* victim, int& dmg, std::vector<std::string>& messages);
+
+    // Aiming and tracing.
+    void set_target(const target_choice& choice);
+    void turn_back();
+    void set_agent(actor* who);
+    bool is_helpful() const;
+    bool harms_monster(const monsters& mon) const;
+    bool monster_immune(const monsters& mon) const;
+    bool harmless_to_player() const;
+    void tally_effect(const monsters& mon);
+    void confirm_first_hit(const monsters& mon);
+    void trace_monster(monsters& mon);
+    void trace_monster_damage(monsters& mon);
+    void trace_monster_enchantment(monsters& mon);
+    void trace_player();
+    bool reaches_player() const;
+    bool guess_invisible_player();
+
+    // Effects on monsters.
+    void affect_monster(monsters& mon);
+    bool reaches_monster_in_wall(const monsters& mon) const;
+    bool damage_to_monster(monsters& mon, int& rolled, int& after_armour, int& final_damage,
+                           std::vector<std::string>& messages);
+    int range_cost_of_hit(actor* victim);
+    bool run_hit_hooks(actor* victim, int dmg, int corpse);
+    void after_monster_damage(monsters& mon, int dmg);
+
+    // Effects on the player, walls, the floor, and the end of flight.
+    void affect_player();
+    void affect_wall();
+    void affect_floor();
+    void finish_beam();
     bool explode(bool show_more = true, bool skip_centre = false);
 };
 
-// The beams exploded through the stand-in above, as they were when exploded.
+// The beams exploded so far, as they were when exploded.
+// Interim: kept while explosions are a stand-in, so callers can be checked.
 extern std::vector<beam> beam_explosions;
 
-class actor;
-struct monsters;
+// The firing loop itself: set-up, flight, end of flight.
+void fire_beam(beam& bolt);
+
+// Dice that roll about max in total over num dice, the remainder rounded up
+// at random in proportion.
+dice_def calc_dice(int num, int max);
+
+// A one-cell flash of the colour on the actor's cell (the player's for
+// null); a monster's only when forced or perceived. Colour -1 is 39.
+void flash_at_actor(int colour, const actor* who, bool force);
+// The flash of the element colour that belongs to an enchantment flavour.
+void flash_enchantment_at_actor(int flavour, const actor* who, bool force);
+
+// A temporary beam of the flavour and power from the agent, applied to the
+// monster as an enchantment; true when its effect was noticed.
+bool enchant_monster_by_flavour(monsters& mon, actor* agent, beam_type flavour, int power);
+// A needle poisons the monster by the levels and may make it convulse;
+// true when convulsion damage was rolled.
+bool poison_needle_hits_monster(actor* agent, monsters& mon, int kill_category, int levels);
+
+// The player's tracer of a zap; true when the zap may go ahead. A range
+// of 0 keeps the beam's own.
+bool player_tracer(int zap, int power, beam& bolt, int range);
+// A monster's tracer; afterwards the tallies hold the answer.
+void monster_tracer(actor& firer, beam& bolt, bool explode_only);
+// The chain-lightning jump can reach from one cell to the other.
+bool chain_target_in_reach(const coord_def& from, const coord_def& to);
+
+// How an enchantment fared on a monster.
+enum enchant_result
+{
+    ER_RESISTED = 0,   // its magic resistance won
+    ER_UNAFFECTED = 1, // the effect cannot apply
+    ER_AFFECTED = 2,   // applied, or nothing left to report
+    ER_HANDLED = 3,    // the effect printed its own outcome
+};
+
+// Applies the beam's enchantment to the monster.
+// Interim: enchantments on monsters are still to come; nothing happens and
+// the monster counts as unaffected.
+enchant_result apply_enchantment_to_monster(beam& bolt, monsters& mon);
+// Coats the monster in sticky flame for the kill category.
+// Interim: burning monsters are still to come; nothing happens.
+void coat_monster_in_flame(monsters& mon, int kill_category, int strength);
+// A mimic hit by a beam gives itself away.
+// Interim: mimics meeting beams are still to come; nothing happens.
+void alert_mimic(monsters& mon);
 
 // One call of the stand-ins below, kept so that callers can be checked.
 struct beam_effect_call
 {
     const actor* target = nullptr;
     const actor* agent = nullptr;
-    int flavour = 0;   // the beam flavour, or BEAM_POISON for poison_monster
-    int strength = 0;  // enchantment power, or the poison strength
-    int category = 0;  // the kill category of poison_monster
+    int flavour = 0;  // the beam flavour, or BEAM_POISON for poison_monster
+    int strength = 0; // enchantment power, or the poison strength
+    int category = 0; // the kill category of poison_monster
     bool force = false;
     bool verbose = false;
 };
@@ -156,6 +347,6 @@ extern std::vector<beam_effect_call> beam_effect_calls;
 bool poison_monster(monsters& mon, int kill_category, int strength, bool force, bool verbose);
 // A temporary beam from `agent` of the flavour with the strength as its
 // enchantment power applies its enchantment to `target`; true when it took.
-// Interim: beams are still to come; the call is recorded and nothing
-// happens.
+// Interim: enchantments on monsters and the player are still to come; the
+// call is recorded and nothing happens.
 bool enchant_actor_by_flavour(actor* target, actor* agent, beam_type flavour, int strength);

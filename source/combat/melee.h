@@ -67,7 +67,6 @@ extern const char* const mons_attack_verbs[12];
 // The Killer Klown's verbs for its plain hits.
 extern const char* const klown_hit_verbs[20];
 
-constexpr int HIT_ALWAYS = 1500; // a to-hit that never misses
 
 // One melee attack: filled from the two actors, run once with attack() and
 // thrown away. A monster's attack sequence reuses the record for each of its

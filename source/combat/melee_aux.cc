@@ -334,7 +334,7 @@ bool melee_context::aux_attack_hits()
 
     if (defender->hit_points() < 1)
     {
-        monster_dies(static_cast<monsters&>(*defender), KILL_YOU, NON_MONSTER);
+        monster_dies(static_cast<monsters&>(*defender), KILL_PLAYER, NON_MONSTER);
         return true;
     }
     return false;

@@ -698,7 +698,7 @@ int resisted_damage(const actor& defender, beam_type flavour, int level, int dam
         return damage;
 
     int percent = 100;
-    if (flavour == BEAM_LAVA)
+    if (flavour == BEAM_MAGMA)
         percent = 35;
     else if (flavour == BEAM_ICE)
         percent = 25;

@@ -93,7 +93,7 @@ bool melee_context::player_killed_defender()
     if (defender->alive())
         return false;
     player_hits_monster_effects(true);
-    monster_dies(static_cast<monsters&>(*defender), KILL_YOU, NON_MONSTER);
+    monster_dies(static_cast<monsters&>(*defender), KILL_PLAYER, NON_MONSTER);
     return true;
 }
 

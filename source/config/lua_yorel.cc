@@ -759,7 +759,7 @@ static int monster_dismiss(lua_State* ls)
     if (mon && mon->alive())
     {
         mon->flags |= MF_HARD_RESET;
-        monster_death(*mon, KILL_DISMISSED, NON_MONSTER, false);
+        monster_death(*mon, KILL_REMOVED, NON_MONSTER, false);
     }
     return 0;
 }

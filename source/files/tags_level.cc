@@ -43,7 +43,7 @@ static bool unmarshall_cloud(tag_reader& th, cloud_record& cloud)
     const int whose = unmarshall_byte(th);
     const int killer = unmarshall_byte(th);
     if (th.damaged() || !valid_cloud_type(type) || !map_bounds(cloud.pos) || whose < KC_YOU
-        || whose >= KC_NCATEGORIES || killer < KILL_NONE || killer > KILL_DISMISSED)
+        || whose >= KC_NCATEGORIES || killer < KILL_NONE || killer > KILL_REMOVED)
     {
         return false;
     }

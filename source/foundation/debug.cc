@@ -7,7 +7,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "combat/beam.h"
+#include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/sound.h"
 #include "foundation/state.h"

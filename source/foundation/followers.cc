@@ -128,7 +128,7 @@ void clear_starting_view()
             if (row && (row->flags & MSF_INERT))
                 continue;
             mon->flags |= MF_HARD_RESET;
-            monster_death(*mon, KILL_DISMISSED, NON_MONSTER, true, true);
+            monster_death(*mon, KILL_REMOVED, NON_MONSTER, true, true);
         }
     }
 }

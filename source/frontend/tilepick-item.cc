@@ -802,4 +802,4 @@ int bolt_tile(int colour)
     return TILE_SYM_BOLT_OFS + colour - 1;
 }
 
-int beam_bolt_tile(const bolt& beam) { return bolt_tile(beam.colour); }
+int beam_bolt_tile(const beam& bolt) { return bolt_tile(bolt.colour); }

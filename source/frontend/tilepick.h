@@ -11,7 +11,7 @@
 
 #include "world/terrain.h"
 
-struct bolt;
+struct beam;
 struct item_record;
 struct monsters;
 struct tile_word_pair;
@@ -45,7 +45,7 @@ int missile_flight_tile(const item_record& item, int dx, int dy);
 // The bolt tile of a colour: one tile for each pair of a console colour and
 // its light form. Element colours are resolved first.
 int bolt_tile(int colour);
-int beam_bolt_tile(const bolt& beam);
+int beam_bolt_tile(const beam& bolt);
 
 // Monster tiles. The player atlas tile of the monster's kind, without flags
 // (a dancing weapon's carries FG_DANCING_WEAPON); detected: the kind is the

@@ -86,7 +86,7 @@ int create_monster_near(placement_request request, bool fail_message)
                 && god_hates_attacking_friend(you.religion, &temp) && cloud != NO_CLOUD)
             {
                 const int killer = env.cloud[cloud].killer;
-                if (killer == KILL_YOU || killer == KILL_YOU_MISSILE || killer == KILL_YOU_CONF)
+                if (killer == KILL_PLAYER || killer == KILL_PLAYER_MISSILE || killer == KILL_PLAYER_OTHER)
                     return -1;
             }
         }

@@ -229,7 +229,7 @@ static void dismiss_monster(monsters& mon, bool quiet)
     add_enchantment(mon, monster_enchantment(ENCH_ABJ, 0, KC_OTHER, -1));
     if (has_enchantment(mon, ENCH_BERS))
         monster_message(mon, " is no longer berserk.");
-    monster_death(mon, quiet ? KILL_DISMISSED : KILL_BANISHED, MHITNOT);
+    monster_death(mon, quiet ? KILL_REMOVED : KILL_BANISHED, MHITNOT);
 }
 
 static void end_submerged(monsters& mon, bool quiet)

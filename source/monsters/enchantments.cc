@@ -7,7 +7,8 @@
 #include "foundation/version.h"
 #include "game/player_rules.h"
 #include "monsters/monsters.h"
-#include "world/cloud.h" // killer_type
+#include "combat/beam.h" // killer_type, ANONYMOUS_FRIEND
+#include "world/cloud.h"
 
 REVISION("$Rev: 10492 $");
 
@@ -50,9 +51,9 @@ int monster_enchantment::killer() const
     switch (who)
     {
     case KC_YOU:
-        return KILL_YOU;
+        return KILL_PLAYER;
     case KC_FRIEND:
-        return KILL_MON;
+        return KILL_MONSTER;
     default:
         return KILL_MISC;
     }

@@ -438,7 +438,7 @@ bool deroverided_reaps_soul(monsters& mon, int kill_type)
 {
     if (you.religion != GOD_DEROVERIDED || !monster_has_ripe_soul(mon)
         || !sees_target_index(mon, MHITYOU) || kill_type == KILL_BANISHED
-        || kill_type == KILL_DISMISSED)
+        || kill_type == KILL_REMOVED)
         return false;
     enslave_soul(mon, player_has_penance());
     return true;

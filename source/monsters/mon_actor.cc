@@ -533,7 +533,7 @@ bool monsters::drain_experience(actor* agent, bool quiet, int power)
     if (!quiet && you.can_see(this))
         mpr(make_stringf("%s is drained!", monster_name(*this, DESC_CAP_THE).c_str()));
 
-    hurt(agent, random2(power) + 2, BEAM_NEG, !quiet);
+    hurt(agent, random2(power) + 2, BEAM_NEGATIVE_ENERGY, !quiet);
     if (!alive())
         return true;
 

@@ -113,9 +113,9 @@ int monster_hurt(monsters& mon, const actor* agent, int amount, beam_type flavou
         if (!agent)
             monster_death(mon, KILL_MISC, MHITNOT);
         else if (agent->atype() == ACT_PLAYER)
-            monster_death(mon, KILL_YOU, MHITNOT);
+            monster_death(mon, KILL_PLAYER, MHITNOT);
         else
-            monster_death(mon, KILL_MON, agent->monster_index());
+            monster_death(mon, KILL_MONSTER, agent->monster_index());
     }
     return amount;
 }

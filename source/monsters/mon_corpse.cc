@@ -180,7 +180,7 @@ bool curse_an_item(bool decay_potions, bool quiet)
 
 void mummy_death_curse(const monsters& mon, int killer, int killer_index)
 {
-    if (killer == KILL_MISC || killer == KILL_BANISHED || killer == KILL_DISMISSED)
+    if (killer == KILL_MISC || killer == KILL_BANISHED || killer == KILL_REMOVED)
         return;
 
     int strength;
@@ -204,7 +204,7 @@ void mummy_death_curse(const monsters& mon, int killer, int killer_index)
     }
 
     const bool by_player =
-        killer == KILL_YOU || killer == KILL_YOU_MISSILE || killer == KILL_YOU_CONF;
+        killer == KILL_PLAYER || killer == KILL_PLAYER_MISSILE || killer == KILL_PLAYER_OTHER;
     actor* target = nullptr;
     if (by_player || killer_index == NON_MONSTER)
         target = &you;

@@ -71,12 +71,12 @@ static const uint32_t PRIEST_SPECIES_FLAG = 0x4;
 
 static bool is_player_kill(int killer)
 {
-    return killer == KILL_YOU || killer == KILL_YOU_MISSILE || killer == KILL_YOU_CONF;
+    return killer == KILL_PLAYER || killer == KILL_PLAYER_MISSILE || killer == KILL_PLAYER_OTHER;
 }
 
-static bool is_monster_kill(int killer) { return killer == KILL_MON || killer == KILL_MON_MISSILE; }
+static bool is_monster_kill(int killer) { return killer == KILL_MONSTER || killer == KILL_MONSTER_MISSILE; }
 
-static bool is_removal(int killer) { return killer == KILL_BANISHED || killer == KILL_DISMISSED; }
+static bool is_removal(int killer) { return killer == KILL_BANISHED || killer == KILL_REMOVED; }
 
 // A killer index that names a live slot of the monster array.
 static monsters* valid_killer(int killer_index)
@@ -197,7 +197,7 @@ static bool spore_explodes(monsters& mon, int killer, bool pet_kill)
     blast.firer_index = mon.monster_index();
     blast.source = blast.target = mon.pos();
     blast.glyph = display_char_glyph(DCHAR_FIRED_BURST);
-    blast.killer = killer == KILL_MISC ? KILL_MON : killer;
+    blast.killer = killer == KILL_MISC ? KILL_MONSTER : static_cast<killer_type>(killer);
     if (is_player_kill(killer))
         blast.cause_text = "set off by themselves";
     else if (pet_kill)
@@ -322,7 +322,7 @@ static void player_kill_rewards(monsters& mon, int killer, int killer_index, boo
     if (seen)
     {
         const bool lifeless = monster_type_is_lifeless(mon.type);
-        if (killer == KILL_YOU_CONF
+        if (killer == KILL_PLAYER_OTHER
             && (killer_index == ANONYMOUS_FRIEND || valid_killer(killer_index)))
             mpr(monster_name(mon, DESC_CAP_THE) + " is " + (lifeless ? "destroyed" : "killed")
                     + "!",
@@ -509,7 +509,7 @@ static void reward_experience(monsters& mon, int killer, int killer_index, bool 
     place_statistics stats;
     stats.exp_gained = static_cast<int>(gained);
     stats.skill_exp_gained = static_cast<int>(skill_gained);
-    const int side = (killer == KILL_YOU || killer == KILL_YOU_MISSILE) ? KC_YOU
+    const int side = (killer == KILL_PLAYER || killer == KILL_PLAYER_MISSILE) ? KC_YOU
                      : pet_kill                                         ? KC_FRIENDLY
                                                                         : KC_OTHER;
     stats.mon_kills[side] = 1;
@@ -555,10 +555,10 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
         if (killer_index == index)
         {
             if (monster_confused_by_player(mon))
-                killer = KILL_YOU_CONF;
+                killer = KILL_PLAYER_OTHER;
         }
         else if (has_enchantment(mon, ENCH_CHARM))
-            killer = KILL_YOU_CONF;
+            killer = KILL_PLAYER_OTHER;
     }
 
     if (!is_removal(killer) && !yorel_state.arena && (mon.flags & MF_INTERESTING))
@@ -566,7 +566,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
                                               monster_is_friendly(mon) ? 1 : 0,
                                               monster_full_name(mon, DESC_NOCAP_A), ""));
 
-    if (killer == KILL_YOU && you.duration[DUR_BERSERKER])
+    if (killer == KILL_PLAYER && you.duration[DUR_BERSERKER])
     {
         if (you.religion == GOD_VEZU && !you.penance[GOD_VEZU] && random2(1000) < you.piety)
         {
@@ -591,7 +591,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
         you.prev_targ = MHITNOT;
         yorel_state.stop_cmd_repetition();
     }
-    if (killer == KILL_YOU)
+    if (killer == KILL_PLAYER)
         yorel_state.stop_cmd_repetition();
 
     bool pet_kill = false;
@@ -622,7 +622,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
                                 removal, no_side_effects, submerged))
             silent = true;
         if (killer == KILL_BANISHED)
-            killer = KILL_DISMISSED;
+            killer = KILL_REMOVED;
     }
     else if (mon.type == MONS_SMALL_SIMULACRUM || mon.type == MONS_LARGE_SIMULACRUM)
     {
@@ -630,12 +630,12 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
                                 submerged))
             silent = true;
         if (killer == KILL_BANISHED)
-            killer = KILL_DISMISSED;
+            killer = KILL_REMOVED;
     }
     else if (mon.type == MONS_DANCING_WEAPON)
     {
         if (!(mon.flags & MF_HARD_RESET) && killer == KILL_BANISHED)
-            killer = KILL_DISMISSED;
+            killer = KILL_REMOVED;
         if (!silent && !(mon.flags & MF_HARD_RESET))
         {
             const int weapon = mon.inv[MSLOT_WEAPON];
@@ -665,7 +665,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
     }
     else if (killer == KILL_BANISHED)
         in_transit = banish_monster(mon, summoned);
-    else if (killer != KILL_DISMISSED)
+    else if (killer != KILL_REMOVED)
         monster_destroy_inventory(mon);
 
     // A foe to address its last words to.
@@ -760,7 +760,7 @@ bool monster_terrain_death(monsters& mon, const coord_def& old_pos, int killer, 
     }
     if (killer == KILL_NONE)
     {
-        killer = KILL_MON;
+        killer = KILL_MONSTER;
         killer_index = mon.monster_index();
     }
     if (deroverided_reaps_soul(mon, killer))
@@ -793,7 +793,7 @@ void monster_leaves_level(monsters& mon)
                                      + " the shaft.");
     }
     mon.flags |= MF_HARD_RESET;
-    monster_death(mon, KILL_DISMISSED, NON_MONSTER, false, false);
+    monster_death(mon, KILL_REMOVED, NON_MONSTER, false, false);
 }
 
 int nearest_level_exit(const monsters& mon, std::vector<monstuff::level_exit>& exits, bool rebuild)

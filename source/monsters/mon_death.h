@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "combat/beam.h"
 #include "foundation/coord.h"
 
 struct monsters;
@@ -15,11 +16,8 @@ namespace monstuff
 struct level_exit;
 }
 
-// A killer index standing for an unnamed friendly source.
-constexpr int ANONYMOUS_FRIEND = -1999;
-
 // The monster dies or is removed, as the kill type says (killer_type of
-// world/cloud.h): 1, 3 and 5 are the player's kinds, 2 and 4 a monster's
+// combat/beam.h): 1, 3 and 5 are the player's kinds, 2 and 4 a monster's
 // (killer_index names it), 7 banishes and 8 removes without a death.
 // `silent` suppresses the messages and the gods' rescue; `no_side_effects`
 // suppresses explosions, death clouds, last words and summon-vanishing

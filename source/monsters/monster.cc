@@ -61,6 +61,14 @@ bool monster_senses_invisible(const monsters& mon)
     return mons_type_flag(mon.type, MSF_SENSES_INVISIBLE);
 }
 
+bool monster_cannot_suffocate(const monsters& mon)
+{
+    // Interim: see the header.
+    const int holiness = monster_holiness(mon);
+    return holiness == HOLINESS_UNDEAD || holiness == HOLINESS_NONLIVING
+           || holiness == HOLINESS_PLANT;
+}
+
 bool monster_is_erratic(const monsters& mon)
 {
     return mons_type_flag(mon.type, MSF_ERRATIC_FLIGHT);

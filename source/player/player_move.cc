@@ -281,7 +281,7 @@ bool move_player_to_square(const coord_def& target, bool stepped, bool allow_shi
     redraw_dungeon_view(true, false);
 
     if (grd(target) == DNGN_LAVA)
-        expose_items_to_element(BEAM_LAVA, 14);
+        expose_items_to_element(BEAM_MAGMA, 14);
 
     if (trap_record* trap = trap_on_square(target))
         trap->trigger(you, !stepped);

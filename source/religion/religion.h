@@ -39,6 +39,7 @@ enum conduct_type
     DID_UNHOLY = 3, // fighting with an unholy or demonic weapon
     DID_ALLY_DIED = 7,
     DID_STABBING = 8,
+    DID_POISON = 10,
     DID_KILL_LIVING = 12,
     DID_KILL_UNDEAD = 13,
     DID_KILL_DEMON = 14,

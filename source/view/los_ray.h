@@ -19,6 +19,9 @@ struct los_ray
     double slope = 0.0;
     int quadrant = 0;
     int ray_index = 0;
+
+    // The cell the ray is in (as ray_cell).
+    coord_def pos() const { return coord_def(static_cast<int>(x), static_cast<int>(y)); }
 };
 
 // Step codes: the ray crossed a vertical cell boundary (x changed cell), a

@@ -47,7 +47,7 @@ static constexpr cloud_kind_info cloud_kinds[] = {
     {CLOUD_BLACK_SMOKE, "black smoke", true, true, 22, BEAM_POTION_BLACK_SMOKE},
     {CLOUD_GREY_SMOKE, "grey smoke", true, true, 22, BEAM_POTION_GREY_SMOKE},
     {CLOUD_BLUE_SMOKE, "blue smoke", true, true, 0, BEAM_POTION_BLUE_SMOKE},
-    {CLOUD_PURP_SMOKE, "purple smoke", true, true, 0, BEAM_POTION_PURP_SMOKE},
+    {CLOUD_PURP_SMOKE, "purple smoke", true, true, 0, BEAM_POTION_PURPLE_SMOKE},
     {CLOUD_STEAM, "steam", false, true, 22, BEAM_STEAM},
     {CLOUD_MIASMA, "foul pestilence", false, false, 0, BEAM_MIASMA},
     {CLOUD_MIST, "thin mist", true, false, 0, BEAM_NONE},
@@ -86,11 +86,11 @@ static bool _killer_whose_match(kill_category whose, int killer)
     switch (whose)
     {
     case KC_YOU:
-        return killer == KILL_YOU_MISSILE || killer == KILL_YOU_CONF;
+        return killer == KILL_PLAYER_MISSILE || killer == KILL_PLAYER_OTHER;
     case KC_FRIENDLY:
-        return killer == KILL_MON_MISSILE || killer == KILL_YOU_CONF;
+        return killer == KILL_MONSTER_MISSILE || killer == KILL_PLAYER_OTHER;
     case KC_OTHER:
-        return killer == KILL_MON_MISSILE || killer == KILL_MISC;
+        return killer == KILL_MONSTER_MISSILE || killer == KILL_MISC;
     default:
         ASSERT(false);
         return false;
@@ -101,10 +101,10 @@ static bool _killer_whose_match(kill_category whose, int killer)
 // ones that agree with a kill category.
 static int missile_killer(int killer)
 {
-    if (killer == KILL_YOU)
-        return KILL_YOU_MISSILE;
-    if (killer == KILL_MON)
-        return KILL_MON_MISSILE;
+    if (killer == KILL_PLAYER)
+        return KILL_PLAYER_MISSILE;
+    if (killer == KILL_MONSTER)
+        return KILL_MONSTER_MISSILE;
     return killer;
 }
 
@@ -211,10 +211,10 @@ killer_type killer_type_for_whose(kill_category kc)
     switch (kc)
     {
     case KC_YOU:
-        return KILL_YOU_MISSILE;
+        return KILL_PLAYER_MISSILE;
     case KC_FRIENDLY:
     case KC_OTHER:
-        return KILL_MON_MISSILE;
+        return KILL_MONSTER_MISSILE;
     case KC_NCATEGORIES:
         ASSERT(false);
         return KILL_NONE;
@@ -226,12 +226,12 @@ kill_category whose_for_killer_type(int kt)
 {
     switch (kt)
     {
-    case KILL_YOU:
-    case KILL_YOU_MISSILE:
-    case KILL_YOU_CONF:
+    case KILL_PLAYER:
+    case KILL_PLAYER_MISSILE:
+    case KILL_PLAYER_OTHER:
         return KC_YOU;
-    case KILL_MON:
-    case KILL_MON_MISSILE:
+    case KILL_MONSTER:
+    case KILL_MONSTER_MISSILE:
     case KILL_MISC:
         return KC_OTHER;
     default:
@@ -330,7 +330,7 @@ cloud_type beam2cloud(beam_type flavour)
         return CLOUD_GREY_SMOKE;
     case BEAM_POTION_BLUE_SMOKE:
         return CLOUD_BLUE_SMOKE;
-    case BEAM_POTION_PURP_SMOKE:
+    case BEAM_POTION_PURPLE_SMOKE:
         return CLOUD_PURP_SMOKE;
     default:
         return CLOUD_NONE;

@@ -36,21 +36,6 @@ constexpr int MAX_LEVEL_CLOUDS = 180;
 // One more than the slots: the cloud grid's "no cloud".
 constexpr int NO_CLOUD = 181;
 
-// Who is credited with a kill: 1 and 3 count as the player's, 2 and 4 as a
-// monster's; 5 and 6 go with kill categories as the agreement rule says.
-enum killer_type
-{
-    KILL_NONE = 0,
-    KILL_YOU = 1,
-    KILL_MON = 2,
-    KILL_YOU_MISSILE = 3,
-    KILL_MON_MISSILE = 4,
-    KILL_YOU_CONF = 5,
-    KILL_MISC = 6,
-    KILL_BANISHED = 7,
-    KILL_DISMISSED = 8, // removed without messages or experience
-};
-
 // One cloud slot; a free slot has type CLOUD_NONE.
 struct cloud_record
 {

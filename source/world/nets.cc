@@ -323,7 +323,7 @@ void monster_caught_in_net(monsters& mon)
     add_enchantment(mon, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
 }
 
-void net_trap_catches_monster(monsters& mon, const bolt& beam)
+void net_trap_catches_monster(monsters& mon, const beam& net)
 {
     if (static_cast<int>(mon.body_size(PSIZE_BODY, false)) > NET_MAX_BODY_SIZE)
         return;
@@ -355,7 +355,7 @@ void net_trap_catches_monster(monsters& mon, const bolt& beam)
     if (flying)
     {
         monster_message(mon, " falls like a stone!");
-        monster_terrain_death(mon, mon.pos(), beam.thrower, beam.beam_source);
+        monster_terrain_death(mon, mon.pos(), net.killer, net.firer_index);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "travel/travel.h"
 
 struct monsters;
-struct bolt;
+struct beam;
 
 // A net below this wear comes apart.
 constexpr int NET_WEAR_LIMIT = -7;
@@ -33,7 +33,7 @@ void untangle_monster(monsters& mon);
 void monster_caught_in_net(monsters& mon);
 // A net trap's net falls on a monster; the beam stands for the trap should
 // the monster fall into deadly terrain.
-void net_trap_catches_monster(monsters& mon, const bolt& beam);
+void net_trap_catches_monster(monsters& mon, const beam& net);
 
 // Where a shaft on the cell of the level leads: one to three levels down by
 // the cell's coordinates, never past the branch's bottom.

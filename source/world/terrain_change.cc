@@ -492,7 +492,7 @@ bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_f
             mpr("The lava burns you!");
             damage_player((roll_dice(2, 50) + 10) / res, DEATH_SOURCE_NON_MONSTER, DEATH_LAVA);
         }
-        expose_items_to_element(BEAM_LAVA, 14);
+        expose_items_to_element(BEAM_MAGMA, 14);
         if (you.hp <= 0)
             return false;
     }
@@ -515,7 +515,7 @@ bool fall_into_feature(const coord_def& old_pos, bool scramble_random, dungeon_f
             mpr("You manage to scramble free!");
             move_player_to_square(escape, true, false, true, false);
             if (lava)
-                expose_items_to_element(BEAM_LAVA, 14);
+                expose_items_to_element(BEAM_MAGMA, 14);
             return true;
         }
     }

@@ -165,11 +165,11 @@ static void net_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
                                         : "";
             mpr("A large net falls down" + who + "!");
         }
-        bolt beam;
-        beam.flavour = BEAM_MISSILE;
-        beam.thrower = KILL_MISC;
-        beam.beam_source = NON_MONSTER;
-        net_trap_catches_monster(mon, beam);
+        beam net;
+        net.flavour = BEAM_MISSILE;
+        net.killer = KILL_MISC;
+        net.firer_index = NON_MONSTER;
+        net_trap_catches_monster(mon, net);
     }
     move_item_to_cell(trap.ammo_item(), mon.pos(), 1, false);
     if (monster_is_netted(mon))

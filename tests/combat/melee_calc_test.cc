@@ -365,10 +365,10 @@ TEST_F(MeleeCalcTest, ResistedDamageByLevel)
         {false, BEAM_FIRE, -1, false, 200},     {true, BEAM_FIRE, 0, false, 100},
         {true, BEAM_FIRE, 1, false, 50},        {true, BEAM_ELECTRICITY, 1, true, 33},
         {true, BEAM_FIRE, 2, true, 20},         {true, BEAM_FIRE, 3, true, 0},
-        {true, BEAM_LAVA, 3, true, 65},         // 35 % resistible
+        {true, BEAM_MAGMA, 3, true, 65},         // 35 % resistible
         {true, BEAM_ICE, 3, true, 75},          // 25 %
         {true, BEAM_POISON_ARROW, 3, true, 60}, // 40 %
-        {false, BEAM_LAVA, 1, true, 65 + 17},   {true, BEAM_COLD, -1, false, 200},
+        {false, BEAM_MAGMA, 1, true, 65 + 17},   {true, BEAM_COLD, -1, false, 200},
     };
     for (const auto& c : cases)
     {

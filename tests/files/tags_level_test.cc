@@ -96,7 +96,7 @@ protected:
         env.cloud[0].decay = 300;
         env.cloud[0].spread_rate = 200;
         env.cloud[0].whose = KC_YOU;
-        env.cloud[0].killer = KILL_YOU_MISSILE;
+        env.cloud[0].killer = KILL_PLAYER_MISSILE;
         env.cloud[179].pos = coord_def(79, 69);
         env.cloud[179].type = CLOUD_CHAOS;
         env.cloud_no = 2;
@@ -160,7 +160,7 @@ TEST_F(LevelTags, TheHeadAndTheFixedFieldsKeepTheirBytes)
     const size_t cell = CELLS_AT + (4 * 70 + 9) * CELL_BYTES;
     EXPECT_EQ(bytes({67, 0, 67, 0xBE, 0xEF, 0x80, MAP_SEEN_FLAG, 0xF0, 0, 0, 8, 0, 181}),
               bytes(four.begin() + cell, four.begin() + cell + CELL_BYTES));
-    EXPECT_EQ(bytes({0, 2, 0, 180, 10, 11, CLOUD_FIRE, 1, 44, 200, KC_YOU, KILL_YOU_MISSILE}),
+    EXPECT_EQ(bytes({0, 2, 0, 180, 10, 11, CLOUD_FIRE, 1, 44, 200, KC_YOU, KILL_PLAYER_MISSILE}),
               bytes(four.begin() + CLOUDS_IN_USE_AT, four.begin() + CLOUDS_IN_USE_AT + 12));
     EXPECT_EQ(15, four[SHOPS_AT]);
     const size_t last_shop = SHOPS_AT + 1 + 14 * 8;

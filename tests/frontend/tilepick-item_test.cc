@@ -370,8 +370,8 @@ TEST_F(ItemTileTest, BoltsStayAmongTheEightBoltTiles)
             const int tile = bolt_tile(colour);
             ASSERT_TRUE(main_tile_has_variant(TILE_SYM_BOLT_OFS, tile)) << colour;
         }
-    bolt beam;
-    beam.colour = GREEN;
-    EXPECT_EQ(TILE_SYM_BOLT_OFS + 1, beam_bolt_tile(beam));
+    beam bolt;
+    bolt.colour = GREEN;
+    EXPECT_EQ(TILE_SYM_BOLT_OFS + 1, beam_bolt_tile(bolt));
 }
 } // namespace

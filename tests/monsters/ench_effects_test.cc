@@ -167,8 +167,8 @@ TEST_F(EnchEffects, PoisonAndStickyFlameKillWithTheRecordsCredit)
     {
         int type, who, kill;
     };
-    for (const row& r : {row{ENCH_POIS, KC_YOU, KILL_YOU}, row{ENCH_POIS, KC_FRIEND, KILL_MON},
-                         row{ENCH_FIRE, KC_OTHER, KILL_MISC}, row{ENCH_FIRE, KC_YOU, KILL_YOU}})
+    for (const row& r : {row{ENCH_POIS, KC_YOU, KILL_PLAYER}, row{ENCH_POIS, KC_FRIEND, KILL_MONSTER},
+                         row{ENCH_FIRE, KC_OTHER, KILL_MISC}, row{ENCH_FIRE, KC_YOU, KILL_PLAYER}})
     {
         monster_behaviour_calls.clear();
         bool died = false;
@@ -214,7 +214,7 @@ TEST_F(EnchEffects, ShortLifeAndAbjurationRemoveTheMonster)
     monsters& other = orc();
     add_enchantment(other, monster_enchantment(ENCH_SHORT_LIVED, 0, KC_OTHER, 500));
     delete_enchantment(other, ENCH_SHORT_LIVED, true);
-    EXPECT_EQ(death_calls(KILL_DISMISSED), 1);
+    EXPECT_EQ(death_calls(KILL_REMOVED), 1);
 }
 
 TEST_F(EnchEffects, NaturallyInvisibleComesBackAndPetrifiedTakesPetrifying)

@@ -423,7 +423,7 @@ TEST_F(MonsterStuffLevelTest, TheRoyalJellyClearsTheWallsOfItsLevel)
     monsters& jelly = monster_at(MONS_ROYAL_JELLY, near_cell);
     messages();
 
-    monster_death_event(jelly, KILL_YOU, MHITYOU, false);
+    monster_death_event(jelly, KILL_PLAYER, MHITYOU, false);
     EXPECT_EQ(texts(), "Suddenly, all colour oozes out of the stone walls.\n");
     EXPECT_EQ(grd(coord_def(42, 33)), DNGN_CLEAR_ROCK_WALL);
     EXPECT_EQ(grd(coord_def(5, 5)), DNGN_CLEAR_ROCK_WALL);
@@ -442,7 +442,7 @@ TEST_F(MonsterStuffLevelTest, TheRoyalJellyClearsTheWallsOfItsLevel)
 
     // A quiet death leaves the walls; a banished jelly is mourned.
     grd(coord_def(5, 5)) = DNGN_STONE_WALL;
-    monster_death_event(jelly, KILL_YOU, MHITYOU, true);
+    monster_death_event(jelly, KILL_PLAYER, MHITYOU, true);
     EXPECT_EQ(grd(coord_def(5, 5)), DNGN_STONE_WALL);
     monster_death_event(jelly, KILL_BANISHED, MHITYOU, false);
     EXPECT_EQ(texts(), "You feel a great sense of loss.\n");
@@ -463,7 +463,7 @@ TEST_F(MonsterStuffLevelTest, TheRoyalJellyElsewhereClearsItsLevelQuietly)
     // Without a stored slime level nothing is visited.
     ASSERT_FALSE(is_existing_level(slime));
     messages();
-    monster_death_event(jelly, KILL_YOU, MHITYOU, false);
+    monster_death_event(jelly, KILL_PLAYER, MHITYOU, false);
     EXPECT_EQ(texts(), "");
     EXPECT_EQ(grd(coord_def(5, 5)), DNGN_STONE_WALL) << "the level in memory is another";
 }
@@ -478,14 +478,14 @@ TEST_F(MonsterStuffLevelTest, DeroveridedReapsARipeSoulInThePlayersSight)
     clear_interim_calls();
 
     EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_BANISHED));
-    EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_DISMISSED));
-    EXPECT_FALSE(deroverided_reaps_soul(far, KILL_YOU));
-    EXPECT_FALSE(deroverided_reaps_soul(plain, KILL_YOU));
+    EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_REMOVED));
+    EXPECT_FALSE(deroverided_reaps_soul(far, KILL_PLAYER));
+    EXPECT_FALSE(deroverided_reaps_soul(plain, KILL_PLAYER));
     EXPECT_EQ(interim_call_count("enslave_soul()"), 0);
-    EXPECT_TRUE(deroverided_reaps_soul(ripe, KILL_YOU));
+    EXPECT_TRUE(deroverided_reaps_soul(ripe, KILL_PLAYER));
     EXPECT_EQ(interim_call_count("enslave_soul()"), 1);
     you.religion = GOD_NO_GOD;
-    EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_YOU));
+    EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_PLAYER));
     clear_interim_calls();
 }
 } // namespace

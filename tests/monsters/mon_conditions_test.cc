@@ -156,14 +156,14 @@ TEST_F(MonConditions, HurtEdgeAmountsAndTheKillersCredit)
         int kill;
     };
     monsters& killer = orc(coord_def(44, 36));
-    for (const row& r : {row{nullptr, KILL_MISC}, row{&you, KILL_YOU}, row{&killer, KILL_MON}})
+    for (const row& r : {row{nullptr, KILL_MISC}, row{&you, KILL_PLAYER}, row{&killer, KILL_MONSTER}})
     {
         monster_behaviour_calls.clear();
         monsters& victim = orc(coord_def(45, 35));
         EXPECT_EQ(monster_hurt(victim, r.agent, -9999, BEAM_MISSILE, true), 20);
         ASSERT_EQ(monster_behaviour_calls.size(), 1u);
         EXPECT_EQ(monster_behaviour_calls[0].value, r.kill);
-        if (r.kill == KILL_MON)
+        if (r.kill == KILL_MONSTER)
         {
             EXPECT_EQ(monster_behaviour_calls[0].other, monster_index(killer));
         }

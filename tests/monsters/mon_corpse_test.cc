@@ -200,6 +200,6 @@ TEST_F(MonsterCorpse, CurseDecaysPartOrAllOfAPotionStack)
 TEST_F(MonsterCorpse, UnknownMummyTypeIsReported)
 {
     monsters& orc = body(MONS_ORC);
-    mummy_death_curse(orc, KILL_YOU, NON_MONSTER);
+    mummy_death_curse(orc, KILL_PLAYER, NON_MONSTER);
     EXPECT_EQ(take_channel(MSGCH_DIAGNOSTICS), "Unknown mummy type.\n");
 }

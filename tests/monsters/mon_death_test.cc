@@ -122,14 +122,14 @@ TEST_F(MonsterDeath, MessagesFitTheKillerAndTheSlotIsFreed)
         const char* text; // the monster-damage channel's lines
     };
     const row rows[] = {
-        {MONS_ORC, KILL_YOU, false, "You kill the orc!\n"},
-        {MONS_ORC, KILL_YOU_MISSILE, false, "You kill the orc!\n"},
-        {MONS_SMALL_ZOMBIE, KILL_YOU, false, "You destroy the goblin zombie!\n"},
-        {MONS_ORC, KILL_MON, false, "The orc dies!\n"},
+        {MONS_ORC, KILL_PLAYER, false, "You kill the orc!\n"},
+        {MONS_ORC, KILL_PLAYER_MISSILE, false, "You kill the orc!\n"},
+        {MONS_SMALL_ZOMBIE, KILL_PLAYER, false, "You destroy the goblin zombie!\n"},
+        {MONS_ORC, KILL_MONSTER, false, "The orc dies!\n"},
         {MONS_CLAY_GOLEM, KILL_MISC, false, "The clay golem is destroyed!\n"},
-        {MONS_ORC, KILL_YOU, true, ""},
+        {MONS_ORC, KILL_PLAYER, true, ""},
         {MONS_ORC, KILL_MISC, true, ""},
-        {MONS_ORC, KILL_DISMISSED, false, ""},
+        {MONS_ORC, KILL_REMOVED, false, ""},
     };
     for (const row& r : rows)
     {
@@ -139,7 +139,7 @@ TEST_F(MonsterDeath, MessagesFitTheKillerAndTheSlotIsFreed)
         killer.foe = static_cast<uint16_t>(monster_index(mon));
         you.pet_target = static_cast<int16_t>(monster_index(mon));
         const int index = monster_index(mon);
-        monster_death(mon, r.killer, r.killer == KILL_MON ? monster_index(killer) : NON_MONSTER);
+        monster_death(mon, r.killer, r.killer == KILL_MONSTER ? monster_index(killer) : NON_MONSTER);
         EXPECT_EQ(take_channel(MSGCH_MONSTER_DAMAGE), r.text) << r.type << " " << r.killer;
         expect_no_reference(index);
         EXPECT_EQ(killer.foe, MHITNOT);
@@ -154,7 +154,7 @@ TEST_F(MonsterDeath, CharmedVictimOfAMonsterIsThePlayersKill)
     add_enchantment(mon, monster_enchantment(ENCH_CHARM, 0, KC_YOU, 100));
     const unsigned worth = static_cast<unsigned>(monster_exp_value(mon));
     const int hd = mon.hit_dice;
-    monster_death(mon, KILL_MON, monster_index(killer));
+    monster_death(mon, KILL_MONSTER, monster_index(killer));
     EXPECT_EQ(take_channel(MSGCH_MONSTER_DAMAGE), "Your orc is killed!\n");
     EXPECT_EQ(you.experience, worth);
     EXPECT_TRUE(noted("apply_god_conduct(12," + std::to_string(hd) + ")"));
@@ -189,9 +189,9 @@ TEST_F(MonsterDeath, ExperienceGoesToTheRightSide)
         const int value = monster_exp_value(mon);
         const int expected[] = {0, value, value / 2, value / 2 + 1};
         if (r.friendly_killer)
-            monster_death(mon, KILL_MON, monster_index(pet));
+            monster_death(mon, KILL_MONSTER, monster_index(pet));
         else
-            monster_death(mon, KILL_YOU, NON_MONSTER);
+            monster_death(mon, KILL_PLAYER, NON_MONSTER);
         EXPECT_EQ(static_cast<int>(you.experience), expected[r.expected]) << r.flags;
         reset_monster(pet);
     }
@@ -203,7 +203,7 @@ TEST_F(MonsterDeath, SummonedMonsterGivesNothingAndItsItemsVanish)
     add_enchantment(mon, monster_enchantment(ENCH_ABJ, 2, KC_OTHER, 60));
     give(mon, MSLOT_WEAPON, OBJ_WEAPONS, 0, ISFLAG_SUMMONED);
     const coord_def cell = mon.pos();
-    EXPECT_EQ(monster_death(mon, KILL_YOU, NON_MONSTER), -1);
+    EXPECT_EQ(monster_death(mon, KILL_PLAYER, NON_MONSTER), -1);
     EXPECT_EQ(you.experience, 0u);
     EXPECT_EQ(item_at(cell), NON_ITEM);
     EXPECT_FALSE(noted("apply_god_conduct(12,1)"));
@@ -218,7 +218,7 @@ TEST_F(MonsterDeath, ItemsAreDroppedUnlessTheMonsterLeavesIntact)
         if (hard_reset)
             mon.flags |= MF_HARD_RESET;
         const coord_def cell = mon.pos();
-        const int corpse = monster_death(mon, KILL_YOU, NON_MONSTER, true);
+        const int corpse = monster_death(mon, KILL_PLAYER, NON_MONSTER, true);
         int weapons = 0;
         for (int i = item_at(cell); i != NON_ITEM; i = mitm[i].link)
             weapons += mitm[i].base_type == OBJ_WEAPONS;
@@ -237,7 +237,7 @@ TEST_F(MonsterDeath, CorpsesAtHalfTheRateAndNeverInDeepLiquid)
     for (int i = 0; i < 40; ++i)
     {
         monsters& mon = victim();
-        const int corpse = monster_death(mon, KILL_YOU, NON_MONSTER, true);
+        const int corpse = monster_death(mon, KILL_PLAYER, NON_MONSTER, true);
         if (corpse != -1)
         {
             ++corpses;
@@ -256,7 +256,7 @@ TEST_F(MonsterDeath, CorpsesAtHalfTheRateAndNeverInDeepLiquid)
         {
             // Forced or not, the body is lost.
             monsters& mon = victim(MONS_ORC);
-            EXPECT_EQ(monster_death(mon, KILL_YOU, NON_MONSTER, true), -1) << feat;
+            EXPECT_EQ(monster_death(mon, KILL_PLAYER, NON_MONSTER, true), -1) << feat;
         }
         grd(coord_def(42, 35)) = DNGN_FLOOR;
     }
@@ -291,7 +291,7 @@ TEST_F(MonsterDeath, FireVortexDissipatesIntoFire)
 {
     monsters& vortex = victim(MONS_FIRE_VORTEX);
     const coord_def spot = vortex.pos();
-    monster_death(vortex, KILL_YOU, NON_MONSTER);
+    monster_death(vortex, KILL_PLAYER, NON_MONSTER);
     EXPECT_EQ(take_channel(MSGCH_MONSTER_DAMAGE), "The fire vortex dissipates!\n");
     ASSERT_NE(env.cgrid(spot), NO_CLOUD);
     EXPECT_EQ(env.cloud[env.cgrid(spot)].type, CLOUD_FIRE);
@@ -305,10 +305,10 @@ TEST_F(MonsterDeath, SporesExplodeWithinTheirLimits)
         bool no_side_effects, explodes;
     };
     const row rows[] = {
-        {MONS_GIANT_SPORE, -14, KILL_YOU, false, true},
-        {MONS_GIANT_SPORE, -15, KILL_YOU, false, false},
+        {MONS_GIANT_SPORE, -14, KILL_PLAYER, false, true},
+        {MONS_GIANT_SPORE, -15, KILL_PLAYER, false, false},
         {MONS_BALL_LIGHTNING, 0, KILL_MISC, false, true},
-        {MONS_BALL_LIGHTNING, 0, KILL_DISMISSED, true, false},
+        {MONS_BALL_LIGHTNING, 0, KILL_REMOVED, true, false},
         {MONS_BALL_LIGHTNING, 0, KILL_BANISHED, false, false},
     };
     for (const row& r : rows)
@@ -325,7 +325,7 @@ TEST_F(MonsterDeath, SporesExplodeWithinTheirLimits)
             EXPECT_EQ(b.target, coord_def(42, 35));
             EXPECT_EQ(b.firer_index, index);
             EXPECT_TRUE(b.is_explosion);
-            EXPECT_EQ(b.killer, r.killer == KILL_MISC ? KILL_MON : r.killer);
+            EXPECT_EQ(b.killer, r.killer == KILL_MISC ? KILL_MONSTER : r.killer);
             EXPECT_EQ(b.name,
                       r.type == MONS_GIANT_SPORE ? "explosion of spores" : "blast of lightning");
         }
@@ -337,7 +337,7 @@ TEST_F(MonsterDeath, SporesExplodeWithinTheirLimits)
     beam_explosions.clear();
     env.remembered_map(coord_def(42, 35)).flags |= MAP_SANCTUARY_1;
     monsters& spore = victim(MONS_GIANT_SPORE);
-    monster_death(spore, KILL_YOU, NON_MONSTER);
+    monster_death(spore, KILL_PLAYER, NON_MONSTER);
     EXPECT_TRUE(beam_explosions.empty());
     EXPECT_EQ(take_channel(MSGCH_GOD),
               "By Zin's power, the giant spore's explosion is contained.\n");
@@ -350,31 +350,31 @@ TEST_F(MonsterDeath, ConductsOfThePlayersSideAndTheAllies)
     you.piety = 0;
     monsters& mon = victim();
     const int hd = mon.hit_dice;
-    monster_death(mon, KILL_YOU, NON_MONSTER);
+    monster_death(mon, KILL_PLAYER, NON_MONSTER);
     EXPECT_TRUE(noted("apply_god_conduct(12," + std::to_string(hd) + ")"));
 
     // A friend killed by a monster; a foe killed by a friend.
     clear_interim_calls();
     monsters& foe = put_fighter(MONS_GOBLIN, coord_def(44, 36));
     monsters& ally = victim(MONS_ORC, coord_def(42, 35), ATT_FRIENDLY);
-    monster_death(ally, KILL_MON, monster_index(foe));
+    monster_death(ally, KILL_MONSTER, monster_index(foe));
     EXPECT_TRUE(noted("apply_god_conduct(7," + std::to_string(hd / 2 + 1) + ")"));
 
     clear_interim_calls();
     monsters& pet = put_fighter(MONS_GOBLIN, coord_def(43, 36), ATT_FRIENDLY);
     monsters& prey = victim();
-    monster_death(prey, KILL_MON, monster_index(pet));
+    monster_death(prey, KILL_MONSTER, monster_index(pet));
     EXPECT_TRUE(noted("apply_god_conduct(21," + std::to_string(hd) + ")"));
 
     clear_interim_calls();
     monsters& other = victim();
-    monster_death(other, KILL_MON, ANONYMOUS_FRIEND);
+    monster_death(other, KILL_MONSTER, ANONYMOUS_FRIEND);
     EXPECT_TRUE(noted("apply_god_conduct(21," + std::to_string(hd) + ")"));
 
     // Killer indices outside the monster array are no killer at all.
     clear_interim_calls();
     monsters& lone = victim();
-    monster_death(lone, KILL_MON, 5000);
+    monster_death(lone, KILL_MONSTER, 5000);
     EXPECT_FALSE(noted("apply_god_conduct(21," + std::to_string(hd) + ")"));
 }
 
@@ -395,7 +395,7 @@ TEST_F(MonsterDeath, VedirediSavesFriendsWithinTheLimit)
             monsters& mon = victim(MONS_ORC, coord_def(42, 35), ATT_FRIENDLY);
             mon.max_hp = 30;
             mon.hp = r.hp;
-            if (monster_death(mon, KILL_MON, ANONYMOUS_FRIEND) == -1 && mon.alive())
+            if (monster_death(mon, KILL_MONSTER, ANONYMOUS_FRIEND) == -1 && mon.alive())
             {
                 ++saved;
                 EXPECT_EQ(mon.hp, 1);
@@ -420,7 +420,7 @@ TEST_F(MonsterDeath, BeoghConvertsOnlyOrcsThatCanSeeThePlayer)
     {
         monsters& orc = victim(MONS_ORC);
         orc.hit_dice = 10;
-        if (monster_death(orc, KILL_YOU, NON_MONSTER) == -1 && orc.alive())
+        if (monster_death(orc, KILL_PLAYER, NON_MONSTER) == -1 && orc.alive())
         {
             ++converted;
             EXPECT_EQ(orc.attitude, ATT_FRIENDLY);
@@ -433,7 +433,7 @@ TEST_F(MonsterDeath, BeoghConvertsOnlyOrcsThatCanSeeThePlayer)
     {
         monsters& far = victim(MONS_ORC, coord_def(75, 60));
         far.hit_dice = 10;
-        monster_death(far, KILL_YOU, NON_MONSTER);
+        monster_death(far, KILL_PLAYER, NON_MONSTER);
         EXPECT_FALSE(far.alive());
     }
 }
@@ -443,7 +443,7 @@ TEST_F(MonsterDeath, MummiesCurseTheirKillers)
     // A plain mummy killed by a monster curses that monster.
     monsters& killer = put_fighter(MONS_ORC, coord_def(44, 36));
     monsters& mummy = victim(MONS_MUMMY);
-    monster_death(mummy, KILL_MON, monster_index(killer));
+    monster_death(mummy, KILL_MONSTER, monster_index(killer));
     EXPECT_TRUE(noted("spell_miscast(32,1)"));
     EXPECT_NE(take_channel(MSGCH_MONSTER_SPELL).find("A malignant aura surrounds the orc."),
               std::string::npos);
@@ -452,7 +452,7 @@ TEST_F(MonsterDeath, MummiesCurseTheirKillers)
     clear_interim_calls();
     equip_item(0, EQ_WEAPON, OBJ_WEAPONS, 0);
     monsters& again = victim(MONS_MUMMY);
-    monster_death(again, KILL_YOU, NON_MONSTER);
+    monster_death(again, KILL_PLAYER, NON_MONSTER);
     EXPECT_FALSE(noted("spell_miscast(32,1)"));
     EXPECT_TRUE(item_cursed(you.inv[0]));
 
@@ -467,7 +467,7 @@ TEST_F(MonsterDeath, MummiesCurseTheirKillers)
         clear_interim_calls();
         take_messages();
         monsters& m = victim(r.type);
-        monster_death(m, KILL_YOU_MISSILE, NON_MONSTER);
+        monster_death(m, KILL_PLAYER_MISSILE, NON_MONSTER);
         EXPECT_TRUE(noted("spell_miscast(32," + std::to_string(r.strength) + ")")) << r.type;
         EXPECT_NE(take_channel(MSGCH_MONSTER_SPELL).find("You feel extremely nervous"),
                   std::string::npos);
@@ -575,7 +575,7 @@ TEST_F(MonsterDeath, PenanceHealsAndSoulsAreTaken)
     {
         monsters& mon = victim();
         mon.hp = -3;
-        if (monster_death(mon, KILL_YOU, NON_MONSTER) == -1 && mon.alive())
+        if (monster_death(mon, KILL_PLAYER, NON_MONSTER) == -1 && mon.alive())
         {
             ++healed;
             EXPECT_GE(mon.hp, 1);
@@ -597,7 +597,7 @@ TEST_F(MonsterDeath, PenanceHealsAndSoulsAreTaken)
     clear_interim_calls();
     monsters& ripe = victim();
     add_enchantment(ripe, monster_enchantment(ENCH_SOUL_RIPE, 0, KC_YOU, 100));
-    EXPECT_EQ(monster_death(ripe, KILL_YOU, NON_MONSTER), -1);
+    EXPECT_EQ(monster_death(ripe, KILL_PLAYER, NON_MONSTER), -1);
     EXPECT_EQ(ripe.type, MONS_ORC);
     EXPECT_TRUE(noted("enslave_soul()"));
     reset_monster(ripe);
@@ -637,9 +637,9 @@ TEST_F(MonsterDeath, KillRewardsOfTheGods)
             monsters& pet = put_fighter(MONS_GOBLIN, coord_def(44, 36), ATT_FRIENDLY);
             monsters& mon = victim();
             if (r.by_pet)
-                monster_death(mon, KILL_MON, monster_index(pet));
+                monster_death(mon, KILL_MONSTER, monster_index(pet));
             else
-                monster_death(mon, KILL_YOU, NON_MONSTER);
+                monster_death(mon, KILL_PLAYER, NON_MONSTER);
             seen = take_channel(MSGCH_PLAIN).find(r.text) != std::string::npos;
             reset_monster(pet);
             for (int c = 0; c < MAX_ITEMS; ++c)
@@ -657,7 +657,7 @@ TEST_F(MonsterDeath, KillRewardsOfTheGods)
     {
         monsters& mon = victim();
         mon.flags |= MF_BORN_FRIENDLY;
-        monster_death(mon, KILL_YOU, NON_MONSTER);
+        monster_death(mon, KILL_PLAYER, NON_MONSTER);
     }
     const std::string plain = take_channel(MSGCH_PLAIN);
     EXPECT_EQ(plain.find("You feel a little better."), std::string::npos);

@@ -49,11 +49,11 @@ TEST(CloudKillers, WhoseAndKillerAlwaysAgree)
         int killer;
         kill_category whose;
     } by_killer[] = {
-        {KILL_YOU, KILL_YOU_MISSILE, KC_YOU},
-        {KILL_YOU_MISSILE, KILL_YOU_MISSILE, KC_YOU},
-        {KILL_YOU_CONF, KILL_YOU_CONF, KC_YOU},
-        {KILL_MON, KILL_MON_MISSILE, KC_OTHER},
-        {KILL_MON_MISSILE, KILL_MON_MISSILE, KC_OTHER},
+        {KILL_PLAYER, KILL_PLAYER_MISSILE, KC_YOU},
+        {KILL_PLAYER_MISSILE, KILL_PLAYER_MISSILE, KC_YOU},
+        {KILL_PLAYER_OTHER, KILL_PLAYER_OTHER, KC_YOU},
+        {KILL_MONSTER, KILL_MONSTER_MISSILE, KC_OTHER},
+        {KILL_MONSTER_MISSILE, KILL_MONSTER_MISSILE, KC_OTHER},
         {KILL_MISC, KILL_MISC, KC_OTHER},
     };
     for (const auto& c : by_killer)
@@ -64,7 +64,7 @@ TEST(CloudKillers, WhoseAndKillerAlwaysAgree)
         EXPECT_EQ(c.whose, cloud.whose) << c.given_killer;
     }
 
-    const int killer_for[] = {KILL_YOU_MISSILE, KILL_MON_MISSILE, KILL_MON_MISSILE};
+    const int killer_for[] = {KILL_PLAYER_MISSILE, KILL_MONSTER_MISSILE, KILL_MONSTER_MISSILE};
     for (int kc = KC_YOU; kc < KC_NCATEGORIES; ++kc)
     {
         cloud_record cloud;
@@ -79,7 +79,7 @@ TEST(CloudKillersDeathTest, DisagreeingPairsAndBadValuesFail)
 {
     EXPECT_DEATH(killer_type_for_whose(KC_NCATEGORIES), "false");
     EXPECT_DEATH(whose_for_killer_type(KILL_NONE), "false");
-    EXPECT_DEATH(place_cloud(CLOUD_FIRE, coord_def(10, 10), 3, KC_YOU, KILL_MON_MISSILE),
+    EXPECT_DEATH(place_cloud(CLOUD_FIRE, coord_def(10, 10), 3, KC_YOU, KILL_MONSTER_MISSILE),
                  "_killer_whose_match\\(whose, killer\\)");
 }
 
@@ -147,11 +147,11 @@ TEST_F(Clouds, PlacementSetsTheSlotAndDefaultSpread)
     EXPECT_EQ(30, c.decay);
     EXPECT_EQ(22, c.spread_rate);
     EXPECT_EQ(KC_YOU, c.whose);
-    EXPECT_EQ(KILL_YOU_MISSILE, c.killer);
+    EXPECT_EQ(KILL_PLAYER_MISSILE, c.killer);
 
-    place_cloud_by_killer(CLOUD_POISON, centre + coord_def(0, 1), 2, KILL_MON, 5);
+    place_cloud_by_killer(CLOUD_POISON, centre + coord_def(0, 1), 2, KILL_MONSTER, 5);
     EXPECT_EQ(5, cloud_at(centre + coord_def(0, 1)).spread_rate);
-    EXPECT_EQ(KILL_MON_MISSILE, cloud_at(centre + coord_def(0, 1)).killer);
+    EXPECT_EQ(KILL_MONSTER_MISSILE, cloud_at(centre + coord_def(0, 1)).killer);
     EXPECT_EQ(3, clouds_in_table());
 
     // The checking forms skip the map's edge and cells that hold a cloud.
@@ -265,7 +265,7 @@ TEST_F(Clouds, SpreadingSeedsOpenNeighboursWithHalfTheLife)
         // The parent sits high so that its children, in lower slots, are
         // not visited again in the same pass.
         put_cloud(120, CLOUD_POISON, centre, 60, 100);
-        env.cloud[120].set_killer(KILL_YOU_CONF);
+        env.cloud[120].set_killer(KILL_PLAYER_OTHER);
         manage_clouds();
 
         int children = 0;
@@ -281,7 +281,7 @@ TEST_F(Clouds, SpreadingSeedsOpenNeighboursWithHalfTheLife)
             EXPECT_NE(centre + coord_def(1, 0), c.pos); // nor the sanctuary
             EXPECT_EQ(26, c.decay);                     // (60 - 10) / 2 + 1
             EXPECT_EQ(90, c.spread_rate);
-            EXPECT_EQ(KILL_YOU_CONF, c.killer);
+            EXPECT_EQ(KILL_PLAYER_OTHER, c.killer);
             EXPECT_EQ(KC_YOU, c.whose);
         }
         EXPECT_EQ(50 - 8 * children, env.cloud[120].decay);

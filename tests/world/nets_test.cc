@@ -274,11 +274,11 @@ TEST_F(NetsTest, TakingTheNetOffAMonster)
 TEST_F(NetsTest, NetTrapCatchesAMonsterOnce)
 {
     monsters& goblin = put_monster(MONS_GOBLIN, you.pos() + coord_def(1, 0));
-    const bolt beam;
-    net_trap_catches_monster(goblin, beam);
+    const beam net;
+    net_trap_catches_monster(goblin, net);
     EXPECT_TRUE(goblin.caught());
     EXPECT_EQ("The goblin is caught in the net!\n", stored_texts());
-    net_trap_catches_monster(goblin, beam);
+    net_trap_catches_monster(goblin, net);
     EXPECT_EQ("", stored_texts());
 }
 
