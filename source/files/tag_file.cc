@@ -1,6 +1,7 @@
 // Tagged files: version bytes, tag framing and dispatch.
 #include "files/tag_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -113,7 +114,10 @@ bool check_save_version(FILE* file, unsigned char& major, unsigned char& minor, 
 
 void write_tag(int tag_id, FILE* file)
 {
-    std::vector<unsigned char> body;
+    // One body buffer serves every tag written, so its room is kept from one
+    // tag to the next.
+    static std::vector<unsigned char> body;
+    body.clear();
     tag_writer buf_writer(&body);
     if (tag_id > 0 && tag_id < NUM_TAGS && _tag_writers[tag_id])
         _tag_writers[tag_id](buf_writer);
@@ -123,7 +127,7 @@ void write_tag(int tag_id, FILE* file)
     tag_writer file_writer(file);
     marshall_short(file_writer, tag_id);
     marshall_long(file_writer, static_cast<int32_t>(body.size()));
-    marshall_bytes(file, body.data(), body.size());
+    file_writer.write_bytes(body.data(), body.size());
 }
 
 void write_tag_file(FILE* file, int kind, bool extended_header)
@@ -172,12 +176,14 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
     // make us allocate more than the file holds.
     std::vector<unsigned char> body;
     size_t left = length;
-    unsigned char chunk[4096];
     while (left > 0)
     {
-        const size_t want = left < sizeof(chunk) ? left : sizeof(chunk);
-        const size_t got = unmarshall_file_bytes(file, chunk, want);
-        body.insert(body.end(), chunk, chunk + got);
+        // Each step reads at most as much again as has arrived so far.
+        const size_t want = std::min(left, std::max<size_t>(body.size(), 65536));
+        const size_t had = body.size();
+        body.resize(had + want);
+        const size_t got = file_reader.read_bytes(body.data() + had, want);
+        body.resize(had + got);
         if (got < want)
             return 0;
         left -= got;

@@ -11,44 +11,18 @@
 
 REVISION("$Rev: 10470 $");
 
-void tag_writer::write_byte(unsigned char ch)
-{
-    if (_file)
-        fputc(ch, _file);
-    else
-        _pbuf->push_back(ch);
-}
-
 void tag_writer::write_bytes(const unsigned char* data, size_t count)
 {
-    for (size_t i = 0; i < count; ++i)
-        write_byte(data[i]);
+    if (_file)
+        fwrite(data, 1, count, _file);
+    else
+        _pbuf->insert(_pbuf->end(), data, data + count);
 }
 
 long tag_writer::tell() const
 {
     ASSERT(_file);
     return ftell(_file);
-}
-
-unsigned char tag_reader::read_byte()
-{
-    if (_file)
-    {
-        const int ch = fgetc(_file);
-        if (ch == EOF)
-        {
-            _damaged = true;
-            return 255;
-        }
-        return static_cast<unsigned char>(ch);
-    }
-    if (static_cast<size_t>(_read_offset) >= _pbuf->size())
-    {
-        _damaged = true;
-        return 255;
-    }
-    return (*_pbuf)[_read_offset++];
 }
 
 size_t tag_reader::read_bytes(unsigned char* dest, size_t count)
@@ -77,13 +51,6 @@ size_t tag_reader::read_bytes(unsigned char* dest, size_t count)
         memcpy(dest, _pbuf->data() + _read_offset, got);
     _read_offset += static_cast<int>(got);
     return got;
-}
-
-size_t tag_reader::remaining() const
-{
-    if (_file)
-        return std::numeric_limits<size_t>::max();
-    return _pbuf->size() - std::min(_pbuf->size(), static_cast<size_t>(_read_offset));
 }
 
 bool tag_reader::at_end() const
@@ -180,17 +147,12 @@ bool unmarshall_boolean(tag_reader& th) { return th.read_byte() == 1; }
 
 int16_t unmarshall_short(tag_reader& th)
 {
-    const unsigned hi = th.read_byte();
-    const unsigned lo = th.read_byte();
-    return static_cast<int16_t>(static_cast<uint16_t>((hi << 8) | lo));
+    return static_cast<int16_t>(static_cast<uint16_t>(th.read_big_endian(2)));
 }
 
 int32_t unmarshall_long(tag_reader& th)
 {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u = (u << 8) | th.read_byte();
-    return static_cast<int32_t>(u);
+    return static_cast<int32_t>(th.read_big_endian(4));
 }
 
 float unmarshall_float(tag_reader& th)

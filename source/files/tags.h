@@ -22,13 +22,23 @@
 struct level_id;
 struct level_pos;
 
+// A file writer or reader keeps no bytes of its own: everything goes
+// through the stdio stream's buffer at once (the unlocked byte calls, as a
+// stream is used by one thread), so other writes and reads of the same file,
+// and further writers and readers over it, may be mixed freely with it.
 class tag_writer
 {
 public:
     explicit tag_writer(FILE* file) : _file(file), _pbuf(nullptr) {}
     explicit tag_writer(std::vector<unsigned char>* buf) : _file(nullptr), _pbuf(buf) {}
 
-    void write_byte(unsigned char ch);
+    void write_byte(unsigned char ch)
+    {
+        if (_file)
+            putc_unlocked(ch, _file);
+        else
+            _pbuf->push_back(ch);
+    }
     void write_bytes(const unsigned char* data, size_t count);
     // The position of the file being written; vector writers have none.
     long tell() const;
@@ -49,12 +59,53 @@ public:
 
     // The next byte, 255 past the end (which also marks the reader damaged
     // for a vector; a file's end is how the tag reader finds its last tag).
-    unsigned char read_byte();
+    unsigned char read_byte()
+    {
+        if (_file)
+        {
+            const int ch = getc_unlocked(_file);
+            if (ch == EOF)
+            {
+                _damaged = true;
+                return 255;
+            }
+            return static_cast<unsigned char>(ch);
+        }
+        if (static_cast<size_t>(_read_offset) >= _pbuf->size())
+        {
+            _damaged = true;
+            return 255;
+        }
+        return (*_pbuf)[_read_offset++];
+    }
+    // The next count (at most 4) bytes as one big-endian number; past the
+    // end each missing byte reads as read_byte's 255.
+    uint32_t read_big_endian(size_t count)
+    {
+        uint32_t u = 0;
+        if (!_file && remaining() >= count)
+        {
+            const unsigned char* p = _pbuf->data() + _read_offset;
+            _read_offset += static_cast<int>(count);
+            for (size_t i = 0; i < count; ++i)
+                u = (u << 8) | p[i];
+            return u;
+        }
+        for (size_t i = 0; i < count; ++i)
+            u = (u << 8) | read_byte();
+        return u;
+    }
     // Copies up to count bytes (or skips them when dest is null); returns the
     // number actually read. A short read marks the reader damaged.
     size_t read_bytes(unsigned char* dest, size_t count);
     // Bytes left in a vector; for a file, as much as a size_t holds.
-    size_t remaining() const;
+    size_t remaining() const
+    {
+        if (_file)
+            return SIZE_MAX;
+        const size_t at = static_cast<size_t>(_read_offset);
+        return at < _pbuf->size() ? _pbuf->size() - at : 0;
+    }
     bool at_end() const;
 
     bool damaged() const { return _damaged; }

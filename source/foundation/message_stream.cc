@@ -1,7 +1,9 @@
 // Message streams.
 #include "foundation/message_stream.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -48,8 +50,10 @@ int mpr_stream_buf::overflow(int c)
 static msg::mpr_stream_buf* plain_stream_buf = new msg::mpr_stream_buf(MSGCH_PLAIN);
 std::ostream msg_stream(plain_stream_buf);
 
-static std::vector<std::ostream*> stream_ptrs;
-static std::vector<msg::mpr_stream_buf*> stream_buffers;
+// The channel streams and their buffers are owned here, so that streams
+// still open when the program ends are freed with these lists.
+static std::vector<std::unique_ptr<std::ostream>> stream_ptrs;
+static std::vector<std::unique_ptr<msg::mpr_stream_buf>> stream_buffers;
 
 std::ostream& operator<<(std::ostream& os, const msg_param& manip)
 {
@@ -75,11 +79,11 @@ void init_message_streams()
     msg_stream.unsetf(std::ios::unitbuf);
     for (int chan = 0; chan < NUM_MESSAGE_CHANNELS; ++chan)
     {
-        msg::mpr_stream_buf* buf = new msg::mpr_stream_buf(chan);
-        std::ostream* os = new std::ostream(buf);
+        auto buf = std::make_unique<msg::mpr_stream_buf>(chan);
+        auto os = std::make_unique<std::ostream>(buf.get());
         os->unsetf(std::ios::unitbuf);
-        stream_buffers.push_back(buf);
-        stream_ptrs.push_back(os);
+        stream_buffers.push_back(std::move(buf));
+        stream_ptrs.push_back(std::move(os));
     }
 }
 
@@ -96,10 +100,6 @@ void destroy_message_streams()
     msg_stream.rdbuf(nullptr);
     delete plain_stream_buf;
     plain_stream_buf = nullptr;
-    for (std::ostream* os : stream_ptrs)
-        delete os;
-    for (msg::mpr_stream_buf* buf : stream_buffers)
-        delete buf;
     stream_ptrs.clear();
     stream_buffers.clear();
 }

@@ -63,7 +63,8 @@ std::vector<unsigned char> file_bytes_at(const std::string& path)
 void write_bytes_at(const std::string& path, const std::vector<unsigned char>& data)
 {
     FILE* f = fopen(path.c_str(), "wb");
-    fwrite(data.data(), 1, data.size(), f);
+    if (!data.empty())
+        fwrite(data.data(), 1, data.size(), f);
     fclose(f);
 }
 

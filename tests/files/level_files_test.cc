@@ -36,7 +36,8 @@ bytes read_all(const std::string& path)
 void write_all(const std::string& path, const bytes& data)
 {
     FILE* f = fopen(path.c_str(), "wb");
-    fwrite(data.data(), 1, data.size(), f);
+    if (!data.empty())
+        fwrite(data.data(), 1, data.size(), f);
     fclose(f);
 }
 

@@ -13,6 +13,7 @@
 #include "files/files.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
+#include "files/tag_file.h"
 #include "files/tags_dungeon.h"
 #include "foundation/state.h"
 #include "player/player.h"
@@ -38,7 +39,8 @@ bytes read_all(const std::string& path)
 void write_all(const std::string& path, const bytes& data)
 {
     FILE* f = fopen(path.c_str(), "wb");
-    fwrite(data.data(), 1, data.size(), f);
+    if (!data.empty())
+        fwrite(data.data(), 1, data.size(), f);
     fclose(f);
 }
 
@@ -171,6 +173,56 @@ TEST_F(SaveFamilyTest, BadPlayerFilesEndTheGame)
     EXPECT_EXIT(write_saved_game(false, nullptr), testing::ExitedWithCode(255),
                 testing::ContainsRegex("Unable to open \"/tmp/yorel-saves-[^/]*/missing/Bo\\.sav\" "
                                        "for writing!"));
+}
+
+// Reads a player or level file's header and tags; false when either is
+// refused.
+bool read_family_file(const std::string& path, int kind)
+{
+    FILE* f = fopen(path.c_str(), "rb");
+    unsigned char major = 0, minor = 0;
+    std::string reason;
+    const bool ok = check_save_version(f, major, minor, &reason)
+                    && read_tags(f, kind, minor, &reason);
+    fclose(f);
+    return ok;
+}
+
+TEST_F(SaveFamilyTest, CutAndGarbledPlayerAndLevelFilesNeverCrashTheReaders)
+{
+    you.game_direction = 0;
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_NEW_GAME, NUM_LEVEL_AREA_TYPES, -1,
+                BRANCH_MAIN_DUNGEON);
+    write_saved_game(false, nullptr);
+    write_level_file(you.your_level, you.level_type, you.branch);
+    const struct
+    {
+        std::string path;
+        int kind;
+    } files[] = {{dir.path + "Bo.sav", TAGTYPE_PLAYER}, {level_file_name(you.your_name, you.your_level, you.branch, you.level_type, false),
+                   TAGTYPE_LEVEL}};
+    for (const auto& file : files)
+    {
+        const bytes good = read_all(file.path);
+        ASSERT_GT(good.size(), 100u) << file.path;
+        ASSERT_TRUE(read_family_file(file.path, file.kind)) << file.path;
+        // The steps keep the sanitizer run short while still landing in
+        // every tag. A cut that drops only tags a level can rebuild is read.
+        for (size_t cut = 0; cut + 1 < good.size(); cut += 1 + good.size() / 300)
+        {
+            write_all(file.path, bytes(good.begin(), good.begin() + cut));
+            const bool read = read_family_file(file.path, file.kind);
+            EXPECT_TRUE(file.kind != TAGTYPE_PLAYER || !read) << "cut " << cut;
+        }
+        for (size_t at = 2; at < good.size(); at += 1 + good.size() / 300)
+        {
+            bytes bad = good;
+            bad[at] ^= 0xA5;
+            write_all(file.path, bad);
+            read_family_file(file.path, file.kind);
+        }
+        write_all(file.path, good);
+    }
 }
 
 TEST_F(SaveFamilyTest, TheSavedCharactersAreListedByExperienceThenName)

@@ -180,6 +180,57 @@ TEST(Encoding, FileEndReadsAsMinusOne)
     fclose(f);
 }
 
+TEST(Encoding, NumbersCutShortByTheEndFillWith255)
+{
+    const struct
+    {
+        bytes data;
+        bool is_long;
+        int32_t value;
+    } cases[] = {
+        {{0x12}, false, 0x12FF},
+        {{0x12, 0x34, 0x56}, true, 0x123456FF},
+        {{0x80}, true, static_cast<int32_t>(0x80FFFFFF)},
+    };
+    for (const auto& c : cases)
+    {
+        tag_reader vr(&c.data);
+        EXPECT_EQ(c.is_long ? unmarshall_long(vr) : unmarshall_short(vr), c.value);
+        EXPECT_TRUE(vr.damaged());
+
+        FILE* f = file_with(c.data);
+        tag_reader fr(f);
+        EXPECT_EQ(c.is_long ? unmarshall_long(fr) : unmarshall_short(fr), c.value);
+        EXPECT_TRUE(fr.damaged());
+        fclose(f);
+    }
+}
+
+TEST(Encoding, FileWritersAndReadersMixWithDirectFileAccess)
+{
+    FILE* f = tmpfile();
+    {
+        tag_writer a(f);
+        marshall_short(a, 0x0102);
+    }
+    const unsigned char middle[2] = {0x03, 0x04};
+    marshall_bytes(f, middle, sizeof(middle));
+    tag_writer b(f);
+    marshall_long(b, 0x05060708);
+    EXPECT_EQ(file_bytes(f), (bytes{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    rewind(f);
+    tag_reader first(f);
+    EXPECT_EQ(unmarshall_short(first), 0x0102);
+    EXPECT_EQ(fgetc(f), 3);
+    tag_reader second(f);
+    EXPECT_EQ(unmarshall_raw_byte(second), 4);
+    EXPECT_EQ(unmarshall_long(first), 0x05060708);
+    EXPECT_TRUE(first.at_end());
+    EXPECT_FALSE(first.damaged());
+    fclose(f);
+}
+
 TEST(Encoding, SetsAndMapsRoundTrip)
 {
     const std::set<std::string> names = {"b", "a", "cc"};

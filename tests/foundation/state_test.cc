@@ -52,11 +52,16 @@ protected:
     run_state& state = yorel_state;
 };
 
-// Distinct addresses standing in for monster records.
-struct fake_monsters
+// Three live monster records: the stack looks at each record's type.
+struct acting_monsters
 {
-    alignas(8) char slots[3][8];
-    monsters* operator[](int i) { return reinterpret_cast<monsters*>(slots[i]); }
+    monsters slots[3];
+    acting_monsters()
+    {
+        for (monsters& mon : slots)
+            mon.type = MONS_GOBLIN;
+    }
+    monsters* operator[](int i) { return &slots[i]; }
 };
 } // namespace
 
@@ -219,7 +224,7 @@ TEST_F(RunStateTest, GodActionMisuseFails)
 
 TEST_F(RunStateTest, ActingMonsterStack)
 {
-    fake_monsters m;
+    acting_monsters m;
     state.enter_monster_action(m[0]);
     state.enter_monster_action(m[1]);
     state.enter_monster_action(m[2]);
