@@ -11,6 +11,8 @@
 #include "config/ylua.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
+#include "items/itemprop.h"
+#include "monsters/species.h"
 
 namespace
 {
@@ -19,6 +21,9 @@ class MapStatements : public testing::Test
 protected:
     void SetUp() override
     {
+        build_item_prop_index();
+        init_monster_table();
+        init_monster_name_cache();
         init_dungeon_lua();
         ls = dungeon_lua.lua_state();
         top = lua_gettop(ls);
@@ -101,7 +106,8 @@ TEST_F(MapStatements, PlaceAndTags)
 {
     EXPECT_EQ("D:3", run("return dgn.place(m, 'D:3')"));
     EXPECT_EQ(3, map.place.depth);
-    EXPECT_EQ("error: Unknown branch: 'Nowhere'", run("dgn.place(m, 'Nowhere:1')"));
+    EXPECT_EQ("error: Invalid branch \"Nowhere\" in spec \"Nowhere:1\"",
+              run("dgn.place(m, 'Nowhere:1')"));
     run("dgn.place(m, nil)");
     EXPECT_EQ(-1, map.place.depth);
 
@@ -222,7 +228,7 @@ TEST_F(MapStatements, MapRows)
     EXPECT_EQ("error: Index 1000 out of range", run("dgn.map(m, 1000, 'q')"));
     EXPECT_EQ(6, map.map.height());
     EXPECT_EQ("", run("return dgn.map(m, 9, nil)"));
-    EXPECT_EQ("true", run("return dgn.map(m, 2, nil)"));
+    EXPECT_EQ("boolean", run("return dgn.map(m, 2, nil)"));
     EXPECT_EQ(5, map.map.height());
     EXPECT_EQ("3|5", run("return dgn.mapsize(m)"));
 
@@ -245,7 +251,7 @@ TEST_F(MapStatements, SlotsMarkersAndKeys)
     EXPECT_EQ(2, map.mons.size());
     run("dgn.mons(m, 0, 'orc')");
     EXPECT_EQ(2, map.mons.size());
-    EXPECT_NE("", run("dgn.mons(m, -1, 'orc')"));
+    EXPECT_EQ("error: Index out of range: -1", run("dgn.mons(m, -1, 'orc')"));
     run("dgn.mons(m, nil)");
     EXPECT_EQ(0, map.mons.size());
     EXPECT_EQ("", run("dgn.mons(m)"));

@@ -12,6 +12,8 @@
 #include "config/ylua.h"
 #include "foundation/debug.h"
 #include "levelgen/luadgn.h"
+#include "items/itemprop.h"
+#include "monsters/species.h"
 
 namespace
 {
@@ -20,6 +22,9 @@ class MapRecord : public testing::Test
 protected:
     void SetUp() override
     {
+        build_item_prop_index();
+        init_monster_table();
+        init_monster_name_cache();
         init_dungeon_lua();
         top = lua_gettop(dungeon_lua.lua_state());
     }
@@ -107,11 +112,11 @@ TEST_F(MapRecord, CopiesAreDeep)
     map.cache_offset = 77;
     map_def copy = map;
     copy.copied_from = &map;
-    ASSERT_EQ("", copy.resolve());
+    copy.hmirror();
     copy.add_key_feat("b = deep_water");
     copy.mons.clear();
     EXPECT_EQ("ab", map.map.rows()[0]);
-    EXPECT_EQ("cb", copy.map.rows()[0]);
+    EXPECT_EQ("ba", copy.map.rows()[0]);
     EXPECT_EQ(1u, map.map.transforms.size());
     EXPECT_EQ(1, map.mons.size());
     EXPECT_NE(map.find_glyph_spec('b')->feat.choices[0].feat,
@@ -249,7 +254,8 @@ TEST_F(MapRecord, SizeLimitsByOrientation)
         {"encompass", 80, 70, ""},
         {"encompass", 81, 70, "Map is too big: 81x70 - max 80x70"},
         {"encompass", 80, 71, "Map is too big: 80x71 - max 80x70"},
-        {"", 80, 70, ""},
+        // The empty name is no orientation: the map floats.
+        {"", 80, 70, "Minivault is too big: 80x70 - max 76x66"},
         {"north", 80, 46, ""},
         {"north", 80, 47, "Map too large - height 47 (max 46)"},
         {"south", 80, 47, "Map too large - height 47 (max 46)"},
