@@ -13,6 +13,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "levelgen/item_spec.h"
+#include "levelgen/map_statements.h"
 #include "levelgen/mons_spec.h"
 #include "player/player.h"
 #include "world/cloud.h"
@@ -228,11 +229,47 @@ static_assert(std::size(dgn_registration_order) == 124,
 // The `dgn` entries built so far, in registration order; the fog machines'
 // cloud maker, which only the game's own fog script calls, comes last.
 static const luaL_Reg dgn_functions[] = {
+    {"default_depth", dgn_default_depth},
+    {"name", dgn_name},
+    {"depth", dgn_depth},
+    {"place", dgn_place},
+    {"tags", dgn_tags},
+    {"tags_remove", dgn_tags_remove},
+    {"lflags", dgn_lflags},
+    {"bflags", dgn_bflags},
+    {"chance", dgn_chance},
+    {"weight", dgn_weight},
+    {"welcome", dgn_welcome},
+    {"orient", dgn_orient},
+    {"shuffle", dgn_shuffle},
+    {"shuffle_remove", dgn_shuffle_remove},
+    {"subst", dgn_subst},
+    {"nsubst", dgn_nsubst},
+    {"colour", dgn_colour},
+    {"lfloorcol", dgn_lfloorcol},
+    {"lrockcol", dgn_lrockcol},
+    {"subst_remove", dgn_subst_remove},
+    {"map", dgn_map},
+    {"mons", dgn_mons},
+    {"item", dgn_item},
+    {"marker", dgn_marker},
+    {"lua_marker", dgn_lua_marker},
+    {"kfeat", dgn_kfeat},
+    {"kitem", dgn_kitem},
+    {"kmons", dgn_kmons},
+    {"kmask", dgn_kmask},
+    {"mapsize", dgn_mapsize},
+    {"gly_point", dgn_gly_point},
+    {"gly_points", dgn_gly_points},
     {"dgn_event_type", dgn_dgn_event_type},
     {"register_listener", dgn_register_listener},
     {"set_level_type_name", dgn_set_level_type_name},
     {"set_level_type_name_abbrev", dgn_set_level_type_name_abbrev},
     {"set_level_type_origin", dgn_set_level_type_origin},
+    {"lrocktile", dgn_lrocktile},
+    {"lfloortile", dgn_lfloortile},
+    {"rtile", dgn_rtile},
+    {"ftile", dgn_ftile},
     {"make_fog_cloud", dgn_make_fog_cloud},
     {nullptr, nullptr},
 };

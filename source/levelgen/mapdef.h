@@ -1,14 +1,20 @@
-// Level maps ("vaults"): the record of one hand-written level map, its glyph
-// lines and keyed glyphs, the record of a map placed on the level, and the
-// lookups through which the level builder asks for maps by place, depth or
-// tag.
+// Level maps ("vaults"): the record of one hand-written level map with its
+// glyph grid, keyed glyphs, monster and item slots and Lua chunks; the scope
+// that makes a map the dungeon interpreter's current map; the record of a
+// map placed on the level; and the lookups through which the level builder
+// asks for maps by place, depth or tag.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "foundation/coord.h"
+#include "levelgen/depth_range.h"
 #include "levelgen/glyph_spec.h"
+#include "levelgen/item_spec.h"
+#include "levelgen/luadgn_chunk.h"
+#include "levelgen/map_flags.h"
 #include "levelgen/map_lines.h"
 #include "levelgen/mons_spec.h"
 #include "travel/travel.h"
@@ -28,27 +34,131 @@ enum map_orientation_type
     MAP_FLOAT      // 10
 };
 
-// One level map.
-// Interim: the fields the level builder reads (name, tags, orientation,
-// lines); depths, chances, Lua chunks and the rest are still to come.
-struct map_def
-{
-    std::string name;
-    std::string tags;
-    int orient = -1;
-    map_lines map;
-    // Interim: the keyed glyphs as a list; the ordered table keyed by glyph
-    // and its line parsers are still to come.
-    std::vector<glyph_spec> glyph_specs;
+// The size limits of a freshly read map.
+constexpr int MAP_MAX_WIDTH = 80;
+constexpr int MAP_MAX_HEIGHT = 70;
+constexpr int FLOAT_MAX_WIDTH = 76;
+constexpr int FLOAT_MAX_HEIGHT = 66;
+constexpr int CORNER_MAX_WIDTH = 53;
+constexpr int CORNER_MAX_HEIGHT = 46;
 
-    // The tag text holds the whole tag, between blanks.
+// One level map. Every member is owned by value except `copied_from`.
+class map_def
+{
+public:
+    map_def();
+    map_def(const map_def& other) = default;
+    map_def& operator=(const map_def& other) = default;
+
+    std::string name;
+    // Every tag stands as blank + tag + blank.
+    std::string tags;
+    level_id place;
+    std::vector<depth_range> depths;
+    int orient = -1;
+    int chance_priority = 0;
+    int chance = 0;
+    int weight = 10;
+    int weight_depth_mult = 0;
+    int weight_depth_div = 1;
+    std::vector<std::string> welcome_messages;
+    map_lines map;
+    mons_list mons;
+    item_list items;
+    std::vector<mons_spec> random_mons;
+    map_flags level_flags;
+    map_flags branch_flags;
+    std::map<int, glyph_spec> glyph_specs;
+    map_lua_chunk prelude;
+    map_lua_chunk main;
+    map_lua_chunk validate;
+    // Kept, copied and cached; nothing runs it.
+    map_lua_chunk veto;
+    std::string source_file;
+    int source_line = 0;
+    // On a copy made for placement, the record it was copied from.
+    const map_def* copied_from = nullptr;
+    unsigned char rock_colour = 0;
+    unsigned char floor_colour = 0;
+    unsigned int rock_tile = 0;
+    unsigned int floor_tile = 0;
+    bool index_only = false;
+    int32_t cache_offset = 0;
+    std::string file;
+
+    // Back to a blank record; the chunks keep their contexts.
+    void init();
+    // Clears what a run of the main chunk fills.
+    void reinit();
+
+    // The tag tests are false on empty tags or an empty argument.
     bool has_tag(const std::string& tag) const;
+    bool has_tag_prefix(const std::string& prefix) const;
+    bool has_tag_suffix(const std::string& suffix) const;
     bool is_minivault() const { return has_tag("minivault"); }
+
+    // Pads the rows; a map without orientation becomes a floating minivault.
+    void fixup();
+    bool has_depth() const { return !depths.empty(); }
+    void add_depths(const std::vector<depth_range>& ranges);
+    // True when an allowing range matches the level and no denying one does.
+    bool is_usable_in(const level_id& level) const;
+
+    // Runs the prelude and (when asked) the main chunk with this map
+    // current; returns an error text, empty on success.
+    std::string run_lua(bool run_main);
+    // Runs a chunk that answers a boolean; on an error either ends the
+    // program (fatal) or prints it, and answers the default.
+    bool run_check_chunk(map_lua_chunk& chunk, bool default_result, bool fatal);
+    bool test_validate(bool fatal);
+    // Turns the first chunk position the text names into file and line.
+    std::string rewrite_chunk_errors(const std::string& error) const;
+    // The checks of a freshly read map: its Lua, its size for its
+    // orientation and its transformers. An error text, empty when it passes.
+    std::string check_parsed_map();
+    // Applies the transformers with this map current.
+    std::string resolve();
+
+    // The glyph grid.
+    void normalise() { map.normalise(' '); }
+    void hmirror();
+    void vmirror();
+    void rotate(bool clockwise);
     int glyph_at(const coord_def& c) const { return map.glyph(c); }
     // The map's glyph at a cell of its own area is not a blank.
     bool in_map(const coord_def& c) const { return map.in_map(c); }
+    coord_def find_first_glyph(int glyph) const { return map.find_first_glyph(glyph); }
+    std::vector<coord_def> find_glyph(int glyph) const { return map.find_glyph(glyph); }
+    std::vector<std::string> get_shuffle_strings() const { return map.get_shuffle_strings(); }
+
+    // The keyed glyphs: «glyph = text» or «glyph : text» (fixed).
+    std::string add_key_feat(const std::string& line);
+    std::string add_key_mons(const std::string& line);
+    std::string add_key_item(const std::string& line);
+    std::string add_key_mask(const std::string& line);
+    std::string add_key_field(const std::string& line,
+                              std::string (glyph_spec::*handler)(const std::string&, bool));
+    glyph_spec* find_glyph_spec(int glyph);
     const glyph_spec* find_glyph_spec(int glyph) const;
 };
+
+// Makes a map the dungeon interpreter's current map for its lifetime.
+class current_map_scope
+{
+public:
+    explicit current_map_scope(const map_def& map);
+    ~current_map_scope();
+    current_map_scope(const current_map_scope&) = delete;
+    current_map_scope& operator=(const current_map_scope&) = delete;
+};
+
+// The default depth of the map file being read, given to every map of the
+// file that names no depth of its own.
+extern std::vector<depth_range> default_depths;
+void clear_default_depths();
+// Appends the comma-separated ranges; returns the parser's error text at the
+// first bad piece (the ranges before it stay), else an empty text.
+std::string add_default_depths(const std::string& text);
 
 // A map placed on the level: where, how large, how turned, its resolved
 // copy and its exits.

@@ -37,7 +37,7 @@ TEST_F(BuilderSupportTest, KeyedGlyphsChooseTheirFeature)
         glyph_spec spec;
         spec.key = glyph;
         spec.feat.choices.push_back(f);
-        map.glyph_specs.push_back(spec);
+        map.glyph_specs[glyph] = spec;
     };
     feature_spec lava;
     lava.feat = DNGN_LAVA;
@@ -63,7 +63,7 @@ TEST_F(BuilderSupportTest, KeyedGlyphsChooseTheirFeature)
     glyph_spec door;
     door.key = '+';
     door.feat.choices.push_back(named);
-    map.glyph_specs.push_back(door);
+    map.glyph_specs[door.key] = door;
     EXPECT_EQ(DNGN_CLOSED_DOOR, map_glyph_feature(&map, coord_def(), '+'));
 }
 

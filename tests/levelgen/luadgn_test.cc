@@ -184,6 +184,8 @@ TEST_F(DungeonLua, RunMapTakesBothForms)
     // statements call the dgn function with the map first.
     ASSERT_EQ(0, dungeon_lua.lua_execstring(
                      "dgn_test_tags = dgn.tags\n"
+                     "dgn_test_name = dgn.name\n"
+                     "dgn.name = function () return '' end\n"
                      "dgn.tags = function (map, t) dgn_test_log = map .. ':' .. t end\n"
                      "dgn_set_map('themap')\n"
                      "dgn_run_map(nil, function () tags('a b'); leaked = 1 end)\n"
@@ -192,8 +194,10 @@ TEST_F(DungeonLua, RunMapTakesBothForms)
         << dungeon_lua.error;
     EXPECT_EQ("themap:a b", eval("return dgn_test_log"));
     EXPECT_EQ("nil", eval("return type(leaked)"));
-    ASSERT_EQ(0, dungeon_lua.lua_execstring("dgn.tags = dgn_test_tags", "test"));
-    for (const char* name : {"dgn_test_log", "dgn_test_pre", "dgn_test_main", "dgn_test_tags"})
+    ASSERT_EQ(0, dungeon_lua.lua_execstring("dgn.tags = dgn_test_tags dgn.name = dgn_test_name",
+                                            "test"));
+    for (const char* name :
+         {"dgn_test_log", "dgn_test_pre", "dgn_test_main", "dgn_test_tags", "dgn_test_name"})
         clear_global(name);
 }
 
