@@ -7,6 +7,7 @@
 #include "items/randart.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
+#include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_messages.h"
 #include "monsters/monsters.h"
@@ -107,7 +108,8 @@ int clone_monster(monsters& mon, bool quiet, bool* noticed, const coord_def& cel
     for (int s = 0; s < NUM_MONSTER_SLOTS; ++s)
         copy.inv[s] = NON_ITEM;
     copy.flags &= ~(MF_TAKING_STAIRS | MF_INTERESTING);
-    copy.move_to_pos(where);
+    copy.enchantments.erase(ENCH_HELD); // the net holds the original only
+    copy.position = where;              // placed directly: moving would free the net
     mgrd(where) = slot;
     if (!quiet && monster_message(mon, " is duplicated!") && noticed)
         *noticed = true;

@@ -8,6 +8,7 @@
 #include "foundation/interim_log.h"
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
+#include "monsters/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_spells.h"
 #include "monsters/monster_type.h"
@@ -123,6 +124,39 @@ TEST_F(SpellChoiceTest, LowHitPointsPreferLowHitPointSpells)
     // Three times in four the healing slot is taken at once; otherwise the
     // ordinary choice takes it one time in five.
     EXPECT_GT(healing, 3 * other);
+}
+
+TEST_F(SpellChoiceTest, OutOfSightAndNettedCasters)
+{
+    // Out of the player's sight, with the player as its foe, a caster with
+    // nothing useful unseen casts nothing.
+    monsters& far = monster_at(MONS_ORC_WIZARD, far_cell);
+    for (int i = 0; i < NUM_MONSTER_SPELL_SLOTS; ++i)
+        far.spells[i] = SPELL_SLOW;
+    for (int i = 0; i < 200; ++i)
+    {
+        beam bolt;
+        EXPECT_FALSE(monster_choose_spell(far, bolt));
+    }
+    EXPECT_TRUE(casts().empty());
+
+    // Held in a net, a caster takes its quick escape a quarter of the time.
+    monsters& held_caster = wizard({SPELL_HASTE, SPELL_HASTE, SPELL_HASTE, SPELL_BLINK,
+                                    SPELL_HASTE});
+    const coord_def start = held_caster.pos();
+    int blinks = 0;
+    for (int i = 0; i < 400; ++i)
+    {
+        if (held_caster.pos() != start)
+            held_caster.move_to_pos(start);
+        add_enchantment(held_caster, monster_enchantment(ENCH_HELD, 0, KC_OTHER, 1000));
+        beam bolt;
+        monster_choose_spell(held_caster, bolt);
+        delete_enchantment(held_caster, ENCH_HASTE, true);
+    }
+    for (const std::string& call : interim_calls)
+        blinks += call == "monster_cast_message(" + std::to_string(SPELL_BLINK) + ")";
+    EXPECT_GT(blinks, 40);
 }
 
 TEST_F(SpellChoiceTest, AFriendlyMonsterNeverPolymorphsAndAnimateDeadNeedsCorpses)
