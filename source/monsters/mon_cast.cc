@@ -27,6 +27,15 @@ void setup_monster_cast(monsters& mon, beam& pbolt, int spell)
     pbolt.firer_index = mon.monster_index();
     pbolt.source = mon.pos();
     pbolt.killer = KILL_MONSTER;
+    if (pbolt.target.origin())
+    {
+        if (!mon.target.origin())
+            pbolt.target = mon.target;
+        else if (mon.foe == MHITYOU)
+            pbolt.target = you.pos();
+        else if (mon.foe < MAX_MONSTERS && menv[mon.foe].alive())
+            pbolt.target = menv[mon.foe].pos();
+    }
 }
 
 void monster_cast_spell(monsters&, beam&, int spell, bool)

@@ -13,7 +13,8 @@ struct monsters;
 // range and the monster as firer.
 // Interim: the spell beams are still to come; the beam gets the spell's
 // name, the monster as firer and source, range 8 and a flavour of plain
-// magic; the call is noted.
+// magic, and a beam without a target is aimed at the monster's target or
+// its foe; the call is noted.
 void setup_monster_cast(monsters& mon, beam& pbolt, int spell);
 // The monster casts the spell.
 // Interim: monster casting is still to come; the call is noted as

@@ -115,6 +115,14 @@ TEST_F(PolymorphTest, PlainAndYellowDraconiansHaveNoBreath)
     EXPECT_EQ(SPELL_NO_SPELL, draconian_breath_spell(goblin));
 }
 
+TEST_F(PolymorphTest, ARedDraconianBreathesOnlyWithThePlayerInItsLineOfFire)
+{
+    monsters& red = monster_at(MONS_RED_DRACONIAN, you.pos() + coord_def(3, 0));
+    EXPECT_EQ(SPELL_DRACONIAN_BREATH, draconian_breath_spell(red));
+    monsters& hidden = monster_at(MONS_RED_DRACONIAN, far_cell);
+    EXPECT_EQ(SPELL_NO_SPELL, draconian_breath_spell(hidden));
+}
+
 TEST_F(PolymorphTest, MonstersOnTheStairsAreNeverPolymorphed)
 {
     monsters& orc = monster_at(MONS_ORC, near_cell);

@@ -253,6 +253,23 @@ TEST_F(SpellChoiceTest, TheSongMesmerisesUpToTwelve)
     EXPECT_NE(std::string::npos, said.find(" chants her luring song."));
 }
 
+TEST_F(SpellChoiceTest, TheSirenPullsThePlayerTowardsHer)
+{
+    const coord_def start = you.pos();
+    monsters& siren = monster_at(MONS_SIREN, start + coord_def(4, 0));
+    bool pulled = false;
+    for (int i = 0; i < 400 && !pulled; ++i)
+    {
+        beam bolt;
+        monster_special_ability(siren, bolt);
+        pulled = you.pos() != start;
+    }
+    ASSERT_TRUE(pulled);
+    EXPECT_EQ(start + coord_def(1, 0), you.pos()) << "one step towards her";
+    EXPECT_NE(std::string::npos, texts().find("The pull of her song draws you forwards."));
+    you.move_to_pos(start);
+}
+
 TEST_F(SpellChoiceTest, AMerfolkPlayerResistsANewSinger)
 {
     const species_type saved = you.species;
