@@ -159,6 +159,29 @@ TEST_F(SpellChoiceTest, OutOfSightAndNettedCasters)
     EXPECT_GT(blinks, 40);
 }
 
+TEST_F(SpellChoiceTest, APeacefulCasterWithNoEnemiesRarelyCasts)
+{
+    monsters& mon = wizard({SPELL_HASTE, SPELL_HASTE, SPELL_HASTE, SPELL_HASTE, SPELL_HASTE});
+    auto count_casts = [&]() {
+        int n = 0;
+        for (int i = 0; i < 2000; ++i)
+        {
+            beam bolt;
+            n += monster_choose_spell(mon, bolt);
+            delete_enchantment(mon, ENCH_HASTE, true);
+        }
+        clear_interim_calls();
+        return n;
+    };
+    const int hostile = count_casts();
+    mon.attitude = ATT_FRIENDLY;
+    mon.foe = MHITNOT;
+    const int peaceful = count_casts();
+    EXPECT_GT(hostile, 0);
+    EXPECT_GT(peaceful, 0);
+    EXPECT_LT(peaceful * 4, hostile) << "one chance in ten";
+}
+
 TEST_F(SpellChoiceTest, AFriendlyMonsterNeverPolymorphsAndAnimateDeadNeedsCorpses)
 {
     monsters& friendly = wizard({SPELL_POLYMORPH_OTHER, SPELL_POLYMORPH_OTHER,
