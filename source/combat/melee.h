@@ -171,6 +171,10 @@ struct melee_context
     void fixed_artefact_attack_effects();
     void chaos_weapon_side_effects();
     void do_miscast();
+    // The chaos effect on the defender, and what a chaos kill leaves behind
+    // (dead: a copy of the dead monster's record taken before its death).
+    void chaos_affects_defender();
+    void chaos_killed_defender(const monsters& dead);
 
     // The player's side: the miss, the hit message and its verb, the stab,
     // the weapon revealing its pluses, what follows a hit, a staff's extra

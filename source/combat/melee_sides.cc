@@ -109,10 +109,4 @@ void melee_context::monster_dies(monsters& mon, int killer_type, int killer_inde
 // Interim: weapon brands are still to come; no brand does anything.
 bool melee_context::apply_damage_brand() { return false; }
 
-// Interim: chaos miscasts are still to come; a pending one is dropped.
-void melee_context::do_miscast()
-{
-    miscast_level = -1;
-    miscast_type = 0;
-    miscast_target = nullptr;
-}
+// The chaos miscast is in chaos_effects.cc.

@@ -1023,3 +1023,11 @@ int scale_product_quotient(int a, int b, int c, int d)
 {
     return a + d <= 0 ? b * c : b * c / (a + d);
 }
+
+int count_bits(unsigned long value)
+{
+    int bits = 0;
+    for (; value; value &= value - 1)
+        ++bits;
+    return bits;
+}

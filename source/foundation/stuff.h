@@ -48,6 +48,28 @@ int choose_among(int first, ...);
 const char* choose_among_strings(const char* first, ...);
 // Weighted choice among (weight, value) pairs; the list ends with a weight of 0.
 int choose_weighted(int weight, int value, ...);
+// The index (from `begin`) of an element chosen with a chance proportional
+// to its weight: one draw of random2 over the total. The range must be
+// non-empty with a positive total.
+template <typename It> int choose_random_weighted(It begin, It end)
+{
+    ASSERT(begin < end);
+    int total = 0;
+    for (It it = begin; it != end; ++it)
+        total += *it;
+    ASSERT(total > 0);
+    int roll = random2(total);
+    int index = 0;
+    for (It it = begin; it != end; ++it, ++index)
+    {
+        if (roll < *it)
+            return index;
+        roll -= *it;
+    }
+    return index - 1;
+}
+// The number of bits set in the value.
+int count_bits(unsigned long value);
 
 struct dice_def
 {

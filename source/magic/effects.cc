@@ -20,3 +20,20 @@ void torment_area(int source, const coord_def& where)
     note_interim_call("torment_area(" + std::to_string(source) + "," + std::to_string(where.x)
                       + "," + std::to_string(where.y) + ")");
 }
+
+int raise_corpses_around(actor*, int, int, int, bool actually)
+{
+    // Interim: see the header.
+    note_interim_call(std::string("raise_corpses_around(") + (actually ? "1" : "0") + ")");
+    return 0;
+}
+
+int raise_corpses_at(const coord_def& cell, bool, int, int, int, bool, bool, int* raised)
+{
+    // Interim: see the header.
+    note_interim_call("raise_corpses_at(" + std::to_string(cell.x) + "," + std::to_string(cell.y)
+                      + ")");
+    if (raised)
+        *raised = -1;
+    return 0;
+}

@@ -314,6 +314,13 @@ bool spell_lacks_utility_flag(int spell)
     return !std::binary_search(std::begin(utility_spells), std::end(utility_spells), spell);
 }
 
+bool spell_needs_tracer(int spell)
+{
+    // Interim: see the header.
+    return spell != SPELL_NO_SPELL && spell_lacks_utility_flag(spell)
+           && !spell_has_school(spell, SPTYP_SUMMONING);
+}
+
 bool add_spell_to_memory(spell_type spell)
 {
     int slot = 0;

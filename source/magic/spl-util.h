@@ -243,6 +243,10 @@ bool spell_has_school(int spell, int schools);
 // Interim: answered from the list of the spells that carry the column until
 // the spell table exists.
 bool spell_lacks_utility_flag(int spell);
+// A monster casting the spell traces it first.
+// Interim: answered as a spell that is neither a utility spell nor of the
+// Summoning school, until the spell table's monster columns exist.
+bool spell_needs_tracer(int spell);
 
 // The level of a spell, 1..9.
 // Interim: the spell table is still to come; every spell is of level 1.

@@ -2,6 +2,8 @@
 // keep out of a cloud, and turning a monster into another type.
 #pragma once
 
+#include "monsters/mon_polymorph.h"
+
 struct cloud_record;
 struct monsters;
 
@@ -12,15 +14,7 @@ bool monster_fears_cloud_type(const monsters& mon, int type, bool careful);
 // false, with type_out 0); type_out gets the cloud's type. A monster already
 // standing in a cloud it fears does not refuse another one.
 bool monster_avoids_cloud(const monsters& mon, int cloud_slot, int& type_out, bool careful);
-// Turns the monster into the target type, or a random type for
-// RANDOM_MONSTER (1000).
-// Interim: the change kinds, the messages and what the new form keeps are
-// still to come; the monster takes the new type's species row and keeps its
-// place, attitude, behaviour, foe and enchantments. A random type is one of
-// the current place that is neither unique nor zombified nor a
-// shapeshifter, found in a bounded number of picks; none leaves the
-// monster as it was.
-bool polymorph_monster(monsters& mon, int target_type, int change_kind, int power);
+// Polymorph is in mon_polymorph.h.
 
 // The cloud in the monster's cell acts on it (damage, effects, death).
 // Interim: clouds' effects on monsters are still to come; nothing happens.

@@ -2,7 +2,6 @@
 
 #include "files/ghost.h"
 #include "foundation/stuff.h"
-#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
@@ -261,18 +260,4 @@ bool monster_soul_can_be_enslaved(const monsters& mon)
 {
     return mons_type_zombifiable(mon.type) && !monster_is_summoned(mon)
            && !monster_has_ripe_soul(mon);
-}
-
-bool monster_special_ability(monsters&, beam&)
-{
-    // Interim: see the header.
-    note_interim_call("monster_special_ability()");
-    return false;
-}
-
-bool monster_choose_spell(monsters&, beam&)
-{
-    // Interim: see the header.
-    note_interim_call("monster_choose_spell()");
-    return false;
 }

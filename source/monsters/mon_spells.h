@@ -51,11 +51,23 @@ bool monster_has_ripe_soul(const monsters& mon);
 bool monster_soul_can_be_enslaved(const monsters& mon);
 
 struct beam;
-// The monster's special ability (breath, spit, blink ...) on its turn;
-// true when it acted.
-// Interim: special abilities are still to come; never acts.
+// The monster's special ability (breath, spit, blink, song ...) on its
+// turn; true when it acted (the energy of an ability paid).
 bool monster_special_ability(monsters& mon, beam& pbolt);
-// The monster's spell choice on its turn; true when it cast.
-// Interim: monster spell choice is still to come; the call is noted
-// and it never casts.
+// The monster's spell choice on its turn; true when it cast (the energy of
+// a spell paid).
 bool monster_choose_spell(monsters& mon, beam& pbolt);
+// A fleeing monster that strikes back is told it is cornered.
+void fleeing_monster_cornered(monsters& mon);
+
+// The judgements of one spell slot the spell choice makes: worth casting
+// at low hit points, a quick way out of a net, worth casting with no enemy
+// in sight (draws at random for a Summoning spell).
+bool monster_spell_low_hp_useful(const monsters& mon, int spell);
+bool monster_spell_quick_escape(const monsters& mon, int spell);
+bool monster_spell_useful_unseen(const monsters& mon, int spell);
+// The monster's foe is another monster, or (outside the arena) it stands in
+// the player's sight and, when peaceful, a dangerous monster is in view.
+bool monster_has_enemies_around(const monsters& mon);
+// The player throws off an enchantment of the power. Draws at random.
+bool player_resists_magic(int power);

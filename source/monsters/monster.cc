@@ -790,15 +790,6 @@ void monster_cleanup(monsters& mon)
         you.pet_target = MHITNOT;
 }
 
-bool polymorph_monster(monsters& mon, int target_type, int relax, bool force)
-{
-    // Interim: see the header.
-    (void)relax;
-    (void)force;
-    monster_behaviour_calls.push_back({"polymorph", &mon, target_type});
-    return false;
-}
-
 // --- Sight attacks and submerging ----------------------------------------------
 
 bool monster_has_sight_attack(const monsters& mon)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "monsters/mon_death.h"
+#include "monsters/mon_polymorph.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h" // monster_attack_def
 
@@ -202,11 +203,7 @@ bool monster_blink(monsters& mon, bool quiet);
 // whose foe it was, and the player's allies' target, forget it (MHITNOT).
 void monster_cleanup(monsters& mon);
 // Leaving the level and the nearest exit are in mon_death.h.
-// The monster changes into another type (a random one for 1000), within
-// `relax` steps of its hit dice; true when it changed.
-// Interim: polymorph is still to come; the call is recorded and nothing
-// happens.
-bool polymorph_monster(monsters& mon, int target_type, int relax, bool force);
+// Polymorph is in mon_polymorph.h.
 
 // The energy an action of the kind costs the monster (0 move, 1 swim,
 // 2 attack, 3 missile, 4 spell, 5 special ability, 6 item, 7 the pickup

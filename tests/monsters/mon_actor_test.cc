@@ -229,10 +229,8 @@ TEST_F(MonsterActor, BoltsPoisonAndBehaviourDelegate)
 
     orc.blink(false); // off the map: nowhere to blink to
     EXPECT_EQ(coord_def(), orc.pos());
-    EXPECT_FALSE(orc.polymorph()); // the stand-in never changes it
-    ASSERT_EQ(1u, monster_behaviour_calls.size());
-    EXPECT_EQ("polymorph", monster_behaviour_calls[0].operation);
-    EXPECT_EQ(1000, monster_behaviour_calls[0].value);
+    EXPECT_FALSE(orc.polymorph()); // a copy outside the level is never changed
+    EXPECT_EQ(MONS_ORC, orc.type);
 }
 
 TEST_F(MonsterActor, SimpleAnswersAndKeptOperations)
@@ -357,7 +355,7 @@ TEST_F(MonsterActor, EveryActorSlotInOrder)
     EXPECT_TRUE(c.can_safely_mutate());
     EXPECT_TRUE(c.can_bleed());
     // 55..69: effects, handed on where their owners do the work.
-    EXPECT_FALSE(a.polymorph());
+    // polymorph() hands on to polymorph_monster (its own tests).
     EXPECT_TRUE(a.rot(nullptr, 1, 0, true));
     EXPECT_TRUE(has_enchantment(gob, ENCH_ROT));
     a.hurt(nullptr, 3, BEAM_MISSILE, false);
@@ -372,8 +370,6 @@ TEST_F(MonsterActor, EveryActorSlotInOrder)
     a.slow_down(&you, 10);
     a.confuse(&you, 10);
     a.expose_to_element(BEAM_COLD, 10); // warm-blooded: nothing
-    ASSERT_EQ(1u, monster_behaviour_calls.size());
-    EXPECT_EQ("polymorph", monster_behaviour_calls[0].operation);
     ASSERT_EQ(5u, beam_effect_calls.size());
     const int flavours[] = {BEAM_POISON, BEAM_PARALYSIS, BEAM_PETRIFY, BEAM_SLOW, BEAM_CONFUSION};
     for (int i = 0; i < 5; ++i)

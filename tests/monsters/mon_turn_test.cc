@@ -187,15 +187,12 @@ TEST_F(MonsterTurnTest, TheActionsAreTriedInTheirOrder)
         setup what;
         std::vector<std::string> calls; // the noted attempts, spells in any order
     };
+    // Pickup, spells, abilities, scrolls, wands and throwing are real now
+    // and note nothing; a goblin without spells, wands, scrolls or missiles
+    // reaches none of the stand-ins that remain.
     const row rows[] = {
-        {ITEM_UNDERFOOT,
-         {"handle_pickup()", spell, special, "_handle_scroll()", "_handle_wand()",
-          "_handle_throw()"}},
-        {ASLEEP, {}},
-        {FOE_OUT_OF_SIGHT, {"_handle_throw()"}},
-        {FOE_ADJACENT, {spell, special, "_handle_scroll()", "_handle_wand()", "_handle_throw()"}},
-        {REACHING, {spell, special, "_handle_scroll()", "_handle_wand()"}},
-        {POTION, {spell, special}},
+        {ITEM_UNDERFOOT, {}}, {ASLEEP, {}},  {FOE_OUT_OF_SIGHT, {}},
+        {FOE_ADJACENT, {}},   {REACHING, {}}, {POTION, {}},
     };
     for (const row& r : rows)
     {
