@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "foundation/message.h"
-#include "foundation/stuff.h"
-#include "foundation/string_utils.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/interrupts.h"
 #include "levelgen/mon_place.h"
@@ -121,8 +121,7 @@ void beam::enchantment_hits_monster(monsters& mon)
             record_attack_conducts(conducts, mon, you.can_see(&mon));
             offer_conversion = you.religion == GOD_BEOGH && mons_species(mon.type) == MONS_ORC
                                && mon.behaviour == BEH_SLEEP && !player_has_penance()
-                               && you.piety >= piety_threshold(2)
-                               && player_sees_cell(mon.pos());
+                               && you.piety >= piety_threshold(2) && player_sees_cell(mon.pos());
         }
         monster_event(mon, MEV_ANNOY, source_index(), source, true);
     }
@@ -185,7 +184,8 @@ void beam::petrify_monster(monsters& mon)
         if (!has_enchantment(mon, ENCH_PETRIFYING))
             return;
         delete_enchantment(mon, ENCH_PETRIFYING, true);
-        if (!has_enchantment(mon, ENCH_PARALYSIS) && monster_message(mon, " stops moving altogether!"))
+        if (!has_enchantment(mon, ENCH_PARALYSIS)
+            && monster_message(mon, " stops moving altogether!"))
             effect_noticed = true;
         return;
     }
@@ -248,8 +248,8 @@ static enchant_result haste_monster(beam& bolt, monsters& mon)
     }
     if (has_enchantment(mon, ENCH_HASTE) || monster_is_stationary(mon))
         return ER_AFFECTED;
-    if (add_enchantment(mon, monster_enchantment(ENCH_HASTE, 0, KC_OTHER))
-        && !mon.paralysed() && !has_enchantment(mon, ENCH_PETRIFIED))
+    if (add_enchantment(mon, monster_enchantment(ENCH_HASTE, 0, KC_OTHER)) && !mon.paralysed()
+        && !has_enchantment(mon, ENCH_PETRIFIED))
     {
         noticed_message(bolt, mon, " seems to speed up.");
     }
@@ -269,7 +269,8 @@ static enchant_result heal_monster(beam& bolt, monsters& mon)
     if (monster_heal(mon, power))
     {
         noticed_message(bolt, mon,
-                        mon.hp == mon.max_hp ? "'s wounds heal themselves!" : " is healed somewhat.");
+                        mon.hp == mon.max_hp ? "'s wounds heal themselves!"
+                                             : " is healed somewhat.");
     }
     return ER_AFFECTED;
 }
@@ -533,7 +534,8 @@ bool poison_monster(monsters& mon, int who, int levels, bool force, bool verbose
     if (rose)
     {
         if (verbose)
-            monster_message(mon, before.type == ENCH_NONE ? " is poisoned." : " looks even sicker.");
+            monster_message(mon,
+                            before.type == ENCH_NONE ? " is poisoned." : " looks even sicker.");
         monster_event(mon, MEV_ANNOY, event_source_of(who), coord_def(), true);
     }
     if (who == KC_YOU)

@@ -7,8 +7,8 @@
 
 #include "combat/melee.h"
 #include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
@@ -95,7 +95,8 @@ static const char* unharmed_text(int given)
 int monster_flavoured_damage(monsters& mon, beam& bolt, int dmg, bool with_messages)
 {
     const int given = dmg;
-    auto say = [&](const char* text) {
+    auto say = [&](const char* text)
+    {
         if (with_messages)
             monster_message(mon, text);
     };
@@ -106,15 +107,16 @@ int monster_flavoured_damage(monsters& mon, beam& bolt, int dmg, bool with_messa
     case BEAM_STEAM:
     {
         const bool fire = bolt.flavour == BEAM_FIRE;
-        dmg = resisted_damage(mon, bolt.flavour, fire ? mon.res_fire() : mon.res_steam(), dmg,
-                              true);
+        dmg =
+            resisted_damage(mon, bolt.flavour, fire ? mon.res_fire() : mon.res_steam(), dmg, true);
         if (dmg == 0)
             say(unharmed_text(given));
         else if (dmg < given)
             say(" resists.");
         else if (dmg > given)
             say(is_icy_monster(mon) ? " melts!"
-                                    : fire ? " is burned terribly!" : " is scalded terribly!");
+                : fire              ? " is burned terribly!"
+                                    : " is scalded terribly!");
         break;
     }
     case BEAM_COLD:
@@ -378,8 +380,8 @@ void beam::affect_monster(monsters& mon)
         {
             end_sanctuary(true);
         }
-        const bool known = you.can_see(&mon)
-                           && !(cause_text == "scroll of immolation" && !known_effect);
+        const bool known =
+            you.can_see(&mon) && !(cause_text == "scroll of immolation" && !known_effect);
         record_attack_conducts(conducts, mon, known);
     }
 

@@ -9,8 +9,8 @@
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/interrupts.h"
 #include "items/identify.h"
@@ -193,10 +193,9 @@ void beam::hurt_player(int dmg)
     death_cause_type cause;
     std::string aux = cause_text;
 
-    const bool spore_like =
-        valid_monster_index(firer_index) && menv[firer_index].alive()
-        && (menv[firer_index].type == MONS_GIANT_SPORE
-            || menv[firer_index].type == MONS_BALL_LIGHTNING);
+    const bool spore_like = valid_monster_index(firer_index) && menv[firer_index].alive()
+                            && (menv[firer_index].type == MONS_GIANT_SPORE
+                                || menv[firer_index].type == MONS_BALL_LIGHTNING);
     if (spore_like)
         cause = DEATH_SPORE;
     else if (is_players() && cause_text.empty())
@@ -222,7 +221,7 @@ void beam::hurt_player(int dmg)
     }
     else
         cause = (killer == KILL_MONSTER || killer == KILL_MONSTER_MISSILE) ? DEATH_BEAM
-                                                                          : DEATH_WILD_MAGIC;
+                                                                           : DEATH_WILD_MAGIC;
     // The player's own bolt names no monster.
     if (!valid_monster_index(death_source))
         death_source = NON_MONSTER;

@@ -14,8 +14,8 @@
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "religion/religion.h"
 #include "records/score_entry.h"
+#include "religion/religion.h"
 #include "view/los.h"
 
 class BeamEffectsTest : public CombatTest

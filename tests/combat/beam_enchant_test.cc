@@ -194,9 +194,8 @@ TEST_F(EnchantMonsters, PoisonAndStickyFlameRunTheirCourse)
     EXPECT_TRUE(coat_monster_in_flame(gob, KC_YOU, 2, true));
     EXPECT_EQ("The goblin is covered in liquid flames!\n", texts());
 
-    for (int turn = 0; turn < 500 && (has_enchantment(gob, ENCH_POIS)
-                                      || has_enchantment(gob, ENCH_FIRE));
-         ++turn)
+    for (int turn = 0;
+         turn < 500 && (has_enchantment(gob, ENCH_POIS) || has_enchantment(gob, ENCH_FIRE)); ++turn)
     {
         tick_all_enchantments(gob);
     }
@@ -237,8 +236,8 @@ TEST_F(EnchantMonsters, TheMassEnchantmentReportsOverEveryMonsterInView)
     EXPECT_FALSE(has_enchantment(angel, ENCH_FEAR));
 
     // A mass charm ignores the living entirely; nothing shown is nothing.
-    EXPECT_FALSE(enchant_visible_monsters(ENCH_CHARM, OVERWHELMING, MHITYOU, &affected,
-                                          &attempted));
+    EXPECT_FALSE(
+        enchant_visible_monsters(ENCH_CHARM, OVERWHELMING, MHITYOU, &affected, &attempted));
     EXPECT_EQ(0, affected);
     EXPECT_EQ("Nothing appears to happen.\n", texts());
 

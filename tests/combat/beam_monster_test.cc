@@ -254,8 +254,7 @@ TEST_F(BeamOnMonsters, AMonstersShieldBlocksOrReflects)
     back.to_hit = 1;
     back.fire();
     const std::string said = texts();
-    EXPECT_NE(std::string::npos,
-              said.find("The orc reflects the bolt of testing off its shield!"))
+    EXPECT_NE(std::string::npos, said.find("The orc reflects the bolt of testing off its shield!"))
         << said;
     EXPECT_NE(std::string::npos, said.find("The bolt of testing hits you!")) << said;
     EXPECT_EQ(1, back.reflection_count);

@@ -62,6 +62,11 @@ TEST_F(BeamOnPlayer, APassingBeamIsNotBlockedByAShield)
     lightning.to_hit = HIT_ALWAYS; // it cannot be dodged, and no shield stops it
     EXPECT_FALSE(lightning.player_blocks());
     EXPECT_EQ(0, you.shield_blocks);
+    // A clumsy one is dodged.
+    lightning.to_hit = 1;
+    EXPECT_TRUE(lightning.player_blocks());
+    EXPECT_EQ("The bolt of testing misses you.\n", texts());
+    EXPECT_EQ(0, you.shield_blocks);
 
     beam bolt = incoming(BEAM_MAGIC, 1, 1);
     bolt.to_hit = 1;
@@ -114,14 +119,13 @@ TEST_F(BeamOnPlayer, TheDeathCauseNamesWhoIsToBlame)
          DEATH_REFLECT, o, "bolt of testing"},
         {"own, at the feet", KILL_PLAYER, NON_MONSTER, 0, 0, -1, true, "", DEATH_SELF_AIMED,
          NON_MONSTER, "bolt of testing"},
-        {"own, aimed badly", KILL_PLAYER_MISSILE, NON_MONSTER, 0, 0, -1, false, "",
-         DEATH_TARGETING, NON_MONSTER, ""},
+        {"own, aimed badly", KILL_PLAYER_MISSILE, NON_MONSTER, 0, 0, -1, false, "", DEATH_TARGETING,
+         NON_MONSTER, ""},
         {"own, wild", KILL_PLAYER_MISSILE, NON_MONSTER, 0, 0, -1, false, "a misfire",
          DEATH_WILD_MAGIC, NON_MONSTER, "a misfire"},
-        {"the orc's", KILL_MONSTER_MISSILE, o, 0, 0, -1, false, "an orcish spell", DEATH_BEAM,
-         o, "an orcish spell"},
-        {"a spore's blast", KILL_MONSTER, s, 0, 0, -1, false, "a spore", DEATH_SPORE, s,
-         "a spore"},
+        {"the orc's", KILL_MONSTER_MISSILE, o, 0, 0, -1, false, "an orcish spell", DEATH_BEAM, o,
+         "an orcish spell"},
+        {"a spore's blast", KILL_MONSTER, s, 0, 0, -1, false, "a spore", DEATH_SPORE, s, "a spore"},
         {"nobody's", KILL_MISC, NON_MONSTER, 0, 0, -1, false, "a trap", DEATH_WILD_MAGIC,
          NON_MONSTER, "a trap"},
     };
