@@ -259,3 +259,18 @@ TEST_F(BeamOnPlayer, StickyFlameBurnsOverTurns)
     EXPECT_EQ(0, you.duration[DUR_LIQUID_FLAMES]);
     EXPECT_LT(you.hp, hp_after_hit);
 }
+
+TEST_F(BeamOnPlayer, AReflectionWhereNobodyStandsIsReportedAndGoesOn)
+{
+    beam b = incoming(BEAM_MAGIC, 1, 1);
+    b.target = coord_def(42, 33);
+    b.target_is_position = true; // the beam stands on the empty target cell
+    b.reflect();
+    EXPECT_EQ(-1, b.last_reflector);
+    EXPECT_EQ(1, b.reflection_count);
+    EXPECT_EQ(coord_def(42, 33), b.source);
+    EXPECT_EQ(coord_def(44, 35), b.target); // back where it came from
+    EXPECT_EQ("Bolt reflected by neither player nor monster (bolt = bolt of testing, item = "
+              "none)\n",
+              take_channel(MSGCH_DIAGNOSTICS));
+}
