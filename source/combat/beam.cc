@@ -635,7 +635,8 @@ void beam::after_monster_damage(monsters& mon, int dmg)
     if (dmg > 0 || !monster_is_peaceful(mon) || !is_players())
         monster_event(mon, MEV_ANNOY, source_index(), source, true);
     if (name == "sticky flame")
-        coat_monster_in_flame(mon, kill_category(), std::min(random2(mon.hit_dice) / 2 + 1, 4));
+        coat_monster_in_flame(mon, kill_category(), std::min(random2(mon.hit_dice) / 2 + 1, 4),
+                              true);
     if (item && item->base_type == OBJ_MISSILES && item->special == 4 && effect_power == HIT_ALWAYS)
     {
         if (poison_needle_hits_monster(agent(), mon, kill_category(), 2) && !mon.alive())
@@ -648,35 +649,4 @@ void beam::after_monster_damage(monsters& mon, int dmg)
     }
     if (dmg != 0)
         orc_conversion_check(mon, true);
-}
-
-// ---------------------------------------------------------------------------
-// Stand-ins kept for their callers.
-
-std::vector<beam_effect_call> beam_effect_calls;
-
-bool poison_monster(monsters& mon, int kill_category, int strength, bool force, bool verbose)
-{
-    // Interim: see the header.
-    beam_effect_call call;
-    call.target = &mon;
-    call.flavour = BEAM_POISON;
-    call.strength = strength;
-    call.category = kill_category;
-    call.force = force;
-    call.verbose = verbose;
-    beam_effect_calls.push_back(call);
-    return false;
-}
-
-bool enchant_actor_by_flavour(actor* target, actor* agent, beam_type flavour, int strength)
-{
-    // Interim: see the header.
-    beam_effect_call call;
-    call.target = target;
-    call.agent = agent;
-    call.flavour = flavour;
-    call.strength = strength;
-    beam_effect_calls.push_back(call);
-    return false;
 }

@@ -131,6 +131,15 @@ struct tracer_info
     }
 };
 
+// How an enchantment fared on a monster.
+enum enchant_result
+{
+    ER_RESISTED = 0,   // its magic resistance won
+    ER_UNAFFECTED = 1, // the effect cannot apply
+    ER_AFFECTED = 2,   // applied, or nothing left to report
+    ER_HANDLED = 3,    // the effect printed its own outcome
+};
+
 class actor;
 struct monsters;
 struct item_record;
@@ -267,9 +276,31 @@ struct beam
     int range_cost_of_hit(actor* victim);
     bool run_hit_hooks(actor* victim, int dmg, int corpse);
     void after_monster_damage(monsters& mon, int dmg);
+    // Disintegration and nukes crumble the crystal and silver statues; true
+    // when the beam dealt with the monster.
+    bool destroy_statue(monsters& mon);
+    void enchantment_hits_monster(monsters& mon);
+    enchant_result try_enchant_monster(monsters& mon);
+    // Magic resistance may turn the enchantment away.
+    bool is_resistible() const;
+    void paralyse_monster(monsters& mon);
+    void petrify_monster(monsters& mon);
 
-    // Effects on the player, walls, the floor, and the end of flight.
+    // Effects on the player, shields and reflection.
     void affect_player();
+    void affect_player_enchantment();
+    // Dodged, blocked or reflected: the beam then does nothing to the player.
+    bool player_blocks();
+    // The monster's shield blocked or reflected the beam.
+    bool monster_blocks(monsters& mon);
+    // Sends the beam back where it came from.
+    void reflect();
+    // The shield reflects while the beam still has range left.
+    bool shield_reflects(const item_record* shield) const;
+    // Damages the player with the death cause that names who is to blame.
+    void hurt_player(int dmg);
+
+    // Walls, the floor, and the end of flight.
     void affect_wall();
     void affect_floor();
     void finish_beam();
@@ -308,45 +339,36 @@ void monster_tracer(actor& firer, beam& bolt, bool explode_only);
 // The chain-lightning jump can reach from one cell to the other.
 bool chain_target_in_reach(const coord_def& from, const coord_def& to);
 
-// How an enchantment fared on a monster.
-enum enchant_result
-{
-    ER_RESISTED = 0,   // its magic resistance won
-    ER_UNAFFECTED = 1, // the effect cannot apply
-    ER_AFFECTED = 2,   // applied, or nothing left to report
-    ER_HANDLED = 3,    // the effect printed its own outcome
-};
-
-// Applies the beam's enchantment to the monster.
-// Interim: enchantments on monsters are still to come; nothing happens and
-// the monster counts as unaffected.
+// The hit test of a beam: HIT_ALWAYS never misses; otherwise random2(to_hit)
+// must reach random2avg(defence, 2).
+bool beam_hit_roll(int to_hit, int defence);
+// The damage after the monster's resistances to the beam's flavour; with
+// messages it also reports them and applies the flavour's side effects
+// (poison, draining, slowing).
+int monster_flavoured_damage(monsters& mon, beam& bolt, int dmg, bool with_messages);
+// The enchantment flavour can take hold of this monster at all.
+bool enchantment_can_affect(int flavour, const monsters& mon);
+// Applies the beam's enchantment to the monster, with its messages.
 enchant_result apply_enchantment_to_monster(beam& bolt, monsters& mon);
-// Coats the monster in sticky flame for the kill category.
-// Interim: burning monsters are still to come; nothing happens.
-void coat_monster_in_flame(monsters& mon, int kill_category, int strength);
-// A mimic hit by a beam gives itself away.
-// Interim: mimics meeting beams are still to come; nothing happens.
+// Enchants every monster in the player's view with the type at the power
+// (scrolls, cards, spells), the origin (MHITYOU or a monster index) taking
+// the credit; the counters, when given, count the monsters tried and those
+// enchanted. True when anything was reported; otherwise "Nothing appears to
+// happen.".
+bool enchant_visible_monsters(int type, int power, int origin, int* affected = nullptr,
+                              int* attempted = nullptr);
+// Poisons the monster by `levels` for the kill category; force overrides
+// its resistance. True when its poison rose.
+bool poison_monster(monsters& mon, int who, int levels, bool force = false, bool verbose = true);
+// Coats the monster in sticky flame of `levels` for the kill category;
+// true when the flames grew.
+bool coat_monster_in_flame(monsters& mon, int who, int levels, bool verbose = true);
+// A mimic hit by a beam gives itself away: it teleports, now or soon.
 void alert_mimic(monsters& mon);
+// A reflecting shield that reflected shows what it is.
+void identify_reflecting_shield(item_record& shield);
 
-// One call of the stand-ins below, kept so that callers can be checked.
-struct beam_effect_call
-{
-    const actor* target = nullptr;
-    const actor* agent = nullptr;
-    int flavour = 0;  // the beam flavour, or BEAM_POISON for poison_monster
-    int strength = 0; // enchantment power, or the poison strength
-    int category = 0; // the kill category of poison_monster
-    bool force = false;
-    bool verbose = false;
-};
-extern std::vector<beam_effect_call> beam_effect_calls;
-
-// Poisons a monster for the given kill category; true when it took.
-// Interim: poison is still to come; the call is recorded and nothing
-// happens.
-bool poison_monster(monsters& mon, int kill_category, int strength, bool force, bool verbose);
 // A temporary beam from `agent` of the flavour with the strength as its
-// enchantment power applies its enchantment to `target`; true when it took.
-// Interim: enchantments on monsters and the player are still to come; the
-// call is recorded and nothing happens.
+// enchantment power applies its enchantment to the monster `target`; true
+// when its effect was noticed. An actor that is no monster is untouched.
 bool enchant_actor_by_flavour(actor* target, actor* agent, beam_type flavour, int strength);

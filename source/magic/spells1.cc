@@ -97,3 +97,24 @@ void big_cloud(cloud_type kind, kill_category whose, const coord_def& where, int
                       + std::to_string(size) + ")");
     place_cloud(kind, where, power, whose, killer_type_for_whose(whose), spread_rate);
 }
+
+int cast_healing(int power, const coord_def& where)
+{
+    // Interim: see the header.
+    monsters* mon = monster_at(where);
+    if (!mon || !mon->alive() || power <= 0)
+        return 0;
+    const int before = mon->hp;
+    mon->heal(power, false);
+    return mon->hp - before;
+}
+
+bool corona_monster(const coord_def& where, int)
+{
+    // Interim: see the header.
+    monsters* mon = monster_at(where);
+    if (!mon || !mon->alive() || mon->invisible())
+        return false;
+    add_enchantment(*mon, monster_enchantment(ENCH_BACKLIT, 1, KC_OTHER));
+    return true;
+}

@@ -43,3 +43,13 @@ void end_sanctuary(bool bComplete);
 // Interim: the shrinking edge is still to come; the time runs down by 1 and
 // the sanctuary ends at 0.
 void shrink_sanctuary();
+
+// Heals the creature at the cell by the power; the amount healed.
+// Interim: the healing spell's messages, the player's own cell and the
+// gods' reactions are still to come; a monster at the cell regains up to
+// `power` hit points.
+int cast_healing(int power, const coord_def& where);
+// Outlines the monster at the cell in light; true when it did.
+// Interim: the strength and duration by power are still to come; a visible
+// monster at the cell gets the backlit enchantment.
+bool corona_monster(const coord_def& where, int power);

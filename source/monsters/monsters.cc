@@ -413,10 +413,7 @@ bool place_monster_at_random(monsters& mon, int index, int tries)
 
 
 
-void monster_poison(monsters&, int)
-{
-    // Interim: see the header.
-}
+void monster_poison(monsters& mon, int amount) { mon.poison(nullptr, amount); }
 
 
 bool monster_perishes_in_liquid(const monsters& mon) { return monster_can_drown(mon); }

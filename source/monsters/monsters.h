@@ -206,8 +206,7 @@ bool is_god_follower(const monsters& mon, int god);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
 // Deaths, terrain deaths and leaving the level are in mon_death.h.
-// Poisons the monster.
-// Interim: poison is still to come; nothing happens.
+// Poisons the monster by the amount, through its actor operation.
 void monster_poison(monsters& mon, int amount);
 // The first free monster slot below `limit`, or -1.
 int free_monster_slot(int limit);

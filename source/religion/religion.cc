@@ -68,6 +68,13 @@ void enable_conduct_triggers(conduct_trigger (&triggers)[3])
 
 void record_attack_conducts(conduct_trigger (&)[3], const monsters&, bool) {}
 
+void mark_god_gift(monsters& mon, god_type god)
+{
+    // Interim: see the header.
+    mon.flags |= MF_GOD_GIFT;
+    mon.god = god;
+}
+
 bool apply_god_conduct(int conduct, int level, bool known, const void*)
 {
     // Interim: see the header.

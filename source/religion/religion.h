@@ -102,6 +102,10 @@ void enable_conduct_triggers(conduct_trigger (&triggers)[3]);
 // Interim: the gods' attack conducts are still to come; the triggers are
 // left empty.
 void record_attack_conducts(conduct_trigger (&triggers)[3], const monsters& victim, bool known);
+// Marks the monster as a gift of the god.
+// Interim: the god's own bookkeeping of its gifts is still to come; only the
+// monster's gift flag and god are set.
+void mark_god_gift(monsters& mon, god_type god);
 
 // Raises the chaos god's interest in the player.
 // Interim: the chaos god's interest is not kept yet; the call is only

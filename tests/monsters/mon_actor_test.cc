@@ -26,12 +26,10 @@ protected:
     void SetUp() override
     {
         MonsterQueryTest::SetUp();
-        beam_effect_calls.clear();
         monster_behaviour_calls.clear();
     }
     void TearDown() override
     {
-        beam_effect_calls.clear();
         monster_behaviour_calls.clear();
         MonsterQueryTest::TearDown();
     }
@@ -207,25 +205,26 @@ TEST_F(MonsterActor, DrainingAndHealing)
 
 TEST_F(MonsterActor, BoltsPoisonAndBehaviourDelegate)
 {
+    // Strengths beyond any magic resistance: the enchantments always take.
     monsters orc = make_monster(MONS_ORC);
-    orc.paralyse(&you, 40);
-    orc.slow_down(nullptr, 20);
-    orc.confuse(nullptr, 10);
-    orc.petrify(nullptr, 30);
+    orc.paralyse(&you, 1000);
+    orc.slow_down(nullptr, 1000);
+    orc.confuse(nullptr, 1000);
+    orc.petrify(nullptr, 1000);
     monsters phantom = make_monster(MONS_PHANTOM);
-    phantom.petrify(nullptr, 30); // incorporeal: no bolt
-    orc.poison(nullptr, 0);       // nothing
+    phantom.petrify(nullptr, 1000); // incorporeal: no bolt
+    orc.poison(nullptr, 0);         // nothing
     orc.poison(&you, 1);
-    ASSERT_EQ(5u, beam_effect_calls.size());
-    EXPECT_EQ(BEAM_PARALYSIS, beam_effect_calls[0].flavour);
-    EXPECT_EQ(&you, beam_effect_calls[0].agent);
-    EXPECT_EQ(40, beam_effect_calls[0].strength);
-    EXPECT_EQ(BEAM_SLOW, beam_effect_calls[1].flavour);
-    EXPECT_EQ(BEAM_CONFUSION, beam_effect_calls[2].flavour);
-    EXPECT_EQ(BEAM_PETRIFY, beam_effect_calls[3].flavour);
-    EXPECT_EQ(BEAM_POISON, beam_effect_calls[4].flavour);
-    EXPECT_EQ(1, beam_effect_calls[4].strength); // at least 1
-    EXPECT_EQ(KC_YOU, beam_effect_calls[4].category);
+    EXPECT_TRUE(has_enchantment(orc, ENCH_PARALYSIS));
+    EXPECT_TRUE(has_enchantment(orc, ENCH_SLOW));
+    EXPECT_TRUE(has_enchantment(orc, ENCH_CONF));
+    // Already paralysed: stone at once, without the stiffening stage.
+    EXPECT_TRUE(has_enchantment(orc, ENCH_PETRIFIED));
+    EXPECT_FALSE(has_enchantment(orc, ENCH_PETRIFYING));
+    EXPECT_FALSE(has_enchantment(phantom, ENCH_PETRIFIED));
+    const monster_enchantment poison = get_enchantment(orc, ENCH_POIS);
+    EXPECT_EQ(1, poison.degree); // at least 1
+    EXPECT_EQ(KC_YOU, poison.who);
 
     orc.blink(false); // off the map: nowhere to blink to
     EXPECT_EQ(coord_def(), orc.pos());
@@ -365,18 +364,17 @@ TEST_F(MonsterActor, EveryActorSlotInOrder)
     a.blink(false);
     a.poison(&you, 4);
     EXPECT_TRUE(a.sicken(10));
-    a.paralyse(&you, 10);
-    a.petrify(&you, 10);
-    a.slow_down(&you, 10);
-    a.confuse(&you, 10);
+    a.paralyse(&you, 1000);
+    a.petrify(&you, 1000);
+    a.slow_down(&you, 1000);
+    a.confuse(&you, 1000);
     a.expose_to_element(BEAM_COLD, 10); // warm-blooded: nothing
-    ASSERT_EQ(5u, beam_effect_calls.size());
-    const int flavours[] = {BEAM_POISON, BEAM_PARALYSIS, BEAM_PETRIFY, BEAM_SLOW, BEAM_CONFUSION};
-    for (int i = 0; i < 5; ++i)
-    {
-        EXPECT_EQ(flavours[i], beam_effect_calls[i].flavour) << i;
-        EXPECT_EQ(&gob, beam_effect_calls[i].target) << i;
-    }
+    EXPECT_EQ(2, get_enchantment(gob, ENCH_POIS).degree);
+    for (int ench : {ENCH_PARALYSIS, ENCH_PETRIFIED, ENCH_SLOW, ENCH_CONF})
+        EXPECT_TRUE(has_enchantment(gob, ench)) << ench;
+    // Paralysed and petrified things do not stay in the way of the rest.
+    for (int ench : {ENCH_PARALYSIS, ENCH_PETRIFIED, ENCH_SLOW, ENCH_CONF})
+        delete_enchantment(gob, ench, true);
     const coord_def before_teleport = a.pos();
     a.teleport(true, false);
     EXPECT_NE(before_teleport, a.pos());
