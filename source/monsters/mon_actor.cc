@@ -6,31 +6,31 @@
 #include <type_traits>
 
 #include "combat/melee.h"
-#include "files/ghost.h"
-#include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/stuff.h"
+#include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
-#include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "files/ghost.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/spells3.h"
-#include "monsters/enchantments.h"
 #include "monsters/mon-stuff.h"
-#include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_move.h"
-#include "monsters/mon_resists.h"
 #include "monsters/mon_setup.h"
+#include "world/cloud.h"
+#include "monsters/enchantments.h"
+#include "monsters/mon-util.h"
+#include "monsters/mon_resists.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_move.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "world/cloud.h"
 #include "world/env.h"
 #include "world/nets.h"
 #include "world/transit.h"
@@ -59,10 +59,10 @@ template <class C, class T> struct member_owner<T C::*>
     using type = C;
 };
 #define KEPT_FROM_ACTOR(op)                                                                        \
-    static_assert(std::is_same_v<member_owner<decltype(&monsters::op)>::type, actor>,              \
+    static_assert(std::is_same_v<member_owner<decltype(&monsters::op)>::type, actor>,             \
                   #op " is the actor's")
 #define ANSWERED_BY_MONSTER(op)                                                                    \
-    static_assert(std::is_same_v<member_owner<decltype(&monsters::op)>::type, monsters>,           \
+    static_assert(std::is_same_v<member_owner<decltype(&monsters::op)>::type, monsters>,          \
                   #op " is the monster's")
 KEPT_FROM_ACTOR(slot_item_is_subtype);
 KEPT_FROM_ACTOR(hunger_level);
@@ -229,8 +229,7 @@ int monsters::body_weight() const
         if (mons_type_flag(type, MSF_INCORPOREAL))
             return 0;
         const monster_species_def* row = species_row(wtype);
-        weight = base_weight_of_size(row ? static_cast<int>(row->body_size)
-                                         : static_cast<int>(SIZE_MEDIUM));
+        weight = base_weight_of_size(row ? static_cast<int>(row->body_size) : static_cast<int>(SIZE_MEDIUM));
 
         switch (wtype)
         {
@@ -298,7 +297,8 @@ int monsters::damage_type(int attack_number)
     // the kind of wound that hydra heads and blood depend on.
     if (const item_record* wpn = weapon(attack_number))
         return get_damage_type(*wpn) | get_damage_modifier_bits(*wpn);
-    return mons_attack_spec(*this, attack_number).type == ATK_CLAW ? DAMV_CLAWING : DAMV_CRUSHING;
+    return mons_attack_spec(*this, attack_number).type == ATK_CLAW ? DAMV_CLAWING
+                                                                    : DAMV_CRUSHING;
 }
 
 int monsters::damage_brand(int attack_number)
@@ -750,7 +750,7 @@ bool monsters::fall_through_shaft()
             {
                 if (visible_to(&you))
                     mpr_printf("A shaft briefly opens up underneath %s!",
-                               name(DESC_NOCAP_THE, false).c_str());
+                         name(DESC_NOCAP_THE, false).c_str());
                 else
                     mpr("A shaft briefly opens up in the floor!");
             }

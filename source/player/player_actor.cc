@@ -125,7 +125,8 @@ void player::hurt(const actor* agent, int amount, beam_type, bool)
     if (!agent || agent->atype() != ACT_MONSTER)
         ASSERT(false);
     const monsters& mon = static_cast<const monsters&>(*agent);
-    damage_player(amount, mon.monster_index(), DEATH_MON, "", player_can_perceive_monster(mon));
+    damage_player(amount, mon.monster_index(), DEATH_MON, "",
+                  player_can_perceive_monster(mon));
 }
 
 void player::poison(actor*, int amount) { player_poison(amount, false); }
