@@ -8,6 +8,8 @@
 #include "combat/melee.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"
+#include "config/options.h"
+#include "game/delay.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
@@ -371,4 +373,40 @@ TEST_F(MeleeMonsterTest, ACursedLauncherInHandShowsItsCurse)
     EXPECT_NE(0u, crossbow.flags & ISFLAG_CURSE_KNOWN);
     // Still in hand: a cursed launcher is not swapped away.
     EXPECT_EQ(3, goblin.inv[MSLOT_WEAPON]);
+}
+
+TEST_F(MeleeMonsterTest, AnUnseenAttackerOffersTheSwapBack)
+{
+    item_record& axe = you.inv[0];
+    axe.clear();
+    axe.base_type = OBJ_WEAPONS;
+    axe.sub_type = WPN_LONG_SWORD;
+    axe.quantity = 1;
+    axe.link = 0;
+    options.prompt_for_swap = true;
+    monsters& goblin = put_fighter(MONS_GOBLIN, coord_def(39, 35));
+    update_player_los();
+
+    struct row
+    {
+        bool invisible;
+        bool offered;
+    } const rows[] = {{false, false}, {true, true}};
+    for (const row& r : rows)
+    {
+        if (r.invisible)
+            add_enchantment(goblin, monster_enchantment(ENCH_INV, 1, KC_OTHER, 100));
+        reset_key_buffer();
+        add_key_to_buffer('n');
+        // Only a blow that lands is felt from an unseen attacker.
+        for (int i = 0; i < 30 && key_buffer_size() > 0; ++i)
+        {
+            you.delay_queue.clear();
+            you.delay_queue.push_back({DELAY_BUTCHER, 3, 7, 200, true});
+            you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 1;
+            monster_attack(goblin, true);
+        }
+        EXPECT_EQ(r.offered, key_buffer_size() == 0) << r.invisible;
+    }
+    you.delay_queue.clear();
 }
