@@ -384,6 +384,9 @@ TEST_F(MeleeMonsterTest, AnUnseenAttackerOffersTheSwapBack)
     axe.quantity = 1;
     axe.link = 0;
     options.prompt_for_swap = true;
+    // The interrupt of the queued action may offer a swap-back of its own;
+    // held off, only the sequence's offer can take the answer.
+    block_interrupts(true);
     monsters& goblin = put_fighter(MONS_GOBLIN, coord_def(39, 35));
     update_player_los();
 
@@ -408,5 +411,6 @@ TEST_F(MeleeMonsterTest, AnUnseenAttackerOffersTheSwapBack)
         }
         EXPECT_EQ(r.offered, key_buffer_size() == 0) << r.invisible;
     }
+    block_interrupts(false);
     you.delay_queue.clear();
 }
