@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/attack_flavour.h"
 #include "combat/beam.h"
 #include "foundation/FixVec.h"
 #include "foundation/string_utils.h"
@@ -66,7 +67,6 @@ int blood_from_damage(int damage, int damage_kind);
 extern const char* const mons_attack_verbs[12];
 // The Killer Klown's verbs for its plain hits.
 extern const char* const klown_hit_verbs[20];
-
 
 // One melee attack: filled from the two actors, run once with attack() and
 // thrown away. A monster's attack sequence reuses the record for each of its
@@ -168,6 +168,32 @@ struct melee_context
     bool player_attack();
     bool mons_attack_player();
     bool mons_attack_monster();
+
+    // The monsters' side: what comes before the blows, the blow of every
+    // attack slot, and the bookkeeping around them.
+    bool mons_attack_common();
+    void mons_perform_attacks();
+    // A giant spore or ball lightning goes off instead of attacking.
+    bool mons_self_destructs();
+    void mons_set_attack_weapon(const monster_attack_def& attack);
+    void practise_dodging();
+    void practise_armour();
+    // The player, attacked, stops what it was doing and sends its allies.
+    void note_attack_on_player();
+
+    // A monster's hit message, and the flavour of the attack that landed
+    // with its helpers.
+    void mons_attack_message(const monster_attack_def& attack);
+    void mons_apply_attack_flavour(const monster_attack_def& attack);
+    void wasp_paralyse_defender();
+    void mons_do_poison(const monster_attack_def& attack);
+    void rot_defender(int amount, int immediate);
+    void mons_do_napalm();
+    void splash_defender_with_acid(int strength);
+    void splash_monster_with_acid(int strength);
+
+    // Chaos: the brand a chaos weapon strikes with this blow is
+    // random_chaos_brand (combat/chaos_effects.h).
     void fixed_artefact_attack_effects();
     void chaos_weapon_side_effects();
     void do_miscast();
@@ -240,9 +266,10 @@ private:
     // The strength weight of the wielded item (4 with none), as the stat
     // formulas count it.
     int player_wielded_str_weight() const;
-    // The interim body both monster sides share.
-    bool mons_attack_actor();
 };
+
+// A flavour for one blow of a chaos attack.
+attack_flavour random_chaos_attack_flavour();
 
 // An actor the player cannot see, in messages: "it" or "something" by
 // whether its cell is in view, or the possessive words.

@@ -279,7 +279,7 @@ void melee_context::elemental_brand_damage(beam_type flavour, int resistance, co
 int melee_context::effective_fire_resistance(int resistance) const
 {
     // The Sword of Daveruv burns through one level of fire resistance.
-    if (weapon && is_fixed_artefact(*weapon) && weapon->special == 192)
+    if (weapon && is_fixed_artefact(*weapon) && weapon->special == SPWPN_SWORD_OF_DAVERUV)
         return resistance - 1;
     return resistance;
 }

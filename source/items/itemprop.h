@@ -399,7 +399,12 @@ enum brand_type
     SPWPN_CHAOS = 19,
     SPWPN_CONFUSE = 20,
     SPWPN_PENETRATION = 21,
-    SPWPN_SHADOW = 22
+    SPWPN_SHADOW = 22,
+    // Fixed artefacts hold their number (181 up) in their special value;
+    // these three count as brands in melee.
+    SPWPN_STAFF_OF_DUVADI = 189,
+    SPWPN_VAMPIRES_TOOTH = 190,
+    SPWPN_SWORD_OF_DAVERUV = 192
 };
 
 // Armour egos, as get_armour_ego_type answers them.

@@ -293,8 +293,10 @@ static constexpr int DAMV_CLAWING = 0x7000;
 
 int monsters::damage_type(int attack_number)
 {
+    // A weapon's whole damage type: its kind bits and, in the high nibble,
+    // the kind of wound that hydra heads and blood depend on.
     if (const item_record* wpn = weapon(attack_number))
-        return get_damage_type(*wpn);
+        return get_damage_type(*wpn) | get_damage_modifier_bits(*wpn);
     return mons_attack_spec(*this, attack_number).type == ATK_CLAW ? DAMV_CLAWING
                                                                     : DAMV_CRUSHING;
 }

@@ -233,8 +233,10 @@ constexpr int DAMV_CLAWING = 0x7000;
 
 int player::damage_type(int)
 {
+    // A weapon's whole damage type: its kind bits and, in the high nibble,
+    // the kind of wound that hydra heads and blood depend on.
     if (const item_record* wpn = slot_item(EQ_WEAPON))
-        return get_damage_type(*wpn);
+        return get_damage_type(*wpn) | get_damage_modifier_bits(*wpn);
     if (attribute[ATTR_CURRENT_FORM] == TRAN_BLADE_HANDS)
         return DAMV_SLICING;
     if (player_has_usable_claws(*this, true))

@@ -314,7 +314,7 @@ TEST_F(MonsterActor, EveryActorSlotInOrder)
     EXPECT_EQ(400, c.body_weight());
     EXPECT_EQ(400 + item_mass(dagger), c.total_weight());
     // 24..31: weapons and equipment.
-    EXPECT_EQ(get_damage_type(dagger), a.damage_type(0));
+    EXPECT_EQ(get_damage_type(dagger) | get_damage_modifier_bits(dagger), a.damage_type(0));
     EXPECT_EQ(SPWPN_NORMAL, a.damage_brand(0));
     EXPECT_EQ(&dagger, a.weapon(0));
     EXPECT_EQ(nullptr, a.shield());
