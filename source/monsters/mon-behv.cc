@@ -41,8 +41,3 @@ bool polymorph_monster(monsters& mon, int target_type, int, int)
     mon.enchantments = enchantments;
     return true;
 }
-
-void monster_in_cloud(monsters&)
-{
-    // Interim: see the header.
-}

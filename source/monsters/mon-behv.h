@@ -22,6 +22,7 @@ bool monster_avoids_cloud(const monsters& mon, int cloud_slot, int& type_out, bo
 // monster as it was.
 bool polymorph_monster(monsters& mon, int target_type, int change_kind, int power);
 
-// The cloud in the monster's cell acts on it (damage, effects, death).
-// Interim: clouds' effects on monsters are still to come; nothing happens.
+// The cloud in the monster's cell acts on it at its turn: messages, damage
+// scaled by its speed, poison, confusion or slowing, waking a harmed
+// sleeper, and death credited to the cloud's owner (monsters/mon_cloud.cc).
 void monster_in_cloud(monsters& mon);
