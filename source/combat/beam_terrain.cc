@@ -183,10 +183,15 @@ void beam::affect_special_wall()
         if (feat == DNGN_ROCK_WALL || feat == DNGN_CLEAR_ROCK_WALL)
         {
             wall_to_floor(here);
-            if (!message_shown && !square_silenced(you.pos()))
+            // Once a flight; in silence the dug rock still counts as said,
+            // so that no "nothing happens" follows.
+            if (!message_shown)
             {
-                mpr("You hear a grinding noise.", MSGCH_SOUND);
-                effect_noticed = true;
+                if (!square_silenced(you.pos()))
+                {
+                    mpr("You hear a grinding noise.", MSGCH_SOUND);
+                    effect_noticed = true;
+                }
                 message_shown = true;
             }
         }

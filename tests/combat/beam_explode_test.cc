@@ -13,8 +13,11 @@
 #include "../monsters/monster_level_fixture.h"
 #include "combat/beam.h"
 #include "foundation/interim_log.h"
+#include "frontend/tilereg-dgn.h"
+#include "frontend/tilesdl.h"
 #include "items/item_record.h"
 #include "view/map_knowledge.h"
+#include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -243,6 +246,37 @@ TEST_F(Explosions, TheBlastReachesTheCreaturesInItsCells)
     // Far out of view the blast is not seen.
     beam away = blast_at(coord_def(70, 60), 1);
     EXPECT_FALSE(away.explode(false, false));
+    stored_texts();
+}
+
+TEST_F(Explosions, TheBlastIsDrawnRingByRingWithoutItsSkippedCentre)
+{
+    vezaz_framework.initialise_headless();
+    const auto saved_view = yorel_view;
+    yorel_view.view_size = coord_def(17, 17);
+    yorel_view.view_half = coord_def(8, 8);
+    yorel_view.vgrdc = you.pos();
+    DungeonRegion& region = *vezaz_framework.m_dungeon_region;
+    vezaz_framework.clear_view_overlays();
+
+    grd(coord_def(45, 34)) = DNGN_ROCK_WALL;
+    update_player_los();
+    beam b = blast_at(coord_def(44, 35), 2);
+    b.explode(false, true);
+    std::vector<coord_def> drawn;
+    for (const view_overlay& o : region.m_overlay_list)
+        drawn.push_back(coord_def(o.x, o.y));
+    EXPECT_EQ(b.explosion_cells(2, true), drawn);
+    EXPECT_EQ(0, std::count(drawn.begin(), drawn.end(), coord_def(44, 35)));
+    EXPECT_EQ(0, std::count(drawn.begin(), drawn.end(), coord_def(45, 34)));
+
+    // A tracer draws nothing.
+    vezaz_framework.clear_view_overlays();
+    beam t = blast_at(coord_def(44, 35), 2);
+    t.is_tracer = true;
+    t.explode(false, false);
+    EXPECT_TRUE(region.m_overlay_list.empty());
+    yorel_view = saved_view;
     stored_texts();
 }
 

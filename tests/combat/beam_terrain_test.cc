@@ -345,6 +345,31 @@ TEST_F(BeamTerrain, LandingMissiles)
         stationary += is_stationary_net(mitm[link]);
     EXPECT_EQ(1, stationary);
 
+    // Darts of plus 1 break one time in three; steel ones far less; nets
+    // never.
+    const auto landed_of = [&](int sub_type, int brand) {
+        reset_level();
+        grd.init(DNGN_FLOOR);
+        int landed = 0;
+        for (int i = 0; i < 300; ++i)
+        {
+            item_record it = missile(sub_type, 1);
+            it.plus = 1;
+            it.special = brand;
+            b.item = &it;
+            b.target = coord_def(50, 30);
+            const int before = items_at(b.target);
+            b.drop_object();
+            landed += items_at(b.target) - before;
+        }
+        return landed;
+    };
+    const int darts = landed_of(MI_DART, 0);
+    EXPECT_GT(darts, 160);
+    EXPECT_LT(darts, 240);
+    EXPECT_GT(landed_of(MI_DART, SPMSL_STEEL), 280);
+    EXPECT_EQ(300, landed_of(MI_THROWING_NET, 0));
+
     item_record bad;
     b.item = &bad;
     EXPECT_DEATH(b.drop_object(), "item != NULL && is_valid_item\\(\\*item\\)");
