@@ -445,7 +445,9 @@ static bool makes_steam(const beam& bolt, int feat)
 void beam::floor_clouds_at()
 {
     const coord_def here = pos();
-    if (is_explosion)
+    // Every beam in its explosion phase: also the orbs and blasts that
+    // explode where they stop without being explosions themselves.
+    if (in_explosion_phase)
         explosion_clouds_at();
 
     const int feat = grd(here);

@@ -513,6 +513,29 @@ TEST_F(Explosions, TheEndOfAFlight)
     EXPECT_NE(std::string::npos, orb_texts.find("\nThe orb of electricity explodes!\n"))
         << orb_texts;
 
+    // A great blast of cold becomes an ice storm that leaves cold clouds.
+    reset_level();
+    grd.init(DNGN_FLOOR);
+    update_player_los();
+    beam cold;
+    cold.name = "great blast of cold";
+    cold.flavour = BEAM_COLD;
+    cold.source = you.pos();
+    cold.target = coord_def(45, 35);
+    cold.aimed_at_spot = true;
+    cold.range = 8;
+    cold.draw_delay_ms = 0;
+    cold.killer = KILL_PLAYER_MISSILE;
+    cold.fire();
+    EXPECT_EQ("ice storm", cold.name);
+    EXPECT_EQ(2, cold.ex_size);
+    for (const coord_def& cell : cold.explosion_cells(2, false))
+        EXPECT_EQ(CLOUD_COLD, cloud_type_at(cell)) << cell.x << "," << cell.y;
+    stored_texts();
+    reset_level();
+    grd.init(DNGN_FLOOR);
+    update_player_los();
+
     // Named bolts spread clouds where they stop.
     clear_interim_calls();
     beam poison;
