@@ -146,6 +146,12 @@ struct item_record;
 struct target_choice;
 struct beam;
 
+// The largest explosion radius.
+constexpr int EXPLOSION_RADIUS_CAP = 9;
+// The cheapest path cost from an explosion's centre to each offset,
+// indexed [x + 9][y + 9] for offsets -9..9; INT_MAX marks an unreached cell.
+typedef int explosion_cost_map[2 * EXPLOSION_RADIUS_CAP + 1][2 * EXPLOSION_RADIUS_CAP + 1];
+
 // Hooks a caller may hang on a beam, called in vector order.
 // A range hook may change the range cost of hitting an actor; true stops
 // asking the later hooks.
@@ -305,10 +311,36 @@ struct beam
     void affect_floor();
     void finish_beam();
     bool explode(bool show_more = true, bool skip_centre = false);
+
+    // Explosions and what beams leave on the floor.
+    void explosion_message();
+    void map_explosion(explosion_cost_map& map, const coord_def& offset, int cost, int radius,
+                       bool stop_at_statues, bool stop_at_walls) const;
+    // The cells an explosion of the radius around target reaches, in the
+    // order they are drawn and affected.
+    std::vector<coord_def> explosion_cells(int radius, bool skip_centre) const;
+    void floor_clouds_at();
+    void explosion_clouds_at();
+
+    // Walls, bounces and the landing missile.
+    void affect_special_wall();
+    void bounce();
+    void drop_object();
+
+    // Names.
+    std::string display_name() const;
+    std::string firer_name() const;
 };
 
-// The beams exploded so far, as they were when exploded.
-// Interim: kept while explosions are a stand-in, so callers can be checked.
+// The name of a flavour; 60 and above end the program.
+std::string beam_type_name(int flavour);
+
+// The offsets of an explosion's rings 0..radius by Chebyshev distance, each
+// ring listed once in drawing order.
+std::vector<std::vector<coord_def>> explosion_sweep(int radius);
+
+// The most recent explosions (at most 100), as they were when they began:
+// a short history for the debugger and for checking callers in tests.
 extern std::vector<beam> beam_explosions;
 
 // The firing loop itself: set-up, flight, end of flight.

@@ -14,6 +14,16 @@
 void big_cloud(cloud_type kind, kill_category whose, const coord_def& where, int power, int size,
                int spread_rate = -1);
 
+// Spreads `number` clouds of the kind from the centre over open cells
+// without clouds, credited to the kill category and killer type.
+// Interim: the spreading pattern and the lifetimes of the spell effects are
+// still to come; the clouds fill the nearest open cells without a cloud
+// outwards from the centre, each lasting power / 4 + 3 + random2(5) turns,
+// and the call is noted in the interim call log as
+// "place_area_cloud(kind,x,y,power,number)".
+void place_area_cloud(cloud_type kind, kill_category whose, int killer, const coord_def& centre,
+                      int power, int number, int spread_rate = -1);
+
 // Ends the condensation shield ("Your icy shield evaporates.").
 void end_icy_shield();
 

@@ -13,7 +13,3 @@
 
 REVISION("$Rev: 10517 $");
 
-void monster_in_cloud(monsters&)
-{
-    // Interim: see the header.
-}

@@ -16,6 +16,7 @@ bool monster_fears_cloud_type(const monsters& mon, int type, bool careful);
 bool monster_avoids_cloud(const monsters& mon, int cloud_slot, int& type_out, bool careful);
 // Polymorph is in mon_polymorph.h.
 
-// The cloud in the monster's cell acts on it (damage, effects, death).
-// Interim: clouds' effects on monsters are still to come; nothing happens.
+// The cloud in the monster's cell acts on it at its turn: messages, damage
+// scaled by its speed, poison, confusion or slowing, waking a harmed
+// sleeper, and death credited to the cloud's owner (monsters/mon_cloud.cc).
 void monster_in_cloud(monsters& mon);

@@ -203,6 +203,11 @@ bool monster_res_rotting(const monsters& mon)
     return monster_resists(mon).rot > 0;
 }
 
+bool monster_immune_to_miasma(const monsters& mon)
+{
+    return monster_holiness(mon) != MH_NATURAL || mon.type == MONS_DEATH_DRAKE;
+}
+
 int monster_res_negative_energy(const monsters& mon)
 {
     if (monster_holiness(mon) != HOLINESS_NATURAL || mon.type == MONS_SHADOW_DRAGON

@@ -23,6 +23,8 @@ int monster_res_steam(const monsters& mon);
 // -3..3.
 int monster_res_cold(const monsters& mon);
 bool monster_res_rotting(const monsters& mon);
+// Miasma cannot harm the monster: it is not natural, or a death drake.
+bool monster_immune_to_miasma(const monsters& mon);
 int monster_res_acid(const monsters& mon);
 // 0..2.
 int monster_res_sticky_flame(const monsters& mon);

@@ -64,7 +64,8 @@ enum conduct_type
     DID_DELIBERATE_MUTATING = 39,
     DID_CAUSE_GLOWING = 40,
     DID_CHAOS = 41,
-    DID_DESECRATE_ORCISH_REMAINS = 42
+    DID_DESECRATE_ORCISH_REMAINS = 42,
+    DID_DESTROY_ORCISH_IDOL = 43
 };
 
 // The player's god judges a deed of the given level; `known` is whether the
