@@ -1,13 +1,20 @@
-// Saving and restoring a populated level and the player, next to a raw
-// write and read of the same number of bytes in the same run; the counter
-// "ratio" is the time of the save and restore over the raw time (goal:
-// within 3x).
+// Saving and restoring a populated level and the player, next to raw writes
+// and reads of the same bytes in the same run. The counters are the time of
+// the save and restore over the raw time (goal: within 3x):
+// - "ratio": the raw side writes the same set of files the save writes, each
+//   with the same size, each through a temporary file that is flushed,
+//   closed and renamed as the save does, and reads back the two files the
+//   restore reads. Opening and renaming one file per saved file is the cost
+//   of the file set, not of the save code, so both sides pay it.
+// - "ratio_one_file": the raw side writes all the bytes to one file (flushed
+//   and renamed) and reads the restore's share of them back.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,9 +27,11 @@
 
 namespace
 {
-double seconds_since(std::chrono::steady_clock::time_point start)
+using bench_clock = std::chrono::steady_clock;
+
+double seconds_since(bench_clock::time_point start)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(bench_clock::now() - start).count();
 }
 
 void populate_level()
@@ -35,21 +44,64 @@ void populate_level()
             env.grid_colours[x][y] = static_cast<uint8_t>((x + y) % 16);
         }
 }
+
+// The files a save of the character "Bench" on the first level leaves; the
+// first two are the ones the restore reads.
+const char* const saved_files[] = {"Bench.01a", "Bench.sav", "Bench.st",  "Bench.lua",
+                                   "Bench.kil", "Bench.tc",  "Bench.nts", "Bench.tut",
+                                   "Bench.msg"};
+
+long file_size(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : -1;
+}
+
+// Writes count bytes to path the way the save writes a file: a temporary
+// file beside it, flushed, closed and renamed over it.
+void write_raw_file(const std::string& path, const std::vector<char>& bytes, size_t count)
+{
+    std::string temp = path + ".tmpXXXXXX";
+    const int fd = mkstemp(&temp[0]);
+    if (fd < 0)
+        return;
+    FILE* out = fdopen(fd, "wb");
+    if (!out)
+    {
+        close(fd);
+        return;
+    }
+    fwrite(bytes.data(), 1, count, out);
+    fflush(out);
+    fclose(out);
+    rename(temp.c_str(), path.c_str());
+}
+
+void read_raw_file(const std::string& path, std::vector<char>& bytes, size_t count)
+{
+    if (FILE* in = fopen(path.c_str(), "rb"))
+    {
+        benchmark::DoNotOptimize(fread(bytes.data(), 1, count, in));
+        fclose(in);
+    }
+}
 } // namespace
 
 static void BM_save_and_restore_against_raw_io(benchmark::State& state)
 {
     char dir[] = "/tmp/yorel-bench-XXXXXX";
-    options.save_dir = std::string(mkdtemp(dir)) + "/";
+    const std::string base = std::string(mkdtemp(dir)) + "/";
+    options.save_dir = base;
+    const std::string raw_dir = base + "raw/";
+    mkdir(raw_dir.c_str(), 0700);
     snprintf(you.your_name, sizeof you.your_name, "%s", "Bench");
     populate_level();
-    const std::string level = options.save_dir + "Bench.01a";
-    const std::string player = options.save_dir + "Bench.sav";
-    const std::string raw = options.save_dir + "raw.bin";
-    double saved = 0, raw_time = 0;
+    const std::string level = base + saved_files[0];
+    const std::string player = base + saved_files[1];
+    double saved = 0, raw_same_files = 0, raw_one_file = 0;
     for (auto _ : state)
     {
-        auto start = std::chrono::steady_clock::now();
+        auto start = bench_clock::now();
         write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
         write_saved_game(false, nullptr);
         FILE* f = fopen(level.c_str(), "rb");
@@ -63,32 +115,39 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
         fclose(f);
         saved += seconds_since(start);
 
-        // The same number of bytes written (flushed and renamed, as the
-        // save does) and read back raw.
-        FILE* lf = fopen(level.c_str(), "rb");
-        fseek(lf, 0, SEEK_END);
-        long bytes = ftell(lf);
-        fclose(lf);
-        FILE* pf = fopen(player.c_str(), "rb");
-        fseek(pf, 0, SEEK_END);
-        bytes += ftell(pf);
-        fclose(pf);
-        std::vector<char> buffer(static_cast<size_t>(bytes), 'x');
-        start = std::chrono::steady_clock::now();
-        FILE* out = fopen((raw + ".tmp").c_str(), "wb");
-        fwrite(buffer.data(), 1, buffer.size(), out);
-        fflush(out);
-        fclose(out);
-        rename((raw + ".tmp").c_str(), raw.c_str());
-        FILE* in = fopen(raw.c_str(), "rb");
-        benchmark::DoNotOptimize(fread(buffer.data(), 1, buffer.size(), in));
-        fclose(in);
-        raw_time += seconds_since(start);
+        // The sizes of what the save left, measured outside the timing.
+        std::vector<long> sizes;
+        long total = 0, restored = 0;
+        for (const char* name : saved_files)
+        {
+            sizes.push_back(file_size(base + name));
+            total += sizes.back() > 0 ? sizes.back() : 0;
+        }
+        restored = sizes[0] + sizes[1];
+        std::vector<char> buffer(static_cast<size_t>(total), 'x');
+
+        start = bench_clock::now();
+        for (size_t i = 0; i < sizes.size(); ++i)
+            if (sizes[i] >= 0)
+                write_raw_file(raw_dir + saved_files[i], buffer, sizes[i]);
+        read_raw_file(raw_dir + saved_files[0], buffer, sizes[0]);
+        read_raw_file(raw_dir + saved_files[1], buffer, sizes[1]);
+        raw_same_files += seconds_since(start);
+
+        start = bench_clock::now();
+        write_raw_file(raw_dir + "all.bin", buffer, total);
+        read_raw_file(raw_dir + "all.bin", buffer, restored);
+        raw_one_file += seconds_since(start);
     }
-    state.counters["ratio"] = raw_time > 0 ? saved / raw_time : 0;
-    for (const char* name : {"Bench.01a", "Bench.sav", "Bench.st", "Bench.kil", "Bench.tc",
-                             "Bench.nts", "Bench.tut", "Bench.msg", "raw.bin"})
-        remove((options.save_dir + name).c_str());
-    rmdir(options.save_dir.c_str());
+    state.counters["ratio"] = raw_same_files > 0 ? saved / raw_same_files : 0;
+    state.counters["ratio_one_file"] = raw_one_file > 0 ? saved / raw_one_file : 0;
+    for (const char* name : saved_files)
+    {
+        remove((base + name).c_str());
+        remove((raw_dir + name).c_str());
+    }
+    remove((raw_dir + "all.bin").c_str());
+    rmdir(raw_dir.c_str());
+    rmdir(base.c_str());
 }
 BENCHMARK(BM_save_and_restore_against_raw_io)->Unit(benchmark::kMillisecond);

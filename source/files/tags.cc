@@ -66,28 +66,6 @@ bool tag_reader::at_end() const
     return remaining() == 0;
 }
 
-void marshall_byte(tag_writer& th, int data)
-{
-    th.write_byte(static_cast<unsigned char>(data & 0xFF));
-}
-
-void marshall_boolean(tag_writer& th, bool data) { th.write_byte(data ? 1 : 0); }
-
-void marshall_short(tag_writer& th, int data)
-{
-    th.write_byte(static_cast<unsigned char>((data >> 8) & 0xFF));
-    th.write_byte(static_cast<unsigned char>(data & 0xFF));
-}
-
-void marshall_long(tag_writer& th, int32_t data)
-{
-    const uint32_t u = static_cast<uint32_t>(data);
-    th.write_byte(static_cast<unsigned char>(u >> 24));
-    th.write_byte(static_cast<unsigned char>((u >> 16) & 0xFF));
-    th.write_byte(static_cast<unsigned char>((u >> 8) & 0xFF));
-    th.write_byte(static_cast<unsigned char>(u & 0xFF));
-}
-
 void marshall_float(tag_writer& th, float data)
 {
     int32_t bits;
@@ -137,22 +115,6 @@ void marshall_tag_level_pos(tag_writer& th, const level_pos& pos)
     marshall_long(th, pos.pos.x);
     marshall_long(th, pos.pos.y);
     marshall_tag_level_id(th, pos.id);
-}
-
-unsigned char unmarshall_raw_byte(tag_reader& th) { return th.read_byte(); }
-
-int8_t unmarshall_byte(tag_reader& th) { return static_cast<int8_t>(th.read_byte()); }
-
-bool unmarshall_boolean(tag_reader& th) { return th.read_byte() == 1; }
-
-int16_t unmarshall_short(tag_reader& th)
-{
-    return static_cast<int16_t>(static_cast<uint16_t>(th.read_big_endian(2)));
-}
-
-int32_t unmarshall_long(tag_reader& th)
-{
-    return static_cast<int32_t>(th.read_big_endian(4));
 }
 
 float unmarshall_float(tag_reader& th)

@@ -39,6 +39,20 @@ public:
         else
             _pbuf->push_back(ch);
     }
+    // A number of Count (2 or 4) bytes, big-endian: a vector gets them in
+    // one append.
+    template <size_t Count> void write_big_endian(uint32_t u)
+    {
+        static_assert(Count == 2 || Count == 4, "a short or a long");
+        unsigned char bytes[Count];
+        for (size_t i = 0; i < Count; ++i)
+            bytes[i] = static_cast<unsigned char>((u >> (8 * (Count - 1 - i))) & 0xFF);
+        if (_file)
+            for (size_t i = 0; i < Count; ++i)
+                putc_unlocked(bytes[i], _file);
+        else
+            write_bytes(bytes, Count);
+    }
     void write_bytes(const unsigned char* data, size_t count);
     // The position of the file being written; vector writers have none.
     long tell() const;
@@ -107,6 +121,18 @@ public:
         return at < _pbuf->size() ? _pbuf->size() - at : 0;
     }
     bool at_end() const;
+    // The next count bytes of a vector in place, when that many are left;
+    // otherwise (a file, or too few bytes left) null, with nothing read. A
+    // caller falls back to the number readers on null, so damage is found
+    // and marked the same way.
+    const unsigned char* take(size_t count)
+    {
+        if (_file || remaining() < count)
+            return nullptr;
+        const unsigned char* p = _pbuf->data() + _read_offset;
+        _read_offset += static_cast<int>(count);
+        return p;
+    }
 
     bool damaged() const { return _damaged; }
     void mark_damaged() { _damaged = true; }
@@ -118,10 +144,84 @@ private:
     bool _damaged = false;
 };
 
-void marshall_byte(tag_writer& th, int data);
-void marshall_boolean(tag_writer& th, bool data);
-void marshall_short(tag_writer& th, int data);
-void marshall_long(tag_writer& th, int32_t data);
+// Packs numbers big-endian into a caller's array exactly as the marshall_*
+// calls write them, for loops that encode many numbers: the block is then
+// appended to the writer at once, which costs far less than a byte at a
+// time. The caller sizes the array for what it packs.
+class byte_packer
+{
+public:
+    explicit byte_packer(unsigned char* start) : _start(start), _at(start) {}
+
+    void byte(int data) { *_at++ = static_cast<unsigned char>(data & 0xFF); }
+    void short16(int data)
+    {
+        _at[0] = static_cast<unsigned char>((data >> 8) & 0xFF);
+        _at[1] = static_cast<unsigned char>(data & 0xFF);
+        _at += 2;
+    }
+    void long32(int32_t data)
+    {
+        const uint32_t u = static_cast<uint32_t>(data);
+        _at[0] = static_cast<unsigned char>(u >> 24);
+        _at[1] = static_cast<unsigned char>((u >> 16) & 0xFF);
+        _at[2] = static_cast<unsigned char>((u >> 8) & 0xFF);
+        _at[3] = static_cast<unsigned char>(u & 0xFF);
+        _at += 4;
+    }
+    size_t size() const { return static_cast<size_t>(_at - _start); }
+    // Appends what is packed to the writer and starts again at the front.
+    void flush_to(tag_writer& th)
+    {
+        th.write_bytes(_start, size());
+        _at = _start;
+    }
+
+private:
+    unsigned char* _start;
+    unsigned char* _at;
+};
+
+// Reads numbers packed as byte_packer packs them from a block the caller
+// has already taken whole (tag_reader::take), so no bound is checked here.
+class byte_unpacker
+{
+public:
+    explicit byte_unpacker(const unsigned char* at) : _at(at) {}
+
+    unsigned char raw_byte() { return *_at++; }
+    int16_t short16()
+    {
+        const uint16_t u = static_cast<uint16_t>((_at[0] << 8) | _at[1]);
+        _at += 2;
+        return static_cast<int16_t>(u);
+    }
+    int32_t long32()
+    {
+        const uint32_t u = (static_cast<uint32_t>(_at[0]) << 24)
+                           | (static_cast<uint32_t>(_at[1]) << 16)
+                           | (static_cast<uint32_t>(_at[2]) << 8) | _at[3];
+        _at += 4;
+        return static_cast<int32_t>(u);
+    }
+
+private:
+    const unsigned char* _at;
+};
+
+inline void marshall_byte(tag_writer& th, int data)
+{
+    th.write_byte(static_cast<unsigned char>(data & 0xFF));
+}
+inline void marshall_boolean(tag_writer& th, bool data) { th.write_byte(data ? 1 : 0); }
+inline void marshall_short(tag_writer& th, int data)
+{
+    th.write_big_endian<2>(static_cast<uint32_t>(data) & 0xFFFF);
+}
+inline void marshall_long(tag_writer& th, int32_t data)
+{
+    th.write_big_endian<4>(static_cast<uint32_t>(data));
+}
 void marshall_float(tag_writer& th, float data);
 void marshall_coord(tag_writer& th, const coord_def& c);
 void marshall_string(tag_writer& th, const std::string& data);
@@ -132,11 +232,14 @@ void marshall_raw_bytes(tag_writer& th, const void* data, size_t count);
 void marshall_tag_level_id(tag_writer& th, const level_id& id);
 void marshall_tag_level_pos(tag_writer& th, const level_pos& pos);
 
-unsigned char unmarshall_raw_byte(tag_reader& th);
-int8_t unmarshall_byte(tag_reader& th);
-bool unmarshall_boolean(tag_reader& th);
-int16_t unmarshall_short(tag_reader& th);
-int32_t unmarshall_long(tag_reader& th);
+inline unsigned char unmarshall_raw_byte(tag_reader& th) { return th.read_byte(); }
+inline int8_t unmarshall_byte(tag_reader& th) { return static_cast<int8_t>(th.read_byte()); }
+inline bool unmarshall_boolean(tag_reader& th) { return th.read_byte() == 1; }
+inline int16_t unmarshall_short(tag_reader& th)
+{
+    return static_cast<int16_t>(static_cast<uint16_t>(th.read_big_endian(2)));
+}
+inline int32_t unmarshall_long(tag_reader& th) { return static_cast<int32_t>(th.read_big_endian(4)); }
 float unmarshall_float(tag_reader& th);
 coord_def unmarshall_coord(tag_reader& th);
 std::string unmarshall_string(tag_reader& th);

@@ -13,6 +13,10 @@
 
 REVISION("$Rev: 10500 $");
 
+// The bytes of one level cell in the level tag: feature byte, remembered
+// object, colour and knowledge as shorts, flags as a long, cloud as a short.
+static constexpr int LEVEL_CELL_BYTES = 13;
+
 // ---------------------------------------------------------------------------
 // Tag 4
 // ---------------------------------------------------------------------------
@@ -91,17 +95,23 @@ void write_level_tag(tag_writer& th)
     marshall_short(th, GYM);
     marshall_long(th, env.turns_on_level);
 
+    // Each column of cells is packed whole and appended at once.
+    unsigned char column[GYM * LEVEL_CELL_BYTES];
+    byte_packer pack(column);
     for (int x = 0; x < GXM; ++x)
+    {
         for (int y = 0; y < GYM; ++y)
         {
             const remembered_cell& cell = env.remembered_map[x][y];
-            marshall_byte(th, grd[x][y]);
-            marshall_short(th, cell.object);
-            marshall_short(th, cell.colour);
-            marshall_short(th, cell.knowledge);
-            marshall_long(th, static_cast<int32_t>(cell.flags));
-            marshall_short(th, cgrid[x][y]);
+            pack.byte(grd[x][y]);
+            pack.short16(cell.object);
+            pack.short16(cell.colour);
+            pack.short16(cell.knowledge);
+            pack.long32(static_cast<int32_t>(cell.flags));
+            pack.short16(cgrid[x][y]);
         }
+        pack.flush_to(th);
+    }
 
     marshall_run_length(th, [](tag_writer& w, unsigned char v) { marshall_byte(w, v); },
                         env.grid_colours, GXM, GYM);
@@ -122,29 +132,60 @@ void write_level_tag(tag_writer& th)
     env.properties.write(th);
 }
 
-// The cells: feature, remembered cell and cloud grid entry of each, x outer.
+namespace
+{
+// The number readers under the names byte_unpacker uses, for cells whose
+// bytes are not all there.
+struct field_reader
+{
+    tag_reader& th;
+    unsigned char raw_byte() { return unmarshall_raw_byte(th); }
+    int16_t short16() { return unmarshall_short(th); }
+    int32_t long32() { return unmarshall_long(th); }
+};
+} // namespace
+
+// One cell: feature, remembered cell and cloud grid entry.
+template <typename Source>
+static bool read_level_cell(tag_reader& th, Source& in, int x, int y)
+{
+    const int feature = in.raw_byte();
+    remembered_cell& cell = env.remembered_map[x][y];
+    cell.object = in.short16();
+    cell.colour = static_cast<uint16_t>(in.short16());
+    cell.knowledge = static_cast<uint16_t>(in.short16());
+    cell.flags = static_cast<uint32_t>(in.long32());
+    const int cloud = static_cast<uint16_t>(in.short16());
+    if (th.damaged() || feature >= NUM_REAL_FEATURES || !is_valid_remembered_object(cell.object)
+        || (cloud >= MAX_LEVEL_CLOUDS && cloud != NO_CLOUD))
+    {
+        return false;
+    }
+    grd[x][y] = static_cast<dungeon_feature_type>(feature);
+    cgrid[x][y] = static_cast<uint16_t>(cloud);
+    mgrd[x][y] = NON_MONSTER;
+    return true;
+}
+
+// The cells, x outer. A column whose bytes are all there is decoded in
+// place; otherwise cell by cell, which finds the end and marks the damage.
 static bool read_level_cells(tag_reader& th, int width, int height)
 {
     for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
+    {
+        if (const unsigned char* block = th.take(static_cast<size_t>(height) * LEVEL_CELL_BYTES))
         {
-            const int feature = unmarshall_raw_byte(th);
-            remembered_cell& cell = env.remembered_map[x][y];
-            cell.object = unmarshall_short(th);
-            cell.colour = static_cast<uint16_t>(unmarshall_short(th));
-            cell.knowledge = static_cast<uint16_t>(unmarshall_short(th));
-            cell.flags = static_cast<uint32_t>(unmarshall_long(th));
-            const int cloud = static_cast<uint16_t>(unmarshall_short(th));
-            if (th.damaged() || feature >= NUM_REAL_FEATURES
-                || !is_valid_remembered_object(cell.object)
-                || (cloud >= MAX_LEVEL_CLOUDS && cloud != NO_CLOUD))
-            {
-                return false;
-            }
-            grd[x][y] = static_cast<dungeon_feature_type>(feature);
-            cgrid[x][y] = static_cast<uint16_t>(cloud);
-            mgrd[x][y] = NON_MONSTER;
+            byte_unpacker in(block);
+            for (int y = 0; y < height; ++y)
+                if (!read_level_cell(th, in, x, y))
+                    return false;
+            continue;
         }
+        field_reader in{th};
+        for (int y = 0; y < height; ++y)
+            if (!read_level_cell(th, in, x, y))
+                return false;
+    }
     return true;
 }
 
@@ -290,9 +331,14 @@ void write_level_vezaz_tag(tag_writer& th)
 
     // The default tiles take the flavour record's form: wall, floor, special.
     marshall_tile_flavour(th, env.tile_default_flavour);
+    unsigned char column[GYM * TILE_FLAVOUR_BYTES];
+    byte_packer pack(column);
     for (int x = 0; x < GXM; ++x)
+    {
         for (int y = 0; y < GYM; ++y)
-            marshall_tile_flavour(th, env.tile_flavours[x][y]);
+            pack_tile_flavour(pack, env.tile_flavours[x][y]);
+        pack.flush_to(th);
+    }
     marshall_mcache(th);
 }
 
@@ -330,8 +376,19 @@ static bool read_vezaz_body(tag_reader& th)
 
     env.tile_default_flavour = unmarshall_tile_flavour(th);
     for (int x = 0; x < width && !th.damaged(); ++x)
+    {
+        // A whole column in place when its bytes are all there.
+        if (const unsigned char* block = th.take(static_cast<size_t>(height) * TILE_FLAVOUR_BYTES))
+        {
+            byte_unpacker in(block);
+            for (int y = 0; y < height; ++y)
+                if (!unpack_tile_flavour(in, env.tile_flavours[x][y]))
+                    return false;
+            continue;
+        }
         for (int y = 0; y < height && !th.damaged(); ++y)
             env.tile_flavours[x][y] = unmarshall_tile_flavour(th);
+    }
     if (th.damaged())
         return false;
 

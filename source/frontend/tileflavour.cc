@@ -185,11 +185,27 @@ void init_level_vezaz(bool new_level)
         }
 }
 
+void pack_tile_flavour(byte_packer& pack, const tile_flavour& flv)
+{
+    pack.short16(flv.wall);
+    pack.short16(flv.floor);
+    pack.short16(flv.special);
+}
+
 void marshall_tile_flavour(tag_writer& th, const tile_flavour& flv)
 {
-    marshall_short(th, flv.wall);
-    marshall_short(th, flv.floor);
-    marshall_short(th, flv.special);
+    unsigned char bytes[TILE_FLAVOUR_BYTES];
+    byte_packer pack(bytes);
+    pack_tile_flavour(pack, flv);
+    pack.flush_to(th);
+}
+
+bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv)
+{
+    flv.wall = static_cast<uint16_t>(in.short16());
+    flv.floor = static_cast<uint16_t>(in.short16());
+    flv.special = static_cast<uint16_t>(in.short16());
+    return flv.wall < TILE_DNGN_MAX && flv.floor < TILE_DNGN_MAX;
 }
 
 // A floor or wall flavour is a dungeon atlas tile, or 0 for none yet.

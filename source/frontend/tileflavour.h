@@ -11,6 +11,8 @@
 struct tile_flavour;
 class tag_writer;
 class tag_reader;
+class byte_packer;
+class byte_unpacker;
 
 // The families of a level kind and branch; the special field is 0. Abyss
 // and Pandemonium levels draw random numbers.
@@ -34,3 +36,9 @@ void init_level_vezaz(bool new_level);
 // marks the reader damaged and reads as 0 (not chosen).
 void marshall_tile_flavour(tag_writer& th, const tile_flavour& flv);
 tile_flavour unmarshall_tile_flavour(tag_reader& th);
+// The same record packed into, or read from, a block of bytes taken whole
+// (for the level's grid of them). The reading form returns false for a
+// floor or wall beyond the dungeon atlas.
+constexpr int TILE_FLAVOUR_BYTES = 6;
+void pack_tile_flavour(byte_packer& pack, const tile_flavour& flv);
+bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv);

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 
 #include "config/macro.h"
 #include "config/options.h"
@@ -34,6 +37,26 @@
 #include "world/env.h"
 
 REVISION("$Rev: 10425 $");
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitised builds check for leaks at exit, but closing the window unloads
+// the OpenGL driver SDL loaded, and a leak inside an unloaded library cannot
+// be named, so no suppression can match it. Every driver loaded is marked
+// never to be unloaded, which keeps it mapped (and nameable) to the end.
+static int _keep_gl_driver_loaded(struct dl_phdr_info* info, size_t, void*)
+{
+    if (info->dlpi_name && strstr(info->dlpi_name, "_dri.so"))
+        dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+#endif
+
+static void keep_gl_driver_loaded()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(_keep_gl_driver_loaded, nullptr);
+#endif
+}
 
 VezazFramework vezaz_framework;
 
@@ -199,6 +222,7 @@ bool VezazFramework::initialise()
         printf("Failed to set video mode: %s\n", SDL_GetError());
         return false;
     }
+    keep_gl_driver_loaded();
 
     if (!m_images.load_fixed_sheets())
         return false;

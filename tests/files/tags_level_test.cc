@@ -189,6 +189,9 @@ TEST_F(LevelTags, DamagedLevelBodiesAreRefused)
         {"unknown feature", CELLS_AT, {250}},
         {"remembered object", CELLS_AT + 1, {0x7F, 0xFF}},
         {"cloud grid past the slots", CELLS_AT + 11, {0, 180}},
+        {"unknown feature in the last cell", CELLS_AT + (80 * 70 - 1) * CELL_BYTES, {250}},
+        {"remembered object in a middle column", CELLS_AT + (40 * 70 + 3) * CELL_BYTES + 1,
+         {0x7F, 0xFF}},
         {"clouds in use", CLOUDS_IN_USE_AT, {0, 181}},
         {"cloud records", CLOUD_RECORDS_AT, {0, 181}},
         {"cloud off the map", CLOUD_RECORDS_AT + 2, {80}},
@@ -215,7 +218,8 @@ TEST_F(LevelTags, DamagedLevelBodiesAreRefused)
     small.erase(small.begin() + CLOUD_RECORDS_AT + 2, small.begin() + SHOPS_AT);
     EXPECT_TRUE(read_body(read_level_tag, small));
 
-    for (size_t cut : {size_t(0), size_t(5), CELLS_AT + 100, CLOUDS_IN_USE_AT + 1, SHOPS_AT + 3,
+    for (size_t cut : {size_t(0), size_t(5), CELLS_AT + 100,
+                       CELLS_AT + (79 * 70 + 35) * CELL_BYTES + 4, CLOUDS_IN_USE_AT + 1, SHOPS_AT + 3,
                        SANCTUARY_AT + 5, good.size() - 1})
     {
         const bytes truncated(good.begin(), good.begin() + cut);
@@ -373,6 +377,8 @@ TEST_F(LevelTags, DamagedTileBodiesAreRefused)
         // After the two uniform grids of 22 runs: wall, then floor.
         {"default floor beyond the atlas", 6 + 2 * 22 * 5 + 2, {0x7F, 0xFF}},
         {"a cell's wall beyond the atlas", 6 + 2 * 22 * 5 + 6, {0x7F, 0xFF}},
+        {"the last cell's floor beyond the atlas", 6 + 2 * 22 * 5 + 6 + (80 * 70 - 1) * 6 + 2,
+         {0x7F, 0xFF}},
         {"cache count", good.size() - 4, {0x7F, 0xFF, 0xFF, 0xFF}},
     };
     for (const auto& c : cases)

@@ -19,10 +19,12 @@
 #include "tiledefs/tiledef-dngn.h"
 
 // The X and GL libraries keep a few allocations to the end of the process;
-// the leak checker of sanitised builds is told to look past them.
+// the leak checker of sanitised builds is told to look past them. The GL
+// driver (a *_dri.so) is kept loaded to the end in sanitised builds so that
+// its name is there to match.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libX11.so\nleak:libGLX\nleak:libGL.so\nleak:libSDL\n";
+    return "leak:libX11.so\nleak:libGLX\nleak:libGL.so\nleak:libSDL\nleak:_dri.so\n";
 }
 
 namespace
