@@ -6,6 +6,7 @@
 // of the file.
 #include "levelgen/map_lexer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -54,8 +55,12 @@ static bool input_ended = false;
 static map_scanner_mode mode = MODE_DEFAULT;
 static bool at_line_start = true;
 
-// The text being built for the next text token; always allocated here.
+// The text being built for the next text token; always allocated here. Its
+// length and room are kept so that a statement continued over many lines
+// grows in amortised constant time.
 static char* pending_text = nullptr;
+static size_t pending_length = 0;
+static size_t pending_room = 0;
 static std::deque<char*> old_token_texts;
 
 map_scanner_mode map_scanner_current_mode() { return mode; }
@@ -65,14 +70,17 @@ map_scanner_mode map_scanner_current_mode() { return mode; }
 
 [[noreturn]] static void out_of_memory() { end_program(EXIT_DATA_ERROR, true, nullptr); }
 
-static void trim_token_text(char* text, bool strip, size_t count)
+// Trailing whitespace goes when `strip` is set, then `count` more characters
+// (fewer when the text is shorter).
+static void trim_token_text(bool strip, size_t count)
 {
-    size_t len = strlen(text);
+    size_t len = pending_length;
     if (strip)
-        while (len > 0 && strchr(" \t\n\r\v\f", text[len - 1]))
+        while (len > 0 && strchr(" \t\n\r\v\f", pending_text[len - 1]))
             --len;
     len = count > len ? 0 : len - count;
-    text[len] = '\0';
+    pending_text[len] = '\0';
+    pending_length = len;
 }
 
 static void free_old_token_texts(size_t keep)
@@ -92,6 +100,7 @@ static void release_token_text()
         free_old_token_texts(KEPT_TOKEN_TEXTS);
     }
     pending_text = nullptr;
+    pending_length = pending_room = 0;
 }
 
 static void set_token_text(const char* match, size_t length, bool strip, size_t count)
@@ -102,9 +111,13 @@ static void set_token_text(const char* match, size_t length, bool strip, size_t 
         out_of_memory();
     memcpy(pending_text, match, length);
     pending_text[length] = '\0';
-    trim_token_text(pending_text, strip, count);
+    pending_length = length;
+    pending_room = length + 1;
+    trim_token_text(strip, count);
 }
 
+// The joined text replaces the pending one, whose pointer is then no longer
+// valid (the parser has copied it).
 static void append_token_text(const char* match, size_t length, bool strip, size_t count)
 {
     if (!pending_text)
@@ -112,17 +125,23 @@ static void append_token_text(const char* match, size_t length, bool strip, size
         set_token_text(match, length, strip, count);
         return;
     }
-    const size_t had = strlen(pending_text);
-    char* joined = static_cast<char*>(malloc(had + length + 1));
-    if (!joined)
-        out_of_memory();
-    memcpy(joined, pending_text, had);
-    memcpy(joined + had, match, length);
-    joined[had + length] = '\0';
-    free(pending_text);
-    pending_text = joined;
-    trim_token_text(pending_text, strip, count);
+    const size_t needed = pending_length + length + 1;
+    if (needed > pending_room)
+    {
+        const size_t room = std::max(needed, pending_room * 2);
+        char* joined = static_cast<char*>(realloc(pending_text, room));
+        if (!joined)
+            out_of_memory();
+        pending_text = joined;
+        pending_room = room;
+    }
+    memcpy(pending_text + pending_length, match, length);
+    pending_length += length;
+    pending_text[pending_length] = '\0';
+    trim_token_text(strip, count);
 }
+
+static void forget_runs();
 
 static int yywrap()
 {
@@ -138,6 +157,7 @@ void reset_map_scanner()
     input.clear();
     real_length = pos = 0;
     input_read = input_ended = false;
+    forget_runs();
     mode = MODE_DEFAULT;
     at_line_start = true;
 }
@@ -159,6 +179,7 @@ static void read_input()
         input += '\n';
     pos = 0;
     input_read = true;
+    forget_runs();
 }
 
 // ---------------------------------------------------------------------------
@@ -174,37 +195,57 @@ static bool is_tag_char(int c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '-' || c == '_';
 }
 
-static size_t skip_blanks(size_t i)
+// The end of a run of characters of one class starting at i. The last run
+// found is remembered: a start inside it has the same end, so a long run
+// that several failing rules scan from one position after another costs its
+// length once, not its square.
+struct run_memo
 {
-    while (is_blank(ch(i)))
-        ++i;
-    return i;
-}
-static size_t skip_blanks_or_cr(size_t i)
+    size_t start = std::string::npos;
+    size_t end = 0;
+};
+
+template <typename Pred> static size_t run_end(run_memo& memo, size_t i, Pred in_run)
 {
-    while (is_blank_or_cr(ch(i)))
-        ++i;
-    return i;
+    if (memo.start != std::string::npos && i >= memo.start && i <= memo.end)
+        return memo.end;
+    size_t j = i;
+    while (j < input.size() && in_run(static_cast<unsigned char>(input[j])))
+        ++j;
+    memo.start = i;
+    memo.end = j;
+    return j;
 }
+
+static run_memo blank_run, blank_or_cr_run, space_run, line_run, entry_run, text_run;
+
+static void forget_runs()
+{
+    for (run_memo* memo :
+         {&blank_run, &blank_or_cr_run, &space_run, &line_run, &entry_run, &text_run})
+        *memo = run_memo();
+}
+
+static size_t skip_blanks(size_t i) { return run_end(blank_run, i, is_blank); }
+static size_t skip_blanks_or_cr(size_t i) { return run_end(blank_or_cr_run, i, is_blank_or_cr); }
 static size_t skip_spaces(size_t i)
 {
-    while (ch(i) == ' ')
-        ++i;
-    return i;
+    return run_end(space_run, i, [](int c) { return c == ' '; });
 }
 // The first line feed at or after i (the input's size when there is none).
 static size_t line_end(size_t i)
 {
-    while (i < input.size() && input[i] != '\n')
-        ++i;
-    return i;
+    return run_end(line_run, i, [](int c) { return c != '\n'; });
 }
 // The first comma, carriage return or line feed at or after i.
 static size_t entry_end(size_t i)
 {
-    while (i < input.size() && input[i] != ',' && input[i] != '\r' && input[i] != '\n')
-        ++i;
-    return i;
+    return run_end(entry_run, i, [](int c) { return c != ',' && c != '\r' && c != '\n'; });
+}
+// The first carriage return or line feed at or after i.
+static size_t text_end(size_t i)
+{
+    return run_end(text_run, i, [](int c) { return c != '\r' && c != '\n'; });
 }
 static bool starts_with_at(size_t i, const char* word)
 {
@@ -501,7 +542,7 @@ static rule_match match_rule(scanner_rule rule, size_t p)
         if (!bol)
             return {};
         size_t i = p;
-        while (ch(i) >= 0 && ch(i) != '\t' && ch(i) != '\r' && ch(i) != '\n')
+        while (i < input.size() && input[i] != '\t' && input[i] != '\r' && input[i] != '\n')
             ++i;
         return i > p ? consuming(i - p) : rule_match();
     }
@@ -521,7 +562,7 @@ static rule_match match_rule(scanner_rule rule, size_t p)
     {
         const int next = ch(p + 1);
         return c == ' ' && next >= 0 && next != ' ' && next != '\r' && next != '\n' ? consuming(2)
-                                                                                     : rule_match();
+                                                                                    : rule_match();
     }
 
     case RULE_BLOCK_CLOSE:
@@ -532,9 +573,7 @@ static rule_match match_rule(scanner_rule rule, size_t p)
     {
         // The closing braces are the last characters of the line other than
         // blanks and carriage returns, and some text stands before them.
-        size_t stop = p;
-        while (ch(stop) >= 0 && ch(stop) != '\r' && ch(stop) != '\n')
-            ++stop;
+        const size_t stop = text_end(p);
         const size_t end = skip_blanks_or_cr(stop);
         size_t last = stop;
         while (last > p && is_blank(ch(last - 1)))
@@ -545,17 +584,13 @@ static rule_match match_rule(scanner_rule rule, size_t p)
     }
     case RULE_BLOCK_LINE:
     {
-        size_t i = p;
-        while (ch(i) >= 0 && ch(i) != '\r' && ch(i) != '\n')
-            ++i;
+        const size_t i = text_end(p);
         return i > p ? consuming(i - p) : rule_match();
     }
 
     case RULE_LUA_LINE_TEXT:
     {
-        size_t i = p;
-        while (ch(i) >= 0 && ch(i) != '\r' && ch(i) != '\n')
-            ++i;
+        size_t i = text_end(p);
         if (i == p)
             return {};
         if (ch(i) == '\r')
@@ -613,14 +648,14 @@ static rule_match match_rule(scanner_rule rule, size_t p)
 }
 
 static const scanner_rule default_rules[] = {
-    RULE_COMMENT,       RULE_MAP_OPEN,   RULE_LUA_LINE_OPEN,  RULE_PRELUDE_OPEN,
-    RULE_LUA_OPEN,      RULE_BLOCK_OPEN, RULE_VALIDATE_OPEN,  RULE_VETO_OPEN,
-    RULE_KEYWORD,       RULE_COMMA,      RULE_COLON,          RULE_PERC,
-    RULE_INTEGER,       RULE_BLANKS,     RULE_LINE_FEED,      RULE_CARRIAGE_RETURN,
+    RULE_COMMENT,         RULE_MAP_OPEN,   RULE_LUA_LINE_OPEN, RULE_PRELUDE_OPEN,
+    RULE_LUA_OPEN,        RULE_BLOCK_OPEN, RULE_VALIDATE_OPEN, RULE_VETO_OPEN,
+    RULE_KEYWORD,         RULE_COMMA,      RULE_COLON,         RULE_PERC,
+    RULE_INTEGER,         RULE_BLANKS,     RULE_LINE_FEED,     RULE_CARRIAGE_RETURN,
     RULE_OTHER_CHARACTER,
 };
 static const scanner_rule map_rules[] = {
-    RULE_MAP_CLOSE, RULE_MAP_ROW,   RULE_MAP_BLANK_ROW, RULE_MAP_HASH, RULE_MAP_SPACED_CHARACTER,
+    RULE_MAP_CLOSE,    RULE_MAP_ROW, RULE_MAP_BLANK_ROW, RULE_MAP_HASH, RULE_MAP_SPACED_CHARACTER,
     RULE_MAP_LINE_END,
 };
 static const scanner_rule lua_block_rules[] = {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "levelgen/map_parser.h"
 #include "../support/temp_files.h"
+#include "levelgen/map_parser.h"
 
 namespace
 {
@@ -95,8 +95,7 @@ TEST_F(MapLexer, StatementArguments)
 TEST_F(MapLexer, TagsMonstersAndEntries)
 {
     const scan_case cases[] = {
-        {"TAGS: no_rotate  uniq-1 x2\n",
-         "TAGS STRING[no_rotate] STRING[uniq-1] STRING[x2] $end"},
+        {"TAGS: no_rotate  uniq-1 x2\n", "TAGS STRING[no_rotate] STRING[uniq-1] STRING[x2] $end"},
         {"FLAGS: a.b\n", "TAGS STRING[a] CHARACTER STRING[b] $end"},
         {"TAGS: a \\\n b\n", "TAGS STRING[a] STRING[b] $end"},
         {"TAGS:\n", "TAGS $end"},
@@ -105,7 +104,8 @@ TEST_F(MapLexer, TagsMonstersAndEntries)
         {"TAGS: a CHANCE: 5\n", "TAGS STRING[a] CHANCE STRING[5] $end"},
         {"TAGS: +5\n", "TAGS INTEGER[5] $end"},
         {"MONS: rat, orc\\\n  lord\n", "MONS MONSTER_NAME[rat] COMMA MONSTER_NAME[orclord] $end"},
-        {"MONS: rat , deep elf\\x\n", "MONS MONSTER_NAME[rat] COMMA MONSTER_NAME[deep elf\\x] $end"},
+        {"MONS: rat , deep elf\\x\n",
+         "MONS MONSTER_NAME[rat] COMMA MONSTER_NAME[deep elf\\x] $end"},
         {"MONS: rat, \\\n  orc\n", "MONS MONSTER_NAME[rat] COMMA MONSTER_NAME[orc] $end"},
         {"MONS: o\n", "MONS CHARACTER $end"},
         {"MONS:\n", "MONS $end"},
@@ -181,8 +181,7 @@ TEST_F(MapLexer, UnmatchedCharactersAreCopiedOut)
 TEST_F(MapLexer, CountsEveryLineFeedOnce)
 {
     const scan_case cases[] = {
-        {"NAME: a\n\nTAGS: b \\\n c\n",
-         "NAME@1 STRING[a]@1 TAGS@3 STRING[b]@3 STRING[c]@4 $end@5"},
+        {"NAME: a\n\nTAGS: b \\\n c\n", "NAME@1 STRING[a]@1 TAGS@3 STRING[b]@3 STRING[c]@4 $end@5"},
         // The blank row's token comes after its line feed.
         {"MAP\nab\n\n", "MAP_LINE[ab]@2 CHARACTER@4 $end@4"},
         {"KFEAT: a\\\nb\nWEIGHT: 1", "KFEAT@1 STRING[ab]@2 WEIGHT@3 INTEGER[1]@3 $end@3"},
@@ -201,6 +200,28 @@ TEST_F(MapLexer, ResetStartsTheNextFileAfresh)
     EXPECT_EQ(MODE_MAP, map_scanner_current_mode());
     EXPECT_EQ("NAME STRING[x] $end", scan("NAME: x\n"));
     EXPECT_EQ(MODE_DEFAULT, map_scanner_current_mode());
+}
+
+// Long runs that rule after rule scans and refuses, one position after
+// another, cost their length once: each input here would take minutes if
+// every position scanned the rest of its run again.
+TEST_F(MapLexer, LongRunsScanInLinearTime)
+{
+    const size_t n = 200000;
+    const std::string cases[] = {
+        "TAGS: a" + std::string(n, '\r') + "b\n",
+        "SUBST: " + std::string(n, '\r') + "x\n",
+        ": " + std::string(n, 'a') + "\rb\n",
+        "MAP\nab\t" + std::string(n, ' ') + "x\n",
+        "KFEAT: " + std::string(n, 'a') + "\\\n" + std::string(n, 'a') + "\\\n" + "b\n",
+    };
+    testing::internal::CaptureStdout();
+    std::string last;
+    for (const std::string& c : cases)
+        last = scan(c);
+    fflush(stdout);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ("KFEAT STRING[" + std::string(2 * n, 'a') + "b] $end", last);
 }
 
 TEST_F(MapLexer, TokenNames)

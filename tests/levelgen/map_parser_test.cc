@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "../support/temp_files.h"
 #include "config/ylua.h"
 #include "items/itemprop.h"
 #include "levelgen/luadgn.h"
@@ -17,7 +18,6 @@
 #include "levelgen/map_list_interim_parser_side.h"
 #include "levelgen/mapdef.h"
 #include "monsters/species.h"
-#include "../support/temp_files.h"
 
 namespace
 {
@@ -352,8 +352,9 @@ TEST_F(MapParserDeathTest, LuaErrorsKeepTheirPosition)
 TEST_F(MapParserDeathTest, DuplicateNamesAcrossTheReading)
 {
     parse("NAME: twice\n", "first.des");
-    EXPECT_EXIT(parse("\n\nNAME: twice\n", "second.des"), testing::ExitedWithCode(1),
-                located("second.des", 3, "Map named 'twice' already loaded at /[^:]*/first\\.des:1"));
+    EXPECT_EXIT(
+        parse("\n\nNAME: twice\n", "second.des"), testing::ExitedWithCode(1),
+        located("second.des", 3, "Map named 'twice' already loaded at /[^:]*/first\\.des:1"));
     EXPECT_EXIT(parse("NAME: once\nNAME: once\n", "third.des"), testing::ExitedWithCode(1),
                 located("third.des", 2, "Map named 'once' already loaded at /[^:]*/third\\.des:1"));
 }
