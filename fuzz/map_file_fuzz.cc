@@ -22,13 +22,15 @@ static void scan_only(const std::string& path)
     yyin = f;
     yylineno = 1;
     reset_map_scanner();
-    // Every text is read when its token comes, as the parser copies it.
-    size_t text_bytes = 0;
+    // Every text is touched when its token comes, as the parser copies it
+    // then (a whole read per token could be quadratic on a text that grows
+    // piece by piece; the parser stops at the second such token).
+    size_t texts = 0;
     for (int token = yylex(); token != TOK_END; token = yylex())
         if (token == TOK_STRING || token == TOK_MAP_LINE || token == TOK_MONSTER_NAME
             || token == TOK_ITEM_INFO || token == TOK_LUA_LINE)
-            text_bytes += std::string(yylval.text).size();
-    (void)text_bytes;
+            texts += yylval.text[0] != '\0';
+    (void)texts;
     fclose(f);
     yyin = nullptr;
 }
