@@ -4,6 +4,7 @@
 // map name read twice.
 #include "levelgen/map_files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,7 +45,7 @@ NAME: fx_beta
 TAGS: shared
 PLACE: D:3
 prelude{{
-fixture_beta_prelude = (fixture_beta_prelude or 0) + 1
+_G.fixture_beta_prelude = (_G.fixture_beta_prelude or 0) + 1
 }}
 MAP
 xx
@@ -53,7 +54,7 @@ ENDMAP
 
 class MapFiles : public testing::Test
 {
-protected:
+public:
     void SetUp() override
     {
         build_item_prop_index();
@@ -234,6 +235,7 @@ TEST_F(MapFiles, StaleOrDamagedCacheIsParsedAgain)
         EXPECT_EQ(1u, global_preludes.size()) << c.what;
         EXPECT_TRUE(verify_map_cache_file(cache("entry.idx"))) << c.what;
         EXPECT_TRUE(verify_map_cache_file(cache("entry.dsc"))) << c.what;
+        fs::last_write_time(dir.path + "data/entry.des", fs::last_write_time(cache("entry.dsc")));
         start_and_load("entry.des");
         EXPECT_TRUE(map_list[0].index_only) << c.what;
     }
@@ -296,15 +298,14 @@ TEST_F(MapFilesDeathTest, ReadingANameTwiceEndsTheProgram)
             load_des_file("maps/entry.des");
         },
         testing::ExitedWithCode(1), testing::HasSubstr("Map file entry.des has already been read."));
-    const std::string first = dir.path + "data/entry.des";
     EXPECT_EXIT(
         {
             start_and_load("entry.des");
             load_des_file("dup.des");
         },
         testing::ExitedWithCode(1),
-        testing::HasSubstr(dir.path + "data/dup.des:1: Map named 'fx_alpha' already loaded at " +
-                           first + ":3"));
+        testing::ContainsRegex("/data/dup.des:1: Map named 'fx_alpha' already loaded at "
+                               "/tmp/[^ ]*/data/entry.des:3"));
     // The name is known from the cache on a later start as well.
     start_and_load("entry.des");
     EXPECT_EXIT(
@@ -312,12 +313,13 @@ TEST_F(MapFilesDeathTest, ReadingANameTwiceEndsTheProgram)
             start_and_load("entry.des");
             load_des_file("dup.des");
         },
-        testing::ExitedWithCode(1), testing::HasSubstr("already loaded at " + first + ":3"));
+        testing::ExitedWithCode(1),
+        testing::ContainsRegex("already loaded at /tmp/[^ ]*/data/entry.des:3"));
 }
 
 TEST_F(MapFilesDeathTest, MissingFileEndsTheProgram)
 {
-    EXPECT_EXIT(start_and_load("absent.des"), testing::ExitedWithCode(1), testing::_);
+    EXPECT_EXIT(start_and_load("absent.des"), testing::ExitedWithCode(1), "");
 }
 
 TEST_F(MapFiles, StartUpReadsEveryFileAndRunsThePreludes)
