@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <lua.hpp>
@@ -315,6 +316,30 @@ TEST_F(MapFilesDeathTest, ReadingANameTwiceEndsTheProgram)
         },
         testing::ExitedWithCode(1),
         testing::ContainsRegex("already loaded at /tmp/[^ ]*/data/entry.des:3"));
+}
+
+TEST_F(MapFilesDeathTest, ABodyOutOfStepWithItsIndexSavesAndLeaves)
+{
+    write_des("entry.des", entry_des);
+    start_and_load("entry.des");
+    start_and_load("entry.des");
+    ASSERT_TRUE(map_list[0].index_only);
+    // The first body's name no longer matches its index record.
+    auto data = bytes_of(cache("entry.dsc"));
+    ASSERT_EQ('f', data.at(10));
+    data[10] = 'X';
+    write_bytes(cache("entry.dsc"), data);
+    EXPECT_EXIT(
+        {
+            strcpy(you.your_name, "Tester");
+            you.entering_level = true;
+            map_list[0].load_body();
+        },
+        testing::ExitedWithCode(0),
+        testing::HasSubstr("Level file cache for entry is out-of-sync! Please reload your game."));
+    // The second body is still in step.
+    map_list[1].load_body();
+    EXPECT_FALSE(map_list[1].index_only);
 }
 
 TEST_F(MapFilesDeathTest, MissingFileEndsTheProgram)
