@@ -285,6 +285,21 @@ TEST_F(MapFiles, DefaultDepthGoesToMapsWithoutTheirOwn)
     EXPECT_EQ(std::vector<depth_range>{depth_range::parse("D:9")}, map_list[1].depths);
 }
 
+TEST_F(MapFiles, TheBindingParsesFromInsideLua)
+{
+    // The parse runs each map's Lua while the binding's own call is active.
+    write_des("entry.des", entry_des);
+    map_list_scope::clear();
+    lua_State* ls = dungeon_lua.lua_state();
+    const int top = lua_gettop(ls);
+    EXPECT_EQ(0, dungeon_lua.lua_execstring("dgn.load_des_file('entry.des')", "test"))
+        << dungeon_lua.error;
+    EXPECT_EQ(top, lua_gettop(ls));
+    ASSERT_EQ(2u, map_list.size());
+    EXPECT_FALSE(map_list[0].index_only);
+    EXPECT_NE(0, dungeon_lua.lua_execstring("dgn.load_des_file()", "test"));
+}
+
 using MapFilesDeathTest = MapFiles;
 
 TEST_F(MapFilesDeathTest, ReadingANameTwiceEndsTheProgram)
