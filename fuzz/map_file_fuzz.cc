@@ -10,7 +10,8 @@
 #include "fuzz_support.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_lexer.h"
-#include "levelgen/map_list_interim_parser_side.h"
+#include "levelgen/map_files.h"
+#include "levelgen/map_list.h"
 #include "levelgen/map_parser.h"
 #include "monsters/species.h"
 

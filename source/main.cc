@@ -41,6 +41,7 @@
 #include "items/randart_unrand.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
+#include "levelgen/map_list.h"
 #include "magic/spl-book.h"
 #include "menus/output.h"
 #include "monsters/species.h"

@@ -4,6 +4,7 @@
 #include "foundation/version.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_support.h"
+#include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "travel/travel.h"
 #include "world/branch.h"

@@ -8,6 +8,7 @@
 #include "levelgen/dgn_layouts.h"
 #include "levelgen/dgn_rooms.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "player/player.h"

@@ -4,6 +4,7 @@
 #include "foundation/version.h"
 #include "levelgen/dgn_layout.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "player/player.h"

@@ -13,6 +13,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "levelgen/item_spec.h"
+#include "levelgen/map_files.h"
 #include "levelgen/map_statements.h"
 #include "levelgen/mons_spec.h"
 #include "player/player.h"
@@ -261,6 +262,7 @@ static const luaL_Reg dgn_functions[] = {
     {"mapsize", dgn_mapsize},
     {"gly_point", dgn_gly_point},
     {"gly_points", dgn_gly_points},
+    {"load_des_file", dgn_load_des_file},
     {"dgn_event_type", dgn_dgn_event_type},
     {"register_listener", dgn_register_listener},
     {"set_level_type_name", dgn_set_level_type_name},
@@ -507,8 +509,3 @@ void clamp_to_bounds(int& x, int& y, bool whole_map)
     x = std::max(low, std::min(x, whole_map ? GXM - 1 : X_BOUND_2));
     y = std::max(low, std::min(y, whole_map ? GYM - 1 : Y_BOUND_2));
 }
-
-// Interim: see the header for these two.
-void read_map_files() {}
-
-void run_map_preludes() {}

@@ -70,10 +70,3 @@ extern const char* const branch_flag_names[];
 // active event: the one being dispatched to a Lua marker.
 void push_dgn_event(lua_State* ls, const dgn_event* event);
 const dgn_event* set_active_dgn_event(const dgn_event* event);
-
-// Reads the level-map files through their cache.
-// Interim: the map files are still to come; none is read.
-void read_map_files();
-// Runs the Lua preludes of the map files.
-// Interim: there are no map files yet, so no preludes.
-void run_map_preludes();

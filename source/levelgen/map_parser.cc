@@ -17,7 +17,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "levelgen/map_lexer.h"
-#include "levelgen/map_list_interim_parser_side.h"
+#include "levelgen/map_files.h"
+#include "levelgen/map_list.h"
 #include "levelgen/map_transformer.h"
 
 REVISION("$Rev: 10622 $");
@@ -152,8 +153,8 @@ static bool find_registered_source(const std::string& name, std::string& file, i
     const auto found = map_source_registry.find(name);
     if (found == map_source_registry.end())
         return false;
-    file = found->second.first;
-    line = found->second.second;
+    file = found->second.file;
+    line = found->second.line;
     return true;
 }
 
@@ -171,14 +172,14 @@ static void start_definition(const std::string& name)
     }
     parsed_map.source_file = current_des_file;
     parsed_map.source_line = yylineno;
-    map_source_registry[name] = {current_des_file, yylineno};
+    map_source_registry[name] = map_origin{current_des_file, yylineno};
 }
 
 // Runs when the definition has met the "NAME:" or "default-depth:" line
 // after it, or the end of the file; errors name the line of that token.
 static void end_definition()
 {
-    set_parsed_map_file(parsed_map, current_des_file);
+    parsed_map.set_file(current_des_file);
 
     // The file's Lua outside definitions runs once, before its first
     // definition is checked; until it holds some code it keeps waiting.

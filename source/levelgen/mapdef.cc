@@ -406,26 +406,3 @@ std::string add_default_depths(const std::string& text)
     }
     return "";
 }
-
-// ---------------------------------------------------------------------------
-// Map lookups
-
-const map_def* random_map_for_place(const level_id&)
-{
-    return nullptr; // Interim: see the header.
-}
-
-const map_def* random_map_in_depth(const level_id&, bool)
-{
-    return nullptr; // Interim: see the header.
-}
-
-const map_def* random_map_for_tag(const std::string&, bool)
-{
-    return nullptr; // Interim: see the header.
-}
-
-const map_def* find_map_by_name(const std::string&)
-{
-    return nullptr; // Interim: see the header.
-}

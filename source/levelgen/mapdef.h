@@ -140,6 +140,22 @@ public:
                               std::string (glyph_spec::*handler)(const std::string&, bool));
     glyph_spec* find_glyph_spec(int glyph);
     const glyph_spec* find_glyph_spec(int glyph) const;
+
+    // The tags split at blanks, empty pieces dropped.
+    std::vector<std::string> tag_list() const;
+
+    // The map cache (map_files.cc): the four chunks take the path as their
+    // file, `file` its base name.
+    void set_file(const std::string& path);
+    void write_index(tag_writer& th) const;
+    void read_index(tag_reader& th);
+    void write_depth_ranges(tag_writer& th) const;
+    void read_depth_ranges(tag_reader& th);
+    // Records the writer's position as `cache_offset` first.
+    void write_cached_body(tag_writer& th);
+    void read_cached_body(tag_reader& th);
+    // Reads the chunks of an index-only map from the cache, once.
+    void load_body();
 };
 
 // Makes a map the dungeon interpreter's current map for its lifetime.
@@ -174,10 +190,3 @@ struct vault_placement
     int altar_count = 0;
     int rune_subst = -1;
 };
-
-// Interim: level-map files are not read yet, so there are no maps and every
-// lookup finds none.
-const map_def* random_map_for_place(const level_id& place);
-const map_def* random_map_in_depth(const level_id& place, bool want_minivault);
-const map_def* random_map_for_tag(const std::string& tag, bool check_depth);
-const map_def* find_map_by_name(const std::string& name);

@@ -5,6 +5,7 @@
 
 #include "config/lua_player_modules.h"
 #include "config/ylua.h"
+#include "files/tags.h"
 #include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -376,3 +377,20 @@ void order_travel_features(std::vector<coord_def>& features)
                      });
 }
 
+
+// Interim: see the header.
+void marshall_level_id(tag_writer& th, const level_id& id)
+{
+    marshall_short(th, id.branch);
+    marshall_short(th, id.depth);
+    marshall_short(th, id.level_type);
+}
+
+level_id unmarshall_level_id(tag_reader& th)
+{
+    level_id id;
+    id.branch = unmarshall_short(th);
+    id.depth = unmarshall_short(th);
+    id.level_type = unmarshall_short(th);
+    return id;
+}

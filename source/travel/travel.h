@@ -78,6 +78,13 @@ struct level_pos
 
 // The player's branch, the depth within that branch and the level kind.
 level_id current_level_id();
+
+class tag_writer;
+class tag_reader;
+// Interim: the saved form of a level until travel's own records land: the
+// branch, the depth and the level type as three shorts.
+void marshall_level_id(tag_writer& th, const level_id& id);
+level_id unmarshall_level_id(tag_reader& th);
 // A level to and from its 16-bit place code; a special kind comes back with
 // branch 0 and depth -1.
 unsigned short level_id_packed_place(const level_id& id);

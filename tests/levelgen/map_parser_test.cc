@@ -15,7 +15,8 @@
 #include "items/itemprop.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_lexer.h"
-#include "levelgen/map_list_interim_parser_side.h"
+#include "levelgen/map_files.h"
+#include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "monsters/species.h"
 
@@ -114,8 +115,8 @@ TEST_F(MapParser, DefinitionChunkLinesFollowTheFile)
     EXPECT_EQ(5, map.weight);
     const auto origin = map_source_registry.find("demo");
     ASSERT_NE(map_source_registry.end(), origin);
-    EXPECT_EQ(path_of("test.des"), origin->second.first);
-    EXPECT_EQ(1, origin->second.second);
+    EXPECT_EQ(path_of("test.des"), origin->second.file);
+    EXPECT_EQ(1, origin->second.line);
 }
 
 TEST_F(MapParser, GeneratedLines)

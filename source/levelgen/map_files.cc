@@ -1,0 +1,372 @@
+#include "levelgen/map_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <lua.hpp>
+
+#include "files/files.h"
+#include "files/savefile.h"
+#include "files/tags.h"
+#include "foundation/debug.h"
+#include "foundation/string_utils.h"
+#include "foundation/version.h"
+#include "levelgen/map_list.h"
+#include "levelgen/map_parser.h"
+#include "levelgen/mapdef.h"
+#include "travel/travel.h"
+
+REVISION("$Rev: 1 $");
+
+std::string current_des_file;
+std::set<std::string> loaded_des_files;
+std::map<std::string, map_origin> map_source_registry;
+std::vector<map_lua_chunk> global_preludes;
+
+static bool cache_dir_made = false;
+
+void reset_map_cache_dir_flag() { cache_dir_made = false; }
+
+std::string map_cache_base_path(const std::string& path, const std::string& extension)
+{
+    return save_dir_file_name("des/" + change_file_extension(get_base_filename(path), extension));
+}
+
+void init_map_cache_dir()
+{
+    if (cache_dir_made)
+        return;
+    std::string dir = save_dir_file_name("des");
+    if (!make_directory_path("Data file cache", dir, true))
+        end_program(EXIT_DATA_ERROR, true, "Can't create data file cache: %s", dir.c_str());
+    cache_dir_made = true;
+}
+
+bool verify_map_cache_file(const std::string& path)
+{
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    tag_reader th(file);
+    const int32_t version = unmarshall_long(th);
+    const bool ok = !th.damaged() && version == MAP_CACHE_VERSION;
+    fclose(file);
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
+// The records of one map
+
+void map_def::set_file(const std::string& path)
+{
+    prelude.set_file(path);
+    main.set_file(path);
+    validate.set_file(path);
+    veto.set_file(path);
+    file = get_base_filename(path);
+}
+
+void map_def::write_depth_ranges(tag_writer& th) const
+{
+    marshall_short(th, static_cast<int>(depths.size()));
+    for (const depth_range& range : depths)
+        range.write(th);
+}
+
+void map_def::read_depth_ranges(tag_reader& th)
+{
+    depths.clear();
+    const int count = unmarshall_short(th);
+    if (count < 0)
+    {
+        th.mark_damaged();
+        return;
+    }
+    for (int i = 0; i < count && !th.damaged(); ++i)
+    {
+        depth_range range;
+        range.read(th);
+        depths.push_back(range);
+    }
+}
+
+void map_def::write_index(tag_writer& th) const
+{
+    if (cache_offset == 0)
+    {
+        end_program(EXIT_DATA_ERROR, false, "Map %s: can't write index - cache offset not set!",
+                    name.c_str());
+    }
+    marshall_string(th, name);
+    marshall_string(th, source_file);
+    marshall_long(th, source_line);
+    marshall_short(th, orient);
+    marshall_long(th, chance_priority);
+    marshall_long(th, chance);
+    marshall_long(th, weight);
+    marshall_long(th, cache_offset);
+    marshall_string(th, tags);
+    marshall_level_id(th, place);
+    write_depth_ranges(th);
+    prelude.write(th);
+}
+
+void map_def::read_index(tag_reader& th)
+{
+    name = unmarshall_string(th);
+    source_file = unmarshall_string(th);
+    source_line = unmarshall_long(th);
+    orient = unmarshall_short(th);
+    chance_priority = unmarshall_long(th);
+    chance = unmarshall_long(th);
+    weight = unmarshall_long(th);
+    cache_offset = unmarshall_long(th);
+    tags = unmarshall_string(th);
+    place = unmarshall_level_id(th);
+    read_depth_ranges(th);
+    // A refused chunk (compiled code) makes the whole index untrusted.
+    if (!prelude.read(th))
+        th.mark_damaged();
+    index_only = true;
+}
+
+void map_def::write_cached_body(tag_writer& th)
+{
+    cache_offset = static_cast<int32_t>(th.tell());
+    marshall_short(th, MAP_CACHE_VERSION);
+    marshall_string(th, name);
+    prelude.write(th);
+    main.write(th);
+    validate.write(th);
+    veto.write(th);
+}
+
+void map_def::read_cached_body(tag_reader& th)
+{
+    const int version = unmarshall_short(th);
+    const std::string body_name = unmarshall_string(th);
+    bool sound = !th.damaged() && version == MAP_CACHE_VERSION && body_name == name;
+    if (sound)
+    {
+        // Each chunk is read even after a refusal, so that all four end empty
+        // or sound; a refused or short one takes the out-of-sync path.
+        const bool p = prelude.read(th);
+        const bool m = main.read(th);
+        const bool v = validate.read(th);
+        const bool t = veto.read(th);
+        sound = p && m && v && t && !th.damaged();
+    }
+    if (!sound)
+    {
+        const std::string farewell =
+            make_stringf("Level file cache for %s is out-of-sync! Please reload your game.",
+                         file.c_str());
+        write_saved_game(true, farewell.c_str());
+    }
+}
+
+void map_def::load_body()
+{
+    if (!index_only)
+        return;
+    const std::string base = map_cache_base_path(file, "");
+    file_lock lock(base + ".lk", "rb");
+    const std::string path = base + ".dsc";
+    FILE* in = fopen(path.c_str(), "rb");
+    if (!in)
+        end_program(EXIT_DATA_ERROR, true, "Unable to read %s", path.c_str());
+    tag_reader th(in);
+    if (cache_offset <= 0 || fseek(in, cache_offset, SEEK_SET) != 0)
+        th.mark_damaged();
+    // A body that cannot even be reached is as out-of-sync as a wrong one.
+    if (th.damaged())
+    {
+        fclose(in);
+        const std::string farewell =
+            make_stringf("Level file cache for %s is out-of-sync! Please reload your game.",
+                         file.c_str());
+        write_saved_game(true, farewell.c_str());
+        return;
+    }
+    read_cached_body(th);
+    fclose(in);
+    index_only = false;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the cache
+
+bool read_map_index(tag_reader& th, std::vector<map_def>& maps)
+{
+    const int32_t version = unmarshall_long(th);
+    if (th.damaged() || version != MAP_CACHE_VERSION)
+        return false;
+    const int count = unmarshall_short(th);
+    if (th.damaged() || count < 0)
+        return false;
+    for (int i = 0; i < count; ++i)
+    {
+        map_def map;
+        map.read_index(th);
+        if (th.damaged())
+            return false;
+        maps.push_back(map);
+    }
+    return !th.damaged() && th.at_end();
+}
+
+bool load_map_index(const std::string& base)
+{
+    // Everything is read and checked before anything joins the lists, so a
+    // damaged index leaves no trace and the file is parsed instead.
+    map_lua_chunk prelude("global_prelude");
+    bool has_prelude = false;
+    if (FILE* lux = fopen((base + ".lux").c_str(), "rb"))
+    {
+        tag_reader th(lux);
+        const bool ok = prelude.read(th) && !th.damaged() && th.at_end();
+        fclose(lux);
+        if (!ok)
+            return false;
+        has_prelude = true;
+    }
+
+    const std::string path = base + ".idx";
+    FILE* in = fopen(path.c_str(), "rb");
+    if (!in)
+        end_program(EXIT_DATA_ERROR, true, "Unable to read %s", path.c_str());
+    std::vector<map_def> maps;
+    tag_reader th(in);
+    const bool ok = read_map_index(th, maps);
+    fclose(in);
+    if (!ok)
+        return false;
+
+    if (has_prelude)
+    {
+        global_prelude_chunk = prelude;
+        global_preludes.push_back(prelude);
+    }
+    for (map_def& map : maps)
+    {
+        map.set_file(base);
+        map_source_registry[map.name] = map_origin{map.source_file, map.source_line};
+        map.source_file.clear();
+        map.source_line = 0;
+        map_list.push_back(map);
+    }
+    return true;
+}
+
+bool load_map_cache(const std::string& des_path)
+{
+    init_map_cache_dir();
+    const std::string base = map_cache_base_path(des_path, "");
+    file_lock lock(base + ".lk", "rb");
+    if (is_newer_file(des_path, base + ".idx") || is_newer_file(des_path, base + ".dsc"))
+        return false;
+    if (!verify_map_cache_file(base + ".idx") || !verify_map_cache_file(base + ".dsc"))
+        return false;
+    return load_map_index(base);
+}
+
+// ---------------------------------------------------------------------------
+// Writing the cache
+
+// Opens a temporary file beside the target; the caller renames it into place
+// once it is complete, so that a reader never meets half a file.
+static FILE* open_cache_temp(const std::string& path)
+{
+    FILE* out = fopen((path + ".tmp").c_str(), "wb");
+    if (!out)
+        end_program(EXIT_DATA_ERROR, true, "Unable to open %s for writing", path.c_str());
+    return out;
+}
+
+static void finish_cache_temp(FILE* out, const std::string& path)
+{
+    const bool written = fflush(out) == 0 && !ferror(out);
+    if (fclose(out) != 0 || !written || rename((path + ".tmp").c_str(), path.c_str()) != 0)
+    {
+        remove((path + ".tmp").c_str());
+        end_program(EXIT_DATA_ERROR, true, "Unable to open %s for writing", path.c_str());
+    }
+}
+
+static void write_map_cache(const std::string& des_path, size_t first)
+{
+    init_map_cache_dir();
+    const std::string base = map_cache_base_path(des_path, "");
+    file_lock lock(base + ".lk", "wb");
+
+    const std::string lux = base + ".lux";
+    if (global_prelude_chunk.empty())
+    {
+        if (file_exists(lux))
+            remove(lux.c_str());
+    }
+    else
+    {
+        FILE* out = open_cache_temp(lux);
+        tag_writer th(out);
+        global_prelude_chunk.write(th);
+        finish_cache_temp(out, lux);
+    }
+
+    const std::string dsc = base + ".dsc";
+    FILE* out = open_cache_temp(dsc);
+    {
+        tag_writer th(out);
+        marshall_long(th, MAP_CACHE_VERSION);
+        for (size_t i = first; i < map_list.size(); ++i)
+            map_list[i].write_cached_body(th);
+    }
+    finish_cache_temp(out, dsc);
+
+    const std::string idx = base + ".idx";
+    out = open_cache_temp(idx);
+    {
+        tag_writer th(out);
+        marshall_long(th, MAP_CACHE_VERSION);
+        marshall_short(th, static_cast<int>(map_list.size() - first));
+        for (size_t i = first; i < map_list.size(); ++i)
+            map_list[i].write_index(th);
+    }
+    finish_cache_temp(out, idx);
+}
+
+void load_des_file(const std::string& name)
+{
+    // Map files hold code: they come from the data directories only.
+    const std::string path = find_data_file(name, true, false, DATA_DIRS_ONLY);
+    current_des_file = path;
+
+    const std::string base_name = get_base_filename(path);
+    if (loaded_des_files.count(base_name))
+        end_program(EXIT_DATA_ERROR, false, "Map file %s has already been read.", base_name.c_str());
+    loaded_des_files.insert(base_name);
+
+    if (load_map_cache(path))
+        return;
+
+    FILE* in = fopen(path.c_str(), "r");
+    if (!in)
+        end_program(EXIT_DATA_ERROR, true, "Failed to open %s for reading", path.c_str());
+    reset_map_parser();
+    const size_t first = map_list.size();
+    yyin = in;
+    yyparse();
+    yyin = nullptr;
+    fclose(in);
+
+    global_preludes.push_back(global_prelude_chunk);
+    write_map_cache(path, first);
+}
+
+int dgn_load_des_file(lua_State* ls)
+{
+    const std::string name = luaL_checkstring(ls, 1);
+    load_des_file(name);
+    return 0;
+}

@@ -1,0 +1,61 @@
+// The list of every level map read in this run, the start-up steps that
+// fill it and run the preludes, the lookups by name, and the random choice
+// of a map for a place, a depth or a tag.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levelgen/mapdef.h"
+#include "travel/travel.h"
+
+// Every map in reading order; an index identifies a map for the run.
+extern std::vector<map_def> map_list;
+
+// Appends a fixed-up copy; the parser calls it at the end of each map.
+void add_parsed_map(const map_def& map);
+// Prepares the parser state for the next file.
+void reset_map_parser();
+
+// Runs "ylua/loadmaps.lua", which loads every description file.
+void read_map_files();
+// Runs the files' global preludes, then every map's prelude.
+void run_map_preludes();
+
+int map_count();
+const map_def* map_by_index(int index);
+// Exact, case-sensitive name.
+const map_def* find_map_by_name(const std::string& name);
+// Names containing the text, in list order; an empty text matches all.
+std::vector<std::string> find_map_matches(const std::string& text);
+
+enum map_request_kind
+{
+    MAP_REQUEST_PLACE = 0,
+    MAP_REQUEST_DEPTH = 1,
+    MAP_REQUEST_TAG = 2,
+};
+
+struct map_request
+{
+    bool ignore_chance = false;
+    int kind = MAP_REQUEST_TAG;
+    level_id place;
+    std::string tag;
+    bool minivault = false;
+    bool depth_check = false;
+    bool layout_check = false;
+
+    bool accepts(const map_def& map) const;
+};
+
+std::vector<int> eligible_maps(const map_request& request);
+std::string chance_group_tag(const map_def& map);
+bool map_layout_ok(const map_def& map);
+bool map_not_used(const map_def& map);
+const map_def* choose_random_map(const map_request& request);
+
+const map_def* random_map_for_tag(const std::string& tag, bool check_depth);
+const map_def* random_map_in_depth(const level_id& place, bool minivault);
+const map_def* random_map_for_place(const level_id& place);
+int map_count_for_tag(const std::string& tag, bool check_depth);
