@@ -128,9 +128,10 @@ protected:
     {
         if (!want_exit)
             return false;
-        // The flood's answer is the exit marker (-1, -1).
-        found_distance = 100;
-        found_place = coord_def(-1, -1);
+        // The explore target becomes the exit marker (-1, -1); the flood
+        // answers it.
+        greedy_distance = found_distance = 100;
+        greedy_place = found_place = coord_def(-1, -1);
         return true;
     }
 

@@ -433,3 +433,49 @@ TEST_F(MapWriteTest, GlyphInterpreterKeyedChoiceActsAsAnotherGlyph)
         EXPECT_EQ(classes[i], good_item_classes[i]);
 }
 } // namespace
+
+namespace
+{
+TEST_F(MapWriteTest, MarkersAndCellColoursJoinTheLevel)
+{
+    map_def m = make_map("marked", MAP_FLOAT,
+                         rows({"M.x"}) + "marker('M = feat:floor') colour('x = red')", FIXED);
+    ASSERT_TRUE(place_here(m));
+    EXPECT_NE(nullptr, env.markers.find_marker(at(0, 0)));
+    EXPECT_EQ(nullptr, env.markers.find_marker(at(1, 0)));
+    EXPECT_NE(0, env.grid_colours(at(2, 0)));
+    EXPECT_EQ(0, env.grid_colours(at(1, 0)));
+    EXPECT_EQ(DNGN_FLOOR, grd(at(0, 0)));
+}
+
+// An attempt hook for generate_level: the first attempt places one map and
+// is vetoed, the second places another and is kept.
+int hook_calls = 0;
+map_def* hook_maps[2] = {nullptr, nullptr};
+void two_attempts(int level_number, int)
+{
+    grd.init(DNGN_FLOOR);
+    place_map_at(level_number, hook_maps[hook_calls], -1, true, false, false,
+                 coord_def(40, 20));
+    level_vetoed = hook_calls++ == 0;
+}
+
+TEST_F(MapWriteTest, FailedAttemptRollsTheUsedMapSetsBack)
+{
+    map_def first = make_map("first_try", MAP_FLOAT, rows({"."}), std::string("uniq_a ") + FIXED);
+    map_def second = make_map("second_try", MAP_FLOAT, rows({"."}), std::string("uniq_b ") + FIXED);
+    hook_maps[0] = &first;
+    hook_maps[1] = &second;
+    hook_calls = 0;
+    level_attempt_hook = two_attempts;
+    EXPECT_TRUE(generate_level(3, LEVEL_DUNGEON));
+    level_attempt_hook = nullptr;
+    EXPECT_EQ(2, hook_calls);
+    EXPECT_EQ(0u, you.used_unique_map_names.count("first_try"));
+    EXPECT_EQ(0u, you.used_unique_map_tags.count("uniq_a"));
+    EXPECT_EQ(1u, you.used_unique_map_names.count("second_try"));
+    EXPECT_EQ(1u, you.used_unique_map_tags.count("uniq_b"));
+    ASSERT_EQ(1u, placed_maps.size());
+    EXPECT_EQ("second_try", placed_maps[0].map.name);
+}
+} // namespace
