@@ -142,6 +142,12 @@ TEST_F(MapPlacementTest, FailedTriesReportAndGiveUp)
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(0u, said[0].find(std::to_string(MSGCH_ERROR) + ": Lua error: "));
     EXPECT_NE(std::string::npos, said[0].find("boom"));
+    // One report a try, merged into one entry.
+    int reports = 0;
+    for (int slot = 0; slot < next_message_slot(); ++slot)
+        if (stored_message(slot).text.find("Lua error: ") == 0)
+            reports += stored_message(slot).repeats;
+    EXPECT_EQ(25, reports);
 
     clear_message_history();
     map_def refused = make_map("refused", MAP_NORTH, block(3, 3));
