@@ -18,6 +18,10 @@
 // The bound test every builder flood uses: the playable area.
 bool flood_bound_in_bounds(const coord_def& cell);
 
+// A grid the flood may search: the level always is; a map's glyph grid only
+// while it is no larger than the level, whose distance grid the flood uses.
+template <typename fgrid> bool flood_grid_too_large(const fgrid&) { return false; }
+
 // `fgrid` is anything read as fgrid(cell) -> feature number, where 281
 // (NUM_FEATURES) stands for "no feature here"; `bound_check` is called as
 // bound_check(cell) -> bool.
@@ -45,6 +49,44 @@ public:
         mask_seen = &mask;
         set_flood_origin(start_cell);
         return pathfind(-2);
+    }
+
+    // A cell the flood still has to reach.
+    void add_needed_point(const coord_def& c) { needed_points.push_back(c); }
+
+    // The flood from start walks out of the grid (or onto a blank glyph).
+    bool has_exit_from(const coord_def& start_cell)
+    {
+        if (flood_grid_too_large(fgrd))
+            return false;
+        want_exit = true;
+        set_flood_origin(start_cell);
+        return pathfind(-2) == coord_def(-1, -1);
+    }
+
+    // Every needed point is reached from start; true without any.
+    bool points_connected(const coord_def& start_cell)
+    {
+        if (needed_points.empty())
+            return true;
+        if (flood_grid_too_large(fgrd))
+            return false;
+        set_flood_origin(start_cell);
+        pathfind(-2);
+        return needed_points.empty();
+    }
+
+    // At least one needed point is reached from start; true without any.
+    bool any_point_connected(const coord_def& start_cell)
+    {
+        if (needed_points.empty())
+            return true;
+        if (flood_grid_too_large(fgrd))
+            return false;
+        const size_t before = needed_points.size();
+        set_flood_origin(start_cell);
+        pathfind(-2);
+        return needed_points.size() < before;
     }
 
     bool path_step(const coord_def&, const coord_def& next) override
@@ -86,8 +128,10 @@ protected:
     {
         if (!want_exit)
             return false;
-        greedy_distance = 100;
-        greedy_place = coord_def(-1, -1);
+        // The explore target becomes the exit marker (-1, -1); the flood
+        // answers it.
+        greedy_distance = found_distance = 100;
+        greedy_place = found_place = coord_def(-1, -1);
         return true;
     }
 

@@ -551,6 +551,13 @@ void send_abyss_monsters_to_transit()
     note_interim_call("send_abyss_monsters_to_transit()");
 }
 
+bool set_level_flags(unsigned int flags, bool)
+{
+    const uint32_t old = env.level_flags;
+    env.level_flags |= flags;
+    return env.level_flags != old;
+}
+
 bool unset_level_flags(unsigned int flags, bool)
 {
     // Interim: see the header.

@@ -104,6 +104,8 @@ void place_pandemonium_monster();
 // in the interim call log.
 void send_abyss_monsters_to_transit();
 
+// Sets level flags; true when the level flags changed.
+bool set_level_flags(unsigned int flags, bool silent);
 // Clears level flags; true when the level flags changed.
 // Interim: the announcements of a lifted no-teleport-control or no-map
 // effect are still to come; nothing is said.

@@ -88,6 +88,13 @@ public:
     coord_def find_first_glyph(int glyph) const;
     std::vector<coord_def> find_glyph(int glyph) const;
 
+    // The solid sides of the grid, which docking needs: only 'x', 'c', 'b'
+    // and 'v' are solid, and a side without glyphs counts as solid. The
+    // flags are worked out once and cached until the grid changes.
+    static bool is_solid_glyph(int glyph);
+    void compute_side_solidity();
+    bool side_is_solid(int side);
+
     // SUBST and NSUBST.
     std::string add_subst(const std::string& line);
     void remove_subst(const std::string& line);

@@ -11,6 +11,7 @@
 
 #include "foundation/coord.h"
 #include "levelgen/depth_range.h"
+#include "levelgen/dgn_flood.h"
 #include "levelgen/glyph_spec.h"
 #include "levelgen/item_spec.h"
 #include "levelgen/luadgn_chunk.h"
@@ -156,7 +157,41 @@ public:
     void read_cached_body(tag_reader& th);
     // Reads the chunks of an index-only map from the cache, once.
     void load_body();
+
+    // Where a floating map goes when no cell is asked for: on the anchor
+    // points a script set, docked against a solid side, or at random away
+    // from the edges; (-1, -1) when a rule finds no place.
+    coord_def float_position();
+    coord_def anchored_position() const;
+    coord_def docked_position();
+    coord_def random_float_position() const;
+    // The cells holding '@', row by row from the top, each row from the left.
+    std::vector<coord_def> anchor_glyph_points() const;
+    coord_def side_position(int side) const;
+    bool large_enough_for_side(int side) const;
+
+    // The views of the glyph grid that the connectivity flood runs over: the
+    // feature a glyph stands for (281 for a blank), and the grid's bounds.
+    struct map_feature_finder
+    {
+        explicit map_feature_finder(const map_def& m) : map(m) {}
+        int operator()(const coord_def& c) const;
+        const map_def& map;
+    };
+    struct map_bounds_check
+    {
+        explicit map_bounds_check(const map_def& m) : map(m) {}
+        bool operator()(const coord_def& c) const;
+        const map_def& map;
+    };
 };
+
+// The connectivity flood refuses a glyph grid larger than the level.
+inline bool flood_grid_too_large(const map_def::map_feature_finder& finder)
+{
+    return finder.map.map.width() > MAP_MAX_WIDTH || finder.map.map.height() > MAP_MAX_HEIGHT;
+}
+typedef flood_find<map_def::map_feature_finder, map_def::map_bounds_check> map_flood;
 
 // Makes a map the dungeon interpreter's current map for its lifetime.
 class current_map_scope
