@@ -270,7 +270,12 @@ TEST_F(BeamOnPlayer, AReflectionWhereNobodyStandsIsReportedAndGoesOn)
     EXPECT_EQ(1, b.reflection_count);
     EXPECT_EQ(coord_def(42, 33), b.source);
     EXPECT_EQ(coord_def(44, 35), b.target); // back where it came from
+    // The message window may wrap the long line; the words are what count.
+    std::string said = take_channel(MSGCH_DIAGNOSTICS);
+    for (size_t i = 0; i + 1 < said.size(); ++i)
+        if (said[i] == '\n')
+            said[i] = ' ';
     EXPECT_EQ("Bolt reflected by neither player nor monster (bolt = bolt of testing, item = "
               "none)\n",
-              take_channel(MSGCH_DIAGNOSTICS));
+              said);
 }
