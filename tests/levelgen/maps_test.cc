@@ -3,6 +3,8 @@
 // rooms, missing stairs, the uniqueness sets, masks, colours and tiles.
 #include "levelgen/maps.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "foundation/message_channel.h"
@@ -10,6 +12,7 @@
 #include "levelgen/dgn_grid.h"
 #include "levelgen/map_connect.h"
 #include "levelgen/map_glyphs.h"
+#include "levelgen/map_list.h"
 #include "levelgen/map_monsters.h"
 #include "map_test_fixture.h"
 #include "monsters/monster_type.h"
@@ -478,4 +481,36 @@ TEST_F(MapWriteTest, FailedAttemptRollsTheUsedMapSetsBack)
     ASSERT_EQ(1u, placed_maps.size());
     EXPECT_EQ("second_try", placed_maps[0].map.name);
 }
+TEST_F(MapWriteTest, TheBuilderPlacesAMapItChoosesFromTheMapList)
+{
+    // The first level asks for an "entry" map; the only one in the list is
+    // a small fixed floor with a fountain at its centre.
+    const std::vector<map_def> saved_list = map_list;
+    map_list.clear();
+    map_def entry = make_map("fixture_entry", MAP_FLOAT,
+                             rows({".....", ".....", "..T..", ".....", "....."}),
+                             std::string("entry ") + FIXED);
+    add_parsed_map(entry);
+    const int saved_depth = you.your_level;
+    const auto saved_branch = you.branch;
+    you.your_level = 0;
+    you.branch = BRANCH_MAIN_DUNGEON;
+
+    const bool built = generate_level(0, LEVEL_DUNGEON);
+    const bool placed = std::any_of(placed_maps.begin(), placed_maps.end(),
+                                    [](const vault_placement& p) { return p.map.name == "fixture_entry"; });
+    int fountains = 0;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            fountains += grd[x][y] == DNGN_FOUNTAIN_BLUE;
+
+    you.your_level = saved_depth;
+    you.branch = saved_branch;
+    map_list = saved_list;
+    EXPECT_TRUE(built);
+    EXPECT_TRUE(placed);
+    EXPECT_EQ(1u, you.used_unique_map_names.count("fixture_entry"));
+    EXPECT_GE(fountains, 1);
+}
+
 } // namespace
