@@ -61,7 +61,10 @@ static bool at_line_start = true;
 static char* pending_text = nullptr;
 static size_t pending_length = 0;
 static size_t pending_room = 0;
-static std::deque<char*> old_token_texts;
+// Never destroyed: a map file error ends the program from inside the
+// parser, and the texts must stay reachable through the exit rather than be
+// dropped by the list's destructor before the leak check.
+static std::deque<char*>& old_token_texts = *new std::deque<char*>;
 
 map_scanner_mode map_scanner_current_mode() { return mode; }
 
