@@ -10,3 +10,9 @@ void abyss_shift_area()
     // Interim: see the header.
     note_interim_call("abyss_shift_area()");
 }
+
+void generate_abyss()
+{
+    // Interim: see the header.
+    note_interim_call("generate_abyss()");
+}

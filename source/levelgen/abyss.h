@@ -6,3 +6,8 @@
 // Interim: the Abyss's generation is still to come; the call is only noted
 // in the interim call log as "abyss_shift_area()".
 void abyss_shift_area();
+
+// Builds a fresh Abyss level around the player.
+// Interim: the Abyss's generation is still to come; the call is only noted
+// in the interim call log as "generate_abyss()".
+void generate_abyss();

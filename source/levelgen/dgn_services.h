@@ -30,3 +30,11 @@ void note_placed_map(const std::string& key, const vault_placement& place);
 int count_disconnected_zones(bool choose_stairless);
 // Interim: the city layout is still to come; the call is only noted.
 void plan_4(int x1, int y1, int x2, int y2, int force_wall);
+// Items sprinkled over a small box (coordinates taken as unsigned bytes);
+// false when the box is too big and nothing was made.
+// Interim: builder items are still to come; nothing is made (false).
+bool scatter_box_items(int level_number, int x1, int x2, int y1, int y2);
+// The Labyrinth's loot pile on one cell.
+// Interim: builder items are still to come; the call is only noted.
+void place_labyrinth_treasure(const coord_def& where);
+
