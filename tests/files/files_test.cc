@@ -15,6 +15,7 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "files/files.h"
+#include "temp_files.h"
 
 using testing::ElementsAre;
 using testing::ExitedWithCode;
@@ -33,6 +34,7 @@ protected:
     {
         char tmpl[] = "/tmp/yorel-files-XXXXXX";
         root = mkdtemp(tmpl);
+        note_test_temp_path(root);
         root += "/";
         options.save_dir.clear();
         options.morgue_dir.clear();

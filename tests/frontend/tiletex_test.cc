@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "frontend/tilereg-image.h"
+#include "temp_files.h"
 
 namespace
 {
@@ -37,7 +38,7 @@ const unsigned char* pixel(const rgba_pixels& p, int x, int y)
 
 std::string write_broken_png(const char* name)
 {
-    const std::string path = testing::TempDir() + std::to_string(getpid()) + name;
+    const std::string path = test_temp_root() + std::to_string(getpid()) + name;
     std::ofstream(path) << "\x89PNG\r\n\x1a\n but then nothing a picture needs";
     return path;
 }

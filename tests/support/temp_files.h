@@ -10,8 +10,31 @@
 #include <string>
 #include <vector>
 
+// A directory inside the test run's own directory when there is one (the
+// run removes it at its end), else /tmp/. Ends in '/'.
+inline std::string test_temp_root()
+{
+    const char* run_dir = getenv("YOREL_TEST_RUN_DIR");
+    if (!run_dir || !*run_dir)
+        return "/tmp/";
+    const std::string root = std::string(run_dir) + "/tmp/";
+    std::error_code ignored;
+    std::filesystem::create_directories(root, ignored);
+    return root;
+}
+
+// Lists a temporary path in the test run's directory, so that the run
+// removes it at its end even when its holder never unwound: a death test's
+// child ends without running destructors.
+inline void note_test_temp_path(const std::string& path)
+{
+    const char* run_dir = getenv("YOREL_TEST_RUN_DIR");
+    if (run_dir && *run_dir)
+        std::ofstream(std::string(run_dir) + "/temp-paths.txt", std::ios::app) << path << '\n';
+}
+
 // A fresh directory under /tmp, removed with everything in it when the
-// holder goes; `path` ends in '/'.
+// holder goes (or at the end of the test run); `path` ends in '/'.
 struct temp_directory
 {
     std::string path;
@@ -20,6 +43,7 @@ struct temp_directory
     {
         std::string tmpl = std::string("/tmp/") + prefix + "-XXXXXX";
         path = std::string(mkdtemp(tmpl.data())) + "/";
+        note_test_temp_path(path);
     }
     ~temp_directory()
     {

@@ -36,6 +36,7 @@
 #include "world/branch.h"
 #include "world/env.h"
 #include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <unistd.h>
 #include "files/savefile.h"
@@ -198,6 +199,14 @@ int main(int argc, char** argv)
     testing::UnitTest::GetInstance()->listeners().Append(new GlobalRecordRestorer);
     const int result = RUN_ALL_TESTS();
     if (owner)
+    {
+        // Temporary paths the tests listed, among them those that death
+        // tests' children left behind.
+        std::ifstream listed(run_path + "/temp-paths.txt");
+        for (std::string path; std::getline(listed, path);)
+            if (path.rfind("/tmp/", 0) == 0)
+                std::filesystem::remove_all(path, ignored);
         std::filesystem::remove_all(run_path, ignored);
+    }
     return result;
 }
