@@ -52,6 +52,29 @@ static void store_regions(const int down_region[3], stair_connectivity& rec)
     }
 }
 
+// The Dungeon's first level may keep fewer than three up staircases (none
+// is ever added there). They lead out of the dungeon, so they need no
+// numbers; a down staircase counts as reachable when its region holds one of
+// them. False when no such region has a way down.
+static bool record_first_dungeon_level(const int up_region[3], const int down_region[3])
+{
+    bool reached[3] = {false, false, false};
+    bool any = false;
+    for (int n = 0; n < 3; ++n)
+        for (int i = 0; i < 3; ++i)
+            if (down_region[n] != -1 && down_region[n] == up_region[i])
+                reached[n] = any = true;
+    if (!any)
+        return false;
+    std::vector<stair_connectivity>& branch = level_connectivity[BRANCH_MAIN_DUNGEON];
+    if (branch.empty())
+        branch.resize(1);
+    store_regions(down_region, branch[0]);
+    for (int n = 0; n < 3; ++n)
+        branch[0].connected[n] = reached[n];
+    return true;
+}
+
 bool assign_up_stairs()
 {
     if (you.level_type != LEVEL_DUNGEON || current_branch().depth == -1
@@ -104,9 +127,11 @@ bool assign_up_stairs()
                 highest = region;
         }
 
-    for (int i = 0; i < 3; ++i)
-        if (up_region[i] == -1)
-            return false;
+    const bool some_up_missing = up_region[0] == -1 || up_region[1] == -1 || up_region[2] == -1;
+    if (some_up_missing && you.branch == BRANCH_MAIN_DUNGEON && player_branch_depth() == 1)
+        return record_first_dungeon_level(up_region, down_region);
+    if (some_up_missing)
+        return false;
 
     std::vector<bool> region_connected(highest + 1, false);
     const bool bottom = at_branch_bottom();

@@ -213,3 +213,28 @@ TEST_F(StairLinkTest, StoredRegionsAreRenumberedInOrderOfAppearance)
     EXPECT_FALSE(rec.connected[0]);
     EXPECT_TRUE(rec.connected[2]);
 }
+
+TEST_F(StairLinkTest, FirstDungeonLevelMayKeepASingleWayOut)
+{
+    dungeon_depth(1);
+    floor_box(10, 10, 20, 20);
+    floor_box(30, 10, 40, 20);
+    stairs_in_row(12, 12, {U2, D1, D3});
+    stair(32, 12, D2);
+    ASSERT_TRUE(assign_up_stairs());
+    EXPECT_EQ(U2, stair_at(12, 12));
+    const stair_connectivity& rec = record(1);
+    EXPECT_TRUE(rec.connected[0]);
+    EXPECT_FALSE(rec.connected[1]);
+    EXPECT_TRUE(rec.connected[2]);
+
+    // Its way out must still lead somewhere down.
+    stair(14, 12, DNGN_FLOOR);
+    stair(16, 12, DNGN_FLOOR);
+    EXPECT_FALSE(assign_up_stairs());
+    // Elsewhere a missing up staircase fails the level.
+    dungeon_depth(2);
+    stair(14, 12, D1);
+    stair(16, 12, D3);
+    EXPECT_FALSE(assign_up_stairs());
+}
