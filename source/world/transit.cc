@@ -114,7 +114,8 @@ bool place_lost_monster(follower& f, bool is_follower)
 
     if (!is_follower && you.level_type == LEVEL_DUNGEON && in_bounds(f.mons.pos()))
     {
-        const coord_def spot = find_arrival_position(ARRIVAL_FEATURE, f.mons.pos().x, f.mons.pos().y, true);
+        const coord_def spot =
+            find_arrival_position(ARRIVAL_FEATURE, f.mons.pos().x, f.mons.pos().y, true);
         if (spot == you.pos())
             is_follower = true;
         else
