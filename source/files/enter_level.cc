@@ -315,7 +315,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
         {
             bool nearest = true;
             const int feature = arrival_feature(stair_taken, old_level_type, nearest);
-            arrival = find_arrival_position(feature, you.pos());
+            arrival = find_arrival_position(feature, you.pos().x, you.pos().y, nearest);
         }
         you.move_to_pos(arrival);
     }

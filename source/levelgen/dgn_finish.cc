@@ -33,7 +33,6 @@ bool note_place_vault_result(bool placed, const map_def* map)
 // Interim: see the header for the phases below.
 void place_branch_entrances(int, int) {}
 void place_level_shops(int, int) {}
-void verify_level_connectivity(int) {}
 void place_fog_machines(int) {}
 void set_wall_type() {}
 void place_altars() {}

@@ -18,8 +18,11 @@ bool note_place_vault_result(bool placed, const map_def* map);
 void place_branch_entrances(int level_number, int level_type);
 void place_level_shops(int level_number, int count);
 
-// Interim: the stair fix-up and the connectivity verification are still to
-// come; nothing is checked (the level is never vetoed here).
+// The attempt's last check (dgn_stairs.cc): vetoes a level that maps placed
+// since `maps_placed_before` split, that has areas without a way out or
+// unreachable branch entrances; fixes the staircase counts, gives a dead end
+// an escape hatch and numbers the up staircases to carry on the routes from
+// above.
 void verify_level_connectivity(int maps_placed_before);
 
 // Interim: fog machines, wall types, altars, the clean-up of misplaced items,

@@ -54,11 +54,6 @@ void note_placed_map(const std::string& key, const vault_placement&)
     note_interim_call("note_placed_map(" + key + ")");
 }
 
-int count_disconnected_zones(bool)
-{
-    return 0; // Interim: see the header.
-}
-
 void plan_4(int x1, int y1, int x2, int y2, int force_wall)
 {
     // Interim: see the header.

@@ -25,8 +25,9 @@ void build_shop(int level_number, const coord_def& where, int shop_type, bool re
 // Interim: the level's store of placed maps is still to come; the call is
 // only noted.
 void note_placed_map(const std::string& key, const vault_placement& place);
-// Interim: the zone count is still to come; every level counts as one zone
-// (0 is returned, so each placement asks again).
+// The zones of the level without a way out (all zones when
+// choose_stairless is false); built with the other zone passes in
+// dgn_zones.cc.
 int count_disconnected_zones(bool choose_stairless);
 // Interim: the city layout is still to come; the call is only noted.
 void plan_4(int x1, int y1, int x2, int y2, int force_wall);

@@ -506,28 +506,6 @@ bool generate_level(int level_number, int level_type)
     return true;
 }
 
-coord_def find_arrival_position(int feature, const coord_def& from)
-{
-    // Interim: see the header.
-    for (int ring = 0; ring < GXM; ++ring)
-        for (int x = from.x - ring; x <= from.x + ring; ++x)
-            for (int y = from.y - ring; y <= from.y + ring; ++y)
-            {
-                const coord_def c(x, y);
-                if (grid_distance(c, from) == ring && in_bounds(c) && grd(c) == feature)
-                    return c;
-            }
-    for (int ring = 0; ring < GXM; ++ring)
-        for (int x = from.x - ring; x <= from.x + ring; ++x)
-            for (int y = from.y - ring; y <= from.y + ring; ++y)
-            {
-                const coord_def c(x, y);
-                if (grid_distance(c, from) == ring && in_bounds(c) && !grid_is_solid(grd(c)))
-                    return c;
-            }
-    return coord_def(0, 0);
-}
-
 bool draconian_colour_incompatible(int class_type, int colour_type)
 {
     return class_type == MONS_DRACONIAN_SCORCHER && colour_type == MONS_WHITE_DRACONIAN;

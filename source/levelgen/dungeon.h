@@ -79,13 +79,14 @@ bool first_level_stairs_connected();
 // retries; null (the default) runs build_level_attempt.
 extern void (*level_attempt_hook)(int level_number, int level_type);
 
-// Where a creature or item arriving by the given feature from the cell
-// `from` of the level above lands; (0, 0) when no cell fits.
-// Interim: the nearest cell to `from` (itself first, then the square rings
-// out to the map's edge) holding the feature, else the nearest that is not
-// solid; the nearest-or-random choice and the other arrival rules are still
-// to come.
-coord_def find_arrival_position(int feature, const coord_def& from);
+// Where the player, a creature or an item arriving by the feature from the
+// cell (x, y) of the other level lands (dgn_stairs.cc): portal-vault exits,
+// arches and labyrinth entrances by their markers, hatches on the floor
+// nearest (x, y) that a staircase reaches, else a cell holding the feature
+// (the nearest with find_closest, else a random one), then a staircase of
+// the same direction, then any open cell. A level without any candidate is
+// an internal error.
+coord_def find_arrival_position(int feature, int x, int y, bool find_closest);
 
 // A draconian of a class that cannot come in the colour: only the scorcher
 // is never white.

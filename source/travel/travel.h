@@ -30,6 +30,19 @@ bool is_stair_or_gate(dungeon_feature_type feat);
 // deep water and lava.
 bool is_traversable(int feat);
 
+// Travel may enter the cell: one the player remembers (unless
+// ignore_knowledge), holding a traversable feature.
+// Interim: travel exclusions, remembered objects, stationary monsters, the
+// hazards that ignore_danger lets through and the trap-crossing hook are
+// still to come; the cell's real feature decides.
+bool is_travelsafe_square(const coord_def& c, bool ignore_danger = false,
+                          bool ignore_knowledge = false);
+// Fits travel's terrain classes to what the player can cross now (adapt), or
+// back to the plain classes.
+// Interim: the travel terrain table is still to come; nothing changes (the
+// fixed classes of is_traversable already keep deep water and lava out).
+void set_travel_terrain_for_player(bool adapt);
+
 // One level of the game: a branch and a depth in it (1-based), or a level of
 // a special kind.
 // Interim: the fields and their ordering only; names, packing and the saved

@@ -5,6 +5,8 @@
 
 #include "foundation/version.h"
 #include "travel/travel.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10453 $");
@@ -37,3 +39,13 @@ void init_travel_terrain()
     // Interim: see travel.h.
     forbidden_features().clear();
 }
+
+bool is_travelsafe_square(const coord_def& c, bool, bool ignore_knowledge)
+{
+    // Interim: see travel.h.
+    if (!ignore_knowledge && !is_cell_remembered(c))
+        return false;
+    return is_traversable(grd(c));
+}
+
+void set_travel_terrain_for_player(bool) {} // Interim: see travel.h.

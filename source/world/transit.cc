@@ -114,7 +114,8 @@ bool place_lost_monster(follower& f, bool is_follower)
 
     if (!is_follower && you.level_type == LEVEL_DUNGEON && in_bounds(f.mons.pos()))
     {
-        const coord_def spot = find_arrival_position(ARRIVAL_FEATURE, f.mons.pos());
+        const coord_def spot =
+            find_arrival_position(ARRIVAL_FEATURE, f.mons.pos().x, f.mons.pos().y, true);
         if (spot == you.pos())
             is_follower = true;
         else
@@ -189,7 +190,7 @@ void place_transiting_items()
     for (const item_record& item : it->second)
     {
         const coord_def from = in_bounds(item.pos) ? item.pos : random_inner_square();
-        const coord_def spot = find_arrival_position(ARRIVAL_FEATURE, from);
+        const coord_def spot = find_arrival_position(ARRIVAL_FEATURE, from.x, from.y, true);
         if (!in_bounds(spot) || !move_item_to_cell(item, spot, -1, false))
             waiting.push_back(item);
     }

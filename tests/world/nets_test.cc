@@ -340,8 +340,11 @@ TEST_F(NetsTest, ItemsFallThroughAShaftIntoTransit)
     for (int i = 0; i < MAX_ITEMS; ++i)
         EXPECT_FALSE(is_valid_item(mitm[i]));
 
-    // On arrival below, both land where they fell.
+    // On arrival below, both land where they fell: the level below has
+    // floor there, which its staircase reaches.
     you.your_level += 2;
+    grd(c) = DNGN_FLOOR;
+    grd[1][1] = DNGN_STONE_STAIRS_UP_I;
     transit_items[current_level_id()] = transit_items[below];
     place_transiting_items();
     EXPECT_NE(NON_ITEM, igrd(c));

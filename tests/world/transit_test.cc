@@ -14,6 +14,9 @@ protected:
     void SetUp() override
     {
         MonsterWorldTest::SetUp();
+        // Creatures and items falling in land on the floor nearest where
+        // they fell among the cells a staircase reaches.
+        grd[1][1] = DNGN_STONE_STAIRS_UP_I;
         transit_followers.clear();
         transit_items.clear();
         here = current_level_id();

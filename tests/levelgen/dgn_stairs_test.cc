@@ -1,0 +1,405 @@
+#include "levelgen/dgn_stairs.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "levelgen/dgn_finish.h"
+#include "levelgen/level_connectivity.h"
+#include "levelgen/maps.h"
+#include "levelgen_fixture.h"
+#include "world/branch.h"
+#include "world/mapmark.h"
+#include "world/place.h"
+
+namespace
+{
+constexpr int U1 = DNGN_STONE_STAIRS_UP_I, U2 = DNGN_STONE_STAIRS_UP_II,
+              U3 = DNGN_STONE_STAIRS_UP_III, D1 = DNGN_STONE_STAIRS_DOWN_I,
+              D2 = DNGN_STONE_STAIRS_DOWN_II, D3 = DNGN_STONE_STAIRS_DOWN_III;
+
+class StairFixupTest : public LevelgenTest
+{
+protected:
+    void SetUp() override
+    {
+        LevelgenTest::SetUp();
+        resize_level_connectivity();
+        solid_rock();
+        map_mask.init(0);
+    }
+    void TearDown() override
+    {
+        for (auto& branch : level_connectivity)
+            branch.clear();
+        map_mask.init(0);
+        env.markers.clear();
+        LevelgenTest::TearDown();
+    }
+
+    static void put(int x, int y, int feat) { grd[x][y] = static_cast<dungeon_feature_type>(feat); }
+    // Every cell holding one of the features, in column order.
+    static std::vector<int> features_in(int low, int high)
+    {
+        std::vector<int> out;
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                if (grd[x][y] >= low && grd[x][y] <= high)
+                    out.push_back(grd[x][y]);
+        return out;
+    }
+    static int count_of(int feat)
+    {
+        int n = 0;
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                n += grd[x][y] == feat;
+        return n;
+    }
+    // A closed one-cell room holding the feature.
+    static void cell_room(int x, int y, int feat) { put(x, y, feat); }
+};
+} // namespace
+
+TEST_F(StairFixupTest, SurplusStairsThatReachEachOtherBecomeHatches)
+{
+    struct
+    {
+        int branch;
+        int replacement;
+    } const cases[] = {
+        {BRANCH_MAIN_DUNGEON, DNGN_ESCAPE_HATCH_UP},
+        {BRANCH_REALM_OF_ZOT, DNGN_GRANITE_STATUE},
+    };
+    for (const auto& c : cases)
+    {
+        solid_rock();
+        you.branch = static_cast<branch_type>(c.branch);
+        you.your_level = 2;
+        floor_box(10, 10, 40, 20);
+        for (int i = 0; i < 5; ++i)
+            put(12 + 2 * i, 12, U1 + i % 3);
+        EXPECT_TRUE(fixup_stair_counts(true));
+        std::vector<int> ups = features_in(U1, U3);
+        std::sort(ups.begin(), ups.end());
+        EXPECT_EQ((std::vector<int>{U1, U2, U3}), ups) << c.branch;
+        EXPECT_EQ(2, count_of(c.replacement)) << c.branch;
+        EXPECT_TRUE(features_in(D1, D3).empty()) << "a kind without staircases gets none";
+    }
+}
+
+TEST_F(StairFixupTest, MapStairsSurviveWhileOthersCanGo)
+{
+    you.your_level = 2;
+    // Four down staircases that cannot reach each other, three inside a map.
+    const coord_def cells[] = {{10, 10}, {20, 10}, {30, 10}, {40, 10}};
+    for (const coord_def& c : cells)
+        cell_room(c.x, c.y, D1);
+    for (int i = 1; i < 4; ++i)
+        map_mask(cells[i]) = MMT_VAULT;
+    EXPECT_TRUE(fixup_stair_counts(true));
+    EXPECT_EQ(DNGN_ESCAPE_HATCH_DOWN, grd(cells[0]));
+    std::vector<int> downs = features_in(D1, D3);
+    std::sort(downs.begin(), downs.end());
+    EXPECT_EQ((std::vector<int>{D1, D2, D3}), downs);
+
+    // Only map staircases in surplus: kept at first, removed without keeping.
+    map_mask(cells[0]) = MMT_VAULT;
+    put(cells[0].x, cells[0].y, D1);
+    EXPECT_FALSE(fixup_stair_counts(true));
+    EXPECT_EQ(4u, features_in(D1, D3).size());
+    EXPECT_TRUE(fixup_stair_counts(false));
+    EXPECT_EQ(3u, features_in(D1, D3).size());
+    EXPECT_EQ(1, count_of(DNGN_ESCAPE_HATCH_DOWN));
+}
+
+TEST_F(StairFixupTest, MissingStairsAreAddedExceptUpOnTheFirstLevel)
+{
+    floor_box(10, 10, 40, 20);
+    put(12, 12, U1);
+    put(14, 12, D1);
+    you.your_level = 0; // the Dungeon's first level
+    EXPECT_TRUE(fixup_stair_counts(true));
+    EXPECT_EQ((std::vector<int>{U1}), features_in(U1, U3));
+    std::vector<int> downs = features_in(D1, D3);
+    std::sort(downs.begin(), downs.end());
+    EXPECT_EQ((std::vector<int>{D1, D2, D3}), downs);
+
+    you.your_level = 1;
+    EXPECT_TRUE(fixup_stair_counts(true));
+    EXPECT_EQ(3u, features_in(U1, U3).size());
+    EXPECT_FALSE(level_vetoed);
+}
+
+TEST_F(StairFixupTest, RenumbersRepeatedNumbers)
+{
+    struct
+    {
+        std::vector<int> given;
+        std::vector<int> expected; // staircases in scan order
+    } const cases[] = {
+        {{U1, U1, U2}, {U1, U2, U3}},
+        {{U1, U1, U1}, {U2, U3, U1}},
+        {{U2, U2, U2}, {U3, U1, U2}},
+        {{U1, U2, U3}, {U1, U2, U3}},
+    };
+    you.your_level = 3;
+    for (const auto& c : cases)
+    {
+        solid_rock();
+        for (size_t i = 0; i < c.given.size(); ++i)
+            cell_room(10 + 10 * static_cast<int>(i), 10, c.given[i]);
+        fixup_stair_counts(true);
+        std::vector<int> got = features_in(U1, U3);
+        EXPECT_EQ(c.expected, got);
+        EXPECT_EQ(3u, std::set<int>(got.begin(), got.end()).size());
+    }
+}
+
+TEST_F(StairFixupTest, NoFloorForAMissingStairVetoes)
+{
+    you.your_level = 3;
+    cell_room(10, 10, D1);
+    fixup_stair_counts(true);
+    EXPECT_TRUE(level_vetoed);
+}
+
+class ConnectivityCheckTest : public StairFixupTest
+{
+protected:
+    // A room with the six staircases, in a level at depth 3 of the Dungeon.
+    void SetUp() override
+    {
+        StairFixupTest::SetUp();
+        you.your_level = 2;
+        floor_box(10, 10, 40, 20);
+        int x = 12;
+        for (int f : {U1, U2, U3, D1, D2, D3})
+        {
+            put(x, 12, f);
+            x += 2;
+        }
+    }
+};
+
+TEST_F(ConnectivityCheckTest, AWholeLevelPasses)
+{
+    verify_level_connectivity(static_cast<int>(placed_maps.size()));
+    EXPECT_FALSE(level_vetoed);
+    EXPECT_EQ(1, count_of(U1));
+}
+
+TEST_F(ConnectivityCheckTest, VetoesBrokenLevels)
+{
+    // A room without any way out.
+    floor_box(50, 10, 60, 20);
+    verify_level_connectivity(0);
+    EXPECT_TRUE(level_vetoed);
+
+    // A branch entrance no staircase reaches.
+    level_vetoed = false;
+    solid_rock();
+    SetUp();
+    put(60, 40, DNGN_ENTER_LAIR);
+    put(61, 40, DNGN_FLOOR);
+    put(62, 40, DNGN_RETURN_FROM_LAIR); // an exit, so only the entrance test fails
+    verify_level_connectivity(0);
+    EXPECT_TRUE(level_vetoed);
+
+    // A veto from before is left alone.
+    level_vetoed = true;
+    verify_level_connectivity(0);
+    EXPECT_TRUE(level_vetoed);
+}
+
+TEST_F(ConnectivityCheckTest, ADeadEndGetsAHatchAndItsStairIsRenumbered)
+{
+    // Up staircase II moves into a room whose only way out is up.
+    put(14, 12, DNGN_FLOOR);
+    floor_box(50, 10, 60, 20);
+    put(52, 12, U2);
+    verify_level_connectivity(0);
+    EXPECT_FALSE(level_vetoed);
+    EXPECT_EQ(1, count_of(DNGN_ESCAPE_HATCH_DOWN));
+    int hatch_x = 0;
+    for (int x = 50; x <= 60; ++x)
+        for (int y = 10; y <= 20; ++y)
+            if (grd[x][y] == DNGN_ESCAPE_HATCH_DOWN)
+                hatch_x = x;
+    EXPECT_NE(0, hatch_x) << "the hatch is in the dead end";
+    // Staircase II above leads into the dead end, which the hatch now leads
+    // on from; the numbering needs no change.
+    EXPECT_EQ(U2, grd[52][12]);
+}
+
+TEST_F(ConnectivityCheckTest, IslandedBranchesSkipTheExitChecks)
+{
+    you.branch = BRANCH_SWAMP;
+    floor_box(50, 10, 60, 20); // an island without a way out
+    verify_level_connectivity(0);
+    EXPECT_FALSE(level_vetoed);
+    EXPECT_EQ(0, count_of(DNGN_ESCAPE_HATCH_DOWN));
+}
+
+TEST_F(ConnectivityCheckTest, MapsPlacedLateMustNotSplitTheLevel)
+{
+    dgn_zones = 1;
+    // Two zones now, one placed map since the count was taken.
+    floor_box(10, 15, 40, 15, DNGN_ROCK_WALL);
+    placed_maps.emplace_back();
+    verify_level_connectivity(0);
+    EXPECT_TRUE(level_vetoed);
+    placed_maps.clear();
+    dgn_zones = 0;
+}
+
+using ArrivalTest = StairFixupTest;
+
+TEST_F(ArrivalTest, MarkersNameTheSpecialWaysIn)
+{
+    floor_box(10, 10, 40, 20);
+    put(30, 15, DNGN_EXIT_PORTAL_VAULT);
+    env.markers.add_marker(new map_feature_marker(coord_def(30, 15), DNGN_EXIT_PORTAL_VAULT));
+    EXPECT_EQ(coord_def(30, 15), find_arrival_position(DNGN_EXIT_PORTAL_VAULT, 11, 11, true));
+    EXPECT_EQ(0u, env.markers.size()) << "the marker is used up";
+    // Without it, the nearest floor to the old position.
+    EXPECT_EQ(coord_def(11, 11), find_arrival_position(DNGN_EXIT_PORTAL_VAULT, 11, 11, true));
+
+    put(20, 12, DNGN_STONE_ARCH);
+    env.markers.add_marker(new map_feature_marker(coord_def(20, 12), DNGN_STONE_ARCH));
+    put(11, 12, DNGN_STONE_ARCH);
+    EXPECT_EQ(coord_def(20, 12), find_arrival_position(DNGN_STONE_ARCH, 11, 11, true));
+
+    env.markers.add_marker(new map_feature_marker(coord_def(25, 18), DNGN_ENTER_LABYRINTH));
+    EXPECT_EQ(coord_def(25, 18), find_arrival_position(DNGN_ENTER_LABYRINTH, 11, 11, true));
+}
+
+TEST_F(ArrivalTest, BranchExitStairsPreferTheMarkedOne)
+{
+    you.branch = BRANCH_LAIR;
+    const int exit = branches[BRANCH_LAIR].exit_stairs;
+    floor_box(10, 10, 40, 20);
+    put(11, 11, exit);
+    put(39, 19, exit);
+    env.markers.add_marker(new map_feature_marker(coord_def(39, 19), DNGN_STONE_STAIRS_UP_I));
+    EXPECT_EQ(coord_def(39, 19), find_arrival_position(exit, 11, 11, true));
+}
+
+TEST_F(ArrivalTest, HatchesLandNearTheOldPlaceWhereStairsReach)
+{
+    floor_box(10, 10, 20, 20); // with a staircase
+    put(10, 10, D1);
+    floor_box(30, 10, 40, 20); // cut off, but nearer the old place
+    EXPECT_EQ(coord_def(20, 15), find_arrival_position(DNGN_ESCAPE_HATCH_DOWN, 35, 15, true));
+
+    // No stone staircase: the hatch itself, then any way of the same
+    // direction.
+    solid_rock();
+    floor_box(30, 10, 40, 20);
+    put(40, 20, DNGN_ESCAPE_HATCH_DOWN);
+    EXPECT_EQ(coord_def(40, 20), find_arrival_position(DNGN_ESCAPE_HATCH_DOWN, 35, 15, true));
+    // Staircases that reach no floor are no landing for the hatch, but
+    // they are the ways of its direction.
+    put(40, 20, DNGN_FLOOR);
+    put(50, 50, D1);
+    put(52, 52, U1);
+    EXPECT_EQ(coord_def(50, 50), find_arrival_position(DNGN_ESCAPE_HATCH_DOWN, 35, 15, true));
+    EXPECT_EQ(coord_def(52, 52), find_arrival_position(DNGN_ESCAPE_HATCH_UP, 35, 15, true));
+}
+
+TEST_F(ArrivalTest, ClosestTakesOnlyCloserCellsButStairsOfTheDirectionMayBeRandom)
+{
+    floor_box(10, 10, 70, 20);
+    put(20, 15, U1);
+    put(60, 15, U1);
+    put(30, 15, D2);
+    put(50, 15, D2);
+    std::set<int> pass_one, pass_two;
+    for (int seed = 1; seed <= 30; ++seed)
+    {
+        seed_random(seed);
+        pass_one.insert(find_arrival_position(U1, 23, 15, true).x);
+        pass_two.insert(find_arrival_position(D3, 33, 15, true).x);
+    }
+    EXPECT_EQ((std::set<int>{20}), pass_one);
+    EXPECT_EQ((std::set<int>{30, 50}), pass_two);
+
+    // Without find closest, any matching cell may be chosen.
+    std::set<int> random_pick;
+    for (int seed = 1; seed <= 30; ++seed)
+    {
+        seed_random(seed);
+        random_pick.insert(find_arrival_position(U1, 23, 15, false).x);
+    }
+    EXPECT_EQ((std::set<int>{20, 60}), random_pick);
+}
+
+TEST_F(ArrivalTest, AnyOpenCellIsTheLastResort)
+{
+    put(44, 33, DNGN_FLOOR);
+    EXPECT_EQ(coord_def(44, 33), find_arrival_position(U2, 10, 10, true));
+
+    // On a portal vault level map cells are not taken, and the way in is
+    // its arch.
+    you.level_type = LEVEL_PORTAL_VAULT;
+    map_mask[44][33] = MMT_VAULT;
+    put(45, 33, DNGN_STONE_ARCH);
+    map_mask[45][33] = MMT_VAULT;
+    env.markers.add_marker(new map_feature_marker(coord_def(45, 33), DNGN_STONE_ARCH));
+    EXPECT_EQ(coord_def(45, 33), find_arrival_position(U2, 10, 10, true));
+}
+
+TEST_F(ArrivalTest, NoCandidateIsAnInternalError)
+{
+    EXPECT_DEATH(find_arrival_position(U1, 10, 10, true), "found");
+}
+
+using StairLevelsTest = StairFixupTest;
+
+TEST_F(StairLevelsTest, EveryBranchKeepsAWayDownOverConsecutiveLevels)
+{
+    for (int b = 0; b < NUM_BRANCHES; ++b)
+    {
+        const branch_info& branch = branches[b];
+        if (branch.depth <= 0)
+            continue;
+        you.branch = static_cast<branch_type>(b);
+        const bool islanded = (branch.branch_flags & BFLAG_ISLANDED) != 0;
+        for (int depth = 1; depth <= branch.depth; ++depth)
+        {
+            SCOPED_TRACE(std::string(branch.abbreviation) + ":" + std::to_string(depth));
+            you.your_level = branch_absolute_depth(b, depth);
+            ASSERT_EQ(depth, player_branch_depth());
+            seed_random(100 * b + depth);
+            ASSERT_TRUE(generate_level(you.your_level, LEVEL_DUNGEON));
+            if (islanded)
+                continue;
+
+            const bool bottom = depth == branch.depth;
+            // The first level of a branch turns its up staircases into the
+            // way back; a one-level branch keeps no staircase at all.
+            const bool ups_kept = depth > 1 || branch.exit_stairs == NUM_FEATURES;
+            for (int n = 0; n < 3; ++n)
+            {
+                if (ups_kept && !(depth == 1 && bottom))
+                {
+                    if (b == BRANCH_MAIN_DUNGEON && depth == 1)
+                        EXPECT_GE(1, count_of(U1 + n)) << grid_picture();
+                    else
+                        EXPECT_EQ(1, count_of(U1 + n)) << grid_picture();
+                }
+                if (!bottom)
+                {
+                    EXPECT_EQ(1, count_of(D1 + n)) << grid_picture();
+                }
+            }
+            if (!bottom)
+            {
+                const stair_connectivity& rec = level_connectivity[b][depth - 1];
+                EXPECT_TRUE(rec.connected[0] || rec.connected[1] || rec.connected[2]);
+            }
+        }
+    }
+}
