@@ -110,9 +110,9 @@ dgn_persist = { }
 local PERSIST_VERSION = 1
 -- Tables nest at most this deep, so a damaged save cannot exhaust the stack.
 local PERSIST_MAX_DEPTH = 32
--- The file module keeps strings of at most 32767 bytes; longer ones are
+-- The file module reads strings of fewer than 1000 bytes; longer ones are
 -- written in pieces.
-local PERSIST_PIECE = 32000
+local PERSIST_PIECE = 900
 -- No saved count is trusted beyond this.
 local PERSIST_MAX_COUNT = 1000000
 
@@ -294,24 +294,29 @@ end
 -- x and y counted from 0. The builder centres a map on the room's top-left
 -- corner, so the rows carry blank cells above and to the left of the room
 -- (blank cells are not part of a map); maps that use this must not be
--- mirrored or rotated. Outside a special room (when the file is read) the
--- map is a room of three by three.
+-- mirrored or rotated. Without the room's corners (when the file is read)
+-- the map fills the three by three cells at the room's top-left corner,
+-- which every special room has.
 function special_room_map(glyph)
   local w, h = 3, 3
-  local level, x1, y1, x2, y2 = dgn.get_special_room_info()
+  local level, x1, y1, x2, y2
+  if dgn.get_special_room_info then
+    level, x1, y1, x2, y2 = dgn.get_special_room_info()
+  end
   if level then
     w = x2 - x1 + 1
     h = y2 - y1 + 1
   end
+  local m = dgn_current_map()
   local blank = string.rep(" ", w - 1)
   for y = 1, h - 1 do
-    map(blank)
+    dgn.map(m, blank)
   end
   for y = 0, h - 1 do
     local row = { blank }
     for x = 0, w - 1 do
       row[#row + 1] = glyph(x, y, w, h)
     end
-    map(table.concat(row))
+    dgn.map(m, table.concat(row))
   end
 end
