@@ -116,35 +116,57 @@ local PERSIST_PIECE = 900
 -- No saved count is trusted beyond this.
 local PERSIST_MAX_COUNT = 1000000
 
--- Raises an error for anything that cannot be saved, before a byte is
--- written, so a failed save never leaves half a table behind.
-local function check_persistent(value, depth, seen)
+-- The name of a global that holds the function, or nil.
+local function global_name_of(fn)
+  for k, v in pairs(_G) do
+    if v == fn and type(k) == "string" then
+      return k
+    end
+  end
+  return nil
+end
+
+-- A copy of the value holding only what can be kept; each thing left out
+-- is described in problems. The save record after item 76 of the player
+-- tag has no length of its own, so what is written must always be whole:
+-- leaving things out keeps it whole where an error half-way would not.
+local function keepable(value, depth, seen, problems)
   local kind = type(value)
   if kind == "nil" or kind == "number" or kind == "string"
      or kind == "boolean" then
-    return
+    return value
   end
   if kind == "function" then
-    return
+    if global_name_of(value) then
+      return value
+    end
+    table.insert(problems, "a function without a global name")
+    return nil
   end
   if kind ~= "table" then
-    error("Cannot keep a " .. kind .. " in dgn_persist")
+    table.insert(problems, "a " .. kind)
+    return nil
   end
   if seen[value] then
-    error("Cannot keep a table that holds itself in dgn_persist")
+    table.insert(problems, "a table that holds itself")
+    return nil
   end
   if depth >= PERSIST_MAX_DEPTH then
-    error("Tables in dgn_persist nest too deeply")
+    table.insert(problems, "tables nested too deeply")
+    return nil
   end
   seen[value] = true
+  local copy = { }
   for k, v in pairs(value) do
-    if type(k) == "table" or type(k) == "function" then
-      error("dgn_persist keys must be numbers, strings or booleans")
+    local kk = type(k)
+    if kk == "table" or kk == "function" or kk == "userdata" or kk == "thread" then
+      table.insert(problems, "a key that is a " .. kk)
+    else
+      copy[k] = keepable(v, depth + 1, seen, problems)
     end
-    check_persistent(k, depth + 1, seen)
-    check_persistent(v, depth + 1, seen)
   end
   seen[value] = nil
+  return copy
 end
 
 -- Each value starts with a one-letter kind. Strings and numbers go as text
@@ -249,14 +271,19 @@ local function read_persistent(th, depth)
   error("Damaged persistent data")
 end
 
--- Called by the game with the save writer.
+-- Called by the game with the save writer. What cannot be kept is left
+-- out and then reported as an error, after a whole record is written.
 function dgn_save_data(th)
   if type(dgn_persist) ~= "table" then
     dgn_persist = { }
   end
-  check_persistent(dgn_persist, 0, { })
+  local problems = { }
+  local kept = keepable(dgn_persist, 0, { }, problems)
   file.marshall(th, PERSIST_VERSION)
-  write_persistent(th, dgn_persist)
+  write_persistent(th, kept)
+  if #problems > 0 then
+    error("dgn_persist cannot keep " .. problems[1])
+  end
 end
 
 -- Called by the game with the save reader; reads exactly what

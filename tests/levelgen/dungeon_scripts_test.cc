@@ -1,6 +1,6 @@
 // The game's dungeon scripts: the persistent values of dgn_save_data and
-// dgn_load_data read back exactly as written, what cannot be kept is refused
-// before anything is written, and the portal entrance marker answers the
+// dgn_load_data read back exactly as written, what cannot be kept is left
+// out of a whole record and reported, and the portal entrance marker answers the
 // stairs code's questions.
 #include <gtest/gtest.h>
 
@@ -105,19 +105,34 @@ TEST_F(DungeonScripts, PersistentValuesReadBackExactly)
     EXPECT_FALSE(reader->damaged());
 }
 
-TEST_F(DungeonScripts, WhatCannotBeKeptIsRefusedBeforeWriting)
+// The save record has no length of its own, so what cannot be kept is left
+// out of a whole record and then reported.
+TEST_F(DungeonScripts, WhatCannotBeKeptIsLeftOutAndReported)
 {
-    const char* const refused[] = {
-        "dgn_persist = { co = coroutine.create(function () end) }",
-        "dgn_persist = { }; dgn_persist.self = dgn_persist",
-        "dgn_persist = { [{}] = 1 }",
+    struct refusal
+    {
+        const char* setup;
+        const char* message;
     };
-    for (const char* code : refused)
+    const refusal refused[] = {
+        {"dgn_persist.bad = coroutine.create(function () end)", "cannot keep a thread"},
+        {"dgn_persist.bad = dgn_persist", "a table that holds itself"},
+        {"dgn_persist[{}] = 1", "a key that is a table"},
+        {"dgn_persist.bad = function () end", "a function without a global name"},
+    };
+    for (const refusal& r : refused)
     {
         buf.clear();
-        run(code);
-        EXPECT_FALSE(save()) << code;
-        EXPECT_TRUE(buf.empty()) << code;
+        run("dgn_persist = { keep = 'kept' }");
+        run(r.setup);
+        EXPECT_FALSE(save()) << r.setup;
+        EXPECT_NE(std::string::npos, dungeon_lua.error.find(r.message)) << dungeon_lua.error;
+        run("dgn_persist = nil");
+        ASSERT_TRUE(load()) << r.setup << ": " << dungeon_lua.error;
+        EXPECT_EQ("kept", text_of("return dgn_persist.keep"));
+        EXPECT_EQ("1", text_of("local n = 0 for _ in pairs(dgn_persist) do n = n + 1 end "
+                               "return n"));
+        EXPECT_EQ(0u, reader->remaining());
     }
 
     // A damaged or foreign record leaves the table as it was.
