@@ -33,6 +33,8 @@
 #include "player/player.h"
 #include "temp_files.h"
 #include "world/branch.h"
+#include "world/env.h"
+#include "world/mapmark.h"
 #include "world/place.h"
 
 namespace fs = std::filesystem;
@@ -239,6 +241,39 @@ TEST_F(ShippedMaps, TheLayoutMapsCoverTheLevelAndLeaveTheGateOpen)
             EXPECT_EQ('.', place.map.glyph_at(coord_def(x, y))) << x << "," << y;
 }
 
+// A special room map covers the room's interior exactly: the builder
+// centres it on the room's top-left corner, so its blank margin puts the
+// first real cell on that corner.
+TEST_F(ShippedMaps, SpecialRoomMapsFillTheRoomExactly)
+{
+    // The room the builder would have walled in: interior (20,10)-(24,13).
+    ASSERT_EQ(0, dungeon_lua.lua_execstring(
+                     "special_room_test_saved = dgn.get_special_room_info\n"
+                     "dgn.get_special_room_info = function () return 5, 20, 10, 24, 13 end",
+                     "test", 0));
+    const coord_def corner(20, 10), room(5, 4);
+    for (const map_def& map : map_list)
+    {
+        if (!map.has_tag("special_room"))
+            continue;
+        SCOPED_TRACE(map.name);
+        vault_placement place;
+        place.pos = corner;
+        ASSERT_NE(-1, resolve_and_place_map(place, &map, false));
+        EXPECT_EQ(coord_def(2 * room.x - 1, 2 * room.y - 1), place.size);
+        EXPECT_EQ(corner, place.pos + room - coord_def(1, 1));
+        for (int y = 0; y < place.size.y; ++y)
+            for (int x = 0; x < place.size.x; ++x)
+            {
+                const bool in_room = x >= room.x - 1 && y >= room.y - 1;
+                EXPECT_EQ(in_room, place.map.in_map(coord_def(x, y))) << x << "," << y;
+            }
+    }
+    dungeon_lua.lua_execstring("dgn.get_special_room_info = special_room_test_saved "
+                               "special_room_test_saved = nil",
+                               "test", 0);
+}
+
 // Each request as the builder makes it: where it stands, the tag, whether
 // the depth is checked.
 struct tag_request
@@ -385,5 +420,34 @@ TEST_F(ShippedMapsBuilt, TheFirstLevelIsBuiltAroundAnArrivalMap)
         for (int y = 0; y < GYM; ++y)
             up_stairs += grd[x][y] == DNGN_STONE_STAIRS_UP_I;
     EXPECT_GE(up_stairs, 1);
+}
+// The bazaar's entrance: the portal stands where the map's O was, and its
+// marker tells the stairs code where it leads.
+TEST_F(ShippedMapsBuilt, TheBazaarPortalCarriesItsDestination)
+{
+    options.show_more_prompt = false;
+    const int saved_depth = you.your_level;
+    you.your_level = 15;
+    ASSERT_TRUE(generate_level(15, LEVEL_DUNGEON));
+    for (const char* name : {"bzr_entry_stall", "bzr_entry_awning"})
+    {
+        SCOPED_TRACE(name);
+        const map_def* map = find_map_by_name(name);
+        ASSERT_NE(nullptr, map);
+        ASSERT_TRUE(place_and_link(15, map, DNGN_ENTER_PORTAL_VAULT, false, false));
+        const vault_placement& place = placed_maps.back();
+        int portals = 0;
+        for (int y = place.pos.y; y < place.pos.y + place.size.y; ++y)
+            for (int x = place.pos.x; x < place.pos.x + place.size.x; ++x)
+                if (grd[x][y] == DNGN_ENTER_PORTAL_VAULT)
+                {
+                    ++portals;
+                    const coord_def c(x, y);
+                    EXPECT_EQ("bazaar", env.markers.marker_property_at(c, MARKER_ANY, "dst"));
+                    EXPECT_EQ("Bazaar", env.markers.marker_property_at(c, MARKER_ANY, "dstname"));
+                }
+        EXPECT_EQ(1, portals);
+    }
+    you.your_level = saved_depth;
 }
 } // namespace
