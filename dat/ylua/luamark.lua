@@ -188,3 +188,62 @@ dlua_register_marker_kind("event_counter", EventCounter.read)
 function event_counter()
   return EventCounter.new(0)
 end
+
+-------------------------------------------------------------------------
+-- The portal entrance: stands on a portal feature and tells the stairs code
+-- where the portal leads. Its properties:
+--   dst             the level type tag of the destination ("bazaar"), which
+--                   chooses the maps of the portal level
+--   dstname         the destination's name ("Bazaar")
+--   dstname_abbrev  its short name in the place line
+--   dstext          the extension of its level file
+--   dstorigin       how notes and the dump say the player got there
+-- Any further key is answered as well (desc and desc_long describe the
+-- cell). Level maps write it as
+--   MARKER: O = lua:portal_entrance { dst = "bazaar", dstname = "Bazaar" }
+
+PortalEntrance = { }
+PortalEntrance.__index = PortalEntrance
+
+function PortalEntrance.new(props)
+  local pe = { props = props or { } }
+  if type(pe.props.dst) ~= "string" or pe.props.dst == "" then
+    error("A portal entrance needs its destination tag (dst)")
+  end
+  setmetatable(pe, PortalEntrance)
+  return pe
+end
+
+function PortalEntrance:property(marker, key)
+  local v = self.props[key]
+  if v == nil then
+    return ""
+  end
+  return v
+end
+
+function PortalEntrance:describe(marker)
+  return "portal entrance " .. table_to_string(self.props)
+end
+
+function PortalEntrance:feature_description(marker)
+  return self.props.desc
+end
+
+function PortalEntrance:feature_description_long(marker)
+  return self.props.desc_long
+end
+
+function PortalEntrance:write(marker, th)
+  write_flat_table(th, self.props)
+end
+
+function PortalEntrance.read(marker, th)
+  return PortalEntrance.new(read_flat_table(th))
+end
+
+dlua_register_marker_kind("portal_entrance", PortalEntrance.read)
+
+function portal_entrance(props)
+  return PortalEntrance.new(props)
+end

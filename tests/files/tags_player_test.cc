@@ -395,11 +395,17 @@ namespace
 class LuaHookTest : public testing::Test
 {
 protected:
-    void SetUp() override { init_dungeon_lua(); }
+    // The game's own hooks are put back afterwards.
+    void SetUp() override
+    {
+        init_dungeon_lua();
+        dungeon_lua.lua_execstring("hook_test_saved = { dgn_save_data, dgn_load_data }", "test");
+    }
     void TearDown() override
     {
         clear_message_history();
-        dungeon_lua.lua_execstring("dgn_save_data = nil dgn_load_data = nil hook_value = nil",
+        dungeon_lua.lua_execstring("dgn_save_data, dgn_load_data = hook_test_saved[1], "
+                                   "hook_test_saved[2] hook_test_saved = nil hook_value = nil",
                                    "test");
     }
 };
