@@ -59,12 +59,6 @@ int count_disconnected_zones(bool)
     return 0; // Interim: see the header.
 }
 
-void plan_4(int x1, int y1, int x2, int y2, int force_wall)
-{
-    // Interim: see the header.
-    note_interim_call(make_stringf("plan_4(%d, %d, %d, %d, %d)", x1, y1, x2, y2, force_wall));
-}
-
 bool scatter_box_items(int level_number, int x1, int x2, int y1, int y2)
 {
     // Interim: see the header.
