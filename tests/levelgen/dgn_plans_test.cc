@@ -15,14 +15,9 @@ namespace
 class RoomPlanTest : public RoomLayoutTest
 {
 protected:
-    // The three whole-level maps of the plans: small open encompassing
-    // layouts.
-    void add_layout_maps(const std::string& cross_main = "")
+    static void add_layout_maps(const std::string& cross_main = "")
     {
-        const std::string open = block(30, 12);
-        add_map("layout_forbidden_donut", MAP_ENCOMPASS, open, "layout");
-        add_map("layout_cross", MAP_ENCOMPASS, cross_main.empty() ? open : cross_main, "layout");
-        add_map("layout_big_octagon", MAP_ENCOMPASS, open, "layout");
+        add_fixture_layout_maps(cross_main);
     }
 
     // The first word of the kept level's build notes.

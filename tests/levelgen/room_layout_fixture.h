@@ -13,6 +13,35 @@
 #include "map_list_fixture.h"
 #include "map_test_fixture.h"
 
+// The three whole-level maps the room plans place by name: open
+// encompassing floor with one staircase of each kind. The main chunk may be
+// given instead (a script that fails, for instance). The dungeon
+// interpreter must be running, and the map list in a map_list_scope.
+inline void add_fixture_layout_maps(const std::string& cross_main = "")
+{
+    std::string open;
+    for (int y = 0; y < 20; ++y)
+    {
+        std::string row(40, '.');
+        if (y == 5)
+            row.replace(10, 3, "{([");
+        if (y == 14)
+            row.replace(27, 3, "})]");
+        open += "map('" + row + "') ";
+    }
+    for (const char* name : {"layout_forbidden_donut", "layout_cross", "layout_big_octagon"})
+    {
+        map_def m;
+        m.name = name;
+        m.orient = MAP_ENCOMPASS;
+        m.tags = " layout ";
+        m.main.set_file("test.des");
+        const bool broken = !cross_main.empty() && std::string(name) == "layout_cross";
+        m.main.add(1, broken ? cross_main : open);
+        add_parsed_map(m);
+    }
+}
+
 class RoomLayoutTest : public MapPlacementTest
 {
 protected:
