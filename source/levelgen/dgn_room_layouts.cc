@@ -205,12 +205,14 @@ int plan_3()
     const bool exclusive = !one_chance_in(10);
     const bool connect_later = coinflip();
 
+    // Four draws in a fixed order: the previous room's cell, then this one's.
     auto join_to_previous = [&](int i)
     {
-        const coord_def p(random2(x2[i - 1] - x1[i - 1]) + x1[i - 1],
-                          random2(y2[i - 1] - y1[i - 1]) + y1[i - 1]);
-        const coord_def q(random2(x2[i] - x1[i]) + x1[i], random2(y2[i] - y1[i]) + y1[i]);
-        join_the_dots(q, p, MMT_VAULT, false);
+        const int px = random2(x2[i - 1] - x1[i - 1]) + x1[i - 1];
+        const int py = random2(y2[i - 1] - y1[i - 1]) + y1[i - 1];
+        const int qx = random2(x2[i] - x1[i]) + x1[i];
+        const int qy = random2(y2[i] - y1[i]) + y1[i];
+        join_the_dots(coord_def(qx, qy), coord_def(px, py), MMT_VAULT, false);
     };
 
     for (int a = 0; a < attempts && rooms < MAX_ROOMS; ++a)
@@ -222,8 +224,8 @@ int plan_3()
 
         // Exclusive rooms keep a ring of rock between them and anything dug.
         if (exclusive
-            && count_antifeature_in_box(x1[rooms] - 1, y1[rooms] - 1, x2[rooms] + 1,
-                                        y2[rooms] + 1, DNGN_ROCK_WALL))
+            && count_antifeature_in_box(x1[rooms] - 1, y1[rooms] - 1, x2[rooms] + 1, y2[rooms] + 1,
+                                        DNGN_ROCK_WALL))
         {
             continue;
         }
@@ -265,8 +267,11 @@ int plan_4(int x1, int y1, int x2, int y2, int force_wall)
     {
         const int bx1 = static_cast<int8_t>(random2(45) + 11);
         const int by1 = static_cast<int8_t>(random2(35) + 11);
-        const int bx2 = static_cast<int8_t>(bx1 + random2(7) + random2(5) + 3);
-        const int by2 = static_cast<int8_t>(by1 + random2(7) + random2(5) + 3);
+        // Each draw its own statement: the order of the six is fixed.
+        int bx2 = bx1 + random2(7);
+        bx2 = static_cast<int8_t>(bx2 + random2(5) + 3);
+        int by2 = by1 + random2(7);
+        by2 = static_cast<int8_t>(by2 + random2(5) + 3);
 
         if (region && (in_region(bx1, by1) || in_region(bx2, by2)))
             continue;
@@ -301,8 +306,8 @@ int plan_4(int x1, int y1, int x2, int y2, int force_wall)
 // The cells of the octagon: columns top_left.x .. bottom_right.x - 1, each
 // cut by `c` at both ends, where c shrinks over the first columns and grows
 // over the last ones.
-template <typename Cell> static void for_octagon_cells(const special_room_record& sr, int oblique,
-                                                       Cell cell)
+template <typename Cell>
+static void for_octagon_cells(const special_room_record& sr, int oblique, Cell cell)
 {
     int c = oblique;
     for (int x = sr.top_left.x; x < sr.bottom_right.x; ++x)

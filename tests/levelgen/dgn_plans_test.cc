@@ -53,11 +53,11 @@ TEST_F(RoomPlanTest, EveryPlanNumberBuildsItsLayout)
         const char* type;
         bool stairs;
     } cases[] = {
-        {1, " plan_1 [9]", "open", false},   {2, " plan_2", "cross", false},
-        {3, " plan_3", "rooms", true},       {4, " plan_4 [0,0 0,0 281]", "city", true},
-        {6, " plan_6 [9]", "open", false},   {7, " plan_3", "rooms", true},
-        {8, " plan_3", "rooms", true},       {9, " plan_3", "rooms", true},
-        {10, " plan_3", "rooms", true},      {11, " plan_3", "rooms", true},
+        {1, " plan_1 [9]", "open", false}, {2, " plan_2", "cross", false},
+        {3, " plan_3", "rooms", true},     {4, " plan_4 [0,0 0,0 281]", "city", true},
+        {6, " plan_6 [9]", "open", false}, {7, " plan_3", "rooms", true},
+        {8, " plan_3", "rooms", true},     {9, " plan_3", "rooms", true},
+        {10, " plan_3", "rooms", true},    {11, " plan_3", "rooms", true},
         {12, " plan_3", "rooms", true},
     };
     for (const auto& c : cases)
@@ -163,8 +163,9 @@ TEST_F(RoomPlanTest, AbyssGateOnlyBelowLevelTwentyAndInPandemonium)
             seed_random(seed);
             plan_main(c.level_number, 6);
             const int cells = count_cells(DNGN_ENTER_ABYSS);
-            ASSERT_TRUE(cells == 0 || (cells == 2 && grd[40][36] == DNGN_ENTER_ABYSS
-                                       && grd[41][36] == DNGN_ENTER_ABYSS));
+            ASSERT_TRUE(cells == 0
+                        || (cells == 2 && grd[40][36] == DNGN_ENTER_ABYSS
+                            && grd[41][36] == DNGN_ENTER_ABYSS));
             gates += cells > 0;
         }
         if (c.gate_possible)
@@ -204,7 +205,10 @@ TEST_F(RoomPlanTest, GeneratedLevelsUseTheLayoutsTheirBranchAllows)
         std::set<std::string> allowed;
         std::set<std::string> wanted;
     } cases[] = {
-        {BRANCH_MAIN_DUNGEON, 2, 21, 6,
+        {BRANCH_MAIN_DUNGEON,
+         2,
+         21,
+         6,
          {"basic", "bigger_room", "plan_main", "roguey_level", "city_level", "spotty_level"},
          {"basic", "plan_main", "roguey_level"}},
         {BRANCH_VAULTS, 14, 4, 8, {"plan_main", "city_level"}, {"plan_main", "city_level"}},

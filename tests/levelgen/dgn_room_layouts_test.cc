@@ -38,8 +38,8 @@ int floor_reached()
         todo.pop_back();
         if (!in_bounds(c) || grd(c) != DNGN_FLOOR || !seen.insert({c.x, c.y}).second)
             continue;
-        for (const coord_def& d : {coord_def(1, 0), coord_def(-1, 0), coord_def(0, 1),
-                                   coord_def(0, -1)})
+        for (const coord_def& d :
+             {coord_def(1, 0), coord_def(-1, 0), coord_def(0, 1), coord_def(0, -1)})
             todo.push_back(c + d);
     }
     return static_cast<int>(seen.size());
@@ -100,7 +100,8 @@ TEST_F(RoomLayoutTest, RogueySpecialRoomIsRingedWithPlaceholders)
             {
                 EXPECT_TRUE(grd[x][y] == DNGN_BUILDER_SPECIAL_WALL
                             || grd[x][y] == DNGN_BUILDER_SPECIAL_FLOOR)
-                    << x << "," << y << "\n" << grid_picture();
+                    << x << "," << y << "\n"
+                    << grid_picture();
             }
         }
 }
