@@ -87,7 +87,7 @@ TEST_F(RoomPlanTest, DrawnPlansAndTheTunnelFallback)
 {
     add_layout_maps();
     std::set<std::string> drawn;
-    int tunnels = 0, fallbacks = 0;
+    int tunnels = 0, fallbacks = 0, caves = 0;
     for (int seed = 1; seed <= 120; ++seed)
     {
         reset_builder_state();
@@ -101,8 +101,13 @@ TEST_F(RoomPlanTest, DrawnPlansAndTheTunnelFallback)
         reset_builder_state();
         seed_random(seed);
         plan_main(12, 5);
-        if (dgn_Build_Method.find(" plan_5") != std::string::npos)
+        const size_t tunnel_note = dgn_Build_Method.find(" plan_5");
+        if (tunnel_note != std::string::npos)
+        {
             ++tunnels;
+            // The cave pass that widens the tunnels adds a note of its own.
+            caves += dgn_Build_Method.size() > tunnel_note + 7;
+        }
         else if (dgn_Build_Method.find(" plan_3") != std::string::npos)
             ++fallbacks;
     }
@@ -115,6 +120,9 @@ TEST_F(RoomPlanTest, DrawnPlansAndTheTunnelFallback)
     EXPECT_EQ(120, tunnels + fallbacks);
     EXPECT_GT(tunnels, 3);
     EXPECT_GT(fallbacks, tunnels * 4);
+    // Three tunnel webs in four get caves.
+    EXPECT_GT(caves, tunnels / 2);
+    EXPECT_LT(caves, tunnels);
 }
 
 TEST_F(RoomPlanTest, ForcedPlanDrawsOnlyTheSpecialWallBeforeTheCity)
