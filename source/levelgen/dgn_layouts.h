@@ -15,18 +15,26 @@ struct special_room_record;
 // built as an ordinary level (0).
 int build_special_level_type(int level_number, int level_type);
 
-// Interim: the room plans, cities, roguelike grids and caves are still to
-// come; each builds the basic level in its place (the roguelike grid only
-// when it would have made the stairs: without them the basic level follows
-// anyway).
+// One of twelve whole-level plans (force_plan 0: drawn), with the caves and
+// stairs the plan asks for.
 void plan_main(int level_number, int force_plan);
+// Up to 29 random rooms joined in a chain; returns 2 (stairs still needed).
+int plan_3();
+// A city of walled lots, with its stairs.
 void city_level(int level_number);
+// A grid of 5 x 5 rooms joined by wandering corridors, sometimes with a
+// special room; the stairs only when asked for.
 void roguey_level(int level_number, special_room_record& sr, bool make_stairs);
+// Interim: the caves are still to come; each builds the basic level in its
+// place.
 void spotty_level(bool seeded, int iterations, bool boxy);
 
-// Interim: special rooms and octagon rooms are still to come: nothing is
-// built and octa_room refuses.
+// A room of the builder's placeholders for a map tagged "special_room",
+// which is placed in it; the record receives the room's interior corners.
 void build_special_room(int level_number, special_room_record& sr, const map_def* map);
+// An octagon of the feature over the record's corners, its diagonal cuts
+// `oblique` deep; false, with nothing changed, when it would touch a
+// special room's wall.
 bool octa_room(special_room_record& sr, int oblique, int feat);
 
 // Interim: pools, rivers, lakes, the swamp and the Shoals are still to come;
@@ -40,7 +48,6 @@ void shoals_level(int level_number);
 // How many cells place_entry_feature draws before it gives up.
 constexpr int ENTRY_FEATURE_DRAWS = 10000;
 // A map tagged for the entrance, or else (unless map_only) the bare feature
-// on a random floor cell without a monster.
-// Interim: there are no maps yet, so the bare feature is always placed; the
-// cell search stops after ENTRY_FEATURE_DRAWS draws.
+// on a random floor cell without a monster. When ENTRY_FEATURE_DRAWS draws
+// find no such cell the attempt is vetoed.
 void place_entry_feature(int feat, const std::string& tag, int level_number, bool map_only);

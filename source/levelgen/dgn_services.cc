@@ -54,11 +54,6 @@ void note_placed_map(const std::string& key, const vault_placement&)
     note_interim_call("note_placed_map(" + key + ")");
 }
 
-void plan_4(int x1, int y1, int x2, int y2, int force_wall)
-{
-    // Interim: see the header.
-    note_interim_call(make_stringf("plan_4(%d, %d, %d, %d, %d)", x1, y1, x2, y2, force_wall));
-}
 
 bool scatter_box_items(int level_number, int x1, int x2, int y1, int y2)
 {

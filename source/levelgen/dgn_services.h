@@ -29,8 +29,10 @@ void note_placed_map(const std::string& key, const vault_placement& place);
 // choose_stairless is false); built with the other zone passes in
 // dgn_zones.cc.
 int count_disconnected_zones(bool choose_stairless);
-// Interim: the city layout is still to come; the call is only noted.
-void plan_4(int x1, int y1, int x2, int y2, int force_wall);
+// A city of wall blocks on the open middle of the level, keeping clear of
+// the region (x1, y1)-(x2, y2) when one is given (not all 0); a wall of 281
+// lets the city choose its walls. Returns 2 (stairs still needed).
+int plan_4(int x1, int y1, int x2, int y2, int force_wall);
 // Items sprinkled over a small box (coordinates taken as unsigned bytes);
 // false when the box is too big and nothing was made.
 // Interim: builder items are still to come; nothing is made (false).

@@ -19,7 +19,8 @@ TEST_F(LevelLayoutTest, BasicLevelPutsEachStaircaseOnceAndHatchesSometimes)
         seed_random(seed);
         reset_level_state();
         build_basic_level(4);
-        ASSERT_EQ(" basic [4]", dgn_Build_Method);
+        // Octagon rooms add their own notes after the level's.
+        ASSERT_EQ(" basic [4]", dgn_Build_Method.substr(0, 10));
         ASSERT_EQ("basic", dgn_Layout_Type);
         for (int f = DNGN_STONE_STAIRS_DOWN_I; f <= DNGN_STONE_STAIRS_UP_III; ++f)
             if (f != DNGN_ESCAPE_HATCH_DOWN)
@@ -47,7 +48,7 @@ TEST_F(LevelLayoutTest, SwampAndShoalsAlwaysStartAsBasicLevels)
             reset_level_state();
             special_room_record sr;
             choose_level_layout(12, LEVEL_DUNGEON, sr);
-            EXPECT_EQ(" basic [12]", dgn_Build_Method) << branch << " seed " << seed;
+            EXPECT_EQ(" basic [12]", dgn_Build_Method.substr(0, 11)) << branch << " seed " << seed;
         }
 }
 
@@ -79,14 +80,15 @@ TEST_F(LevelLayoutTest, BiggerRoomOpensTheMiddleAndPlacesItsStairs)
 
 TEST_F(LevelLayoutTest, NoBiggerRoomOutsideItsDepths)
 {
-    for (int level : {0, 5, 7, 23})
+    // Outside the room plans' depths too, which would need their layout maps.
+    for (int level : {0, 2, 23, 26})
         for (int seed = 0; seed < 150; ++seed)
         {
             seed_random(seed);
             reset_level_state();
             special_room_record sr;
             choose_level_layout(level, LEVEL_DUNGEON, sr);
-            ASSERT_EQ(make_stringf(" basic [%d]", level), dgn_Build_Method) << seed;
+            ASSERT_EQ(std::string::npos, dgn_Build_Method.find("bigger_room")) << seed;
         }
 }
 

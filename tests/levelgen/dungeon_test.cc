@@ -11,6 +11,7 @@
 #include "foundation/string_utils.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen_fixture.h"
+#include "room_layout_fixture.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "world/branch.h"
@@ -89,6 +90,9 @@ protected:
 TEST_F(LevelBuilderTest, BuildsEveryDungeonLevelFromFixedSeeds)
 {
     level_attempt_hook = counting_attempt;
+    init_dungeon_lua();
+    map_list_scope maps;
+    add_fixture_layout_maps();
     for (int level = 0; level < branches[BRANCH_MAIN_DUNGEON].depth; ++level)
     {
         SCOPED_TRACE(make_stringf("level number %d", level));
@@ -99,16 +103,15 @@ TEST_F(LevelBuilderTest, BuildsEveryDungeonLevelFromFixedSeeds)
         EXPECT_FALSE(generating_level);
         EXPECT_GE(attempts_made, 1);
 
-        // Every layout the builder makes so far is the basic level or the
-        // bigger room.
+        // The layouts the Dungeon's cascade may choose.
         const std::string method = env.properties["build_method_key"].get_string();
-        if (method == "bigger_room")
+        const std::string first = method.substr(0, method.find(' '));
+        EXPECT_TRUE(first == "basic" || first == "bigger_room" || first == "plan_main"
+                    || first == "roguey_level" || first == "city_level")
+            << method;
+        if (first == "basic")
         {
-            EXPECT_EQ("open", env.properties["layout_type_key"].get_string());
-        }
-        else
-        {
-            EXPECT_EQ(make_stringf("basic [%d]", level), method);
+            EXPECT_EQ(make_stringf("basic [%d]", level), method.substr(0, method.find(']') + 1));
             EXPECT_EQ("basic", env.properties["layout_type_key"].get_string());
         }
         EXPECT_EQ(make_stringf("D:%d", level + 1), env.properties["level_id_key"].get_string());
@@ -130,9 +133,11 @@ TEST_F(LevelBuilderTest, BuildsEveryDungeonLevelFromFixedSeeds)
             EXPECT_GE(count_features(DNGN_STONE_STAIRS_DOWN_I, DNGN_STONE_STAIRS_DOWN_III), 3);
         // The placeholders never survive an attempt.
         EXPECT_EQ(0, count_features(DNGN_BUILDER_SPECIAL_WALL, DNGN_BUILDER_SPECIAL_FLOOR));
-        // The border stays rock.
+        // The border stays wall (a room plan may turn all rock to stone or
+        // metal).
         for (int x = 0; x < GXM; ++x)
-            ASSERT_TRUE(grd[x][0] == DNGN_ROCK_WALL && grd[x][GYM - 1] == DNGN_ROCK_WALL);
+            ASSERT_TRUE(is_wall_feature(grd[x][0]) && is_wall_feature(grd[x][GYM - 1]))
+                << env.properties["build_method_key"].get_string() << "\n" << grid_picture();
         EXPECT_GT(count_features(DNGN_FLOOR, DNGN_FLOOR), 200);
         if (level == 0)
         {
