@@ -13,11 +13,6 @@
 
 REVISION("$Rev: 10428 $");
 
-int build_special_level_type(int, int)
-{
-    return 0; // Interim: see the header.
-}
-
 // Interim: see the header for the four layouts below.
 void plan_main(int level_number, int) { build_basic_level(level_number); }
 
@@ -41,12 +36,11 @@ bool octa_room(special_room_record&, int, int)
     return false; // Interim: see the header.
 }
 
-// Interim: see the header for the five below.
+// Interim: see the header for the four below.
 void many_pools(int) {}
 void build_river(int) {}
 void build_lake(int) {}
 void swamp_level() {}
-void shoals_level(int) {}
 
 void place_entry_feature(int feat, const std::string& tag, int level_number, bool map_only)
 {
