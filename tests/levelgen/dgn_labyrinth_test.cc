@@ -297,3 +297,24 @@ TEST_F(LabyrinthTest, LairMapGetsLootOnlyWhenTagged)
         EXPECT_EQ(loot, has_treasure(placed.pos + coord_def(3, 3)));
     }
 }
+
+TEST_F(LabyrinthTest, WholeLabyrinthLevelKeepsItsLayoutWithoutStairs)
+{
+    for (int seed = 0; seed < 3; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random(seed);
+        reset_level_monsters();
+        env.markers.clear();
+        forget_used_maps();
+        ASSERT_TRUE(generate_level(12, LEVEL_LABYRINTH));
+        EXPECT_EQ("labyrinth", env.properties["layout_type_key"].get_string());
+        EXPECT_EQ("labyrinth [12]", env.properties["build_method_key"].get_string());
+        for (int f = DNGN_STONE_STAIRS_DOWN_I; f <= DNGN_STONE_STAIRS_UP_III; ++f)
+            if (f != DNGN_ESCAPE_HATCH_UP)
+            {
+                EXPECT_EQ(0, count_all(f)) << f;
+            }
+        EXPECT_NE(nullptr, find_monster(MONS_MINOTAUR));
+    }
+}

@@ -145,3 +145,22 @@ TEST_F(ShoalsTest, LastLevelWithoutARuneMapIsAnInternalError)
 {
     EXPECT_DEATH(build_at(branches[BRANCH_SHOALS].depth, 3), "ASSERT\\(vault\\)");
 }
+
+TEST_F(ShoalsTest, WholeShoalsLevelsAtEveryDepth)
+{
+    add_map("fixture_shoal_rune", {"...", ".O.", "..."}, "shoal_rune");
+    for (int depth = 1; depth <= branches[BRANCH_SHOALS].depth; ++depth)
+    {
+        SCOPED_TRACE(depth);
+        you.your_level = branch_absolute_depth(BRANCH_SHOALS, depth);
+        seed_random(depth);
+        reset_level_monsters();
+        forget_used_maps();
+        ASSERT_TRUE(generate_level(you.your_level, LEVEL_DUNGEON));
+        EXPECT_EQ("shoals", env.properties["layout_type_key"].get_string());
+        EXPECT_NE(std::string::npos, env.properties["build_method_key"].get_string().find(
+                                         make_stringf("shoals [%d]", you.your_level)));
+        EXPECT_GT(count_all(DNGN_DEEP_WATER), 1000);
+        EXPECT_EQ(0, count_all(DNGN_WATER_STUCK));
+    }
+}

@@ -191,10 +191,11 @@ TEST_F(SpecialLevelTypeTest, PortalVaultPlacesATaggedMapAndRunsItsCallback)
 TEST_F(SpecialLevelTypeTest, WizardChoosesThePortalMapByName)
 {
     you.level_type = LEVEL_PORTAL_VAULT;
-    you.level_type_tag = "ice_cave";
+    // The name joins the raw level type tag, blank and all, to the answer.
+    you.level_type_tag = "ice cave";
     you.wizard = true;
     options.show_more_prompt = false;
-    add_map("ice_cave_frozen_hall", {"..V.."}, "ice_cave");
+    add_map("ice cave_frozen_hall", {"..V.."}, "ice_cave");
     add_map("ice_cave_small", {"..T.."}, "ice_cave");
 
     // A name that is not there, then one with capitals and a blank.
@@ -202,7 +203,7 @@ TEST_F(SpecialLevelTypeTest, WizardChoosesThePortalMapByName)
     type_keys("nowhere\r");
     type_keys("  Frozen Hall \r");
     build_level(LEVEL_PORTAL_VAULT);
-    EXPECT_TRUE(map_was_placed("ice_cave_frozen_hall"));
+    EXPECT_TRUE(map_was_placed("ice cave_frozen_hall"));
     EXPECT_FALSE(map_was_placed("ice_cave_small"));
     EXPECT_EQ(0, key_buffer_size());
     const std::vector<std::string> said = messages();
@@ -235,4 +236,28 @@ TEST_F(SpecialLevelTypeTest, PortalWithoutAnyMapStopsWithTheError)
     EXPECT_DEATH(build_level(LEVEL_PORTAL_VAULT), "ASSERT\\(false\\)");
     you.level_type_tag = " ";
     EXPECT_DEATH(build_level(LEVEL_PORTAL_VAULT), "trimmed_name.empty");
+}
+
+TEST_F(SpecialLevelTypeTest, WholePandemoniumAndPortalLevels)
+{
+    add_pandemonium_maps();
+    you.level_type = LEVEL_PANDEMONIUM;
+    for (int seed = 0; seed < 4; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random(seed);
+        reset_level_monsters();
+        forget_used_maps();
+        ASSERT_TRUE(generate_level(30, LEVEL_PANDEMONIUM));
+        EXPECT_TRUE(map_was_placed("fixture_pan") || !placed_lord().empty());
+    }
+
+    you.level_type = LEVEL_PORTAL_VAULT;
+    you.level_type_tag = "sewer";
+    add_map("fixture_sewer", {"xxxxx", "x...x", "x.T.x", "x...x", "xx@xx"}, "sewer");
+    reset_level_monsters();
+    forget_used_maps();
+    ASSERT_TRUE(generate_level(9, LEVEL_PORTAL_VAULT));
+    EXPECT_EQ("portal vault", env.properties["layout_type_key"].get_string());
+    EXPECT_TRUE(map_was_placed("fixture_sewer"));
 }
