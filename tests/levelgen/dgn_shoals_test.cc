@@ -164,3 +164,25 @@ TEST_F(ShoalsTest, WholeShoalsLevelsAtEveryDepth)
         EXPECT_EQ(0, count_all(DNGN_WATER_STUCK));
     }
 }
+
+TEST_F(ShoalsTest, StairsClobberIslandZeroWhenEveryCentreHoldsAShop)
+{
+    // Shops on every cell survive the flood, so no island's centre row is
+    // free; the up stairs overwrite island 0's and the builder says so.
+    add_map("fixture_shoal_rune", {"..."}, "shoal_rune");
+    you.your_level = branch_absolute_depth(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth);
+    seed_random(11);
+    reset_level_state();
+    for (int x = 1; x < GXM - 1; ++x)
+        for (int y = 1; y < GYM - 1; ++y)
+            grd[x][y] = DNGN_ENTER_SHOP;
+    clear_message_history();
+    shoals_level(you.your_level);
+
+    const std::vector<std::string> said = messages();
+    ASSERT_EQ(1u, said.size());
+    EXPECT_EQ(std::to_string(MSGCH_ERROR) + ": Clobbering critical features: 80 80 80.", said[0]);
+    for (int f = DNGN_STONE_STAIRS_UP_I; f <= DNGN_STONE_STAIRS_UP_III; ++f)
+        EXPECT_EQ(1, count_all(f)) << f;
+    EXPECT_EQ((GXM - 2) * (GYM - 2) - 3, count_all(DNGN_ENTER_SHOP));
+}
