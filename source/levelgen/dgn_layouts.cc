@@ -13,16 +13,10 @@
 
 REVISION("$Rev: 10428 $");
 
-int build_special_level_type(int, int)
-{
-    return 0; // Interim: see the header.
-}
-
 void spotty_level(bool, int, bool) { build_basic_level(you.your_level); }
 
-// Interim: see the header for the five below.
+// Interim: see the header for the four below.
 void many_pools(int) {}
 void build_river(int) {}
 void build_lake(int) {}
 void swamp_level() {}
-void shoals_level(int) {}

@@ -9,11 +9,12 @@
 struct map_def;
 struct special_room_record;
 
-// -1 after the Labyrinth or a portal vault, 1 after the Abyss or
-// Pandemonium, 0 when nothing was done.
-// Interim: the special level types are still to come; every level type is
-// built as an ordinary level (0).
+// Builds the whole layout of the Labyrinth, the Abyss, Pandemonium and
+// portal vaults: -1 after the Labyrinth or a portal vault, 1 after the Abyss
+// or Pandemonium, 0 for an ordinary level (nothing done).
 int build_special_level_type(int level_number, int level_type);
+// The map tag of a portal level type tag: trimmed, every blank made "_".
+std::string portal_tag_of(const std::string& level_type_tag);
 
 // One of twelve whole-level plans (force_plan 0: drawn), with the caves and
 // stairs the plan asks for.
@@ -37,12 +38,19 @@ void build_special_room(int level_number, special_room_record& sr, const map_def
 // special room's wall.
 bool octa_room(special_room_record& sr, int oblique, int feat);
 
-// Interim: pools, rivers, lakes, the swamp and the Shoals are still to come;
-// the level is left as it is.
+// Interim: pools, rivers, lakes and the swamp are still to come; the level
+// is left as it is.
 void many_pools(int liquid);
 void build_river(int liquid);
 void build_lake(int liquid);
 void swamp_level();
+
+// How often the Shoals' last level asks for a place map for one island
+// before that island stays bare.
+constexpr int SHOALS_PLACE_MAP_ASKS = 100;
+// Floods the laid-out level into a sea with islands and shores, keeping its
+// shops and entrances, and places the stairs (and on the branch's last
+// level the rune map and place maps).
 void shoals_level(int level_number);
 
 // How many cells place_entry_feature draws before it gives up.
