@@ -259,6 +259,7 @@ bool assign_up_stairs()
 
     std::vector<stair_connectivity>& branch = level_connectivity[you.branch];
     const int depth = player_branch_depth();
+    ASSERT(depth >= 1);
     if (static_cast<int>(branch.size()) < depth)
         branch.resize(depth);
     stair_connectivity& rec = branch[depth - 1];

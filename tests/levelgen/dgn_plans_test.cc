@@ -9,6 +9,7 @@
 #include "levelgen/dgn_services.h"
 #include "room_layout_fixture.h"
 #include "world/branch.h"
+#include "world/place.h"
 
 namespace
 {
@@ -207,28 +208,29 @@ TEST_F(RoomPlanTest, GeneratedLevelsUseTheLayoutsTheirBranchAllows)
     struct
     {
         int branch;
-        int first_level;
+        int first_depth; // within the branch
         int levels;
         int seeds;
         std::set<std::string> allowed;
         std::set<std::string> wanted;
     } cases[] = {
         {BRANCH_MAIN_DUNGEON,
-         2,
+         3,
          21,
          6,
          {"basic", "bigger_room", "plan_main", "roguey_level", "city_level", "spotty_level"},
          {"basic", "plan_main", "roguey_level"}},
-        {BRANCH_VAULTS, 14, 4, 8, {"plan_main", "city_level"}, {"plan_main", "city_level"}},
-        {BRANCH_DIS, 27, 3, 3, {"city_level"}, {"city_level"}},
+        {BRANCH_VAULTS, 1, 4, 8, {"plan_main", "city_level"}, {"plan_main", "city_level"}},
+        {BRANCH_DIS, 1, 3, 3, {"city_level"}, {"city_level"}},
     };
     for (const auto& c : cases)
     {
         std::set<std::string> seen;
         you.branch = static_cast<branch_type>(c.branch);
-        for (int level = c.first_level; level < c.first_level + c.levels; ++level)
+        for (int depth = c.first_depth; depth < c.first_depth + c.levels; ++depth)
             for (int seed = 1; seed <= c.seeds; ++seed)
             {
+                const int level = branch_absolute_depth(c.branch, depth);
                 SCOPED_TRACE(make_stringf("branch %d level %d seed %d", c.branch, level, seed));
                 you.your_level = level;
                 seed_random(seed * 97 + level);

@@ -1,6 +1,7 @@
 #include "levelgen/dgn_stairs.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "levelgen/level_connectivity.h"
 #include "levelgen/maps.h"
 #include "levelgen_fixture.h"
+#include "shipped_maps_fixture.h"
 #include "world/branch.h"
 #include "world/mapmark.h"
 #include "world/place.h"
@@ -356,7 +358,23 @@ TEST_F(ArrivalTest, NoCandidateIsAnInternalError)
     EXPECT_DEATH(find_arrival_position(U1, 10, 10, true), "found");
 }
 
-using StairLevelsTest = StairFixupTest;
+// Whole levels are built with the maps the game ships.
+class StairLevelsTest : public StairFixupTest
+{
+protected:
+    void SetUp() override
+    {
+        StairFixupTest::SetUp();
+        prepare_tables();
+        maps.reset(new shipped_maps_scope);
+    }
+    void TearDown() override
+    {
+        maps.reset();
+        StairFixupTest::TearDown();
+    }
+    std::unique_ptr<shipped_maps_scope> maps;
+};
 
 TEST_F(StairLevelsTest, EveryBranchKeepsAWayDownOverConsecutiveLevels)
 {

@@ -31,6 +31,7 @@
 #include "map_test_fixture.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "shipped_maps_fixture.h"
 #include "temp_files.h"
 #include "world/branch.h"
 #include "world/env.h"
@@ -41,53 +42,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// The maps of a start that read every shipped file, and the save directory
-// that holds their caches (bodies are read from there on demand), kept for
-// the whole run so that each test starts from the same list.
-std::vector<map_def> shipped_maps;
-std::unique_ptr<temp_directory> shipped_cache;
-
-// One start's reading of the map files: what read_map_files does, with the
-// shipped loadmaps.lua run as text, since the interpreter runs each script
-// file once a process and tests start many times.
-void read_shipped_map_files()
-{
-    const std::string path = find_data_file("ylua/loadmaps.lua", true, false, DATA_DIRS_ONLY);
-    std::ifstream in(path);
-    const std::string script((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_EQ(0, dungeon_lua.lua_execstring(script.c_str(), "loadmaps", 0)) << dungeon_lua.error;
-    dungeon_lua.lua_call_function("dgn_flush_map_environments", 0, 0);
-    map_source_registry.clear();
-}
-
-void prepare_tables()
-{
-    build_item_prop_index();
-    init_monster_table();
-    init_monster_name_cache();
-    init_dungeon_lua();
-}
-
-// Points the save directory, and so the map caches, at a fresh directory.
-class save_dir_scope
-{
-public:
-    explicit save_dir_scope(const std::string& dir) : saved(options.save_dir)
-    {
-        options.save_dir = dir;
-        reset_map_cache_dir_flag();
-    }
-    ~save_dir_scope()
-    {
-        options.save_dir = saved;
-        reset_map_cache_dir_flag();
-        current_des_file.clear();
-    }
-
-private:
-    std::string saved;
-};
-
 // The names of the description files loadmaps.lua reads, from the cache
 // directory after a start.
 std::vector<std::string> cached_bases(const std::string& cache_dir)
@@ -99,31 +53,6 @@ std::vector<std::string> cached_bases(const std::string& cache_dir)
     std::sort(bases.begin(), bases.end());
     return bases;
 }
-
-// Reads the shipped maps once a run, into a save directory of their own
-// that lives as long as the run, and puts that directory in place for the
-// scope's life.
-class shipped_maps_scope
-{
-public:
-    shipped_maps_scope()
-    {
-        if (!shipped_cache)
-        {
-            shipped_cache.reset(new temp_directory);
-            save_dir_scope save(shipped_cache->path);
-            map_list_scope scope;
-            read_shipped_map_files();
-            shipped_maps = map_list;
-        }
-        save.reset(new save_dir_scope(shipped_cache->path));
-        map_list = shipped_maps;
-    }
-
-private:
-    map_list_scope list;
-    std::unique_ptr<save_dir_scope> save;
-};
 
 class ShippedMaps : public testing::Test
 {

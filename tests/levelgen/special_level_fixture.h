@@ -12,6 +12,7 @@
 #include "levelgen/map_list.h"
 #include "levelgen/maps.h"
 #include "map_list_fixture.h"
+#include "room_layout_fixture.h"
 #include "map_test_fixture.h"
 
 class SpecialLevelTest : public MapPlacementTest
@@ -21,6 +22,9 @@ protected:
     {
         MapPlacementTest::SetUp();
         lists = std::make_unique<map_list_scope>();
+        // Pandemonium and the portal fallback build room plans, which place
+        // the layout maps by name.
+        add_fixture_layout_maps();
         reset_level_state();
         generating_level = true;
         clear_interim_calls();
