@@ -389,6 +389,10 @@ static void _move_kept_square(const coord_def& offset)
             if (!map_bounds(dst))
                 continue;
             const abyss_cell_move& m = moves[dx * side + dy];
+            // A cloud still here did not lie in the moving square; it gives
+            // way to the one that arrives, as the other contents do.
+            if (cgrid(dst) != NO_CLOUD)
+                delete_cloud(cgrid(dst));
             grd(dst) = m.feat;
             igrd(dst) = m.items;
             for (item_stack_iter si(m.items); si; ++si)

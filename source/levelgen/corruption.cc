@@ -8,6 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "game/environment_effects.h"
 #include "levelgen/abyss.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
@@ -215,6 +216,10 @@ bool lugonu_corrupt_level(int power)
         if (d < 6 || one_chance_in(d - 5))
             _corrupt_cell(*ri, *abyss);
     }
+
+    // The liquid list is the game's, not the level record's: it still names
+    // the Abyss version's lava, so it is made anew for the changed level.
+    rebuild_environment_seeds();
 
     run_corruption_seeds(300);
 

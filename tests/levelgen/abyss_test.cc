@@ -213,6 +213,9 @@ TEST_F(AbyssTest, AShiftMovesTheSquareAroundThePlayerToTheCentre)
         const int near_index = monster_index(near);
         ASSERT_TRUE(move_item_to_cell(rune(51), start + item_off));
         place_cloud_by_whose(CLOUD_FIRE, start + cloud_off, 50, KC_OTHER);
+        // A cloud where the kept square arrives gives way to what arrives.
+        if (grid_distance(abyss_centre + coord_def(6, 6), start) > 10)
+            place_cloud_by_whose(CLOUD_FIRE, abyss_centre + coord_def(6, 6), 50, KC_OTHER);
         env.remembered_map(start + blood_off).flags |= MAP_BLOODY_FLAG;
 
         // A unique far away goes into transit, an ordinary monster is lost.
@@ -247,12 +250,13 @@ TEST_F(AbyssTest, AShiftMovesTheSquareAroundThePlayerToTheCentre)
                     ASSERT_EQ(before(src), grd(src)) << dx << "," << dy;
                 }
             }
-        // Clouds survive only in the kept square.
-        for (const cloud_record& cloud : env.cloud)
+        // Clouds survive only in the kept square, each where the grid says.
+        for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
         {
-            if (cloud.type != CLOUD_NONE)
+            if (env.cloud[i].type != CLOUD_NONE)
             {
-                EXPECT_LE(grid_distance(cloud.pos, abyss_centre), 10);
+                EXPECT_LE(grid_distance(env.cloud[i].pos, abyss_centre), 10);
+                EXPECT_EQ(i, cgrid(env.cloud[i].pos));
             }
         }
         EXPECT_EQ(0, unseen_in_fill_area());

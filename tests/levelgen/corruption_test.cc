@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/environment_effects.h"
 #include "levelgen/abyss.h"
 #include "levelgen/dungeon.h"
 #include "monsters/mon_state.h"
@@ -14,12 +15,20 @@
 class CorruptionTest : public PlacementTest
 {
 protected:
+    void SetUp() override
+    {
+        PlacementTest::SetUp();
+        saved_seeds = environment_seeds;
+    }
     void TearDown() override
     {
+        environment_seeds = saved_seeds;
         dgn_Build_Method.clear();
         dgn_Layout_Type.clear();
         PlacementTest::TearDown();
     }
+
+    std::vector<coord_def> saved_seeds;
 
     static int seed_count()
     {
@@ -116,6 +125,9 @@ TEST_F(CorruptionTest, CorruptionSparesExitsThePlayerAndHardWalls)
         }
     }
     EXPECT_GT(changed, 20);
+    // The lava list names the changed level's lava, not the Abyss version's.
+    for (const coord_def& c : environment_seeds)
+        ASSERT_EQ(DNGN_LAVA, grd(c)) << c.x << "," << c.y;
     // The real level's colours, the Abyss's are only on its new cells.
     EXPECT_EQ(7, env.rock_colour);
     EXPECT_EQ(15, env.floor_colour);
