@@ -130,8 +130,7 @@ static int _abyss_rune_chance()
 {
     if (_player_holds_abyss_rune())
         return 0;
-    const bool favoured = you.religion == GOD_LUGONU && !you.penance[GOD_LUGONU]
-                          && you.piety > 120;
+    const bool favoured = you.religion == GOD_LUGONU && !you.penance[GOD_LUGONU] && you.piety > 120;
     const int base = favoured ? 50 : 500;
     const int divisor = favoured ? 10 : 40;
     return std::max(6, 200 - std::max(0, (env.turns_on_level - base) / divisor));
@@ -290,12 +289,14 @@ int visible_abyss_exit_range()
 
 int visible_abyss_rune_range()
 {
-    return _visible_range([](const coord_def& c) {
-        for (item_stack_iter si(c); si; ++si)
-            if (_is_abyss_rune(*si))
-                return true;
-        return false;
-    });
+    return _visible_range(
+        [](const coord_def& c)
+        {
+            for (item_stack_iter si(c); si; ++si)
+                if (_is_abyss_rune(*si))
+                    return true;
+            return false;
+        });
 }
 
 void remember_abyss_sights()

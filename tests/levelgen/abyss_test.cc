@@ -171,20 +171,20 @@ TEST_F(AbyssTest, AFeatureWithinRadiusLandsOnlyOnTheOldFeatureInRange)
 {
     grd.init(DNGN_ROCK_WALL);
     grd(coord_def(43, 35)) = DNGN_FLOOR;
-    EXPECT_TRUE(put_feature_within_radius(abyss_centre, 2, DNGN_FLOOR, DNGN_ALTAR_LUGONU, 500,
-                                          false));
+    EXPECT_TRUE(
+        put_feature_within_radius(abyss_centre, 2, DNGN_FLOOR, DNGN_ALTAR_LUGONU, 500, false));
     EXPECT_EQ(DNGN_ALTAR_LUGONU, grd(coord_def(43, 35)));
     // Nothing left to turn, nor ever the centre itself.
     grd(abyss_centre) = DNGN_FLOOR;
-    EXPECT_FALSE(put_feature_within_radius(abyss_centre, 2, DNGN_FLOOR, DNGN_EXIT_ABYSS, 500,
-                                           false));
+    EXPECT_FALSE(
+        put_feature_within_radius(abyss_centre, 2, DNGN_FLOOR, DNGN_EXIT_ABYSS, 500, false));
     EXPECT_EQ(DNGN_FLOOR, grd(abyss_centre));
     // Out of sight: the open cell beside the centre sees it, the one behind
     // the wall does not.
     grd(coord_def(46, 35)) = DNGN_FLOOR;
     grd(coord_def(45, 38)) = DNGN_FLOOR;
-    EXPECT_TRUE(put_feature_within_radius(abyss_centre, 3, DNGN_FLOOR, DNGN_EXIT_ABYSS, 2000,
-                                          true));
+    EXPECT_TRUE(
+        put_feature_within_radius(abyss_centre, 3, DNGN_FLOOR, DNGN_EXIT_ABYSS, 2000, true));
     EXPECT_EQ(DNGN_FLOOR, grd(coord_def(46, 35)));
     EXPECT_EQ(DNGN_EXIT_ABYSS, grd(coord_def(45, 38)));
 }

@@ -85,12 +85,9 @@ TEST_F(CorruptionTest, CorruptionSparesExitsThePlayerAndHardWalls)
         coord_def where;
         dungeon_feature_type feat;
     } kept[] = {
-        {coord_def(41, 35), DNGN_STONE_STAIRS_DOWN_I},
-        {coord_def(39, 35), DNGN_STONE_STAIRS_UP_II},
-        {coord_def(40, 36), DNGN_ENTER_SHOP},
-        {coord_def(40, 34), DNGN_ENTER_LAIR},
-        {coord_def(42, 35), DNGN_GREEN_CRYSTAL_WALL},
-        {coord_def(38, 35), DNGN_PERMAROCK_WALL},
+        {coord_def(41, 35), DNGN_STONE_STAIRS_DOWN_I}, {coord_def(39, 35), DNGN_STONE_STAIRS_UP_II},
+        {coord_def(40, 36), DNGN_ENTER_SHOP},          {coord_def(40, 34), DNGN_ENTER_LAIR},
+        {coord_def(42, 35), DNGN_GREEN_CRYSTAL_WALL},  {coord_def(38, 35), DNGN_PERMAROCK_WALL},
         {coord_def(42, 37), DNGN_ENTER_ABYSS},
     };
     for (const auto& k : kept)
