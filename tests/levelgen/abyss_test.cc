@@ -167,6 +167,49 @@ TEST_F(AbyssTest, ARuneAnywhereOnTheLevelKeepsTheAbyssRuneAway)
     EXPECT_GT(runes_without, 0);
 }
 
+TEST_F(AbyssTest, ExitsAndAltarsAlsoLandOnKeptCellsButNeverUnderItems)
+{
+    // Nothing is left unseen: every exit and altar replaces a kept cell.
+    int exits = 0, altars = 0;
+    for (uint32_t seed = 1; seed <= 6; ++seed)
+    {
+        seed_random(seed);
+        reset_level();
+        grd.init(DNGN_STONE_WALL);
+        for (rectangle_iterator ri(coord_def(2, 2), coord_def(78, 68)); ri; ++ri)
+        {
+            if (ri->x % 6 == 0 && ri->y % 6 == 0)
+            {
+                ASSERT_TRUE(move_item_to_cell(rune(3), *ri));
+            }
+        }
+        abyss_fill_area(coord_def(2, 2), coord_def(78, 68));
+        for (rectangle_iterator ri(coord_def(2, 2), coord_def(78, 68)); ri; ++ri)
+        {
+            const int feat = grd(*ri);
+            if (feat == DNGN_STONE_WALL)
+                continue;
+            ASSERT_TRUE(feat == DNGN_EXIT_ABYSS || altar_feature_god(feat)) << feat;
+            ASSERT_FALSE(ri->x % 6 == 0 && ri->y % 6 == 0)
+                << "under an item at " << ri->x << "," << ri->y;
+            exits += feat == DNGN_EXIT_ABYSS;
+            altars += feat != DNGN_EXIT_ABYSS;
+        }
+    }
+    EXPECT_GT(exits, 0);
+    EXPECT_GT(altars, 0);
+}
+
+TEST_F(AbyssTest, OnlyTheAbyssRuneCountsForTheRuneRange)
+{
+    ASSERT_TRUE(move_item_to_cell(rune(3), you.pos() + coord_def(0, 2)));
+    redraw_dungeon_view(true, false);
+    EXPECT_EQ(30000, visible_abyss_rune_range());
+    ASSERT_TRUE(move_item_to_cell(rune(51), you.pos() + coord_def(4, 4)));
+    redraw_dungeon_view(true, false);
+    EXPECT_EQ(4, visible_abyss_rune_range());
+}
+
 TEST_F(AbyssTest, AFeatureWithinRadiusLandsOnlyOnTheOldFeatureInRange)
 {
     grd.init(DNGN_ROCK_WALL);
