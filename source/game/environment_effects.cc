@@ -2,7 +2,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "levelgen/mon_create.h"
+#include "levelgen/corruption.h"
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
@@ -69,5 +69,5 @@ void environment_turn_effects()
                 environment_effect_at(seed);
     }
 
-    run_corruption_effects(you.time_taken);
+    run_corruption_seeds(you.time_taken);
 }

@@ -24,6 +24,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/shopping.h"
+#include "levelgen/abyss.h"
 #include "levelgen/dungeon.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
@@ -439,7 +440,7 @@ void go_downstairs(int old_level, int force_stair, int entry_cause)
     const travel_knowledge known = _collect_travel_knowledge();
 
     if (old_level_type == LEVEL_ABYSS)
-        send_abyss_monsters_to_transit();
+        keep_abyss_uniques();
 
     _mark_way_back(stair_find);
 

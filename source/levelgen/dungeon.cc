@@ -511,24 +511,6 @@ bool draconian_colour_incompatible(int class_type, int colour_type)
     return class_type == MONS_DRACONIAN_SCORCHER && colour_type == MONS_WHITE_DRACONIAN;
 }
 
-void init_pandemonium_monster_lists()
-{
-    // Interim: see the header.
-    note_interim_call("init_pandemonium_monster_lists()");
-}
-
-void place_pandemonium_monster()
-{
-    // Interim: see the header.
-    note_interim_call("place_pandemonium_monster()");
-}
-
-void send_abyss_monsters_to_transit()
-{
-    // Interim: see the header.
-    note_interim_call("send_abyss_monsters_to_transit()");
-}
-
 bool set_level_flags(unsigned int flags, bool)
 {
     const uint32_t old = env.level_flags;

@@ -92,18 +92,12 @@ coord_def find_arrival_position(int feature, int x, int y, bool find_closest);
 // is never white.
 bool draconian_colour_incompatible(int class_type, int colour_type);
 
-// The monster lists of Pandemonium.
-// Interim: Pandemonium's generation is still to come; nothing is built, and
-// the call is only noted in the interim call log.
+// Fills entries 0..9 of the level's Pandemonium list: a demon lord's fixed
+// list when one is on the level, else random demons, and then the level's
+// colours from entries 9 and 8.
 void init_pandemonium_monster_lists();
-// Places one random monster of the Pandemonium lists on the current level.
-// Interim: the call is only noted in the interim call log.
+// Places one random demon of the Pandemonium list on the current level.
 void place_pandemonium_monster();
-// Puts the Abyss's monsters that must persist in its transit list as the
-// player leaves it.
-// Interim: the Abyss's generation is still to come; the call is only noted
-// in the interim call log.
-void send_abyss_monsters_to_transit();
 
 // Sets level flags; true when the level flags changed.
 bool set_level_flags(unsigned int flags, bool silent);

@@ -569,15 +569,3 @@ void mark_interesting_monster(monsters& mon, int behaviour)
     if (interesting)
         mon.flags |= MF_INTERESTING;
 }
-
-void spawn_random_monsters()
-{
-    // Interim: see the header.
-    note_interim_call("spawn_random_monsters()");
-}
-
-void run_corruption_effects(int time_taken)
-{
-    // Interim: see the header.
-    note_interim_call("run_corruption_effects(" + std::to_string(time_taken) + ")");
-}

@@ -40,9 +40,6 @@ void mark_interesting_monster(monsters& mon, int behaviour);
 // The Orb run's demon in place of a random monster.
 int orb_run_demon();
 
-// The level's wandering monsters may arrive, by its spawn rate.
-// Interim: wandering monsters are still to come; the call is only noted.
+// The level's wandering monsters may arrive, by its spawn rate: at most one
+// per call, asked for by the world update.
 void spawn_random_monsters();
-// The corruption of a corrupted level works for `time_taken` units.
-// Interim: corruption is still to come; the call is only noted.
-void run_corruption_effects(int time_taken);

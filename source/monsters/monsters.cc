@@ -15,6 +15,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_place.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_state.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_spells.h"
 #include "monsters/monster.h"
@@ -335,6 +336,12 @@ mon_inv_type monster_slot_for_item(const item_record& item) { return item_monste
 // A zombie, skeleton, simulacrum or unbound spectral thing has no mind of
 // its own; every other monster has one, even the plants and vortices whose
 // intelligence is none.
+bool monster_must_persist(const monsters& mon)
+{
+    return (mons_type_unique(mon.type) || (mon.flags & MF_BANISHED))
+           && !monster_is_summoned(mon);
+}
+
 bool monster_is_not_mindless(const monsters& mon)
 {
     return !monster_is_zombified(mon) || monster_is_bound_spectre(mon);

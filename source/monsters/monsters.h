@@ -192,6 +192,9 @@ bool monster_ghost_setup(monsters& mon);
 void monster_pandemonium_lord_setup(monsters& mon);
 
 // Monster queries used by level changes and traps.
+// Must not vanish with a level that is thrown away (the Abyss's grid): a
+// unique or a banished monster, unless it is summoned.
+bool monster_must_persist(const monsters& mon);
 // A mind of its own: false only for a zombified monster that is not a bound
 // spectral thing.
 bool monster_is_not_mindless(const monsters& mon);

@@ -1,6 +1,7 @@
 // The level's per-turn effects: smoke from lava, mist from swamp water, the
 // "turn" event and corruption, with no, a few and many seed cells.
 #include "game/environment_effects.h"
+#include "levelgen/corruption.h"
 
 #include "../world/world_fixture.h"
 #include "foundation/interim_log.h"
@@ -63,14 +64,20 @@ TEST_F(EnvironmentTest, NoSeedsStillFireTheTurnAndTheCorruption)
     TurnCounter counter;
     dungeon_event_dispatcher.register_listener(DET_TURN_ELAPSED, &counter);
     environment_seeds.clear();
+    // A corruption seed too weak to summon loses the turn's time.
+    add_corruption_seed(coord_def(5, 5), 15);
     you.time_taken = 10;
     environment_turn_effects();
     EXPECT_EQ(counter.turns, 1);
-    EXPECT_EQ(interim_call_count("run_corruption_effects(10)"), 1);
+    const auto* seed = static_cast<map_corruption_marker*>(
+        env.markers.find_marker_of_type(MARKER_CORRUPTION));
+    ASSERT_NE(seed, nullptr);
+    EXPECT_EQ(seed->strength, 5);
     // A turn that took no time does nothing.
     you.time_taken = 0;
     environment_turn_effects();
     EXPECT_EQ(counter.turns, 1);
+    EXPECT_EQ(seed->strength, 5);
     dungeon_event_dispatcher.remove_listener(&counter);
 }
 

@@ -12,6 +12,7 @@
 #include "config/macro.h"
 #include "files/savefile.h"
 #include "foundation/interim_log.h"
+#include "monsters/species.h"
 #include "game/stairs.h"
 #include "records/notes.h"
 #include "religion/religion.h"
@@ -34,6 +35,8 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
+        // Pandemonium and the Abyss place real monsters on arrival.
+        init_monster_table();
         level_loader = fake_loader;
         loaded() = loader_call();
         newly_built() = true;

@@ -16,6 +16,9 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "level_change_fixture.h"
+#include "levelgen/abyss.h"
+#include "levelgen/monster_tables.h"
+#include "monsters/monster_type.h"
 #include "message_fixture.h"
 #include "player/place_stats.h"
 #include "player/player_move.h"
@@ -26,6 +29,7 @@
 #include "world/env.h"
 #include "world/mapmark.h"
 #include "world/traps.h"
+#include "world/transit.h"
 
 namespace
 {
@@ -511,11 +515,19 @@ TEST_F(LevelChangeTest, TheAbyssAndPandemoniumAreBuiltAfresh)
 {
     go_to(BRANCH_MAIN_DUNGEON, 5);
     stand_on(DNGN_ENTER_PANDEMONIUM);
+    env.level_monster_types.init(0);
     go_downstairs(you.your_level, 0, 0);
-    EXPECT_EQ(1, interim_call_count("init_pandemonium_monster_lists()"));
-    const int monsters = interim_call_count("place_pandemonium_monster()");
-    EXPECT_GE(monsters, 0);
-    EXPECT_LE(monsters, 27);
+    // The demon list is filled and the demons come from it (or from the
+    // few drawn from every type of Pandemonium).
+    for (int j = 0; j < 10; ++j)
+        EXPECT_NE(0, env.level_monster_types[j]) << j;
+    for (const monsters& mon : menv)
+    {
+        if (mon.type != -1 && !(mon.flags & MF_IN_BAND))
+        {
+            EXPECT_TRUE(mons_type_in_pandemonium(mon.type)) << mon.type;
+        }
+    }
     EXPECT_EQ(1, interim_call_count("remove_level(0,-1,3)"));
     EXPECT_EQ(1, interim_call_count("remove_level(0,-1,4)"));
     EXPECT_TRUE(file_exists(save_path_for(you.your_name, "", "sav")));
@@ -528,13 +540,26 @@ TEST_F(LevelChangeTest, TheAbyssAndPandemoniumAreBuiltAfresh)
     stand_on(DNGN_ENTER_ABYSS);
     arrival() = coord_def(30, 30);
     grd(arrival()) = DNGN_ROCK_WALL;
+    env.level_monster_types.init(0);
+    for (monsters& mon : menv)
+        mon = monsters();
+    mgrd.init(NON_MONSTER);
     go_downstairs(you.your_level, 0, 0);
     EXPECT_EQ(DNGN_FLOOR, grd(coord_def(30, 30)));
-    EXPECT_EQ(1, interim_call_count("init_pandemonium_monster_lists()"));
-    EXPECT_EQ(0, interim_call_count("place_pandemonium_monster()"));
+    EXPECT_NE(0, env.level_monster_types[0]);
+    for (const monsters& mon : menv)
+        EXPECT_EQ(-1, mon.type);
+    transit_followers.clear();
+    menv[0].type = MONS_PSYCHE;
+    menv[0].hp = 10;
+    menv[0].position = coord_def(25, 25);
+    mgrd(coord_def(25, 25)) = 0;
     stand_on(DNGN_EXIT_ABYSS);
     go_downstairs(you.your_level, 0, 0);
-    EXPECT_EQ(1, interim_call_count("send_abyss_monsters_to_transit()"));
+    const m_transit_list* kept = get_level_followers(abyss_level_id());
+    ASSERT_NE(nullptr, kept);
+    EXPECT_EQ(1u, kept->size());
+    transit_followers.clear();
 }
 
 TEST_F(LevelChangeTest, TheStoredFileOfASpecialLevelIsDeletedBeforeEntry)
@@ -573,7 +598,19 @@ TEST_F(LevelChangeTest, ARandomCountIsDrawnOnEveryDescent)
     stand_on(DNGN_ENTER_PANDEMONIUM);
     seed_random(7);
     go_downstairs(you.your_level, 0, 0);
-    EXPECT_EQ(monsters, interim_call_count("place_pandemonium_monster()"));
+    // Each demon is one leader, alone or with its band.
+    int alone_or_leading = 0, all = 0;
+    for (const auto& mon : menv)
+        if (mon.type != -1)
+        {
+            ++all;
+            alone_or_leading += !(mon.flags & MF_IN_BAND);
+        }
+    EXPECT_LE(alone_or_leading, monsters);
+    EXPECT_GE(all, monsters);
+    for (auto& mon : menv)
+        mon = std::remove_reference_t<decltype(mon)>();
+    mgrd.init(NON_MONSTER);
 
     go_to(BRANCH_MAIN_DUNGEON, 5);
     stand_on(DNGN_STONE_STAIRS_DOWN_I);

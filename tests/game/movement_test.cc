@@ -9,6 +9,7 @@
 #include "foundation/interim_log.h"
 #include "items/autopickup.h"
 #include "items/items.h"
+#include "levelgen/abyss.h"
 #include "monsters/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
@@ -336,28 +337,29 @@ TEST_F(MovementTest, TheAbyssShiftsNearItsEdge)
         {{40, 52}, {0, 1}, false}, {{63, 35}, {1, 0}, true},   {{62, 35}, {1, 0}, false},
         {{40, 16}, {0, -1}, true}, {{40, 17}, {0, -1}, false},
     };
+    // A shift brings the player's surroundings, and the player, to the
+    // Abyss's centre.
     for (const auto& c : cases)
     {
+        grd.init(DNGN_FLOOR);
         you.position = c.from;
         you.pet_target = 7;
-        clear_interim_calls();
         move_player(c.step.x, c.step.y);
-        ASSERT_EQ(you.pos(), c.from + c.step);
-        EXPECT_EQ(interim_call_count("abyss_shift_area()"), c.shifts ? 1 : 0)
+        ASSERT_EQ(you.pos(), c.shifts ? abyss_centre : c.from + c.step)
             << c.from.x << "," << c.from.y;
         EXPECT_EQ(you.pet_target, c.shifts ? MHITNOT : 7);
     }
     // The allies' target on the player stays.
+    grd.init(DNGN_FLOOR);
     you.position = coord_def(16, 35);
     you.pet_target = MHITYOU;
     move_player(-1, 0);
     EXPECT_EQ(you.pet_target, MHITYOU);
 
     you.level_type = LEVEL_DUNGEON;
-    clear_interim_calls();
     you.position = coord_def(16, 35);
     move_player(-1, 0);
-    EXPECT_EQ(interim_call_count("abyss_shift_area()"), 0);
+    EXPECT_EQ(you.pos(), coord_def(15, 35));
 }
 
 class SwapTest : public MovementTest

@@ -14,6 +14,7 @@
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
 #include "player/player_rates.h"
@@ -358,8 +359,39 @@ TEST_F(WorldTurnTest, RodsRechargeAtTheirRate)
     EXPECT_GT(you.inv[0].plus + you.inv[1].plus, 50);
 }
 
+// Monsters on the level, the slots emptied afterwards.
+static int take_level_monsters()
+{
+    int n = 0;
+    for (monsters& mon : menv)
+        if (mon.type != -1)
+        {
+            ++n;
+            mon = monsters();
+        }
+    mgrd.init(NON_MONSTER);
+    return n;
+}
+
 TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
 {
+    // Long in the Vestibule, every spawning call makes its one draw of a
+    // 5 in 20000 chance; the seed is one where none of them spawns, so the
+    // calls are counted by the draws they took.
+    you.branch = BRANCH_VESTIBULE_OF_HELL;
+    env.turns_on_level = 100000;
+    const auto spawn_calls = [](uint32_t seed) {
+        const uint32_t after = random_u32();
+        for (int calls = 0; calls < 10; ++calls)
+        {
+            seed_random(seed);
+            for (int i = 0; i < calls; ++i)
+                random2(20000);
+            if (random_u32() == after)
+                return calls;
+        }
+        return -1;
+    };
     struct row
     {
         int clock, time, spawns;
@@ -374,8 +406,10 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
     {
         clear_interim_calls();
         you.periodic_countdown = static_cast<uint8_t>(r.clock);
+        seed_random(17);
         advance_periodic_clock(r.time);
-        EXPECT_EQ(interim_call_count("spawn_random_monsters()"), r.spawns) << r.clock;
+        EXPECT_EQ(spawn_calls(17), r.spawns) << r.clock;
+        EXPECT_EQ(take_level_monsters(), 0) << r.clock;
         if (!r.periodic.empty())
         {
             EXPECT_EQ(interim_call_count(r.periodic), 1) << r.clock;
@@ -383,14 +417,22 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
         EXPECT_EQ(you.periodic_countdown, r.after) << r.clock;
     }
 
-    // Through the world turn, with the game time growing by the action's.
+    // Through the world turn, with the game time growing by the action's;
+    // in the Abyss, once the game has begun, the spawn always brings one.
+    init_monster_table();
+    you.branch = BRANCH_MAIN_DUNGEON;
+    you.level_type = LEVEL_ABYSS;
+    you.game_direction = 1;
+    env.spawn_rate = 50;
     you.periodic_countdown = 160;
     you.time_taken = 20;
     you.elapsed_time = 100;
     clear_interim_calls();
     world_turn();
     EXPECT_EQ(you.periodic_countdown, 140);
-    EXPECT_EQ(interim_call_count("spawn_random_monsters()"), 1);
+    EXPECT_GE(take_level_monsters(), 1);
+    you.branch = BRANCH_MAIN_DUNGEON;
+    you.level_type = LEVEL_DUNGEON;
     EXPECT_DOUBLE_EQ(you.elapsed_time, 120);
     you.time_taken = -1;
     EXPECT_DEATH(world_turn(), "you.time_taken >= 0");
