@@ -4,6 +4,7 @@
 // checked for what they must hold and for a way to it from the stairs, and
 // text dumps of sample levels with the maps placed on them.
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,71 @@ std::vector<const item_record*> floor_items(int base_type, int sub_type = 255)
             found.push_back(&item);
         }
     return found;
+}
+
+// Glyphs that a walker cannot cross: walls, statues, the idol, deep water
+// and lava. Keyed glyphs count as open (they stand for altars, fountains,
+// floor and monsters in the shipped maps).
+bool glyph_blocks(const map_def& map, int glyph)
+{
+    if (map.find_glyph_spec(glyph))
+        return false;
+    return glyph == ' ' || strchr("xXcvbamnowlGFISH", glyph) != nullptr;
+}
+
+// The cells of a resolved map that hold something to find (altars, runes,
+// the Orb, items, monsters, traps) and that no walker coming in through the
+// map's exits can reach. The exits are its '@' cells and the doors on its
+// border, or, when it has none, every open cell of its edge and every open
+// cell beside a blank (where the builder may join it).
+std::vector<coord_def> unreachable_contents(const map_def& map)
+{
+    const int w = map.map.width(), h = map.map.height();
+    auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h ? ' ' : map.map.glyph(x, y); };
+    std::vector<std::vector<bool>> seen(w, std::vector<bool>(h, false));
+    std::deque<coord_def> queue;
+    for (int pass = 0; pass < 2 && queue.empty(); ++pass)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                const int g = at(x, y);
+                const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                bool start = g == '@' || (border && (g == '+' || g == '='));
+                if (pass == 1 && !glyph_blocks(map, g))
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy)
+                            start = start || at(x + dx, y + dy) == ' ';
+                if (start)
+                {
+                    seen[x][y] = true;
+                    queue.push_back(coord_def(x, y));
+                }
+            }
+    while (!queue.empty())
+    {
+        const coord_def c = queue.front();
+        queue.pop_front();
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                const int x = c.x + dx, y = c.y + dy;
+                if (x < 0 || y < 0 || x >= w || y >= h || seen[x][y] || glyph_blocks(map, at(x, y)))
+                    continue;
+                seen[x][y] = true;
+                queue.push_back(coord_def(x, y));
+            }
+    }
+    std::vector<coord_def> lost;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            const int g = at(x, y);
+            const bool content = strchr("BCOPZ|*$%R^~0123456789defghijk", g) != nullptr
+                                 || map.find_glyph_spec(g);
+            if (g != ' ' && content && !seen[x][y])
+                lost.push_back(coord_def(x, y));
+        }
+    return lost;
 }
 
 std::string placed_map_names()
@@ -231,7 +297,7 @@ TEST_F(ShippedLevelsTest, EveryLevelOfEveryBranchIsBuilt)
                 ++with_maps;
             for (const vault_placement& p : placed_maps)
                 maps_seen.insert(p.map.name);
-            if (!placed_maps.empty() && (depth == 1 || depth == branches[branch].depth))
+            if (!placed_maps.empty() && (depth == 1 || depth % 5 == 0 || depth == branches[branch].depth))
                 write_dump(file_name_for(place));
         }
     // The other level types, as far as their builders go.
@@ -245,6 +311,46 @@ TEST_F(ShippedLevelsTest, EveryLevelOfEveryBranchIsBuilt)
     // Vaults turn up on a fair share of the levels, and many different ones.
     EXPECT_GE(with_maps, levels / 4) << with_maps << " of " << levels;
     EXPECT_GE(maps_seen.size(), 25u);
+}
+
+TEST_F(ShippedLevelsTest, EveryShippedMapResolvesWithItsContentsWithinReach)
+{
+    int checked = 0;
+    for (const map_def& shipped : map_list)
+    {
+        if (shipped.has_tag("dummy"))
+            continue;
+        SCOPED_TRACE(shipped.name);
+        // Transformers draw afresh each time: several draws per map.
+        for (int seed = 1; seed <= 6; ++seed)
+        {
+            map_def map = shipped;
+            if (map.index_only)
+                map.load_body();
+            seed_random(seed);
+            map.reinit();
+            ASSERT_EQ("", map.run_lua(true));
+            map.fixup();
+            ASSERT_EQ("", map.resolve());
+            EXPECT_TRUE(map.test_validate(false));
+            const std::vector<coord_def> lost = unreachable_contents(map);
+            std::string rows;
+            for (int y = 0; y < map.map.height(); ++y)
+            {
+                for (int x = 0; x < map.map.width(); ++x)
+                    rows += static_cast<char>(map.map.glyph(x, y));
+                rows += '\n';
+            }
+            EXPECT_TRUE(lost.empty()) << "seed " << seed << ": " << lost.size()
+                                      << " cells cut off, the first at " << lost[0].x << ","
+                                      << lost[0].y << "\n"
+                                      << rows;
+            if (!lost.empty())
+                break;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 60);
 }
 
 TEST_F(ShippedLevelsTest, TheTempleHoldsEveryGodsAltarWithinReach)
