@@ -51,8 +51,9 @@ bool walkable(int feat)
     return !grid_is_solid(feat) && !is_deep_liquid_feature(feat);
 }
 
-// Every cell reachable on foot from the first up staircase (or, on a level
-// without one, from the first down staircase).
+// Every cell reachable on foot from the first stone up staircase (or, on a
+// level without one, from the first other staircase or the way out of
+// Hell).
 std::vector<std::vector<bool>> reachable_from_stairs()
 {
     std::vector<std::vector<bool>> seen(GXM, std::vector<bool>(GYM, false));
@@ -63,7 +64,7 @@ std::vector<std::vector<bool>> reachable_from_stairs()
             {
                 const int f = grd[x][y];
                 if (pass == 0 ? grid_is_stone_stair(f) && f >= DNGN_STONE_STAIRS_UP_I
-                              : grid_is_staircase(f))
+                              : grid_is_staircase(f) || f == DNGN_EXIT_HELL)
                 {
                     start = coord_def(x, y);
                 }
@@ -374,6 +375,29 @@ TEST_F(ShippedLevelsTest, TheTempleHoldsEveryGodsAltarWithinReach)
         EXPECT_EQ(static_cast<size_t>(DNGN_ALTAR_BEOGH - DNGN_ALTAR_ZIN + 1), altars.size());
         if (seed == 11)
             write_dump("smoke_temple");
+    }
+}
+
+TEST_F(ShippedLevelsTest, TheVestibuleHoldsTheFourGatesWithinReach)
+{
+    for (const int seed : {31, 32, 33})
+    {
+        SCOPED_TRACE(make_stringf("seed %d", seed));
+        new_game(seed);
+        ASSERT_TRUE(build(BRANCH_VESTIBULE_OF_HELL, 1));
+        ASSERT_TRUE(placed("vestibule_")) << placed_map_names();
+        const auto reach = reachable_from_stairs();
+        std::set<int> gates;
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                if (grd[x][y] >= DNGN_ENTER_DIS && grd[x][y] <= DNGN_ENTER_TARTARUS)
+                {
+                    gates.insert(grd[x][y]);
+                    EXPECT_TRUE(reach[x][y]) << "gate at " << x << "," << y << "\n" << grid_picture();
+                }
+        EXPECT_EQ(4u, gates.size());
+        if (seed == 31)
+            write_dump("smoke_vestibule");
     }
 }
 
