@@ -9,6 +9,7 @@ local map_files = {
   "des/branches/rune_vaults.des",
   "des/branches/rune_hells.des",
   "des/branches/vestibule.des",
+  "des/branches/blade_hall.des",
   "des/branches/zot_orb.des",
   "des/variable/mini_dungeon_early.des",
   "des/variable/mini_dungeon_late.des",
