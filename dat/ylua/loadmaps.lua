@@ -13,6 +13,21 @@ local map_files = {
   "des/builder/shoals.des",
   "des/builder/labyrinth.des",
   "des/builder/special_room.des",
+
+  -- Place maps of the Temple, the branches' last levels and the Orb, then
+  -- the vaults and minivaults of every branch.
+  "des/branches/temple.des",
+  "des/branches/rune_lairs.des",
+  "des/branches/rune_vaults.des",
+  "des/branches/rune_hells.des",
+  "des/branches/vestibule.des",
+  "des/branches/blade_hall.des",
+  "des/branches/zot_orb.des",
+  "des/variable/mini_dungeon_early.des",
+  "des/variable/mini_dungeon_late.des",
+  "des/variable/vaults_dungeon.des",
+  "des/variable/vaults_branches.des",
+  "des/variable/vaults_hells.des",
 }
 
 for _, file in ipairs(map_files) do
