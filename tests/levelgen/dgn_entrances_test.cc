@@ -289,3 +289,23 @@ TEST_F(EntranceTest, PlaceMapsAndTheFirstLevelsEntryMap)
     EXPECT_TRUE(level_vetoed);
     level_vetoed = false;
 }
+
+TEST_F(EntranceTest, WholeDeepLevelsCarryTheirPortalsAndMonsters)
+{
+    struct
+    {
+        int level;
+        int always; // the portal every build of the level has
+    } const cases[] = {{23, DNGN_ENTER_PANDEMONIUM}, {24, DNGN_ENTER_ABYSS}, {26, DNGN_ENTER_ZOT}};
+    for (const auto& c : cases)
+        for (int seed = 0; seed < 3; ++seed)
+        {
+            SCOPED_TRACE(make_stringf("level %d seed %d", c.level, seed));
+            you.your_level = c.level;
+            seed_random(seed);
+            ASSERT_TRUE(generate_level(c.level, LEVEL_DUNGEON));
+            EXPECT_GE(count_feature(c.always), 1);
+            EXPECT_EQ(count_feature(DNGN_ENTER_HELL), 1);
+            EXPECT_GT(monsters_on_level(), 0);
+        }
+}
