@@ -31,15 +31,12 @@ bool note_place_vault_result(bool placed, const map_def* map)
 }
 
 // Interim: see the header for the phases below.
-void place_branch_entrances(int, int) {}
-void place_level_shops(int, int) {}
 void place_fog_machines(int) {}
 void set_wall_type() {}
 void place_altars() {}
 void remove_misplaced_items() {}
 void prepare_water(int) {}
 void fixup_pandemonium_stairs() {}
-void place_builder_monsters(int, int, int) {}
 
 void apply_map_colours()
 {

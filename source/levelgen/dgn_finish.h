@@ -4,6 +4,8 @@
 // colours kept at the end.
 #pragma once
 
+#include <vector>
+
 struct map_def;
 
 // The map whose place is the current level; on the Dungeon's first level
@@ -13,9 +15,12 @@ const map_def* choose_place_vault();
 // encompassing map without the tag "extra" keeps further maps off it.
 bool note_place_vault_result(bool placed, const map_def* map);
 
-// Interim: branch entrances, shops and the bazaar are still to come; nothing
-// is placed and nothing is drawn.
+// On a Dungeon level: the portals deep in the Dungeon, the Realm of Zot's
+// entrance on its last level and the stairs of every branch that starts on
+// this level.
 void place_branch_entrances(int level_number, int level_type);
+// The level's shops (count 0: a drawn number, which alone allows a bazaar
+// portal in place of one of them).
 void place_level_shops(int level_number, int count);
 
 // The attempt's last check (dgn_stairs.cc): vetoes a level that maps placed
@@ -39,5 +44,10 @@ void fixup_pandemonium_stairs();
 // dropped; then the map colour grid is released.
 void apply_map_colours();
 
-// Interim: monster placement is still to come; no monster is placed.
+// The level's sleeping random monsters (count of them), its uniques, the
+// creatures of its lava and water and the Crypt's curse skulls; nothing on
+// Pandemonium or Temple levels.
 void place_builder_monsters(int level_number, int level_type, int count);
+// Places count monsters of types drawn from the list, each with its band;
+// the number placed.
+int place_list_monsters(const std::vector<int>& types, int level_number, int count);

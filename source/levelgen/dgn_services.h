@@ -11,16 +11,18 @@
 
 struct vault_placement;
 
-// Interim: makes the item the spec names (its class and type, the spec's
-// level or else `level`) with create_item and puts it on the cell; quantity,
-// pluses and the damaged and cursed levels are still to come.
+// Makes the item a map's spec names (its negative levels: -1 the level's,
+// -2 better, -3 good, -4 and -5 damaged and cursed for item creation) and
+// puts it on the cell, whose terrain then takes an item even when the spec
+// made none.
 void place_spec_item(const item_spec& spec, const coord_def& where, int level);
-// Interim: takes the first free trap slot for a trap of the kind (255: a
-// random kind for the place) and hides it on the cell; shafts and the
-// other checks of trap placement are still to come.
-void place_trap_at(const coord_def& where, int trap);
-// Interim: shops are still to come; the call is only noted and the cell is
-// left as floor.
+// Hides a trap of the kind (0..11; 254 any but teleport and shaft; 255 any)
+// on the cell, in the first free trap slot; a shaft where none may open
+// becomes another kind. False when every trap slot is taken.
+bool place_trap_at(const coord_def& where, int trap);
+// A shop of the type (0..11, 255 random) at the cell: keeper, greed and
+// stock, cheaper and better in the bazaar; `representative` stocks one item
+// of each sub type. Nothing happens when every shop slot is taken.
 void build_shop(int level_number, const coord_def& where, int shop_type, bool representative);
 // Interim: the level's store of placed maps is still to come; the call is
 // only noted.
@@ -34,10 +36,8 @@ int count_disconnected_zones(bool choose_stairless);
 // lets the city choose its walls. Returns 2 (stairs still needed).
 int plan_4(int x1, int y1, int x2, int y2, int force_wall);
 // Items sprinkled over a small box (coordinates taken as unsigned bytes);
-// false when the box is too big and nothing was made.
-// Interim: builder items are still to come; nothing is made (false).
+// false when the box is empty or too big and nothing was made.
 bool scatter_box_items(int level_number, int x1, int x2, int y1, int y2);
 // The Labyrinth's loot pile on one cell.
-// Interim: builder items are still to come; the call is only noted.
 void place_labyrinth_treasure(const coord_def& where);
 

@@ -20,6 +20,7 @@
 #include "levelgen/monster_tables.h"
 #include "monsters/monster_type.h"
 #include "message_fixture.h"
+#include "monsters/species.h"
 #include "player/place_stats.h"
 #include "player/player_move.h"
 #include "player/player_queries.h"
@@ -819,6 +820,8 @@ protected:
     void SetUp() override
     {
         MessageWindowTest::SetUp();
+        // New levels get their monsters, as after start-up.
+        init_monster_table();
         options.show_more_prompt = false;
         restore_main_loop_services();
         reset_key_buffer();

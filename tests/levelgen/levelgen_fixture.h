@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/stuff.h"
+#include "items/itemprop.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dungeon.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -86,6 +88,9 @@ class LevelgenTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // Whole levels get monsters and items, as after start-up.
+        init_monster_table();
+        build_item_prop_index();
         reset_level();
         reset_player();
         you.branch = BRANCH_MAIN_DUNGEON;
