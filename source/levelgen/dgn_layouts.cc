@@ -29,8 +29,6 @@ void roguey_level(int level_number, special_room_record&, bool make_stairs)
         build_basic_level(level_number);
 }
 
-void spotty_level(bool, int, bool) { build_basic_level(you.your_level); }
-
 void build_special_room(int, special_room_record&, const map_def*)
 {
     // Interim: see the header.
@@ -41,11 +39,7 @@ bool octa_room(special_room_record&, int, int)
     return false; // Interim: see the header.
 }
 
-// Interim: see the header for the five below.
-void many_pools(int) {}
-void build_river(int) {}
-void build_lake(int) {}
-void swamp_level() {}
+// Interim: see the header.
 void shoals_level(int) {}
 
 void place_entry_feature(int feat, const std::string& tag, int level_number, bool map_only)

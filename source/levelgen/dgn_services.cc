@@ -48,12 +48,6 @@ void build_shop(int level_number, const coord_def& where, int shop_type, bool)
                                    shop_type));
 }
 
-void note_placed_map(const std::string& key, const vault_placement&)
-{
-    // Interim: see the header.
-    note_interim_call("note_placed_map(" + key + ")");
-}
-
 int count_disconnected_zones(bool)
 {
     return 0; // Interim: see the header.

@@ -22,8 +22,8 @@ void place_trap_at(const coord_def& where, int trap);
 // Interim: shops are still to come; the call is only noted and the cell is
 // left as floor.
 void build_shop(int level_number, const coord_def& where, int shop_type, bool representative);
-// Interim: the level's store of placed maps is still to come; the call is
-// only noted.
+// Records the placed map in the level's property table under the key, as
+// "<name> [<n>]" with its position, size and counts.
 void note_placed_map(const std::string& key, const vault_placement& place);
 // Interim: the zone count is still to come; every level counts as one zone
 // (0 is returned, so each placement asks again).
