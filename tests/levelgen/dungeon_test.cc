@@ -99,12 +99,16 @@ TEST_F(LevelBuilderTest, BuildsEveryDungeonLevelFromFixedSeeds)
         EXPECT_FALSE(generating_level);
         EXPECT_GE(attempts_made, 1);
 
-        // Every layout the builder makes so far is the basic level or the
-        // bigger room.
+        // Every layout the builder makes so far is the basic level, the
+        // bigger room or a cave.
         const std::string method = env.properties["build_method_key"].get_string();
         if (method == "bigger_room")
         {
             EXPECT_EQ("open", env.properties["layout_type_key"].get_string());
+        }
+        else if (method.compare(0, 14, "spotty_level [") == 0)
+        {
+            EXPECT_EQ("spotty", env.properties["layout_type_key"].get_string());
         }
         else
         {
