@@ -73,14 +73,14 @@ static bool place_cave_seeds()
 static bool touches_open_cell(int x, int y)
 {
     return !is_rock(x, y) || !is_rock(x - 1, y) || !is_rock(x + 1, y) || !is_rock(x, y - 1)
-           || !is_rock(x, y + 1) || !is_rock(x - 2, y) || !is_rock(x + 2, y)
-           || !is_rock(x, y - 2) || !is_rock(x, y + 2);
+           || !is_rock(x, y + 1) || !is_rock(x - 2, y) || !is_rock(x + 2, y) || !is_rock(x, y - 2)
+           || !is_rock(x, y + 2);
 }
 
 void spotty_level(bool seeded, int iterations, bool boxy)
 {
-    dgn_Build_Method += make_stringf(" spotty_level [%d%s%s]", iterations,
-                                     seeded ? " seeeded" : "", boxy ? " boxy" : "");
+    dgn_Build_Method += make_stringf(" spotty_level [%d%s%s]", iterations, seeded ? " seeeded" : "",
+                                     boxy ? " boxy" : "");
     if (dgn_Layout_Type == "open" || dgn_Layout_Type == "cross")
         dgn_Layout_Type = "open";
     else if (iterations >= 100)

@@ -207,8 +207,8 @@ void note_placed_map(const std::string& key, const vault_placement& place)
     StoreHashTable& table = env.properties[key].get_table();
     const int n = static_cast<unsigned char>(table.size()) + 1;
     const std::string entry = make_stringf("%s [%d]", place.map.name.c_str(), n);
-    table[entry] = make_stringf("(%d,%d) (%d,%d) orient: %d lev: %d alt: %d rune: %d subst: %d",
-                                place.pos.x, place.pos.y, place.size.x, place.size.y,
-                                place.orient, place.level_number, place.altar_count,
-                                place.num_runes, place.rune_subst);
+    table[entry] =
+        make_stringf("(%d,%d) (%d,%d) orient: %d lev: %d alt: %d rune: %d subst: %d", place.pos.x,
+                     place.pos.y, place.size.x, place.size.y, place.orient, place.level_number,
+                     place.altar_count, place.num_runes, place.rune_subst);
 }

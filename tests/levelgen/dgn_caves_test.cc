@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/string_utils.h"
 #include "foundation/store.h"
+#include "foundation/string_utils.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_layouts.h"
 #include "levelgen_fixture.h"
@@ -52,9 +52,9 @@ TEST_F(CavesTest, CaveGrowsFromItsStairSeedsInsideTheBorder)
             EXPECT_EQ(" spotty_level [300]", dgn_Build_Method);
             EXPECT_EQ("caves", dgn_Layout_Type);
             EXPECT_EQ(0, count_all(DNGN_ESCAPE_HATCH_DOWN));
-            for (int f : {DNGN_STONE_STAIRS_DOWN_I, DNGN_STONE_STAIRS_DOWN_II,
-                          DNGN_STONE_STAIRS_DOWN_III, DNGN_STONE_STAIRS_UP_I,
-                          DNGN_STONE_STAIRS_UP_II, DNGN_STONE_STAIRS_UP_III})
+            for (int f :
+                 {DNGN_STONE_STAIRS_DOWN_I, DNGN_STONE_STAIRS_DOWN_II, DNGN_STONE_STAIRS_DOWN_III,
+                  DNGN_STONE_STAIRS_UP_I, DNGN_STONE_STAIRS_UP_II, DNGN_STONE_STAIRS_UP_III})
             {
                 EXPECT_EQ(1, count_all(f)) << "feature " << f;
             }

@@ -133,13 +133,12 @@ TEST_F(FixupsTest, PandemoniumStairsBecomeGates)
     grd.init(DNGN_FLOOR);
     const int downs[] = {DNGN_ENTER_LABYRINTH, DNGN_STONE_STAIRS_DOWN_I, DNGN_STONE_STAIRS_DOWN_II,
                          DNGN_STONE_STAIRS_DOWN_III, DNGN_ESCAPE_HATCH_DOWN};
-    const int ups[] = {DNGN_STONE_STAIRS_UP_I, DNGN_STONE_STAIRS_UP_II,
-                       DNGN_STONE_STAIRS_UP_III, DNGN_ESCAPE_HATCH_UP};
+    const int ups[] = {DNGN_STONE_STAIRS_UP_I, DNGN_STONE_STAIRS_UP_II, DNGN_STONE_STAIRS_UP_III,
+                       DNGN_ESCAPE_HATCH_UP};
     int cell = 0;
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < GXM; ++x, ++cell)
-            grd[x][y] = static_cast<dungeon_feature_type>(
-                y < 5 ? downs[cell % 5] : ups[cell % 4]);
+            grd[x][y] = static_cast<dungeon_feature_type>(y < 5 ? downs[cell % 5] : ups[cell % 4]);
     grd[5][60] = DNGN_ENTER_HELL;
 
     fixup_pandemonium_stairs();
@@ -188,9 +187,9 @@ TEST_F(FixupsTest, ItemsInWallsAndLiquidsAreDestroyed)
         bool destroyed;
     };
     const row rows[] = {
-        {coord_def(20, 20), true},   {coord_def(21, 20), true},  {coord_def(22, 20), true},
-        {coord_def(23, 20), true},   {coord_def(24, 20), false}, {coord_def(25, 20), false},
-        {coord_def(0, 0), false},    {coord_def(0, 30), false},  {coord_def(GXM - 1, 5), true},
+        {coord_def(20, 20), true},     {coord_def(21, 20), true},  {coord_def(22, 20), true},
+        {coord_def(23, 20), true},     {coord_def(24, 20), false}, {coord_def(25, 20), false},
+        {coord_def(0, 0), false},      {coord_def(0, 30), false},  {coord_def(GXM - 1, 5), true},
         {coord_def(5, GYM - 1), true}, {ITEM_IN_MONSTER, false},
     };
     const int count = static_cast<int>(sizeof(rows) / sizeof(rows[0]));
@@ -234,7 +233,8 @@ static int count_altars()
 class altar_chance_guard
 {
 public:
-    altar_chance_guard(int branch, int chance) : branch_(branch), old_(branches[branch].altar_chance)
+    altar_chance_guard(int branch, int chance)
+        : branch_(branch), old_(branches[branch].altar_chance)
     {
         branches[branch].altar_chance = chance;
     }
