@@ -30,24 +30,3 @@ bool note_place_vault_result(bool placed, const map_def* map)
     return require_vault_placed(placed, stop);
 }
 
-// Interim: see the header for the phases below.
-void place_fog_machines(int) {}
-void set_wall_type() {}
-void place_altars() {}
-void remove_misplaced_items() {}
-void prepare_water(int) {}
-void fixup_pandemonium_stairs() {}
-
-void apply_map_colours()
-{
-    if (!map_colour_grid)
-        return;
-    for (int x = 0; x < GXM; ++x)
-        for (int y = 0; y < GYM; ++y)
-        {
-            const map_colour_cell& cell = (*map_colour_grid)[x][y];
-            if (cell.colour && cell.feat != grd[x][y])
-                env.grid_colours[x][y] = 0;
-        }
-    map_colour_grid.reset();
-}

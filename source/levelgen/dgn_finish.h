@@ -30,18 +30,33 @@ void place_level_shops(int level_number, int count);
 // above.
 void verify_level_connectivity(int maps_placed_before);
 
-// Interim: fog machines, wall types, altars, the clean-up of misplaced items,
-// water and the Pandemonium stairs are still to come; the level is left as
-// it is.
+// How many cells a fog machine draws for its place before fog placement
+// stops.
+constexpr int FOG_CELL_DRAWS = 200;
+// The branch's fog machines, each on a random cell that is not a wall; bad
+// fog data stops placement with a diagnostic message.
 void place_fog_machines(int level_number);
+// The wall material of Dis, the Vaults (by depth) and the Crypt replaces
+// rock outside maps that forbid wall fix-ups.
 void set_wall_type();
+// How many 5 x 5 boxes one altar room draws before the round is given up.
+constexpr int ALTAR_BOX_TRIES = 5000;
+// Altar rooms by the branch's altar chance, each next one five times rarer;
+// only on ordinary levels from absolute depth 4.
 void place_altars();
+// Items on the floor outside the playable area or inside walls, statues,
+// lava or deep water are destroyed (stacks are linked afterwards).
 void remove_misplaced_items();
+// Deep water beside shallow water or floor-like cells may turn shallow,
+// less often the deeper the level; maps tagged "no_pool_fixup" keep theirs.
 void prepare_water(int level_number);
+// Up stairs become floor or, rarely, exit gates; down stairs, hatches down
+// and the Labyrinth entrance become transit gates.
 void fixup_pandemonium_stairs();
 
 // Colours that maps gave to cells whose feature has changed since are
-// dropped; then the map colour grid is released.
+// dropped (a trap laid on a coloured floor keeps it); then the map colour
+// grid is released.
 void apply_map_colours();
 
 // The level's sleeping random monsters (count of them), its uniques, the

@@ -26,8 +26,14 @@ void city_level(int level_number);
 // A grid of 5 x 5 rooms joined by wandering corridors, sometimes with a
 // special room; the stairs only when asked for.
 void roguey_level(int level_number, special_room_record& sr, bool make_stairs);
-// Interim: the caves are still to come; each builds the basic level in its
-// place.
+
+// How many cells the cave draws for one stair seed or one step of growth
+// before it gives up and vetoes the level.
+constexpr int SPOTTY_DRAW_LIMIT = 10000;
+// A cave grown out of rock by opening cells next to open ones. Seeded: the
+// level already has open cells to grow from (else the three down and three
+// up stairs are placed as seeds); iterations 0: a random number of steps;
+// boxy: diagonal neighbours open as well.
 void spotty_level(bool seeded, int iterations, bool boxy);
 
 // A room of the builder's placeholders for a map tagged "special_room",
@@ -38,11 +44,17 @@ void build_special_room(int level_number, special_room_record& sr, const map_def
 // special room's wall.
 bool octa_room(special_room_record& sr, int oblique, int feat);
 
-// Interim: pools, rivers, lakes and the swamp are still to come; the level
-// is left as it is.
+// How many boxes many_pools draws at most, fitting or not.
+constexpr int MANY_POOLS_TRIES = 30000;
+// Pools of the liquid in boxes of floor (lava becomes water in the Crypt and
+// the Tomb; Cocytus always has water, Gehenna lava).
 void many_pools(int liquid);
+// A river across the level, or a lake, of the liquid over every cell free
+// for water; none in the Crypt and the Tomb.
 void build_river(int liquid);
 void build_lake(int liquid);
+// Outside maps: doors become floor, floor sometimes shallow water, rock
+// mostly water.
 void swamp_level();
 
 // How often the Shoals' last level asks for a place map for one island

@@ -24,8 +24,8 @@ bool place_trap_at(const coord_def& where, int trap);
 // stock, cheaper and better in the bazaar; `representative` stocks one item
 // of each sub type. Nothing happens when every shop slot is taken.
 void build_shop(int level_number, const coord_def& where, int shop_type, bool representative);
-// Interim: the level's store of placed maps is still to come; the call is
-// only noted.
+// Records the placed map in the level's property table under the key, as
+// "<name> [<n>]" with its position, size and counts.
 void note_placed_map(const std::string& key, const vault_placement& place);
 // The zones of the level without a way out (all zones when
 // choose_stairless is false); built with the other zone passes in

@@ -70,10 +70,17 @@ TEST_F(LevelLayoutTest, BiggerRoomOpensTheMiddleAndPlacesItsStairs)
             pairs += count_all(DNGN_STONE_STAIRS_DOWN_I + i) == 1
                      && count_all(DNGN_STONE_STAIRS_UP_I + i) == 1;
         EXPECT_TRUE(pairs == 3 || pairs == 4) << pairs;
-        // The open area less the stairs, and rock outside it.
-        EXPECT_EQ(60 * 50 - 2 * pairs, count_feature_in_box(10, 10, 70, 60, DNGN_FLOOR));
-        EXPECT_EQ(DNGN_ROCK_WALL, grd[9][30]);
-        EXPECT_EQ(DNGN_ROCK_WALL, grd[70][30]);
+        // The open area less the stairs, floor or the pools' water (a
+        // river or lake may add shallow water), and rock or river outside.
+        EXPECT_EQ(60 * 50 - 2 * pairs,
+                  count_feature_in_box(10, 10, 70, 60, DNGN_FLOOR)
+                      + count_feature_in_box(10, 10, 70, 60, DNGN_DEEP_WATER)
+                      + count_feature_in_box(10, 10, 70, 60, DNGN_SHALLOW_WATER));
+        EXPECT_GT(count_feature_in_box(10, 10, 70, 60, DNGN_DEEP_WATER), 0);
+        for (int x : {9, 70})
+            EXPECT_TRUE(grd[x][30] == DNGN_ROCK_WALL || grd[x][30] == DNGN_DEEP_WATER
+                        || grd[x][30] == DNGN_SHALLOW_WATER)
+                << grd[x][30];
     }
     EXPECT_TRUE(found);
 }

@@ -107,11 +107,16 @@ TEST_F(LevelBuilderTest, BuildsEveryDungeonLevelFromFixedSeeds)
         const std::string method = env.properties["build_method_key"].get_string();
         const std::string first = method.substr(0, method.find(' '));
         EXPECT_TRUE(first == "basic" || first == "bigger_room" || first == "plan_main"
-                    || first == "roguey_level" || first == "city_level")
+                    || first == "roguey_level" || first == "city_level" || first == "spotty_level")
             << method;
         if (first == "basic")
         {
             EXPECT_EQ(make_stringf("basic [%d]", level), method.substr(0, method.find(']') + 1));
+            EXPECT_EQ("basic", env.properties["layout_type_key"].get_string());
+        }
+        else if (first == "spotty_level")
+        {
+            EXPECT_EQ("spotty", env.properties["layout_type_key"].get_string());
             EXPECT_EQ("basic", env.properties["layout_type_key"].get_string());
         }
         EXPECT_EQ(make_stringf("D:%d", level + 1), env.properties["level_id_key"].get_string());

@@ -313,6 +313,8 @@ TEST_F(MonsterNames, TypeNames)
 
 TEST_F(MonsterNames, TheNameCacheFindsExactAndPartialNames)
 {
+    // Map tests build the cache and leave it; start without one.
+    clear_monster_name_cache();
     std::string text = "ORC";
     EXPECT_EQ(MONS_PROGRAM_BUG, monster_type_by_name(text, true)); // not built yet
     EXPECT_EQ("orc", text);
