@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "foundation/store.h"
@@ -10,6 +12,7 @@
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_layouts.h"
 #include "levelgen_fixture.h"
+#include "shipped_maps_fixture.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/mapmark.h"
@@ -340,6 +343,20 @@ TEST_F(CavesTest, SwampTurnsUnmaskedDoorsFloorAndRockWaterByChance)
 class CaveLevelsTest : public LevelgenTest
 {
 protected:
+    // Whole levels are built with the maps the game ships.
+    void SetUp() override
+    {
+        LevelgenTest::SetUp();
+        prepare_tables();
+        maps = std::make_unique<shipped_maps_scope>();
+    }
+    void TearDown() override
+    {
+        maps.reset();
+        LevelgenTest::TearDown();
+    }
+    std::unique_ptr<shipped_maps_scope> maps;
+
     // Builds the level at the depth of the branch; its build note and
     // layout type.
     static std::pair<std::string, std::string> build(branch_type branch, int depth, int seed)

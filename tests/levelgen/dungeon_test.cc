@@ -117,7 +117,6 @@ TEST_F(LevelBuilderTest, BuildsEveryDungeonLevelFromFixedSeeds)
         else if (first == "spotty_level")
         {
             EXPECT_EQ("spotty", env.properties["layout_type_key"].get_string());
-            EXPECT_EQ("basic", env.properties["layout_type_key"].get_string());
         }
         EXPECT_EQ(make_stringf("D:%d", level + 1), env.properties["level_id_key"].get_string());
         EXPECT_EQ(SV_HASH, env.properties["level_vaults_key"].get_type());

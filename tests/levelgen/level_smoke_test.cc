@@ -132,7 +132,11 @@ std::vector<coord_def> unreachable_contents(const map_def& map)
             {
                 const int g = at(x, y);
                 const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-                bool start = g == '@' || (border && (g == '+' || g == '='));
+                // Exits and doors on the edge; in a map that is the whole
+                // level, the staircases and the arch the player arrives on.
+                bool start = g == '@' || (border && (g == '+' || g == '='))
+                             || (map.orient == MAP_ENCOMPASS
+                                 && (strchr("{([<})]>", g) != nullptr || g == 'A'));
                 if (pass == 1 && !glyph_blocks(map, g))
                     for (int dx = -1; dx <= 1; ++dx)
                         for (int dy = -1; dy <= 1; ++dy)

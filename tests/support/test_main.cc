@@ -89,6 +89,7 @@ public:
         options.last_book = fresh.last_book;
         options.last_wand = fresh.last_wand;
         options.last_random_pick = fresh.last_random_pick;
+        options.tutorial = tutorial_state();
         // The display tables are built from the options, as at start-up.
         init_char_table(options.char_set);
         init_feature_table();
