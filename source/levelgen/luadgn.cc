@@ -276,13 +276,12 @@ static const luaL_Reg dgn_functions[] = {
     {nullptr, nullptr},
 };
 
-std::vector<std::string> registered_dgn_functions()
-{
-    std::vector<std::string> names;
-    for (const luaL_Reg* entry = dgn_functions; entry->name; ++entry)
-        names.push_back(entry->name);
-    return names;
-}
+// Every module's table of `dgn` entries. The module receives them merged
+// into the registration order, so each binding file keeps a table of its
+// own.
+static const luaL_Reg* const dgn_tables[] = {
+    dgn_functions,
+};
 
 int dgn_registration_rank(const std::string& name)
 {
@@ -290,6 +289,33 @@ int dgn_registration_rank(const std::string& name)
         if (name == dgn_registration_order[i])
             return static_cast<int>(i);
     return -1;
+}
+
+// The entries of every table in registration order (names outside the
+// order last, in table order), closed by the empty entry.
+static std::vector<luaL_Reg> merged_dgn_functions()
+{
+    std::vector<luaL_Reg> entries;
+    for (const luaL_Reg* table : dgn_tables)
+        for (const luaL_Reg* entry = table; entry->name; ++entry)
+            entries.push_back(*entry);
+    auto rank = [](const luaL_Reg& entry) {
+        const int r = dgn_registration_rank(entry.name);
+        return r < 0 ? static_cast<int>(std::size(dgn_registration_order)) : r;
+    };
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const luaL_Reg& a, const luaL_Reg& b) { return rank(a) < rank(b); });
+    entries.push_back({nullptr, nullptr});
+    return entries;
+}
+
+std::vector<std::string> registered_dgn_functions()
+{
+    std::vector<std::string> names;
+    for (const luaL_Reg& entry : merged_dgn_functions())
+        if (entry.name)
+            names.push_back(entry.name);
+    return names;
 }
 
 // yorel.mark_milestone: milestones are not kept; scripts may call it.
@@ -347,7 +373,7 @@ void init_dungeon_lua()
 
     // 1. The module entries. The `you` entries of the level bindings join
     // the user-script ones as they are built.
-    add_module_functions(ls, "dgn", dgn_functions);
+    add_module_functions(ls, "dgn", merged_dgn_functions().data());
     add_module_functions(ls, "yorel", yorel_functions);
     add_module_functions(ls, "file", dungeon_file_functions());
 

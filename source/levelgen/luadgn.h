@@ -42,6 +42,11 @@ int lua_chunk_writer(lua_State* ls, const void* bytes, size_t length, void* out)
 // stream, innermost first, between two line breaks.
 void print_dungeon_lua_stack();
 
+// The `dgn` binding tables of the modules that define them, each closed by
+// an empty entry; luadgn.cc lists them and merges them in registration
+// order.
+struct luaL_Reg;
+
 // The Lua names of the `dgn` entries in the order they are registered.
 std::vector<std::string> registered_dgn_functions();
 // The place of a `dgn` name in the full registration order of the module,
