@@ -19,8 +19,8 @@
 
 #include "config/colours.h"
 #include "foundation/defines.h"
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilehalo.h"
 #include "game/globals.h"
@@ -112,8 +112,7 @@ static int dgn_replace_first(lua_State* ls)
             return 1;
         }
         if (dx == 0 && dy == 0)
-            return luaL_error(ls, "No feature %d at (%d,%d) and no step to search on", find, x,
-                              y);
+            return luaL_error(ls, "No feature %d at (%d,%d) and no step to search on", find, x, y);
     }
     lua_pushboolean(ls, false);
     return 1;
@@ -533,8 +532,7 @@ static int dgn_floor_halo(lua_State* ls)
                 for (int dx = -1; dx <= 1; ++dx)
                 {
                     const coord_def c(x + dx, y + dy);
-                    if (map_bounds(c)
-                        && (grd(c) == DNGN_FLOOR || grd(c) == DNGN_UNDISCOVERED_TRAP))
+                    if (map_bounds(c) && (grd(c) == DNGN_FLOOR || grd(c) == DNGN_UNDISCOVERED_TRAP))
                         env.grid_colours(c) = static_cast<uint16_t>(colour);
                 }
         }

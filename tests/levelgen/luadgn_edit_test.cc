@@ -55,10 +55,9 @@ protected:
         {
             const char* text = lua_tostring(ls, i);
             out += (i > before + 1 ? " " : "")
-                   + std::string(text ? text
-                                      : lua_isboolean(ls, i)
-                                            ? (lua_toboolean(ls, i) ? "true" : "false")
-                                            : lua_typename(ls, lua_type(ls, i)));
+                   + std::string(text                   ? text
+                                 : lua_isboolean(ls, i) ? (lua_toboolean(ls, i) ? "true" : "false")
+                                                        : lua_typename(ls, lua_type(ls, i)));
         }
         lua_settop(ls, before);
         return out;
@@ -179,9 +178,10 @@ TEST_F(DungeonEditLua, ShapesAndTheirRadii)
         int cells;
     };
     static const shape_case cases[] = {
-        {"make_circle", 0, 0},         {"make_circle", 1, 1},  {"make_circle", 2, 9},
-        {"make_circle", -2, 9},        {"make_square", 0, 1},  {"make_square", 2, 25},
-        {"make_rounded_square", 0, 0}, {"make_rounded_square", 1, 5},
+        {"make_circle", 0, 0},           {"make_circle", 1, 1},
+        {"make_circle", 2, 9},           {"make_circle", -2, 9},
+        {"make_square", 0, 1},           {"make_square", 2, 25},
+        {"make_rounded_square", 0, 0},   {"make_rounded_square", 1, 5},
         {"make_rounded_square", -2, 21},
     };
     for (const shape_case& c : cases)
@@ -207,19 +207,21 @@ TEST_F(DungeonEditLua, ShapesAndTheirRadii)
 
 TEST_F(DungeonEditLua, PillarsCallTheFillFunctionRoundTheRing)
 {
-    const std::string fill =
-        "t_calls = {} local function fill(x, y, r, f) "
-        "t_calls[#t_calls + 1] = x .. ',' .. y .. ',' .. r .. ',' .. f end ";
+    const std::string fill = "t_calls = {} local function fill(x, y, r, f) "
+                             "t_calls[#t_calls + 1] = x .. ',' .. y .. ',' .. r .. ',' .. f end ";
     EXPECT_EQ("4 50,30,1,21 40,35,1,21 30,30,1,21 40,25,1,21",
-              run(fill + "dgn.make_pillars(40, 30, 4, 2, 5, 1, fill, 'granite_statue') "
-                         "return #t_calls, unpack(t_calls)"));
-    EXPECT_EQ("0", run(fill + "dgn.make_pillars(40, 30, 0, 1, 5, 1, nil, 'floor') "
-                              "return #t_calls"));
+              run(fill
+                  + "dgn.make_pillars(40, 30, 4, 2, 5, 1, fill, 'granite_statue') "
+                    "return #t_calls, unpack(t_calls)"));
+    EXPECT_EQ("0", run(fill
+                       + "dgn.make_pillars(40, 30, 0, 1, 5, 1, nil, 'floor') "
+                         "return #t_calls"));
     // The feature is checked before any pillar is drawn.
     EXPECT_EQ("error: bad argument #8 to 'make_pillars' (Invalid dungeon feature) 0",
-              run(fill + "local ok, e = pcall(function () "
-                         "dgn.make_pillars(40, 30, 4, 1, 5, 1, fill, 'x') end) "
-                         "return 'error: ' .. e:gsub('^.-:1: ', ''), #t_calls"));
+              run(fill
+                  + "local ok, e = pcall(function () "
+                    "dgn.make_pillars(40, 30, 4, 1, 5, 1, fill, 'x') end) "
+                    "return 'error: ' .. e:gsub('^.-:1: ', ''), #t_calls"));
     // An error in the fill function ends the ring; pillars drawn stay.
     EXPECT_EQ("false 2 boom",
               run("local n = 0 local ok, e = pcall(dgn.make_pillars, 40, 30, 6, 1, 8, 1, "
