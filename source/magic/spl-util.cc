@@ -8,6 +8,8 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "foundation/interim_log.h"
+#include "world/env.h"
+#include "world/terrain.h"
 #include "records/notes.h"
 
 REVISION("$Rev: 10470 $");
@@ -348,4 +350,41 @@ int spell_for_letter(int letter)
     if (slot < 0 || slot >= MAX_KNOWN_SPELLS)
         return SPELL_NO_SPELL;
     return you.spells[slot];
+}
+
+void spread_cloud_area(cloud_cell_action action, const coord_def& centre, int power, int number,
+                       int type, int whose, int killer, int spread_rate)
+{
+    // Interim: see the header. Straight steps first, then the diagonals.
+    static const int step_order[8] = {2, 6, 4, 0, 1, 3, 5, 7};
+    static const coord_def steps[8] = {coord_def(0, -1), coord_def(1, -1), coord_def(1, 0),
+                                       coord_def(1, 1),  coord_def(0, 1),  coord_def(-1, 1),
+                                       coord_def(-1, 0), coord_def(-1, -1)};
+    if (number <= 0 || !in_bounds(centre))
+        return;
+    std::vector<bool> visited(GXM * GYM, false);
+    std::vector<coord_def> queue(1, centre);
+    visited[centre.x * GYM + centre.y] = true;
+    for (size_t i = 0; i < queue.size() && number > 0; ++i)
+    {
+        const coord_def here = queue[i];
+        const bool open = !grid_is_solid(grd(here)) && cgrid(here) == NO_CLOUD;
+        if (open)
+        {
+            action(here, power, spread_rate, type, whose, killer);
+            --number;
+        }
+        // Clouds spread on only from cells that took one (and the centre),
+        // so they never pass through walls.
+        if (!open && i > 0)
+            continue;
+        for (int k : step_order)
+        {
+            const coord_def next = here + steps[k];
+            if (!in_bounds(next) || visited[next.x * GYM + next.y])
+                continue;
+            visited[next.x * GYM + next.y] = true;
+            queue.push_back(next);
+        }
+    }
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "foundation/coord.h"
+
 // Every spell of the game by number; the numbers 161..174 are unused.
 // Interim: the spell table that these number is still to come; only the
 // names, flags and the Summoning school are known (below).
@@ -274,3 +276,19 @@ bool add_spell_to_memory(spell_type spell);
 // The spell memorised under the letter ('a'..'z', 'A'..'Z'); SPELL_NO_SPELL
 // for any other character and for a letter that holds none.
 int spell_for_letter(int letter);
+
+// Places one cloud of the kind on the cell for an area spread: (cell, power,
+// spread rate, `cloud_type`, `kill_category`, killer type). Its result is
+// ignored. The kinds travel as ints: the actor header, which defines the
+// kill categories, includes this one.
+typedef int (*cloud_cell_action)(const coord_def& where, int power, int spread_rate, int type,
+                                 int whose, int killer);
+// Spreads up to `number` clouds from the centre over neighbouring cells; a
+// cell takes one only when it is not solid and holds no cloud, and then the
+// action is called for it. Clouds that find no room are not placed.
+// Interim: the shuffled spreading that shares the remaining clouds out among
+// the directions is still to come; the clouds fill the open cells breadth-
+// first from the centre and the cells that took one, each cell's
+// orthogonal neighbours before its diagonal ones, inside the playable area.
+void spread_cloud_area(cloud_cell_action action, const coord_def& centre, int power, int number,
+                       int type, int whose, int killer, int spread_rate);
