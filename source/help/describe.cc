@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/debug.h"
 #include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -12,6 +13,7 @@
 #include "monsters/mon_names.h"
 #include "monsters/monsters.h"
 #include "view/feature_names.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10184 $");
 
@@ -21,6 +23,22 @@ int count_wrapped_lines(const std::string& text, int width)
     linebreak_tagged_string(wrapped, width);
     return static_cast<int>(std::count_if(wrapped.begin(), wrapped.end(),
                                           [](char c) { return c == '\n' || c == '$'; }));
+}
+
+void set_level_feature_description(const std::string& raw_name, const std::string& text)
+{
+    ASSERT(!raw_name.empty());
+    if (!env.properties.exists(LONG_DESC_KEY))
+        env.properties[LONG_DESC_KEY].new_table(SV_STR);
+    StoreHashTable& table = env.properties[LONG_DESC_KEY].get_table();
+    if (text.empty())
+    {
+        table.erase(raw_name);
+        return;
+    }
+    if (!table.exists(raw_name) && table.size() == 255)
+        return;
+    table[raw_name] = text;
 }
 
 std::string artefact_inscription(const item_record&)

@@ -57,6 +57,15 @@ std::string ghost_description(const monsters& mon, bool concise);
 // is described as the monster it is).
 // Interim: the description texts are still to come; only the title is set.
 void monster_description_text(const monsters& mon, description_record& record, bool force_seen);
+// The level property that holds the level's own long feature descriptions,
+// a table of texts keyed by plain feature names.
+constexpr const char* LONG_DESC_KEY = "long_desc_key";
+// Sets the current level's long description for a raw feature name, or
+// removes it for an empty text; the raw name must not be empty. The table
+// is made on first use and holds at most 255 names (its saved form counts
+// them in a byte); a new name beyond them is ignored.
+// Interim: the feature description text does not read the table yet.
+void set_level_feature_description(const std::string& raw_name, const std::string& text);
 // Writes the terrain's name and description at a cell into the record.
 // Interim: the description texts are still to come; the body is the
 // feature's name capitalised with a full stop ("Floor.").

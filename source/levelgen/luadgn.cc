@@ -13,6 +13,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "levelgen/item_spec.h"
+#include "levelgen/luadgn_grid.h"
+#include "levelgen/luadgn_markers.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_statements.h"
 #include "levelgen/mons_spec.h"
@@ -25,103 +27,7 @@
 
 REVISION("$Rev: 10520 $");
 
-static const dgn_event* active_event = nullptr;
-
-static const dgn_event& checked_event(lua_State* ls)
-{
-    const dgn_event* const* ud =
-        static_cast<const dgn_event* const*>(luaL_checkudata(ls, 1, "dgn.devent"));
-    if (!*ud || *ud != active_event)
-        luaL_error(ls, "Event used outside its notification");
-    return **ud;
-}
-
-static int dgnevent_type(lua_State* ls)
-{
-    lua_pushnumber(ls, checked_event(ls).type);
-    return 1;
-}
-
-static int push_coord(lua_State* ls, const coord_def& c)
-{
-    lua_pushnumber(ls, c.x);
-    lua_pushnumber(ls, c.y);
-    return 2;
-}
-
-static int dgnevent_pos(lua_State* ls) { return push_coord(ls, checked_event(ls).place); }
-
-static int dgnevent_dest(lua_State* ls) { return push_coord(ls, checked_event(ls).dest); }
-
-static int dgnevent_ticks(lua_State* ls)
-{
-    lua_pushnumber(ls, checked_event(ls).elapsed_ticks);
-    return 1;
-}
-
-static int dgnevent_arg1(lua_State* ls)
-{
-    lua_pushnumber(ls, checked_event(ls).arg1);
-    return 1;
-}
-
-static int dgnevent_arg2(lua_State* ls)
-{
-    lua_pushnumber(ls, checked_event(ls).arg2);
-    return 1;
-}
-
 static bool dungeon_lua_ready = false;
-
-const dgn_event* set_active_dgn_event(const dgn_event* event)
-{
-    const dgn_event* previous = active_event;
-    active_event = event;
-    return previous;
-}
-
-// The `dgn` module: what the support scripts' Lua markers call.
-
-// A marker handed to a script must still be one of the level's: a handle
-// kept past the marker's life is refused.
-static map_marker* checked_marker(lua_State* ls, int index)
-{
-    map_marker* const* ud =
-        static_cast<map_marker* const*>(luaL_checkudata(ls, index, "dgn.mapmark"));
-    if (*ud)
-        for (map_marker* marker : env.markers.get_all_markers())
-            if (marker == *ud)
-                return marker;
-    luaL_error(ls, "Marker is not on the level");
-    return nullptr;
-}
-
-// dgn.dgn_event_type(name): the event mask of a kind's name ("turn", ...).
-static int dgn_dgn_event_type(lua_State* ls)
-{
-    const std::string name = luaL_checkstring(ls, 1);
-    for (int i = 0; i < NUM_DGN_EVENT_TYPES; ++i)
-        if (name == dgn_event_type_name(i))
-        {
-            lua_pushnumber(ls, i == 0 ? 0 : 1 << (i - 1));
-            return 1;
-        }
-    return luaL_error(ls, "Unknown event type: %s", name.c_str());
-}
-
-// dgn.register_listener(mask, marker): the Lua marker hears the events of
-// the mask on the whole level.
-static int dgn_register_listener(lua_State* ls)
-{
-    const lua_Number mask = luaL_checknumber(ls, 1);
-    map_lua_marker* listener = dynamic_cast<map_lua_marker*>(checked_marker(ls, 2));
-    if (!listener)
-        return luaL_error(ls, "Only Lua markers listen to events");
-    if (mask < 0 || mask >= (1 << (NUM_DGN_EVENT_TYPES - 1)))
-        return luaL_error(ls, "Bad event mask");
-    dungeon_event_dispatcher.register_listener(static_cast<unsigned>(mask), listener);
-    return 0;
-}
 
 // dgn.set_level_type_name and its kin: a portal vault's level script names
 // the vault it builds; the names are the player's, so only a vault may set
@@ -166,14 +72,6 @@ static int dgn_make_fog_cloud(lua_State* ls)
     const int turns = size < 1 ? 1 : size > 100 ? 100 : static_cast<int>(size);
     lua_pushboolean(ls, make_fog_machine_cloud(fm_type, cl_type, marker->pos, turns));
     return 1;
-}
-
-void push_dgn_event(lua_State* ls, const dgn_event* event)
-{
-    const dgn_event** ud = static_cast<const dgn_event**>(lua_newuserdata(ls, sizeof(event)));
-    *ud = event;
-    luaL_getmetatable(ls, "dgn.devent");
-    lua_setmetatable(ls, -2);
 }
 
 // ---------------------------------------------------------------------------
@@ -263,8 +161,6 @@ static const luaL_Reg dgn_functions[] = {
     {"gly_point", dgn_gly_point},
     {"gly_points", dgn_gly_points},
     {"load_des_file", dgn_load_des_file},
-    {"dgn_event_type", dgn_dgn_event_type},
-    {"register_listener", dgn_register_listener},
     {"set_level_type_name", dgn_set_level_type_name},
     {"set_level_type_name_abbrev", dgn_set_level_type_name_abbrev},
     {"set_level_type_origin", dgn_set_level_type_origin},
@@ -282,6 +178,8 @@ static const luaL_Reg dgn_functions[] = {
 static const luaL_Reg* const dgn_tables[] = {
     dgn_functions,
     dgn_edit_functions,
+    dgn_grid_functions,
+    dgn_marker_functions,
 };
 
 int dgn_registration_rank(const std::string& name)
@@ -327,18 +225,6 @@ static const luaL_Reg yorel_functions[] = {
     {nullptr, nullptr},
 };
 
-static const luaL_Reg dgnevent_functions[] = {
-    {"type", dgnevent_type},   {"pos", dgnevent_pos},   {"dest", dgnevent_dest},
-    {"ticks", dgnevent_ticks}, {"arg1", dgnevent_arg1}, {"arg2", dgnevent_arg2},
-    {nullptr, nullptr},
-};
-
-// Interim: `mapmarker.pos` and `mapmarker.move` come with the marker
-// bindings; the module and its metatable exist for the markers already.
-static const luaL_Reg mapmarker_functions[] = {
-    {nullptr, nullptr},
-};
-
 const char* const level_flag_names[] = {"no_tele_control", "not_mappable", "no_magic_map", ""};
 const char* const branch_flag_names[] = {"no_tele_control", "not_mappable", "no_magic_map", ""};
 
@@ -373,8 +259,9 @@ void init_dungeon_lua()
     const int top = lua_gettop(ls);
 
     // 1. The module entries. The `you` entries of the level bindings join
-    // the user-script ones as they are built.
+    // the user-script ones; their `pos` replaces the user-script one.
     add_module_functions(ls, "dgn", merged_dgn_functions().data());
+    add_module_functions(ls, "you", dgn_you_functions);
     add_module_functions(ls, "yorel", yorel_functions);
     add_module_functions(ls, "file", dungeon_file_functions());
 
