@@ -49,6 +49,14 @@ std::string hunger_level_name()
     return you.species == SP_VAMPIRE ? vampire[state] : living[state];
 }
 
+// One character of the picture; a feature without a glyph (the unseen
+// filler) is a blank, so every line keeps its width.
+static char plain_glyph(unsigned glyph)
+{
+    const unsigned char c = static_cast<unsigned char>(glyph & 0xff);
+    return c < ' ' ? ' ' : static_cast<char>(c);
+}
+
 void write_map_dump(FILE* file, bool full)
 {
     // The picture is drawn in the plain set whatever the player uses; the
@@ -66,9 +74,10 @@ void write_map_dump(FILE* file, bool full)
             {
                 unsigned glyph = 0;
                 cell_object_glyph(coord_def(0, 0), grd(coord_def(x, y)), &glyph, nullptr, false);
-                line += static_cast<char>(glyph & 0xff);
+                line += plain_glyph(glyph);
             }
-            fprintf(file, "%s\n", line.c_str());
+            line += '\n';
+            fwrite(line.data(), 1, line.size(), file);
         }
     }
     else
@@ -87,8 +96,9 @@ void write_map_dump(FILE* file, bool full)
         {
             std::string line;
             for (int x = left; x <= right; ++x)
-                line += static_cast<char>(remembered_cell_glyph(env.remembered_map[x][y]) & 0xff);
-            fprintf(file, "%s\n", line.c_str());
+                line += plain_glyph(remembered_cell_glyph(env.remembered_map[x][y]));
+            line += '\n';
+            fwrite(line.data(), 1, line.size(), file);
         }
     }
 

@@ -65,13 +65,13 @@ TEST_F(DungeonLevelBindings, LevelTypeTextsOnlyInPortalVaults)
     const struct
     {
         const char* function;
-        std::string player_record::*field;
+        std::string player_data::*field;
         const char* what;
     } setters[] = {
-        {"set_level_type_name", &player_record::level_type_name, "level type name"},
-        {"set_level_type_name_abbrev", &player_record::level_type_name_abbrev,
+        {"set_level_type_name", &player_data::level_type_name, "level type name"},
+        {"set_level_type_name_abbrev", &player_data::level_type_name_abbrev,
          "level type name abbreviation"},
-        {"set_level_type_origin", &player_record::level_type_origin, "level type origin"},
+        {"set_level_type_origin", &player_data::level_type_origin, "level type origin"},
     };
     for (const auto& s : setters)
     {
