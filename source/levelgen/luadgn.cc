@@ -15,6 +15,7 @@
 #include "levelgen/item_spec.h"
 #include "levelgen/luadgn_grid.h"
 #include "levelgen/luadgn_markers.h"
+#include "levelgen/luadgn_level.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_statements.h"
 #include "levelgen/mons_spec.h"
@@ -28,34 +29,6 @@
 REVISION("$Rev: 10520 $");
 
 static bool dungeon_lua_ready = false;
-
-// dgn.set_level_type_name and its kin: a portal vault's level script names
-// the vault it builds; the names are the player's, so only a vault may set
-// them.
-static int set_portal_vault_text(lua_State* ls, std::string& field, const char* what)
-{
-    if (you.level_type != LEVEL_PORTAL_VAULT)
-        return luaL_error(ls, "Can only set %s on portal vaults", what);
-    if (!lua_isstring(ls, 1))
-        return luaL_argerror(ls, 1, make_stringf("Expected string for %s", what).c_str());
-    field = lua_tostring(ls, 1);
-    return 0;
-}
-
-static int dgn_set_level_type_name(lua_State* ls)
-{
-    return set_portal_vault_text(ls, you.level_type_name, "level type name");
-}
-
-static int dgn_set_level_type_name_abbrev(lua_State* ls)
-{
-    return set_portal_vault_text(ls, you.level_type_name_abbrev, "level type name abbreviation");
-}
-
-static int dgn_set_level_type_origin(lua_State* ls)
-{
-    return set_portal_vault_text(ls, you.level_type_origin, "level type origin");
-}
 
 // dgn.make_fog_cloud(marker, kind, cloud name, size): one turn's cloud of
 // a fog machine at the marker's cell; true when a cloud was made.
@@ -160,10 +133,6 @@ static const luaL_Reg dgn_functions[] = {
     {"mapsize", dgn_mapsize},
     {"gly_point", dgn_gly_point},
     {"gly_points", dgn_gly_points},
-    {"load_des_file", dgn_load_des_file},
-    {"set_level_type_name", dgn_set_level_type_name},
-    {"set_level_type_name_abbrev", dgn_set_level_type_name_abbrev},
-    {"set_level_type_origin", dgn_set_level_type_origin},
     {"lrocktile", dgn_lrocktile},
     {"lfloortile", dgn_lfloortile},
     {"rtile", dgn_rtile},
@@ -180,6 +149,8 @@ static const luaL_Reg* const dgn_tables[] = {
     dgn_edit_functions,
     dgn_grid_functions,
     dgn_marker_functions,
+    dgn_query_functions,
+    dgn_level_functions,
 };
 
 int dgn_registration_rank(const std::string& name)
@@ -263,6 +234,7 @@ void init_dungeon_lua()
     add_module_functions(ls, "dgn", merged_dgn_functions().data());
     add_module_functions(ls, "you", dgn_you_functions);
     add_module_functions(ls, "yorel", yorel_functions);
+    add_module_functions(ls, "yorel", yorel_dungeon_functions);
     add_module_functions(ls, "file", dungeon_file_functions());
 
     // 2. The support scripts, from the data directories only; a failure

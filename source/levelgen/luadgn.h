@@ -49,6 +49,8 @@ void print_dungeon_lua_stack();
 // an empty entry; luadgn.cc lists them and merges them in registration
 // order.
 struct luaL_Reg;
+extern const luaL_Reg dgn_query_functions[];
+extern const luaL_Reg dgn_level_functions[];
 
 // The Lua names of the `dgn` entries in the order they are registered.
 std::vector<std::string> registered_dgn_functions();

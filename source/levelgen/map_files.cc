@@ -364,9 +364,3 @@ void load_des_file(const std::string& name)
     write_map_cache(path, first);
 }
 
-int dgn_load_des_file(lua_State* ls)
-{
-    const std::string name = luaL_checkstring(ls, 1);
-    load_des_file(name);
-    return 0;
-}

@@ -44,9 +44,6 @@ bool verify_map_cache_file(const std::string& path);
 void init_map_cache_dir();
 std::string map_cache_base_path(const std::string& path, const std::string& extension);
 
-// dgn.load_des_file(name).
-int dgn_load_des_file(lua_State* ls);
-
 // Forgets the cache directory flag (tests that change the save directory).
 void reset_map_cache_dir_flag();
 
