@@ -281,6 +281,7 @@ static const luaL_Reg dgn_functions[] = {
 // own.
 static const luaL_Reg* const dgn_tables[] = {
     dgn_functions,
+    dgn_place_functions,
 };
 
 int dgn_registration_rank(const std::string& name)

@@ -20,6 +20,7 @@
 
 struct lua_State;
 struct luaL_Reg;
+extern const luaL_Reg dgn_place_functions[];
 struct dgn_event;
 
 // Sets up `dungeon_lua` once: the module entries, the support scripts
