@@ -184,7 +184,7 @@ static int dgn_create_monster(lua_State* ls)
     for (int i = 0; i < list.size(); ++i)
     {
         const int index = create_monster_from_spec(list.get_monster(i), you.your_level, where,
-                                                    false, false, false);
+                                                   false, false, false);
         if (index != -1)
         {
             push_monster_userdata(ls, &menv[index]);
@@ -309,9 +309,8 @@ static int dgn_set_random_mon_list(lua_State* ls)
             if (spec.place.level_type == LEVEL_LABYRINTH
                 || spec.place.level_type == LEVEL_PORTAL_VAULT)
             {
-                return spec_argument_error(ls, arg,
-                                           "mon #%d: Can't use Lab or Portal as a monster place.",
-                                           number);
+                return spec_argument_error(
+                    ls, arg, "mon #%d: Can't use Lab or Portal as a monster place.", number);
             }
             result.push_back(spec);
             warn_unused_spec_parts(spec, level_text(spec.place, false, true));

@@ -117,7 +117,7 @@ bool place_map_on_level(const map_def* map, bool clobber, bool no_exits, const c
     if (!clobber)
     {
         mprf_channel(MSGCH_DIAGNOSTICS, "Cannot generate encompass map '%s' without clobber=true",
-             map->name.c_str());
+                     map->name.c_str());
         apply_map_colours();
         return false;
     }

@@ -97,9 +97,9 @@ TEST_F(LuaPlaceTest, PlaceMapPositionsAndFailures)
     EXPECT_EQ(first, &placed_maps.front());
     EXPECT_EQ(coord_def(39, 19), first->pos);
 
-    EXPECT_NE(std::string::npos,
-              eval("return dgn.place_map(m, false, false, 0, 20)")
-                  .find("Point (0,20) is out of bounds"))
+    EXPECT_NE(
+        std::string::npos,
+        eval("return dgn.place_map(m, false, false, 0, 20)").find("Point (0,20) is out of bounds"))
         << "an out-of-bounds point is an error";
     // A lone x is ignored: the map floats to a place of its own.
     EXPECT_EQ("userdata", eval("return type(dgn.place_map(m, false, true, 0))"));
@@ -158,19 +158,22 @@ TEST_F(LuaPlaceTest, CreateMonsterFromTextsAndLists)
     EXPECT_EQ(goblins + 1, count_monsters(MONS_GOBLIN));
     EXPECT_EQ("nil", eval("return dgn.create_monster(50, 30, 'Ijyb')"));
 
-    EXPECT_NE(std::string::npos, eval("return dgn.create_monster(79, 20, 'rat')")
-                                     .find("Point (79,20) is out of bounds"));
+    EXPECT_NE(
+        std::string::npos,
+        eval("return dgn.create_monster(79, 20, 'rat')").find("Point (79,20) is out of bounds"));
     EXPECT_NE(std::string::npos, eval("return dgn.create_monster(40, 20, {})")
                                      .find("Expected monster list object or string"));
     mons_list parsed;
     const std::string error = parsed.add_mons("no such beast");
     ASSERT_FALSE(error.empty());
-    EXPECT_EQ("error: [string \"test\"]:1: " + error, eval("return dgn.create_monster(40, 20, 'no such beast')"));
+    EXPECT_EQ("error: [string \"test\"]:1: " + error,
+              eval("return dgn.create_monster(40, 20, 'no such beast')"));
 }
 
 TEST_F(LuaPlaceTest, CreateItemFromTextsAndLists)
 {
-    auto items_at = [](const coord_def& c) {
+    auto items_at = [](const coord_def& c)
+    {
         int n = 0;
         for (const item_record& item : mitm)
             n += item.base_type != OBJ_UNASSIGNED && item.pos == c;
@@ -181,10 +184,12 @@ TEST_F(LuaPlaceTest, CreateItemFromTextsAndLists)
     EXPECT_EQ("nil", eval("local s = dgn.item_spec('dagger') dgn.create_item(41, 20, s, 10) "
                           "return dgn.create_item(41, 20, s)"));
     EXPECT_EQ(2, items_at(coord_def(41, 20)));
-    EXPECT_NE(std::string::npos, eval("return dgn.create_item(40, 20, true)")
-                                     .find("Expected item list object or string"));
-    EXPECT_NE(std::string::npos,
-              eval("return dgn.create_item(40, 0, 'dagger')").find("Point (40,0) is out of bounds"));
+    EXPECT_NE(
+        std::string::npos,
+        eval("return dgn.create_item(40, 20, true)").find("Expected item list object or string"));
+    EXPECT_NE(
+        std::string::npos,
+        eval("return dgn.create_item(40, 0, 'dagger')").find("Point (40,0) is out of bounds"));
     EXPECT_NE(std::string::npos, eval("return dgn.item_spec('no such thing')").find("error: "));
 }
 
@@ -214,7 +219,8 @@ TEST_F(LuaPlaceTest, RandomMonListOnlyInPortalVaultsOrBeforeTheGame)
 
     EXPECT_EQ("error: [string \"test\"]:1: Too many arguments.",
               eval("return dgn.set_random_mon_list(1, 2, 3)"));
-    EXPECT_EQ("error: [string \"test\"]:1: Too few arguments.", eval("return dgn.set_random_mon_list()"));
+    EXPECT_EQ("error: [string \"test\"]:1: Too few arguments.",
+              eval("return dgn.set_random_mon_list()"));
 
     // A map must be a whole-level map without a place or depths.
     map_def vault = make_map("vault", MAP_ENCOMPASS, "");
@@ -259,8 +265,8 @@ TEST_F(LuaPlaceTest, RandomMonListEntries)
             EXPECT_EQ("nil", got) << c.spec;
         EXPECT_EQ(c.types, vault_monster_types) << c.spec;
     }
-    EXPECT_NE(std::string::npos, eval("return dgn.set_random_mon_list(dgn.monster_spec('rat'))")
-                                     .find("nil"));
+    EXPECT_NE(std::string::npos,
+              eval("return dgn.set_random_mon_list(dgn.monster_spec('rat'))").find("nil"));
 }
 
 TEST_F(LuaPlaceTest, RandomMonListWarnsOfUnusedParts)

@@ -86,8 +86,7 @@ TEST_F(MapOnLevelTest, EntranceFeatureFromTags)
         {"lab_entryway", DNGN_FLOOR},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.feature, map_entrance_feature(make_map("m", MAP_FLOAT, "", c.tags)))
-            << c.tags;
+        EXPECT_EQ(c.feature, map_entrance_feature(make_map("m", MAP_FLOAT, "", c.tags))) << c.tags;
 }
 
 TEST_F(MapOnLevelTest, PlacedDuringPlayActivatesMarkersAndMarksUnseenCells)
@@ -112,13 +111,14 @@ TEST_F(MapOnLevelTest, PlacedDuringPlayActivatesMarkersAndMarksUnseenCells)
     ASSERT_TRUE(place_map_on_level(&m, false, true, coord_def(40, 20)));
     const vault_placement& place = placed_maps.back();
     ASSERT_EQ(coord_def(35, 18), place.pos);
-    auto inside = [&](const coord_def& c) {
+    auto inside = [&](const coord_def& c)
+    {
         return c.x >= place.pos.x && c.x < place.pos.x + place.size.x && c.y >= place.pos.y
                && c.y < place.pos.y + place.size.y;
     };
     for (const counting_marker* marker : markers)
-        EXPECT_EQ(inside(marker->pos) ? 1 : 0, marker->activations) << marker->pos.x << ","
-                                                                   << marker->pos.y;
+        EXPECT_EQ(inside(marker->pos) ? 1 : 0, marker->activations)
+            << marker->pos.x << "," << marker->pos.y;
     int seen = 0, unseen = 0;
     for (int x = place.pos.x; x < place.pos.x + place.size.x; ++x)
         for (int y = place.pos.y; y < place.pos.y + place.size.y; ++y)
