@@ -510,18 +510,3 @@ bool draconian_colour_incompatible(int class_type, int colour_type)
 {
     return class_type == MONS_DRACONIAN_SCORCHER && colour_type == MONS_WHITE_DRACONIAN;
 }
-
-bool set_level_flags(unsigned int flags, bool)
-{
-    const uint32_t old = env.level_flags;
-    env.level_flags |= flags;
-    return env.level_flags != old;
-}
-
-bool unset_level_flags(unsigned int flags, bool)
-{
-    // Interim: see the header.
-    const uint32_t old = env.level_flags;
-    env.level_flags &= ~flags;
-    return env.level_flags != old;
-}

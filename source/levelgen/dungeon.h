@@ -99,9 +99,9 @@ void init_pandemonium_monster_lists();
 // Places one random demon of the Pandemonium list on the current level.
 void place_pandemonium_monster();
 
-// Sets level flags; true when the level flags changed.
+// Sets or clears level flags (map_on_level.cc); true when the level flags
+// changed. Unless silent, a change that takes teleport control away from a
+// player with the mutation, or mapping away, is announced as a warning, and
+// its lifting as a recovery.
 bool set_level_flags(unsigned int flags, bool silent);
-// Clears level flags; true when the level flags changed.
-// Interim: the announcements of a lifted no-teleport-control or no-map
-// effect are still to come; nothing is said.
 bool unset_level_flags(unsigned int flags, bool silent);

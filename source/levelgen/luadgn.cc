@@ -151,6 +151,7 @@ static const luaL_Reg* const dgn_tables[] = {
     dgn_marker_functions,
     dgn_query_functions,
     dgn_level_functions,
+    dgn_place_functions,
 };
 
 int dgn_registration_rank(const std::string& name)

@@ -27,8 +27,8 @@
 
 REVISION("$Rev: 10440 $");
 
-std::vector<vault_placement> placed_maps;
-std::vector<vault_placement> temp_placed_maps;
+std::deque<vault_placement> placed_maps;
+std::deque<vault_placement> temp_placed_maps;
 std::map<std::string, std::string> level_type_callbacks;
 
 namespace

@@ -4,6 +4,7 @@
 // and the callbacks of level types.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,9 +13,10 @@
 #include "levelgen/mapdef.h"
 
 // The maps placed on the current level in placing order, and the trial
-// placements of the dungeon scripts.
-extern std::vector<vault_placement> placed_maps;
-extern std::vector<vault_placement> temp_placed_maps;
+// placements of the dungeon scripts. Double-ended queues, so that a record
+// handed to a level script keeps its address while later maps are added.
+extern std::deque<vault_placement> placed_maps;
+extern std::deque<vault_placement> temp_placed_maps;
 
 // A level type tag to the name of the dungeon Lua function run for it.
 extern std::map<std::string, std::string> level_type_callbacks;
