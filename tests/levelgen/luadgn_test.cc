@@ -166,6 +166,23 @@ TEST_F(DungeonLua, ModuleEntriesAndTheirOrder)
     EXPECT_EQ(123, dgn_registration_rank("debug_dump_map"));
 }
 
+// Every entry of the registration order is registered once, in that order;
+// only the game's own helpers (the fog machines' cloud maker) follow.
+TEST_F(DungeonLua, TheDgnModuleIsComplete)
+{
+    const std::vector<std::string> names = registered_dgn_functions();
+    const int listed = 124;
+    ASSERT_GE(names.size(), static_cast<size_t>(listed));
+    for (int i = 0; i < listed; ++i)
+        EXPECT_EQ(i, dgn_registration_rank(names[i])) << names[i];
+    for (size_t i = listed; i < names.size(); ++i)
+        EXPECT_EQ(-1, dgn_registration_rank(names[i])) << names[i];
+    EXPECT_EQ(0, dgn_registration_rank("default_depth"));
+    EXPECT_EQ(123, dgn_registration_rank("debug_dump_map"));
+    EXPECT_EQ("weight", names[9]);
+    EXPECT_EQ("welcome", names[10]); // the repeated weight is kept once
+}
+
 TEST_F(DungeonLua, RunMapTakesBothForms)
 {
     ASSERT_EQ(0, dungeon_lua.lua_execstring(
