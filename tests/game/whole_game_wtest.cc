@@ -558,25 +558,34 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
     saved_level level = read_level(0);
     ASSERT_TRUE(you_now.read && level.read);
 
+    // A monster met on the way, or a door, may stop a walk short: the
+    // walk is planned again from where it ended, a few times at most.
     coord_def stairs;
-    const std::vector<coord_def> to_stairs = walk_to(
-        level, you_now.pos,
-        [&](const coord_def& c)
-        {
-            return level.feat(c) >= DNGN_STONE_STAIRS_DOWN_I
-                   && level.feat(c) <= DNGN_STONE_STAIRS_DOWN_III;
-        },
-        false, &stairs);
-    ASSERT_FALSE(to_stairs.empty()) << "no way to a staircase down on D:1";
-
-    ASSERT_NO_FATAL_FAILURE(restore_character());
-    walk(level, you_now.pos, to_stairs);
-    key("greater");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    you_now = read_player();
-    ASSERT_TRUE(you_now.read);
-    EXPECT_EQ(you_now.depth, 1) << "not on D:2 (a monster in the way may have stopped the walk)";
+    for (int round = 0; round < 5 && you_now.read && you_now.depth == 0; ++round)
+    {
+        const std::vector<coord_def> to_stairs = walk_to(
+            level, you_now.pos,
+            [&](const coord_def& c)
+            {
+                return level.feat(c) >= DNGN_STONE_STAIRS_DOWN_I
+                       && level.feat(c) <= DNGN_STONE_STAIRS_DOWN_III;
+            },
+            false, &stairs);
+        const bool on_stairs = level.feat(you_now.pos) >= DNGN_STONE_STAIRS_DOWN_I
+                               && level.feat(you_now.pos) <= DNGN_STONE_STAIRS_DOWN_III;
+        if (on_stairs)
+            stairs = you_now.pos;
+        ASSERT_TRUE(on_stairs || !to_stairs.empty()) << "no way to a staircase down on D:1";
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        walk(level, you_now.pos, on_stairs ? std::vector<coord_def>() : to_stairs);
+        key("greater");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        you_now = read_player();
+        level = read_level(0);
+    }
+    ASSERT_TRUE(you_now.read) << "the character died on the way";
+    EXPECT_EQ(you_now.depth, 1) << "not on D:2: " << messages();
 
     if (you_now.depth == 1)
     {
