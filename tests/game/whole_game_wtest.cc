@@ -670,6 +670,11 @@ TEST_F(WholeGameTest, ADeathEndsTheGameAndTheNextStartOffersANewOne)
     EXPECT_NE(scores.find("name=Wren"), std::string::npos) << scores;
     EXPECT_NE(scores.find("quit"), std::string::npos) << scores;
     EXPECT_FALSE(file_exists(save_dir() + "Wren.sav"));
+    // The morgue file of the character, named with the time of death.
+    bool morgue_file = false;
+    for (const std::string& f : list_directory_files(run_dir + "/morgue"))
+        morgue_file = morgue_file || f.rfind("morgue-Wren-", 0) == 0;
+    EXPECT_TRUE(morgue_file) << "no morgue file";
 
     // The next start with the same name asks for a species and a job again.
     std::filesystem::remove(save_dir() + "startns.prf");
