@@ -469,6 +469,15 @@ TEST_F(WholeGameTest, ANewCharacterWalksDropsPicksUpSavesAndIsRestored)
     EXPECT_GE(dungeon_cells, 9) << "the view shows no dungeon tiles";
     ASSERT_GE(view.doll_x, 0);
     EXPECT_GE(view.doll_parts, 2) << "no doll in the view";
+    // The status panel beside the view: its hit-point bar, full and green.
+    int bar = 0;
+    for (int y = 0; y < std::min(screen.h, 200); ++y)
+        for (int x = view.doll_x + 6 * CELL; x < screen.w; ++x)
+        {
+            const uint32_t p = screen.at(x, y);
+            bar += ((p >> 8) & 0xff) > 200 && ((p >> 16) & 0xff) < 150 && (p & 0xff) < 150;
+        }
+    EXPECT_GE(bar, 1000) << "no hit-point bar in the status panel";
 
     // Save at once, to read the start: D:1, the kit, full hit points.
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
@@ -600,7 +609,10 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
 
     // A monster: walk next to the nearest one and move into it; a monster
     // that moves meanwhile is looked for again, a few times at most.
-    bool attacked = false;
+    const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
+    const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
+                                  TILEP_PLAYER_MAX, player_tile_rect};
+    bool attacked = false, monster_seen = false;
     for (int round = 0; round < 4 && !attacked; ++round)
     {
         you_now = read_player();
@@ -622,10 +634,20 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
         }
         ASSERT_NO_FATAL_FAILURE(restore_character());
         walk(level, you_now.pos, to_monster);
-        // Every monster next to the cell reached is struck at in turn.
+        // The monster is in view next to the doll, drawn from the player
+        // sheet's monster tiles; then every monster next to the cell
+        // reached is struck at in turn.
+        const picture screen = screenshot();
+        int dungeon_cells = 0;
+        const view_cells view = find_view(screen, dngn, player_sheet, &dungeon_cells);
         for (const coord_def& m : level.monsters)
             if (m != beside && std::abs(m.x - beside.x) <= 1 && std::abs(m.y - beside.y) <= 1)
             {
+                monster_seen = monster_seen
+                               || tile_parts_shown(screen, view.doll_x + (m.x - beside.x) * CELL,
+                                                   view.doll_y + (m.y - beside.y) * CELL,
+                                                   player_sheet)
+                                      > 0;
                 key(step_key(m - beside));
                 key(step_key(m - beside));
             }
@@ -638,6 +660,7 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
             break; // killed on the way
     }
     EXPECT_TRUE(attacked) << messages();
+    EXPECT_TRUE(monster_seen) << "no monster's tile beside the doll";
 }
 
 // A death ends the game: quitting is a death the player chooses (the
