@@ -272,6 +272,7 @@ struct WholeGameTest : GameWindowFixture
     // Fighter with the first weapon offered.
     void new_character()
     {
+        stop_game();
         ASSERT_NO_FATAL_FAILURE(start_game({}));
         key("space"); // the title picture
         type(name);
@@ -288,17 +289,44 @@ struct WholeGameTest : GameWindowFixture
     // The saved character started again: its name on the command line.
     void restore_character()
     {
+        stop_game();
         ASSERT_NO_FATAL_FAILURE(start_game({"-name", name}));
         key("space");
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     }
 
-    // "S" and its question: the game saves and ends.
+    // "S" and its question: the game saves and ends. A "--more--" or a
+    // prompt that took the keys is answered and the save asked for again.
     void save_and_leave()
     {
-        key("S");
-        key("y");
-        EXPECT_EQ(exit_status(), 0) << err();
+        for (int attempt = 0; attempt < 4 && pid > 0; ++attempt)
+        {
+            key("S");
+            key("y");
+            const int status = exit_status(attempt < 3 ? 5000 : 15000);
+            if (pid < 0)
+            {
+                EXPECT_EQ(status, 0) << err();
+                return;
+            }
+            key("Escape");
+            key("space");
+            key("Escape");
+        }
+        ADD_FAILURE() << "the game did not save and end";
+        stop_game();
+    }
+
+    // A game still running from an earlier step would take the keys meant
+    // for the next one (its window has the same title).
+    void stop_game()
+    {
+        if (pid > 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
     }
 
     picture screenshot()
@@ -568,9 +596,10 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
     ASSERT_TRUE(you_now.read && level.read);
 
     // A monster met on the way, or a door, may stop a walk short: the
-    // walk is planned again from where it ended, a few times at most.
+    // walk is planned again from where it ended (a monster standing on the
+    // way is fought, as moving into it attacks it), a few times at most.
     coord_def stairs;
-    for (int round = 0; round < 5 && you_now.read && you_now.depth == 0; ++round)
+    for (int round = 0; round < 8 && you_now.read && you_now.depth == 0; ++round)
     {
         const std::vector<coord_def> to_stairs = walk_to(
             level, you_now.pos,
@@ -634,20 +663,22 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
         }
         ASSERT_NO_FATAL_FAILURE(restore_character());
         walk(level, you_now.pos, to_monster);
-        // The monster is in view next to the doll, drawn from the player
-        // sheet's monster tiles; then every monster next to the cell
-        // reached is struck at in turn.
+        // A monster is in view next to the doll (it may have stepped
+        // since the save), drawn from the player sheet's monster tiles;
+        // then every monster next to the cell reached is struck at in turn.
         const picture screen = screenshot();
         int dungeon_cells = 0;
         const view_cells view = find_view(screen, dngn, player_sheet, &dungeon_cells);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                monster_seen = monster_seen
+                               || ((dx || dy)
+                                   && tile_parts_shown(screen, view.doll_x + dx * CELL,
+                                                       view.doll_y + dy * CELL, player_sheet)
+                                          > 0);
         for (const coord_def& m : level.monsters)
             if (m != beside && std::abs(m.x - beside.x) <= 1 && std::abs(m.y - beside.y) <= 1)
             {
-                monster_seen = monster_seen
-                               || tile_parts_shown(screen, view.doll_x + (m.x - beside.x) * CELL,
-                                                   view.doll_y + (m.y - beside.y) * CELL,
-                                                   player_sheet)
-                                      > 0;
                 key(step_key(m - beside));
                 key(step_key(m - beside));
             }
@@ -701,6 +732,7 @@ TEST_F(WholeGameTest, ADeathEndsTheGameAndTheNextStartOffersANewOne)
 
     // The next start with the same name asks for a species and a job again.
     std::filesystem::remove(save_dir() + "startns.prf");
+    stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game({"-name", name}));
     key("space");
     key("a");
