@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,12 +26,12 @@
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
-#include "world/env.h"
-#include "world/terrain.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
+#include "world/terrain.h"
 
 namespace
 {
@@ -157,9 +157,9 @@ struct saved_player
 struct saved_level
 {
     bool read = false;
-    std::string why; // the reader's reason when it refused the file
-    std::vector<int> feature;      // by x * GYM + y
-    std::vector<uint16_t> memory;  // the remembered-map bits, the same order
+    std::string why;              // the reader's reason when it refused the file
+    std::vector<int> feature;     // by x * GYM + y
+    std::vector<uint16_t> memory; // the remembered-map bits, the same order
     std::vector<coord_def> monsters;
     std::vector<coord_def> things; // cells with monsters or items
     int feat(const coord_def& c) const { return feature[c.x * GYM + c.y]; }
@@ -174,7 +174,7 @@ struct saved_level
 std::string step_key(const coord_def& d)
 {
     static const std::map<std::pair<int, int>, std::string> keys = {
-        {{-1, 0}, "h"}, {{1, 0}, "l"},   {{0, -1}, "k"}, {{0, 1}, "j"},
+        {{-1, 0}, "h"},  {{1, 0}, "l"},  {{0, -1}, "k"}, {{0, 1}, "j"},
         {{-1, -1}, "y"}, {{1, -1}, "u"}, {{-1, 1}, "b"}, {{1, 1}, "n"}};
     const auto it = keys.find({d.x, d.y});
     return it == keys.end() ? "" : it->second;
@@ -224,8 +224,8 @@ std::vector<coord_def> walk_to(const saved_level& level, coord_def from, Goal go
                 if (!in_bounds(n) || came[n.x * GYM + n.y].x >= 0 || !walkable(level.feat(n)))
                     continue;
                 // A door is opened from its side, never entered diagonally.
-                if ((dx && dy) && (level.feat(n) == DNGN_CLOSED_DOOR
-                                   || level.feat(c) == DNGN_CLOSED_DOOR))
+                if ((dx && dy)
+                    && (level.feat(n) == DNGN_CLOSED_DOOR || level.feat(c) == DNGN_CLOSED_DOOR))
                     continue;
                 came[n.x * GYM + n.y] = c;
                 todo.push_back(n);
@@ -280,8 +280,8 @@ struct WholeGameTest : GameWindowFixture
         key("a"); // Human
         key("a"); // Fighter
         key("a"); // the first weapon of the kit's screen
-        ASSERT_TRUE(game_window::wait_for(
-            [&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        ASSERT_TRUE(
+            game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
             << err();
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     }
@@ -445,7 +445,7 @@ struct view_cells
 // the doll's cell is the one among them that shows the most tiles of the
 // player sheet in part (body, clothes, weapon, hair, ...).
 view_cells find_view(const picture& screen, const tile_sheet& dngn, const tile_sheet& player,
-                        int* dungeon_cells)
+                     int* dungeon_cells)
 {
     view_cells view;
     int cells = 0, best = 0;
@@ -650,8 +650,7 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
         coord_def beside;
         const std::vector<coord_def> to_monster = walk_to(
             level, you_now.pos,
-            [&](const coord_def& c)
-            {
+            [&](const coord_def& c) {
                 return std::find(level.monsters.begin(), level.monsters.end(), c)
                        != level.monsters.end();
             },
@@ -738,8 +737,8 @@ TEST_F(WholeGameTest, ADeathEndsTheGameAndTheNextStartOffersANewOne)
     key("a");
     key("a");
     key("a");
-    ASSERT_TRUE(game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); },
-                                      20000))
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
     EXPECT_NE(file_text(save_dir() + "startns.prf").find("species = a"), std::string::npos);
 }
