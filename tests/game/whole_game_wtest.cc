@@ -329,13 +329,23 @@ struct WholeGameTest : GameWindowFixture
         }
     }
 
+    // The window once it has settled: two pictures in a row alike (a slow
+    // machine may still be drawing the last key's answer), five at most.
     picture screenshot()
     {
         const std::string path = scratch + "/screen.png";
-        std::filesystem::remove(path);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        game_window::run({"import", "-window", window, path}, scratch);
-        return load_picture(path);
+        picture last;
+        for (int shot = 0; shot < 5; ++shot)
+        {
+            std::filesystem::remove(path);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            game_window::run({"import", "-window", window, path}, scratch);
+            picture now = load_picture(path);
+            if (shot > 0 && now.w == last.w && now.px == last.px)
+                return now;
+            last = std::move(now);
+        }
+        return last;
     }
 
     saved_player read_player()
