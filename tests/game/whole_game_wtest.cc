@@ -1,0 +1,754 @@
+// A whole game played through the real window, as a player plays it: the
+// game started with a fresh save directory and no init file, every key
+// typed into its window with xdotool, and what happened read back from the
+// window's pixels (a screenshot matched against the cells of the tile
+// sheets) and from the files the game writes (the player file, the level
+// files, the message history and the score list). Nothing inside the game
+// is called: the test reads the saved level as a player reads the map, to
+// choose the keys that walk to a staircase or a monster.
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/options.h"
+#include "files/files.h"
+#include "files/tag_file.h"
+#include "game/character_setup.h"
+#include "game_window.h"
+#include "items/itemname.h"
+#include "monsters/monster.h"
+#include "monsters/species.h"
+#include "player/player.h"
+#include "tiledefs/tiledef-dngn.h"
+#include "tiledefs/tiledef-main.h"
+#include "tiledefs/tiledef-player.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
+#include "world/terrain.h"
+
+namespace
+{
+constexpr int CELL = 32;
+
+// A picture as 0xAARRGGBB pixels.
+struct picture
+{
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+picture load_picture(const std::string& path)
+{
+    picture pic;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded)
+        return pic;
+    SDL_Surface* rgba = SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 32, 0x00ff0000,
+                                             0x0000ff00, 0x000000ff, 0xff000000);
+    if (rgba)
+    {
+        SDL_SetAlpha(loaded, 0, 255);
+        SDL_BlitSurface(loaded, nullptr, rgba, nullptr);
+        SDL_LockSurface(rgba);
+        pic.w = rgba->w;
+        pic.h = rgba->h;
+        pic.px.resize(static_cast<size_t>(pic.w) * pic.h);
+        for (int y = 0; y < pic.h; ++y)
+            memcpy(&pic.px[static_cast<size_t>(y) * pic.w],
+                   static_cast<const char*>(rgba->pixels) + y * rgba->pitch, pic.w * 4);
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+    }
+    SDL_FreeSurface(loaded);
+    return pic;
+}
+
+bool close_colour(uint32_t a, uint32_t b)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff))
+            > 6)
+            return false;
+    return true;
+}
+
+// A tile sheet and where each of its tiles lies in it.
+struct tile_sheet
+{
+    picture pic;
+    int first = 0, end = 0; // the sheet's tile numbers
+    const tile_rect& (*rect)(int) = nullptr;
+};
+
+// Whether the screen cell at (x, y) shows the tile: the tile's opaque
+// pixels (at least a tenth of the cell) are all there, give or take a
+// rounding; its transparent pixels show whatever lies beneath.
+// With `part`, a tile half covered by others drawn over it counts too (a
+// doll is drawn from several tiles one over another).
+bool shows_tile(const picture& screen, int x, int y, const picture& sheet, const tile_rect& r,
+                bool part = false)
+{
+    if (x < 0 || y < 0 || x + CELL > screen.w || y + CELL > screen.h || r.width != CELL
+        || r.height != CELL)
+        return false;
+    int opaque = 0, differing = 0;
+    for (int j = 0; j < r.ey - r.sy; ++j)
+        for (int i = 0; i < r.ex - r.sx; ++i)
+        {
+            const uint32_t s = sheet.at(r.sx + i, r.sy + j);
+            if ((s >> 24) < 250)
+                continue;
+            ++opaque;
+            const uint32_t shown = screen.at(x + r.offset_x + i, y + r.offset_y + j);
+            if (!close_colour(s, shown) && ++differing > opaque / 50 + 4 && !part)
+                return false;
+        }
+    if (part)
+        return opaque - differing >= 40 && differing * 2 <= opaque;
+    return opaque >= CELL * CELL / 10 && differing <= opaque / 50 + 4;
+}
+
+// How many tiles of the sheet show at least half in the screen cell.
+int tile_parts_shown(const picture& screen, int x, int y, const tile_sheet& sheet)
+{
+    int parts = 0;
+    for (int t = sheet.first; t < sheet.end; ++t)
+        parts += shows_tile(screen, x, y, sheet.pic, sheet.rect(t), true);
+    return parts;
+}
+
+// The tile of the sheet that the screen cell shows; -1 for none.
+int shown_tile(const picture& screen, int x, int y, const tile_sheet& sheet)
+{
+    for (int t = sheet.first; t < sheet.end; ++t)
+        if (shows_tile(screen, x, y, sheet.pic, sheet.rect(t)))
+            return t;
+    return -1;
+}
+
+// The pixels of one screen cell, for comparing two screenshots.
+std::vector<uint32_t> cell_pixels(const picture& screen, int x, int y)
+{
+    std::vector<uint32_t> cell;
+    for (int j = 0; j < CELL && y + j < screen.h; ++j)
+        for (int i = 0; i < CELL && x + i < screen.w; ++i)
+            cell.push_back(screen.at(x + i, y + j) & 0xffffff);
+    return cell;
+}
+
+// What the player file says of the character.
+struct saved_player
+{
+    bool read = false;
+    int hp = 0, hp_max = 0, depth = -1, branch = -1;
+    coord_def pos;
+    std::vector<std::string> pack; // "letter - name"
+};
+
+// What a level file says of the level.
+struct saved_level
+{
+    bool read = false;
+    std::string why;              // the reader's reason when it refused the file
+    std::vector<int> feature;     // by x * GYM + y
+    std::vector<uint16_t> memory; // the remembered-map bits, the same order
+    std::vector<coord_def> monsters;
+    std::vector<coord_def> things; // cells with monsters or items
+    int feat(const coord_def& c) const { return feature[c.x * GYM + c.y]; }
+    int seen_cells() const
+    {
+        return static_cast<int>(std::count_if(memory.begin(), memory.end(),
+                                              [](uint16_t k) { return k & MAP_SEEN_FLAG; }));
+    }
+};
+
+// The vi keys of the eight steps, by offset.
+std::string step_key(const coord_def& d)
+{
+    static const std::map<std::pair<int, int>, std::string> keys = {
+        {{-1, 0}, "h"},  {{1, 0}, "l"},  {{0, -1}, "k"}, {{0, 1}, "j"},
+        {{-1, -1}, "y"}, {{1, -1}, "u"}, {{-1, 1}, "b"}, {{1, 1}, "n"}};
+    const auto it = keys.find({d.x, d.y});
+    return it == keys.end() ? "" : it->second;
+}
+
+bool walkable(int feat)
+{
+    return feat == DNGN_CLOSED_DOOR
+           || (!grid_is_solid(feat) && !is_deep_liquid_feature(feat) && !is_trap_feature(feat));
+}
+
+// The shortest walk over the level from `from` to a cell that `goal` picks
+// (stepping onto it, or only next to it when `beside`); the steps' offsets,
+// empty when there is none.
+template <class Goal>
+std::vector<coord_def> walk_to(const saved_level& level, coord_def from, Goal goal, bool beside,
+                               coord_def* reached = nullptr)
+{
+    std::vector<coord_def> came(GXM * GYM, coord_def(-1, -1));
+    std::deque<coord_def> todo{from};
+    came[from.x * GYM + from.y] = from;
+    while (!todo.empty())
+    {
+        const coord_def c = todo.front();
+        todo.pop_front();
+        bool done = !beside && goal(c) && c != from;
+        for (int dx = -1; dx <= 1 && beside && !done; ++dx)
+            for (int dy = -1; dy <= 1 && !done; ++dy)
+            {
+                const coord_def n(c.x + dx, c.y + dy);
+                done = (dx || dy) && in_bounds(n) && goal(n);
+            }
+        if (done)
+        {
+            std::vector<coord_def> steps;
+            for (coord_def p = c; p != from; p = came[p.x * GYM + p.y])
+                steps.push_back(p - came[p.x * GYM + p.y]);
+            std::reverse(steps.begin(), steps.end());
+            if (reached)
+                *reached = c;
+            return steps;
+        }
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                const coord_def n(c.x + dx, c.y + dy);
+                if (!in_bounds(n) || came[n.x * GYM + n.y].x >= 0 || !walkable(level.feat(n)))
+                    continue;
+                // A door is opened from its side, never entered diagonally.
+                if ((dx && dy)
+                    && (level.feat(n) == DNGN_CLOSED_DOOR || level.feat(c) == DNGN_CLOSED_DOOR))
+                    continue;
+                came[n.x * GYM + n.y] = c;
+                todo.push_back(n);
+            }
+    }
+    return {};
+}
+
+// Two steps from `from`, each onto a cell that `good` accepts, the second
+// not back to `from`.
+template <class Good>
+bool floor_steps(coord_def from, Good good, coord_def& first, coord_def& second)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            first = from + coord_def(dx, dy);
+            if ((!dx && !dy) || !in_bounds(first) || !good(first))
+                continue;
+            for (int ex = -1; ex <= 1; ++ex)
+                for (int ey = -1; ey <= 1; ++ey)
+                {
+                    second = first + coord_def(ex, ey);
+                    if ((ex || ey) && second != from && in_bounds(second) && good(second)
+                        && std::max(std::abs(second.x - from.x), std::abs(second.y - from.y)) > 1)
+                        return true;
+                }
+        }
+    return false;
+}
+
+struct WholeGameTest : GameWindowFixture
+{
+    const std::string name = "Wren";
+
+    std::string save_dir() const { return run_dir + "/saves/"; }
+    std::string data_file(const std::string& leaf) const
+    {
+        return get_parent_directory(game_window::program()) + "dat/vezaz/" + leaf;
+    }
+
+    // The game as a new player starts it: no init file, so the title
+    // picture first, then the name and the species and job menus; a Human
+    // Fighter with the first weapon offered.
+    void new_character()
+    {
+        stop_game();
+        ASSERT_NO_FATAL_FAILURE(start_game({}));
+        key("space"); // the title picture
+        type(name);
+        key("Return");
+        key("a"); // Human
+        key("a"); // Fighter
+        key("a"); // the first weapon of the kit's screen
+        ASSERT_TRUE(
+            game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+            << err();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    }
+
+    // The saved character started again: its name on the command line.
+    void restore_character()
+    {
+        stop_game();
+        ASSERT_NO_FATAL_FAILURE(start_game({"-name", name}));
+        key("space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    }
+
+    // "S" and its question: the game saves and ends. A "--more--" or a
+    // prompt that took the keys is answered and the save asked for again.
+    void save_and_leave()
+    {
+        for (int attempt = 0; attempt < 4 && pid > 0; ++attempt)
+        {
+            key("S");
+            key("y");
+            const int status = exit_status(attempt < 3 ? 5000 : 15000);
+            if (pid < 0)
+            {
+                EXPECT_EQ(status, 0) << err();
+                return;
+            }
+            key("Escape");
+            key("space");
+            key("Escape");
+        }
+        ADD_FAILURE() << "the game did not save and end";
+        stop_game();
+    }
+
+    // A game still running from an earlier step would take the keys meant
+    // for the next one (its window has the same title).
+    void stop_game()
+    {
+        if (pid > 0)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+    }
+
+    // The window once it has settled: two pictures in a row alike (a slow
+    // machine may still be drawing the last key's answer), five at most.
+    picture screenshot()
+    {
+        const std::string path = scratch + "/screen.png";
+        picture last;
+        for (int shot = 0; shot < 5; ++shot)
+        {
+            std::filesystem::remove(path);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            game_window::run({"import", "-window", window, path}, scratch);
+            picture now = load_picture(path);
+            if (shot > 0 && now.w == last.w && now.px == last.px)
+                return now;
+            last = std::move(now);
+        }
+        return last;
+    }
+
+    saved_player read_player()
+    {
+        saved_player saved;
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "rb");
+        options.save_dir = kept_dir;
+        if (!file)
+            return saved;
+        unsigned char major = 0, minor = 0;
+        if (check_save_version(file, major, minor, nullptr)
+            && read_tags(file, TAGTYPE_PLAYER, minor, nullptr))
+        {
+            saved.read = true;
+            saved.hp = you.hp;
+            saved.hp_max = you.hp_max;
+            saved.depth = you.your_level;
+            saved.branch = you.branch;
+            saved.pos = you.pos();
+            for (int i = 0; i < ENDOFPACK; ++i)
+                if (is_valid_item(you.inv[i]))
+                    saved.pack.push_back(std::string(1, index_to_letter(i)) + " - "
+                                         + item_name(you.inv[i], DESC_NOCAP_A));
+        }
+        fclose(file);
+        reset_new_player();
+        return saved;
+    }
+
+    saved_level read_level(int depth)
+    {
+        saved_level saved;
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        FILE* file = fopen(
+            level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(), "rb");
+        options.save_dir = kept_dir;
+        if (!file)
+            return saved;
+        unsigned char major = 0, minor = 0;
+        // The monster records are checked against the species table.
+        init_monster_table();
+        if (check_save_version(file, major, minor, &saved.why)
+            && read_tags(file, TAGTYPE_LEVEL, minor, &saved.why))
+        {
+            saved.read = true;
+            for (int x = 0; x < GXM; ++x)
+                for (int y = 0; y < GYM; ++y)
+                {
+                    saved.feature.push_back(env.grd[x][y]);
+                    saved.memory.push_back(env.remembered_map[x][y].knowledge);
+                }
+            for (int i = 0; i < MAX_MONSTERS; ++i)
+                if (menv[i].alive())
+                    saved.monsters.push_back(menv[i].pos());
+            saved.things = saved.monsters;
+            for (int i = 0; i < MAX_ITEMS; ++i)
+                if (is_valid_item(mitm[i]) && in_bounds(mitm[i].pos))
+                    saved.things.push_back(mitm[i].pos);
+        }
+        fclose(file);
+        reset_level();
+        return saved;
+    }
+
+    std::string messages() const
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "msg");
+        options.save_dir = kept_dir;
+        return file_text(path);
+    }
+
+    // Walks the steps, a door taking one key to open and one to enter.
+    void walk(const saved_level& level, coord_def from, const std::vector<coord_def>& steps)
+    {
+        for (const coord_def& d : steps)
+        {
+            from += d;
+            if (level.feat(from) == DNGN_CLOSED_DOOR)
+                key(step_key(d));
+            key(step_key(d));
+        }
+    }
+};
+
+// The screen cell of the view that shows map cell `c` when the player
+// stands at `centre`, found once from the doll's cell.
+struct view_cells
+{
+    int doll_x = -1, doll_y = -1;
+    int doll_parts = 0; // the player-sheet tiles seen there
+    int x_of(const coord_def& c, const coord_def& centre) const
+    {
+        return doll_x + (c.x - centre.x) * CELL;
+    }
+    int y_of(const coord_def& c, const coord_def& centre) const
+    {
+        return doll_y + (c.y - centre.y) * CELL;
+    }
+};
+
+// The view is placed four pixels in from the window's corner, in cells;
+// the doll's cell is the one among them that shows the most tiles of the
+// player sheet in part (body, clothes, weapon, hair, ...).
+view_cells find_view(const picture& screen, const tile_sheet& dngn, const tile_sheet& player,
+                     int* dungeon_cells)
+{
+    view_cells view;
+    int cells = 0, best = 0;
+    for (int y = 4; y + CELL <= screen.h; y += CELL)
+        for (int x = 4; x + CELL <= screen.w; x += CELL)
+        {
+            if (shown_tile(screen, x, y, dngn) >= 0)
+            {
+                ++cells;
+                continue;
+            }
+            const int parts = tile_parts_shown(screen, x, y, player);
+            if (parts > best)
+            {
+                best = view.doll_parts = parts;
+                view.doll_x = x;
+                view.doll_y = y;
+            }
+        }
+    *dungeon_cells = cells;
+    return view;
+}
+} // namespace
+
+// A new character appears on the first level with its kit; the view shows
+// the dungeon's tiles and the doll; an item dropped, walked away from and
+// picked up again; the inventory screen; saving with "S" and restoring to
+// the same place, pack, hit points and level memory.
+TEST_F(WholeGameTest, ANewCharacterWalksDropsPicksUpSavesAndIsRestored)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    EXPECT_EQ(file_text(save_dir() + "startns.prf").substr(0, 32),
+              "name = Wren\nspecies = a\njob = a\n");
+
+    const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
+    const tile_sheet main_sheet{load_picture(data_file("main.png")), 0, TILE_MAIN_MAX,
+                                main_tile_rect};
+    const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
+                                  TILEP_PLAYER_MAX, player_tile_rect};
+    ASSERT_GT(dngn.pic.w, 0);
+    ASSERT_GT(main_sheet.pic.w, 0);
+
+    // The first view: walls and floor from the dungeon sheet around a doll
+    // that is none of them.
+    picture screen = screenshot();
+    ASSERT_GT(screen.w, 0) << "no screenshot of the window";
+    int dungeon_cells = 0;
+    const view_cells view = find_view(screen, dngn, player_sheet, &dungeon_cells);
+    EXPECT_GE(dungeon_cells, 9) << "the view shows no dungeon tiles";
+    ASSERT_GE(view.doll_x, 0);
+    EXPECT_GE(view.doll_parts, 2) << "no doll in the view";
+    // The status panel beside the view: its hit-point bar, full and green.
+    int bar = 0;
+    for (int y = 0; y < std::min(screen.h, 200); ++y)
+        for (int x = view.doll_x + 6 * CELL; x < screen.w; ++x)
+        {
+            const uint32_t p = screen.at(x, y);
+            bar += ((p >> 8) & 0xff) > 200 && ((p >> 16) & 0xff) < 150 && (p & 0xff) < 150;
+        }
+    EXPECT_GE(bar, 1000) << "no hit-point bar in the status panel";
+
+    // Save at once, to read the start: D:1, the kit, full hit points.
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read) << "no player file after S";
+    EXPECT_EQ(start.depth, 0);
+    EXPECT_EQ(start.branch, BRANCH_MAIN_DUNGEON);
+    EXPECT_GT(start.hp, 0);
+    ASSERT_GE(start.pack.size(), 2u) << "the Fighter's kit";
+    saved_level level = read_level(0);
+    ASSERT_TRUE(level.read) << "no level file for D:1: " << level.why;
+    EXPECT_GT(level.seen_cells(), 0) << "the level remembers nothing seen";
+    EXPECT_NE(messages().find("Wren"), std::string::npos) << "the welcome in the message file";
+
+    // Restored: the same view, cell for cell, around the same place.
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    picture restored = screenshot();
+    int same = 0, compared = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+        {
+            const int x = view.doll_x + dx * CELL, y = view.doll_y + dy * CELL;
+            ++compared;
+            same += cell_pixels(screen, x, y) == cell_pixels(restored, x, y);
+        }
+    EXPECT_GE(same, compared - 2) << "the restored view differs from the saved one";
+
+    // A step onto bare floor, the pack's last item dropped there, and a
+    // second step off it: the item's tile lies one cell behind the doll,
+    // which stays in the middle of the view as the view follows the player.
+    const std::string dropped_letter = start.pack.back().substr(0, 1);
+    const auto bare_floor = [&](const coord_def& c)
+    {
+        return level.feat(c) == DNGN_FLOOR
+               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
+    };
+    coord_def first, second;
+    ASSERT_TRUE(floor_steps(start.pos, bare_floor, first, second))
+        << "no two cells of bare floor next to the start";
+    key(step_key(first - start.pos)); // the direction keys move the player
+    key("d");
+    key(dropped_letter);
+    key("Return");
+    key(step_key(second - first));
+    screen = screenshot();
+    const int item_x = view.doll_x + (first.x - second.x) * CELL;
+    const int item_y = view.doll_y + (first.y - second.y) * CELL;
+    const int item_tile = shown_tile(screen, item_x, item_y, main_sheet);
+    EXPECT_GE(item_tile, 0) << "the dropped item's tile is not where the player left it";
+
+    // Back onto it, picked up, and shown with its tile in the inventory.
+    key(step_key(first - second));
+    key("g");
+    key("i");
+    const picture inventory = screenshot();
+    key("Escape");
+    if (item_tile >= 0)
+    {
+        bool listed = false;
+        for (int y = 0; y + CELL <= inventory.h && y < 600 && !listed; ++y)
+            for (int x = 16; x <= 32 && !listed; ++x)
+                listed = shows_tile(inventory, x, y, main_sheet.pic, main_tile_rect(item_tile));
+        EXPECT_TRUE(listed) << "the inventory screen does not show the item picked up";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read);
+    EXPECT_EQ(after.pos, first);
+    EXPECT_EQ(after.pack, start.pack) << "the item picked up again is not in the pack";
+    EXPECT_EQ(after.hp, start.hp);
+    const saved_level level_after = read_level(0);
+    EXPECT_GE(level_after.seen_cells(), level.seen_cells()) << "the level memory was lost";
+    const std::string log = messages();
+    EXPECT_NE(log.find("You drop"), std::string::npos) << log;
+    EXPECT_NE(log.find(start.pack.back()), std::string::npos) << "no pick-up message: " << log;
+}
+
+// The stairs down lead to D:2 and back; a monster is attacked by moving
+// into it. The walks are chosen from the saved level, as a player chooses
+// them from the map.
+TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    saved_player you_now = read_player();
+    saved_level level = read_level(0);
+    ASSERT_TRUE(you_now.read && level.read);
+
+    // A monster met on the way, or a door, may stop a walk short: the
+    // walk is planned again from where it ended (a monster standing on the
+    // way is fought, as moving into it attacks it), a few times at most.
+    coord_def stairs;
+    for (int round = 0; round < 8 && you_now.read && you_now.depth == 0; ++round)
+    {
+        const std::vector<coord_def> to_stairs = walk_to(
+            level, you_now.pos,
+            [&](const coord_def& c)
+            {
+                return level.feat(c) >= DNGN_STONE_STAIRS_DOWN_I
+                       && level.feat(c) <= DNGN_STONE_STAIRS_DOWN_III;
+            },
+            false, &stairs);
+        const bool on_stairs = level.feat(you_now.pos) >= DNGN_STONE_STAIRS_DOWN_I
+                               && level.feat(you_now.pos) <= DNGN_STONE_STAIRS_DOWN_III;
+        if (on_stairs)
+            stairs = you_now.pos;
+        ASSERT_TRUE(on_stairs || !to_stairs.empty()) << "no way to a staircase down on D:1";
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        walk(level, you_now.pos, on_stairs ? std::vector<coord_def>() : to_stairs);
+        key("greater");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        you_now = read_player();
+        level = read_level(0);
+    }
+    ASSERT_TRUE(you_now.read) << "the character died on the way";
+    EXPECT_EQ(you_now.depth, 1) << "not on D:2: " << messages();
+
+    if (you_now.depth == 1)
+    {
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        key("less");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        you_now = read_player();
+        EXPECT_EQ(you_now.depth, 0) << "the stairs up did not lead back to D:1";
+        EXPECT_EQ(you_now.pos, stairs) << "back on D:1 but not on its staircase down";
+    }
+
+    // A monster: walk next to the nearest one and move into it; a monster
+    // that moves meanwhile is looked for again, a few times at most.
+    const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
+    const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
+                                  TILEP_PLAYER_MAX, player_tile_rect};
+    bool attacked = false, monster_seen = false;
+    for (int round = 0; round < 4 && !attacked; ++round)
+    {
+        you_now = read_player();
+        level = read_level(you_now.depth);
+        ASSERT_TRUE(you_now.read && level.read);
+        coord_def beside;
+        const std::vector<coord_def> to_monster = walk_to(
+            level, you_now.pos,
+            [&](const coord_def& c) {
+                return std::find(level.monsters.begin(), level.monsters.end(), c)
+                       != level.monsters.end();
+            },
+            true, &beside);
+        if (to_monster.empty() && beside != you_now.pos)
+        {
+            ADD_FAILURE() << "no monster to reach on the level";
+            break;
+        }
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        walk(level, you_now.pos, to_monster);
+        // A monster is in view next to the doll (it may have stepped
+        // since the save), drawn from the player sheet's monster tiles;
+        // then every monster next to the cell reached is struck at in turn.
+        const picture screen = screenshot();
+        int dungeon_cells = 0;
+        const view_cells view = find_view(screen, dngn, player_sheet, &dungeon_cells);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                monster_seen = monster_seen
+                               || ((dx || dy)
+                                   && tile_parts_shown(screen, view.doll_x + dx * CELL,
+                                                       view.doll_y + dy * CELL, player_sheet)
+                                          > 0);
+        for (const coord_def& m : level.monsters)
+            if (m != beside && std::abs(m.x - beside.x) <= 1 && std::abs(m.y - beside.y) <= 1)
+            {
+                key(step_key(m - beside));
+                key(step_key(m - beside));
+            }
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        const std::string log = messages();
+        attacked = log.find("You hit") != std::string::npos
+                   || log.find("You miss") != std::string::npos
+                   || log.find("You kill") != std::string::npos;
+        if (!read_player().read)
+            break; // killed on the way
+    }
+    EXPECT_TRUE(attacked) << messages();
+    EXPECT_TRUE(monster_seen) << "no monster's tile beside the doll";
+}
+
+// A death ends the game: quitting is a death the player chooses (the
+// wizard commands that would kill are still to come). The death is
+// written to the score list, the save is gone, and the next start makes a
+// new character.
+TEST_F(WholeGameTest, ADeathEndsTheGameAndTheNextStartOffersANewOne)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_TRUE(game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }));
+    key("ctrl+q");
+    type("yes");
+    key("Return");
+    // The death screen waits for keys before the game ends.
+    for (int i = 0; i < 6 && pid > 0; ++i)
+    {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+        {
+            pid = -1;
+            break;
+        }
+        key("Escape");
+    }
+    if (pid > 0)
+    {
+        EXPECT_EQ(exit_status(10000), 0) << err();
+    }
+    const std::string scores = file_text(save_dir() + "scores");
+    EXPECT_NE(scores.find("name=Wren"), std::string::npos) << scores;
+    EXPECT_NE(scores.find("quit"), std::string::npos) << scores;
+    EXPECT_FALSE(file_exists(save_dir() + "Wren.sav"));
+    // The morgue file of the character, named with the time of death.
+    bool morgue_file = false;
+    for (const std::string& f : list_directory_files(run_dir + "/morgue"))
+        morgue_file = morgue_file || f.rfind("morgue-Wren-", 0) == 0;
+    EXPECT_TRUE(morgue_file) << "no morgue file";
+
+    // The next start with the same name asks for a species and a job again.
+    std::filesystem::remove(save_dir() + "startns.prf");
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-name", name}));
+    key("space");
+    key("a");
+    key("a");
+    key("a");
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    EXPECT_NE(file_text(save_dir() + "startns.prf").find("species = a"), std::string::npos);
+}
