@@ -19,17 +19,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
 #include "player/player.h"
 #include "wizard/level_consistency.h"
+#include "world/env.h"
+#include "world/terrain.h"
 #include "world/place.h"
 
 // The game's own entry (source/main.cc built under this name).
@@ -65,6 +69,7 @@ struct soak_record
     int stretch;
     long commands_total; // commands given in all games before this stretch, then updated
     long commands_in_game;
+    long commands_at_restore;
     long budget_total;
     long budget_game;
     bool restoring;
@@ -75,6 +80,10 @@ struct soak_record
     char place[40];
     int recent_keys[24];
     int recent_count;
+    int saved_turns; // the turn counter and place when the player saved
+    char saved_place[40];
+    int hp_at_exit;
+    char last_messages[600];
     char failure[1024];
 };
 
@@ -103,6 +112,58 @@ int pick(const std::vector<std::pair<int, int>>& weighted)
 
 bool one_in(int n) { return std::uniform_int_distribution<int>(0, n - 1)(keys_rng) == 0; }
 
+// Heading for a staircase down: the player walks the shortest way on foot
+// to the nearest one and takes it, for a while, then wanders again.
+int seeking_stairs = 0;
+
+bool walkable(int feat)
+{
+    return feat == DNGN_CLOSED_DOOR || (!grid_is_solid(feat) && !is_deep_liquid_feature(feat));
+}
+
+bool is_way_down(int feat)
+{
+    return feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_STONE_STAIRS_DOWN_III;
+}
+
+// The direction key of the first step towards the nearest way down, '>'
+// on one, or 0 when none can be reached.
+int step_towards_stairs()
+{
+    const coord_def start = you.pos();
+    if (!in_bounds(start))
+        return 0;
+    if (is_way_down(grd(start)))
+        return '>';
+    std::vector<coord_def> from(GXM * GYM, coord_def(-1, -1));
+    std::deque<coord_def> queue{start};
+    from[start.x + start.y * GXM] = start;
+    while (!queue.empty())
+    {
+        const coord_def c = queue.front();
+        queue.pop_front();
+        if (is_way_down(grd(c)))
+        {
+            coord_def step = c;
+            while (from[step.x + step.y * GXM] != start)
+                step = from[step.x + step.y * GXM];
+            const coord_def d = step - start;
+            static const char keys[3][3] = {{'y', 'h', 'b'}, {'k', 0, 'j'}, {'u', 'l', 'n'}};
+            return keys[d.x + 1][d.y + 1];
+        }
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                const coord_def n(c.x + dx, c.y + dy);
+                if (!in_bounds(n) || from[n.x + n.y * GXM].x >= 0 || !walkable(grd(n)))
+                    continue;
+                from[n.x + n.y * GXM] = c;
+                queue.push_back(n);
+            }
+    }
+    return 0;
+}
+
 [[noreturn]] void fail(const std::string& what)
 {
     snprintf(record->failure, sizeof(record->failure), "%s", what.c_str());
@@ -118,6 +179,15 @@ int command_key()
     snprintf(record->place, sizeof(record->place), "%s",
              short_place_name(current_packed_place()).c_str());
 
+    // A restored character goes on where it was saved.
+    if (record->restoring && record->commands_in_game == record->commands_at_restore)
+    {
+        if (record->saved_turns != you.num_turns || strcmp(record->saved_place, record->place))
+            fail("restored at turn " + std::to_string(you.num_turns) + " on "
+                 + record->place + ", saved at turn " + std::to_string(record->saved_turns)
+                 + " on " + record->saved_place);
+    }
+
     const std::vector<std::string> problems = level_consistency_problems();
     if (!problems.empty())
     {
@@ -129,6 +199,8 @@ int command_key()
 
     ++record->commands_in_game;
     ++record->commands_total;
+    record->saved_turns = you.num_turns;
+    snprintf(record->saved_place, sizeof(record->saved_place), "%s", record->place);
     if (record->commands_total >= record->budget_total)
     {
         record->finished = true;
@@ -146,6 +218,16 @@ int command_key()
         record->saving = true;
         return KEY_SAVE_NOW;
     }
+
+    if (seeking_stairs > 0)
+    {
+        --seeking_stairs;
+        if (const int key = step_towards_stairs())
+            return key;
+        seeking_stairs = 0;
+    }
+    else if (one_in(300))
+        seeking_stairs = 150;
 
     return pick({{'h', 7}, {'j', 7}, {'k', 7}, {'l', 7}, {'y', 6}, {'u', 6}, {'b', 6}, {'n', 6},
                  {'H', 1}, {'J', 1}, {'K', 1}, {'L', 1},
@@ -201,6 +283,22 @@ std::string key_name(int key)
     return "#" + std::to_string(key);
 }
 
+// How a stretch ended, for the report: the last messages and hit points.
+void note_exit()
+{
+    record->hp_at_exit = you.hp;
+    std::string text;
+    const int newest = next_message_slot();
+    for (int back = 4; back >= 1; --back)
+    {
+        const message_entry& entry =
+            stored_message((newest - back + NUM_STORED_MESSAGES) % NUM_STORED_MESSAGES);
+        if (!entry.text.empty())
+            text += (text.empty() ? "" : " | ") + entry.text;
+    }
+    snprintf(record->last_messages, sizeof(record->last_messages), "%s", text.c_str());
+}
+
 std::string character_name(int game) { return "Soak" + std::to_string(game); }
 
 // One stretch of play in a child process; returns the wait status.
@@ -216,15 +314,13 @@ int run_stretch(const std::string& init_file)
     }
     if (child == 0)
     {
-        if (!settings.verbose)
-        {
-            // The game's own console output is noise for the soak.
-            if (FILE* null = freopen("/dev/null", "w", stdout))
-                (void)null;
-        }
+        // The game's own console output is noise for the soak.
+        if (FILE* null = freopen("/dev/null", "w", stdout))
+            (void)null;
         keys_rng.seed(record->seed * 31u + record->game * 1009u + record->stretch * 65537u);
         hang_seconds = settings.hang_seconds;
         alarm(hang_seconds);
+        atexit(note_exit);
         set_window_suppressed(true);
         set_headless_key_source(soak_key);
         character_started = record->restoring;
@@ -345,6 +441,7 @@ int main(int argc, char** argv)
         ++stretches;
         record->saving = false;
         record->failure[0] = '\0';
+        record->last_messages[0] = '\0';
         const int status = run_stretch(init_file);
         max_turn = std::max<long>(max_turn, record->turns);
 
@@ -370,6 +467,12 @@ int main(int argc, char** argv)
             result = 1;
             break;
         }
+        if (settings.verbose)
+            printf("soak: game %d stretch %d: %ld commands, turn %d, at %s, hp %d, %s: %s\n",
+                   record->game, record->stretch, record->commands_in_game, record->turns,
+                   record->place, record->hp_at_exit,
+                   !record->saving ? "ended" : record->game_capped ? "played its share" : "saved",
+                   record->last_messages);
         if (record->finished)
         {
             game_turns_total += record->turns;
@@ -381,6 +484,7 @@ int main(int argc, char** argv)
         {
             ++saves;
             record->restoring = true;
+            record->commands_at_restore = record->commands_in_game;
             continue;
         }
         // Died, quit or played its share: the next game.
