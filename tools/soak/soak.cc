@@ -233,7 +233,16 @@ int command_key()
                  {'H', 1}, {'J', 1}, {'K', 1}, {'L', 1},
                  {'o', 8}, {'s', 4}, {'5', 2}, {',', 5}, {'>', 4}, {'<', 2},
                  {'i', 1}, {'x', 1}, {'e', 1}, {'q', 1}, {'r', 1}, {'w', 1}, {'W', 1},
-                 {'d', 1}, {'t', 1}, {'a', 1}, {'z', 1}, {'f', 1}});
+                 {'d', 1}, {'t', 1}, {'a', 1}, {'z', 1}, {'f', 1},
+                 // Everything else now and then: screens, lists, travel,
+                 // equipment, doors, repeats and the questioned save.
+                 {'c', 1}, {'p', 1}, {'V', 1}, {'v', 1}, {'C', 1}, {'O', 1}, {'E', 1},
+                 {'F', 1}, {'G', 1}, {'I', 1}, {'M', 1}, {'P', 1}, {'Q', 1}, {'R', 1},
+                 {'T', 1}, {'X', 1}, {'@', 1}, {'%', 1}, {';', 1}, {'^', 1}, {'=', 1},
+                 {'$', 1}, {'"', 1}, {'[', 1}, {']', 1}, {'(', 1}, {')', 1}, {'}', 1},
+                 {'\\', 1}, {'\'', 1}, {'`', 1}, {'0', 1}, {'_', 1}, {'?', 1}, {'Z', 1},
+                 {':', 1}, {'!', 1}, {'{', 1}, {'m', 1}, {'A', 1}, {'S', 1}, {'#', 1},
+                 {'X' - '@', 1}, {'F' - '@', 1}, {'A' - '@', 1}, {'O' - '@', 1}});
 }
 
 // Prompts, menus and "--more--" between commands.
@@ -471,7 +480,10 @@ int main(int argc, char** argv)
             printf("soak: game %d stretch %d: %ld commands, turn %d, at %s, hp %d, %s: %s\n",
                    record->game, record->stretch, record->commands_in_game, record->turns,
                    record->place, record->hp_at_exit,
-                   !record->saving ? "ended" : record->game_capped ? "played its share" : "saved",
+                   record->game_capped ? "played its share"
+                   : fs::exists(dir / "saves" / (character_name(record->game) + ".sav"))
+                       ? "saved"
+                       : "ended",
                    record->last_messages);
         if (record->finished)
         {
@@ -479,8 +491,12 @@ int main(int argc, char** argv)
             break;
         }
 
+        // A save asked for by a key of the game's own (its questioned save,
+        // say) counts as well: the player file tells.
+        const bool saved =
+            fs::exists(dir / "saves" / (character_name(record->game) + ".sav"));
         ++record->stretch;
-        if (record->saving && !record->game_capped)
+        if (saved && !record->game_capped)
         {
             ++saves;
             record->restoring = true;
@@ -488,7 +504,7 @@ int main(int argc, char** argv)
             continue;
         }
         // Died, quit or played its share: the next game.
-        if (!record->saving)
+        if (!saved)
             ++deaths;
         game_turns_total += record->turns;
         record->game_capped = false;
