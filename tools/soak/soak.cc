@@ -219,6 +219,12 @@ int command_key()
         return KEY_SAVE_NOW;
     }
 
+    // Badly hurt, the player mostly tries to rest it off (the game refuses
+    // with a monster in view), so that some games live long enough to go
+    // deep.
+    if (you.hp * 3 < you.hp_max && !one_in(4))
+        return '5';
+
     if (seeking_stairs > 0)
     {
         --seeking_stairs;
