@@ -5,6 +5,9 @@
 # land unseen.
 # `make fuzz` builds the fuzz targets with clang into build-fuzz and runs each
 # for FUZZ_SECONDS (default 60), FUZZ_JOBS of them at once (default 4).
+# `make soak` builds the sanitizer build and plays SOAK_TURNS commands
+# (default 100000) of automatic games, shared among SOAK_JOBS players
+# (default 4) seeded from SOAK_SEED (default 1).
 
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
@@ -14,7 +17,7 @@ else
 BUILD_DIR ?= build
 endif
 
-.PHONY: all deps configure build play test bench clean fuzz fuzz-deps
+.PHONY: all deps configure build play test bench clean fuzz fuzz-deps soak
 
 all: build
 
@@ -48,6 +51,15 @@ fuzz-deps:
 
 fuzz: fuzz-deps
 	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) bash tools/run-fuzz.sh
+
+SOAK_TURNS ?= 100000
+SOAK_JOBS ?= 4
+SOAK_SEED ?= 1
+
+soak: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYOREL_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS) --target yorel_soak
+	bash tools/soak/run-soak.sh build-asan $(SOAK_TURNS) $(SOAK_JOBS) $(SOAK_SEED)
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -9,6 +9,7 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
+#include "frontend/headless_driver.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
@@ -213,6 +214,10 @@ int VezazFramework::dispatch_mouse(const MouseInput& event)
     return result;
 }
 
+static headless_key_source _headless_key_source = nullptr;
+
+void set_headless_key_source(headless_key_source source) { _headless_key_source = source; }
+
 bool VezazFramework::wait_event(SDL_Event& event)
 {
     if (window_open())
@@ -220,6 +225,8 @@ bool VezazFramework::wait_event(SDL_Event& event)
 
     // Without a window only the queue can answer; an empty one means the
     // caller wants more keys than the test gave.
+    if (m_queued_events.empty() && _headless_key_source)
+        queue_key(_headless_key_source());
     if (m_queued_events.empty())
         fatal_internal_error("The game waits for a key, but no input is queued.");
     event = m_queued_events.front();

@@ -20,6 +20,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/console_streams.h"
+#include "frontend/headless_driver.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilepick-view.h"
@@ -162,8 +163,19 @@ void choose_window_size(int desktop_w, int desktop_h, bool full_screen, int& w, 
     }
 }
 
+static bool _window_suppressed = false;
+
+void set_window_suppressed(bool suppressed) { _window_suppressed = suppressed; }
+bool window_suppressed() { return _window_suppressed; }
+
 bool VezazFramework::initialise()
 {
+    if (_window_suppressed)
+    {
+        initialise_headless();
+        return true;
+    }
+
     // A headless start made before the window is replaced by the real one.
     if (is_open())
         shutdown();
@@ -457,7 +469,9 @@ void VezazFramework::show_view_at(const coord_def& centre)
     redraw();
 }
 
-bool VezazFramework::reload_main_sheet() { return m_images.load_main_sheet(); }
+// Without a window there is no OpenGL context to upload a sheet to, so a
+// headless game has nothing to paint.
+bool VezazFramework::reload_main_sheet() { return !window_open() || m_images.load_main_sheet(); }
 
 coord_def VezazFramework::mouse_cursor_cell() const
 {

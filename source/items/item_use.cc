@@ -14,6 +14,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/items.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -336,6 +337,12 @@ static void use_up_corpse(item_record& corpse, bool leave_skeleton, const char* 
     note_interim_call(call);
     if (leave_skeleton)
         turn_corpse_into_skeleton(corpse);
+    else if (&corpse >= &mitm[0] && &corpse < &mitm[0] + MAX_ITEMS)
+    {
+        // A level corpse leaves its cell's chain; an emptied record left in
+        // the chain would break every walk of that stack.
+        destroy_item(static_cast<int>(&corpse - &mitm[0]));
+    }
     else
         corpse.quantity = 0;
 }

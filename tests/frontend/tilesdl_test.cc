@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-inv.h"
@@ -96,4 +97,35 @@ TEST_F(FrameworkTest, TheTitleShowsOnceUntilAKey)
 
     goto_region_xy(1, 1, TEXT_REGION_CRT);
     EXPECT_EQ(vezaz_framework.m_active_layer, LAYER_CRT);
+}
+
+// A game started without a window (the soak player) has no OpenGL context:
+// painting the main sheet must not try to upload it.
+TEST_F(FrameworkTest, HeadlessMainSheetReloadDoesNothing)
+{
+    open();
+    ASSERT_FALSE(vezaz_framework.window_open());
+    EXPECT_TRUE(vezaz_framework.reload_main_sheet());
+}
+
+// With the window suppressed the start-up's initialise() opens headless, and
+// an empty key queue asks the driver's key source key by key.
+TEST_F(FrameworkTest, DriverSeamsStartHeadlessAndAskForKeys)
+{
+    set_window_suppressed(true);
+    EXPECT_TRUE(vezaz_framework.initialise());
+    EXPECT_TRUE(vezaz_framework.is_open());
+    EXPECT_FALSE(vezaz_framework.window_open());
+
+    static int asked = 0;
+    asked = 0;
+    set_headless_key_source([] { return 'a' + asked++; });
+    vezaz_framework.queue_key('z');
+    EXPECT_EQ('z', get_key());
+    EXPECT_EQ('a', get_key());
+    EXPECT_EQ('b', get_key());
+    EXPECT_EQ(2, asked);
+
+    set_headless_key_source(nullptr);
+    set_window_suppressed(false);
 }

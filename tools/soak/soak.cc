@@ -1,0 +1,534 @@
+// The soak player: a seeded automatic player that plays many games in a row
+// through the game's own start-up and main loop, one key at a time through
+// the front end's key queue, and checks the level's invariants each time the
+// game asks for a command. It walks, explores, fights by moving into
+// monsters, picks up, uses stairs, rests, saves and restores at random
+// moments, with a bounded number of commands per game.
+//
+// Each stretch of play between a start and a save or death runs in a child
+// process, because the game ends the program when it saves or the character
+// dies; the next stretch restores the saved character or starts a new game.
+// The first failure (a broken invariant, an assertion, a crash, a hang or a
+// prompt that never lets go) stops the soak with the seed, game and command.
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foundation/message_history.h"
+#include "foundation/state.h"
+#include "foundation/stuff.h"
+#include "frontend/headless_driver.h"
+#include "player/player.h"
+#include "wizard/level_consistency.h"
+#include "world/env.h"
+#include "world/terrain.h"
+#include "world/place.h"
+
+// The game's own entry (source/main.cc built under this name).
+int yorel_game_main(int argc, char** argv);
+
+namespace
+{
+const int KEY_ESCAPE = 27;
+const int KEY_ENTER = '\r';
+const int KEY_SAVE_NOW = 'S' - '@'; // Ctrl-S: save and leave without a question
+
+// Keys answered between two commands before the player starts escaping, and
+// before the soak calls the prompt stuck.
+const long ESCAPE_AFTER_KEYS = 300;
+const long STUCK_AFTER_KEYS = 1200;
+
+struct soak_settings
+{
+    uint32_t seed = 1;
+    long total_commands = 2000;
+    long game_commands = 1500;
+    int hang_seconds = 120;
+    bool verbose = false;
+    std::string work_dir;
+};
+
+// What the child shares with the soak's own process: shared memory survives
+// the child's exit, crash or kill.
+struct soak_record
+{
+    uint32_t seed;
+    int game;
+    int stretch;
+    long commands_total; // commands given in all games before this stretch, then updated
+    long commands_in_game;
+    long commands_at_restore;
+    long budget_total;
+    long budget_game;
+    bool restoring;
+    bool saving;     // the player asked to save: an ordinary exit is a save
+    bool game_capped; // the save ends the game: the next stretch starts anew
+    bool finished;    // the total budget is spent
+    int turns;        // the game's own turn counter at the last command
+    char place[40];
+    int recent_keys[24];
+    int recent_count;
+    int saved_turns; // the turn counter and place when the player saved
+    char saved_place[40];
+    int hp_at_exit;
+    char last_messages[600];
+    char failure[1024];
+};
+
+soak_record* record = nullptr;
+soak_settings settings;
+std::mt19937 keys_rng;
+bool first_key_of_stretch = true;
+bool character_started = false;
+long keys_since_command = 0;
+int hang_seconds = 120;
+
+int pick(const std::vector<std::pair<int, int>>& weighted)
+{
+    int total = 0;
+    for (const auto& entry : weighted)
+        total += entry.second;
+    int roll = std::uniform_int_distribution<int>(0, total - 1)(keys_rng);
+    for (const auto& entry : weighted)
+    {
+        if (roll < entry.second)
+            return entry.first;
+        roll -= entry.second;
+    }
+    return weighted.back().first;
+}
+
+bool one_in(int n) { return std::uniform_int_distribution<int>(0, n - 1)(keys_rng) == 0; }
+
+// Heading for a staircase down: the player walks the shortest way on foot
+// to the nearest one and takes it, for a while, then wanders again.
+int seeking_stairs = 0;
+
+bool walkable(int feat)
+{
+    return feat == DNGN_CLOSED_DOOR || (!grid_is_solid(feat) && !is_deep_liquid_feature(feat));
+}
+
+bool is_way_down(int feat)
+{
+    return feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_STONE_STAIRS_DOWN_III;
+}
+
+// The direction key of the first step towards the nearest way down, '>'
+// on one, or 0 when none can be reached.
+int step_towards_stairs()
+{
+    const coord_def start = you.pos();
+    if (!in_bounds(start))
+        return 0;
+    if (is_way_down(grd(start)))
+        return '>';
+    std::vector<coord_def> from(GXM * GYM, coord_def(-1, -1));
+    std::deque<coord_def> queue{start};
+    from[start.x + start.y * GXM] = start;
+    while (!queue.empty())
+    {
+        const coord_def c = queue.front();
+        queue.pop_front();
+        if (is_way_down(grd(c)))
+        {
+            coord_def step = c;
+            while (from[step.x + step.y * GXM] != start)
+                step = from[step.x + step.y * GXM];
+            const coord_def d = step - start;
+            static const char keys[3][3] = {{'y', 'h', 'b'}, {'k', 0, 'j'}, {'u', 'l', 'n'}};
+            return keys[d.x + 1][d.y + 1];
+        }
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                const coord_def n(c.x + dx, c.y + dy);
+                if (!in_bounds(n) || from[n.x + n.y * GXM].x >= 0 || !walkable(grd(n)))
+                    continue;
+                from[n.x + n.y * GXM] = c;
+                queue.push_back(n);
+            }
+    }
+    return 0;
+}
+
+[[noreturn]] void fail(const std::string& what)
+{
+    snprintf(record->failure, sizeof(record->failure), "%s", what.c_str());
+    _exit(3);
+}
+
+// The checks at a command boundary, then the command.
+int command_key()
+{
+    keys_since_command = 0;
+    character_started = true;
+    record->turns = you.num_turns;
+    snprintf(record->place, sizeof(record->place), "%s",
+             short_place_name(current_packed_place()).c_str());
+
+    // A restored character goes on where it was saved.
+    if (record->restoring && record->commands_in_game == record->commands_at_restore)
+    {
+        if (record->saved_turns != you.num_turns || strcmp(record->saved_place, record->place))
+            fail("restored at turn " + std::to_string(you.num_turns) + " on "
+                 + record->place + ", saved at turn " + std::to_string(record->saved_turns)
+                 + " on " + record->saved_place);
+    }
+
+    const std::vector<std::string> problems = level_consistency_problems();
+    if (!problems.empty())
+    {
+        std::string text = "level check failed";
+        for (const std::string& line : problems)
+            text += "\n    " + line;
+        fail(text);
+    }
+
+    ++record->commands_in_game;
+    ++record->commands_total;
+    record->saved_turns = you.num_turns;
+    snprintf(record->saved_place, sizeof(record->saved_place), "%s", record->place);
+    if (record->commands_total >= record->budget_total)
+    {
+        record->finished = true;
+        record->saving = true;
+        return KEY_SAVE_NOW;
+    }
+    if (record->commands_in_game >= record->budget_game)
+    {
+        record->game_capped = true;
+        record->saving = true;
+        return KEY_SAVE_NOW;
+    }
+    if (one_in(700))
+    {
+        record->saving = true;
+        return KEY_SAVE_NOW;
+    }
+
+    // Badly hurt, the player mostly tries to rest it off (the game refuses
+    // with a monster in view), so that some games live long enough to go
+    // deep.
+    if (you.hp * 3 < you.hp_max && !one_in(4))
+        return '5';
+
+    if (seeking_stairs > 0)
+    {
+        --seeking_stairs;
+        if (const int key = step_towards_stairs())
+            return key;
+        seeking_stairs = 0;
+    }
+    else if (one_in(300))
+        seeking_stairs = 150;
+
+    return pick({{'h', 7}, {'j', 7}, {'k', 7}, {'l', 7}, {'y', 6}, {'u', 6}, {'b', 6}, {'n', 6},
+                 {'H', 1}, {'J', 1}, {'K', 1}, {'L', 1},
+                 {'o', 8}, {'s', 4}, {'5', 2}, {',', 5}, {'>', 4}, {'<', 2},
+                 {'i', 1}, {'x', 1}, {'e', 1}, {'q', 1}, {'r', 1}, {'w', 1}, {'W', 1},
+                 {'d', 1}, {'t', 1}, {'a', 1}, {'z', 1}, {'f', 1},
+                 // Everything else now and then: screens, lists, travel,
+                 // equipment, doors, repeats and the questioned save.
+                 {'c', 1}, {'p', 1}, {'V', 1}, {'v', 1}, {'C', 1}, {'O', 1}, {'E', 1},
+                 {'F', 1}, {'G', 1}, {'I', 1}, {'M', 1}, {'P', 1}, {'Q', 1}, {'R', 1},
+                 {'T', 1}, {'X', 1}, {'@', 1}, {'%', 1}, {';', 1}, {'^', 1}, {'=', 1},
+                 {'$', 1}, {'"', 1}, {'[', 1}, {']', 1}, {'(', 1}, {')', 1}, {'}', 1},
+                 {'\\', 1}, {'\'', 1}, {'`', 1}, {'0', 1}, {'_', 1}, {'?', 1}, {'Z', 1},
+                 {':', 1}, {'!', 1}, {'{', 1}, {'m', 1}, {'A', 1}, {'S', 1}, {'#', 1},
+                 {'X' - '@', 1}, {'F' - '@', 1}, {'A' - '@', 1}, {'O' - '@', 1}});
+}
+
+// Prompts, menus and "--more--" between commands.
+int answer_key()
+{
+    if (++keys_since_command > STUCK_AFTER_KEYS)
+        fail("stuck: " + std::to_string(keys_since_command)
+             + " keys answered without a command being read");
+    if (keys_since_command > ESCAPE_AFTER_KEYS)
+        return keys_since_command % 2 ? KEY_ESCAPE : KEY_ENTER;
+
+    // Before the first command of a new character: the name, species, job
+    // and kit screens. A random character, and no Escape, which may leave.
+    if (!character_started)
+        return pick({{'!', 6}, {KEY_ENTER, 3}, {' ', 2}, {'a', 2}, {'b', 1}, {'c', 1},
+                     {'y', 1}});
+
+    return pick({{KEY_ESCAPE, 4}, {KEY_ENTER, 3}, {' ', 3}, {'y', 2}, {'n', 1}, {'a', 2},
+                 {'b', 1}, {'c', 1}, {'d', 1}, {'.', 1}});
+}
+
+int soak_key()
+{
+    alarm(hang_seconds);
+    if (first_key_of_stretch)
+    {
+        // The game seeds itself from the clock; the soak's own seed takes
+        // over at the first key, before the new character's first level.
+        first_key_of_stretch = false;
+        seed_random(record->seed * 7919u + record->game * 104729u + record->stretch * 1299709u);
+    }
+    const int key = yorel_state.waiting_for_command ? command_key() : answer_key();
+    record->recent_keys[record->recent_count++ % 24] = key;
+    return key;
+}
+
+std::string key_name(int key)
+{
+    if (key == KEY_ESCAPE)
+        return "Esc";
+    if (key == KEY_ENTER)
+        return "Enter";
+    if (key > 0 && key < 32)
+        return std::string("^") + static_cast<char>(key + '@');
+    if (key >= 32 && key < 127)
+        return std::string(1, static_cast<char>(key));
+    return "#" + std::to_string(key);
+}
+
+// How a stretch ended, for the report: the last messages and hit points.
+void note_exit()
+{
+    record->hp_at_exit = you.hp;
+    std::string text;
+    const int newest = next_message_slot();
+    for (int back = 4; back >= 1; --back)
+    {
+        const message_entry& entry =
+            stored_message((newest - back + NUM_STORED_MESSAGES) % NUM_STORED_MESSAGES);
+        if (!entry.text.empty())
+            text += (text.empty() ? "" : " | ") + entry.text;
+    }
+    snprintf(record->last_messages, sizeof(record->last_messages), "%s", text.c_str());
+}
+
+std::string character_name(int game) { return "Soak" + std::to_string(game); }
+
+// One stretch of play in a child process; returns the wait status.
+int run_stretch(const std::string& init_file)
+{
+    fflush(stdout);
+    fflush(stderr);
+    const pid_t child = fork();
+    if (child < 0)
+    {
+        perror("fork");
+        exit(2);
+    }
+    if (child == 0)
+    {
+        // The game's own console output is noise for the soak.
+        if (FILE* null = freopen("/dev/null", "w", stdout))
+            (void)null;
+        keys_rng.seed(record->seed * 31u + record->game * 1009u + record->stretch * 65537u);
+        hang_seconds = settings.hang_seconds;
+        alarm(hang_seconds);
+        atexit(note_exit);
+        set_window_suppressed(true);
+        set_headless_key_source(soak_key);
+        character_started = record->restoring;
+
+        std::vector<std::string> args = {"yorel", "-rc", init_file, "-name",
+                                         character_name(record->game)};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        yorel_game_main(static_cast<int>(args.size()), argv.data());
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    return status;
+}
+
+void report_failure(const std::string& what)
+{
+    fprintf(stderr, "soak: FAILED (seed %u, game %d, stretch %d, command %ld of the game, turn %d, %s)\n",
+            record->seed, record->game, record->stretch, record->commands_in_game, record->turns,
+            record->place);
+    fprintf(stderr, "soak: %s\n", what.c_str());
+    std::string keys;
+    const int n = std::min(record->recent_count, 24);
+    for (int i = record->recent_count - n; i < record->recent_count; ++i)
+        keys += " " + key_name(record->recent_keys[i % 24]);
+    fprintf(stderr, "soak: last keys:%s\n", keys.c_str());
+}
+
+void usage()
+{
+    fprintf(stderr, "usage: yorel_soak [--seed N] [--turns N] [--game-turns N] "
+                    "[--hang-seconds N] [--dir DIR] [--verbose]\n"
+                    "  --turns: commands in all games (default 2000)\n"
+                    "  --game-turns: commands per game at most (default 1500)\n");
+    exit(2);
+}
+
+soak_settings parse(int argc, char** argv)
+{
+    soak_settings s;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--verbose")
+            s.verbose = true;
+        else if (arg == "--seed" && has_value)
+            s.seed = static_cast<uint32_t>(strtoul(argv[++i], nullptr, 10));
+        else if (arg == "--turns" && has_value)
+            s.total_commands = strtol(argv[++i], nullptr, 10);
+        else if (arg == "--game-turns" && has_value)
+            s.game_commands = strtol(argv[++i], nullptr, 10);
+        else if (arg == "--hang-seconds" && has_value)
+            s.hang_seconds = atoi(argv[++i]);
+        else if (arg == "--dir" && has_value)
+            s.work_dir = argv[++i];
+        else
+            usage();
+    }
+    if (s.total_commands <= 0 || s.game_commands <= 0 || s.hang_seconds <= 0)
+        usage();
+    return s;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    settings = parse(argc, argv);
+
+    namespace fs = std::filesystem;
+    bool own_dir = false;
+    if (settings.work_dir.empty())
+    {
+        char pattern[] = "/tmp/yorel-soak-XXXXXX";
+        if (!mkdtemp(pattern))
+        {
+            perror("mkdtemp");
+            return 2;
+        }
+        settings.work_dir = pattern;
+        own_dir = true;
+    }
+    const fs::path dir = fs::absolute(settings.work_dir);
+    fs::create_directories(dir / "saves");
+    fs::create_directories(dir / "morgue");
+    const std::string init_file = (dir / "init.txt").string();
+    {
+        std::ofstream init(init_file);
+        init << "save_dir = " << (dir / "saves").string() << "/\n"
+             << "morgue_dir = " << (dir / "morgue").string() << "/\n"
+             << "macro_dir = " << dir.string() << "/\n";
+    }
+
+    void* shared = mmap(nullptr, sizeof(soak_record), PROT_READ | PROT_WRITE,
+                        MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+    {
+        perror("mmap");
+        return 2;
+    }
+    record = new (shared) soak_record();
+    record->seed = settings.seed;
+    record->budget_total = settings.total_commands;
+    record->budget_game = settings.game_commands;
+    record->game = 1;
+
+    int games = 1, deaths = 0, saves = 0, stretches = 0;
+    long max_turn = 0;
+    long game_turns_total = 0;
+    int result = 0;
+    for (;;)
+    {
+        ++stretches;
+        record->saving = false;
+        record->failure[0] = '\0';
+        record->last_messages[0] = '\0';
+        const int status = run_stretch(init_file);
+        max_turn = std::max<long>(max_turn, record->turns);
+
+        if (WIFSIGNALED(status))
+        {
+            const int sig = WTERMSIG(status);
+            report_failure(sig == SIGALRM ? "hang: no key asked for in "
+                                                + std::to_string(settings.hang_seconds) + " s"
+                                          : std::string("killed by signal ") + strsignal(sig));
+            result = 1;
+            break;
+        }
+        const int code = WEXITSTATUS(status);
+        if (code == 3 && record->failure[0])
+        {
+            report_failure(record->failure);
+            result = 1;
+            break;
+        }
+        if (code != 0)
+        {
+            report_failure("the game ended with exit code " + std::to_string(code));
+            result = 1;
+            break;
+        }
+        if (settings.verbose)
+            printf("soak: game %d stretch %d: %ld commands, turn %d, at %s, hp %d, %s: %s\n",
+                   record->game, record->stretch, record->commands_in_game, record->turns,
+                   record->place, record->hp_at_exit,
+                   record->game_capped ? "played its share"
+                   : fs::exists(dir / "saves" / (character_name(record->game) + ".sav"))
+                       ? "saved"
+                       : "ended",
+                   record->last_messages);
+        if (record->finished)
+        {
+            game_turns_total += record->turns;
+            break;
+        }
+
+        // A save asked for by a key of the game's own (its questioned save,
+        // say) counts as well: the player file tells.
+        const bool saved =
+            fs::exists(dir / "saves" / (character_name(record->game) + ".sav"));
+        ++record->stretch;
+        if (saved && !record->game_capped)
+        {
+            ++saves;
+            record->restoring = true;
+            record->commands_at_restore = record->commands_in_game;
+            continue;
+        }
+        // Died, quit or played its share: the next game.
+        if (!saved)
+            ++deaths;
+        game_turns_total += record->turns;
+        record->game_capped = false;
+        record->restoring = false;
+        record->commands_in_game = 0;
+        record->turns = 0;
+        record->stretch = 0;
+        ++record->game;
+        ++games;
+    }
+
+    printf("soak: seed %u: %d games, %ld commands, %ld game turns, %d stretches, %d restores, "
+           "%d games ended by death or quitting%s\n",
+           settings.seed, games, record->commands_total, game_turns_total, stretches, saves,
+           deaths, result ? " (stopped at a failure)" : "");
+    if (own_dir && result == 0)
+        fs::remove_all(dir);
+    else if (result != 0)
+        fprintf(stderr, "soak: the games' files are in %s\n", dir.c_str());
+    return result;
+}
