@@ -20,6 +20,7 @@
 #include "config/options.h"
 #include "files/files.h"
 #include "files/tag_file.h"
+#include "foundation/defines.h"
 #include "game/character_setup.h"
 #include "game_window.h"
 #include "items/itemname.h"
@@ -599,40 +600,55 @@ TEST_F(WholeGameTest, ANewCharacterWalksDropsPicksUpSavesAndIsRestored)
 // them from the map.
 TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
 {
-    ASSERT_NO_FATAL_FAILURE(new_character());
-    ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    saved_player you_now = read_player();
-    saved_level level = read_level(0);
-    ASSERT_TRUE(you_now.read && level.read);
-
-    // A monster met on the way, or a door, may stop a walk short: the
-    // walk is planned again from where it ended (a monster standing on the
-    // way is fought, as moving into it attacks it), a few times at most.
+    saved_player you_now;
+    saved_level level;
     coord_def stairs;
-    for (int round = 0; round < 8 && you_now.read && you_now.depth == 0; ++round)
+    // The levels are random, and a monster on the way can kill a new
+    // character before it reaches the stairs: then a fresh character in a
+    // fresh save directory tries again, three lives at most.
+    for (int life = 0; life < 3 && !(you_now.read && you_now.depth == 1); ++life)
     {
-        const std::vector<coord_def> to_stairs = walk_to(
-            level, you_now.pos,
-            [&](const coord_def& c)
-            {
-                return level.feat(c) >= DNGN_STONE_STAIRS_DOWN_I
-                       && level.feat(c) <= DNGN_STONE_STAIRS_DOWN_III;
-            },
-            false, &stairs);
-        const bool on_stairs = level.feat(you_now.pos) >= DNGN_STONE_STAIRS_DOWN_I
-                               && level.feat(you_now.pos) <= DNGN_STONE_STAIRS_DOWN_III;
-        if (on_stairs)
-            stairs = you_now.pos;
-        ASSERT_TRUE(on_stairs || !to_stairs.empty()) << "no way to a staircase down on D:1";
-        ASSERT_NO_FATAL_FAILURE(restore_character());
-        walk(level, you_now.pos, on_stairs ? std::vector<coord_def>() : to_stairs);
-        key("greater");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        if (life > 0)
+        {
+            stop_game();
+            std::error_code ignored;
+            std::filesystem::remove_all(save_dir(), ignored);
+            std::filesystem::create_directories(save_dir(), ignored);
+        }
+        ASSERT_NO_FATAL_FAILURE(new_character());
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         you_now = read_player();
         level = read_level(0);
+        ASSERT_TRUE(you_now.read && level.read);
+
+        // A monster met on the way, or a door, may stop a walk short: the
+        // walk is planned again from where it ended (a monster standing on the
+        // way is fought, as moving into it attacks it), a few times at most.
+        for (int round = 0; round < 8 && you_now.read && you_now.depth == 0; ++round)
+        {
+            const std::vector<coord_def> to_stairs = walk_to(
+                level, you_now.pos,
+                [&](const coord_def& c)
+                {
+                    return level.feat(c) >= DNGN_STONE_STAIRS_DOWN_I
+                           && level.feat(c) <= DNGN_STONE_STAIRS_DOWN_III;
+                },
+                false, &stairs);
+            const bool on_stairs = level.feat(you_now.pos) >= DNGN_STONE_STAIRS_DOWN_I
+                                   && level.feat(you_now.pos) <= DNGN_STONE_STAIRS_DOWN_III;
+            if (on_stairs)
+                stairs = you_now.pos;
+            ASSERT_TRUE(on_stairs || !to_stairs.empty()) << "no way to a staircase down on D:1";
+            ASSERT_NO_FATAL_FAILURE(restore_character());
+            walk(level, you_now.pos, on_stairs ? std::vector<coord_def>() : to_stairs);
+            key("greater");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            ASSERT_NO_FATAL_FAILURE(save_and_leave());
+            you_now = read_player();
+            level = read_level(0);
+        }
     }
-    ASSERT_TRUE(you_now.read) << "the character died on the way";
+    ASSERT_TRUE(you_now.read) << "the character died on the way, three times";
     EXPECT_EQ(you_now.depth, 1) << "not on D:2: " << messages();
 
     if (you_now.depth == 1)
@@ -672,19 +688,21 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
         }
         ASSERT_NO_FATAL_FAILURE(restore_character());
         walk(level, you_now.pos, to_monster);
-        // A monster is in view next to the doll (it may have stepped
-        // since the save), drawn from the player sheet's monster tiles;
-        // then every monster next to the cell reached is struck at in turn.
+        // A monster is in sight of the doll, drawn from the player sheet's
+        // monster tiles (it may have stepped since the save, or away from
+        // the doll while the walk ended); then every monster next to the
+        // cell reached is struck at in turn.
         const picture screen = screenshot();
         int dungeon_cells = 0;
         const view_cells view = find_view(screen, dngn, player_sheet, &dungeon_cells);
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                monster_seen = monster_seen
-                               || ((dx || dy)
-                                   && tile_parts_shown(screen, view.doll_x + dx * CELL,
-                                                       view.doll_y + dy * CELL, player_sheet)
-                                          > 0);
+        for (int dx = -LOS_RADIUS; dx <= LOS_RADIUS; ++dx)
+            for (int dy = -LOS_RADIUS; dy <= LOS_RADIUS; ++dy)
+            {
+                const int x = view.doll_x + dx * CELL, y = view.doll_y + dy * CELL;
+                if (!monster_seen && (dx || dy) && x >= 0 && y >= 0 && x + CELL <= screen.w
+                    && y + CELL <= screen.h && shown_tile(screen, x, y, dngn) < 0)
+                    monster_seen = tile_parts_shown(screen, x, y, player_sheet) > 0;
+            }
         for (const coord_def& m : level.monsters)
             if (m != beside && std::abs(m.x - beside.x) <= 1 && std::abs(m.y - beside.y) <= 1)
             {
@@ -700,7 +718,7 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
             break; // killed on the way
     }
     EXPECT_TRUE(attacked) << messages();
-    EXPECT_TRUE(monster_seen) << "no monster's tile beside the doll";
+    EXPECT_TRUE(monster_seen) << "no monster's tile in sight of the doll";
 }
 
 // A death ends the game: quitting is a death the player chooses (the
