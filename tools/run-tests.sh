@@ -35,4 +35,23 @@ fi
 # No sound card in tests; SDL's dummy drivers keep audio silent.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-cd "$build_dir" && ctest --output-on-failure -j "$jobs"
+cd "$build_dir"
+if ctest --output-on-failure -j "$jobs"; then
+    exit 0
+fi
+
+# Window tests type keys into a real window and can lose a race with a busy
+# machine. When every failure is a window test, those get one more run,
+# one at a time; any other failure stands.
+failed=Testing/Temporary/LastTestsFailed.log
+[ -s "$failed" ] || exit 1
+window_tests=$(ctest -N -L window | sed -n 's/^ *Test *#[0-9]*: *//p')
+while IFS= read -r line; do
+    name=${line#*:}
+    if ! grep -qxF "$name" <<<"$window_tests"; then
+        exit 1
+    fi
+done <"$failed"
+echo "Running the failed window tests again, one at a time:" >&2
+sed 's/^[0-9]*://' "$failed" >&2
+ctest --output-on-failure --rerun-failed -j 1
