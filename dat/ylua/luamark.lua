@@ -202,7 +202,8 @@ end
 -- cell). Level maps write it as
 --   MARKER: O = lua:portal_entrance { dst = "bazaar", dstname = "Bazaar" }
 
-PortalEntrance = { }
+-- Answers its properties and describes its cell as a property marker does.
+PortalEntrance = setmetatable({ }, { __index = PropertyMarker })
 PortalEntrance.__index = PortalEntrance
 
 function PortalEntrance.new(props)
@@ -214,28 +215,8 @@ function PortalEntrance.new(props)
   return pe
 end
 
-function PortalEntrance:property(marker, key)
-  local v = self.props[key]
-  if v == nil then
-    return ""
-  end
-  return v
-end
-
 function PortalEntrance:describe(marker)
   return "portal entrance " .. table_to_string(self.props)
-end
-
-function PortalEntrance:feature_description(marker)
-  return self.props.desc
-end
-
-function PortalEntrance:feature_description_long(marker)
-  return self.props.desc_long
-end
-
-function PortalEntrance:write(marker, th)
-  write_flat_table(th, self.props)
 end
 
 function PortalEntrance.read(marker, th)
