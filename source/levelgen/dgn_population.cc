@@ -46,24 +46,17 @@ static constexpr int MAX_BOX_CELLS = 40;
 // no item: a map item placed there gets floor under it.
 static constexpr int LAST_ITEMLESS_FEATURE = 31;
 
-// A sleeping monster of the type anywhere on the level, with its band.
+// A sleeping monster of the type, at the cell or anywhere, for the builder:
+// the request's defaults (no base type, asleep, not summoned, no foe, any
+// proximity) with the depth, level kind and map mask of this level.
 static placement_request builder_request(int type, int level_number, const coord_def& pos,
                                          int flags, int map_mask)
 {
     placement_request r;
     r.type = type;
-    r.base_type = MONS_PROGRAM_BUG;
-    r.behaviour = 0;
-    r.abj = 0;
-    r.summon_type = 0;
     r.pos = pos;
-    r.foe = MHITNOT;
     r.flags = flags;
-    r.god = 0;
-    r.number = 0;
-    r.colour = 0;
     r.power = level_number;
-    r.proximity = PROXIMITY_ANYWHERE;
     r.level_type = you.level_type;
     r.map_mask = map_mask;
     return r;
