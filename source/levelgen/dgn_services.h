@@ -1,7 +1,8 @@
-// Builder services that map placement calls and whose own routines are
-// still to come: items and traps from map specifications, shops, the
-// per-level record of placed maps, the zone count of the connectivity check
-// and the city layout around a map.
+// Builder services that map placement calls: items and traps from map
+// specifications, shops, the per-level record of placed maps, the zone count
+// of the connectivity check and the city layout around a map. Their bodies
+// live with the builder parts that own them (dgn_population, dgn_shops,
+// dgn_fixups, dgn_zones, dgn_room_layouts).
 #pragma once
 
 #include <string>
