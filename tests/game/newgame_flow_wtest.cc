@@ -26,13 +26,14 @@ namespace
 {
 struct NewGameWindowTest : GameWindowFixture
 {
-    // An init file without the title picture, with the starting kits'
-    // choices preset (these tests drive the screens before the kit), plus
-    // the given lines.
+    // An init file without the title picture or the key repeat (a loaded
+    // machine can hold a key's press and release apart for longer than the
+    // repeat delay), with the starting kits' choices preset (these tests
+    // drive the screens before the kit), plus the given lines.
     std::vector<std::string> init_args(const std::string& lines = "")
     {
         const std::string path = scratch + "/init.txt";
-        std::ofstream(path) << "tile_title_screen = false\n"
+        std::ofstream(path) << "tile_title_screen = false\ntile_key_repeat_delay = 0\n"
                             << "weapon = short sword\nbook = fire\nwand = frost\n"
                             << "priest = zin\nchaos_knight = xom\ndeath_knight = necromancy\n"
                             << lines;
@@ -111,6 +112,28 @@ struct NewGameWindowTest : GameWindowFixture
         reset_new_player();
     }
 
+    // The job of the character saved under the name; -1 without a save.
+    int saved_job(const std::string& name)
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = run_dir + "/saves/";
+        FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "rb");
+        options.save_dir = kept_dir;
+        int job = -1;
+        if (file)
+        {
+            unsigned char major = 0, minor = 0;
+            if (check_save_version(file, major, minor, nullptr)
+                && read_tags(file, TAGTYPE_PLAYER, minor, nullptr))
+            {
+                job = you.job;
+            }
+            fclose(file);
+        }
+        reset_new_player();
+        return job;
+    }
+
     static std::string letter_of_species(int species)
     {
         for (int p = 0; p < NUM_SPECIES_MENU_POSITIONS; ++p)
@@ -177,8 +200,15 @@ TEST_F(NewGameWindowTest, EachRandomPickAfterItsQuestion)
         for (const std::string& k : c.keys)
             key(k);
         ASSERT_TRUE(wait_for_prefs()) << err();
-        EXPECT_EQ(prefs(), std::string("name = Ivy\n") + c.letters);
+        const std::string made = prefs();
         expect_game_running();
+        // A good species for a random Thief or Wanderer is any species (none
+        // suits them well): the pick is kept as a plain random one.
+        std::string letters = c.letters;
+        const int job = saved_job("Ivy");
+        if (letters == "species = +\njob = *\n" && (job == JOB_THIEF || job == JOB_WANDERER))
+            letters = "species = *\njob = *\n";
+        EXPECT_EQ(made, "name = Ivy\n" + letters) << "the job made: " << job;
     }
 }
 

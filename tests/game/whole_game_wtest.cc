@@ -1,11 +1,12 @@
 // A whole game played through the real window, as a player plays it: the
-// game started with a fresh save directory and no init file, every key
-// typed into its window with xdotool, and what happened read back from the
-// window's pixels (a screenshot matched against the cells of the tile
-// sheets) and from the files the game writes (the player file, the level
-// files, the message history and the score list). Nothing inside the game
-// is called: the test reads the saved level as a player reads the map, to
-// choose the keys that walk to a staircase or a monster.
+// game started with a fresh save directory and the default options (but
+// for the key repeat), every key typed into its window with xdotool, and
+// what happened read back from the window's pixels (a screenshot matched
+// against the cells of the tile sheets) and from the files the game writes
+// (the player file, the level files, the message history and the score
+// list). Nothing inside the game is called: the test reads the saved level
+// as a player reads the map, to choose the keys that walk to a staircase
+// or a monster.
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
 
@@ -13,7 +14,9 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "game/character_setup.h"
 #include "game_window.h"
 #include "items/itemname.h"
+#include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -162,7 +166,8 @@ struct saved_level
     std::vector<int> feature;     // by x * GYM + y
     std::vector<uint16_t> memory; // the remembered-map bits, the same order
     std::vector<coord_def> monsters;
-    std::vector<coord_def> things; // cells with monsters or items
+    std::vector<coord_def> hostiles; // hostile, neither invisible nor submerged
+    std::vector<coord_def> things;   // cells with monsters or items
     int feat(const coord_def& c) const { return feature[c.x * GYM + c.y]; }
     int seen_cells() const
     {
@@ -170,6 +175,16 @@ struct saved_level
                                               [](uint16_t k) { return k & MAP_SEEN_FLAG; }));
     }
 };
+
+// Whether the message history tells of a blow struck in melee: a miss, a
+// kill or a hit, whose verb goes with the weapon and the damage.
+bool melee_attack_told(const std::string& log)
+{
+    static const std::regex blow(
+        "You (hit|miss|kill|slash|slice|open|puncture|impale|spit|thump|sock|bludgeon|crush|"
+        "whack|thrash|clumsily bash|strike|catch) |Your armour prevents you from hitting");
+    return std::regex_search(log, blow);
+}
 
 // The vi keys of the eight steps, by offset.
 std::string step_key(const coord_def& d)
@@ -268,13 +283,27 @@ struct WholeGameTest : GameWindowFixture
         return get_parent_directory(game_window::program()) + "dat/vezaz/" + leaf;
     }
 
-    // The game as a new player starts it: no init file, so the title
+    // An init file of one line, which turns the key repeat off: a key is
+    // sent as a press and a release, and a loaded machine can hold the two
+    // apart for longer than the repeat delay, which would take the key twice
+    // (a second "<" on D:1 leaves the dungeon). Everything else is as the
+    // game's defaults have it.
+    std::vector<std::string> args(std::vector<std::string> more = {}) const
+    {
+        const std::string path = scratch + "/init.txt";
+        if (!file_exists(path))
+            std::ofstream(path) << "tile_key_repeat_delay = 0\n";
+        more.insert(more.begin(), {"-rc", path});
+        return more;
+    }
+
+    // The game as a new player starts it: the defaults, so the title
     // picture first, then the name and the species and job menus; a Human
     // Fighter with the first weapon offered.
     void new_character()
     {
         stop_game();
-        ASSERT_NO_FATAL_FAILURE(start_game({}));
+        ASSERT_NO_FATAL_FAILURE(start_game(args()));
         key("space"); // the title picture
         type(name);
         key("Return");
@@ -291,7 +320,7 @@ struct WholeGameTest : GameWindowFixture
     void restore_character()
     {
         stop_game();
-        ASSERT_NO_FATAL_FAILURE(start_game({"-name", name}));
+        ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", name})));
         key("space");
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     }
@@ -403,7 +432,12 @@ struct WholeGameTest : GameWindowFixture
                 }
             for (int i = 0; i < MAX_MONSTERS; ++i)
                 if (menv[i].alive())
+                {
                     saved.monsters.push_back(menv[i].pos());
+                    if (menv[i].attitude == ATT_HOSTILE && !has_enchantment(menv[i], ENCH_INV)
+                        && !has_enchantment(menv[i], ENCH_SUBMERGED))
+                        saved.hostiles.push_back(menv[i].pos());
+                }
             saved.things = saved.monsters;
             for (int i = 0; i < MAX_ITEMS; ++i)
                 if (is_valid_item(mitm[i]) && in_bounds(mitm[i].pos))
@@ -414,13 +448,34 @@ struct WholeGameTest : GameWindowFixture
         return saved;
     }
 
+    // The morgue file of a character that died: how it died and its last
+    // messages, for a failure's report.
+    std::string death_story() const
+    {
+        std::string story;
+        for (const std::string& f : list_directory_files(run_dir + "/morgue"))
+            if (f.rfind("morgue-", 0) == 0)
+                story += file_text(run_dir + "/morgue/" + f);
+        return story.empty() ? "no morgue file" : story;
+    }
+
     std::string messages() const
     {
         const std::string kept_dir = options.save_dir;
         options.save_dir = save_dir();
         const std::string path = save_path_for(name, "", "msg");
         options.save_dir = kept_dir;
-        return file_text(path);
+        // The history file keeps its texts among binary lengths and
+        // channels: each run of printable characters becomes a line.
+        std::string text;
+        for (const char c : file_text(path))
+        {
+            if (c >= ' ' && c < 127)
+                text += c;
+            else if (!text.empty() && text.back() != '\n')
+                text += '\n';
+        }
+        return text;
     }
 
     // Walks the steps, a door taking one key to open and one to enter.
@@ -648,7 +703,7 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
             level = read_level(0);
         }
     }
-    ASSERT_TRUE(you_now.read) << "the character died on the way, three times";
+    ASSERT_TRUE(you_now.read) << "the character died on the way, three times: " << death_story();
     EXPECT_EQ(you_now.depth, 1) << "not on D:2: " << messages();
 
     if (you_now.depth == 1)
@@ -658,67 +713,83 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         you_now = read_player();
-        EXPECT_EQ(you_now.depth, 0) << "the stairs up did not lead back to D:1";
+        EXPECT_EQ(you_now.depth, 0) << "the stairs up did not lead back to D:1: "
+                                    << (you_now.read ? messages() : death_story());
         EXPECT_EQ(you_now.pos, stairs) << "back on D:1 but not on its staircase down";
     }
 
-    // A monster: walk next to the nearest one and move into it; a monster
-    // that moves meanwhile is looked for again, a few times at most.
+    // A monster: walk next to the nearest hostile one, then save to learn
+    // where everything stands now; a monster next to the player is struck
+    // at from the restored game, whose first key is the attack (restoring
+    // passes no time). A walk that ends elsewhere, as monsters move, is
+    // planned again from the save, a few times at most.
     const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
     const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
                                   TILEP_PLAYER_MAX, player_tile_rect};
     bool attacked = false, monster_seen = false;
-    for (int round = 0; round < 4 && !attacked; ++round)
+    std::string seen_why;
+    for (int round = 0; round < 10 && !attacked; ++round)
     {
         you_now = read_player();
+        if (!you_now.read)
+            break; // killed on the way
         level = read_level(you_now.depth);
-        ASSERT_TRUE(you_now.read && level.read);
-        coord_def beside;
-        const std::vector<coord_def> to_monster = walk_to(
-            level, you_now.pos,
-            [&](const coord_def& c) {
-                return std::find(level.monsters.begin(), level.monsters.end(), c)
-                       != level.monsters.end();
-            },
-            true, &beside);
-        if (to_monster.empty() && beside != you_now.pos)
-        {
-            ADD_FAILURE() << "no monster to reach on the level";
-            break;
-        }
+        ASSERT_TRUE(level.read) << level.why;
+        coord_def next_to(-1, -1);
+        for (const coord_def& m : level.hostiles)
+            if (m != you_now.pos && std::abs(m.x - you_now.pos.x) <= 1
+                && std::abs(m.y - you_now.pos.y) <= 1)
+                next_to = m;
         ASSERT_NO_FATAL_FAILURE(restore_character());
-        walk(level, you_now.pos, to_monster);
-        // A monster is in sight of the doll, drawn from the player sheet's
-        // monster tiles (it may have stepped since the save, or away from
-        // the doll while the walk ended); then every monster next to the
-        // cell reached is struck at in turn.
+        if (next_to.x < 0)
+        {
+            const std::vector<coord_def> to_monster = walk_to(
+                level, you_now.pos,
+                [&](const coord_def& c) {
+                    return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                           != level.hostiles.end();
+                },
+                true);
+            if (to_monster.empty())
+            {
+                ADD_FAILURE() << "no hostile monster to reach on the level";
+                break;
+            }
+            walk(level, you_now.pos, to_monster);
+            ASSERT_NO_FATAL_FAILURE(save_and_leave());
+            continue;
+        }
+        // The monster next to the doll is drawn from the player sheet's
+        // monster tiles, in its own cell or (drawn a little off) one near it.
         const picture screen = screenshot();
         int dungeon_cells = 0;
         const view_cells view = find_view(screen, dngn, player_sheet, &dungeon_cells);
-        for (int dx = -LOS_RADIUS; dx <= LOS_RADIUS; ++dx)
-            for (int dy = -LOS_RADIUS; dy <= LOS_RADIUS; ++dy)
-            {
-                const int x = view.doll_x + dx * CELL, y = view.doll_y + dy * CELL;
-                if (!monster_seen && (dx || dy) && x >= 0 && y >= 0 && x + CELL <= screen.w
-                    && y + CELL <= screen.h && shown_tile(screen, x, y, dngn) < 0)
-                    monster_seen = tile_parts_shown(screen, x, y, player_sheet) > 0;
-            }
-        for (const coord_def& m : level.monsters)
-            if (m != beside && std::abs(m.x - beside.x) <= 1 && std::abs(m.y - beside.y) <= 1)
-            {
-                key(step_key(m - beside));
-                key(step_key(m - beside));
-            }
+        const coord_def d = next_to - you_now.pos;
+        const int mx = view.doll_x + d.x * CELL, my = view.doll_y + d.y * CELL;
+        if (!monster_seen && view.doll_x >= 0)
+        {
+            monster_seen = tile_parts_shown(screen, mx, my, player_sheet) > 0;
+            for (int dx = -LOS_RADIUS; dx <= LOS_RADIUS && !monster_seen; ++dx)
+                for (int dy = -LOS_RADIUS; dy <= LOS_RADIUS && !monster_seen; ++dy)
+                {
+                    const int x = view.doll_x + dx * CELL, y = view.doll_y + dy * CELL;
+                    if ((dx || dy) && x >= 0 && y >= 0 && x + CELL <= screen.w
+                        && y + CELL <= screen.h && shown_tile(screen, x, y, dngn) < 0)
+                        monster_seen = tile_parts_shown(screen, x, y, player_sheet) > 0;
+                }
+            seen_why = "doll at (" + std::to_string(view.doll_x) + ", "
+                       + std::to_string(view.doll_y) + ") with " + std::to_string(view.doll_parts)
+                       + " parts; monster cell shows dungeon tile "
+                       + std::to_string(shown_tile(screen, mx, my, dngn));
+        }
+        key(step_key(d));
+        key(step_key(d));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         const std::string log = messages();
-        attacked = log.find("You hit") != std::string::npos
-                   || log.find("You miss") != std::string::npos
-                   || log.find("You kill") != std::string::npos;
-        if (!read_player().read)
-            break; // killed on the way
+        attacked = melee_attack_told(log);
     }
-    EXPECT_TRUE(attacked) << messages();
-    EXPECT_TRUE(monster_seen) << "no monster's tile in sight of the doll";
+    EXPECT_TRUE(attacked) << (read_player().read ? messages() : death_story());
+    EXPECT_TRUE(monster_seen) << "no monster's tile in sight of the doll: " << seen_why;
 }
 
 // A death ends the game: quitting is a death the player chooses (the
@@ -760,7 +831,7 @@ TEST_F(WholeGameTest, ADeathEndsTheGameAndTheNextStartOffersANewOne)
     // The next start with the same name asks for a species and a job again.
     std::filesystem::remove(save_dir() + "startns.prf");
     stop_game();
-    ASSERT_NO_FATAL_FAILURE(start_game({"-name", name}));
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", name})));
     key("space");
     key("a");
     key("a");
