@@ -305,8 +305,12 @@ struct GameWindowTest : ProgramTest
 TEST_F(GameWindowTest, PlaysKeyByKeyAndSavesOnClose)
 {
     // The character is preset, and a Monk's kit has no choice screen, so no
-    // new-game screen asks.
-    ASSERT_NO_FATAL_FAILURE(start_game({"-name", "Ana", "-species", "Human", "-job", "Monk"}));
+    // new-game screen asks. The key repeat is off: a loaded machine can hold
+    // a key's press and release apart for longer than the repeat delay.
+    const std::string init = scratch + "/init.txt";
+    std::ofstream(init) << "tile_key_repeat_delay = 0\n";
+    ASSERT_NO_FATAL_FAILURE(
+        start_game({"-rc", init, "-name", "Ana", "-species", "Human", "-job", "Monk"}));
     // The welcome is the first message.
     const int welcome = message_pixels();
     EXPECT_TRUE(dir_exists(run_dir + "/saves/")) << err();
