@@ -24,6 +24,11 @@ local map_keywords = {
 -- fresh one each time.
 local map_environments = { }
 
+-- The arguments as a table that knows their count, nils included.
+local function packed(...)
+  return { n = select("#", ...), ... }
+end
+
 local function new_map_environment()
   local env = { }
   for _, keyword in ipairs(map_keywords) do
@@ -32,7 +37,14 @@ local function new_map_environment()
       if not statement then
         error("Unknown map statement: " .. keyword, 2)
       end
-      return statement(current_map, ...)
+      -- A statement's error is raised again at the map's own line, so
+      -- that the author is shown where in the map file it went wrong.
+      -- Called through pcall, the statement's message carries no place.
+      local results = packed(pcall(statement, current_map, ...))
+      if not results[1] then
+        error(results[2], 2)
+      end
+      return unpack(results, 2, results.n)
     end
   end
   setmetatable(env, { __index = _G })

@@ -187,33 +187,37 @@ TEST_F(MapFiles, StaleOrDamagedCacheIsParsedAgain)
         {"file a second newer than its bodies",
          [](MapFiles& t) { shift_time(t.dir.path + "data/entry.des", 1); }},
         {"index of another version",
-         [](MapFiles& t) {
+         [](MapFiles& t)
+         {
              auto data = bytes_of(t.cache("entry.idx"));
              data[2] = 0x03, data[3] = 0xF1; // 1009
              write_bytes(t.cache("entry.idx"), data);
          }},
         {"bodies of another version",
-         [](MapFiles& t) {
+         [](MapFiles& t)
+         {
              auto data = bytes_of(t.cache("entry.dsc"));
              data[3] = 0;
              write_bytes(t.cache("entry.dsc"), data);
          }},
         {"index cut short",
-         [](MapFiles& t) {
+         [](MapFiles& t)
+         {
              auto data = bytes_of(t.cache("entry.idx"));
              data.resize(data.size() - 5);
              write_bytes(t.cache("entry.idx"), data);
          }},
         {"index with bytes left over",
-         [](MapFiles& t) {
+         [](MapFiles& t)
+         {
              auto data = bytes_of(t.cache("entry.idx"));
              data.push_back(0);
              write_bytes(t.cache("entry.idx"), data);
          }},
-        {"damaged global prelude",
-         [](MapFiles& t) { write_bytes(t.cache("entry.lux"), {7}); }},
+        {"damaged global prelude", [](MapFiles& t) { write_bytes(t.cache("entry.lux"), {7}); }},
         {"compiled global prelude",
-         [](MapFiles& t) {
+         [](MapFiles& t)
+         {
              std::vector<unsigned char> data;
              tag_writer th(&data);
              marshall_byte(th, 2);
@@ -276,9 +280,8 @@ TEST_F(MapFiles, FilesKeepTheirOrderInTheList)
 
 TEST_F(MapFiles, DefaultDepthGoesToMapsWithoutTheirOwn)
 {
-    write_des("entry.des",
-              "default-depth: D:4-6\nNAME: inherits\nMAP\nx\nENDMAP\n"
-              "NAME: own\nDEPTH: D:9\nMAP\nx\nENDMAP\n");
+    write_des("entry.des", "default-depth: D:4-6\nNAME: inherits\nMAP\nx\nENDMAP\n"
+                           "NAME: own\nDEPTH: D:9\nMAP\nx\nENDMAP\n");
     start_and_load("entry.des");
     ASSERT_EQ(2u, map_list.size());
     EXPECT_EQ(std::vector<depth_range>{depth_range::parse("D:4-6")}, map_list[0].depths);
@@ -313,7 +316,8 @@ TEST_F(MapFilesDeathTest, ReadingANameTwiceEndsTheProgram)
             start_and_load("entry.des");
             load_des_file("maps/entry.des");
         },
-        testing::ExitedWithCode(1), testing::HasSubstr("Map file entry.des has already been read."));
+        testing::ExitedWithCode(1),
+        testing::HasSubstr("Map file entry.des has already been read."));
     EXPECT_EXIT(
         {
             start_and_load("entry.des");
@@ -387,3 +391,18 @@ TEST_F(MapFiles, StartUpReadsEveryFileAndRunsThePreludes)
     dungeon_lua.lua_execstring("fixture_entry_global = nil fixture_beta_prelude = nil", "test");
 }
 } // namespace
+
+// A statement that refuses its value names the map file's own line, not
+// the support script that passes the statement on.
+TEST_F(MapFilesDeathTest, AStatementsErrorNamesTheMapFilesLine)
+{
+    write_des("entry.des", entry_des);
+    write_des("bad.des", "NAME: fx_bad\n\nORIENT: sideways\nMAP\nx\nENDMAP\n");
+    EXPECT_EXIT(
+        {
+            start_and_load("entry.des");
+            load_des_file("bad.des");
+        },
+        testing::ExitedWithCode(1),
+        testing::ContainsRegex("/data/bad.des:3: Bad orient: sideways\n"));
+}
