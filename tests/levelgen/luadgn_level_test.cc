@@ -11,6 +11,7 @@
 
 #include "config/command_line.h"
 #include "config/ylua.h"
+#include "dungeon_lua_eval.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/maps.h"
 #include "player/player.h"
@@ -39,15 +40,7 @@ protected:
         lua_settop(ls, top);
     }
 
-    std::string eval(const std::string& code)
-    {
-        if (dungeon_lua.lua_execstring(code.c_str(), "test", 1) != 0)
-            return "error: " + dungeon_lua.error;
-        const char* text = lua_tostring(ls, -1);
-        std::string result = text ? text : lua_typename(ls, lua_type(ls, -1));
-        lua_pop(ls, 1);
-        return result;
-    }
+    std::string eval(const std::string& code) { return dungeon_lua_eval(code); }
 
     lua_State* ls = nullptr;
     int top = 0;

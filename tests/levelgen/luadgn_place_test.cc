@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/lua_yorel.h"
+#include "dungeon_lua_eval.h"
 #include "items/item_record.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/mon_pick.h"
@@ -46,15 +47,7 @@ protected:
     }
 
     // Runs the code and gives its one result as text, or the error.
-    std::string eval(const std::string& code)
-    {
-        if (dungeon_lua.lua_execstring(code.c_str(), "test", 1) != 0)
-            return "error: " + dungeon_lua.error;
-        const char* text = lua_tostring(ls, -1);
-        std::string result = text ? text : lua_typename(ls, lua_type(ls, -1));
-        lua_pop(ls, 1);
-        return result;
-    }
+    std::string eval(const std::string& code) { return dungeon_lua_eval(code); }
 
     // Makes the map the Lua global `m`.
     void set_map(const map_def& map)

@@ -15,6 +15,7 @@
 #include "config/lua_yorel.h"
 #include "config/options.h"
 #include "foundation/message_channel.h"
+#include "dungeon_lua_eval.h"
 #include "levelgen/dgn_grid.h"
 #include "map_list_fixture.h"
 #include "map_test_fixture.h"
@@ -41,15 +42,7 @@ protected:
 
     // Runs the code and gives its one result as text, or "error: " and the
     // interpreter's message.
-    std::string eval(const std::string& code)
-    {
-        if (dungeon_lua.lua_execstring(code.c_str(), "test", 1) != 0)
-            return "error: " + dungeon_lua.error;
-        const char* text = lua_tostring(ls, -1);
-        std::string result = text ? text : lua_typename(ls, lua_type(ls, -1));
-        lua_pop(ls, 1);
-        return result;
-    }
+    std::string eval(const std::string& code) { return dungeon_lua_eval(code); }
 
     void set_global_map(const char* name, const map_def* map)
     {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "config/ylua.h"
+#include "dungeon_lua_eval.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/luadgn.h"
 #include "player/player.h"
@@ -61,15 +62,7 @@ protected:
     }
 
     // Runs a chunk that returns one value; its text, or the error.
-    std::string run(const std::string& code)
-    {
-        if (dungeon_lua.lua_execstring(code.c_str(), "test", 1) != 0)
-            return "error: " + dungeon_lua.error;
-        const char* text = lua_tostring(ls, -1);
-        std::string result = text ? text : lua_typename(ls, lua_type(ls, -1));
-        lua_pop(ls, 1);
-        return result;
-    }
+    std::string run(const std::string& code) { return dungeon_lua_eval(code); }
 
     // The error text a failing call gives, with the chunk's position.
     static std::string error_text(const std::string& message)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "config/ylua.h"
+#include "dungeon_lua_eval.h"
 #include "world/terrain.h"
 
 namespace
@@ -30,15 +31,7 @@ protected:
     }
 
     // Runs the code and gives its one result as text, or the error.
-    std::string eval(const std::string& code)
-    {
-        if (dungeon_lua.lua_execstring(code.c_str(), "test", 1) != 0)
-            return "error: " + dungeon_lua.error;
-        const char* text = lua_tostring(ls, -1);
-        std::string result = text ? text : lua_typename(ls, lua_type(ls, -1));
-        lua_pop(ls, 1);
-        return result;
-    }
+    std::string eval(const std::string& code) { return dungeon_lua_eval(code); }
 
     void clear_global(const char* name)
     {
