@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../player/player_move_fixture.h"
+#include "config/ylua.h"
 #include "game/delay.h"
 #include "game/executor.h"
 #include "item_consistency.h"
@@ -285,6 +286,9 @@ TEST_F(DropTest, CommandDropsOneAtOnceAndQueuesSeveral)
 
 TEST_F(DropTest, AQueuedMultidropOffersThePileOnceWithItsLastItem)
 {
+    // The game always has its interpreter; without one each message would
+    // interrupt the queued drop.
+    ylua.lua_state();
     grd(you.pos()) = DNGN_ALTAR_ZIN;
     you.religion = GOD_ZIN;
     you.duration[DUR_PRAYER] = 50;
