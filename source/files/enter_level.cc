@@ -221,7 +221,7 @@ static void close_gates_behind_the_orb()
 }
 
 // While stairs are repelled, the staircase the player arrives on may slide
-// away from under him, and half the times it does the repelling ends.
+// away from under him; on an even chance the repelling then ends.
 static void repel_arrival_stairs(int stair_taken)
 {
     if (!you.duration[DUR_REPEL_STAIRS_MOVE] && !you.duration[DUR_REPEL_STAIRS_CLIMB])
