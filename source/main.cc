@@ -158,7 +158,6 @@ int main(int argc, char** argv)
         run_map_preludes();
         init_item_descriptions();
         vezaz_framework.reload_main_sheet();
-        vezaz_framework.reload_item_vezaz();
         run_arena();
         end_program(EXIT_ORDINARY, false);
     }
@@ -246,8 +245,7 @@ int main(int argc, char** argv)
             reveal_nearby_secret_doors();
     }
 
-    // 31.
-    vezaz_framework.reload_item_vezaz();
+    // 31. The main sheet was painted with the item looks after step 18.
     init_level_vezaz(new_character);
     set_cursor_enabled(false);
     update_stash_tracking();

@@ -117,7 +117,7 @@ static void identify_pack()
     if (!yorel_state.seen_hups)
         more_prompt();
 
-    inventory_browser(true);
+    show_inventory_with_prices(true);
 
     set_text_colour(7);
     clear_screen();

@@ -9,7 +9,6 @@
 #include "files/savefile.h"
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
-#include "game/delay_completion.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
@@ -18,9 +17,13 @@
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
+#include "game/delay.h"
+#include "game/delay_completion.h"
 #include "game/environment_effects.h"
+#include "game/stairs.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/maps.h"
 #include "levelgen/mon_pick.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_setup.h"
@@ -217,6 +220,34 @@ static void close_gates_behind_the_orb()
         }
 }
 
+// While stairs are repelled, the staircase the player arrives on may slide
+// away from under him; on an even chance the repelling then ends.
+static void repel_arrival_stairs(int stair_taken)
+{
+    if (!you.duration[DUR_REPEL_STAIRS_MOVE] && !you.duration[DUR_REPEL_STAIRS_CLIMB])
+        return;
+    const int feat = grd(you.pos());
+    if (feat == DNGN_ENTER_SHOP || grid_stair_direction(feat) == CMD_NO_CMD
+        || grid_stair_direction(stair_taken) == CMD_NO_CMD)
+    {
+        return;
+    }
+    // Named before the staircase moves.
+    const std::string name = describe_feature_at(you.pos(), false, DESC_CAP_THE, false, false);
+    const std::string verb = stair_climb_verb(feat);
+    if (coinflip() && move_feature_nearby(you.pos(), coord_def(), false))
+    {
+        mpr_printf("%s slides away from you right after you %s through it!", name.c_str(),
+                   verb.c_str());
+    }
+    if (coinflip())
+    {
+        mpr_printf("%s settles down.", name.c_str());
+        you.duration[DUR_REPEL_STAIRS_MOVE] = 0;
+        you.duration[DUR_REPEL_STAIRS_CLIMB] = 0;
+    }
+}
+
 bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, int old_depth,
                  int old_branch)
 {
@@ -261,8 +292,9 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     // 10. Items left behind on a special level are lost with it.
     if (full_arrival && old_level_type != LEVEL_DUNGEON && old_level_type != NUM_LEVEL_AREA_TYPES)
     {
-        // Interim: the record of lost items (item_lost_with_level) is still
-        // to come; the items go with the level.
+        for (int i = 0; i < MAX_ITEMS; ++i)
+            if (is_valid_item(mitm[i]) && mitm[i].pos != coord_def(-1, -1))
+                item_was_lost(mitm[i]);
     }
 
     // 11-12.
@@ -337,8 +369,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     // 20-22.
     if (!visiting)
     {
-        // Interim: the travel-state reset for the new level
-        // (reset_level_travel_state) is still to come.
+        reset_trackers_for_new_level(true);
         init_level_vezaz(new_level);
     }
     mark_all_status_dirty();
@@ -348,8 +379,8 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     // 23.
     if (load_mode == LOAD_ENTER_LEVEL)
     {
-        // Interim: the welcome messages of the maps placed on a new level
-        // (show_placed_map_welcomes) are still to come.
+        if (new_level)
+            show_placed_map_welcomes();
         env.markers.activate_all_markers(true);
         // Interim: catching the level up for the time away (catch_up_level)
         // is still to come.
@@ -407,9 +438,9 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     // 30.
     if (load_mode == LOAD_ENTER_LEVEL)
     {
-        // Interim: the repelled-stairs slide (move_feature_destination) and
-        // forgetting the swap-back slot are still to come.
+        repel_arrival_stairs(stair_taken);
         handle_interrupted_swap(true, false, false);
+        forget_swap_back_if_armed_form();
     }
     update_player_los();
     return new_level;

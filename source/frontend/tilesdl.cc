@@ -554,8 +554,3 @@ int VezazFramework::screen_columns() const
         return 0;
     }
 }
-
-void VezazFramework::reload_item_vezaz()
-{
-    // Interim: see the header.
-}

@@ -82,9 +82,6 @@ public:
     void set_need_redraw() { m_need_redraw = true; }
     bool needs_redraw() const { return m_need_redraw; }
     void show_title();
-    // Gives every pack item its tile again.
-    // Interim: the inventory tiles are still to come; nothing to reload.
-    void reload_item_vezaz();
     void shutdown();
 
     // The dungeon view (all but show_view_at and reload_main_sheet hand the

@@ -13,22 +13,25 @@
 #include "frontend/tilesdl.h"
 #include "game/command.h"
 #include "game/delay_completion.h"
-#include "game/recitation.h"
 #include "game/executor.h"
 #include "game/interrupts.h"
+#include "game/recitation.h"
 #include "game/safety.h"
 #include "items/drop.h"
 #include "items/item_record.h"
+#include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/output.h"
+#include "monsters/mon-util.h"
+#include "monsters/monster_type.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/vampire_feed.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
+#include "player/vampire_feed.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "world/env.h"
@@ -270,9 +273,7 @@ static bool delay_checks_pass(delay_queue_entry& front)
                 run_delay_turn();
                 return false;
             }
-            if (player_mutation_degree(MUT_SAPROVOROUS) == 3)
-                corpse_waste_interest();
-            else
+            if (player_mutation_degree(MUT_SAPROVOROUS) != 3)
                 raise_xom_interest(32);
             front.duration = 0;
             return true;
@@ -282,8 +283,6 @@ static bool delay_checks_pass(delay_queue_entry& front)
             if (front.parm2 > 99)
             {
                 mpr("The corpse rots.", MSGCH_ROTTEN_MEAT);
-                if (you.is_undead != US_FULLY_UNDEAD && player_mutation_degree(MUT_SAPROVOROUS) <= 2)
-                    corpse_waste_interest();
                 if (front.type == DELAY_OFFER_CORPSE)
                 {
                     drop_front_delay();
@@ -371,7 +370,6 @@ static void continue_delay(delay_queue_entry& front)
         if (corpse && food_is_rotten(*corpse))
         {
             mpr("This corpse has started to rot.", MSGCH_ROTTEN_MEAT);
-            corpse_waste_interest();
             abort_current_delay(false);
             break;
         }
@@ -412,11 +410,14 @@ static void continue_delay(delay_queue_entry& front)
         if (!items_for_multidrop.empty())
         {
             const item_selection first = items_for_multidrop.front();
+            // Only the last drop offers the pile on an altar, so that the
+            // god answers once for all of it.
+            const bool last = items_for_multidrop.size() == 1;
             items_for_multidrop.erase(items_for_multidrop.begin());
-            // Interim: drop_item does not take the last-element flag yet,
-            // and the special slot's drop is still to come.
+            // The drop command lists pack slots only; an element without
+            // one (the special slot) drops nothing.
             if (first.slot >= 0 && first.slot < ENDOFPACK)
-                drop_item(first.slot, first.quantity);
+                drop_item(first.slot, first.quantity, last);
         }
         break;
     default:
@@ -574,11 +575,23 @@ void abort_current_delay(bool stop_stair_travel)
     {
         drop_front_delay();
         mpr("You stop draining the corpse.");
-        apply_god_conduct(35, 8, true);
-        corpse_waste_interest();
+        apply_god_conduct(DID_DRINK_BLOOD, 8, true);
         mpr("All blood oozes out of the corpse!");
-        // Interim: splashing the blood and using up the corpse are still to
-        // come with the feeding itself.
+        if (item_record* corpse = fed_corpse(front))
+        {
+            // The blood left in it spills at the player's feet, and the
+            // corpse is spent.
+            const int type = corpse->plus;
+            splash_blood_at(you.pos(), type, front.duration, false, true);
+            if (mons_type_leaves_skeleton(type) && one_chance_in(3))
+                turn_corpse_into_skeleton(*corpse);
+            else if (front.parm1 == 1)
+                reduce_inventory_quantity(front.parm2, 1);
+            else
+                dec_floor_item_quantity(front.parm2, 1);
+            if (mons_species(type) == MONS_ORC)
+                apply_god_conduct(DID_DESECRATE_ORCISH_REMAINS, 2, true);
+        }
         run_delay_turn();
         return;
     }

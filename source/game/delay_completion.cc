@@ -234,9 +234,7 @@ static bool finish_corpse_work(const delay_queue_entry& entry)
     {
         mpr_printf("The corpse rots away into a skeleton just before you finish %s!",
                    bottling ? "bottling its blood" : "butchering");
-        if (player_mutation_degree(MUT_SAPROVOROUS) == 3)
-            corpse_waste_interest();
-        else
+        if (player_mutation_degree(MUT_SAPROVOROUS) != 3)
             raise_xom_interest(64);
         return true;
     }

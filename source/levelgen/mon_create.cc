@@ -6,6 +6,7 @@
 #include "config/textpattern.h"
 #include "files/ghost.h"
 #include "foundation/debug.h"
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -18,6 +19,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-behv.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_inventory.h"
 #include "monsters/mon_setup.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
@@ -34,7 +36,6 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "foundation/interim_log.h"
 
 REVISION("$Rev: 10518 $");
 
@@ -467,8 +468,9 @@ int place_single_monster(placement_request request, bool first_band_member, bool
         give_monster_equipment(index, request.power, summoned);
         if (mons_type_flag(mon.type, MSF_DUAL_WIELDER))
             give_monster_equipment(index, request.power, summoned);
+        // Readying the melee weapon costs a new monster no energy.
         const int energy = mon.energy;
-        monster_ready_weapon(mon, 0);
+        monster_wield_melee_weapon(mon, 0);
         mon.energy = energy;
     }
 

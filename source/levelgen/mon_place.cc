@@ -1,12 +1,11 @@
 #include "levelgen/mon_place.h"
 
-#include "combat/attack_flavour.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dungeon.h"
-#include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
@@ -146,22 +145,12 @@ bool valid_location_at_request(const placement_request& request)
     return valid_monster_location(request, request.pos);
 }
 
-// Interim: the monster state queries (shapeshifting, the chaos attacks and
-// spells) are still to come; a monster counts as chaotic while it carries a
-// shapeshifter's enchantment or has a mutating, rotting or chaos attack.
-static bool offends_by_chaos(const monsters& mon)
-{
-    return has_enchantment(mon, ENCH_SHIFTER) || has_enchantment(mon, ENCH_GLOSHIFTER)
-           || monster_has_attack_flavour(mon, AF_MUTATE) || monster_has_attack_flavour(mon, AF_ROT)
-           || monster_has_attack_flavour(mon, AF_CHAOS);
-}
-
 bool monster_offends_god(const monsters& mon, bool* evil, bool* holy, bool* chaotic, bool* magical)
 {
     const int g = you.religion;
     const bool is_evil = god_is_good(g) && monster_is_evil(mon);
     const bool is_holy = god_is_evil(g) && mons_is_holy(mon);
-    const bool is_chaotic = g == GOD_ZIN && offends_by_chaos(mon);
+    const bool is_chaotic = g == GOD_ZIN && monster_is_chaotic(mon);
     const bool is_magical = g == GOD_VEZU && monster_is_spellcaster(mon);
     if (evil)
         *evil = is_evil;

@@ -10,22 +10,21 @@
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
-#include "foundation/string_utils.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "foundation/interim_log.h"
-#include "menus/character_text.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilepick.h"
-#include "frontend/tilereg-inv-panel.h"
 #include "frontend/tilereg-image.h"
+#include "frontend/tilereg-inv-panel.h"
 #include "items/item_prefix.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/shopping.h"
+#include "menus/character_text.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_move.h"
@@ -505,13 +504,4 @@ std::vector<item_selection> choose_floor_items(const std::vector<const item_reco
 int inventory_screen(int item_selector)
 {
     return show_inventory_list(item_selector);
-}
-
-void inventory_browser(bool)
-{
-    // Interim: see the header.
-    note_interim_call("inventory_browser()");
-    for (int i = 0; i < ENDOFPACK; ++i)
-        if (is_valid_item(you.inv[i]))
-            mpr(std::string(1, index_to_letter(i)) + " - " + item_name(you.inv[i], DESC_NOCAP_A));
 }

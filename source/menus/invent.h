@@ -264,7 +264,7 @@ int run_item_menu(const std::string& title, int menu_kind, int selector, int exc
 // The inventory (or equipment) list; a letter describes its item and shows
 // the list again. The key that ended it.
 int show_inventory_list(int selector);
-// The whole pack with prices shown or not.
+// The whole pack with prices shown or not; the end of the game shows them.
 int show_inventory_with_prices(bool show);
 
 // For a cancelled (-1) or empty (-3) choice: prints the message on the
@@ -284,9 +284,3 @@ int menu_closing_key(const Menu& menu);
 // Reads the rest of a count whose first digit was typed; the key that ended
 // it (0 once the count reached its cap of 9999999).
 int read_item_quantity(int first_digit, int& count);
-
-// Lists the pack; while the player presses the letter of an item, that
-// item's description is shown; any other key ends it.
-// Interim: the menu and the description screens are still to come; the
-// pack is listed as messages and one key is read.
-void inventory_browser(bool show_price);

@@ -21,11 +21,6 @@ void mark_monster_summoned(monsters& mon, int abj, bool mark_items, int summon_t
             mitm[mon.inv[slot]].flags |= ISFLAG_SUMMONED;
 }
 
-void monster_ready_weapon(monsters&, int)
-{
-    // Interim: see the header.
-}
-
 void monster_destroy_inventory(monsters& mon)
 {
     for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)

@@ -1,6 +1,6 @@
 // The last steps of setting up a new monster that monster placement asks
-// for: the summoning marks, readying a weapon, and giving up its items when
-// the monster cannot stay.
+// for: the summoning marks and giving up its items when the monster cannot
+// stay.
 #pragma once
 
 struct monsters;
@@ -8,9 +8,5 @@ struct monsters;
 // Adds the abjuration enchantment of the duration and, for a summon type,
 // the summon enchantment; with mark_items its carried items vanish with it.
 void mark_monster_summoned(monsters& mon, int abj, bool mark_items, int summon_type);
-// Lets the monster change to the weapon in its second weapon slot when the
-// one in hand does not suit it.
-// Interim: monster weapon choice is still to come; nothing changes.
-void monster_ready_weapon(monsters& mon, int flag);
 // Destroys the ten carried items.
 void monster_destroy_inventory(monsters& mon);

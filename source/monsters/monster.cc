@@ -63,10 +63,7 @@ bool monster_senses_invisible(const monsters& mon)
 
 bool monster_cannot_suffocate(const monsters& mon)
 {
-    // Interim: see the header.
-    const int holiness = monster_holiness(mon);
-    return holiness == HOLINESS_UNDEAD || holiness == HOLINESS_NONLIVING
-           || holiness == HOLINESS_PLANT;
+    return monster_is_unholy(mon) || monster_holiness(mon) == HOLINESS_NONLIVING;
 }
 
 bool monster_is_erratic(const monsters& mon)

@@ -34,9 +34,8 @@ bool monster_index_invalid(int index);
 // --- Flags of the monster's type --------------------------------------------
 
 bool monster_senses_invisible(const monsters& mon);
-// The monster does not breathe, so a poison needle cannot choke it.
-// Interim: only undead, nonliving and plant monsters count; the species
-// rule is still to come.
+// The monster does not breathe, so a poison needle cannot choke it: the
+// undead, demons and bodies that never lived.
 bool monster_cannot_suffocate(const monsters& mon);
 bool monster_is_erratic(const monsters& mon);
 // It sleeps, notices and watches: not scenery (no experience), not a mimic,

@@ -481,8 +481,4 @@ bool food_is_inedible(const item_record& item)
     return false;
 }
 
-bool cannot_eat_now(const item_record& food)
-{
-    // Interim: see the header.
-    return !can_ingest(food.base_type, food.sub_type, true, true, false);
-}
+bool cannot_eat_now(const item_record& food) { return food_is_inedible(food); }

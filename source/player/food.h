@@ -83,7 +83,6 @@ bool food_is_preferred(const item_record& item);
 bool food_is_inedible(const item_record& item);
 
 // The player cannot eat this food now (undead state, rot, the food rules of
-// the player's kind).
-// Interim: the refusals of can_ingest without its hunger check; the full
-// rules by state and kind are still to come.
+// the player's kind): the food that the menus mark inedible. Hunger does
+// not count, so a full player is still offered his food.
 bool cannot_eat_now(const item_record& food);

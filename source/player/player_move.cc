@@ -7,6 +7,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "frontend/tilesdl.h"
 #include "game/delay.h"
 #include "game/interrupts.h"
 #include "help/tutorial.h"
@@ -359,7 +360,9 @@ void forget_level_map(int chance_percent, bool ask)
                 forget_map_cell(p);
             }
         }
-    redraw_minimap();
+    // Each forgotten cell left the mini-map already; its frame shrinks to
+    // what is still known.
+    vezaz_framework.refit_minimap();
 }
 
 void player_set_position(const coord_def& c)

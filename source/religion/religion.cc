@@ -151,12 +151,6 @@ void offer_corpse(int item_index)
         mitm[item_index].quantity = 0;
 }
 
-void corpse_waste_interest()
-{
-    // Interim: see the header.
-    raise_xom_interest(1);
-}
-
 int god_colour(int)
 {
     // Interim: see the header.

@@ -126,9 +126,6 @@ extern int offer_items_calls;
 // Interim: the god's answer is still to come; the corpse is used up and the
 // call is noted in the interim call log ("offer_corpse(7)").
 void offer_corpse(int item_index);
-// The chaos god's interest in a corpse left to go to waste.
-// Interim: a small rise of interest (1) stands for it.
-void corpse_waste_interest();
 
 // Interim: the last call of each of the two above and how many there were,
 // kept until the gods exist.

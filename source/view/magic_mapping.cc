@@ -3,6 +3,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
@@ -114,11 +115,7 @@ bool magic_mapping(int radius, int percent, bool quiet, bool forced)
             if (wizard_map)
             {
                 set_cell_seen(pos);
-                // Interim: the tile word with its out-of-sight flag
-                // (cell_tile_index) is still to come; the feature's bare
-                // background tile is stored.
-                env.tile_bg_memory(pos) =
-                    feature_tile(static_cast<dungeon_feature_type>(feat), pos.x, pos.y);
+                env.tile_bg_memory(pos) = cell_tile_index(pos.x, pos.y, feat);
             }
             else
                 set_cell_mapped(pos);

@@ -470,8 +470,3 @@ void forget_map_cell(const coord_def& where)
     mcache_assign(env.tile_fg_memory(where), 0);
     env.tile_bg_memory(where) = feature_tile(grd(where), where.x, where.y);
 }
-
-void redraw_minimap()
-{
-    // Interim: see the header.
-}

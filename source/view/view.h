@@ -52,6 +52,3 @@ void reset_travel_colours(std::vector<coord_def>& features);
 // colour, its mini-map cell and its remembered monster tile; the remembered
 // background becomes the plain tile of the feature there.
 void forget_map_cell(const coord_def& where);
-// Redraws the whole mini-map.
-// Interim: there is no mini-map yet; nothing happens.
-void redraw_minimap();

@@ -80,11 +80,13 @@ protected:
     }
 
     // Runs finish_game in a child process; its exit status, with the text
-    // screen as the child last waited for a key kept in "screen.txt".
+    // screen as the child last waited for a key kept in "screen.txt" and
+    // every such screen in "screens.txt".
     int run_finish_game(const std::string& name, int death_kind)
     {
         strncpy(you.your_name, name.c_str(), sizeof(you.your_name) - 1);
         const std::string screen_file = dir.path + "screen.txt";
+        const std::string screens_file = dir.path + "screens.txt";
         fflush(nullptr);
         const pid_t pid = fork();
         if (pid == 0)
@@ -92,11 +94,15 @@ protected:
             score_entry entry(60, DEATH_SOURCE_NON_MONSTER, death_kind, "", false);
             for (int i = 0; i < 10; ++i)
                 add_key_to_buffer(' ');
-            key_wait_observer = [screen_file]()
+            key_wait_observer = [screen_file, screens_file]()
             {
                 std::ofstream out(screen_file);
+                std::ofstream all(screens_file, std::ios::app);
                 for (int y = 1; y <= screen_rows(); ++y)
+                {
                     out << screen_line_text(y, TEXT_REGION_CRT) << "\n";
+                    all << screen_line_text(y, TEXT_REGION_CRT) << "\n";
+                }
             };
             finish_game(entry);
         }
@@ -120,6 +126,9 @@ TEST_F(FinishGame, DeletesExactlyTheCharactersSaveSetAndSaysGoodbye)
     for (const std::string& path : keep)
         touch(path);
 
+    you.inv[0] = make_item(OBJ_POTIONS, POT_HEALING);
+    you.inv[0].link = 0;
+    you.inv[0].slot = 'a';
     const time_t before = time(nullptr);
     ASSERT_EQ(0, run_finish_game("Vex", DEATH_MON));
 
@@ -140,6 +149,10 @@ TEST_F(FinishGame, DeletesExactlyTheCharactersSaveSetAndSaysGoodbye)
     const std::string screen = file_text(dir.path + "screen.txt");
     EXPECT_NE(std::string::npos, screen.find("Goodbye, Vex.")) << screen;
     EXPECT_NE(std::string::npos, screen.find("Best Yorelers -")) << screen;
+    // Before the farewell the pack is listed with its prices.
+    const std::string screens = file_text(dir.path + "screens.txt");
+    EXPECT_NE(std::string::npos, screens.find("a - a potion of healing")) << screens;
+    EXPECT_NE(std::string::npos, screens.find(" gold)")) << screens;
 }
 
 TEST_F(FinishGame, AHostileNameStaysInsideTheDirectories)
@@ -169,7 +182,8 @@ TEST_F(FinishGame, AHostileNameStaysInsideTheDirectories)
     // Nothing was written beside the two directories.
     int outside = 0;
     for (const auto& e : fs::directory_iterator(dir.path))
-        outside += e.is_regular_file() && e.path().filename() != "screen.txt";
+        outside += e.is_regular_file() && e.path().filename() != "screen.txt"
+                   && e.path().filename() != "screens.txt";
     EXPECT_EQ(2, outside);
 }
 
@@ -203,6 +217,10 @@ TEST_F(FinishGame, AScoredDeathWritesTheFilesAndAWizardsDoesNot)
             game_over_handler = nullptr;
             for (int i = 0; i < 10; ++i)
                 add_key_to_buffer('Y');
+            // The letters keep the closing inventory list open; a space
+            // ends it.
+            for (int i = 0; i < 10; ++i)
+                add_key_to_buffer(' ');
             damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_STARVATION);
             _exit(3); // the game did not end
         }

@@ -9,16 +9,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../items/test_items.h"
 #include "../monsters/monster_level_fixture.h"
+#include "config/options.h"
 #include "files/files.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
-#include "config/options.h"
-#include "monsters/mon_tactics.h"
-#include "monsters/monsters.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
+#include "items/item_record.h"
+#include "items/items.h"
+#include "levelgen/mapdef.h"
+#include "levelgen/maps.h"
+#include "monsters/mon_tactics.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_rates.h"
 #include "temp_files.h"
@@ -41,6 +46,15 @@ void room_builder()
             grd[x][y] = DNGN_FLOOR;
     grd[22][35] = DNGN_STONE_STAIRS_UP_I;
     grd[58][35] = DNGN_STONE_STAIRS_DOWN_I;
+}
+
+// The room, with one placed map that greets the player.
+void greeting_room_builder()
+{
+    room_builder();
+    vault_placement place;
+    place.map.welcome_messages = {"A cold wind blows."};
+    placed_maps.push_back(place);
 }
 
 std::vector<std::string> all_messages()
@@ -98,6 +112,7 @@ protected:
     }
     void TearDown() override
     {
+        clear_placed_maps();
         existing_levels.clear();
         transit_followers.clear();
         transit_items.clear();
@@ -201,6 +216,87 @@ TEST_F(EnterLevelTest, WeakGhostsFadeAndThrallsStayBehind)
     EXPECT_THAT(said, testing::Contains("Your mindless thrall stays behind."));
     EXPECT_EQ(coord_def(57, 34), ghost.pos());
     EXPECT_NE(coord_def(57, 36), weak.pos());
+}
+
+TEST_F(EnterLevelTest, ANewLevelGreetsWithItsMapsAndAStoredOneDoesNot)
+{
+    new_level_builder = greeting_room_builder;
+    you.move_to_pos(coord_def(58, 35));
+    clear_message_history();
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    std::vector<std::string> said = all_messages();
+    EXPECT_EQ(1, std::count(said.begin(), said.end(), "A cold wind blows."));
+
+    go(DNGN_STONE_STAIRS_UP_I, 0);
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    said = all_messages();
+    EXPECT_EQ(1, std::count(said.begin(), said.end(), "A cold wind blows."))
+        << "the stored level does not greet again";
+}
+
+TEST_F(EnterLevelTest, ItemsLeftInALabyrinthAreLostWithIt)
+{
+    // A rune once carried, dropped in a labyrinth, no longer counts.
+    you.level_type = LEVEL_LABYRINTH;
+    item_record rune = make_item(OBJ_MISCELLANY, MISC_RUNE_OF_ZOT, ISFLAG_COUNTED);
+    rune.plus = 50;
+    rune.quantity = 1;
+    ASSERT_TRUE(move_item_to_cell(rune, coord_def(30, 30)));
+    you.attribute[ATTR_DEMONIC_RUNES_HELD] = 2;
+    you.level_type = LEVEL_DUNGEON;
+    enter_level(DNGN_ESCAPE_HATCH_DOWN, LOAD_ENTER_LEVEL, LEVEL_LABYRINTH, 0, BRANCH_MAIN_DUNGEON);
+    EXPECT_EQ(1, you.attribute[ATTR_DEMONIC_RUNES_HELD]);
+
+    // Leaving an ordinary level loses nothing.
+    ASSERT_TRUE(move_item_to_cell(rune, coord_def(30, 30)));
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    EXPECT_EQ(1, you.attribute[ATTR_DEMONIC_RUNES_HELD]);
+}
+
+TEST_F(EnterLevelTest, RepelledStairsSlideAwayOnArrivalUntilTheySettle)
+{
+    int slid = 0, settled = 0;
+    for (int trip = 0; trip < 24; ++trip)
+    {
+        you.duration[DUR_REPEL_STAIRS_CLIMB] = 100;
+        you.duration[DUR_REPEL_STAIRS_MOVE] = 0;
+        clear_message_history();
+        const bool down = trip % 2 == 0;
+        you.move_to_pos(coord_def(down ? 58 : 22, 35));
+        go(down ? DNGN_STONE_STAIRS_DOWN_I : DNGN_STONE_STAIRS_UP_I, down ? 1 : 0);
+        const std::vector<std::string> said = all_messages();
+        for (const std::string& text : said)
+        {
+            if (text.find("slides away from you right after you") != std::string::npos)
+            {
+                ++slid;
+                EXPECT_EQ(0u, text.find("The ")) << text;
+                EXPECT_EQ(CMD_NO_CMD, grid_stair_direction(grd(you.pos())))
+                    << "the staircase left the player's cell";
+            }
+            if (text.find("settles down.") != std::string::npos)
+            {
+                ++settled;
+                EXPECT_EQ(0, you.duration[DUR_REPEL_STAIRS_CLIMB]);
+            }
+        }
+    }
+    EXPECT_GT(slid, 0);
+    EXPECT_GT(settled, 0);
+    EXPECT_LT(slid, 24);
+}
+
+TEST_F(EnterLevelTest, ThePendingSwapBackIsForgottenOnArrival)
+{
+    // Paralysed, the swap back cannot happen; arriving in the normal form
+    // forgets it all the same.
+    you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 3;
+    you.duration[DUR_PARALYSIS] = 5;
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    EXPECT_EQ(0, you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED]);
+    you.duration[DUR_PARALYSIS] = 0;
 }
 
 TEST_F(EnterLevelTest, ArrivalFeatureTable)

@@ -11,6 +11,7 @@
 #include "frontend/tilesdl.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "player/player_move.h"
 #include "tile_fixture.h"
 #include "travel/travel.h"
 #include "view/los.h"
@@ -378,6 +379,16 @@ TEST_F(MinimapTest, UpdatingACellFromTheRememberedMap)
     vezaz_framework.update_minimap_cell(c.x, c.y);
     vezaz_framework.set_minimap_cell(c.x, c.y, MF_LAVA_CELL);
     EXPECT_EQ(map().kind_at(c.x, c.y), MF_MONSTER_ALLY);
+}
+
+TEST_F(MinimapTest, ForgettingTheLevelMapRefitsIt)
+{
+    remember(coord_def(5, 5), DNGN_FLOOR, MAP_SEEN_FLAG);
+    vezaz_framework.update_minimap_cell(5, 5);
+    EXPECT_EQ(map().known_left, 5);
+    forget_level_map(100, false);
+    EXPECT_EQ(map().kind_at(5, 5), MF_BLANK);
+    EXPECT_GT(map().known_left, 5);
 }
 
 TEST_F(MinimapTest, CellsOffTheMapFail)

@@ -10,6 +10,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
+#include "view/map_knowledge.h"
 #include "world/env.h"
 
 namespace
@@ -208,6 +209,38 @@ TEST_F(DelayTest, CorpseActionsFollowTheCorpse)
               std::string::npos);
     EXPECT_FALSE(delay_queue_nonempty());
     mitm[7].clear();
+}
+
+TEST_F(DelayTest, AStoppedFeedSpillsTheBloodAndSpendsTheCorpse)
+{
+    // A floor corpse: the blood left (the remaining turns) stains the cell
+    // and the corpse is gone or a skeleton.
+    for (int i = 0; i < 6; ++i)
+    {
+        clear_message_history();
+        env.remembered_map(you.pos()).flags &= ~MAP_BLOODY_FLAG;
+        item_record& corpse = corpse_underfoot();
+        igrd(you.pos()) = 7;
+        queue_delay(DELAY_VAMPIRE_FEED, 25, 0, 7);
+        abort_current_delay(false);
+        EXPECT_EQ(said(), "You stop draining the corpse.|All blood oozes out of the corpse!");
+        EXPECT_TRUE(cell_is_bloody(you.pos()));
+        EXPECT_TRUE(!is_valid_item(corpse) || corpse.sub_type == CORPSE_SKELETON);
+        EXPECT_FALSE(delay_queue_nonempty());
+    }
+    mitm[7].clear();
+    igrd(you.pos()) = NON_ITEM;
+
+    // A pack corpse of a kind without a skeleton leaves the pack.
+    item_record& carried = you.inv[4];
+    carried = corpse_underfoot();
+    mitm[7].clear();
+    carried.plus = MONS_GIANT_COCKROACH;
+    carried.pos = coord_def(-1, -1);
+    carried.link = 4;
+    queue_delay(DELAY_VAMPIRE_FEED, 5, 1, 4);
+    abort_current_delay(false);
+    EXPECT_FALSE(is_valid_item(you.inv[4]));
 }
 
 TEST_F(DelayTest, MultidropSkipsItemsThatAreGone)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../player/player_move_fixture.h"
+#include "config/ylua.h"
 #include "game/delay.h"
 #include "game/executor.h"
 #include "item_consistency.h"
@@ -281,6 +282,33 @@ TEST_F(DropTest, CommandDropsOneAtOnceAndQueuesSeveral)
     drop();
     EXPECT_NE(seen().find("Okay, then."), std::string::npos);
     EXPECT_TRUE(you.delay_queue.empty());
+}
+
+TEST_F(DropTest, AQueuedMultidropOffersThePileOnceWithItsLastItem)
+{
+    // The game always has its interpreter; without one each message would
+    // interrupt the queued drop.
+    ylua.lua_state();
+    grd(you.pos()) = DNGN_ALTAR_ZIN;
+    you.religion = GOD_ZIN;
+    you.duration[DUR_PRAYER] = 50;
+    give(0, make_item(OBJ_WEAPONS, 1));
+    give(1, make_item(OBJ_WEAPONS, 2));
+    give(2, make_item(OBJ_WEAPONS, 3));
+    keys("abc\r");
+    drop();
+    ASSERT_EQ(items_for_multidrop.size(), 3u);
+    std::vector<int> offers;
+    while (!you.delay_queue.empty() && offers.size() < 10)
+    {
+        run_delay_turn();
+        offers.push_back(offer_items_calls);
+    }
+    EXPECT_EQ(offers, (std::vector<int>{0, 0, 1, 1}));
+    EXPECT_EQ(inv_count(), 0);
+    you.duration[DUR_PRAYER] = 0;
+    you.religion = GOD_NO_GOD;
+    grd(you.pos()) = DNGN_FLOOR;
 }
 
 TEST_F(DropTest, CommandReachesTheDrop)

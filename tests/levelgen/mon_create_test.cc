@@ -385,6 +385,23 @@ TEST_F(PlacementTest, RecordFieldsOfCreation)
     EXPECT_TRUE(has_enchantment(menv[sm], ENCH_SUMMON));
 }
 
+TEST_F(PlacementTest, ANewArcherPutsItsBowAwayForMelee)
+{
+    // A centaur is given only a bow: it goes to the second weapon slot, to
+    // be swapped back in for shooting.
+    for (int i = 0; i < 5; ++i)
+    {
+        const int c = place_monster_request(request_for(MONS_CENTAUR, coord_def(10 + i * 3, 40)));
+        ASSERT_NE(c, -1);
+        const monsters& centaur = menv[c];
+        EXPECT_EQ(centaur.inv[MSLOT_WEAPON], NON_ITEM);
+        ASSERT_NE(centaur.inv[MSLOT_ALT_WEAPON], NON_ITEM);
+        const item_record& bow = mitm[centaur.inv[MSLOT_ALT_WEAPON]];
+        EXPECT_EQ(bow.base_type, OBJ_WEAPONS);
+        EXPECT_EQ(bow.sub_type, WPN_BOW);
+    }
+}
+
 TEST_F(PlacementTest, HolyMonstersOfTheAbyssSometimesWorshipXom)
 {
     int xom = 0, shining = 0;

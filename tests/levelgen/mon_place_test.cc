@@ -238,6 +238,15 @@ TEST_F(PlacementTest, GodsHateEvilHolyChaoticAndMagicalMonsters)
     monsters& shifter = put_monster(MONS_SHAPESHIFTER, coord_def(20, 20));
     add_enchantment(shifter, monster_enchantment(ENCH_SHIFTER));
     EXPECT_TRUE(monster_offends_god(shifter, nullptr, nullptr, nullptr, nullptr));
+    // So is a caster of Polymorph Other, and only to Zin.
+    monsters& polymorpher = put_monster(MONS_WIZARD, coord_def(22, 20));
+    polymorpher.spells[1] = SPELL_POLYMORPH_OTHER;
+    bool chaotic = false;
+    EXPECT_TRUE(monster_offends_god(polymorpher, nullptr, nullptr, &chaotic, nullptr));
+    EXPECT_TRUE(chaotic);
+    you.religion = GOD_SHINING_ONE;
+    monster_offends_god(polymorpher, nullptr, nullptr, &chaotic, nullptr);
+    EXPECT_FALSE(chaotic);
     // A wizard with a spell is magical to Vezu.
     you.religion = GOD_VEZU;
     monsters& wizard = put_monster(MONS_WIZARD, coord_def(21, 20));

@@ -28,6 +28,10 @@ TEST_F(ItemSelectors, WhatEachSelectorTakes)
     corpse.plus = MONS_RAT;
     item_record rotten = corpse;
     rotten.special = 50;
+    item_record chunk = make_item(OBJ_FOOD, FOOD_CHUNK, 0, 200);
+    chunk.plus = MONS_RAT;
+    item_record rotten_chunk = chunk;
+    rotten_chunk.special = 50;
     item_record manual = make_item(OBJ_BOOKS, BOOK_MANUAL);
     item_record destruction = make_item(OBJ_BOOKS, BOOK_DESTRUCTION);
     const struct
@@ -61,6 +65,9 @@ TEST_F(ItemSelectors, WhatEachSelectorTakes)
         {make_item(OBJ_BOOKS, 0), OBJ_SCROLLS, true},
         {make_item(OBJ_SCROLLS, SCR_IDENTIFY), OBJ_BOOKS, false},
         {make_item(OBJ_FOOD, FOOD_APPLE), OBJ_FOOD, true},
+        // Food the player could not eat now: rotten flesh without a taste for it.
+        {chunk, OBJ_FOOD, true},
+        {rotten_chunk, OBJ_FOOD, false},
         {make_item(OBJ_JEWELLERY, RING_PROTECTION), OBJ_JEWELLERY, true},
         {make_item(OBJ_JEWELLERY, RING_PROTECTION), OBJ_POTIONS, false},
         {make_item(OBJ_POTIONS, POT_HEALING), 16, false},
@@ -68,6 +75,12 @@ TEST_F(ItemSelectors, WhatEachSelectorTakes)
     for (const auto& c : cases)
         EXPECT_EQ(item_matches_selector(c.item, c.selector), c.fits)
             << item_name(c.item, DESC_PLAIN) << " for " << c.selector;
+
+    // The undead eat nothing; a full stomach does not matter.
+    you.nutrition = 12000;
+    EXPECT_TRUE(item_matches_selector(chunk, OBJ_FOOD));
+    you.is_undead = US_FULLY_UNDEAD;
+    EXPECT_FALSE(item_matches_selector(make_item(OBJ_FOOD, FOOD_APPLE), OBJ_FOOD));
 
     // Worn armour and equipped items by the pack slot.
     give(3, make_item(OBJ_ARMOUR, ARM_ROBE));

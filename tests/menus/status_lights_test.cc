@@ -124,6 +124,7 @@ TEST_F(StatusLights, EachStateShowsItsLights)
         {"contamination 3", [] { you.contamination = 3; }, {word("Glow", DARKGREY)}},
         {"contamination 20", [] { you.contamination = 20; }, {word("Glow", LIGHTRED)}},
         {"contamination 26", [] { you.contamination = 26; }, {word("Glow", RED)}},
+        {"outlined in light", [] { you.duration[DUR_BACKLIGHT] = 5; }, {word("Glow", LIGHTBLUE)}},
         {"held", [] { you.attribute[ATTR_HELD] = 1; }, {word("Held", RED)}},
         {"confused", [] { you.duration[DUR_CONF] = 5; }, {word("Conf", RED)}},
         {"every kind in order",

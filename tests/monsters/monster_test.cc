@@ -66,6 +66,20 @@ TEST_F(MonsterQueries, HolinessMindAndItemUseOfDerivedMonsters)
     EXPECT_TRUE(monster_is_unnatural(make_monster(MONS_DEATH_DRAKE)));
     EXPECT_FALSE(monster_is_unnatural(make_monster(MONS_ORC)));
 
+    // Who a poison needle can choke: not the undead, demons or the
+    // never-living; the living, plants included, breathe.
+    const struct
+    {
+        int type;
+        bool cannot_suffocate;
+    } breathing[] = {
+        {MONS_ORC, false},        {MONS_PLANT, false}, {MONS_IMP, true},
+        {MONS_FIRE_VORTEX, true}, {MONS_GHOUL, true},
+    };
+    for (const auto& b : breathing)
+        EXPECT_EQ(monster_cannot_suffocate(make_monster(b.type)), b.cannot_suffocate) << b.type;
+    EXPECT_TRUE(monster_cannot_suffocate(orc)) << "made undead";
+
     // A zombie has no mind and its own type's intelligence; a bound spectre
     // thinks and uses items as what it was made from; a bound abomination
     // is of normal mind and opens doors.

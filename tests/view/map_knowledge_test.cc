@@ -4,6 +4,9 @@
 
 #include "../world/world_fixture.h"
 #include "files/tags.h"
+#include "frontend/tilepick-view.h"
+#include "frontend/tilepick.h"
+#include "frontend/tilewords.h"
 #include "records/notes.h"
 #include "view/feature_display.h"
 #include "view/map_knowledge.h"
@@ -356,6 +359,10 @@ TEST_F(MapKnowledge, MagicMappingNotesEachEntranceOnceAndWizardsSeeEverything)
     magic_mapping(1000, 100, true, false);
     EXPECT_EQ(DNGN_ENTER_LABYRINTH, remembered_object_at(near));
     EXPECT_TRUE(cell_seen(coord_def(78, 68)));
-    EXPECT_NE(0u, env.tile_bg_memory(coord_def(78, 68)));
+    // Its background is the feature's tile under the out-of-sight mesh.
+    const uint32_t corner = env.tile_bg_memory(coord_def(78, 68));
+    EXPECT_EQ(corner, cell_tile_index(78, 68, grd[78][68]));
+    EXPECT_EQ(corner & TILE_NUMBER_MASK, static_cast<uint32_t>(feature_tile(grd[78][68], 78, 68)));
+    EXPECT_NE(0u, corner & (BG_REMEMBERED_MESH | BG_MAPPED_MESH));
     EXPECT_EQ(2u, note_list.size());
 }
