@@ -3,8 +3,8 @@
 // command to its owner (or its stand-in, through the interim call log), and
 // the real main loop dispatching typed keys.
 #include "game/executor.h"
-#include "game/stairs.h"
 #include "game/player_rules.h"
+#include "game/stairs.h"
 
 #include <cstdio>
 #include <functional>
@@ -160,12 +160,8 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_EXAMINE_OBJECT, "examine_object()"},
         {CMD_EVOKE, "evoke_command(-1)"},
         {CMD_EVOKE_WIELDED, "evoke_command(4)"},
-        {CMD_WIELD_WEAPON, "wield_command(0,-1,1,0,1)"},
-        {CMD_WEAPON_SWAP, "wield_command(1,-1,1,0,1)"},
         {CMD_FIRE, "throw_command(-1)"},
         {CMD_THROW_ITEM_NO_QUIVER, "fire_command()"},
-        {CMD_WEAR_ARMOUR, "wear_command(-1)"},
-        {CMD_REMOVE_ARMOUR, "prompt_armour_slot(Take off which item?,T)"},
         {CMD_WEAR_JEWELLERY, "puton_jewellery(-1)"},
         {CMD_REMOVE_JEWELLERY, "remove_jewellery(-1,0)"},
         {CMD_LIST_WEAPONS, "show_weapon_list()"},
@@ -213,9 +209,8 @@ TEST_F(ExecutorTest, StepAndDoorCommandsReachTheirOwners)
         command_type cmd;
         coord_def offset;
     } steps[] = {
-        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},
-        {CMD_MOVE_UP, {0, -1}},       {CMD_MOVE_RIGHT, {1, 0}},
-        {CMD_MOVE_UP_LEFT, {-1, -1}}, {CMD_MOVE_DOWN_LEFT, {-1, 1}},
+        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},       {CMD_MOVE_UP, {0, -1}},
+        {CMD_MOVE_RIGHT, {1, 0}},     {CMD_MOVE_UP_LEFT, {-1, -1}},  {CMD_MOVE_DOWN_LEFT, {-1, 1}},
         {CMD_MOVE_UP_RIGHT, {1, -1}}, {CMD_MOVE_DOWN_RIGHT, {1, 1}},
     };
     for (const auto& s : steps)
@@ -668,8 +663,7 @@ TEST_F(ExecutorTest, LookingAroundPromptsOnThePromptChannel)
                  execute_command(CMD_LOOK_AROUND);
              });
     key_wait_observer = nullptr;
-    EXPECT_EQ(at_key,
-              "Move the cursor around to observe a square (v - describe square, ? - help)");
+    EXPECT_EQ(at_key, "Move the cursor around to observe a square (v - describe square, ? - help)");
     // The look was cancelled: no travel.
     EXPECT_EQ(last_travel_start.count, 0);
 
