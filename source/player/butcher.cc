@@ -38,7 +38,10 @@ static bool sacrificing_corpses()
     return you.duration[DUR_PRAYER] && god_likes_butchery(you.religion);
 }
 
-static bool vampire_can_bottle() { return you.species == SP_VAMPIRE && you.experience_level > 5; }
+static bool vampire_can_bottle()
+{
+    return you.species == SP_VAMPIRE && you.experience_level > 5;
+}
 
 static bool is_whole_corpse(const item_record& item)
 {
@@ -73,7 +76,7 @@ bool butchering_pack_hint(bool after_butchering)
     if (corpses == 0)
         return false;
 
-    const char* verb = with_blood == 0         ? "butcher"
+    const char* verb = with_blood == 0 ? "butcher"
                        : with_blood == corpses ? "bottle"
                                                : "bottle or butcher";
     const char* noun = corpses == 1 ? "corpse" : "corpses";
@@ -203,8 +206,7 @@ struct butchering_plan
         if (prepared)
             return true;
         prepared = true;
-        const bool ok =
-            prepare_butchering_tool(can_now, take_off_gloves, switch_weapon, new_weapon);
+        const bool ok = prepare_butchering_tool(can_now, take_off_gloves, switch_weapon, new_weapon);
         // Gloves that came off go back on even when the weapon could not
         // be wielded.
         if (!ok && take_off_gloves && you.equip[EQ_GLOVES] != old_gloves)
@@ -267,9 +269,9 @@ static bool choose_butchering_weapon(butchering_plan& plan)
         return false;
     }
 
-    const int answer =
-        choose_inventory_item("What would you like to use? (- for none)?", 0, SELECT_CUTTING, true,
-                              true, true, '-', -1, nullptr, 'w');
+    const int answer = choose_inventory_item("What would you like to use? (- for none)?", 0,
+                                             SELECT_CUTTING, true, true, true, '-', -1, nullptr,
+                                             'w');
     // A cancel says "Okay, then." once, through the prompt's own report.
     if (report_prompt_cancel(answer))
         return false;
@@ -313,7 +315,8 @@ static int read_corpse_answer(const item_record& corpse)
                                  ? item_name_in_pickup_colour(corpse, DESC_NOCAP_A)
                                  : item_name(corpse, DESC_NOCAP_A);
     const bool bottle = !sacrificing_corpses() && can_bottle_blood_from_corpse(corpse.plus);
-    mprf_channel(MSGCH_PROMPT, "%s %s? (yc/n/a/q/?)", bottle ? "Bottle" : "Butcher", name.c_str());
+    mprf_channel(MSGCH_PROMPT, "%s %s? (yc/n/a/q/?)", bottle ? "Bottle" : "Butcher",
+                 name.c_str());
     const int key = getch_default();
     return key >= 0 && key < 256 ? std::tolower(key) : key;
 }
@@ -338,8 +341,8 @@ bool butcher_corpses(int which)
     const bool gloves_effective = equipped_item_effective(EQ_GLOVES);
     const int claws_level = player_claws_level(you, true);
     plan.claws = (form_butchers_bare_handed() || claws_level > 0) && !gloves_effective;
-    plan.gloves_can_come_off =
-        claws_level > 0 && gloves_effective && !item_cursed(you.inv[you.equip[EQ_GLOVES]]);
+    plan.gloves_can_come_off = claws_level > 0 && gloves_effective
+                               && !item_cursed(you.inv[you.equip[EQ_GLOVES]]);
     const int wielded = you.equip[EQ_WEAPON];
     plan.can_now = teeth || plan.claws || (wielded != -1 && can_cut_meat(you.inv[wielded]));
 

@@ -3,8 +3,8 @@
 // command to its owner (or its stand-in, through the interim call log), and
 // the real main loop dispatching typed keys.
 #include "game/executor.h"
-#include "game/player_rules.h"
 #include "game/stairs.h"
+#include "game/player_rules.h"
 
 #include <cstdio>
 #include <functional>
@@ -209,8 +209,9 @@ TEST_F(ExecutorTest, StepAndDoorCommandsReachTheirOwners)
         command_type cmd;
         coord_def offset;
     } steps[] = {
-        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},       {CMD_MOVE_UP, {0, -1}},
-        {CMD_MOVE_RIGHT, {1, 0}},     {CMD_MOVE_UP_LEFT, {-1, -1}},  {CMD_MOVE_DOWN_LEFT, {-1, 1}},
+        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},
+        {CMD_MOVE_UP, {0, -1}},       {CMD_MOVE_RIGHT, {1, 0}},
+        {CMD_MOVE_UP_LEFT, {-1, -1}}, {CMD_MOVE_DOWN_LEFT, {-1, 1}},
         {CMD_MOVE_UP_RIGHT, {1, -1}}, {CMD_MOVE_DOWN_RIGHT, {1, 1}},
     };
     for (const auto& s : steps)
@@ -663,7 +664,8 @@ TEST_F(ExecutorTest, LookingAroundPromptsOnThePromptChannel)
                  execute_command(CMD_LOOK_AROUND);
              });
     key_wait_observer = nullptr;
-    EXPECT_EQ(at_key, "Move the cursor around to observe a square (v - describe square, ? - help)");
+    EXPECT_EQ(at_key,
+              "Move the cursor around to observe a square (v - describe square, ? - help)");
     // The look was cancelled: no travel.
     EXPECT_EQ(last_travel_start.count, 0);
 

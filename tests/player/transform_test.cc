@@ -57,12 +57,13 @@ TEST_F(TransformTest, FormsAllowWearingByTable)
         // cap helmet cloak gloves shield body boots ring amulet
         const char* allowed;
     } cases[] = {
-        {TRAN_NONE, "111111111"},        {TRAN_LICH, "111111111"},   {TRAN_SPIDER, "100000011"},
-        {TRAN_BLADE_HANDS, "111001111"}, {TRAN_STATUE, "111000011"}, {TRAN_ICE_BEAST, "101000011"},
-        {TRAN_DRAGON, "000000011"},      {TRAN_BAT, "000000001"},
+        {TRAN_NONE, "111111111"},       {TRAN_LICH, "111111111"},
+        {TRAN_SPIDER, "100000011"},     {TRAN_BLADE_HANDS, "111001111"},
+        {TRAN_STATUE, "111000011"},     {TRAN_ICE_BEAST, "101000011"},
+        {TRAN_DRAGON, "000000011"},     {TRAN_BAT, "000000001"},
     };
-    const item_record* items[] = {&cap,  &helmet, &cloak, &gloves, &shield,
-                                  &body, &boots,  &ring,  &amulet};
+    const item_record* items[] = {&cap, &helmet, &cloak, &gloves, &shield,
+                                  &body, &boots, &ring, &amulet};
     for (const auto& c : cases)
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(c.allowed[i] == '1', transform_allows_wearing_item(*items[i], c.form))
@@ -96,7 +97,8 @@ TEST_F(TransformTest, SlotsSizeAndBodyClass)
         set_form(c.form);
         for (int slot = 0; slot < NUM_EQUIP; ++slot)
         {
-            EXPECT_EQ(c.slots[slot] == '1', can_equip_slot(slot, false)) << c.form << " " << slot;
+            EXPECT_EQ(c.slots[slot] == '1', can_equip_slot(slot, false))
+                << c.form << " " << slot;
             EXPECT_TRUE(can_equip_slot(slot, true)) << c.form << " " << slot;
         }
         EXPECT_EQ(c.size, transform_size()) << c.form;
@@ -131,8 +133,8 @@ TEST_F(TransformTest, RemovalSetAndMeldMessages)
 
     const std::set<equipment_type> statue{EQ_BODY_ARMOUR};
     EXPECT_EQ(statue, equipment_removal_set(TRAN_STATUE));
-    const std::set<equipment_type> bat{EQ_WEAPON,      EQ_CLOAK,     EQ_HELMET,
-                                       EQ_BODY_ARMOUR, EQ_LEFT_RING, EQ_RIGHT_RING};
+    const std::set<equipment_type> bat{EQ_WEAPON, EQ_CLOAK, EQ_HELMET, EQ_BODY_ARMOUR,
+                                       EQ_LEFT_RING, EQ_RIGHT_RING};
     EXPECT_EQ(bat, equipment_removal_set(TRAN_BAT));
     EXPECT_TRUE(equipment_removal_set(TRAN_LICH).empty());
 
@@ -333,8 +335,8 @@ TEST_F(TransformTest, Refusals)
     you.species = SP_MERFOLK;
     grd(you.position) = DNGN_DEEP_WATER;
     EXPECT_FALSE(transform_player(50, TRAN_SPIDER, false, true));
-    EXPECT_TRUE(
-        has(messages(), "plain:You cannot transform out of your normal form while in water."));
+    EXPECT_TRUE(has(messages(),
+                    "plain:You cannot transform out of your normal form while in water."));
     EXPECT_TRUE(transform_player(50, TRAN_BAT, false, true));
 }
 
