@@ -91,7 +91,8 @@ bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporar
         return refuse("You can't wear that.");
 
     const int sub = item.sub_type;
-    const int torso = player_body_size(PSIZE_TORSO, false);
+    // The body's own size: what a form allows is asked of the form below.
+    const int torso = player_body_size(PSIZE_TORSO, true);
     bool fits;
     if (sub == ARM_NAGA_BARDING)
         fits = you.species == SP_NAGA;
