@@ -4,12 +4,12 @@
 #include <string>
 
 #include "config/options.h"
-#include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/interrupts.h"
 #include "help/describe.h"
+#include "items/artefact_assert.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
@@ -35,7 +35,7 @@ bool unlearnt(const artefact_properties_t& values, const artefact_known_props_t&
 
 void artefact_property_messages(item_record& item, bool unmeld)
 {
-    ASSERT(is_random_artefact(item));
+    ARTEFACT_ASSERT(is_random_artefact(item), "is_random_artefact( item )");
     const bool known_before = type_is_identified(item);
     const bool threatened = monsters_threaten_player();
 
@@ -131,7 +131,7 @@ void artefact_property_messages(item_record& item, bool unmeld)
 
 void artefact_property_loss_messages(const item_record& item)
 {
-    ASSERT(is_random_artefact(item));
+    ARTEFACT_ASSERT(is_random_artefact(item), "is_random_artefact( item )");
     artefact_properties_t values;
     artefact_known_props_t known;
     artefact_properties_with_known(item, values, known);
