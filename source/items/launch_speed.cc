@@ -60,9 +60,11 @@ int launcher_speed(const item_record& launcher, const item_record* shield)
 {
     const int str_weight = weapon_str_weight(launcher);
     const int dex_weight = 10 - str_weight;
-    const int skill = you.skills[weapon_skill(launcher)];
+    // The launcher's own skill (Bows, Crossbows, Slings or Darts).
+    const int skill_type = range_skill(launcher);
+    const int skill = you.skills[skill_type];
 
-    int minimum = weapon_skill(launcher) == SK_BOWS ? 60 : 70;
+    int minimum = skill_type == SK_BOWS ? 60 : 70;
     int speed = 10 * item_property_value(launcher, 2);
 
     if (shield)

@@ -238,7 +238,7 @@ void weapon_wield_effects(item_record& item, bool show)
             amount = 16;
         else
             amount = is_xom_gift(item) ? 64 : 32;
-        const int skill = weapon_skill(item);
+        const int skill = is_range_weapon(item) ? range_skill(item) : weapon_skill(item);
         if (skill != SK_FIGHTING && you.skills[skill] == 0)
             amount *= 2;
         raise_xom_interest(amount);

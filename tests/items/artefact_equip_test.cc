@@ -36,7 +36,8 @@ TEST_F(ArtefactEquipTest, DefencesAndMagicAreToldUntilLearnt)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.on);
-        item_record& cloak = equip(EQ_CLOAK, 1, randart(OBJ_ARMOUR, ARM_CLOAK, {{c.prop, c.value}}));
+        item_record& cloak =
+            equip(EQ_CLOAK, 1, randart(OBJ_ARMOUR, ARM_CLOAK, {{c.prop, c.value}}));
         // Unknown: told on removal, told and learnt on equipping.
         artefact_property_loss_messages(cloak);
         EXPECT_EQ(said(), c.off);
@@ -54,9 +55,10 @@ TEST_F(ArtefactEquipTest, DefencesAndMagicAreToldUntilLearnt)
 
 TEST_F(ArtefactEquipTest, StatsRiseAndFallAndAreLearnt)
 {
-    item_record& ring = equip(EQ_LEFT_RING, 7,
-                              randart(OBJ_JEWELLERY, RING_PROTECTION,
-                                      {{RAP_STRENGTH, 3}, {RAP_INTELLIGENCE, -2}, {RAP_DEXTERITY, 1}}));
+    item_record& ring =
+        equip(EQ_LEFT_RING, 7,
+              randart(OBJ_JEWELLERY, RING_PROTECTION,
+                      {{RAP_STRENGTH, 3}, {RAP_INTELLIGENCE, -2}, {RAP_DEXTERITY, 1}}));
     artefact_property_messages(ring, false);
     EXPECT_EQ(you.stat_str, 13);
     EXPECT_EQ(you.stat_int, 8);
