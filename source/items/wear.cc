@@ -6,6 +6,7 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/delay.h"
@@ -201,7 +202,7 @@ void wear_command(int slot)
         wear_armour(slot, false);
 }
 
-bool wear_armour(int slot, bool quiet)
+static bool wear_or_refuse(int slot, bool quiet)
 {
     auto refuse = [quiet](const std::string& why)
     {
@@ -260,7 +261,7 @@ bool wear_armour(int slot, bool quiet)
     return true;
 }
 
-bool takeoff_armour(int slot)
+static bool takeoff_or_refuse(int slot)
 {
     if (!valid_pack_slot(slot) || you.inv[slot].base_type != OBJ_ARMOUR)
     {
@@ -321,6 +322,21 @@ bool takeoff_armour(int slot)
         queue_delay(DELAY_ARMOUR_ON, 1, cloak);
     return true;
 }
+
+// A refusal ends a repeated command.
+static bool stop_repetition_unless(bool done)
+{
+    if (!done && !you.turn_is_over)
+        yorel_state.stop_cmd_repetition();
+    return done;
+}
+
+bool wear_armour(int slot, bool quiet)
+{
+    return stop_repetition_unless(wear_or_refuse(slot, quiet));
+}
+
+bool takeoff_armour(int slot) { return stop_repetition_unless(takeoff_or_refuse(slot)); }
 
 void unwear_armour_effects(int slot)
 {

@@ -5,6 +5,7 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/interrupts.h"
@@ -558,8 +559,10 @@ bool confirm_unequip_warning(const item_record& item, int operation)
     return yesno(question.c_str(), false, 'n');
 }
 
-bool wield_command(bool auto_wield, int slot, bool show_weff_messages, bool force,
-                   bool show_unwield_msg)
+namespace
+{
+bool wield_or_refuse(bool auto_wield, int slot, bool show_weff_messages, bool force,
+                     bool show_unwield_msg)
 {
     if (inv_count() < 1)
     {
@@ -656,4 +659,16 @@ bool wield_command(bool auto_wield, int slot, bool show_weff_messages, bool forc
     tell_quiver_weapon_changed();
     you.turn_is_over = true;
     return true;
+}
+} // namespace
+
+bool wield_command(bool auto_wield, int slot, bool show_weff_messages, bool force,
+                   bool show_unwield_msg)
+{
+    const bool done =
+        wield_or_refuse(auto_wield, slot, show_weff_messages, force, show_unwield_msg);
+    // A refusal or a cancel ends a repeated command.
+    if (!done && !you.turn_is_over)
+        yorel_state.stop_cmd_repetition();
+    return done;
 }
