@@ -10,6 +10,7 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "game/bloodstains.h"
 #include "game/delay.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -22,97 +23,8 @@
 #include "player/transform.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "game/bloodstains.h"
 
 REVISION("$Rev: 10470 $");
-
-bool can_wear_armour(const item_record& item, bool verbose, bool)
-{
-    if (item.base_type != OBJ_ARMOUR)
-        return false;
-    return armour_suits_body(item, !verbose);
-}
-
-void unwield_effects(bool)
-{
-    // Interim: see the header.
-}
-
-bool can_wield(const item_record* item, bool say_reason, bool ignore_temporary)
-{
-    // Interim: see the header.
-    auto refuse = [say_reason](const char* why) {
-        if (say_reason)
-            mpr(why);
-        return false;
-    };
-    if (!ignore_temporary && you.duration[DUR_BERSERKER])
-    {
-        if (say_reason)
-            stock_message(STOCK_TOO_BERSERK);
-        return false;
-    }
-    if (!form_can_wield(you.attribute[ATTR_CURRENT_FORM]))
-        return refuse("You can't wield anything in your present form.");
-    const int held = you.equip[EQ_WEAPON];
-    if (!ignore_temporary && held != -1 && you.inv[held].base_type == OBJ_WEAPONS
-        && item_cursed(you.inv[held]))
-    {
-        return refuse("You can't unwield your weapon to draw a new one!");
-    }
-    if (!item)
-        return true;
-    for (int eq = EQ_CLOAK; eq <= EQ_AMULET; ++eq)
-        if (item->pos == ITEM_IN_INVENTORY && you.equip[eq] == item->link)
-            return refuse("You are wearing that object!");
-    if (item->base_type == OBJ_WEAPONS && !you.can_wield_item(*item, true, false, false, false))
-        return refuse("That's too large for you to wield.");
-    return true;
-}
-
-bool wield_command(bool auto_wield, int slot, bool show_wield_msg, bool force,
-                   bool show_unwield_msg)
-{
-    // Interim: see the header.
-    note_interim_call("wield_command(" + std::to_string(auto_wield) + "," + std::to_string(slot)
-                      + "," + std::to_string(show_wield_msg) + "," + std::to_string(force) + ","
-                      + std::to_string(show_unwield_msg) + ")");
-    if (slot != SLOT_BARE_HANDS)
-    {
-        if (slot < 0 || slot >= ENDOFPACK || !is_valid_item(you.inv[slot]))
-            return false;
-        if (you.equip[EQ_WEAPON] == slot)
-        {
-            mpr("You are already wielding that!");
-            return true;
-        }
-        if (!can_wield(&you.inv[slot], true, false))
-            return false;
-        if (you.equip[EQ_WEAPON] != -1)
-            unwield_effects(show_wield_msg);
-        you.equip[EQ_WEAPON] = slot;
-        mpr(item_name(you.inv[slot], DESC_INVENTORY_EQUIP));
-        you.redraw_weapon = true;
-        you.time_taken /= 2;
-        you.turn_is_over = true;
-        return true;
-    }
-    const int held = you.equip[EQ_WEAPON];
-    if (held == -1)
-        return true;
-    if (item_cursed(you.inv[held]))
-    {
-        mpr("You can't let go of it!");
-        return false;
-    }
-    unwield_effects(show_wield_msg);
-    you.equip[EQ_WEAPON] = -1;
-    you.redraw_weapon = true;
-    if (show_wield_msg)
-        stock_message(STOCK_EMPTY_HANDED);
-    you.turn_is_over = true;
-    return true;
-}
 
 bool remove_jewellery(int slot, bool force)
 {
@@ -133,20 +45,6 @@ bool remove_jewellery(int slot, bool force)
         if (you.equip[eq] == slot)
             you.equip[eq] = -1;
     mpr_printf("You remove %s.", item_name(item, DESC_NOCAP_YOUR).c_str());
-    you.turn_is_over = true;
-    return true;
-}
-
-bool takeoff_armour(int slot)
-{
-    // Interim: see the header.
-    const item_record& item = you.inv[slot];
-    if (item_cursed(item))
-    {
-        mpr_printf("%s is stuck to your body!", item_name(item, DESC_CAP_YOUR).c_str());
-        return false;
-    }
-    queue_delay(DELAY_ARMOUR_OFF, 1, slot);
     you.turn_is_over = true;
     return true;
 }
@@ -235,27 +133,6 @@ void throw_command(int slot) { note_slot_call("throw_command", slot); }
 
 void fire_command() { note_interim_call("fire_command()"); }
 
-bool wear_command(int slot)
-{
-    note_slot_call("wear_command", slot);
-    return false;
-}
-
-bool wear_armour(int slot, bool quiet)
-{
-    // Interim: see the header.
-    note_interim_call("wear_armour(" + std::to_string(slot) + "," + std::to_string(quiet) + ")");
-    return false;
-}
-
-bool prompt_armour_slot(const char* prompt, int& slot, int operation)
-{
-    note_interim_call(std::string("prompt_armour_slot(") + prompt + ","
-                      + static_cast<char>(operation) + ")");
-    slot = -1;
-    return false;
-}
-
 bool puton_jewellery(int slot)
 {
     note_slot_call("puton_jewellery", slot);
@@ -298,11 +175,6 @@ void turn_corpse_into_skeleton(item_record& corpse)
     corpse.colour = LIGHTGREY;
 }
 
-void unwear_armour_effects(int slot)
-{
-    note_interim_call("unwear_armour_effects(" + std::to_string(slot) + ")");
-}
-
 void remove_ring_effects(const item_record& item, bool mesg)
 {
     note_interim_call("remove_ring_effects(" + std::to_string(item.link) + ","
@@ -312,18 +184,6 @@ void remove_ring_effects(const item_record& item, bool mesg)
 void jewellery_wear_effects(const item_record& item)
 {
     note_interim_call("jewellery_wear_effects(" + std::to_string(item.link) + ")");
-}
-
-void armour_wear_effects(int slot)
-{
-    note_interim_call("armour_wear_effects(" + std::to_string(slot) + ")");
-}
-
-bool confirm_unequip_warning(const item_record& item, int operation)
-{
-    note_interim_call("confirm_unequip_warning(" + std::to_string(item.link) + ","
-                      + std::string(1, static_cast<char>(operation)) + ")");
-    return true;
 }
 
 void noisy_weapon_speech()
@@ -369,18 +229,6 @@ void bottle_corpse_blood_to_skeleton(item_record& corpse)
 {
     // Interim: see the header.
     use_up_corpse(corpse, true, "bottle_corpse_blood_to_skeleton");
-}
-
-void artefact_property_messages(const item_record&, bool melded)
-{
-    // Interim: see the header.
-    note_interim_call(std::string("artefact_property_messages(") + (melded ? "1" : "0") + ")");
-}
-
-void warn_shield_penalties()
-{
-    // Interim: see the header.
-    note_interim_call("warn_shield_penalties()");
 }
 
 void remove_oldest_blood_potions(int slot, int amount, bool)

@@ -3,40 +3,99 @@
 
 struct item_record;
 
-// The player can put the armour on now; refusals speak only when verbose.
-// Interim: only the body-shape check of the armour kind; the equipment
-// slots, curses, transformations and temporary conditions are still to come.
-bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporary);
-
-// The effects of letting go of the wielded weapon (`showing_effects` prints
-// them).
-// Interim: the weapon effects (brands, artefact properties, contamination)
-// are still to come; nothing happens.
-void unwield_effects(bool showing_effects);
+// ---------------------------------------------------------------------------
+// Wielding (items/wield.cc).
 
 // The pack slot that wield_command takes for letting go of the weapon.
 constexpr int SLOT_BARE_HANDS = -2;
 
-// Whether the player can wield the item (null: anything at all in the
-// present form, the general test whether the hands may change), printing
-// the reason with `say_reason`; `ignore_temporary` passes over rage and a
-// cursed weapon in hand.
-// Interim: berserk rage, the form, a cursed weapon in hand, an item worn
-// elsewhere and the body's size; the shield conflicts and the holy-weapon
-// refusal are still to come.
-bool can_wield(const item_record* item, bool say_reason, bool ignore_temporary);
+// Values of `you.wield_effect` beyond the fixed artefacts' 1..10: the
+// running effect of the wielded lantern of shadows, and of an equipped
+// artefact that makes noises.
+constexpr int WIELD_EFFECT_LANTERN = 50;
+constexpr int WIELD_EFFECT_NOISY = 51;
 
-// Wields the pack slot (or SLOT_BARE_HANDS) without a prompt when `auto_wield`;
-// true when the wielding happened.
-// Interim: letting go: a cursed weapon (or staff) in hand refuses with
-// "You can't let go of it!"; otherwise the hand is emptied with the unwield
-// effects and "You are now empty-handed.", and the turn is over. A pack
-// slot is wielded when `can_wield` agrees: the slot is stored, its name
-// printed, the time halved; the prompt, inscription and safety checks and
-// the wield effects are still to come.
-// Every call is noted in the interim call log.
-bool wield_command(bool auto_wield, int slot, bool show_wield_msg = true, bool force = false,
+// The wield and swap commands. The slot is a pack slot, -1 to choose (the
+// swap: slot b when slot a is wielded, else slot a) or SLOT_BARE_HANDS.
+// True when the command is finished (also when the item was already in
+// hand, which takes no time), false when refused or cancelled. Wielding
+// takes half an action, letting go three tenths.
+bool wield_command(bool auto_wield, int slot, bool show_weff_messages = true, bool force = false,
                    bool show_unwield_msg = true);
+// Whether the player can wield the item (null: whether the hands may change
+// at all), printing the reason with `say_reason`; `ignore_temporary` passes
+// over rage, a cursed weapon in hand and the shield.
+bool can_wield(const item_record* item, bool say_reason, bool ignore_temporary);
+// Whether the swap command takes the item as a proper swap target.
+bool item_is_wieldable(const item_record& item);
+// What starts as the item in the pack slot comes into the hand (the weapon
+// slot is already set): identification, brand and artefact messages, the
+// fixed artefacts, the lantern, curses sticking, god warnings.
+void wield_effects(int slot, bool show);
+// Empties the weapon slot and undoes what the item did; false when nothing
+// is wielded or the item cannot leave the hand.
+bool unwield_effects(bool show);
+// Refuses (false, with the warning unless quiet) an equipment change that
+// would bring Str, Int or Dex to 0 or below by the stat changes the player
+// knows the item to make.
+bool equip_change_is_safe(const item_record& item, bool removing, bool quiet);
+// Asks before an equipped item inscribed against the operation ("!w",
+// "!P", "!W" or "!*") comes off or is replaced; false when the player says
+// no.
+bool confirm_unequip_warning(const item_record& item, int operation);
+
+// ---------------------------------------------------------------------------
+// Artefact properties on equipping and removing (items/artefact_equip.cc).
+
+// Announces and applies what a random artefact's properties do as it is
+// equipped, and teaches them; `unmeld`: it comes back into use after a
+// transformation, so no new curse is rolled.
+void artefact_property_messages(item_record& item, bool unmeld);
+// The same as it is removed; nothing is learnt.
+void artefact_property_loss_messages(const item_record& item);
+
+// ---------------------------------------------------------------------------
+// Launch speed and shield penalties (items/launch_speed.cc).
+
+// The percentage of the normal action time that a shot from the launcher
+// takes with the shield (or none).
+int launcher_speed(const item_record& launcher, const item_record* shield);
+// How much the shield slows the launcher, in percent (100 without one).
+int shield_launch_penalty(const item_record& launcher, const item_record* shield);
+// "buckler" or "shield".
+const char* shield_kind_word(const item_record& shield);
+// "severely ", "significantly ", "" or, at 110 or below, none.
+const char* penalty_severity_word(int percentage);
+// Warns when the worn shield hampers the wielded launcher, rod or staff.
+void warn_shield_penalties();
+
+// ---------------------------------------------------------------------------
+// Armour (items/wear.cc). Armour goes on and comes off only through the
+// queued actions DELAY_ARMOUR_ON and DELAY_ARMOUR_OFF.
+
+// The wear command; slot -1 asks.
+void wear_command(int slot);
+// Queues putting the armour on, taking off what is in the way first (a
+// cloak over body armour comes back on after it); true when queued.
+bool wear_armour(int slot, bool quiet);
+// Queues taking the armour off; true when queued.
+bool takeoff_armour(int slot);
+bool can_wear_armour(const item_record& item, bool verbose, bool ignore_temporary);
+// Turns to put the item on or take it off.
+int armour_equip_delay(const item_record& item);
+// The pack slot is held by one of the equipment slots other than the weapon.
+bool item_is_worn(int slot);
+// The front queued action takes the worn cloak off.
+bool cloak_removal_queued();
+// Asks for a piece of armour (the worn ones for 'T' unless equip_unequip
+// is on); true when one was chosen.
+bool prompt_armour_slot(const char* prompt, int& slot, int operation);
+// What the armour's ego (and artefact properties) stop doing as it comes
+// off.
+void unwear_armour_effects(int slot);
+// The effects of the armour in the pack slot coming into use.
+void armour_wear_effects(int slot);
+
 // Takes off the ring or amulet in the pack slot; false when it cannot.
 // Interim: a cursed item refuses with "It's stuck to you!"; otherwise the
 // equipment slot is emptied, "You remove <name>." is printed and the turn is
@@ -45,12 +104,6 @@ bool wield_command(bool auto_wield, int slot, bool show_wield_msg = true, bool f
 // Interim: asking is still to come; with slot -1 the call is only noted in
 // the interim call log (false).
 bool remove_jewellery(int slot, bool force = false);
-// Starts taking off the armour in the pack slot (an action of several
-// turns); false when it cannot.
-// Interim: a cursed item refuses with "<Name> is stuck to your body!";
-// otherwise the taking off is queued as an action of one turn and the turn
-// is over; how long each kind takes and the effects are still to come.
-bool takeoff_armour(int slot);
 
 // Gives a blood potion stack one decay timer per potion under "timer", each
 // the current turn plus `age` (-1: 2500 turns for blood, 500 for coagulated
@@ -109,8 +162,8 @@ void merfolk_start_swimming();
 bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
-// Interim: examining, evoking, firing and throwing, wearing, putting on,
-// zapping, drinking, reading and inscribing are still to come; each call is
+// Interim: examining, evoking, firing and throwing, putting on, zapping,
+// drinking, reading and inscribing are still to come; each call is
 // only noted in the interim call log, and the commands that answer say
 // false (cancelled) and take no time.
 void examine_object();
@@ -119,15 +172,6 @@ bool evoke_command(int slot);
 void throw_command(int slot);
 // CMD_THROW_ITEM_NO_QUIVER: asks for any pack item and throws it.
 void fire_command();
-bool wear_command(int slot);
-// Puts on the armour in the pack slot without a prompt (`quiet` keeps the
-// refusals silent); true on success.
-// Interim: wearing is still to come; the call is only noted in the interim
-// call log (false, no time).
-bool wear_armour(int slot, bool quiet);
-// Asks for a worn armour slot with the prompt; true when one was chosen.
-// `operation` is the inventory operation key ('T' to take off).
-bool prompt_armour_slot(const char* prompt, int& slot, int operation);
 bool puton_jewellery(int slot);
 void zap_wand(int slot);
 void drink_command(int slot);
@@ -147,19 +191,12 @@ bool is_next_quivered_item(const item_record& item);
 void turn_corpse_into_skeleton(item_record& corpse);
 
 // What taking off and putting on again does beyond the slot itself: the
-// armour's and jewellery's own effects (stat rings, see invisible, the
-// artefact properties and their messages).
+// jewellery's own effects (stat rings, see invisible, the artefact
+// properties and their messages).
 // Interim: the effects of each kind are still to come; every call is noted
-// in the interim call log ("unwear_armour_effects(3)" and the like).
-void unwear_armour_effects(int slot);
+// in the interim call log ("remove_ring_effects(3,1)" and the like).
 void remove_ring_effects(const item_record& item, bool mesg);
 void jewellery_wear_effects(const item_record& item);
-void armour_wear_effects(int slot);
-// Asks before an inscribed item ("!w", "!P", "!W" and "!*") is taken off by
-// the operation ('w', 'P', 'W'); true when the player agrees or nothing asks.
-// Interim: the inscription prompts are still to come; the call is noted in
-// the interim call log and the answer is yes.
-bool confirm_unequip_warning(const item_record& item, int operation);
 
 // The wielded speaking weapon may say something this turn.
 // Interim: speaking weapons are still to come; the call is only noted.
@@ -175,9 +212,3 @@ void butcher_corpse_to_chunks(item_record& corpse);
 void butcher_corpse_to_skeleton(item_record& corpse);
 void bottle_corpse_blood(item_record& corpse);
 void bottle_corpse_blood_to_skeleton(item_record& corpse);
-// The properties an artefact tells of when it is put on.
-// Interim: the property messages are still to come; the call is noted.
-void artefact_property_messages(const item_record& item, bool melded);
-// Tells the player how a shield hampers the wielded weapon.
-// Interim: the penalties are still to come; the call is noted.
-void warn_shield_penalties();

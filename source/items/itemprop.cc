@@ -623,6 +623,13 @@ bool item_is_wieldable_kind(const item_record& item)
            || (item.base_type == OBJ_MISCELLANY && item.sub_type != MISC_RUNE_OF_ZOT);
 }
 
+int hands_reqd_class(const item_record& item)
+{
+    if (item.base_type == OBJ_WEAPONS)
+        return is_range_weapon(item) ? 0 : weapon_skill(item);
+    return item.base_type == OBJ_STAVES ? SK_STAVES : 0;
+}
+
 bool food_is_rotten(const item_record& item)
 {
     return item.special < 100

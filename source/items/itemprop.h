@@ -590,6 +590,9 @@ int item_size_class(const item_record& item);
 int item_size_mismatch(const item_record& item, int size);
 bool jewellery_fits_size(const item_record& item, int size);
 bool item_is_wieldable_kind(const item_record& item);
+// The skill of a melee attack with the item: a weapon's table skill (none
+// for a launcher), Staves for a staff, 0 for anything else.
+int hands_reqd_class(const item_record& item);
 
 bool food_is_rotten(const item_record& item);
 bool can_cut_meat(const item_record& item);

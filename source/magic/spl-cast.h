@@ -11,6 +11,10 @@ struct item_record;
 void maybe_identify_staff(item_record& staff, int spell);
 extern int identify_staff_calls;
 
+// The divisor, in percent, of a rod's spell power for the worn shield: 100
+// without one; the Shields skill halves the excess at 27.
+int rod_shield_penalty();
+
 // Asks for a spell and casts it (`check_range`: refuse a target out of
 // reach); false when cancelled.
 // Interim: casting is still to come; the call is only noted in the interim

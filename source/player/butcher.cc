@@ -105,7 +105,7 @@ bool prepare_butchering_tool(bool can_butcher_now, bool take_off_gloves, bool sw
     {
         mpr_printf("Switching to %s.", weapon_slot == -1 ? "unarmed" : "a butchering implement");
         return wield_command(true, weapon_slot == -1 ? SLOT_BARE_HANDS : weapon_slot, false, true,
-                             false);
+                             true);
     }
     return true;
 }
@@ -170,11 +170,12 @@ void restore_weapon_after_butchering(int slot)
         mpr_printf("Switching back to %s.", item_name(you.inv[slot], DESC_INVENTORY_EQUIP).c_str());
     }
 
-    if (wielded != -1)
-        unwield_effects(true);
-    you.equip[EQ_WEAPON] = slot;
-    // Interim: the weapon's own wield effects are still to come with the
-    // wield command.
+    // A weapon that may not leave the hand (rage, a fatal stat loss) stays.
+    if (wielded != -1 && !unwield_effects(true))
+        return;
+    you.equip[EQ_WEAPON] = static_cast<int8_t>(slot);
+    if (slot != -1)
+        wield_effects(slot, true);
 
     if (options.chunks_autopickup || you.species == SP_VAMPIRE)
         pickup();

@@ -189,16 +189,23 @@ TEST_P(LuaItemFunctions, ArgumentChecks)
 
 TEST_P(LuaItemFunctions, WieldWearPutOnAndRemove)
 {
-    // A pack weapon is wielded; the fixture's weapon goes back in hand.
+    // A pack weapon is wielded, and the swap (no item) brings the fixture's
+    // sword in slot a back; a potion is no swap target, so the hands empty.
+    carry(6, make_item(OBJ_WEAPONS, WPN_DAGGER, ISFLAG_IDENT_MASK));
+    act("assert(item.wield(item.inslot(6)) == true)");
+    EXPECT_EQ(you.equip[EQ_WEAPON], 6);
+    act("assert(item.wield(FLOOR1) == true)");
+    EXPECT_EQ(you.equip[EQ_WEAPON], 0);
     act("assert(item.wield(item.inslot(2)) == true)");
-    EXPECT_EQ(you.equip[EQ_WEAPON], 2);
+    EXPECT_EQ(you.equip[EQ_WEAPON], -1);
     you.equip[EQ_WEAPON] = 0;
-    act("assert(item.wield(FLOOR1) == false)");
-    act("assert(item.wear(item.inslot(4)) == false and count(item.wear(FLOOR1)) == 0)");
+    // The robe's putting on is queued.
+    act("assert(item.wear(item.inslot(4)) == true and count(item.wear(FLOOR1)) == 0)");
+    ASSERT_EQ(you.delay_queue.size(), 1u);
+    EXPECT_EQ(you.delay_queue[0].type, DELAY_ARMOUR_ON);
+    EXPECT_EQ(you.delay_queue[0].parm1, 4);
+    you.delay_queue.clear();
     act("assert(item.puton(item.inslot(5)) == false and count(item.puton(NOITEM)) == 0)");
-    EXPECT_EQ(interim_call_count("wield_command(1,2,1,0,1)"), 1);
-    EXPECT_EQ(interim_call_count("wield_command(1,-1,1,0,1)"), 1);
-    EXPECT_EQ(interim_call_count("wear_armour(4,0)"), 1);
     EXPECT_EQ(interim_call_count("puton_jewellery(5)"), 1);
     stored_texts();
 
@@ -209,8 +216,9 @@ TEST_P(LuaItemFunctions, WieldWearPutOnAndRemove)
     act("assert(item.remove(item.inslot(1)) == false)");
     EXPECT_EQ(you.equip[EQ_LEFT_RING], 1);
     EXPECT_EQ(stored_texts(), "It's stuck to you!\n");
-    act("assert(item.remove(item.inslot(0)) == false)");
-    EXPECT_EQ(interim_call_count("wield_command(1,-1,1,0,1)"), 2);
+    // The wielded sword goes by the swap, which finds no weapon in slot b.
+    act("assert(item.remove(item.inslot(0)) == true)");
+    EXPECT_EQ(you.equip[EQ_WEAPON], -1);
     you.inv[1].flags &= ~ISFLAG_CURSED;
     act("assert(item.remove(item.inslot(1)) == true)");
     EXPECT_EQ(you.equip[EQ_LEFT_RING], -1);

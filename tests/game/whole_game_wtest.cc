@@ -841,3 +841,80 @@ TEST_F(WholeGameTest, ADeathEndsTheGameAndTheNextStartOffersANewOne)
         << err();
     EXPECT_NE(file_text(save_dir() + "startns.prf").find("species = a"), std::string::npos);
 }
+
+// The Fighter's shield comes off with 'T' and goes on again with 'W', each
+// a queued action of some turns; 'w' '-' empties the hands and 'w' with the
+// weapon's letter wields it again. The player file keeps the equipment and
+// the turns spent, the message history what was said.
+TEST_F(WholeGameTest, TheShieldOffAndOnAndTheWeaponAwayAndBack)
+{
+    struct equipment
+    {
+        bool read = false;
+        int weapon = -1, shield = -1, turns = 0;
+    };
+    const auto read_equipment = [&]
+    {
+        equipment e;
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "rb");
+        options.save_dir = kept_dir;
+        if (!file)
+            return e;
+        unsigned char major = 0, minor = 0;
+        if (check_save_version(file, major, minor, nullptr)
+            && read_tags(file, TAGTYPE_PLAYER, minor, nullptr))
+        {
+            e.read = true;
+            e.weapon = you.equip[EQ_WEAPON];
+            e.shield = you.equip[EQ_SHIELD];
+            e.turns = you.num_turns;
+        }
+        fclose(file);
+        reset_new_player();
+        return e;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const equipment start = read_equipment();
+    ASSERT_TRUE(start.read);
+    ASSERT_GE(start.weapon, 0) << "the Fighter wields a weapon";
+    ASSERT_GE(start.shield, 0) << "the Fighter wears a shield";
+    const std::string weapon_letter(1, index_to_letter(start.weapon));
+    const std::string shield_letter(1, index_to_letter(start.shield));
+
+    // The shield off: the take-off action runs its turns by itself.
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("T");
+    key(shield_letter);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const equipment off = read_equipment();
+    ASSERT_TRUE(off.read);
+    EXPECT_EQ(off.shield, -1) << messages();
+    EXPECT_GT(off.turns, start.turns);
+
+    // On again, then bare hands and the weapon back.
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("W");
+    key(shield_letter);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    key("w");
+    key("minus"); // '-' at the wield prompt: bare hands
+    key("w");
+    key(weapon_letter);
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const equipment back = read_equipment();
+    ASSERT_TRUE(back.read);
+    EXPECT_EQ(back.shield, start.shield) << messages();
+    EXPECT_EQ(back.weapon, start.weapon) << messages();
+    EXPECT_GT(back.turns, off.turns);
+
+    const std::string log = messages();
+    EXPECT_NE(log.find("You finish taking off your "), std::string::npos) << log;
+    EXPECT_NE(log.find("You finish putting on your "), std::string::npos) << log;
+    EXPECT_NE(log.find("You are now empty-handed."), std::string::npos) << log;
+    EXPECT_NE(log.find(weapon_letter + " - "), std::string::npos) << log;
+}

@@ -22,6 +22,8 @@ protected:
         options.show_more_prompt = false;
         you.nutrition = 2000;
         you.hunger_state = HUNGER_VERY_HUNGRY;
+        // Letting go of an item checks that no stat would fall to 0.
+        you.stat_str = you.stat_int = you.stat_dex = 10;
     }
 };
 

@@ -126,7 +126,7 @@ TEST_F(TransformTest, RemovalSetAndMeldMessages)
     wield(make_item(OBJ_WEAPONS, WPN_LONG_SWORD), 0);
     wear_armour(EQ_CLOAK, ARM_CLOAK, 0, 1);
     wear_armour(EQ_HELMET, ARM_HELMET, 0, 2);
-    wear_armour(EQ_BODY_ARMOUR, ARM_PLATE_MAIL, 0, 6);
+    wear_armour(EQ_BODY_ARMOUR, ARM_PLATE_MAIL, 0, 6).special = SPARM_PONDEROUSNESS;
     wear_ring(EQ_LEFT_RING, RING_STRENGTH);
     wear_ring(EQ_RIGHT_RING, RING_DEXTERITY);
     wear_amulet(AMU_RESIST_MUTATION);
@@ -148,7 +148,8 @@ TEST_F(TransformTest, RemovalSetAndMeldMessages)
     EXPECT_EQ(1, you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED]);
     EXPECT_EQ(7, you.equip[EQ_LEFT_RING]);
     EXPECT_EQ(9, you.equip[EQ_AMULET]);
-    EXPECT_EQ(1, interim_call_count("unwear_armour_effects(6)"));
+    // The melded body armour's ego ends.
+    EXPECT_NE(std::string::npos, out.find("That put a bit of spring back into your step.")) << out;
     EXPECT_EQ(1, interim_call_count("remove_ring_effects(7,0)"));
 
     // Without melding an item leaves its slot and the chaos god notices.
@@ -170,7 +171,7 @@ TEST_F(TransformTest, UnmeldPushesOffWhatTheBodyNoLongerFits)
     wear_armour(EQ_HELMET, ARM_HELMET, 0, 2);
     wear_armour(EQ_BOOTS, ARM_BOOTS, 0, 4);
     wear_armour(EQ_GLOVES, ARM_GLOVES, 0, 3);
-    wear_armour(EQ_CLOAK, ARM_CLOAK, 0, 1);
+    wear_armour(EQ_CLOAK, ARM_CLOAK, 0, 1).special = SPARM_STEALTH;
     wear_ring(EQ_LEFT_RING, RING_STRENGTH);
     you.mutations[MUT_HORNS] = 1;
     you.mutations[MUT_HOOVES] = 1;
@@ -182,7 +183,8 @@ TEST_F(TransformTest, UnmeldPushesOffWhatTheBodyNoLongerFits)
     EXPECT_EQ(-1, you.equip[EQ_GLOVES]);
     EXPECT_EQ(1, you.equip[EQ_CLOAK]);
     EXPECT_NE(std::string::npos, out.find(" is pushed off your body!")) << out;
-    EXPECT_EQ(1, interim_call_count("armour_wear_effects(1)"));
+    // The cloak that stays takes up its ego again.
+    EXPECT_NE(std::string::npos, out.find("You feel stealthy.")) << out;
     EXPECT_EQ(1, interim_call_count("jewellery_wear_effects(7)"));
 
     // A cap sits between horns; a two-hander pushes a shield off.
