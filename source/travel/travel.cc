@@ -220,7 +220,11 @@ void runrest::stop()
         ylua.lua_call_signature("ch_stop_running", "s", run_mode_name(runmode));
     runmode = 0;
     // The mode is 0 first, so the action's own stop does not halt again.
-    abort_current_delay();
+    // Running never stacks on top of another action: when the current one
+    // is something else, a run queued behind it is being dropped by that
+    // action's own stop, which goes on without a second one.
+    if (delay_queue_nonempty() && is_running_delay(current_delay_type()))
+        abort_current_delay();
     if (need_redraw)
         redraw_dungeon_view(true, false);
 }
