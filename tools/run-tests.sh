@@ -36,16 +36,35 @@ fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 cd "$build_dir"
-if ctest --output-on-failure -j "$jobs"; then
-    exit 0
-fi
+window_tests=$(ctest -N -L window | sed -n 's/^ *Test *#[0-9]*: *//p')
+
+# ctest counts a skipped test as passed; a window test that skipped (no
+# display) has tested nothing, so it fails the run.
+run_ctest() {
+    local log status
+    log=$(mktemp)
+    ctest "$@" | tee "$log"
+    status=${PIPESTATUS[0]}
+    skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log")
+    rm -f "$log"
+    if [ -n "$skipped" ] && grep -qxFf <(printf '%s\n' "$skipped") <<<"$window_tests"; then
+        echo "Window tests were skipped (no X display?); the run fails." >&2
+        return 2
+    fi
+    return "$status"
+}
+
+run_ctest --output-on-failure -j "$jobs"
+case $? in
+0) exit 0 ;;
+2) exit 1 ;;
+esac
 
 # Window tests type keys into a real window and can lose a race with a busy
 # machine. When every failure is a window test, those get one more run,
 # one at a time; any other failure stands.
 failed=Testing/Temporary/LastTestsFailed.log
 [ -s "$failed" ] || exit 1
-window_tests=$(ctest -N -L window | sed -n 's/^ *Test *#[0-9]*: *//p')
 while IFS= read -r line; do
     name=${line#*:}
     if ! grep -qxF "$name" <<<"$window_tests"; then
@@ -54,4 +73,4 @@ while IFS= read -r line; do
 done <"$failed"
 echo "Running the failed window tests again, one at a time:" >&2
 sed 's/^[0-9]*://' "$failed" >&2
-ctest --output-on-failure --rerun-failed -j 1
+run_ctest --output-on-failure --rerun-failed -j 1

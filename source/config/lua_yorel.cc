@@ -665,15 +665,18 @@ static bool* boolean_option(const char* key)
 static int options_index(lua_State* ls)
 {
     const char* key = luaL_checkstring(ls, 2);
+    // A boolean answers from its field first: the option parser also keeps
+    // the text of many keys it applied among the named options, and a text
+    // such as "false" would read as true in Lua.
+    if (const bool* field = boolean_option(key))
+    {
+        lua_pushboolean(ls, *field);
+        return 1;
+    }
     const auto named = options.named_options.find(key);
     if (named != options.named_options.end())
     {
         lua_pushlstring(ls, named->second.data(), named->second.size());
-        return 1;
-    }
-    if (const bool* field = boolean_option(key))
-    {
-        lua_pushboolean(ls, *field);
         return 1;
     }
     return 0;

@@ -1,10 +1,11 @@
 #include "config/macro_file.h"
 
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 #include "config/command_line.h"
+#include "config/init_file.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -34,15 +35,20 @@ static bool starts_with(const std::string& line, const char* prefix)
 
 void read_macro_file(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Regular files only, opened without blocking (a FIFO would hold up
+    // start-up), and lines bounded as in the init file.
+    FILE* file = open_option_file(path);
+    if (!file)
         return;
 
     key_sequence trigger;
     macro_map* target = &macros;
-    std::string line;
-    while (std::getline(in, line))
+    FileLineInput in(file);
+    while (!in.eof())
     {
+        std::string line = in.getline();
+        if (in.line_was_skipped())
+            continue;
         trim_string(line);
         if (starts_with(line, "#"))
             continue;
@@ -70,6 +76,7 @@ void read_macro_file(const std::string& path)
             // The trigger stays, so a further action line replaces this one.
             store_macro_entry(*target, trigger, parse_key_sequence(line.substr(2)));
     }
+    fclose(file);
 }
 
 void load_macro_files()
@@ -119,6 +126,12 @@ void write_macro_file()
 
     // The new file takes the old one's place only when it is whole, so a
     // failed write never loses the player's definitions on disk.
+    // The macro directory may not exist yet in a fresh installation.
+    const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    if (!dir.empty())
+        std::filesystem::create_directories(dir, ignored);
+
     const std::string temp = path + ".tmp";
     FILE* file = fopen(temp.c_str(), "w");
     bool done = false;

@@ -17,8 +17,9 @@
 std::string macro_file_path();
 
 // Reads one macro file into the keymaps and macros; a trigger defined
-// already gets the new action. A file that cannot be opened is skipped
-// silently, and lines of no known form are ignored.
+// already gets the new action. A file that cannot be opened, or is not a
+// regular file, is skipped silently; lines of no known form, and lines
+// longer than the init file allows, are ignored.
 void read_macro_file(const std::string& path);
 // Every file of "additional_macro_file" in order, then "macro.txt", which so
 // has the last word.

@@ -82,7 +82,11 @@ static bool set_special_flag(option_set& opts, const option_line_parts& line)
             opts.default_target = false;
     }
     else if (key == "default_autopickup")
+    {
+        // The option gives the switch its value from start-up on.
         opts.default_autopickup = read_bool_option(line.value, true) ? 1 : 0;
+        opts.autopickup_on = opts.default_autopickup;
+    }
     else
         return false;
     return true;

@@ -384,6 +384,11 @@ void flush_pending_message()
     pending_message = message_entry();
 }
 
+bool message_is_pending()
+{
+    return !pending_flushing && pending_message.channel != NUM_MESSAGE_CHANNELS;
+}
+
 void message_more_check(int colour)
 {
     if (colour == MSGCOL_MUTED)

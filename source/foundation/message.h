@@ -39,6 +39,8 @@ void mesclr(bool force = false);
 void more_prompt(bool forced_by_pattern = false);
 void message_more_check(int colour);
 void flush_pending_message();
+// True while a message is held back for condensing and not yet written.
+bool message_is_pending();
 
 int channel_to_colour(int channel, int param);
 int message_colour(const std::string& text, int channel, int param);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "config/init_file.h"
 #include "config/options.h"
 #include "files/files.h"
 #include "foundation/message.h"
@@ -31,15 +32,29 @@ const int doll_line_parts[12] = {
     TILEP_PART_OFFHAND, TILEP_PART_HAIRSTYLE, TILEP_PART_FACIALHAIR, TILEP_PART_HEADGEAR,
 };
 
+// A file of ten dolls is well under a kilobyte; reading stops here, so no
+// file, however long, keeps the reader busy.
+const long DOLLS_FILE_MAX_BYTES = 64 * 1024;
+
+// The file's bytes up to the bound, then EOF.
+int bounded_getc(FILE* file, long& bytes_left)
+{
+    if (bytes_left <= 0)
+        return EOF;
+    --bytes_left;
+    return fgetc(file);
+}
+
 // The next white-space separated token of the file, at most DOLL_TOKEN_MAX
-// characters; longer tokens are skipped whole. False at the end of the file.
-bool next_token(FILE* file, std::string& token)
+// characters; longer tokens are skipped whole. False at the end of the file
+// or of the byte budget.
+bool next_token(FILE* file, std::string& token, long& bytes_left)
 {
     for (;;)
     {
-        int c = fgetc(file);
+        int c = bounded_getc(file, bytes_left);
         while (c != EOF && isspace(static_cast<unsigned char>(c)))
-            c = fgetc(file);
+            c = bounded_getc(file, bytes_left);
         if (c == EOF)
             return false;
         token.clear();
@@ -50,8 +65,11 @@ bool next_token(FILE* file, std::string& token)
                 token += static_cast<char>(c);
             else
                 too_long = true;
-            c = fgetc(file);
+            c = bounded_getc(file, bytes_left);
         }
+        // A token cut off by the bound is no token.
+        if (c == EOF && bytes_left <= 0)
+            return false;
         if (!too_long)
             return true;
     }
@@ -170,14 +188,15 @@ void read_dolls_stream(FILE* file, const std::string& path, doll_record dolls[],
                        doll_mode& mode, int& number)
 {
     std::string token;
-    if (next_token(file, token))
+    long bytes_left = DOLLS_FILE_MAX_BYTES;
+    if (next_token(file, token, bytes_left))
     {
         if (token == "MODE=DEFAULT")
             mode = DOLL_MODE_DEFAULT;
         else if (token == "MODE=EQUIP")
             mode = DOLL_MODE_EQUIP;
     }
-    if (next_token(file, token) && token.compare(0, 4, "NUM=") == 0)
+    if (next_token(file, token, bytes_left) && token.compare(0, 4, "NUM=") == 0)
     {
         const long n = strtol(token.c_str() + 4, nullptr, 10);
         number = n < 0 || n > 9 ? 0 : static_cast<int>(n);
@@ -186,7 +205,7 @@ void read_dolls_stream(FILE* file, const std::string& path, doll_record dolls[],
     if (count != 1)
     {
         int read = 0;
-        while (read < count && next_token(file, token))
+        while (read < count && next_token(file, token, bytes_left))
         {
             if (token[0] == '#')
                 continue;
@@ -198,7 +217,7 @@ void read_dolls_stream(FILE* file, const std::string& path, doll_record dolls[],
     if (mode == DOLL_MODE_LOADING)
     {
         int index = 0;
-        while (next_token(file, token))
+        while (next_token(file, token, bytes_left))
         {
             if (token[0] == '#')
                 continue;
@@ -222,7 +241,8 @@ void read_dolls_stream(FILE* file, const std::string& path, doll_record dolls[],
 bool read_dolls_file(const char* name, doll_record dolls[], int count, doll_mode& mode, int& number)
 {
     const std::string path = doll_file_read_path(name);
-    FILE* file = path.empty() ? nullptr : fopen(path.c_str(), "r");
+    // Regular files only, opened without blocking on a FIFO.
+    FILE* file = path.empty() ? nullptr : open_option_file(path);
     if (!file)
     {
         mode = DOLL_MODE_EQUIP;

@@ -28,7 +28,8 @@ constexpr int DOLL_TOKEN_MAX = 1023;
 // Reads the doll file: with count 1 one doll by the file's mode (and, for a
 // stored doll, player_doll_gender from it), else up to count doll lines into
 // dolls[0] onwards; dolls without a line keep what the caller put there.
-// False when no file can be opened (mode then becomes DOLL_MODE_EQUIP).
+// False when no file can be opened (mode then becomes DOLL_MODE_EQUIP); only
+// a regular file is opened, and only its first 64 KiB are read.
 bool read_dolls_file(const char* name, doll_record dolls[], int count, doll_mode& mode,
                      int& number);
 // The same from an open file; path names it in the warning.

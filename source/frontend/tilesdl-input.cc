@@ -421,6 +421,12 @@ int VezazFramework::get_key()
                 result = event.user.code;
                 m_last_mouse_activity = ~0U;
                 break;
+            case SDL_VIDEORESIZE:
+                keep_window_size(event.resize.w, event.resize.h);
+                break;
+            case SDL_VIDEOEXPOSE:
+                set_need_redraw();
+                break;
             case SDL_QUIT:
                 if (timer)
                     SDL_SetTimer(0, nullptr);

@@ -339,6 +339,22 @@ void VezazFramework::show_title()
     m_layers[LAYER_TITLE].clear();
     delete m_title_region;
     m_title_region = nullptr;
+    // The text screen comes next (the welcome and the name screen write on
+    // it and measure its width); no layer would be shown otherwise.
+    m_active_layer = LAYER_CRT;
+    set_need_redraw();
+}
+
+void VezazFramework::keep_window_size(int w, int h)
+{
+    if (!m_surface || (w == m_window_width && h == m_window_height))
+        return;
+    const Uint32 flags = SDL_OPENGL | (m_surface->flags & SDL_FULLSCREEN);
+    // The same mode again keeps the OpenGL context: only the window's size
+    // changes back.
+    if (SDL_Surface* surface = SDL_SetVideoMode(m_window_width, m_window_height, 0, flags))
+        m_surface = surface;
+    set_need_redraw();
 }
 
 void VezazFramework::shutdown()

@@ -183,6 +183,10 @@ private:
     bool wait_event(SDL_Event& event);
     // The window close: save and leave when a game is running.
     [[noreturn]] void handle_quit();
+    // The regions are laid out for the window's size once, at the start: a
+    // window made larger or smaller from outside is given its size back, so
+    // no panel is cut off.
+    void keep_window_size(int w, int h);
 
     std::deque<SDL_Event> m_queued_events;
 };

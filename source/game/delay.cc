@@ -425,9 +425,9 @@ static void continue_delay(delay_queue_entry& front)
     }
 }
 
-// Interim: the running, resting and travelling commands are still to come
-// with the run record's direction and count; a rest stands still, a run
-// and travel have no step to take.
+// The next command of a run or rest: a rest counts down and searches, a
+// run takes its step. A waiting key press halts both.
+// Interim: travel's steps are still to come; travel has no step to take.
 static command_type next_running_command(int type)
 {
     if (type == DELAY_TRAVEL)
@@ -437,9 +437,19 @@ static command_type next_running_command(int type)
         halt_running();
         return CMD_NO_CMD;
     }
-    if (type == DELAY_REST)
+    const runrest& run = you.run_info;
+    if (is_resting())
+    {
+        decrement_run_count();
+        if (vezaz_framework.needs_redraw())
+            vezaz_framework.redraw();
+        if (!is_resting() && run.hp == you.hp && run.mp == you.mp)
+            mpr("Done searching.");
         return CMD_MOVE_NOWHERE;
-    return CMD_NO_CMD;
+    }
+    if (options.travel_delay > 0)
+        delay_ms(options.travel_delay);
+    return static_cast<command_type>(direction_to_command(run.pos.x, run.pos.y));
 }
 
 static void run_running_delay_turn()
@@ -459,6 +469,11 @@ static void run_running_delay_turn()
         if (current_delay_type() != DELAY_REST)
             mesclr();
         execute_command(cmd);
+        // A step or search that took no time (a mesmeriser in the way, for
+        // one) would be asked for again at once, for ever: it ends the run.
+        const int now = current_delay_type();
+        if (!you.turn_is_over && running_mode() > 0 && (now == DELAY_RUN || now == DELAY_REST))
+            halt_running();
     }
 
     if (running_mode() == 0 && is_running_delay(current_delay_type()))

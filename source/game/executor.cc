@@ -27,9 +27,9 @@
 #include "game/player_rules.h"
 #include "game/safety.h"
 #include "game/stairs.h"
+#include "help/command.h"
 #include "help/describe.h"
 #include "help/equipment_lists.h"
-#include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/autopickup.h"
 #include "items/drop.h"
@@ -47,6 +47,7 @@
 #include "menus/overview.h"
 #include "player/butcher.h"
 #include "player/eating.h"
+#include "player/experience.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/mutation_screen.h"
@@ -56,7 +57,6 @@
 #include "player/player_status.h"
 #include "player/player_words.h"
 #include "player/quiver.h"
-#include "player/experience.h"
 #include "player/skill_screen.h"
 #include "player/skills2.h"
 #include "player/species.h"
@@ -245,9 +245,10 @@ static void go_downstairs_command()
 
 static void toggle_autopickup()
 {
-    const int old = options.default_autopickup;
-    // A pick-up that a threat paused (-1) counts as off.
-    options.default_autopickup = old <= 0 ? 1 : 0;
+    // The switch that pick-up reads and a threat pauses; a paused pick-up
+    // (-1) counts as off.
+    const int old = options.autopickup_on;
+    options.autopickup_on = old <= 0 ? 1 : 0;
     mpr_printf("Autopickup is now %s.", old > 0 ? "off" : "on");
 }
 
@@ -747,7 +748,7 @@ void execute_command(command_type cmd)
         character_dump();
         break;
     case CMD_DISPLAY_COMMANDS:
-        show_help_screen(0, 1);
+        show_help_screen(0, true);
         break;
     case CMD_DISPLAY_INVENTORY:
         inventory_screen(INVENTORY_ALL);

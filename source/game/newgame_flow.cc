@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/init_file.h"
 #include "config/macro.h"
 #include "config/newgame_prefs.h"
 #include "config/options.h"
+#include "files/files.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -67,9 +69,15 @@ void show_welcome_screen()
     std::string text = "<yellow>Hello, welcome to Dungeon Yorel Emberfold 0.5.1 (yorel-ref)!"
                        "</yellow>\n<brown>";
     text += "Yorel is free software, shared by its makers with no warranty of any kind.";
-    text += "\nPlease consult yorel_manual.txt for instructions and legal details.</brown>\n";
+    // The manual is named only where the player can find it.
+    if (!find_data_file("yorel_manual.txt", false, false, DATA_DIRS_ONLY).empty())
+        text += "\nPlease consult yorel_manual.txt for instructions and legal details.";
+    text += "</brown>\n";
+    // The path as the file system resolves it, not as it was searched for
+    // ("build/../settings/init.txt").
     if (init_file_error_text.empty())
-        text += "<lightgrey>(Read options from " + escape_markup(options.init_file_name) + ".)";
+        text += "<lightgrey>(Read options from "
+                + escape_markup(canonical_option_path(options.init_file_name)) + ".)";
     else
         text +=
             "<lightred>No init file " + escape_markup(init_file_error_text) + ", using defaults.";

@@ -2,6 +2,7 @@
 
 #include "config/console_input.h"
 #include "foundation/defines.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 
@@ -15,5 +16,8 @@ void show_help_screen(int, bool redraw_after)
     text_printf("The help pages are not written yet. Press any key.");
     getch_with_keymap(KMC_NONE, cio_getch);
     if (redraw_after)
+    {
         clear_screen();
+        redraw_screen();
+    }
 }

@@ -10,14 +10,6 @@
 
 REVISION("$Rev: 10532 $");
 
-int show_help_screen(int page, int start_line)
-{
-    // Interim: see the header.
-    note_interim_call("show_help_screen(" + std::to_string(page) + "," + std::to_string(start_line)
-                      + ")");
-    return 27;
-}
-
 void show_butchering_help()
 {
     // Interim: see the header.
@@ -30,7 +22,19 @@ void show_target_keys_help()
 {
     // Interim: see the header.
     note_interim_call("show_target_keys_help()");
-    mpr("Targeting: the direction keys move the cursor, Enter selects, Escape cancels.");
+    // A page that waits for its key: the targeting loop clears the message
+    // window after it, so a message would never be seen.
+    formatted_scroller pager(MENU_EASY_EXIT, "<white>Targeting keys</white>\n"
+                                             "\n"
+                                             "<w>direction keys</w> : move the cursor\n"
+                                             "<w>+</w> or <w>-</w> : next or previous monster\n"
+                                             "<w>*</w> or <w>/</w> : next or previous object\n"
+                                             "<w>Enter</w> or <w>Space</w> : select\n"
+                                             "<w>.</w> : select, stopping at the cell\n"
+                                             "<w>!</w> : select even an empty cell\n"
+                                             "<w>v</w> : describe the cell\n"
+                                             "<w>Escape</w> or <w>x</w> : cancel");
+    pager.menu_show();
 }
 
 void show_level_map_help()

@@ -386,8 +386,14 @@ int rune_colour(int kind)
                             ETC_ORCISH, ETC_GILA, -1);
     case RUNE_ABYSSAL:
         return ETC_RANDOM;
-    default:
-        return random_plain_colour();
+    case 60: // glowing
+        return ETC_MUTAGENIC;
+    case 61: // magical
+        return ETC_MAGIC;
+    case 62: // fiery
+        return ETC_FIRE;
+    default: // obsidian, dark and any kind without a colour of its own
+        return ETC_DARK;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -713,11 +714,20 @@ bool Menu::handle_key(int key)
 
 void Menu::run_key_loop()
 {
-    redraw();
     running = true;
     bool go_on = true;
+    bool drawn = false;
     while (go_on && running)
     {
+        // A held-back message is written at the next key wait, and writing it
+        // shows the game layer over the menu: it goes out first and the menu
+        // is drawn after it.
+        if (!drawn || message_is_pending())
+        {
+            flush_pending_message();
+            redraw();
+            drawn = true;
+        }
         mouse_mode_keeper mode;
         const int key = getch_default(cio_getch);
         go_on = handle_key(key);

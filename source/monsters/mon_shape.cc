@@ -66,8 +66,10 @@ monster_body_shape monster_type_shape(int type)
 {
     if (type == MONS_CHAOS_SPAWN)
         return static_cast<monster_body_shape>(random2(MON_SHAPE_MISC + 1));
+    // A type without a row of its own reads the program bug's row, and its
+    // glyph decides like any other.
     const monster_species_def* row = species_row(type);
-    if (!row || invalid_monster_class(type))
+    if (!row)
         return MON_SHAPE_MISC;
 
     const bool flies = mons_type_flag(type, MSF_FLYING);

@@ -31,8 +31,10 @@ void check_mesmerisers()
     for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i)
     {
         const monsters& mon = menv[list[i]];
-        const bool mermaid = mons_genus(mon.type) == MONS_MERMAID;
-        if (mon.alive() && mermaid && !mons_is_submerged(mon))
+        // A dead monster's slot holds no type, so its genus is not asked.
+        const bool alive = mon.alive();
+        const bool mermaid = alive && mons_genus(mon.type) == MONS_MERMAID;
+        if (mermaid && !mons_is_submerged(mon))
         {
             const int walls = count_features_between(you.pos(), mon.pos(), DNGN_UNSEEN,
                                                      MESMER_WALL_MAX_FEATURE, true, false);
@@ -41,7 +43,7 @@ void check_mesmerisers()
             mprf_channel(MSGCH_DIAGNOSTICS, "%d walls between mesmerising '%s' and player", walls,
                          mon.name(DESC_PLAIN, true).c_str());
         }
-        else if (!mon.alive())
+        else if (!alive)
             mpr("Dead mermaid/siren still mesmerising?", MSGCH_DIAGNOSTICS);
         else if (!mermaid)
             mprf_channel(MSGCH_DIAGNOSTICS, "Non-mermaid/siren '%s' mesmerising?",

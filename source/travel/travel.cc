@@ -4,17 +4,27 @@
 #include <map>
 
 #include "config/lua_player_modules.h"
+#include "config/options.h"
 #include "config/ylua.h"
 #include "files/tags.h"
+#include "foundation/debug.h"
 #include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
-#include "foundation/version.h"
-#include "travel/travel_cache.h"
-#include "player/player.h"
-#include "world/branch.h"
-#include "world/place.h"
-#include "view/map_knowledge.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "game/command.h"
+#include "game/delay.h"
+#include "game/globals.h"
+#include "monsters/monsters.h"
+#include "player/player.h"
+#include "travel/travel_cache.h"
+#include "view/map_knowledge.h"
+#include "view/view.h"
+#include "world/branch.h"
+#include "world/cloud.h"
+#include "world/env.h"
+#include "world/place.h"
+#include "world/terrain.h"
 #include <algorithm>
 
 REVISION("$Rev: 10470 $");
@@ -146,22 +156,116 @@ void runrest::initialise()
     pos.reset();
 }
 
-int running_mode()
+int run_feature_class(int feat)
 {
-    // Interim: see the header.
-    return you.run_info.runmode;
+    if (feat == DNGN_FLOOR || feat == DNGN_FLOOR_SPECIAL || feat == DNGN_FLOOR_RESERVED
+        || feat == DNGN_UNDISCOVERED_TRAP)
+    {
+        return DNGN_FLOOR;
+    }
+    if (feat == DNGN_SECRET_DOOR || is_wall_feature(feat))
+        return DNGN_ROCK_WALL;
+    return feat;
 }
 
-void halt_running()
+const char* run_mode_name(int mode)
 {
-    // Interim: see the header.
+    switch (mode)
+    {
+    case -1:
+        return "travel";
+    case -2:
+        return "explore";
+    case -3:
+        return "explore_greedy";
+    case -4:
+        return "intertravel";
+    default:
+        return mode > 0 ? "run" : "";
+    }
 }
+
+// The feature class of a cell, walls beyond the map's edge.
+static int run_class_at(const coord_def& cell)
+{
+    return in_bounds(cell) ? run_feature_class(grd(cell)) : DNGN_ROCK_WALL;
+}
+
+void runrest::set_check(int index, int direction)
+{
+    ASSERT(index >= 0 && index < 3);
+    ASSERT(direction >= 0 && direction <= 7);
+    const coord_def step = compass_directions[direction];
+    run_checks[index].grid = run_class_at(you.pos() + step);
+    run_checks[index].dx = step.x;
+    run_checks[index].dy = step.y;
+}
+
+bool runrest::surroundings_changed() const
+{
+    const coord_def ahead = you.pos() + pos;
+    if (in_bounds(ahead) && (cgrid(ahead) != NO_CLOUD || monster_at(ahead)))
+        return true;
+    for (const run_check& check : run_checks)
+        if (run_class_at(you.pos() + coord_def(check.dx, check.dy)) != check.grid)
+            return true;
+    return false;
+}
+
+void runrest::stop()
+{
+    const bool need_redraw = runmode > 0 || (runmode < 0 && options.travel_delay == -1);
+    // Without an interpreter no user hook can be defined.
+    if (runmode != 0 && ylua.has_state())
+        ylua.lua_call_signature("ch_stop_running", "s", run_mode_name(runmode));
+    runmode = 0;
+    // The mode is 0 first, so the action's own stop does not halt again.
+    // Running never stacks on top of another action: when the current one
+    // is something else, a run queued behind it is being dropped by that
+    // action's own stop, which goes on without a second one.
+    if (delay_queue_nonempty() && is_running_delay(current_delay_type()))
+        abort_current_delay();
+    if (need_redraw)
+        redraw_dungeon_view(true, false);
+}
+
+int running_mode() { return you.run_info.runmode; }
+
+void halt_running() { you.run_info.stop(); }
 
 void set_run_mode(int mode) { you.run_info.runmode = mode; }
 
+bool is_resting() { return you.run_info.runmode > 0 && you.run_info.pos.origin(); }
+
+void decrement_run_count()
+{
+    if (you.run_info.runmode > 0)
+        --you.run_info.runmode;
+}
+
+int direction_to_command(int dx, int dy)
+{
+    static const command_type by_step[3][3] = {
+        // dy -1, 0, 1 for each dx -1, 0, 1
+        {CMD_MOVE_UP_LEFT, CMD_MOVE_LEFT, CMD_MOVE_DOWN_LEFT},
+        {CMD_MOVE_UP, CMD_NO_CMD, CMD_MOVE_DOWN},
+        {CMD_MOVE_UP_RIGHT, CMD_MOVE_RIGHT, CMD_MOVE_DOWN_RIGHT},
+    };
+    ASSERT(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1);
+    if (dx == 0 && dy == 0)
+        return you.run_info.runmode == -3 ? CMD_INSPECT_FLOOR : CMD_NO_CMD;
+    return by_step[dx + 1][dy + 1];
+}
+
 bool check_stop_running()
 {
-    // Interim: see the header.
+    runrest& run = you.run_info;
+    // The first step of a run (mode 2) is never refused.
+    if (run.runmode > 0 && run.runmode != 2 && run.surroundings_changed())
+    {
+        run.stop();
+        return true;
+    }
     return false;
 }
 
@@ -324,11 +428,26 @@ void explore_pickup(int picked, int refused)
     last_explore_call.refused = refused;
 }
 
-void start_running(runrest&, int direction, int mode)
+void start_running(runrest& run, int direction, int mode)
 {
-    // Interim: see the header.
-    note_interim_call("start_running(" + std::to_string(direction) + "," + std::to_string(mode)
-                      + ")");
+    ASSERT(direction >= 0 && direction <= 8);
+    run.hp = you.hp;
+    run.mp = you.mp;
+    if (direction == 8)
+    {
+        run.pos.reset();
+        run.runmode = mode;
+    }
+    else
+    {
+        ASSERT(direction >= 0 && direction <= 7);
+        run.runmode = mode;
+        run.pos = compass_directions[direction];
+        run.set_check(0, (direction + 7) % 8);
+        run.set_check(1, direction);
+        run.set_check(2, (direction + 1) % 8);
+    }
+    queue_delay(mode == 100 ? DELAY_REST : DELAY_RUN, 1, 0, 0);
 }
 
 void start_translevel_travel(bool prompt)

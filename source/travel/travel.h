@@ -127,19 +127,51 @@ void note_stair_destination(const coord_def& pos, const level_id& destination);
 void forget_stair_destinations();
 
 // The state of running, resting, travelling and exploring, held by the
-// player record. A negative mode is travel (-1), explore (-2, -3) or travel
-// between levels (-4).
-// Interim: the mode and the four words that a reset clears; the running
-// itself is still to come.
+// player record. A positive mode is a count: a rest starts at 100 and
+// counts down each turn, a run starts at 2 and becomes 1 after its first
+// step. A negative mode is travel (-1), explore (-2, -3) or travel between
+// levels (-4). `pos` is the run's step (0, 0 for a rest); `hp` and `mp` are
+// the player's when it started. Each check holds the feature class of a
+// cell ahead (ahead-left, ahead, ahead-right) and its offset, so a run goes
+// on only while the cells ahead look as they did.
+struct run_check
+{
+    int grid = 0;
+    int dx = 0;
+    int dy = 0;
+};
+
 struct runrest
 {
     int runmode = 0;
     int mp = 0;
     int hp = 0;
     coord_def pos;
+    run_check run_checks[3];
 
     void initialise();
+    // Fills one check (0..2) from the cell in the direction (0..7).
+    void set_check(int index, int direction);
+    // The cell ahead holds a cloud or a monster, or a cell of a check
+    // changed its class.
+    bool surroundings_changed() const;
+    // Ends whatever runs: the Lua stop hook, the mode 0, the multi-turn
+    // action aborted, the view redrawn where it was not kept up.
+    void stop();
 };
+
+// Floors and undiscovered traps are one class, the walls and secret doors
+// another; every other feature is its own.
+int run_feature_class(int feat);
+// The run mode's name for the Lua hooks ("run", "travel", ...; "" for none).
+const char* run_mode_name(int mode);
+// Resting: a positive count and no direction.
+bool is_resting();
+// A rest or run counts down by one.
+void decrement_run_count();
+// The movement command of a step (dx, dy each -1..1); (0, 0) is a floor
+// inspection during greedy explore, else no command.
+int direction_to_command(int dx, int dy);
 
 // Marks the features that travel may cross as traversable again, undoing the
 // "travel_avoid_terrain" option (travel_terrain.cc).
@@ -147,18 +179,15 @@ struct runrest
 // options forbade are forgotten.
 void init_travel_terrain();
 
-// The running mode of the run record: 0 not running, -1 travel, -2 and -3
-// exploring, -4 travelling between levels.
-// Interim: running, travel and exploration are still to come: nothing sets
-// the mode yet, and halting does nothing.
+// The running mode of the run record: 0 not running, above 0 a run or rest,
+// -1 travel, -2 and -3 exploring, -4 travelling between levels.
 int running_mode();
 void halt_running();
 // Sets the running mode (a run starts at 2 and becomes 1 after its first
 // step).
 void set_run_mode(int mode);
 // Before a step of a run: true, with the run stopped, when the surroundings
-// changed since it started.
-// Interim: the surroundings of a run are not watched yet; never true.
+// changed since it started (never before the first step).
 bool check_stop_running();
 
 // Staircases, escape hatches, the gates of Hell and its branches, and the
@@ -242,9 +271,8 @@ struct explore_call
 extern explore_call last_explore_call;
 
 // Starts running in a direction of `compass_directions` (8: resting in
-// place) in the run mode (2 a run, 100 a rest).
-// Interim: running and resting are still to come; the call is only noted in
-// the interim call log as "start_running(direction,mode)".
+// place) in the run mode (2 a run, 100 a rest), and queues the multi-turn
+// action that carries it on.
 void start_running(runrest& run, int direction, int mode);
 // Starts travel to another level (`prompt`: ask for the destination).
 // Interim: the call is only noted in the interim call log.

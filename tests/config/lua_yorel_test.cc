@@ -308,6 +308,27 @@ TEST_P(LuaYorelModule, OptionsObjectReadsAndWritesBooleansAndNamedOptions)
     EXPECT_EQ(options.named_options.count("no_such_option"), 0u);
 }
 
+TEST_P(LuaYorelModule, OptionsSetBySetoptReadBack)
+{
+    const bool saved_zero_exp = options.target_zero_exp;
+    options.easy_open = true;
+    options.target_zero_exp = false;
+    expect_script(R"(
+        yorel.setopt('easy_open = false')
+        assert(options.easy_open == false)
+        yorel.setopt('easy_open = true')
+        assert(options.easy_open == true)
+        yorel.setopt('easy_unequip = false')
+        assert(options.easy_armour == false and options.easy_unequip == false)
+        yorel.setopt('target_zero_exp = true')
+        assert(options.target_zero_exp == true)
+        yorel.setopt('my_pet_name = Rex')
+        assert(options.my_pet_name == 'Rex')
+    )");
+    EXPECT_TRUE(options.easy_open);
+    options.target_zero_exp = saved_zero_exp;
+}
+
 TEST_P(LuaYorelModule, MonsBehaviourNamesTheBehaviours)
 {
     expect_script(R"(

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "config/macro_file.h"
 #include "config/options.h"
 #include "key_bursts.h"
@@ -287,11 +289,12 @@ TEST_F(MacroEditorTest, SavingWritesEveryDefinition)
         EXPECT_EQ(macros, (macro_map{{{'q'}, {'z', 'a', 'p'}}}));
     }
 
-    // A failed save says so; the definitions stay.
-    options.macro_dir = dir.path + "missing/";
+    // A failed save says so; the definitions stay. (A plain file stands
+    // where the directory would be made.)
+    std::ofstream(dir.path + "f") << "";
+    options.macro_dir = dir.path + "f/m/";
     EXPECT_EQ(run({{'s'}}), plain("Saving macros.") + std::to_string(MSGCH_ERROR)
-                                + ":Couldn't open " + dir.path
-                                + "missing/macro.txt for writing!\n");
+                                + ":Couldn't open " + dir.path + "f/m/macro.txt for writing!\n");
     EXPECT_EQ(macros.size(), 1u);
 }
 

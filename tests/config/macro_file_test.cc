@@ -1,11 +1,14 @@
 #include "config/macro_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "config/command_line.h"
+#include "config/init_file.h"
 #include "config/options.h"
 #include "message_fixture.h"
 #include "temp_files.h"
@@ -211,10 +214,12 @@ TEST_F(MacroFileTest, WrittenMapsReadBackEqual)
 TEST_F(MacroFileTest, AFailedWriteIsReportedAndChangesNothing)
 {
     store_macro_entry(keymaps[KMC_DEFAULT], {'a'}, {'b'});
-    options.macro_dir = dir.path + "missing/";
+    // A directory that cannot be made: a plain file stands in its way.
+    write("plain", "");
+    options.macro_dir = dir.path + "plain/settings/";
     write_macro_file();
     EXPECT_EQ(messages(), std::to_string(MSGCH_ERROR) + ":Couldn't open " + dir.path
-                              + "missing/macro.txt for writing!\n");
+                              + "plain/settings/macro.txt for writing!\n");
     EXPECT_EQ(keymaps[KMC_DEFAULT], (macro_map{{{'a'}, {'b'}}}));
 
     // A file that cannot be replaced keeps its old text.
@@ -225,4 +230,36 @@ TEST_F(MacroFileTest, AFailedWriteIsReportedAndChangesNothing)
     EXPECT_EQ(messages(), std::to_string(MSGCH_ERROR) + ":Couldn't open " + dir.path
                               + "macro.txt for writing!\n");
     EXPECT_EQ(file_text(dir.path + "macro.txt"), "K:q\nA:w\n");
+}
+
+TEST_F(MacroFileTest, SavingMakesAMissingMacroDirectory)
+{
+    store_macro_entry(keymaps[KMC_DEFAULT], {'a'}, {'b'});
+    options.macro_dir = dir.path + "fresh/settings/";
+    write_macro_file();
+    EXPECT_EQ(messages(), "");
+    clear_macro_maps();
+    load_macro_files();
+    EXPECT_EQ(keymaps[KMC_DEFAULT], (macro_map{{{'a'}, {'b'}}}));
+}
+
+TEST_F(MacroFileTest, FifosEndlessStreamsAndOverlongLinesAreSkipped)
+{
+    // A FIFO with no writer would block the open; a link to an endless
+    // device would never end. Neither is read, and start-up goes on.
+    const std::string path = dir.path + "macro.txt";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    load_macro_files();
+    EXPECT_TRUE(keymaps[KMC_DEFAULT].empty());
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink("/dev/zero", path);
+    load_macro_files();
+    EXPECT_TRUE(keymaps[KMC_DEFAULT].empty());
+    std::filesystem::remove(path);
+
+    // A line past the init file's bound is dropped whole; the lines after it
+    // still count.
+    write("macro.txt", "K:a\nA:" + std::string(MAX_OPTION_LINE + 1, 'b') + "\nK:c\nA:d\n");
+    load_macro_files();
+    EXPECT_EQ(keymaps[KMC_DEFAULT], (macro_map{{{'c'}, {'d'}}}));
 }

@@ -136,16 +136,18 @@ TEST_F(FirstBlockKeys, FlagsWithRulesOfTheirOwn)
     for (const char* line :
          {"default_autopickup = no", "default_autopickup = 0", "default_autopickup = False"})
     {
-        opts.default_autopickup = 1;
+        opts.default_autopickup = opts.autopickup_on = 1;
         apply(opts, line);
         EXPECT_EQ(opts.default_autopickup, 0) << line;
+        EXPECT_EQ(opts.autopickup_on, 0) << line;
     }
     for (const char* line :
          {"default_autopickup = maybe", "default_autopickup = yes", "default_autopickup ="})
     {
-        opts.default_autopickup = 0;
+        opts.default_autopickup = opts.autopickup_on = 0;
         apply(opts, line);
         EXPECT_EQ(opts.default_autopickup, 1) << line;
+        EXPECT_EQ(opts.autopickup_on, 1) << line;
     }
 }
 

@@ -204,6 +204,37 @@ TEST_F(DollFileTest, AllDollsAreReadPastCommentsAndLongTokens)
     EXPECT_EQ(dolls[0][TILEP_PART_TORSO], 0);
 }
 
+TEST_F(DollFileTest, FifosEndlessStreamsAndHugeFilesEndTheRead)
+{
+    const std::string path = dir.path + "dolls.txt";
+    doll_record doll = all_parts(DOLL_SHOW_EQUIPMENT);
+    doll_mode mode = DOLL_MODE_LOADING;
+    int number = 0;
+
+    // A FIFO would block the open, a link to an endless device never end:
+    // neither is opened.
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_FALSE(read_dolls_file("dolls.txt", &doll, 1, mode, number));
+    EXPECT_EQ(mode, DOLL_MODE_EQUIP);
+    unlink(path.c_str());
+    ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+    mode = DOLL_MODE_LOADING;
+    EXPECT_FALSE(read_dolls_file("dolls.txt", &doll, 1, mode, number));
+    unlink(path.c_str());
+
+    // Only the first 64 KiB are read: a doll line behind a long run of
+    // skipped tokens is never reached.
+    std::string text = "MODE=EQUIP NUM=00";
+    while (text.size() < 64 * 1024)
+        text += " " + std::string(DOLL_TOKEN_MAX + 1, 'x');
+    write_file(text + " " + spec_line + "\n");
+    doll_record dolls[NUM_MAX_DOLLS];
+    for (doll_record& d : dolls)
+        d = all_parts(DOLL_SHOW_EQUIPMENT);
+    EXPECT_TRUE(read_dolls_file("dolls.txt", dolls, NUM_MAX_DOLLS, mode, number));
+    EXPECT_EQ(dolls[0], all_parts(DOLL_SHOW_EQUIPMENT));
+}
+
 TEST_F(DollFileTest, WhereTheFileIsLookedFor)
 {
     // No file at all: the equipment doll.

@@ -86,9 +86,11 @@ TEST_F(FrameworkTest, TheTitleShowsOnceUntilAKey)
     EXPECT_EQ(vezaz_framework.queued_events(), 0u);
     EXPECT_EQ(vezaz_framework.m_title_region, nullptr);
     EXPECT_TRUE(vezaz_framework.m_layers[LAYER_TITLE].empty());
-    EXPECT_EQ(vezaz_framework.m_active_layer, LAYER_TITLE);
+    // The text screen follows, measured as the screens after it need.
+    EXPECT_EQ(vezaz_framework.m_active_layer, LAYER_CRT);
     EXPECT_EQ(mouse_mode, MOUSE_COMMAND);
-    EXPECT_EQ(screen_columns(), 0);
+    EXPECT_EQ(screen_columns(), vezaz_framework.m_crt_region->mx);
+    EXPECT_GT(screen_columns(), 0);
 
     // A second time the layer is empty, and a key still ends it.
     queue_typed_text("k");

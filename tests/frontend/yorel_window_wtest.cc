@@ -21,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "files/files.h"
@@ -405,4 +406,28 @@ TEST_F(GameWindowTest, StartsWithTheShippedInitFile)
     message_pixels(); // waits for the turn to be drawn
     EXPECT_EQ(close_window(), 0);
     EXPECT_NE(err().find("See you soon"), std::string::npos) << err();
+}
+
+// The regions are laid out for the window's first size: a window made
+// smaller from outside (as a window manager may) takes that size back.
+TEST_F(GameWindowTest, AResizedWindowTakesItsSizeBack)
+{
+    ASSERT_NO_FATAL_FAILURE(start_game({"-name", "Ana", "-species", "Human", "-job", "Monk"}));
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_TRUE(display);
+    const Window id = std::stoul(window);
+    auto size = [&]
+    {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display, id, &attributes);
+        return std::make_pair(attributes.width, attributes.height);
+    };
+    const auto first = size();
+    ASSERT_GT(first.first, 400);
+    XResizeWindow(display, id, first.first - 200, first.second - 100);
+    XSync(display, False);
+    EXPECT_TRUE(wait_for([&] { return size() == first; }, 10000))
+        << size().first << "x" << size().second;
+    XCloseDisplay(display);
+    EXPECT_EQ(close_window(), 0);
 }

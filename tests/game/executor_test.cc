@@ -6,6 +6,7 @@
 #include "game/stairs.h"
 #include "game/player_rules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -24,6 +25,7 @@
 #include "frontend/tilesdl.h"
 #include "game/delay.h"
 #include "game/globals.h"
+#include "game/interrupts.h"
 #include "game/main_loop.h"
 #include "items/autopickup.h"
 #include "items/itemprop.h"
@@ -149,14 +151,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         command_type cmd;
         const char* call;
     } cases[] = {
-        {CMD_RUN_LEFT, "start_running(6,2)"},
-        {CMD_RUN_DOWN, "start_running(4,2)"},
-        {CMD_RUN_UP, "start_running(0,2)"},
-        {CMD_RUN_RIGHT, "start_running(2,2)"},
-        {CMD_RUN_UP_LEFT, "start_running(7,2)"},
-        {CMD_RUN_DOWN_LEFT, "start_running(5,2)"},
-        {CMD_RUN_UP_RIGHT, "start_running(1,2)"},
-        {CMD_RUN_DOWN_RIGHT, "start_running(3,2)"},
         {CMD_EXAMINE_OBJECT, "examine_object()"},
         {CMD_EVOKE, "evoke_command(-1)"},
         {CMD_EVOKE_WIELDED, "evoke_command(4)"},
@@ -176,7 +170,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_QUAFF, "drink_command(-1)"},
         {CMD_READ, "read_scroll(-1)"},
         {CMD_SHOUT, "shout_orders(0)"},
-        {CMD_DISPLAY_COMMANDS, "show_help_screen(0,1)"},
         {CMD_DISPLAY_RELIGION, "describe_god_screen(0,1)"},
         {CMD_DISPLAY_SPELLS, "display_spells_command()"},
         {CMD_ADJUST_INVENTORY, "adjust_letters()"},
@@ -186,7 +179,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_INSCRIBE_ITEM, "inscribe_item()"},
         {CMD_MAKE_NOTE, "make_user_note()"},
         {CMD_CHARACTER_DUMP, "write_character_dump(,0,null)"},
-        {CMD_REST, "start_running(8,100)"},
     };
     for (const auto& c : cases)
     {
@@ -340,11 +332,12 @@ TEST_F(ExecutorTest, RestingSaysWhatTheRestIsForAndStartsTheRest)
         you.hp = c.hp;
         you.mp_max = 5;
         you.mp = c.mp;
-        clear_interim_calls();
         mark_messages();
         execute_command(CMD_REST);
         EXPECT_EQ(texts(), c.text) << c.species << " " << c.hp << " " << c.mp;
-        EXPECT_EQ(interim_call_count("start_running(8,100)"), 1);
+        EXPECT_EQ(current_delay_type(), DELAY_REST);
+        EXPECT_EQ(running_mode(), 100);
+        halt_running();
     }
 }
 
@@ -475,12 +468,129 @@ TEST_F(ExecutorTest, TheAutopickupToggleSwitchesAPausedPickupOn)
     };
     for (const auto& c : cases)
     {
-        options.default_autopickup = c.before;
+        options.autopickup_on = c.before;
         mark_messages();
         execute_command(CMD_TOGGLE_AUTOPICKUP);
-        EXPECT_EQ(options.default_autopickup, c.after);
+        EXPECT_EQ(options.autopickup_on, c.after);
         EXPECT_EQ(texts(), c.text);
     }
+
+    // After a threat paused pick-up, one toggle takes it up again.
+    options.autopickup_on = 1;
+    pause_autopickup(true);
+    mark_messages();
+    execute_command(CMD_TOGGLE_AUTOPICKUP);
+    EXPECT_EQ(texts(), "Autopickup is now on.");
+    EXPECT_EQ(options.autopickup_on, 1);
+}
+
+// Runs the queued multi-turn actions as the main loop does, one action a
+// turn, until none is left; the turns that passed.
+static int turns_until_idle()
+{
+    int turns = 0;
+    for (int i = 0; i < 300 && delay_queue_nonempty(); ++i)
+    {
+        you.turn_is_over = false;
+        run_delay_turn();
+        turns += you.turn_is_over;
+    }
+    return turns;
+}
+
+TEST_F(ExecutorTest, RestingSearchesTurnByTurnUntilItsCountEnds)
+{
+    const struct
+    {
+        bool hurt;
+        const char* start;
+        int turns;
+        const char* end; // the last message
+    } cases[] = {
+        {false, "You start searching.", 100, "Done searching."},
+        // Healing meanwhile: no word at the end.
+        {true, "You start resting.", 100, "You start resting."},
+    };
+    for (const auto& c : cases)
+    {
+        you.hp_max = 20;
+        you.hp = c.hurt ? 10 : 20;
+        you.mp = you.mp_max = 0;
+        mark_messages();
+        execute_command(CMD_REST);
+        EXPECT_EQ(lines().front(), c.start);
+        EXPECT_EQ(current_delay_type(), DELAY_REST);
+        EXPECT_TRUE(is_resting());
+        if (c.hurt)
+            you.hp = 11;
+        EXPECT_EQ(turns_until_idle(), c.turns) << c.start;
+        EXPECT_EQ(lines().back(), c.end);
+        EXPECT_EQ(running_mode(), 0);
+    }
+
+    // A key press halts a rest before its next turn.
+    execute_command(CMD_REST);
+    vezaz_framework.queue_key('x');
+    EXPECT_EQ(turns_until_idle(), 0);
+    EXPECT_EQ(running_mode(), 0);
+    vezaz_framework.get_key();
+}
+
+TEST_F(ExecutorTest, RunsFollowACorridorAndStopWhereItChanges)
+{
+    options.travel_delay = 0;
+    // The eight run commands take their own step.
+    const struct
+    {
+        command_type cmd;
+        coord_def step;
+    } directions[] = {
+        {CMD_RUN_LEFT, {-1, 0}},     {CMD_RUN_DOWN, {0, 1}},       {CMD_RUN_UP, {0, -1}},
+        {CMD_RUN_RIGHT, {1, 0}},     {CMD_RUN_UP_LEFT, {-1, -1}},  {CMD_RUN_DOWN_LEFT, {-1, 1}},
+        {CMD_RUN_UP_RIGHT, {1, -1}}, {CMD_RUN_DOWN_RIGHT, {1, 1}},
+    };
+    for (const auto& d : directions)
+    {
+        execute_command(d.cmd);
+        EXPECT_EQ(current_delay_type(), DELAY_RUN) << d.cmd;
+        EXPECT_EQ(running_mode(), 2) << d.cmd;
+        EXPECT_EQ(you.run_info.pos, d.step) << d.cmd;
+        halt_running();
+        EXPECT_FALSE(delay_queue_nonempty()) << d.cmd;
+    }
+
+    // A corridor from x 30 to 49 with a side opening above x 45: a run
+    // stops before the opening, but never before its first step.
+    const struct
+    {
+        int from, to;
+    } runs[] = {{35, 44}, {44, 45}};
+    for (const auto& r : runs)
+    {
+        for (int x = 30; x < 50; ++x)
+            for (int y = 25; y < 45; ++y)
+                grd(coord_def(x, y)) = y == 35 ? DNGN_FLOOR : DNGN_ROCK_WALL;
+        grd(coord_def(45, 34)) = DNGN_FLOOR;
+        you.position = coord_def(r.from, 35);
+        execute_command(CMD_RUN_RIGHT);
+        EXPECT_EQ(turns_until_idle(), r.to - r.from) << r.from;
+        EXPECT_EQ(you.pos(), coord_def(r.to, 35)) << r.from;
+        EXPECT_EQ(running_mode(), 0);
+    }
+}
+
+TEST_F(ExecutorTest, TheHelpCommandShowsTheHelpScreenUntilAKey)
+{
+    std::string shown;
+    key_wait_observer = [&] { shown += screen_line_text(1, TEXT_REGION_CRT) + "|"; };
+    keys("x");
+    execute_command(CMD_DISPLAY_COMMANDS);
+    key_wait_observer = nullptr;
+    // One wait, with the help screen's text on the text screen.
+    ASSERT_EQ(std::count(shown.begin(), shown.end(), '|'), 1) << shown;
+    EXPECT_GT(shown.size(), 1u);
+    EXPECT_EQ(key_buffer_size(), 0);
+    EXPECT_FALSE(you.turn_is_over);
 }
 
 TEST_F(ExecutorTest, TheAllyPickupSettingIsAskedForAndReported)

@@ -7,9 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "files/files.h"
 #include "files/savefile.h"
 #include "frontend/tilesdl-input.h"
 #include "newgame_flow_fixture.h"
+#include "temp_files.h"
 
 namespace
 {
@@ -19,22 +24,42 @@ std::string prefs_text(const std::string& dir) { return file_text(dir + "startns
 
 TEST_F(NewGameFlowTest, TheWelcomeNamesTheInitFileReadOrWhyNoneWas)
 {
+    // Data of its own: with no manual there, the welcome names none.
+    temp_directory data("yorel-welcome");
+    system_environment.yorel_dir = data.path;
+    const bool manual = !find_data_file("yorel_manual.txt", false, false, DATA_DIRS_ONLY).empty();
+    const int init_row = manual ? 4 : 3;
     options.init_file_name = "/home/a<b>/init.txt";
     show_welcome_screen();
     EXPECT_EQ(row(1), "Hello, welcome to Dungeon Yorel Emberfold 0.5.1 (yorel-ref)!");
     EXPECT_EQ(colour_at(1, 1), YELLOW);
     EXPECT_EQ(colour_at(1, 2), BROWN);
-    EXPECT_EQ(row(3), "Please consult yorel_manual.txt for instructions and legal details.");
-    EXPECT_EQ(colour_at(1, 3), BROWN);
-    EXPECT_EQ(row(4), "(Read options from /home/a<b>/init.txt.)");
-    EXPECT_EQ(colour_at(1, 4), LIGHTGREY);
+    EXPECT_EQ(on_screen("yorel_manual.txt"), manual);
+    EXPECT_EQ(row(init_row), "(Read options from /home/a<b>/init.txt.)");
+    EXPECT_EQ(colour_at(1, init_row), LIGHTGREY);
 
     clear_screen();
     init_file_error_text = "(no init.txt in current directory)";
     show_welcome_screen();
-    EXPECT_EQ(row(4), "No init file (no init.txt in current directory), using defaults.");
-    EXPECT_EQ(colour_at(1, 4), LIGHTRED);
+    EXPECT_EQ(row(init_row), "No init file (no init.txt in current directory), using defaults.");
+    EXPECT_EQ(colour_at(1, init_row), LIGHTRED);
     EXPECT_EQ(current_text_colour() & 0xF, LIGHTGREY);
+
+    // A manual in the data: named on its own line. The init file's path
+    // shows resolved.
+    std::filesystem::create_directories(data.path + "docs");
+    std::filesystem::create_directories(data.path + "build");
+    std::filesystem::create_directories(data.path + "settings");
+    std::ofstream(data.path + "docs/yorel_manual.txt") << "*\n";
+    std::ofstream(data.path + "settings/init.txt") << "\n";
+    const std::string root = std::filesystem::canonical(data.path).string();
+    clear_screen();
+    init_file_error_text.clear();
+    options.init_file_name = data.path + "build/../settings/init.txt";
+    show_welcome_screen();
+    EXPECT_EQ(row(3), "Please consult yorel_manual.txt for instructions and legal details.");
+    EXPECT_EQ(colour_at(1, 3), BROWN);
+    EXPECT_EQ(row(4), "(Read options from " + root + "/settings/init.txt.)");
 }
 
 TEST_F(NewGameFlowTest, ANameTypedThenSpeciesAndJobByLetter)
@@ -231,6 +256,18 @@ TEST_F(NewGameFlowTest, TheSavedCharactersAreListedAndOneCanBeTaken)
     EXPECT_LT(title, b);
     EXPECT_LT(b, a);
     EXPECT_LT(a, c);
+}
+
+TEST_F(NewGameFlowTest, AfterTheTitlePictureTheSavedCharactersAreListed)
+{
+    options.tile_title_screen = true;
+    write_save("a", 2000, SP_OGRE);
+    // A key ends the title; the list is then measured on the text screen.
+    keys({' ', 'a', CK_DOWN, '\r'});
+    EXPECT_FALSE(choose_new_or_saved_character());
+    EXPECT_STREQ(you.your_name, "a");
+    EXPECT_EQ(vezaz_framework.m_active_layer, LAYER_CRT);
+    EXPECT_TRUE(on_screen("a, a level 1 Ogre Fighter")) << screen_text();
 }
 
 TEST_F(NewGameFlowTest, TheOverwriteQuestionKeepsOrReplacesTheSave)

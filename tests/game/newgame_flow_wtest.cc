@@ -1,14 +1,21 @@
 // The whole game started under X, a new character made as a player makes
-// one: the name typed, left for later or taken from the saved list; the
+// one: the name typed, left for later or taken from the saved list (shown
+// the same after the title picture as without it); the
 // species and job by letter in both orders, by each random pick, by presets
 // of an init file and by Tab to the previous character; a fixture save
 // restored, and the overwrite question declined and accepted. Which
 // character was made shows in the new-game preferences file the game
 // writes; that the game then runs shows in the farewell that closing its
 // window brings.
+#include <SDL/SDL_image.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "config/options.h"
 #include "files/files.h"
@@ -266,6 +273,54 @@ TEST_F(NewGameWindowTest, ANamedSaveIsRestoredAndTheListOffersIt)
     ASSERT_TRUE(wait_for_prefs()) << err();
     EXPECT_EQ(prefs(), "name = Ana\n");
     expect_game_running();
+}
+
+// The grey and white text of the window (the saved list's entries, the
+// prompt and the welcome's last line), in pixels.
+static int grey_text_pixels(const std::string& window, const std::string& scratch)
+{
+    const std::string shot = scratch + "/shot.png";
+    std::filesystem::remove(shot);
+    game_window::run({"import", "-window", window, shot}, scratch);
+    SDL_Surface* image = IMG_Load(shot.c_str());
+    EXPECT_TRUE(image) << IMG_GetError();
+    if (!image)
+        return -1;
+    SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, image->w, image->h, 32, 0xFF, 0xFF00,
+                                            0xFF0000, 0xFF000000);
+    SDL_BlitSurface(image, nullptr, rgb, nullptr);
+    int n = 0;
+    SDL_LockSurface(rgb);
+    for (int y = 0; y < rgb->h; ++y)
+        for (int x = 0; x < rgb->w; ++x)
+        {
+            const Uint32 p = static_cast<Uint32*>(rgb->pixels)[y * rgb->pitch / 4 + x];
+            const int r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+            n += r > 120 && g > 120 && b > 120 && std::abs(r - g) < 30 && std::abs(g - b) < 30;
+        }
+    SDL_UnlockSurface(rgb);
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(image);
+    return n;
+}
+
+TEST_F(NewGameWindowTest, AfterTheTitlePictureTheSavedListShowsItsEntries)
+{
+    ASSERT_NO_FATAL_FAILURE(write_save("Ana"));
+    // The name screen without the title picture, then after it: the same
+    // text, the saved character's summary among it.
+    int pixels[2] = {0, 0};
+    for (const bool title : {false, true})
+    {
+        ASSERT_NO_FATAL_FAILURE(start_game(init_args(title ? "tile_title_screen = true\n" : "")));
+        if (title)
+            key("space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        pixels[title] = grey_text_pixels(window, scratch);
+        close_window();
+    }
+    EXPECT_GT(pixels[0], 0);
+    EXPECT_NEAR(pixels[1], pixels[0], pixels[0] / 20) << pixels[0] << " " << pixels[1];
 }
 
 TEST_F(NewGameWindowTest, TheOverwriteQuestionDeclinedThenAccepted)

@@ -185,3 +185,29 @@ TEST_F(ItemColour, OtherClassesAndRunes)
         EXPECT_NE(rune.colour, ETC_RANDOM);
     }
 }
+
+TEST_F(ItemColour, EveryRuneKindHasItsColour)
+{
+    const struct
+    {
+        int kind, colour;
+    } cases[] = {
+        {3, ETC_ELVEN},  {5, ETC_DECAY},   {6, ETC_WATER},
+        {7, ETC_SLIME},  {8, ETC_POISON},  {10, ETC_SILVER},
+        {13, ETC_GOLD},  {15, ETC_IRON},   {17, ETC_ICE},
+        {18, ETC_BONE},  {51, ETC_RANDOM}, {60, ETC_MUTAGENIC},
+        {61, ETC_MAGIC}, {62, ETC_FIRE},   {16, ETC_DARK},
+        {63, ETC_DARK},  {0, ETC_DARK},    {RUNE_DEMONIC + 20, ETC_DARK},
+    };
+    for (const auto& c : cases)
+    {
+        // The same colour every time: none of these is drawn at random.
+        for (int i = 0; i < 5; ++i)
+        {
+            item_record rune = make_item(OBJ_MISCELLANY, MISC_RUNE_OF_ZOT);
+            rune.plus = static_cast<int16_t>(c.kind);
+            item_colour(rune);
+            EXPECT_EQ(rune.colour, c.colour) << c.kind;
+        }
+    }
+}

@@ -12,6 +12,7 @@
 
 #include "config/options.h"
 #include "foundation/defines.h"
+#include "foundation/message.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilereg-menu.h"
 #include "frontend/tilesdl-input.h"
@@ -206,6 +207,43 @@ TEST_F(MenuSelection, EmptyMenuEndsOnTheFirstKeyAndPlainMenusOnAnyKey)
     keys("a");
     EXPECT_TRUE(plain.menu_show().empty());
     EXPECT_EQ('a', plain.last_key);
+}
+
+namespace
+{
+// Says something when 'm' is pressed, as a menu's key handler may.
+struct TalkingMenu : Menu
+{
+    using Menu::Menu;
+    int filter_key_before(int key) override
+    {
+        if (key == 'm')
+            mpr("You hear a distant noise.");
+        return Menu::filter_key_before(key);
+    }
+};
+} // namespace
+
+TEST_F(MenuSelection, AMenuAfterAMessageStaysShownAtEveryKeyWait)
+{
+    // A message held back from before the menu, and one said while it runs:
+    // at every wait the menu is on the text layer, drawn.
+    mpr("You see here a rock.");
+    TalkingMenu menu(MENU_SINGLE_SELECT);
+    add_items(menu, {"apple", "banana"});
+    std::vector<int> layers;
+    std::vector<std::string> first_rows;
+    on_each_key(
+        [&]
+        {
+            layers.push_back(vezaz_framework.m_active_layer);
+            first_rows.push_back(row(1));
+        });
+    keys("zmb");
+    EXPECT_EQ(std::vector<std::string>{"banana"}, texts_of(menu.menu_show()));
+    EXPECT_EQ(std::vector<int>(3, LAYER_CRT), layers);
+    for (const std::string& text : first_rows)
+        EXPECT_NE(text.find("apple"), std::string::npos) << text;
 }
 
 TEST_F(MenuSelection, MouseModeIsFiveWhileWaitingAndRestoredAfterwards)

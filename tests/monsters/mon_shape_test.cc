@@ -131,13 +131,13 @@ TEST_F(MonsterShapes, EveryTypeTakesTheShapeOfItsGlyph)
     int checked = 0;
     for (const monster_species_def& row : monster_species_table)
     {
-        if (row.type == MONS_CHAOS_SPAWN || row.type == MONS_PROGRAM_BUG)
+        if (row.type == MONS_CHAOS_SPAWN)
             continue;
         ASSERT_EQ(monster_glyph(row.type), row.glyph) << row.type;
         EXPECT_EQ(monster_type_shape(row.type), expected_shape(row)) << row.type << " " << row.name;
         ++checked;
     }
-    EXPECT_EQ(checked, NUM_SPECIES_ROWS - 2);
+    EXPECT_EQ(checked, NUM_SPECIES_ROWS - 1);
 
     // Spot checks of the exceptions.
     EXPECT_EQ(monster_type_shape(MONS_GARGOYLE), MON_SHAPE_WINGED_TAILED_HUMANOID);
@@ -150,6 +150,8 @@ TEST_F(MonsterShapes, EveryTypeTakesTheShapeOfItsGlyph)
     EXPECT_EQ(monster_type_shape(MONS_GIANT_CENTIPEDE), MON_SHAPE_CENTIPEDE);
     EXPECT_EQ(monster_type_shape(MONS_SHEEP), MON_SHAPE_TAILLESS_QUADRUPED);
     EXPECT_EQ(monster_type_shape(MONS_INSUBSTANTIAL_WISP), MON_SHAPE_MISC);
+    // The program bug is no valid class, yet its glyph 'B' still decides.
+    EXPECT_EQ(monster_type_shape(MONS_PROGRAM_BUG), MON_SHAPE_INSECT);
 }
 
 TEST_F(MonsterShapes, AGlyphOverrideChangesTheShape)

@@ -55,6 +55,14 @@ TEST_F(MesmerTest, EntriesThatGoAndTheirTexts)
     } cases[] = {
         {"dead", [](monsters& m) { m.hp = 0; },
          "diagnostic:Dead mermaid/siren still mesmerising?\n"},
+        // Its slot freed: no type left to ask the genus of.
+        {"slot freed",
+         [](monsters& m)
+         {
+             m.type = MONS_NO_MONSTER;
+             m.hp = 0;
+         },
+         "diagnostic:Dead mermaid/siren still mesmerising?\n"},
         {"walled off",
          [](monsters& m) {
              grd(coord_def((you.pos().x + m.pos().x) / 2, (you.pos().y + m.pos().y) / 2)) =

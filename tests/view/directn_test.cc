@@ -347,11 +347,21 @@ TEST_F(TargetingLoopTest, ModeCyclingAndCommandsWithoutEffect)
     // Describe and help reach their screens.
     clear_interim_calls();
     const describe_cell_call before = last_described_cell;
-    keys("lv?\x1b");
+    // The help page waits for a key of its own, with its text shown.
+    std::string help_page;
+    key_wait_observer = [&]
+    {
+        if (help_page.empty() && screen_line_text(1, TEXT_REGION_CRT) == "Targeting keys")
+            help_page = screen_line_text(3, TEXT_REGION_CRT);
+    };
+    keys("lv?\x1b\x1b");
     aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+    key_wait_observer = nullptr;
     EXPECT_EQ(last_described_cell.count, before.count + 1);
     EXPECT_EQ(last_described_cell.cell, me + coord_def(1, 0));
     EXPECT_EQ(interim_call_count("show_target_keys_help()"), 1);
+    EXPECT_EQ(help_page, "direction keys : move the cursor");
+    EXPECT_EQ(key_buffer_size(), 0);
 
     // Without a path the line of fire cannot be shown.
     window_recorder window;
