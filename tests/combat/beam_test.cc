@@ -461,3 +461,15 @@ TEST_F(BeamFlightDeathTest, BrokenSetUpStopsTheGame)
         EXPECT_DEATH(b.fire(), c.pattern);
     }
 }
+
+TEST_F(BeamFlightDeathTest, TheFlightsOwnChecksNameTheBeamsMembers)
+{
+    // Only a tracer of a wall-affecting beam may stand in a solid cell: a
+    // beam that touches nothing flies on into the rock.
+    grd(coord_def(43, 35)) = DNGN_ROCK_WALL;
+    beam b = bolt_to(coord_def(44, 35), 6);
+    b.touches_nothing = true;
+    EXPECT_DEATH(b.fire(), "ASSERT\\(!grid_is_solid\\(grd\\(pos\\(\\)\\)\\) \\|\\| is_tracer && "
+                           "affects_wall\\(grd\\(pos\\(\\)\\)\\)\\) in 'beam.cc'");
+    grd(coord_def(43, 35)) = DNGN_FLOOR;
+}

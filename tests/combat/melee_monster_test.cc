@@ -220,6 +220,24 @@ TEST_F(MeleeMonsterTest, ADefenderThatBlinksAwayEndsTheSequence)
     EXPECT_EQ(3, moved_after_one);
 }
 
+TEST_F(MeleeMonsterTest, ABanishedPlayerEndsTheSequence)
+{
+    // Sent away before the blows land, the player takes none of them.
+    monsters& ogre = put_fighter(MONS_TWO_HEADED_OGRE, coord_def(42, 35));
+    update_player_los();
+    you.banished = true;
+    for (int i = 0; i < 20; ++i)
+    {
+        ogre.energy = 100;
+        monster_attack(ogre, true);
+    }
+    EXPECT_TRUE(melee_context::was_banished(&you));
+    you.banished = false;
+    EXPECT_FALSE(melee_context::was_banished(&you));
+    EXPECT_EQ(5000, you.hp);
+    take_messages();
+}
+
 TEST_F(MeleeMonsterTest, AWeaponOfSpeedPaysTheBlendedCost)
 {
     struct row
