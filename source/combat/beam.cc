@@ -275,13 +275,14 @@ void beam::draw_at(const coord_def& cell)
 // ---------------------------------------------------------------------------
 // Set-up and the firing loop.
 
-// The firer as the range -1 complaint names it.
+// The firer as the range -1 complaint names it: a monster by its plain
+// name, seen or not.
 static std::string range_complaint_source(const beam& bolt)
 {
     if (bolt.firer_index == NON_MONSTER && bolt.source == you.pos())
         return "player";
     if (firer_is_monster_index(bolt.firer_index))
-        return monster_name(menv[bolt.firer_index], DESC_PLAIN);
+        return monster_name(menv[bolt.firer_index], DESC_PLAIN, true);
     return "unknown";
 }
 

@@ -16,6 +16,7 @@
 #include "game/delay.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
+#include "world/cloud.h"
 
 namespace
 {
@@ -330,4 +331,23 @@ TEST_F(DamageFromMonsters, DeroveridedMirrorsTheInjuryWhilePraying)
     // A source that is no monster, or a dead one, is left alone.
     damage_player(9, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
     EXPECT_EQ(97, you.piety);
+}
+
+TEST_F(DamageFromMonsters, ACloudsSlotIsNoMonsterToMirrorOnto)
+{
+    // The cloud and the orc share slot 0 of their arrays: the cloud's harm
+    // to a praying worshipper is mirrored onto nobody.
+    monsters& orc = put_fighter(MONS_ORC, you.pos() + coord_def(1, 0));
+    orc.hp = orc.max_hp = 40;
+    you.duration[DUR_PRAYER] = 5;
+    place_cloud_by_whose(CLOUD_FIRE, you.pos(), 10, KC_OTHER, 0);
+    ASSERT_EQ(monster_index(orc), cgrid(you.pos()));
+    you.time_taken = 10;
+    for (int i = 0; i < 20 && you.hp == 50; ++i)
+        affect_player_by_cloud();
+    EXPECT_LT(you.hp, 50);
+    EXPECT_EQ(40, orc.hp);
+    EXPECT_EQ(100, you.piety);
+    delete_cloud(cgrid(you.pos()));
+    take_messages();
 }
