@@ -3,6 +3,7 @@
 // game ends from inside the loop by saving, by death or quitting, or by
 // closing the window.
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -44,6 +45,7 @@
 #include "levelgen/map_list.h"
 #include "magic/spl-book.h"
 #include "menus/output.h"
+#include "monsters/mon_statics.h"
 #include "monsters/species.h"
 #include "player/experience.h"
 #include "player/skills2.h"
@@ -71,6 +73,10 @@ static const int NO_PREVIOUS_DEPTH = 255;
 int main(int argc, char** argv)
 {
     const char* const* args = argv;
+
+    // The monsters' shared turn state, released again by the exit routine.
+    init_monstuff_statics();
+    std::atexit(release_monstuff_statics);
 
     // 1. The branch rows are indexed by their ids everywhere.
     check_branch_table_order();

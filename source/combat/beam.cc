@@ -275,13 +275,14 @@ void beam::draw_at(const coord_def& cell)
 // ---------------------------------------------------------------------------
 // Set-up and the firing loop.
 
-// The firer as the range -1 complaint names it.
+// The firer as the range -1 complaint names it: a monster by its plain
+// name, seen or not.
 static std::string range_complaint_source(const beam& bolt)
 {
     if (bolt.firer_index == NON_MONSTER && bolt.source == you.pos())
         return "player";
     if (firer_is_monster_index(bolt.firer_index))
-        return monster_name(menv[bolt.firer_index], DESC_PLAIN);
+        return monster_name(menv[bolt.firer_index], DESC_PLAIN, true);
     return "unknown";
 }
 
@@ -404,6 +405,15 @@ private:
 };
 } // namespace
 
+// The flight's checks read as the beam's own members ("pos()", not
+// "bolt.pos()"), as the set-up checks of the beam's member functions do.
+#define FLIGHT_ASSERT(p, text)                                                                     \
+    do                                                                                             \
+    {                                                                                              \
+        if (!(p))                                                                                  \
+            assertion_failed(text, __FILE__, __LINE__);                                            \
+    } while (false)
+
 // The flight towards the target, one cell a step.
 static void fly(beam& bolt)
 {
@@ -424,11 +434,10 @@ static void fly(beam& bolt)
                 break;
         }
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wparentheses"
-        ASSERT(!grid_is_solid(grd(bolt.pos()))
-               || bolt.is_tracer && bolt.affects_wall(grd(bolt.pos())));
-#pragma GCC diagnostic pop
+        // Only a tracer of a wall-affecting beam may stand in a solid cell.
+        FLIGHT_ASSERT(!grid_is_solid(grd(bolt.pos()))
+                          || (bolt.is_tracer && bolt.affects_wall(grd(bolt.pos()))),
+                      "!grid_is_solid(grd(pos())) || is_tracer && affects_wall(grd(pos()))");
 
         if (!bolt.seen_by_player && bolt.range > 0 && !bolt.is_invisible()
             && player_sees_cell(bolt.pos()))
@@ -484,10 +493,10 @@ void fire_beam(beam& bolt)
 
     if (!in_bounds(bolt.pos()))
     {
-        ASSERT(!bolt.aimed_at_spot);
+        FLIGHT_ASSERT(!bolt.aimed_at_spot, "!aimed_at_spot");
         for (int tries = 0; tries < 80 && !in_bounds(bolt.pos()); ++tries)
             ray_regress(bolt.ray);
-        ASSERT(in_bounds(bolt.pos()));
+        FLIGHT_ASSERT(in_bounds(bolt.pos()), "in_bounds(pos())");
     }
 
     if (!bolt.touches_nothing)

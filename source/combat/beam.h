@@ -339,9 +339,6 @@ std::string beam_type_name(int flavour);
 // ring listed once in drawing order.
 std::vector<std::vector<coord_def>> explosion_sweep(int radius);
 
-// The most recent explosions (at most 100), as they were when they began:
-// a short history for the debugger and for checking callers in tests.
-extern std::vector<beam> beam_explosions;
 
 // The firing loop itself: set-up, flight, end of flight.
 void fire_beam(beam& bolt);

@@ -39,14 +39,6 @@ REVISION("$Rev: 10385 $");
 static_assert(DCHAR_FIRED_ZAP == 38 && DCHAR_FIRED_BURST == 39,
               "explosions name the display kinds 38 and 39");
 
-std::vector<beam> beam_explosions;
-
-static void record_explosion(const beam& bolt)
-{
-    if (beam_explosions.size() >= 100)
-        beam_explosions.erase(beam_explosions.begin());
-    beam_explosions.push_back(bolt);
-}
 
 // ---------------------------------------------------------------------------
 // The end of the flight.
@@ -371,7 +363,6 @@ bool beam::explode(bool show_more, bool skip_centre)
 
     const int radius = std::min(ex_size, EXPLOSION_RADIUS_CAP);
     in_explosion_phase = true;
-    record_explosion(*this);
 
     if (cell_in_sanctuary(target))
     {

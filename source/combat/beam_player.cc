@@ -115,7 +115,7 @@ bool beam::monster_blocks(monsters& mon)
 // heavy for the wearer.
 static void practise_dodging(const beam& bolt)
 {
-    if (!bolt.aimed_at_feet && you.armour_fits_skill(SK_DODGING) && coinflip())
+    if (!bolt.aimed_at_feet && you.armour_fits_skill(true) && coinflip())
         practise_skill(SK_DODGING, 1);
 }
 
@@ -301,7 +301,7 @@ void beam::affect_player()
     const int armour_roll = random2(ac + 1);
     dmg -= flavour == BEAM_ELECTRICITY ? armour_roll / 2 : armour_roll;
     const item_record* body = you.slot_item(EQ_BODY_ARMOUR);
-    const bool heavy = body && !you.armour_fits_skill(SK_ARMOUR);
+    const bool heavy = body && !you.armour_fits_skill(false);
     if (flavour == BEAM_FRAGMENTS && heavy)
     {
         dmg -= random2(ac + 1);

@@ -215,8 +215,22 @@ void beam::bounce()
 
     do
     {
-        while (grid_is_solid(grd(ray_cell(ray))))
+        // The way back always meets an open cell on a real flight; a ray
+        // that finds none within the map's width and height (or leaves the
+        // map) ends the beam where it is instead of stepping on for ever.
+        int steps_back = 0;
+        while (in_bounds(ray_cell(ray)) && grid_is_solid(grd(ray_cell(ray)))
+               && steps_back < GXM + GYM)
+        {
             ray_regress(ray);
+            ++steps_back;
+        }
+        if (!in_bounds(ray_cell(ray)) || grid_is_solid(grd(ray_cell(ray))))
+        {
+            ray = old_ray;
+            stop();
+            return;
+        }
         last_bounce_cell = ray_cell(ray);
         ray_bounce(ray);
         ++bounce_count;

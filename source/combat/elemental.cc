@@ -294,15 +294,15 @@ bool expose_floor_items_to_element(beam_type flavour, const coord_def& where, in
 
 void acid_damage_player(int strength, bool corrode_items)
 {
-    const bool wearing_cloak = you.equip[EQ_CLOAK] != -1;
+    // Armour melded into the current form neither shields nor corrodes.
+    const bool wearing_cloak = equipped_item_effective(EQ_CLOAK);
     int damage = 0;
     for (int slot = EQ_CLOAK; slot <= EQ_BODY_ARMOUR; ++slot)
     {
-        const int pack_slot = you.equip[slot];
-        if (pack_slot != -1)
+        if (equipped_item_effective(slot))
         {
             if (corrode_items && x_in_y_chance(strength + 1, 20))
-                corrode_armour(pack_slot);
+                corrode_armour(you.equip[slot]);
         }
         else if (!wearing_cloak || coinflip())
             damage += roll_dice(1, strength);

@@ -149,10 +149,11 @@ void melee_context::init_attack()
 
 bool melee_context::was_banished(const actor* act)
 {
-    if (!act || act->alive())
+    if (!act)
         return false;
+    // The player stays alive when sent away, so the flag alone answers.
     if (const monsters* mon = as_monster(act))
-        return (mon->flags & MF_BANISHED) != 0;
+        return !mon->alive() && (mon->flags & MF_BANISHED) != 0;
     return you.banished;
 }
 

@@ -280,10 +280,10 @@ bool melee_context::player_aux_unarmed()
         }
 
         if (setup.simple_miss)
-            mpr("You miss " + defender->name(DESC_NOCAP_THE, false) + ".");
+            mpr("You miss " + defender_name(DESC_NOCAP_THE) + ".");
         else
             mpr("Your " + (setup.miss_verb.empty() ? aux_attack_name : setup.miss_verb) + " misses "
-                + defender->name(DESC_NOCAP_THE, false) + ".");
+                + defender_name(DESC_NOCAP_THE) + ".");
 
         if (god_blocked)
             reduce_penance(GOD_VEDIREDI, random2(to_hit - evasion) + 1);
@@ -316,7 +316,7 @@ bool melee_context::aux_attack_hits()
     aux_attack_damage = std::max(0, hp_before - defender->hit_points());
     damage_done = aux_attack_damage;
 
-    const std::string target = defender->name(DESC_NOCAP_THE, false);
+    const std::string target = defender_name(DESC_NOCAP_THE);
     if (damage_done < 1)
         mpr("You " + aux_attack_name + " " + target
             + (you.can_see(defender) ? ", but do no damage" : "") + ".");

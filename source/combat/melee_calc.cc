@@ -729,9 +729,11 @@ int blood_from_damage(int damage, int damage_kind)
 {
     // Tenths of the damage spilt, by weapon damage kind 0x1000 .. 0x7000:
     // crushing, slicing, piercing, chopping, slashing, stabbing, clawing.
+    // The kind is the high nibble of a weapon's damage type; the low bits
+    // (the set of damage kinds a blow may pick) do not change it.
     static const int tenths[8] = {0, 2, 10, 5, 17, 4, 8, 24};
-    const int kind = damage_kind >> 12;
-    if ((damage_kind & 0xfff) || kind < 1 || kind > 7)
+    const int kind = (damage_kind & 0xf000) >> 12;
+    if (damage_kind < 0 || kind < 1 || kind > 7)
         return 0;
     return damage * tenths[kind] / 10;
 }

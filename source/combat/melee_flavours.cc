@@ -372,7 +372,8 @@ void melee_context::mons_do_napalm()
 
     if (defender->atype() == ACT_PLAYER)
     {
-        player_cover_in_liquid_flames(random2avg(7, 3) + 1);
+        // The blow's own message announces the flames.
+        player_cover_in_liquid_flames(random2avg(7, 3) + 1, true);
         return;
     }
     const monsters& mon = *static_cast<const monsters*>(attacker);

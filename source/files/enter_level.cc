@@ -25,6 +25,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/maps.h"
 #include "levelgen/mon_pick.h"
+#include "monsters/mon_death.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_setup.h"
 #include "monsters/mon_tactics.h"
@@ -161,7 +162,8 @@ void gather_followers()
                             continue;
                         add_monster_to_transit(destination, mon);
                         monster_destroy_inventory(mon);
-                        monster_cleanup(mon);
+                        mon.flags |= MF_HARD_RESET;
+                        monster_death(mon, KILL_REMOVED, NON_MONSTER, true, true);
                         next.push_back(c);
                     }
             current.swap(next);

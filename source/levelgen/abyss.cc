@@ -15,6 +15,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
+#include "monsters/mon_death.h"
 #include "monsters/mon_setup.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
@@ -333,7 +334,9 @@ void drop_abyss_monster(monsters& mon)
     if (monster_must_persist(mon))
         add_monster_to_transit(abyss_level_id(), mon);
     monster_destroy_inventory(mon);
-    reset_monster(mon);
+    // The full removal: other monsters' foes and the grid forget the slot.
+    mon.flags |= MF_HARD_RESET;
+    monster_death(mon, KILL_REMOVED, NON_MONSTER, true, true);
 }
 
 void keep_abyss_uniques()

@@ -15,6 +15,7 @@
 #include "levelgen/mon_place.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-stuff.h"
+#include "monsters/mon_behaviour.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_names.h"
@@ -35,15 +36,13 @@
 
 REVISION("$Rev: 10493 $");
 
-// The re-evaluate event of the behaviour rules.
-static constexpr int MONSTER_EVENT_PLAIN = 0;
 
 // The monster stands where the player's view reaches it.
 static bool in_player_view(const monsters& mon) { return sees_target_index(mon, MHITYOU); }
 
 static void reevaluate(monsters& mon)
 {
-    monster_event(mon, MONSTER_EVENT_PLAIN, MHITNOT, coord_def(), false);
+    monster_event(mon, MEV_REEVALUATE, MHITNOT, coord_def(), false);
 }
 
 // A lurker that gets a condition gives up its ambush.

@@ -14,9 +14,5 @@ bool monster_fears_cloud_type(const monsters& mon, int type, bool careful);
 // false, with type_out 0); type_out gets the cloud's type. A monster already
 // standing in a cloud it fears does not refuse another one.
 bool monster_avoids_cloud(const monsters& mon, int cloud_slot, int& type_out, bool careful);
-// Polymorph is in mon_polymorph.h.
-
-// The cloud in the monster's cell acts on it at its turn: messages, damage
-// scaled by its speed, poison, confusion or slowing, waking a harmed
-// sleeper, and death credited to the cloud's owner (monsters/mon_cloud.cc).
-void monster_in_cloud(monsters& mon);
+// Polymorph is in mon_polymorph.h; clouds acting on a monster in
+// mon_cloud.h.

@@ -30,19 +30,13 @@
 #include "player/player_resists.h"
 #include "player/species.h"
 #include "view/los.h"
+#include "view/feature_display.h"
 #include "view/map_knowledge.h"
 #include "view/noise.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10564 $");
-
-bool player_resists_magic(int power)
-{
-    const int mr = player_magic_resistance();
-    const int softened = diminishing_value(power, 30, 40, 100, 120);
-    return random2(100) + random2(101) < 100 + mr - softened;
-}
 
 // One step from `from` towards `to`: each coordinate -1, 0 or +1.
 static coord_def step_towards(const coord_def& from, const coord_def& to)
@@ -76,18 +70,21 @@ struct innate_bolt
     dice_def damage;
     int to_hit;
     int colour;
-    unsigned glyph;
+    int glyph_kind; // a glyph-table kind, read when the bolt is fired
     beam_type flavour;
     int passes; // -1 as passed in
     const char* message;
 };
 
-static const innate_bolt lava_spit = {"glob of lava", 6, dice_def(3, 10), 20, 4, '#', BEAM_MAGMA,
-                                      -1, " spits lava!"};
-static const innate_bolt eel_bolt = {"bolt of electricity", 8, dice_def(3, 6), 50, 11, '#',
-                                     BEAM_ELECTRICITY, 1, " shoots out a bolt of electricity!"};
-static const innate_bolt spike_volley = {"volley of spikes", 6, dice_def(2, 10), 14, 7, ')',
-                                         BEAM_MISSILE, 0, " flicks its tail!"};
+static const innate_bolt lava_spit = {"glob of lava",   6,          dice_def(3, 10),
+                                      20,               4,          DCHAR_FIRED_ZAP,
+                                      BEAM_MAGMA,       -1,         " spits lava!"};
+static const innate_bolt eel_bolt = {"bolt of electricity", 8,  dice_def(3, 6),
+                                     50,                    11, DCHAR_FIRED_ZAP,
+                                     BEAM_ELECTRICITY,      1,  " shoots out a bolt of electricity!"};
+static const innate_bolt spike_volley = {"volley of spikes", 6, dice_def(2, 10),
+                                         14,                 7, DCHAR_FIRED_MISSILE,
+                                         BEAM_MISSILE,       0, " flicks its tail!"};
 
 static bool fire_innate_bolt(monsters& mon, beam& pbolt, const innate_bolt& bolt)
 {
@@ -97,7 +94,7 @@ static bool fire_innate_bolt(monsters& mon, beam& pbolt, const innate_bolt& bolt
     pbolt.damage = bolt.damage;
     pbolt.to_hit = bolt.to_hit;
     pbolt.colour = bolt.colour;
-    pbolt.glyph = bolt.glyph;
+    pbolt.glyph = static_cast<unsigned>(display_char_glyph(bolt.glyph_kind));
     pbolt.flavour = bolt.flavour;
     if (bolt.passes >= 0)
         pbolt.passes_through = bolt.passes != 0;
@@ -185,7 +182,7 @@ static bool monster_can_swap(const monsters& mon)
 // The siren's pull: true when the player resisted it.
 static bool siren_pull(monsters& siren)
 {
-    if (you.attribute[ATTR_HELD] || player_resists_magic(70))
+    if (you.attribute[ATTR_HELD] || player_resists_enchantment(70))
         return true;
     const coord_def step = you.pos() + step_towards(you.pos(), siren.pos());
     if (!in_bounds(step) || grid_dangerous_for_player(grd(step))
@@ -252,7 +249,7 @@ static bool singer_sings(monsters& mon)
                         MSGCH_MONSTER_SPELL);
         if (mon.type == MONS_SIREN && siren_pull(mon))
         {
-            mpr("You resist.");
+            stock_message(STOCK_YOU_RESIST);
             resisted = true;
         }
     }
@@ -269,7 +266,7 @@ static bool singer_sings(monsters& mon)
         return true;
     }
 
-    if (!already && (you.species == SP_MERFOLK || player_resists_magic(100)))
+    if (!already && (you.species == SP_MERFOLK || player_resists_enchantment(100)))
     {
         if (!resisted)
             mpr("You resist.");

@@ -18,6 +18,7 @@
 #include "items/randart.h"
 #include "magic/spells3.h"
 #include "monsters/mon-stuff.h"
+#include "monsters/mon_death.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_setup.h"
@@ -766,7 +767,10 @@ bool monsters::fall_through_shaft()
     const bool shown = monster_message(*this, " falls through a shaft!");
     handle_items_on_shaft(position, false);
     monster_destroy_inventory(*this);
-    monster_cleanup(*this);
+    // Removed as every monster leaving play is, so that foes, followers and
+    // the grid forget it.
+    flags |= MF_HARD_RESET;
+    monster_death(*this, KILL_REMOVED, NON_MONSTER, true, true);
     return shown;
 }
 

@@ -641,6 +641,10 @@ void monster_event(monsters& monster_ref, int event, int src, const coord_def& s
     ASSERT(src >= 0 && src <= MHITYOU);
     ASSERT(!yorel_state.arena || src != MHITYOU);
     ASSERT(in_bounds(src_pos) || src_pos.origin());
+    // One past the monster array is no monster: never stored as a foe,
+    // which the state machine would then read out of the array.
+    if (src == MAX_MONSTERS)
+        src = MHITNOT;
 
     const int old_behaviour = mon->behaviour;
     const bool is_intelligent = monster_intelligence(*mon) > 2;

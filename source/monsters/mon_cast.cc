@@ -38,6 +38,18 @@ void setup_monster_cast(monsters& mon, beam& pbolt, int spell)
     }
 }
 
+beam monster_spell_bolt(const monsters&, int spell, int power)
+{
+    // Interim: see the header.
+    beam bolt;
+    bolt.name = spell_name_of(spell);
+    bolt.flavour = BEAM_MAGIC;
+    bolt.range = 8;
+    bolt.effect_power = power;
+    bolt.killer = KILL_MONSTER;
+    return bolt;
+}
+
 void monster_cast_spell(monsters&, beam&, int spell, bool)
 {
     // Interim: see the header.

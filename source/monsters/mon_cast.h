@@ -16,6 +16,12 @@ struct monsters;
 // magic, and a beam without a target is aimed at the monster's target or
 // its foe; the call is noted.
 void setup_monster_cast(monsters& mon, beam& pbolt, int spell);
+// The beam of the spell cast by the monster at the power: name, colour,
+// range, damage, effect power, to-hit, glyph, flavour, killer, passing
+// through and exploding.
+// Interim: the spell beams are still to come; the beam gets the spell's
+// name, range 8, a flavour of plain magic, the power and KILL_MONSTER.
+beam monster_spell_bolt(const monsters& mon, int spell, int power);
 // The monster casts the spell.
 // Interim: monster casting is still to come; the call is noted as
 // "monster_cast_spell(<spell>)" and nothing happens.

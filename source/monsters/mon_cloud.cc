@@ -1,4 +1,5 @@
-// A cloud acting on the monster that stands in it at its turn.
+#include "monsters/mon_cloud.h"
+
 #include "combat/beam.h"
 #include "combat/melee.h"
 #include "foundation/message.h"
@@ -116,7 +117,7 @@ void monster_in_cloud(monsters& mon)
 
     case CLOUD_DEBUGGING:
         mpr(make_stringf("Monster %s stepped on a nonexistent cloud at (%d,%d)",
-                         monster_name(mon, DESC_PLAIN).c_str(), mon.pos().x, mon.pos().y),
+                         monster_name(mon, DESC_PLAIN, true).c_str(), mon.pos().x, mon.pos().y),
             MSGCH_ERROR);
         return;
 

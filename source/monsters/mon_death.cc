@@ -143,8 +143,12 @@ static bool beogh_converts(monsters& mon, int killer, int killer_index)
         if (!by || !is_god_follower(*by, you.religion) || one_chance_in(3))
             return false;
     }
-    if (random2(you.piety) < piety_threshold(0)
-        || random2(you.experience_level) < random2(mon.hit_dice) || random2(mon.hit_dice) <= 2)
+    // One draw a statement, in this order.
+    if (random2(you.piety) < piety_threshold(0))
+        return false;
+    const int level_roll = random2(you.experience_level);
+    const int hit_dice_roll = random2(mon.hit_dice);
+    if (level_roll < hit_dice_roll || random2(mon.hit_dice) <= 2)
         return false;
     // The convert stays on its feet.
     mon.hp = std::max(mon.hp, 1);
@@ -526,9 +530,6 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
 {
     if (invalid_monster(&mon))
         return -1;
-    // Callers' credit for the kill stays visible to their tests.
-    if (monster_behaviour_calls.size() < 1000)
-        monster_behaviour_calls.push_back({"death", &mon, killer, killer_index});
     if (you.level_type == LEVEL_ABYSS)
         mon.flags &= ~MF_BANISHED;
 

@@ -23,8 +23,6 @@ struct level_exit;
 // suppresses explosions, death clouds, last words and summon-vanishing
 // effects. Afterwards the record is cleared unless a god saved it. The
 // corpse's item index, or -1 (no corpse, saved, or an invalid record).
-// Each call on a valid record is noted in monster_behaviour_calls as
-// "death" with the kill type and killer index it was given.
 int monster_death(monsters& mon, int killer, int killer_index, bool silent = false,
                   bool no_side_effects = false);
 

@@ -267,10 +267,21 @@ bool _handle_wand(monsters& mon, beam& pbolt)
     if (spell == SPELL_NO_SPELL)
         return false;
 
-    setup_monster_cast(mon, pbolt, spell);
-    pbolt.effect_power = mon.hit_dice + 30;
+    // The wand's spell at the wand's own power, whatever a cast would use.
+    const beam zap = monster_spell_bolt(mon, spell, mon.hit_dice + 30);
+    pbolt.name = zap.name;
     pbolt.firer_index = mon.monster_index();
     pbolt.source = mon.pos();
+    pbolt.colour = zap.colour;
+    pbolt.range = zap.range;
+    pbolt.damage = zap.damage;
+    pbolt.effect_power = zap.effect_power;
+    pbolt.to_hit = zap.to_hit;
+    pbolt.glyph = zap.glyph;
+    pbolt.flavour = zap.flavour;
+    pbolt.killer = zap.killer;
+    pbolt.passes_through = zap.passes_through;
+    pbolt.is_explosion = zap.is_explosion;
     pbolt.cause_text = item_name(wand, DESC_PLAIN);
 
     bool at_self = false;
@@ -314,6 +325,11 @@ bool _handle_wand(monsters& mon, beam& pbolt)
         pbolt.target = mon.pos();
     else
     {
+        // Aimed at the foe.
+        if (mon.foe == MHITYOU)
+            pbolt.target = you.pos();
+        else if (mon.foe < MAX_MONSTERS && menv[mon.foe].alive())
+            pbolt.target = menv[mon.foe].pos();
         monster_tracer(mon, pbolt, false);
         if (!monster_should_fire_beam(pbolt))
             return false;

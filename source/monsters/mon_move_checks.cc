@@ -412,7 +412,11 @@ bool monster_step(monsters& mon, const coord_def& delta)
     if (!in_bounds(target))
         return false;
     if (target == you.pos())
-        return monster_attack(mon, true);
+    {
+        // The step is used up whether or not the attack spent energy.
+        monster_attack(mon, true);
+        return true;
+    }
     if (monsters* other = monster_at(target))
     {
         monsters_fight(mon, *other, true);
@@ -502,7 +506,10 @@ bool monster_blink(monsters& mon, bool quiet)
     bool found = false;
     for (int tries = 0; tries < BLINK_TRIES && !found; ++tries)
     {
-        const coord_def d(random2(13) - 6, random2(13) - 6);
+        // One draw a statement: x first, then y.
+        const int dx = random2(13) - 6;
+        const int dy = random2(13) - 6;
+        const coord_def d(dx, dy);
         if (std::abs(d.x) <= 1 && std::abs(d.y) <= 1)
             continue;
         const coord_def c = pos + d;

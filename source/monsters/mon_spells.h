@@ -69,5 +69,3 @@ bool monster_spell_useful_unseen(const monsters& mon, int spell);
 // The monster's foe is another monster, or (outside the arena) it stands in
 // the player's sight and, when peaceful, a dangerous monster is in view.
 bool monster_has_enemies_around(const monsters& mon);
-// The player throws off an enchantment of the power. Draws at random.
-bool player_resists_magic(int power);

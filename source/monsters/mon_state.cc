@@ -6,6 +6,7 @@
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_behaviour.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
@@ -94,8 +95,6 @@ bool monster_foe_is_monster(const monsters& mon)
     return foe && foe->atype() == ACT_MONSTER;
 }
 
-// The event that only makes the monster think again.
-static constexpr int MONSTER_EVENT_REEVALUATE = 0;
 
 void monster_pacify(monsters& mon)
 {
@@ -110,7 +109,7 @@ void monster_pacify(monsters& mon)
     }
 
     mon.behaviour = BEH_WANDER;
-    monster_event(mon, MONSTER_EVENT_REEVALUATE, MHITNOT, coord_def(0, 0), false);
+    monster_event(mon, MEV_REEVALUATE, MHITNOT, coord_def(0, 0), false);
 }
 
 // --- States from enchantments ------------------------------------------------------

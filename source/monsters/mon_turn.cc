@@ -20,6 +20,7 @@
 #include "monsters/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-behv.h"
+#include "monsters/mon_cloud.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/mon_behaviour.h"
 #include "monsters/mon_choice.h"

@@ -1,5 +1,6 @@
 #include "monsters/monster.h"
 
+#include "monsters/mon_behaviour.h"
 #include "monsters/mon_move.h"
 
 #include <cstdint>
@@ -676,15 +677,12 @@ bool monster_outranks(const monsters& mover, const monsters& other, bool mover_f
 
 // --- Sanctuaries -----------------------------------------------------------------
 
-// The monster events the sanctuary rules send.
-static constexpr int MONSTER_EVENT_PLAIN = 0;
-static constexpr int MONSTER_EVENT_SCARED = 5;
 
 void monster_flee_sanctuary(monsters& mon)
 {
     mon.flags |= MF_FLEEING_SANCTUARY;
     mon.target = env.sanctuary_pos;
-    monster_event(mon, MONSTER_EVENT_SCARED, MHITNOT, env.sanctuary_pos, true);
+    monster_event(mon, MEV_SCARE, MHITNOT, env.sanctuary_pos, true);
 }
 
 void monster_stop_fleeing_sanctuary(monsters& mon)
@@ -692,7 +690,7 @@ void monster_stop_fleeing_sanctuary(monsters& mon)
     const bool was_fleeing = mon.flags & MF_FLEEING_SANCTUARY;
     mon.flags &= ~MF_FLEEING_SANCTUARY;
     if (was_fleeing)
-        monster_event(mon, MONSTER_EVENT_PLAIN, MHITYOU, coord_def(0, 0), true);
+        monster_event(mon, MEV_REEVALUATE, MHITYOU, coord_def(0, 0), true);
 }
 
 // --- Items against its nature ----------------------------------------------------
@@ -771,7 +769,6 @@ int mons_energy_cost(const monsters& mon, int kind)
 }
 
 
-std::vector<monster_behaviour_call> monster_behaviour_calls;
 
 void monster_cleanup(monsters& mon)
 {

@@ -182,17 +182,6 @@ bool monster_is_native_to_branch(const monsters& mon, int branch);
 // found in a bounded number of tries; else it stays.
 void teleport_monster(monsters& mon, bool now = true);
 
-// The calls of the behaviour stand-ins below, kept so that callers can be
-// checked: the operation's name and the monster.
-struct monster_behaviour_call
-{
-    std::string operation;
-    const monsters* mon = nullptr;
-    int value = 0;
-    int other = 0;
-};
-extern std::vector<monster_behaviour_call> monster_behaviour_calls;
-
 // The monster blinks to a cell 2 to 6 away that it can see and live on
 // (never the player's, nor through a clear wall, nor into a sanctuary while
 // peaceful); false when none was found in 150 tries.

@@ -231,7 +231,7 @@ bool player_hit_by_curare(int source, int amount)
 // ---------------------------------------------------------------------------
 // Liquid flames.
 
-bool player_cover_in_liquid_flames(int amount)
+bool player_cover_in_liquid_flames(int amount, bool quiet)
 {
     ASSERT(!yorel_state.arena);
     if (player_res_sticky_flame_level() > 0 || amount <= 0)
@@ -239,7 +239,7 @@ bool player_cover_in_liquid_flames(int amount)
 
     const int old = you.duration[DUR_LIQUID_FLAMES];
     you.duration[DUR_LIQUID_FLAMES] = std::min(old + amount, LIQUID_FLAMES_CAP);
-    if (you.duration[DUR_LIQUID_FLAMES] > old)
+    if (you.duration[DUR_LIQUID_FLAMES] > old && !quiet)
         mpr("You are covered in liquid flames!", MSGCH_WARN);
     return true;
 }

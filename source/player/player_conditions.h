@@ -29,8 +29,9 @@ void player_poison_tick();
 // apnoea did damage.
 bool player_hit_by_curare(int source, int amount);
 
-// Liquid flames, capped at 100; fire-retardant bodies are spared.
-bool player_cover_in_liquid_flames(int amount);
+// Liquid flames, capped at 100; fire-retardant bodies are spared. A caller
+// that has announced the flames itself asks for no message.
+bool player_cover_in_liquid_flames(int amount, bool quiet = false);
 // Once per turn: the flames burn and the carried items with them.
 void player_burn_liquid_flames();
 

@@ -394,10 +394,30 @@ bool safe_from_unchivalric_attack(const monsters& mon)
 
 int god_protects_from_harm(god_type god, bool actual)
 {
-    // Interim: see the header.
-    note_interim_call("god_protects_from_harm(" + std::to_string(god) + ","
-                      + std::to_string(actual) + ")");
-    return 0;
+    // Both draws happen on every call, whatever the god, in this order.
+    const bool praying = you.duration[DUR_PRAYER] && random2(you.piety) >= piety_threshold(0);
+    bool anyway = one_chance_in(10);
+    if (!anyway)
+        anyway = x_in_y_chance(you.piety, 1000);
+
+    switch (god)
+    {
+    case GOD_BEOGH:
+        if (you.penance[GOD_BEOGH])
+            return 0;
+        [[fallthrough]];
+    case GOD_ZIN:
+    case GOD_SHINING_ONE:
+        return !actual || anyway ? 2 : 0;
+    case GOD_VEDIREDI:
+        if (actual && !praying && !anyway)
+            return 0;
+        if (you.piety < piety_threshold(0))
+            return 2;
+        return you.piety <= 130 ? 3 : 4;
+    default:
+        return 0;
+    }
 }
 
 void lose_piety(int amount)

@@ -298,8 +298,8 @@ bool is_gift_of_god(const monsters& mon, int god);
 void enslave_soul(monsters& mon, bool under_penance);
 
 // Whether the god saves the player from a blow that would kill: 0 for no,
-// else the kind of protection (4: granted because the player was praying).
-// Interim: the gods' protection rules are still to come; no god protects.
+// else the kind of protection (2 plain, 3 and 4 Vediredi's by piety). With
+// `actual` clear it describes the protection rather than rolling for it.
 int god_protects_from_harm(god_type god, bool actual);
 // Piety falls by the amount, to no less than 0.
 // Interim: the piety thresholds' messages are still to come.

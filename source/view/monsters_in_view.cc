@@ -20,6 +20,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-behv.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_behaviour.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
@@ -42,9 +43,6 @@
 
 REVISION("$Rev: 10460 $");
 
-// Monster events of noticing and hearing.
-static constexpr int MONSTER_EVENT_DISTURBED = 1;
-static constexpr int MONSTER_EVENT_ALERTED = 3;
 // The special wield effect of the item that darkens its surroundings.
 static constexpr int WIELD_EFFECT_SHADOW = 50;
 // The brand of weapons that slay orcs.
@@ -238,10 +236,10 @@ void blood_smell(int strength, const coord_def& where)
         if (monster_is_asleep(mon) && !keen && !one_chance_in(3))
         {
             if (coinflip())
-                monster_event(mon, MONSTER_EVENT_DISTURBED, NON_MONSTER, where, true);
+                monster_event(mon, MEV_DISTURB, NON_MONSTER, where, true);
             continue;
         }
-        monster_event(mon, MONSTER_EVENT_ALERTED, NON_MONSTER, where, true);
+        monster_event(mon, MEV_ALERT, NON_MONSTER, where, true);
         if (mon.type == MONS_SHARK)
             _shark_blood_frenzy(mon, where);
     }

@@ -16,6 +16,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-behv.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_behaviour.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
@@ -33,8 +34,6 @@
 
 REVISION("$Rev: 10461 $");
 
-static constexpr int MONSTER_EVENT_DISTURBED = 1;
-static constexpr int MONSTER_EVENT_ALERTED = 3;
 // A noise this loud drowns a mermaid's song.
 static constexpr int DAZE_BREAKING_LOUDNESS = 20;
 // The tutorial event of a monster's shout.
@@ -80,11 +79,11 @@ bool make_noise(int loudness, const coord_def& where, const std::string& msg, bo
             continue;
         }
         if (at_player)
-            monster_event(mon, MONSTER_EVENT_ALERTED, MHITYOU, you.pos(), true);
+            monster_event(mon, MEV_ALERT, MHITYOU, you.pos(), true);
         else if (mermaid && monster_habitat_kind(mon) == HABITAT_WATER && !monster_is_friendly(mon))
-            monster_event(mon, MONSTER_EVENT_ALERTED, NON_MONSTER, where, true);
+            monster_event(mon, MEV_ALERT, NON_MONSTER, where, true);
         else
-            monster_event(mon, MONSTER_EVENT_DISTURBED, NON_MONSTER, where, true);
+            monster_event(mon, MEV_DISTURB, NON_MONSTER, where, true);
     }
     return heard;
 }

@@ -26,6 +26,7 @@
 #include "frontend/tilewords.h"
 #include "help/tutorial.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_behaviour.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
@@ -40,7 +41,6 @@
 
 REVISION("$Rev: 10454 $");
 
-static constexpr int MONSTER_EVENT_ALERTED = 3;
 
 // The show position of a map cell (the player at the centre).
 static coord_def _show_position(const coord_def& cell)
@@ -150,7 +150,7 @@ void show_monsters_in_view(bool do_updates)
         if (updates && (monster_is_asleep(mon) || monster_is_wandering(mon))
             && monster_notices_player(mon))
         {
-            monster_event(mon, MONSTER_EVENT_ALERTED, MHITYOU, you.pos(), false);
+            monster_event(mon, MEV_ALERT, MHITYOU, you.pos(), false);
             monster_shout(mon, false);
         }
         // The shout may have killed or moved it (a trap, a surfacing).

@@ -99,9 +99,11 @@ int max_player_cloud_damage(cloud_type type, int power)
     return std::max(0, dam);
 }
 
-static void hurt_by_cloud(int damage, int slot, const char* aux)
+// The cloud is no monster: its slot number must not reach the death source,
+// which other rules read as a monster index.
+static void hurt_by_cloud(int damage, const char* aux)
 {
-    damage_player(damage, slot, DEATH_CLOUD, aux);
+    damage_player(damage, DEATH_SOURCE_NON_MONSTER, DEATH_CLOUD, aux);
 }
 
 // Flames and freezing vapour: the strong base, cut by a resistance, raised
@@ -120,7 +122,7 @@ static int elemental_cloud_damage(int res, int time)
     return std::max(0, dam);
 }
 
-static void steam_on_player(const cloud_record& cloud, int slot, int time)
+static void steam_on_player(const cloud_record& cloud, int time)
 {
     mpr("You are engulfed in a cloud of scalding steam!");
     if (player_res_steam_level() > 0)
@@ -136,16 +138,16 @@ static void steam_on_player(const cloud_record& cloud, int slot, int time)
     else if (res > 0)
         dam /= res / 2 + 1;
     // The action time counts twice, as for the fumes.
-    hurt_by_cloud(time * std::max(dam, 0) / 10, slot, "steam");
+    hurt_by_cloud(time * std::max(dam, 0) / 10, "steam");
 }
 
-static void miasma_on_player(int slot, int time)
+static void miasma_on_player(int time)
 {
     mpr("You are engulfed in a dark miasma.");
     if (x_in_y_chance(player_res_negative_energy(), 3))
         return;
     player_poison(1);
-    hurt_by_cloud(std::max(random2avg(12, 3) * time / 10, 0), slot, "foul pestilence");
+    hurt_by_cloud(std::max(random2avg(12, 3) * time / 10, 0), "foul pestilence");
     apply_potion(POT_SLOWING, 5);
     if (you.hp_max > 4 && coinflip())
         player_rot_max_hp(1);
@@ -167,13 +169,13 @@ void affect_player_by_cloud()
         if (you.duration[DUR_FIRE_SHIELD])
             return;
         mpr("You are engulfed in roaring flames!");
-        hurt_by_cloud(elemental_cloud_damage(player_res_fire(), time), slot, "flame");
+        hurt_by_cloud(elemental_cloud_damage(player_res_fire(), time), "flame");
         expose_items_to_element(BEAM_FIRE, 7);
         break;
 
     case CLOUD_COLD:
         mpr("You are engulfed in freezing vapours!");
-        hurt_by_cloud(elemental_cloud_damage(player_res_cold(), time), slot, "freezing vapour");
+        hurt_by_cloud(elemental_cloud_damage(player_res_cold(), time), "freezing vapour");
         expose_items_to_element(BEAM_COLD, 7);
         break;
 
@@ -184,7 +186,7 @@ void affect_player_by_cloud()
             break;
         const int k = random2(3) * time / 10;
         if (k > 0)
-            hurt_by_cloud(time * k / 10, slot, "noxious fumes");
+            hurt_by_cloud(time * k / 10, "noxious fumes");
         if (random2(27) + 1 >= you.experience_level)
         {
             mpr("You choke on the stench!");
@@ -197,7 +199,7 @@ void affect_player_by_cloud()
         mpr("You are engulfed in poison gas!");
         if (player_res_poison())
             break;
-        hurt_by_cloud(random2(10) * time / 10, slot, "poison gas");
+        hurt_by_cloud(random2(10) * time / 10, "poison gas");
         player_poison(1);
         break;
 
@@ -209,11 +211,11 @@ void affect_player_by_cloud()
         break;
 
     case CLOUD_STEAM:
-        steam_on_player(cloud, slot, time);
+        steam_on_player(cloud, time);
         break;
 
     case CLOUD_MIASMA:
-        miasma_on_player(slot, time);
+        miasma_on_player(time);
         break;
 
     default:

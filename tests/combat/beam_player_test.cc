@@ -279,3 +279,22 @@ TEST_F(BeamOnPlayer, AReflectionWhereNobodyStandsIsReportedAndGoesOn)
               "none)\n",
               said);
 }
+
+TEST_F(BeamOnPlayer, ArmourHeavierThanLightIsPractisedWhateverTheSkill)
+{
+    // Ring mail is not light armour: Armour skill that offsets its evasion
+    // penalty does not make it light, so fragments still train the skill.
+    equip_item(6, EQ_BODY_ARMOUR, OBJ_ARMOUR, ARM_RING_MAIL);
+    you.skills[SK_ARMOUR] = 6;
+    you.skill_points[SK_ARMOUR] = 1000;
+    you.exp_pool = 100000;
+    for (int i = 0; i < 300 && you.skill_points[SK_ARMOUR] == 1000; ++i)
+    {
+        you.hp = you.hp_max = 1000;
+        beam b = incoming(BEAM_FRAGMENTS, 1, 1);
+        b.to_hit = 1000;
+        b.affect_player();
+    }
+    EXPECT_GT(you.skill_points[SK_ARMOUR], 1000);
+    texts();
+}

@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "religion/religion.h"
 #include "view/los.h"
+#include "view/los_ray.h"
 #include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -433,4 +434,22 @@ TEST_F(BeamTerrain, DisplayAndFirerNames)
     b.killer = KILL_MONSTER_MISSILE;
     b.firer_index = monster_index(orc);
     EXPECT_EQ("orc", b.firer_name());
+}
+
+TEST_F(BeamTerrain, ABounceWithNoOpenCellBehindEndsTheBeam)
+{
+    // A ray buried in rock finds no open cell to bounce from: the beam
+    // stops where it was rather than stepping back for ever.
+    grd.init(DNGN_ROCK_WALL);
+    beam b = bolt_east(BEAM_ELECTRICITY, "bolt", 10);
+    ray_init(b.ray);
+    b.ray.x = 40.5;
+    b.ray.y = 20.5;
+    b.ray.ray_index = -1;
+    const coord_def start = ray_cell(b.ray);
+    b.bounce();
+    EXPECT_EQ(b.range, b.range_spent);
+    EXPECT_EQ(0, b.bounce_count);
+    EXPECT_EQ(start, ray_cell(b.ray));
+    grd.init(DNGN_FLOOR);
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../monsters/monster_level_fixture.h"
+#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
 
@@ -138,6 +139,19 @@ TEST_F(BeamFlight, AnUnsetRangeBecomesTheSightRadiusButATracerIsNotFired)
     EXPECT_NE(std::string::npos,
               said.find("beam 'bolt of testing' (source 'player', item 'none') has "
                         "range -1; setting to LOS_RADIUS"));
+
+    // An unseen firer is still named plainly.
+    monsters& hidden = put_monster(MONS_GOBLIN, coord_def(60, 50));
+    update_player_los();
+    ASSERT_FALSE(you.can_see(&hidden));
+    beam m = bolt_to(coord_def(60, 45), -1);
+    m.source = hidden.pos();
+    m.firer_index = monster_index(hidden);
+    m.killer = KILL_MONSTER_MISSILE;
+    m.fire();
+    said = stored_texts();
+    std::replace(said.begin(), said.end(), '\n', ' ');
+    EXPECT_NE(std::string::npos, said.find("(source 'goblin', item 'none')")) << said;
 
     beam t = bolt_to(coord_def(44, 35), -1);
     t.is_tracer = true;
@@ -460,4 +474,16 @@ TEST_F(BeamFlightDeathTest, BrokenSetUpStopsTheGame)
         c.spoil(b);
         EXPECT_DEATH(b.fire(), c.pattern);
     }
+}
+
+TEST_F(BeamFlightDeathTest, TheFlightsOwnChecksNameTheBeamsMembers)
+{
+    // Only a tracer of a wall-affecting beam may stand in a solid cell: a
+    // beam that touches nothing flies on into the rock.
+    grd(coord_def(43, 35)) = DNGN_ROCK_WALL;
+    beam b = bolt_to(coord_def(44, 35), 6);
+    b.touches_nothing = true;
+    EXPECT_DEATH(b.fire(), "ASSERT\\(!grid_is_solid\\(grd\\(pos\\(\\)\\)\\) \\|\\| is_tracer && "
+                           "affects_wall\\(grd\\(pos\\(\\)\\)\\)\\) in 'beam.cc'");
+    grd(coord_def(43, 35)) = DNGN_FLOOR;
 }

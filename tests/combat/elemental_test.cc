@@ -203,6 +203,23 @@ TEST_F(ElementalHarm, AcidBurnsBareSkin)
     EXPECT_EQ(0u, messages().find("plain:The acid burns!\n"));
 }
 
+TEST_F(ElementalHarm, AcidFindsArmourMeldedIntoTheForm)
+{
+    // An ice beast keeps only its cloak slot: melded body armour is bare
+    // skin to the acid and is not corroded.
+    item_record& mail = wear_armour(EQ_BODY_ARMOUR, ARM_RING_MAIL, 0);
+    set_form(TRAN_ICE_BEAST);
+    for (int i = 0; i < 20; ++i)
+    {
+        you.hp = 60;
+        acid_damage_player(1, true);
+        EXPECT_EQ(54, you.hp); // 1 from each of the six slots
+    }
+    EXPECT_EQ(0, mail.plus);
+    set_form(TRAN_NONE);
+    messages();
+}
+
 TEST_F(ElementalHarm, ResistancesToABeam)
 {
     // Holy energy against a player of resistance 0 halves downward.

@@ -387,6 +387,20 @@ TEST_F(MeleeCalcTest, BloodByDamageKind)
         EXPECT_EQ(20 * f[1] / 10, blood_from_damage(20, f[0])) << f[0];
 }
 
+TEST_F(MeleeCalcTest, BloodFromRealWeaponsDamageTypes)
+{
+    // A wielded weapon's whole damage type carries its kind bits beside the
+    // wound kind; only the wound kind sets the blood.
+    const int cases[][2] = {{WPN_LONG_SWORD, 20}, {WPN_MACE, 4}, {WPN_SPEAR, 10},
+                            {WPN_WAR_AXE, 34},    {WPN_WHIP, 8}, {WPN_DAGGER, 16}};
+    for (const auto& c : cases)
+    {
+        equip_item(0, EQ_WEAPON, OBJ_WEAPONS, c[0]);
+        EXPECT_EQ(c[1], blood_from_damage(20, you.damage_type(-1))) << c[0];
+    }
+    you.equip[EQ_WEAPON] = -1;
+}
+
 TEST_F(MeleeCalcTest, AttackDelayFloors)
 {
     // A quarterstaff at Staves 20: 12 - 10 = 2, raised to its floor of 6.

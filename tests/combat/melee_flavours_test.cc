@@ -304,7 +304,7 @@ TEST_F(MeleeFlavoursTest, EveryFlavourDoesWhatItSays)
         {"vampiric, summoned defender", AF_VAMPIRIC, ATK_BITE, MONS_ORC, MONS_GOBLIN, 10, summoned_hurt_defender, attacker_hp, NEVER, 0, 0, "", "", false},
         {"distortion", AF_DISTORT, ATK_HIT, MONS_ORC, MONS_GOBLIN, 10, no_setup, no_probe, NEVER, 0, 30, "Space bends around the goblin.", nullptr, false},
         {"rage", AF_RAGE, ATK_BITE, MONS_ORC, MONS_GOBLIN, 10, no_setup, defender_berserk, SOMETIMES, 0, 0, "The orc infuriates the goblin!", nullptr, false},
-        {"napalm", AF_NAPALM, ATK_HIT, MONS_ORC, PLAYER, 10, no_setup, player_flames, SOMETIMES, 0, 0, "You are covered in liquid flames.", nullptr, false},
+        {"napalm", AF_NAPALM, ATK_HIT, MONS_ORC, PLAYER, 10, no_setup, player_flames, SOMETIMES, 0, 0, "You are covered in liquid flames.", "You are covered in liquid flames!", false},
         {"napalm on the flame-proof", AF_NAPALM, ATK_HIT, MONS_ORC, MONS_MOTTLED_DRAGON, 10, no_setup, no_probe, NEVER, 0, 0, "", "", false},
         {"chaos", AF_CHAOS, ATK_HIT, MONS_ORC, PLAYER, 10, hurt_defender, no_probe, NEVER, 0, 35, "", nullptr, false},
         {"food", AF_STEAL_FOOD, ATK_CLAW, MONS_HARPY, PLAYER, 10, food_in_pack, player_food, SOMETIMES, 0, 0, "The harpy steals some of your food!", nullptr, false},

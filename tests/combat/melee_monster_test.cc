@@ -175,15 +175,15 @@ TEST_F(MeleeMonsterTest, ASporeExplodesInsteadOfAttacking)
 {
     monsters& spore = put_fighter(MONS_GIANT_SPORE, coord_def(39, 35));
     update_player_los();
-    const size_t explosions = beam_explosions.size();
     melee_context attk(&spore, &you, true);
     EXPECT_TRUE(attk.attack());
     EXPECT_TRUE(attk.blow_landed);
     EXPECT_TRUE(attk.defender_alerted);
     EXPECT_EQ(-1, spore.type);
-    EXPECT_EQ(explosions + 1, beam_explosions.size());
     // Whatever hurts the player here is the blast, never a blow.
-    EXPECT_EQ(std::string::npos, take_plain_lines().find("spore hits"));
+    const std::string said = take_plain_lines();
+    EXPECT_NE(std::string::npos, said.find("The explosion of spores")) << said;
+    EXPECT_EQ(std::string::npos, said.find("spore hits"));
 }
 
 TEST_F(MeleeMonsterTest, ADefenderThatBlinksAwayEndsTheSequence)
@@ -218,6 +218,24 @@ TEST_F(MeleeMonsterTest, ADefenderThatBlinksAwayEndsTheSequence)
         }
     }
     EXPECT_EQ(3, moved_after_one);
+}
+
+TEST_F(MeleeMonsterTest, ABanishedPlayerEndsTheSequence)
+{
+    // Sent away before the blows land, the player takes none of them.
+    monsters& ogre = put_fighter(MONS_TWO_HEADED_OGRE, coord_def(42, 35));
+    update_player_los();
+    you.banished = true;
+    for (int i = 0; i < 20; ++i)
+    {
+        ogre.energy = 100;
+        monster_attack(ogre, true);
+    }
+    EXPECT_TRUE(melee_context::was_banished(&you));
+    you.banished = false;
+    EXPECT_FALSE(melee_context::was_banished(&you));
+    EXPECT_EQ(5000, you.hp);
+    take_messages();
 }
 
 TEST_F(MeleeMonsterTest, AWeaponOfSpeedPaysTheBlendedCost)

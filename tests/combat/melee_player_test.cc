@@ -19,6 +19,7 @@
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "view/los.h"
+#include "view/map_knowledge.h"
 
 namespace
 {
@@ -438,4 +439,22 @@ TEST_F(PlayerMeleeTest, TheWrathOfVezuSendsItsWielderBerserk)
         berserk = you.duration[DUR_BERSERKER] > 0;
     }
     EXPECT_TRUE(berserk);
+}
+
+TEST_F(PlayerMeleeTest, ASwordHitBloodiesTheDefendersCell)
+{
+    wield(OBJ_WEAPONS, WPN_LONG_SWORD);
+    you.skills[SK_LONG_BLADES] = 27;
+    you.stat_str = you.stat_str_max = 30;
+    const coord_def where = goblin->pos();
+    ASSERT_FALSE(cell_is_bloody(where));
+    for (int i = 0; i < 40 && !cell_is_bloody(where); ++i)
+    {
+        melee_context attk = blow();
+        attk.player_attack();
+        goblin->hp = 1000;
+    }
+    EXPECT_TRUE(cell_is_bloody(where));
+    env.remembered_map(where).flags &= ~MAP_BLOODY_FLAG;
+    take_messages();
 }

@@ -16,6 +16,7 @@
 #include "game/delay.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
+#include "world/cloud.h"
 
 namespace
 {
@@ -150,22 +151,69 @@ TEST_F(DamagePlayer, AFatalBlowEndsTheGameWithItsEntry)
     EXPECT_EQ(NOTE_DEATH, note_list.back().type);
     EXPECT_TRUE(messages().find("LOW HITPOINT") == std::string::npos);
 
-    // Damage equal to the hit points asks the player's god for protection.
-    const int asked = interim_call_count("god_protects_from_harm(0,1)");
+    // Without a god, damage equal to the hit points kills.
     set_notes_active(true);
     you.hp = 10;
     damage_player(10, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
-    EXPECT_EQ(asked + 1, interim_call_count("god_protects_from_harm(0,1)"));
     EXPECT_EQ(2, game_overs);
+}
+
+TEST_F(DamagePlayer, AGodMaySaveThePlayerFromAKillingBlow)
+{
+    // Zin saves on one chance in ten or piety in a thousand; a blow short
+    // of the hit points is never weighed.
+    you.religion = GOD_ZIN;
+    you.piety = 100;
+    int saved = 0;
+    for (int i = 0; i < 200; ++i)
+    {
+        you.hp = 50;
+        damage_player(50, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
+        const std::string text = messages();
+        if (you.hp == 50)
+        {
+            ++saved;
+            EXPECT_NE(std::string::npos, text.find("Zin protects you from harm!")) << text;
+        }
+        you.hp = 50;
+        damage_player(49, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
+        EXPECT_EQ(1, you.hp);
+        messages();
+    }
+    EXPECT_GT(saved, 20);
+    EXPECT_LT(saved, 70);
+    EXPECT_EQ(200 - saved, game_overs);
+
+    // Vediredi's strongest protection, granted to a praying player, costs
+    // 21 to 40 piety.
+    you.religion = GOD_VEDIREDI;
+    you.duration[DUR_PRAYER] = 5;
+    bool costly = false;
+    for (int i = 0; i < 50 && !costly; ++i)
+    {
+        you.piety = 200;
+        you.hp = 50;
+        damage_player(80, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
+        if (you.hp == 50 && you.piety < 200)
+        {
+            costly = true;
+            EXPECT_GE(you.piety, 160);
+            EXPECT_LE(you.piety, 179);
+        }
+        messages();
+    }
+    EXPECT_TRUE(costly);
+    you.duration[DUR_PRAYER] = 0;
 }
 
 TEST_F(DamagePlayer, InstantDeathKeepsTheHitPointsAndSkipsProtection)
 {
-    const int asked = interim_call_count("god_protects_from_harm(0,1)");
-    damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_DRAINING);
-    EXPECT_EQ(1, game_overs);
+    you.religion = GOD_ZIN;
+    you.piety = 200;
+    for (int i = 0; i < 20; ++i)
+        damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_DRAINING);
+    EXPECT_EQ(20, game_overs);
     EXPECT_EQ(INSTANT_DEATH, last_entry.last_damage);
-    EXPECT_EQ(asked, interim_call_count("god_protects_from_harm(0,1)"));
 }
 
 TEST_F(DamagePlayer, DeathsDoorHoldsExceptAgainstLavaAndWater)
@@ -283,4 +331,23 @@ TEST_F(DamageFromMonsters, DeroveridedMirrorsTheInjuryWhilePraying)
     // A source that is no monster, or a dead one, is left alone.
     damage_player(9, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
     EXPECT_EQ(97, you.piety);
+}
+
+TEST_F(DamageFromMonsters, ACloudsSlotIsNoMonsterToMirrorOnto)
+{
+    // The cloud and the orc share slot 0 of their arrays: the cloud's harm
+    // to a praying worshipper is mirrored onto nobody.
+    monsters& orc = put_fighter(MONS_ORC, you.pos() + coord_def(1, 0));
+    orc.hp = orc.max_hp = 40;
+    you.duration[DUR_PRAYER] = 5;
+    place_cloud_by_whose(CLOUD_FIRE, you.pos(), 10, KC_OTHER, 0);
+    ASSERT_EQ(monster_index(orc), cgrid(you.pos()));
+    you.time_taken = 10;
+    for (int i = 0; i < 20 && you.hp == 50; ++i)
+        affect_player_by_cloud();
+    EXPECT_LT(you.hp, 50);
+    EXPECT_EQ(40, orc.hp);
+    EXPECT_EQ(100, you.piety);
+    delete_cloud(cgrid(you.pos()));
+    take_messages();
 }

@@ -264,9 +264,11 @@ TEST_F(AbyssTest, AShiftMovesTheSquareAroundThePlayerToTheCentre)
         // A unique far away goes into transit, an ordinary monster is lost.
         const coord_def far = start.x < 40 ? start + coord_def(20, 0) : start - coord_def(20, 0);
         put_monster(MONS_PSYCHE, far);
-        put_monster(MONS_GOBLIN, far + coord_def(0, 1));
+        // The kept goblin's foe is lost with its slot.
+        near.foe = static_cast<uint16_t>(monster_index(put_monster(MONS_GOBLIN, far + coord_def(0, 1))));
 
         abyss_shift_area();
+        EXPECT_EQ(MHITNOT, menv[near_index].foe);
 
         EXPECT_EQ(abyss_centre, you.pos());
         EXPECT_EQ(1, transit_count());

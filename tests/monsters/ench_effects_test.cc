@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/death_watch.h"
 #include "foundation/state.h"
 #include "monster_level_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
+#include "records/kills.h"
 #include "view/los.h"
 #include "world/cloud.h"
 
@@ -22,13 +24,14 @@ protected:
     {
         MonsterLevelTest::SetUp();
         saved_cgrid = env.cgrid;
-        monster_behaviour_calls.clear();
+        saved_kills = you.kills ? *you.kills : kill_records();
     }
     void TearDown() override
     {
         env.cgrid = saved_cgrid;
         yorel_state.arena = false;
-        monster_behaviour_calls.clear();
+        if (you.kills)
+            *you.kills = saved_kills;
         MonsterLevelTest::TearDown();
     }
 
@@ -46,16 +49,9 @@ protected:
     // A far orc, out of the player's sight.
     static monsters& far_orc() { return orc(coord_def(70, 35)); }
 
-    static int death_calls(int kill_type)
-    {
-        int n = 0;
-        for (const auto& call : monster_behaviour_calls)
-            if (call.operation == "death" && call.value == kill_type)
-                ++n;
-        return n;
-    }
-
     FixedArray<uint16_t, GXM, GYM> saved_cgrid;
+    kill_records saved_kills;
+    death_watch deaths;
 };
 } // namespace
 
@@ -170,7 +166,9 @@ TEST_F(EnchEffects, PoisonAndStickyFlameKillWithTheRecordsCredit)
     for (const row& r : {row{ENCH_POIS, KC_YOU, KILL_PLAYER}, row{ENCH_POIS, KC_FRIEND, KILL_MONSTER},
                          row{ENCH_FIRE, KC_OTHER, KILL_MISC}, row{ENCH_FIRE, KC_YOU, KILL_PLAYER}})
     {
-        monster_behaviour_calls.clear();
+        deaths.deaths.clear();
+        const int friends_kills =
+            you.kills ? you.kills->categories[KC_FRIENDLY].kills[MONS_ORC] : 0;
         bool died = false;
         for (int tries = 0; tries < 50 && !died; ++tries)
         {
@@ -183,10 +181,12 @@ TEST_F(EnchEffects, PoisonAndStickyFlameKillWithTheRecordsCredit)
                 reset_monster(mon);
         }
         ASSERT_TRUE(died) << r.type;
-        EXPECT_EQ(death_calls(r.kill), 1) << r.type << " " << r.who;
+        EXPECT_EQ(deaths.count(r.kill), 1) << r.type << " " << r.who;
         if (r.who == KC_FRIEND)
         {
-            EXPECT_EQ(monster_behaviour_calls.back().other, -1999);
+            // An unnamed friend's kill counts as the pets'.
+            ASSERT_NE(nullptr, you.kills);
+            EXPECT_EQ(friends_kills + 1, you.kills->categories[KC_FRIENDLY].kills[MONS_ORC]);
         }
     }
     stored_texts();
@@ -209,12 +209,14 @@ TEST_F(EnchEffects, ShortLifeAndAbjurationRemoveTheMonster)
     add_enchantment(mon, monster_enchantment(ENCH_ABJ, 1, KC_OTHER, 5));
     tick_all_enchantments(mon);
     EXPECT_FALSE(mon.alive());
-    EXPECT_EQ(death_calls(KILL_BANISHED), 1);
+    // Sent away, not killed: no death is heard.
+    EXPECT_EQ(0, deaths.count(KILL_MISC) + deaths.count(KILL_PLAYER) + deaths.count(KILL_MONSTER));
 
     monsters& other = orc();
     add_enchantment(other, monster_enchantment(ENCH_SHORT_LIVED, 0, KC_OTHER, 500));
     delete_enchantment(other, ENCH_SHORT_LIVED, true);
-    EXPECT_EQ(death_calls(KILL_REMOVED), 1);
+    EXPECT_FALSE(other.alive());
+    EXPECT_EQ(deaths.count(KILL_REMOVED), 1);
 }
 
 TEST_F(EnchEffects, NaturallyInvisibleComesBackAndPetrifiedTakesPetrifying)

@@ -26,11 +26,9 @@ protected:
     void SetUp() override
     {
         MonsterQueryTest::SetUp();
-        monster_behaviour_calls.clear();
     }
     void TearDown() override
     {
-        monster_behaviour_calls.clear();
         MonsterQueryTest::TearDown();
     }
 

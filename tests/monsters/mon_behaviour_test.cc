@@ -301,6 +301,23 @@ TEST_F(BehaviourTest, EveryKindOfEvent)
     }
 }
 
+TEST_F(BehaviourTest, OnePastTheMonsterArrayIsNoFoe)
+{
+    // A source of 350 names no monster: it is never stored as the foe, and
+    // the next behaviour step does not read past the monster array.
+    for (int kind : {MEV_ATTACKED, MEV_ANNOY})
+    {
+        monsters& mon = mon_at(MONS_GOBLIN, far_cell, BEH_WANDER, MHITNOT);
+        monster_event(mon, kind, MAX_MONSTERS, coord_def(), false);
+        EXPECT_EQ(MHITNOT, mon.foe) << kind;
+        update_monster_behaviour(mon);
+        EXPECT_NE(MAX_MONSTERS, mon.foe) << kind;
+        mgrd(mon.pos()) = NON_MONSTER;
+        reset_monster(mon);
+    }
+    said();
+}
+
 TEST_F(BehaviourTest, CorneringAndItsMessages)
 {
     struct row

@@ -8,7 +8,7 @@
 #include "../combat/combat_fixture.h"
 #include "combat/beam.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon-behv.h"
+#include "monsters/mon_cloud.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster.h"
 #include "records/kills.h"
@@ -223,4 +223,14 @@ TEST_F(MonsterInCloud, TheDebuggingCloudIsReported)
     monster_in_cloud(mon);
     EXPECT_EQ(500, mon.hp);
     EXPECT_EQ("Monster goblin stepped on a nonexistent cloud at (42,35)\n", stored_texts());
+
+    // Out of view, the report still names the monster.
+    const coord_def home = you.pos();
+    you.move_to_pos(coord_def(10, 10));
+    update_player_los();
+    ASSERT_FALSE(you.can_see(&mon));
+    monster_in_cloud(mon);
+    EXPECT_EQ("Monster goblin stepped on a nonexistent cloud at (42,35)\n", stored_texts());
+    you.move_to_pos(home);
+    update_player_los();
 }

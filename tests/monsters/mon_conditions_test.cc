@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/death_watch.h"
 #include "foundation/stuff.h"
 #include "items/items.h"
 #include "items/makeitem.h"
@@ -13,6 +14,7 @@
 #include "monsters/mon_setup.h"
 #include "monsters/monster.h"
 #include "player/player.h"
+#include "records/kills.h"
 #include "view/los.h"
 
 namespace
@@ -23,11 +25,12 @@ protected:
     void SetUp() override
     {
         MonsterLevelTest::SetUp();
-        monster_behaviour_calls.clear();
+        saved_kills = you.kills ? *you.kills : kill_records();
     }
     void TearDown() override
     {
-        monster_behaviour_calls.clear();
+        if (you.kills)
+            *you.kills = saved_kills;
         MonsterLevelTest::TearDown();
     }
 
@@ -40,6 +43,9 @@ protected:
         update_player_los();
         return mon;
     }
+
+    kill_records saved_kills;
+    death_watch deaths;
 };
 } // namespace
 
@@ -142,7 +148,7 @@ TEST_F(MonConditions, HurtEdgeAmountsAndTheKillersCredit)
     EXPECT_EQ(mon.hp, 20);
     EXPECT_EQ(monster_hurt(mon, nullptr, 50, BEAM_MISSILE, false), 20);
     EXPECT_EQ(mon.hp, 0);
-    EXPECT_TRUE(monster_behaviour_calls.empty());
+    EXPECT_TRUE(deaths.deaths.empty()); // the record is left to its caller
 
     // Hit points above the maximum are cut back and counted as damage.
     monsters& over = orc(coord_def(43, 35));
@@ -155,17 +161,23 @@ TEST_F(MonConditions, HurtEdgeAmountsAndTheKillersCredit)
         const actor* agent;
         int kill;
     };
+    // A friendly killer's credit puts the kill among the pets'.
     monsters& killer = orc(coord_def(44, 36));
+    killer.attitude = ATT_FRIENDLY;
     for (const row& r : {row{nullptr, KILL_MISC}, row{&you, KILL_PLAYER}, row{&killer, KILL_MONSTER}})
     {
-        monster_behaviour_calls.clear();
+        deaths.deaths.clear();
+        const int pets = you.kills ? you.kills->categories[KC_FRIENDLY].kills[MONS_ORC] : 0;
         monsters& victim = orc(coord_def(45, 35));
+        const int index = monster_index(victim);
         EXPECT_EQ(monster_hurt(victim, r.agent, -9999, BEAM_MISSILE, true), 20);
-        ASSERT_EQ(monster_behaviour_calls.size(), 1u);
-        EXPECT_EQ(monster_behaviour_calls[0].value, r.kill);
+        ASSERT_EQ(deaths.deaths.size(), 1u);
+        EXPECT_EQ(deaths.deaths[0].kill_type, r.kill);
+        EXPECT_EQ(deaths.deaths[0].index, index);
         if (r.kill == KILL_MONSTER)
         {
-            EXPECT_EQ(monster_behaviour_calls[0].other, monster_index(killer));
+            ASSERT_NE(nullptr, you.kills);
+            EXPECT_EQ(pets + 1, you.kills->categories[KC_FRIENDLY].kills[MONS_ORC]);
         }
     }
 

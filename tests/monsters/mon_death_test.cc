@@ -37,8 +37,6 @@ protected:
     {
         CombatTest::SetUp();
         clear_interim_calls();
-        beam_explosions.clear();
-        monster_behaviour_calls.clear();
         for (int i = 0; i < MAX_ITEMS; ++i)
             mitm[i].clear();
         transit_followers.clear();
@@ -56,8 +54,6 @@ protected:
             *you.kills = saved_kills;
         transit_followers.clear();
         clear_interim_calls();
-        beam_explosions.clear();
-        monster_behaviour_calls.clear();
         you.religion = GOD_NO_GOD;
         you.piety = 0;
         you.penance.init(0);
@@ -311,34 +307,30 @@ TEST_F(MonsterDeath, SporesExplodeWithinTheirLimits)
         {MONS_BALL_LIGHTNING, 0, KILL_REMOVED, true, false},
         {MONS_BALL_LIGHTNING, 0, KILL_BANISHED, false, false},
     };
+    // The burst reaches the player next to it, by its own name.
     for (const row& r : rows)
     {
-        beam_explosions.clear();
+        you.hp = you.hp_max = 1000;
         monsters& mon = victim(r.type);
         mon.hp = r.hp;
         const int index = monster_index(mon);
         monster_death(mon, r.killer, NON_MONSTER, false, r.no_side_effects);
-        ASSERT_EQ(beam_explosions.size(), r.explodes ? 1u : 0u) << r.type << " " << r.hp;
-        if (r.explodes)
-        {
-            const beam& b = beam_explosions[0];
-            EXPECT_EQ(b.target, coord_def(42, 35));
-            EXPECT_EQ(b.firer_index, index);
-            EXPECT_TRUE(b.is_explosion);
-            EXPECT_EQ(b.killer, r.killer == KILL_MISC ? KILL_MONSTER : r.killer);
-            EXPECT_EQ(b.name,
-                      r.type == MONS_GIANT_SPORE ? "explosion of spores" : "blast of lightning");
-        }
+        std::string said;
+        for (const auto& message : take_messages())
+            said += message.second + "\n";
+        const char* name =
+            r.type == MONS_GIANT_SPORE ? "The explosion of spores" : "The blast of lightning";
+        EXPECT_EQ(r.explodes, said.find(name) != std::string::npos)
+            << r.type << " " << r.hp << ": " << said;
         expect_no_reference(index);
-        take_messages();
     }
 
     // In a sanctuary the burst is contained.
-    beam_explosions.clear();
     env.remembered_map(coord_def(42, 35)).flags |= MAP_SANCTUARY_1;
     monsters& spore = victim(MONS_GIANT_SPORE);
+    const int hp = you.hp;
     monster_death(spore, KILL_PLAYER, NON_MONSTER);
-    EXPECT_TRUE(beam_explosions.empty());
+    EXPECT_EQ(hp, you.hp);
     EXPECT_EQ(take_channel(MSGCH_GOD),
               "By Zin's power, the giant spore's explosion is contained.\n");
     env.remembered_map(coord_def(42, 35)).flags &= ~MAP_SANCTUARY_1;

@@ -10,6 +10,7 @@
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_cast.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 
@@ -101,13 +102,23 @@ TEST_F(ItemUseTest, AHealingWandIsZappedAtItselfOnlyWhenHurt)
     beam bolt;
     for (int i = 0; i < 100 && !zapped; ++i)
     {
+        // Left-overs of an earlier use of the record are replaced.
         bolt = beam();
+        bolt.to_hit = 500;
+        bolt.colour = 99;
+        bolt.glyph = 'Z';
         zapped = monstuff::_handle_wand(orc, bolt);
     }
     ASSERT_TRUE(zapped);
     EXPECT_EQ(4, wand.plus);
     EXPECT_EQ(near_cell, bolt.target) << "aimed at itself";
+    // The spell's own beam at the wand's power.
+    const beam spell = monster_spell_bolt(orc, wand_monster_spell(WAND_HEALING), orc.hit_dice + 30);
     EXPECT_EQ(orc.hit_dice + 30, bolt.effect_power);
+    EXPECT_EQ(spell.to_hit, bolt.to_hit);
+    EXPECT_EQ(spell.colour, bolt.colour);
+    EXPECT_EQ(spell.glyph, bolt.glyph);
+    EXPECT_EQ(spell.name, bolt.name);
     EXPECT_NE(std::string::npos, texts().find(" zaps a wand."));
 }
 

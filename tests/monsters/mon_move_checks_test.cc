@@ -300,6 +300,11 @@ TEST_F(MonsterMoveChecks, AStepMovesChargesAndAttacks)
     monster_step(orc, coord_def(-1, 0));
     EXPECT_EQ(orc.pos(), before);
     EXPECT_FALSE(monster_step(orc, coord_def(-200, 0)));
+
+    // A peaceful orc's attack is refused, but its step is still taken up.
+    orc.attitude = ATT_GOOD_NEUTRAL;
+    EXPECT_TRUE(monster_step(orc, coord_def(-1, 0)));
+    EXPECT_EQ(orc.pos(), before);
 }
 
 TEST_F(MonsterMoveChecks, LikeMindedNeighboursLearnThePlayerIsUnreachable)

@@ -379,12 +379,10 @@ protected:
         MonsterQueryTest::SetUp();
         transit_followers.clear();
         you.your_level = 4; // shafts may open here
-        monster_behaviour_calls.clear();
     }
     void TearDown() override
     {
         transit_followers.clear();
-        monster_behaviour_calls.clear();
         MonsterQueryTest::TearDown();
     }
     static size_t waiting()

@@ -6,6 +6,7 @@
 
 #include "combat/beam.h"
 #include "foundation/interim_log.h"
+#include "help/tutorial.h"
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
 #include "monsters/ench_effects.h"
@@ -223,10 +224,12 @@ TEST_F(SpellChoiceTest, InnateBoltsCarryTheirValues)
         int to_hit;
         int colour;
         beam_type flavour;
+        unsigned glyph; // of the default glyph table: fired zap, fired missile
     } rows[] = {
-        {MONS_LAVA_SNAKE, "glob of lava", 6, dice_def(3, 10), 20, 4, BEAM_MAGMA},
-        {MONS_ELECTRICAL_EEL, "bolt of electricity", 8, dice_def(3, 6), 50, 11, BEAM_ELECTRICITY},
-        {MONS_MANTICORE, "volley of spikes", 6, dice_def(2, 10), 14, 7, BEAM_MISSILE},
+        {MONS_LAVA_SNAKE, "glob of lava", 6, dice_def(3, 10), 20, 4, BEAM_MAGMA, '*'},
+        {MONS_ELECTRICAL_EEL, "bolt of electricity", 8, dice_def(3, 6), 50, 11, BEAM_ELECTRICITY,
+         '*'},
+        {MONS_MANTICORE, "volley of spikes", 6, dice_def(2, 10), 14, 7, BEAM_MISSILE, '`'},
     };
     for (const row& r : rows)
     {
@@ -243,6 +246,7 @@ TEST_F(SpellChoiceTest, InnateBoltsCarryTheirValues)
         EXPECT_EQ(r.to_hit, bolt.to_hit);
         EXPECT_EQ(r.colour, bolt.colour);
         EXPECT_EQ(r.flavour, bolt.flavour);
+        EXPECT_EQ(r.glyph, bolt.glyph) << r.type;
         EXPECT_EQ(KILL_MONSTER, bolt.killer);
         mgrd(mon.pos()) = NON_MONSTER;
         reset_monster(mon);
@@ -291,6 +295,21 @@ TEST_F(SpellChoiceTest, TheSirenPullsThePlayerTowardsHer)
     EXPECT_EQ(start + coord_def(1, 0), you.pos()) << "one step towards her";
     EXPECT_NE(std::string::npos, texts().find("The pull of her song draws you forwards."));
     you.move_to_pos(start);
+
+    // Held fast, the player resists the pull with the stock message and
+    // its tutorial hint.
+    you.attribute[ATTR_HELD] = 1;
+    last_tutorial_hint = tutorial_hint_call();
+    for (int i = 0; i < 400 && last_tutorial_hint.count == 0; ++i)
+    {
+        beam bolt;
+        monster_special_ability(siren, bolt);
+    }
+    you.attribute[ATTR_HELD] = 0;
+    EXPECT_EQ(49, last_tutorial_hint.event); // the "you resist" hint
+    EXPECT_EQ(start, you.pos());
+    EXPECT_NE(std::string::npos, texts().find("You resist."));
+    last_tutorial_hint = tutorial_hint_call();
 }
 
 TEST_F(SpellChoiceTest, AMerfolkPlayerResistsANewSinger)

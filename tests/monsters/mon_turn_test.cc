@@ -171,8 +171,6 @@ TEST_F(MonsterTurnTest, ABanishedPlayerStopsThePassAndIsReleased)
 
 TEST_F(MonsterTurnTest, TheActionsAreTriedInTheirOrder)
 {
-    const std::string spell = "monster_choose_spell()";
-    const std::string special = "monster_special_ability()";
     enum setup
     {
         ITEM_UNDERFOOT,
@@ -182,71 +180,77 @@ TEST_F(MonsterTurnTest, TheActionsAreTriedInTheirOrder)
         REACHING,
         POTION
     };
-    struct row
+    // Each setup shows the action its monster takes first: a goblin next to
+    // the player picks up the spear under it before it fights; asleep it
+    // does nothing; out of sight it moves; next to the player, or two cells
+    // off with a reaching weapon, it attacks from where it stands; with a
+    // potion of speed it drinks.
+    for (setup what : {ITEM_UNDERFOOT, ASLEEP, FOE_OUT_OF_SIGHT, FOE_ADJACENT, REACHING, POTION})
     {
-        setup what;
-        std::vector<std::string> calls; // the noted attempts, spells in any order
-    };
-    // Pickup, spells, abilities, scrolls, wands and throwing are real now
-    // and note nothing; a goblin without spells, wands, scrolls or missiles
-    // reaches none of the stand-ins that remain.
-    const row rows[] = {
-        {ITEM_UNDERFOOT, {}}, {ASLEEP, {}},  {FOE_OUT_OF_SIGHT, {}},
-        {FOE_ADJACENT, {}},   {REACHING, {}}, {POTION, {}},
-    };
-    for (const row& r : rows)
-    {
+        SCOPED_TRACE(what);
         coord_def where = you.pos() + coord_def(1, 0);
-        if (r.what == FOE_OUT_OF_SIGHT)
+        if (what == FOE_OUT_OF_SIGHT)
             where = far_cell;
-        else if (r.what == REACHING)
+        else if (what == REACHING)
             where = you.pos() + coord_def(2, 0);
         monsters& mon = goblin(where, 80);
         mon.speed = 0; // one action
-        if (r.what == ITEM_UNDERFOOT)
+        if (what == ITEM_UNDERFOOT)
             on_floor(make_item(OBJ_WEAPONS, WPN_SPEAR), where);
-        if (r.what == ASLEEP)
+        if (what == ASLEEP)
             mon.behaviour = BEH_SLEEP;
-        if (r.what == REACHING)
+        if (what == REACHING)
             held(mon, MSLOT_WEAPON, make_item(OBJ_WEAPONS, WPN_HALBERD, 0, SPWPN_REACHING));
-        if (r.what == POTION)
+        const int player_hp = you.hp;
+        you.hp = you.hp_max = 100000;
+        if (what == POTION)
         {
             // Drinking is refused two times in three: repeat until it drinks.
             held(mon, MSLOT_POTION, make_item(OBJ_POTIONS, POT_SPEED));
             for (int tries = 0; tries < 60 && mon.inv[MSLOT_POTION] != NON_ITEM; ++tries)
             {
-                clear_interim_calls();
                 mon.energy = 80;
                 run_monster_turns();
             }
             EXPECT_EQ(mon.inv[MSLOT_POTION], NON_ITEM) << "drank";
+            EXPECT_TRUE(has_enchantment(mon, ENCH_HASTE));
         }
         else
-        {
-            const int player_hp = you.hp;
-            you.hp = you.hp_max = 100000;
             run_monster_turns();
-            if (r.what == FOE_ADJACENT || r.what == REACHING)
-            {
-                EXPECT_LT(mon.energy, 80) << "attacked the player";
-            }
-            you.hp = you.hp_max = player_hp;
+        std::string said;
+        for (const auto& [text, channel] : messages())
+            said += text + "\n";
+        const bool fought = said.find("goblin hits you") != std::string::npos
+                            || said.find("goblin misses you") != std::string::npos;
+        switch (what)
+        {
+        case ITEM_UNDERFOOT:
+            EXPECT_NE(NON_ITEM, mon.inv[MSLOT_WEAPON]) << said;
+            EXPECT_EQ(NON_ITEM, igrd(where));
+            EXPECT_FALSE(fought) << said;
+            break;
+        case ASLEEP:
+            EXPECT_EQ(where, mon.pos());
+            EXPECT_FALSE(fought) << said;
+            break;
+        case FOE_OUT_OF_SIGHT:
+            EXPECT_LT(mon.energy, 80);
+            EXPECT_NE(where, mon.pos()) << "it moved";
+            break;
+        case FOE_ADJACENT:
+        case REACHING:
+            EXPECT_LT(mon.energy, 80);
+            EXPECT_EQ(where, mon.pos());
+            EXPECT_TRUE(fought) << said;
+            break;
+        case POTION:
+            break;
         }
-        // The two spell attempts come in either order.
-        // Speech comes by chance with a foe in sight; it is not an attempt.
-        std::vector<std::string> calls;
-        for (const std::string& call : interim_calls)
-            if (call.rfind("monster_say(", 0) != 0)
-                calls.push_back(call);
-        for (size_t i = 0; i + 1 < calls.size(); ++i)
-            if (calls[i] == special && calls[i + 1] == spell)
-                std::swap(calls[i], calls[i + 1]);
-        EXPECT_EQ(calls, r.calls) << r.what;
+        you.hp = you.hp_max = player_hp;
         clear_interim_calls();
         clear_items();
         mgrd(mon.pos()) = NON_MONSTER;
         reset_monster(mon);
-        messages();
     }
 }
 

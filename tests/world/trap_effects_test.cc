@@ -217,6 +217,18 @@ TEST_F(TrapEffects, AShaftThatAMonsterSetsOff)
     EXPECT_EQ(MONS_RAT, transit_followers.begin()->second.front().mons.type);
     EXPECT_EQ(TRAP_SHAFT, trap_kind_on_square(spot));
 
+    // A singer's hold on the player goes with her, as with every monster
+    // that leaves play.
+    monsters& singer = put_monster(MONS_MERMAID, spot);
+    you.mesmerisers = {monster_index(singer)};
+    you.duration[DUR_MESMERISED] = 5;
+    put_trap(TRAP_SHAFT, spot, true).trigger(singer);
+    EXPECT_FALSE(singer.alive());
+    EXPECT_TRUE(you.mesmerisers.empty());
+    EXPECT_EQ(0, you.duration[DUR_MESMERISED]);
+    stored_texts();
+    transit_followers.clear();
+
     // A weightless body cannot fall: said when the player knew the trap,
     // else the trap hides again.
     monsters& rakshasa = put_monster(MONS_RAKSHASA, spot);
