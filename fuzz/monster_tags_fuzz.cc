@@ -2,8 +2,8 @@
 // tag body, framed as the level file frames it and handed to the tag
 // dispatch, once as each of the two tags, each time over an empty level. A
 // level that was taken must be sound (every monster on the map, of a type
-// with a species row, entered in the grid where it stands) and is written
-// back as the next save would.
+// with a species row, entered in the grid where it stands), is written back
+// as the next save would, and is then played for a few turns.
 #include <cstdio>
 #include <cstdlib>
 
@@ -75,6 +75,7 @@ void read_as(int tag_id, const uint8_t* data, size_t size)
             tag_writer tw(&out);
             write_level_monsters_tag(tw);
             write_level_attitude_tag(tw);
+            fuzz::use_accepted_state();
         });
     fclose(file);
 }

@@ -10,15 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "../monsters/monster_level_fixture.h"
+#include "config/options.h"
 #include "files/files.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
-#include "config/options.h"
-#include "monsters/mon_tactics.h"
-#include "monsters/monsters.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
+#include "monsters/mon_tactics.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_rates.h"
 #include "temp_files.h"
@@ -291,6 +291,8 @@ TEST_F(EnterLevelTest, BadLevelFilesEndTheGame)
     write_bytes_at(first, wrong);
     EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
                 testing::HasSubstr("Level file is invalid."));
+    EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
+                testing::ContainsRegex("\\(/tmp/yorel-levels-[^/]*/Bo\\.01a\\)"));
 
     // Bytes after the last tag that make no tag.
     std::vector<unsigned char> trailing = stored;
@@ -303,19 +305,49 @@ TEST_F(EnterLevelTest, BadLevelFilesEndTheGame)
     for (size_t cut : {size_t(1), size_t(7), stored.size() / 3})
     {
         write_bytes_at(first, std::vector<unsigned char>(stored.begin(), stored.begin() + cut));
-        EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255), testing::_)
-            << cut;
+        EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255), testing::_) << cut;
     }
+}
+
+// A refused destination ends the game with the level being left as the last
+// save had it: its new state is written beside its file and put in place only
+// once the destination has been read.
+TEST_F(EnterLevelTest, ARefusedDestinationLeavesTheOldLevelAsItWas)
+{
+    // The children of these death tests share this test's directory.
+    const std::string kept_style = testing::GTEST_FLAG(death_test_style);
+    testing::GTEST_FLAG(death_test_style) = "fast";
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    const std::string upper = dir.path + "Bo.01a";
+    const std::string lower = dir.path + "Bo.02a";
+    const std::vector<unsigned char> lower_before = file_bytes_at(lower);
+    ASSERT_FALSE(lower_before.empty());
+
+    grd[30][30] = DNGN_STONE_ARCH; // play on the lower level since its save
+    write_bytes_at(upper, {5, 16, 0xFF, 0xFF, 0xFF});
+    EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
+                testing::HasSubstr("Damaged file: " + upper));
+    EXPECT_EQ(lower_before, file_bytes_at(lower));
+
+    // A destination that reads well puts the new state in place.
+    you.your_level = 1;
+    write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+    grd[30][30] = DNGN_STONE_ARCH;
+    go(DNGN_STONE_STAIRS_UP_I, 0);
+    EXPECT_NE(lower_before, file_bytes_at(lower));
+    EXPECT_FALSE(file_exists(lower + ".pending"));
+    testing::GTEST_FLAG(death_test_style) = kept_style;
 }
 
 TEST_F(EnterLevelTest, AnUnwritableLevelFileEndsTheGameNamingIt)
 {
     options.save_dir = dir.path + "missing/";
     // The child of the death test has a directory of its own.
-    EXPECT_EXIT(write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON),
-                testing::ExitedWithCode(255),
-                testing::ContainsRegex("Unable to open \"/tmp/yorel-levels-[^/]*/missing/Bo\\.01a\" "
-                                       "for writing: "));
+    EXPECT_EXIT(
+        write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON), testing::ExitedWithCode(255),
+        testing::ContainsRegex("Unable to open \"/tmp/yorel-levels-[^/]*/missing/Bo\\.01a\" "
+                               "for writing: "));
 }
 
 TEST_F(EnterLevelTest, TheFirstTagOfAStoredLevelIsReadAlone)
