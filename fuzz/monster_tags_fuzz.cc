@@ -75,6 +75,11 @@ void read_as(int tag_id, const uint8_t* data, size_t size)
             tag_writer tw(&out);
             write_level_monsters_tag(tw);
             write_level_attitude_tag(tw);
+            // The items are tag 5's, not read here: the monsters are played
+            // empty-handed.
+            for (monsters& m : menv)
+                for (short& item : m.inv)
+                    item = NON_ITEM;
             fuzz::use_accepted_state();
         });
     fclose(file);
