@@ -14,6 +14,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world/env.h"
+#include "world/terrain.h"
 
 namespace
 {
@@ -21,9 +22,13 @@ void clear_level()
 {
     for (monsters& m : menv)
         reset_monster(m);
+    // An open floor inside a rock border, where any monster may stand.
     for (int x = 0; x < GXM; ++x)
         for (int y = 0; y < GYM; ++y)
+        {
             mgrd[x][y] = NON_MONSTER;
+            grd[x][y] = in_bounds(coord_def(x, y)) ? DNGN_FLOOR : DNGN_PERMAROCK_WALL;
+        }
     env.level_monster_types.init(MONS_PROGRAM_BUG);
 }
 

@@ -64,10 +64,9 @@ REVISION("$Rev: 10444 $");
 // The stair a new or restored character arrives by, unless the game was
 // saved while entering a level.
 static const int ARRIVAL_STAIR = DNGN_STONE_STAIRS_DOWN_I;
-// "No level" for the previous level kind and depth of the first entry: the
-// depth is the -1 that enter_level takes for "no level to store".
+// "No level" for the previous level kind and depth of the first entry.
 static const int NO_PREVIOUS_LEVEL_KIND = 5;
-static const int NO_PREVIOUS_DEPTH = -1;
+static const int NO_PREVIOUS_DEPTH = NO_OLD_DEPTH;
 
 int main(int argc, char** argv)
 {

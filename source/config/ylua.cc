@@ -112,7 +112,6 @@ static void watchdog_tick(lua_State* ls, YLua& lua)
         // own) gets no further.
         lua.killed = true;
         lua_sethook(lua.lua_state(), watchdog_hook, LUA_MASKCOUNT, 1);
-        lua_sethook(ls, watchdog_hook, LUA_MASKCOUNT, 1);
         lua_pushstring(ls, LUA_KILL_MESSAGE);
         lua_error(ls);
     }

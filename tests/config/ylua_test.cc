@@ -574,6 +574,8 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
         run(ylua, "for i = 1, 100 do local s = string.rep('y', 100000) end\n"
                   "assert(yorel.regex('^b'):matches('bat'))");
     }
+    // A killed script could not clear the global it defined.
+    run(ylua, "debug = nil");
     ylua.initial_delay = saved_initial;
     ylua.max_delay = saved_max;
 }

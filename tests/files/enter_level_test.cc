@@ -340,6 +340,25 @@ TEST_F(EnterLevelTest, ARefusedDestinationLeavesTheOldLevelAsItWas)
     testing::GTEST_FLAG(death_test_style) = kept_style;
 }
 
+// A game saved during a level change is restored by entering its level again
+// with no old level: nothing but that level's file is written.
+TEST_F(EnterLevelTest, ARestoreDuringALevelChangeStoresNoOldLevel)
+{
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    const auto files = [&]
+    {
+        std::vector<std::string> names = list_directory_files(dir.path);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = files();
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_ENTER_LEVEL, NUM_LEVEL_AREA_TYPES, NO_OLD_DEPTH,
+                BRANCH_MAIN_DUNGEON);
+    EXPECT_EQ(before, files());
+    EXPECT_FALSE(file_exists(dir.path + "Bo.256a"));
+}
+
 TEST_F(EnterLevelTest, AnUnwritableLevelFileEndsTheGameNamingIt)
 {
     options.save_dir = dir.path + "missing/";

@@ -12,6 +12,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "monsters/monster_type.h"
+#include "monsters/species.h"
 #include "world/branch.h"
 #include "world/env.h"
 
@@ -116,6 +117,7 @@ TEST(ItemEncoding, TruncatedInputIsRefused)
 // sample (a weapon on the floor at (12, 34), linked to nothing).
 TEST(ItemEncoding, OutOfRangeFieldsAreRefused)
 {
+    init_monster_table(); // the corpse rows name monster types
     const item_record sample = sample_item();
     const struct
     {
@@ -178,6 +180,7 @@ TEST(ItemEncoding, OutOfRangeFieldsAreRefused)
 // corpse or chunk, the place and the monster an item came from.
 TEST(ItemEncoding, IndexFieldsOutOfRangeAreRefused)
 {
+    init_monster_table(); // the corpse rows name monster types
     const struct
     {
         const char* what;
