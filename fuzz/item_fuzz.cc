@@ -1,10 +1,14 @@
 // One item record as the item tags and the property store hold it; a record
-// read whole is then named and written back as the game would.
+// read whole is then named, weighed, left on a level's floor for a few turns
+// and written back as the game would.
 #include "files/item_tags.h"
 #include "files/tags.h"
 #include "fuzz_support.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "items/itemprop.h"
+#include "player/player.h"
+#include "world/env.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,15 +21,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             tag_reader th(&bytes);
             if (!unmarshall_item(th, item))
                 return;
-            // An item that exists is named wherever it is listed.
+            // An item that exists is named wherever it is listed, weighed,
+            // and lies on the floor of a level while a few turns pass.
             if (is_valid_item(item))
             {
                 item_name(item, DESC_PLAIN);
                 item_name(item, DESC_INVENTORY, true, true);
+                item_mass(item);
+                reset_level();
+                const coord_def cell(GXM / 2, GYM / 2);
+                for (int x = cell.x - 2; x <= cell.x + 2; ++x)
+                    for (int y = cell.y - 2; y <= cell.y + 2; ++y)
+                        grd[x][y] = DNGN_FLOOR;
+                item_record& floor = mitm[0];
+                floor = item;
+                floor.pos = cell;
+                floor.link = NON_ITEM;
+                igrd(cell) = 0;
+                you.move_to_pos(cell + coord_def(1, 0));
+                fuzz::use_accepted_state(2);
             }
             std::vector<unsigned char> out;
             tag_writer tw(&out);
             marshall_item(tw, item);
         });
+    reset_level();
     return 0;
 }

@@ -3,8 +3,8 @@
 // the tag, the rest is its body, framed as the file frames it and handed to
 // the tag dispatch with the kind of file that holds the tag. A body that
 // was taken must leave sound records (grids naming only real slots, shops
-// and clouds of known kinds on the map, ghosts in range) and is written
-// back as the next save would.
+// and clouds of known kinds on the map, ghosts in range), is written back as
+// the next save would, and a level taken is then played for a few turns.
 #include <cstdio>
 #include <cstdlib>
 
@@ -85,6 +85,7 @@ void read_as(const tag_choice& choice, const uint8_t* data, size_t size)
             case TAG_LEVEL:
                 check_sound_level();
                 write_level_tag(tw);
+                fuzz::use_accepted_state();
                 break;
             case TAG_LEVEL_VEZAZ:
                 write_level_vezaz_tag(tw);

@@ -2,8 +2,8 @@
 // tag body, framed as the level file frames it and handed to the tag
 // dispatch, once as each of the two tags, each time over an empty level. A
 // level that was taken must be sound (every monster on the map, of a type
-// with a species row, entered in the grid where it stands) and is written
-// back as the next save would.
+// with a species row, entered in the grid where it stands), is written back
+// as the next save would, and is then played for a few turns.
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,6 +14,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world/env.h"
+#include "world/terrain.h"
 
 namespace
 {
@@ -21,9 +22,13 @@ void clear_level()
 {
     for (monsters& m : menv)
         reset_monster(m);
+    // An open floor inside a rock border, where any monster may stand.
     for (int x = 0; x < GXM; ++x)
         for (int y = 0; y < GYM; ++y)
+        {
             mgrd[x][y] = NON_MONSTER;
+            grd[x][y] = in_bounds(coord_def(x, y)) ? DNGN_FLOOR : DNGN_PERMAROCK_WALL;
+        }
     env.level_monster_types.init(MONS_PROGRAM_BUG);
 }
 
@@ -75,6 +80,12 @@ void read_as(int tag_id, const uint8_t* data, size_t size)
             tag_writer tw(&out);
             write_level_monsters_tag(tw);
             write_level_attitude_tag(tw);
+            // The items are tag 5's, not read here: the monsters are played
+            // empty-handed.
+            for (monsters& m : menv)
+                for (short& item : m.inv)
+                    item = NON_ITEM;
+            fuzz::use_accepted_state();
         });
     fclose(file);
 }

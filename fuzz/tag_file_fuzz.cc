@@ -1,6 +1,8 @@
 // Save, level and bones files as the game opens them: the version bytes, the
 // bones header, then the tags of the file's kind through the tag dispatch.
-// Every input is read as each of the three kinds.
+// Every input is read as each of the three kinds; a player or level file
+// taken is then used: its level checked, its items and monsters named and a
+// few turns played.
 #include <cstdio>
 
 #include "files/item_tags.h"
@@ -9,6 +11,7 @@
 #include "files/tags_dungeon.h"
 #include "files/tags_player.h"
 #include "fuzz_support.h"
+#include "world/env.h"
 
 namespace
 {
@@ -34,8 +37,8 @@ void read_as(const std::string& path, int kind)
                     unmarshall_long(th);
                 read_tags(file, kind, minor, &reason);
             }
-            else
-                read_tag_file(file, path, kind, minor);
+            else if (read_tag_file(file, path, kind, minor) && kind != TAGTYPE_PLAYER_NAME)
+                fuzz::use_accepted_state();
         });
     fclose(file);
 }
@@ -49,9 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (register_player_tag(), register_item_tags(), register_dungeon_tag(), true);
     (void)registered;
     const std::string path = fuzz::write_scratch_file("fuzz.sav", data, size);
+    reset_level();
     read_as(path, TAGTYPE_PLAYER);
+    reset_level();
     read_as(path, TAGTYPE_LEVEL);
     read_as(path, TAGTYPE_GHOST);
     read_as(path, TAGTYPE_PLAYER_NAME);
+    reset_level();
     return 0;
 }

@@ -68,7 +68,7 @@ REVISION("$Rev: 10444 $");
 static const int ARRIVAL_STAIR = DNGN_STONE_STAIRS_DOWN_I;
 // "No level" for the previous level kind and depth of the first entry.
 static const int NO_PREVIOUS_LEVEL_KIND = 5;
-static const int NO_PREVIOUS_DEPTH = 255;
+static const int NO_PREVIOUS_DEPTH = NO_OLD_DEPTH;
 
 int main(int argc, char** argv)
 {

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "config/command_line.h"
 #include "config/options.h"
@@ -15,10 +17,18 @@
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "game/command.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/items.h"
+#include "monsters/mon_names.h"
+#include "monsters/mon_turn.h"
+#include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "view/view.h"
+#include "wizard/level_consistency.h"
+#include "world/cloud.h"
+#include "world/env.h"
 
 namespace fuzz
 {
@@ -86,6 +96,52 @@ void remove_end_program_catch() { set_end_program_interceptor(nullptr); }
 long refusals() { return refusal_count; }
 
 void count_refusal() { ++refusal_count; }
+
+namespace
+{
+// An inner cell with no monster for a player whose place the input did not
+// set; false when every inner cell holds one.
+bool place_player_on_free_cell()
+{
+    if (in_bounds(you.pos()) && mgrd(you.pos()) == NON_MONSTER)
+        return true;
+    for (int x = 1; x < GXM - 1; ++x)
+        for (int y = 1; y < GYM - 1; ++y)
+            if (mgrd[x][y] == NON_MONSTER)
+            {
+                you.move_to_pos(coord_def(x, y));
+                return true;
+            }
+    return false;
+}
+} // namespace
+
+void use_accepted_state(int turns)
+{
+    if (!place_player_on_free_cell())
+        return;
+    const std::vector<std::string> problems = level_consistency_problems(1);
+    if (!problems.empty())
+    {
+        fprintf(stderr, "accepted state is unsound: %s\n", problems[0].c_str());
+        std::abort();
+    }
+    for (const item_record& item : mitm)
+        if (is_valid_item(item))
+            item_name(item, DESC_PLAIN);
+    for (const item_record& item : you.inv)
+        if (is_valid_item(item))
+            item_name(item, DESC_INVENTORY, true, true);
+    for (const monsters& mon : menv)
+        if (mon.type != -1)
+            monster_name(mon, DESC_PLAIN, true);
+    for (int turn = 0; turn < turns; ++turn)
+    {
+        you.time_taken = 10;
+        manage_clouds();
+        run_monster_turns();
+    }
+}
 
 void init_game_state()
 {

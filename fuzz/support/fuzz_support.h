@@ -40,6 +40,15 @@ template <typename F> bool run_reader(F&& reader);
 void install_end_program_catch();
 void remove_end_program_catch();
 
+// Uses a state that a save reader accepted as the game would: the level's
+// invariants must hold (a broken one aborts, with the problem on the error
+// stream), every item of the level and the pack and every monster is named,
+// and then `turns` turns pass headless (clouds spread and fade, monsters
+// act). A player off the map's inner cells (a reader that leaves the player
+// alone) is first put on a free inner cell. Call it inside run_reader: the
+// turns may end the game.
+void use_accepted_state(int turns = 3);
+
 // The number of inputs refused through the end-of-program path so far.
 long refusals();
 void count_refusal();

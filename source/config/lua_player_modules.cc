@@ -268,6 +268,17 @@ static int file_write(lua_State* ls)
     // A handle kept past its hook, or any other pointer, is never written.
     if (!handle || handle != active_save_handle)
         return luaL_argerror(ls, 1, "Expected filehandle at arg 1");
+    // The bytes are charged to the watchdog before anything is written, and
+    // a hook may write no more than the cap in all.
+    get_lua_owner(ls).charge_watchdog(
+        ls, static_cast<long>(length / LUA_SAVE_FILE_BYTES_PER_INSTRUCTION) + 1);
+    if (length > LUA_SAVE_FILE_MAX_BYTES - handle->bytes_written)
+    {
+        handle->write_failed = true;
+        return luaL_error(ls, "file.write: the side file would pass %d bytes",
+                          static_cast<int>(LUA_SAVE_FILE_MAX_BYTES));
+    }
+    handle->bytes_written += length;
     if (handle->write_failed)
         return 0;
     if (!handle->file)

@@ -551,12 +551,19 @@ static int yorel_game_started(lua_State* ls)
 
 // Calls the function with the other arguments in protected mode; a failure
 // is raised again, with a trace when a script's `debug.traceback` exists.
+// The user interpreter never calls that global: a script may define it, and
+// a replacement that returned a text of its own would turn the watchdog's
+// kill into an ordinary error that the next pcall swallows. The kill is
+// raised again unchanged in either interpreter.
 static int yorel_err_trace(lua_State* ls)
 {
     const int arguments = lua_gettop(ls) - 1;
     luaL_checkany(ls, 1);
     if (lua_pcall(ls, arguments, LUA_MULTRET, 0) == 0)
         return lua_gettop(ls);
+    const char* message = lua_isstring(ls, -1) ? lua_tostring(ls, -1) : nullptr;
+    if ((message && strstr(message, LUA_KILL_MESSAGE)) || lua_is_managed_vm(ls))
+        return lua_error(ls);
     lua_getglobal(ls, "debug");
     if (lua_istable(ls, -1))
     {

@@ -22,8 +22,8 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "items/item_record.h"
-#include "world/env.h"
 #include "records/kills.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10455 $");
 
@@ -89,16 +89,29 @@ int watchdog_next_delay(int current, int initial, int maximum)
     return current;
 }
 
+static void watchdog_hook(lua_State* ls, lua_Debug*);
+
 // One event of the watchdog: a pause that grows with every event, and the
 // kill once there have been too many.
 static void watchdog_tick(lua_State* ls, YLua& lua)
 {
+    if (lua.killed)
+    {
+        lua_pushstring(ls, LUA_KILL_MESSAGE);
+        lua_error(ls);
+    }
     lua.current_delay = watchdog_next_delay(lua.current_delay, lua.initial_delay, lua.max_delay);
     ++lua.hook_hits;
     delay_ms(lua.current_delay);
     if (lua.hook_hits > LUA_WATCHDOG_MAX_HITS)
     {
         lua.hook_hits = LUA_WATCHDOG_MAX_HITS;
+        // Once killed, the script stops at its very next instruction, with no
+        // more pauses, until the outermost call has ended: a script that
+        // swallows the kill (through a game function that runs Lua of its
+        // own) gets no further.
+        lua.killed = true;
+        lua_sethook(lua.lua_state(), watchdog_hook, LUA_MASKCOUNT, 1);
         lua_pushstring(ls, LUA_KILL_MESSAGE);
         lua_error(ls);
     }
@@ -140,6 +153,7 @@ void YLua::arm_lua_watchdog()
         lua_sethook(state, watchdog_hook, LUA_MASKCOUNT, hook_instruction_count);
         current_delay = 0;
         hook_hits = 0;
+        killed = false;
         charged_instructions = 0;
         // A collector that an earlier script stopped runs again.
         lua_gc(state, LUA_GCRESTART, 0);
@@ -149,6 +163,14 @@ void YLua::arm_lua_watchdog()
 int YLua::protected_call(int nargs, int nret)
 {
     lua_call_throttle throttle(this);
+    if (killed)
+    {
+        // A call nested in a killed script runs nothing and fails with the
+        // kill, which its caller passes on.
+        lua_pop(state, nargs + 1);
+        lua_pushstring(state, LUA_KILL_MESSAGE);
+        return LUA_ERRRUN;
+    }
     return lua_pcall(state, nargs, nret, 0);
 }
 
@@ -497,6 +519,16 @@ int YLua::lua_execfile(const char* filename, bool trusted, bool fatal)
     lua_report_error(status);
     if (fatal && !error.empty())
         end_program(EXIT_DATA_ERROR, false, "Lua execfile error (%s): %s", filename, error.c_str());
+    return status;
+}
+
+int YLua::lua_execfile_at(const std::string& path)
+{
+    lua_State* ls = lua_state();
+    int status = load_lua_source_file(ls, path);
+    if (status == 0)
+        status = protected_call(0, 0);
+    lua_report_error(status);
     return status;
 }
 

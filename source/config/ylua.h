@@ -61,7 +61,16 @@ struct lua_file_handle
     std::string temp_path;
     FILE* file = nullptr;
     bool write_failed = false;
+    // Bytes written so far, held to `LUA_SAVE_FILE_MAX_BYTES`.
+    size_t bytes_written = 0;
 };
+
+// The most a "c_save" hook may write to its side file: 1 MiB. A write past it
+// is refused with a Lua error and the old side file is kept.
+constexpr size_t LUA_SAVE_FILE_MAX_BYTES = 1024 * 1024;
+// Bytes of a side-file write that count as one Lua instruction for the
+// watchdog.
+constexpr size_t LUA_SAVE_FILE_BYTES_PER_INSTRUCTION = 16;
 
 class YLua
 {
@@ -82,6 +91,9 @@ public:
     int lua_execstring(const char* text, const char* chunk_name = "init.txt", int nresults = 0);
     // Runs a data file once per interpreter; 0 when it ran before.
     int lua_execfile(const char* filename, bool trusted = false, bool fatal = false);
+    // Runs the Lua source file at this path, searched nowhere else (a saved
+    // game's side file): source text only, under the interpreter's guards.
+    int lua_execfile_at(const std::string& path);
 
     // By name: the caller has pushed `nargs` arguments (and, with no name,
     // the function below them); `nret` results stay on the stack.
@@ -121,6 +133,8 @@ public:
     int max_delay = 800;
     int hook_hits = 0;
     int throttle_nesting = 0;
+    // Set by the watchdog's kill; cleared when the next outermost call starts.
+    bool killed = false;
     // Bytes held by the counting allocator (managed only).
     long memory_in_use = 0;
     // Work done in C on a script's behalf (pattern searches) counts against

@@ -192,7 +192,8 @@ static void read_stored_level(FILE* file, const std::string& path)
     if (!check_save_version(file, major, minor, &reason))
     {
         fclose(file);
-        end_program(EXIT_SAVE_ERROR, false, "\nLevel file is invalid.  %s\n", reason.c_str());
+        end_program(EXIT_SAVE_ERROR, false, "\nLevel file is invalid.  %s (%s)\n", reason.c_str(),
+                    path.c_str());
     }
     read_tag_file(file, path, TAGTYPE_LEVEL, minor);
     if (!feof(file) && fgetc(file) != EOF)
@@ -283,12 +284,20 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
         remove_all_clouds();
     dungeon_event_dispatcher.clear();
 
-    // 9. The level being left is stored under its old identity.
+    // 9. The level being left is stored under its old identity, beside its
+    // file until the new level has been read: a refused level file then ends
+    // the game with the old level as the last save had it.
+    std::string pending_level;
     if (load_mode == LOAD_ENTER_LEVEL && old_depth != -1)
     {
         gather_followers();
         if (old_level_type == LEVEL_DUNGEON || old_level_type != you.level_type)
-            write_level_file(old_depth, old_level_type, old_branch);
+            pending_level = write_pending_level_file(old_depth, old_level_type, old_branch);
+    }
+    if (pending_level == path + ".pending")
+    {
+        commit_pending_level_file(pending_level);
+        pending_level.clear();
     }
 
     // 10. Items left behind on a special level are lost with it.
@@ -308,9 +317,12 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     env.player_los_grid.init(0);
 
     // 13.
-    if (FILE* file = fopen(path.c_str(), "rb"))
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file)
         read_stored_level(file, path);
-    else
+    if (!pending_level.empty())
+        commit_pending_level_file(pending_level);
+    if (!file)
     {
         ASSERT(load_mode != LOAD_VISITOR);
         env.turns_on_level = -1;

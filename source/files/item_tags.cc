@@ -7,9 +7,13 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/identify.h"
+#include "items/item_origin.h"
 #include "items/item_record.h"
+#include "items/itemprop.h"
 #include "items/randart.h"
+#include "monsters/species.h"
 #include "player/player.h"
+#include "world/branch.h"
 #include "world/env.h"
 #include "world/traps.h"
 
@@ -73,9 +77,34 @@ static bool link_names_monster(int link)
     return link > NON_ITEM && link <= NON_ITEM + MAX_MONSTERS;
 }
 
+// The monster type that a corpse or chunk was made from: an index into the
+// species tables wherever the item is named, weighed or eaten.
+static bool item_names_monster_type(const item_record& item)
+{
+    return item.base_type == OBJ_CORPSES
+           || (item.base_type == OBJ_FOOD && item.sub_type == FOOD_CHUNK);
+}
+
+// Where the item was found: nowhere, lost, or a place of a known branch or
+// kind of level (the place names are looked up by it).
+static bool stored_origin_is_sound(const item_record& item)
+{
+    const int place = item.orig_place;
+    if (place != 0 && place != ORIGIN_LOST)
+    {
+        const bool by_kind = (place & 0xFF) == 0xFF;
+        if (by_kind ? (place >> 8) >= NUM_LEVEL_AREA_TYPES : (place >> 8) >= NUM_BRANCHES)
+            return false;
+    }
+    // A positive origin names the monster type it came from, plus one.
+    const int monster = item.orig_monnum;
+    return monster <= 0 || monster == ORIGIN_PLAYER_GHOST || monster == ORIGIN_PAN_LORD
+           || !invalid_monster_class(monster - 1);
+}
+
 // The fields of a record read from a file that other code uses as indices
-// or bounds: the class, the sub type within its class, where the item is,
-// its link and its quantity.
+// or bounds: the class, the sub type within its class, the monster type of a
+// corpse or chunk, the origin, where the item is, its link and its quantity.
 static bool stored_item_is_sound(const item_record& item)
 {
     if (item.quantity < 0)
@@ -85,6 +114,10 @@ static bool stored_item_is_sound(const item_record& item)
         if (item.base_type < 0 || item.base_type >= NUM_STORED_ITEM_CLASSES)
             return false;
         if (item.sub_type >= SUB_TYPES_BY_CLASS[item.base_type])
+            return false;
+        if (item_names_monster_type(item) && invalid_monster_class(item.plus))
+            return false;
+        if (!stored_origin_is_sound(item))
             return false;
     }
 

@@ -82,6 +82,29 @@ void write_level_file(int absolute_depth, int level_type, int branch)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", path.c_str());
 }
 
+std::string write_pending_level_file(int absolute_depth, int level_type, int branch)
+{
+    const std::string path =
+        level_file_name(you.your_name, absolute_depth, branch, level_type, false) + ".pending";
+    you.prev_targ = MHITNOT;
+    you.prev_grd_targ = coord_def(0, 0);
+    fix_item_coordinates();
+    tag_file_job job = {TAGTYPE_LEVEL, false};
+    if (!write_file_atomically(path, write_tag_file_job, &job))
+        end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", path.c_str());
+    return path;
+}
+
+void commit_pending_level_file(const std::string& pending)
+{
+    static const std::string suffix = ".pending";
+    if (pending.size() <= suffix.size())
+        return;
+    const std::string path = pending.substr(0, pending.size() - suffix.size());
+    if (rename(pending.c_str(), path.c_str()) != 0)
+        end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"", pending.c_str());
+}
+
 bool load_level_tag_only(int branch, int absolute_depth)
 {
     const std::string path =
@@ -152,11 +175,19 @@ void load_bones_ghosts()
     FILE* file = fopen(path.c_str(), "rb");
     if (!file)
         return;
-    const int major = fgetc(file);
-    const int minor = fgetc(file);
+    // The version bytes follow the rule of save files; a bones file of any
+    // other version is refused with a message and stays where it is.
+    unsigned char major = 0, minor = 0;
+    std::string reason;
+    if (!check_save_version(file, major, minor, &reason))
+    {
+        fclose(file);
+        mprf_channel(MSGCH_WARN, "Bones file is invalid: %s (%s) It was not loaded.", path.c_str(),
+                     reason.c_str());
+        return;
+    }
     int marker = 0;
-    bool good = major != EOF && minor != EOF && read_short(file, marker)
-                && marker == GHOST_FILE_MARKER && major == SAVE_VERSION_MAJOR;
+    bool good = read_short(file, marker) && marker == GHOST_FILE_MARKER;
     if (good)
     {
         for (int i = 0; i < 12; ++i)
@@ -167,12 +198,6 @@ void load_bones_ghosts()
     {
         // A foreign or damaged file stays where it is.
         fclose(file);
-        return;
-    }
-    if (minor > SAVE_VERSION_MINOR)
-    {
-        fclose(file);
-        unlink(path.c_str());
         return;
     }
     ghost_records.clear();

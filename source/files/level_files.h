@@ -18,6 +18,13 @@ bool write_file_atomically(const std::string& path, void (*write)(FILE* file, vo
 // content is always the level in memory. A file that cannot be written ends
 // the program.
 void write_level_file(int absolute_depth, int level_type, int branch);
+// Stores the level in memory as write_level_file does, but beside its file
+// (the file's name with ".pending" added), and returns that name; the old
+// file stays as it was until commit_pending_level_file puts the new one in
+// its place. A level change that is refused part-way thus leaves the level
+// as the last save had it.
+std::string write_pending_level_file(int absolute_depth, int level_type, int branch);
+void commit_pending_level_file(const std::string& pending);
 // Reads the first tag of an ordinary dungeon level's file into the level
 // record; false when the file is missing or of another version.
 bool load_level_tag_only(int branch, int absolute_depth);

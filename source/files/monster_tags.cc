@@ -1,5 +1,8 @@
 #include "files/monster_tags.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "files/ghost.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
@@ -207,9 +210,10 @@ static bool unmarshall_monster_fields(tag_reader& th, monsters& m)
         monster_set_ghost(m, ghost);
     }
 
-    // A monster on the level must stand on the map; a free slot's stored
+    // A monster on the level must stand inside the map's border (its moves
+    // look at every neighbour); a free slot's stored
     // position means nothing.
-    if (m.type != -1 && !map_bounds(m.pos()))
+    if (m.type != -1 && !in_bounds(m.pos()))
         return false;
     return !th.damaged();
 }
@@ -265,8 +269,18 @@ void read_level_monsters_tag(tag_reader& th, int)
         th.mark_damaged();
         return;
     }
+    // Level generation draws monsters from this list: each is a known type
+    // or the empty mark.
     for (int i = 0; i < types; ++i)
-        env.level_monster_types[i] = unmarshall_short(th);
+    {
+        const int type = unmarshall_short(th);
+        if (type != MONS_PROGRAM_BUG && invalid_monster_class(type))
+        {
+            th.mark_damaged();
+            return;
+        }
+        env.level_monster_types[i] = type;
+    }
 
     const int count = unmarshall_short(th);
     unmarshall_byte(th);
@@ -283,6 +297,36 @@ void read_level_monsters_tag(tag_reader& th, int)
         if (menv[i].type != -1)
             enter_read_monster(i);
     }
+}
+
+bool level_monster_items_are_sound()
+{
+    for (const monsters& mon : menv)
+    {
+        if (mon.type == -1)
+            continue;
+        for (const short idx : mon.inv)
+            if (idx != NON_ITEM
+                && (idx < 0 || idx >= MAX_ITEMS || !is_valid_item(mitm[idx])
+                    || mitm[idx].holding_monster() != &mon))
+            {
+                return false;
+            }
+    }
+    for (int i = 0; i < MAX_ITEMS; ++i)
+    {
+        const item_record& item = mitm[i];
+        if (!is_valid_item(item) || item.pos != ITEM_IN_MONSTER)
+            continue;
+        const monsters* holder = item.holding_monster();
+        if (!holder || holder->type == -1
+            || std::find(std::begin(holder->inv), std::end(holder->inv), i)
+                   == std::end(holder->inv))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 void write_level_attitude_tag(tag_writer& th)

@@ -33,6 +33,11 @@ void read_level_attitude_tag(tag_reader& th, int minor_version);
 // current numbering.
 void rebuild_level_attitudes();
 
+// Whether the monsters and the items of a level just read agree: every item
+// a monster's slot names exists and is held by that monster, and every item
+// held by a monster is in one of its slots.
+bool level_monster_items_are_sound();
+
 // Installs the bodies of tags 6 and 8 in the tag dispatch. Done once at
 // program start; tests that install other bodies call it again.
 void register_monster_tags();

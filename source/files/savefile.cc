@@ -4,19 +4,19 @@
 #include <cstdio>
 
 #include "config/options.h"
+#include "config/ylua.h"
 #include "files/files.h"
 #include "files/level_files.h"
+#include "files/tag_file.h"
 #include "files/tags.h"
-#include "config/ylua.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "frontend/libgui.h"
 #include "help/tutorial.h"
 #include "records/kills.h"
 #include "records/notes.h"
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
-#include "frontend/libgui.h"
-#include "files/tag_file.h"
 
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -24,12 +24,12 @@
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
+#include "game/environment_effects.h"
 #include "player/player.h"
 #include "view/feature_names.h"
 #include "view/los.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "game/environment_effects.h"
 
 REVISION("$Rev: 10455 $");
 
@@ -102,6 +102,21 @@ void write_saved_game(bool leave_game, const char* farewell)
     end_program(EXIT_ORDINARY, false, "See you soon, %s!", you.your_name);
 }
 
+// The data that "c_save" wrote, run from its own path as an untrusted script
+// (source text only, under the user interpreter's guards); a file that does
+// not run is reported at start-up and the game goes on.
+static void restore_lua_side_file()
+{
+    const std::string path = family_path("lua");
+    FILE* probe = fopen(path.c_str(), "rb");
+    if (!probe)
+        return;
+    fclose(probe);
+    if (ylua.lua_execfile_at(path) != 0)
+        yorel_state.add_startup_error("The Lua data in \"" + path
+                                      + "\" is damaged and was not restored: " + ylua.error);
+}
+
 void read_saved_game()
 {
     const std::string path = family_path("sav");
@@ -113,7 +128,8 @@ void read_saved_game()
     if (!check_save_version(file, major, minor, &reason))
     {
         fclose(file);
-        end_program(EXIT_SAVE_ERROR, false, "\nSave file is invalid.  %s\n", reason.c_str());
+        end_program(EXIT_SAVE_ERROR, false, "\nSave file is invalid.  %s (%s)\n", reason.c_str(),
+                    path.c_str());
     }
     read_tag_file(file, path, TAGTYPE_PLAYER, minor);
     // The tags must have taken the whole file.
@@ -127,16 +143,20 @@ void read_saved_game()
 
     for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
     {
+        if (side_files[i].read == read_message_side_file)
+        {
+            // A damaged history is dropped with a start-up warning.
+            load_message_history_file(family_path(side_files[i].ext));
+            continue;
+        }
         if (FILE* side = fopen(family_path(side_files[i].ext).c_str(), "rb"))
         {
             tag_reader th(side);
             side_files[i].read(th);
             fclose(side);
         }
-        // The Lua data is run as an untrusted script: a binary chunk is
-        // refused.
         if (i == 0)
-            ylua.lua_execfile(family_path("lua").c_str(), false, false);
+            restore_lua_side_file();
     }
 }
 

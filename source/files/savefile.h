@@ -41,6 +41,9 @@ bool is_saved_character_file(const std::string& name);
 // built, and always for LOAD_NEW_GAME.
 bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, int old_depth,
                  int old_branch);
+// The old depth of an entry with no level to store (the first entry of a new
+// or restored game).
+constexpr int NO_OLD_DEPTH = -1;
 // Saves the game without leaving it; then, when a hang-up was seen, saves
 // again and leaves.
 void save_game_state();

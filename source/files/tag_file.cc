@@ -7,16 +7,17 @@
 
 #include "files/ghost.h"
 #include "files/monster_tags.h"
-#include "files/tags_level.h"
-#include "files/transit_tags.h"
 #include "files/tags.h"
+#include "files/tags_level.h"
+#include "files/tags_player.h"
+#include "files/transit_tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"
-#include "frontend/tilepick.h"
 #include "frontend/tilepick-view.h"
+#include "frontend/tilepick.h"
 #include "frontend/tilewords.h"
 #include "player/player.h"
 #include "view/feature_display.h"
@@ -26,6 +27,7 @@
 REVISION("$Rev: 10470 $");
 
 int minor_version_being_read = -1;
+int file_kind_being_read = -1;
 
 static tag_body_writer _tag_writers[NUM_TAGS];
 static tag_body_reader _tag_readers[NUM_TAGS];
@@ -147,15 +149,23 @@ void write_tag_file(FILE* file, int kind, bool extended_header)
             write_tag(id, file);
 }
 
-// Restores minor_version_being_read on every way out of a tag read.
+// Restores minor_version_being_read and file_kind_being_read on every way
+// out of a tag read.
 struct minor_version_scope
 {
     int saved;
-    explicit minor_version_scope(int minor) : saved(minor_version_being_read)
+    int saved_kind;
+    minor_version_scope(int minor, int kind)
+        : saved(minor_version_being_read), saved_kind(file_kind_being_read)
     {
         minor_version_being_read = minor;
+        file_kind_being_read = kind;
     }
-    ~minor_version_scope() { minor_version_being_read = saved; }
+    ~minor_version_scope()
+    {
+        minor_version_being_read = saved;
+        file_kind_being_read = saved_kind;
+    }
 };
 
 int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
@@ -197,7 +207,7 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
     if (!_tag_readers[id])
         return 0;
 
-    minor_version_scope scope(minor_version);
+    minor_version_scope scope(minor_version, kind);
     tag_reader body_reader(&body);
     _tag_readers[id](body_reader, minor_version);
     if (body_reader.damaged())
@@ -242,6 +252,21 @@ bool read_tags(FILE* file, int kind, int minor_version, std::string* reason)
     for (int id = 0; id < NUM_TAGS; ++id)
         if (set.expected[id] && !present[id])
             handle_missing_tag(id);
+    // The monsters' items are checked once both the items and the monsters
+    // are in.
+    if (kind == TAGTYPE_LEVEL && !level_monster_items_are_sound())
+    {
+        if (reason)
+            *reason = "Damaged file.";
+        return false;
+    }
+    // The player's place is checked against the branches once both are in.
+    if (kind == TAGTYPE_PLAYER && !player_place_is_sound())
+    {
+        if (reason)
+            *reason = "Damaged file.";
+        return false;
+    }
     return true;
 }
 
@@ -272,8 +297,7 @@ static void _remembered_cell_tiles(int x, int y, uint32_t& fg, uint32_t& bg)
     const int object = remembered_object_at(cell);
     if (object > 0 && object < NUM_REAL_FEATURES)
     {
-        bg = static_cast<uint32_t>(
-            feature_tile(static_cast<dungeon_feature_type>(object), x, y));
+        bg = static_cast<uint32_t>(feature_tile(static_cast<dungeon_feature_type>(object), x, y));
         return;
     }
     glyph_tile_words(fg, bg, remembered_glyph_at(x, y), cell);

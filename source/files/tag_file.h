@@ -42,6 +42,8 @@ enum tag_file_type
 
 // The minor version of the file whose tag is being read, -1 otherwise.
 extern int minor_version_being_read;
+// The kind of file whose tag is being read (a tag_file_type), -1 otherwise.
+extern int file_kind_being_read;
 
 // Which tags a kind of file holds, indexed by tag id (entry 0 unused).
 struct tag_set

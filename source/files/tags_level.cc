@@ -9,6 +9,7 @@
 #include "frontend/tilemcache.h"
 #include "player/player.h"
 #include "view/map_knowledge.h"
+#include "world/cloud.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10500 $");
@@ -51,6 +52,10 @@ static bool unmarshall_cloud(tag_reader& th, cloud_record& cloud)
     {
         return false;
     }
+    // A live cloud's credit and killer agree, as every cloud placed in play
+    // does; spreading would place one that does not.
+    if (type != CLOUD_NONE && !cloud_credit_matches(static_cast<kill_category>(whose), killer))
+        return false;
     cloud.type = static_cast<cloud_type>(type);
     cloud.whose = static_cast<kill_category>(whose);
     cloud.killer = killer;
@@ -113,8 +118,9 @@ void write_level_tag(tag_writer& th)
         pack.flush_to(th);
     }
 
-    marshall_run_length(th, [](tag_writer& w, unsigned char v) { marshall_byte(w, v); },
-                        env.grid_colours, GXM, GYM);
+    marshall_run_length(
+        th, [](tag_writer& w, unsigned char v) { marshall_byte(w, v); }, env.grid_colours, GXM,
+        GYM);
 
     marshall_short(th, env.cloud_no);
     marshall_short(th, MAX_LEVEL_CLOUDS);
@@ -146,8 +152,7 @@ struct field_reader
 } // namespace
 
 // One cell: feature, remembered cell and cloud grid entry.
-template <typename Source>
-static bool read_level_cell(tag_reader& th, Source& in, int x, int y)
+template <typename Source> static bool read_level_cell(tag_reader& th, Source& in, int x, int y)
 {
     const int feature = in.raw_byte();
     remembered_cell& cell = env.remembered_map[x][y];
@@ -205,6 +210,8 @@ static bool read_level_body(tag_reader& th, int minor_version)
 
     // No cell keeps a monster of the level held before; tag 6 places them.
     mgrd.init(NON_MONSTER);
+    // Cells past the file's width and height hold no cloud either.
+    cgrid.init(NO_CLOUD);
     if (!read_level_cells(th, width, height))
         return false;
 
@@ -219,15 +226,35 @@ static bool read_level_body(tag_reader& th, int minor_version)
 
     const int clouds_in_use = unmarshall_short(th);
     const int cloud_records = unmarshall_short(th);
-    if (th.damaged() || clouds_in_use < 0 || clouds_in_use > MAX_LEVEL_CLOUDS
-        || cloud_records < 0 || cloud_records > MAX_LEVEL_CLOUDS)
+    if (th.damaged() || clouds_in_use < 0 || clouds_in_use > MAX_LEVEL_CLOUDS || cloud_records < 0
+        || cloud_records > MAX_LEVEL_CLOUDS)
     {
         return false;
     }
-    env.cloud_no = static_cast<uint8_t>(clouds_in_use);
     for (int i = 0; i < cloud_records; ++i)
         if (!unmarshall_cloud(th, env.cloud[i]))
             return false;
+    // Slots the file does not hold are free; the count in use is that of the
+    // live clouds, which the cloud code keeps in step as clouds come and go.
+    int live_clouds = 0;
+    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+    {
+        if (i >= cloud_records)
+            env.cloud[i] = cloud_record();
+        live_clouds += env.cloud[i].type != CLOUD_NONE;
+    }
+    env.cloud_no = static_cast<uint8_t>(live_clouds);
+    // Every cloud named in the grid is a live cloud at that cell.
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            const int slot = cgrid[x][y];
+            if (slot != NO_CLOUD
+                && (env.cloud[slot].type == CLOUD_NONE || env.cloud[slot].pos != coord_def(x, y)))
+            {
+                return false;
+            }
+        }
 
     const int shops = unmarshall_byte(th);
     if (th.damaged() || shops < 0 || shops > MAX_SHOPS)
@@ -246,6 +273,12 @@ static bool read_level_body(tag_reader& th, int minor_version)
     // or (0, 0).
     if (!map_bounds(env.sanctuary_pos) && env.sanctuary_pos != coord_def(-1, -1))
         return false;
+    // Cells remembered as a sanctuary's on a level without one lose the
+    // mark: monsters flee from the centre of the sanctuary they stand in.
+    if (!in_bounds(env.sanctuary_pos))
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                env.remembered_map[x][y].flags &= ~(MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
 
     env.markers.read(th, minor_version);
     if (th.damaged())
@@ -367,9 +400,9 @@ static bool read_vezaz_body(tag_reader& th)
     {
         return false;
     }
-    if (!unmarshall_tile_grid(th, width, height, [](int x, int y, uint32_t w) {
-            mcache_assign(env.tile_fg_memory[x][y], w);
-        }))
+    if (!unmarshall_tile_grid(th, width, height,
+                              [](int x, int y, uint32_t w)
+                              { mcache_assign(env.tile_fg_memory[x][y], w); }))
     {
         return false;
     }

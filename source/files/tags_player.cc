@@ -15,6 +15,8 @@
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/skills.h"
+#include "world/branch.h"
+#include "world/place.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -341,8 +343,9 @@ void read_player_tag(tag_reader& th, int minor_version)
     coord_def pos;
     pos.x = unmarshall_short(th);
     pos.y = unmarshall_short(th);
-    // The cell is checked before the player is put on it.
-    if (!in.ok() || !map_bounds(pos))
+    // The cell is checked before the player is put on it: inside the map's
+    // border, as the player's moves look at every neighbour.
+    if (!in.ok() || !in_bounds(pos))
     {
         th.mark_damaged();
         return;
@@ -456,12 +459,24 @@ void read_player_tag(tag_reader& th, int minor_version)
     if (!in.ok())
         return;
 
+    // A save summary (the saved-games list) stops before the dungeon
+    // scripts' data: reading it must not hand another game's data to them.
+    if (file_kind_being_read == TAGTYPE_PLAYER_NAME)
+        return;
     tag_reader* previous = set_active_lua_reader(&th);
     call_lua_persist_hook("dgn_load_data", &th, "Failed to load Lua persist table: ");
     set_active_lua_reader(previous);
 
     unmarshall_string16(th, 1000);
     unmarshall_long(th);
+}
+
+bool player_place_is_sound()
+{
+    if (you.level_type != LEVEL_DUNGEON)
+        return true;
+    const int depth = player_branch_depth();
+    return depth >= 1 && depth <= branches[you.branch].depth;
 }
 
 void register_player_tag() { set_tag_handlers(TAG_PLAYER, write_player_tag, read_player_tag); }

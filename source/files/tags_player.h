@@ -29,5 +29,9 @@ time_t parse_save_date(const char* text);
 // as its code minus the code of '0'; nothing is checked.
 int decimal_digits_value(const char* text, int n);
 
+// Whether the player's place fits the dungeon just read: a level of the
+// Dungeon kind lies within its branch's depth range.
+bool player_place_is_sound();
+
 // Installs the body writer and reader of tag 1 (also done at start-up).
 void register_player_tag();

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "combat/zap.h"
 #include "foundation/message.h"
@@ -98,12 +100,20 @@ void end_program(int exit_code, bool show_os_error, const char* format, ...)
     std::string text;
     if (format)
     {
-        char buf[100];
+        // The text is kept whole: a message may name a long path.
         va_list args;
         va_start(args, format);
-        vsnprintf(buf, sizeof(buf), format, args);
+        va_list again;
+        va_copy(again, args);
+        const int length = vsnprintf(nullptr, 0, format, args);
         va_end(args);
-        text = buf;
+        if (length > 0)
+        {
+            std::vector<char> buf(static_cast<size_t>(length) + 1);
+            vsnprintf(buf.data(), buf.size(), format, again);
+            text.assign(buf.data(), static_cast<size_t>(length));
+        }
+        va_end(again);
         if (!os_error.empty())
             text += ": " + os_error;
     }

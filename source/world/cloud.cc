@@ -97,6 +97,11 @@ static bool _killer_whose_match(kill_category whose, int killer)
     }
 }
 
+bool cloud_credit_matches(kill_category whose, int killer)
+{
+    return whose >= KC_YOU && whose < KC_NCATEGORIES && _killer_whose_match(whose, killer);
+}
+
 // Killers of direct attacks are credited as their missile forms, the only
 // ones that agree with a kill category.
 static int missile_killer(int killer)

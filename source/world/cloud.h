@@ -53,6 +53,9 @@ struct cloud_record
 
 killer_type killer_type_for_whose(kill_category kc);
 kill_category whose_for_killer_type(int kt);
+// Whether a cloud may carry this credit and killer together, as every cloud
+// the game makes does (false for a category out of range).
+bool cloud_credit_matches(kill_category whose, int killer);
 
 // Queries.
 cloud_type cloud_type_at(const coord_def& pos);

@@ -9,24 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "../frontend/test_events.h"
 #include "config/colours.h"
+#include "config/init_file.h"
 #include "config/lua_yorel.h"
 #include "config/macro.h"
-#include "config/init_file.h"
-#include <cstdio>
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
-#include "../frontend/test_events.h"
 #include "game/delay.h"
 #include "lua_modules_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "records/notes.h"
 #include "world/env.h"
+#include <cstdio>
 
 namespace
 {
@@ -201,7 +201,6 @@ TEST_P(LuaYorelModule, PromptsReadQueuedAnswersAndRestoreTheCursor)
         raises('string expected', yorel.yesno, nil, true)
     )");
     EXPECT_FALSE(cursor_enabled());
-
 }
 
 TEST_P(LuaYorelModule, ProcessCommandQueuesTheMacroActions)
@@ -280,8 +279,13 @@ TEST_P(LuaYorelModule, ErrTraceKeepsResultsAndRaisesFailures)
         assert(a == 5 and b == 6 and c == nil)
         assert(count(yorel.err_trace(function() end)) == 0)
         raises('boom', yorel.err_trace, error, 'boom')
+    )");
+    // Only the level-script interpreter hands a failure to a script's own
+    // trace function; the user interpreter raises the error unchanged.
+    const bool managed = GetParam()->managed;
+    expect_script(std::string("local traced = ") + (managed ? "'boom'" : "'traced boom 2'") + R"(
         debug = {traceback = function(m, level) return 'traced ' .. m .. ' ' .. level end}
-        raises('traced boom 2', yorel.err_trace, error, 'boom', 0)
+        raises(traced, yorel.err_trace, error, 'boom', 0)
         debug = nil
     )");
 }
@@ -420,8 +424,8 @@ TEST_P(LuaMonsterAccessor, SetsBehaviourAndDismissesOnlyInTheDungeonInterpreter)
 
 INSTANTIATE_TEST_SUITE_P(BothInterpreters, LuaYorelModule, testing::Values(&ylua, &dungeon_lua),
                          interpreter_name);
-INSTANTIATE_TEST_SUITE_P(BothInterpreters, LuaMonsterAccessor,
-                         testing::Values(&ylua, &dungeon_lua), interpreter_name);
+INSTANTIATE_TEST_SUITE_P(BothInterpreters, LuaMonsterAccessor, testing::Values(&ylua, &dungeon_lua),
+                         interpreter_name);
 
 namespace
 {
@@ -449,6 +453,7 @@ TEST_F(LuaLineInput, InputLinesAndKeyPresses)
         assert(yorel.c_input_line() == 'ok')
         assert(select('#', yorel.c_input_line()) == 0)
         assert(yorel.kbhit() == 0)
-    )", "test", 0))
+    )",
+                                     "test", 0))
         << ylua.error;
 }

@@ -545,6 +545,15 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
          "error('clamped', 0)",
          "clamped"},
         {"collectgarbage('stop') error('stopped', 0)", "stopped"},
+        // A kill is never swallowed: not through a script's own trace
+        // function, nor through game functions that run Lua of their own.
+        {"debug = {traceback = function() return 'swallowed' end}\n"
+         "while true do pcall(yorel.err_trace, function() while true do end end) end",
+         LUA_KILL_MESSAGE},
+        {"while true do pcall(yorel.err_trace, function() while true do end end) end",
+         LUA_KILL_MESSAGE},
+        {"while true do yorel.setopt(': while true do end') end", LUA_KILL_MESSAGE},
+        {"while true do pcall(yorel.setopt, ': local x = 1') end", LUA_KILL_MESSAGE},
     };
     for (const case_t& c : cases)
     {
@@ -565,6 +574,8 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
         run(ylua, "for i = 1, 100 do local s = string.rep('y', 100000) end\n"
                   "assert(yorel.regex('^b'):matches('bat'))");
     }
+    // A killed script could not clear the global it defined.
+    run(ylua, "debug = nil");
     ylua.initial_delay = saved_initial;
     ylua.max_delay = saved_max;
 }
@@ -674,6 +685,26 @@ TEST(YLuaSave, SaveHookWritesTheSideFileWhole)
     EXPECT_EQ("broke", ylua.error);
     EXPECT_EQ("saved = 42\n", contents());
     EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    // A hook may write up to the cap and no more: a write past it fails, even
+    // when the hook swallows the error, and the old file is kept.
+    run(ylua, "function c_save(h) local s = string.rep('x', 1024)\n"
+              "  for i = 1, 1024 do file.write(h, s) end end");
+    EXPECT_TRUE(ylua.call_save_hook(path));
+    EXPECT_EQ(LUA_SAVE_FILE_MAX_BYTES, fs::file_size(path));
+    run(ylua, "function c_save(h) file.write(h, 'saved = 42\\n')\n"
+              "  local s = string.rep('x', 65536)\n"
+              "  while true do file.write(h, s) end end");
+    EXPECT_FALSE(ylua.call_save_hook(path));
+    EXPECT_NE(std::string::npos, ylua.error.find("side file would pass 1048576 bytes"))
+        << ylua.error;
+    run(ylua, "function c_save(h) file.write(h, 'saved = 42\\n')\n"
+              "  local s = string.rep('x', 65536)\n"
+              "  while pcall(file.write, h, s) do end end");
+    EXPECT_FALSE(ylua.call_save_hook(path));
+    EXPECT_EQ(LUA_SAVE_FILE_MAX_BYTES, fs::file_size(path));
+    run(ylua, "function c_save(h) file.write(h, 'saved = 42\\n') end");
+    EXPECT_TRUE(ylua.call_save_hook(path));
 
     // What was written reads back as Lua source in the user interpreter.
     lua_State* ls = ylua.lua_state();

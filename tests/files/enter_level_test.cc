@@ -387,6 +387,8 @@ TEST_F(EnterLevelTest, BadLevelFilesEndTheGame)
     write_bytes_at(first, wrong);
     EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
                 testing::HasSubstr("Level file is invalid."));
+    EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
+                testing::ContainsRegex("\\(/tmp/yorel-levels-[^/]*/Bo\\.01a\\)"));
 
     // Bytes after the last tag that make no tag.
     std::vector<unsigned char> trailing = stored;
@@ -399,19 +401,68 @@ TEST_F(EnterLevelTest, BadLevelFilesEndTheGame)
     for (size_t cut : {size_t(1), size_t(7), stored.size() / 3})
     {
         write_bytes_at(first, std::vector<unsigned char>(stored.begin(), stored.begin() + cut));
-        EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255), testing::_)
-            << cut;
+        EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255), testing::_) << cut;
     }
+}
+
+// A refused destination ends the game with the level being left as the last
+// save had it: its new state is written beside its file and put in place only
+// once the destination has been read.
+TEST_F(EnterLevelTest, ARefusedDestinationLeavesTheOldLevelAsItWas)
+{
+    // The children of these death tests share this test's directory.
+    const std::string kept_style = testing::GTEST_FLAG(death_test_style);
+    testing::GTEST_FLAG(death_test_style) = "fast";
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    const std::string upper = dir.path + "Bo.01a";
+    const std::string lower = dir.path + "Bo.02a";
+    const std::vector<unsigned char> lower_before = file_bytes_at(lower);
+    ASSERT_FALSE(lower_before.empty());
+
+    grd[30][30] = DNGN_STONE_ARCH; // play on the lower level since its save
+    write_bytes_at(upper, {5, 16, 0xFF, 0xFF, 0xFF});
+    EXPECT_EXIT(go(DNGN_STONE_STAIRS_UP_I, 0), testing::ExitedWithCode(255),
+                testing::HasSubstr("Damaged file: " + upper));
+    EXPECT_EQ(lower_before, file_bytes_at(lower));
+
+    // A destination that reads well puts the new state in place.
+    you.your_level = 1;
+    write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+    grd[30][30] = DNGN_STONE_ARCH;
+    go(DNGN_STONE_STAIRS_UP_I, 0);
+    EXPECT_NE(lower_before, file_bytes_at(lower));
+    EXPECT_FALSE(file_exists(lower + ".pending"));
+    testing::GTEST_FLAG(death_test_style) = kept_style;
+}
+
+// A game saved during a level change is restored by entering its level again
+// with no old level: nothing but that level's file is written.
+TEST_F(EnterLevelTest, ARestoreDuringALevelChangeStoresNoOldLevel)
+{
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    const auto files = [&]
+    {
+        std::vector<std::string> names = list_directory_files(dir.path);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = files();
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_ENTER_LEVEL, NUM_LEVEL_AREA_TYPES, NO_OLD_DEPTH,
+                BRANCH_MAIN_DUNGEON);
+    EXPECT_EQ(before, files());
+    EXPECT_FALSE(file_exists(dir.path + "Bo.256a"));
 }
 
 TEST_F(EnterLevelTest, AnUnwritableLevelFileEndsTheGameNamingIt)
 {
     options.save_dir = dir.path + "missing/";
     // The child of the death test has a directory of its own.
-    EXPECT_EXIT(write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON),
-                testing::ExitedWithCode(255),
-                testing::ContainsRegex("Unable to open \"/tmp/yorel-levels-[^/]*/missing/Bo\\.01a\" "
-                                       "for writing: "));
+    EXPECT_EXIT(
+        write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON), testing::ExitedWithCode(255),
+        testing::ContainsRegex("Unable to open \"/tmp/yorel-levels-[^/]*/missing/Bo\\.01a\" "
+                               "for writing: "));
 }
 
 TEST_F(EnterLevelTest, TheFirstTagOfAStoredLevelIsReadAlone)

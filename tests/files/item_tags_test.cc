@@ -7,8 +7,13 @@
 #include "files/item_tags.h"
 #include "files/tags.h"
 #include "foundation/store.h"
+#include "items/item_origin.h"
 #include "items/item_record.h"
+#include "items/itemprop.h"
 #include "items/randart.h"
+#include "monsters/monster_type.h"
+#include "monsters/species.h"
+#include "world/branch.h"
 #include "world/env.h"
 
 typedef std::vector<unsigned char> bytes;
@@ -29,7 +34,7 @@ item_record sample_item()
     item.pos = coord_def(12, 34);
     item.link = NON_ITEM;
     item.slot = 51;
-    item.orig_place = 0xF123;
+    item.orig_place = 0x0A23; // branch 10, depth 35
     item.orig_monnum = -4;
     item.inscription = "=g hello";
     return item;
@@ -57,7 +62,7 @@ TEST(ItemEncoding, HeadLayout)
         0x01, 0xF5,             // link
         0x00, 77,               // the item grid's head at the item's cell
         51,                     // slot
-        0xF1, 0x23,             // origin place
+        0x0A, 0x23,             // origin place
         0xFF, 0xFC,             // origin monster
     };
     ASSERT_GE(buf.size(), head.size() + 2);
@@ -90,7 +95,7 @@ TEST(ItemEncoding, RoundTripsExactly)
     EXPECT_EQ(again, first);
     EXPECT_EQ(out.base_type, OBJ_WEAPONS);
     EXPECT_EQ(out.pos, coord_def(12, 34));
-    EXPECT_EQ(out.orig_place, 0xF123);
+    EXPECT_EQ(out.orig_place, 0x0A23);
 }
 
 TEST(ItemEncoding, TruncatedInputIsRefused)
@@ -112,6 +117,7 @@ TEST(ItemEncoding, TruncatedInputIsRefused)
 // sample (a weapon on the floor at (12, 34), linked to nothing).
 TEST(ItemEncoding, OutOfRangeFieldsAreRefused)
 {
+    init_monster_table(); // the corpse rows name monster types
     const item_record sample = sample_item();
     const struct
     {
@@ -153,6 +159,8 @@ TEST(ItemEncoding, OutOfRangeFieldsAreRefused)
     for (const auto& c : cases)
     {
         item_record in = sample;
+        if (c.base_type == OBJ_CORPSES)
+            in.plus = MONS_GOBLIN;
         in.base_type = static_cast<item_class_type>(c.base_type);
         in.sub_type = static_cast<uint8_t>(c.sub_type);
         in.pos = c.pos;
@@ -165,6 +173,54 @@ TEST(ItemEncoding, OutOfRangeFieldsAreRefused)
         item_record out;
         EXPECT_EQ(unmarshall_item(r, out), c.accepted) << c.what;
         EXPECT_EQ(r.damaged(), !c.accepted) << c.what;
+    }
+}
+
+// The fields that later code uses as table indices: the monster type of a
+// corpse or chunk, the place and the monster an item came from.
+TEST(ItemEncoding, IndexFieldsOutOfRangeAreRefused)
+{
+    init_monster_table(); // the corpse rows name monster types
+    const struct
+    {
+        const char* what;
+        int base_type;
+        int sub_type;
+        int plus;
+        int orig_place;
+        int orig_monnum;
+        bool accepted;
+    } cases[] = {
+        {"goblin corpse", OBJ_CORPSES, 0, MONS_GOBLIN, 0, 0, true},
+        {"corpse of type 30000", OBJ_CORPSES, 0, 30000, 0, 0, false},
+        {"skeleton of type -3", OBJ_CORPSES, 1, -3, 0, 0, false},
+        {"corpse of the placeholder type", OBJ_CORPSES, 0, MONS_PROGRAM_BUG, 0, 0, false},
+        {"goblin chunk", OBJ_FOOD, FOOD_CHUNK, MONS_GOBLIN, 0, 0, true},
+        {"chunk of type 30000", OBJ_FOOD, FOOD_CHUNK, 30000, 0, 0, false},
+        {"bread ration with any plus", OBJ_FOOD, 0, 30000, 0, 0, true},
+        {"lost origin", OBJ_WEAPONS, 0, 0, 0xFFFF, 0, true},
+        {"origin in branch 240", OBJ_WEAPONS, 0, 0, 0xF003, 0, false},
+        {"origin in the Abyss", OBJ_WEAPONS, 0, 0, (LEVEL_ABYSS << 8) | 0xFF, 0, true},
+        {"origin in level kind 9", OBJ_WEAPONS, 0, 0, (9 << 8) | 0xFF, 0, false},
+        {"taken off a goblin", OBJ_WEAPONS, 0, 0, 0x0003, MONS_GOBLIN + 1, true},
+        {"taken off type 29999", OBJ_WEAPONS, 0, 0, 0x0003, 30000, false},
+        {"taken off a player ghost", OBJ_WEAPONS, 0, 0, 0x0003, ORIGIN_PLAYER_GHOST, true},
+    };
+    for (const auto& c : cases)
+    {
+        item_record in = sample_item();
+        in.base_type = static_cast<item_class_type>(c.base_type);
+        in.sub_type = static_cast<uint8_t>(c.sub_type);
+        in.plus = static_cast<int16_t>(c.plus);
+        in.orig_place = static_cast<uint16_t>(c.orig_place);
+        in.orig_monnum = static_cast<int16_t>(c.orig_monnum);
+        in.props.clear();
+        bytes buf;
+        tag_writer w(&buf);
+        marshall_item(w, in);
+        tag_reader r(&buf);
+        item_record out;
+        EXPECT_EQ(unmarshall_item(r, out), c.accepted) << c.what;
     }
 }
 

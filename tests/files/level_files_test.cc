@@ -1,5 +1,5 @@
 // Bones files: when one is written, its name, and the arrival rule that
-// reads it (header checks, newer versions, refused records, free slots).
+// reads it (header checks, other versions, refused records, free slots).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -137,13 +137,22 @@ TEST_F(BonesTest, BadHeadersNewerVersionsAndFullLevels)
         EXPECT_EQ(bad, read_all(path));
     }
 
-    // A newer minor version is deleted unread.
-    bytes newer = good;
-    newer[1] = 17;
-    write_all(path, newer);
-    load_bones_ghosts();
-    EXPECT_EQ(0, ghosts_on_level());
-    EXPECT_TRUE(read_all(path).empty());
+    // A minor version outside 15..16 (older, newer, or a negative byte) is
+    // refused with a message and the file stays.
+    for (const int minor : {0, 14, 17, 128, 255})
+    {
+        bytes other = good;
+        other[1] = static_cast<unsigned char>(minor);
+        write_all(path, other);
+        load_bones_ghosts();
+        EXPECT_EQ(0, ghosts_on_level()) << minor;
+        EXPECT_EQ(other, read_all(path)) << minor;
+        flush_pending_message();
+        int position = 0;
+        const std::vector<std::string> said = get_recent_messages(position, false, nullptr);
+        EXPECT_THAT(said, testing::Contains(testing::HasSubstr("Bones file is invalid: " + path)))
+            << minor;
+    }
 
     // With the first 340 slots taken, nothing is placed but the file goes.
     write_all(path, good);

@@ -182,7 +182,7 @@ TEST_F(MonsterTags, AFullLevelComesBackButForTheFieldsLeftOut)
     monsters& lord = place(2, MONS_PANDEMONIUM_LORD, coord_def(61, 60));
     monster_set_ghost(lord, sample_ghost("Xuzoth"));
     for (int t = 0; t < MAX_LEVEL_MONSTER_TYPES; ++t)
-        env.level_monster_types[t] = t * 3 - 1;
+        env.level_monster_types[t] = t % 2 ? MONS_HYDRA : MONS_PROGRAM_BUG;
 
     std::vector<bytes> expected;
     for (const monsters& m : menv)
@@ -198,7 +198,9 @@ TEST_F(MonsterTags, AFullLevelComesBackButForTheFieldsLeftOut)
     for (const bytes& b : expected)
         records += b.size();
     ASSERT_EQ(1 + 2 * MAX_LEVEL_MONSTER_TYPES + 2 + 1 + records, six.size());
-    EXPECT_EQ(bytes({0x14, 0xFF, 0xFF, 0x00, 0x02}), bytes(six.begin(), six.begin() + 5));
+    EXPECT_EQ(bytes({0x14, MONS_PROGRAM_BUG >> 8, MONS_PROGRAM_BUG & 0xFF, MONS_HYDRA >> 8,
+                     MONS_HYDRA & 0xFF}),
+              bytes(six.begin(), six.begin() + 5));
     EXPECT_EQ(bytes({0x01, 0x5E, 0x0A}), bytes(six.begin() + 41, six.begin() + 44));
     EXPECT_EQ(2u + MAX_MONSTERS * 3, eight.size());
 
@@ -221,7 +223,7 @@ TEST_F(MonsterTags, AFullLevelComesBackButForTheFieldsLeftOut)
                   std::make_pair(static_cast<int>(menv[i].attitude), static_cast<int>(menv[i].foe)))
             << "slot " << i;
     for (int t = 0; t < MAX_LEVEL_MONSTER_TYPES; ++t)
-        EXPECT_EQ(t * 3 - 1, env.level_monster_types[t]);
+        EXPECT_EQ(t % 2 ? MONS_HYDRA : MONS_PROGRAM_BUG, env.level_monster_types[t]);
 
     ASSERT_NE(nullptr, menv[1].ghost);
     EXPECT_EQ("Wendel", menv[1].given_name);
@@ -480,7 +482,10 @@ TEST_F(MonsterTags, OutOfRangeValuesAreRefused)
         bool ok;
     } cases[] = {
         {"good as placed", [](monsters&) {}, true},
-        {"corner cell", [](monsters& m) { m.position = coord_def(79, 69); }, true},
+        {"last inner cell", [](monsters& m) { m.position = coord_def(78, 68); }, true},
+        {"corner cell", [](monsters& m) { m.position = coord_def(79, 69); }, false},
+        {"left edge", [](monsters& m) { m.position = coord_def(0, 5); }, false},
+        {"top edge", [](monsters& m) { m.position = coord_def(5, 0); }, false},
         {"x off the map", [](monsters& m) { m.position = coord_def(80, 5); }, false},
         {"negative y", [](monsters& m) { m.position = coord_def(5, -1); }, false},
         {"free slot anywhere",
@@ -545,6 +550,8 @@ TEST_F(MonsterTags, BadCountsAreRefused)
         bytes value;
     } cases[] = {
         {"21 monster types", 0, {21}},
+        {"a level monster type past the table", 1, {0x7F, 0xFF}},
+        {"an unused level monster type", 1, {0x00, 0xFF}},
         {"negative monster types", 0, {0xFF}},
         {"351 records", count_at, {0x01, 0x5F}},
         {"negative record count", count_at, {0xFF, 0xFF}},

@@ -7,9 +7,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include "../monsters/monster_level_fixture.h"
 #include "config/options.h"
+#include "config/ylua.h"
 #include "files/files.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
@@ -103,8 +105,8 @@ TEST_F(SaveFamilyTest, ACharacterAndItsLevelComeBackAfterEveryRecordIsCleared)
     existing_levels.clear();
     snprintf(you.your_name, sizeof you.your_name, "%s", "Bo");
     read_saved_game();
-    EXPECT_FALSE(enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_RESTORED_GAME, NUM_LEVEL_AREA_TYPES,
-                             -1, you.branch));
+    EXPECT_FALSE(enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_RESTORED_GAME, NUM_LEVEL_AREA_TYPES, -1,
+                             you.branch));
     EXPECT_EQ(1234u, static_cast<unsigned>(you.experience));
     EXPECT_EQ(77, you.gold);
     EXPECT_EQ(OBJ_POTIONS, you.inv[0].base_type);
@@ -146,8 +148,9 @@ TEST_F(SaveFamilyTest, LeavingWritesTheLevelAndEndsWithTheFarewell)
 TEST_F(SaveFamilyTest, BadPlayerFilesEndTheGame)
 {
     const std::string path = dir.path + "Bo.sav";
-    EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255),
-                testing::ContainsRegex("Unable to open /tmp/yorel-saves-[^/]*/Bo\\.sav for reading!"));
+    EXPECT_EXIT(
+        read_saved_game(), testing::ExitedWithCode(255),
+        testing::ContainsRegex("Unable to open /tmp/yorel-saves-[^/]*/Bo\\.sav for reading!"));
     write_saved_game(false, nullptr);
     const bytes good = read_all(path);
 
@@ -156,6 +159,8 @@ TEST_F(SaveFamilyTest, BadPlayerFilesEndTheGame)
     write_all(path, wrong);
     EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255),
                 testing::HasSubstr("Save file is invalid."));
+    EXPECT_EXIT(read_saved_game(), testing::ExitedWithCode(255),
+                testing::ContainsRegex("\\(/tmp/yorel-saves-[^/]*/Bo\\.sav\\)"));
 
     // A negative tag id stops the reading while bytes remain.
     bytes trailing = good;
@@ -182,8 +187,8 @@ bool read_family_file(const std::string& path, int kind)
     FILE* f = fopen(path.c_str(), "rb");
     unsigned char major = 0, minor = 0;
     std::string reason;
-    const bool ok = check_save_version(f, major, minor, &reason)
-                    && read_tags(f, kind, minor, &reason);
+    const bool ok =
+        check_save_version(f, major, minor, &reason) && read_tags(f, kind, minor, &reason);
     fclose(f);
     return ok;
 }
@@ -199,8 +204,9 @@ TEST_F(SaveFamilyTest, CutAndGarbledPlayerAndLevelFilesNeverCrashTheReaders)
     {
         std::string path;
         int kind;
-    } files[] = {{dir.path + "Bo.sav", TAGTYPE_PLAYER}, {level_file_name(you.your_name, you.your_level, you.branch, you.level_type, false),
-                   TAGTYPE_LEVEL}};
+    } files[] = {{dir.path + "Bo.sav", TAGTYPE_PLAYER},
+                 {level_file_name(you.your_name, you.your_level, you.branch, you.level_type, false),
+                  TAGTYPE_LEVEL}};
     for (const auto& file : files)
     {
         const bytes good = read_all(file.path);
@@ -223,6 +229,63 @@ TEST_F(SaveFamilyTest, CutAndGarbledPlayerAndLevelFilesNeverCrashTheReaders)
         }
         write_all(file.path, good);
     }
+}
+
+// The side files come back with the character: what "c_save" wrote runs
+// again from the save directory (source text only); a damaged message history
+// or Lua file is skipped with a start-up warning and the restore goes on.
+TEST_F(SaveFamilyTest, SideFilesAreRestoredOrReported)
+{
+    you.game_direction = 0;
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_NEW_GAME, NUM_LEVEL_AREA_TYPES, -1,
+                BRANCH_MAIN_DUNGEON);
+    ASSERT_EQ(0, ylua.lua_execstring("function c_save(h) file.write(h, 'side_data = 41 + 1') end",
+                                     "test", 0));
+    write_saved_game(false, nullptr);
+    ylua.lua_execstring("c_save = nil side_data = nil", "test", 0);
+    const std::string lua_path = dir.path + "Bo.lua";
+    const bytes written = read_all(lua_path);
+    ASSERT_EQ("side_data = 41 + 1", std::string(written.begin(), written.end()));
+    auto global_text = []
+    {
+        lua_State* ls = ylua.lua_state();
+        lua_getglobal(ls, "side_data");
+        const std::string text = lua_isnumber(ls, -1) ? lua_tostring(ls, -1) : "nil";
+        lua_pop(ls, 1);
+        return text;
+    };
+    const std::vector<std::string> kept_errors = yorel_state.startup_errors;
+
+    read_saved_game();
+    EXPECT_EQ("42", global_text());
+    EXPECT_TRUE(yorel_state.startup_errors == kept_errors);
+
+    // A compiled chunk, a script that fails and a damaged history.
+    const struct
+    {
+        const char* ext;
+        bytes content;
+        const char* warning;
+    } damaged[] = {
+        {"lua", {'\033', 'L', 'u', 'a', 'Q'}, "The Lua data in"},
+        {"lua", {'e', 'r', 'r', 'o', 'r', '(', ')'}, "The Lua data in"},
+        {"msg", {0, 0, 0x7F, 0xFF, 1, 2}, "The message history in"},
+    };
+    for (const auto& d : damaged)
+    {
+        write_saved_game(false, nullptr);
+        const std::string path = dir.path + "Bo." + d.ext;
+        write_all(path, d.content);
+        ylua.lua_execstring("side_data = nil", "test", 0);
+        yorel_state.startup_errors.clear();
+        read_saved_game();
+        ASSERT_FALSE(yorel_state.startup_errors.empty()) << d.ext;
+        EXPECT_THAT(yorel_state.startup_errors.back(),
+                    testing::HasSubstr(std::string(d.warning) + " \"" + path + "\""));
+        EXPECT_EQ("nil", global_text()) << d.ext;
+        remove(path.c_str());
+    }
+    yorel_state.startup_errors = kept_errors;
 }
 
 TEST_F(SaveFamilyTest, TheSavedCharactersAreListedByExperienceThenName)

@@ -8,31 +8,34 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "files/ghost.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "files/tags_dungeon.h"
 #include "files/tags_level.h"
-#include "files/transit_tags.h"
-#include "files/ghost.h"
 #include "files/tags_player.h"
+#include "files/transit_tags.h"
 #include "foundation/store.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilewords.h"
+#include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/items.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "temp_files.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "view/map_knowledge.h"
+#include "wizard/level_consistency.h"
+#include "world/cloud.h"
 #include "world/env.h"
-#include "items/item_record.h"
-#include "temp_files.h"
 
 using testing::ExitedWithCode;
 using testing::HasSubstr;
@@ -254,6 +257,7 @@ TEST_F(TagFile, AMissingTileTagIsRebuiltFromTheRememberedMap)
     mitm[0].sub_type = WPN_CLUB;
     mitm[0].quantity = 1;
     orc.inv[MSLOT_WEAPON] = 0;
+    mitm[0].set_holding_monster(0);
     init_monster_table();
     mcache_assign(env.tile_fg_memory[12][10], mcache_create_for_monster(orc));
     ASSERT_EQ(mcache_entries.size(), 1u);
@@ -263,8 +267,10 @@ TEST_F(TagFile, AMissingTileTagIsRebuiltFromTheRememberedMap)
 
     EXPECT_TRUE(mcache_entries.empty());
     EXPECT_EQ(env.tile_fg_memory[10][10], 0u);
-    EXPECT_EQ(env.tile_bg_memory[10][10], static_cast<uint32_t>(feature_tile(DNGN_ROCK_WALL, 10, 10)));
-    EXPECT_EQ(tile_word_number(env.tile_bg_memory[11][10]), static_cast<uint32_t>(TILE_FLOOR_NORMAL));
+    EXPECT_EQ(env.tile_bg_memory[10][10],
+              static_cast<uint32_t>(feature_tile(DNGN_ROCK_WALL, 10, 10)));
+    EXPECT_EQ(tile_word_number(env.tile_bg_memory[11][10]),
+              static_cast<uint32_t>(TILE_FLOOR_NORMAL));
     EXPECT_EQ(env.tile_fg_memory[12][10], static_cast<uint32_t>(TILE_UNSEEN_MONSTER));
     EXPECT_EQ(env.tile_bg_memory[12][10], static_cast<uint32_t>(TILE_FLOOR_NORMAL));
     EXPECT_EQ(env.tile_bg_memory[13][10], 0u);
@@ -444,62 +450,6 @@ StoreHashTable sample_properties()
     return t;
 }
 
-std::vector<item_record> sample_items()
-{
-    std::vector<item_record> items(3);
-    items[0].base_type = OBJ_WEAPONS;
-    items[0].sub_type = 10;
-    items[0].quantity = 1;
-    items[0].pos = coord_def(20, 20);
-    items[0].inscription = "=g";
-    items[0].props = sample_properties();
-    items[1].base_type = OBJ_POTIONS;
-    items[1].sub_type = 3;
-    items[1].quantity = 5;
-    items[1].pos = ITEM_IN_INVENTORY;
-    items[1].link = 4;
-    items[2].base_type = OBJ_JEWELLERY;
-    items[2].sub_type = 40;
-    items[2].quantity = 1;
-    items[2].pos = ITEM_IN_MONSTER;
-    items[2].link = NON_ITEM + 1 + 17;
-    items[2].props["seed"] = 123456;
-    return items;
-}
-
-void properties_writer(tag_writer& th) { sample_properties().write(th); }
-
-void properties_reader(tag_reader& th, int)
-{
-    StoreHashTable t;
-    t.read(th);
-    if (!th.damaged())
-        t.clear(); // nothing loaded is locked against the game
-}
-
-void items_writer(tag_writer& th)
-{
-    const std::vector<item_record> items = sample_items();
-    marshall_short(th, static_cast<int>(items.size()));
-    for (const item_record& item : items)
-        marshall_item(th, item);
-}
-
-void items_reader(tag_reader& th, int)
-{
-    const int count = unmarshall_short(th);
-    if (count < 0 || count > MAX_ITEMS)
-    {
-        th.mark_damaged();
-        return;
-    }
-    for (int i = 0; i < count && !th.damaged(); ++i)
-    {
-        item_record item;
-        unmarshall_item(th, item);
-    }
-}
-
 bytes mutated(const bytes& good, int round, std::mt19937& rng)
 {
     bytes data;
@@ -541,16 +491,56 @@ bool tags_read(const bytes& data, int kind, std::string* reason)
     return ok;
 }
 
+// Mutated files through the game's own tag bodies, over a small level with a
+// floor, an item, a monster, a cloud and properties, and a bones file with
+// a ghost.
 class SavedDataMutation : public TagFile
 {
 protected:
     void SetUp() override
     {
         TagFile::SetUp();
-        set_tag_handlers(TAG_LEVEL, properties_writer, properties_reader);
-        set_tag_handlers(TAG_LEVEL_ITEMS, items_writer, items_reader);
-        set_tag_handlers(TAG_GHOST, items_writer, items_reader);
+        TagFile::TearDown();
+        init_monster_table();
+        reset_level();
+        for (int x = 5; x < 20; ++x)
+            for (int y = 5; y < 20; ++y)
+                grd[x][y] = DNGN_FLOOR;
+        item_record& item = mitm[0];
+        item.base_type = OBJ_FOOD;
+        item.sub_type = FOOD_CHUNK;
+        item.plus = MONS_GOBLIN;
+        item.quantity = 2;
+        item.pos = coord_def(8, 8);
+        item.link = NON_ITEM;
+        igrd(item.pos) = 0;
+        monsters& mon = menv[0];
+        reset_monster(mon);
+        mon.type = MONS_GOBLIN;
+        fill_monster_from_species(mon);
+        mon.position = coord_def(10, 10);
+        mgrd(mon.position) = 0;
+        cloud_record& cloud = env.cloud[0];
+        cloud.type = CLOUD_FIRE;
+        cloud.pos = coord_def(12, 12);
+        cloud.decay = 50;
+        cloud.whose = KC_OTHER;
+        cloud.killer = KILL_MISC;
+        cgrid(cloud.pos) = 0;
+        env.cloud_no = 1;
+        env.properties = sample_properties();
+        ghost_records = bones_ghost_list();
+        kept_pos = you.pos();
+        you.move_to_pos(coord_def(6, 6));
     }
+    void TearDown() override
+    {
+        reset_level();
+        ghost_records.clear();
+        you.move_to_pos(kept_pos);
+        TagFile::TearDown();
+    }
+    coord_def kept_pos;
 };
 } // namespace
 
@@ -565,7 +555,15 @@ TEST_F(SavedDataMutation, DamagedLevelFilesAreRefusedByName)
     {
         const bytes data = mutated(good, round, rng);
         std::string reason;
-        if (!tags_read(data, TAGTYPE_LEVEL, &reason))
+        if (tags_read(data, TAGTYPE_LEVEL, &reason))
+        {
+            // A level taken keeps the invariants that play relies on, once
+            // its floor stacks are linked as on arrival.
+            link_items();
+            const std::vector<std::string> problems = level_consistency_problems(1);
+            ASSERT_TRUE(problems.empty()) << "round " << round << ": " << problems[0];
+        }
+        else
         {
             ASSERT_THAT(reason,
                         testing::AnyOf("Damaged file.", "Tag is missing; file is likely corrupt."));

@@ -18,12 +18,12 @@
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
-#include "files/transit_tags.h"
-#include "temp_files.h"
 #include "files/tags.h"
+#include "files/transit_tags.h"
 #include "foundation/store.h"
 #include "frontend/tilemcache.h"
 #include "player/player.h"
+#include "temp_files.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/mapmark.h"
@@ -99,6 +99,7 @@ protected:
         env.cloud[0].killer = KILL_PLAYER_MISSILE;
         env.cloud[179].pos = coord_def(79, 69);
         env.cloud[179].type = CLOUD_CHAOS;
+        env.cloud[179].killer = KILL_MISC;
         env.cloud_no = 2;
         cgrid[10][11] = 0;
         cgrid[79][69] = 179;
@@ -190,7 +191,8 @@ TEST_F(LevelTags, DamagedLevelBodiesAreRefused)
         {"remembered object", CELLS_AT + 1, {0x7F, 0xFF}},
         {"cloud grid past the slots", CELLS_AT + 11, {0, 180}},
         {"unknown feature in the last cell", CELLS_AT + (80 * 70 - 1) * CELL_BYTES, {250}},
-        {"remembered object in a middle column", CELLS_AT + (40 * 70 + 3) * CELL_BYTES + 1,
+        {"remembered object in a middle column",
+         CELLS_AT + (40 * 70 + 3) * CELL_BYTES + 1,
          {0x7F, 0xFF}},
         {"clouds in use", CLOUDS_IN_USE_AT, {0, 181}},
         {"cloud records", CLOUD_RECORDS_AT, {0, 181}},
@@ -198,6 +200,8 @@ TEST_F(LevelTags, DamagedLevelBodiesAreRefused)
         {"cloud type", CLOUD_RECORDS_AT + 4, {50}},
         {"cloud credit", CLOUD_RECORDS_AT + 8, {3}},
         {"cloud killer", CLOUD_RECORDS_AT + 9, {9}},
+        {"the player's cloud crediting a monster", CLOUD_RECORDS_AT + 9, {KILL_MISC}},
+        {"a monster's cloud crediting the player", CLOUD_RECORDS_AT + 8, {KC_OTHER}},
         {"shop count 16", SHOPS_AT, {16}},
         {"negative shop count", SHOPS_AT, {0xFF}},
         {"shop type", SHOPS_AT + 1 + 14 * 8 + 6, {12}},
@@ -212,18 +216,53 @@ TEST_F(LevelTags, DamagedLevelBodiesAreRefused)
             bad[c.at + i] = c.value[i];
         EXPECT_FALSE(read_body(read_level_tag, bad)) << c.what;
     }
-    // Fewer cells than the grid, or fewer cloud records, are accepted.
-    bytes small = good;
+    // Fewer cloud records are accepted, unless the grid names a cloud that
+    // is left out.
+    bytes named = good;
+    named[CLOUD_RECORDS_AT + 1] = 0;
+    named.erase(named.begin() + CLOUD_RECORDS_AT + 2, named.begin() + SHOPS_AT);
+    EXPECT_FALSE(read_body(read_level_tag, named));
+    fill_level();
+    env.grid_colours.init(0);
+    cgrid[10][11] = cgrid[79][69] = NO_CLOUD;
+    bytes small = body_of(write_level_tag);
     small[CLOUD_RECORDS_AT + 1] = 0;
     small.erase(small.begin() + CLOUD_RECORDS_AT + 2, small.begin() + SHOPS_AT);
     EXPECT_TRUE(read_body(read_level_tag, small));
+    EXPECT_EQ(0, env.cloud_no);
+    // A grid that names a free slot, or a cloud at another cell.
+    fill_level();
+    env.grid_colours.init(0);
+    cgrid[12][12] = 5;
+    EXPECT_FALSE(read_body(read_level_tag, body_of(write_level_tag)));
+    cgrid[12][12] = 0;
+    EXPECT_FALSE(read_body(read_level_tag, body_of(write_level_tag)));
 
-    for (size_t cut : {size_t(0), size_t(5), CELLS_AT + 100,
-                       CELLS_AT + (79 * 70 + 35) * CELL_BYTES + 4, CLOUDS_IN_USE_AT + 1, SHOPS_AT + 3,
-                       SANCTUARY_AT + 5, good.size() - 1})
+    for (size_t cut :
+         {size_t(0), size_t(5), CELLS_AT + 100, CELLS_AT + (79 * 70 + 35) * CELL_BYTES + 4,
+          CLOUDS_IN_USE_AT + 1, SHOPS_AT + 3, SANCTUARY_AT + 5, good.size() - 1})
     {
         const bytes truncated(good.begin(), good.begin() + cut);
         EXPECT_FALSE(read_body(read_level_tag, truncated)) << "cut at " << cut;
+    }
+}
+
+// Cells remembered as a sanctuary's keep the mark only on a level that has a
+// sanctuary: monsters flee from its centre.
+TEST_F(LevelTags, SanctuaryMarksNeedASanctuary)
+{
+    for (const coord_def centre : {coord_def(40, 41), coord_def(-1, -1), coord_def(0, 0)})
+    {
+        fill_level();
+        env.sanctuary_pos = centre;
+        env.remembered_map[4][9].flags = 0xF0000008u | MAP_SANCTUARY_1;
+        env.remembered_map[5][9].flags = MAP_SANCTUARY_2;
+        const bytes body = body_of(write_level_tag);
+        env.remembered_map[4][9].flags = env.remembered_map[5][9].flags = 0;
+        ASSERT_TRUE(read_body(read_level_tag, body)) << centre.x;
+        const bool kept = in_bounds(centre);
+        EXPECT_EQ(kept ? 0xF0000009u : 0xF0000008u, env.remembered_map[4][9].flags) << centre.x;
+        EXPECT_EQ(kept ? MAP_SANCTUARY_2 : 0u, env.remembered_map[5][9].flags) << centre.x;
     }
 }
 
@@ -240,7 +279,8 @@ void expect_sound_level()
     for (const cloud_record& cloud : env.cloud)
         ASSERT_TRUE(map_bounds(cloud.pos) && cloud.type <= CLOUD_CHAOS);
     for (const shop_struct& shop : env.shop)
-        ASSERT_TRUE(shop.type == SHOP_UNASSIGNED || (shop.type < NUM_SHOPS && map_bounds(shop.pos)));
+        ASSERT_TRUE(shop.type == SHOP_UNASSIGNED
+                    || (shop.type < NUM_SHOPS && map_bounds(shop.pos)));
 }
 
 TEST_F(LevelTags, RandomlyDamagedBodiesEndInCleanRefusals)
@@ -274,7 +314,8 @@ std::vector<std::pair<uint32_t, int>> runs_at(const bytes& b, size_t& at)
     int cells = 0;
     while (cells < 80 * 70)
     {
-        const uint32_t word = (uint32_t(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+        const uint32_t word =
+            (uint32_t(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
         runs.emplace_back(word, b[at + 4]);
         cells += b[at + 4];
         at += 5;
@@ -377,7 +418,8 @@ TEST_F(LevelTags, DamagedTileBodiesAreRefused)
         // After the two uniform grids of 22 runs: wall, then floor.
         {"default floor beyond the atlas", 6 + 2 * 22 * 5 + 2, {0x7F, 0xFF}},
         {"a cell's wall beyond the atlas", 6 + 2 * 22 * 5 + 6, {0x7F, 0xFF}},
-        {"the last cell's floor beyond the atlas", 6 + 2 * 22 * 5 + 6 + (80 * 70 - 1) * 6 + 2,
+        {"the last cell's floor beyond the atlas",
+         6 + 2 * 22 * 5 + 6 + (80 * 70 - 1) * 6 + 2,
          {0x7F, 0xFF}},
         {"cache count", good.size() - 4, {0x7F, 0xFF, 0xFF, 0xFF}},
     };
@@ -456,6 +498,7 @@ TEST_F(LevelFile, EveryKindOfContentComesBack)
     env.grid_colours[20][21] = 180;
     env.cloud[3].pos = coord_def(22, 22);
     env.cloud[3].type = CLOUD_STEAM;
+    env.cloud[3].killer = KILL_MISC;
     env.cloud[3].decay = 50;
     env.cloud_no = 1;
     cgrid[22][22] = 3;
@@ -551,9 +594,9 @@ TEST_F(LevelFile, ADamagedLevelTagEndsTheGameNamingTheFile)
     unsigned char major, minor;
     ASSERT_TRUE(check_save_version(f, major, minor, nullptr));
     EXPECT_EXIT(read_tag_file(f, "levels/Bo-D-2.lev", TAGTYPE_LEVEL, minor),
-                testing::ExitedWithCode(255), testing::HasSubstr("Damaged file: levels/Bo-D-2.lev"));
+                testing::ExitedWithCode(255),
+                testing::HasSubstr("Damaged file: levels/Bo-D-2.lev"));
     fclose(f);
 }
 
 } // namespace
-

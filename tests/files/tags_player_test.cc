@@ -25,6 +25,8 @@
 #include "levelgen/luadgn.h"
 #include "player/player.h"
 #include "player/quiver.h"
+#include "world/branch.h"
+#include "world/place.h"
 
 typedef std::vector<unsigned char> bytes;
 
@@ -431,6 +433,35 @@ TEST_F(LuaHookTest, HooksKeepTheirDataAcrossASave)
     EXPECT_EQ(write_tag_body().size() + 4, with_hooks.size());
 }
 
+// Listing saved characters reads each summary without running the dungeon
+// scripts' hook: a new game does not inherit the listed game's data.
+TEST_F(LuaHookTest, ASaveSummaryRunsNoHook)
+{
+    register_player_tag();
+    register_item_tags();
+    register_dungeon_tag();
+    register_transit_tag();
+    ASSERT_EQ(0, dungeon_lua.lua_execstring(
+                     "function dgn_save_data(th) file.marshall(th, 77) end\n"
+                     "function dgn_load_data(th) hook_value = file.unmarshall_number(th) end",
+                     "test"));
+    populate_player();
+    FILE* file = tmpfile();
+    ASSERT_NE(file, nullptr);
+    write_tag_file(file, TAGTYPE_PLAYER, false);
+    rewind(file);
+    unsigned char major, minor;
+    ASSERT_TRUE(check_save_version(file, major, minor, nullptr));
+    std::string reason;
+    EXPECT_TRUE(read_tags(file, TAGTYPE_PLAYER_NAME, minor, &reason)) << reason;
+    EXPECT_STREQ(you.your_name, "Bo");
+    fclose(file);
+    lua_State* ls = dungeon_lua.lua_state();
+    lua_getglobal(ls, "hook_value");
+    EXPECT_TRUE(lua_isnil(ls, -1));
+    lua_pop(ls, 1);
+}
+
 TEST_F(LuaHookTest, AFailingHookIsReportedAndTheSaveGoesOn)
 {
     ASSERT_EQ(0, dungeon_lua.lua_execstring("function dgn_save_data(th) error('no room') end\n"
@@ -472,6 +503,10 @@ TEST(PlayerTag, DamagedBodiesAreRefused)
         {"equipment slot 52", EQUIP_COUNT + 2, 52},
         {"x 80", POSITION + 1, 80},
         {"y 70", POSITION + 3, 70},
+        {"x 0, on the edge", POSITION + 1, 0},
+        {"x 79, on the edge", POSITION + 1, 79},
+        {"y 0, on the edge", POSITION + 3, 0},
+        {"y 69, on the edge", POSITION + 3, 69},
         {"26 spells", SPELL_COUNT, 26},
         {"spell 198", SPELL_COUNT + 1, 198},
         {"53 spell letters", SPELL_LETTERS, 53},
@@ -527,6 +562,48 @@ TEST(PlayerTag, MutationLevelsUpToTheirRowsMaximumRead)
 // A whole player file as the game writes it: the version bytes, then tags
 // 1, 2, 3 and 9 that read back into a fresh game; the saved-character list
 // reads tag 1 alone.
+// A player file whose place lies outside its branch's depths is damaged:
+// level generation works from that depth.
+TEST(PlayerFile, APlaceOutsideItsBranchIsRefused)
+{
+    register_player_tag();
+    register_item_tags();
+    register_dungeon_tag();
+    register_transit_tag();
+    const int lair = branch_absolute_depth(BRANCH_LAIR, 1);
+    const struct
+    {
+        int branch;
+        int level;
+        bool accepted;
+    } cases[] = {
+        {BRANCH_MAIN_DUNGEON, 0, true},
+        {BRANCH_MAIN_DUNGEON, branches[BRANCH_MAIN_DUNGEON].depth - 1, true},
+        {BRANCH_MAIN_DUNGEON, branches[BRANCH_MAIN_DUNGEON].depth, false},
+        {BRANCH_LAIR, lair, true},
+        {BRANCH_LAIR, lair - 1, false},
+        {BRANCH_LAIR, lair + branches[BRANCH_LAIR].depth, false},
+    };
+    for (const auto& c : cases)
+    {
+        populate_player();
+        you.level_type = LEVEL_DUNGEON;
+        you.branch = static_cast<branch_type>(c.branch);
+        you.your_level = c.level;
+        FILE* file = tmpfile();
+        ASSERT_NE(file, nullptr);
+        write_tag_file(file, TAGTYPE_PLAYER, false);
+        rewind(file);
+        unsigned char major, minor;
+        std::string reason;
+        ASSERT_TRUE(check_save_version(file, major, minor, &reason)) << reason;
+        EXPECT_EQ(c.accepted, read_tags(file, TAGTYPE_PLAYER, minor, &reason))
+            << c.branch << " " << c.level;
+        fclose(file);
+    }
+    reset_player();
+}
+
 TEST(PlayerFile, WritesAndReadsThePlayerTags)
 {
     register_player_tag();

@@ -96,18 +96,18 @@ TEST(EndProgramDeathTest, SystemErrorAlone)
         ExitedWithCode(255), StrEq(expected));
 }
 
-TEST(EndProgramDeathTest, MessageIsCutTo99Characters)
+// A long message (a deep save path) is shown whole.
+TEST(EndProgramDeathTest, LongMessageIsShownWhole)
 {
-    const std::string msg(150, 'm');
-    const std::string expected = std::string(99, 'm') + ": " + strerror(EIO) + "\n";
+    const std::string msg(5000, 'm');
+    const std::string expected = msg + ": " + strerror(EIO) + "\n";
     EXPECT_EXIT(
         {
             errno = EIO;
             end_program(1, true, "%s", msg.c_str());
         },
         ExitedWithCode(1), StrEq(expected));
-    EXPECT_EXIT(end_program(0, false, "%s", msg.c_str()), ExitedWithCode(0),
-                StrEq(std::string(99, 'm') + "\n"));
+    EXPECT_EXIT(end_program(0, false, "%s", msg.c_str()), ExitedWithCode(0), StrEq(msg + "\n"));
 }
 
 TEST(EndProgramDeathTest, NoSecondNewline)

@@ -129,6 +129,8 @@ protected:
         snprintf(you.class_name, sizeof(you.class_name), "%s", job_display_name(job));
         you.experience = experience;
         you.experience_level = 1;
+        // Placed as every saved player is: inside the map's border.
+        you.move_to_pos(coord_def(10, 10));
         FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "wb");
         ASSERT_TRUE(file);
         write_tag_file(file, TAGTYPE_PLAYER, false);

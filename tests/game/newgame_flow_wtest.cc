@@ -111,6 +111,8 @@ struct NewGameWindowTest : GameWindowFixture
         you.job = JOB_FIGHTER;
         you.experience_level = 1;
         snprintf(you.class_name, sizeof(you.class_name), "%s", "Fighter");
+        // Placed as every saved player is: inside the map's border.
+        you.move_to_pos(coord_def(10, 10));
         FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "wb");
         options.save_dir = kept_dir;
         ASSERT_TRUE(file);
