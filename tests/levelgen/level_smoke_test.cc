@@ -339,9 +339,13 @@ TEST_F(ShippedLevelsTest, RuneLevelsAndTheOrbLevelHoldTheirPrizeWithinReach)
         const char* map_prefix;
         int base_type;
         int sub_type;
+        // The Shoals' islands lie apart across deep water: their rune is
+        // reached by swimming or flight, not on foot.
+        bool on_foot = true;
     };
     const prize_case cases[] = {
         {BRANCH_SWAMP, "swamp_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT},
+        {BRANCH_SHOALS, "shoal_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT, false},
         {BRANCH_SNAKE_PIT, "snake_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT},
         {BRANCH_SLIME_PITS, "slime_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT},
         {BRANCH_VAULTS, "vault_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT},
@@ -363,14 +367,20 @@ TEST_F(ShippedLevelsTest, RuneLevelsAndTheOrbLevelHoldTheirPrizeWithinReach)
             ASSERT_EQ(1u, prizes.size());
             const coord_def at = prizes[0]->pos;
             // The prize lies inside the map that put it there.
-            const vault_placement& map = placed_maps[0];
+            const vault_placement& map = *std::find_if(
+                placed_maps.begin(), placed_maps.end(),
+                [&](const vault_placement& p)
+                { return p.map.name.compare(0, strlen(c.map_prefix), c.map_prefix) == 0; });
             EXPECT_TRUE(at.x >= map.pos.x && at.x < map.pos.x + map.size.x && at.y >= map.pos.y
                         && at.y < map.pos.y + map.size.y);
             if (c.base_type == OBJ_MISCELLANY)
             {
                 EXPECT_EQ(c.branch, prizes[0]->plus) << "the branch's own rune";
             }
-            EXPECT_TRUE(reachable_from_stairs()[at.x][at.y]) << grid_picture();
+            if (c.on_foot)
+            {
+                EXPECT_TRUE(reachable_from_stairs()[at.x][at.y]) << grid_picture();
+            }
             if (seed == 21)
                 write_dump(file_name_for(make_stringf("%s_end", branches[c.branch].abbreviation)));
         }
