@@ -80,3 +80,32 @@ TEST_F(ShippedLevelsTest, LevelsFromFixedSeedsKeepTheirHashes)
     }
     EXPECT_EQ(0, differ) << "levels built now:\n" << table;
 }
+
+TEST_F(ShippedLevelsTest, AMapResolvedManyTimesKeepsItsTags)
+{
+    int checked = 0;
+    for (const map_def& shipped : map_list)
+    {
+        if (shipped.tags.empty())
+            continue;
+        SCOPED_TRACE(shipped.name);
+        map_def map = shipped;
+        if (map.index_only)
+            map.load_body();
+        // Each try starts from the parsed tags, so the chunk's own tags
+        // come on top of them once, however many tries there were.
+        std::string first;
+        for (int round = 0; round < 30; ++round)
+        {
+            map.reinit();
+            ASSERT_EQ("", map.run_lua(true));
+            map.fixup();
+            if (round == 0)
+                first = map.tags;
+        }
+        EXPECT_EQ(first, map.tags);
+        EXPECT_TRUE(map.has_tag(shipped.tag_list().front()));
+        ++checked;
+    }
+    EXPECT_GE(checked, 20);
+}
