@@ -56,6 +56,17 @@ bool covers_overwritable_cell(const map_def& map, const coord_def& pos, const co
     return false;
 }
 
+// Some cell of the level holds a feature that a minivault may cover,
+// whatever its water tag says (deep water counts).
+static bool level_has_overwritable_cell()
+{
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (can_overwrite_feature(grd[x][y], true, false))
+                return true;
+    return false;
+}
+
 coord_def minivault_position(const map_def& map, bool check_place)
 {
     const coord_def size = map.map.size();
@@ -63,12 +74,19 @@ coord_def minivault_position(const map_def& map, bool check_place)
     if (size.x > GXM - 2 * MINIVAULT_SEARCH_EDGE || size.y > GYM - 2 * MINIVAULT_SEARCH_EDGE)
         return coord_def(-1, -1);
 
+    // On a level with nothing a minivault may cover (the solid rock a
+    // Labyrinth starts from) every draw fails: the draws are still made, so
+    // that the random sequence after them stays the same, but the map is
+    // not laid against each one.
+    const bool doomed = !check_place && !level_has_overwritable_cell();
     for (int draw = 0; draw < MINIVAULT_DRAWS; ++draw)
     {
         coord_def pos;
         pos.x = random_range(MINIVAULT_SEARCH_EDGE, GXM - MINIVAULT_SEARCH_EDGE - size.x);
         pos.y = random_range(MINIVAULT_SEARCH_EDGE, GYM - MINIVAULT_SEARCH_EDGE - size.y);
 
+        if (doomed)
+            continue;
         if (check_place && !map_placement_check(map, pos, size))
             continue;
         if (!covers_overwritable_cell(map, pos, size))

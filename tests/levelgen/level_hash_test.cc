@@ -72,7 +72,9 @@ TEST_F(ShippedLevelsTest, LevelsFromFixedSeedsKeepTheirHashes)
     for (const level_case& c : cases)
     {
         new_game(c.seed);
-        ASSERT_TRUE(build(c.branch, c.depth));
+        // A negative depth stands for a Labyrinth at that depth.
+        ASSERT_TRUE(c.depth > 0 ? build(c.branch, c.depth)
+                                : build(c.branch, -c.depth, LEVEL_LABYRINTH));
         const uint64_t h = hash_level();
         differ += h != c.hash;
         table += make_stringf("    {%d, %d, %d, 0x%016llxULL},\n", c.branch, c.depth, c.seed,
