@@ -1,12 +1,14 @@
 // Whole games' worth of levels from fixed seeds: every level of every
 // branch in order, the used maps carrying over from level to level as in
 // play, and a Labyrinth per game. No level fails, every rune level holds
-// its rune, and some games meet a way into a Labyrinth.
+// its rune, every monster stands where it can live, and some games meet a
+// way into a Labyrinth.
 #include <gtest/gtest.h>
 
 #include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "monsters/monsters.h"
 #include "shipped_levels_fixture.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -22,6 +24,16 @@ bool has_rune()
             return true;
         }
     return false;
+}
+
+// Every monster stands on a cell it can live on.
+int misplaced_monsters()
+{
+    int n = 0;
+    for (const monsters& mon : menv)
+        if (mon.type != -1 && in_bounds(mon.pos()) && !monster_habitable_grid(mon, grd(mon.pos())))
+            ++n;
+    return n;
 }
 
 bool has_feature(int feat)
@@ -51,6 +63,7 @@ TEST_F(ShippedLevelsTest, SeededGamesThroughEveryBranch)
                     make_stringf("game %d %s:%d", game, branches[branch].abbreviation, depth));
                 ASSERT_TRUE(build(branch, depth));
                 labyrinth = labyrinth || has_feature(DNGN_ENTER_LABYRINTH);
+                EXPECT_EQ(0, misplaced_monsters());
                 if (depth == branches[branch].depth
                     && std::find(std::begin(rune_branches), std::end(rune_branches), branch)
                            != std::end(rune_branches))
@@ -65,4 +78,17 @@ TEST_F(ShippedLevelsTest, SeededGamesThroughEveryBranch)
     }
     EXPECT_GE(games_with_labyrinth, 1);
     RecordProperty("games_with_labyrinth_entrance", games_with_labyrinth);
+}
+
+TEST_F(ShippedLevelsTest, EveryShoalsLastLevelHoldsItsRune)
+{
+    // The rune map floats onto an island and may fail to fit; such an
+    // attempt is tried again.
+    for (int seed = 1; seed <= 150; ++seed)
+    {
+        SCOPED_TRACE(make_stringf("seed %d", seed));
+        new_game(seed);
+        ASSERT_TRUE(build(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth));
+        EXPECT_TRUE(has_rune());
+    }
 }
