@@ -357,7 +357,7 @@ TEST_F(ShippedLevelsTest, RuneLevelsAndTheOrbLevelHoldTheirPrizeWithinReach)
         {BRANCH_REALM_OF_ZOT, "zot_orb_", OBJ_ORBS, 255},
     };
     for (const prize_case& c : cases)
-        for (const int seed : {21, 22})
+        for (const int seed : {21, 22, 23, 24})
         {
             SCOPED_TRACE(make_stringf("%s seed %d", branches[c.branch].abbreviation, seed));
             new_game(seed);
