@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -44,9 +46,18 @@ void set_up_as_start_up()
     if (done)
         return;
     done = true;
-    char dir[] = "/tmp/yorel-bench-XXXXXX";
+    // The map caches go to a directory of the run's own, removed at exit.
+    static char dir[] = "/tmp/yorel-bench-XXXXXX";
     if (mkdtemp(dir))
+    {
         options.save_dir = std::string(dir) + "/";
+        std::atexit(
+            []
+            {
+                std::error_code ignored;
+                std::filesystem::remove_all(dir, ignored);
+            });
+    }
     init_monster_table();
     build_item_prop_index();
     init_monster_name_cache();
