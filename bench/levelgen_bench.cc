@@ -1,18 +1,34 @@
 // Building a level runs on every arrival at a new level, up to twenty
-// attempts of it. generate_level is measured from fixed seeds on each kind
-// of level the builder makes so far (the first Dungeon level with its stairs
-// test, deeper basic levels, the bigger room, a branch's first and last
-// levels), reporting the time per level and per attempt; a flood fill of the
-// whole open grid runs in the same process as a yardstick, so later changes
-// can be read against it as the builder grows.
+// attempts of it. The benchmarks set the game up as its start-up does (the
+// item and monster tables, the dungeon interpreter and the shipped map
+// files, their caches written to a directory of the benchmark's own) and
+// then measure generate_level from fixed seeds:
+// - BM_generate_level on single kinds of level: Dungeon levels at several
+//   depths, branch levels (the Lair, the Orcish Mines, the Shoals' last
+//   level, the Vaults, a Hell), the Labyrinth, the Abyss and Pandemonium;
+// - BM_generate_dungeon_mean over every depth of the Dungeon in turn, with
+//   its mean against the goal of a tenth of a 60 Hz frame (1667 us), and a
+//   flood fill of each level it built as a yardstick in the same run.
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "config/options.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
-#include "levelgen/dgn_layout.h"
+#include "items/itemprop.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/luadgn.h"
+#include "levelgen/map_files.h"
+#include "levelgen/map_list.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "travel/travel_pathfind.h"
 #include "world/branch.h"
@@ -21,21 +37,58 @@
 
 namespace
 {
+constexpr double GOAL_US = 1e6 / 60 / 10;
+
+// The start-up's tables and maps, once a process.
+void set_up_as_start_up()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The map caches go to a directory of the run's own, removed at exit.
+    static char dir[] = "/tmp/yorel-bench-XXXXXX";
+    if (mkdtemp(dir))
+    {
+        options.save_dir = std::string(dir) + "/";
+        std::atexit(
+            []
+            {
+                std::error_code ignored;
+                std::filesystem::remove_all(dir, ignored);
+            });
+    }
+    init_monster_table();
+    build_item_prop_index();
+    init_monster_name_cache();
+    init_dungeon_lua();
+    read_map_files();
+    run_map_preludes();
+    // A level that fails returns instead of ending the run.
+    yorel_state.map_stat_gen = true;
+}
+
 struct level_kind
 {
     const char* name;
     branch_type branch;
-    int depth;
-    bool bigger_room;
+    int depth; // 0: the branch's last level
+    int level_type;
 };
 
 const level_kind kinds[] = {
-    {"D:1 basic, stairs tested", BRANCH_MAIN_DUNGEON, 1, false},
-    {"D:10 basic", BRANCH_MAIN_DUNGEON, 10, false},
-    {"D:11 bigger room", BRANCH_MAIN_DUNGEON, 11, true},
-    {"D:27 last level", BRANCH_MAIN_DUNGEON, 27, false},
-    {"Orc:1 first of a branch", BRANCH_ORCISH_MINES, 1, false},
-    {"Blade:1 one-level branch", BRANCH_HALL_OF_BLADES, 1, false},
+    {"D:1", BRANCH_MAIN_DUNGEON, 1, LEVEL_DUNGEON},
+    {"D:10", BRANCH_MAIN_DUNGEON, 10, LEVEL_DUNGEON},
+    {"D:20", BRANCH_MAIN_DUNGEON, 20, LEVEL_DUNGEON},
+    {"D:27", BRANCH_MAIN_DUNGEON, 27, LEVEL_DUNGEON},
+    {"Orc:1", BRANCH_ORCISH_MINES, 1, LEVEL_DUNGEON},
+    {"Lair:4", BRANCH_LAIR, 4, LEVEL_DUNGEON},
+    {"Shoals, last level", BRANCH_SHOALS, 0, LEVEL_DUNGEON},
+    {"Vault:3", BRANCH_VAULTS, 3, LEVEL_DUNGEON},
+    {"Geh:3", BRANCH_GEHENNA, 3, LEVEL_DUNGEON},
+    {"Labyrinth", BRANCH_MAIN_DUNGEON, 14, LEVEL_LABYRINTH},
+    {"Abyss", BRANCH_MAIN_DUNGEON, 20, LEVEL_ABYSS},
+    {"Pandemonium", BRANCH_MAIN_DUNGEON, 25, LEVEL_PANDEMONIUM},
 };
 constexpr int NUM_KINDS = sizeof(kinds) / sizeof(kinds[0]);
 
@@ -46,72 +99,105 @@ void counting_attempt(int level_number, int level_type)
     build_level_attempt(level_number, level_type);
 }
 
-void stand_on(const level_kind& k)
+void stand_on(branch_type branch, int depth, int level_type)
 {
-    you.branch = k.branch;
-    you.level_type = LEVEL_DUNGEON;
-    you.your_level = branch_absolute_depth(k.branch, k.depth);
+    you.branch = branch;
+    you.level_type = static_cast<level_kind_type>(level_type);
+    you.your_level = branch_absolute_depth(branch, depth ? depth : branches[branch].depth);
 }
 
-// The first seed whose layout is the bigger room on the level.
-uint32_t bigger_room_seed(int level_number)
+// A fresh game: no map used yet.
+void new_game(uint32_t seed)
 {
-    for (uint32_t seed = 0;; ++seed)
-    {
-        seed_random(seed);
-        reset_level_state();
-        special_room_record sr;
-        choose_level_layout(level_number, LEVEL_DUNGEON, sr);
-        if (dgn_Build_Method == " bigger_room")
-            return seed;
-    }
+    you.used_unique_map_names.clear();
+    you.used_unique_map_tags.clear();
+    you.uniques_placed.init(false);
+    seed_random(seed);
+}
+
+double seconds_since(const std::chrono::steady_clock::time_point& start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void BM_generate_level(benchmark::State& state)
 {
+    set_up_as_start_up();
     const level_kind& k = kinds[state.range(0)];
-    stand_on(k);
-    const uint32_t first_seed = k.bigger_room ? bigger_room_seed(you.your_level) : 1;
     level_attempt_hook = counting_attempt;
     attempts = 0;
-    uint32_t seed = first_seed;
+    uint32_t seed = 1;
     double seconds = 0;
     for (auto _ : state)
     {
-        // The bigger room comes from its one seed; the others vary.
-        seed_random(k.bigger_room ? first_seed : seed++);
+        new_game(seed++);
+        stand_on(k.branch, k.depth, k.level_type);
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(generate_level(you.your_level, LEVEL_DUNGEON));
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(generate_level(you.your_level, k.level_type));
+        seconds += seconds_since(start);
     }
     level_attempt_hook = nullptr;
     const double levels = static_cast<double>(state.iterations());
     state.counters["us_per_level"] = seconds * 1e6 / levels;
     state.counters["attempts_per_level"] = attempts / levels;
-    state.counters["us_per_attempt"] = attempts ? seconds * 1e6 / attempts : 0;
     state.SetLabel(k.name);
 }
 BENCHMARK(BM_generate_level)->DenseRange(0, NUM_KINDS - 1)->Unit(benchmark::kMicrosecond);
 
-// The yardstick: one flood over every open cell of the level.
-void BM_flood_fill_baseline(benchmark::State& state)
+// Every depth of the Dungeon in turn, a new seed each round; the mean per
+// level against the goal, the slowest level, and a flood fill of the same
+// grid from its first open cell as the yardstick.
+void BM_generate_dungeon_mean(benchmark::State& state)
 {
-    reset_level();
-    grd.init(DNGN_ROCK_WALL);
-    for (int x = 1; x < GXM - 1; ++x)
-        for (int y = 1; y < GYM - 1; ++y)
-            grd[x][y] = DNGN_FLOOR;
-    double seconds = 0;
+    set_up_as_start_up();
+    const int depths = branches[BRANCH_MAIN_DUNGEON].depth;
+    std::vector<double> times;
+    double flood_seconds = 0;
+    int floods = 0;
+    uint32_t seed = 1000;
+    int depth = 1;
     for (auto _ : state)
     {
+        if (depth == 1)
+            new_game(seed++);
+        stand_on(BRANCH_MAIN_DUNGEON, depth, LEVEL_DUNGEON);
         const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(generate_level(you.your_level, LEVEL_DUNGEON));
+        times.push_back(seconds_since(start));
+        depth = depth % depths + 1;
+
+        state.PauseTiming();
+        coord_def origin;
+        for (int x = 1; x < GXM - 1 && origin.origin(); ++x)
+            for (int y = 1; y < GYM - 1; ++y)
+                if (grd[x][y] == DNGN_FLOOR)
+                {
+                    origin = coord_def(x, y);
+                    break;
+                }
+        const auto flood_start = std::chrono::steady_clock::now();
         travel_pathfind flood;
-        flood.set_flood_origin(coord_def(GXM / 2, GYM / 2));
+        flood.set_flood_origin(origin);
         benchmark::DoNotOptimize(flood.pathfind(-2));
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        flood_seconds += seconds_since(flood_start);
+        ++floods;
+        state.ResumeTiming();
     }
-    state.counters["us_per_flood"] = seconds * 1e6 / static_cast<double>(state.iterations());
-    state.SetLabel("whole open grid");
+    double total = 0;
+    for (const double t : times)
+        total += t;
+    const double mean_us = times.empty() ? 0 : total * 1e6 / static_cast<double>(times.size());
+    std::sort(times.begin(), times.end());
+    state.counters["mean_us_per_level"] = mean_us;
+    state.counters["goal_us"] = GOAL_US;
+    state.counters["mean_over_goal"] = mean_us / GOAL_US;
+    state.counters["worst_us"] = times.empty() ? 0 : times.back() * 1e6;
+    state.counters["p99_us"] =
+        times.empty() ? 0 : times[std::min(times.size() - 1, times.size() * 99 / 100)] * 1e6;
+    state.counters["flood_us"] = floods ? flood_seconds * 1e6 / floods : 0;
+    state.counters["level_over_flood"] =
+        floods && mean_us ? mean_us / (flood_seconds * 1e6 / floods) : 0;
+    state.SetLabel(mean_us <= GOAL_US ? "within the goal" : "over the goal");
 }
-BENCHMARK(BM_flood_fill_baseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_generate_dungeon_mean)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -25,6 +25,8 @@ local map_files = {
   "des/branches/zot_orb.des",
   "des/variable/mini_dungeon_early.des",
   "des/variable/mini_dungeon_late.des",
+  "des/variable/labyrinth_gates.des",
+  "des/variable/mini_dungeon_more.des",
   "des/variable/vaults_dungeon.des",
   "des/variable/vaults_branches.des",
   "des/variable/vaults_hells.des",

@@ -180,6 +180,17 @@ static void draw_pool(int x1, int y1, int x2, int y2, int liquid)
     }
 }
 
+// Every cell of the box (right and bottom edges excluded) is floor; the
+// scan stops at the first that is not.
+static bool box_is_all_floor(int x1, int y1, int x2, int y2)
+{
+    for (int x = x1; x < x2; ++x)
+        for (int y = y1; y < y2; ++y)
+            if (grd[x][y] != DNGN_FLOOR)
+                return false;
+    return true;
+}
+
 void many_pools(int liquid)
 {
     if (you.branch == BRANCH_COCYTUS)
@@ -200,7 +211,7 @@ void many_pools(int liquid)
         const uint8_t x2 = static_cast<uint8_t>(x1 + roll_dice(2, 9) + 2);
         const uint8_t y2 = static_cast<uint8_t>(y1 + roll_dice(2, 9) + 2);
 
-        if (count_antifeature_in_box(x1, y1, x2, y2, DNGN_FLOOR) != 0)
+        if (!box_is_all_floor(x1, y1, x2, y2))
             continue;
 
         ++made;

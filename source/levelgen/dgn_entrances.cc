@@ -10,6 +10,7 @@
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_layouts.h"
 #include "levelgen/dgn_services.h"
+#include "levelgen/dgn_zones.h"
 #include "player/player.h"
 #include "world/branch.h"
 #include "world/env.h"
@@ -78,6 +79,12 @@ void place_level_shops(int level_number, int count)
         bazaar_allowed = true;
     }
 
+    // A shop stands where the player can walk to from the stairs: never on
+    // an island or in a pocket without a way out. A level without any
+    // stairs yet has no such zones to go by.
+    FixedArray<uint8_t, GXM, GYM> reachable;
+    const bool any_exit = mark_zones_with_exits(reachable) > 0;
+
     for (int i = 0; i < count; ++i)
     {
         coord_def where;
@@ -88,7 +95,7 @@ void place_level_shops(int level_number, int count)
                 return;
             where.x = random_range(1, GXM - 2);
             where.y = random_range(1, GYM - 2);
-        } while (grd(where) != DNGN_FLOOR);
+        } while (grd(where) != DNGN_FLOOR || (any_exit && !reachable(where)));
 
         if (bazaar_allowed && level_number >= 10 && level_number <= 26
             && one_chance_in(30 - level_number))

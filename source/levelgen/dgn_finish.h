@@ -39,6 +39,10 @@ void place_fog_machines(int level_number);
 // The wall material of Dis, the Vaults (by depth) and the Crypt replaces
 // rock outside maps that forbid wall fix-ups.
 void set_wall_type();
+// Monsters that the later passes (the wall material, altars, water) left on
+// cells they cannot live on move to the nearest free cell they can, within
+// a few cells; those with none are removed with what they carry.
+void rehome_uninhabitable_monsters();
 // How many 5 x 5 boxes one altar room draws before the round is given up.
 constexpr int ALTAR_BOX_TRIES = 5000;
 // Altar rooms by the branch's altar chance, each next one five times rarer;

@@ -2,6 +2,9 @@
 // pools, the wall material of some branches, the gates of Pandemonium, map
 // colours of changed cells, items stuck in walls or liquids, altar rooms,
 // fog machines, and the level's record of the maps placed on it.
+#include <algorithm>
+#include <cstdlib>
+
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/store.h"
@@ -9,11 +12,14 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
+#include "items/items.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_services.h"
 #include "levelgen/dgn_support.h"
 #include "levelgen/mapdef.h"
+#include "monsters/monster.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "travel/travel.h"
@@ -80,6 +86,50 @@ void set_wall_type()
         wall = DNGN_STONE_WALL;
 
     replace_area(0, 0, GXM - 1, GYM - 1, DNGN_ROCK_WALL, wall, MMT_NO_WALL, false);
+}
+
+// How far from its cell a monster left on a cell it cannot live on is
+// moved at most.
+static constexpr int HABITAT_SEARCH_RADIUS = 8;
+
+// The nearest free cell the monster can live on, ring by ring in a fixed
+// order (no random draws); (-1, -1) when none lies within the radius.
+static coord_def nearest_habitable_cell(const monsters& mon)
+{
+    const coord_def at = mon.pos();
+    for (int r = 1; r <= HABITAT_SEARCH_RADIUS; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+            {
+                if (std::max(std::abs(dx), std::abs(dy)) != r)
+                    continue;
+                const coord_def c = at + coord_def(dx, dy);
+                if (in_bounds(c) && mgrd(c) == NON_MONSTER && monster_habitable_grid(mon, grd(c)))
+                    return c;
+            }
+    return coord_def(-1, -1);
+}
+
+void rehome_uninhabitable_monsters()
+{
+    for (monsters& mon : menv)
+    {
+        if (mon.type == -1 || !in_bounds(mon.pos()) || monster_habitable_grid(mon, grd(mon.pos())))
+            continue;
+        const coord_def to = nearest_habitable_cell(mon);
+        if (in_bounds(to))
+        {
+            mon.move_to_pos(to);
+            continue;
+        }
+        for (short& item : mon.inv)
+            if (item != NON_ITEM)
+            {
+                destroy_item(item, true);
+                item = NON_ITEM;
+            }
+        monster_cleanup(mon);
+    }
 }
 
 void fixup_pandemonium_stairs()

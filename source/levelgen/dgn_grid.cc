@@ -155,6 +155,9 @@ void set_cell_colour(const coord_def& c, int colour)
 
 bool join_the_dots(const coord_def& from, const coord_def& to, unsigned mask_bits, bool early_exit)
 {
+    // A start or goal off the grid has no cell to carve from or to.
+    if (!map_bounds(from) || !map_bounds(to))
+        return false;
     if (from == to)
         return true;
 

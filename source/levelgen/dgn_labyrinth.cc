@@ -1,10 +1,13 @@
 #include "levelgen/dgn_labyrinth.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <vector>
 
+#include "foundation/FixVec.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -337,6 +340,103 @@ static coord_def find_arrival_cell(const grid_region& region, const coord_def& l
     return coord_def(0, 0);
 }
 
+static bool labyrinth_open(int feat)
+{
+    return !grid_is_solid(feat) && !is_deep_liquid_feature(feat);
+}
+
+// Adds to `joined` every open cell reachable on foot from `start`.
+static void flood_open_cells(const coord_def& start, FixedArray<uint8_t, GXM, GYM>& joined)
+{
+    std::vector<coord_def> pending{start};
+    joined(start) = 1;
+    while (!pending.empty())
+    {
+        const coord_def c = pending.back();
+        pending.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const coord_def n(c.x + dx, c.y + dy);
+                if (in_bounds(n) && !joined(n) && labyrinth_open(grd(n)))
+                {
+                    joined(n) = 1;
+                    pending.push_back(n);
+                }
+            }
+    }
+}
+
+// Digs the shortest way (fewest walls) from the joined cells to the nearest
+// open cell outside them, through unmasked rock only, and joins that cell's
+// zone. False when no such cell can be reached.
+static bool join_nearest_zone(FixedArray<uint8_t, GXM, GYM>& joined)
+{
+    static const coord_def dirs[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    FixedArray<int, GXM, GYM> cost;
+    FixedArray<coord_def, GXM, GYM> from;
+    cost.init(INT_MAX);
+    std::deque<coord_def> queue;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (joined[x][y])
+            {
+                cost[x][y] = 0;
+                queue.emplace_back(x, y);
+            }
+    while (!queue.empty())
+    {
+        const coord_def c = queue.front();
+        queue.pop_front();
+        if (!joined(c) && labyrinth_open(grd(c)))
+        {
+            for (coord_def at = c; !joined(at); at = from(at))
+                if (!labyrinth_open(grd(at)))
+                    grd(at) = DNGN_FLOOR;
+            flood_open_cells(c, joined);
+            return true;
+        }
+        for (const coord_def& d : dirs)
+        {
+            const coord_def n = c + d;
+            if (!in_bounds(n))
+                continue;
+            const bool open = labyrinth_open(grd(n));
+            // Map cells are never dug: a map is entered through its open cells.
+            if (!open && (!map_mask_allows(n, MMT_VAULT) || !in_region(n, labyrinth_region())))
+                continue;
+            const int step = open ? 0 : 1;
+            if (cost(c) + step >= cost(n))
+                continue;
+            cost(n) = cost(c) + step;
+            from(n) = c;
+            if (step)
+                queue.push_back(n);
+            else
+                queue.push_front(n);
+        }
+    }
+    return false;
+}
+
+void join_labyrinth_zones(const coord_def& lair)
+{
+    // The way out is the lair's hatch; a lair map's centre may be a wall.
+    coord_def anchor = lair;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (grd[x][y] == DNGN_ESCAPE_HATCH_UP)
+                anchor = coord_def(x, y);
+    if (!in_bounds(anchor) || !labyrinth_open(grd(anchor)))
+        return;
+    FixedArray<uint8_t, GXM, GYM> joined;
+    joined.init(0);
+    flood_open_cells(anchor, joined);
+    while (join_nearest_zone(joined))
+    {
+    }
+}
+
 void labyrinth_level(int level_number)
 {
     dgn_Build_Method += make_stringf(" labyrinth [%d]", level_number);
@@ -360,6 +460,8 @@ void labyrinth_level(int level_number)
     lair = build_lair(level_number, map, lair_place, lair);
 
     place_labyrinth_maps(level_number);
+    // Maps laid on the maze cut its tree: every part joins the lair's again.
+    join_labyrinth_zones(lair);
 
     replace_by_distance_bands(
         region, lair, false, DNGN_ROCK_WALL,

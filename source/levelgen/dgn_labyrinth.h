@@ -45,3 +45,9 @@ void spread_clear_walls(int x, int y);
 // The cell lies next to the map edge, or next to a cell with no floor
 // around it.
 bool is_thick_wall(const coord_def& cell);
+
+// Joins every open part of the level to the part of the exit hatch (else of
+// the lair cell given),
+// digging the way through the fewest cells of unmasked rock; placed maps are
+// never dug.
+void join_labyrinth_zones(const coord_def& lair);

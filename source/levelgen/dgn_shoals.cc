@@ -224,10 +224,17 @@ static void furnish_last_level(int level_number, const std::vector<coord_def>& c
     set_feature(s.x + 1, s.y, DNGN_STONE_STAIRS_UP_II);
     set_feature(s.x - 1, s.y, DNGN_STONE_STAIRS_UP_III);
 
+    // A level without its rune is worth another attempt; only the last
+    // attempts, which place no random maps, keep one that lacks it.
     const map_def* vault = random_map_for_tag("shoal_rune", false);
     ASSERT(vault);
-    place_and_link(level_number, vault, -1, false, false,
-                   centres.size() > 1 ? centres[1] : coord_def(-1, -1));
+    if (!place_and_link(level_number, vault, -1, false, false,
+                        centres.size() > 1 ? centres[1] : coord_def(-1, -1))
+        && use_random_maps)
+    {
+        level_vetoed = true;
+        return;
+    }
 
     for (size_t k = 2; k < centres.size(); ++k)
     {

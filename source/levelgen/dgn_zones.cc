@@ -127,3 +127,32 @@ int count_disconnected_zones(bool stairless_only)
 {
     return fill_disconnected_zones(0, 0, GXM - 1, GYM - 1, stairless_only, 0);
 }
+
+int mark_zones_with_exits(FixedArray<uint8_t, GXM, GYM>& marks)
+{
+    marks.init(0);
+    std::vector<coord_def> pending;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (is_any_exit_feature(grd[x][y]))
+            {
+                marks[x][y] = 1;
+                pending.emplace_back(x, y);
+            }
+    const int exits = static_cast<int>(pending.size());
+    while (!pending.empty())
+    {
+        const coord_def c = pending.back();
+        pending.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                const coord_def n(c.x + dx, c.y + dy);
+                if (!map_bounds(n) || marks(n) || !zone_passable(n))
+                    continue;
+                marks(n) = 1;
+                pending.push_back(n);
+            }
+    }
+    return exits;
+}

@@ -5,7 +5,9 @@
 // the `dgn` module use them.
 #pragma once
 
+#include "foundation/FixVec.h"
 #include "foundation/coord.h"
+#include "foundation/defines.h"
 
 // A cell travel may enter whether or not the player has seen it, or a
 // secret door.
@@ -39,3 +41,8 @@ bool fill_zone(const coord_def& start, int zone, zone_cell_action action, zone_c
 int fill_disconnected_zones(int x1, int y1, int x2, int y2, bool stairless_only, int fill_feature);
 // The same over the whole map without filling.
 int count_disconnected_zones(bool stairless_only);
+
+// Marks (1) every cell of the zones that hold a way off the level, the
+// cells a player arriving by stairs can walk to; the rest stay 0. Gives
+// how many cells hold an exit.
+int mark_zones_with_exits(FixedArray<uint8_t, GXM, GYM>& marks);

@@ -1,10 +1,10 @@
 #include "levelgen/dungeon.h"
 
 #include "files/savefile.h"
+#include "foundation/interim_log.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -394,6 +394,7 @@ void build_level_attempt(int level_number, int level_type)
         prepare_water(level_number);
     if (level_type == LEVEL_PANDEMONIUM)
         fixup_pandemonium_stairs();
+    rehome_uninhabitable_monsters();
 }
 
 void settle_level_colours(int level_type)

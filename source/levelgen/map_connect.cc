@@ -50,14 +50,14 @@ void dig_if_allowed(const coord_def& c)
 
 bool find_room_path(const coord_def& start, const coord_def& target)
 {
-    FixedArray<int, GXM, GYM>& dist = travel_distance_grid;
-    dist.init(0);
+    FixedArray<int, GXM, GYM>& marks = travel_distance_grid;
+    marks.init(0);
     std::set<coord_def, target_order> open(target_order{target});
     coord_def cur = start;
 
     while (true)
     {
-        int& v = dist(cur);
+        int& v = marks(cur);
         v = v == 0 ? START_MARK : -v;
         if (cur == target)
             break;
@@ -68,10 +68,10 @@ bool find_room_path(const coord_def& start, const coord_def& target)
                 if ((dx == 0) == (dy == 0))
                     continue;
                 const coord_def n = cur + coord_def(dx, dy);
-                if (!in_bounds(n) || dist(n) != 0 || !map_mask_allows(n, MMT_VAULT))
+                if (!in_bounds(n) || marks(n) != 0 || !map_mask_allows(n, MMT_VAULT))
                     continue;
                 open.insert(n);
-                dist(n) = step_code(dx, dy);
+                marks(n) = step_code(dx, dy);
             }
 
         if (open.empty())
@@ -83,9 +83,11 @@ bool find_room_path(const coord_def& start, const coord_def& target)
     while (cur != start)
     {
         dig_if_allowed(cur);
-        const int d = dist(cur);
-        ASSERT(d < 0 && d != START_MARK);
-        cur += coord_def((-d) / 4 - 2, (-d) % 4 - 2);
+        const int dist = marks(cur);
+        // -1000 is START_MARK, written out so the failure names it.
+        static_assert(START_MARK == -1000);
+        ASSERT(dist < 0 && dist != -1000);
+        cur += coord_def((-dist) / 4 - 2, (-dist) % 4 - 2);
     }
     dig_if_allowed(start);
     return true;

@@ -159,9 +159,8 @@ void map_def::read_cached_body(tag_reader& th)
     }
     if (!sound)
     {
-        const std::string farewell =
-            make_stringf("Level file cache for %s is out-of-sync! Please reload your game.",
-                         file.c_str());
+        const std::string farewell = make_stringf(
+            "Level file cache for %s is out-of-sync! Please reload your game.", file.c_str());
         write_saved_game(true, farewell.c_str());
     }
 }
@@ -183,9 +182,8 @@ void map_def::load_body()
     if (th.damaged())
     {
         fclose(in);
-        const std::string farewell =
-            make_stringf("Level file cache for %s is out-of-sync! Please reload your game.",
-                         file.c_str());
+        const std::string farewell = make_stringf(
+            "Level file cache for %s is out-of-sync! Please reload your game.", file.c_str());
         write_saved_game(true, farewell.c_str());
         return;
     }
@@ -254,6 +252,7 @@ bool load_map_index(const std::string& base)
         map_source_registry[map.name] = map_origin{map.source_file, map.source_line};
         map.source_file.clear();
         map.source_line = 0;
+        map.keep_parsed_tags();
         map_list.push_back(map);
     }
     return true;
@@ -344,7 +343,8 @@ void load_des_file(const std::string& name)
 
     const std::string base_name = get_base_filename(path);
     if (loaded_des_files.count(base_name))
-        end_program(EXIT_DATA_ERROR, false, "Map file %s has already been read.", base_name.c_str());
+        end_program(EXIT_DATA_ERROR, false, "Map file %s has already been read.",
+                    base_name.c_str());
     loaded_des_files.insert(base_name);
 
     if (load_map_cache(path))
@@ -363,4 +363,3 @@ void load_des_file(const std::string& name)
     global_preludes.push_back(global_prelude_chunk);
     write_map_cache(path, first);
 }
-

@@ -16,6 +16,7 @@ void add_parsed_map(const map_def& map)
 {
     map_def copy = map;
     copy.fixup();
+    copy.keep_parsed_tags();
     map_list.push_back(copy);
 }
 

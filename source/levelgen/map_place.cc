@@ -39,17 +39,31 @@ bool covers_overwritable_cell(const map_def& map, const coord_def& pos, const co
     if (size.x == 0 && size.y == 0)
         return true;
 
-    const bool water_ok = map.has_tag("water_ok");
+    // Only deep water asks for the tag; it is looked up the first time.
+    int water_ok = -1;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
         {
             const coord_def rel(x, y);
-            if (map.in_map(rel) && map_bounds(pos + rel)
-                && can_overwrite_feature(grd(pos + rel), water_ok, false))
-            {
+            if (!map.in_map(rel) || !map_bounds(pos + rel))
+                continue;
+            const int feat = grd(pos + rel);
+            if (feat == DNGN_DEEP_WATER && water_ok < 0)
+                water_ok = map.has_tag("water_ok");
+            if (can_overwrite_feature(feat, water_ok == 1, false))
                 return true;
-            }
         }
+    return false;
+}
+
+// Some cell of the level holds a feature that a minivault may cover,
+// whatever its water tag says (deep water counts).
+static bool level_has_overwritable_cell()
+{
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (can_overwrite_feature(grd[x][y], true, false))
+                return true;
     return false;
 }
 
@@ -60,12 +74,19 @@ coord_def minivault_position(const map_def& map, bool check_place)
     if (size.x > GXM - 2 * MINIVAULT_SEARCH_EDGE || size.y > GYM - 2 * MINIVAULT_SEARCH_EDGE)
         return coord_def(-1, -1);
 
+    // On a level with nothing a minivault may cover (the solid rock a
+    // Labyrinth starts from) every draw fails: the draws are still made, so
+    // that the random sequence after them stays the same, but the map is
+    // not laid against each one.
+    const bool doomed = !check_place && !level_has_overwritable_cell();
     for (int draw = 0; draw < MINIVAULT_DRAWS; ++draw)
     {
         coord_def pos;
         pos.x = random_range(MINIVAULT_SEARCH_EDGE, GXM - MINIVAULT_SEARCH_EDGE - size.x);
         pos.y = random_range(MINIVAULT_SEARCH_EDGE, GYM - MINIVAULT_SEARCH_EDGE - size.y);
 
+        if (doomed)
+            continue;
         if (check_place && !map_placement_check(map, pos, size))
             continue;
         if (!covers_overwritable_cell(map, pos, size))
@@ -191,14 +212,17 @@ bool can_overwrite_feature(int feat, bool water_ok, bool walls_ok)
 {
     switch (feat)
     {
-    case DNGN_DEEP_WATER: return water_ok;
+    case DNGN_DEEP_WATER:
+        return water_ok;
     case DNGN_UNSEEN:
     case DNGN_CLOSED_DOOR:
     case DNGN_SECRET_DOOR:
     case DNGN_SHALLOW_WATER:
     case DNGN_FLOOR:
-    case DNGN_OPEN_DOOR: return true;
-    default: return feat >= DNGN_WAX_WALL && feat <= DNGN_PERMAROCK_WALL && walls_ok;
+    case DNGN_OPEN_DOOR:
+        return true;
+    default:
+        return feat >= DNGN_WAX_WALL && feat <= DNGN_PERMAROCK_WALL && walls_ok;
     }
 }
 
@@ -207,7 +231,8 @@ bool map_fits_at(const map_def& map, const coord_def& pos, const coord_def& size
     if (size.x == 0 && size.y == 0)
         return true;
 
-    const bool water_ok = map.has_tag("water_ok");
+    // Bounds and masks first; the tag is looked up only for deep water.
+    int water_ok = -1;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
         {
@@ -215,8 +240,13 @@ bool map_fits_at(const map_def& map, const coord_def& pos, const coord_def& size
             if (!map.in_map(rel))
                 continue;
             const coord_def c = pos + rel;
-            if (!map_bounds(c) || map_mask(c) != 0 || !can_overwrite_feature(grd(c), water_ok, true)
-                || igrd(c) != NON_ITEM || mgrd(c) != NON_MONSTER)
+            if (!map_bounds(c) || map_mask(c) != 0)
+                return false;
+            const int feat = grd(c);
+            if (feat == DNGN_DEEP_WATER && water_ok < 0)
+                water_ok = map.has_tag("water_ok");
+            if (!can_overwrite_feature(feat, water_ok == 1, true) || igrd(c) != NON_ITEM
+                || mgrd(c) != NON_MONSTER)
             {
                 return false;
             }

@@ -18,8 +18,7 @@ REVISION("$Rev: 10432 $");
 
 std::vector<depth_range> default_depths;
 
-map_def::map_def()
-    : prelude("dlprelude"), main("dlmain"), validate("dlvalidate"), veto("dlveto")
+map_def::map_def() : prelude("dlprelude"), main("dlmain"), validate("dlvalidate"), veto("dlveto")
 {
     init();
 }
@@ -29,6 +28,8 @@ void map_def::init()
     orient = -1;
     name.clear();
     tags.clear();
+    parsed_tags.clear();
+    has_parsed_tags = false;
     place = level_id();
     depths.clear();
     prelude.clear();
@@ -42,6 +43,8 @@ void map_def::init()
 
 void map_def::reinit()
 {
+    if (has_parsed_tags)
+        tags = parsed_tags;
     items.clear();
     random_mons.clear();
     glyph_specs.clear();
@@ -288,13 +291,26 @@ void map_def::hmirror()
     map.hmirror();
     switch (orient)
     {
-    case MAP_EAST: orient = MAP_WEST; break;
-    case MAP_WEST: orient = MAP_EAST; break;
-    case MAP_NORTHWEST: orient = MAP_NORTHEAST; break;
-    case MAP_NORTHEAST: orient = MAP_NORTHWEST; break;
-    case MAP_SOUTHWEST: orient = MAP_SOUTHEAST; break;
-    case MAP_SOUTHEAST: orient = MAP_SOUTHWEST; break;
-    default: break;
+    case MAP_EAST:
+        orient = MAP_WEST;
+        break;
+    case MAP_WEST:
+        orient = MAP_EAST;
+        break;
+    case MAP_NORTHWEST:
+        orient = MAP_NORTHEAST;
+        break;
+    case MAP_NORTHEAST:
+        orient = MAP_NORTHWEST;
+        break;
+    case MAP_SOUTHWEST:
+        orient = MAP_SOUTHEAST;
+        break;
+    case MAP_SOUTHEAST:
+        orient = MAP_SOUTHWEST;
+        break;
+    default:
+        break;
     }
 }
 
@@ -305,13 +321,26 @@ void map_def::vmirror()
     map.vmirror();
     switch (orient)
     {
-    case MAP_NORTH: orient = MAP_SOUTH; break;
-    case MAP_SOUTH: orient = MAP_NORTH; break;
-    case MAP_NORTHWEST: orient = MAP_SOUTHWEST; break;
-    case MAP_SOUTHWEST: orient = MAP_NORTHWEST; break;
-    case MAP_NORTHEAST: orient = MAP_SOUTHEAST; break;
-    case MAP_SOUTHEAST: orient = MAP_NORTHEAST; break;
-    default: break;
+    case MAP_NORTH:
+        orient = MAP_SOUTH;
+        break;
+    case MAP_SOUTH:
+        orient = MAP_NORTH;
+        break;
+    case MAP_NORTHWEST:
+        orient = MAP_SOUTHWEST;
+        break;
+    case MAP_SOUTHWEST:
+        orient = MAP_NORTHWEST;
+        break;
+    case MAP_NORTHEAST:
+        orient = MAP_SOUTHEAST;
+        break;
+    case MAP_SOUTHEAST:
+        orient = MAP_NORTHEAST;
+        break;
+    default:
+        break;
     }
 }
 

@@ -54,6 +54,17 @@ public:
     std::string name;
     // Every tag stands as blank + tag + blank.
     std::string tags;
+    // The tags as the map files gave them, which reinit restores before
+    // the map's chunk runs (and adds its tags) again; unset on a map made
+    // by hand.
+    std::string parsed_tags;
+    bool has_parsed_tags = false;
+    // Takes the present tags as the parsed ones.
+    void keep_parsed_tags()
+    {
+        parsed_tags = tags;
+        has_parsed_tags = true;
+    }
     level_id place;
     std::vector<depth_range> depths;
     int orient = -1;

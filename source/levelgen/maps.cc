@@ -345,6 +345,10 @@ bool place_and_link(int level_number, const map_def* map, int rune_subst, bool c
 
     const vault_placement& place = placed_maps.back();
     for (const coord_def& start : vault_exit_starts(place, place.exits))
+    {
+        // An exit on a map that touches the level's edge leads off the grid.
+        if (!in_bounds(start))
+            continue;
         for (int draw = 0; draw < LINK_DRAWS; ++draw)
         {
             coord_def c;
@@ -356,6 +360,7 @@ bool place_and_link(int level_number, const map_def* map, int rune_subst, bool c
                 break;
             }
         }
+    }
     return true;
 }
 

@@ -23,8 +23,9 @@ REVISION("$Rev: 10512 $");
 void check_placement_request(const placement_request& request)
 {
     const int mt = request.type;
-    ASSERT(request.summon_type == 0 || (request.abj >= 1 && request.abj <= 6)
-           || mt == MONS_BALL_LIGHTNING);
+    const int summon_type = request.summon_type;
+    const int abj = request.abj;
+    ASSERT(summon_type == 0 || (abj >= 1 && abj <= 6) || mt == MONS_BALL_LIGHTNING);
 }
 
 bool feature_compatible(int wanted, int actual)

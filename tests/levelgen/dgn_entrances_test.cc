@@ -222,6 +222,32 @@ TEST_F(EntranceTest, ShopsByCountAndDepth)
     EXPECT_EQ(shops_built(), 0);
 }
 
+TEST_F(EntranceTest, ShopsStandWhereTheStairsLead)
+{
+    // A small room with the stairs and a large island without: every shop
+    // goes to the room.
+    for (int seed = 0; seed < 10; ++seed)
+    {
+        fresh_level();
+        grd.init(DNGN_ROCK_WALL);
+        for (int x = 5; x < 15; ++x)
+            for (int y = 5; y < 15; ++y)
+                grd[x][y] = DNGN_FLOOR;
+        grd[6][6] = DNGN_STONE_STAIRS_DOWN_I;
+        for (int x = 20; x < 75; ++x)
+            for (int y = 5; y < 65; ++y)
+                grd[x][y] = DNGN_FLOOR;
+        seed_random(seed);
+        place_level_shops(8, 4);
+        EXPECT_EQ(shops_built(), 4);
+        for (const shop_struct& shop : env.shop)
+            if (shop.type != SHOP_UNASSIGNED)
+            {
+                EXPECT_LT(shop.pos.x, 15) << "seed " << seed;
+            }
+    }
+}
+
 TEST_F(EntranceTest, BazaarSlotNeedsItsMap)
 {
     // On level 26 one drawn slot in four may become the bazaar portal.

@@ -15,6 +15,8 @@
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
 #include "levelgen_fixture.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -460,4 +462,37 @@ TEST_F(FixupsTest, PlacedMapsAreNumberedByEntryCount)
               table["pond [1]"].get_string());
     EXPECT_EQ("(50,8) (7,5) orient: 2 lev: 9 alt: 1 rune: 0 subst: -1",
               table["pond [2]"].get_string());
+}
+
+TEST_F(FixupsTest, MonstersOnCellsTheyCannotLiveOnMoveOrGo)
+{
+    init_monster_table();
+    grd.init(DNGN_METAL_WALL);
+    grd[42][30] = DNGN_FLOOR;
+    grd[20][20] = DNGN_FLOOR;
+    auto put = [](int slot, const coord_def& c)
+    {
+        menv[slot].type = MONS_RAT;
+        menv[slot].move_to_pos(c);
+    };
+    // In the wall beside a floor cell two steps away: it moves there.
+    put(0, coord_def(40, 30));
+    // Walled in with nothing near: it goes, and so does what it carries.
+    put(1, coord_def(10, 10));
+    mitm[4].base_type = OBJ_GOLD;
+    mitm[4].quantity = 5;
+    mitm[4].set_holding_monster(1);
+    menv[1].inv[0] = 4;
+    // On floor already: it stays.
+    put(2, coord_def(20, 20));
+
+    rehome_uninhabitable_monsters();
+
+    EXPECT_EQ(coord_def(42, 30), menv[0].pos());
+    EXPECT_EQ(0, mgrd[42][30]);
+    EXPECT_EQ(NON_MONSTER, mgrd[40][30]);
+    EXPECT_EQ(-1, menv[1].type);
+    EXPECT_EQ(NON_MONSTER, mgrd[10][10]);
+    EXPECT_EQ(0, mitm[4].quantity);
+    EXPECT_EQ(coord_def(20, 20), menv[2].pos());
 }

@@ -29,11 +29,11 @@
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
-#include "levelgen_fixture.h"
 #include "map_list_fixture.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "shipped_levels_fixture.h"
 #include "temp_files.h"
 #include "world/branch.h"
 #include "world/env.h"
@@ -123,7 +123,8 @@ bool glyph_blocks(const map_def& map, int glyph)
 std::vector<coord_def> unreachable_contents(const map_def& map)
 {
     const int w = map.map.width(), h = map.map.height();
-    auto at = [&](int x, int y) { return x < 0 || y < 0 || x >= w || y >= h ? ' ' : map.map.glyph(x, y); };
+    auto at = [&](int x, int y)
+    { return x < 0 || y < 0 || x >= w || y >= h ? ' ' : map.map.glyph(x, y); };
     std::vector<std::vector<bool>> seen(w, std::vector<bool>(h, false));
     std::deque<coord_def> queue;
     for (int pass = 0; pass < 2 && queue.empty(); ++pass)
@@ -166,8 +167,8 @@ std::vector<coord_def> unreachable_contents(const map_def& map)
         for (int x = 0; x < w; ++x)
         {
             const int g = at(x, y);
-            const bool content = strchr("BCOPZ|*$%R^~0123456789defghijk", g) != nullptr
-                                 || map.find_glyph_spec(g);
+            const bool content =
+                strchr("BCOPZ|*$%R^~0123456789defghijk", g) != nullptr || map.find_glyph_spec(g);
             if (g != ' ' && content && !seen[x][y])
                 lost.push_back(coord_def(x, y));
         }
@@ -204,83 +205,6 @@ std::string file_name_for(const std::string& place)
 }
 } // namespace
 
-// The game's own map files read as at start-up, with their cache written
-// to a directory of the test's own.
-class ShippedLevelsTest : public LevelgenTest
-{
-protected:
-    void SetUp() override
-    {
-        LevelgenTest::SetUp();
-        build_item_prop_index();
-        init_monster_table();
-        init_monster_name_cache();
-        init_dungeon_lua();
-        saved_save_dir = options.save_dir;
-        saved_stat_gen = yorel_state.map_stat_gen;
-        options.save_dir = cache_dir.path;
-        reset_map_cache_dir_flag();
-        scope = std::make_unique<map_list_scope>();
-        load_shipped_maps();
-        run_map_preludes();
-        // A failed level returns instead of leaving the game.
-        yorel_state.map_stat_gen = true;
-    }
-
-    void TearDown() override
-    {
-        scope.reset();
-        options.save_dir = saved_save_dir;
-        yorel_state.map_stat_gen = saved_stat_gen;
-        reset_map_cache_dir_flag();
-        current_des_file.clear();
-        you.uniques_placed.init(false);
-        LevelgenTest::TearDown();
-    }
-
-    // Runs the game's list of map files. The interpreter runs a script file
-    // only once a process, so its text is run here instead, as often as a
-    // test needs it.
-    static void load_shipped_maps()
-    {
-        std::ifstream in(find_data_file("ylua/loadmaps.lua", true, false, DATA_DIRS_ONLY));
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_EQ(0, dungeon_lua.lua_execstring(text.c_str(), "loadmaps.lua")) << dungeon_lua.error;
-        dungeon_lua.lua_call_function("dgn_flush_map_environments", 0, 0);
-        map_source_registry.clear();
-    }
-
-    // Generates the level of the branch at the depth within it.
-    static bool build(int branch, int depth, int level_type = LEVEL_DUNGEON)
-    {
-        you.branch = static_cast<branch_type>(branch);
-        you.level_type = static_cast<level_kind_type>(level_type);
-        you.your_level = branch_absolute_depth(branch, depth);
-        return generate_level(you.your_level, level_type);
-    }
-
-    // Each seed stands for a game of its own: no map used yet.
-    static void new_game(int seed)
-    {
-        you.used_unique_map_names.clear();
-        you.used_unique_map_tags.clear();
-        you.uniques_placed.init(false);
-        seed_random(seed);
-    }
-
-    static bool placed(const std::string& name_prefix)
-    {
-        return std::any_of(placed_maps.begin(), placed_maps.end(), [&](const vault_placement& p) {
-            return p.map.name.compare(0, name_prefix.size(), name_prefix) == 0;
-        });
-    }
-
-    temp_directory cache_dir{"yorel-smoke"};
-    std::string saved_save_dir;
-    bool saved_stat_gen = false;
-    std::unique_ptr<map_list_scope> scope;
-};
-
 TEST_F(ShippedLevelsTest, EveryLevelOfEveryBranchIsBuilt)
 {
     // One game's worth: the used map names carry over from level to level,
@@ -302,7 +226,8 @@ TEST_F(ShippedLevelsTest, EveryLevelOfEveryBranchIsBuilt)
                 ++with_maps;
             for (const vault_placement& p : placed_maps)
                 maps_seen.insert(p.map.name);
-            if (!placed_maps.empty() && (depth == 1 || depth % 5 == 0 || depth == branches[branch].depth))
+            if (!placed_maps.empty()
+                && (depth == 1 || depth % 5 == 0 || depth == branches[branch].depth))
                 write_dump(file_name_for(place));
         }
     // The other level types, as far as their builders go.
@@ -346,10 +271,10 @@ TEST_F(ShippedLevelsTest, EveryShippedMapResolvesWithItsContentsWithinReach)
                     rows += static_cast<char>(map.map.glyph(x, y));
                 rows += '\n';
             }
-            EXPECT_TRUE(lost.empty()) << "seed " << seed << ": " << lost.size()
-                                      << " cells cut off, the first at " << lost[0].x << ","
-                                      << lost[0].y << "\n"
-                                      << rows;
+            EXPECT_TRUE(lost.empty())
+                << "seed " << seed << ": " << lost.size() << " cells cut off, the first at "
+                << lost[0].x << "," << lost[0].y << "\n"
+                << rows;
             if (!lost.empty())
                 break;
         }
@@ -397,7 +322,8 @@ TEST_F(ShippedLevelsTest, TheVestibuleHoldsTheFourGatesWithinReach)
                 if (grd[x][y] >= DNGN_ENTER_DIS && grd[x][y] <= DNGN_ENTER_TARTARUS)
                 {
                     gates.insert(grd[x][y]);
-                    EXPECT_TRUE(reach[x][y]) << "gate at " << x << "," << y << "\n" << grid_picture();
+                    EXPECT_TRUE(reach[x][y]) << "gate at " << x << "," << y << "\n"
+                                             << grid_picture();
                 }
         EXPECT_EQ(4u, gates.size());
         if (seed == 31)
@@ -413,9 +339,13 @@ TEST_F(ShippedLevelsTest, RuneLevelsAndTheOrbLevelHoldTheirPrizeWithinReach)
         const char* map_prefix;
         int base_type;
         int sub_type;
+        // The Shoals' islands lie apart across deep water: their rune is
+        // reached by swimming or flight, not on foot.
+        bool on_foot = true;
     };
     const prize_case cases[] = {
         {BRANCH_SWAMP, "swamp_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT},
+        {BRANCH_SHOALS, "shoal_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT, false},
         {BRANCH_SNAKE_PIT, "snake_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT},
         {BRANCH_SLIME_PITS, "slime_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT},
         {BRANCH_VAULTS, "vault_rune_", OBJ_MISCELLANY, MISC_RUNE_OF_ZOT},
@@ -427,7 +357,7 @@ TEST_F(ShippedLevelsTest, RuneLevelsAndTheOrbLevelHoldTheirPrizeWithinReach)
         {BRANCH_REALM_OF_ZOT, "zot_orb_", OBJ_ORBS, 255},
     };
     for (const prize_case& c : cases)
-        for (const int seed : {21, 22})
+        for (const int seed : {21, 22, 23, 24})
         {
             SCOPED_TRACE(make_stringf("%s seed %d", branches[c.branch].abbreviation, seed));
             new_game(seed);
@@ -437,14 +367,20 @@ TEST_F(ShippedLevelsTest, RuneLevelsAndTheOrbLevelHoldTheirPrizeWithinReach)
             ASSERT_EQ(1u, prizes.size());
             const coord_def at = prizes[0]->pos;
             // The prize lies inside the map that put it there.
-            const vault_placement& map = placed_maps[0];
+            const vault_placement& map = *std::find_if(
+                placed_maps.begin(), placed_maps.end(),
+                [&](const vault_placement& p)
+                { return p.map.name.compare(0, strlen(c.map_prefix), c.map_prefix) == 0; });
             EXPECT_TRUE(at.x >= map.pos.x && at.x < map.pos.x + map.size.x && at.y >= map.pos.y
                         && at.y < map.pos.y + map.size.y);
             if (c.base_type == OBJ_MISCELLANY)
             {
                 EXPECT_EQ(c.branch, prizes[0]->plus) << "the branch's own rune";
             }
-            EXPECT_TRUE(reachable_from_stairs()[at.x][at.y]) << grid_picture();
+            if (c.on_foot)
+            {
+                EXPECT_TRUE(reachable_from_stairs()[at.x][at.y]) << grid_picture();
+            }
             if (seed == 21)
                 write_dump(file_name_for(make_stringf("%s_end", branches[c.branch].abbreviation)));
         }

@@ -56,16 +56,35 @@ TEST_F(MapWriteTest, FixedGlyphVocabulary)
     map_def m = make_map("vocab", MAP_FLOAT, rows({line}), FIXED);
     ASSERT_TRUE(place_here(m));
     const int expect[] = {
-        DNGN_ROCK_WALL,          DNGN_PERMAROCK_WALL,        DNGN_STONE_WALL,
-        DNGN_METAL_WALL,         DNGN_GREEN_CRYSTAL_WALL,    DNGN_WAX_WALL,
-        DNGN_CLEAR_ROCK_WALL,    DNGN_CLEAR_STONE_WALL,      DNGN_CLEAR_PERMAROCK_WALL,
-        DNGN_DEEP_WATER,         DNGN_SHALLOW_WATER,         DNGN_LAVA,
-        DNGN_STONE_STAIRS_DOWN_I, DNGN_STONE_STAIRS_DOWN_II, DNGN_STONE_STAIRS_DOWN_III,
-        DNGN_ESCAPE_HATCH_DOWN,  DNGN_STONE_STAIRS_UP_I,     DNGN_STONE_STAIRS_UP_II,
-        DNGN_STONE_STAIRS_UP_III, DNGN_ESCAPE_HATCH_UP,      DNGN_STONE_ARCH,
-        DNGN_GRANITE_STATUE,     DNGN_GRANITE_STATUE,        DNGN_ORCISH_IDOL,
-        DNGN_FOUNTAIN_BLUE,      DNGN_FOUNTAIN_SPARKLING,    DNGN_FOUNTAIN_BLOOD,
-        DNGN_PERMADRY_FOUNTAIN,  DNGN_FLOOR,
+        DNGN_ROCK_WALL,
+        DNGN_PERMAROCK_WALL,
+        DNGN_STONE_WALL,
+        DNGN_METAL_WALL,
+        DNGN_GREEN_CRYSTAL_WALL,
+        DNGN_WAX_WALL,
+        DNGN_CLEAR_ROCK_WALL,
+        DNGN_CLEAR_STONE_WALL,
+        DNGN_CLEAR_PERMAROCK_WALL,
+        DNGN_DEEP_WATER,
+        DNGN_SHALLOW_WATER,
+        DNGN_LAVA,
+        DNGN_STONE_STAIRS_DOWN_I,
+        DNGN_STONE_STAIRS_DOWN_II,
+        DNGN_STONE_STAIRS_DOWN_III,
+        DNGN_ESCAPE_HATCH_DOWN,
+        DNGN_STONE_STAIRS_UP_I,
+        DNGN_STONE_STAIRS_UP_II,
+        DNGN_STONE_STAIRS_UP_III,
+        DNGN_ESCAPE_HATCH_UP,
+        DNGN_STONE_ARCH,
+        DNGN_GRANITE_STATUE,
+        DNGN_GRANITE_STATUE,
+        DNGN_ORCISH_IDOL,
+        DNGN_FOUNTAIN_BLUE,
+        DNGN_FOUNTAIN_SPARKLING,
+        DNGN_FOUNTAIN_BLOOD,
+        DNGN_PERMADRY_FOUNTAIN,
+        DNGN_FLOOR,
     };
     for (size_t i = 0; i < line.size(); ++i)
         EXPECT_EQ(expect[i], grd(at(static_cast<int>(i), 0))) << line[i];
@@ -109,8 +128,8 @@ TEST_F(MapWriteTest, ChosenExitCounts)
         ASSERT_TRUE(place_here(m));
         EXPECT_EQ(c.exits, last().exits.size()) << c.w << "x" << c.h;
         for (const coord_def& e : last().exits)
-            EXPECT_TRUE(e.x == last().pos.x || e.y == last().pos.y
-                        || e.x == last().pos.x + c.w - 1 || e.y == last().pos.y + c.h - 1);
+            EXPECT_TRUE(e.x == last().pos.x || e.y == last().pos.y || e.x == last().pos.x + c.w - 1
+                        || e.y == last().pos.y + c.h - 1);
     }
 
     // Minivaults get computed exits only with "mini_float".
@@ -135,14 +154,16 @@ TEST_F(MapWriteTest, MasksAndVaultFlags)
     EXPECT_TRUE(env.remembered_map(at(0, 0)).flags & MAP_VAULT_FLAG);
     EXPECT_FALSE(env.remembered_map(at(1, 1)).flags & MAP_VAULT_FLAG);
 
-    map_def layout = make_map("layout", MAP_FLOAT, rows({"..."}), std::string("layout transparent ") + FIXED);
+    map_def layout =
+        make_map("layout", MAP_FLOAT, rows({"..."}), std::string("layout transparent ") + FIXED);
     place_map_at(5, &layout, -1, true, false, false, coord_def(20, 50));
     EXPECT_EQ(0u, map_mask(at(1, 0)));
 }
 
 TEST_F(MapWriteTest, UniquenessSets)
 {
-    map_def m = make_map("once", MAP_FLOAT, rows({"."}), std::string("uniq_ruin luniq_pond luniq ") + FIXED);
+    map_def m = make_map("once", MAP_FLOAT, rows({"."}),
+                         std::string("uniq_ruin luniq_pond luniq ") + FIXED);
     ASSERT_TRUE(place_here(m));
     EXPECT_EQ(1u, you.used_unique_map_names.count("once"));
     EXPECT_EQ(1u, level_unique_map_names.count("once"));
@@ -226,8 +247,7 @@ TEST_F(MapWriteTest, RunesAndTheirSubstitution)
 
 TEST_F(MapWriteTest, MonstersBySlotByLevelAndKeyed)
 {
-    map_def m = make_map("mons", MAP_FLOAT,
-                         rows({"1.K.0"}) + "mons('goblin') kmons('K = kobold')",
+    map_def m = make_map("mons", MAP_FLOAT, rows({"1.K.0"}) + "mons('goblin') kmons('K = kobold')",
                          std::string("generate_awake ") + FIXED);
     ASSERT_TRUE(place_here(m));
     ASSERT_NE(NON_MONSTER, mgrd(at(0, 0)));
@@ -308,7 +328,8 @@ TEST_F(MapWriteTest, ReapplyWritesTheMapAgainElsewhere)
 
 TEST_F(MapWriteTest, MissingStairsAreAdded)
 {
-    auto count = [](int feat) {
+    auto count = [](int feat)
+    {
         int n = 0;
         for (int x = 0; x < GXM; ++x)
             for (int y = 0; y < GYM; ++y)
@@ -379,6 +400,43 @@ TEST_F(MapWriteTest, PlaceAndLinkJoinsExitsToFloor)
     EXPECT_EQ(DNGN_FLOOR, grd(start));
 }
 
+TEST_F(MapWriteTest, PlaceAndLinkAtEachEdgeOfTheLevel)
+{
+    // A floating map pushed against an edge has exits whose outside cells
+    // lie off the grid; linking skips them and joins the rest.
+    struct edge_case
+    {
+        const char* name;
+        coord_def where;
+    };
+    const edge_case edges[] = {{"left", coord_def(0, 35)},
+                               {"right", coord_def(GXM - 1, 35)},
+                               {"top", coord_def(40, 0)},
+                               {"bottom", coord_def(40, GYM - 1)}};
+    for (const edge_case& e : edges)
+    {
+        SCOPED_TRACE(e.name);
+        clear_placed_maps();
+        map_mask.init(0);
+        grd.init(DNGN_ROCK_WALL);
+        for (int x = 20; x < 60; ++x)
+            for (int y = 20; y < 50; ++y)
+                grd[x][y] = DNGN_FLOOR;
+        map_def m = make_map("edge", MAP_FLOAT, rows({"x@@@x", "@...@", "@...@", "x@@@x"}), FIXED);
+        ASSERT_TRUE(place_and_link(5, &m, -1, false, false, e.where));
+        // The border of the level stays solid.
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+                if (!in_bounds(coord_def(x, y)) && !(map_mask[x][y] & MMT_VAULT))
+                {
+                    EXPECT_EQ(DNGN_ROCK_WALL, grd[x][y]) << x << "," << y;
+                }
+    }
+    // Nothing is carved from or to a cell off the grid.
+    EXPECT_FALSE(join_the_dots(coord_def(-1, 10), coord_def(10, 10), MMT_VAULT));
+    EXPECT_FALSE(join_the_dots(coord_def(10, 10), coord_def(GXM, 10), MMT_VAULT, true));
+}
+
 TEST_F(MapWriteTest, RoomPathsKeepOffPlacedMaps)
 {
     grd.init(DNGN_ROCK_WALL);
@@ -425,12 +483,13 @@ TEST_F(MapWriteTest, RoomsWithEveryDrawOverlapping)
 
 TEST_F(MapWriteTest, GlyphInterpreterKeyedChoiceActsAsAnotherGlyph)
 {
-    map_def m = make_map("keyed", MAP_FLOAT, rows({"Kl"}) + "kfeat('K = B') kfeat('B = lava')", FIXED);
+    map_def m =
+        make_map("keyed", MAP_FLOAT, rows({"Kl"}) + "kfeat('K = B') kfeat('B = lava')", FIXED);
     ASSERT_TRUE(place_here(m));
     // K reads as the fixed altar glyph; B's own keyed feature is not used.
     EXPECT_EQ(DNGN_ALTAR_ZIN, grd(at(0, 0)));
     EXPECT_EQ(1, last().altar_count);
-    const int classes[7] = {OBJ_WEAPONS, OBJ_ARMOUR, OBJ_WEAPONS, OBJ_JEWELLERY,
+    const int classes[7] = {OBJ_WEAPONS, OBJ_ARMOUR, OBJ_WEAPONS,   OBJ_JEWELLERY,
                             OBJ_BOOKS,   OBJ_STAVES, OBJ_MISCELLANY};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(classes[i], good_item_classes[i]);
@@ -458,8 +517,7 @@ map_def* hook_maps[2] = {nullptr, nullptr};
 void two_attempts(int level_number, int)
 {
     grd.init(DNGN_FLOOR);
-    place_map_at(level_number, hook_maps[hook_calls], -1, true, false, false,
-                 coord_def(40, 20));
+    place_map_at(level_number, hook_maps[hook_calls], -1, true, false, false, coord_def(40, 20));
     level_vetoed = hook_calls++ == 0;
 }
 
@@ -487,9 +545,9 @@ TEST_F(MapWriteTest, TheBuilderPlacesAMapItChoosesFromTheMapList)
     // a small fixed floor with a fountain at its centre.
     const std::vector<map_def> saved_list = map_list;
     map_list.clear();
-    map_def entry = make_map("fixture_entry", MAP_FLOAT,
-                             rows({".....", ".....", "..T..", ".....", "....."}),
-                             std::string("entry ") + FIXED);
+    map_def entry =
+        make_map("fixture_entry", MAP_FLOAT, rows({".....", ".....", "..T..", ".....", "....."}),
+                 std::string("entry ") + FIXED);
     add_parsed_map(entry);
     const int saved_depth = you.your_level;
     const auto saved_branch = you.branch;
@@ -497,8 +555,9 @@ TEST_F(MapWriteTest, TheBuilderPlacesAMapItChoosesFromTheMapList)
     you.branch = BRANCH_MAIN_DUNGEON;
 
     const bool built = generate_level(0, LEVEL_DUNGEON);
-    const bool placed = std::any_of(placed_maps.begin(), placed_maps.end(),
-                                    [](const vault_placement& p) { return p.map.name == "fixture_entry"; });
+    const bool placed =
+        std::any_of(placed_maps.begin(), placed_maps.end(),
+                    [](const vault_placement& p) { return p.map.name == "fixture_entry"; });
     int fountains = 0;
     for (int x = 0; x < GXM; ++x)
         for (int y = 0; y < GYM; ++y)

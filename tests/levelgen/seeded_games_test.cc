@@ -1,0 +1,94 @@
+// Whole games' worth of levels from fixed seeds: every level of every
+// branch in order, the used maps carrying over from level to level as in
+// play, and a Labyrinth per game. No level fails, every rune level holds
+// its rune, every monster stands where it can live, and some games meet a
+// way into a Labyrinth.
+#include <gtest/gtest.h>
+
+#include "foundation/string_utils.h"
+#include "items/item_record.h"
+#include "items/itemprop.h"
+#include "monsters/monsters.h"
+#include "shipped_levels_fixture.h"
+#include "world/env.h"
+#include "world/terrain.h"
+
+namespace
+{
+bool has_rune()
+{
+    for (const item_record& item : mitm)
+        if (item.quantity > 0 && item.base_type == OBJ_MISCELLANY
+            && item.sub_type == MISC_RUNE_OF_ZOT)
+        {
+            return true;
+        }
+    return false;
+}
+
+// Every monster stands on a cell it can live on.
+int misplaced_monsters()
+{
+    int n = 0;
+    for (const monsters& mon : menv)
+        if (mon.type != -1 && in_bounds(mon.pos()) && !monster_habitable_grid(mon, grd(mon.pos())))
+            ++n;
+    return n;
+}
+
+bool has_feature(int feat)
+{
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (grd[x][y] == feat)
+                return true;
+    return false;
+}
+} // namespace
+
+TEST_F(ShippedLevelsTest, SeededGamesThroughEveryBranch)
+{
+    const int rune_branches[] = {
+        BRANCH_SWAMP, BRANCH_SHOALS, BRANCH_SNAKE_PIT, BRANCH_SLIME_PITS, BRANCH_VAULTS,
+        BRANCH_TOMB,  BRANCH_DIS,    BRANCH_GEHENNA,   BRANCH_COCYTUS,    BRANCH_TARTARUS};
+    int games_with_labyrinth = 0;
+    for (int game = 0; game < 8; ++game)
+    {
+        new_game(77000 + game);
+        bool labyrinth = false;
+        for (int branch = 0; branch < NUM_BRANCHES; ++branch)
+            for (int depth = 1; depth <= branches[branch].depth; ++depth)
+            {
+                SCOPED_TRACE(
+                    make_stringf("game %d %s:%d", game, branches[branch].abbreviation, depth));
+                ASSERT_TRUE(build(branch, depth));
+                labyrinth = labyrinth || has_feature(DNGN_ENTER_LABYRINTH);
+                EXPECT_EQ(0, misplaced_monsters());
+                if (depth == branches[branch].depth
+                    && std::find(std::begin(rune_branches), std::end(rune_branches), branch)
+                           != std::end(rune_branches))
+                {
+                    EXPECT_TRUE(has_rune());
+                }
+            }
+        games_with_labyrinth += labyrinth;
+        SCOPED_TRACE(make_stringf("game %d Labyrinth", game));
+        ASSERT_TRUE(build(BRANCH_MAIN_DUNGEON, 14, LEVEL_LABYRINTH));
+        EXPECT_TRUE(has_feature(DNGN_ESCAPE_HATCH_UP));
+    }
+    EXPECT_GE(games_with_labyrinth, 1);
+    RecordProperty("games_with_labyrinth_entrance", games_with_labyrinth);
+}
+
+TEST_F(ShippedLevelsTest, EveryShoalsLastLevelHoldsItsRune)
+{
+    // The rune map floats onto an island and may fail to fit; such an
+    // attempt is tried again.
+    for (int seed = 1; seed <= 150; ++seed)
+    {
+        SCOPED_TRACE(make_stringf("seed %d", seed));
+        new_game(seed);
+        ASSERT_TRUE(build(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth));
+        EXPECT_TRUE(has_rune());
+    }
+}
