@@ -52,5 +52,6 @@ static void BM_build_quads_of_a_busy_view(benchmark::State& state)
         view.build_quads();
         benchmark::DoNotOptimize(view.m_main_quads.size());
     }
+    state.SetLabel("goal: well under a 60 Hz frame (16667 us)");
 }
-BENCHMARK(BM_build_quads_of_a_busy_view);
+BENCHMARK(BM_build_quads_of_a_busy_view)->Unit(benchmark::kMicrosecond);

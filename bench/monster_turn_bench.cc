@@ -57,8 +57,6 @@ static std::vector<monsters> build_crowded_level()
 
 static void BM_run_monster_turns_full_level(benchmark::State& state)
 {
-    init_monster_table();
-    build_item_prop_index();
     const std::vector<monsters> snapshot = build_crowded_level();
     const auto grid = mgrd;
     for (auto _ : state)
@@ -71,6 +69,7 @@ static void BM_run_monster_turns_full_level(benchmark::State& state)
         state.ResumeTiming();
         run_monster_turns();
     }
-    state.SetLabel("one world turn, 350 monsters");
+    // A tenth of a 60 Hz frame.
+    state.SetLabel("one world turn, 350 monsters; goal: 1667 us");
 }
 BENCHMARK(BM_run_monster_turns_full_level)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,8 @@
 //   of the file set, not of the save code, so both sides pay it.
 // - "ratio_one_file": the raw side writes all the bytes to one file (flushed
 //   and renamed) and reads the restore's share of them back.
+// - "level_change_ms": what a player pays for the files at a change of
+//   level: the level left is written and the level arrived at read back.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -98,17 +100,21 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
     populate_level();
     const std::string level = base + saved_files[0];
     const std::string player = base + saved_files[1];
-    double saved = 0, raw_same_files = 0, raw_one_file = 0;
+    double saved = 0, raw_same_files = 0, raw_one_file = 0, level_change = 0;
     for (auto _ : state)
     {
         auto start = bench_clock::now();
         write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        double level_part = seconds_since(start);
         write_saved_game(false, nullptr);
+        const auto level_read = bench_clock::now();
         FILE* f = fopen(level.c_str(), "rb");
         unsigned char major, minor;
         check_save_version(f, major, minor, nullptr);
         read_tags(f, TAGTYPE_LEVEL, minor, nullptr);
         fclose(f);
+        level_part += seconds_since(level_read);
+        level_change += level_part;
         f = fopen(player.c_str(), "rb");
         check_save_version(f, major, minor, nullptr);
         read_tags(f, TAGTYPE_PLAYER, minor, nullptr);
@@ -141,6 +147,9 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
     }
     state.counters["ratio"] = raw_same_files > 0 ? saved / raw_same_files : 0;
     state.counters["ratio_one_file"] = raw_one_file > 0 ? saved / raw_one_file : 0;
+    state.counters["level_change_ms"] =
+        benchmark::Counter(level_change * 1000, benchmark::Counter::kAvgIterations);
+    state.SetLabel("goal: ratio_one_file within 3");
     for (const char* name : saved_files)
     {
         remove((base + name).c_str());

@@ -72,6 +72,8 @@ static void _remove_store_file(const std::string& path)
     remove((path + "-journal").c_str());
 }
 
+static void _parse_text_source_into(const std::string& source_path, dbm_handle* store);
+
 void text_db::recompile() const
 {
     const std::string db_path = database_path();
@@ -86,14 +88,16 @@ void text_db::recompile() const
     const std::string building = db_path + ".new";
     _remove_store_file(building + ".db");
 
-    for (const std::string& source : source_files)
-        parse_text_source(find_data_file(source, true), building);
-    // The mark that the build finished goes in last.
-    dbm_handle* marker = dbm_open(building.c_str());
-    if (!marker)
+    // One connection and one transaction for the whole build, without disk
+    // flushes: nothing reads the file before it takes the real name.
+    dbm_handle* store = dbm_open_for_build(building.c_str());
+    if (!store)
         end_program(EXIT_DATA_ERROR, true, "Unable to open DB: %s", building.c_str());
-    dbm_store(marker, datum_view(DB_COMPLETE_KEY), datum_view("1"));
-    dbm_close(marker);
+    for (const std::string& source : source_files)
+        _parse_text_source_into(find_data_file(source, true), store);
+    // The mark that the build finished goes in last.
+    dbm_store(store, datum_view(DB_COMPLETE_KEY), datum_view("1"));
+    dbm_close(store);
 
     // A journal beside the real name belongs to no file of ours any more;
     // SQLite would otherwise roll it into the new file.
@@ -233,19 +237,14 @@ struct source_reader
 };
 } // namespace
 
-void parse_text_source(const std::string& source_path, const std::string& database_path)
+static void _parse_text_source_into(const std::string& source_path, dbm_handle* store)
 {
     FILE* file = fopen(source_path.c_str(), "r");
     if (!file)
         end_program(EXIT_DATA_ERROR, true, "Unable to open input file: %s", source_path.c_str());
 
     source_reader reader;
-    reader.handle = dbm_open(database_path.c_str());
-    if (!reader.handle)
-    {
-        fclose(file);
-        end_program(EXIT_DATA_ERROR, true, "Unable to open DB: %s", database_path.c_str());
-    }
+    reader.handle = store;
 
     std::string line;
     bool ended_with_break = true;
@@ -259,9 +258,16 @@ void parse_text_source(const std::string& source_path, const std::string& databa
     if (last_ended_with_break)
         reader.add_line("");
     reader.finish_entry();
-
-    dbm_close(reader.handle);
     fclose(file);
+}
+
+void parse_text_source(const std::string& source_path, const std::string& database_path)
+{
+    dbm_handle* store = dbm_open(database_path.c_str());
+    if (!store)
+        end_program(EXIT_DATA_ERROR, true, "Unable to open DB: %s", database_path.c_str());
+    _parse_text_source_into(source_path, store);
+    dbm_close(store);
 }
 
 // ---------------------------------------------------------------------------

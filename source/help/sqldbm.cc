@@ -166,7 +166,13 @@ int dbm_handle::open_file(const std::string& file_name)
 
     const int result = record_result(sqlite3_open(file_path.c_str(), &connection));
     if (result == SQLITE_OK)
+    {
+        // Outside any transaction, where these settings may change.
+        if (write_without_sync)
+            sqlite3_exec(connection, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;",
+                         nullptr, nullptr, nullptr);
         return create_table();
+    }
 
     // sqlite3_open may leave a connection behind even when it fails.
     const std::string error = last_error_text;
@@ -251,6 +257,22 @@ std::optional<std::string> dbm_handle::first_key_text()
 dbm_handle* dbm_open(const char* file_name)
 {
     dbm_handle* handle = new dbm_handle(file_name ? file_name : "", true);
+    if (!handle->has_connection())
+    {
+        delete handle;
+        return nullptr;
+    }
+    return handle;
+}
+
+dbm_handle* dbm_open_for_build(const char* file_name)
+{
+    dbm_handle* handle = new dbm_handle(file_name ? file_name : "", false);
+    handle->write_without_sync = true;
+    // Like dbm_open, only a missing connection fails: an existing table is
+    // no error.
+    if (!handle->file_path.empty())
+        handle->open_file("");
     if (!handle->has_connection())
     {
         delete handle;

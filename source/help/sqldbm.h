@@ -46,6 +46,9 @@ public:
     sqlite3_stmt* fetch_statement;
     sqlite3_stmt* key_statement;
     std::string file_path;
+    // Set before opening: the connection skips disk flushes (see
+    // dbm_open_for_build).
+    bool write_without_sync = false;
 
     dbm_handle(const std::string& file_name, bool open_now);
     ~dbm_handle();
@@ -76,6 +79,12 @@ public:
 // when no connection could be made.
 dbm_handle* dbm_open(const char* file_name);
 int dbm_close(dbm_handle* handle);
+// dbm_open for building a fresh store that nothing reads until it is
+// finished: from the creation of its table on, the writes wait for no disk
+// flush and keep their rollback journal in memory. A build cut short leaves
+// a store that lacks its completion row, or no readable store at all, and
+// is built again.
+dbm_handle* dbm_open_for_build(const char* file_name);
 // The value as an owned datum; an owned datum of size 0 when the key is absent
 // or the lookup fails.
 sql_datum dbm_fetch(dbm_handle* handle, const sql_datum& key);

@@ -155,6 +155,9 @@ static bool stranded_everywhere(const monsters& mon)
 static bool trap_rules_allow(const monsters& mon, const coord_def& delta, const coord_def& target,
                              bool just_check)
 {
+    // Every trap lies on a trap feature: the slots are searched only there.
+    if (!is_trap_feature(grd(target), true))
+        return true;
     const trap_record* trap = trap_on_square(target);
     if (!trap)
         return true;

@@ -1,6 +1,7 @@
 #include "monsters/mon_move_choice.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -82,6 +83,21 @@ const guard_post guard_posts[] = {
     {"altar_shining_one", -1, false},
     {"altar_vediredi", -1, true},
 };
+constexpr int num_guard_posts = sizeof(guard_posts) / sizeof(guard_posts[0]);
+
+// The posts' features, looked up by key once: every wandering monster asks
+// every turn, and the feature table does not change while the game runs.
+const int* guard_post_features()
+{
+    static const auto features = []
+    {
+        std::array<int, num_guard_posts> f{};
+        for (int i = 0; i < num_guard_posts; ++i)
+            f[i] = feature_by_key_name(guard_posts[i].feature_key);
+        return f;
+    }();
+    return features.data();
+}
 } // namespace
 
 static void maybe_take_guard_post(monsters& mon)
@@ -92,10 +108,12 @@ static void maybe_take_guard_post(monsters& mon)
         return;
     }
     const int feat = grd(mon.pos());
-    for (const guard_post& post : guard_posts)
+    const int* features = guard_post_features();
+    for (int i = 0; i < num_guard_posts; ++i)
     {
-        if (feature_by_key_name(post.feature_key) != feat)
+        if (features[i] != feat)
             continue;
+        const guard_post& post = guard_posts[i];
         bool guards = false;
         if (post.branch >= 0)
             guards = monster_is_native_to_branch(mon, post.branch);

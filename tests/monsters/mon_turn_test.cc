@@ -3,12 +3,14 @@
 // over the level and a long run of several monsters.
 #include "monsters/mon_turn.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "foundation/interim_log.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "mon_inventory_fixture.h"
@@ -17,6 +19,7 @@
 #include "monsters/mon_statics.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "world/traps.h"
 
 namespace
 {
@@ -386,3 +389,79 @@ TEST_F(MonsterTurnTest, SeveralMonstersFightForHundredsOfTurns)
             }
 }
 } // namespace
+
+// A seeded crowd on a level of walls, traps and guarded features walks the
+// same ways every time: the positions, hit points and patrol points after a
+// run of turns are those the game has always given for this seed. A change
+// that is meant to be only faster must keep this digest.
+TEST_F(MonsterTurnTest, ASeededCrowdTakesTheSameTurnsAsEver)
+{
+    options.show_more_prompt = false;
+    you.hp = you.hp_max = 1000000;
+    you.time_taken = 10;
+    for (int x = 1; x < GXM - 1; ++x)
+        for (int y = 1; y < GYM - 1; ++y)
+            if (x % 9 == 0 && y % 5 != 0)
+                grd[x][y] = DNGN_ROCK_WALL;
+    seed_random(11);
+    const trap_type kinds[] = {TRAP_DART,  TRAP_ARROW, TRAP_TELEPORT,
+                               TRAP_BLADE, TRAP_NET,   TRAP_SHAFT};
+    for (int i = 0; i < 24; ++i)
+    {
+        const coord_def c = random_inner_square();
+        if (grd(c) != DNGN_FLOOR || c == you.pos())
+            continue;
+        trap_record& trap = env.trap[i];
+        trap.pos = c;
+        trap.type = kinds[i % 6];
+        grd(c) = i % 3 ? trap.category() : DNGN_UNDISCOVERED_TRAP;
+    }
+    const dungeon_feature_type posts[] = {DNGN_ENTER_ORCISH_MINES, DNGN_ALTAR_ZIN, DNGN_ENTER_HIVE,
+                                          DNGN_ALTAR_BEOGH};
+    const int types[] = {MONS_GOBLIN, MONS_ORC, MONS_RAT, MONS_KOBOLD, MONS_KILLER_BEE, MONS_ANGEL};
+    for (int placed = 0; placed < 120;)
+    {
+        const coord_def c = random_inner_square();
+        if (grd(c) == DNGN_ROCK_WALL || mgrd(c) != NON_MONSTER || c == you.pos())
+            continue;
+        if (placed % 10 == 0)
+            grd(c) = posts[placed / 10 % 4];
+        monsters& mon = monster_at(types[placed % 6], c, placed % 7 ? ATT_HOSTILE : ATT_FRIENDLY);
+        mon.behaviour =
+            placed % 10 == 0 ? BEH_WANDER : static_cast<monster_behaviour>(placed % NUM_BEHAVIOURS);
+        mon.foe = placed % 3 == 0 ? MHITNOT : MHITYOU;
+        mon.target = placed % 2 ? you.pos() : c;
+        mon.energy = 70 + placed % 20;
+        ++placed;
+    }
+    for (int turn = 0; turn < 40; ++turn)
+    {
+        run_monster_turns();
+        messages();
+    }
+    uint64_t digest = 1469598103934665603ull;
+    auto mix = [&digest](int value)
+    {
+        digest ^= static_cast<uint32_t>(value);
+        digest *= 1099511628211ull;
+    };
+    int alive = 0;
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        const monsters& mon = menv[i];
+        if (mon.type == -1)
+            continue;
+        ++alive;
+        for (int value :
+             {i, mon.pos().x, mon.pos().y, mon.hp, mon.patrol_point.x, mon.patrol_point.y})
+            mix(value);
+    }
+    for (trap_record& trap : env.trap)
+        trap = trap_record();
+    int guarding = 0;
+    for (const monsters& mon : menv)
+        guarding += mon.type != -1 && !mon.patrol_point.origin();
+    EXPECT_GT(guarding, 0) << "no monster took a guard post";
+    EXPECT_EQ(alive, 117);
+    EXPECT_EQ(digest, 1720891170904247233ull);
+}

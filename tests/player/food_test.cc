@@ -18,6 +18,10 @@
 #include "player_state_fixture.h"
 #include "view/viewport.h"
 
+namespace
+{
+// Not the shared food fixture of the chunk and feeding tests: a class of
+// this file alone.
 class FoodTest : public PlayerStateTest
 {
 protected:
@@ -54,6 +58,7 @@ protected:
         return item;
     }
 };
+} // namespace
 
 TEST_F(FoodTest, StateBoundaries)
 {

@@ -24,6 +24,11 @@ bool write_png(const std::string& path, const Canvas& img)
     png_init_io(png, f);
     png_set_IHDR(png, info, img.width(), img.height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The game decodes every sheet at each start: rows without filters and
+    // the fastest deflate level decode in a fraction of the time, for a
+    // bigger file.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     std::vector<png_byte> row(static_cast<size_t>(img.width()) * 4);
     for (int y = 0; y < img.height(); ++y)

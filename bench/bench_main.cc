@@ -1,0 +1,45 @@
+// The benchmarks' main: the game's tables are set up as start-up sets them
+// up before the first window or file is touched (the branch order, the key
+// maps, the species and item-property indexes, the name caches, the display
+// tables and the message streams), so every benchmark measures the game as
+// it runs, not a half-initialised copy of it.
+#include <benchmark/benchmark.h>
+
+#include "config/options.h"
+#include "foundation/message_stream.h"
+#include "game/command.h"
+#include "game/startup.h"
+#include "items/itemname_cache.h"
+#include "items/itemprop.h"
+#include "magic/spl-book.h"
+#include "monsters/species.h"
+#include "view/feature_display.h"
+#include "world/branch.h"
+
+static void set_up_game_tables()
+{
+    check_branch_table_order();
+    init_keymap_tables();
+    init_monster_table();
+    build_item_prop_index();
+    init_item_name_cache();
+    clear_item_type_ids();
+    init_char_table(options.char_set);
+    init_feature_table();
+    init_monster_glyphs();
+    init_spell_table();
+    init_monster_name_cache();
+    init_message_streams();
+    clear_level_arrays();
+}
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    set_up_game_tables();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
