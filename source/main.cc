@@ -48,9 +48,9 @@
 #include "monsters/mon_statics.h"
 #include "monsters/species.h"
 #include "player/experience.h"
-#include "player/skills2.h"
 #include "player/player.h"
 #include "player/player_words.h"
+#include "player/skills2.h"
 #include "records/hiscores.h"
 #include "records/notes.h"
 #include "travel/travel.h"
@@ -62,13 +62,6 @@
 #include "world/terrain.h"
 
 REVISION("$Rev: 10444 $");
-
-// The stair a new or restored character arrives by, unless the game was
-// saved while entering a level.
-static const int ARRIVAL_STAIR = DNGN_STONE_STAIRS_DOWN_I;
-// "No level" for the previous level kind and depth of the first entry.
-static const int NO_PREVIOUS_LEVEL_KIND = 5;
-static const int NO_PREVIOUS_DEPTH = NO_OLD_DEPTH;
 
 int main(int argc, char** argv)
 {
@@ -191,12 +184,7 @@ int main(int argc, char** argv)
     }
 
     // 21.
-    const bool saved_entering = !new_character && you.entering_level;
-    enter_level(saved_entering ? static_cast<int>(you.entry_stair) : ARRIVAL_STAIR,
-                saved_entering  ? LOAD_ENTER_LEVEL
-                : new_character ? LOAD_NEW_GAME
-                                : LOAD_RESTORED_GAME,
-                NO_PREVIOUS_LEVEL_KIND, NO_PREVIOUS_DEPTH, you.branch);
+    enter_first_level(new_character);
 
     // 22.
     if (new_character && you.game_direction == 0)

@@ -7,6 +7,7 @@
 #include "config/init_file.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "files/savefile.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
@@ -20,6 +21,7 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "world/env.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10492 $");
 
@@ -159,4 +161,20 @@ void offer_tutorial_intro()
     flush_pending_message();
     if (cio_getch() != ESCAPE)
         tutorial_welcome();
+}
+
+// The stair a new or restored character arrives by, unless the game was
+// saved while entering a level.
+static const int ARRIVAL_STAIR = DNGN_STONE_STAIRS_DOWN_I;
+// "No level" for the previous level kind of the first entry.
+static const int NO_PREVIOUS_LEVEL_KIND = 5;
+
+void enter_first_level(bool new_character)
+{
+    const bool saved_entering = !new_character && you.entering_level;
+    enter_level(saved_entering ? static_cast<int>(you.entry_stair) : ARRIVAL_STAIR,
+                saved_entering  ? LOAD_ENTER_LEVEL
+                : new_character ? LOAD_NEW_GAME
+                                : LOAD_RESTORED_GAME,
+                NO_PREVIOUS_LEVEL_KIND, NO_OLD_DEPTH, you.branch);
 }

@@ -23,5 +23,10 @@ void wanderer_daze_message();
 // The journal notes of a new character: who began the quest, wizard mode,
 // and the hit and magic points at experience level 1.
 void start_of_game_notes();
+// The first level of this run: a new character arrives by the first down
+// staircase, a restored one where it was saved; a game saved while entering
+// a level finishes that entry by the stair it was taken by. There is no
+// level being left, so no old level file is written.
+void enter_first_level(bool new_character);
 // The tutorial's intro prompt of a new tutorial game.
 void offer_tutorial_intro();

@@ -18,6 +18,7 @@
 #include "files/tags_dungeon.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
+#include "game/startup.h"
 #include "items/item_record.h"
 #include "items/items.h"
 #include "levelgen/mapdef.h"
@@ -449,8 +450,11 @@ TEST_F(EnterLevelTest, ARestoreDuringALevelChangeStoresNoOldLevel)
         return names;
     };
     const std::vector<std::string> before = files();
-    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_ENTER_LEVEL, NUM_LEVEL_AREA_TYPES, NO_OLD_DEPTH,
-                BRANCH_MAIN_DUNGEON);
+    // A game saved while entering this level is restored: start-up finishes
+    // the entry, with no level being left.
+    you.entering_level = true;
+    you.entry_stair = DNGN_STONE_STAIRS_DOWN_I;
+    enter_first_level(false);
     EXPECT_EQ(before, files());
     EXPECT_FALSE(file_exists(dir.path + "Bo.256a"));
 }
