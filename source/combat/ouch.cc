@@ -78,7 +78,6 @@ const char* death_cause_key(int cause)
     return death_cause_keys[cause];
 }
 
-damage_player_record damage_record;
 void (*game_over_handler)(const score_entry& entry) = nullptr;
 
 int actor_death_source(const actor* agent)
@@ -237,13 +236,6 @@ static void death_sequence(int damage, int death_source, death_cause_type method
     if (wizard_refuses_death(entry, method))
         return;
 
-    if (!damage_record.died)
-    {
-        damage_record.died = true;
-        damage_record.death_method = method;
-        damage_record.death_aux = aux;
-    }
-
     yorel_state.need_save = false;
     yorel_state.updating_scores = true;
     record_journal_note(
@@ -270,13 +262,6 @@ void damage_player(int damage, int death_source, death_cause_type death_type,
                    const std::string& aux_text, bool see_source)
 {
     ASSERT(!yorel_state.arena);
-
-    ++damage_record.calls;
-    damage_record.damage = damage;
-    damage_record.source = death_source;
-    damage_record.method = death_type;
-    damage_record.aux = aux_text;
-    damage_record.see_source = see_source;
 
     if (damage != INSTANT_DEATH && you.species == SP_DEEP_DWARF)
     {

@@ -84,23 +84,6 @@ bool drain_experience(bool announce_full);
 // The player loses one experience level (at level 1: dies of draining).
 void lose_level();
 
-// What damage_player was last asked, and the cause of the first call that
-// left the player at 0 hit points or fewer: a record that the game's tests
-// and the wizard's diagnostics read.
-struct damage_player_record
-{
-    int calls = 0;
-    int damage = 0;
-    int source = DEATH_SOURCE_NON_MONSTER;
-    death_cause_type method = NUM_DEATH_CAUSES;
-    std::string aux;
-    bool see_source = false;
-    bool died = false;
-    death_cause_type death_method = NUM_DEATH_CAUSES;
-    std::string death_aux;
-};
-extern damage_player_record damage_record;
-
 // When set, the death sequence hands the finished game to this instead of
 // writing the score, log and ghost files and ending the program; it lets
 // tests run deaths inside one process. Unset in the game.

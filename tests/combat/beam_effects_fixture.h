@@ -4,12 +4,14 @@
 // that end in a recorded game over instead of the program's end.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "combat/beam.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"
 #include "files/ghost.h"
+#include "game_over_catch.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
@@ -26,19 +28,22 @@ protected:
         CombatTest::SetUp();
         game_over_handler = count_game_over;
         game_overs() = 0;
-        damage_record = damage_player_record();
+        ended.emplace();
         options.show_more_prompt = false;
         take_messages();
     }
     void TearDown() override
     {
+        ended.reset();
         game_over_handler = nullptr;
         mitm[shield_index].clear();
-        damage_record = damage_player_record();
         CombatTest::TearDown();
     }
 
     static constexpr int shield_index = 10;
+
+    // The games ended during the test, with how the first one ended.
+    std::optional<game_over_catch> ended;
 
     static int& game_overs()
     {

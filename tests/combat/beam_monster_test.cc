@@ -260,10 +260,10 @@ TEST_F(BeamOnMonsters, AMonstersShieldBlocksOrReflects)
     EXPECT_EQ(1, back.reflection_count);
     EXPECT_EQ(monster_index(orc), back.last_reflector);
     EXPECT_TRUE(shield.flags & ISFLAG_TYPE_KNOWN);
-    EXPECT_TRUE(damage_record.died);
-    EXPECT_EQ(DEATH_REFLECT, damage_record.death_method);
-    EXPECT_EQ(monster_index(orc), damage_record.source);
-    EXPECT_EQ("bolt of testing", damage_record.death_aux);
+    ASSERT_TRUE(ended->ended());
+    EXPECT_EQ(DEATH_REFLECT, ended->entry.death_kind);
+    EXPECT_EQ(monster_index(orc), ended->entry.death_source);
+    EXPECT_EQ("bolt of testing", ended->entry.kill_aux);
 }
 
 TEST_F(BeamOnMonsters, DisintegrationCrumblesAStatueAndEndsTheBeam)

@@ -133,7 +133,7 @@ TEST_F(BeamOnPlayer, TheDeathCauseNamesWhoIsToBlame)
     {
         SCOPED_TRACE(c.what);
         you.hp = 1;
-        damage_record = damage_player_record();
+        ended->clear();
         beam b = incoming(BEAM_MAGIC, 1, 1);
         b.killer = c.killer;
         b.firer_index = c.firer;
@@ -143,10 +143,10 @@ TEST_F(BeamOnPlayer, TheDeathCauseNamesWhoIsToBlame)
         b.aimed_at_feet = c.at_feet;
         b.cause_text = c.cause_text;
         b.hurt_player(5);
-        EXPECT_TRUE(damage_record.died);
-        EXPECT_EQ(c.cause, damage_record.death_method);
-        EXPECT_EQ(c.source, damage_record.source);
-        EXPECT_EQ(c.aux, damage_record.death_aux);
+        ASSERT_TRUE(ended->ended());
+        EXPECT_EQ(c.cause, ended->entry.death_kind);
+        EXPECT_EQ(c.source, ended->entry.death_source);
+        EXPECT_EQ(c.aux, ended->entry.kill_aux);
     }
 }
 

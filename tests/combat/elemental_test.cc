@@ -28,8 +28,11 @@ protected:
     {
         PlayerStateTest::SetUp();
         saved_igrd = env.igrd;
+        // Deaths are counted here and leave the hit points as they were.
+        ended.reset();
         game_over_handler = count_game_over;
         game_overs = 0;
+        ended.emplace();
         you.hp = you.hp_max = 60;
         options.show_more_prompt = false;
     }
@@ -198,9 +201,15 @@ TEST_F(ElementalHarm, ArmourCorrodesOrResistsByEnchantmentAndMake)
 TEST_F(ElementalHarm, AcidBurnsBareSkin)
 {
     acid_damage_player(5, true);
-    EXPECT_EQ(DEATH_ACID, damage_record.method);
-    EXPECT_GE(damage_record.damage, 6); // six bare slots, at least 1 each
+    EXPECT_LE(you.hp, 54); // six bare slots, at least 1 each
     EXPECT_EQ(0u, messages().find("plain:The acid burns!\n"));
+
+    // A burn the player cannot survive is a death by acid.
+    you.hp = 1;
+    acid_damage_player(5, true);
+    ASSERT_TRUE(ended->ended());
+    EXPECT_EQ(DEATH_ACID, ended->entry.death_kind);
+    messages();
 }
 
 TEST_F(ElementalHarm, AcidFindsArmourMeldedIntoTheForm)
@@ -250,7 +259,7 @@ TEST_F(ElementalHarm, DrainingAndLevelLoss)
     EXPECT_EQ(0, game_overs);
     EXPECT_TRUE(drain_experience(true));
     EXPECT_EQ(1, game_overs);
-    EXPECT_EQ(DEATH_DRAINING, damage_record.death_method);
+    EXPECT_EQ(DEATH_DRAINING, ended->entry.death_kind);
 
     // At level 2 and its very threshold, any drain takes the level.
     set_notes_active(true); // the death turned the journal off
@@ -265,8 +274,11 @@ TEST_F(ElementalHarm, DrainingAndLevelLoss)
     const std::string text = messages();
     EXPECT_NE(std::string::npos, text.find("plain:You feel drained.\n")) << text;
     EXPECT_NE(std::string::npos, text.find("warning:You are now level 1!\n")) << text;
-    EXPECT_EQ(DEATH_DRAINING, damage_record.method);
-    EXPECT_EQ(4, damage_record.damage);
+    // The level's loss costs 4 hit points, noted as draining.
+    const journal_note* hurt = last_hp_note();
+    ASSERT_NE(nullptr, hurt);
+    EXPECT_EQ(hp_note_name(4, DEATH_SOURCE_NON_MONSTER, DEATH_DRAINING), hurt->name);
+    EXPECT_EQ(56, hurt->first);
     ASSERT_FALSE(note_list.empty());
     EXPECT_EQ(NOTE_XP_LEVEL, note_list.back().type);
     EXPECT_EQ(0u, note_list.back().name.find("HP: "));

@@ -103,7 +103,6 @@ protected:
     {
         last_god_conduct = god_conduct_call();
         clear_interim_calls();
-        damage_record = damage_player_record();
         CombatTest::TearDown();
     }
 

@@ -96,7 +96,7 @@ int player_mutations(const monsters&, const actor&)
     return total;
 }
 int player_food(const monsters&, const actor&) { return you.inv[0].quantity; }
-int acid_damage(const monsters&, const actor&) { return damage_record.calls; }
+int player_hp(const monsters&, const actor&) { return you.hp; }
 int attacker_hp(const monsters& attacker, const actor&) { return attacker.hp; }
 int attacker_hit_dice(const monsters& attacker, const actor&) { return attacker.hit_dice; }
 int attacker_place(const monsters& attacker, const actor&)
@@ -150,11 +150,7 @@ protected:
         take_messages();
     }
 
-    void TearDown() override
-    {
-        damage_record = damage_player_record();
-        CombatTest::TearDown();
-    }
+    void TearDown() override { CombatTest::TearDown(); }
 
     static void clear_monsters()
     {
@@ -198,7 +194,6 @@ protected:
         you.experience = 2000;
         you.mutations.init(0);
         you.banished = false;
-        damage_record = damage_player_record();
         // Distortion may have sent the player elsewhere.
         if (you.pos() != player_cell)
         {
@@ -266,7 +261,7 @@ TEST_F(MeleeFlavoursTest, EveryFlavourDoesWhatItSays)
         {"plain", AF_PLAIN, ATK_HIT, MONS_ORC, PLAYER, 10, no_setup, player_poison, NEVER, 0, 0, "", "", false},
         {"unused", AF_UNUSED_13, ATK_HIT, MONS_ORC, PLAYER, 10, no_setup, player_poison, NEVER, 0, 0, "", "", false},
         {"klown", AF_KLOWN, ATK_HIT, MONS_ORC, MONS_GOBLIN, 10, no_setup, defender_max_hp, NEVER, 0, 0, "", "", false},
-        {"acid on the player", AF_ACID, ATK_HIT, MONS_JELLY, PLAYER, 10, no_setup, acid_damage, SOMETIMES, 0, 0, "You are splashed with acid!", nullptr, false},
+        {"acid on the player", AF_ACID, ATK_HIT, MONS_JELLY, PLAYER, 10, no_setup, player_hp, SOMETIMES, 0, 0, "You are splashed with acid!", nullptr, false},
         {"acid on a monster", AF_ACID, ATK_HIT, MONS_JELLY, MONS_GOBLIN, 10, no_setup, no_probe, NEVER, 2, 8, "The goblin is splashed with acid.", nullptr, false},
         {"acid out of sight", AF_ACID, ATK_HIT, MONS_JELLY, MONS_GOBLIN, 10, no_setup, no_probe, NEVER, 2, 8, "", "", true},
         {"a spiny worm's acid poisons", AF_ACID, ATK_BITE, MONS_SPINY_WORM, PLAYER, 10, no_setup, player_poison, ALWAYS, 0, 0, "", nullptr, false},

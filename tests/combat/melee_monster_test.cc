@@ -38,7 +38,6 @@ protected:
 
     void TearDown() override
     {
-        damage_record = damage_player_record();
         you.pet_target = MHITNOT;
         CombatTest::TearDown();
     }
@@ -286,7 +285,7 @@ TEST_F(MeleeMonsterTest, AWardedPlayerMakesASummonedAttackerFlinch)
     for (int i = 0; i < 20; ++i)
     {
         summoned.energy = 80;
-        damage_record = damage_player_record();
+        const int hp = you.hp;
         melee_context attk(&summoned, &you, true);
         const bool landed = attk.attack();
         const std::string text = take_plain_lines();
@@ -296,7 +295,7 @@ TEST_F(MeleeMonsterTest, AWardedPlayerMakesASummonedAttackerFlinch)
             EXPECT_FALSE(landed);
             EXPECT_TRUE(attk.defender_alerted);
             EXPECT_EQ(75, summoned.energy);
-            EXPECT_EQ(0, damage_record.calls);
+            EXPECT_EQ(hp, you.hp);
         }
     }
     EXPECT_GT(flinches, 0);

@@ -15,6 +15,7 @@
 #include "config/options.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
+#include "game_over_catch.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "religion/religion.h"
@@ -32,7 +33,6 @@ protected:
     void SetUp() override
     {
         CombatTest::SetUp();
-        damage_record = damage_player_record();
         goblin = &put_fighter(MONS_GOBLIN, coord_def(41, 35));
         goblin->hp = goblin->max_hp = 1000;
         // A message window to read prompts from.
@@ -54,11 +54,7 @@ protected:
         return all;
     }
 
-    void TearDown() override
-    {
-        damage_record = damage_player_record();
-        CombatTest::TearDown();
-    }
+    void TearDown() override { CombatTest::TearDown(); }
 
     monsters* goblin = nullptr;
 };
@@ -98,11 +94,10 @@ TEST_F(MeleeTest, ThePlayerHitsAndMissesAMonster)
 {
     goblin->ev = 0;
     const int hp_before = goblin->hp;
-    const std::vector<std::string> hits = punctuated("You hit the goblin", true)
-                                          + punctuated("You punch the goblin", true)
-                                          + punctuated("You pummel the goblin", true)
-                                          + std::vector<std::string>{
-                                              "You hit the goblin, but do no damage."};
+    const std::vector<std::string> hits =
+        punctuated("You hit the goblin", true) + punctuated("You punch the goblin", true)
+        + punctuated("You pummel the goblin", true)
+        + std::vector<std::string>{"You hit the goblin, but do no damage."};
     for (int i = 0; i < 10; ++i)
     {
         you.time_taken = 10;
@@ -140,6 +135,7 @@ TEST_F(MeleeTest, AKilledMonsterLeavesTheLevel)
 
 TEST_F(MeleeTest, AMonsterAttacksThePlayer)
 {
+    you.hp = you.hp_max = 1000;
     for (int i = 0; i < 30; ++i)
         EXPECT_TRUE(monster_attack(*goblin, true));
     const std::string lines = take_channel(MSGCH_PLAIN);
@@ -147,11 +143,16 @@ TEST_F(MeleeTest, AMonsterAttacksThePlayer)
                                            + std::vector<std::string>{"The goblin misses you."}));
     EXPECT_NE(std::string::npos, lines.find("The goblin hits you"));
     EXPECT_NE(std::string::npos, lines.find("The goblin misses you."));
-    // Hits that did damage went to the player's damage routine, named after
-    // the goblin; not every blow hit.
-    EXPECT_GT(damage_record.calls, 0);
-    EXPECT_LT(damage_record.calls, 30);
-    EXPECT_EQ(monster_index(*goblin), damage_record.source);
+    // The hits cost hit points, and a killing blow names the goblin.
+    EXPECT_LT(you.hp, 1000);
+    game_over_catch ended;
+    you.hp = 1;
+    for (int i = 0; i < 30 && !ended.ended(); ++i)
+        monster_attack(*goblin, true);
+    ASSERT_TRUE(ended.ended());
+    EXPECT_EQ(DEATH_MON, ended.entry.death_kind);
+    EXPECT_EQ(monster_index(*goblin), ended.entry.death_source);
+    take_channel(MSGCH_PLAIN);
 }
 
 TEST_F(MeleeTest, APeacefulMonsterDeclines)

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "delay_fixture.h"
-#include "config/macro.h"
 #include "combat/ouch.h"
+#include "config/macro.h"
+#include "delay_fixture.h"
 #include "foundation/interim_log.h"
+#include "game_over_catch.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
@@ -218,15 +219,14 @@ TEST_F(DelayCompletionTest, PasswallOpensDoorsAndKillsInSolidRock)
     // Solid rock is fatal.
     const coord_def rock = you.pos() + coord_def(1, 1);
     grd(rock) = DNGN_ROCK_WALL;
-    damage_record = {};
+    game_over_catch ended;
     you.delay_queue.push_back({DELAY_PASSWALL, 0, rock.x, rock.y, true});
     complete_front_delay();
-    EXPECT_EQ(damage_record.calls, 1);
-    EXPECT_EQ(damage_record.damage, -9999);
-    EXPECT_EQ(damage_record.source, DEATH_SOURCE_NON_MONSTER);
-    EXPECT_EQ(damage_record.method, DEATH_PETRIFICATION);
+    EXPECT_EQ(ended.games, 1);
+    EXPECT_EQ(ended.entry.last_damage, -9999);
+    EXPECT_EQ(ended.entry.death_source, DEATH_SOURCE_NON_MONSTER);
+    EXPECT_EQ(ended.entry.death_kind, DEATH_PETRIFICATION);
     EXPECT_EQ(you.pos(), door) << "the player stays";
-    damage_record = {};
 }
 
 TEST_F(DelayCompletionTest, ButcheringVerbAndTheSwapBackWhenStarving)

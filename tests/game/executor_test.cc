@@ -3,8 +3,9 @@
 // command to its owner (or its stand-in, through the interim call log), and
 // the real main loop dispatching typed keys.
 #include "game/executor.h"
-#include "game/stairs.h"
 #include "game/player_rules.h"
+#include "game/stairs.h"
+#include "game_over_catch.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -76,7 +77,6 @@ protected:
         clear_interim_calls();
         stashes = StashRegistry();
         last_travel_start = travel_start_call();
-        damage_record = damage_player_record();
     }
 
     static void keys(const std::string& text)
@@ -201,9 +201,8 @@ TEST_F(ExecutorTest, StepAndDoorCommandsReachTheirOwners)
         command_type cmd;
         coord_def offset;
     } steps[] = {
-        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},
-        {CMD_MOVE_UP, {0, -1}},       {CMD_MOVE_RIGHT, {1, 0}},
-        {CMD_MOVE_UP_LEFT, {-1, -1}}, {CMD_MOVE_DOWN_LEFT, {-1, 1}},
+        {CMD_MOVE_LEFT, {-1, 0}},     {CMD_MOVE_DOWN, {0, 1}},       {CMD_MOVE_UP, {0, -1}},
+        {CMD_MOVE_RIGHT, {1, 0}},     {CMD_MOVE_UP_LEFT, {-1, -1}},  {CMD_MOVE_DOWN_LEFT, {-1, 1}},
         {CMD_MOVE_UP_RIGHT, {1, -1}}, {CMD_MOVE_DOWN_RIGHT, {1, 1}},
     };
     for (const auto& s : steps)
@@ -774,8 +773,7 @@ TEST_F(ExecutorTest, LookingAroundPromptsOnThePromptChannel)
                  execute_command(CMD_LOOK_AROUND);
              });
     key_wait_observer = nullptr;
-    EXPECT_EQ(at_key,
-              "Move the cursor around to observe a square (v - describe square, ? - help)");
+    EXPECT_EQ(at_key, "Move the cursor around to observe a square (v - describe square, ? - help)");
     // The look was cancelled: no travel.
     EXPECT_EQ(last_travel_start.count, 0);
 
@@ -849,19 +847,19 @@ TEST_F(ExecutorTest, SavingIsAskedFirstAndANoSavesNothing)
 
 TEST_F(ExecutorTest, QuittingIsConfirmedAndEndsTheGameAsQuitting)
 {
+    game_over_catch ended;
     keys("no\r");
     execute_command(CMD_QUIT);
-    EXPECT_EQ(damage_record.calls, 0);
+    EXPECT_EQ(ended.games, 0);
     EXPECT_EQ(lines().back(), "Okay, then.");
 
     keys("yes\r");
     execute_command(CMD_QUIT);
-    EXPECT_EQ(damage_record.calls, 1);
-    EXPECT_EQ(damage_record.damage, INSTANT_DEATH);
-    EXPECT_EQ(damage_record.source, DEATH_SOURCE_NON_MONSTER);
-    EXPECT_EQ(damage_record.method, DEATH_QUITTING);
-    EXPECT_EQ(damage_record.aux, "");
-    EXPECT_TRUE(damage_record.see_source);
+    EXPECT_EQ(ended.games, 1);
+    EXPECT_EQ(ended.entry.last_damage, INSTANT_DEATH);
+    EXPECT_EQ(ended.entry.death_source, DEATH_SOURCE_NON_MONSTER);
+    EXPECT_EQ(ended.entry.death_kind, DEATH_QUITTING);
+    EXPECT_EQ(ended.entry.kill_aux, "");
 }
 
 TEST_F(ExecutorTest, WizardModeIsEnteredOnlyWhereAllowedAndAfterTheWarning)

@@ -12,8 +12,8 @@
 #include "config/macro.h"
 #include "files/savefile.h"
 #include "foundation/interim_log.h"
-#include "monsters/species.h"
 #include "game/stairs.h"
+#include "monsters/species.h"
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "travel/travel_cache.h"
@@ -49,7 +49,6 @@ protected:
         saved_notes_active = notes_active();
         set_notes_active(true);
         last_xom_interest = xom_interest_call();
-        damage_record = damage_player_record();
         last_descent = descent_call();
         reset_key_buffer();
     }

@@ -12,14 +12,16 @@
 #include "files/files.h"
 #include "foundation/stuff.h"
 #include "game/main_loop.h"
+#include "game_over_catch.h"
+#include "hp_notes.h"
 #include "items/autopickup.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "level_change_fixture.h"
 #include "levelgen/abyss.h"
 #include "levelgen/monster_tables.h"
-#include "monsters/monster_type.h"
 #include "message_fixture.h"
+#include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/place_stats.h"
 #include "player/player_move.h"
@@ -29,8 +31,8 @@
 #include "temp_files.h"
 #include "world/env.h"
 #include "world/mapmark.h"
-#include "world/traps.h"
 #include "world/transit.h"
+#include "world/traps.h"
 
 namespace
 {
@@ -279,15 +281,18 @@ TEST_F(LevelChangeTest, ClimbingUpOverloadedOrConfusedUsesTheTurn)
         go_to(BRANCH_MAIN_DUNGEON, 3);
         stand_on(DNGN_STONE_STAIRS_UP_I);
         you.turn_is_over = false;
-        const int calls = damage_record.calls;
+        you.hp = you.hp_max = 50;
+        note_list.clear();
         go_upstairs(0, 0);
         const std::string said = stored_texts();
-        if (damage_record.calls == calls)
+        if (you.hp == 50)
             continue;
         ++stumbles;
         EXPECT_TRUE(has(said, "In your confused state, you trip and fall back down the stairs."));
-        EXPECT_EQ(DEATH_FALLING_DOWN_STAIRS, damage_record.method);
-        EXPECT_EQ(1, damage_record.damage);
+        EXPECT_EQ(49, you.hp);
+        const journal_note* hurt = last_hp_note();
+        ASSERT_NE(nullptr, hurt);
+        EXPECT_EQ(hp_note_name(1, DEATH_SOURCE_NON_MONSTER, DEATH_FALLING_DOWN_STAIRS), hurt->name);
         EXPECT_EQ(2, you.your_level);
         EXPECT_TRUE(you.turn_is_over);
     }
@@ -654,7 +659,7 @@ TEST_F(LevelChangeTest, MarkersVetoOrRedirect)
     mark_here({{"dstplace", "D:4"}});
     go_upstairs(0, 0);
     EXPECT_EQ(3, you.your_level);
-    EXPECT_EQ(0, damage_record.calls);
+    EXPECT_EQ(nullptr, last_hp_note()) << "no fall on the way";
 }
 
 TEST(LevelChangeDeathTest, AMarkerNamingNoLevelEndsTheProgram)
@@ -691,6 +696,7 @@ TEST_F(LevelChangeTest, LeavingTheDungeon)
         {"Yyes\r", 2, false, true, DEATH_LEAVING},
         {"Y", 2, true, true, DEATH_WINNING},
     };
+    game_over_catch ended;
     for (const leave_case& c : cases)
     {
         SCOPED_TRACE(c.keys);
@@ -698,16 +704,17 @@ TEST_F(LevelChangeTest, LeavingTheDungeon)
         stand_on(DNGN_STONE_STAIRS_UP_I);
         you.game_direction = c.direction;
         you.inv[0] = c.orb ? make_item(OBJ_ORBS, 0) : item_record();
-        damage_record = damage_player_record();
+        ended.clear();
         keys(c.keys);
         go_upstairs(0, 0);
         const std::string said = stored_texts();
         EXPECT_EQ(!c.left, has(said, "Alright, then stay!"));
         EXPECT_EQ(c.left, has(said, "You have escaped!"));
-        EXPECT_EQ(c.method, damage_record.method);
+        EXPECT_EQ(c.left ? 1 : 0, ended.games);
         if (c.left)
         {
-            EXPECT_EQ(INSTANT_DEATH, damage_record.damage);
+            EXPECT_EQ(c.method, ended.entry.death_kind);
+            EXPECT_EQ(INSTANT_DEATH, ended.entry.last_damage);
         }
         EXPECT_EQ(0, loaded().count);
         EXPECT_FALSE(key_waiting()) << "every key was read";

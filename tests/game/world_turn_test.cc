@@ -11,13 +11,15 @@
 #include "config/colours.h"
 #include "foundation/interim_log.h"
 #include "game/environment_effects.h"
+#include "game_over_catch.h"
+#include "hp_notes.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/player_rates.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
-#include "player/player_rates.h"
 #include "world/cloud.h"
 
 namespace
@@ -39,7 +41,9 @@ protected:
         saved_seeds = environment_seeds;
         environment_seeds.clear();
         clear_interim_calls();
-        damage_record = damage_player_record();
+        // The journal shows the blows the turn deals.
+        set_notes_active(true);
+        note_list.clear();
         take();
     }
     void TearDown() override
@@ -47,7 +51,7 @@ protected:
         turn_stealth = saved_stealth;
         environment_seeds = saved_seeds;
         clear_interim_calls();
-        damage_record = damage_player_record();
+        note_list.clear();
         clear_message_history();
         WorldTest::TearDown();
     }
@@ -92,11 +96,11 @@ TEST_F(WorldTurnTest, DecrementDurationEndsAtOneAndWarnsAtItsThreshold)
         std::string text;
     };
     // Invisibility warns at 6; the extra is taken off at the warning.
-    for (const row& r : {row{0, 0, false, 0, ""}, row{-3, 0, false, -3, ""},
-                         row{1, 0, true, 0, "duration:gone\n"}, row{2, 0, true, 0, "duration:gone\n"},
-                         row{3, 0, false, 2, ""}, row{7, 0, false, 6, "duration:soon\n"},
-                         row{7, 1, false, 5, "duration:soon\n"},
-                         row{7, 5, true, 0, "duration:soon\nduration:gone\n"}})
+    for (const row& r :
+         {row{0, 0, false, 0, ""}, row{-3, 0, false, -3, ""}, row{1, 0, true, 0, "duration:gone\n"},
+          row{2, 0, true, 0, "duration:gone\n"}, row{3, 0, false, 2, ""},
+          row{7, 0, false, 6, "duration:soon\n"}, row{7, 1, false, 5, "duration:soon\n"},
+          row{7, 5, true, 0, "duration:soon\nduration:gone\n"}})
     {
         you.duration[DUR_INVIS] = r.start;
         EXPECT_EQ(decrement_duration(DUR_INVIS, "gone", r.extra, "soon"), r.ended) << r.start;
@@ -128,7 +132,8 @@ TEST_F(WorldTurnTest, EachDurationWarnsAndExpiresWithItsTexts)
          "duration:You feel less protected from missiles."},
         {DUR_REGENERATION, "duration:Your skin is crawling a little less now.", ""},
         {DUR_BREATH_WEAPON, "", "recovery:You have got your breath back."},
-        {DUR_SWIFTNESS, "duration:You start to feel a little slower.", "duration:You feel sluggish."},
+        {DUR_SWIFTNESS, "duration:You start to feel a little slower.",
+         "duration:You feel sluggish."},
         {DUR_INSULATION, "duration:You start to feel a little less insulated.",
          "duration:You feel conductive."},
         {DUR_STONEMAIL, "duration:Your scaly stone armour is starting to flake away.",
@@ -232,17 +237,22 @@ TEST_F(WorldTurnTest, ExpiriesHaveTheirSideEffects)
 
 TEST_F(WorldTurnTest, CondensationShieldFreezesThePlayerWithoutColdResistance)
 {
+    you.hp = you.hp_max; // no regeneration to hide a loss
     you.duration[DUR_CONDENSATION_SHIELD] = 5;
     world_turn();
     EXPECT_EQ(take(), "");
-    EXPECT_EQ(damage_record.calls, 0);
+    EXPECT_EQ(you.hp, you.hp_max);
+    EXPECT_EQ(nullptr, last_hp_note());
 
     you.duration[DUR_FIRE_SHIELD] = 20; // cold resistance -2
     world_turn();
     EXPECT_EQ(take(), "plain:You feel very cold.\n");
-    EXPECT_EQ(damage_record.method, DEATH_FREEZING);
-    EXPECT_GE(damage_record.damage, 2);
-    EXPECT_LE(damage_record.damage, 14);
+    const journal_note* hurt = last_hp_note();
+    ASSERT_NE(nullptr, hurt);
+    const int lost = you.hp_max - hurt->first;
+    EXPECT_GE(lost, 2);
+    EXPECT_LE(lost, 14);
+    EXPECT_EQ(hp_note_name(lost, DEATH_SOURCE_NON_MONSTER, DEATH_FREEZING), hurt->name);
     EXPECT_EQ(interim_call_count("manage_ring_of_flames()"), 1);
 }
 
@@ -380,7 +390,8 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
     // calls are counted by the draws they took.
     you.branch = BRANCH_VESTIBULE_OF_HELL;
     env.turns_on_level = 100000;
-    const auto spawn_calls = [](uint32_t seed) {
+    const auto spawn_calls = [](uint32_t seed)
+    {
         const uint32_t after = random_u32();
         for (int calls = 0; calls < 10; ++calls)
         {
@@ -399,8 +410,8 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
         int after;
     };
     for (const row& r : {row{200, 10, 0, "", 190}, row{151, 10, 1, "", 141},
-                         row{150, 1, 0, "", 149}, row{160, 120, 3, "", 40},
-                         row{101, 2, 1, "", 99}, row{150, 200, 0, "periodic_player_effects(250)", 200},
+                         row{150, 1, 0, "", 149}, row{160, 120, 3, "", 40}, row{101, 2, 1, "", 99},
+                         row{150, 200, 0, "periodic_player_effects(250)", 200},
                          row{10, 10, 0, "periodic_player_effects(200)", 200},
                          row{5, 30, 0, "periodic_player_effects(225)", 200}})
     {
@@ -485,21 +496,24 @@ TEST_F(WorldTurnTest, RottingAndStarvation)
     world_turn();
     EXPECT_EQ(take(), "warning:You feel your flesh rotting away.\n");
     EXPECT_EQ(you.rotting, 19);
-    EXPECT_EQ(damage_record.method, DEATH_ROTTING);
+    const journal_note* rot = last_hp_note();
+    ASSERT_NE(nullptr, rot);
+    EXPECT_EQ(hp_note_name(1, DEATH_SOURCE_NON_MONSTER, DEATH_ROTTING), rot->name);
     EXPECT_EQ(you.hp_max, max_before - 1);
     you.rotting = 0;
 
     // Starving: at 100 or less the player dies; the fully undead never.
     you.is_undead = US_FULLY_UNDEAD;
     you.nutrition = 50;
-    damage_record = damage_player_record();
+    game_over_catch ended;
     world_turn();
-    EXPECT_EQ(damage_record.calls, 0);
+    EXPECT_FALSE(ended.ended());
     you.is_undead = US_LIVING;
     world_turn();
     EXPECT_NE(take().find("food:You have starved to death.\n"), std::string::npos);
-    EXPECT_EQ(damage_record.damage, INSTANT_DEATH);
-    EXPECT_EQ(damage_record.method, DEATH_STARVATION);
+    ASSERT_EQ(1, ended.games);
+    EXPECT_EQ(ended.entry.last_damage, INSTANT_DEATH);
+    EXPECT_EQ(ended.entry.death_kind, DEATH_STARVATION);
 }
 
 TEST_F(WorldTurnTest, CloudsSpreadAndThinAndActOnThePlayer)

@@ -186,7 +186,7 @@ TEST_F(PlayerConditionsTest, PoisonTickDrawsInOrder)
         {
             you.hp = you.hp_max;
             you.duration[DUR_POISONING] = poison;
-            damage_record = damage_player_record();
+            note_list.clear();
 
             seed_random(seed);
             int damage = 0;
@@ -218,8 +218,10 @@ TEST_F(PlayerConditionsTest, PoisonTickDrawsInOrder)
             EXPECT_EQ(poison - (reduce ? 1 : 0), you.duration[DUR_POISONING]) << seed;
             if (damage)
             {
-                EXPECT_EQ(DEATH_POIS, damage_record.method);
-                EXPECT_TRUE(damage_record.see_source);
+                // Noted as poison, a source the player knows.
+                const journal_note* hurt = last_hp_note();
+                ASSERT_NE(nullptr, hurt);
+                EXPECT_EQ(hp_note_name(damage, DEATH_SOURCE_NON_MONSTER, DEATH_POIS), hurt->name);
                 text += reduce ? "recovery:You feel a little better.\n" : "";
             }
             EXPECT_EQ(text, messages()) << seed << " " << poison;
@@ -243,9 +245,11 @@ TEST_F(PlayerConditionsTest, PoisonTickDrawsInOrder)
     }
 
     you.duration[DUR_POISONING] = 0;
-    damage_record = damage_player_record();
+    you.hp = you.hp_max;
+    note_list.clear();
     player_poison_tick();
-    EXPECT_EQ(0, damage_record.calls);
+    EXPECT_EQ(you.hp_max, you.hp);
+    EXPECT_EQ(nullptr, last_hp_note());
 }
 
 TEST_F(PlayerConditionsTest, Curare)
@@ -260,7 +264,7 @@ TEST_F(PlayerConditionsTest, Curare)
             you.duration[DUR_POISONING] = 0;
             you.duration[DUR_SLOW] = 0;
             you.hp = you.hp_max;
-            damage_record = damage_player_record();
+            note_list.clear();
 
             seed_random(seed);
             int apnoea = roll_dice(2, 6);
@@ -272,10 +276,10 @@ TEST_F(PlayerConditionsTest, Curare)
             seed_random(seed);
             EXPECT_TRUE(player_hit_by_curare(17, 5));
             EXPECT_EQ(resistant ? 0 : 5, you.duration[DUR_POISONING]);
-            EXPECT_EQ(apnoea, damage_record.damage) << seed;
-            EXPECT_EQ(17, damage_record.source);
-            EXPECT_EQ(DEATH_CURARE, damage_record.method);
-            EXPECT_EQ("curare-induced apnoea", damage_record.aux);
+            EXPECT_EQ(you.hp_max - apnoea, you.hp) << seed;
+            const journal_note* hurt = last_hp_note();
+            ASSERT_NE(nullptr, hurt);
+            EXPECT_EQ(hp_note_name(apnoea, 17, DEATH_CURARE, "curare-induced apnoea"), hurt->name);
             EXPECT_EQ(slow, you.duration[DUR_SLOW]) << seed;
             EXPECT_EQ(std::string(resistant ? "" : "warning:You are poisoned.\n")
                           + "plain:You have difficulty breathing.\n"
@@ -284,17 +288,29 @@ TEST_F(PlayerConditionsTest, Curare)
         }
     }
 
-    // Those who do not breathe are poisoned and nothing more.
+    // Breathlessness can kill; the death names the monster responsible.
     empty_player_pack();
+    you.duration[DUR_POISONING] = 0;
+    you.hp = 1;
+    EXPECT_TRUE(player_hit_by_curare(17, 5));
+    ASSERT_TRUE(ended->ended());
+    EXPECT_EQ(17, ended->entry.death_source);
+    EXPECT_EQ(DEATH_CURARE, ended->entry.death_kind);
+    EXPECT_EQ("curare-induced apnoea", ended->entry.kill_aux);
+    messages();
+
+    // Those who do not breathe are poisoned and nothing more.
+    ended->clear();
+    you.hp = you.hp_max;
     you.duration[DUR_POISONING] = 0;
     you.duration[DUR_SLOW] = 0;
     you.species = SP_MUMMY;
     you.is_undead = US_FULLY_UNDEAD;
-    damage_record = damage_player_record();
     EXPECT_FALSE(player_hit_by_curare(17, 5));
     EXPECT_EQ(5, you.duration[DUR_POISONING]);
     EXPECT_EQ(0, you.duration[DUR_SLOW]);
-    EXPECT_EQ(0, damage_record.calls);
+    EXPECT_EQ(you.hp_max, you.hp);
+    EXPECT_FALSE(ended->ended());
 }
 
 TEST_F(PlayerConditionsTest, LiquidFlames)
@@ -316,9 +332,12 @@ TEST_F(PlayerConditionsTest, LiquidFlames)
 
     // The last turn ends them without harm.
     you.duration[DUR_LIQUID_FLAMES] = 1;
+    you.hp = you.hp_max;
+    note_list.clear();
     player_burn_liquid_flames();
     EXPECT_EQ(0, you.duration[DUR_LIQUID_FLAMES]);
-    EXPECT_EQ(0, damage_record.calls);
+    EXPECT_EQ(you.hp_max, you.hp);
+    EXPECT_EQ(nullptr, last_hp_note());
     EXPECT_EQ("", messages());
 
     struct
@@ -345,7 +364,8 @@ TEST_F(PlayerConditionsTest, LiquidFlames)
         b.setup();
         you.time_taken = 15;
         you.duration[DUR_LIQUID_FLAMES] = 6;
-        damage_record = damage_player_record();
+        you.hp = you.hp_max;
+        note_list.clear();
 
         seed_random(9);
         int first = (random2avg(9, 2) + 1) * 15;
@@ -356,9 +376,17 @@ TEST_F(PlayerConditionsTest, LiquidFlames)
         seed_random(9);
         player_burn_liquid_flames();
         EXPECT_EQ(5, you.duration[DUR_LIQUID_FLAMES]);
-        EXPECT_EQ(b.res < 0 ? 2 : 1, damage_record.calls) << b.what;
-        EXPECT_EQ(b.res < 0 ? second : first / 10, damage_record.damage) << b.what;
-        EXPECT_EQ(DEATH_BURNING, damage_record.method);
+        // One burn, or two for a body that fears fire, each noted.
+        EXPECT_EQ(you.hp_max - first / 10 - (b.res < 0 ? second : 0), you.hp) << b.what;
+        int burns = 0;
+        for (const journal_note& note : note_list)
+            burns += note.type == NOTE_HP_CHANGE;
+        EXPECT_EQ(b.res < 0 ? 2 : 1, burns) << b.what;
+        ASSERT_NE(nullptr, last_hp_note());
+        EXPECT_EQ(
+            hp_note_name(b.res < 0 ? second : first / 10, DEATH_SOURCE_NON_MONSTER, DEATH_BURNING),
+            last_hp_note()->name)
+            << b.what;
         EXPECT_EQ("warning:You are covered in liquid flames!\n", messages());
     }
 

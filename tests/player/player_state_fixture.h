@@ -1,12 +1,14 @@
 // A player for the tests of hit points, stats, resistances, conditions and
 // rates: the query fixture's level 1 Human, with the records that the
-// interim neighbours keep of their calls (damage, interrupts, notes, god
-// conducts, the chaos god's interest, tutorial hints) emptied before and
-// after, the journal on, the arena off and a seeded generator. Messages are
-// read back as "channel:text" lines.
+// interim neighbours keep of their calls (interrupts, notes, god conducts,
+// the chaos god's interest, tutorial hints) emptied before and after, the
+// journal on, the arena off and a seeded generator. The end of a game is
+// caught with its score entry. Messages are read back as "channel:text"
+// lines.
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,7 +20,9 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "game/delay.h"
+#include "game_over_catch.h"
 #include "help/tutorial.h"
+#include "hp_notes.h"
 #include "items/randart.h"
 #include "player/transform.h"
 #include "player_fixture.h"
@@ -35,6 +39,7 @@ protected:
         saved_arena = yorel_state.arena;
         saved_mp_warning = options.mp_warning;
         clear_records();
+        ended.emplace();
         set_notes_active(true);
         yorel_state.arena = false;
         seed_random(30);
@@ -45,6 +50,7 @@ protected:
     }
     void TearDown() override
     {
+        ended.reset();
         clear_records();
         set_notes_active(saved_notes_on);
         yorel_state.arena = saved_arena;
@@ -54,13 +60,15 @@ protected:
 
     static void clear_records()
     {
-        damage_record = damage_player_record();
         last_interrupt = offered_interrupt();
         note_list.clear();
         last_god_conduct = god_conduct_call();
         last_xom_interest = xom_interest_call();
         last_tutorial_hint = tutorial_hint_call();
     }
+
+    // The games ended during the test, with how the first one ended.
+    std::optional<game_over_catch> ended;
 
     // The messages since the last call, "channel:text" a line (a repeated
     // message once for each time), the channel by its option name; the

@@ -236,28 +236,32 @@ TEST_F(PlayerStatsTest, LosingHitPoints)
     you.hp_gain_offset = 5100;
     recompute_max_hp();
 
-    // Not fatal: never below 1; without a cause straight off the points.
+    // Not fatal: never below 1; without a cause straight off the points,
+    // unnoted.
+    note_list.clear();
     you.hp = 30;
     player_dec_hp(100, false);
     EXPECT_EQ(1, you.hp);
-    EXPECT_EQ(0, damage_record.calls);
+    EXPECT_EQ(nullptr, last_hp_note());
 
     // With a cause through damage_player, so that it warns and notes.
     you.hp = 30;
     player_dec_hp(12, false, "a nasty fall");
     EXPECT_EQ(18, you.hp);
-    EXPECT_EQ(1, damage_record.calls);
-    EXPECT_EQ(12, damage_record.damage);
-    EXPECT_EQ(DEATH_SOMETHING, damage_record.method);
-    EXPECT_EQ("a nasty fall", damage_record.aux);
-    EXPECT_EQ(DEATH_SOURCE_NON_MONSTER, damage_record.source);
-    EXPECT_TRUE(damage_record.see_source);
+    ASSERT_EQ(1u, note_list.size());
+    ASSERT_NE(nullptr, last_hp_note());
+    EXPECT_EQ(hp_note_name(12, DEATH_SOURCE_NON_MONSTER, DEATH_SOMETHING, "a nasty fall"),
+              last_hp_note()->name);
+    EXPECT_EQ(18, last_hp_note()->first);
 
-    // A fatal loss is the caller's to handle: the points go below 0.
+    // A fatal loss is the caller's to handle: the points go below 0, with
+    // neither a note nor a death.
     you.hp = 10;
     player_dec_hp(25, true, "a cause");
     EXPECT_EQ(-15, you.hp);
-    EXPECT_EQ(1, damage_record.calls);
+    EXPECT_EQ(1u, note_list.size());
+    EXPECT_FALSE(ended->ended());
+    note_list.clear();
 
     // At 0 a harmless loss leaves 1 and nothing more.
     you.hp = 0;
@@ -422,7 +426,7 @@ TEST_F(PlayerStatsTest, StatChangesAndTheirMessages)
         }
         // Strength changes the burden, whose update redraws evasion too.
         EXPECT_EQ(c.stat != STAT_INT, you.redraw_evasion) << c.message;
-        EXPECT_FALSE(damage_record.died);
+        EXPECT_FALSE(ended->ended());
     }
 
     // Quiet, and zero changes nothing; only a loss offers the interrupt.
@@ -471,32 +475,30 @@ TEST_F(PlayerStatsTest, DeathByEachStat)
     };
     for (const auto& c : cases)
     {
-        damage_record = damage_player_record();
+        ended->clear();
         you.hp = 20;
         you.stat_str = you.stat_int = you.stat_dex = 1;
         player_modify_stat(c.stat, -2, true, "a draining touch", false);
-        EXPECT_TRUE(damage_record.died) << c.stat;
+        ASSERT_EQ(1, ended->games) << c.stat;
         EXPECT_EQ(0, you.hp);
-        EXPECT_EQ(INSTANT_DEATH, damage_record.damage);
-        EXPECT_EQ(c.method, damage_record.death_method);
-        EXPECT_EQ("a draining touch", damage_record.death_aux);
-        EXPECT_FALSE(damage_record.see_source);
+        EXPECT_EQ(INSTANT_DEATH, ended->entry.last_damage);
+        EXPECT_EQ(c.method, ended->entry.death_kind);
+        EXPECT_EQ("a draining touch", ended->entry.kill_aux);
     }
 
-    // Without a cause the source counts as seen; a gain to 0 is no death.
-    damage_record = damage_player_record();
+    // Without a cause there is no cause text; a gain to 0 is no death.
+    ended->clear();
     you.hp = 20;
     you.stat_int = 1;
     player_modify_stat(STAT_INT, -1, true, nullptr, false);
-    EXPECT_TRUE(damage_record.died);
-    EXPECT_EQ("", damage_record.death_aux);
-    EXPECT_TRUE(damage_record.see_source);
+    ASSERT_TRUE(ended->ended());
+    EXPECT_EQ("", ended->entry.kill_aux);
 
-    damage_record = damage_player_record();
+    ended->clear();
     you.hp = 20;
     you.stat_dex = -5;
     player_modify_stat(STAT_DEX, 3, true);
-    EXPECT_FALSE(damage_record.died);
+    EXPECT_FALSE(ended->ended());
     EXPECT_EQ(20, you.hp);
 }
 
@@ -522,52 +524,49 @@ TEST_F(PlayerStatsTest, ItemsNameTheCause)
     };
     for (const auto& c : cases)
     {
-        damage_record = damage_player_record();
+        ended->clear();
         you.stat_str = 1;
         item_record item = make_item(c.cls, c.sub);
         modify_stat_by_item(STAT_STR, -3, true, item, c.removed);
-        ASSERT_TRUE(damage_record.died) << c.verb;
-        EXPECT_EQ(0u, damage_record.death_aux.find(c.verb)) << damage_record.death_aux;
-        EXPECT_TRUE(damage_record.see_source);
+        ASSERT_TRUE(ended->ended()) << c.verb;
+        EXPECT_EQ(0u, ended->entry.kill_aux.find(c.verb)) << ended->entry.kill_aux;
     }
 
     // The name as if known, with the definite article, its enchantment and
     // curse unshown.
     reset_type_id_table();
-    damage_record = damage_player_record();
+    ended->clear();
     you.stat_str = 1;
     item_record ring = make_item(OBJ_JEWELLERY, RING_STRENGTH,
                                  ISFLAG_PLUSES_KNOWN | ISFLAG_CURSE_KNOWN | ISFLAG_CURSED);
     ring.plus = 3;
     modify_stat_by_item(STAT_STR, -3, true, ring, true);
-    EXPECT_EQ("removing the ring of strength", damage_record.death_aux);
+    EXPECT_EQ("removing the ring of strength", ended->entry.kill_aux);
 }
 
 TEST_F(PlayerStatsTest, MonstersNameTheCause)
 {
     you.stat_int = 1;
     player_modify_stat_by_monster(STAT_INT, -1, true, nullptr);
-    EXPECT_TRUE(damage_record.died);
-    EXPECT_EQ(DEATH_STUPIDITY, damage_record.death_method);
-    EXPECT_EQ("", damage_record.death_aux);
-    EXPECT_TRUE(damage_record.see_source);
+    ASSERT_TRUE(ended->ended());
+    EXPECT_EQ(DEATH_STUPIDITY, ended->entry.death_kind);
+    EXPECT_EQ("", ended->entry.kill_aux);
 
-    damage_record = damage_player_record();
+    ended->clear();
     monsters goblin;
     goblin.type = MONS_GOBLIN;
     goblin.position = coord_def(12, 10);
     you.stat_str = 1;
     player_modify_stat_by_monster(STAT_STR, -1, true, &goblin);
-    EXPECT_TRUE(damage_record.died);
-    EXPECT_EQ("a goblin", damage_record.death_aux); // named as it is, seen or not
-    EXPECT_EQ(you.can_see(&goblin), damage_record.see_source);
+    ASSERT_TRUE(ended->ended());
+    EXPECT_EQ("a goblin", ended->entry.kill_aux); // named as it is, seen or not
 
     // A shapeshifter gives itself away.
-    damage_record = damage_player_record();
+    ended->clear();
     add_enchantment(goblin, monster_enchantment(ENCH_GLOSHIFTER));
     you.stat_str = 1;
     player_modify_stat_by_monster(STAT_STR, -1, true, &goblin);
-    EXPECT_EQ("a goblin (glowing shapeshifter)", damage_record.death_aux);
+    EXPECT_EQ("a goblin (glowing shapeshifter)", ended->entry.kill_aux);
 }
 
 TEST_F(PlayerStatsTest, HurtThroughTheActorSlot)
@@ -580,12 +579,22 @@ TEST_F(PlayerStatsTest, HurtThroughTheActorSlot)
     goblin.type = MONS_GOBLIN;
     goblin.hp = 5;
     goblin.position = coord_def(12, 10);
+    note_list.clear();
     you.hurt(&goblin, 12, BEAM_MISSILE, true);
     EXPECT_EQ(38, you.hp);
-    EXPECT_EQ(3, damage_record.source);
-    EXPECT_EQ(DEATH_MON, damage_record.method);
-    EXPECT_EQ("", damage_record.aux);
-    EXPECT_EQ(player_can_perceive_monster(goblin), damage_record.see_source);
+    // Noted by the goblin's name only when the player perceives it.
+    ASSERT_NE(nullptr, last_hp_note());
+    EXPECT_EQ(player_can_perceive_monster(goblin) ? hp_note_name(12, 3, DEATH_MON)
+                                                  : "something (12)",
+              last_hp_note()->name);
+
+    // A killing blow names the goblin as the death's source.
+    you.hp = 5;
+    you.hurt(&goblin, 12, BEAM_MISSILE, true);
+    ASSERT_TRUE(ended->ended());
+    EXPECT_EQ(3, ended->entry.death_source);
+    EXPECT_EQ(DEATH_MON, ended->entry.death_kind);
+    EXPECT_EQ("", ended->entry.kill_aux);
     goblin = monsters();
 }
 

@@ -16,11 +16,12 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "combat/ouch.h"
 #include "config/command_line.h"
 #include "config/macro.h"
 #include "config/options.h"
-#include "combat/ouch.h"
 #include "config/ylua.h"
+#include "files/savefile.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/tilemcache.h"
@@ -35,18 +36,17 @@
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <unistd.h>
-#include "files/savefile.h"
 
 namespace
 {
-// A death inside a test ends the game without ending the test process; the
-// death itself is kept in damage_record, and the hit points show the code
-// after the fatal call a dead player (an instant death leaves them as they
-// were).
+// A death inside a test ends the game without ending the test process (a
+// test reads how it ended through game_over_catch.h); the hit points show
+// the code after the fatal call a dead player (an instant death leaves them
+// as they were).
 void keep_test_process(const score_entry&)
 {
     if (you.hp > 0)
@@ -60,7 +60,6 @@ std::string test_save_dir;
 class GlobalRecordRestorer : public testing::EmptyTestEventListener
 {
 public:
-
     GlobalRecordRestorer()
         : start_environment(system_environment), start_state(yorel_state), start_player(you),
           start_level(env), start_view(yorel_view), start_mouse_mode(mouse_mode),
@@ -138,7 +137,6 @@ public:
         key_wait_observer = nullptr;
         // A death turned note taking off and left its record.
         set_notes_active(start_notes_active);
-        damage_record = damage_player_record();
         game_over_handler = keep_test_process;
         // The default bindings, without any a test made.
         clear_keymap_tables();

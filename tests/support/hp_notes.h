@@ -1,0 +1,27 @@
+// The journal's notes of lost hit points, as the player damage routine
+// takes them while notes are on.
+#pragma once
+
+#include <string>
+
+#include "combat/ouch.h"
+#include "records/notes.h"
+#include "records/score_entry.h"
+
+// The last note of lost hit points, or null when there is none. Its first
+// number is the hit points left.
+inline const journal_note* last_hp_note()
+{
+    for (auto note = note_list.rbegin(); note != note_list.rend(); ++note)
+        if (note->type == NOTE_HP_CHANGE)
+            return &*note;
+    return nullptr;
+}
+
+// The name such a note gives a blow whose source the player perceived: the
+// shortest death text of its cause.
+inline std::string hp_note_name(int damage, int source, death_cause_type method,
+                                const std::string& aux = "")
+{
+    return describe_death(score_entry(damage, source, method, aux.c_str(), true), 0);
+}
