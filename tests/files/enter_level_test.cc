@@ -197,6 +197,25 @@ TEST_F(EnterLevelTest, FollowersComeInAChainAndTheRestStayUnflagged)
     EXPECT_EQ(0u, left_behind->flags & MF_TAKING_STAIRS);
 }
 
+TEST_F(EnterLevelTest, AFollowerLeavesPlayAsEveryRemovedMonsterDoes)
+{
+    you.move_to_pos(coord_def(58, 35));
+    // A singer who follows down the stairs lets go of the player as she
+    // leaves the level, as any monster taken out of play does.
+    monsters& singer = put_monster(MONS_MERMAID, coord_def(57, 35));
+    singer.flags |= MF_TAKING_STAIRS;
+    singer.max_hp = singer.hp;
+    you.mesmerisers = {monster_index(singer)};
+    you.duration[DUR_MESMERISED] = 5;
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    EXPECT_TRUE(you.mesmerisers.empty());
+    EXPECT_EQ(0, you.duration[DUR_MESMERISED]);
+    int mermaids = 0;
+    for (const monsters& m : menv)
+        mermaids += m.type == MONS_MERMAID && m.alive();
+    EXPECT_EQ(1, mermaids) << "she still follows onto the new level";
+}
+
 TEST_F(EnterLevelTest, WeakGhostsFadeAndThrallsStayBehind)
 {
     you.move_to_pos(coord_def(58, 35));
