@@ -10,6 +10,7 @@
 #include "combat/melee.h"
 #include "combat_fixture.h"
 #include "items/itemprop.h"
+#include "monsters/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
@@ -215,6 +216,37 @@ TEST_F(AuxAttackTest, AnUnseenDefenderTakesAKickWithoutComment)
             texts.insert(message.second);
     }
     EXPECT_EQ(1u, texts.count("You kick it."));
+    you.mutations[MUT_HOOVES] = 0;
+}
+
+TEST_F(AuxAttackTest, TheExtraAttacksNameTheDefenderAsTheBlowSawIt)
+{
+    // The extra attacks name the defender as the attack saw it when it
+    // began, like every other line of the same attack: a defender unseen
+    // then stays "it" though it came into sight in between.
+    you.mutations[MUT_HOOVES] = 1;
+    std::set<std::string> hits, misses;
+    for (int i = 0; i < 100 && (hits.empty() || misses.empty()); ++i)
+    {
+        goblin->ev = i % 2 ? 100000 : 0;
+        add_enchantment(*goblin, monster_enchantment(ENCH_INV, 0, KC_OTHER, 1000));
+        update_player_los();
+        melee_context attk(&you, goblin, true);
+        ASSERT_FALSE(attk.defender_seen);
+        delete_enchantment(*goblin, ENCH_INV, true);
+        update_player_los();
+        ASSERT_TRUE(you.can_see(goblin));
+        attk.player_aux_unarmed();
+        for (const auto& message : take_messages())
+            if (message.second.find("kick") != std::string::npos)
+                (message.second.find("miss") != std::string::npos ? misses : hits)
+                    .insert(message.second);
+        goblin->hp = 100000;
+    }
+    EXPECT_EQ(std::set<std::string>{"Your kick misses it."}, misses);
+    ASSERT_FALSE(hits.empty());
+    for (const std::string& text : hits)
+        EXPECT_EQ(std::string::npos, text.find("goblin")) << text;
     you.mutations[MUT_HOOVES] = 0;
 }
 
