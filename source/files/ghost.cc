@@ -2,13 +2,13 @@
 
 #include "files/tag_file.h"
 #include "files/tags.h"
-#include "game/newgame_name.h"
-#include "items/itemprop.h"
 #include "foundation/string_utils.h"
-#include "magic/spl-util.h"
-#include "religion/religion.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "game/newgame_name.h"
+#include "items/itemprop.h"
+#include "magic/spl-util.h"
+#include "religion/religion.h"
 
 REVISION("$Rev: 10491 $");
 
@@ -161,6 +161,13 @@ void read_ghost_tag(tag_reader& th, int minor_version)
     const int count = unmarshall_short(th);
     if (th.damaged() || count < 1 || count > MAX_GHOSTS)
         return;
+    // A file never holds more ghosts than a level takes, however many ghost
+    // tags it repeats.
+    if (ghost_records.size() + static_cast<size_t>(count) > static_cast<size_t>(MAX_GHOSTS))
+    {
+        th.mark_damaged();
+        return;
+    }
     if (static_cast<size_t>(count) > th.remaining() / GHOST_RECORD_MIN_BYTES)
     {
         th.mark_damaged();

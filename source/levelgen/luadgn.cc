@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <lua.hpp>
 #include <string>
 
@@ -14,8 +15,8 @@
 #include "foundation/version.h"
 #include "levelgen/item_spec.h"
 #include "levelgen/luadgn_grid.h"
-#include "levelgen/luadgn_markers.h"
 #include "levelgen/luadgn_level.h"
+#include "levelgen/luadgn_markers.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_statements.h"
 #include "levelgen/mons_spec.h"
@@ -145,13 +146,8 @@ static const luaL_Reg dgn_functions[] = {
 // into the registration order, so each binding file keeps a table of its
 // own.
 static const luaL_Reg* const dgn_tables[] = {
-    dgn_functions,
-    dgn_edit_functions,
-    dgn_grid_functions,
-    dgn_marker_functions,
-    dgn_query_functions,
-    dgn_level_functions,
-    dgn_place_functions,
+    dgn_functions,       dgn_edit_functions,  dgn_grid_functions,  dgn_marker_functions,
+    dgn_query_functions, dgn_level_functions, dgn_place_functions,
 };
 
 int dgn_registration_rank(const std::string& name)
@@ -170,7 +166,8 @@ static std::vector<luaL_Reg> merged_dgn_functions()
     for (const luaL_Reg* table : dgn_tables)
         for (const luaL_Reg* entry = table; entry->name; ++entry)
             entries.push_back(*entry);
-    auto rank = [](const luaL_Reg& entry) {
+    auto rank = [](const luaL_Reg& entry)
+    {
         const int r = dgn_registration_rank(entry.name);
         return r < 0 ? static_cast<int>(std::size(dgn_registration_order)) : r;
     };
@@ -331,7 +328,15 @@ static int raise_pushed_argerror(lua_State* ls, int arg)
 int lua_colour_arg(lua_State* ls, int arg, int forbidden)
 {
     if (lua_type(ls, arg) == LUA_TNUMBER)
-        return static_cast<int>(lua_tonumber(ls, arg));
+    {
+        // A script's number may be anything a double holds; out of the int
+        // range (or not a number) it is no colour.
+        const double number = lua_tonumber(ls, arg);
+        if (!(number >= std::numeric_limits<int>::min()
+              && number <= std::numeric_limits<int>::max()))
+            return -1;
+        return static_cast<int>(number);
+    }
     bool failed = false;
     int colour = -1;
     {

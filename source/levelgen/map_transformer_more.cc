@@ -1,5 +1,6 @@
 // SHUFFLE, COLOUR, FTILE, RTILE and MARKER transformers.
 #include <cstdlib>
+#include <limits>
 
 #include "config/colours.h"
 #include "config/ylua.h"
@@ -19,6 +20,10 @@ template <class List, class Value> static int draw_choice(const List& list, Valu
     int result = 0;
     for (const auto& entry : list)
     {
+        // Weights a map gives may add up past the int range: the entries
+        // beyond that point are never drawn.
+        if (entry.weight > std::numeric_limits<int>::max() - total)
+            break;
         total += entry.weight;
         if (x_in_y_chance(entry.weight, total))
             result = value_of(entry);

@@ -1,10 +1,12 @@
 #include "levelgen/mons_spec.h"
 
+#include <limits>
+
 #include <lua.hpp>
 
 #include "config/colours.h"
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/map_transformer.h"
 #include "levelgen/mon_pick.h"
@@ -75,6 +77,10 @@ mons_spec mons_list::pick_from_slot(mons_slot& slot)
     int total = 0;
     for (mons_spec& choice : slot.choices)
     {
+        // Weights a map gives may add up past the int range: the choices
+        // beyond that point are never drawn.
+        if (choice.weight > std::numeric_limits<int>::max() - total)
+            break;
         total += choice.weight;
         if (!x_in_y_chance(choice.weight, total))
             continue;
@@ -112,12 +118,12 @@ mons_slot mons_list::parse_slot(std::string text)
         }
         if (parts.size() == 2)
         {
-            const std::vector<std::string> items
-                = split_string(".", replace_all(parts[1], "|", "/"));
+            const std::vector<std::string> items =
+                split_string(".", replace_all(parts[1], "|", "/"));
             if (items.size() > 10)
             {
-                error = make_stringf("More items than monster item slots for '%s'.",
-                                     mon_str.c_str());
+                error =
+                    make_stringf("More items than monster item slots for '%s'.", mon_str.c_str());
                 return slot;
             }
             for (const std::string& item : items)
