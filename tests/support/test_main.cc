@@ -36,6 +36,7 @@
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/overmap.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,9 @@ public:
         environment_seeds.clear();
         // What travel learned of the levels a test left.
         travel_cache.clear();
+        // The dungeon overview a test filled (shops, altars, portals, notes):
+        // the next save a test writes would carry it.
+        clear_overview();
         // The levels a test generated or stored.
         existing_levels.clear();
         std::error_code ignored;
