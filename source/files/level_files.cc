@@ -70,22 +70,13 @@ void write_tag_file_job(FILE* file, void* data)
 }
 } // namespace
 
-void write_level_file(int absolute_depth, int level_type, int branch)
+// Writes the level in memory to the level file's path with the suffix
+// added, through a temporary file; a failure ends the game naming the path.
+static std::string write_level_to(int absolute_depth, int level_type, int branch,
+                                  const std::string& suffix)
 {
     const std::string path =
-        level_file_name(you.your_name, absolute_depth, branch, level_type, false);
-    you.prev_targ = MHITNOT;
-    you.prev_grd_targ = coord_def(0, 0);
-    fix_item_coordinates();
-    tag_file_job job = {TAGTYPE_LEVEL, false};
-    if (!write_file_atomically(path, write_tag_file_job, &job))
-        end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", path.c_str());
-}
-
-std::string write_pending_level_file(int absolute_depth, int level_type, int branch)
-{
-    const std::string path =
-        level_file_name(you.your_name, absolute_depth, branch, level_type, false) + ".pending";
+        level_file_name(you.your_name, absolute_depth, branch, level_type, false) + suffix;
     you.prev_targ = MHITNOT;
     you.prev_grd_targ = coord_def(0, 0);
     fix_item_coordinates();
@@ -93,6 +84,16 @@ std::string write_pending_level_file(int absolute_depth, int level_type, int bra
     if (!write_file_atomically(path, write_tag_file_job, &job))
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", path.c_str());
     return path;
+}
+
+void write_level_file(int absolute_depth, int level_type, int branch)
+{
+    write_level_to(absolute_depth, level_type, branch, "");
+}
+
+std::string write_pending_level_file(int absolute_depth, int level_type, int branch)
+{
+    return write_level_to(absolute_depth, level_type, branch, ".pending");
 }
 
 void commit_pending_level_file(const std::string& pending)

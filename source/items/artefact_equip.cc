@@ -43,34 +43,30 @@ void artefact_property_messages(item_record& item, bool unmeld)
     artefact_known_props_t known;
     artefact_properties_with_known(item, values, known);
 
-    if (values[RAP_AC])
+    // The properties whose coming into use redraws a status item and, the
+    // first time, says how the player feels.
+    static const struct
     {
-        you.redraw_armour_class = true;
-        if (!known[RAP_AC])
-        {
-            mpr(make_stringf("You feel %s.",
-                             values[RAP_AC] > 0 ? "well-protected" : "more vulnerable"));
-            artefact_learn_property(item, RAP_AC);
-        }
-    }
-    if (values[RAP_EVASION])
+        artefact_prop_type prop;
+        bool player::*redraw;
+        const char* format;
+        const char* better;
+        const char* worse;
+    } felt[] = {
+        {RAP_AC, &player::redraw_armour_class, "You feel %s.", "well-protected", "more vulnerable"},
+        {RAP_EVASION, &player::redraw_evasion, "You feel somewhat %s.", "nimbler", "more awkward"},
+        {RAP_MAGICAL_POWER, &player::redraw_mp, "You feel your mana capacity %s.", "increase",
+         "decrease"},
+    };
+    for (const auto& row : felt)
     {
-        you.redraw_evasion = true;
-        if (!known[RAP_EVASION])
+        if (!values[row.prop])
+            continue;
+        you.*row.redraw = true;
+        if (!known[row.prop])
         {
-            mpr(make_stringf("You feel somewhat %s.",
-                             values[RAP_EVASION] > 0 ? "nimbler" : "more awkward"));
-            artefact_learn_property(item, RAP_EVASION);
-        }
-    }
-    if (values[RAP_MAGICAL_POWER])
-    {
-        you.redraw_mp = true;
-        if (!known[RAP_MAGICAL_POWER])
-        {
-            mpr(make_stringf("You feel your mana capacity %s.",
-                             values[RAP_MAGICAL_POWER] > 0 ? "increase" : "decrease"));
-            artefact_learn_property(item, RAP_MAGICAL_POWER);
+            mpr(make_stringf(row.format, values[row.prop] > 0 ? row.better : row.worse));
+            artefact_learn_property(item, row.prop);
         }
     }
 
