@@ -330,7 +330,7 @@ void beam::affect_player()
         }
         if (one_chance_in(2 * player_res_negative_energy() + 3))
         {
-            apply_potion(POT_SLOWING, 5);
+            apply_potion(POT_SLOWING, 5, false, true);
             affected = true;
         }
     }
@@ -418,31 +418,31 @@ void beam::affect_player_enchantment()
     switch (flavour)
     {
     case BEAM_SLOW:
-        apply_potion(POT_SLOWING, effect_power);
+        apply_potion(POT_SLOWING, effect_power, false, true);
         effect_noticed = true;
         break;
     case BEAM_PARALYSIS:
-        apply_potion(POT_PARALYSIS, effect_power);
+        apply_potion(POT_PARALYSIS, effect_power, false, true);
         effect_noticed = true;
         break;
     case BEAM_CONFUSION:
     case BEAM_ENSLAVE:
-        apply_potion(POT_CONFUSION, effect_power);
+        apply_potion(POT_CONFUSION, effect_power, false, true);
         effect_noticed = true;
         break;
     case BEAM_HASTE:
-        apply_potion(POT_SPEED, effect_power);
+        apply_potion(POT_SPEED, effect_power, false, true);
         magic_contamination(1, known_effect, false);
         effect_noticed = true;
         helps = true;
         break;
     case BEAM_HEALING:
-        apply_potion(POT_HEAL_WOUNDS, effect_power);
+        apply_potion(POT_HEAL_WOUNDS, effect_power, false, true);
         effect_noticed = true;
         helps = true;
         break;
     case BEAM_INVISIBILITY:
-        apply_potion(POT_INVISIBILITY, effect_power);
+        apply_potion(POT_INVISIBILITY, effect_power, false, true);
         magic_contamination(1 + random2(2), known_effect, false);
         effect_noticed = true;
         helps = true;

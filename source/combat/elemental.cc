@@ -9,6 +9,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
 #include "items/itemname.h"
@@ -209,10 +210,11 @@ bool expose_items_to_element(beam_type flavour, int chance)
             ++destroyed;
             if (i == you.equip[EQ_WEAPON])
                 you.redraw_weapon = true;
+            // The oldest potion goes, with its timer.
+            if (is_blood_potion(you.inv[i]) && you.inv[i].quantity > 1)
+                check_blood_potion_timers(you.inv[i]);
             if (reduce_inventory_quantity(i, 1))
                 break;
-            if (is_blood_potion(you.inv[i]))
-                check_blood_potion_timers(you.inv[i]);
         }
     }
 
@@ -257,8 +259,9 @@ bool expose_floor_items_to_element(beam_type flavour, const coord_def& where, in
         if (item_threatened(mitm[i], target_class) && x_in_y_chance(chance, 100))
         {
             ++destroyed;
-            if (!dec_floor_item_quantity(i, 1) && is_blood_potion(mitm[i]))
+            if (is_blood_potion(mitm[i]) && mitm[i].quantity > 1)
                 check_blood_potion_timers(mitm[i]);
+            dec_floor_item_quantity(i, 1);
         }
         i = next;
     }

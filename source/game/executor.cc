@@ -36,6 +36,7 @@
 #include "items/item_knowledge.h"
 #include "items/item_use.h"
 #include "items/pickup.h"
+#include "items/potion.h"
 #include "items/randart.h"
 #include "items/shopping.h"
 #include "magic/abl-show.h"

@@ -10,6 +10,7 @@
 #include "game/starting_choices.h"
 #include "game/starting_gods.h"
 #include "game/wanderer_kit.h"
+#include "items/blood_potions.h"
 #include "items/item_use.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -10,6 +10,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/delay.h"
+#include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
 #include "items/itemname.h"

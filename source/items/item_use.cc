@@ -49,34 +49,6 @@ bool remove_jewellery(int slot, bool force)
     return true;
 }
 
-void merge_blood_potion_timers(item_record&, item_record&, int)
-{
-    // Interim: see the header.
-}
-
-void init_blood_potion_timers(item_record& stack, int age)
-{
-    ASSERT(is_blood_potion(stack));
-    if (age == -1)
-        age = stack.sub_type == POT_BLOOD ? 2500 : 500;
-    stack.props.erase("timer");
-    StoreVector& timer = stack.props["timer"].new_vector(SV_LONG);
-    for (int i = 0; i < stack.quantity && i < VEC_MAX_SIZE; ++i)
-        timer.push_back(YorelStoreValue(static_cast<int32_t>(you.num_turns + age)));
-    stack.special = 0;
-    ASSERT(timer.size() == stack.quantity);
-}
-
-void merge_blood_potion_stacks(item_record&, int)
-{
-    // Interim: see the header.
-}
-
-int check_blood_potion_timers(item_record&)
-{
-    return 0; // Interim: see the header.
-}
-
 bool can_bottle_blood_from_corpse(int monster_type)
 {
     if (you.species != SP_VAMPIRE || you.experience_level <= 5
@@ -140,8 +112,6 @@ bool puton_jewellery(int slot)
 }
 
 void zap_wand(int slot) { note_slot_call("zap_wand", slot); }
-
-void drink_command(int slot) { note_slot_call("drink_command", slot); }
 
 void read_scroll(int slot) { note_slot_call("read_scroll", slot); }
 
@@ -229,58 +199,4 @@ void bottle_corpse_blood_to_skeleton(item_record& corpse)
 {
     // Interim: see the header.
     use_up_corpse(corpse, true, "bottle_corpse_blood_to_skeleton");
-}
-
-void remove_oldest_blood_potions(int slot, int amount, bool)
-{
-    // Interim: see the header.
-    ASSERT(slot >= 0 && slot < ENDOFPACK);
-    item_record& potion = you.inv[slot];
-    ASSERT(is_valid_item(potion));
-    ASSERT(potion.base_type == OBJ_POTIONS);
-    ASSERT(amount > 0);
-    ASSERT(amount <= potion.quantity);
-    note_interim_call("remove_oldest_blood_potions(" + std::to_string(slot) + ","
-                      + std::to_string(amount) + ")");
-
-    for (int i = 0; i < ENDOFPACK; ++i)
-    {
-        item_record& decay = you.inv[i];
-        if (i == slot || !is_valid_item(decay) || decay.base_type != OBJ_POTIONS
-            || decay.sub_type != POT_DECAY)
-            continue;
-        if (amount == potion.quantity)
-        {
-            if (you.equip[EQ_WEAPON] == slot)
-                you.equip[EQ_WEAPON] = -1;
-            potion.clear();
-        }
-        else
-            potion.quantity = static_cast<int16_t>(potion.quantity - amount);
-        decay.quantity = static_cast<int16_t>(decay.quantity + amount);
-        return;
-    }
-    if (amount == potion.quantity)
-    {
-        potion.sub_type = POT_DECAY;
-        potion.flags &= ~0xFu;
-        potion.props.erase("timer");
-        return;
-    }
-    potion.quantity = static_cast<int16_t>(potion.quantity - amount);
-    for (int i = 0; i < ENDOFPACK; ++i)
-    {
-        item_record& fresh = you.inv[i];
-        if (is_valid_item(fresh))
-            continue;
-        fresh.clear();
-        fresh.base_type = OBJ_POTIONS;
-        fresh.sub_type = POT_DECAY;
-        fresh.quantity = static_cast<int16_t>(amount);
-        fresh.plus = potion.plus;
-        fresh.colour = potion.colour;
-        fresh.link = static_cast<int16_t>(i);
-        fresh.pos = coord_def(-1, -1);
-        return;
-    }
 }

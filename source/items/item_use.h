@@ -105,33 +105,6 @@ void armour_wear_effects(int slot);
 // the interim call log (false).
 bool remove_jewellery(int slot, bool force = false);
 
-// Gives a blood potion stack one decay timer per potion under "timer", each
-// the current turn plus `age` (-1: 2500 turns for blood, 500 for coagulated
-// blood), and clears its special. The item must be a blood potion.
-void init_blood_potion_timers(item_record& stack, int age);
-
-// Moves the decay timers of `quantity` potions from the source's "timer"
-// property to the destination's, keeping the destination's in order.
-// Interim: blood potions keep no timers yet; nothing is moved.
-void merge_blood_potion_timers(item_record& source, item_record& dest, int quantity);
-
-// Trims the "timer" property of a blood potion stack: `count` timers off
-// its end, or with -1 every timer beyond one per potion.
-// Interim: blood potions keep no timers yet; nothing changes.
-void merge_blood_potion_stacks(item_record& stack, int count);
-// Takes the last timer off a blood potion stack and returns it (making the
-// property first if the stack has none).
-// Interim: blood potions keep no timers yet; 0 is returned.
-int check_blood_potion_timers(item_record& stack);
-// `amount` potions of the pack stack in `slot` (not potions of decay)
-// become potions of decay: they join a decay stack of the pack, or the
-// whole stack changes in place, or the part moves to an empty pack slot.
-// Interim: the message, the blood timers, the status-panel marks and the
-// floor stack of the last resort are still to come; with no room in the
-// pack the potions are only taken from the stack. The call is noted as
-// "remove_oldest_blood_potions(slot,amount)".
-void remove_oldest_blood_potions(int slot, int amount, bool need_message);
-
 // The blood potions a corpse of the monster type gives: weight / 450 with
 // diminishing returns (at most 6), halved for contaminated flesh (the
 // corpse effect, -1 for the type's own), at least 1.
@@ -163,9 +136,9 @@ bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
 // Interim: examining, evoking, firing and throwing, putting on, zapping,
-// drinking, reading and inscribing are still to come; each call is
-// only noted in the interim call log, and the commands that answer say
-// false (cancelled) and take no time.
+// reading and inscribing are still to come; each call is only noted in the
+// interim call log, and the commands that answer say false (cancelled) and
+// take no time. Drinking is drink_command (items/potion.h).
 void examine_object();
 bool evoke_command(int slot);
 // CMD_FIRE: fires the quivered item (slot -1) with the quiver's targeting.
@@ -174,7 +147,6 @@ void throw_command(int slot);
 void fire_command();
 bool puton_jewellery(int slot);
 void zap_wand(int slot);
-void drink_command(int slot);
 void read_scroll(int slot);
 void inscribe_item();
 // The neighbouring pack slot of the quiver's firing order from the slot (or

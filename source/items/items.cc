@@ -10,6 +10,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
@@ -381,7 +382,7 @@ void merge_item_stacks(item_record& source, item_record& dest, int quant)
         quant = source.quantity;
     ASSERT(quant > 0 && quant <= source.quantity);
     if (is_blood_potion(source) && is_blood_potion(dest))
-        merge_blood_potion_timers(source, dest, quant);
+        transfer_blood_potion_timers(source, dest, quant);
 }
 
 // ---------------------------------------------------------------------------
@@ -616,11 +617,12 @@ bool move_item_to_cell(const item_record& item, const coord_def& where, int quan
     if (is_stackable_item(item))
         for (item_stack_iter si(where); si; ++si)
         {
-            if (!items_stack(item, *si))
+            if (!items_stack(item, *si) || !blood_stack_has_room(*si, quantity))
                 continue;
-            inc_mitm_item_quantity(si.link(), quantity);
+            // The timers move before the quantities change.
             item_record moved = item;
             merge_item_stacks(moved, *si, quantity);
+            inc_mitm_item_quantity(si.link(), quantity);
             if (mark_dropped && !si->slot)
                 si->slot = index_to_letter(item.link);
             return true;
@@ -666,10 +668,10 @@ bool copy_item_to_cell(int& obj, const coord_def& where)
                 return false;
         for (item_stack_iter si(where); si; ++si)
         {
-            if (!items_stack(item, *si))
+            if (!items_stack(item, *si) || !blood_stack_has_room(*si, item.quantity))
                 continue;
-            inc_mitm_item_quantity(si.link(), item.quantity);
             merge_item_stacks(item, *si, -1);
+            inc_mitm_item_quantity(si.link(), item.quantity);
             destroy_item(obj);
             obj = si.link();
             return true;

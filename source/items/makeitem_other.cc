@@ -5,6 +5,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/blood_potions.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/item_use.h"

@@ -13,6 +13,7 @@
 #include "foundation/version.h"
 #include "help/tutorial.h"
 #include "items/autopickup.h"
+#include "items/blood_potions.h"
 #include "items/item_knowledge.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
@@ -117,7 +118,9 @@ static bool merge_into_pack(int obj, int count, bool partial, bool quiet)
     for (int slot = 0; slot < ENDOFPACK; ++slot)
     {
         item_record& pack = you.inv[slot];
-        if (!is_valid_item(pack) || !items_stack(pack, floor))
+        // A blood stack that would pass its bound leaves the rest for a
+        // slot of its own.
+        if (!is_valid_item(pack) || !items_stack(pack, floor) || !blood_stack_has_room(pack, count))
             continue;
         if (partial && !quiet)
             mpr("You can only carry some of what is here.");

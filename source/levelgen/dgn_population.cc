@@ -8,6 +8,7 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
 #include "items/itemprop.h"

@@ -2,8 +2,12 @@
 
 #include "foundation/interim_log.h"
 #include "foundation/version.h"
+#include "items/blood_potions.h"
+#include "items/itemprop.h"
 #include "player/player.h"
+#include "player/player_move.h"
 #include "player/player_stats.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10501 $");
 
@@ -45,6 +49,17 @@ void periodic_player_effects(int time_delta)
 {
     // Interim: see the header.
     note_interim_call("periodic_player_effects(" + std::to_string(time_delta) + ")");
+
+    // Blood potions age, in the pack and on the level.
+    bool lighter = false;
+    for (item_record& item : you.inv)
+        if (is_valid_item(item) && is_blood_potion(item))
+            lighter |= update_blood_potions_in_pack(item);
+    if (lighter)
+        update_burden_state();
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if (is_valid_item(mitm[i]) && is_blood_potion(mitm[i]))
+            update_blood_potions_on_floor(i);
 }
 
 void manage_ring_of_flames()

@@ -19,7 +19,8 @@ void end_divine_vigour();
 void end_divine_stamina();
 // The periodic effects of the last `time_delta` units of game time
 // (mutations, contamination, wielded artefacts, ...).
-// Interim: the effects are still to come; the call is only noted.
+// Interim: only the ageing of blood potions in the pack and on the level
+// is done; the other effects are still to come, and the call is noted.
 void periodic_player_effects(int time_delta);
 // One turn of the ring of flames around the player.
 // Interim: the flames are still to come; the call is only noted.

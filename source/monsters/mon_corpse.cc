@@ -8,6 +8,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
+#include "items/blood_potions.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/item_use.h"

@@ -4,6 +4,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -120,7 +121,12 @@ static bool eat_items(monsters& mon, bool in_sight)
             destroy_item(index);
         }
         else
+        {
+            if (is_blood_potion(item))
+                for (int i = 0; i < amount; ++i)
+                    check_blood_potion_timers(item);
             item.quantity -= amount;
+        }
         index = next;
     }
     if (eaten == 0)
@@ -166,6 +172,8 @@ static void use_up_one(monsters& mon, int slot)
 {
     const int index = mon.inv[slot];
     item_record& item = mitm[index];
+    if (is_blood_potion(item) && item.quantity > 1)
+        check_blood_potion_timers(item);
     if (--item.quantity <= 0)
     {
         destroy_item(index);

@@ -7,8 +7,9 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/item_record.h"
+#include "items/blood_potions.h"
 #include "items/item_queries.h"
+#include "items/item_record.h"
 #include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -226,12 +227,13 @@ bool monster_pickup_into_slot(monsters& mon, item_record& item, int slot, int ne
     }
     else
     {
-        if (!items_stack(*held, item, force_merge))
+        if (!items_stack(*held, item, force_merge) || !blood_stack_has_room(*held, item.quantity))
             return false;
         dungeon_event_dispatcher.dispatch_cell_event(pickup_event, mon.pos());
         monster_pickup_message(mon, item, near);
-        held->quantity = static_cast<int16_t>(held->quantity + item.quantity);
+        // The timers move before the quantities change.
         merge_item_stacks(item, *held);
+        held->quantity = static_cast<int16_t>(held->quantity + item.quantity);
         destroy_item(index);
     }
     monster_lose_pickup_energy(mon);

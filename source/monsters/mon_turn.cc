@@ -10,6 +10,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
@@ -20,10 +21,10 @@
 #include "monsters/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-behv.h"
-#include "monsters/mon_cloud.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/mon_behaviour.h"
 #include "monsters/mon_choice.h"
+#include "monsters/mon_cloud.h"
 #include "monsters/mon_item_use.h"
 #include "monsters/mon_messages.h"
 #include "monsters/mon_move.h"
@@ -147,10 +148,10 @@ bool _handle_potion(monsters& mon)
     if (seen && ident != 0)
         set_type_id_state(OBJ_POTIONS, kind, static_cast<item_type_id_state>(ident));
 
+    if (is_blood_potion(potion) && potion.quantity > 1)
+        check_blood_potion_timers(potion);
     if (dec_floor_item_quantity(slot, 1))
         mon.inv[MSLOT_POTION] = NON_ITEM;
-    else if (is_blood_potion(potion))
-        check_blood_potion_timers(potion);
     mon.lose_energy(6, 1, 1);
     return true;
 }

@@ -224,7 +224,7 @@ bool player_hit_by_curare(int source, int amount)
         mpr("You have difficulty breathing.", MSGCH_PLAIN);
         damage_player(apnoea, source, DEATH_CURARE, "curare-induced apnoea", true);
     }
-    apply_potion(POT_SLOWING, random2(amount + 4) + 2);
+    apply_potion(POT_SLOWING, random2(amount + 4) + 2, false, true);
     return apnoea > 0;
 }
 

@@ -148,7 +148,7 @@ static void miasma_on_player(int time)
         return;
     player_poison(1);
     hurt_by_cloud(std::max(random2avg(12, 3) * time / 10, 0), "foul pestilence");
-    apply_potion(POT_SLOWING, 5);
+    apply_potion(POT_SLOWING, 5, false, true);
     if (you.hp_max > 4 && coinflip())
         player_rot_max_hp(1);
 }

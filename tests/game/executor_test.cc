@@ -167,7 +167,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_MEMORISE_SPELL, "memorise_spell_command(-1)"},
         {CMD_USE_ABILITY, "use_ability_command()"},
         {CMD_PRAY, "pray()"},
-        {CMD_QUAFF, "drink_command(-1)"},
         {CMD_READ, "read_scroll(-1)"},
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_DISPLAY_RELIGION, "describe_god_screen(0,1)"},

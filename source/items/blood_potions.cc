@@ -1,0 +1,262 @@
+#include "items/blood_potions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/debug.h"
+#include "foundation/message.h"
+#include "foundation/store.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "items/identify.h"
+#include "items/item_record.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
+#include "items/items.h"
+#include "player/player.h"
+#include "world/env.h"
+#include "world/terrain.h"
+
+REVISION("$Rev: 10470 $");
+
+// A timer record fit to use: a vector of longs within the bound, in
+// descending order, not empty while the stack holds potions. Anything else
+// (a stack made without timers, or a record damaged in a file) is rebuilt.
+static bool timer_record_is_sound(const item_record& stack)
+{
+    if (!stack.props.exists(BLOOD_TIMER_KEY))
+        return false;
+    const YorelStoreValue& value = stack.props[BLOOD_TIMER_KEY];
+    if (value.get_type() != SV_VEC)
+        return false;
+    const StoreVector& timer = value.get_vector();
+    if (timer.get_type() != SV_LONG || timer.get_max_size() > VEC_MAX_SIZE
+        || (timer.empty() && stack.quantity > 0))
+    {
+        return false;
+    }
+    for (int i = 0; i < timer.size(); ++i)
+    {
+        if (timer[i].get_type() != SV_LONG)
+            return false;
+        if (i > 0 && timer[i - 1].get_long() < timer[i].get_long())
+            return false;
+    }
+    return true;
+}
+
+StoreVector& blood_potion_timers(item_record& stack)
+{
+    if (!timer_record_is_sound(stack))
+        init_blood_potion_timers(stack, stack.special);
+    return stack.props[BLOOD_TIMER_KEY].get_vector();
+}
+
+void init_blood_potion_timers(item_record& stack, int age)
+{
+    ASSERT(is_blood_potion(stack));
+    if (age == -1)
+        age = stack.sub_type == POT_BLOOD ? FRESH_BLOOD_AGE : COAGULATED_BLOOD_AGE;
+    // No stack of blood may outgrow its timers.
+    if (stack.quantity > MAX_BLOOD_STACK)
+        stack.quantity = MAX_BLOOD_STACK;
+
+    stack.props.clear();
+    stack.props.set_default_flags(SFLAG_CONST_TYPE);
+    StoreVector& timer = stack.props[BLOOD_TIMER_KEY].new_vector(SV_LONG);
+    const int32_t rots_at = static_cast<int32_t>(you.num_turns + age);
+    for (int i = 0; i < stack.quantity; ++i)
+        timer.push_back(YorelStoreValue(rots_at));
+    stack.special = 0;
+    ASSERT(timer.size() == stack.quantity);
+}
+
+long check_blood_potion_timers(item_record& stack)
+{
+    ASSERT(is_valid_item(stack));
+    ASSERT(is_blood_potion(stack));
+    StoreVector& timer = blood_potion_timers(stack);
+    ASSERT(!timer.empty());
+    const long oldest = timer[timer.size() - 1].get_long();
+    timer.pop_back();
+    return oldest;
+}
+
+void merge_blood_potion_stacks(item_record& stack, int amount)
+{
+    ASSERT(is_valid_item(stack));
+    ASSERT(is_blood_potion(stack));
+    StoreVector& timer = blood_potion_timers(stack);
+    ASSERT(!timer.empty());
+    if (amount == -1)
+        amount = timer.size() - stack.quantity;
+    if (amount <= 0)
+        return;
+
+    // The freshest lead the vector.
+    std::vector<int32_t> kept;
+    for (int i = std::min<int>(amount, timer.size()); i < timer.size(); ++i)
+        kept.push_back(timer[i].get_long());
+    timer.clear();
+    for (int32_t value : kept)
+        timer.push_back(YorelStoreValue(value));
+    sort_blood_potion_timers(timer);
+}
+
+void transfer_blood_potion_timers(item_record& source, item_record& dest, int quant)
+{
+    if (!is_valid_item(source) || !is_valid_item(dest))
+        return;
+    ASSERT(quant > 0 && quant <= source.quantity);
+    ASSERT(is_blood_potion(source) && is_blood_potion(dest));
+    StoreVector& from = blood_potion_timers(source);
+    StoreVector& to = blood_potion_timers(dest);
+    ASSERT(!from.empty());
+    for (int i = 0; i < quant && !from.empty() && to.size() < MAX_BLOOD_STACK; ++i)
+    {
+        to.push_back(from[from.size() - 1]);
+        from.pop_back();
+    }
+    sort_blood_potion_timers(to);
+}
+
+void sort_blood_potion_timers(StoreVector& timer)
+{
+    std::vector<int32_t> values;
+    for (int i = 0; i < timer.size(); ++i)
+        values.push_back(timer[i].get_long());
+    std::sort(values.begin(), values.end());
+    timer.clear();
+    for (auto it = values.rbegin(); it != values.rend(); ++it)
+        timer.push_back(YorelStoreValue(*it));
+}
+
+void sync_blood_potion_quantity(item_record& stack, int count)
+{
+    if (stack.quantity == count)
+        return;
+    mprf_channel(MSGCH_WARN, "ERROR: blood potion quantity (%d) doesn't match timer (%d)",
+                 stack.quantity, count);
+    stack.quantity = static_cast<int16_t>(count);
+}
+
+bool blood_stack_has_room(const item_record& stack, int adding)
+{
+    return !is_blood_potion(stack) || stack.quantity + adding <= MAX_BLOOD_STACK;
+}
+
+void split_thrown_blood_potion(item_record& stack, item_record& thrown)
+{
+    const long rots_at = check_blood_potion_timers(stack);
+    thrown.quantity = 1;
+    init_blood_potion_timers(thrown, static_cast<int>(rots_at - you.num_turns));
+}
+
+void announce_potion_stack_change(const item_record& stack, int num_changed, std::string& verb)
+{
+    ASSERT(num_changed > 0);
+    const std::string suffix = num_changed == 1 ? "s" : "";
+    for (size_t at = verb.find("%s"); at != std::string::npos; at = verb.find("%s", at))
+    {
+        verb.replace(at, 2, suffix);
+        at += suffix.size();
+    }
+
+    const char* prefix = num_changed == stack.quantity          ? "Your"
+                         : num_changed == 1                     ? "One of your"
+                         : num_changed == 2                     ? "Two of your"
+                         : num_changed < stack.quantity * 3 / 4 ? "Some of your"
+                                                                : "Most of your";
+    const std::string name = item_name(stack, DESC_PLAIN);
+    mprf_channel(MSGCH_ROTTEN_MEAT, "%s %s %s.", prefix, name.c_str(), verb.c_str());
+}
+
+static bool is_decay_potion(const item_record& item)
+{
+    return is_valid_item(item) && item.base_type == OBJ_POTIONS && item.sub_type == POT_DECAY;
+}
+
+void remove_oldest_blood_potions(int slot, int amount, bool need_message)
+{
+    ASSERT(slot != -1);
+    ASSERT(slot >= 0 && slot < ENDOFPACK);
+    item_record& potion = you.inv[slot];
+    ASSERT(is_valid_item(potion));
+    ASSERT(potion.base_type == OBJ_POTIONS);
+    ASSERT(amount > 0);
+    ASSERT(amount <= potion.quantity);
+
+    if (need_message && get_type_id_state(OBJ_POTIONS, POT_DECAY) == IDSTATE_KNOWN)
+    {
+        std::string verb = "decay%s";
+        announce_potion_stack_change(potion, amount, verb);
+    }
+    if (you.equip[EQ_WEAPON] == slot)
+        you.redraw_weapon = true;
+    you.redraw_quiver = true;
+
+    if (is_blood_potion(potion))
+        for (int i = 0; i < amount; ++i)
+            check_blood_potion_timers(potion);
+
+    for (int i = 0; i < ENDOFPACK; ++i)
+    {
+        if (i == slot || !is_decay_potion(you.inv[i]))
+            continue;
+        if (amount == potion.quantity)
+        {
+            if (you.equip[EQ_WEAPON] == slot)
+                you.equip[EQ_WEAPON] = -1;
+            reset_item_record(potion, false);
+        }
+        else
+            potion.quantity = static_cast<int16_t>(potion.quantity - amount);
+        you.inv[i].quantity = static_cast<int16_t>(you.inv[i].quantity + amount);
+        return;
+    }
+
+    if (amount == potion.quantity)
+    {
+        potion.sub_type = POT_DECAY;
+        unset_ident_flags(potion, ISFLAG_IDENT_MASK);
+        return;
+    }
+
+    const int free_slot = choose_inventory_slot(potion);
+    if (free_slot >= 0 && free_slot < ENDOFPACK && !is_valid_item(you.inv[free_slot]))
+    {
+        item_record& decay = you.inv[free_slot];
+        decay.clear();
+        decay.link = static_cast<int16_t>(free_slot);
+        decay.slot = index_to_letter(free_slot);
+        decay.base_type = OBJ_POTIONS;
+        decay.sub_type = POT_DECAY;
+        decay.quantity = static_cast<int16_t>(amount);
+        decay.plus = potion.plus;
+        decay.colour = potion.colour;
+        decay.pos = coord_def(-1, -1);
+        potion.quantity = static_cast<int16_t>(potion.quantity - amount);
+        return;
+    }
+
+    for (item_stack_iter si(you.pos()); si; ++si)
+    {
+        if (!is_decay_potion(*si))
+            continue;
+        reduce_inventory_quantity(slot, amount);
+        inc_mitm_item_quantity(si.link(), amount);
+        return;
+    }
+
+    if (!is_deep_liquid_feature(grd(you.pos())))
+    {
+        item_record decay;
+        decay.base_type = OBJ_POTIONS;
+        decay.sub_type = POT_DECAY;
+        decay.plus = potion.plus;
+        decay.colour = potion.colour;
+        decay.quantity = static_cast<int16_t>(amount);
+        move_item_to_cell(decay, you.pos());
+    }
+    reduce_inventory_quantity(slot, amount);
+}
