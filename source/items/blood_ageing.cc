@@ -33,6 +33,13 @@ struct blood_changes
 };
 } // namespace
 
+// The stack's vector as the collection left it: it may be empty for a while,
+// so it is not checked again.
+static StoreVector& own_timers(item_record& stack)
+{
+    return stack.props[BLOOD_TIMER_KEY].get_vector();
+}
+
 // Takes the changing potions' timers off the back of the vector.
 static blood_changes collect_changes(item_record& blood)
 {
@@ -120,7 +127,7 @@ static void remove_emptied_stack(item_record& blood, int slot)
 static void lower_pack_stack(item_record& blood, int amount, bool knew_type)
 {
     blood.quantity = static_cast<int16_t>(blood.quantity - amount);
-    sync_blood_potion_quantity(blood, blood_potion_timers(blood).size());
+    sync_blood_potion_quantity(blood, own_timers(blood).size());
     if (!knew_type)
         print_inventory_line(blood);
 }
@@ -140,7 +147,7 @@ static bool rot_pack_stack(item_record& blood, int slot, int rot)
     {
         if (!knew)
             print_inventory_line(blood);
-        sync_blood_potion_quantity(blood, blood_potion_timers(blood).size());
+        sync_blood_potion_quantity(blood, own_timers(blood).size());
     }
     else
         remove_emptied_stack(blood, slot);
@@ -202,7 +209,7 @@ bool update_blood_potions_in_pack(item_record& blood)
             // Nowhere to put them: the coagulating potions stay fresh in
             // their stack with their own timers, and only the rotted ones
             // go, so the count and the timers stay in step.
-            StoreVector& timer = blood_potion_timers(blood);
+            StoreVector& timer = own_timers(blood);
             write_coagulating(timer, changes);
             sort_blood_potion_timers(timer);
             if (!rot)
@@ -228,7 +235,7 @@ bool update_blood_potions_in_pack(item_record& blood)
             lower_pack_stack(blood, rot + coag, knew_blood);
         join_coagulated_stack(receiver, changes);
         receiver.quantity = static_cast<int16_t>(receiver.quantity + coag);
-        ASSERT(blood_potion_timers(receiver).size() == receiver.quantity);
+        ASSERT(own_timers(receiver).size() == receiver.quantity);
         if (!knew_coag)
             print_inventory_line(receiver);
         return rot > 0;
@@ -236,7 +243,7 @@ bool update_blood_potions_in_pack(item_record& blood)
 
     if (whole)
     {
-        StoreVector& timer = blood_potion_timers(blood);
+        StoreVector& timer = own_timers(blood);
         ASSERT(timer.empty());
         blood.sub_type = POT_COAGULATED_BLOOD;
         item_colour(blood);
@@ -267,7 +274,7 @@ bool update_blood_potions_in_pack(item_record& blood)
         join_coagulated_stack(mitm[floor_target], changes);
         inc_mitm_item_quantity(floor_target, coag);
         reduce_inventory_quantity(slot, rot + coag);
-        sync_blood_potion_quantity(blood, blood_potion_timers(blood).size());
+        sync_blood_potion_quantity(blood, own_timers(blood).size());
         if (!knew_blood)
             print_inventory_line(blood);
         return true;
@@ -320,7 +327,7 @@ void update_blood_potions_on_floor(int obj)
 
     if (rot + coag == blood.quantity)
     {
-        StoreVector& timer = blood_potion_timers(blood);
+        StoreVector& timer = own_timers(blood);
         ASSERT(timer.empty());
         blood.sub_type = POT_COAGULATED_BLOOD;
         item_colour(blood);
@@ -339,7 +346,7 @@ void update_blood_potions_on_floor(int obj)
     {
         // No room for a new stack: the coagulating potions stay fresh with
         // their timers, and only the rotted ones go.
-        StoreVector& timer = blood_potion_timers(blood);
+        StoreVector& timer = own_timers(blood);
         write_coagulating(timer, changes);
         sort_blood_potion_timers(timer);
         if (rot)
@@ -351,5 +358,5 @@ void update_blood_potions_on_floor(int obj)
     make_coagulated_stack(mitm[index], changes);
     copy_item_to_cell(placed, where);
     dec_floor_item_quantity(obj, rot + coag);
-    sync_blood_potion_quantity(blood, blood_potion_timers(blood).size());
+    sync_blood_potion_quantity(blood, own_timers(blood).size());
 }

@@ -19,6 +19,14 @@
 
 REVISION("$Rev: 10470 $");
 
+// Empties the vector but keeps its element type and flags, which clear()
+// would reset.
+static void empty_timers(StoreVector& timer)
+{
+    while (!timer.empty())
+        timer.pop_back();
+}
+
 // A timer record fit to use: a vector of longs within the bound, in
 // descending order, not empty while the stack holds potions. Anything else
 // (a stack made without timers, or a record damaged in a file) is rebuilt.
@@ -97,7 +105,7 @@ void merge_blood_potion_stacks(item_record& stack, int amount)
     std::vector<int32_t> kept;
     for (int i = std::min<int>(amount, timer.size()); i < timer.size(); ++i)
         kept.push_back(timer[i].get_long());
-    timer.clear();
+    empty_timers(timer);
     for (int32_t value : kept)
         timer.push_back(YorelStoreValue(value));
     sort_blood_potion_timers(timer);
@@ -126,7 +134,7 @@ void sort_blood_potion_timers(StoreVector& timer)
     for (int i = 0; i < timer.size(); ++i)
         values.push_back(timer[i].get_long());
     std::sort(values.begin(), values.end());
-    timer.clear();
+    empty_timers(timer);
     for (auto it = values.rbegin(); it != values.rend(); ++it)
         timer.push_back(YorelStoreValue(*it));
 }
