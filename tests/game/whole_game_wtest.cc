@@ -918,3 +918,45 @@ TEST_F(WholeGameTest, TheShieldOffAndOnAndTheWeaponAwayAndBack)
     EXPECT_NE(log.find("You are now empty-handed."), std::string::npos) << log;
     EXPECT_NE(log.find(weapon_letter + " - "), std::string::npos) << log;
 }
+
+// A Healer drinks the potion of healing of the kit with 'q' and its letter:
+// the effect is in the message file, and the saved pack has lost the potion.
+TEST_F(WholeGameTest, AHealerDrinksThePotionOfTheKit)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("g"); // Healer
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const auto healing = [](const saved_player& p)
+    {
+        for (const std::string& line : p.pack)
+            if (line.find("potion of healing") != std::string::npos)
+                return line;
+        return std::string();
+    };
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const std::string potion = healing(start);
+    ASSERT_FALSE(potion.empty()) << "the Healer's kit carries a potion of healing";
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("q");
+    key(potion.substr(0, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read);
+    EXPECT_EQ(healing(after), "") << messages();
+    EXPECT_EQ(after.pack.size() + 1, start.pack.size());
+    EXPECT_NE(messages().find("You feel better."), std::string::npos) << messages();
+}

@@ -380,8 +380,7 @@ TEST_F(BloodPotionTest, CoagulatedPackBloodRotsAway)
     you.num_turns = 2000;
     to_pack(blood({2500, 2100, 1990, 1980}, POT_COAGULATED_BLOOD), 0);
     EXPECT_TRUE(update_blood_potions_in_pack(you.inv[0]));
-    EXPECT_EQ(said_on(MSGCH_ROTTEN_MEAT),
-              "Two of your 4 potions of coagulated blood rot away.\n");
+    EXPECT_EQ(said_on(MSGCH_ROTTEN_MEAT), "Two of your 4 potions of coagulated blood rot away.\n");
     EXPECT_EQ(timers_of(you.inv[0]), (timers{2500, 2100}));
     EXPECT_EQ(you.inv[0].quantity, 2);
 

@@ -256,8 +256,8 @@ TEST_F(PotionTest, ASparklingFountainNeverGivesTheRareKinds)
         given.insert(potion);
         water += potion == POT_WATER;
     }
-    for (int never : {POT_COAGULATED_BLOOD, POT_CURE_MUTATION, POT_EXPERIENCE, POT_PORRIDGE,
-                      POT_BLOOD})
+    for (int never :
+         {POT_COAGULATED_BLOOD, POT_CURE_MUTATION, POT_EXPERIENCE, POT_PORRIDGE, POT_BLOOD})
         EXPECT_EQ(given.count(never), 0u) << never;
     EXPECT_GT(water, 1100);
     EXPECT_LT(water, 1650);

@@ -26,15 +26,19 @@
 #include <string>
 #include <vector>
 
+#include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
+#include "items/blood_potions.h"
+#include "items/itemprop.h"
 #include "player/player.h"
 #include "wizard/level_consistency.h"
 #include "world/env.h"
-#include "world/terrain.h"
 #include "world/place.h"
+#include "world/terrain.h"
 
 // The game's own entry (source/main.cc built under this name).
 int yorel_game_main(int argc, char** argv);
@@ -85,6 +89,9 @@ struct soak_record
     int hp_at_exit;
     char last_messages[600];
     char failure[1024];
+    long potions_drunk;        // pack potions gone through the drink command
+    long blood_potion_changes; // blood stacks that coagulated, rotted or decayed
+    long blood_stacks_checked; // blood stacks whose timers were counted
 };
 
 soak_record* record = nullptr;
@@ -170,6 +177,72 @@ int step_towards_stairs()
     _exit(3);
 }
 
+// Drinking: now and then a pack potion is drunk through 'q' and its letter,
+// and the messages of ageing blood stacks are counted, so that the run shows
+// both happen.
+int pending_answer = 0;
+int potions_before_drink = -1;
+int message_mark = -1;
+
+int pack_potions()
+{
+    int n = 0;
+    for (const item_record& item : you.inv)
+        if (is_valid_item(item) && item.base_type == OBJ_POTIONS)
+            n += item.quantity;
+    return n;
+}
+
+void count_potion_events()
+{
+    if (potions_before_drink >= 0 && pack_potions() < potions_before_drink)
+        ++record->potions_drunk;
+    potions_before_drink = -1;
+    const int newest = next_message_slot();
+    if (message_mark >= 0)
+        for (int s = message_mark; s != newest; s = (s + 1) % NUM_STORED_MESSAGES)
+            if (stored_message(s).channel == MSGCH_ROTTEN_MEAT
+                && stored_message(s).text.find("potion") != std::string::npos)
+                ++record->blood_potion_changes;
+    message_mark = newest;
+}
+
+// Every blood stack in the pack and on the level holds one timer per potion
+// (a stack without a record yet is repaired when first used).
+void check_blood_timers()
+{
+    auto check = [](const item_record& item, const std::string& where)
+    {
+        if (!is_valid_item(item) || !is_blood_potion(item))
+            return;
+        ++record->blood_stacks_checked;
+        if (!item.props.exists(BLOOD_TIMER_KEY))
+            return;
+        const YorelStoreValue& value = item.props[BLOOD_TIMER_KEY];
+        if (value.get_type() != SV_VEC || value.get_vector().size() != item.quantity)
+            fail("blood stack " + where + " of " + std::to_string(item.quantity)
+                 + " potions out of step with its timers");
+    };
+    for (int i = 0; i < ENDOFPACK; ++i)
+        check(you.inv[i], "in pack slot " + std::to_string(i));
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        check(mitm[i], "at level item " + std::to_string(i));
+}
+
+int drink_key()
+{
+    if (!one_in(30))
+        return 0;
+    for (int i = 0; i < ENDOFPACK; ++i)
+        if (is_valid_item(you.inv[i]) && you.inv[i].base_type == OBJ_POTIONS)
+        {
+            pending_answer = index_to_letter(i);
+            potions_before_drink = pack_potions();
+            return 'q';
+        }
+    return 0;
+}
+
 // The checks at a command boundary, then the command.
 int command_key()
 {
@@ -197,6 +270,8 @@ int command_key()
         fail(text);
     }
 
+    count_potion_events();
+    check_blood_timers();
     ++record->commands_in_game;
     ++record->commands_total;
     record->saved_turns = you.num_turns;
@@ -224,6 +299,9 @@ int command_key()
     // deep.
     if (you.hp * 3 < you.hp_max && !one_in(4))
         return '5';
+
+    if (const int key = drink_key())
+        return key;
 
     if (seeking_stairs > 0)
     {
@@ -259,6 +337,12 @@ int answer_key()
              + " keys answered without a command being read");
     if (keys_since_command > ESCAPE_AFTER_KEYS)
         return keys_since_command % 2 ? KEY_ESCAPE : KEY_ENTER;
+    if (pending_answer)
+    {
+        const int key = pending_answer;
+        pending_answer = 0;
+        return key;
+    }
 
     // Before the first command of a new character: the name, species, job
     // and kit screens. A random character, and no Escape, which may leave.
@@ -523,9 +607,11 @@ int main(int argc, char** argv)
     }
 
     printf("soak: seed %u: %d games, %ld commands, %ld game turns, %d stretches, %d restores, "
-           "%d games ended by death or quitting%s\n",
-           settings.seed, games, record->commands_total, game_turns_total, stretches, saves,
-           deaths, result ? " (stopped at a failure)" : "");
+           "%d games ended by death or quitting, %ld potions drunk, %ld blood stack changes, "
+           "%ld blood stack checks%s\n",
+           settings.seed, games, record->commands_total, game_turns_total, stretches, saves, deaths,
+           record->potions_drunk, record->blood_potion_changes, record->blood_stacks_checked,
+           result ? " (stopped at a failure)" : "");
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
