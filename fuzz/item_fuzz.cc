@@ -1,9 +1,11 @@
 // One item record as the item tags and the property store hold it; a record
 // read whole is then named, weighed, left on a level's floor for a few turns
-// and written back as the game would.
+// and written back as the game would. A stack of blood also ages, in the
+// pack and on the floor, and gives up a potion, through its timers.
 #include "files/item_tags.h"
 #include "files/tags.h"
 #include "fuzz_support.h"
+#include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -39,6 +41,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 floor.link = NON_ITEM;
                 igrd(cell) = 0;
                 you.move_to_pos(cell + coord_def(1, 0));
+                if (is_blood_potion(item))
+                {
+                    item_record& carried = you.inv[0];
+                    carried = item;
+                    carried.link = 0;
+                    carried.pos = ITEM_IN_INVENTORY;
+                    you.num_turns = 2000;
+                    update_blood_potions_in_pack(carried);
+                    if (is_valid_item(carried) && is_blood_potion(carried) && carried.quantity > 1)
+                    {
+                        check_blood_potion_timers(carried);
+                    }
+                    for (item_record& slot : you.inv)
+                        slot.clear();
+                    update_blood_potions_on_floor(0);
+                    you.num_turns = 0;
+                }
                 fuzz::use_accepted_state(2);
             }
             std::vector<unsigned char> out;

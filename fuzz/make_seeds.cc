@@ -10,26 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "files/ghost.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "files/tags_dungeon.h"
-#include "files/tags_player.h"
 #include "files/tags_level.h"
+#include "files/tags_player.h"
 #include "files/transit_tags.h"
-#include "world/transit.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/store.h"
-#include "files/ghost.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilewords.h"
-#include "items/itemprop.h"
 #include "fuzz_support.h"
+#include "items/blood_potions.h"
 #include "items/identify.h"
 #include "items/item_record.h"
+#include "items/itemprop.h"
 #include "items/randart.h"
 #include "levelgen/level_connectivity.h"
 #include "levelgen/luadgn.h"
@@ -48,6 +48,7 @@
 #include "world/env.h"
 #include "world/mapmark.h"
 #include "world/overmap.h"
+#include "world/transit.h"
 #include "world/traps.h"
 
 namespace
@@ -190,6 +191,19 @@ void item_seeds()
     bytes.clear();
     marshall_item(th, potion);
     save_bytes("item", "potion.item", bytes);
+
+    // A stack of blood with its timers: at turn 2000 one potion rots, one
+    // coagulates and one stays fresh.
+    item_record blood;
+    blood.base_type = OBJ_POTIONS;
+    blood.sub_type = POT_BLOOD;
+    blood.quantity = 3;
+    init_blood_potion_timers(blood, 2100);
+    blood.props[BLOOD_TIMER_KEY].get_vector()[0].get_long() = 4000;
+    blood.props[BLOOD_TIMER_KEY].get_vector()[2].get_long() = 1900;
+    bytes.clear();
+    marshall_item(th, blood);
+    save_bytes("item", "blood.item", bytes);
 
     // A random artefact with its property vectors and texts.
     item_record ring;
