@@ -119,7 +119,7 @@ static void drink_levitation(int power)
             && !is_artefact(item) && !type_is_identified(item))
         {
             set_type_id_state(OBJ_JEWELLERY, AMU_CONTROLLED_FLIGHT, IDSTATE_KNOWN);
-            set_item_ident_flags(item, ISFLAG_PROPERTIES_KNOWN);
+            set_item_ident_flags(item, ISFLAG_TYPE_KNOWN | ISFLAG_PROPERTIES_KNOWN);
             mpr_printf("You are wearing: %s", item_name(item, DESC_INVENTORY_EQUIP).c_str());
         }
     }
@@ -221,7 +221,7 @@ static void drink_mutation(bool was_known)
 {
     mpr("You feel extremely strange.");
     for (int i = 0; i < 3; ++i)
-        mutate(MUT_RANDOM_ANY, false);
+        mutate(MUT_RANDOM_ANY);
     tutorial_hint(TEV_YOU_MUTATED);
     apply_god_conduct(DID_DELIBERATE_MUTATING, 10, was_known);
     apply_god_conduct(DID_HASTY, random2(4) + 4, was_known);

@@ -580,4 +580,23 @@ TEST_F(BloodPotionTest, TimersSurviveASaveAndAgeOnAlike)
     update_blood_potions_in_pack(you.inv[10]);
     EXPECT_EQ(timers_of(you.inv[10]), timers_of(you.inv[0]));
     EXPECT_EQ(timers_of(you.inv[first_new]), (timers{1450, 1450, 1400, 1400}));
+
+    // The level's items likewise.
+    const int obj = to_floor(blood({2600, 1450}));
+    std::vector<unsigned char> level;
+    tag_writer lw(&level);
+    write_level_items_tag(lw);
+    env = level_environment();
+    grd.init(DNGN_FLOOR);
+    tag_reader lr(&level);
+    read_level_items_tag(lr, 16);
+    ASSERT_FALSE(lr.damaged());
+    EXPECT_EQ(timers_of(mitm[obj]), (timers{2600, 1450}));
+    update_blood_potions_on_floor(obj);
+    EXPECT_EQ(timers_of(mitm[obj]), timers{2600});
+    int coagulated = 0;
+    for (item_stack_iter si(you.pos()); si; ++si)
+        if (si->sub_type == POT_COAGULATED_BLOOD)
+            coagulated += si->quantity;
+    EXPECT_EQ(coagulated, 1);
 }
