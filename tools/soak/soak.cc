@@ -426,6 +426,9 @@ int run_stretch(const std::string& init_file)
 
         std::vector<std::string> args = {"yorel", "-rc", init_file, "-name",
                                          character_name(record->game)};
+        // Every third game is a Vampire, whose kit of blood ages in play.
+        if (record->game % 3 == 1)
+            args.insert(args.end(), {"-species", "Vampire"});
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
