@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dgn_grid.h"
 #include "travel/travel.h"
@@ -75,20 +76,25 @@ bool zone_flood::fill(const coord_def& start, int zone, zone_cell_test target,
             travel_distance_grid(c) = zone;
             if (target && target(c))
                 found = true;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
+            // The neighbours column by column, as the grids are stored.
+            for (int x = c.x - 1; x <= c.x + 1; ++x)
+            {
+                if (!map_bounds_x(x))
+                    continue;
+                auto& labels = travel_distance_grid[x];
+                for (int y = c.y - 1; y <= c.y + 1; ++y)
                 {
-                    const coord_def n(c.x + dx, c.y + dy);
-                    if ((!dx && !dy) || !map_bounds(n) || travel_distance_grid(n) != 0
-                        || !passable(n))
-                    {
+                    if (!map_bounds_y(y) || labels[y] != 0 || (x == c.x && y == c.y))
                         continue;
-                    }
-                    travel_distance_grid(n) = zone;
+                    const coord_def n(x, y);
+                    if (!passable(n))
+                        continue;
+                    labels[y] = zone;
                     if (action)
                         action(n);
                     next.push_back(n);
                 }
+            }
         }
         current.clear();
         current.swap(next);
