@@ -55,14 +55,6 @@ bool is_down_exit_feature(int feat)
 
 zone_flood::zone_flood(zone_cell_test passable) : test(passable) { known.init(-1); }
 
-bool zone_flood::passable(const coord_def& c)
-{
-    int8_t& answer = known(c);
-    if (answer < 0)
-        answer = test(c) ? 1 : 0;
-    return answer != 0;
-}
-
 bool zone_flood::fill(const coord_def& start, int zone, zone_cell_test target,
                       zone_cell_action action)
 {

@@ -45,7 +45,13 @@ class zone_flood
 {
 public:
     explicit zone_flood(zone_cell_test passable);
-    bool passable(const coord_def& c);
+    bool passable(const coord_def& c)
+    {
+        int8_t& answer = known(c);
+        if (answer < 0)
+            answer = test(c) ? 1 : 0;
+        return answer != 0;
+    }
     bool fill(const coord_def& start, int zone, zone_cell_test target,
               zone_cell_action action = nullptr);
 
