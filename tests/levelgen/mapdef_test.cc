@@ -11,8 +11,8 @@
 
 #include "config/ylua.h"
 #include "foundation/debug.h"
-#include "items/itemprop.h"
 #include "levelgen/luadgn.h"
+#include "items/itemprop.h"
 #include "monsters/species.h"
 
 namespace
@@ -252,8 +252,9 @@ TEST_F(MapRecord, ValidateChunk)
     map_def broken = map_with("orient('encompass') map('x')");
     broken.validate.add(1, "error('bad')");
     EXPECT_FALSE(broken.test_validate(false));
-    set_end_program_interceptor([](int code, const std::string& text)
-                                { throw std::runtime_error(std::to_string(code) + " " + text); });
+    set_end_program_interceptor(
+        [](int code, const std::string& text)
+        { throw std::runtime_error(std::to_string(code) + " " + text); });
     std::string ended;
     try
     {
