@@ -8,11 +8,21 @@
 //   level, the Vaults, a Hell), the Labyrinth, the Abyss and Pandemonium;
 // - BM_generate_dungeon_mean over every depth of the Dungeon in turn, with
 //   its mean against the goal of a tenth of a 60 Hz frame (1667 us), and a
-//   flood fill of each level it built as a yardstick in the same run.
+//   flood fill of each level it built as a yardstick in the same run;
+// - BM_dungeon_of_many_games through every Dungeon level of many seeded
+//   games (100, or YOREL_BENCH_GAMES): the attempts a level takes (the veto
+//   rate), how many distinct maps the games meet and how many of them every
+//   game meets, and a digest of every level built, which a change meant only
+//   to speed the builder up must keep (run it alone to compare digests: the
+//   other benchmarks leave game state behind that the builder reads).
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,11 +32,13 @@
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "items/item_record.h"
 #include "items/itemprop.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
+#include "levelgen/maps.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -200,4 +212,83 @@ void BM_generate_dungeon_mean(benchmark::State& state)
     state.SetLabel(mean_us <= GOAL_US ? "within the goal" : "over the goal");
 }
 BENCHMARK(BM_generate_dungeon_mean)->Unit(benchmark::kMicrosecond);
+
+// FNV-1a over the features, the monsters and the items of the level.
+void digest_level(uint64_t& h)
+{
+    auto add = [&h](int64_t v)
+    {
+        for (int b = 0; b < 8; ++b)
+        {
+            h ^= static_cast<uint64_t>(v >> (8 * b)) & 0xff;
+            h *= 1099511628211ULL;
+        }
+    };
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            add(grd[x][y]);
+    for (const monsters& mon : menv)
+        if (mon.type != -1)
+        {
+            add(mon.type);
+            add(mon.pos().x);
+            add(mon.pos().y);
+        }
+    for (const item_record& item : mitm)
+        if (item.quantity > 0)
+        {
+            add(item.base_type);
+            add(item.sub_type);
+            add(item.quantity);
+            add(item.pos.x);
+            add(item.pos.y);
+        }
+}
+
+void BM_dungeon_of_many_games(benchmark::State& state)
+{
+    set_up_as_start_up();
+    int games = 100;
+    if (const char* text = std::getenv("YOREL_BENCH_GAMES"))
+        games = std::max(1, std::atoi(text));
+    const int depths = branches[BRANCH_MAIN_DUNGEON].depth;
+    level_attempt_hook = counting_attempt;
+    for (auto _ : state)
+    {
+        attempts = 0;
+        int levels = 0, failed = 0;
+        uint64_t digest = 1469598103934665603ULL;
+        // The games each map appears in.
+        std::map<std::string, int> games_met;
+        for (int game = 0; game < games; ++game)
+        {
+            new_game(static_cast<uint32_t>(5000 + game));
+            std::set<std::string> met;
+            for (int depth = 1; depth <= depths; ++depth)
+            {
+                stand_on(BRANCH_MAIN_DUNGEON, depth, LEVEL_DUNGEON);
+                failed += !generate_level(you.your_level, LEVEL_DUNGEON);
+                ++levels;
+                digest_level(digest);
+                for (const vault_placement& place : placed_maps)
+                    met.insert(place.map.name);
+            }
+            for (const std::string& name : met)
+                ++games_met[name];
+        }
+        int in_every_game = 0;
+        for (const auto& entry : games_met)
+            in_every_game += entry.second == games;
+        state.counters["games"] = games;
+        state.counters["attempts_per_level"] = static_cast<double>(attempts) / levels;
+        state.counters["failed_levels"] = failed;
+        state.counters["distinct_maps"] = static_cast<double>(games_met.size());
+        state.counters["maps_in_every_game"] = in_every_game;
+        char label[64];
+        snprintf(label, sizeof label, "digest %016" PRIx64, digest);
+        state.SetLabel(label);
+    }
+    level_attempt_hook = nullptr;
+}
+BENCHMARK(BM_dungeon_of_many_games)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -10,6 +10,13 @@
 //   and renamed) and reads the restore's share of them back.
 // - "level_change_ms": what a player pays for the files at a change of
 //   level: the level left is written and the level arrived at read back.
+// - "write_ms", "read_ms" and "raw_one_file_ms": the save's writing and
+//   reading apart, and the one-file yardstick. On ext4 renaming a file that
+//   holds unwritten data over an existing file starts the writeback of that
+//   data at the rename, and on a busy disk each such rename waits about as
+//   long whatever the file's size: the save renames three files that hold
+//   data (the level, the player and the message files) where the yardstick
+//   renames one, so write_ms follows the disk's load, not the save code.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -49,9 +56,8 @@ void populate_level()
 
 // The files a save of the character "Bench" on the first level leaves; the
 // first two are the ones the restore reads.
-const char* const saved_files[] = {"Bench.01a", "Bench.sav", "Bench.st",  "Bench.lua",
-                                   "Bench.kil", "Bench.tc",  "Bench.nts", "Bench.tut",
-                                   "Bench.msg"};
+const char* const saved_files[] = {"Bench.01a", "Bench.sav", "Bench.st",  "Bench.lua", "Bench.kil",
+                                   "Bench.tc",  "Bench.nts", "Bench.tut", "Bench.msg"};
 
 long file_size(const std::string& path)
 {
@@ -100,13 +106,14 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
     populate_level();
     const std::string level = base + saved_files[0];
     const std::string player = base + saved_files[1];
-    double saved = 0, raw_same_files = 0, raw_one_file = 0, level_change = 0;
+    double saved = 0, raw_same_files = 0, raw_one_file = 0, level_change = 0, writing = 0;
     for (auto _ : state)
     {
         auto start = bench_clock::now();
         write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
         double level_part = seconds_since(start);
         write_saved_game(false, nullptr);
+        writing += seconds_since(start);
         const auto level_read = bench_clock::now();
         FILE* f = fopen(level.c_str(), "rb");
         unsigned char major, minor;
@@ -147,6 +154,13 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
     }
     state.counters["ratio"] = raw_same_files > 0 ? saved / raw_same_files : 0;
     state.counters["ratio_one_file"] = raw_one_file > 0 ? saved / raw_one_file : 0;
+    // Where the time of a save and restore goes, against the raw one file.
+    state.counters["write_ms"] =
+        benchmark::Counter(writing * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["read_ms"] =
+        benchmark::Counter((saved - writing) * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["raw_one_file_ms"] =
+        benchmark::Counter(raw_one_file * 1000, benchmark::Counter::kAvgIterations);
     state.counters["level_change_ms"] =
         benchmark::Counter(level_change * 1000, benchmark::Counter::kAvgIterations);
     state.SetLabel("goal: ratio_one_file within 3");

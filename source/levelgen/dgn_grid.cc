@@ -1,5 +1,6 @@
 #include "levelgen/dgn_grid.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/stuff.h"
@@ -115,16 +116,25 @@ void replace_area(const coord_def& p1, const coord_def& p2, int old_feat, int ne
     // Every corner must lie in the grid: the iterator itself does not check.
     ASSERT(map_bounds(p1) && map_bounds(p2));
     const dungeon_feature_type nf = static_cast<dungeon_feature_type>(new_feat);
-    for (rectangle_iterator ri(p1, p2); ri; ++ri)
+    // Plain loops over the box (corners in either order): several passes
+    // over the whole grid run on every build attempt.
+    const int x1 = std::min(p1.x, p2.x), x2 = std::max(p1.x, p2.x);
+    const int y1 = std::min(p1.y, p2.y), y2 = std::max(p1.y, p2.y);
+    for (int x = x1; x <= x2; ++x)
     {
-        const coord_def c = *ri;
-        if (grd(c) != old_feat || !map_mask_allows(c, mask_bits))
-            continue;
-        grd(c) = nf;
-        if (update && cell_seen(c))
+        auto& column = grd[x];
+        const auto& mask_column = map_mask[x];
+        for (int y = y1; y <= y2; ++y)
         {
-            set_map_cell_object(c, new_feat);
-            env.tile_bg_memory(c) = new_feat;
+            if (column[y] != old_feat || (mask_bits && (mask_column[y] & mask_bits)))
+                continue;
+            column[y] = nf;
+            const coord_def c(x, y);
+            if (update && cell_seen(c))
+            {
+                set_map_cell_object(c, new_feat);
+                env.tile_bg_memory(c) = new_feat;
+            }
         }
     }
 }

@@ -84,13 +84,14 @@ bool assign_up_stairs()
     }
 
     travel_distance_grid.init(0);
+    zone_flood flood(zone_passable);
     int zone = 0;
     for (int y = 0; y < GYM; ++y)
         for (int x = 0; x < GXM; ++x)
         {
             const coord_def c(x, y);
-            if (travel_distance_grid(c) == 0 && zone_passable(c))
-                fill_zone(c, ++zone, nullptr, zone_passable, nullptr);
+            if (travel_distance_grid(c) == 0 && flood.passable(c))
+                flood.fill(c, ++zone, nullptr);
         }
 
     coord_def up_pos[3], down_pos[3];

@@ -169,16 +169,17 @@ bool fixup_stair_counts(bool keep_map_stairs)
 static bool add_hatch_to_dead_end()
 {
     travel_distance_grid.init(0);
+    zone_flood flood(zone_passable_unmasked);
     int zone = 0;
     for (int y = 0; y < GYM; ++y)
         for (int x = 0; x < GXM; ++x)
         {
             const coord_def c(x, y);
-            if (travel_distance_grid(c) != 0 || !zone_passable_unmasked(c))
+            if (travel_distance_grid(c) != 0 || !flood.passable(c))
                 continue;
             ++zone;
             auto down_exit = [](const coord_def& p) { return is_down_exit_feature(grd(p)); };
-            if (fill_zone(c, zone, nullptr, zone_passable_unmasked, down_exit))
+            if (flood.fill(c, zone, down_exit))
                 continue;
             if (feature_in_box(0, 0, GXM - 1, GYM - 1, DNGN_ESCAPE_HATCH_DOWN))
                 continue;
@@ -210,20 +211,23 @@ void verify_level_connectivity(int maps_placed_before)
     if (level_vetoed)
         return;
 
-    // Maps placed after the layout must not have split the level.
-    if (dgn_zones != 0 && static_cast<int>(placed_maps.size()) != maps_placed_before
-        && count_disconnected_zones(false) > dgn_zones)
-    {
-        level_vetoed = true;
-        return;
-    }
-
     const bool islanded = (get_branch_flags() & BFLAG_ISLANDED) != 0;
     const bool dungeon = you.level_type == LEVEL_DUNGEON;
-    if (dungeon && !islanded && count_disconnected_zones(true) > 0)
+
+    // Maps placed after the layout must not have split the level, and on an
+    // ordinary Dungeon-kind level every zone needs a way out; one count of
+    // the zones answers both.
+    const bool maps_may_split =
+        dgn_zones != 0 && static_cast<int>(placed_maps.size()) != maps_placed_before;
+    const bool exits_needed = dungeon && !islanded;
+    if (maps_may_split || exits_needed)
     {
-        level_vetoed = true;
-        return;
+        const zone_tally tally = tally_disconnected_zones();
+        if ((maps_may_split && tally.zones > dgn_zones) || (exits_needed && tally.stairless > 0))
+        {
+            level_vetoed = true;
+            return;
+        }
     }
 
     if (!fixup_stair_counts(true) && !level_vetoed)

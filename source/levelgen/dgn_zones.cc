@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dgn_grid.h"
 #include "travel/travel.h"
@@ -52,11 +53,14 @@ bool is_down_exit_feature(int feat)
            || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_STONE_STAIRS_DOWN_III);
 }
 
-bool fill_zone(const coord_def& start, int zone, zone_cell_action action, zone_cell_test passable,
-               zone_cell_test target)
+zone_flood::zone_flood(zone_cell_test passable) : test(passable) { known.init(-1); }
+
+bool zone_flood::fill(const coord_def& start, int zone, zone_cell_test target,
+                      zone_cell_action action)
 {
     bool found = false;
-    std::vector<coord_def> current{start}, next;
+    current.assign(1, start);
+    next.clear();
     while (!current.empty())
     {
         for (const coord_def& c : current)
@@ -64,20 +68,25 @@ bool fill_zone(const coord_def& start, int zone, zone_cell_action action, zone_c
             travel_distance_grid(c) = zone;
             if (target && target(c))
                 found = true;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
+            // The neighbours column by column, as the grids are stored.
+            for (int x = c.x - 1; x <= c.x + 1; ++x)
+            {
+                if (!map_bounds_x(x))
+                    continue;
+                auto& labels = travel_distance_grid[x];
+                for (int y = c.y - 1; y <= c.y + 1; ++y)
                 {
-                    const coord_def n(c.x + dx, c.y + dy);
-                    if ((!dx && !dy) || !map_bounds(n) || travel_distance_grid(n) != 0
-                        || !passable(n))
-                    {
+                    if (!map_bounds_y(y) || labels[y] != 0 || (x == c.x && y == c.y))
                         continue;
-                    }
-                    travel_distance_grid(n) = zone;
+                    const coord_def n(x, y);
+                    if (!passable(n))
+                        continue;
+                    labels[y] = zone;
                     if (action)
                         action(n);
                     next.push_back(n);
                 }
+            }
         }
         current.clear();
         current.swap(next);
@@ -85,48 +94,62 @@ bool fill_zone(const coord_def& start, int zone, zone_cell_action action, zone_c
     return found;
 }
 
+bool fill_zone(const coord_def& start, int zone, zone_cell_action action, zone_cell_test passable,
+               zone_cell_test target)
+{
+    zone_flood flood(passable);
+    return flood.fill(start, zone, target, action);
+}
+
 static bool up_exit_cell(const coord_def& c) { return is_up_exit_feature(grd(c)); }
 static bool any_exit_cell(const coord_def& c) { return is_any_exit_feature(grd(c)); }
 
-int fill_disconnected_zones(int x1, int y1, int x2, int y2, bool stairless_only, int fill_feature)
+// Filling a zone changes only cells that have joined a zone, so one flood
+// (one passability answer per cell) serves the whole pass.
+static zone_tally tally_zones(int x1, int y1, int x2, int y2, bool stairless_only, int fill_feature)
 {
     travel_distance_grid.init(0);
-    int zones = 0;
-    int with_exit = 0;
+    zone_tally tally;
     zone_cell_test target = nullptr;
     if (stairless_only)
         target = at_branch_bottom() ? up_exit_cell : any_exit_cell;
 
+    zone_flood flood(zone_passable_unmasked);
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x)
         {
             const coord_def c(x, y);
-            if (!map_bounds(c) || travel_distance_grid(c) != 0 || !zone_passable_unmasked(c))
+            if (!map_bounds(c) || travel_distance_grid(c) != 0 || !flood.passable(c))
                 continue;
-            ++zones;
-            const bool found = fill_zone(c, zones, nullptr, zone_passable_unmasked, target);
-            if (stairless_only && found)
-            {
-                ++with_exit;
+            const int zone = ++tally.zones;
+            const bool has_exit = flood.fill(c, zone, target);
+            if (stairless_only && has_exit)
                 continue;
-            }
+            ++tally.stairless;
             if (fill_feature == 0)
                 continue;
             for (int fy = y1; fy <= y2; ++fy)
                 for (int fx = x1; fx <= x2; ++fx)
                 {
                     const coord_def f(fx, fy);
-                    if (map_bounds(f) && travel_distance_grid(f) == zones)
+                    if (map_bounds(f) && travel_distance_grid(f) == zone)
                         grd(f) = static_cast<dungeon_feature_type>(fill_feature);
                 }
         }
-    return zones - with_exit;
+    return tally;
+}
+
+int fill_disconnected_zones(int x1, int y1, int x2, int y2, bool stairless_only, int fill_feature)
+{
+    return tally_zones(x1, y1, x2, y2, stairless_only, fill_feature).stairless;
 }
 
 int count_disconnected_zones(bool stairless_only)
 {
-    return fill_disconnected_zones(0, 0, GXM - 1, GYM - 1, stairless_only, 0);
+    return tally_zones(0, 0, GXM - 1, GYM - 1, stairless_only, 0).stairless;
 }
+
+zone_tally tally_disconnected_zones() { return tally_zones(0, 0, GXM - 1, GYM - 1, true, 0); }
 
 int mark_zones_with_exits(FixedArray<uint8_t, GXM, GYM>& marks)
 {

@@ -1,7 +1,8 @@
 #include "levelgen/map_connect.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <set>
+#include <vector>
 
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
@@ -21,15 +22,55 @@ constexpr int START_MARK = -1000;
 int step_code(int dx, int dy) { return 10 - 4 * dx - dy; }
 
 // Orders open cells by their distance from the target's column first, then
-// its row; two cells with the same key are one entry.
-struct target_order
+// its row.
+int target_key(const coord_def& target, const coord_def& c)
 {
-    coord_def target;
-    int key(const coord_def& c) const
+    return 70 * std::abs(c.x - target.x) + std::abs(c.y - target.y);
+}
+
+// The open cells, taken in key order; two cells with the same key are one
+// entry: the second is not added while the first waits. A heap with one flag
+// per key keeps that rule without a tree node for every cell.
+class open_cells
+{
+public:
+    explicit open_cells(const coord_def& target)
+        : later{target}, waiting(target_key(coord_def(0, 0), coord_def(GXM, GYM)) + 1, 0)
     {
-        return 70 * std::abs(c.x - target.x) + std::abs(c.y - target.y);
     }
-    bool operator()(const coord_def& a, const coord_def& b) const { return key(a) < key(b); }
+
+    void insert(const coord_def& c)
+    {
+        char& flag = waiting[target_key(later.target, c)];
+        if (flag)
+            return;
+        flag = 1;
+        heap.push_back(c);
+        std::push_heap(heap.begin(), heap.end(), later);
+    }
+
+    bool empty() const { return heap.empty(); }
+
+    coord_def take_first()
+    {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        const coord_def c = heap.back();
+        heap.pop_back();
+        waiting[target_key(later.target, c)] = 0;
+        return c;
+    }
+
+private:
+    struct key_later
+    {
+        coord_def target;
+        bool operator()(const coord_def& a, const coord_def& b) const
+        {
+            return target_key(target, a) > target_key(target, b);
+        }
+    } later;
+    std::vector<char> waiting;
+    std::vector<coord_def> heap;
 };
 
 bool rock_under_room(const grid_region& room)
@@ -52,7 +93,7 @@ bool find_room_path(const coord_def& start, const coord_def& target)
 {
     FixedArray<int, GXM, GYM>& marks = travel_distance_grid;
     marks.init(0);
-    std::set<coord_def, target_order> open(target_order{target});
+    open_cells open(target);
     coord_def cur = start;
 
     while (true)
@@ -76,8 +117,7 @@ bool find_room_path(const coord_def& start, const coord_def& target)
 
         if (open.empty())
             return false;
-        cur = *open.begin();
-        open.erase(open.begin());
+        cur = open.take_first();
     }
 
     while (cur != start)

@@ -66,19 +66,36 @@ void map_def::reinit()
     mons.clear();
 }
 
-bool map_def::has_tag(const std::string& tag) const
+// The tags are one text of words between spaces. These look for the word
+// (or its start or end) between spaces without building a padded copy of
+// it, as they run on every map of every choice.
+static bool tags_hold(const std::string& tags, const std::string& word, bool space_before,
+                      bool space_after)
 {
-    return !tags.empty() && !tag.empty() && tags.find(" " + tag + " ") != std::string::npos;
+    if (tags.empty() || word.empty())
+        return false;
+    for (size_t at = tags.find(word); at != std::string::npos; at = tags.find(word, at + 1))
+    {
+        if (space_before && (at == 0 || tags[at - 1] != ' '))
+            continue;
+        const size_t end = at + word.size();
+        if (space_after && (end >= tags.size() || tags[end] != ' '))
+            continue;
+        return true;
+    }
+    return false;
 }
+
+bool map_def::has_tag(const std::string& tag) const { return tags_hold(tags, tag, true, true); }
 
 bool map_def::has_tag_prefix(const std::string& prefix) const
 {
-    return !tags.empty() && !prefix.empty() && tags.find(" " + prefix) != std::string::npos;
+    return tags_hold(tags, prefix, true, false);
 }
 
 bool map_def::has_tag_suffix(const std::string& suffix) const
 {
-    return !tags.empty() && !suffix.empty() && tags.find(suffix + " ") != std::string::npos;
+    return tags_hold(tags, suffix, false, true);
 }
 
 void map_def::fixup()

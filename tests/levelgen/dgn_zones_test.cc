@@ -56,6 +56,30 @@ TEST_F(ZoneTest, CountsZonesAndExits)
     EXPECT_EQ(2, travel_distance_grid[45][45]);
 }
 
+// One pass gives both counts, as the two counts do one by one, and the same
+// numbering on travel's grid.
+TEST_F(ZoneTest, TallyGivesBothCountsInOnePass)
+{
+    solid_rock();
+    floor_box(5, 5, 20, 15);
+    grd[10][10] = DNGN_STONE_STAIRS_DOWN_I;
+    floor_box(40, 40, 45, 45);
+    floor_box(60, 5, 62, 7);
+    grd[61][6] = DNGN_ESCAPE_HATCH_UP;
+    floor_box(30, 50, 33, 52);
+    const int all = count_disconnected_zones(false);
+    const int stairless = count_disconnected_zones(true);
+    const FixedArray<int, GXM, GYM> numbered = travel_distance_grid;
+    const zone_tally tally = tally_disconnected_zones();
+    EXPECT_EQ(4, tally.zones);
+    EXPECT_EQ(all, tally.zones);
+    EXPECT_EQ(2, tally.stairless);
+    EXPECT_EQ(stairless, tally.stairless);
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            ASSERT_EQ(numbered[x][y], travel_distance_grid[x][y]) << x << "," << y;
+}
+
 TEST_F(ZoneTest, DownStairAloneIsNoExitAtTheBottom)
 {
     solid_rock();

@@ -139,6 +139,37 @@ TEST_F(MapRecord, TagTests)
     EXPECT_TRUE(map.is_minivault());
 }
 
+// A word must stand between spaces, even when it first shows up inside a
+// longer word; text without the spaces around it holds no tag.
+TEST_F(MapRecord, TagTestsLookPastPartWords)
+{
+    struct
+    {
+        const char* tags;
+        const char* word;
+        bool tag, prefix, suffix;
+    } const cases[] = {
+        {" xminivault minivault ", "minivault", true, true, true},
+        {" minivaultx minivault ", "minivault", true, true, true},
+        {" minivaultx ", "minivault", false, true, false},
+        {" xminivault ", "minivault", false, false, true},
+        {"minivault", "minivault", false, false, false},
+        {" minivault", "minivault", false, true, false},
+        {"minivault ", "minivault", false, false, true},
+        {" aa aaa ", "aa", true, true, true},
+        {" aaa aaa ", "aa", false, true, true},
+        {" layout_a layout ", "layout", true, true, true},
+    };
+    map_def map;
+    for (const auto& c : cases)
+    {
+        map.tags = c.tags;
+        EXPECT_EQ(c.tag, map.has_tag(c.word)) << "'" << c.tags << "'";
+        EXPECT_EQ(c.prefix, map.has_tag_prefix(c.word)) << "'" << c.tags << "'";
+        EXPECT_EQ(c.suffix, map.has_tag_suffix(c.word)) << "'" << c.tags << "'";
+    }
+}
+
 TEST_F(MapRecord, DepthsAllowAndDeny)
 {
     for (bool deny_first : {false, true})
