@@ -325,9 +325,7 @@ bool monster_choose_spell(monsters& mon, beam& pbolt)
             bool good;
             if (spell_needs_tracer(spell))
             {
-                const bool explode_only
-                    = spell == SPELL_HELLFIRE_BURST || spell == SPELL_FIRE_STORM;
-                monster_tracer(mon, pbolt, explode_only);
+                monster_tracer(mon, pbolt, spell_tracer_explosion_only(spell));
                 good = monster_should_fire_beam(pbolt);
             }
             else
