@@ -11,7 +11,7 @@
 #include "game/startup.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
-#include "magic/spl-book.h"
+#include "magic/spl-util.h"
 #include "monsters/species.h"
 #include "view/feature_display.h"
 #include "world/branch.h"

@@ -44,6 +44,7 @@
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"
 #include "magic/spl-book.h"
+#include "magic/spl-util.h"
 #include "menus/output.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h"
@@ -143,7 +144,7 @@ int main(int argc, char** argv)
     read_map_files();
     open_text_databases();
     init_feature_name_cache();
-    init_spell_title_lookup();
+    build_spell_name_map();
     check_book_spells();
     yorel_state.io_init();
 

@@ -113,7 +113,8 @@ static bool valid_item_index(int index)
     return index == NON_ITEM || (index >= 0 && index < MAX_ITEMS);
 }
 
-static bool valid_spell(int spell) { return spell >= SPELL_NO_SPELL && spell < NUM_SPELLS; }
+// No spell, or one with a row in the spell table (161..174 have none).
+static bool valid_spell(int spell) { return spell == SPELL_NO_SPELL || is_valid_spell(spell); }
 
 static bool valid_god(int god) { return god >= GOD_NO_GOD && god < NUM_GODS; }
 

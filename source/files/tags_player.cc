@@ -12,6 +12,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
+#include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/skills.h"
@@ -358,7 +359,11 @@ void read_player_tag(tag_reader& th, int minor_version)
     const int spell_slots = in.count(MAX_KNOWN_SPELLS);
     for (int i = 0; i < spell_slots && in.ok(); ++i)
     {
-        you.spells[i] = static_cast<spell_type>(in.ranged(unmarshall_raw_byte(th), 0, NUM_SPELLS));
+        const int spell = in.ranged(unmarshall_raw_byte(th), 0, NUM_SPELLS);
+        // The numbers without a row in the spell table name no spell.
+        if (spell != SPELL_NO_SPELL && spell < NUM_SPELLS && !is_valid_spell(spell))
+            th.mark_damaged();
+        you.spells[i] = static_cast<spell_type>(spell);
         if (you.spells[i] != SPELL_NO_SPELL)
             ++you.spell_count;
     }

@@ -257,7 +257,7 @@ void staff_wield_effects(item_record& item)
         mpr("You feel your mana capacity increase.");
         return;
     }
-    maybe_identify_staff(item, 0);
+    identify_staff_by_casting(item, SPELL_NO_SPELL);
     // A staff that keeps its secret still shows whether it is cursed.
     set_item_ident_flags(item, ISFLAG_CURSE_KNOWN);
 }

@@ -8,6 +8,8 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/item_record.h"
+#include "items/itemprop.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "view/map_knowledge.h"
@@ -153,4 +155,11 @@ void place_area_cloud(cloud_type kind, kill_category whose, int killer, const co
                 queue.push_back(next);
             }
     }
+}
+
+bool wielding_rocks()
+{
+    const item_record* wielded = you.slot_item(EQ_WEAPON);
+    return wielded && wielded->base_type == OBJ_MISSILES
+           && (wielded->sub_type == MI_STONE || wielded->sub_type == MI_LARGE_ROCK);
 }

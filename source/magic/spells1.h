@@ -63,3 +63,6 @@ int cast_healing(int power, const coord_def& where);
 // Interim: the strength and duration by power are still to come; a visible
 // monster at the cell gets the backlit enchantment.
 bool corona_monster(const coord_def& where, int power);
+
+// The player wields stones or large rocks (Sandblast reaches further).
+bool wielding_rocks();

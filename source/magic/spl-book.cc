@@ -1,8 +1,8 @@
 #include "magic/spl-book.h"
 
 #include "foundation/debug.h"
-#include "foundation/store.h"
 #include "foundation/interim_log.h"
+#include "foundation/store.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
@@ -69,11 +69,7 @@ void mark_had_book_type(int booktype)
         you.books_seen[booktype] = true;
 }
 
-// Interim: see the header for these three.
-void init_spell_table() {}
-
-void init_spell_title_lookup() {}
-
+// Interim: see the header.
 void check_book_spells() {}
 
 int book_spells(const item_record& book, int)

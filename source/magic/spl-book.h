@@ -23,13 +23,8 @@ void mark_had_book(const item_record& book);
 // The had-book flag of a fixed book type 0..44.
 void mark_had_book_type(int booktype);
 
-// Start of play. Interim: the spell table, its title lookup and the book
-// check are still to come; these do nothing yet.
-// Builds the spell index.
-void init_spell_table();
-// Builds the lookup of spells by lower-case title.
-void init_spell_title_lookup();
-// Checks that every spellbook holds known spells.
+// Checks at start of play that every spellbook holds known spells.
+// Interim: the spellbook table is still to come; nothing is checked yet.
 void check_book_spells();
 
 // The spell in slot 0..7 of a book or rod; SPELL_NO_SPELL (0) for an empty

@@ -6,8 +6,6 @@
 #include "foundation/coord.h"
 
 // Every spell of the game by number; the numbers 161..174 are unused.
-// Interim: the spell table that these number is still to come; only the
-// names, flags and the Summoning school are known (below).
 enum spell_type
 {
     SPELL_NO_SPELL = 0,
@@ -219,44 +217,114 @@ constexpr unsigned SPFLAG_TESTING = 0x20000;
 constexpr unsigned SPFLAG_IN_DEVELOPMENT = 0x40000;
 constexpr unsigned SPFLAG_TARGETING_MASK = 0xf;
 
-// The spell's name as the game shows it; "nonexistent spell" for 0 and for
-// an unused number.
+// Spell school bits. Bit 13 is no school; the random school is a pseudo-
+// school of miscasts and wizard commands that no spell has.
+enum spell_school : int
+{
+    SPTYP_NONE = 0,
+    SPTYP_CONJURATION = 0x1,
+    SPTYP_ENCHANTMENT = 0x2,
+    SPTYP_FIRE = 0x4,
+    SPTYP_ICE = 0x8,
+    SPTYP_TRANSMUTATION = 0x10,
+    SPTYP_NECROMANCY = 0x20,
+    SPTYP_SUMMONING = 0x40,
+    SPTYP_DIVINATION = 0x80,
+    SPTYP_TRANSLOCATION = 0x100,
+    SPTYP_POISON = 0x200,
+    SPTYP_EARTH = 0x400,
+    SPTYP_AIR = 0x800,
+    SPTYP_HOLY = 0x1000,
+    SPTYP_RANDOM = 0x4000
+};
+// The exponent of the highest real school bit (Holy).
+constexpr int SPTYP_LAST_EXPONENT = 12;
+
+// One row of the spell table.
+struct spell_data
+{
+    int id;                    // spell_type
+    const char* name;          // never empty
+    int schools;               // spell_school bits
+    unsigned flags;            // SPFLAG_ bits
+    int level;                 // 1..9
+    int power_cap;             // the highest casting power; 0: no cap
+    int min_range;             // the range at power 0; -1: no range
+    int max_range;             // the range at the power cap; -1: no range
+    int noise_mod;             // added to the noise of the schools and level
+    const char* target_prompt; // shown when the player aims it, or none
+    bool needs_tracer;         // a monster traces its path before casting
+    bool utility;              // acts on its caster only
+};
+
+// The table, one row per spell; the "nonexistent spell" row is the last.
+extern const spell_data spell_table[];
+extern const int spell_table_rows;
+
+// Builds the index from spell number to row, checking every row; a bad row
+// ends the program with its message (exit code 1). Start-up only.
+void init_spell_table();
+// The same over any rows into any index of NUM_SPELLS entries.
+void build_spell_index(const spell_data* rows, int count, int* index);
+// Builds the map from the lower-cased name to the spell. Start-up only,
+// after the index.
+void build_spell_name_map();
+
+// The row of a spell; a number outside 0..197 or without a row fails an
+// assertion.
+const spell_data& spell_data_row(int spell);
+// 1..197 and in the table.
+bool is_valid_spell(int spell);
+
 const char* spell_name_of(int spell);
-// The flag bits of a spell; 0 for a number outside the table.
+int spell_level_of(int spell);
+// Magic points to cast it: its level.
+int spell_mp_cost(int spell);
+int spell_schools_of(int spell);
+// The spell belongs to any of the given schools.
+bool spell_has_school(int spell, int schools);
 unsigned spell_flags_of(int spell);
+int spell_power_cap(int spell);
+// The aiming prompt, or none.
+const char* spell_target_prompt(int spell);
+// A monster traces the spell's path first.
+bool spell_needs_tracer(int spell);
+// The trace covers the explosion only (Fire Storm, Hellfire Burst).
+bool spell_tracer_explosion_only(int spell);
+// Not a utility spell: a monster casts it at something other than itself.
+bool spell_is_aimed_at_others(int spell);
 // Aimed by some targeting flag and neither beneficial nor indifferent.
 bool spell_is_hostile_targeted(int spell);
 // An area effect that is neither beneficial nor indifferent.
 bool spell_is_hostile_area(int spell);
+// The range in squares at the power; -1 for a spell without a range.
+int spell_range(int spell, int power);
+// How loud casting it is.
+int spell_noise(int spell);
+// The spell levels that memorising it uses (Delayed Fireball and Fireball
+// share theirs).
+int spell_levels_to_memorise(int spell);
 
-// Spell school bits.
-// Interim: only the school that the monster queries test.
-constexpr int SPTYP_CONJURATION = 0x1;
-constexpr int SPTYP_SUMMONING = 0x40;
-
-// The school bits of a spell.
-// Interim: the spell table is still to come; only the Summoning school is
-// known, from the list of the spells that belong to it.
-int spell_schools_of(int spell);
-// The spell belongs to any of the given schools.
-bool spell_has_school(int spell, int schools);
-// The spell is not one of the utility spells, those that act on their caster
-// only and that a monster casts without a target.
-// Interim: answered from the list of the spells that carry the column until
-// the spell table exists.
-bool spell_lacks_utility_flag(int spell);
-// A monster casting the spell traces it first.
-// Interim: answered as a spell that is neither a utility spell nor of the
-// Summoning school, until the spell table's monster columns exist.
-bool spell_needs_tracer(int spell);
-
-// The level of a spell, 1..9.
-// Interim: the spell table is still to come; every spell is of level 1.
-int spell_level_of(int spell);
+// The spell of a name in any capitalisation; SPELL_NO_SPELL when none. With
+// `partial`, an exact name wins, else the highest spell whose name holds the
+// text.
+spell_type spell_by_name(std::string name, bool partial = false);
+// The school bit of a short or long school name, or of a unique part of
+// one; 0 when none or ambiguous.
+int school_by_name(std::string name);
+// The schools together hold two that oppose each other (Earth and Air,
+// Fire and Ice, Holy and Necromancy).
+bool schools_conflict(int schools_a, int schools_b);
+// "Conj", ..., "Rndm"; "Bug" for anything but one school bit.
+const char* school_short_name(int school);
+// "Conjuration", ..., "Random"; "Bug" for anything but one school bit.
+const char* school_long_name(int school);
+// The long name of a real school; "Buggy" for anything else.
+const char* school_name(int school);
+// The skill of one school bit; -1 for Holy, Random and anything else.
+int spell_type_to_skill(int school);
 
 class actor;
-// Spell school bit of a random school.
-constexpr int SPTYP_RANDOM = 0x4000;
 // A miscast of the school and level strikes the target.
 // Interim: the miscast effects are still to come; nothing happens.
 void spell_miscast(actor* target, int source, int school, int level, const std::string& cause,
@@ -270,12 +338,15 @@ void spell_miscast(actor* target, int source, int school, int power, int failure
                    const std::string& cause, int nothing_happens, int lethality_margin,
                    const std::string& hand_text, bool plural_hands);
 
+// The slot 0..24 under the letter ('a'..'z', 'A'..'Z'), or -1.
+int spell_letter_to_slot(int letter);
+// The spell memorised under the letter; SPELL_NO_SPELL when it holds none.
+int spell_for_letter(int letter);
+// Empties the slot and frees the letters that named it.
+bool forget_spell_slot(int slot);
 // Memorises the spell in the first empty slot with the first free letter and
 // takes the journal note. The caller makes sure that a slot is free.
 bool add_spell_to_memory(spell_type spell);
-// The spell memorised under the letter ('a'..'z', 'A'..'Z'); SPELL_NO_SPELL
-// for any other character and for a letter that holds none.
-int spell_for_letter(int letter);
 
 // Places one cloud of the kind on the cell for an area spread: (cell, power,
 // spread rate, `cloud_type`, `kill_category`, killer type). Its result is

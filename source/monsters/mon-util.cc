@@ -417,7 +417,7 @@ bool spell_needs_no_beam(int spell)
 
 bool monster_spell_is_offensive(int spell)
 {
-    return spell_lacks_utility_flag(spell) && !spell_has_school(spell, SPTYP_SUMMONING);
+    return spell_is_aimed_at_others(spell) && !spell_has_school(spell, SPTYP_SUMMONING);
 }
 
 bool attitude_wont_attack(int attitude)

@@ -155,7 +155,7 @@ static bool pick_by_reservoir(const int* order, int count, Pred wanted, int& cho
 
 static bool spell_bad_against_foe(monsters& mon, const beam& bolt, int spell)
 {
-    if (!spell_lacks_utility_flag(spell) || spell_has_school(spell, SPTYP_SUMMONING))
+    if (!spell_is_aimed_at_others(spell) || spell_has_school(spell, SPTYP_SUMMONING))
         return false;
     const int self = mon.monster_index();
     if (mon.foe != MHITNOT && monsters_allied_by_index(self, mon.foe))
@@ -325,9 +325,7 @@ bool monster_choose_spell(monsters& mon, beam& pbolt)
             bool good;
             if (spell_needs_tracer(spell))
             {
-                const bool explode_only
-                    = spell == SPELL_HELLFIRE_BURST || spell == SPELL_FIRE_STORM;
-                monster_tracer(mon, pbolt, explode_only);
+                monster_tracer(mon, pbolt, spell_tracer_explosion_only(spell));
                 good = monster_should_fire_beam(pbolt);
             }
             else
@@ -377,7 +375,7 @@ bool monster_choose_spell(monsters& mon, beam& pbolt)
     }
     else
     {
-        if (spell_lacks_utility_flag(spell))
+        if (spell_is_aimed_at_others(spell))
             fleeing_monster_cornered(mon);
         monster_cast_spell(mon, pbolt, spell, true);
         monstuff::chosen_move = coord_def();

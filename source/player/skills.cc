@@ -157,7 +157,7 @@ static void skill_level_raised(int skill, int best_before)
 
     const int slot = wielded_weapon_slot();
     if (slot >= 0 && you.inv[slot].base_type == OBJ_STAVES && !item_is_rod(you.inv[slot]))
-        maybe_identify_staff(you.inv[slot], 0);
+        identify_staff_by_casting(you.inv[slot], SPELL_NO_SPELL);
 }
 
 int practise_skill(int skill, int count)

@@ -2,8 +2,8 @@
 #include "foundation/message.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "monsters/monsters.h"
 #include "monsters/monster.h"
+#include "monsters/monsters.h"
 #include "monsters/species.h"
 
 #include "foundation/interim_log.h"
@@ -82,8 +82,8 @@ bool apply_god_conduct(int conduct, int level, bool known, const void*)
     last_god_conduct.conduct = conduct;
     last_god_conduct.level = level;
     last_god_conduct.known = known;
-    note_interim_call("apply_god_conduct(" + std::to_string(conduct) + ","
-                      + std::to_string(level) + ")");
+    note_interim_call("apply_god_conduct(" + std::to_string(conduct) + "," + std::to_string(level)
+                      + ")");
     return you.religion != GOD_NO_GOD;
 }
 
@@ -155,6 +155,14 @@ int god_colour(int)
 {
     // Interim: see the header.
     return 14;
+}
+
+void abandon_religion(god_type new_god)
+{
+    // Interim: see the header.
+    mpr("You have lost your religion!", MSGCH_GOD);
+    you.religion = new_god;
+    you.piety = 0;
 }
 
 bool god_is_good(int god)

@@ -57,6 +57,8 @@ enum conduct_type
     DID_EVIL_KILLED_BY_ALLY = 26,
     DID_HOLY_KILLED_BY_UNDEAD_ALLY = 27,
     DID_HOLY_KILLED_BY_ALLY = 28,
+    DID_SPELL_PRACTISE = 31,   // Zor Uzod rewards it
+    DID_SPELL_NONUTILITY = 32, // no god reacts to it
     DID_HASTY = 34,
     DID_DRINK_BLOOD = 35,
     DID_CANNIBALISM = 36,
@@ -154,6 +156,12 @@ std::string god_display_name(int god, bool long_name = false);
 // Interim: the gods' own colours are still to come; every god shows in
 // yellow.
 int god_colour(int god);
+
+// The player leaves the current god for the new one (GOD_NO_GOD: none):
+// "You have lost your religion!".
+// Interim: the god's penance and the rest of leaving a god are still to
+// come; the message is printed, and the god and piety are set.
+void abandon_religion(god_type new_god);
 
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);

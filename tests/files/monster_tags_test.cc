@@ -168,7 +168,7 @@ TEST_F(MonsterTags, AFullLevelComesBackButForTheFieldsLeftOut)
         m.enchantments[ENCH_SLOW].max_duration = 99;
         m.ench_countdown = static_cast<int8_t>(i % 10 - 5);
         m.inv[i % NUM_MONSTER_SLOTS] = i % MAX_ITEMS;
-        m.spells[i % NUM_MONSTER_SPELL_SLOTS] = i % NUM_SPELLS;
+        m.spells[i % NUM_MONSTER_SPELL_SLOTS] = i % 161; // 161..174 have no row
         m.god = i % NUM_GODS;
         m.attitude = static_cast<monster_attitude>(i % 4);
         m.behaviour = static_cast<monster_behaviour>(i % NUM_BEHAVIOURS);
@@ -506,6 +506,7 @@ TEST_F(MonsterTags, OutOfRangeValuesAreRefused)
         {"negative item", [](monsters& m) { m.inv[MSLOT_WEAPON] = -1; }, false},
         {"last spell", [](monsters& m) { m.spells[3] = NUM_SPELLS - 1; }, true},
         {"spell past the table", [](monsters& m) { m.spells[3] = NUM_SPELLS; }, false},
+        {"spell without a row", [](monsters& m) { m.spells[3] = 170; }, false},
         {"negative spell", [](monsters& m) { m.spells[0] = -1; }, false},
         {"last behaviour", [](monsters& m) { m.behaviour = BEH_LURK; }, true},
         {"behaviour past the list",
@@ -524,6 +525,15 @@ TEST_F(MonsterTags, OutOfRangeValuesAreRefused)
              m.type = MONS_PLAYER_GHOST;
              ghost_record g;
              g.spells[2] = NUM_SPELLS;
+             m.ghost = std::make_unique<ghost_record>(g);
+         },
+         false},
+        {"ghost with a spell without a row",
+         [](monsters& m)
+         {
+             m.type = MONS_PLAYER_GHOST;
+             ghost_record g;
+             g.spells[1] = 161;
              m.ghost = std::make_unique<ghost_record>(g);
          },
          false},

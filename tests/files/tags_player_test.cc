@@ -23,6 +23,7 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
+#include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "world/branch.h"
@@ -509,6 +510,7 @@ TEST(PlayerTag, DamagedBodiesAreRefused)
         {"y 69, on the edge", POSITION + 3, 69},
         {"26 spells", SPELL_COUNT, 26},
         {"spell 198", SPELL_COUNT + 1, 198},
+        {"spell 165, which has no row", SPELL_COUNT + 1, 165},
         {"53 spell letters", SPELL_LETTERS, 53},
         {"53 ability letters", ABILITY_LETTERS, 53},
         {"51 skills", SKILL_COUNT, 51},
@@ -635,4 +637,51 @@ TEST(PlayerFile, WritesAndReadsThePlayerTags)
         EXPECT_EQ(you.uniques_placed[100], kind == TAGTYPE_PLAYER);
     }
     fclose(file);
+}
+
+// Memorised spells, their letters and the seen-spell flags come back from a
+// save as they were learnt.
+TEST(PlayerFile, KeepsMemorisedSpellsLettersAndSeenSpells)
+{
+    register_player_tag();
+    register_item_tags();
+    register_dungeon_tag();
+    register_transit_tag();
+    populate_player();
+    you.spells.init(SPELL_NO_SPELL);
+    you.spell_letter_slots.init(-1);
+    you.spell_count = 0;
+    add_spell_to_memory(SPELL_MAGIC_DART);
+    add_spell_to_memory(SPELL_BLINK);
+    add_spell_to_memory(SPELL_SUMMON_WATER_ELEMENTALS);
+    forget_spell_slot(1);
+    you.spell_letter_slots[letter_to_index('Q')] = 2;
+    you.spells_seen.init(false);
+    you.spells_seen[SPELL_MAGIC_DART] = true;
+    you.spells_seen[SPELL_FIRE_STORM] = true;
+    const player before = you;
+
+    FILE* file = tmpfile();
+    ASSERT_NE(file, nullptr);
+    write_tag_file(file, TAGTYPE_PLAYER, false);
+    rewind(file);
+    reset_player();
+    unsigned char major, minor;
+    std::string reason;
+    ASSERT_TRUE(check_save_version(file, major, minor, &reason)) << reason;
+    ASSERT_TRUE(read_tags(file, TAGTYPE_PLAYER, minor, &reason)) << reason;
+    fclose(file);
+
+    for (int slot = 0; slot < MAX_KNOWN_SPELLS; ++slot)
+        EXPECT_EQ(before.spells[slot], you.spells[slot]) << slot;
+    for (int letter = 0; letter < NUM_LETTER_SLOTS; ++letter)
+        EXPECT_EQ(before.spell_letter_slots[letter], you.spell_letter_slots[letter]) << letter;
+    EXPECT_EQ(2, you.spell_count);
+    for (int spell = 0; spell < NUM_SPELLS; ++spell)
+        EXPECT_EQ(before.spells_seen[spell], you.spells_seen[spell]) << spell;
+    EXPECT_EQ(SPELL_MAGIC_DART, spell_for_letter('a'));
+    EXPECT_EQ(SPELL_NO_SPELL, spell_for_letter('b'));
+    EXPECT_EQ(SPELL_SUMMON_WATER_ELEMENTALS, spell_for_letter('c'));
+    EXPECT_EQ(SPELL_SUMMON_WATER_ELEMENTALS, spell_for_letter('Q'));
+    reset_player();
 }

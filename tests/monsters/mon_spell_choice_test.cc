@@ -110,8 +110,8 @@ TEST_F(SpellChoiceTest, AFleeingMonsterUsesItsEmergencySlot)
 
 TEST_F(SpellChoiceTest, LowHitPointsPreferLowHitPointSpells)
 {
-    monsters& mon = wizard({SPELL_HASTE, SPELL_HASTE, SPELL_MINOR_HEALING, SPELL_HASTE,
-                            SPELL_HASTE});
+    monsters& mon =
+        wizard({SPELL_HASTE, SPELL_HASTE, SPELL_MINOR_HEALING, SPELL_HASTE, SPELL_HASTE});
     mon.max_hp = 100;
     int healing = 0, other = 0;
     for (int i = 0; i < 400; ++i)
@@ -142,8 +142,8 @@ TEST_F(SpellChoiceTest, OutOfSightAndNettedCasters)
     EXPECT_TRUE(casts().empty());
 
     // Held in a net, a caster takes its quick escape a quarter of the time.
-    monsters& held_caster = wizard({SPELL_HASTE, SPELL_HASTE, SPELL_HASTE, SPELL_BLINK,
-                                    SPELL_HASTE});
+    monsters& held_caster =
+        wizard({SPELL_HASTE, SPELL_HASTE, SPELL_HASTE, SPELL_BLINK, SPELL_HASTE});
     const coord_def start = held_caster.pos();
     int blinks = 0;
     for (int i = 0; i < 400; ++i)
@@ -163,7 +163,8 @@ TEST_F(SpellChoiceTest, OutOfSightAndNettedCasters)
 TEST_F(SpellChoiceTest, APeacefulCasterWithNoEnemiesRarelyCasts)
 {
     monsters& mon = wizard({SPELL_HASTE, SPELL_HASTE, SPELL_HASTE, SPELL_HASTE, SPELL_HASTE});
-    auto count_casts = [&]() {
+    auto count_casts = [&]()
+    {
         int n = 0;
         for (int i = 0; i < 2000; ++i)
         {
@@ -185,9 +186,9 @@ TEST_F(SpellChoiceTest, APeacefulCasterWithNoEnemiesRarelyCasts)
 
 TEST_F(SpellChoiceTest, AFriendlyMonsterNeverPolymorphsAndAnimateDeadNeedsCorpses)
 {
-    monsters& friendly = wizard({SPELL_POLYMORPH_OTHER, SPELL_POLYMORPH_OTHER,
-                                 SPELL_POLYMORPH_OTHER, SPELL_POLYMORPH_OTHER,
-                                 SPELL_POLYMORPH_OTHER});
+    monsters& friendly =
+        wizard({SPELL_POLYMORPH_OTHER, SPELL_POLYMORPH_OTHER, SPELL_POLYMORPH_OTHER,
+                SPELL_POLYMORPH_OTHER, SPELL_POLYMORPH_OTHER});
     friendly.attitude = ATT_FRIENDLY;
     monsters& necro = monster_at(MONS_ORC_WIZARD, you.pos() + coord_def(-2, 0));
     for (int i = 0; i < NUM_MONSTER_SPELL_SLOTS; ++i)
@@ -327,3 +328,37 @@ TEST_F(SpellChoiceTest, AMerfolkPlayerResistsANewSinger)
     you.species = saved;
 }
 } // namespace
+
+// A spell that is aimed at others but not traced (Cause Fear) is held back
+// when its foe is an ally or a monster out of the caster's sight; against
+// the player in view it is cast.
+TEST_F(SpellChoiceTest, UntracedSpellsAreHeldBackAgainstAlliesAndUnseenFoes)
+{
+    ASSERT_FALSE(spell_needs_tracer(SPELL_CAUSE_FEAR));
+    ASSERT_TRUE(spell_is_aimed_at_others(SPELL_CAUSE_FEAR));
+    // The middle slot is empty, so a spell held back is not replaced by it.
+    monsters& mon = wizard(
+        {SPELL_CAUSE_FEAR, SPELL_CAUSE_FEAR, SPELL_NO_SPELL, SPELL_CAUSE_FEAR, SPELL_CAUSE_FEAR});
+    monsters& ally = monster_at(MONS_ORC, you.pos() + coord_def(2, 1));
+    monsters& unseen = monster_at(MONS_ORC, far_cell, ATT_FRIENDLY);
+
+    const auto count_casts = [&mon]
+    {
+        int cast = 0;
+        for (int i = 0; i < 300; ++i)
+        {
+            beam bolt;
+            mon.energy = 80;
+            cast += monster_choose_spell(mon, bolt);
+        }
+        return cast;
+    };
+
+    mon.foe = MHITYOU;
+    EXPECT_GT(count_casts(), 0);
+    mon.foe = monster_index(ally);
+    EXPECT_EQ(0, count_casts());
+    mon.foe = monster_index(unseen);
+    ASSERT_FALSE(mon.can_see(&unseen));
+    EXPECT_EQ(0, count_casts());
+}

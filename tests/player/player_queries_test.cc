@@ -389,7 +389,8 @@ TEST_F(PlayerQueryTest, WieldedWeaponOrStaff)
 
 TEST_F(PlayerQueryTest, FreeSpellLevels)
 {
-    // Every spell is of level 1 until the spell table exists.
+    // Animate Dead is of level 4, Bone Shards 3, Fireball 6 and Delayed
+    // Fireball 7; knowing both fireballs costs the delayed one's levels.
     struct
     {
         int level;
@@ -400,12 +401,13 @@ TEST_F(PlayerQueryTest, FreeSpellLevels)
         {1, 0, {}, 0},
         {1, 0, {SPELL_ANIMATE_DEAD}, 0},
         {5, 2, {}, 8},
-        {5, 2, {SPELL_ANIMATE_DEAD, SPELL_BONE_SHARDS}, 6},
-        {5, 2, {SPELL_FIREBALL, SPELL_DELAYED_FIREBALL}, 7},
-        {5, 2, {SPELL_DELAYED_FIREBALL}, 7},
+        {5, 2, {SPELL_ANIMATE_DEAD, SPELL_BONE_SHARDS}, 1},
+        {5, 2, {SPELL_FIREBALL, SPELL_DELAYED_FIREBALL}, 1},
+        {5, 2, {SPELL_FIREBALL}, 2},
+        {5, 2, {SPELL_DELAYED_FIREBALL, SPELL_BONE_SHARDS}, 0},
         {27, 27, {}, 80},
         {27, 50, {}, 99},
-        {27, 50, {SPELL_FIREBALL}, 98},
+        {27, 50, {SPELL_FIREBALL}, 93},
     };
     for (const auto& c : cases)
     {

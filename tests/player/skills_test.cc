@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "items/identify.h"
+#include "items/itemprop.h"
 #include "magic/spl-cast.h"
 #include "player/player.h"
 #include "player/skills2.h"
@@ -68,7 +70,6 @@ protected:
     void SetUp() override
     {
         PlayerStateTest::SetUp();
-        identify_staff_calls = 0;
         options.show_more_prompt = false; // many level-up messages
         you.skills.init(0);
         you.skill_points.init(0);
@@ -77,11 +78,6 @@ protected:
         you.total_skill_points = 0;
         you.skill_cost_level = 1;
         you.exp_pool = 20000;
-    }
-    void TearDown() override
-    {
-        identify_staff_calls = 0;
-        PlayerStateTest::TearDown();
     }
 
     // The skill at the level, with the points that the level needs.
@@ -298,13 +294,20 @@ TEST_F(PracticeTest, SpellcastingAndStaves)
     EXPECT_EQ("intrinsic_gain:You have gained Spellcasting skill!\n"
               "plain:You're starting to get the hang of this magic thing.\n",
               messages());
-    EXPECT_EQ(1, identify_staff_calls);
+    // Spellcasting 1 is too little to tell the staff of wizardry.
+    EXPECT_FALSE(type_is_identified(you.inv[you.equip[EQ_WEAPON]]));
 
-    // Not the best magic skill: no such words.
+    // Not the best magic skill: no such words. The staff tells itself once
+    // the skill it answers to reaches 4.
+    you.inv[you.equip[EQ_WEAPON]].sub_type = STAFF_CONJURATION;
     you.skills[SK_SPELLCASTING] = 0;
     set_skill(SK_CONJURATIONS, 3);
-    practise_skill(SK_SPELLCASTING, 1);
-    EXPECT_EQ("intrinsic_gain:You have gained Spellcasting skill!\n", messages());
+    you.skill_points[SK_CONJURATIONS] = 10000;
+    practise_skill(SK_CONJURATIONS, 1);
+    EXPECT_EQ("intrinsic_gain:Your Conjurations skill increases to level 4!\n"
+              "plain:You are wielding a staff of conjuration.\n",
+              messages());
+    EXPECT_TRUE(type_is_identified(you.inv[you.equip[EQ_WEAPON]]));
 }
 
 TEST_F(PracticeTest, CostLevelRisesOneStepAPass)
