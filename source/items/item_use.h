@@ -1,5 +1,8 @@
-// Using items: wearing, wielding, eating, reading and the rest.
+// Using items: wearing, wielding, eating, reading and the rest (rings and
+// amulets in items/jewellery.h, which this header brings in).
 #pragma once
+
+#include "items/jewellery.h"
 
 struct item_record;
 
@@ -96,15 +99,6 @@ void unwear_armour_effects(int slot);
 // The effects of the armour in the pack slot coming into use.
 void armour_wear_effects(int slot);
 
-// Takes off the ring or amulet in the pack slot; false when it cannot.
-// Interim: a cursed item refuses with "It's stuck to you!"; otherwise the
-// equipment slot is emptied, "You remove <name>." is printed and the turn is
-// over; the effects of taking it off are still to come.
-// Slot -1 asks which.
-// Interim: asking is still to come; with slot -1 the call is only noted in
-// the interim call log (false).
-bool remove_jewellery(int slot, bool force = false);
-
 // Gives a blood potion stack one decay timer per potion under "timer", each
 // the current turn plus `age` (-1: 2500 turns for blood, 500 for coagulated
 // blood), and clears its special. The item must be a blood potion.
@@ -162,7 +156,7 @@ void merfolk_start_swimming();
 bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
-// Interim: examining, evoking, firing and throwing, putting on, zapping,
+// Interim: examining, evoking, firing and throwing, zapping,
 // drinking, reading and inscribing are still to come; each call is
 // only noted in the interim call log, and the commands that answer say
 // false (cancelled) and take no time.
@@ -172,7 +166,6 @@ bool evoke_command(int slot);
 void throw_command(int slot);
 // CMD_THROW_ITEM_NO_QUIVER: asks for any pack item and throws it.
 void fire_command();
-bool puton_jewellery(int slot);
 void zap_wand(int slot);
 void drink_command(int slot);
 void read_scroll(int slot);
@@ -189,14 +182,6 @@ bool is_next_quivered_item(const item_record& item);
 // Interim: the skeleton's own rot timer is still to come; the corpse keeps
 // its timer.
 void turn_corpse_into_skeleton(item_record& corpse);
-
-// What taking off and putting on again does beyond the slot itself: the
-// jewellery's own effects (stat rings, see invisible, the artefact
-// properties and their messages).
-// Interim: the effects of each kind are still to come; every call is noted
-// in the interim call log ("remove_ring_effects(3,1)" and the like).
-void remove_ring_effects(const item_record& item, bool mesg);
-void jewellery_wear_effects(const item_record& item);
 
 // The wielded speaking weapon may say something this turn.
 // Interim: speaking weapons are still to come; the call is only noted.
