@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
+#include "files/item_tags.h"
+#include "files/tags.h"
 #include "game/executor.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
@@ -133,6 +135,30 @@ TEST_F(JewelleryTest, EachKindGoingOnAndComingOff)
     }
 }
 
+TEST_F(JewelleryTest, KindsWithoutAVisibleEffectAreOnlyTried)
+{
+    for (int sub :
+         {RING_PROTECTION_FROM_FIRE, RING_POISON_RESISTANCE, RING_PROTECTION_FROM_COLD,
+          RING_SLAYING, RING_SUSTAIN_ABILITIES, RING_SUSTENANCE, RING_WIZARDRY,
+          RING_LIFE_PROTECTION, RING_PROTECTION_FROM_MAGIC, RING_FIRE, RING_ICE, AMU_RESIST_SLOWING,
+          AMU_CLARITY, AMU_WARDING, AMU_RESIST_CORROSION, AMU_CONSERVATION, AMU_INACCURACY})
+    {
+        SCOPED_TRACE(sub);
+        empty_player_pack();
+        give(0, jewel(sub, 2));
+        ASSERT_TRUE(puton_jewellery(0));
+        // Only the name of the piece as worn.
+        const std::string on = said();
+        EXPECT_EQ(on.find('\n'), on.size() - 1) << on;
+        EXPECT_EQ(state_of(sub), IDSTATE_TRIED);
+        EXPECT_FALSE(has_ident_flags(you.inv[0], ISFLAG_PLUSES_KNOWN));
+        ASSERT_TRUE(remove_jewellery(0));
+        const std::string off = said();
+        EXPECT_EQ(off.rfind("You remove your ", 0), 0u) << off;
+        EXPECT_EQ(off.find('\n'), off.size() - 1) << off;
+    }
+}
+
 TEST_F(JewelleryTest, WhatIsAlreadyThereKeepsAKindSilentOrUnlearnt)
 {
     // Invisibility already running: no message, but the kind is learnt.
@@ -179,6 +205,16 @@ TEST_F(JewelleryTest, RandomArtefactsHintAndLearnProperties)
     EXPECT_EQ(you.inv[0].props["jewellery_tried"].get_type(), SV_BOOL);
     EXPECT_TRUE(you.inv[0].props["jewellery_tried"].get_bool());
     EXPECT_TRUE(type_was_tried(you.inv[0]));
+    // The mark goes into the save with the item.
+    std::vector<unsigned char> saved;
+    tag_writer writer(&saved);
+    marshall_item(writer, you.inv[0]);
+    tag_reader reader(&saved);
+    item_record restored;
+    ASSERT_TRUE(unmarshall_item(reader, restored));
+    ASSERT_TRUE(restored.props.exists("jewellery_tried"));
+    EXPECT_EQ(restored.props["jewellery_tried"].get_type(), SV_BOOL);
+    EXPECT_TRUE(type_was_tried(restored));
 
     // A stat ring artefact changes the stat and learns that property.
     give(1, randart(OBJ_JEWELLERY, RING_STRENGTH, {}));
