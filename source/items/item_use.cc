@@ -26,29 +26,6 @@
 
 REVISION("$Rev: 10470 $");
 
-bool remove_jewellery(int slot, bool force)
-{
-    // Interim: see the header.
-    if (slot < 0 || slot >= ENDOFPACK)
-    {
-        note_interim_call("remove_jewellery(" + std::to_string(slot) + "," + std::to_string(force)
-                          + ")");
-        return false;
-    }
-    const item_record& item = you.inv[slot];
-    if (item_cursed(item))
-    {
-        mpr("It's stuck to you!");
-        return false;
-    }
-    for (int eq : {EQ_LEFT_RING, EQ_RIGHT_RING, EQ_AMULET})
-        if (you.equip[eq] == slot)
-            you.equip[eq] = -1;
-    mpr_printf("You remove %s.", item_name(item, DESC_NOCAP_YOUR).c_str());
-    you.turn_is_over = true;
-    return true;
-}
-
 bool can_bottle_blood_from_corpse(int monster_type)
 {
     if (you.species != SP_VAMPIRE || you.experience_level <= 5
@@ -105,12 +82,6 @@ void throw_command(int slot) { note_slot_call("throw_command", slot); }
 
 void fire_command() { note_interim_call("fire_command()"); }
 
-bool puton_jewellery(int slot)
-{
-    note_slot_call("puton_jewellery", slot);
-    return false;
-}
-
 void zap_wand(int slot) { note_slot_call("zap_wand", slot); }
 
 void read_scroll(int slot) { note_slot_call("read_scroll", slot); }
@@ -143,17 +114,6 @@ void turn_corpse_into_skeleton(item_record& corpse)
     ASSERT(corpse.base_type == OBJ_CORPSES && corpse.sub_type == CORPSE_BODY);
     corpse.sub_type = CORPSE_SKELETON;
     corpse.colour = LIGHTGREY;
-}
-
-void remove_ring_effects(const item_record& item, bool mesg)
-{
-    note_interim_call("remove_ring_effects(" + std::to_string(item.link) + ","
-                      + std::to_string(mesg) + ")");
-}
-
-void jewellery_wear_effects(const item_record& item)
-{
-    note_interim_call("jewellery_wear_effects(" + std::to_string(item.link) + ")");
 }
 
 void noisy_weapon_speech()

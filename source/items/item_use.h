@@ -1,5 +1,8 @@
-// Using items: wearing, wielding, eating, reading and the rest.
+// Using items: wearing, wielding, eating, reading and the rest (rings and
+// amulets in items/jewellery.h, which this header brings in).
 #pragma once
+
+#include "items/jewellery.h"
 
 struct item_record;
 
@@ -96,14 +99,6 @@ void unwear_armour_effects(int slot);
 // The effects of the armour in the pack slot coming into use.
 void armour_wear_effects(int slot);
 
-// Takes off the ring or amulet in the pack slot; false when it cannot.
-// Interim: a cursed item refuses with "It's stuck to you!"; otherwise the
-// equipment slot is emptied, "You remove <name>." is printed and the turn is
-// over; the effects of taking it off are still to come.
-// Slot -1 asks which.
-// Interim: asking is still to come; with slot -1 the call is only noted in
-// the interim call log (false).
-bool remove_jewellery(int slot, bool force = false);
 
 // The blood potions a corpse of the monster type gives: weight / 450 with
 // diminishing returns (at most 6), halved for contaminated flesh (the
@@ -135,17 +130,16 @@ void merfolk_start_swimming();
 bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
-// Interim: examining, evoking, firing and throwing, putting on, zapping,
-// reading and inscribing are still to come; each call is only noted in the
-// interim call log, and the commands that answer say false (cancelled) and
-// take no time. Drinking is drink_command (items/potion.h).
+// Interim: examining, evoking, firing and throwing, zapping, reading and
+// inscribing are still to come; each call is only noted in the interim call
+// log, and the commands that answer say false (cancelled) and take no time.
+// Drinking is drink_command (items/potion.h).
 void examine_object();
 bool evoke_command(int slot);
 // CMD_FIRE: fires the quivered item (slot -1) with the quiver's targeting.
 void throw_command(int slot);
 // CMD_THROW_ITEM_NO_QUIVER: asks for any pack item and throws it.
 void fire_command();
-bool puton_jewellery(int slot);
 void zap_wand(int slot);
 void read_scroll(int slot);
 void inscribe_item();
@@ -161,14 +155,6 @@ bool is_next_quivered_item(const item_record& item);
 // Interim: the skeleton's own rot timer is still to come; the corpse keeps
 // its timer.
 void turn_corpse_into_skeleton(item_record& corpse);
-
-// What taking off and putting on again does beyond the slot itself: the
-// jewellery's own effects (stat rings, see invisible, the artefact
-// properties and their messages).
-// Interim: the effects of each kind are still to come; every call is noted
-// in the interim call log ("remove_ring_effects(3,1)" and the like).
-void remove_ring_effects(const item_record& item, bool mesg);
-void jewellery_wear_effects(const item_record& item);
 
 // The wielded speaking weapon may say something this turn.
 // Interim: speaking weapons are still to come; the call is only noted.

@@ -291,6 +291,7 @@ enum potion_type
 // The miscellany kinds that the item model singles out.
 enum misc_item_type
 {
+    MISC_BOTTLED_EFREET = 0,
     MISC_CRYSTAL_BALL_OF_SEEING = 1,
     MISC_LANTERN_OF_SHADOWS = 5,
     MISC_HORN_OF_GERYON = 6,
@@ -298,6 +299,7 @@ enum misc_item_type
     MISC_CRYSTAL_BALL_OF_ENERGY = 8,
     MISC_EMPTY_EBONY_CASKET = 9,
     MISC_CRYSTAL_BALL_OF_FIXATION = 10,
+    MISC_DISC_OF_STORMS = 11,
     MISC_DECK_OF_ESCAPE = 12,
     MISC_DECK_OF_DESTRUCTION = 13,
     MISC_DECK_OF_DUNGEONS = 14,
@@ -340,6 +342,9 @@ enum stave_type
     STAFF_CHANNELING = 12
 };
 constexpr int STAFF_FIRST_ROD = 13; // staff sub types from here on are rods
+constexpr int ROD_SMITING = 13;
+constexpr int ROD_WARDING = 19;
+constexpr int ROD_DISCOVERY = 20;
 constexpr int ROD_STRIKING = 22;
 constexpr int MISC_RUNE_OF_ZOT = 21;
 constexpr int RUNE_DEMONIC = 50;
@@ -441,6 +446,7 @@ enum special_missile_type
     SPMSL_POISONED = 3,
     SPMSL_CURARE = 4,
     SPMSL_RETURNING = 5,
+    SPMSL_CHAOS = 6,
     SPMSL_EXPLODING = 10,
     SPMSL_STEEL = 11,
     SPMSL_SILVER = 12

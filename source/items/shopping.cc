@@ -5,9 +5,9 @@
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "world/env.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -60,26 +60,6 @@ std::string shop_name_at(const coord_def& pos, bool add_stop)
 }
 
 void enter_shop() { note_interim_call("enter_shop()"); }
-
-int shop_price_of(const item_record& item, bool identified_only)
-{
-    // Interim: see the header.
-    int price = 10;
-    if (item.base_type == OBJ_WEAPONS)
-        price = 2 * item_property_value(item, 0);
-    else if (item.base_type == OBJ_ARMOUR)
-        price = 5 * item_property_value(item, 0);
-    const bool pluses_known = !identified_only || (item.flags & ISFLAG_PLUSES_KNOWN);
-    const bool type_known = !identified_only || (item.flags & ISFLAG_TYPE_KNOWN);
-    if (item.base_type == OBJ_WEAPONS || item.base_type == OBJ_ARMOUR)
-    {
-        if (pluses_known)
-            price += 10 * (item.plus + (item.base_type == OBJ_WEAPONS ? item.plus2 : 0));
-        if (type_known && item.special != 0 && !is_artefact(item))
-            price += 30;
-    }
-    return price < 1 ? 1 : price;
-}
 
 int shop_type_from_name(const std::string& name)
 {

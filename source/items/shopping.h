@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/coord.h"
+#include "items/item_value.h"
 
 struct item_record;
 
@@ -69,10 +70,3 @@ std::string shop_name_at(const coord_def& pos, bool add_stop);
 // Interim: shopping is still to come; the call is only noted in the interim
 // call log.
 void enter_shop();
-
-// What the item is worth in gold; with identified_only only what the player
-// knows of it counts.
-// Interim: the shops' price tables are still to come; a weapon is worth
-// twice its damage, armour five times its armour class, any other item 10;
-// known pluses add 10 each and a known brand 30.
-int shop_price_of(const item_record& item, bool identified_only);

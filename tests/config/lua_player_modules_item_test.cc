@@ -205,8 +205,8 @@ TEST_P(LuaItemFunctions, WieldWearPutOnAndRemove)
     EXPECT_EQ(you.delay_queue[0].type, DELAY_ARMOUR_ON);
     EXPECT_EQ(you.delay_queue[0].parm1, 4);
     you.delay_queue.clear();
-    act("assert(item.puton(item.inslot(5)) == false and count(item.puton(NOITEM)) == 0)");
-    EXPECT_EQ(interim_call_count("puton_jewellery(5)"), 1);
+    act("assert(item.puton(item.inslot(5)) == true and count(item.puton(NOITEM)) == 0)");
+    EXPECT_EQ(you.equip[EQ_AMULET], 5);
     stored_texts();
 
     act("assert(count(item.remove(item.inslot(4))) == 0)");

@@ -57,13 +57,12 @@ TEST_F(TransformTest, FormsAllowWearingByTable)
         // cap helmet cloak gloves shield body boots ring amulet
         const char* allowed;
     } cases[] = {
-        {TRAN_NONE, "111111111"},       {TRAN_LICH, "111111111"},
-        {TRAN_SPIDER, "100000011"},     {TRAN_BLADE_HANDS, "111001111"},
-        {TRAN_STATUE, "111000011"},     {TRAN_ICE_BEAST, "101000011"},
-        {TRAN_DRAGON, "000000011"},     {TRAN_BAT, "000000001"},
+        {TRAN_NONE, "111111111"},        {TRAN_LICH, "111111111"},   {TRAN_SPIDER, "100000011"},
+        {TRAN_BLADE_HANDS, "111001111"}, {TRAN_STATUE, "111000011"}, {TRAN_ICE_BEAST, "101000011"},
+        {TRAN_DRAGON, "000000011"},      {TRAN_BAT, "000000001"},
     };
-    const item_record* items[] = {&cap, &helmet, &cloak, &gloves, &shield,
-                                  &body, &boots, &ring, &amulet};
+    const item_record* items[] = {&cap,  &helmet, &cloak, &gloves, &shield,
+                                  &body, &boots,  &ring,  &amulet};
     for (const auto& c : cases)
         for (int i = 0; i < 9; ++i)
             EXPECT_EQ(c.allowed[i] == '1', transform_allows_wearing_item(*items[i], c.form))
@@ -97,8 +96,7 @@ TEST_F(TransformTest, SlotsSizeAndBodyClass)
         set_form(c.form);
         for (int slot = 0; slot < NUM_EQUIP; ++slot)
         {
-            EXPECT_EQ(c.slots[slot] == '1', can_equip_slot(slot, false))
-                << c.form << " " << slot;
+            EXPECT_EQ(c.slots[slot] == '1', can_equip_slot(slot, false)) << c.form << " " << slot;
             EXPECT_TRUE(can_equip_slot(slot, true)) << c.form << " " << slot;
         }
         EXPECT_EQ(c.size, transform_size()) << c.form;
@@ -127,14 +125,15 @@ TEST_F(TransformTest, RemovalSetAndMeldMessages)
     wear_armour(EQ_CLOAK, ARM_CLOAK, 0, 1);
     wear_armour(EQ_HELMET, ARM_HELMET, 0, 2);
     wear_armour(EQ_BODY_ARMOUR, ARM_PLATE_MAIL, 0, 6).special = SPARM_PONDEROUSNESS;
-    wear_ring(EQ_LEFT_RING, RING_STRENGTH);
+    wear_ring(EQ_LEFT_RING, RING_STRENGTH, 2);
     wear_ring(EQ_RIGHT_RING, RING_DEXTERITY);
     wear_amulet(AMU_RESIST_MUTATION);
+    const int str = you.stat_str;
 
     const std::set<equipment_type> statue{EQ_BODY_ARMOUR};
     EXPECT_EQ(statue, equipment_removal_set(TRAN_STATUE));
-    const std::set<equipment_type> bat{EQ_WEAPON, EQ_CLOAK, EQ_HELMET, EQ_BODY_ARMOUR,
-                                       EQ_LEFT_RING, EQ_RIGHT_RING};
+    const std::set<equipment_type> bat{EQ_WEAPON,      EQ_CLOAK,     EQ_HELMET,
+                                       EQ_BODY_ARMOUR, EQ_LEFT_RING, EQ_RIGHT_RING};
     EXPECT_EQ(bat, equipment_removal_set(TRAN_BAT));
     EXPECT_TRUE(equipment_removal_set(TRAN_LICH).empty());
 
@@ -150,7 +149,10 @@ TEST_F(TransformTest, RemovalSetAndMeldMessages)
     EXPECT_EQ(9, you.equip[EQ_AMULET]);
     // The melded body armour's ego ends.
     EXPECT_NE(std::string::npos, out.find("That put a bit of spring back into your step.")) << out;
-    EXPECT_EQ(1, interim_call_count("remove_ring_effects(7,0)"));
+    // The melded ring of strength stops giving its bonus, without a removal
+    // message.
+    EXPECT_EQ(str - 2, you.stat_str);
+    EXPECT_EQ(std::string::npos, out.find("You remove")) << out;
 
     // Without melding an item leaves its slot and the chaos god notices.
     remove_one_equip(EQ_CLOAK, false, true);
@@ -172,7 +174,8 @@ TEST_F(TransformTest, UnmeldPushesOffWhatTheBodyNoLongerFits)
     wear_armour(EQ_BOOTS, ARM_BOOTS, 0, 4);
     wear_armour(EQ_GLOVES, ARM_GLOVES, 0, 3);
     wear_armour(EQ_CLOAK, ARM_CLOAK, 0, 1).special = SPARM_STEALTH;
-    wear_ring(EQ_LEFT_RING, RING_STRENGTH);
+    wear_ring(EQ_LEFT_RING, RING_STRENGTH, 2);
+    const int str = you.stat_str;
     you.mutations[MUT_HORNS] = 1;
     you.mutations[MUT_HOOVES] = 1;
     you.mutations[MUT_CLAWS] = 3;
@@ -185,7 +188,9 @@ TEST_F(TransformTest, UnmeldPushesOffWhatTheBodyNoLongerFits)
     EXPECT_NE(std::string::npos, out.find(" is pushed off your body!")) << out;
     // The cloak that stays takes up its ego again.
     EXPECT_NE(std::string::npos, out.find("You feel stealthy.")) << out;
-    EXPECT_EQ(1, interim_call_count("jewellery_wear_effects(7)"));
+    // The ring that comes back gives its bonus again.
+    EXPECT_EQ(7, you.equip[EQ_LEFT_RING]);
+    EXPECT_EQ(str + 2, you.stat_str);
 
     // A cap sits between horns; a two-hander pushes a shield off.
     wear_armour(EQ_HELMET, ARM_CAP, 0, 2);
@@ -335,8 +340,8 @@ TEST_F(TransformTest, Refusals)
     you.species = SP_MERFOLK;
     grd(you.position) = DNGN_DEEP_WATER;
     EXPECT_FALSE(transform_player(50, TRAN_SPIDER, false, true));
-    EXPECT_TRUE(has(messages(),
-                    "plain:You cannot transform out of your normal form while in water."));
+    EXPECT_TRUE(
+        has(messages(), "plain:You cannot transform out of your normal form while in water."));
     EXPECT_TRUE(transform_player(50, TRAN_BAT, false, true));
 }
 

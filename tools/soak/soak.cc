@@ -33,8 +33,10 @@
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
 #include "items/blood_potions.h"
+#include "items/item_record.h"
 #include "items/itemprop.h"
 #include "player/player.h"
+#include "view/los.h"
 #include "wizard/level_consistency.h"
 #include "world/env.h"
 #include "world/place.h"
@@ -92,6 +94,8 @@ struct soak_record
     long potions_drunk;        // pack potions gone through the drink command
     long blood_potion_changes; // blood stacks that coagulated, rotted or decayed
     long blood_stacks_checked; // blood stacks whose timers were counted
+    int jewellery_put_on; // rings and amulets seen going on and coming off
+    int jewellery_taken_off;
 };
 
 soak_record* record = nullptr;
@@ -169,6 +173,116 @@ int step_towards_stairs()
             }
     }
     return 0;
+}
+
+// Jewellery: a ring or amulet in view is walked to and picked up, a carried
+// one is put on and a worn one taken off now and then, so that the soak
+// puts jewellery on and off whenever its games meet some. No kit starts
+// with any.
+int jewellery_letter = 0;   // the answer to the item prompt after 'P' or 'R'
+int jewellery_patience = 0; // walking and picking-up keys left for now
+int jewellery_rest = 0;     // commands before seeking jewellery again
+int worn_jewellery[3];
+bool worn_jewellery_known = false;
+
+bool jewellery_lies_at(const coord_def& c)
+{
+    for (item_stack_iter it(c); it; ++it)
+        if (it->base_type == OBJ_JEWELLERY)
+            return true;
+    return false;
+}
+
+// Counts the pieces that went on or came off since the last command.
+void count_jewellery_changes()
+{
+    jewellery_letter = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        const int now = you.equip[EQ_LEFT_RING + i];
+        if (worn_jewellery_known && now != worn_jewellery[i])
+        {
+            if (worn_jewellery[i] != -1)
+                ++record->jewellery_taken_off;
+            if (now != -1)
+                ++record->jewellery_put_on;
+        }
+        worn_jewellery[i] = now;
+    }
+    worn_jewellery_known = true;
+}
+
+int jewellery_key()
+{
+    int carried = -1, worn = -1;
+    for (int i = 0; i < ENDOFPACK; ++i)
+    {
+        if (!is_valid_item(you.inv[i]) || you.inv[i].base_type != OBJ_JEWELLERY)
+            continue;
+        const bool on = you.equip[EQ_LEFT_RING] == i || you.equip[EQ_RIGHT_RING] == i
+                        || you.equip[EQ_AMULET] == i;
+        (on ? worn : carried) = i;
+    }
+    if (carried != -1 && one_in(8))
+    {
+        jewellery_letter = index_to_letter(carried);
+        return 'P';
+    }
+    if (worn != -1 && one_in(40))
+    {
+        jewellery_letter = index_to_letter(worn);
+        return 'R';
+    }
+
+    // Walking to a piece in view gives up after a while (a monster in the
+    // way, a full pack) and rests before trying again.
+    if (jewellery_rest > 0)
+    {
+        --jewellery_rest;
+        return 0;
+    }
+    if (jewellery_patience <= 0)
+        jewellery_patience = 60;
+    const coord_def start = you.pos();
+    if (!in_bounds(start))
+        return 0;
+    int key = 0;
+    if (jewellery_lies_at(start))
+        key = ',';
+    else
+    {
+        std::vector<coord_def> from(GXM * GYM, coord_def(-1, -1));
+        std::deque<coord_def> queue{start};
+        from[start.x + start.y * GXM] = start;
+        while (!queue.empty() && !key)
+        {
+            const coord_def c = queue.front();
+            queue.pop_front();
+            if (c != start && jewellery_lies_at(c))
+            {
+                coord_def step = c;
+                while (from[step.x + step.y * GXM] != start)
+                    step = from[step.x + step.y * GXM];
+                const coord_def d = step - start;
+                static const char keys[3][3] = {{'y', 'h', 'b'}, {'k', 0, 'j'}, {'u', 'l', 'n'}};
+                key = keys[d.x + 1][d.y + 1];
+                break;
+            }
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                {
+                    const coord_def n(c.x + dx, c.y + dy);
+                    if (!in_bounds(n) || from[n.x + n.y * GXM].x >= 0 || !walkable(grd(n))
+                        || !player_sees_cell(n))
+                        continue;
+                    from[n.x + n.y * GXM] = c;
+                    queue.push_back(n);
+                }
+        }
+    }
+    if (key && --jewellery_patience <= 0)
+        jewellery_rest = 300;
+    return key;
 }
 
 [[noreturn]] void fail(const std::string& what)
@@ -272,6 +386,7 @@ int command_key()
 
     count_potion_events();
     check_blood_timers();
+    count_jewellery_changes();
     ++record->commands_in_game;
     ++record->commands_total;
     record->saved_turns = you.num_turns;
@@ -313,6 +428,9 @@ int command_key()
     else if (one_in(300))
         seeking_stairs = 150;
 
+    if (const int key = jewellery_key())
+        return key;
+
     return pick({{'h', 7}, {'j', 7}, {'k', 7}, {'l', 7}, {'y', 6}, {'u', 6}, {'b', 6}, {'n', 6},
                  {'H', 1}, {'J', 1}, {'K', 1}, {'L', 1},
                  {'o', 8}, {'s', 4}, {'5', 2}, {',', 5}, {'>', 4}, {'<', 2},
@@ -342,6 +460,12 @@ int answer_key()
         const int key = pending_answer;
         pending_answer = 0;
         return key;
+    }
+    if (jewellery_letter)
+    {
+        const int letter = jewellery_letter;
+        jewellery_letter = 0;
+        return letter;
     }
 
     // Before the first command of a new character: the name, species, job
@@ -615,6 +739,8 @@ int main(int argc, char** argv)
            settings.seed, games, record->commands_total, game_turns_total, stretches, saves, deaths,
            record->potions_drunk, record->blood_potion_changes, record->blood_stacks_checked,
            result ? " (stopped at a failure)" : "");
+    printf("soak: jewellery put on %d times, taken off %d times\n", record->jewellery_put_on,
+           record->jewellery_taken_off);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
