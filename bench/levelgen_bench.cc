@@ -12,7 +12,8 @@
 // - BM_dungeon_of_many_games through every Dungeon level of many seeded
 //   games (100, or YOREL_BENCH_GAMES): the attempts a level takes (the veto
 //   rate), how many distinct maps the games meet and how many of them every
-//   game meets, and a digest of every level built, which a change meant only
+//   game meets, how many a game meets and what share of those the game
+//   before met too, and a digest of every level built, which a change meant only
 //   to speed the builder up must keep (run it alone to compare digests: the
 //   other benchmarks leave game state behind that the builder reads).
 #include <algorithm>
@@ -260,6 +261,10 @@ void BM_dungeon_of_many_games(benchmark::State& state)
         uint64_t digest = 1469598103934665603ULL;
         // The games each map appears in.
         std::map<std::string, int> games_met;
+        // The maps of the game before, and how many of each game's maps it
+        // had met too.
+        std::set<std::string> previous;
+        double met_total = 0, shared_share_total = 0;
         for (int game = 0; game < games; ++game)
         {
             new_game(static_cast<uint32_t>(5000 + game));
@@ -273,8 +278,16 @@ void BM_dungeon_of_many_games(benchmark::State& state)
                 for (const vault_placement& place : placed_maps)
                     met.insert(place.map.name);
             }
+            int shared = 0;
             for (const std::string& name : met)
+            {
                 ++games_met[name];
+                shared += previous.count(name) != 0;
+            }
+            met_total += static_cast<double>(met.size());
+            if (game > 0 && !met.empty())
+                shared_share_total += static_cast<double>(shared) / met.size();
+            previous = met;
         }
         int in_every_game = 0;
         for (const auto& entry : games_met)
@@ -284,6 +297,9 @@ void BM_dungeon_of_many_games(benchmark::State& state)
         state.counters["failed_levels"] = failed;
         state.counters["distinct_maps"] = static_cast<double>(games_met.size());
         state.counters["maps_in_every_game"] = in_every_game;
+        state.counters["maps_per_game"] = met_total / games;
+        state.counters["share_met_in_game_before"] =
+            games > 1 ? shared_share_total / (games - 1) : 0;
         char label[64];
         snprintf(label, sizeof label, "digest %016" PRIx64, digest);
         state.SetLabel(label);

@@ -27,7 +27,9 @@ local map_files = {
   "des/variable/mini_dungeon_late.des",
   "des/variable/labyrinth_gates.des",
   "des/variable/mini_dungeon_more.des",
+  "des/variable/mini_dungeon_rooms.des",
   "des/variable/vaults_dungeon.des",
+  "des/variable/vaults_dungeon_more.des",
   "des/variable/vaults_branches.des",
   "des/variable/vaults_hells.des",
 }
