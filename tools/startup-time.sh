@@ -2,6 +2,8 @@
 # Times the game from its start to the title screen, warm and cold, under a
 # private Xvfb (or the X display already set).
 # Usage: startup-time.sh [BUILD_DIR] [RUNS]
+# YOREL_GAME names another game binary to time (default BUILD_DIR/yorel),
+# e.g. a copy of an older build, to compare the two under the same load.
 set -u
 build_dir=${1:-build}
 runs=${2:-10}
@@ -37,4 +39,4 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-"$timer" "$build_dir/yorel" "$runs"
+"$timer" "${YOREL_GAME:-$build_dir/yorel}" "$runs"

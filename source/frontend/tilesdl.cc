@@ -184,6 +184,9 @@ bool VezazFramework::initialise()
     setenv("SDL_VIDEO_CENTERED", "1", 1);
     attach_console_streams();
 
+    // The sheets' pictures are decoded while SDL and the window start.
+    m_images.start_decoding_fixed_sheets();
+
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
     {
         printf("Failed to initialise SDL: %s\n", SDL_GetError());
