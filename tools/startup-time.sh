@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Times the game from its start to the title screen, warm and cold, under a
 # private Xvfb (or the X display already set).
-# Usage: startup-time.sh [BUILD_DIR] [RUNS]
+# Usage: startup-time.sh [BUILD_DIR] [RUNS] [OTHER_GAME]
+# With OTHER_GAME (e.g. a copy of an older build placed in BUILD_DIR, where
+# the game finds its data), the two are timed run by run in turn, under the
+# same load. YOREL_GAME names another game binary to time in place of
+# BUILD_DIR/yorel.
 set -u
 build_dir=${1:-build}
 runs=${2:-10}
@@ -37,4 +41,4 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-"$timer" "$build_dir/yorel" "$runs"
+"$timer" "${YOREL_GAME:-$build_dir/yorel}" "$runs" ${3:+"$3"}

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <iterator>
 
@@ -60,26 +61,49 @@ static void put_pixel(font_atlas_pixels& atlas, int x, int y, int r, int g, int 
     p[3] = a;
 }
 
-bool FTFont::render_font(const char* font_name, int size, bool outline, font_atlas_pixels& atlas)
+// A message of the rendering: kept in `messages` when given, else written
+// to the error stream at once.
+static void font_message(std::string* messages, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+static void font_message(std::string* messages, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    const int length = vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string text(length > 0 ? length : 0, '\0');
+    if (length > 0)
+        vsnprintf(&text[0], text.size() + 1, format, again);
+    va_end(again);
+    if (messages)
+        *messages += text;
+    else
+        fputs(text.c_str(), stderr);
+}
+
+bool FTFont::render_font(const char* font_name, int size, bool outline, font_atlas_pixels& atlas,
+                         std::string* messages)
 {
     if (size < 1 || size > FONT_SIZE_MAX)
     {
-        fprintf(stderr, "Font size %d for '%s' is outside 1 to %d.\n", size, font_name,
-                FONT_SIZE_MAX);
+        font_message(messages, "Font size %d for '%s' is outside 1 to %d.\n", size, font_name,
+                     FONT_SIZE_MAX);
         return false;
     }
 
     freetype_library ft;
     if (FT_Init_FreeType(&ft.lib))
     {
-        fprintf(stderr, "Failed to initialize freetype library.\n");
+        font_message(messages, "Failed to initialize freetype library.\n");
         return false;
     }
 
     const std::string path = find_data_file(font_name, false, true);
     if (path.empty())
     {
-        fprintf(stderr, "Could not find font '%s'\n", font_name);
+        font_message(messages, "Could not find font '%s'\n", font_name);
         return false;
     }
 
@@ -87,12 +111,12 @@ bool FTFont::render_font(const char* font_name, int size, bool outline, font_atl
     const FT_Error error = FT_New_Face(ft.lib, path.c_str(), 0, &face);
     if (error == FT_Err_Unknown_File_Format)
     {
-        fprintf(stderr, "Unknown font format for file '%s'\n", path.c_str());
+        font_message(messages, "Unknown font format for file '%s'\n", path.c_str());
         return false;
     }
     if (error)
     {
-        fprintf(stderr, "Invalid font from file '%s'\n", path.c_str());
+        font_message(messages, "Invalid font from file '%s'\n", path.c_str());
         return false;
     }
     if (FT_Set_Pixel_Sizes(face, size, size))
@@ -124,7 +148,8 @@ bool FTFont::render_font(const char* font_name, int size, bool outline, font_atl
         if (!fits_signed_byte(advance) || !fits_signed_byte(ink_width)
             || !fits_signed_byte(slot->bitmap_left))
         {
-            fprintf(stderr, "Glyph %d of '%s' is too large at size %d.\n", c, path.c_str(), size);
+            font_message(messages, "Glyph %d of '%s' is too large at size %d.\n", c, path.c_str(),
+                         size);
             return false;
         }
 
@@ -196,6 +221,11 @@ bool FTFont::open_font(const char* font_name, int size, bool outline)
     font_atlas_pixels atlas;
     if (!render_font(font_name, size, outline, atlas))
         return false;
+    return upload_atlas(atlas);
+}
+
+bool FTFont::upload_atlas(const font_atlas_pixels& atlas)
+{
     return m_atlas.upload_pixels(atlas.pixels.data(), atlas.width, atlas.height, true);
 }
 

@@ -58,9 +58,13 @@ public:
     // Renders and uploads the atlas; false (with a message on the error
     // stream) when the font cannot be had. Called once per font.
     bool open_font(const char* font_name, int size, bool outline);
-    // The same work without the upload, for open_font and for tests: fills
-    // the metrics and the atlas pixels.
-    bool render_font(const char* font_name, int size, bool outline, font_atlas_pixels& atlas);
+    // The same work without the upload, for open_font, for a rendering on a
+    // worker thread and for tests: fills the metrics and the atlas pixels.
+    // With `messages`, what would go to the error stream is kept there.
+    bool render_font(const char* font_name, int size, bool outline, font_atlas_pixels& atlas,
+                     std::string* messages = nullptr);
+    // Uploads an atlas made by render_font.
+    bool upload_atlas(const font_atlas_pixels& atlas);
 
     unsigned int measure_width(const std::string& text) const;
     unsigned int measure_width(const formatted_text& text) const;

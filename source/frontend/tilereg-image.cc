@@ -1,7 +1,11 @@
 #include "frontend/tilereg-image.h"
 
+#include <iterator>
+#include <string>
+#include <system_error>
 #include <vector>
 
+#include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
 #include "player/player.h"
@@ -23,10 +27,68 @@ void load_sheet_or_end(VezazTexture& tex, const char* filename, pixel_hook hook)
     }
 }
 
+namespace
+{
+const char* const FIXED_SHEET_FILES[] = {"dngn.png", "player.png"};
+constexpr int FIXED_SHEETS[] = {SHEET_DUNGEON, SHEET_PLAYER};
+} // namespace
+
+void ImageManager::start_decoding_fixed_sheets()
+{
+    if (m_decoding.valid())
+        return;
+    // The files are looked for here, on the calling thread; a file found
+    // nowhere is left for load_fixed_sheets to report in its turn.
+    std::vector<std::string> paths;
+    for (const char* file : FIXED_SHEET_FILES)
+        paths.push_back(find_data_file(file, false, false));
+    try
+    {
+        m_decoding = std::async(std::launch::async,
+                                [paths]()
+                                {
+                                    std::vector<decoded_picture> pictures(paths.size());
+                                    for (size_t i = 0; i < paths.size(); ++i)
+                                        if (!paths[i].empty())
+                                            decode_rgba_png(paths[i], true, pictures[i]);
+                                    return pictures;
+                                });
+    }
+    catch (const std::system_error&)
+    {
+        // No thread to be had: the sheets are decoded when they are loaded.
+    }
+}
+
 bool ImageManager::load_fixed_sheets()
 {
-    load_sheet_or_end(m_sheets[SHEET_DUNGEON], "dngn.png", nullptr);
-    load_sheet_or_end(m_sheets[SHEET_PLAYER], "player.png", nullptr);
+    std::vector<decoded_picture> pictures;
+    if (m_decoding.valid())
+    {
+        try
+        {
+            pictures = m_decoding.get();
+        }
+        catch (const std::exception&)
+        {
+            // Memory ran short on the worker: the ordinary way follows.
+            pictures.clear();
+        }
+    }
+    pictures.resize(std::size(FIXED_SHEET_FILES));
+    for (size_t i = 0; i < pictures.size(); ++i)
+    {
+        VezazTexture& tex = m_sheets[FIXED_SHEETS[i]];
+        decoded_picture& picture = pictures[i];
+        // Used only when it is the file the ordinary load would find now; any
+        // other case goes the ordinary way, with its messages and its end.
+        if (picture.path.empty()
+            || picture.path != find_data_file(FIXED_SHEET_FILES[i], false, false)
+            || !tex.load_from_decoded(picture, false))
+        {
+            load_sheet_or_end(tex, FIXED_SHEET_FILES[i], nullptr);
+        }
+    }
     m_sheets[SHEET_DUNGEON].set_tile_info(TILE_DNGN_MAX, dngn_tile_rect);
     m_sheets[SHEET_PLAYER].set_tile_info(TILEP_PLAYER_MAX, player_tile_rect);
     return true;

@@ -4,6 +4,9 @@
 // tile regions draw from its sheets.
 #pragma once
 
+#include <future>
+#include <vector>
+
 #include "foundation/FixVec.h"
 #include "frontend/tiletex.h"
 
@@ -27,6 +30,11 @@ public:
     // is missing or unreadable ends the program, so start-up never goes on
     // to a draw from an empty texture; true when it returns.
     bool load_fixed_sheets();
+    // Starts decoding the fixed sheets' files on a worker thread, so that the
+    // decoding overlaps the opening of the window; load_fixed_sheets takes
+    // the result. The worker touches nothing but the files and its own
+    // buffers; whatever it cannot decode is loaded the ordinary way then.
+    void start_decoding_fixed_sheets();
     // "main.png" with this game's item looks painted in; called once the
     // appearance table is final. Fails like the fixed sheets.
     bool load_main_sheet();
@@ -35,6 +43,11 @@ public:
     VezazTexture& sheet(int index) { return m_sheets[index]; }
 
     FixedVector<VezazTexture, SHEET_MAX> m_sheets;
+
+private:
+    // The pictures decoded ahead, in the order of the fixed sheets; waiting
+    // on it (or destroying it) joins the worker.
+    std::future<std::vector<decoded_picture>> m_decoding;
 };
 
 // Loads a sheet with mipmaps, padded to powers of two; a file found nowhere,

@@ -10,7 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <iterator>
 #include <link.h>
+#include <system_error>
+#include <utility>
 
 #include "config/macro.h"
 #include "config/options.h"
@@ -184,6 +187,9 @@ bool VezazFramework::initialise()
     setenv("SDL_VIDEO_CENTERED", "1", 1);
     attach_console_streams();
 
+    // The sheets' pictures are decoded while SDL and the window start.
+    m_images.start_decoding_fixed_sheets();
+
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
     {
         printf("Failed to initialise SDL: %s\n", SDL_GetError());
@@ -227,6 +233,11 @@ bool VezazFramework::initialise()
     choose_window_size(m_desktop_width, m_desktop_height, full_screen, m_window_width,
                        m_window_height);
 
+    // The font sizes follow from the window's; the fonts are rendered while
+    // the window opens.
+    set_font_size_defaults();
+    start_rendering_fonts();
+
     const Uint32 flags = SDL_OPENGL | (full_screen ? SDL_FULLSCREEN : 0);
     m_surface = SDL_SetVideoMode(m_window_width, m_window_height, 0, flags);
     if (!m_surface)
@@ -254,6 +265,7 @@ bool VezazFramework::initialise()
     if (crt == -1 || msg == -1 || stat == -1 || m_tooltip_font == -1 || lbl == -1)
         return false;
 
+    m_fonts_ahead.clear();
     create_regions(m_fonts[crt].font, m_fonts[msg].font, m_fonts[stat].font, m_fonts[lbl].font,
                    true);
     init_render_state();
@@ -268,6 +280,27 @@ int VezazFramework::acquire_font(const std::string& file, int size, bool use_fal
         const loaded_font& f = m_fonts[i];
         if (f.font && f.file == file && f.size == size && f.outline == outline)
             return static_cast<int>(i);
+    }
+
+    if (font_rendering* ahead = rendered_ahead(file, size, outline))
+    {
+        // The rendering's messages are said where its own rendering would
+        // have said them.
+        fputs(ahead->messages.c_str(), stderr);
+        std::unique_ptr<FTFont> font = std::move(ahead->font);
+        if (ahead->rendered && font->upload_atlas(ahead->atlas))
+        {
+            loaded_font entry;
+            entry.file = file;
+            entry.size = size;
+            entry.outline = outline;
+            entry.font = font.release();
+            m_fonts.push_back(entry);
+            return static_cast<int>(m_fonts.size()) - 1;
+        }
+        if (use_fallback)
+            return acquire_font("VeraMono.ttf", 12, false, outline);
+        return -1;
     }
 
     FTFont* font = new FTFont;
@@ -286,6 +319,77 @@ int VezazFramework::acquire_font(const std::string& file, int size, bool use_fal
     if (use_fallback)
         return acquire_font("VeraMono.ttf", 12, false, outline);
     return -1;
+}
+
+void VezazFramework::start_rendering_fonts()
+{
+    if (m_font_rendering.valid())
+        return;
+    m_fonts_ahead.clear();
+    // The fonts initialise asks for, each once; the options are read here,
+    // on the calling thread.
+    const std::pair<const std::string*, int> asked[] = {
+        {&options.tile_font_crt_file, options.tile_font_crt_size},
+        {&options.tile_font_msg_file, options.tile_font_msg_size},
+        {&options.tile_font_stat_file, options.tile_font_stat_size},
+        {&options.tile_font_tip_file, options.tile_font_tip_size},
+        {&options.tile_font_lbl_file, options.tile_font_lbl_size}};
+    const bool outlined[] = {true, false, false, false, true};
+    std::vector<font_rendering> wanted;
+    for (size_t i = 0; i < std::size(asked); ++i)
+    {
+        bool known = false;
+        for (const font_rendering& r : wanted)
+            known = known
+                    || (r.file == *asked[i].first && r.size == asked[i].second
+                        && r.outline == outlined[i]);
+        if (known)
+            continue;
+        font_rendering r;
+        r.file = *asked[i].first;
+        r.size = asked[i].second;
+        r.outline = outlined[i];
+        wanted.push_back(std::move(r));
+    }
+    try
+    {
+        m_font_rendering =
+            std::async(std::launch::async,
+                       [wanted = std::move(wanted)]() mutable
+                       {
+                           for (font_rendering& r : wanted)
+                           {
+                               r.font.reset(new FTFont);
+                               r.rendered = r.font->render_font(r.file.c_str(), r.size, r.outline,
+                                                                r.atlas, &r.messages);
+                           }
+                           return std::move(wanted);
+                       });
+    }
+    catch (const std::system_error&)
+    {
+        // No thread to be had: each font is rendered when it is asked for.
+    }
+}
+
+font_rendering* VezazFramework::rendered_ahead(const std::string& file, int size, bool outline)
+{
+    if (m_font_rendering.valid())
+    {
+        try
+        {
+            m_fonts_ahead = m_font_rendering.get();
+        }
+        catch (const std::exception&)
+        {
+            // Memory ran short on the worker: the fonts are rendered here.
+            m_fonts_ahead.clear();
+        }
+    }
+    for (font_rendering& r : m_fonts_ahead)
+        if (r.font && r.file == file && r.size == size && r.outline == outline)
+            return &r;
+    return nullptr;
 }
 
 void VezazFramework::redraw()

@@ -11,10 +11,13 @@
 #include <SDL/SDL.h>
 
 #include <deque>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/coord.h"
+#include "frontend/tilefont.h"
 #include "frontend/tilereg-image.h"
 
 class FTFont;
@@ -58,6 +61,19 @@ struct loaded_font
     FTFont* font = nullptr;
 };
 
+// A font rendered ahead on a worker thread while the window opens, waiting
+// for its upload; the messages its rendering would have written.
+struct font_rendering
+{
+    std::string file;
+    int size = 0;
+    bool outline = false;
+    std::unique_ptr<FTFont> font;
+    font_atlas_pixels atlas;
+    bool rendered = false;
+    std::string messages;
+};
+
 class VezazFramework
 {
 public:
@@ -77,6 +93,12 @@ public:
     bool is_open() const { return m_crt_region != nullptr; }
 
     int acquire_font(const std::string& file, int size, bool use_fallback, bool outline);
+    // Renders the fonts the options ask for on a worker thread; acquire_font
+    // takes them from there, in its own order and with their messages then.
+    void start_rendering_fonts();
+    // The rendering of that font ahead, joining the worker first; null when
+    // it was not rendered ahead (or has been taken).
+    font_rendering* rendered_ahead(const std::string& file, int size, bool outline);
 
     void redraw();
     void set_need_redraw() { m_need_redraw = true; }
@@ -163,6 +185,9 @@ public:
     TitleRegion* m_title_region = nullptr;
 
     std::vector<loaded_font> m_fonts;
+    // Waiting on it (or destroying it) joins the font worker.
+    std::future<std::vector<font_rendering>> m_font_rendering;
+    std::vector<font_rendering> m_fonts_ahead;
     int m_tooltip_font = -1;
     ImageManager m_images;
 

@@ -4,9 +4,12 @@
 #include <GL/glu.h>
 #include <SDL/SDL.h>
 #include <SDL/SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "files/files.h"
 #include "foundation/debug.h"
@@ -91,7 +94,105 @@ bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& ou
     return true;
 }
 
+namespace
+{
+// libpng reports through these; a fault jumps back to the reader, which
+// gives up quietly.
+void png_fault(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_note(png_structp, png_const_charp) {}
+
+struct png_reader
+{
+    FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    // Made before the jump point, so a fault skips no destructor.
+    std::vector<png_bytep> rows;
+    ~png_reader()
+    {
+        if (png)
+            png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file)
+            std::fclose(file);
+    }
+};
+
+// The largest side decoded ahead; bigger pictures take the ordinary path.
+constexpr png_uint_32 MAX_DECODED_SIDE = 8192;
+} // namespace
+
+bool decode_rgba_png(const std::string& path, bool pad_to_power_of_two, decoded_picture& out)
+{
+    out = decoded_picture();
+    png_reader r;
+    r.file = std::fopen(path.c_str(), "rb");
+    if (!r.file)
+        return false;
+    unsigned char signature[8];
+    if (std::fread(signature, 1, sizeof signature, r.file) != sizeof signature
+        || png_sig_cmp(signature, 0, sizeof signature) != 0)
+    {
+        return false;
+    }
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, png_fault, png_note);
+    if (!r.png)
+        return false;
+    r.info = png_create_info_struct(r.png);
+    if (!r.info)
+        return false;
+
+    // Nothing with a destructor is made after this point: what a fault would
+    // skip lives in `r` and `out`.
+    if (setjmp(png_jmpbuf(r.png)))
+    {
+        out = decoded_picture();
+        return false;
+    }
+    png_init_io(r.png, r.file);
+    png_set_sig_bytes(r.png, sizeof signature);
+    png_read_info(r.png, r.info);
+
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colour = 0, interlace = 0;
+    png_get_IHDR(r.png, r.info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+    // Only the form the tile sheets are written in: the bytes of a row are
+    // then the RGBA pixels themselves, with nothing converted.
+    if (depth != 8 || colour != PNG_COLOR_TYPE_RGB_ALPHA || interlace != PNG_INTERLACE_NONE
+        || w == 0 || h == 0 || w > MAX_DECODED_SIDE || h > MAX_DECODED_SIDE
+        || png_get_rowbytes(r.png, r.info) != static_cast<size_t>(w) * 4)
+    {
+        return false;
+    }
+
+    rgba_pixels& px = out.pixels;
+    px.width = pad_to_power_of_two ? next_power_of_two(static_cast<int>(w)) : w;
+    px.height = pad_to_power_of_two ? next_power_of_two(static_cast<int>(h)) : h;
+    px.own.assign(static_cast<size_t>(px.width) * px.height * 4, 0);
+    px.pixels = px.own.data();
+    r.rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y)
+        r.rows[y] = px.pixels + static_cast<size_t>(y) * px.width * 4;
+    png_read_image(r.png, r.rows.data());
+    png_read_end(r.png, nullptr);
+
+    out.path = path;
+    out.image_width = static_cast<int>(w);
+    out.image_height = static_cast<int>(h);
+    return true;
+}
+
 GenericTexture::~GenericTexture() { release_texture(); }
+
+bool GenericTexture::load_from_decoded(decoded_picture& picture, bool nearest_only, pixel_hook hook)
+{
+    rgba_pixels& buf = picture.pixels;
+    bool success = false;
+    if (!hook || hook(buf.pixels, buf.width, buf.height))
+        success = upload_pixels(buf.pixels, buf.width, buf.height, nearest_only);
+    m_image_width = picture.image_width;
+    m_image_height = picture.image_height;
+    return success;
+}
 
 bool GenericTexture::load_from_file(const char* filename, bool nearest_only, pixel_hook hook,
                                     bool pad_to_power_of_two, bool fail_if_missing)

@@ -37,6 +37,23 @@ struct rgba_pixels
 // must stay alive (and is left locked by nothing) while the result may point into it.
 bool surface_to_rgba(SDL_Surface* img, bool pad_to_power_of_two, rgba_pixels& out);
 
+// A picture decoded ahead of its upload: the file it came from, its pixels as
+// surface_to_rgba lays them out, and its size before padding.
+struct decoded_picture
+{
+    std::string path;
+    rgba_pixels pixels;
+    int image_width = 0;
+    int image_height = 0;
+};
+
+// Decodes a PNG file of 8-bit RGBA pixels into `out` without SDL, so that it
+// may run on a worker thread while the window opens; the result is the one
+// the SDL path gives for that file. False, saying nothing, for a file that
+// cannot be read or is of any other form: the caller then loads the file the
+// ordinary way, which reports the fault.
+bool decode_rgba_png(const std::string& path, bool pad_to_power_of_two, decoded_picture& out);
+
 class GenericTexture
 {
 public:
@@ -50,6 +67,9 @@ public:
     // on the error stream and the result is false.
     bool load_from_file(const char* filename, bool nearest_only, pixel_hook hook = nullptr,
                         bool pad_to_power_of_two = true, bool fail_if_missing = true);
+    // Uploads a picture decoded ahead (decode_rgba_png), as load_from_file
+    // would have after its decoding.
+    bool load_from_decoded(decoded_picture& picture, bool nearest_only, pixel_hook hook = nullptr);
     bool upload_pixels(const unsigned char* pixels, unsigned int width, unsigned int height,
                        bool nearest_only);
     void bind_texture() const;

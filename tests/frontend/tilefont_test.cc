@@ -110,6 +110,22 @@ TEST(FontRendering, SizesAreBoundedAndBadFilesRefused)
     std::remove(path.c_str());
 }
 
+// A rendering on a worker keeps its messages for later: nothing reaches the
+// error stream, and the kept text is what would have.
+TEST(FontRendering, MessagesCanBeKeptForLater)
+{
+    FTFont font;
+    font_atlas_pixels atlas;
+    std::string kept;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(font.render_font("no-such-font.ttf", 12, false, atlas, &kept));
+    EXPECT_FALSE(font.render_font("VeraMono.ttf", 0, false, atlas, &kept));
+    EXPECT_TRUE(font.render_font("VeraMono.ttf", 12, true, atlas, &kept));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(kept, "Could not find font 'no-such-font.ttf'\n"
+                    "Font size 0 for 'VeraMono.ttf' is outside 1 to 64.\n");
+}
+
 TEST(FontMetrics, MeasureWidthCountsTheLastImageAndTheWidestLine)
 {
     FTFont font;

@@ -1,10 +1,13 @@
 // Textures without a window: the conversion of 32-, 24- and 8-bit surfaces
 // to RGBA with padding, loading failures and the pixel hook, empty uploads
-// and releases, and the tile sheets' fatal failure.
+// and releases, the tile sheets' fatal failure, and the decoding of a sheet
+// ahead of its upload.
 #include "frontend/tiletex.h"
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdio>
 #include <cstring>
@@ -13,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "files/files.h"
 #include "frontend/tilereg-image.h"
 #include "temp_files.h"
 
@@ -223,4 +227,107 @@ TEST(TexturesDeathTest, SheetsThatCannotBeHadEndTheProgram)
                 "Couldn't load texture '.*broken-dngn.png'.\n.*Cannot find data file");
     std::remove(broken.c_str());
     EXPECT_DEATH(tex.bind_texture(), "m_handle");
+}
+
+namespace
+{
+// Writes a w x h picture of the given libpng format, every byte of it
+// distinct enough that a misplaced row or channel shows.
+std::string write_png(const char* name, int w, int h, png_uint_32 format)
+{
+    const std::string path = test_temp_root() + std::to_string(getpid()) + name;
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = w;
+    image.height = h;
+    image.format = format;
+    std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(image));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<unsigned char>(i * 7 + i / 5);
+    EXPECT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr));
+    return path;
+}
+
+// What the ordinary load makes of a file before its upload.
+rgba_pixels through_sdl(const std::string& path, SDL_Surface*& img)
+{
+    img = IMG_Load(path.c_str());
+    rgba_pixels out;
+    EXPECT_TRUE(img && surface_to_rgba(img, true, out)) << path;
+    return out;
+}
+
+void expect_same_as_sdl(const std::string& path)
+{
+    decoded_picture ahead;
+    ASSERT_TRUE(decode_rgba_png(path, true, ahead)) << path;
+    SDL_Surface* img = nullptr;
+    const rgba_pixels sdl = through_sdl(path, img);
+    surface_holder hold(img);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(ahead.path, path);
+    EXPECT_EQ(ahead.image_width, img->w);
+    EXPECT_EQ(ahead.image_height, img->h);
+    ASSERT_EQ(ahead.pixels.width, sdl.width);
+    ASSERT_EQ(ahead.pixels.height, sdl.height);
+    EXPECT_EQ(std::memcmp(ahead.pixels.pixels, sdl.pixels,
+                          static_cast<size_t>(sdl.width) * sdl.height * 4),
+              0)
+        << path;
+}
+} // namespace
+
+// The pictures decoded ahead are, byte for byte, those of the ordinary load,
+// padding included: the real sheets and a small odd-sized picture.
+TEST(Textures, SheetsDecodedAheadMatchTheOrdinaryLoad)
+{
+    for (const char* sheet : {"dngn.png", "player.png"})
+    {
+        const std::string path = find_data_file(sheet);
+        ASSERT_FALSE(path.empty()) << sheet;
+        expect_same_as_sdl(path);
+    }
+    const std::string odd = write_png("odd.png", 5, 3, PNG_FORMAT_RGBA);
+    expect_same_as_sdl(odd);
+
+    decoded_picture unpadded;
+    ASSERT_TRUE(decode_rgba_png(odd, false, unpadded));
+    EXPECT_EQ(unpadded.pixels.width, 5u);
+    EXPECT_EQ(unpadded.pixels.height, 3u);
+    std::remove(odd.c_str());
+}
+
+// Anything but a readable 8-bit RGBA file is left to the ordinary load,
+// quietly, with nothing kept.
+TEST(Textures, DecodingAheadRefusesOtherFilesQuietly)
+{
+    std::vector<std::string> files = {write_broken_png("ahead-broken.png"),
+                                      write_png("ahead-grey.png", 4, 4, PNG_FORMAT_GRAY),
+                                      write_png("ahead-rgb.png", 4, 4, PNG_FORMAT_RGB),
+                                      write_png("ahead-16.png", 4, 4, PNG_FORMAT_LINEAR_RGB_ALPHA)};
+    // A good file cut short inside its pixel data.
+    const std::string whole = write_png("ahead-whole.png", 64, 64, PNG_FORMAT_RGBA);
+    std::string bytes;
+    {
+        std::ifstream in(whole, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string cut = whole + ".cut";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    files.push_back(cut);
+    files.push_back(test_temp_root() + "no-such-picture.png");
+
+    for (const std::string& file : files)
+    {
+        decoded_picture out;
+        out.path = "stale";
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(decode_rgba_png(file, true, out)) << file;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
+        EXPECT_TRUE(out.path.empty()) << file;
+        EXPECT_TRUE(out.pixels.own.empty()) << file;
+        std::remove(file.c_str());
+    }
+    std::remove(whole.c_str());
 }

@@ -3,9 +3,11 @@
 // window first shows anything but black (the title picture is the first
 // thing it draws). "Cold" runs start in a fresh directory each time, so the
 // text databases and map caches are built; "warm" runs reuse a directory
-// that one untimed run has filled. Prints every run and the medians.
+// that one untimed run has filled. Prints every run and the medians. With a
+// second game (e.g. a copy of an older build), the two are timed in turn,
+// run by run, so that both meet the same load, and both medians are printed.
 //
-// Usage: yorel_startup_timer GAME [RUNS]   (needs DISPLAY)
+// Usage: yorel_startup_timer GAME [RUNS [OTHER_GAME]]   (needs DISPLAY)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -172,14 +174,61 @@ double median(std::vector<double> v)
 }
 } // namespace
 
+namespace
+{
+// The runs of one game, warm and cold, with the processor time of each.
+struct timings
+{
+    std::string game;
+    std::string warm_dir;
+    std::vector<double> warm, cold, warm_cpu, cold_cpu;
+    std::vector<std::string> cold_dirs;
+};
+
+void time_runs(Display* display, timings& t, int run)
+{
+    // Alternate, so that both kinds meet the same load.
+    double w_cpu = -1, c_cpu = -1;
+    const double w = time_one_start(display, t.game, t.warm_dir, w_cpu);
+    t.cold_dirs.push_back(fresh_directory());
+    const double c = time_one_start(display, t.game, t.cold_dirs.back(), c_cpu);
+    std::printf("run %d of %s: warm %.1f ms (processor %.0f ms), cold %.1f ms (processor %.0f "
+                "ms)\n",
+                run + 1, t.game.c_str(), w, w_cpu, c, c_cpu);
+    if (w >= 0)
+    {
+        t.warm.push_back(w);
+        t.warm_cpu.push_back(w_cpu);
+    }
+    if (c >= 0)
+    {
+        t.cold.push_back(c);
+        t.cold_cpu.push_back(c_cpu);
+    }
+}
+
+void print_medians(const timings& t, bool name)
+{
+    if (name)
+        std::printf("%s: ", t.game.c_str());
+    std::printf("median warm %.1f ms (goal %.0f, processor %.0f ms), median cold %.1f ms (goal "
+                "%.0f, processor %.0f ms)\n",
+                median(t.warm), GOAL_WARM_MS, median(t.warm_cpu), median(t.cold), GOAL_COLD_MS,
+                median(t.cold_cpu));
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc < 2)
     {
-        std::fprintf(stderr, "usage: %s GAME [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s GAME [RUNS [OTHER_GAME]]\n", argv[0]);
         return 2;
     }
-    const std::string game = std::filesystem::absolute(argv[1]).string();
+    std::vector<timings> games(argc > 3 ? 2 : 1);
+    games[0].game = std::filesystem::absolute(argv[1]).string();
+    if (argc > 3)
+        games[1].game = std::filesystem::absolute(argv[3]).string();
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -193,40 +242,26 @@ int main(int argc, char** argv)
         unsetenv(name);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-    const std::string warm_dir = fresh_directory();
-    double cpu = 0;
-    time_one_start(display, game, warm_dir, cpu);
-
-    std::vector<double> warm, cold, warm_cpu, cold_cpu;
-    std::vector<std::string> cold_dirs;
-    for (int run = 0; run < runs; ++run)
+    for (timings& t : games)
     {
-        // Alternate, so that both kinds meet the same load.
-        double w_cpu = -1, c_cpu = -1;
-        const double w = time_one_start(display, game, warm_dir, w_cpu);
-        cold_dirs.push_back(fresh_directory());
-        const double c = time_one_start(display, game, cold_dirs.back(), c_cpu);
-        std::printf("run %d: warm %.1f ms (processor %.0f ms), cold %.1f ms (processor %.0f ms)\n",
-                    run + 1, w, w_cpu, c, c_cpu);
-        if (w >= 0)
-        {
-            warm.push_back(w);
-            warm_cpu.push_back(w_cpu);
-        }
-        if (c >= 0)
-        {
-            cold.push_back(c);
-            cold_cpu.push_back(c_cpu);
-        }
+        t.warm_dir = fresh_directory();
+        double cpu = 0;
+        time_one_start(display, t.game, t.warm_dir, cpu);
     }
-    std::printf("median warm %.1f ms (goal %.0f, processor %.0f ms), median cold %.1f ms (goal "
-                "%.0f, processor %.0f ms)\n",
-                median(warm), GOAL_WARM_MS, median(warm_cpu), median(cold), GOAL_COLD_MS,
-                median(cold_cpu));
+    for (int run = 0; run < runs; ++run)
+        for (timings& t : games)
+            time_runs(display, t, run);
+
+    bool all_timed = true;
     std::error_code ignored;
-    std::filesystem::remove_all(warm_dir, ignored);
-    for (const std::string& dir : cold_dirs)
-        std::filesystem::remove_all(dir, ignored);
+    for (const timings& t : games)
+    {
+        print_medians(t, games.size() > 1);
+        all_timed = all_timed && !t.warm.empty() && !t.cold.empty();
+        std::filesystem::remove_all(t.warm_dir, ignored);
+        for (const std::string& dir : t.cold_dirs)
+            std::filesystem::remove_all(dir, ignored);
+    }
     XCloseDisplay(display);
-    return warm.empty() || cold.empty() ? 1 : 0;
+    return all_timed ? 0 : 1;
 }
