@@ -244,19 +244,21 @@ void write_level_monsters_tag(tag_writer& th)
 }
 
 // Enters a monster just read into the grid. A cell that another monster
-// already claims is reported; the later monster takes it.
-static void enter_read_monster(int index)
+// already claims is reported, and the level is refused: the game never puts
+// two monsters on one cell, and the one the grid lost would be moved,
+// attacked and killed at a cell that names the other.
+static bool enter_read_monster(int index)
 {
     const monsters& m = menv[index];
     const coord_def where = m.pos();
     const int occupant = mgrd(where);
-    if (occupant != NON_MONSTER && occupant < MAX_MONSTERS)
-    {
-        mprf_channel(MSGCH_ERROR, "(%d,%d) for %s already occupied by %s", where.x, where.y,
-                     monster_name(m, DESC_PLAIN, true).c_str(),
-                     monster_name(menv[occupant], DESC_PLAIN, true).c_str());
-    }
     mgrd(where) = index;
+    if (occupant == NON_MONSTER || occupant >= MAX_MONSTERS)
+        return true;
+    mprf_channel(MSGCH_ERROR, "(%d,%d) for %s already occupied by %s", where.x, where.y,
+                 monster_name(m, DESC_PLAIN, true).c_str(),
+                 monster_name(menv[occupant], DESC_PLAIN, true).c_str());
+    return false;
 }
 
 void read_level_monsters_tag(tag_reader& th, int)
@@ -295,8 +297,11 @@ void read_level_monsters_tag(tag_reader& th, int)
         unmarshall_monster(th, menv[i]);
         if (th.damaged())
             return;
-        if (menv[i].type != -1)
-            enter_read_monster(i);
+        if (menv[i].type != -1 && !enter_read_monster(i))
+        {
+            th.mark_damaged();
+            return;
+        }
     }
 }
 

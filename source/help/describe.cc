@@ -25,9 +25,22 @@ int count_wrapped_lines(const std::string& text, int width)
                                           [](char c) { return c == '\n' || c == '$'; }));
 }
 
-void set_level_feature_description(const std::string& raw_name, const std::string& text)
+void set_level_feature_description(const std::string& name, const std::string& text)
 {
-    ASSERT(!raw_name.empty());
+    // The level's table takes only keys without blanks at either end: a
+    // level script's name is trimmed, and a blank one names nothing.
+    const std::string raw_name = trimmed_string(name);
+    if (raw_name.empty())
+        return;
+    // A level file may have left something else under the key, which
+    // takes no texts: it gives way to a table of texts.
+    if (env.properties.exists(LONG_DESC_KEY))
+    {
+        const YorelStoreValue& old = env.properties[LONG_DESC_KEY];
+        if (old.get_type() != SV_HASH
+            || (old.get_table().get_type() != SV_STR && old.get_table().get_type() != SV_NONE))
+            env.properties.erase(LONG_DESC_KEY);
+    }
     if (!env.properties.exists(LONG_DESC_KEY))
         env.properties[LONG_DESC_KEY].new_table(SV_STR);
     StoreHashTable& table = env.properties[LONG_DESC_KEY].get_table();

@@ -23,8 +23,7 @@ feature_spec feature_slot::get_feat(int default_glyph)
     int total = 0;
     for (const feature_spec& choice : choices)
     {
-        total += choice.weight;
-        if (x_in_y_chance(choice.weight, total))
+        if (weighted_choice_replaces(total, choice.weight))
             result = choice;
     }
     if (fix_slot)

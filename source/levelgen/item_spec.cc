@@ -95,8 +95,7 @@ item_spec item_list::pick_from_slot(item_slot& slot)
     int total = 0;
     for (const item_spec& choice : slot.choices)
     {
-        total += choice.weight;
-        if (x_in_y_chance(choice.weight, total))
+        if (weighted_choice_replaces(total, choice.weight))
             result = choice;
     }
     if (slot.fix_slot)

@@ -8,6 +8,7 @@
 #include "foundation/version.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/map_list.h"
+#include "levelgen/map_transformer.h"
 #include "player/player.h"
 
 REVISION("$Rev: 1 $");
@@ -172,10 +173,9 @@ const map_def* choose_random_map(const map_request& request)
         {
             const map_def& map = map_list[i];
             const int w = map.weight + depth * map.weight_depth_mult / map.weight_depth_div;
-            if (w <= 0)
-                continue;
-            total += w;
-            if (x_in_y_chance(w, total))
+            // Weights of 0 or below are skipped; the maps whose weight
+            // would carry the sum past the int range are never chosen.
+            if (weighted_choice_replaces(total, w))
                 chosen = &map;
         }
     }

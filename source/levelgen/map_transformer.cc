@@ -2,6 +2,7 @@
 #include "levelgen/map_transformer.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -48,21 +49,24 @@ int strip_weight_tag(std::string& text, int default_weight)
     return weight == TAG_UNFOUND ? default_weight : weight;
 }
 
-// One pass with a running sum: each entry of positive weight replaces the
-// pick so far with chance weight / sum. A random number is drawn for every
-// entry after the first of positive weight.
+bool weighted_choice_replaces(int& total, int weight)
+{
+    if (weight <= 0 || weight > std::numeric_limits<int>::max() - total)
+        return false;
+    total += weight;
+    return x_in_y_chance(weight, total);
+}
+
+// A random number is drawn for every entry of positive weight after the
+// first.
 template <class List, class Value, class Weight>
 static int weighted_draw(const List& list, Value value_of, Weight weight_of)
 {
     int total = 0;
     int result = 0;
     for (const auto& entry : list)
-    {
-        const int weight = weight_of(entry);
-        total += weight;
-        if (x_in_y_chance(weight, total))
+        if (weighted_choice_replaces(total, weight_of(entry)))
             result = value_of(entry);
-    }
     return result;
 }
 

@@ -64,6 +64,12 @@ std::string parse_spec_line(const std::string& line, std::string& key, int& sepa
 // The value of a "weight:" or "w:" tag, cut out of the text; the default
 // when there is neither.
 int strip_weight_tag(std::string& text, int default_weight);
+// One entry of a weighted draw made in one pass with a running total: an
+// entry of positive weight is added to the total and then replaces the pick
+// with chance weight / total, so that each ends up drawn in proportion to
+// its weight. An entry of weight 0 or below, or one that would carry the
+// total past the int range, is never drawn and leaves the total as it was.
+bool weighted_choice_replaces(int& total, int weight);
 
 // SUBST, and one entry of an NSUBST group, where `key` holds the number of
 // cells the entry replaces (-1 for all that remain).

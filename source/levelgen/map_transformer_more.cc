@@ -1,6 +1,5 @@
 // SHUFFLE, COLOUR, FTILE, RTILE and MARKER transformers.
 #include <cstdlib>
-#include <limits>
 
 #include "config/colours.h"
 #include "config/ylua.h"
@@ -19,15 +18,8 @@ template <class List, class Value> static int draw_choice(const List& list, Valu
     int total = 0;
     int result = 0;
     for (const auto& entry : list)
-    {
-        // Weights a map gives may add up past the int range: the entries
-        // beyond that point are never drawn.
-        if (entry.weight > std::numeric_limits<int>::max() - total)
-            break;
-        total += entry.weight;
-        if (x_in_y_chance(entry.weight, total))
+        if (weighted_choice_replaces(total, entry.weight))
             result = value_of(entry);
-    }
     return result;
 }
 

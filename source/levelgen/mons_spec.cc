@@ -1,7 +1,5 @@
 #include "levelgen/mons_spec.h"
 
-#include <limits>
-
 #include <lua.hpp>
 
 #include "config/colours.h"
@@ -77,12 +75,7 @@ mons_spec mons_list::pick_from_slot(mons_slot& slot)
     int total = 0;
     for (mons_spec& choice : slot.choices)
     {
-        // Weights a map gives may add up past the int range: the choices
-        // beyond that point are never drawn.
-        if (choice.weight > std::numeric_limits<int>::max() - total)
-            break;
-        total += choice.weight;
-        if (!x_in_y_chance(choice.weight, total))
+        if (!weighted_choice_replaces(total, choice.weight))
             continue;
         if (choice.mid < 0 && choice.fix_mons)
             choice.mid = resolve_demon_class(choice.mid);

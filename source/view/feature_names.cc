@@ -304,9 +304,23 @@ void load_feature_short_descs()
             feature_short_desc_overrides[entry.first] = entry.second.get_string();
 }
 
-void set_feature_desc_short(const std::string& base_name, const std::string& description)
+void set_feature_desc_short(const std::string& name, const std::string& description)
 {
-    ASSERT(!base_name.empty());
+    // The level's table takes only keys without blanks at either end, and a
+    // feature's name has none: a level script's name is trimmed, and one
+    // that is blank, or a feature without a name, names nothing.
+    const std::string base_name = trimmed_string(name);
+    if (base_name.empty())
+        return;
+    // A level file may have left something else under the key, which
+    // takes no texts: it gives way to a table of texts.
+    if (env.properties.exists(SHORT_DESC_KEY))
+    {
+        const YorelStoreValue& old = env.properties[SHORT_DESC_KEY];
+        if (old.get_type() != SV_HASH
+            || (old.get_table().get_type() != SV_STR && old.get_table().get_type() != SV_NONE))
+            env.properties.erase(SHORT_DESC_KEY);
+    }
     if (!env.properties.exists(SHORT_DESC_KEY))
         env.properties[SHORT_DESC_KEY].new_table(SV_STR);
     StoreHashTable& table = env.properties[SHORT_DESC_KEY].get_table();

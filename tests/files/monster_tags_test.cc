@@ -338,16 +338,15 @@ TEST_F(MonsterTags, ReadingRepairsSpeedAndEnergyAndCutsLongNames)
     EXPECT_EQ(std::string(99, 'n'), back.given_name);
 }
 
-TEST_F(MonsterTags, ACellClaimedTwiceGoesToTheLaterMonster)
+TEST_F(MonsterTags, ACellClaimedTwiceIsReportedAndTheLevelRefused)
 {
+    // Accepted, the goblin would stand where the grid names the orc.
     place(2, MONS_GOBLIN, coord_def(10, 10));
     place(5, MONS_ORC, coord_def(10, 10));
     const bytes six = tag_body(write_level_monsters_tag);
     clear_level();
     clear_message_history();
-    ASSERT_TRUE(read_monsters(six));
-    EXPECT_EQ(5, mgrd(coord_def(10, 10)));
-    EXPECT_EQ(coord_def(10, 10), menv[2].pos()) << "the earlier one keeps its position";
+    EXPECT_FALSE(read_monsters(six));
     flush_pending_message();
     ASSERT_EQ(1, next_message_slot());
     EXPECT_EQ("(10,10) for orc already occupied by goblin", stored_message(0).text);

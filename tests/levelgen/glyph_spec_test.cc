@@ -99,6 +99,13 @@ TEST_F(GlyphSpecTest, PicksFixedAndWeighted)
         water += free_spec.get_feat().feat == DNGN_DEEP_WATER;
     EXPECT_NEAR(water / 4000.0, 0.75, 0.04);
 
+    // Weights that add up past the int range: the choice that would carry
+    // the sum over it is never drawn.
+    glyph_spec huge;
+    ASSERT_EQ(huge.set_feat("lava w:2147483647 / deep_water w:2147483647 / floor w:1", false), "");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(huge.get_feat().feat, DNGN_LAVA);
+
     glyph_spec fixed;
     ASSERT_EQ(fixed.set_feat("lava / deep_water", true), "");
     const int first = fixed.get_feat().feat;

@@ -172,6 +172,13 @@ TEST_F(ItemSpecTest, WeightedAndFixedPicks)
             ++clubs;
     EXPECT_NEAR(clubs / double(draws), 0.75, 0.04);
 
+    // Weights that add up past the int range: the choice that would carry
+    // the sum over it is never drawn.
+    item_list huge;
+    ASSERT_EQ(huge.add_item("w:2147483647 dagger / w:2147483647 club / w:1 gold"), "");
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(huge.get_item(0).sub_type, parse_one("dagger").sub_type);
+
     for (bool in_text : {true, false})
     {
         item_list fixed;

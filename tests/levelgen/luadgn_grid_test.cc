@@ -158,6 +158,21 @@ TEST_F(LevelGridScript, LevelDescriptionsOfFeatures)
     EXPECT_EQ("", eval("dgn.set_feature_desc_short('floor', '')"));
     EXPECT_EQ(0u, feature_short_desc_overrides.count("floor"));
 
+    // Names with blanks at their ends are trimmed, as the level's tables
+    // require of their keys; the calls that follow find the tables sound.
+    expect_cases({
+        {"dgn.set_feature_desc_long('lava\\t', 'It glows.')", ""},
+        {"dgn.set_feature_desc_long(' ', 'x')", ""},
+        {"dgn.set_feature_desc_short('floor\\r\\n', 'mossy $BASE')", ""},
+        {"dgn.set_feature_desc_short('\\t', 'x')", ""},
+        {"dgn.set_feature_desc_long('lava', 'It glows red.')", ""},
+        {"dgn.set_feature_desc_short('floor', 'damp $BASE')", ""},
+    });
+    EXPECT_EQ("It glows red.", env.properties[LONG_DESC_KEY].get_table()["lava"].get_string());
+    EXPECT_EQ(1u, env.properties[LONG_DESC_KEY].get_table().size());
+    EXPECT_EQ("damp floor", feature_short_desc_overrides["floor"]);
+    EXPECT_EQ(0u, feature_short_desc_overrides.count("floor\r\n"));
+
     // The saved table counts its names in a byte: the 256th new name is
     // ignored, a known one may still change.
     for (int i = 0; i < 300; ++i)

@@ -3,6 +3,7 @@
 // depth terms, "dummy", layout tags and the used-map records.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -214,6 +215,14 @@ TEST_F(MapChoice, DepthTermsOfTheWeight)
     level_id labyrinth;
     labyrinth.level_type = LEVEL_LABYRINTH;
     EXPECT_EQ((std::map<std::string, int>{{"", 50}}), draws(tag_request("t", labyrinth), 50));
+}
+
+TEST_F(MapChoice, WeightsPastTheIntRangeDoNotWrapTheSum)
+{
+    add("first", "t", std::numeric_limits<int>::max());
+    add("second", "t", std::numeric_limits<int>::max());
+    add("third", "t", 1);
+    EXPECT_EQ((std::map<std::string, int>{{"first", 50}}), draws(tag_request("t"), 50));
 }
 
 TEST_F(MapChoice, DummyMapsTakeTheirShareAsNoMap)

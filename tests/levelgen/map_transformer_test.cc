@@ -1,5 +1,6 @@
 #include "levelgen/map_transformer.h"
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -427,6 +428,50 @@ TEST_F(TransformerTest, ShufflePermutesConsistently)
         EXPECT_EQ('/', p[2]);
         EXPECT_EQ('/', p[5]);
     }
+}
+
+// One step of the weighted draws: weights of 0 or below and weights that
+// would carry the running total past the int range are never drawn and
+// leave the total alone, so that neither can make a later draw wrong.
+TEST_F(TransformerTest, WeightedDrawSteps)
+{
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    struct Case
+    {
+        int total, weight, total_after;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0, 7, 7, true}, // the first positive weight is always drawn
+        {0, 0, 0, false},
+        {0, -5, 0, false},
+        {5, small, 5, false},
+        {0, big, big, true},
+        {big - 3, 4, big - 3, false},
+        {big, big, big, false},
+        {big - 3, 3, big, false}, // drawn with chance 3 / total: not with this seed
+    };
+    for (const Case& c : cases)
+    {
+        seed_random(1);
+        int total = c.total;
+        EXPECT_EQ(c.drawn, weighted_choice_replaces(total, c.weight)) << c.total << " " << c.weight;
+        EXPECT_EQ(c.total_after, total) << c.total << " " << c.weight;
+    }
+
+    // A negative tag weight does not lower the total for the choices after
+    // it, and a huge one does not wrap it: the draw is the huge choice's.
+    for_seeds(
+        [&](uint32_t)
+        {
+            map_lines g = grid_of({"xx"});
+            g.add_colour("x = red w:-2147483647 / blue w:2147483647 / green");
+            ASSERT_EQ("", g.apply_transforms());
+            ASSERT_TRUE(g.overlay);
+            for (const coord_def& c : g.find_glyph('x'))
+                EXPECT_EQ(colour_from_name("blue"), g.overlay->at(c.x, c.y).colour);
+        });
 }
 
 TEST_F(TransformerTest, ColourAndTileParsing)

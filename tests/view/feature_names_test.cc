@@ -438,8 +438,22 @@ TEST_F(FeatureNames, LevelOverridesAreSavedWithTheLevel)
     load_feature_short_descs();
     EXPECT_EQ("a rock wall", type_name(DNGN_ROCK_WALL, DESC_NOCAP_A));
     EXPECT_EQ("molten rock", type_name(DNGN_LAVA, DESC_NOCAP_A));
+}
 
-    EXPECT_DEATH(set_feature_desc_short("", "anything"), "!base_name.empty\\(\\)");
+TEST_F(FeatureNames, NamesAreTrimmedAndBlankOnesNameNothing)
+{
+    // A script's name may carry blanks at its ends, which the level's table
+    // takes as no key; once trimmed it names the feature.
+    set_feature_desc_short("rock wall\t", "crumbling $BASE");
+    set_feature_desc_short(" \r\n", "nothing");
+    set_feature_desc_short("", "nothing");
+    set_feature_desc_short(0, "nothing"); // a feature without a name
+    EXPECT_EQ("a crumbling rock wall", type_name(DNGN_ROCK_WALL, DESC_NOCAP_A));
+    set_feature_desc_short("stone wall", "hewn stone");
+    EXPECT_EQ(2u, env.properties[SHORT_DESC_KEY].get_table().size());
+    set_feature_desc_short(" rock wall", "");
+    EXPECT_EQ("a rock wall", type_name(DNGN_ROCK_WALL, DESC_NOCAP_A));
+    EXPECT_EQ(1u, env.properties[SHORT_DESC_KEY].get_table().size());
 }
 
 TEST_F(FeatureNames, TheSlimeWallIsReplacedUnderItsOwnName)
@@ -485,6 +499,14 @@ TEST_F(FeatureNames, DamagedLevelNamesAreIgnored)
     load_feature_short_descs();
     EXPECT_EQ(1u, feature_short_desc_overrides.size());
     EXPECT_EQ("hewn stone", plain_feature_name(DNGN_STONE_WALL, 12, false));
+
+    // A table typed for numbers takes no text: a level script's name
+    // replaces it with a table of texts.
+    env.properties.erase(SHORT_DESC_KEY);
+    env.properties[SHORT_DESC_KEY].new_table(SV_LONG)["rock wall"] = static_cast<int32_t>(5);
+    set_feature_desc_short("rock wall", "crumbling $BASE");
+    EXPECT_EQ("crumbling rock wall", plain_feature_name(DNGN_ROCK_WALL, 12, false));
+    EXPECT_EQ(SV_STR, env.properties[SHORT_DESC_KEY].get_table().get_type());
 }
 
 TEST_F(FeatureNames, PatternSearchOverDescriptions)
