@@ -2,8 +2,8 @@
 
 #include "config/options.h"
 #include "config/ylua.h"
-#include "foundation/interim_log.h"
 #include "foundation/stuff.h"
+#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "game/safety.h"
 #include "items/item_record.h"
@@ -142,3 +142,4 @@ void mark_items_dropped_at(const coord_def& where)
         si->flags &= ~ISFLAG_THROWN;
     }
 }
+

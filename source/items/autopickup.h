@@ -40,3 +40,4 @@ bool has_k_inscription(const item_record& item);
 int count_stack_without_k(int obj);
 // Marks every item of the cell's stack as dropped (and no longer thrown).
 void mark_items_dropped_at(const coord_def& where);
+

@@ -13,9 +13,8 @@ REVISION("$Rev: 1 $");
 
 // The sub types of each class 0..15; the unused classes have none.
 static const int sub_types_per_class[] = {
-    NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS, NUM_FOODS, 0,
-    NUM_SCROLLS, 45,           NUM_POTIONS, 0,         50,        24,
-    1,           22,           0,           1};
+    NUM_WEAPONS, NUM_MISSILES, NUM_ARMOURS, NUM_WANDS, NUM_FOODS, 0, NUM_SCROLLS, 45, NUM_POTIONS,
+    0,           50,           24,          1,         22,        0, 1};
 static_assert(std::size(sub_types_per_class) == OBJ_GOLD + 1, "one count per class");
 
 static std::string plain_kind_name(int cls, int sub, int plus)

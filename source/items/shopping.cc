@@ -63,9 +63,9 @@ void enter_shop() { note_interim_call("enter_shop()"); }
 
 int shop_type_from_name(const std::string& name)
 {
-    static const char* const words[] = {
-        "weapon", "armour", "antique weapon", "antique armour", "antiques", "jewellery",
-        "wand",   "book",   "food",           "distillery",     "scroll",   "general"};
+    static const char* const words[] = {"weapon", "armour",     "antique weapon", "antique armour",
+                                        "antiques", "jewellery", "wand",          "book",
+                                        "food",     "distillery", "scroll",       "general"};
     static_assert(sizeof(words) / sizeof(words[0]) == NUM_SHOPS, "one word per shop kind");
     for (int i = 0; i < NUM_SHOPS; ++i)
         if (name == words[i])
