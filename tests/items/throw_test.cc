@@ -292,6 +292,27 @@ TEST_F(ThrowTest, PoisonSparesTheResistantAndAlwaysPassesATracer)
     EXPECT_FALSE(poison_on_hit(bolt, &goblin, 5, -1));
 }
 
+TEST_F(ThrowTest, DispersalBlinksTheVictimAwayAndReapingNeedsACorpse)
+{
+    monsters& goblin = put_monster(MONS_GOBLIN, you.pos() + coord_def(2, 0));
+    update_player_los();
+    beam bolt;
+    bolt.killer = KILL_PLAYER_MISSILE;
+    const coord_def before = goblin.pos();
+    EXPECT_TRUE(disperse_on_hit(bolt, &goblin, 3, -1));
+    EXPECT_NE(goblin.pos(), before);
+    EXPECT_EQ(mgrd(goblin.pos()), monster_index(goblin));
+    EXPECT_EQ(mgrd(before), NON_MONSTER);
+    EXPECT_EQ(said(), "The goblin blinks!\n");
+    // The firer itself is never dispersed.
+    EXPECT_FALSE(disperse_on_hit(bolt, &you, 3, -1));
+
+    // A living victim or no corpse raises nothing.
+    EXPECT_FALSE(reaping_on_hit(bolt, &goblin, 3, 5));
+    goblin.hp = 0;
+    EXPECT_FALSE(reaping_on_hit(bolt, &goblin, 3, -1));
+}
+
 // ---------------------------------------------------------------------------
 // Throwing and firing.
 
