@@ -67,6 +67,8 @@ struct tutorial_state
     bool travel_tip_pending = false;
     // Spells cast while the tutorial runs.
     uint32_t spell_count = 0;
+    // Missiles thrown or fired while the tutorial runs.
+    uint32_t throw_count = 0;
 };
 
 // Shows the one-time hint of a tutorial event.

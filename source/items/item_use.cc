@@ -78,35 +78,11 @@ bool evoke_command(int slot)
     return false;
 }
 
-void throw_command(int slot) { note_slot_call("throw_command", slot); }
-
-void fire_command() { note_interim_call("fire_command()"); }
-
 void zap_wand(int slot) { note_slot_call("zap_wand", slot); }
 
 void read_scroll(int slot) { note_slot_call("read_scroll", slot); }
 
 void inscribe_item() { note_interim_call("inscribe_item()"); }
-
-int cycle_quiver_candidate(int slot, int step)
-{
-    std::vector<int> order;
-    if (you.quiver)
-        you.quiver->fire_order(order);
-    if (order.empty())
-        return -1;
-    const auto here = std::find(order.begin(), order.end(), slot);
-    if (here == order.end())
-        return step > 0 ? order.front() : order.back();
-    const int n = static_cast<int>(order.size());
-    const int at = static_cast<int>(here - order.begin());
-    return order[((at + step) % n + n) % n];
-}
-
-bool is_next_quivered_item(const item_record& item)
-{
-    return item.pos == ITEM_IN_INVENTORY && item.link == quiver_next_item(you.quiver, nullptr);
-}
 
 void turn_corpse_into_skeleton(item_record& corpse)
 {

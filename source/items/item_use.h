@@ -99,7 +99,6 @@ void unwear_armour_effects(int slot);
 // The effects of the armour in the pack slot coming into use.
 void armour_wear_effects(int slot);
 
-
 // The blood potions a corpse of the monster type gives: weight / 450 with
 // diminishing returns (at most 6), halved for contaminated flesh (the
 // corpse effect, -1 for the type's own), at least 1.
@@ -130,26 +129,27 @@ void merfolk_start_swimming();
 bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
-// Interim: examining, evoking, firing and throwing, zapping, reading and
-// inscribing are still to come; each call is only noted in the interim call
-// log, and the commands that answer say false (cancelled) and take no time.
-// Drinking is drink_command (items/potion.h).
+// Interim: examining, evoking, zapping, reading and inscribing are still to
+// come; each call is only noted in the interim call log, and the commands
+// that answer say false (cancelled) and take no time. Drinking is
+// drink_command (items/potion.h).
 void examine_object();
 bool evoke_command(int slot);
+void zap_wand(int slot);
+void read_scroll(int slot);
+void inscribe_item();
+
+// Firing and throwing (items/fire_command.cc).
 // CMD_FIRE: fires the quivered item (slot -1) with the quiver's targeting.
 void throw_command(int slot);
 // CMD_THROW_ITEM_NO_QUIVER: asks for any pack item and throws it.
 void fire_command();
-void zap_wand(int slot);
-void read_scroll(int slot);
-void inscribe_item();
-// The neighbouring pack slot of the quiver's firing order from the slot (or
-// -1), by the step (+1 or -1); -1 when the order is empty.
-// Interim: the step over the quiver's fire order only; the rest of the
-// cycle command's checks are still to come.
+// The neighbouring pack slot of the quiver's firing order from the slot, by
+// the step (+1 or -1), wrapping both ways; the first entry for -1 or a slot
+// not in the order; -1 when the order is empty.
 int cycle_quiver_candidate(int slot, int step);
 // The item is the pack item that firing would use next.
-bool is_next_quivered_item(const item_record& item);
+bool item_is_quivered(const item_record& item);
 
 // A whole corpse becomes a skeleton where it lies.
 // Interim: the skeleton's own rot timer is still to come; the corpse keeps

@@ -447,6 +447,9 @@ enum special_missile_type
     SPMSL_CURARE = 4,
     SPMSL_RETURNING = 5,
     SPMSL_CHAOS = 6,
+    SPMSL_PENETRATION = 7,
+    SPMSL_SHADOW = 8,
+    SPMSL_DISPERSAL = 9,
     SPMSL_EXPLODING = 10,
     SPMSL_STEEL = 11,
     SPMSL_SILVER = 12

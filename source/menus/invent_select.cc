@@ -52,7 +52,7 @@ static bool selector_rule(const item_record& item, int selector)
     case SELECT_UNIDENTIFIED:
         return !item_fully_identified(item);
     case SELECT_EQUIPPED:
-        return is_next_quivered_item(item) || pack_item_is_equipped(item);
+        return item_is_quivered(item) || pack_item_is_equipped(item);
     case SELECT_SPELLBOOK:
         return cls == OBJ_BOOKS && item.sub_type != BOOK_MANUAL
                && (item.sub_type != BOOK_DESTRUCTION || !type_is_identified(item));

@@ -154,8 +154,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_EXAMINE_OBJECT, "examine_object()"},
         {CMD_EVOKE, "evoke_command(-1)"},
         {CMD_EVOKE_WIELDED, "evoke_command(4)"},
-        {CMD_FIRE, "throw_command(-1)"},
-        {CMD_THROW_ITEM_NO_QUIVER, "fire_command()"},
         {CMD_LIST_WEAPONS, "show_weapon_list()"},
         {CMD_LIST_ARMOUR, "show_armour_list()"},
         {CMD_LIST_JEWELLERY, "show_jewellery_list()"},

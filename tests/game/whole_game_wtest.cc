@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "game/character_setup.h"
 #include "game_window.h"
 #include "items/itemname.h"
+#include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
@@ -959,4 +961,104 @@ TEST_F(WholeGameTest, AHealerDrinksThePotionOfTheKit)
     EXPECT_EQ(healing(after), "") << messages();
     EXPECT_EQ(after.pack.size() + 1, start.pack.size());
     EXPECT_NE(messages().find("You feel better."), std::string::npos) << messages();
+}
+
+// A Hunter's kit holds a bow in hand and a stack of arrows: walking towards
+// the nearest hostile monster until one stands within a few cells, the
+// fire command with its automatic target ("f" twice) shoots an arrow. The
+// message history tells of the shot and the saved pack holds one arrow
+// fewer.
+TEST_F(WholeGameTest, AHunterFiresAtAMonsterInView)
+{
+    // The pack's names come from the item tables.
+    build_item_prop_index();
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("A"); // Hunter, the 27th job of the menu
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    // The count of the arrow stack in a saved pack, 0 without one.
+    const auto arrows = [](const saved_player& p)
+    {
+        for (const std::string& line : p.pack)
+            if (line.find(" arrows") != std::string::npos)
+                return std::atoi(line.c_str() + 4);
+        return 0;
+    };
+    saved_player you_now = read_player();
+    ASSERT_TRUE(you_now.read);
+    const int start_arrows = arrows(you_now);
+    std::string pack;
+    for (const std::string& line : you_now.pack)
+        pack += line + "\n";
+    ASSERT_GT(start_arrows, 1) << "the Hunter's kit carries arrows:\n" << pack;
+
+    bool shot = false;
+    for (int round = 0; round < 12 && !shot; ++round)
+    {
+        you_now = read_player();
+        if (!you_now.read)
+            break; // killed on the way
+        const saved_level level = read_level(you_now.depth);
+        ASSERT_TRUE(level.read) << level.why;
+        bool near = false;
+        for (const coord_def& m : level.hostiles)
+            near = near || (m != you_now.pos && grid_distance(m, you_now.pos) <= 5);
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        if (!near)
+        {
+            const std::vector<coord_def> to_monster = walk_to(
+                level, you_now.pos,
+                [&](const coord_def& c) {
+                    return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                           != level.hostiles.end();
+                },
+                true);
+            if (to_monster.empty())
+            {
+                ADD_FAILURE() << "no hostile monster to reach on the level";
+                break;
+            }
+            walk(level, you_now.pos, to_monster);
+            ASSERT_NO_FATAL_FAILURE(save_and_leave());
+            continue;
+        }
+        key("f");
+        key("f");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        key("Escape");
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        const std::string log = messages();
+        shot = log.find("You shoot ") != std::string::npos;
+        if (!shot)
+        {
+            // Not in sight after all: go next to it and try again.
+            you_now = read_player();
+            if (!you_now.read)
+                break;
+            const saved_level now = read_level(you_now.depth);
+            const std::vector<coord_def> to_monster = walk_to(
+                now, you_now.pos,
+                [&](const coord_def& c) {
+                    return std::find(now.hostiles.begin(), now.hostiles.end(), c)
+                           != now.hostiles.end();
+                },
+                true);
+            ASSERT_NO_FATAL_FAILURE(restore_character());
+            walk(now, you_now.pos, to_monster);
+            ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        }
+    }
+    ASSERT_TRUE(shot) << (read_player().read ? messages() : death_story());
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    EXPECT_LT(arrows(after), start_arrows) << messages();
 }

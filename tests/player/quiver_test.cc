@@ -407,7 +407,7 @@ TEST_F(QuiverTest, CyclingStepsThroughTheFireOrder)
     EXPECT_EQ(list, (slots{2, 1}));
     EXPECT_EQ(cycle_quiver_candidate(2, 1), 1);
     EXPECT_EQ(cycle_quiver_candidate(1, 1), 2);
-    EXPECT_EQ(cycle_quiver_candidate(-1, -1), 1);
+    EXPECT_EQ(cycle_quiver_candidate(-1, -1), 2);
     EXPECT_EQ(cycle_quiver_candidate(3, 1), 2);
 }
 
