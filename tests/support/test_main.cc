@@ -35,6 +35,7 @@
 #include "travel/travel_cache.h"
 #include "view/view.h"
 #include "world/branch.h"
+#include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/overmap.h"
 #include <cstdlib>
@@ -98,6 +99,10 @@ public:
         yorel_state = start_state;
         you = start_player;
         env = start_level;
+        // The event router keeps the masks of listeners that are gone (a
+        // test's death watch, a marker's subscriptions), and a test that
+        // reads the masks would see the last test's.
+        dungeon_event_dispatcher.clear();
         // Copying a level leaves out each monster's per-turn fields.
         for (monsters& mon : env.menv)
         {
