@@ -120,6 +120,18 @@ std::string make_stringf(const char* format, ...)
     return buf;
 }
 
+std::string vformat_whole(const char* format, va_list args)
+{
+    va_list again;
+    va_copy(again, args);
+    const int length = vsnprintf(nullptr, 0, format, args);
+    std::string text(length > 0 ? length : 0, '\0');
+    if (length > 0)
+        vsnprintf(&text[0], text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
 std::string number_to_string(unsigned number, bool in_words)
 {
     if (in_words)

@@ -4,6 +4,7 @@
 // them reports an error. Used by nearly every subsystem.
 #pragma once
 
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ std::string replace_all_of(std::string s, const std::string& set, const std::str
 std::string strip_filename_unsafe_chars(const std::string& s);
 // Formats into a buffer of 400 bytes: output beyond 399 characters is cut.
 std::string make_stringf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The whole printf result of `format` over `args`, however long; `args` is
+// consumed. For texts that must not be cut, such as diagnostics and window text.
+std::string vformat_whole(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 std::string number_to_string(unsigned number, bool in_words = false);
 // Non-overlapping occurrences, counted left to right; 0 for an empty `sub`.
 int count_occurrences(const std::string& text, const std::string& sub);

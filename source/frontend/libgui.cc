@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl-input.h"
@@ -33,17 +34,7 @@ void text_printf(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (n > 0)
-    {
-        std::vector<char> buf(n + 1);
-        vsnprintf(buf.data(), buf.size(), format, args);
-        text.assign(buf.data(), n);
-    }
+    const std::string text = vformat_whole(format, args);
     va_end(args);
     current_region().write_text(text);
 }

@@ -12,6 +12,7 @@
 #include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 9983 $");
@@ -69,14 +70,8 @@ static void font_message(std::string* messages, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = vsnprintf(nullptr, 0, format, args);
+    const std::string text = vformat_whole(format, args);
     va_end(args);
-    std::string text(length > 0 ? length : 0, '\0');
-    if (length > 0)
-        vsnprintf(&text[0], text.size() + 1, format, again);
-    va_end(again);
     if (messages)
         *messages += text;
     else

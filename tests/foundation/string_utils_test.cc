@@ -1,6 +1,7 @@
 // String utilities: case, trimming, replacing, splitting, tag words, counting
 // and the grammar of names, each checked against its listed outputs.
 #include <climits>
+#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,23 @@ TEST(MakeStringf, CutsAt399Characters)
     EXPECT_EQ(make_stringf("%d-%s", 42, "x"), "42-x");
     const std::string long_text(500, 'q');
     EXPECT_EQ(make_stringf("%s", long_text.c_str()), long_text.substr(0, 399));
+}
+
+static std::string whole(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformat_whole(format, args);
+    va_end(args);
+    return text;
+}
+
+TEST(VformatWhole, KeepsTextsOfAnyLength)
+{
+    const std::string long_text(5000, 'q');
+    EXPECT_EQ(whole("%s!", long_text.c_str()), long_text + "!");
+    EXPECT_EQ(whole("%s", ""), "");
+    EXPECT_EQ(whole("%d%%", 7), "7%");
 }
 
 TEST(Counting, NonOverlappingOccurrences)
