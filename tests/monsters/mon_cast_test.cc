@@ -246,3 +246,44 @@ TEST_F(CastMessages, WithoutAnEntryACastStillMakesItsNoise)
     EXPECT_TRUE(messages().empty());
     EXPECT_FALSE(monster_is_asleep(rat));
 }
+
+TEST_F(CastMessages, ShippedCastEntriesNameTheCasterAndTheTarget)
+{
+    shipped_speech_db();
+    const struct
+    {
+        int type;
+        int spell;
+        const char* beam_name;
+        const char* shows;
+    } cases[] = {
+        {MONS_ORC_WIZARD, SPELL_MAGIC_DART, "magic dart", "The orc wizard"},
+        {MONS_ORC_PRIEST, SPELL_PAIN, "pain", "The orc priest"},
+        {MONS_YELLOW_DRACONIAN, SPELL_DRACONIAN_BREATH, "acid", "acid"},
+        {MONS_ORC_WIZARD, SPELL_BLINK, "blink", "The orc wizard"},
+    };
+    for (const auto& c : cases)
+    {
+        monsters& mon = caster(c.type);
+        const coord_def aim =
+            spell_flags_of(c.spell) & SPFLAG_TARGETING_MASK ? you.pos() : mon.pos();
+        monster_cast_message(mon, bolt(mon, aim, c.beam_name), c.spell);
+        const std::vector<message> lines = messages();
+        ASSERT_EQ(1u, lines.size()) << c.shows;
+        EXPECT_EQ(MSGCH_MONSTER_SPELL, lines[0].channel) << lines[0].text;
+        EXPECT_NE(std::string::npos, lines[0].text.find(c.shows)) << lines[0].text;
+        EXPECT_EQ(std::string::npos, lines[0].text.find('@')) << lines[0].text;
+        EXPECT_EQ(std::string::npos, lines[0].text.find("NO TARGET")) << lines[0].text;
+        mon.type = -1;
+        mgrd(mon.pos()) = NON_MONSTER;
+    }
+
+    // A caster the player cannot see is heard casting.
+    monsters& hidden = caster(MONS_ORC_WIZARD);
+    add_enchantment(hidden, monster_enchantment(ENCH_INV, 0, KC_OTHER, 100));
+    monster_cast_message(hidden, bolt(hidden, you.pos(), "bolt of fire"), SPELL_BOLT_OF_FIRE);
+    const std::vector<message> heard = messages();
+    ASSERT_EQ(1u, heard.size());
+    EXPECT_EQ(MSGCH_SOUND, heard[0].channel);
+    EXPECT_EQ(0u, heard[0].text.find("You hear")) << heard[0].text;
+}

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "mon_move_fixture.h"
+#include "text_db_fixture.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon-behv.h"
 #include "monsters/mon_state.h"
+#include "monsters/mon-behv.h"
 #include "monsters/monster.h"
 #include "player/player.h"
-#include "text_db_fixture.h"
 #include "world/branch.h"
 
 namespace
@@ -48,118 +48,79 @@ TEST_F(MonsterMoveChecks, TheRulesDecideInOrder)
         bool allowed; // in every one of the questions (false: in none)
     };
     const row rows[] = {
-        {"off the map", []() -> monsters& { return mover(MONS_ORC, coord_def(1, 20)); },
+        {"off the map", [] () -> monsters& { return mover(MONS_ORC, coord_def(1, 20)); },
          coord_def(-1, 0), false, false},
-        {"open floor", [&]() -> monsters& { return mover(MONS_ORC, at); }, east, false, true},
-        {"rock",
-         [&]() -> monsters&
-         {
+        {"open floor", [&] () -> monsters& { return mover(MONS_ORC, at); }, east, false, true},
+        {"rock", [&] () -> monsters& {
              grd(at + east) = DNGN_ROCK_WALL;
              return mover(MONS_ORC, at);
-         },
-         east, false, false},
-        {"deep water for a land monster",
-         [&]() -> monsters&
-         {
+         }, east, false, false},
+        {"deep water for a land monster", [&] () -> monsters& {
              grd(at + east) = DNGN_DEEP_WATER;
              return mover(MONS_ORC, at);
-         },
-         east, false, false},
-        {"lava for a land monster",
-         [&]() -> monsters&
-         {
+         }, east, false, false},
+        {"lava for a land monster", [&] () -> monsters& {
              grd(at + east) = DNGN_LAVA;
              return mover(MONS_ORC, at);
-         },
-         east, false, false},
-        {"floor for a fish",
-         [&]() -> monsters&
-         {
+         }, east, false, false},
+        {"floor for a fish", [&] () -> monsters& {
              grd(at) = DNGN_DEEP_WATER;
              return mover(MONS_BIG_FISH, at);
-         },
-         east, false, false},
-        {"a fire cloud for a hurt orc",
-         [&]() -> monsters&
-         {
+         }, east, false, false},
+        {"a fire cloud for a hurt orc", [&] () -> monsters& {
              cloud(at + east, CLOUD_FIRE);
              monsters& orc = mover(MONS_ORC, at);
              orc.hp = 10;
              return orc;
-         },
-         east, false, false},
-        {"into a sanctuary from outside",
-         [&]() -> monsters&
-         {
+         }, east, false, false},
+        {"into a sanctuary from outside", [&] () -> monsters& {
              sanctuary(at + east);
              return mover(MONS_ORC, at);
-         },
-         east, false, false},
-        {"into a sanctuary, peaceful",
-         [&]() -> monsters&
-         {
+         }, east, false, false},
+        {"into a sanctuary, peaceful", [&] () -> monsters& {
              sanctuary(at + east);
              monsters& orc = mover(MONS_ORC, at, ATT_GOOD_NEUTRAL);
              orc.foe = MHITNOT;
              return orc;
-         },
-         east, false, true},
-        {"the own cell, only checking", [&]() -> monsters& { return mover(MONS_ORC, at); },
+         }, east, false, true},
+        {"the own cell, only checking", [&] () -> monsters& { return mover(MONS_ORC, at); },
          coord_def(0, 0), true, true},
-        {"an ally's cell, only checking",
-         [&]() -> monsters&
-         {
+        {"an ally's cell, only checking", [&] () -> monsters& {
              mover(MONS_ORC, at + east);
              return mover(MONS_ORC, at);
-         },
-         east, true, false},
-        {"an ally it may not push past",
-         [&]() -> monsters&
-         {
+         }, east, true, false},
+        {"an ally it may not push past", [&] () -> monsters& {
              mover(MONS_ORC, at + east);
              return mover(MONS_ORC, at);
-         },
-         east, false, false},
-        {"the player's cell",
-         []() -> monsters& { return mover(MONS_ORC, you.pos() + coord_def(-1, 0)); }, east, false,
-         true},
-        {"a known dart trap with a way round",
-         [&]() -> monsters&
-         {
+         }, east, false, false},
+        {"the player's cell", [] () -> monsters& {
+             return mover(MONS_ORC, you.pos() + coord_def(-1, 0));
+         }, east, false, true},
+        {"a known dart trap with a way round", [&] () -> monsters& {
              you.branch = BRANCH_ORCISH_MINES; // at home, orcs know the traps
              trap(at + east, TRAP_DART);
              return mover(MONS_ORC, at);
-         },
-         east, false, false},
-        {"a known dart trap, only checking",
-         [&]() -> monsters&
-         {
+         }, east, false, false},
+        {"a known dart trap, only checking", [&] () -> monsters& {
              you.branch = BRANCH_ORCISH_MINES; // at home, orcs know the traps
              trap(at + east, TRAP_DART);
              grd(at + east + coord_def(0, 1)) = DNGN_ROCK_WALL;
              grd(at + east + coord_def(0, -1)) = DNGN_ROCK_WALL;
              return mover(MONS_ORC, at);
-         },
-         east, true, false},
-        {"a known dart trap in a corridor, at full health",
-         [&]() -> monsters&
-         {
+         }, east, true, false},
+        {"a known dart trap in a corridor, at full health", [&] () -> monsters& {
              you.branch = BRANCH_ORCISH_MINES; // at home, orcs know the traps
              trap(at + east, TRAP_DART);
              grd(at + east + coord_def(0, 1)) = DNGN_ROCK_WALL;
              grd(at + east + coord_def(0, -1)) = DNGN_ROCK_WALL;
              return mover(MONS_ORC, at);
-         },
-         east, false, true},
-        {"a zot trap the player knows, friendly",
-         [&]() -> monsters&
-         {
+         }, east, false, true},
+        {"a zot trap the player knows, friendly", [&] () -> monsters& {
              trap(at + east, TRAP_ZOT);
              monsters& orc = mover(MONS_ORC, at, ATT_FRIENDLY);
              orc.foe = MHITNOT;
              return orc;
-         },
-         east, false, false},
+         }, east, false, false},
     };
     for (const row& r : rows)
     {

@@ -12,10 +12,13 @@
 #include "files/ghost.h"
 #include "foundation/message_channel.h"
 #include "game/species_job.h"
+#include "help/database.h"
+#include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_shape.h"
+#include "monsters/mon_spells.h"
 #include "monsters/mon_state.h"
 #include "speech_fixture.h"
 
@@ -408,4 +411,72 @@ TEST_F(MonsterSpeech, NamesWithQuotesAndFormatCharactersSpeakSafely)
     EXPECT_EQ("", talk(other));
     other.given_name = "G%";
     EXPECT_EQ("", talk(other));
+}
+
+TEST_F(MonsterSpeech, TheShippedSpeechCoversEveryShapeAndEveryMonsterSpell)
+{
+    shipped_speech_db();
+
+    // Every entry reads back through the game's own reader.
+    dbm_handle* store = text_databases[TEXT_DB_SPEAK].store;
+    ASSERT_NE(store, nullptr);
+    const std::vector<std::string> keys = find_db_keys(store, ".", false, nullptr);
+    EXPECT_GT(keys.size(), 300u);
+    for (const std::string& key : keys)
+    {
+        const std::string text = lookup_speech_string(key);
+        EXPECT_NE("", text) << key;
+        EXPECT_EQ(std::string::npos, text.find("BUG")) << key;
+    }
+
+    for (int shape = MON_SHAPE_HUMANOID; shape <= MON_SHAPE_MISC; ++shape)
+        for (const char* attitude : {"hostile ", "friendly ", "neutral "})
+            for (const char* suffix : {"", " killed"})
+            {
+                const std::string key =
+                    "default " + std::string(attitude) + shape_name(shape) + suffix;
+                const std::string text = lookup_speech_string(key);
+                EXPECT_NE("", text) << key;
+                // Whoever the foe is, a default never addresses the player.
+                EXPECT_FALSE(speech_is_unsuitable(text, true, true, true, true, false))
+                    << key << ": " << text;
+            }
+
+    std::set<int> spells = {SPELL_DRACONIAN_BREATH, SPELL_ACID_SPLASH, SPELL_STICKY_FLAME_SPLASH};
+    for (const monster_spellbook& book : monster_spellbook_table)
+        for (int spell : book.spells)
+            if (spell != SPELL_NO_SPELL)
+                spells.insert(spell);
+    for (int spell : spells)
+    {
+        const std::string key = lowercase_string(spell_name_of(spell)) + " cast";
+        EXPECT_NE("", lookup_speech_string(key)) << key;
+    }
+    for (const char* key :
+         {"wizard cast", "priest cast", "demon cast", "beam catchall cast", "unseen wizard cast",
+          "unseen priest cast", "unseen demon cast", "unseen beam catchall cast"})
+        EXPECT_NE("", lookup_speech_string(key)) << key;
+}
+
+TEST_F(MonsterSpeech, ShippedSpeechReachesTheTalkChannels)
+{
+    shipped_speech_db();
+    for (int type : {MONS_ORC, MONS_RAT, MONS_GIANT_BAT, MONS_GIANT_COCKROACH, MONS_JESSICA,
+                     MONS_SIGMUND, MONS_GOBLIN})
+    {
+        monsters& mon = speaker(type);
+        const std::string name = mon.name(DESC_CAP_THE, false);
+        ASSERT_TRUE(monster_say(mon)) << name;
+        const std::vector<message> lines = messages();
+        ASSERT_FALSE(lines.empty()) << name;
+        for (const message& line : lines)
+        {
+            EXPECT_TRUE(line.channel == MSGCH_TALK || line.channel == MSGCH_TALK_VISUAL)
+                << line.text;
+            EXPECT_EQ(0u, line.text.find(name)) << line.text;
+            EXPECT_EQ(std::string::npos, line.text.find('@')) << line.text;
+        }
+        mon.type = -1;
+        mgrd(mon.pos()) = NON_MONSTER;
+    }
 }
