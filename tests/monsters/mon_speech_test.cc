@@ -480,3 +480,42 @@ TEST_F(MonsterSpeech, ShippedSpeechReachesTheTalkChannels)
         mgrd(mon.pos()) = NON_MONSTER;
     }
 }
+
+TEST_F(MonsterSpeech, PrefixWordsDescribeTheSituation)
+{
+    speech_db(entry("fleeing confused orc", "@The_monster@ reels away.")
+              + entry("beogh orc", "@The_monster@ praises Beogh.")
+              + entry("unbeliever orc", "@The_monster@ spits at the heretic.")
+              + entry("related good god human", "@The_monster@ speaks of kinship.")
+              + entry("silenced orc", "VISUAL:@The_monster@ mouths a curse."));
+    monsters& orc = speaker(MONS_ORC);
+    orc.behaviour = BEH_FLEE;
+    add_enchantment(orc, monster_enchantment(ENCH_CONF, 0, KC_OTHER, 100));
+    EXPECT_EQ("The orc reels away.", talk(orc));
+    orc.behaviour = BEH_SEEK;
+    delete_enchantment(orc, ENCH_CONF, true);
+    messages();
+
+    you.religion = GOD_BEOGH;
+    orc.god = GOD_BEOGH;
+    EXPECT_EQ("The orc praises Beogh.", talk(orc));
+    orc.god = GOD_NO_GOD;
+    EXPECT_EQ("The orc spits at the heretic.", talk(orc));
+
+    you.religion = GOD_ZIN;
+    EXPECT_EQ("The human speaks of kinship.", talk(speaker(MONS_HUMAN)));
+    you.religion = GOD_NO_GOD;
+
+    // In silence it speaks one time in three, and only what can be seen.
+    you.duration[DUR_SILENCE] = 10;
+    int spoke = 0;
+    for (int i = 0; i < 90; ++i)
+    {
+        const std::string line = talk(orc);
+        EXPECT_TRUE(line.empty() || line == "The orc mouths a curse.") << line;
+        spoke += !line.empty();
+    }
+    you.duration[DUR_SILENCE] = 0;
+    EXPECT_GT(spoke, 10);
+    EXPECT_LT(spoke, 60);
+}
