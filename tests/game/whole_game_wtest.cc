@@ -1067,7 +1067,7 @@ TEST_F(WholeGameTest, AHunterFiresAtAMonsterInView)
 // The lines monsters may say, from the shipped speech source: each
 // alternative of each entry becomes a pattern, its channel prefix dropped
 // and its placeholders matching any words.
-std::vector<std::regex> shipped_speech_patterns()
+static std::vector<std::regex> shipped_speech_patterns()
 {
     std::vector<std::regex> patterns;
     std::ifstream in(std::string(YOREL_DATA_DIR) + "/database/monspeak.txt");
