@@ -24,10 +24,16 @@ void setup_monster_cast(monsters& mon, beam& pbolt, int spell);
 beam monster_spell_bolt(const monsters& mon, int spell, int power);
 // The monster casts the spell.
 // Interim: monster casting is still to come; the call is noted as
-// "monster_cast_spell(<spell>)" and nothing happens.
+// "monster_cast_spell(<spell>)", the cast message is shown when asked for,
+// and nothing else happens.
 void monster_cast_spell(monsters& mon, beam& pbolt, int spell, bool show_message);
-// Only the message of the monster casting the spell.
-// Interim: cast messages are still to come; the call is noted.
+// What the player sees or hears of the monster casting the spell: the first
+// speech-database entry of the spell's and the caster's cast keys ("magic
+// dart cast", "orc wizard cast targeted", "wizard cast", "bolt of fire beam
+// cast", ...; "silent " or "unseen " before each when so), with where and
+// at whom it is aimed filled in ("@at@", "@target@", "@beam@"), printed on
+// a spell channel or, for an unseen caster the player hears, the sound
+// channel. A cast that is not silent makes the spell's noise.
 void monster_cast_message(monsters& mon, const beam& pbolt, int spell);
 
 // Fills the beam for a thrown missile of the monster: range 8, the monster

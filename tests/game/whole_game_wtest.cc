@@ -18,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1061,4 +1062,112 @@ TEST_F(WholeGameTest, AHunterFiresAtAMonsterInView)
     const saved_player after = read_player();
     ASSERT_TRUE(after.read) << death_story();
     EXPECT_LT(arrows(after), start_arrows) << messages();
+}
+
+// The lines monsters may say, from the shipped speech source: each
+// alternative of each entry becomes a pattern, its channel prefix dropped
+// and its placeholders matching any words.
+static std::vector<std::regex> shipped_speech_patterns()
+{
+    std::vector<std::regex> patterns;
+    std::ifstream in(std::string(YOREL_DATA_DIR) + "/database/monspeak.txt");
+    static const std::regex prefix("^(DANGER|WARN|VISUAL WARN|SOUND|VISUAL|SPELL|VISUAL SPELL|"
+                                   "ENCHANT|VISUAL ENCHANT|PLAIN):");
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    static const std::regex placeholder("@[A-Za-z_,0-9]+@");
+    std::string line;
+    bool started = false, in_text = false; // the comments before the first entry are no text
+    while (std::getline(in, line))
+    {
+        if (line == "%%%%")
+        {
+            started = true;
+            in_text = false;
+            continue;
+        }
+        if (!started)
+            continue;
+        if (!in_text)
+        {
+            in_text = true; // past the key line
+            continue;
+        }
+        if (line.empty() || line.rfind("w:", 0) == 0 || line.rfind("__", 0) == 0)
+            continue;
+        line = std::regex_replace(line, prefix, "");
+        line = std::regex_replace(line, special, "\\$&");
+        line = std::regex_replace(line, placeholder, ".+");
+        if (line.find_first_not_of(".+ ") != std::string::npos)
+            patterns.emplace_back("^" + line + "$");
+    }
+    return patterns;
+}
+
+// A fight on the first levels: the Fighter walks to the nearest hostile
+// monster and strikes at it, again and again. Monsters talk now and then
+// while they fight and often have last words when they die in view, from
+// the game's own speech database: the message history holds such a line.
+TEST_F(WholeGameTest, MonstersSpeakInAFight)
+{
+    const std::vector<std::regex> speech = shipped_speech_patterns();
+    ASSERT_GT(speech.size(), 100u);
+    const auto spoken = [&](const std::string& log)
+    {
+        std::istringstream lines(log);
+        std::string line;
+        while (std::getline(lines, line))
+            for (const std::regex& pattern : speech)
+                if (std::regex_match(line, pattern))
+                    return line;
+        return std::string();
+    };
+    const auto kills = [](const std::string& log)
+    {
+        int n = 0;
+        for (size_t at = log.find("You kill "); at != std::string::npos;
+             at = log.find("You kill ", at + 1))
+            ++n;
+        return n;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    std::string said, log;
+    for (int round = 0; round < 30 && said.empty(); ++round)
+    {
+        const saved_player you_now = read_player();
+        if (!you_now.read)
+            break; // killed in the fight
+        const saved_level level = read_level(you_now.depth);
+        ASSERT_TRUE(level.read) << level.why;
+        coord_def next_to(-1, -1);
+        for (const coord_def& m : level.hostiles)
+            if (m != you_now.pos && grid_distance(m, you_now.pos) == 1)
+                next_to = m;
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        if (next_to.x < 0)
+        {
+            const std::vector<coord_def> to_monster = walk_to(
+                level, you_now.pos,
+                [&](const coord_def& c) {
+                    return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                           != level.hostiles.end();
+                },
+                true);
+            if (to_monster.empty())
+                break;
+            walk(level, you_now.pos, to_monster);
+        }
+        else
+            for (int blow = 0; blow < 6; ++blow)
+                key(step_key(next_to - you_now.pos));
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        log = read_player().read ? messages() : death_story();
+        said = spoken(log);
+    }
+    // Four kills in view without a word are unlikely (each has last words
+    // two times in three); fewer kills prove nothing either way.
+    if (said.empty() && kills(log) < 4)
+        GTEST_SKIP() << "too few kills to tell: " << kills(log);
+    EXPECT_NE("", said) << log;
 }

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "mon_move_fixture.h"
-#include "foundation/interim_log.h"
+#include "text_db_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon-behv.h"
@@ -357,17 +357,23 @@ TEST_F(MonsterMoveChecks, HurtSwimmersSubmergeAndHuntersTalk)
     ASSERT_TRUE(mons_is_submerged(fish));
     EXPECT_EQ(fish.energy, 80 - std::max(1, species_row(MONS_BIG_FISH)->energy_costs.swim / 2));
 
-    // A hunting orc speaks now and then through the speech lookup; a
-    // wandering one keeps quiet.
-    clear_interim_calls();
+    // A hunting orc speaks now and then; a wandering one keeps quiet.
+    text_db_sandbox databases;
+    databases.open({{"database/monspeak.txt", "%%%%\norc\n\n@The_monster@ grunts.\n%%%%\n"}});
     monsters& orc = mover(MONS_ORC, you.pos() + coord_def(-2, 0));
-    const std::string said = "monster_say(" + std::to_string(monster_index(orc)) + ")";
-    for (int i = 0; i < 200; ++i)
-        monster_nearby_ability(orc);
-    EXPECT_GT(interim_call_count(said), 0);
-    clear_interim_calls();
+    auto grunts = [&orc]()
+    {
+        stored_texts();
+        for (int i = 0; i < 200; ++i)
+            monster_nearby_ability(orc);
+        const std::string said = stored_texts();
+        int n = 0;
+        for (size_t at = said.find("The orc grunts."); at != std::string::npos;
+             at = said.find("The orc grunts.", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_GT(grunts(), 0);
     orc.behaviour = BEH_WANDER;
-    for (int i = 0; i < 200; ++i)
-        monster_nearby_ability(orc);
-    EXPECT_EQ(interim_call_count(said), 0);
+    EXPECT_EQ(grunts(), 0);
 }

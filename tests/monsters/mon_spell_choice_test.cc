@@ -96,6 +96,7 @@ TEST_F(SpellChoiceTest, AFleeingMonsterUsesItsEmergencySlot)
     {
         beam bolt;
         mon.energy = 80;
+        mon.behaviour = BEH_FLEE; // the noise of the last cast may have turned it
         if (monster_choose_spell(mon, bolt))
         {
             ++cast;
@@ -149,14 +150,15 @@ TEST_F(SpellChoiceTest, OutOfSightAndNettedCasters)
     for (int i = 0; i < 400; ++i)
     {
         if (held_caster.pos() != start)
+        {
+            ++blinks;
             held_caster.move_to_pos(start);
+        }
         add_enchantment(held_caster, monster_enchantment(ENCH_HELD, 0, KC_OTHER, 1000));
         beam bolt;
         monster_choose_spell(held_caster, bolt);
         delete_enchantment(held_caster, ENCH_HASTE, true);
     }
-    for (const std::string& call : interim_calls)
-        blinks += call == "monster_cast_message(" + std::to_string(SPELL_BLINK) + ")";
     EXPECT_GT(blinks, 40);
 }
 

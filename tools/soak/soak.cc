@@ -96,6 +96,8 @@ struct soak_record
     long blood_stacks_checked; // blood stacks whose timers were counted
     int jewellery_put_on; // rings and amulets seen going on and coming off
     int jewellery_taken_off;
+    long monster_speech; // lines monsters said, on the talk channels
+    long cast_messages;  // monster spell messages, on the spell channels
 };
 
 soak_record* record = nullptr;
@@ -315,9 +317,15 @@ void count_potion_events()
     const int newest = next_message_slot();
     if (message_mark >= 0)
         for (int s = message_mark; s != newest; s = (s + 1) % NUM_STORED_MESSAGES)
-            if (stored_message(s).channel == MSGCH_ROTTEN_MEAT
+        {
+            const int channel = stored_message(s).channel;
+            if (channel == MSGCH_ROTTEN_MEAT
                 && stored_message(s).text.find("potion") != std::string::npos)
                 ++record->blood_potion_changes;
+            record->monster_speech += channel == MSGCH_TALK || channel == MSGCH_TALK_VISUAL;
+            record->cast_messages +=
+                channel == MSGCH_MONSTER_SPELL || channel == MSGCH_FRIEND_SPELL;
+        }
     message_mark = newest;
 }
 
@@ -744,6 +752,8 @@ int main(int argc, char** argv)
            result ? " (stopped at a failure)" : "");
     printf("soak: jewellery put on %d times, taken off %d times\n", record->jewellery_put_on,
            record->jewellery_taken_off);
+    printf("soak: %ld lines of monster speech, %ld monster spell messages\n",
+           record->monster_speech, record->cast_messages);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
