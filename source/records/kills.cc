@@ -16,11 +16,11 @@ void open_kills_module(lua_State* ls)
     lua_pop(ls, 1);
 }
 
-int kills_of_monster_kind(const kill_records& records, const monsters& mon)
+int kill_records::num_kills(const monsters& mon) const
 {
     // Interim: see the header.
     int total = 0;
-    for (const kill_list& list : records.categories)
+    for (const kill_list& list : categories)
     {
         const auto found = list.kills.find(mon.type);
         if (found != list.kills.end())
@@ -53,10 +53,10 @@ void load_kill_records(tag_reader&)
     // Interim: see the header.
 }
 
-void record_monster_kill(kill_records& records, const monsters& mon, int killer, bool pet_kill)
+void kill_records::record_kill(const monsters& mon, int killer, bool pet_kill)
 {
     // Interim: see the header.
     const bool by_player = killer == 1 || killer == 3 || killer == 5;
     const int category = by_player ? KC_YOU : pet_kill ? KC_FRIENDLY : KC_OTHER;
-    ++records.categories[category].kills[mon.type];
+    ++categories[category].kills[mon.type];
 }

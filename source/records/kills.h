@@ -15,6 +15,8 @@ struct kill_list
     std::vector<std::string> ghosts;
 };
 
+struct monsters;
+
 // One list per kill category. Owned by the player record.
 class kill_records
 {
@@ -23,10 +25,18 @@ public:
     kill_records(const kill_records&) = default;
     kill_records& operator=(const kill_records&) = default;
 
+    // Counts the kill in its list: the player's kinds of kill (1, 3 and 5)
+    // as the player's, others as the pets' (pet_kill) or the others'.
+    // Interim: the kill keys with their modifiers, and ghosts' names, are
+    // still to come; the kill counts for the monster's type.
+    void record_kill(const monsters& mon, int killer, bool pet_kill);
+    // The kills of the monster's kind, summed over the three lists.
+    // Interim: the kind is the monster's type; the kill keys with their
+    // modifiers are still to come.
+    int num_kills(const monsters& mon) const;
+
     kill_list categories[KC_NCATEGORIES];
 };
-
-struct monsters;
 
 // "Grel's" and "Vess'": the name with "'" when it ends in "s", else "'s";
 // an empty name stays empty.
@@ -34,15 +44,6 @@ std::string possessive_form(const std::string& name);
 // Every "s's" of the text becomes "s'".
 std::string fix_possessives(const std::string& text);
 
-// The kills of the monster's kind, summed over the three lists.
-// Interim: the kind is the monster's type; the kill keys with their
-// modifiers are still to come.
-int kills_of_monster_kind(const kill_records& records, const monsters& mon);
-// Counts the kill in its list: the player's kinds of kill (1, 3 and 5) as
-// the player's, others as the pets' (pet_kill) or the others'.
-// Interim: the kill keys with their modifiers, and ghosts' names, are still
-// to come; the kill counts for the monster's type.
-void record_monster_kill(kill_records& records, const monsters& mon, int killer, bool pet_kill);
 
 struct lua_State;
 

@@ -31,7 +31,7 @@ score_entry::score_entry(int damage, int source, int kind, const char* aux, bool
 std::string describe_death(const score_entry& entry, int form)
 {
     // Interim: see the header.
-    std::string text = death_cause_key(entry.death_kind);
+    std::string text = death_kind_name(entry.death_kind);
     if (!entry.killer.empty())
         text += " by " + entry.killer;
     if (!entry.kill_aux.empty())
@@ -54,7 +54,7 @@ static void append_line(const char* file, const score_entry& entry)
     FILE* f = fopen(path.c_str(), "a");
     if (!f)
         return;
-    fprintf(f, "name=%s:ktyp=%s:dam=%d\n", entry.name.c_str(), death_cause_key(entry.death_kind),
+    fprintf(f, "name=%s:ktyp=%s:dam=%d\n", entry.name.c_str(), death_kind_name(entry.death_kind).c_str(),
             entry.last_damage);
     fclose(f);
 }
