@@ -11,6 +11,7 @@
 #include "combat/ouch.h"
 #include "game/species_job.h"
 #include "monsters/monster_type.h"
+#include "monsters/species.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "religion/religion.h"
@@ -106,6 +107,7 @@ TEST(ScoreLine, FieldsInOrderWithEmptyAndConditionalOnesLeftOut)
 
 TEST(ScoreLine, KillerOnlyForMonsterAndBeamDeaths)
 {
+    init_monster_table(); // the kind's name
     score_entry e = fixture_entry();
     e.death_kind = DEATH_CLOUD;
     EXPECT_EQ(std::string::npos, e.line_text().find("killer="));
