@@ -16,8 +16,10 @@
 #include "files/tags.h"
 #include "foundation/state.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
+#include "monsters/species.h"
 #include "temp_files.h"
 
 namespace
@@ -492,7 +494,9 @@ TEST_F(KillHook, AnErrorLeavesItsTextAndTheDefaultBlock)
 {
     kill_at(*you.kills, creature(MONS_ORC), 0);
     run("function c_kill_list(rows) if rows then error('no kills today') end end");
+    const int count = ylua.hook_instruction_count;
     const std::string text = you.kills->kill_info();
+    EXPECT_EQ(count, ylua.hook_instruction_count);
     EXPECT_EQ(0u, text.find("Lua error:\n")) << text;
     EXPECT_NE(std::string::npos, text.find("no kills today\n\nVanquished Creatures\n  an orc"));
 }
@@ -526,4 +530,37 @@ TEST_F(KillHook, RowsAndTheTextAreValidOnlyDuringTheCall)
     // no value.
     EXPECT_NE(0, ylua.lua_execstring("return kills.nkills('x')", "test"));
     EXPECT_NE(std::string::npos, ylua.error.find("Unexpected argument type")) << ylua.error;
+}
+
+TEST_F(KillHook, TheModuleReadsTheRows)
+{
+    kill_list& mine = you.kills->categories[KC_YOU];
+    mine.entries[kill_key{MONS_ORC, KILL_MOD_SKELETON}] = kill_entry{1, 50, {1}};
+    mine.entries[kill_key{MONS_DRAGON, KILL_MOD_ZOMBIE}] = kill_entry{1, 40, {1}};
+    mine.entries[kill_key{MONS_GOBLIN, KILL_MOD_SPECTRE}] = kill_entry{1, 30, {1}};
+    mine.entries[kill_key{MONS_ANGEL, KILL_MOD_SHAPESHIFTER}] = kill_entry{1, 20, {1}};
+    mine.entries[kill_key{MONS_BORIS, KILL_MOD_NONE}] = kill_entry{2, 10, {1, 2}};
+    mine.ghosts.push_back(kill_ghost{"The ghost of Grel", 5, 1});
+    run("function c_kill_list(rows)\n"
+        "  if not rows then return end\n"
+        "  for _, r in ipairs(rows) do\n"
+        "    kills.rawwrite(kills.symbol(r) .. ' ' .. kills.holiness(r) .. ' [' .. "
+        "kills.modifier(r) .. '] ' .. tostring(kills.isghost(r)) .. ' ' .. "
+        "tostring(kills.ispandemon(r)) .. ' ' .. tostring(kills.isunique(r)) .. ' ' .. "
+        "kills.monnum(r) .. ' ' .. #kills.places(r))\n"
+        "  end\n"
+        "  kills.rawwrite(kills.summary({}) .. '|' .. kills.place_name(65536 + 1) .. '|' .. "
+        "kills.place_name(1))\n"
+        "end");
+    const std::string expected =
+        "z undead [skeleton] false false false " + std::to_string(MONS_ORC) + " 1\n"
+        + "Z undead [zombie] false false false " + std::to_string(MONS_DRAGON) + " 1\n"
+        + "W undead [spectre] false false false " + std::to_string(MONS_GOBLIN) + " 1\n"
+        + std::string(1, static_cast<char>(monster_glyph(MONS_ANGEL))) + " holy [shapeshifter] "
+        + "false false false " + std::to_string(MONS_ANGEL) + " 1\n"
+        + std::string(1, static_cast<char>(monster_glyph(MONS_BORIS))) + " "
+        + (mons_type_holiness(MONS_BORIS) == 2 ? "undead" : "?") + " [] false false true "
+        + std::to_string(MONS_BORIS) + " 2\n" + "p undead [] true false false -1 1\n"
+        + "|D:1|D:1\n";
+    EXPECT_EQ(expected, you.kills->kill_info());
 }
