@@ -39,6 +39,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/quiver.h"
+#include "records/kills.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"
 #include "view/feature_names.h"
@@ -247,6 +248,28 @@ void quiver_block_seeds()
     bytes.clear();
     bow.save(th);
     save_bytes("quiver_block", "bow.quiver", bytes);
+}
+
+void kills_file_seeds()
+{
+    *you.kills = kill_records();
+    monsters mon;
+    mon.hit_dice = 3;
+    mon.hp = mon.max_hp = 12;
+    mon.type = MONS_ORC;
+    you.kills->record_kill(mon, 1, false);
+    you.kills->record_kill(mon, 2, true);
+    mon.type = MONS_SMALL_ZOMBIE;
+    mon.base_monster = MONS_GOBLIN;
+    you.kills->record_kill(mon, 4, false);
+    you.kills->categories[KC_OTHER].ghosts.push_back(kill_ghost{"The ghost of Fuzz", 40, 1});
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    save_kill_records(th);
+    save_bytes("kills_file", "three-lists.kil", bytes);
+    bytes[1] = 0;
+    save_bytes("kills_file", "old-version.kil", bytes);
+    *you.kills = kill_records();
 }
 
 void message_history_seeds()
@@ -634,6 +657,7 @@ int main(int argc, char** argv)
     item_seeds();
     quiver_block_seeds();
     message_history_seeds();
+    kills_file_seeds();
     marker_seeds();
     overview_seeds();
     monster_tag_seeds();

@@ -71,11 +71,19 @@ const char* const death_cause_keys[NUM_DEATH_CAUSES + 1] = {
     nullptr,
 };
 
-const char* death_cause_key(int cause)
+std::string death_kind_name(int cause)
 {
     if (cause < 0 || cause >= NUM_DEATH_CAUSES)
         return "";
     return death_cause_keys[cause];
+}
+
+int death_kind_from_name(const std::string& name)
+{
+    for (int cause = 0; cause < NUM_DEATH_CAUSES; ++cause)
+        if (name == death_cause_keys[cause])
+            return cause;
+    return NUM_DEATH_CAUSES;
 }
 
 void (*game_over_handler)(const score_entry& entry) = nullptr;

@@ -49,8 +49,10 @@ enum death_cause_type
 };
 
 // The key of a cause as the score and log files store it ("mon", ...);
-// the empty text for a value outside the table.
-const char* death_cause_key(int cause);
+// the empty text for a value outside the table (38 among them).
+std::string death_kind_name(int cause);
+// The cause whose key is exactly the text; NUM_DEATH_CAUSES when none is.
+int death_kind_from_name(const std::string& name);
 // The keys in the order of the causes, ending with a null entry.
 extern const char* const death_cause_keys[NUM_DEATH_CAUSES + 1];
 

@@ -149,6 +149,12 @@ void read_saved_game()
             load_message_history_file(family_path(side_files[i].ext));
             continue;
         }
+        if (side_files[i].read == load_kill_records)
+        {
+            // Read whole so that its counts are checked against its size.
+            load_kill_records_file(family_path(side_files[i].ext));
+            continue;
+        }
         if (FILE* side = fopen(family_path(side_files[i].ext).c_str(), "rb"))
         {
             tag_reader th(side);

@@ -30,7 +30,7 @@ bool tag_mode_selects(int mode, const monsters& mon)
     switch (mode)
     {
     case TAG_MODE_TUTORIAL:
-        return (mons_is_named(mon) || kills_of_monster_kind(*you.kills, mon) == 0)
+        return (mons_is_named(mon) || you.kills->num_kills(mon) == 0)
                && !monster_is_friendly(mon);
     case TAG_MODE_NAMED:
         return mons_is_named(mon);

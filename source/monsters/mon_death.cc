@@ -702,7 +702,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
     if (!removal && !yorel_state.arena)
     {
         if (you.kills)
-            record_monster_kill(*you.kills, mon, killer, pet_kill);
+            you.kills->record_kill(mon, killer, pet_kill);
         reward_experience(mon, killer, killer_index, pet_kill);
     }
 

@@ -262,7 +262,7 @@ TEST_F(BeamOnMonsters, AMonstersShieldBlocksOrReflects)
     EXPECT_TRUE(shield.flags & ISFLAG_TYPE_KNOWN);
     ASSERT_TRUE(ended->ended());
     EXPECT_EQ(DEATH_REFLECT, ended->entry.death_kind);
-    EXPECT_EQ(monster_index(orc), ended->entry.death_source);
+    EXPECT_EQ(MONS_ORC, ended->entry.killer_monster_type);
     EXPECT_EQ("bolt of testing", ended->entry.kill_aux);
 }
 

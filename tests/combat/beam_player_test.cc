@@ -107,7 +107,7 @@ TEST_F(BeamOnPlayer, TheDeathCauseNamesWhoIsToBlame)
         bool at_feet;
         const char* cause_text;
         death_cause_type cause;
-        int source;
+        int killer_kind; // the monster's kind, or the source when none
         const char* aux;
     };
     const int o = monster_index(orc);
@@ -116,16 +116,17 @@ TEST_F(BeamOnPlayer, TheDeathCauseNamesWhoIsToBlame)
         {"own, bounced", KILL_PLAYER_MISSILE, NON_MONSTER, 1, 0, -1, false, "", DEATH_BOUNCE,
          NON_MONSTER, "bolt of testing"},
         {"own, reflected by the orc", KILL_PLAYER_MISSILE, NON_MONSTER, 1, 1, o, false, "",
-         DEATH_REFLECT, o, "bolt of testing"},
+         DEATH_REFLECT, MONS_ORC, "bolt of testing"},
         {"own, at the feet", KILL_PLAYER, NON_MONSTER, 0, 0, -1, true, "", DEATH_SELF_AIMED,
          NON_MONSTER, "bolt of testing"},
         {"own, aimed badly", KILL_PLAYER_MISSILE, NON_MONSTER, 0, 0, -1, false, "", DEATH_TARGETING,
          NON_MONSTER, ""},
         {"own, wild", KILL_PLAYER_MISSILE, NON_MONSTER, 0, 0, -1, false, "a misfire",
          DEATH_WILD_MAGIC, NON_MONSTER, "a misfire"},
-        {"the orc's", KILL_MONSTER_MISSILE, o, 0, 0, -1, false, "an orcish spell", DEATH_BEAM, o,
-         "an orcish spell"},
-        {"a spore's blast", KILL_MONSTER, s, 0, 0, -1, false, "a spore", DEATH_SPORE, s, "a spore"},
+        {"the orc's", KILL_MONSTER_MISSILE, o, 0, 0, -1, false, "an orcish spell", DEATH_BEAM,
+         MONS_ORC, "an orcish spell"},
+        {"a spore's blast", KILL_MONSTER, s, 0, 0, -1, false, "a spore", DEATH_SPORE,
+         MONS_GIANT_SPORE, "a spore"},
         {"nobody's", KILL_MISC, NON_MONSTER, 0, 0, -1, false, "a trap", DEATH_WILD_MAGIC,
          NON_MONSTER, "a trap"},
     };
@@ -145,7 +146,7 @@ TEST_F(BeamOnPlayer, TheDeathCauseNamesWhoIsToBlame)
         b.hurt_player(5);
         ASSERT_TRUE(ended->ended());
         EXPECT_EQ(c.cause, ended->entry.death_kind);
-        EXPECT_EQ(c.source, ended->entry.death_source);
+        EXPECT_EQ(c.killer_kind, ended->entry.killer_monster_type);
         EXPECT_EQ(c.aux, ended->entry.kill_aux);
     }
 }

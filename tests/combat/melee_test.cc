@@ -151,7 +151,7 @@ TEST_F(MeleeTest, AMonsterAttacksThePlayer)
         monster_attack(*goblin, true);
     ASSERT_TRUE(ended.ended());
     EXPECT_EQ(DEATH_MON, ended.entry.death_kind);
-    EXPECT_EQ(monster_index(*goblin), ended.entry.death_source);
+    EXPECT_EQ(MONS_GOBLIN, ended.entry.killer_monster_type);
     take_channel(MSGCH_PLAIN);
 }
 

@@ -62,13 +62,18 @@ TEST(DeathCauseKeys, TheTableInOrderWithItsNullEnd)
         {DEATH_SELF_AIMED, "self_aimed"},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(c.key, death_cause_key(c.cause)) << c.cause;
+    {
+        EXPECT_EQ(c.key, death_kind_name(c.cause)) << c.cause;
+        EXPECT_EQ(c.cause, death_kind_from_name(c.key)) << c.key;
+    }
     EXPECT_EQ(38, NUM_DEATH_CAUSES);
     for (int i = 0; i < NUM_DEATH_CAUSES; ++i)
         EXPECT_NE(nullptr, death_cause_keys[i]) << i;
     EXPECT_EQ(nullptr, death_cause_keys[NUM_DEATH_CAUSES]);
-    EXPECT_STREQ("", death_cause_key(NUM_DEATH_CAUSES));
-    EXPECT_STREQ("", death_cause_key(-1));
+    EXPECT_EQ("", death_kind_name(NUM_DEATH_CAUSES));
+    EXPECT_EQ("", death_kind_name(-1));
+    EXPECT_EQ(NUM_DEATH_CAUSES, death_kind_from_name(""));
+    EXPECT_EQ(NUM_DEATH_CAUSES, death_kind_from_name("Mon"));
     EXPECT_TRUE(is_game_end_not_death(DEATH_WINNING));
     EXPECT_FALSE(is_game_end_not_death(DEATH_DRAINING));
 }

@@ -396,7 +396,7 @@ TEST_F(MonsterViewTest, LabelsByTagMode)
         vezaz_framework.clear_view_tags(VIEW_TAG_MONSTER_NAME);
         *you.kills = kill_records();
         if (c.killed_before)
-            you.kills->categories[KC_OTHER].kills[MONS_ORC] = 1;
+            you.kills->categories[KC_OTHER].entries[kill_key{MONS_ORC, KILL_MOD_NONE}].count = 1;
         options.tile_tag_pref = c.mode;
         monsters& orc = healthy(MONS_ORC, spot);
         if (c.named)

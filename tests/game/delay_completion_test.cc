@@ -224,7 +224,7 @@ TEST_F(DelayCompletionTest, PasswallOpensDoorsAndKillsInSolidRock)
     complete_front_delay();
     EXPECT_EQ(ended.games, 1);
     EXPECT_EQ(ended.entry.last_damage, -9999);
-    EXPECT_EQ(ended.entry.death_source, DEATH_SOURCE_NON_MONSTER);
+    EXPECT_EQ(ended.entry.killer_monster_type, DEATH_SOURCE_NON_MONSTER);
     EXPECT_EQ(ended.entry.death_kind, DEATH_PETRIFICATION);
     EXPECT_EQ(you.pos(), door) << "the player stays";
 }

@@ -852,7 +852,7 @@ TEST_F(ExecutorTest, QuittingIsConfirmedAndEndsTheGameAsQuitting)
     execute_command(CMD_QUIT);
     EXPECT_EQ(ended.games, 1);
     EXPECT_EQ(ended.entry.last_damage, INSTANT_DEATH);
-    EXPECT_EQ(ended.entry.death_source, DEATH_SOURCE_NON_MONSTER);
+    EXPECT_EQ(ended.entry.killer_monster_type, DEATH_SOURCE_NON_MONSTER);
     EXPECT_EQ(ended.entry.death_kind, DEATH_QUITTING);
     EXPECT_EQ(ended.entry.kill_aux, "");
 }

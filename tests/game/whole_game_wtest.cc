@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/ouch.h"
 #include "config/options.h"
 #include "files/files.h"
 #include "files/tag_file.h"
@@ -34,6 +35,7 @@
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "records/score_entry.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
@@ -1170,4 +1172,53 @@ TEST_F(WholeGameTest, MonstersSpeakInAFight)
     if (said.empty() && kills(log) < 4)
         GTEST_SKIP() << "too few kills to tell: " << kills(log);
     EXPECT_NE("", said) << log;
+}
+
+// The kill records go to their side file with the save and come back with
+// the restore; the end of the game then writes its score line, which the
+// game's own reader takes apart: the character's name, the quitting, the
+// level and the kills.
+TEST_F(WholeGameTest, TheScoreLineOfAQuitGameReadsBack)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string kills_file = file_text(save_dir() + "Wren.kil");
+    ASSERT_GE(kills_file.size(), 2u);
+    EXPECT_EQ(4, kills_file[0]);
+    EXPECT_EQ(1, kills_file[1]);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("ctrl+q");
+    type("yes");
+    key("Return");
+    for (int i = 0; i < 6 && pid > 0; ++i)
+    {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+        {
+            pid = -1;
+            break;
+        }
+        key("Escape");
+    }
+    if (pid > 0)
+    {
+        EXPECT_EQ(exit_status(10000), 0) << err();
+    }
+    EXPECT_EQ(std::string::npos, err().find("kill records")) << err();
+
+    std::ifstream scores(save_dir() + "scores");
+    std::string line, last;
+    while (std::getline(scores, line))
+        if (!line.empty())
+            last = line;
+    ASSERT_FALSE(last.empty()) << "no score line";
+    score_entry entry;
+    ASSERT_TRUE(entry.parse_line(last));
+    EXPECT_EQ("Wren", entry.name) << last;
+    EXPECT_EQ(DEATH_QUITTING, entry.death_kind) << last;
+    EXPECT_EQ(1, entry.xl) << last;
+    EXPECT_EQ(0, entry.kills) << last;
+    EXPECT_EQ("0.5.1", entry.version) << last;
+    EXPECT_GT(entry.end_time, 0) << last;
 }

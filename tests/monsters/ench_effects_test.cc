@@ -8,6 +8,7 @@
 
 #include "../support/death_watch.h"
 #include "foundation/state.h"
+#include "kill_counts.h"
 #include "monster_level_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
@@ -168,7 +169,7 @@ TEST_F(EnchEffects, PoisonAndStickyFlameKillWithTheRecordsCredit)
     {
         deaths.deaths.clear();
         const int friends_kills =
-            you.kills ? you.kills->categories[KC_FRIENDLY].kills[MONS_ORC] : 0;
+            you.kills ? plain_kills(you.kills->categories[KC_FRIENDLY], MONS_ORC) : 0;
         bool died = false;
         for (int tries = 0; tries < 50 && !died; ++tries)
         {
@@ -186,7 +187,7 @@ TEST_F(EnchEffects, PoisonAndStickyFlameKillWithTheRecordsCredit)
         {
             // An unnamed friend's kill counts as the pets'.
             ASSERT_NE(nullptr, you.kills);
-            EXPECT_EQ(friends_kills + 1, you.kills->categories[KC_FRIENDLY].kills[MONS_ORC]);
+            EXPECT_EQ(friends_kills + 1, plain_kills(you.kills->categories[KC_FRIENDLY], MONS_ORC));
         }
     }
     stored_texts();

@@ -7,6 +7,7 @@
 
 #include "../combat/combat_fixture.h"
 #include "combat/beam.h"
+#include "kill_counts.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_cloud.h"
 #include "monsters/mon_resists.h"
@@ -196,23 +197,23 @@ TEST_F(MonsterInCloud, MiasmaTakesMaximumHitPointsDownToFour)
 
 TEST_F(MonsterInCloud, DeathIsCreditedToTheCloudsOwner)
 {
-    const int before = saved_kills.categories[KC_FRIENDLY].kills[MONS_GOBLIN];
+    const int before = plain_kills(saved_kills.categories[KC_FRIENDLY], MONS_GOBLIN);
     monsters& mon = in_cloud(MONS_GOBLIN, CLOUD_FIRE, 10, KC_FRIENDLY);
     mon.hp = 1;
     for (int i = 0; i < 10 && mon.type != MONS_NO_MONSTER; ++i)
         monster_in_cloud(mon);
     EXPECT_EQ(MONS_NO_MONSTER, mon.type);
     ASSERT_NE(you.kills, nullptr);
-    EXPECT_EQ(before + 1, you.kills->categories[KC_FRIENDLY].kills[MONS_GOBLIN]);
+    EXPECT_EQ(before + 1, plain_kills(you.kills->categories[KC_FRIENDLY], MONS_GOBLIN));
     stored_texts();
 
-    const int mine = you.kills->categories[KC_YOU].kills[MONS_GOBLIN];
+    const int mine = plain_kills(you.kills->categories[KC_YOU], MONS_GOBLIN);
     monsters& other = in_cloud(MONS_GOBLIN, CLOUD_COLD, 10, KC_YOU);
     other.hp = 1;
     for (int i = 0; i < 10 && other.type != MONS_NO_MONSTER; ++i)
         monster_in_cloud(other);
     EXPECT_EQ(MONS_NO_MONSTER, other.type);
-    EXPECT_EQ(mine + 1, you.kills->categories[KC_YOU].kills[MONS_GOBLIN]);
+    EXPECT_EQ(mine + 1, plain_kills(you.kills->categories[KC_YOU], MONS_GOBLIN));
     stored_texts();
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/stuff.h"
 #include "items/items.h"
 #include "items/makeitem.h"
+#include "kill_counts.h"
 #include "monster_level_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_setup.h"
@@ -167,7 +168,7 @@ TEST_F(MonConditions, HurtEdgeAmountsAndTheKillersCredit)
     for (const row& r : {row{nullptr, KILL_MISC}, row{&you, KILL_PLAYER}, row{&killer, KILL_MONSTER}})
     {
         deaths.deaths.clear();
-        const int pets = you.kills ? you.kills->categories[KC_FRIENDLY].kills[MONS_ORC] : 0;
+        const int pets = you.kills ? plain_kills(you.kills->categories[KC_FRIENDLY], MONS_ORC) : 0;
         monsters& victim = orc(coord_def(45, 35));
         const int index = monster_index(victim);
         EXPECT_EQ(monster_hurt(victim, r.agent, -9999, BEAM_MISSILE, true), 20);
@@ -177,7 +178,7 @@ TEST_F(MonConditions, HurtEdgeAmountsAndTheKillersCredit)
         if (r.kill == KILL_MONSTER)
         {
             ASSERT_NE(nullptr, you.kills);
-            EXPECT_EQ(pets + 1, you.kills->categories[KC_FRIENDLY].kills[MONS_ORC]);
+            EXPECT_EQ(pets + 1, plain_kills(you.kills->categories[KC_FRIENDLY], MONS_ORC));
         }
     }
 

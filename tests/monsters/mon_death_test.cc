@@ -12,6 +12,7 @@
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/items.h"
+#include "kill_counts.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_death.h"
 #include "monsters/mon_statics.h"
@@ -155,8 +156,8 @@ TEST_F(MonsterDeath, CharmedVictimOfAMonsterIsThePlayersKill)
     EXPECT_EQ(you.experience, worth);
     EXPECT_TRUE(noted("apply_god_conduct(12," + std::to_string(hd) + ")"));
     ASSERT_NE(you.kills, nullptr);
-    EXPECT_EQ(you.kills->categories[KC_YOU].kills[MONS_ORC],
-              saved_kills.categories[KC_YOU].kills[MONS_ORC] + 1);
+    EXPECT_EQ(plain_kills(you.kills->categories[KC_YOU], MONS_ORC),
+              plain_kills(saved_kills.categories[KC_YOU], MONS_ORC) + 1);
 }
 
 TEST_F(MonsterDeath, ExperienceGoesToTheRightSide)

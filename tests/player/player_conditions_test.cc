@@ -294,7 +294,7 @@ TEST_F(PlayerConditionsTest, Curare)
     you.hp = 1;
     EXPECT_TRUE(player_hit_by_curare(17, 5));
     ASSERT_TRUE(ended->ended());
-    EXPECT_EQ(17, ended->entry.death_source);
+    EXPECT_EQ(17, ended->entry.killer_monster_type);
     EXPECT_EQ(DEATH_CURARE, ended->entry.death_kind);
     EXPECT_EQ("curare-induced apnoea", ended->entry.kill_aux);
     messages();

@@ -486,13 +486,14 @@ TEST_F(PlayerStatsTest, DeathByEachStat)
         EXPECT_EQ("a draining touch", ended->entry.kill_aux);
     }
 
-    // Without a cause there is no cause text; a gain to 0 is no death.
+    // Without a cause the record names an unknown source; a gain to 0 is
+    // no death.
     ended->clear();
     you.hp = 20;
     you.stat_int = 1;
     player_modify_stat(STAT_INT, -1, true, nullptr, false);
     ASSERT_TRUE(ended->ended());
-    EXPECT_EQ("", ended->entry.kill_aux);
+    EXPECT_EQ("unknown source", ended->entry.kill_aux);
 
     ended->clear();
     you.hp = 20;
@@ -550,7 +551,7 @@ TEST_F(PlayerStatsTest, MonstersNameTheCause)
     player_modify_stat_by_monster(STAT_INT, -1, true, nullptr);
     ASSERT_TRUE(ended->ended());
     EXPECT_EQ(DEATH_STUPIDITY, ended->entry.death_kind);
-    EXPECT_EQ("", ended->entry.kill_aux);
+    EXPECT_EQ("unknown source", ended->entry.kill_aux);
 
     ended->clear();
     monsters goblin;
@@ -592,7 +593,7 @@ TEST_F(PlayerStatsTest, HurtThroughTheActorSlot)
     you.hp = 5;
     you.hurt(&goblin, 12, BEAM_MISSILE, true);
     ASSERT_TRUE(ended->ended());
-    EXPECT_EQ(3, ended->entry.death_source);
+    EXPECT_EQ(MONS_GOBLIN, ended->entry.killer_monster_type);
     EXPECT_EQ(DEATH_MON, ended->entry.death_kind);
     EXPECT_EQ("", ended->entry.kill_aux);
     goblin = monsters();

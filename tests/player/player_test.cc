@@ -149,7 +149,7 @@ void expect_same_player(const player& a, const player& b)
     SAME_ARRAY(uniques_placed);
     for (int c = 0; c < KC_NCATEGORIES; ++c)
     {
-        SAME(kills->categories[c].kills);
+        SAME(kills->categories[c].entries);
         SAME(kills->categories[c].ghosts);
     }
     SAME(level_type);
@@ -278,8 +278,8 @@ void play_a_while(player& p)
     p.total_skill_points = 900;
     p.exp_pool = 0;
     p.fixed_artefact_states[3] = 1;
-    p.kills->categories[KC_YOU].kills[5] = 2;
-    p.kills->categories[KC_OTHER].ghosts.push_back("Ghost");
+    p.kills->categories[KC_YOU].entries[kill_key{5, KILL_MOD_NONE}].count = 2;
+    p.kills->categories[KC_OTHER].ghosts.push_back(kill_ghost{"Ghost", 0, 0});
     p.level_type = LEVEL_ABYSS;
     p.entry_cause = 7;
     p.entry_cause_god = static_cast<god_type>(2);
@@ -437,7 +437,7 @@ TEST(PlayerRecord, ResetReplacesTheQuiverAndEmptiesTheKills)
     const kill_records* kills_before = p.kills;
     reset_player_record(p);
     EXPECT_EQ(p.kills, kills_before);
-    EXPECT_TRUE(p.kills->categories[KC_YOU].kills.empty());
+    EXPECT_TRUE(p.kills->categories[KC_YOU].entries.empty());
     EXPECT_TRUE(p.kills->categories[KC_OTHER].ghosts.empty());
     EXPECT_EQ(p.quiver->m_last_used_type, AMMO_THROW);
     EXPECT_FALSE(is_valid_item(p.quiver->m_last_used_of_type[AMMO_SLING]));
@@ -463,11 +463,11 @@ TEST(PlayerRecord, CopyOwnsItsOwnRecords)
     EXPECT_NE(copy->quiver, source.quiver);
 
     // Changing or destroying the copy leaves the source alone.
-    copy->kills->categories[KC_YOU].kills[5] = 99;
+    copy->kills->categories[KC_YOU].entries[kill_key{5, KILL_MOD_NONE}].count = 99;
     copy->quiver->m_last_used_type = AMMO_BOW;
     copy->inv[0].inscription = "theirs";
     copy.reset();
-    EXPECT_EQ(source.kills->categories[KC_YOU].kills[5], 2);
+    EXPECT_EQ(source.kills->categories[KC_YOU].entries[(kill_key{5, KILL_MOD_NONE})].count, 2);
     EXPECT_EQ(source.quiver->m_last_used_type, AMMO_SLING);
     EXPECT_EQ(source.inv[0].inscription, "mine");
 }

@@ -36,6 +36,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "player/player.h"
+#include "records/kills.h"
 #include "view/los.h"
 #include "wizard/level_consistency.h"
 #include "world/env.h"
@@ -88,6 +89,7 @@ struct soak_record
     int recent_count;
     int saved_turns; // the turn counter and place when the player saved
     char saved_place[40];
+    long saved_kills; // the kill records' total when the player saved
     int hp_at_exit;
     char last_messages[600];
     char failure[1024];
@@ -381,6 +383,10 @@ int command_key()
             fail("restored at turn " + std::to_string(you.num_turns) + " on "
                  + record->place + ", saved at turn " + std::to_string(record->saved_turns)
                  + " on " + record->saved_place);
+        const long kills = you.kills ? you.kills->total_kills() : 0;
+        if (kills != record->saved_kills)
+            fail("restored with " + std::to_string(kills) + " kills, saved with "
+                 + std::to_string(record->saved_kills));
     }
 
     const std::vector<std::string> problems = level_consistency_problems();
@@ -399,6 +405,7 @@ int command_key()
     ++record->commands_total;
     record->saved_turns = you.num_turns;
     snprintf(record->saved_place, sizeof(record->saved_place), "%s", record->place);
+    record->saved_kills = you.kills ? you.kills->total_kills() : 0;
     if (record->commands_total >= record->budget_total)
     {
         record->finished = true;
