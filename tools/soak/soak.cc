@@ -33,6 +33,7 @@
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
 #include "items/blood_potions.h"
+#include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "player/player.h"
@@ -96,6 +97,7 @@ struct soak_record
     long blood_stacks_checked; // blood stacks whose timers were counted
     int jewellery_put_on; // rings and amulets seen going on and coming off
     int jewellery_taken_off;
+    long cards_drawn; // cards that left pack decks through 'v' or 'V'
 };
 
 soak_record* record = nullptr;
@@ -185,10 +187,11 @@ int jewellery_rest = 0;     // commands before seeking jewellery again
 int worn_jewellery[3];
 bool worn_jewellery_known = false;
 
+// Decks are fetched the same way, for the deck draws below.
 bool jewellery_lies_at(const coord_def& c)
 {
     for (item_stack_iter it(c); it; ++it)
-        if (it->base_type == OBJ_JEWELLERY)
+        if (it->base_type == OBJ_JEWELLERY || is_deck(*it))
             return true;
     return false;
 }
@@ -357,6 +360,50 @@ int drink_key()
     return 0;
 }
 
+// Decks: a carried deck is wielded now and then and drawn from with 'v' or
+// 'V' and its letter; the cards that leave pack decks meanwhile are counted.
+int cards_before_draw = -1;
+
+int pack_deck_cards()
+{
+    int n = 0;
+    for (const item_record& item : you.inv)
+        if (is_valid_item(item) && is_deck(item) && !deck_is_buggy(item))
+            n += cards_in_deck(item);
+    return n;
+}
+
+void count_deck_draws()
+{
+    if (cards_before_draw >= 0 && pack_deck_cards() < cards_before_draw)
+        record->cards_drawn += cards_before_draw - pack_deck_cards();
+    cards_before_draw = -1;
+}
+
+int deck_key()
+{
+    for (int i = 0; i < ENDOFPACK; ++i)
+    {
+        if (!is_valid_item(you.inv[i]) || !is_deck(you.inv[i]))
+            continue;
+        if (you.equip[EQ_WEAPON] != i)
+        {
+            if (!one_in(10))
+                return 0;
+            pending_answer = index_to_letter(i);
+            return 'w';
+        }
+        if (!one_in(4))
+            return 0;
+        cards_before_draw = pack_deck_cards();
+        if (one_in(2))
+            return 'v';
+        pending_answer = index_to_letter(i);
+        return 'V';
+    }
+    return 0;
+}
+
 // The checks at a command boundary, then the command.
 int command_key()
 {
@@ -387,6 +434,7 @@ int command_key()
     count_potion_events();
     check_blood_timers();
     count_jewellery_changes();
+    count_deck_draws();
     ++record->commands_in_game;
     ++record->commands_total;
     record->saved_turns = you.num_turns;
@@ -429,6 +477,8 @@ int command_key()
         seeking_stairs = 150;
 
     if (const int key = jewellery_key())
+        return key;
+    if (const int key = deck_key())
         return key;
 
     return pick({{'h', 7}, {'j', 7}, {'k', 7}, {'l', 7}, {'y', 6}, {'u', 6}, {'b', 6}, {'n', 6},
@@ -744,6 +794,7 @@ int main(int argc, char** argv)
            result ? " (stopped at a failure)" : "");
     printf("soak: jewellery put on %d times, taken off %d times\n", record->jewellery_put_on,
            record->jewellery_taken_off);
+    printf("soak: %ld cards drawn from decks\n", record->cards_drawn);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
