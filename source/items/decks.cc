@@ -92,6 +92,18 @@ bool is_deck(const item_record& item)
     return item.base_type == OBJ_MISCELLANY && item.sub_type >= 12 && item.sub_type <= 20;
 }
 
+// A vector of bytes through and through: a damaged save can hold a vector
+// typed for bytes with cells of another type.
+static bool holds_bytes(const StoreVector& vec)
+{
+    if (vec.get_type() != SV_BYTE)
+        return false;
+    for (const YorelStoreValue& cell : vec)
+        if (cell.get_type() != SV_BYTE)
+            return false;
+    return true;
+}
+
 bool deck_is_buggy(const item_record& item)
 {
     if (!is_deck(item))
@@ -99,7 +111,7 @@ bool deck_is_buggy(const item_record& item)
     if (!item.props.exists("cards"))
         return true;
     const YorelStoreValue& cards = item.props["cards"];
-    return cards.get_type() != SV_VEC || cards.get_vector().get_type() != SV_BYTE
+    return cards.get_type() != SV_VEC || !holds_bytes(cards.get_vector())
            || cards.get_vector().empty();
 }
 
@@ -245,7 +257,7 @@ static bool has_byte_vector(const item_record& deck, const char* key)
     if (!deck.props.exists(key))
         return false;
     const YorelStoreValue& value = deck.props[key];
-    return value.get_type() == SV_VEC && value.get_vector().get_type() == SV_BYTE;
+    return value.get_type() == SV_VEC && holds_bytes(value.get_vector());
 }
 
 static StoreVector& cards_of(item_record& deck) { return deck.props["cards"].get_vector(); }

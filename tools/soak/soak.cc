@@ -34,6 +34,8 @@
 #include "frontend/headless_driver.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"
+#include "items/items.h"
+#include "items/makeitem.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "player/player.h"
@@ -380,6 +382,19 @@ void count_deck_draws()
     cards_before_draw = -1;
 }
 
+// Decks lie deep in the dungeon, so every new character finds one of a
+// random kind at its feet.
+void lay_deck_at_feet()
+{
+    const int kind = std::uniform_int_distribution<int>(MISC_DECK_OF_ESCAPE,
+                                                        MISC_DECK_OF_DEFENCE)(keys_rng);
+    const int index = create_item(0, OBJ_MISCELLANY, kind, true, 1, 0);
+    if (index == NON_ITEM)
+        return;
+    move_item_to_cell(mitm[index], you.pos());
+    destroy_item(index, true);
+}
+
 int deck_key()
 {
     for (int i = 0; i < ENDOFPACK; ++i)
@@ -435,6 +450,8 @@ int command_key()
     check_blood_timers();
     count_jewellery_changes();
     count_deck_draws();
+    if (record->commands_in_game == 0 && !record->restoring)
+        lay_deck_at_feet();
     ++record->commands_in_game;
     ++record->commands_total;
     record->saved_turns = you.num_turns;
