@@ -1,11 +1,16 @@
 // One item record as the item tags and the property store hold it; a record
 // read whole is then named, weighed, left on a level's floor for a few turns
 // and written back as the game would. A stack of blood also ages, in the
-// pack and on the floor, and gives up a potion, through its timers.
+// pack and on the floor, and gives up a potion, through its timers; a deck
+// is wielded and drawn from, after the check that repairs a damaged one.
+#include "config/macro.h"
 #include "files/item_tags.h"
 #include "files/tags.h"
+#include "foundation/message_stream.h"
 #include "fuzz_support.h"
 #include "items/blood_potions.h"
+#include "items/deck_commands.h"
+#include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -57,6 +62,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                         slot.clear();
                     update_blood_potions_on_floor(0);
                     you.num_turns = 0;
+                }
+                if (is_deck(item))
+                {
+                    item_record& carried = you.inv[0];
+                    carried = item;
+                    carried.link = 0;
+                    carried.pos = ITEM_IN_INVENTORY;
+                    you.equip[EQ_WEAPON] = 0;
+                    // The check writes to the diagnostic channel's stream,
+                    // which the game opens at start-up.
+                    init_message_streams();
+                    // A repaired deck is used when the player agrees.
+                    reset_key_buffer();
+                    add_key_to_buffer('y');
+                    evoke_deck(carried);
+                    reset_key_buffer();
+                    you.equip[EQ_WEAPON] = -1;
+                    for (item_record& slot : you.inv)
+                        slot.clear();
                 }
                 fuzz::use_accepted_state(2);
             }

@@ -27,6 +27,7 @@
 #include "frontend/tilewords.h"
 #include "fuzz_support.h"
 #include "items/blood_potions.h"
+#include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -221,6 +222,24 @@ void item_seeds()
     bytes.clear();
     marshall_item(th, ring);
     save_bytes("item", "artefact.item", bytes);
+
+    // A deck of four cards, the top one marked, one card already drawn.
+    item_record deck;
+    deck.base_type = OBJ_MISCELLANY;
+    deck.sub_type = MISC_DECK_OF_WAR;
+    deck.quantity = 1;
+    deck.plus = 5;
+    deck.special = DECK_RARITY_RARE;
+    init_deck(deck);
+    uint8_t flags = 0;
+    draw_top_card(deck, false, flags);
+    deck_record_drawn_card(deck, CARD_FLAME, false);
+    deck.plus2 = 1;
+    set_card_and_flags(deck, -1, CARD_FROST, CARD_SEEN | CARD_MARKED);
+    deck.props["num_marked"] = static_cast<int8_t>(1);
+    bytes.clear();
+    marshall_item(th, deck);
+    save_bytes("item", "deck.item", bytes);
 }
 
 void quiver_block_seeds()

@@ -1,11 +1,26 @@
 #include "items/decks.h"
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/identify.h"
+#include "items/item_origin.h"
 #include "items/item_record.h"
+#include "items/item_use.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/items.h"
+#include "menus/invent.h"
+#include "player/player.h"
+#include "religion/religion.h"
+#include "world/env.h"
 
 // One row of a card list: a card and its weight in common, rare and
 // legendary decks. A row with CARD_COUNT ends the list.
@@ -51,6 +66,8 @@ static const card_row odd_list[] = {{CARD_GENIE, W5}, {CARD_BARGAIN, W5}, {CARD_
                                     {CARD_CURSE, W5}, {CARD_COUNT, W5}};
 #undef W5
 
+const card_row* const punishment_card_list = punishment_list;
+
 static const char* const card_names[] = {
     "the Portal",    "the Warp",      "Swap",       "Velocity",    "the Tomb",
     "the Banshee",   "Damnation",     "Solitude",   "Warpwright",  "Flight",
@@ -75,11 +92,27 @@ bool is_deck(const item_record& item)
     return item.base_type == OBJ_MISCELLANY && item.sub_type >= 12 && item.sub_type <= 20;
 }
 
-bool deck_is_malformed(const item_record& item)
+// A vector of bytes through and through: a damaged save can hold a vector
+// typed for bytes with cells of another type.
+static bool holds_bytes(const StoreVector& vec)
+{
+    if (vec.get_type() != SV_BYTE)
+        return false;
+    for (const YorelStoreValue& cell : vec)
+        if (cell.get_type() != SV_BYTE)
+            return false;
+    return true;
+}
+
+bool deck_is_buggy(const item_record& item)
 {
     if (!is_deck(item))
         return false;
-    return !item.props.exists("cards") || item.props["cards"].get_type() != SV_VEC;
+    if (!item.props.exists("cards"))
+        return true;
+    const YorelStoreValue& cards = item.props["cards"];
+    return cards.get_type() != SV_VEC || !holds_bytes(cards.get_vector())
+           || cards.get_vector().empty();
 }
 
 int deck_rarity(const item_record& deck)
@@ -165,12 +198,17 @@ int deck_rarity_colour(int rarity)
 {
     switch (rarity)
     {
+    case DECK_RARITY_COMMON:
+    {
+        static const int common[] = {LIGHTBLUE, GREEN, CYAN, RED};
+        return common[random2(4)];
+    }
     case DECK_RARITY_RARE:
-        return MAGENTA;
+        return coinflip() ? MAGENTA : BROWN;
     case DECK_RARITY_LEGENDARY:
         return LIGHTMAGENTA;
     default:
-        return GREEN;
+        return WHITE;
     }
 }
 
@@ -213,35 +251,354 @@ void init_deck(item_record& item)
     item.colour = static_cast<uint8_t>(deck_rarity_colour(item.special));
 }
 
-// The card and flags at a position; a negative index counts from the top.
-static int card_at(const item_record& deck, int index, uint8_t& flags)
+// A key of the deck's table holding a vector of bytes.
+static bool has_byte_vector(const item_record& deck, const char* key)
+{
+    if (!deck.props.exists(key))
+        return false;
+    const YorelStoreValue& value = deck.props[key];
+    return value.get_type() == SV_VEC && holds_bytes(value.get_vector());
+}
+
+static StoreVector& cards_of(item_record& deck) { return deck.props["cards"].get_vector(); }
+static StoreVector& flags_of(item_record& deck) { return deck.props["card_flags"].get_vector(); }
+
+static int byte_value(const YorelStoreValue& value)
+{
+    return static_cast<uint8_t>(value.get_byte());
+}
+
+// A byte counter of the table; 0 when it is missing or of another type.
+static int counter(const item_record& deck, const char* key)
+{
+    if (!deck.props.exists(key) || deck.props[key].get_type() != SV_BYTE)
+        return 0;
+    return byte_value(deck.props[key]);
+}
+
+static void set_counter(item_record& deck, const char* key, int value)
+{
+    // A counter of another type (from a damaged save) is replaced, since the
+    // table keeps every key's first type.
+    if (deck.props.exists(key) && deck.props[key].get_type() != SV_BYTE)
+        deck.props.erase(key);
+    deck.props[key] = static_cast<int8_t>(std::clamp(value, 0, 255));
+}
+
+int get_card_and_flags(const item_record& deck, int index, uint8_t& flags)
 {
     flags = 0;
-    if (!is_deck(deck) || !deck.props.exists("cards"))
+    if (!is_deck(deck) || !has_byte_vector(deck, "cards"))
         return CARD_COUNT;
     const StoreVector& cards = deck.props["cards"].get_vector();
     if (index < 0)
         index += cards.size();
     if (index < 0 || index >= cards.size())
         return CARD_COUNT;
-    if (deck.props.exists("card_flags"))
+    if (has_byte_vector(deck, "card_flags"))
     {
         const StoreVector& all_flags = deck.props["card_flags"].get_vector();
         if (index < all_flags.size())
-            flags = static_cast<uint8_t>(all_flags[index].get_byte());
+            flags = static_cast<uint8_t>(byte_value(all_flags[index]));
     }
-    return static_cast<uint8_t>(cards[index].get_byte());
+    return byte_value(cards[index]);
+}
+
+void set_card_and_flags(item_record& deck, int index, int card, uint8_t flags)
+{
+    StoreVector& cards = cards_of(deck);
+    StoreVector& all_flags = flags_of(deck);
+    if (index == -1)
+        index = static_cast<int>(cards.size()) - 1;
+    cards[index].get_byte() = static_cast<int8_t>(card);
+    all_flags[index].get_byte() = static_cast<int8_t>(flags);
 }
 
 int top_card(const item_record& deck)
 {
     uint8_t flags = 0;
-    return card_at(deck, -1, flags);
+    return get_card_and_flags(deck, -1, flags);
 }
 
 bool top_card_is_marked(const item_record& deck)
 {
     uint8_t flags = 0;
-    card_at(deck, -1, flags);
+    get_card_and_flags(deck, -1, flags);
     return (flags & CARD_MARKED) != 0;
+}
+
+int draw_top_card(item_record& deck, bool message, uint8_t& flags)
+{
+    StoreVector& cards = cards_of(deck);
+    StoreVector& all_flags = flags_of(deck);
+    const int num_cards = cards.size();
+    ASSERT(num_cards > 0);
+    const int card = get_card_and_flags(deck, -1, flags);
+    cards.pop_back();
+    all_flags.pop_back();
+
+    if (message)
+    {
+        if (flags & CARD_MARKED)
+            mprf_channel(MSGCH_PLAIN, "You draw %s.", card_name(card));
+        else
+            mprf_channel(MSGCH_PLAIN, "You draw a card... It is %s.", card_name(card));
+        if ((flags & CARD_ODD) && !(flags & CARD_SEEN))
+            mpr("This card doesn't seem to belong here.");
+    }
+    return card;
+}
+
+void identify_deck_on_use(item_record& deck)
+{
+    if (!is_in_pack(deck) || (deck.flags & ISFLAG_TYPE_KNOWN))
+        return;
+    set_item_ident_flags(deck, ISFLAG_TYPE_KNOWN);
+    mprf_channel(MSGCH_PLAIN, "This is %s.", item_name(deck, DESC_NOCAP_A).c_str());
+    you.redraw_weapon = true;
+}
+
+void deck_record_drawn_card(item_record& deck, int card, bool allow_id)
+{
+    ASSERT(is_deck(deck));
+    if (!has_byte_vector(deck, "drawn_cards"))
+    {
+        deck.props.erase("drawn_cards");
+        deck.props["drawn_cards"].new_vector(SV_BYTE);
+    }
+    StoreVector& drawn = deck.props["drawn_cards"].get_vector();
+    drawn.push_back(YorelStoreValue(static_cast<int8_t>(card)));
+    if (allow_id && (drawn.size() > 1 || origin_is_god_gift(deck)))
+        identify_deck_on_use(deck);
+}
+
+std::vector<int> deck_drawn_cards(const item_record& deck)
+{
+    std::vector<int> cards;
+    if (!is_deck(deck) || !has_byte_vector(deck, "drawn_cards"))
+        return cards;
+    for (const YorelStoreValue& card : deck.props["drawn_cards"].get_vector())
+        cards.push_back(byte_value(card));
+    return cards;
+}
+
+void shuffle_deck(item_record& deck)
+{
+    ASSERT(is_deck(deck));
+    ASSERT(deck.props.exists("cards"));
+    StoreVector& cards = cards_of(deck);
+    StoreVector& flags = flags_of(deck);
+    ASSERT(flags.size() == cards.size());
+
+    const int n = cards.size();
+    std::vector<int> partner(n);
+    for (int i = 0; i < n; ++i)
+        partner[i] = random2(n);
+    for (int i = 0; i < n; ++i)
+    {
+        std::swap(cards[i].get_byte(), cards[partner[i]].get_byte());
+        std::swap(flags[i].get_byte(), flags[partner[i]].get_byte());
+    }
+}
+
+void unmark_and_shuffle_deck(item_record& deck)
+{
+    if (!is_deck(deck) || !has_byte_vector(deck, "card_flags"))
+        return;
+    for (YorelStoreValue& flags : flags_of(deck))
+        flags.get_byte() = static_cast<int8_t>(byte_value(flags) & ~CARD_MARKED);
+    set_counter(deck, "num_marked", 0);
+    // A damaged deck is left unshuffled for validate_deck to repair when it
+    // is next used.
+    if (!deck_is_buggy(deck) && cards_of(deck).size() == flags_of(deck).size())
+        shuffle_deck(deck);
+}
+
+void discard_top_card(item_record& deck)
+{
+    uint8_t flags = 0;
+    do
+    {
+        shuffle_deck(deck);
+        get_card_and_flags(deck, -1, flags);
+    } while (((flags & CARD_MARKED) && coinflip()) || ((flags & CARD_SEEN) && coinflip()));
+
+    draw_top_card(deck, false, flags);
+    ++deck.plus2;
+    if (flags & CARD_MARKED)
+        set_counter(deck, "num_marked", counter(deck, "num_marked") - 1);
+}
+
+// The expected number of cards left, from plus and plus2.
+static int expected_cards_left(const item_record& deck)
+{
+    return deck.plus2 < 0 ? -deck.plus2 : deck.plus - deck.plus2;
+}
+
+// A broken deck leaves the game: the wielded one is unwielded first.
+static void lose_deck(item_record& deck)
+{
+    std::ostream& diag = channel_stream(MSGCH_DIAGNOSTICS);
+    diag << std::endl
+         << "A swarm of software bugs snatches the deck from you and whisks it away." << std::endl;
+
+    if (&deck >= &you.inv[0] && &deck < &you.inv[0] + ENDOFPACK)
+    {
+        const int slot = static_cast<int>(&deck - &you.inv[0]);
+        if (you.equip[EQ_WEAPON] == slot)
+            unwield_effects(true);
+        reduce_inventory_quantity(slot, 1);
+    }
+    else if (&deck >= &mitm[0] && &deck < &mitm[0] + MAX_ITEMS)
+        destroy_item(static_cast<int>(&deck - &mitm[0]));
+    apply_god_conduct(DID_CARDS, 1, true);
+}
+
+bool validate_deck(item_record& deck)
+{
+    std::ostream& diag = channel_stream(MSGCH_DIAGNOSTICS);
+    if (!is_deck(deck))
+    {
+        yorel_state.stop_repetition_no_turn();
+        diag << "This isn't a deck at all!" << std::endl;
+        return true;
+    }
+
+    if (deck_is_buggy(deck))
+    {
+        yorel_state.stop_repetition_no_turn();
+        if (!deck.props.exists("cards"))
+            diag << "Seems this deck never had any cards in the first place!";
+        else if (deck.props["cards"].get_type() != SV_VEC)
+            diag << "'cards' property isn't a vector.";
+        else if (!deck.props["cards"].get_vector().empty())
+            diag << "'cards' vector doesn't contain bytes.";
+        else
+        {
+            diag << "Strange, this deck is already empty.";
+            const int expected = expected_cards_left(deck);
+            if (expected != 0)
+                diag << " But there should have been " << expected << " cards left.";
+        }
+        lose_deck(deck);
+        return true;
+    }
+
+    // The flags and counters may be missing or of another type in a damaged
+    // save; they are rebuilt empty and repaired below like any other fault.
+    if (!has_byte_vector(deck, "card_flags"))
+    {
+        deck.props.erase("card_flags");
+        deck.props["card_flags"].new_vector(SV_BYTE);
+    }
+
+    bool fixed = false;
+    StoreVector& cards = cards_of(deck);
+    StoreVector& flags = flags_of(deck);
+
+    int buggy = 0, marked = 0;
+    for (int i = 0; i < cards.size();)
+    {
+        if (byte_value(cards[i]) >= CARD_COUNT)
+        {
+            cards.erase(i);
+            if (i < flags.size())
+                flags.erase(i);
+            ++buggy;
+            continue;
+        }
+        if (i < flags.size() && (byte_value(flags[i]) & CARD_MARKED))
+            ++marked;
+        ++i;
+    }
+    if (buggy > 0)
+    {
+        diag << buggy << " buggy cards found in the deck, discarding them." << std::endl;
+        deck.plus2 = static_cast<int16_t>(deck.plus2 + buggy);
+        fixed = true;
+    }
+    const int num_cards = cards.size();
+
+    if (num_cards == 0)
+    {
+        yorel_state.stop_repetition_no_turn();
+        diag << "Oops, all of the cards seem to be gone.";
+        lose_deck(deck);
+        return true;
+    }
+
+    if (deck.plus < num_cards)
+    {
+        if (deck.plus == 0)
+            diag << "Deck was created with zero cards???";
+        else if (deck.plus < 0)
+            diag << "Deck was created with *negative* cards?!";
+        else
+            diag << "Deck has more cards than it was created with?";
+        diag << std::endl;
+        deck.plus = static_cast<int16_t>(num_cards);
+        fixed = true;
+    }
+
+    if (num_cards != flags.size())
+    {
+        diag << num_cards - flags.size() << " more cards than flags." << std::endl;
+        while (flags.size() < num_cards)
+            flags.push_back(YorelStoreValue(static_cast<int8_t>(0)));
+        while (flags.size() > num_cards)
+            flags.pop_back();
+        fixed = true;
+    }
+
+    const bool counter_ok =
+        deck.props.exists("num_marked") && deck.props["num_marked"].get_type() == SV_BYTE;
+    const int num_marked = counter(deck, "num_marked");
+    if (num_marked > num_cards)
+    {
+        diag << "More cards marked than in the deck?" << std::endl;
+        set_counter(deck, "num_marked", marked);
+        fixed = true;
+    }
+    else if (num_marked != marked || !counter_ok)
+    {
+        diag << "Oops, counted " << marked << " marked cards, but num_marked is " << num_marked
+             << std::endl;
+        set_counter(deck, "num_marked", marked);
+        fixed = true;
+    }
+    if (!deck.props.exists("non_brownie_draws")
+        || deck.props["non_brownie_draws"].get_type() != SV_BYTE)
+    {
+        set_counter(deck, "non_brownie_draws", 0);
+    }
+
+    if (deck.plus2 < 0)
+    {
+        if (-deck.plus2 != num_cards)
+        {
+            diag << "There are " << num_cards << " cards left, not " << -deck.plus2 << ".  Oops."
+                 << std::endl;
+            deck.plus2 = static_cast<int16_t>(-num_cards);
+            fixed = true;
+        }
+    }
+    else if (deck.plus != deck.plus2 + num_cards)
+    {
+        diag << "Have you used " << deck.plus2 << " cards, or " << deck.plus - num_cards
+             << "? Oops." << std::endl;
+        deck.plus2 = static_cast<int16_t>(deck.plus - num_cards);
+        fixed = true;
+    }
+
+    if (fixed)
+    {
+        you.redraw_weapon = true;
+        if (!yesno("Problems might not have been completely fixed; still use deck?", true, 'n',
+                   true, true, false))
+        {
+            yorel_state.stop_repetition_no_turn();
+            return true;
+        }
+    }
+    return false;
 }

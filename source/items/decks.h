@@ -3,6 +3,9 @@
 // "card_flags", "drawn_cards", "num_marked", "non_brownie_draws").
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 struct item_record;
 
 // The cards; CARD_COUNT names "a buggy card".
@@ -75,6 +78,9 @@ enum deck_rarity_type
     DECK_RARITY_LEGENDARY = 2
 };
 
+// The deed of drawing from a deck, which Rovirav Ezidi judges (conduct 33).
+constexpr int DID_CARDS = 33;
+
 // The flags byte of each card.
 enum card_flags_type
 {
@@ -85,13 +91,16 @@ enum card_flags_type
 
 struct card_row;
 
+// The punishment list, from which a god's exchange of a drawn card draws.
+extern const card_row* const punishment_card_list;
+
 // Miscellany of sub type 12..20.
 bool is_deck(const item_record& item);
 
-// A deck whose card list is missing or is no vector; false for anything that
-// is not a deck.
-// Interim: the deck's consistency check of its cards is still to come.
-bool deck_is_malformed(const item_record& item);
+// A deck whose "cards" entry is missing, is no vector, is no vector of bytes
+// or is empty; false for anything that is not a deck. Naming and describing
+// a deck stop there ("BUGGY deck of cards").
+bool deck_is_buggy(const item_record& item);
 // The rarity of a deck, its special: 0 plain, 1 ornate, 2 legendary.
 int deck_rarity(const item_record& deck);
 // The colour of a new deck of that rarity.
@@ -110,6 +119,12 @@ void init_deck(item_record& item);
 // The number of cards left. The deck must have its cards.
 int cards_in_deck(const item_record& deck);
 
+// The card at a position and its flags; a negative index counts from the
+// top (-1 is the top card). Creates no keys; CARD_COUNT outside the deck.
+int get_card_and_flags(const item_record& deck, int index, uint8_t& flags);
+// Writes both bytes at the position; -1 is the top.
+void set_card_and_flags(item_record& deck, int index, int card, uint8_t flags);
+
 // The card at the top of the deck; CARD_COUNT (55) for anything that is not
 // a deck or holds no cards.
 int top_card(const item_record& deck);
@@ -117,3 +132,29 @@ int top_card(const item_record& deck);
 bool top_card_is_marked(const item_record& deck);
 // The display name of a card; "a very buggy card" outside 0..55.
 const char* card_name(int card);
+
+// Takes the top card off the deck with its flags; with `message` the draw
+// is announced. plus2 and the marked count are the caller's business.
+int draw_top_card(item_record& deck, bool message, uint8_t& flags);
+// Adds the card to the deck's drawn list; with `allow_id` a deck in the
+// pack is identified from its second recorded card on (its first, for a
+// god's gift).
+void deck_record_drawn_card(item_record& deck, int card, bool allow_id);
+// A deck in the pack whose kind is unknown becomes known: "This is %s.".
+void identify_deck_on_use(item_record& deck);
+// The cards recorded as drawn, in drawing order; empty for anything else.
+std::vector<int> deck_drawn_cards(const item_record& deck);
+
+// Swaps every position with one drawn at random (all drawn first): not a
+// uniform shuffle, and kept so.
+void shuffle_deck(item_record& deck);
+// Clears every mark (and the marked count) and shuffles.
+void unmark_and_shuffle_deck(item_record& deck);
+// A card falls out: the deck is shuffled until the top card is neither a
+// marked nor a seen card that a coin flip spares, then it is lost.
+void discard_top_card(item_record& deck);
+
+// Checks and repairs the deck before a command uses it, with its texts on
+// the diagnostic channel; true when the caller must not use it (it is no
+// deck, it was lost, or the player declined a repaired one).
+bool validate_deck(item_record& deck);

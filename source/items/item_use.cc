@@ -12,14 +12,19 @@
 #include "foundation/version.h"
 #include "game/bloodstains.h"
 #include "game/delay.h"
+#include "items/deck_commands.h"
+#include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/quiver.h"
+#include "player/skills.h"
+#include "player/skills2.h"
 #include "player/transform.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -74,8 +79,28 @@ void examine_object() { note_interim_call("examine_object()"); }
 
 bool evoke_command(int slot)
 {
-    note_slot_call("evoke_command", slot);
-    return false;
+    if (slot == -1)
+    {
+        slot = choose_inventory_item("Evoke which item? (* to show all)", 0, SELECT_EVOCABLE, true,
+                                     true, true, 0, -1, nullptr, 'v');
+        if (report_prompt_cancel(slot) || slot < 0)
+            return false;
+    }
+    else if (slot < 0 || slot >= ENDOFPACK || !confirm_inscribed_action(you.inv[slot], 'v'))
+        return false;
+
+    item_record& item = you.inv[slot];
+    if (!is_deck(item))
+    {
+        note_slot_call("evoke_command", slot);
+        return false;
+    }
+    if (!item_is_evocable(item, false, false, true))
+        return false;
+    evoke_deck(item);
+    practise_skill(SK_EVOCATIONS, 1);
+    you.turn_is_over = true;
+    return true;
 }
 
 void zap_wand(int slot) { note_slot_call("zap_wand", slot); }

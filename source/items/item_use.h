@@ -129,11 +129,14 @@ void merfolk_start_swimming();
 bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
-// Interim: examining, evoking, zapping, reading and inscribing are still to
-// come; each call is only noted in the interim call log, and the commands
-// that answer say false (cancelled) and take no time. Drinking is
-// drink_command (items/potion.h).
+// Interim: examining, zapping, reading and inscribing are still to come;
+// each call is only noted in the interim call log, and the commands that
+// answer say false (cancelled) and take no time. Drinking is drink_command
+// (items/potion.h).
 void examine_object();
+// Interim: only decks are evoked (a wielded deck draws a card, taking a turn
+// and practising Evocations); any other item is only noted in the interim
+// call log and takes no time.
 bool evoke_command(int slot);
 void zap_wand(int slot);
 void read_scroll(int slot);

@@ -514,7 +514,7 @@ void misc_name_body(std::ostringstream& os, const item_record& item, const name_
             os << "deck of cards";
             return;
         }
-        if (deck_is_malformed(item))
+        if (deck_is_buggy(item))
         {
             os << "BUGGY deck of cards";
             return;

@@ -43,7 +43,7 @@ void init_item_name_cache()
             item_record& item = mitm[index];
             // Every deck is made whole: a deck without cards is a fault of
             // its generator.
-            if (is_deck(item) && deck_is_malformed(item))
+            if (is_deck(item) && deck_is_buggy(item))
                 yorel_state.add_startup_error("Deck without cards for item name cache: kind "
                                               + std::to_string(sub));
             // The kind's plain name, whatever artefact it happened to become.

@@ -8,6 +8,8 @@
 
 #include "foundation/interim_log.h"
 #include "foundation/version.h"
+#include "items/deck_commands.h"
+#include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "player/player.h"
@@ -84,6 +86,9 @@ bool apply_god_conduct(int conduct, int level, bool known, const void*)
     last_god_conduct.known = known;
     note_interim_call("apply_god_conduct(" + std::to_string(conduct) + "," + std::to_string(level)
                       + ")");
+    // Card use (deed 33) gains Rovirav Ezidi's worshipper its level in piety.
+    if (conduct == DID_CARDS && you.religion == GOD_ROVIRAV_EZIDI && level > 0)
+        gain_piety(level);
     return you.religion != GOD_NO_GOD;
 }
 
@@ -161,8 +166,12 @@ void abandon_religion(god_type new_god)
 {
     // Interim: see the header.
     mpr("You have lost your religion!", MSGCH_GOD);
+    const god_type old_god = you.religion;
     you.religion = new_god;
     you.piety = 0;
+    // Leaving the god of cards takes the marks off every deck.
+    if (old_god == GOD_ROVIRAV_EZIDI)
+        rovirav_unmark_all_decks();
 }
 
 bool god_is_good(int god)

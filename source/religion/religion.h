@@ -75,7 +75,8 @@ enum conduct_type
 // True when the god judged the deed (it matters to the god).
 // Interim: the gods' judgements are still to come; the call is recorded in
 // `last_god_conduct` and noted as "apply_god_conduct(conduct,level)"; a
-// player with a god has the deed judged, one without has not.
+// player with a god has the deed judged, one without has not. Card use
+// (deed 33) gains a worshipper of Rovirav Ezidi its level in piety.
 bool apply_god_conduct(int conduct, int level, bool known, const void* victim = nullptr);
 
 struct monsters;
@@ -160,7 +161,8 @@ int god_colour(int god);
 // The player leaves the current god for the new one (GOD_NO_GOD: none):
 // "You have lost your religion!".
 // Interim: the god's penance and the rest of leaving a god are still to
-// come; the message is printed, and the god and piety are set.
+// come; the message is printed, the god and piety are set, and leaving
+// Rovirav Ezidi unmarks every deck.
 void abandon_religion(god_type new_god);
 
 // The good gods: 1, 2 and 12.

@@ -19,7 +19,9 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "game/startup.h"
+#include "items/decks.h"
 #include "items/item_record.h"
+#include "items/itemprop.h"
 #include "items/items.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
@@ -27,6 +29,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_rates.h"
+#include "religion/religion.h"
 #include "temp_files.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -507,3 +510,48 @@ TEST_F(EnterLevelTest, TheFirstTagOfAStoredLevelIsReadAlone)
 }
 
 } // namespace
+
+// Leaving the god of cards unmarks the decks on every stored level and in
+// the pack.
+TEST_F(EnterLevelTest, LeavingTheGodOfCardsUnmarksEveryDeck)
+{
+    auto marked_deck = []
+    {
+        item_record deck = make_item(OBJ_MISCELLANY, MISC_DECK_OF_WONDERS);
+        deck.plus = 3;
+        init_deck(deck);
+        for (int i = 0; i < 3; ++i)
+            set_card_and_flags(deck, i, CARD_FOCUS, CARD_MARKED | CARD_SEEN);
+        deck.props["num_marked"] = static_cast<int8_t>(3);
+        return deck;
+    };
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    mitm[3] = marked_deck();
+    mitm[3].pos = coord_def(40, 40);
+    mitm[3].link = NON_ITEM;
+    igrd[40][40] = 3;
+    you.move_to_pos(coord_def(22, 35));
+    go(DNGN_STONE_STAIRS_UP_I, 0);
+    you.inv[5] = marked_deck();
+    you.inv[5].pos = ITEM_IN_INVENTORY;
+    you.inv[5].link = 5;
+
+    you.religion = GOD_ROVIRAV_EZIDI;
+    abandon_religion(GOD_NO_GOD);
+    EXPECT_THAT(all_messages(), testing::Contains("You hear Rovirav Ezidi chuckle."));
+    EXPECT_EQ(0, you.inv[5].props["num_marked"].get_byte());
+    EXPECT_FALSE(top_card_is_marked(you.inv[5]));
+    you.inv[5].clear();
+
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 1);
+    ASSERT_TRUE(is_deck(mitm[3]));
+    EXPECT_EQ(0, mitm[3].props["num_marked"].get_byte());
+    for (int i = 0; i < 3; ++i)
+    {
+        uint8_t flags = 0;
+        get_card_and_flags(mitm[3], i, flags);
+        EXPECT_EQ(CARD_SEEN, flags);
+    }
+}

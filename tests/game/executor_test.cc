@@ -152,7 +152,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         const char* call;
     } cases[] = {
         {CMD_EXAMINE_OBJECT, "examine_object()"},
-        {CMD_EVOKE, "evoke_command(-1)"},
         {CMD_EVOKE_WIELDED, "evoke_command(4)"},
         {CMD_LIST_WEAPONS, "show_weapon_list()"},
         {CMD_LIST_ARMOUR, "show_armour_list()"},

@@ -25,10 +25,12 @@
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "files/files.h"
+#include "files/level_files.h"
 #include "files/tag_file.h"
 #include "foundation/defines.h"
 #include "game/character_setup.h"
 #include "game_window.h"
+#include "items/decks.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
@@ -1221,4 +1223,86 @@ TEST_F(WholeGameTest, TheScoreLineOfAQuitGameReadsBack)
     EXPECT_EQ(0, entry.kills) << last;
     EXPECT_EQ("0.5.1", entry.version) << last;
     EXPECT_GT(entry.end_time, 0) << last;
+}
+
+// A deck lies under a new Fighter's feet (laid into the saved level file,
+// as no kit carries one): picked up with ',', wielded with 'w' and its
+// letter, and drawn from with 'v' (the wielded item) and 'V' with the
+// letter. The message history tells of both draws and the saved deck
+// shows two cards drawn.
+TEST_F(WholeGameTest, AFighterDrawsTwoCardsFromAWieldedDeck)
+{
+    build_item_prop_index();
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+        FILE* file = fopen(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(),
+            "rb");
+        ASSERT_NE(file, nullptr);
+        unsigned char major = 0, minor = 0;
+        init_monster_table();
+        ASSERT_TRUE(check_save_version(file, major, minor, nullptr)
+                    && read_tags(file, TAGTYPE_LEVEL, minor, nullptr));
+        fclose(file);
+        int slot = 0;
+        while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+            ++slot;
+        ASSERT_LT(slot, MAX_ITEMS);
+        item_record& deck = mitm[slot];
+        deck = item_record();
+        deck.base_type = OBJ_MISCELLANY;
+        deck.sub_type = MISC_DECK_OF_WONDERS;
+        deck.plus = 6;
+        deck.special = DECK_RARITY_COMMON;
+        deck.quantity = 1;
+        init_deck(deck);
+        deck.pos = start.pos;
+        deck.link = igrd(start.pos);
+        igrd(start.pos) = static_cast<int16_t>(slot);
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        options.save_dir = kept_dir;
+        reset_level();
+        reset_new_player();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("g");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const auto deck_line = [](const saved_player& p)
+    {
+        for (const std::string& line : p.pack)
+            if (line.find("deck of") != std::string::npos)
+                return line;
+        return std::string();
+    };
+    const std::string picked = deck_line(read_player());
+    ASSERT_FALSE(picked.empty()) << messages();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("w");
+    key(picked.substr(0, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key("v");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key("V");
+    key(picked.substr(0, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string log = messages();
+    size_t draws = 0;
+    for (size_t at = log.find("You draw a card... It is "); at != std::string::npos;
+         at = log.find("You draw a card... It is ", at + 1))
+        ++draws;
+    EXPECT_EQ(draws, 2u) << log;
+    const std::string after = deck_line(read_player());
+    EXPECT_NE(after.find("drawn: 2"), std::string::npos) << after << "\n" << log;
 }

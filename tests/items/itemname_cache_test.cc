@@ -75,7 +75,7 @@ TEST_F(ItemNameCache, MadeDecksHoldTheirCards)
         const int index = create_item(0, OBJ_MISCELLANY, sub, true, 1, 100);
         ASSERT_NE(index, NON_ITEM);
         const item_record& deck = mitm[index];
-        EXPECT_FALSE(deck_is_malformed(deck));
+        EXPECT_FALSE(deck_is_buggy(deck));
         EXPECT_GE(deck.plus, 4);
         EXPECT_LE(deck.plus, 13);
         EXPECT_EQ(deck.plus2, 0);

@@ -565,7 +565,8 @@ TEST_F(ItemName, StavesAndRods)
 TEST_F(ItemName, OrbsAndMiscellany)
 {
     item_record deck = item_of(OBJ_MISCELLANY, 12, 0, 1, 0, 3);
-    deck.props["cards"].new_vector(SV_BYTE);
+    // A deck holds at least one card; an empty one is buggy.
+    deck.props["cards"].new_vector(SV_BYTE).push_back(YorelStoreValue(static_cast<int8_t>(0)));
     item_record left = deck;
     left.plus2 = -5;
     item_record known_deck = deck;

@@ -360,7 +360,7 @@ TEST_F(OtherGeneration, MiscellanyDecksAndRunes)
         if (is_deck(misc))
         {
             ++decks;
-            EXPECT_FALSE(deck_is_malformed(misc));
+            EXPECT_FALSE(deck_is_buggy(misc));
             EXPECT_EQ(cards_in_deck(misc), misc.plus);
             EXPECT_GE(misc.plus, 4);
             EXPECT_LE(misc.plus, 13);

@@ -58,6 +58,10 @@ protected:
 TEST_F(LevelConnectivityTest, ANewGameHasDefaultRecordsForEveryLevel)
 {
     branches[BRANCH_HIVE].depth = -1;
+    // A new game starts from no records (levels built by earlier tests
+    // leave theirs).
+    for (auto& branch : level_connectivity)
+        branch.clear();
     level_connectivity[BRANCH_MAIN_DUNGEON].assign(40, stair_connectivity());
     resize_level_connectivity();
     for (int i = 0; i < NUM_BRANCHES; ++i)

@@ -33,6 +33,9 @@
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
 #include "items/blood_potions.h"
+#include "items/decks.h"
+#include "items/items.h"
+#include "items/makeitem.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "player/player.h"
@@ -100,6 +103,7 @@ struct soak_record
     int jewellery_taken_off;
     long monster_speech; // lines monsters said, on the talk channels
     long cast_messages;  // monster spell messages, on the spell channels
+    long cards_drawn; // cards that left pack decks through 'v' or 'V'
 };
 
 soak_record* record = nullptr;
@@ -189,10 +193,11 @@ int jewellery_rest = 0;     // commands before seeking jewellery again
 int worn_jewellery[3];
 bool worn_jewellery_known = false;
 
+// Decks are fetched the same way, for the deck draws below.
 bool jewellery_lies_at(const coord_def& c)
 {
     for (item_stack_iter it(c); it; ++it)
-        if (it->base_type == OBJ_JEWELLERY)
+        if (it->base_type == OBJ_JEWELLERY || is_deck(*it))
             return true;
     return false;
 }
@@ -367,6 +372,63 @@ int drink_key()
     return 0;
 }
 
+// Decks: a carried deck is wielded now and then and drawn from with 'v' or
+// 'V' and its letter; the cards that leave pack decks meanwhile are counted.
+int cards_before_draw = -1;
+
+int pack_deck_cards()
+{
+    int n = 0;
+    for (const item_record& item : you.inv)
+        if (is_valid_item(item) && is_deck(item) && !deck_is_buggy(item))
+            n += cards_in_deck(item);
+    return n;
+}
+
+void count_deck_draws()
+{
+    if (cards_before_draw >= 0 && pack_deck_cards() < cards_before_draw)
+        record->cards_drawn += cards_before_draw - pack_deck_cards();
+    cards_before_draw = -1;
+}
+
+// Decks lie deep in the dungeon, so every new character finds one of a
+// random kind at its feet.
+void lay_deck_at_feet()
+{
+    const int kind = std::uniform_int_distribution<int>(MISC_DECK_OF_ESCAPE,
+                                                        MISC_DECK_OF_DEFENCE)(keys_rng);
+    const int index = create_item(0, OBJ_MISCELLANY, kind, true, 1, 0);
+    if (index == NON_ITEM)
+        return;
+    move_item_to_cell(mitm[index], you.pos());
+    destroy_item(index, true);
+}
+
+int deck_key()
+{
+    for (int i = 0; i < ENDOFPACK; ++i)
+    {
+        if (!is_valid_item(you.inv[i]) || !is_deck(you.inv[i]))
+            continue;
+        if (you.equip[EQ_WEAPON] != i)
+        {
+            if (!one_in(10))
+                return 0;
+            pending_answer = index_to_letter(i);
+            return 'w';
+        }
+        if (!one_in(4))
+            return 0;
+        cards_before_draw = pack_deck_cards();
+        if (one_in(2))
+            return 'v';
+        pending_answer = index_to_letter(i);
+        return 'V';
+    }
+    return 0;
+}
+
 // The checks at a command boundary, then the command.
 int command_key()
 {
@@ -401,6 +463,9 @@ int command_key()
     count_potion_events();
     check_blood_timers();
     count_jewellery_changes();
+    count_deck_draws();
+    if (record->commands_in_game == 0 && !record->restoring)
+        lay_deck_at_feet();
     ++record->commands_in_game;
     ++record->commands_total;
     record->saved_turns = you.num_turns;
@@ -444,6 +509,8 @@ int command_key()
         seeking_stairs = 150;
 
     if (const int key = jewellery_key())
+        return key;
+    if (const int key = deck_key())
         return key;
 
     return pick({{'h', 7}, {'j', 7}, {'k', 7}, {'l', 7}, {'y', 6}, {'u', 6}, {'b', 6}, {'n', 6},
@@ -761,6 +828,7 @@ int main(int argc, char** argv)
            record->jewellery_taken_off);
     printf("soak: %ld lines of monster speech, %ld monster spell messages\n",
            record->monster_speech, record->cast_messages);
+    printf("soak: %ld cards drawn from decks\n", record->cards_drawn);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
