@@ -113,17 +113,17 @@ int spell_direction_prompt(cell_func cf, int power, actor* agent)
     return result;
 }
 
-bool spell_direction(target_choice& spelld, beam& pbolt, int restrict, int mode, int range,
+bool spell_direction(target_choice& spelld, beam& pbolt, int restriction, int mode, int range,
                      bool needs_path, bool may_target_monster, bool may_target_self,
                      const char* prompt, bool cancel_at_self)
 {
-    if (restrict != RESTRICT_DIRECTION)
+    if (restriction != RESTRICT_DIRECTION)
         print_current_target();
 
     if (range < 1)
         range = pbolt.range < 1 ? LOS_RADIUS : pbolt.range;
 
-    choose_target(spelld, restrict, mode, range, false, needs_path, may_target_monster,
+    choose_target(spelld, restriction, mode, range, false, needs_path, may_target_monster,
                   may_target_self, prompt, nullptr, cancel_at_self);
     if (!spelld.valid)
     {

@@ -1,4 +1,6 @@
-// Spell numbers and the queries over the spell table.
+// Spell numbers and the queries over the spell table, and the helpers that
+// spells and powers share to apply an effect over many cells, ask for a
+// direction or a target and spread clouds (spl-util-area.cc).
 #pragma once
 
 #include <string>
@@ -406,7 +408,7 @@ struct beam;
 // Asks for the target of a beam (restriction and mode as the targeting loop
 // takes them; a range below 1 means the beam's own, or 8) and aims the beam
 // from the player there; false when the player cancelled.
-bool spell_direction(target_choice& spelld, beam& pbolt, int restrict, int mode, int range,
+bool spell_direction(target_choice& spelld, beam& pbolt, int restriction, int mode, int range,
                      bool needs_path, bool may_target_monster, bool may_target_self,
                      const char* prompt, bool cancel_at_self);
 
