@@ -315,6 +315,9 @@ constexpr int BOOK_TRANSFIGURATIONS = 18;
 constexpr int BOOK_EARTH = 35;
 constexpr int BOOK_WIZARDRY = 36;
 constexpr int BOOK_POWER = 37;
+constexpr int BOOK_ANNIHILATIONS = 42;
+constexpr int BOOK_DEMONOLOGY = 43;
+constexpr int BOOK_NECRONOMICON = 44;
 constexpr int BOOK_MANUAL = 48;
 constexpr int BOOK_DESTRUCTION = 49;
 

@@ -6,10 +6,15 @@
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
+#include "items/item_queries.h"
 #include "items/item_record.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/player.h"
+#include "player/player_queries.h"
+#include "player/skills2.h"
+#include "player/species.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");
@@ -21,18 +26,46 @@ bool book_is_named(const item_record& book)
            && book.props["is_named"].get_type() == SV_BOOL && book.props["is_named"].get_bool();
 }
 
+spell_type book_spell_at(int sbook_type, int slot)
+{
+    ASSERT(sbook_type >= 0);
+    ASSERT(sbook_type < static_cast<int>(NUMBER_SPELLBOOKS));
+    return spellbook_table[sbook_type][slot];
+}
+
+spell_type book_spells(const item_record& book, int slot)
+{
+    ASSERT(book.base_type == OBJ_BOOKS || book.base_type == OBJ_STAVES);
+    // A random book keeps its own list, whatever its sub type says.
+    if (!book.props.exists("spell_list"))
+        return book_spell_at(item_spellbook_index(book), slot);
+
+    const StoreVector& spells = book.props["spell_list"].get_vector();
+    ASSERT(spells.get_type() == SV_LONG);
+    ASSERT(spells.size() == SPELLBOOK_SIZE);
+    return static_cast<spell_type>(spells[slot].get_long());
+}
+
+bool book_has_spell_at(const item_record& book, int slot)
+{
+    return book_spells(book, slot) != SPELL_NO_SPELL;
+}
+
 int count_staff_spells(const item_record& item, bool identified_only)
 {
     if (item.base_type != OBJ_STAVES)
         return -1;
     if (identified_only && !type_is_identified(item))
         return 0;
-    // Interim: the staff's spell list (row sub type + 37 of the spellbook
-    // table) is still to come.
-    return 0;
+    // The row a plain staff's sub type would give belongs to a book.
+    if (!item_is_rod(item) || item_spellbook_index(item) == -1)
+        return 0;
+    int count = 0;
+    while (count < SPELLBOOK_SIZE && book_has_spell_at(item, count))
+        ++count;
+    return count;
 }
 
-constexpr int MAX_FIXED_BOOK = 44;
 constexpr int BOOK_RANDART_LEVEL = 45;
 
 void mark_had_book(const item_record& book)
@@ -41,7 +74,13 @@ void mark_had_book(const item_record& book)
     if (book.sub_type == BOOK_MANUAL || book.sub_type == BOOK_DESTRUCTION)
         return;
 
-    // Interim: see the header.
+    for (int slot = 0; slot < SPELLBOOK_SIZE; ++slot)
+    {
+        const spell_type spell = book_spells(book, slot);
+        // A list read from a file may hold anything.
+        if (spell > SPELL_NO_SPELL && spell < NUM_SPELLS)
+            you.spells_seen[spell] = true;
+    }
 
     if (book.sub_type == BOOK_RANDART_LEVEL)
     {
@@ -69,14 +108,161 @@ void mark_had_book_type(int booktype)
         you.books_seen[booktype] = true;
 }
 
-// Interim: see the header.
-void check_book_spells() {}
+// The lowest rarity of an ordinary fixed book holding each spell; 255: none.
+static unsigned char spell_rarity_table[NUM_SPELLS];
+static bool spell_rarity_built = false;
 
-int book_spells(const item_record& book, int)
+// The books of great power (42..44) are left out of the rarity table.
+constexpr int LAST_ORDINARY_BOOK = 41;
+
+void check_spellbook_rows(const spell_type (*rows)[SPELLBOOK_SIZE], int count,
+                          unsigned char* rarity)
 {
-    ASSERT(book.base_type == OBJ_BOOKS || book.base_type == OBJ_STAVES);
-    // Interim: see the header.
-    return 0;
+    for (int spell = 0; spell < NUM_SPELLS; ++spell)
+        rarity[spell] = 255;
+
+    for (int book = 0; book < count && book <= LAST_ORDINARY_BOOK; ++book)
+        for (int slot = 0; slot < SPELLBOOK_SIZE; ++slot)
+        {
+            const spell_type spell = rows[book][slot];
+            if (spell == SPELL_NO_SPELL)
+                continue;
+            if (spell_flags_of(spell) & (SPFLAG_MONSTER_ONLY | SPFLAG_TESTING))
+            {
+                item_record item;
+                item.base_type = OBJ_BOOKS;
+                item.sub_type = static_cast<uint8_t>(book);
+                item.quantity = 1;
+                end_program(EXIT_DATA_ERROR, false, "Spellbook '%s' contains invalid spell '%s'",
+                            item_name(item, DESC_PLAIN, false, true).c_str(), spell_name_of(spell));
+            }
+            const int book_rare = book_rarity(book);
+            if (book_rare < rarity[spell])
+                rarity[spell] = static_cast<unsigned char>(book_rare);
+        }
+}
+
+void check_book_spells()
+{
+    check_spellbook_rows(spellbook_table, NUMBER_SPELLBOOKS, spell_rarity_table);
+    spell_rarity_built = true;
+}
+
+int spell_rarity(int spell)
+{
+    if (spell < 0 || spell >= NUM_SPELLS)
+        return -1;
+    // Callers that run before start-up (tests, tools) get the table built.
+    if (!spell_rarity_built)
+        check_book_spells();
+    const int rarity = spell_rarity_table[spell];
+    return rarity == 255 ? -1 : rarity;
+}
+
+bool spell_in_memorised_slots(int spell)
+{
+    for (int slot = 0; slot < MAX_KNOWN_SPELLS; ++slot)
+        if (you.spells[slot] == spell)
+            return true;
+    return false;
+}
+
+bool player_cannot_use_spell(int spell)
+{
+    if (you.species == SP_DEEP_DWARF && spell == SPELL_REGENERATION)
+        return true;
+
+    switch (you.is_undead)
+    {
+    case US_FULLY_UNDEAD:
+        switch (spell)
+        {
+        case SPELL_SUMMON_HORRIBLE_THINGS:
+        case SPELL_REGENERATION:
+        case SPELL_PASSWALL:
+        case SPELL_ZIDARURAS_INTOXICATION:
+            return true;
+        default:
+            break;
+        }
+        // Everything a ghoul may not use is forbidden too.
+        [[fallthrough]];
+    case US_HUNGRY_UNDEAD:
+        switch (spell)
+        {
+        case SPELL_DEATHS_DOOR:
+        case SPELL_ZIDARAVES_REVIVIFICATION:
+        case SPELL_BERSERKER_RAGE:
+        case SPELL_CURE_POISON:
+        case SPELL_RESIST_POISON:
+        case SPELL_ALTER_SELF:
+        case SPELL_SPIDER_FORM:
+        case SPELL_BLADE_HANDS:
+        case SPELL_STATUE_FORM:
+        case SPELL_ICE_FORM:
+        case SPELL_DRAGON_FORM:
+        case SPELL_NECROMUTATION:
+        case SPELL_SYMBOL_OF_TORMENT:
+        case SPELL_TAME_BEASTS:
+        case SPELL_STONESKIN:
+            return true;
+        default:
+            return false;
+        }
+    case US_SEMI_UNDEAD:
+        return spell == SPELL_ZIDARAVES_REVIVIFICATION || spell == SPELL_DEATHS_DOOR
+               || spell == SPELL_NECROMUTATION;
+    case US_LIVING:
+    default:
+        return false;
+    }
+}
+
+bool player_can_read_book(const item_record& item)
+{
+    if (item.base_type != OBJ_BOOKS || item.props.exists("spell_list"))
+        return true;
+    const auto skilled = [](int school_skill)
+    { return you.skills[school_skill] >= 10 && you.skills[SK_SPELLCASTING] >= 6; };
+    switch (item.sub_type)
+    {
+    case BOOK_ANNIHILATIONS:
+        return you.religion == GOD_VIRUVOR || skilled(SK_CONJURATIONS);
+    case BOOK_DEMONOLOGY:
+        return you.religion == GOD_VIRUVOR || skilled(SK_SUMMONINGS);
+    case BOOK_NECRONOMICON:
+        return you.religion == GOD_DOVEZIZEZAVIR || skilled(SK_NECROMANCY);
+    default:
+        return true;
+    }
+}
+
+bool book_has_learnable_spell(const item_record& item)
+{
+    if (item.base_type != OBJ_BOOKS || item.sub_type == BOOK_MANUAL
+        || item.sub_type == BOOK_DESTRUCTION)
+    {
+        return false;
+    }
+    const int free_levels = player_spell_levels();
+    if (free_levels == 0)
+        return false;
+
+    for (int slot = 0; slot < SPELLBOOK_SIZE; ++slot)
+    {
+        const spell_type spell = book_spells(item, slot);
+        if (spell == SPELL_NO_SPELL)
+            continue;
+        // The first spell out of reach ends the search.
+        if (spell_level_of(spell) > you.experience_level
+            || spell_levels_to_memorise(spell) > free_levels)
+        {
+            return false;
+        }
+        if (!spell_in_memorised_slots(spell))
+            return true;
+    }
+    return false;
 }
 
 bool make_level_randart_book(item_record&, int, int, const std::string&)

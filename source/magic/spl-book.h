@@ -3,35 +3,66 @@
 
 #include <string>
 
+#include "magic/spl-util.h"
+
 struct item_record;
+
+constexpr int SPELLBOOK_SIZE = 8;
+// Rows of the spellbook table: the book types 0..49, then the rods.
+constexpr int NUMBER_SPELLBOOKS = 61;
+// The fixed book types are 0..MAX_FIXED_BOOK.
+constexpr int MAX_FIXED_BOOK = 44;
+
+// The spells of every fixed book type and rod, slot by slot.
+extern const spell_type spellbook_table[NUMBER_SPELLBOOKS][SPELLBOOK_SIZE];
+
+// The table's spell in a slot of a row; the row must be 0..60 (the slot is
+// not checked: callers keep it in 0..7).
+spell_type book_spell_at(int sbook_type, int slot);
+// The spell in slot 0..7 of a book or rod; SPELL_NO_SPELL (0) for an empty
+// slot. An item with a "spell_list" property (a random book) answers from
+// that list, any other from its row of the table.
+spell_type book_spells(const item_record& book, int slot);
+bool book_has_spell_at(const item_record& book, int slot);
 
 // An artefact book whose "is_named" property holds true.
 bool book_is_named(const item_record& book);
 
 // -1 for anything but a staff; 0 for a staff of unknown kind when only
-// identified staves count; else the number of spells the staff holds.
-// Interim: the spell lists of books and staves are still to come, so every
-// staff holds none.
+// identified staves count, and for a staff that is no rod; else the number
+// of spells the rod holds.
 int count_staff_spells(const item_record& item, bool identified_only);
 
-// The player has had the book: its type counts as had (the variants of one
-// book count as one) and a random level book obtained from acquirement or
-// Zor Uzod marks its level.
-// Interim: the books' spell lists are still to come, so no spell is marked
-// seen.
+// The player has had the book: its spells count as seen, its type as had
+// (the variants of one book count as one) and a random level book obtained
+// from acquirement or Zor Uzod marks its level.
 void mark_had_book(const item_record& book);
 // The had-book flag of a fixed book type 0..44.
 void mark_had_book_type(int booktype);
 
-// Checks at start of play that every spellbook holds known spells.
-// Interim: the spellbook table is still to come; nothing is checked yet.
+// Checks at start of play that no fixed book holds a monster-only or testing
+// spell (ending the program with its message if one does), and builds the
+// spell rarity table from the books. Start-up only, after the spell table.
 void check_book_spells();
+// The same over any rows (of book types 0, 1, ...), into any rarity table of
+// NUM_SPELLS entries.
+void check_spellbook_rows(const spell_type (*rows)[SPELLBOOK_SIZE], int count,
+                          unsigned char* rarity);
+// The lowest rarity of the ordinary fixed books (0..41) that hold the spell;
+// -1 when none does.
+int spell_rarity(int spell);
 
-// The spell in slot 0..7 of a book or rod; SPELL_NO_SPELL (0) for an empty
-// slot.
-// Interim: the spell lists of books and rods are still to come; every slot
-// is empty.
-int book_spells(const item_record& book, int slot);
+// The spell is one of the player's memorised ones.
+bool spell_in_memorised_slots(int spell);
+// The player's undead state (or a Deep Dwarf's nature) forbids the spell.
+bool player_cannot_use_spell(int spell);
+// The player may open the book: the three books of great power ask for a
+// god or for skill.
+bool player_can_read_book(const item_record& item);
+// The player could memorise a spell of the book now that he does not know
+// yet: walking the slots in order, the first spell out of his reach answers
+// no at once.
+bool book_has_learnable_spell(const item_record& item);
 
 // Fill a random book of one spell level (-1: the level and count kept in
 // its plus and plus2), or on one or two schools; false when no book can be

@@ -31,6 +31,20 @@ void spell_miscast(actor*, int, int school, int power, int, const std::string&, 
                       + ")");
 }
 
+static spell_miscast_observer miscast_observer = nullptr;
+
+void set_spell_miscast_observer(spell_miscast_observer observer) { miscast_observer = observer; }
+
+void spell_miscast(actor* target, int source, spell_type spell, int power, int failure,
+                   const std::string& cause, int nothing_happens, int lethality_margin,
+                   const std::string& hand_text, bool plural_hands)
+{
+    // Interim: see the header.
+    if (miscast_observer)
+        miscast_observer({target, source, spell, power, failure, cause, nothing_happens,
+                          lethality_margin, hand_text, plural_hands});
+}
+
 // ---------------------------------------------------------------------------
 // The index from spell number to row, and the name map.
 
@@ -372,41 +386,4 @@ bool add_spell_to_memory(spell_type spell)
     ++you.spell_count;
     record_journal_note(make_journal_note(NOTE_LEARN_SPELL, spell, 0, "", ""));
     return true;
-}
-
-void spread_cloud_area(cloud_cell_action action, const coord_def& centre, int power, int number,
-                       int type, int whose, int killer, int spread_rate)
-{
-    // Interim: see the header. Straight steps first, then the diagonals.
-    static const int step_order[8] = {2, 6, 4, 0, 1, 3, 5, 7};
-    static const coord_def steps[8] = {coord_def(0, -1), coord_def(1, -1), coord_def(1, 0),
-                                       coord_def(1, 1),  coord_def(0, 1),  coord_def(-1, 1),
-                                       coord_def(-1, 0), coord_def(-1, -1)};
-    if (number <= 0 || !in_bounds(centre))
-        return;
-    std::vector<bool> visited(GXM * GYM, false);
-    std::vector<coord_def> queue(1, centre);
-    visited[centre.x * GYM + centre.y] = true;
-    for (size_t i = 0; i < queue.size() && number > 0; ++i)
-    {
-        const coord_def here = queue[i];
-        const bool open = !grid_is_solid(grd(here)) && cgrid(here) == NO_CLOUD;
-        if (open)
-        {
-            action(here, power, spread_rate, type, whose, killer);
-            --number;
-        }
-        // Clouds spread on only from cells that took one (and the centre),
-        // so they never pass through walls.
-        if (!open && i > 0)
-            continue;
-        for (int k : step_order)
-        {
-            const coord_def next = here + steps[k];
-            if (!in_bounds(next) || visited[next.x * GYM + next.y])
-                continue;
-            visited[next.x * GYM + next.y] = true;
-            queue.push_back(next);
-        }
-    }
 }

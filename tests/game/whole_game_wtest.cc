@@ -1306,3 +1306,46 @@ TEST_F(WholeGameTest, AFighterDrawsTwoCardsFromAWieldedDeck)
     const std::string after = deck_line(read_player());
     EXPECT_NE(after.find("drawn: 2"), std::string::npos) << after << "\n" << log;
 }
+
+// A Necromancer starts with the book of Necromancy: the saved character has
+// had that book and has seen each of its spells, and no other.
+TEST_F(WholeGameTest, ANecromancersStartingBookMarksItsSpellsSeen)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("q"); // Necromancer, the 17th job of the menu
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "rb");
+    options.save_dir = kept_dir;
+    ASSERT_TRUE(file);
+    unsigned char major = 0, minor = 0;
+    const bool read = check_save_version(file, major, minor, nullptr)
+                      && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
+    fclose(file);
+    std::vector<int> seen;
+    for (int spell = 0; spell < NUM_SPELLS; ++spell)
+        if (you.spells_seen[spell])
+            seen.push_back(spell);
+    const bool had_book = you.books_seen[22];
+    reset_new_player();
+    ASSERT_TRUE(read);
+
+    EXPECT_TRUE(had_book);
+    const std::vector<int> necromancy = {
+        SPELL_PAIN,         SPELL_ANIMATE_SKELETON, SPELL_VAMPIRIC_DRAINING,
+        SPELL_REGENERATION, SPELL_DISPEL_UNDEAD,    SPELL_ANIMATE_DEAD};
+    std::vector<int> expected = necromancy;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(seen, expected);
+}
