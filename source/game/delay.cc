@@ -223,7 +223,6 @@ static item_record* corpse_underfoot(const delay_queue_entry& entry)
     return &item;
 }
 
-
 // Whether the action stays queued (the countdown goes on); false when the
 // check has ended this turn.
 static bool delay_checks_pass(delay_queue_entry& front)
@@ -443,13 +442,13 @@ static command_type next_running_command(int type)
         decrement_run_count();
         if (vezaz_framework.needs_redraw())
             vezaz_framework.redraw();
-        if (!is_resting() && run.hp == you.hp && run.mp == you.mp)
+        if (!is_resting() && run.start_hp == you.hp && run.start_mp == you.mp)
             mpr("Done searching.");
         return CMD_MOVE_NOWHERE;
     }
     if (options.travel_delay > 0)
         delay_ms(options.travel_delay);
-    return static_cast<command_type>(direction_to_command(run.pos.x, run.pos.y));
+    return static_cast<command_type>(direction_to_command(run.target.x, run.target.y));
 }
 
 static void run_running_delay_turn()

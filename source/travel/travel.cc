@@ -126,11 +126,11 @@ level_id current_level_id()
 }
 
 // Interim: see the header.
-static std::map<level_pos, level_id> noted_stair_destinations;
+static std::map<level_position, level_id> noted_stair_destinations;
 
 level_id stair_destination_level(const coord_def& pos)
 {
-    const auto it = noted_stair_destinations.find(level_pos{current_level_id(), pos});
+    const auto it = noted_stair_destinations.find(level_position{current_level_id(), pos});
     if (it != noted_stair_destinations.end())
         return it->second;
     // What taking the stairs taught the travel cache.
@@ -143,17 +143,17 @@ level_id stair_destination_level(const coord_def& pos)
 
 void note_stair_destination(const coord_def& pos, const level_id& destination)
 {
-    noted_stair_destinations[level_pos{current_level_id(), pos}] = destination;
+    noted_stair_destinations[level_position{current_level_id(), pos}] = destination;
 }
 
 void forget_stair_destinations() { noted_stair_destinations.clear(); }
 
 void runrest::initialise()
 {
-    runmode = 0;
-    mp = 0;
-    hp = 0;
-    pos.reset();
+    mode = 0;
+    start_mp = 0;
+    start_hp = 0;
+    target.reset();
 }
 
 int run_feature_class(int feat)
@@ -196,17 +196,17 @@ void runrest::set_check(int index, int direction)
     ASSERT(index >= 0 && index < 3);
     ASSERT(direction >= 0 && direction <= 7);
     const coord_def step = compass_directions[direction];
-    run_checks[index].grid = run_class_at(you.pos() + step);
-    run_checks[index].dx = step.x;
-    run_checks[index].dy = step.y;
+    checks[index].grid = run_class_at(you.pos() + step);
+    checks[index].dx = step.x;
+    checks[index].dy = step.y;
 }
 
 bool runrest::surroundings_changed() const
 {
-    const coord_def ahead = you.pos() + pos;
+    const coord_def ahead = you.pos() + target;
     if (in_bounds(ahead) && (cgrid(ahead) != NO_CLOUD || monster_at(ahead)))
         return true;
-    for (const run_check& check : run_checks)
+    for (const run_check& check : checks)
         if (run_class_at(you.pos() + coord_def(check.dx, check.dy)) != check.grid)
             return true;
     return false;
@@ -214,11 +214,11 @@ bool runrest::surroundings_changed() const
 
 void runrest::stop()
 {
-    const bool need_redraw = runmode > 0 || (runmode < 0 && options.travel_delay == -1);
+    const bool need_redraw = mode > 0 || (mode < 0 && options.travel_delay == -1);
     // Without an interpreter no user hook can be defined.
-    if (runmode != 0 && ylua.has_state())
-        ylua.lua_call_signature("ch_stop_running", "s", run_mode_name(runmode));
-    runmode = 0;
+    if (mode != 0 && ylua.has_state())
+        ylua.lua_call_signature("ch_stop_running", "s", run_mode_name(mode));
+    mode = 0;
     // The mode is 0 first, so the action's own stop does not halt again.
     // Running never stacks on top of another action: when the current one
     // is something else, a run queued behind it is being dropped by that
@@ -229,18 +229,18 @@ void runrest::stop()
         redraw_dungeon_view(true, false);
 }
 
-int running_mode() { return you.run_info.runmode; }
+int running_mode() { return you.run_info.mode; }
 
 void halt_running() { you.run_info.stop(); }
 
-void set_run_mode(int mode) { you.run_info.runmode = mode; }
+void set_run_mode(int mode) { you.run_info.mode = mode; }
 
-bool is_resting() { return you.run_info.runmode > 0 && you.run_info.pos.origin(); }
+bool is_resting() { return you.run_info.mode > 0 && you.run_info.target.origin(); }
 
 void decrement_run_count()
 {
-    if (you.run_info.runmode > 0)
-        --you.run_info.runmode;
+    if (you.run_info.mode > 0)
+        --you.run_info.mode;
 }
 
 int direction_to_command(int dx, int dy)
@@ -253,7 +253,7 @@ int direction_to_command(int dx, int dy)
     };
     ASSERT(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1);
     if (dx == 0 && dy == 0)
-        return you.run_info.runmode == -3 ? CMD_INSPECT_FLOOR : CMD_NO_CMD;
+        return you.run_info.mode == -3 ? CMD_INSPECT_FLOOR : CMD_NO_CMD;
     return by_step[dx + 1][dy + 1];
 }
 
@@ -261,7 +261,7 @@ bool check_stop_running()
 {
     runrest& run = you.run_info;
     // The first step of a run (mode 2) is never refused.
-    if (run.runmode > 0 && run.runmode != 2 && run.surroundings_changed())
+    if (run.mode > 0 && run.mode != 2 && run.surroundings_changed())
     {
         run.stop();
         return true;
@@ -431,18 +431,18 @@ void explore_pickup(int picked, int refused)
 void start_running(runrest& run, int direction, int mode)
 {
     ASSERT(direction >= 0 && direction <= 8);
-    run.hp = you.hp;
-    run.mp = you.mp;
+    run.start_hp = you.hp;
+    run.start_mp = you.mp;
     if (direction == 8)
     {
-        run.pos.reset();
-        run.runmode = mode;
+        run.target.reset();
+        run.mode = mode;
     }
     else
     {
         ASSERT(direction >= 0 && direction <= 7);
-        run.runmode = mode;
-        run.pos = compass_directions[direction];
+        run.mode = mode;
+        run.target = compass_directions[direction];
         run.set_check(0, (direction + 7) % 8);
         run.set_check(1, direction);
         run.set_check(2, (direction + 1) % 8);
@@ -488,14 +488,14 @@ void order_travel_features(std::vector<coord_def>& features)
     // Interim: see the header.
     const coord_def origin = you.pos();
     std::stable_sort(features.begin(), features.end(),
-                     [&origin](const coord_def& a, const coord_def& b) {
+                     [&origin](const coord_def& a, const coord_def& b)
+                     {
                          const int da = grid_distance(a, origin), db = grid_distance(b, origin);
                          if (da != db)
                              return da < db;
                          return a.y != b.y ? a.y < b.y : a.x < b.x;
                      });
 }
-
 
 // Interim: see the header.
 void marshall_level_id(tag_writer& th, const level_id& id)

@@ -75,13 +75,13 @@ struct level_id
 };
 
 // A level and a cell on it, ordered by the level and then by x, then y.
-struct level_pos
+struct level_position
 {
     level_id id;
     coord_def pos = coord_def(-1, -1);
 
-    bool operator==(const level_pos& o) const { return id == o.id && pos == o.pos; }
-    bool operator<(const level_pos& o) const
+    bool operator==(const level_position& o) const { return id == o.id && pos == o.pos; }
+    bool operator<(const level_position& o) const
     {
         if (!(id == o.id))
             return id < o.id;
@@ -130,8 +130,8 @@ void forget_stair_destinations();
 // player record. A positive mode is a count: a rest starts at 100 and
 // counts down each turn, a run starts at 2 and becomes 1 after its first
 // step. A negative mode is travel (-1), explore (-2, -3) or travel between
-// levels (-4). `pos` is the run's step (0, 0 for a rest); `hp` and `mp` are
-// the player's when it started. Each check holds the feature class of a
+// levels (-4). `target` is the run's step (0, 0 for a rest); `start_hp` and
+// `start_mp` are the player's when it started. Each check holds the feature class of a
 // cell ahead (ahead-left, ahead, ahead-right) and its offset, so a run goes
 // on only while the cells ahead look as they did.
 struct run_check
@@ -143,11 +143,11 @@ struct run_check
 
 struct runrest
 {
-    int runmode = 0;
-    int mp = 0;
-    int hp = 0;
-    coord_def pos;
-    run_check run_checks[3];
+    int mode = 0;
+    int start_mp = 0;
+    int start_hp = 0;
+    coord_def target;
+    run_check checks[3];
 
     void initialise();
     // Fills one check (0..2) from the cell in the direction (0..7).

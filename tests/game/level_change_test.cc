@@ -763,7 +763,7 @@ TEST_F(LevelChangeTest, LeavingTheVestibuleForgetsWhereItsExitsLead)
     stand_on(DNGN_EXIT_HELL);
     level_travel_info& vestibule = get_level_info(dungeon_level(1, BRANCH_VESTIBULE_OF_HELL));
     vestibule.update();
-    vestibule.update_stair(you.pos(), level_pos{dungeon_level(15), coord_def(5, 5)});
+    vestibule.update_stair(you.pos(), level_position{dungeon_level(15), coord_def(5, 5)});
     go_upstairs(0, 0);
     const stair_info* exit = vestibule.stair_at(coord_def(40, 35));
     ASSERT_NE(nullptr, exit);
