@@ -426,9 +426,10 @@ static void continue_delay(delay_queue_entry& front)
 
 // The next command of a run or rest: a rest counts down and searches, a
 // run takes its step. A waiting key press halts both.
-// Interim: travel's steps are still to come; travel has no step to take.
 static command_type next_running_command(int type)
 {
+    // Interim: the per-turn travel step is still to come; travel has no
+    // step to take.
     if (type == DELAY_TRAVEL)
         return CMD_NO_CMD;
     if (key_waiting())

@@ -165,14 +165,11 @@ void show_monsters_in_view(bool do_updates)
     }
 }
 
-// The player's rest: a positive run count without a direction.
-static bool _player_resting() { return you.run_info.mode > 0 && you.run_info.target.origin(); }
-
 // Whether the tiles of this redraw go to the front end: not while the
 // player rests, runs with a negative "travel_delay", or sleeps.
 static bool _redraw_is_drawn()
 {
-    if (_player_resting())
+    if (is_resting())
         return false;
     if (you.run_info.mode != 0 && options.travel_delay < 0)
         return false;

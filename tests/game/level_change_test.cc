@@ -740,6 +740,7 @@ TEST_F(LevelChangeTest, TheTravelCacheLearnsBothEndsOfTheStairs)
     EXPECT_EQ(down, back->destination.pos);
     EXPECT_TRUE(back->guessed);
     // The stairs now know where they lead.
+    EXPECT_TRUE(stair_destination_known(you.pos()));
     EXPECT_EQ(dungeon_level(3), stair_destination_level(you.pos()));
 
     // Going back up confirms the guess.
@@ -874,6 +875,7 @@ TEST_F(StairsGameTest, TheStairsTakeThePlayerDownAndBackUp)
     EXPECT_EQ(down_stairs, you.pos());
     EXPECT_TRUE(has(stored_texts(), "You climb upwards.\n"));
     // Both ends are known now.
+    EXPECT_TRUE(stair_destination_known(you.pos()));
     EXPECT_EQ(dungeon_level(3), stair_destination_level(you.pos()));
 
     // A "!" on the level below asks first; no means no time and no climb.

@@ -11,6 +11,7 @@
 #include <SDL/SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,7 @@
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
+#include "travel/run_state.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -1061,4 +1063,88 @@ TEST_F(WholeGameTest, AHunterFiresAtAMonsterInView)
     const saved_player after = read_player();
     ASSERT_TRUE(after.read) << death_story();
     EXPECT_LT(arrows(after), start_arrows) << messages();
+}
+
+// Shift with a direction runs: along open floor whose look ahead stays the
+// same for two steps the run takes at least those two, and the init file's
+// "ch_stop_running" hears "run" when it ends. '5' rests until "Done
+// searching.", unless something comes into view and stops it, which the
+// hook hears too.
+TEST_F(WholeGameTest, ARunAndARestEndWithTheInitFilesHook)
+{
+    const std::string rc = scratch + "/init_run.txt";
+    std::ofstream(rc) << "tile_key_repeat_delay = 0\n"
+                         "{\n"
+                         "function ch_stop_running(mode)\n"
+                         "  yorel.mpr(\"The run hook hears \" .. mode .. \".\")\n"
+                         "end\n"
+                         "}\n";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc}));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("a"); // Fighter
+    key("a"); // the first weapon of the kit's screen
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const saved_level level = read_level(start.depth);
+    ASSERT_TRUE(level.read) << level.why;
+
+    // Directions clockwise from north, as runs number them.
+    static const coord_def dirs[8] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
+                                      {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
+    const auto look = [&](const coord_def& c)
+    { return in_bounds(c) ? run_feature_class(level.feat(c)) : int(DNGN_ROCK_WALL); };
+    const auto free_floor = [&](const coord_def& c)
+    {
+        return in_bounds(c) && level.feat(c) == DNGN_FLOOR
+               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
+    };
+    coord_def step;
+    for (int dir = 0; dir < 8 && step.origin(); ++dir)
+    {
+        const coord_def d = dirs[dir], left = dirs[(dir + 7) % 8], right = dirs[(dir + 1) % 8];
+        const coord_def p0 = start.pos, p1 = p0 + d;
+        if (!free_floor(p1) || !free_floor(p1 + d))
+            continue;
+        if (look(p1 + left) == look(p0 + left) && look(p1 + d) == look(p0 + d)
+            && look(p1 + right) == look(p0 + right))
+        {
+            step = d;
+        }
+    }
+    ASSERT_FALSE(step.origin()) << "no direction to run in from the start";
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    std::string run_key = step_key(step);
+    run_key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(run_key[0])));
+    key(run_key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player ran = read_player();
+    ASSERT_TRUE(ran.read) << death_story();
+    const coord_def moved = ran.pos - start.pos;
+    const int steps = std::max(std::abs(moved.x), std::abs(moved.y));
+    EXPECT_EQ(moved, coord_def(step.x * steps, step.y * steps)) << "the run left its line";
+    EXPECT_GE(steps, 2) << messages();
+    std::string log = messages();
+    EXPECT_NE(log.find("The run hook hears run."), std::string::npos) << log;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("5");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    log = messages();
+    const size_t rest = log.find("You start searching.");
+    ASSERT_NE(rest, std::string::npos) << log;
+    const bool done = log.find("Done searching.", rest) != std::string::npos;
+    const bool halted = log.find("The run hook hears run.", rest) != std::string::npos;
+    EXPECT_TRUE(done || halted) << log;
 }
