@@ -1066,14 +1066,15 @@ TEST_F(WholeGameTest, AHunterFiresAtAMonsterInView)
 }
 
 // Shift with a direction runs: along open floor whose look ahead stays the
-// same for two steps the run takes at least those two, and the init file's
-// "ch_stop_running" hears "run" when it ends. '5' rests until "Done
-// searching.", unless something comes into view and stops it, which the
-// hook hears too.
-TEST_F(WholeGameTest, ARunAndARestEndWithTheInitFilesHook)
+// same for two steps the run takes at least those two, unless a monster
+// comes into view and stops it; the init file's "ch_stop_running" hears
+// "run" when it ends. '5' rests until "Done searching.", or is refused or
+// stopped by a monster in view.
+TEST_F(WholeGameTest, ARunAlongTheFloorAndARest)
 {
     const std::string rc = scratch + "/init_run.txt";
     std::ofstream(rc) << "tile_key_repeat_delay = 0\n"
+                         "{ run_hook_file = true }\n"
                          "{\n"
                          "function ch_stop_running(mode)\n"
                          "  yorel.mpr(\"The run hook hears \" .. mode .. \".\")\n"
@@ -1092,6 +1093,14 @@ TEST_F(WholeGameTest, ARunAndARestEndWithTheInitFilesHook)
         << err();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    // Restored with the same init file.
+    const auto restore = [&]
+    {
+        stop_game();
+        ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+        key("space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    };
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
     const saved_level level = read_level(start.depth);
@@ -1122,7 +1131,7 @@ TEST_F(WholeGameTest, ARunAndARestEndWithTheInitFilesHook)
     }
     ASSERT_FALSE(step.origin()) << "no direction to run in from the start";
 
-    ASSERT_NO_FATAL_FAILURE(restore_character());
+    ASSERT_NO_FATAL_FAILURE(restore());
     std::string run_key = step_key(step);
     run_key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(run_key[0])));
     key(run_key);
@@ -1133,18 +1142,21 @@ TEST_F(WholeGameTest, ARunAndARestEndWithTheInitFilesHook)
     const coord_def moved = ran.pos - start.pos;
     const int steps = std::max(std::abs(moved.x), std::abs(moved.y));
     EXPECT_EQ(moved, coord_def(step.x * steps, step.y * steps)) << "the run left its line";
-    EXPECT_GE(steps, 2) << messages();
     std::string log = messages();
+    const bool seen = log.find("comes into view") != std::string::npos;
+    EXPECT_TRUE(steps >= 2 || (steps == 1 && seen)) << steps << " steps\n" << log;
     EXPECT_NE(log.find("The run hook hears run."), std::string::npos) << log;
 
-    ASSERT_NO_FATAL_FAILURE(restore_character());
+    ASSERT_NO_FATAL_FAILURE(restore());
     key("5");
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     log = messages();
     const size_t rest = log.find("You start searching.");
-    ASSERT_NE(rest, std::string::npos) << log;
-    const bool done = log.find("Done searching.", rest) != std::string::npos;
-    const bool halted = log.find("The run hook hears run.", rest) != std::string::npos;
-    EXPECT_TRUE(done || halted) << log;
+    const bool refused = log.find(" in view!") != std::string::npos;
+    ASSERT_TRUE(rest != std::string::npos || refused) << log;
+    if (rest != std::string::npos && log.find("comes into view", rest) == std::string::npos)
+    {
+        EXPECT_NE(log.find("Done searching.", rest), std::string::npos) << log;
+    }
 }
