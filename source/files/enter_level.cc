@@ -137,8 +137,8 @@ void gather_followers()
     if (accepted)
     {
         if (thralls > 0)
-            mprf_channel(MSGCH_PLAIN, "Your mindless thrall%s stay%s behind.", thralls > 1 ? "s" : "",
-                 thralls > 1 ? "" : "s");
+            mprf_channel(MSGCH_PLAIN, "Your mindless thrall%s stay%s behind.",
+                         thralls > 1 ? "s" : "", thralls > 1 ? "" : "s");
         level_id destination = current_level_id();
         if (you.game_direction == 0)
             destination.depth = 1;
@@ -213,9 +213,8 @@ static void close_gates_behind_the_orb()
         for (int y = 0; y < GYM; ++y)
         {
             const int feat = grd[x][y];
-            if (feat == DNGN_ENTER_HELL || feat == DNGN_ENTER_LABYRINTH
-                || feat == DNGN_ENTER_ABYSS || feat == DNGN_ENTER_PANDEMONIUM
-                || feat == DNGN_ENTER_PORTAL_VAULT)
+            if (feat == DNGN_ENTER_HELL || feat == DNGN_ENTER_LABYRINTH || feat == DNGN_ENTER_ABYSS
+                || feat == DNGN_ENTER_PANDEMONIUM || feat == DNGN_ENTER_PORTAL_VAULT)
             {
                 grd[x][y] = DNGN_STONE_ARCH;
                 env.markers.remove_markers_at(coord_def(x, y), MARKER_ANY);
@@ -470,20 +469,11 @@ void load_level_as_visitor(const level_id& level)
     update_player_los();
 }
 
-// Two ids name the same level when their kinds agree and, for a dungeon
-// level, their branches and depths too.
-static bool same_level(const level_id& a, const level_id& b)
-{
-    if (a.level_type != b.level_type)
-        return false;
-    return a.level_type != LEVEL_DUNGEON || (a.branch == b.branch && a.depth == b.depth);
-}
-
 bool run_on_level(const level_id& level, bool save_and_return, bool (*callback)())
 {
     ASSERT(is_existing_level(level));
     const level_id home = current_level_id();
-    const bool away = !same_level(level, home);
+    const bool away = level != home;
     if (away)
     {
         if (save_and_return)
@@ -516,7 +506,7 @@ bool run_on_every_level(bool (*callback)())
             id.branch = branch;
             id.depth = subdungeon_depth(branch, depth);
             id.level_type = LEVEL_DUNGEON;
-            if (is_existing_level(id) && !same_level(id, home) && run_on_level(id, false, callback))
+            if (is_existing_level(id) && id != home && run_on_level(id, false, callback))
                 result = true;
         }
     load_level_as_visitor(home);

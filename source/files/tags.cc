@@ -110,7 +110,7 @@ void marshall_tag_level_id(tag_writer& th, const level_id& id)
     marshall_byte(th, id.level_type);
 }
 
-void marshall_tag_level_pos(tag_writer& th, const level_pos& pos)
+void marshall_tag_level_pos(tag_writer& th, const level_position& pos)
 {
     marshall_long(th, pos.pos.x);
     marshall_long(th, pos.pos.y);
@@ -213,9 +213,9 @@ level_id unmarshall_tag_level_id(tag_reader& th)
     return id;
 }
 
-level_pos unmarshall_tag_level_pos(tag_reader& th)
+level_position unmarshall_tag_level_pos(tag_reader& th)
 {
-    level_pos pos;
+    level_position pos;
     pos.pos.x = unmarshall_long(th);
     pos.pos.y = unmarshall_long(th);
     pos.id = unmarshall_tag_level_id(th);

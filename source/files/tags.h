@@ -20,7 +20,7 @@
 #include "foundation/coord.h"
 
 struct level_id;
-struct level_pos;
+struct level_position;
 
 // A file writer or reader keeps no bytes of its own: everything goes
 // through the stdio stream's buffer at once (the unlocked byte calls, as a
@@ -230,7 +230,7 @@ void marshall_string(tag_writer& th, const std::string& data);
 void marshall_string16(tag_writer& th, const std::string& data, int limit = 0);
 void marshall_raw_bytes(tag_writer& th, const void* data, size_t count);
 void marshall_tag_level_id(tag_writer& th, const level_id& id);
-void marshall_tag_level_pos(tag_writer& th, const level_pos& pos);
+void marshall_tag_level_pos(tag_writer& th, const level_position& pos);
 
 inline unsigned char unmarshall_raw_byte(tag_reader& th) { return th.read_byte(); }
 inline int8_t unmarshall_byte(tag_reader& th) { return static_cast<int8_t>(th.read_byte()); }
@@ -239,7 +239,10 @@ inline int16_t unmarshall_short(tag_reader& th)
 {
     return static_cast<int16_t>(static_cast<uint16_t>(th.read_big_endian(2)));
 }
-inline int32_t unmarshall_long(tag_reader& th) { return static_cast<int32_t>(th.read_big_endian(4)); }
+inline int32_t unmarshall_long(tag_reader& th)
+{
+    return static_cast<int32_t>(th.read_big_endian(4));
+}
 float unmarshall_float(tag_reader& th);
 coord_def unmarshall_coord(tag_reader& th);
 std::string unmarshall_string(tag_reader& th);
@@ -250,7 +253,7 @@ std::string unmarshall_string16(tag_reader& th, int limit);
 int unmarshall_string16_buf(tag_reader& th, char* buf, int size);
 void unmarshall_bytes(tag_reader& th, void* dest, size_t count);
 level_id unmarshall_tag_level_id(tag_reader& th);
-level_pos unmarshall_tag_level_pos(tag_reader& th);
+level_position unmarshall_tag_level_pos(tag_reader& th);
 
 // Whole blocks to and from a file (finished tag bodies, version bytes).
 void marshall_bytes(FILE* file, const void* data, size_t count);

@@ -223,7 +223,6 @@ static item_record* corpse_underfoot(const delay_queue_entry& entry)
     return &item;
 }
 
-
 // Whether the action stays queued (the countdown goes on); false when the
 // check has ended this turn.
 static bool delay_checks_pass(delay_queue_entry& front)
@@ -427,9 +426,10 @@ static void continue_delay(delay_queue_entry& front)
 
 // The next command of a run or rest: a rest counts down and searches, a
 // run takes its step. A waiting key press halts both.
-// Interim: travel's steps are still to come; travel has no step to take.
 static command_type next_running_command(int type)
 {
+    // Interim: the per-turn travel step is still to come; travel has no
+    // step to take.
     if (type == DELAY_TRAVEL)
         return CMD_NO_CMD;
     if (key_waiting())
@@ -443,13 +443,13 @@ static command_type next_running_command(int type)
         decrement_run_count();
         if (vezaz_framework.needs_redraw())
             vezaz_framework.redraw();
-        if (!is_resting() && run.hp == you.hp && run.mp == you.mp)
+        if (!is_resting() && run.start_hp == you.hp && run.start_mp == you.mp)
             mpr("Done searching.");
         return CMD_MOVE_NOWHERE;
     }
     if (options.travel_delay > 0)
         delay_ms(options.travel_delay);
-    return static_cast<command_type>(direction_to_command(run.pos.x, run.pos.y));
+    return static_cast<command_type>(direction_to_command(run.target.x, run.target.y));
 }
 
 static void run_running_delay_turn()

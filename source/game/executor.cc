@@ -128,7 +128,7 @@ void start_running_if_safe(int direction, int mode)
     if (options.tutorial.event_pending[TEV_RUN_ADVICE] && mode == RUN_MODE_RUN)
         options.tutorial.event_pending[TEV_RUN_ADVICE] = false;
     if (check_player_safety(true))
-        start_running(you.run_info, direction, mode);
+        start_running(direction, mode);
 }
 
 bool mesmerised_cannot_move()

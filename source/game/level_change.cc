@@ -173,8 +173,9 @@ static void _update_travel_cache_down(const travel_knowledge& known)
         return;
     const level_id new_id = current_level_id();
     get_level_info(new_id).update();
-    get_level_info(known.old_id).update_stair(known.stair_pos, level_pos{new_id, you.pos()});
-    get_level_info(new_id).update_stair(you.pos(), level_pos{known.old_id, known.stair_pos}, true);
+    get_level_info(known.old_id).update_stair(known.stair_pos, level_position{new_id, you.pos()});
+    get_level_info(new_id).update_stair(you.pos(), level_position{known.old_id, known.stair_pos},
+                                        true);
 }
 
 static void _update_travel_cache_up(const travel_knowledge& known)
@@ -186,10 +187,11 @@ static void _update_travel_cache_up(const travel_knowledge& known)
     if (new_id.branch == BRANCH_MAIN_DUNGEON && known.old_id.branch == BRANCH_VESTIBULE_OF_HELL)
         get_level_info(known.old_id).clear_stairs_of_kind(DNGN_EXIT_HELL);
     else
-        get_level_info(known.old_id).update_stair(known.stair_pos, level_pos{new_id, you.pos()});
+        get_level_info(known.old_id)
+            .update_stair(known.stair_pos, level_position{new_id, you.pos()});
     if (new_id.branch != BRANCH_VESTIBULE_OF_HELL)
-        get_level_info(new_id).update_stair(you.pos(), level_pos{known.old_id, known.stair_pos},
-                                            true);
+        get_level_info(new_id).update_stair(you.pos(),
+                                            level_position{known.old_id, known.stair_pos}, true);
 }
 
 // A confused player may take the stairs (or the gate) the hard way.

@@ -13,14 +13,6 @@
 
 REVISION("$Rev: 1 $");
 
-// Kind 0 levels must agree on branch and depth; other kinds on the kind.
-static bool same_level(const level_id& a, const level_id& b)
-{
-    if (a.level_type != b.level_type)
-        return false;
-    return a.level_type != 0 || (a.branch == b.branch && a.depth == b.depth);
-}
-
 std::vector<std::string> map_def::tag_list() const
 {
     std::vector<std::string> pieces;
@@ -58,8 +50,7 @@ bool map_not_used(const map_def& map)
 {
     if (you.used_unique_map_names.count(map.name) || level_unique_map_names.count(map.name))
         return false;
-    return !has_any_tag(map, you.used_unique_map_tags)
-           && !has_any_tag(map, level_unique_map_tags);
+    return !has_any_tag(map, you.used_unique_map_tags) && !has_any_tag(map, level_unique_map_tags);
 }
 
 bool map_request::accepts(const map_def& map) const
@@ -67,14 +58,13 @@ bool map_request::accepts(const map_def& map) const
     switch (kind)
     {
     case MAP_REQUEST_PLACE:
-        return same_level(map.place, place) && !map.has_tag("layout") && map_layout_ok(map)
+        return map.place == place && !map.has_tag("layout") && map_layout_ok(map)
                && map_not_used(map);
     case MAP_REQUEST_DEPTH:
-        return map.is_minivault() == minivault && !map.place.is_valid()
-               && map.is_usable_in(place) && !map.has_tag_suffix("entry")
-               && !map.has_tag("pan") && !map.has_tag("unrand") && !map.has_tag("bazaar")
-               && !map.has_tag("layout") && (!layout_check || map_layout_ok(map))
-               && map_not_used(map);
+        return map.is_minivault() == minivault && !map.place.is_valid() && map.is_usable_in(place)
+               && !map.has_tag_suffix("entry") && !map.has_tag("pan") && !map.has_tag("unrand")
+               && !map.has_tag("bazaar") && !map.has_tag("layout")
+               && (!layout_check || map_layout_ok(map)) && map_not_used(map);
     case MAP_REQUEST_TAG:
         return map.has_tag(tag) && (!depth_check || !map.has_depth() || map.is_usable_in(place))
                && map_layout_ok(map) && map_not_used(map);
@@ -138,11 +128,10 @@ const map_def* choose_random_map(const map_request& request)
     }
 
     // Equal priorities keep list order, at any count.
-    std::stable_sort(chance_maps.begin(), chance_maps.end(),
-                     [](const chance_entry& a, const chance_entry& b) {
-                         return map_list[a.index].chance_priority
-                                > map_list[b.index].chance_priority;
-                     });
+    std::stable_sort(
+        chance_maps.begin(), chance_maps.end(),
+        [](const chance_entry& a, const chance_entry& b)
+        { return map_list[a.index].chance_priority > map_list[b.index].chance_priority; });
 
     const map_def* chosen = nullptr;
     for (const chance_entry& entry : chance_maps)
@@ -212,7 +201,7 @@ const map_def* random_map_in_depth(const level_id& place, bool minivault)
     request.place = place;
     request.minivault = minivault;
     request.depth_check = true;
-    request.layout_check = same_level(place, current_level_id());
+    request.layout_check = place == current_level_id();
     return choose_random_map(request);
 }
 

@@ -167,7 +167,10 @@ int mons_rarity_for_place(int type, const level_id& place)
 {
     if (place.level_type == LEVEL_ABYSS)
         return mons_abyss_rarity(type);
-    return branches[place.branch].mons_rarity_function(type);
+    // A special level unpacked from its place has no branch: the Dungeon's.
+    const int branch =
+        place.branch >= 0 && place.branch < NUM_BRANCHES ? place.branch : BRANCH_MAIN_DUNGEON;
+    return branches[branch].mons_rarity_function(type);
 }
 
 // Levels by display glyph and by a few fixed types, for the types that the

@@ -29,23 +29,6 @@
 
 REVISION("$Rev: 10470 $");
 
-unsigned short level_id_packed_place(const level_id& id)
-{
-    return get_packed_place(id.branch, id.depth, id.level_type);
-}
-
-level_id level_id_from_packed_place(unsigned short place)
-{
-    level_id id;
-    id.level_type = place_type(place);
-    if (id.level_type == 0)
-    {
-        id.branch = place_branch(place);
-        id.depth = place_depth(place);
-    }
-    return id;
-}
-
 bool is_stair_or_gate(dungeon_feature_type feat)
 {
     // Interim: see the header.
@@ -61,212 +44,6 @@ bool is_traversable(int feat)
     if (feat == DNGN_CLOSED_DOOR)
         return true;
     return !grid_is_solid(feat) && feat != DNGN_DEEP_WATER && feat != DNGN_LAVA;
-}
-
-int level_id::absolute_depth() const
-{
-    switch (level_type)
-    {
-    case LEVEL_DUNGEON:
-        return branch_absolute_depth(branch, depth);
-    case LEVEL_ABYSS:
-        return 51;
-    case LEVEL_PANDEMONIUM:
-        return 52;
-    default:
-        return you.your_level;
-    }
-}
-
-std::string level_text(const level_id& id, bool long_name, bool with_number)
-{
-    // Interim: see the header.
-    return place_name(get_packed_place(id.branch, id.depth, id.level_type), long_name, with_number);
-}
-
-level_id parse_level_id(const std::string& text)
-{
-    const std::string spec = trimmed_string(text);
-    level_id id;
-    const std::string::size_type colon = spec.find(':');
-    if (colon == std::string::npos)
-    {
-        const level_kind_type kind = str_to_level_area_type(spec);
-        if (kind == LEVEL_DUNGEON)
-            throw make_stringf("Invalid level kind \"%s\" in spec \"%s\"", spec.c_str(),
-                               spec.c_str());
-        id.level_type = kind;
-        id.branch = BRANCH_MAIN_DUNGEON;
-        return id;
-    }
-    const std::string branch_name = spec.substr(0, colon);
-    const branch_type branch = branch_by_name(branch_name);
-    if (branch == NUM_BRANCHES)
-        throw make_stringf("Invalid branch \"%s\" in spec \"%s\"", branch_name.c_str(),
-                           spec.c_str());
-    const std::string depth_text = trimmed_string(spec.substr(colon + 1));
-    char* end = nullptr;
-    const long depth = strtol(depth_text.c_str(), &end, 10);
-    if (depth_text.empty() || *end || depth < 1 || depth > branches[branch].depth)
-        throw make_stringf("Invalid depth for %s in spec \"%s\"", branch_name.c_str(),
-                           spec.c_str());
-    id.branch = branch;
-    id.depth = static_cast<int>(depth);
-    return id;
-}
-
-level_id current_level_id()
-{
-    level_id id;
-    id.branch = you.branch;
-    // The depth within the branch, from the player's absolute depth.
-    id.depth = player_branch_depth();
-    id.level_type = you.level_type;
-    return id;
-}
-
-// Interim: see the header.
-static std::map<level_pos, level_id> noted_stair_destinations;
-
-level_id stair_destination_level(const coord_def& pos)
-{
-    const auto it = noted_stair_destinations.find(level_pos{current_level_id(), pos});
-    if (it != noted_stair_destinations.end())
-        return it->second;
-    // What taking the stairs taught the travel cache.
-    const auto level = travel_cache.find(current_level_id());
-    if (level == travel_cache.end())
-        return level_id();
-    const stair_info* stair = level->second.stair_at(pos);
-    return stair ? stair->destination.id : level_id();
-}
-
-void note_stair_destination(const coord_def& pos, const level_id& destination)
-{
-    noted_stair_destinations[level_pos{current_level_id(), pos}] = destination;
-}
-
-void forget_stair_destinations() { noted_stair_destinations.clear(); }
-
-void runrest::initialise()
-{
-    runmode = 0;
-    mp = 0;
-    hp = 0;
-    pos.reset();
-}
-
-int run_feature_class(int feat)
-{
-    if (feat == DNGN_FLOOR || feat == DNGN_FLOOR_SPECIAL || feat == DNGN_FLOOR_RESERVED
-        || feat == DNGN_UNDISCOVERED_TRAP)
-    {
-        return DNGN_FLOOR;
-    }
-    if (feat == DNGN_SECRET_DOOR || is_wall_feature(feat))
-        return DNGN_ROCK_WALL;
-    return feat;
-}
-
-const char* run_mode_name(int mode)
-{
-    switch (mode)
-    {
-    case -1:
-        return "travel";
-    case -2:
-        return "explore";
-    case -3:
-        return "explore_greedy";
-    case -4:
-        return "intertravel";
-    default:
-        return mode > 0 ? "run" : "";
-    }
-}
-
-// The feature class of a cell, walls beyond the map's edge.
-static int run_class_at(const coord_def& cell)
-{
-    return in_bounds(cell) ? run_feature_class(grd(cell)) : DNGN_ROCK_WALL;
-}
-
-void runrest::set_check(int index, int direction)
-{
-    ASSERT(index >= 0 && index < 3);
-    ASSERT(direction >= 0 && direction <= 7);
-    const coord_def step = compass_directions[direction];
-    run_checks[index].grid = run_class_at(you.pos() + step);
-    run_checks[index].dx = step.x;
-    run_checks[index].dy = step.y;
-}
-
-bool runrest::surroundings_changed() const
-{
-    const coord_def ahead = you.pos() + pos;
-    if (in_bounds(ahead) && (cgrid(ahead) != NO_CLOUD || monster_at(ahead)))
-        return true;
-    for (const run_check& check : run_checks)
-        if (run_class_at(you.pos() + coord_def(check.dx, check.dy)) != check.grid)
-            return true;
-    return false;
-}
-
-void runrest::stop()
-{
-    const bool need_redraw = runmode > 0 || (runmode < 0 && options.travel_delay == -1);
-    // Without an interpreter no user hook can be defined.
-    if (runmode != 0 && ylua.has_state())
-        ylua.lua_call_signature("ch_stop_running", "s", run_mode_name(runmode));
-    runmode = 0;
-    // The mode is 0 first, so the action's own stop does not halt again.
-    // Running never stacks on top of another action: when the current one
-    // is something else, a run queued behind it is being dropped by that
-    // action's own stop, which goes on without a second one.
-    if (delay_queue_nonempty() && is_running_delay(current_delay_type()))
-        abort_current_delay();
-    if (need_redraw)
-        redraw_dungeon_view(true, false);
-}
-
-int running_mode() { return you.run_info.runmode; }
-
-void halt_running() { you.run_info.stop(); }
-
-void set_run_mode(int mode) { you.run_info.runmode = mode; }
-
-bool is_resting() { return you.run_info.runmode > 0 && you.run_info.pos.origin(); }
-
-void decrement_run_count()
-{
-    if (you.run_info.runmode > 0)
-        --you.run_info.runmode;
-}
-
-int direction_to_command(int dx, int dy)
-{
-    static const command_type by_step[3][3] = {
-        // dy -1, 0, 1 for each dx -1, 0, 1
-        {CMD_MOVE_UP_LEFT, CMD_MOVE_LEFT, CMD_MOVE_DOWN_LEFT},
-        {CMD_MOVE_UP, CMD_NO_CMD, CMD_MOVE_DOWN},
-        {CMD_MOVE_UP_RIGHT, CMD_MOVE_RIGHT, CMD_MOVE_DOWN_RIGHT},
-    };
-    ASSERT(dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1);
-    if (dx == 0 && dy == 0)
-        return you.run_info.runmode == -3 ? CMD_INSPECT_FLOOR : CMD_NO_CMD;
-    return by_step[dx + 1][dy + 1];
-}
-
-bool check_stop_running()
-{
-    runrest& run = you.run_info;
-    // The first step of a run (mode 2) is never refused.
-    if (run.runmode > 0 && run.runmode != 2 && run.surroundings_changed())
-    {
-        run.stop();
-        return true;
-    }
-    return false;
 }
 
 std::string stash_annotate_item(const item_record& item)
@@ -328,7 +105,12 @@ bool is_stair(dungeon_feature_type feat)
 
 bool stair_destination_known(const coord_def& pos)
 {
-    return stair_destination_level(pos).depth != -1; // Interim: see the header.
+    // Interim: see the header.
+    const auto level = travel_cache.find(current_level_id());
+    if (level == travel_cache.end())
+        return false;
+    const stair_info* stair = level->second.stair_at(pos);
+    return stair && stair->destination_known();
 }
 
 bool is_excluded(const coord_def&)
@@ -420,6 +202,11 @@ void start_explore(bool greedy)
     last_explore_call.greedy = greedy;
 }
 
+void forget_recent_moves()
+{
+    // Interim: see the header.
+}
+
 void explore_pickup(int picked, int refused)
 {
     // Interim: see the header.
@@ -428,35 +215,11 @@ void explore_pickup(int picked, int refused)
     last_explore_call.refused = refused;
 }
 
-void start_running(runrest& run, int direction, int mode)
-{
-    ASSERT(direction >= 0 && direction <= 8);
-    run.hp = you.hp;
-    run.mp = you.mp;
-    if (direction == 8)
-    {
-        run.pos.reset();
-        run.runmode = mode;
-    }
-    else
-    {
-        ASSERT(direction >= 0 && direction <= 7);
-        run.runmode = mode;
-        run.pos = compass_directions[direction];
-        run.set_check(0, (direction + 7) % 8);
-        run.set_check(1, direction);
-        run.set_check(2, (direction + 1) % 8);
-    }
-    queue_delay(mode == 100 ? DELAY_REST : DELAY_RUN, 1, 0, 0);
-}
-
 void start_translevel_travel(bool prompt)
 {
     // Interim: see the header.
     note_interim_call("start_translevel_travel(" + std::to_string(prompt) + ")");
 }
-
-bool is_ordinary_level() { return you.level_type == LEVEL_DUNGEON; }
 
 void assign_waypoint(int x, int y)
 {
@@ -488,28 +251,11 @@ void order_travel_features(std::vector<coord_def>& features)
     // Interim: see the header.
     const coord_def origin = you.pos();
     std::stable_sort(features.begin(), features.end(),
-                     [&origin](const coord_def& a, const coord_def& b) {
+                     [&origin](const coord_def& a, const coord_def& b)
+                     {
                          const int da = grid_distance(a, origin), db = grid_distance(b, origin);
                          if (da != db)
                              return da < db;
                          return a.y != b.y ? a.y < b.y : a.x < b.x;
                      });
-}
-
-
-// Interim: see the header.
-void marshall_level_id(tag_writer& th, const level_id& id)
-{
-    marshall_short(th, id.branch);
-    marshall_short(th, id.depth);
-    marshall_short(th, id.level_type);
-}
-
-level_id unmarshall_level_id(tag_reader& th)
-{
-    level_id id;
-    id.branch = unmarshall_short(th);
-    id.depth = unmarshall_short(th);
-    id.level_type = unmarshall_short(th);
-    return id;
 }

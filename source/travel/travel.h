@@ -6,6 +6,8 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "travel/level_id.h"
+#include "travel/run_state.h"
 #include "travel/travel_pathfind.h"
 
 struct monsters;
@@ -43,152 +45,11 @@ bool is_travelsafe_square(const coord_def& c, bool ignore_danger = false,
 // fixed classes of is_traversable already keep deep water and lava out).
 void set_travel_terrain_for_player(bool adapt);
 
-// One level of the game: a branch and a depth in it (1-based), or a level of
-// a special kind.
-// Interim: the fields and their ordering only; names, packing and the saved
-// form are still to come.
-struct level_id
-{
-    int branch = 0;
-    int depth = -1;
-    int level_type = 0;
-
-    // The 0-based depth across the dungeon: the branch table's for a
-    // dungeon level, 51 for the Abyss, 52 for Pandemonium, the player's
-    // own for the other kinds.
-    int absolute_depth() const;
-    // Names a level: a special kind, or a branch and a depth.
-    bool is_valid() const { return level_type != 0 || (branch != 20 && depth != -1); }
-
-    bool operator==(const level_id& o) const
-    {
-        return branch == o.branch && depth == o.depth && level_type == o.level_type;
-    }
-    bool operator<(const level_id& o) const
-    {
-        if (branch != o.branch)
-            return branch < o.branch;
-        if (depth != o.depth)
-            return depth < o.depth;
-        return level_type < o.level_type;
-    }
-};
-
-// A level and a cell on it, ordered by the level and then by x, then y.
-struct level_pos
-{
-    level_id id;
-    coord_def pos = coord_def(-1, -1);
-
-    bool operator==(const level_pos& o) const { return id == o.id && pos == o.pos; }
-    bool operator<(const level_pos& o) const
-    {
-        if (!(id == o.id))
-            return id < o.id;
-        return pos.x < o.pos.x || (pos.x == o.pos.x && pos.y < o.pos.y);
-    }
-};
-
-// The player's branch, the depth within that branch and the level kind.
-level_id current_level_id();
-
-class tag_writer;
-class tag_reader;
-// Interim: the saved form of a level until travel's own records land: the
-// branch, the depth and the level type as three shorts.
-void marshall_level_id(tag_writer& th, const level_id& id);
-level_id unmarshall_level_id(tag_reader& th);
-// A level to and from its 16-bit place code; a special kind comes back with
-// branch 0 and depth -1.
-unsigned short level_id_packed_place(const level_id& id);
-level_id level_id_from_packed_place(unsigned short place);
-
-// The level of a level text: a branch abbreviation, a colon and a depth
-// ("D:3", "Lair:1"), or the name of a level kind ("Abyss", "Pan"). Throws
-// the error text as a std::string for anything else.
-// Interim: the depth is read as a plain number; the other forms of the
-// level-id parser (a branch alone, "$" for the bottom) are still to come.
-level_id parse_level_id(const std::string& text);
-
-// The place name of a level: "Level 3 of the Dungeon" or "D:3" (with the
-// depth number), "the Dungeon" or "D" (without).
-// Interim: the names of the place code; travel's level names are still to
-// come.
-std::string level_text(const level_id& id, bool long_name, bool with_number);
-
-// The level at the other end of the stairs on the cell of the current level,
-// as travel knows it; a level_id of depth -1 when it is not known.
-// Interim: the destinations noted below come first, then what the travel
-// cache learned by taking the stairs; neither is saved yet.
-level_id stair_destination_level(const coord_def& pos);
-// Interim: records where the stairs on a cell of the current level lead (the
-// travel cache will learn it by taking them), and forgets every record.
-void note_stair_destination(const coord_def& pos, const level_id& destination);
-void forget_stair_destinations();
-
-// The state of running, resting, travelling and exploring, held by the
-// player record. A positive mode is a count: a rest starts at 100 and
-// counts down each turn, a run starts at 2 and becomes 1 after its first
-// step. A negative mode is travel (-1), explore (-2, -3) or travel between
-// levels (-4). `pos` is the run's step (0, 0 for a rest); `hp` and `mp` are
-// the player's when it started. Each check holds the feature class of a
-// cell ahead (ahead-left, ahead, ahead-right) and its offset, so a run goes
-// on only while the cells ahead look as they did.
-struct run_check
-{
-    int grid = 0;
-    int dx = 0;
-    int dy = 0;
-};
-
-struct runrest
-{
-    int runmode = 0;
-    int mp = 0;
-    int hp = 0;
-    coord_def pos;
-    run_check run_checks[3];
-
-    void initialise();
-    // Fills one check (0..2) from the cell in the direction (0..7).
-    void set_check(int index, int direction);
-    // The cell ahead holds a cloud or a monster, or a cell of a check
-    // changed its class.
-    bool surroundings_changed() const;
-    // Ends whatever runs: the Lua stop hook, the mode 0, the multi-turn
-    // action aborted, the view redrawn where it was not kept up.
-    void stop();
-};
-
-// Floors and undiscovered traps are one class, the walls and secret doors
-// another; every other feature is its own.
-int run_feature_class(int feat);
-// The run mode's name for the Lua hooks ("run", "travel", ...; "" for none).
-const char* run_mode_name(int mode);
-// Resting: a positive count and no direction.
-bool is_resting();
-// A rest or run counts down by one.
-void decrement_run_count();
-// The movement command of a step (dx, dy each -1..1); (0, 0) is a floor
-// inspection during greedy explore, else no command.
-int direction_to_command(int dx, int dy);
-
 // Marks the features that travel may cross as traversable again, undoing the
 // "travel_avoid_terrain" option (travel_terrain.cc).
 // Interim: the travel terrain table is still to come; only the features that
 // options forbade are forgotten.
 void init_travel_terrain();
-
-// The running mode of the run record: 0 not running, above 0 a run or rest,
-// -1 travel, -2 and -3 exploring, -4 travelling between levels.
-int running_mode();
-void halt_running();
-// Sets the running mode (a run starts at 2 and becomes 1 after its first
-// step).
-void set_run_mode(int mode);
-// Before a step of a run: true, with the run stopped, when the surroundings
-// changed since it started (never before the first step).
-bool check_stop_running();
 
 // Staircases, escape hatches, the gates of Hell and its branches, and the
 // branch entrances and returns.
@@ -215,8 +76,8 @@ struct travel_start_call
 extern travel_start_call last_travel_start;
 
 // Travel knows where the staircase on the cell of the current level leads.
-// Interim: whatever stair_destination_level knows, until the travel cache
-// exists.
+// Interim: what taking the stairs taught the travel cache, read from its
+// stair records; its own query is still to come.
 bool stair_destination_known(const coord_def& pos);
 // The cell lies inside a travel exclusion, or is the centre of one.
 // Interim: travel does not avoid exclusions yet; only the centres set by
@@ -259,6 +120,10 @@ void start_explore(bool greedy);
 // Interim: the call is only recorded in `last_explore_call`.
 void explore_pickup(int picked, int refused);
 
+// Clears auto-explore's memory of its recent moves.
+// Interim: auto-explore keeps no such memory yet; nothing to clear.
+void forget_recent_moves();
+
 // Interim: the calls of the two above, until exploring exists.
 struct explore_call
 {
@@ -270,16 +135,9 @@ struct explore_call
 };
 extern explore_call last_explore_call;
 
-// Starts running in a direction of `compass_directions` (8: resting in
-// place) in the run mode (2 a run, 100 a rest), and queues the multi-turn
-// action that carries it on.
-void start_running(runrest& run, int direction, int mode);
 // Starts travel to another level (`prompt`: ask for the destination).
 // Interim: the call is only noted in the interim call log.
 void start_translevel_travel(bool prompt);
-// The player stands on an ordinary dungeon level (not the Abyss,
-// Pandemonium, a labyrinth or a portal vault).
-bool is_ordinary_level();
 // Sets a waypoint at the cell (-1, -1: the player's, asking for its number).
 // Interim: waypoints are still to come; the call is only noted in the
 // interim call log.

@@ -57,7 +57,8 @@ void level_travel_info::update()
     stairs = found;
 }
 
-void level_travel_info::update_stair(const coord_def& pos, const level_pos& destination, bool guess)
+void level_travel_info::update_stair(const coord_def& pos, const level_position& destination,
+                                     bool guess)
 {
     stair_info* stair = stair_at(pos);
     if (!stair)
@@ -79,7 +80,7 @@ void level_travel_info::clear_stairs_of_kind(dungeon_feature_type feat)
     for (stair_info& stair : stairs)
         if (stair.feature == feat)
         {
-            stair.destination = level_pos();
+            stair.destination = level_position();
             stair.guessed = true;
         }
 }

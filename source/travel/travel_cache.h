@@ -15,7 +15,7 @@ struct stair_info
     coord_def position;
     dungeon_feature_type feature = DNGN_UNSEEN;
     // The level and cell at the other end; an id of depth -1 when unknown.
-    level_pos destination;
+    level_position destination;
     // The destination is only assumed (the stair the player arrived on is
     // taken to lead back where they came from), never observed.
     bool guessed = false;
@@ -37,7 +37,8 @@ public:
     void update();
     // Records where the stair on the cell leads. A guess never replaces a
     // destination already known; a stair not yet recorded is added.
-    void update_stair(const coord_def& stair, const level_pos& destination, bool guess = false);
+    void update_stair(const coord_def& stair, const level_position& destination,
+                      bool guess = false);
     // Forgets the destinations of every stair of the feature, which are then
     // only guessed.
     void clear_stairs_of_kind(dungeon_feature_type feat);

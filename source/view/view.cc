@@ -41,7 +41,6 @@
 
 REVISION("$Rev: 10454 $");
 
-
 // The show position of a map cell (the player at the centre).
 static coord_def _show_position(const coord_def& cell)
 {
@@ -166,16 +165,13 @@ void show_monsters_in_view(bool do_updates)
     }
 }
 
-// The player's rest: a positive run count without a direction.
-static bool _player_resting() { return you.run_info.runmode > 0 && you.run_info.pos.origin(); }
-
 // Whether the tiles of this redraw go to the front end: not while the
 // player rests, runs with a negative "travel_delay", or sleeps.
 static bool _redraw_is_drawn()
 {
-    if (_player_resting())
+    if (is_resting())
         return false;
-    if (you.run_info.runmode != 0 && options.travel_delay < 0)
+    if (you.run_info.mode != 0 && options.travel_delay < 0)
         return false;
     return !you.asleep();
 }
@@ -377,10 +373,7 @@ bool view_update()
     return false;
 }
 
-bool flush_deferred_redraw()
-{
-    return view_update();
-}
+bool flush_deferred_redraw() { return view_update(); }
 
 void update_view_cell(const coord_def& cell)
 {

@@ -359,7 +359,7 @@ void net_trap_catches_monster(monsters& mon, const beam& net)
     }
 }
 
-level_id shaft_destination_of(const level_pos& where)
+level_id shaft_destination_of(const level_position& where)
 {
     level_id lid = where.id;
     if (lid.level_type != LEVEL_DUNGEON)
@@ -385,7 +385,7 @@ void handle_items_on_shaft(const coord_def& where, bool open_shaft)
     const level_id here = current_level_id();
     if (!shaft_allowed_here(here))
         return;
-    const level_id dest = shaft_destination_of(level_pos{here, where});
+    const level_id dest = shaft_destination_of(level_position{here, where});
     if (dest == here)
         return;
     int link = igrd(where);

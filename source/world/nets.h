@@ -37,7 +37,7 @@ void net_trap_catches_monster(monsters& mon, const beam& net);
 
 // Where a shaft on the cell of the level leads: one to three levels down by
 // the cell's coordinates, never past the branch's bottom.
-level_id shaft_destination_of(const level_pos& where);
+level_id shaft_destination_of(const level_position& where);
 // Makes the items on a shaft's cell fall to the shaft's destination; with
 // `open_shaft` the shaft shows itself when the player has seen the cell.
 void handle_items_on_shaft(const coord_def& where, bool open_shaft);

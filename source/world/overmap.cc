@@ -25,12 +25,12 @@
 REVISION("$Rev: 10470 $");
 
 std::map<branch_type, level_id> known_branch_entries;
-std::map<level_pos, int> known_shops;
-std::map<level_pos, god_type> known_altars;
-std::map<level_pos, portal_kind> known_portals;
-std::map<level_pos, std::string> known_vault_names;
-std::map<level_pos, std::string> known_vault_notes;
-std::map<level_pos, uint8_t> known_vault_colours;
+std::map<level_position, int> known_shops;
+std::map<level_position, god_type> known_altars;
+std::map<level_position, portal_kind> known_portals;
+std::map<level_position, std::string> known_vault_names;
+std::map<level_position, std::string> known_vault_notes;
+std::map<level_position, uint8_t> known_vault_colours;
 
 constexpr int NUM_SHOP_TYPES = 12;
 
@@ -102,7 +102,7 @@ static int branch_entered_by(int feature)
 }
 
 static void record_portal_vault(dungeon_feature_type feature, const coord_def& pos,
-                                const level_pos& where)
+                                const level_position& where)
 {
     const map_markers& markers = env.markers;
     std::string name = markers.marker_property_at(pos, MARKER_ANY, "overmap");
@@ -134,7 +134,7 @@ void seen_notable_thing(dungeon_feature_type feature, const coord_def& pos)
         return;
 
     const level_id here = current_level_id();
-    const level_pos where{here, pos};
+    const level_position where{here, pos};
 
     if (const int god = altar_feature_god(feature))
         known_altars[where] = static_cast<god_type>(god);
@@ -157,7 +157,7 @@ void seen_notable_thing(dungeon_feature_type feature, const coord_def& pos)
         known_portals[where] = kind;
 }
 
-bool forget_notable_feature(const level_pos& where)
+bool forget_notable_feature(const level_position& where)
 {
     if (known_portals.erase(where))
         return true;
@@ -182,7 +182,8 @@ bool forget_notable_feature(const level_pos& where)
 }
 
 template <typename V>
-static void move_entry(std::map<level_pos, V>& table, const level_pos& from, const level_pos& to)
+static void move_entry(std::map<level_position, V>& table, const level_position& from,
+                       const level_position& to)
 {
     auto it = table.find(from);
     if (it == table.end())
@@ -201,8 +202,8 @@ bool transfer_notable_feature(const coord_def& orig, const coord_def& dest)
         return false;
 
     const level_id here = current_level_id();
-    const level_pos from{here, orig};
-    const level_pos to{here, dest};
+    const level_position from{here, orig};
+    const level_position to{here, dest};
     move_entry(known_shops, from, to);
     move_entry(known_altars, from, to);
     move_entry(known_portals, from, to);
@@ -260,7 +261,7 @@ static std::string branches_section()
 static std::string altars_section()
 {
     // The Ecumenical Temple's altars are its whole point: not listed.
-    std::map<level_pos, god_type> altars;
+    std::map<level_position, god_type> altars;
     for (const auto& entry : known_altars)
         if (entry.first.id.branch != BRANCH_ECUMENICAL_TEMPLE)
             altars.insert(entry);
@@ -374,7 +375,7 @@ static std::string portal_list()
     return out;
 }
 
-static std::string lookup_note(const level_pos& where)
+static std::string lookup_note(const level_position& where)
 {
     const auto it = known_vault_notes.find(where);
     return it == known_vault_notes.end() ? "" : escaped(it->second);
@@ -503,9 +504,9 @@ static level_id read_level_id(tag_reader& th)
     return id;
 }
 
-static level_pos read_level_pos(tag_reader& th)
+static level_position read_level_pos(tag_reader& th)
 {
-    const level_pos where = unmarshall_tag_level_pos(th);
+    const level_position where = unmarshall_tag_level_pos(th);
     if (!valid_dungeon_level(where.id) || !in_bounds(where.pos))
         th.mark_damaged();
     return where;

@@ -32,12 +32,12 @@ enum portal_kind
 // Only dungeon-kind levels are ever recorded. The tables live for the whole
 // run; a new game or a loaded one starts from clear_overview.
 extern std::map<branch_type, level_id> known_branch_entries;
-extern std::map<level_pos, int> known_shops; // shop type 0..11
-extern std::map<level_pos, god_type> known_altars;
-extern std::map<level_pos, portal_kind> known_portals;
-extern std::map<level_pos, std::string> known_vault_names;
-extern std::map<level_pos, std::string> known_vault_notes; // may be empty
-extern std::map<level_pos, uint8_t> known_vault_colours;
+extern std::map<level_position, int> known_shops; // shop type 0..11
+extern std::map<level_position, god_type> known_altars;
+extern std::map<level_position, portal_kind> known_portals;
+extern std::map<level_position, std::string> known_vault_names;
+extern std::map<level_position, std::string> known_vault_notes; // may be empty
+extern std::map<level_position, uint8_t> known_vault_colours;
 
 // The portal kind of a feature: the labyrinth, Hell, Abyss and Pandemonium
 // entrances; PK_NONE for the rest.
@@ -50,7 +50,7 @@ std::string shop_glyph(int shop_type);
 // "player_los" event at the cell on every kind of level.
 void seen_notable_thing(dungeon_feature_type feature, const coord_def& pos);
 // Whether an entry was removed.
-bool forget_notable_feature(const level_pos& where);
+bool forget_notable_feature(const level_position& where);
 // Moves the entries of a notable cell of the current level to another cell
 // (feature swaps); dest must not hold notable terrain. Whether orig was
 // notable.

@@ -38,9 +38,9 @@ static bool has_marker(const coord_def& pos)
     return env.markers.find_marker(pos, MARKER_ANY) != nullptr;
 }
 
-static level_pos place_here(const coord_def& pos)
+static level_position place_here(const coord_def& pos)
 {
-    level_pos p;
+    level_position p;
     p.id = current_level_id();
     p.pos = pos;
     return p;
@@ -430,7 +430,8 @@ void announce_feature_move(const coord_def& from, const coord_def& to)
 {
     const bool sees_from = player_sees_cell(from);
     const bool sees_to = player_sees_cell(to);
-    const std::string name = describe_feature_at(to, false, sees_from ? DESC_CAP_THE : DESC_CAP_A, false, false);
+    const std::string name =
+        describe_feature_at(to, false, sees_from ? DESC_CAP_THE : DESC_CAP_A, false, false);
     const std::string word = feature_preposition(grd(to), false, nullptr);
     const std::string party_from = party_at(from);
     const std::string party_to = party_at(to);

@@ -361,7 +361,7 @@ bool shaft_allowed_here(const level_id& place)
 
 level_id shaft_destination_at(const coord_def& where)
 {
-    return shaft_destination_of(level_pos{current_level_id(), where});
+    return shaft_destination_of(level_position{current_level_id(), where});
 }
 
 int trap_type_from_name(const std::string& name)

@@ -104,9 +104,9 @@ protected:
         branches[BRANCH_SWAMP].branch_flags = BFLAG_ISLANDED | BFLAG_HAS_ORB;
         existing_levels = {level(BRANCH_MAIN_DUNGEON, 1), level(BRANCH_LAIR, 3)};
         known_branch_entries[BRANCH_LAIR] = level(BRANCH_MAIN_DUNGEON, 11);
-        known_altars[level_pos{level(BRANCH_MAIN_DUNGEON, 2), coord_def(10, 11)}] = GOD_ZIN;
-        known_vault_names[level_pos{level(BRANCH_MAIN_DUNGEON, 3), coord_def(5, 6)}] = "sewer";
-        known_vault_colours[level_pos{level(BRANCH_MAIN_DUNGEON, 3), coord_def(5, 6)}] = 200;
+        known_altars[level_position{level(BRANCH_MAIN_DUNGEON, 2), coord_def(10, 11)}] = GOD_ZIN;
+        known_vault_names[level_position{level(BRANCH_MAIN_DUNGEON, 3), coord_def(5, 6)}] = "sewer";
+        known_vault_colours[level_position{level(BRANCH_MAIN_DUNGEON, 3), coord_def(5, 6)}] = 200;
         store_level_annotation("careful", level(BRANCH_MAIN_DUNGEON, 4));
         you.global_statistics = visited(-1, -1, 3);
         you.branch_statistics[BRANCH_SWAMP] = visited(LEVEL_DUNGEON, BRANCH_SWAMP, 2);

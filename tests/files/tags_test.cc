@@ -60,7 +60,7 @@ TEST(Encoding, PrimitivesWriteTheirBytesHighFirst)
     id.level_type = 1;
     EXPECT_EQ(written([&](tag_writer& w) { marshall_tag_level_id(w, id); }),
               bytes({3, 0, 0, 0, 7, 1}));
-    level_pos pos;
+    level_position pos;
     pos.id = id;
     pos.pos = coord_def(2, -1);
     EXPECT_EQ(written([&](tag_writer& w) { marshall_tag_level_pos(w, pos); }),
@@ -69,7 +69,7 @@ TEST(Encoding, PrimitivesWriteTheirBytesHighFirst)
 
 TEST(Encoding, EveryPrimitiveRoundTripsThroughFileAndVector)
 {
-    level_pos pos;
+    level_position pos;
     pos.id.branch = -2;
     pos.id.depth = 123456;
     pos.id.level_type = 4;

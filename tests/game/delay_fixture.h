@@ -56,7 +56,7 @@ protected:
         you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 0;
         you.experience = saved_experience;
         you.experience_level = saved_level;
-        you.run_info.runmode = 0;
+        you.run_info.mode = 0;
         clear_message_history();
         TileLevelTest::TearDown();
     }

@@ -547,7 +547,7 @@ TEST_F(ExecutorTest, RunsFollowACorridorAndStopWhereItChanges)
         execute_command(d.cmd);
         EXPECT_EQ(current_delay_type(), DELAY_RUN) << d.cmd;
         EXPECT_EQ(running_mode(), 2) << d.cmd;
-        EXPECT_EQ(you.run_info.pos, d.step) << d.cmd;
+        EXPECT_EQ(you.run_info.target, d.step) << d.cmd;
         halt_running();
         EXPECT_FALSE(delay_queue_nonempty()) << d.cmd;
     }

@@ -191,14 +191,15 @@ TEST_F(InterruptTest, PendingActionsAreDroppedOrTheWholeQueueStops)
     EXPECT_EQ(queue_types(), "armour_on");
 
     // A run behind a butchering: the monster that stops the run stops all.
-    you.run_info.runmode = 1;
+    you.run_info.mode = 1;
     you.delay_queue = {{DELAY_BUTCHER, 3, 7, 200, true}, {DELAY_RUN, 1, 0, 0, false}};
     EXPECT_TRUE(interrupt_delays(AI_SEE_MONSTER));
     EXPECT_FALSE(delay_queue_nonempty());
     EXPECT_EQ(said(), "You stop butchering the corpse.");
 
     // Nothing stops: nothing changes.
-    you.delay_queue = {{DELAY_WEAPON_SWAP, 1, 0, 0, true}, {DELAY_ASCENDING_STAIRS, 1, 0, 0, false}};
+    you.delay_queue = {{DELAY_WEAPON_SWAP, 1, 0, 0, true},
+                       {DELAY_ASCENDING_STAIRS, 1, 0, 0, false}};
     EXPECT_FALSE(interrupt_delays(AI_HP_LOSS));
     EXPECT_EQ(queue_types(), "weapon_swap,ascending_stairs");
 }
@@ -231,7 +232,7 @@ TEST_F(InterruptTest, LuaHooksHaveTheirSay)
                                      "function ch_stop_run(mon) return false end\n"
                                      "function c_interrupt_macro(kind, arg)\n"
                                      "  return kind ~= 'message' end"));
-    you.run_info.runmode = 1;
+    you.run_info.mode = 1;
     monsters& mon = goblin(you.pos() + coord_def(3, 0));
     interrupt_argument seen;
     seen.kind = INTERRUPT_DATA_MONSTER;

@@ -42,7 +42,6 @@ protected:
         newly_built() = true;
         arrival() = coord_def(20, 20);
         travel_cache.clear();
-        forget_stair_destinations();
         annotations_by_level.clear();
         clear_interim_calls();
         note_list.clear();
@@ -56,7 +55,6 @@ protected:
     {
         level_loader = enter_level;
         travel_cache.clear();
-        forget_stair_destinations();
         annotations_by_level.clear();
         clear_interim_calls();
         note_list.clear();

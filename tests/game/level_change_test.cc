@@ -740,6 +740,7 @@ TEST_F(LevelChangeTest, TheTravelCacheLearnsBothEndsOfTheStairs)
     EXPECT_EQ(down, back->destination.pos);
     EXPECT_TRUE(back->guessed);
     // The stairs now know where they lead.
+    EXPECT_TRUE(stair_destination_known(you.pos()));
     EXPECT_EQ(dungeon_level(3), stair_destination_level(you.pos()));
 
     // Going back up confirms the guess.
@@ -763,7 +764,7 @@ TEST_F(LevelChangeTest, LeavingTheVestibuleForgetsWhereItsExitsLead)
     stand_on(DNGN_EXIT_HELL);
     level_travel_info& vestibule = get_level_info(dungeon_level(1, BRANCH_VESTIBULE_OF_HELL));
     vestibule.update();
-    vestibule.update_stair(you.pos(), level_pos{dungeon_level(15), coord_def(5, 5)});
+    vestibule.update_stair(you.pos(), level_position{dungeon_level(15), coord_def(5, 5)});
     go_upstairs(0, 0);
     const stair_info* exit = vestibule.stair_at(coord_def(40, 35));
     ASSERT_NE(nullptr, exit);
@@ -874,6 +875,7 @@ TEST_F(StairsGameTest, TheStairsTakeThePlayerDownAndBackUp)
     EXPECT_EQ(down_stairs, you.pos());
     EXPECT_TRUE(has(stored_texts(), "You climb upwards.\n"));
     // Both ends are known now.
+    EXPECT_TRUE(stair_destination_known(you.pos()));
     EXPECT_EQ(dungeon_level(3), stair_destination_level(you.pos()));
 
     // A "!" on the level below asks first; no means no time and no climb.

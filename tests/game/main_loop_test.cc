@@ -43,7 +43,7 @@ protected:
         you.real_time = 0;
         you.play_start_time = 0;
         you.berserk_penalty = 0;
-        you.run_info.runmode = 0;
+        you.run_info.mode = 0;
         berserk_penalty_due = false;
         reset_place_turn_kind();
         // The panel forgets the lights these steps drew ("Fast" while
@@ -93,7 +93,7 @@ protected:
         you.real_time = 0;
         you.play_start_time = 0;
         you.berserk_penalty = 0;
-        you.run_info.runmode = 0;
+        you.run_info.mode = 0;
         you.turn_is_over = false;
         berserk_penalty_due = false;
         reset_place_turn_kind();
@@ -403,7 +403,7 @@ TEST_F(MainLoopTest, TurnsCountByWhatTheyWereSpentOn)
     const place_statistics here_before = current_place_statistics();
     auto turn = [](int runmode, bool resting)
     {
-        you.run_info.runmode = runmode;
+        you.run_info.mode = runmode;
         you.delay_queue.clear();
         if (resting)
         {

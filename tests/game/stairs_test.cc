@@ -25,16 +25,15 @@ protected:
         yorel_view.msg_size.y = 20;
         options.msg_condense_repeats = false;
         annotations_by_level.clear();
-        forget_stair_destinations();
+        // The stairs down of D:4 lead to D:5.
         go_to(BRANCH_MAIN_DUNGEON, 4);
         you.position = coord_def(10, 10);
         grd(you.pos()) = DNGN_STONE_STAIRS_DOWN_I;
-        note_stair_destination(you.pos(), dungeon_level(5));
     }
     void TearDown() override
     {
         annotations_by_level.clear();
-        forget_stair_destinations();
+        you.level_type = LEVEL_DUNGEON;
     }
 
     // Runs the check with the keys queued; the window's lines, "|" between
@@ -89,7 +88,8 @@ TEST_F(StairsTest, AnExclamationMarkBelowAsksBeforeTheStairsAreTaken)
 TEST_F(StairsTest, StairsLeadingBackToThisLevelAskNothing)
 {
     store_level_annotation("here!", dungeon_level(4));
-    note_stair_destination(you.pos(), dungeon_level(4));
+    // A portal's far end is no level of the branch table: the current one.
+    grd(you.pos()) = DNGN_ENTER_PORTAL_VAULT;
     bool went = false;
     EXPECT_EQ("", confirm("", went));
     EXPECT_TRUE(went);
@@ -121,7 +121,7 @@ TEST_F(StairsTest, ExcludedStairsAndLabyrinthsAskToo)
     // A "!" annotation warns instead, with the one question.
     store_level_annotation("hydra!", dungeon_level(5));
     EXPECT_EQ(0u, confirm("y", went).find("Warning: level annotation for next level is:|hydra!|"
-                                           "Enter next level anyway? #"));
+                                          "Enter next level anyway? #"));
     EXPECT_TRUE(went);
     toggle_exclude(you.pos());
 
@@ -139,7 +139,8 @@ TEST_F(StairsTest, AnExclamationMarkOnASpecialLevelAsksNothing)
 {
     level_id abyss;
     abyss.level_type = LEVEL_ABYSS;
-    note_stair_destination(you.pos(), abyss);
+    go_to(BRANCH_MAIN_DUNGEON, 4, LEVEL_ABYSS);
+    grd(you.pos()) = DNGN_EXIT_ABYSS;
     store_level_annotation("danger!", abyss);
     bool went = false;
     EXPECT_EQ("", confirm("", went));

@@ -11,6 +11,7 @@
 #include <SDL/SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,7 @@
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
+#include "travel/run_state.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -1348,4 +1350,100 @@ TEST_F(WholeGameTest, ANecromancersStartingBookMarksItsSpellsSeen)
     std::vector<int> expected = necromancy;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(seen, expected);
+}
+
+// Shift with a direction runs: along open floor whose look ahead stays the
+// same for two steps the run takes at least those two, unless a monster
+// comes into view and stops it; the init file's "ch_stop_running" hears
+// "run" when it ends. '5' rests until "Done searching.", or is refused or
+// stopped by a monster in view.
+TEST_F(WholeGameTest, ARunAlongTheFloorAndARest)
+{
+    const std::string rc = scratch + "/init_run.txt";
+    std::ofstream(rc) << "tile_key_repeat_delay = 0\n"
+                         "{ run_hook_file = true }\n"
+                         "{\n"
+                         "function ch_stop_running(mode)\n"
+                         "  yorel.mpr(\"The run hook hears \" .. mode .. \".\")\n"
+                         "end\n"
+                         "}\n";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc}));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("a"); // Fighter
+    key("a"); // the first weapon of the kit's screen
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    // Restored with the same init file.
+    const auto restore = [&]
+    {
+        stop_game();
+        ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+        key("space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    };
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const saved_level level = read_level(start.depth);
+    ASSERT_TRUE(level.read) << level.why;
+
+    // Directions clockwise from north, as runs number them.
+    static const coord_def dirs[8] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
+                                      {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
+    const auto look = [&](const coord_def& c)
+    { return in_bounds(c) ? run_feature_class(level.feat(c)) : int(DNGN_ROCK_WALL); };
+    const auto free_floor = [&](const coord_def& c)
+    {
+        return in_bounds(c) && level.feat(c) == DNGN_FLOOR
+               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
+    };
+    coord_def step;
+    for (int dir = 0; dir < 8 && step.origin(); ++dir)
+    {
+        const coord_def d = dirs[dir], left = dirs[(dir + 7) % 8], right = dirs[(dir + 1) % 8];
+        const coord_def p0 = start.pos, p1 = p0 + d;
+        if (!free_floor(p1) || !free_floor(p1 + d))
+            continue;
+        if (look(p1 + left) == look(p0 + left) && look(p1 + d) == look(p0 + d)
+            && look(p1 + right) == look(p0 + right))
+        {
+            step = d;
+        }
+    }
+    ASSERT_FALSE(step.origin()) << "no direction to run in from the start";
+
+    ASSERT_NO_FATAL_FAILURE(restore());
+    std::string run_key = step_key(step);
+    run_key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(run_key[0])));
+    key(run_key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player ran = read_player();
+    ASSERT_TRUE(ran.read) << death_story();
+    const coord_def moved = ran.pos - start.pos;
+    const int steps = std::max(std::abs(moved.x), std::abs(moved.y));
+    EXPECT_EQ(moved, coord_def(step.x * steps, step.y * steps)) << "the run left its line";
+    std::string log = messages();
+    const bool seen = log.find("comes into view") != std::string::npos;
+    EXPECT_TRUE(steps >= 2 || (steps == 1 && seen)) << steps << " steps\n" << log;
+    EXPECT_NE(log.find("The run hook hears run."), std::string::npos) << log;
+
+    ASSERT_NO_FATAL_FAILURE(restore());
+    key("5");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    log = messages();
+    const size_t rest = log.find("You start searching.");
+    const bool refused = log.find(" in view!") != std::string::npos;
+    ASSERT_TRUE(rest != std::string::npos || refused) << log;
+    if (rest != std::string::npos && log.find("comes into view", rest) == std::string::npos)
+    {
+        EXPECT_NE(log.find("Done searching.", rest), std::string::npos) << log;
+    }
 }

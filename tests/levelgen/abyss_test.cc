@@ -94,6 +94,13 @@ protected:
         return item;
     }
 
+    static int count_alive(int type)
+    {
+        int count = 0;
+        for (const monsters& mon : menv)
+            count += mon.alive() && mon.type == type;
+        return count;
+    }
     static int transit_count()
     {
         const m_transit_list* list = get_level_followers(abyss_level_id());
@@ -265,13 +272,16 @@ TEST_F(AbyssTest, AShiftMovesTheSquareAroundThePlayerToTheCentre)
         const coord_def far = start.x < 40 ? start + coord_def(20, 0) : start - coord_def(20, 0);
         put_monster(MONS_PSYCHE, far);
         // The kept goblin's foe is lost with its slot.
-        near.foe = static_cast<uint16_t>(monster_index(put_monster(MONS_GOBLIN, far + coord_def(0, 1))));
+        near.foe =
+            static_cast<uint16_t>(monster_index(put_monster(MONS_GOBLIN, far + coord_def(0, 1))));
 
         abyss_shift_area();
         EXPECT_EQ(MHITNOT, menv[near_index].foe);
 
         EXPECT_EQ(abyss_centre, you.pos());
-        EXPECT_EQ(1, transit_count());
+        // The unique waits in transit, or (half the time) has come back
+        // into the new area already: every Abyss is one level.
+        EXPECT_EQ(1, transit_count() + count_alive(MONS_PSYCHE));
         EXPECT_EQ(MONS_GOBLIN, menv[near_index].type);
         EXPECT_EQ(abyss_centre + mon_off, menv[near_index].pos());
         EXPECT_EQ(near_index, mgrd(abyss_centre + mon_off));
@@ -289,8 +299,12 @@ TEST_F(AbyssTest, AShiftMovesTheSquareAroundThePlayerToTheCentre)
                 if (!map_bounds(src))
                     continue;
                 ASSERT_EQ(before(src), grd(dst)) << dx << "," << dy;
-                // The source keeps its terrain (not unseen, so not made anew).
-                if (grid_distance(src, abyss_centre) > 10)
+                // The source keeps its terrain (not unseen, so not made anew),
+                // but for the rare exit or altar that may land on any cell.
+                const int now = grd(src);
+                const bool landed =
+                    now == DNGN_EXIT_ABYSS || (now >= DNGN_ALTAR_ZIN && now <= DNGN_ALTAR_BEOGH);
+                if (grid_distance(src, abyss_centre) > 10 && !landed)
                 {
                     ASSERT_EQ(before(src), grd(src)) << dx << "," << dy;
                 }
@@ -346,9 +360,9 @@ TEST_F(AbyssTest, TeleportsWithinTheAreaOrIntoAFreshOne)
     EXPECT_EQ(abyss_centre, you.pos());
     EXPECT_EQ(DNGN_FLOOR, grd(abyss_centre));
     EXPECT_EQ(DNGN_LAVA, grd(coord_def(5, 5)));
-    EXPECT_EQ(1, transit_count());
-    for (const monsters& mon : menv)
-        EXPECT_NE(MONS_PSYCHE, mon.type);
+    // The unique left with the old area; it waits in transit or has come
+    // back into the fresh one.
+    EXPECT_EQ(1, transit_count() + count_alive(MONS_PSYCHE));
 
     // With no free cell at all the teleport makes a fresh area too.
     for (rectangle_iterator ri(coord_def(16, 16), coord_def(63, 53)); ri; ++ri)

@@ -16,6 +16,7 @@
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "travel/travel.h"
+#include "travel/travel_cache.h"
 
 // Found by argument lookup, so beside menu_tile in the global namespace.
 static bool operator==(const menu_tile& a, const menu_tile& b)
@@ -44,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        forget_stair_destinations();
+        travel_cache.clear();
         ViewTest::TearDown();
     }
 
@@ -255,7 +256,7 @@ TEST_F(MenuEntryTilesTest, AStairOfUnknownDestinationCarriesTheNewStairMark)
     level_id below;
     below.branch = BRANCH_MAIN_DUNGEON;
     below.depth = 2;
-    note_stair_destination(cell, below);
+    get_level_info(current_level_id()).update_stair(cell, level_position{below, coord_def(1, 1)});
     EXPECT_EQ(tiles_of(line), (std::vector<menu_tile>{{stair, SHEET_DUNGEON}}));
 
     // An altar is never new; a cell off the playable area shows nothing.

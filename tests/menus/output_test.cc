@@ -478,11 +478,11 @@ TEST_F(StatusPanel, TurnCounterIsSilentWhileRunning)
         set_panel_size(42, 13);
         options.show_gold_turns = c.shown;
         options.travel_delay = c.travel_delay;
-        you.run_info.runmode = c.run_mode;
+        you.run_info.mode = c.run_mode;
         redraw_turn_counter();
         EXPECT_EQ(text_at(25, 8), c.drawn ? "4321" : "");
     }
-    you.run_info.runmode = 0;
+    you.run_info.mode = 0;
 }
 
 TEST_F(StatusPanel, FrameDrawsLabelsAndTheWholePanelFollows)

@@ -60,10 +60,10 @@ void expect_same_player(const player& a, const player& b)
     SAME(job);
     SAME(travel_target_x);
     SAME(travel_target_y);
-    SAME(run_info.runmode);
-    SAME(run_info.mp);
-    SAME(run_info.hp);
-    SAME(run_info.pos);
+    SAME(run_info.mode);
+    SAME(run_info.start_mp);
+    SAME(run_info.start_hp);
+    SAME(run_info.target);
     SAME(wield_effect);
     SAME(elapsed_time);
     SAME(periodic_countdown);
@@ -229,7 +229,7 @@ void play_a_while(player& p)
     p.banished = true;
     p.banished_by = "a demon";
     p.travel_target_x = 9;
-    p.run_info.runmode = -2;
+    p.run_info.mode = -2;
     p.wield_effect = 50;
     p.elapsed_time = 1234.0;
     p.periodic_countdown = 120;

@@ -127,12 +127,12 @@ TEST_F(MonstersInViewTest, NoticingOffersTheInterruptWithItsContext)
 {
     monsters& goblin = put_filled(MONS_GOBLIN, you.pos() + coord_def(3, 0));
     // A newly seen monster stops a rest, and says so.
-    you.run_info.runmode = 1;
+    you.run_info.mode = 1;
     you.delay_queue.push_back({DELAY_REST, 10, 0, 0, true});
     notice_monster_in_view(goblin);
     EXPECT_NE(take_messages().find("goblin comes into view."), std::string::npos);
     EXPECT_TRUE(you.delay_queue.empty());
-    you.run_info.runmode = 0;
+    you.run_info.mode = 0;
     EXPECT_EQ(goblin.seen_context, "just seen");
     goblin.seen_context.clear(); // as the per-turn pass does
     EXPECT_TRUE(goblin.flags & MF_IN_VIEW);

@@ -13,6 +13,7 @@
 #include "items/items.h"
 #include "monsters/enchantments.h"
 #include "travel/travel.h"
+#include "travel/travel_cache.h"
 #include "view/feature_display.h"
 #include "view/map_knowledge.h"
 #include "world/overmap.h"
@@ -133,9 +134,11 @@ TEST_F(ObjectGlyphs, StairEmphasis)
     EXPECT_EQ(LIGHTGREY, colour_of(up, DNGN_STONE_STAIRS_UP_I, 0));
     you.your_level = 3;
     EXPECT_EQ(WHITE, colour_of(up, DNGN_STONE_STAIRS_UP_I, 0));
-    note_stair_destination(up, level_id{BRANCH_MAIN_DUNGEON, 3, LEVEL_DUNGEON});
+    get_level_info(current_level_id())
+        .update_stair(
+            up, level_position{level_id{BRANCH_MAIN_DUNGEON, 3, LEVEL_DUNGEON}, coord_def(1, 1)});
     EXPECT_EQ(LIGHTGREY, colour_of(up, DNGN_STONE_STAIRS_UP_I, 0));
-    forget_stair_destinations();
+    travel_cache.clear();
     you.branch = BRANCH_VESTIBULE_OF_HELL;
     EXPECT_EQ(LIGHTGREY, colour_of(down, DNGN_STONE_STAIRS_DOWN_I, 0));
     // Escape hatches have no emphasis colour of their own.
@@ -302,9 +305,11 @@ TEST_F(ObjectGlyphs, MapColourOverKnowledge)
     EXPECT_EQ(RED, map_cell_colour(far_cell, false, false)); // mapped colour
     set_cell_seen(far_cell);
     EXPECT_EQ(WHITE, map_cell_colour(far_cell, false, false)); // unexplored stairs
-    note_stair_destination(far_cell, level_id{BRANCH_MAIN_DUNGEON, 2, LEVEL_DUNGEON});
+    get_level_info(current_level_id())
+        .update_stair(far_cell, level_position{level_id{BRANCH_MAIN_DUNGEON, 2, LEVEL_DUNGEON},
+                                               coord_def(1, 1)});
     EXPECT_EQ(RED, map_cell_colour(far_cell, false, false)); // known colour
-    forget_stair_destinations();
+    travel_cache.clear();
 
     // Out of sight the remembered feature counts, not the real one.
     grd(far_cell) = DNGN_FLOOR;

@@ -143,7 +143,7 @@ TEST_F(RedrawTest, RestingRunningAndSleepRememberWithoutDrawing)
     for (const auto& c : cases)
     {
         forget_cell(potion);
-        you.run_info.runmode = c.runmode;
+        you.run_info.mode = c.runmode;
         options.travel_delay = c.travel_delay;
         you.duration[DUR_SLEEP] = c.asleep ? 10 : 0;
         you.flash_colour = RED;
@@ -154,7 +154,7 @@ TEST_F(RedrawTest, RestingRunningAndSleepRememberWithoutDrawing)
     }
     // Running with a delay draws.
     you.duration[DUR_SLEEP] = 0;
-    you.run_info.runmode = -1;
+    you.run_info.mode = -1;
     options.travel_delay = 0;
     redraw_dungeon_view(true, false);
     EXPECT_FALSE(vezaz_framework.m_dungeon_region->m_cell_words.empty());

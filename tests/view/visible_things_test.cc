@@ -16,6 +16,7 @@
 #include "menus/menu_entries.h"
 #include "monsters/monster.h"
 #include "travel/travel.h"
+#include "travel/travel_cache.h"
 #include "view_fixture.h"
 
 namespace
@@ -33,7 +34,7 @@ protected:
     {
         reset_key_buffer();
         key_wait_observer = nullptr;
-        forget_stair_destinations();
+        travel_cache.clear();
         clear_interim_calls();
         last_travel_start = travel_start_call();
         ViewTest::TearDown();
@@ -134,7 +135,8 @@ TEST_F(VisibleThingsTest, OnlyFeaturesShowTheTravelTitlesAndUnvisitedStairs)
     level_id below;
     below.branch = BRANCH_MAIN_DUNGEON;
     below.depth = 2;
-    note_stair_destination(coord_def(42, 35), below);
+    get_level_info(current_level_id())
+        .update_stair(coord_def(42, 35), level_position{below, coord_def(1, 1)});
     InvMenu again(MENU_SINGLE_SELECT);
     fill_visible_things_menu(again, seen);
     EXPECT_EQ(lines_of(again)[2].find("(not visited)"), std::string::npos);

@@ -9,6 +9,7 @@
 #include "message_fixture.h"
 #include "player/player.h"
 #include "test_levels.h"
+#include "travel/travel_cache.h"
 #include "world/env.h"
 #include "world/overmap.h"
 
@@ -24,11 +25,11 @@ protected:
         yorel_view.msg_size.y = 20;
         options.msg_condense_repeats = false;
         clear_overview();
-        forget_stair_destinations();
+        travel_cache.clear();
     }
     void TearDown() override
     {
-        forget_stair_destinations();
+        travel_cache.clear();
         annotations_by_level.clear();
     }
 
@@ -120,9 +121,8 @@ TEST_F(AnnotateTest, EmptyLineClearsOnlyAfterAsking)
 TEST_F(AnnotateTest, OnKnownStairsTheOtherEndIsOffered)
 {
     const std::string question = "Annotate level on other end of current stairs?";
-    // The down stairs of D:4 lead to D:5 as travel knows it.
+    // The down stairs of D:4 lead to D:5.
     go_to(BRANCH_MAIN_DUNGEON, 4);
-    note_stair_destination(coord_def(10, 10), dungeon_level(5));
 
     std::string said =
         annotate(dungeon_level(4), "Ybelow\r", LEVEL_DUNGEON, DNGN_STONE_STAIRS_DOWN_I);
@@ -135,10 +135,12 @@ TEST_F(AnnotateTest, OnKnownStairsTheOtherEndIsOffered)
     EXPECT_EQ("here", get_level_annotation(dungeon_level(4)));
     EXPECT_EQ("below", get_level_annotation(dungeon_level(5)));
 
-    // Stairs whose other end is unknown ask nothing.
-    said = annotate(dungeon_level(6), "six\r", LEVEL_DUNGEON, DNGN_STONE_STAIRS_DOWN_I);
+    // Stairs whose other end is unknown ask nothing: Hell's way back leads
+    // to whichever Dungeon level the player came from.
+    const level_id hell = dungeon_level(1, BRANCH_VESTIBULE_OF_HELL);
+    said = annotate(hell, "hot\r", LEVEL_DUNGEON, DNGN_EXIT_HELL);
     EXPECT_EQ(std::string::npos, said.find(question));
-    EXPECT_EQ("six", get_level_annotation(dungeon_level(6)));
+    EXPECT_EQ("hot", get_level_annotation(hell));
 }
 
 TEST_F(AnnotateTest, LabyrinthAwayFromStairsCannotBeAnnotated)

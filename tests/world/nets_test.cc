@@ -307,11 +307,11 @@ TEST_F(NetsTest, ShaftDepthFollowsTheCellAndStopsAtTheBottom)
     for (const auto& c : cases)
     {
         lair.dangerous_bottom_level = c.dangerous;
-        const level_pos from{{BRANCH_LAIR, c.depth, LEVEL_DUNGEON}, c.cell};
+        const level_position from{{BRANCH_LAIR, c.depth, LEVEL_DUNGEON}, c.cell};
         EXPECT_EQ(c.expected, shaft_destination_of(from).depth)
             << c.depth << " at " << c.cell.x << "," << c.cell.y;
     }
-    const level_pos abyss{{0, 1, LEVEL_ABYSS}, {10, 11}};
+    const level_position abyss{{0, 1, LEVEL_ABYSS}, {10, 11}};
     EXPECT_EQ(abyss.id, shaft_destination_of(abyss));
 }
 

@@ -269,7 +269,7 @@ TEST_F(OverviewTest, NothingIsRecordedOffDungeonLevelsButTheEventIsSent)
 TEST_F(OverviewTest, ForgettingTakesOneEntry)
 {
     const coord_def pos(10, 10);
-    const level_pos here{dungeon_level(3), pos};
+    const level_position here{dungeon_level(3), pos};
     go_to(BRANCH_MAIN_DUNGEON, 3);
     known_portals[here] = PK_HELL;
     known_vault_names[here] = "Bazaar";
@@ -288,7 +288,7 @@ TEST_F(OverviewTest, ForgettingTakesOneEntry)
 
     // A branch entry goes by the entrance now on the cell.
     see(BRANCH_MAIN_DUNGEON, 3, DNGN_ENTER_LAIR, pos);
-    EXPECT_FALSE(forget_notable_feature(level_pos{dungeon_level(4), pos}));
+    EXPECT_FALSE(forget_notable_feature(level_position{dungeon_level(4), pos}));
     EXPECT_TRUE(forget_notable_feature(here));
     EXPECT_TRUE(known_branch_entries.empty());
 }

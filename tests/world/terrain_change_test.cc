@@ -222,7 +222,7 @@ TEST_F(TerrainChanges, SwapsCarryWhatHangsOnACell)
     EXPECT_EQ(nullptr, env.markers.find_marker(a));
     EXPECT_TRUE(dungeon_event_dispatcher.has_cell_listeners(a));
     EXPECT_FALSE(dungeon_event_dispatcher.has_cell_listeners(b));
-    level_pos here, there;
+    level_position here, there;
     here.id = there.id = current_level_id();
     here.pos = a;
     there.pos = b;
@@ -415,7 +415,7 @@ TEST_F(TerrainChanges, TwoNotableFeaturesSwapTheirOverviewRecords)
     EXPECT_EQ(DNGN_ALTAR_ZIN, grd(shop));
     EXPECT_EQ(DNGN_ROCK_WALL, grd(scratch)); // the scratch cell is left as it was
     EXPECT_EQ(altar, env.shop[0].pos);
-    level_pos at_altar, at_shop;
+    level_position at_altar, at_shop;
     at_altar.id = at_shop.id = current_level_id();
     at_altar.pos = altar;
     at_shop.pos = shop;
