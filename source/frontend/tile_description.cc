@@ -56,7 +56,7 @@ static void _write_lines(std::ostream& out, const std::string& s, int width)
     }
 }
 
-void lay_out_description(description_layout& layout, const description_record& record)
+void lay_out_description(description_layout& layout, const description_parts& record)
 {
     const int W = layout.width;
     const int H = layout.height;
@@ -64,12 +64,12 @@ void lay_out_description(description_layout& layout, const description_record& r
     std::string s = record.body.str();
     if (!record.title.empty())
         s = record.title + "$$" + s;
-    int L = count_wrapped_lines(s, W) + 1;
+    int L = count_description_lines(s, W) + 1;
 
-    const int d = count_wrapped_lines(record.suffix, W);
-    const int e = count_wrapped_lines(record.prefix, W);
-    const int q = count_wrapped_lines(record.quote, W);
-    const int f = record.footer.empty() ? 0 : count_wrapped_lines(record.footer, W) + 1;
+    const int d = count_description_lines(record.suffix, W);
+    const int e = count_description_lines(record.prefix, W);
+    const int q = count_description_lines(record.quote, W);
+    const int f = record.footer.empty() ? 0 : count_description_lines(record.footer, W) + 1;
 
     if (L + d + f <= H)
     {

@@ -17,7 +17,7 @@
 
 REVISION("$Rev: 10184 $");
 
-int count_wrapped_lines(const std::string& text, int width)
+int count_description_lines(const std::string& text, int width)
 {
     std::string wrapped = text;
     linebreak_tagged_string(wrapped, width);
@@ -118,14 +118,14 @@ std::string ghost_description(const monsters& mon, bool)
     return monster_full_name(mon, DESC_CAP_A);
 }
 
-void monster_description_text(const monsters& mon, description_record& record, bool)
+void monster_description_text(const monsters& mon, description_parts& record, bool)
 {
     // Interim: see the header.
     if (record.title.empty())
         record.title = monster_full_name(mon, DESC_CAP_A);
 }
 
-void feature_description_text(const coord_def& cell, description_record& record)
+void feature_description_text(const coord_def& cell, description_parts& record)
 {
     // Interim: see the header.
     record.body << uppercase_first(describe_feature_at(cell, false, DESC_PLAIN, false, false))

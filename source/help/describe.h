@@ -10,7 +10,7 @@
 
 #include "foundation/coord.h"
 
-struct description_record
+struct description_parts
 {
     std::ostringstream body;
     std::string title;  // a heading, set apart from the body by a blank line
@@ -22,7 +22,7 @@ struct description_record
 
 // The number of '\n' and '$' characters in a copy of the text word-wrapped
 // to the width ('$' marks a line break in description texts).
-int count_wrapped_lines(const std::string& text, int width);
+int count_description_lines(const std::string& text, int width);
 
 // The texts of [first, last) joined by separator, with final_separator
 // before the last one instead: ("a", "b", "c") with ", or " and ", " reads
@@ -56,7 +56,7 @@ std::string ghost_description(const monsters& mon, bool concise);
 // the monster's full name with "A" or "An" (`force_seen`: a hidden mimic
 // is described as the monster it is).
 // Interim: the description texts are still to come; only the title is set.
-void monster_description_text(const monsters& mon, description_record& record, bool force_seen);
+void monster_description_text(const monsters& mon, description_parts& record, bool force_seen);
 // The level property that holds the level's own long feature descriptions,
 // a table of texts keyed by plain feature names.
 constexpr const char* LONG_DESC_KEY = "long_desc_key";
@@ -69,7 +69,7 @@ void set_level_feature_description(const std::string& raw_name, const std::strin
 // Writes the terrain's name and description at a cell into the record.
 // Interim: the description texts are still to come; the body is the
 // feature's name capitalised with a full stop ("Floor.").
-void feature_description_text(const coord_def& cell, description_record& record);
+void feature_description_text(const coord_def& cell, description_parts& record);
 
 // The abbreviations of the artefact's known properties ("rF+ Str+2 ..."),
 // empty for books and for an artefact with none known.

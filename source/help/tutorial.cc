@@ -186,8 +186,8 @@ bool choose_tutorial()
 
     // Interim: see the header.
     tutorial_state& tut = options.tutorial;
-    tut.tutorial_type = kind;
-    tut.tutorial_left = 80;
+    tut.tutorial_kind = kind;
+    tut.events_left = 80;
     for (int event = 0; event < TUTORIAL_EVENT_SLOTS; ++event)
         tut.event_pending[event] = true;
 
@@ -204,12 +204,12 @@ void tutorial_death()
     note_interim_call("tutorial_death()");
 }
 
-void save_tutorial(tag_writer&)
+void write_tutorial_chunk(tag_writer&)
 {
     // Interim: see the header.
 }
 
-void load_tutorial(tag_reader&)
+void read_tutorial_chunk(tag_reader&)
 {
     // Interim: see the header.
 }

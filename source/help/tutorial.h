@@ -54,8 +54,8 @@ enum tutorial_event
 // the tips and counters are still to come.
 struct tutorial_state
 {
-    int tutorial_type = 0;
-    int tutorial_left = 0; // the tutorial is active while above 0
+    int tutorial_kind = 0;
+    int events_left = 0; // the tutorial is active while above 0
     // True while that event's hint is still to be shown.
     FixedVector<bool, TUTORIAL_EVENT_SLOTS> event_pending{false};
     // Set when a hint was given in this input cycle; each pass of the main
@@ -174,5 +174,5 @@ class tag_reader;
 // The side file of the save family that holds the tutorial state.
 // Interim: its content is still to come; the writer writes nothing and the
 // reader reads nothing.
-void save_tutorial(tag_writer& th);
-void load_tutorial(tag_reader& th);
+void write_tutorial_chunk(tag_writer& th);
+void read_tutorial_chunk(tag_reader& th);
