@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::run_reader(
         [&]
         {
-            description_record record;
+            description_parts record;
             record.body << parts[0];
             record.title = parts[1];
             record.prefix = parts[2];

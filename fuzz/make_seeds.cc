@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/options.h"
 #include "files/ghost.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
@@ -26,6 +27,7 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilewords.h"
 #include "fuzz_support.h"
+#include "help/tutorial.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"
 #include "items/identify.h"
@@ -307,6 +309,24 @@ void message_history_seeds()
     fclose(in);
     save_bytes("message_history", "three.msg", bytes);
     clear_message_history();
+}
+
+void tutorial_chunk_seeds()
+{
+    const tutorial_state kept = options.tutorial;
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    options.tutorial = tutorial_state();
+    write_tutorial_chunk(th);
+    save_bytes("tutorial_chunk", "outside.tut", bytes);
+
+    options.tutorial.tutorial_kind = 2;
+    for (int event = 0; event < TUTORIAL_EVENTS; event += 2)
+        options.tutorial.event_pending[event] = true;
+    bytes.clear();
+    write_tutorial_chunk(th);
+    save_bytes("tutorial_chunk", "ranged-half-shown.tut", bytes);
+    options.tutorial = kept;
 }
 
 void marker_seeds()
@@ -677,6 +697,7 @@ int main(int argc, char** argv)
     quiver_block_seeds();
     message_history_seeds();
     kills_file_seeds();
+    tutorial_chunk_seeds();
     marker_seeds();
     overview_seeds();
     monster_tag_seeds();

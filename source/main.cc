@@ -236,7 +236,7 @@ int main(int argc, char** argv)
         you.friendly_pickup = options.default_friendly_pickup;
         for_each_pack_item(origin_reset);
         clear_starting_view();
-        if (options.tutorial.tutorial_left > 0)
+        if (options.tutorial.events_left > 0)
             reveal_nearby_secret_doors();
     }
 
@@ -271,7 +271,7 @@ int main(int argc, char** argv)
     // 38.
     if (new_character)
     {
-        if (options.tutorial.tutorial_left > 0)
+        if (options.tutorial.events_left > 0)
             offer_tutorial_intro();
         start_of_game_notes();
     }

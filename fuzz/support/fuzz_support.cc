@@ -160,7 +160,7 @@ void init_game_state()
     init_keymap_tables();
 
     set_default_options(options);
-    options.tutorial.tutorial_left = 0;
+    options.tutorial.events_left = 0;
     // No key is ever pressed: a full message window scrolls on.
     options.show_more_prompt = false;
     const std::string save = scratch_dir() + "save/";

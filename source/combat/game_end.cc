@@ -110,7 +110,7 @@ static void identify_pack()
         xom_death_message(entry.death_kind);
         flush_pending_message();
         redraw_dungeon_view(true, false);
-        if (options.tutorial.tutorial_left)
+        if (options.tutorial.events_left)
             tutorial_death();
     }
 

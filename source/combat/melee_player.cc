@@ -13,6 +13,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "help/tutorial.h"
 #include "items/identify.h"
 #include "items/item_knowledge.h"
 #include "items/item_record.h"
@@ -67,6 +68,7 @@ bool melee_context::player_attack()
     else
     {
         blow_landed = true;
+        count_tutorial_action(options.tutorial.melee_count);
 
         if (defender_shield_blocks(true))
         {

@@ -62,7 +62,7 @@ const struct
     {"kil", save_kill_records, load_kill_records},
     {"tc", write_travel_cache, read_travel_cache},
     {"nts", save_notes, load_notes},
-    {"tut", save_tutorial, load_tutorial},
+    {"tut", write_tutorial_chunk, read_tutorial_chunk},
     {"msg", save_message_history, read_message_side_file},
 };
 

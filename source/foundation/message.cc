@@ -652,7 +652,7 @@ void more_prompt(bool forced_by_pattern)
 
     if (options.show_more_prompt && !messages_suppressed)
     {
-        const char* prompt = options.tutorial.tutorial_left != 0
+        const char* prompt = options.tutorial.events_left != 0
                                  ? "--more--                        Press Ctrl-P to reread old "
                                    "messages."
                                  : "--more--";

@@ -171,7 +171,7 @@ bool run_state::interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argume
             if (const monsters* seen = interrupt_monster(arg))
             {
                 add_auto_exclusion(*seen);
-                if (options.tutorial.tutorial_left > 0)
+                if (options.tutorial.events_left > 0)
                     tutorial_monster_first_seen(*seen);
             }
             // The line is mark-up; a monster's name may carry a '<'.

@@ -11,7 +11,7 @@
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilereg-doll.h"
-#include "help/describe.h"
+#include "help/join_strings.h"
 #include "player/player.h"
 #include "view/view.h"
 

@@ -4,104 +4,32 @@
 
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "help/describe.h"
+#include "help/describe_print.h"
 
 REVISION("$Rev: 10184 $");
 
-// Splits s into lines of at most width characters: at a '$' or '\n' within
-// reach, else at the last blank, else (a word longer than the line) at
-// exactly the width.
-static void _write_lines(std::ostream& out, const std::string& s, int width)
+namespace
 {
-    // A width below one would never move on.
-    const size_t w = static_cast<size_t>(std::max(width, 1));
-    size_t l = 0;
-    bool first = true;
-    while (l < s.size())
-    {
-        if (!first)
-            out << '\n';
-        first = false;
-
-        const size_t dollar = s.find('$', l);
-        if (dollar != std::string::npos && dollar < l + w)
-        {
-            out << s.substr(l, dollar - l);
-            l = dollar + 1;
-            continue;
-        }
-        const size_t newline = s.find('\n', l);
-        if (newline != std::string::npos && newline < l + w)
-        {
-            out << s.substr(l, newline - l);
-            l = newline + 1;
-            continue;
-        }
-        if (l + w >= s.size())
-        {
-            out << s.substr(l);
-            break;
-        }
-        const size_t blank = s.rfind(' ', l + w);
-        if (blank != std::string::npos && blank > l)
-        {
-            out << s.substr(l, blank - l);
-            l = blank + 1;
-        }
-        else
-        {
-            out << s.substr(l, w);
-            l += w;
-        }
-    }
-}
-
-void lay_out_description(description_layout& layout, const description_record& record)
+// The pop-up text: lines of the layout's width into its text stream, a new
+// line being "\n".
+class layout_processor : public description_processor
 {
-    const int W = layout.width;
-    const int H = layout.height;
+public:
+    explicit layout_processor(description_layout& layout) : _layout(layout) {}
+    int width() const override { return _layout.width; }
+    int height() const override { return _layout.height; }
+    void print(const std::string& piece) override { _layout.text << piece; }
+    void next_line() override { _layout.text << '\n'; }
 
-    std::string s = record.body.str();
-    if (!record.title.empty())
-        s = record.title + "$$" + s;
-    int L = count_wrapped_lines(s, W) + 1;
+private:
+    description_layout& _layout;
+};
+} // namespace
 
-    const int d = count_wrapped_lines(record.suffix, W);
-    const int e = count_wrapped_lines(record.prefix, W);
-    const int q = count_wrapped_lines(record.quote, W);
-    const int f = record.footer.empty() ? 0 : count_wrapped_lines(record.footer, W) + 1;
-
-    if (L + d + f <= H)
-    {
-        s += record.suffix;
-        L += d;
-    }
-    if (L + e + f <= H)
-    {
-        s = record.prefix + s;
-        L += e;
-    }
-    if (L + f + q + 1 <= H)
-    {
-        if (!s.empty())
-        {
-            s += "$";
-            ++L;
-        }
-        s += record.quote;
-        L += q;
-    }
-    if (!record.footer.empty() && L + f <= H)
-    {
-        // The footer sits at the bottom: from line 24 on, or at the last
-        // lines of a shorter area, but never right under the text.
-        const int line = std::min(H - f + 1, std::max(L + 2, 24));
-        const int n = line - L;
-        if (n >= 0)
-            s += std::string(n, '\n') + record.footer;
-    }
-
-    _write_lines(layout.text, s, W);
+void lay_out_description(description_layout& layout, const description_parts& record)
+{
+    layout_processor processor(layout);
+    print_description_wrapped(processor, record);
 }
 
 void finish_description_text(const description_layout& layout, std::string& out)

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-struct description_record;
+struct description_parts;
 
 struct description_layout
 {
@@ -20,7 +20,7 @@ struct description_layout
 // Writes the record's title, prefix, body, suffix, quote and footer into
 // layout.text as lines of at most `width` characters ('$' and '\n' break a
 // line); the optional parts go in only while they fit in `height` lines.
-void lay_out_description(description_layout& layout, const description_record& record);
+void lay_out_description(description_layout& layout, const description_parts& record);
 // The laid-out text with runs of blank lines shortened, the trailing line
 // ends removed and, while it has more line ends than `height`, everything
 // from the last blank line on cut away. A text still too long once no blank

@@ -195,7 +195,7 @@ bool DungeonRegion::hover_description(std::string& desc)
         return false;
     }
 
-    description_record record;
+    description_parts record;
     cell_description_info(cell, record, true);
     description_layout layout;
     layout.width = yorel_view.msg_size.x;

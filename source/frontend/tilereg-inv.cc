@@ -298,7 +298,7 @@ bool InventoryRegion::hover_description(std::string& desc)
     if (!is_valid_item(item))
         return false;
 
-    description_record record;
+    description_parts record;
     write_item_description(item, record.body, true);
     description_layout layout;
     layout.width = yorel_view.msg_size.x;

@@ -174,7 +174,7 @@ void finish_wearing_armour(int slot)
     if (eq == EQ_SHIELD)
         warn_shield_penalties();
 
-    if (options.tutorial.tutorial_left > 0 && player_talent_count() > talents_before)
+    if (options.tutorial.events_left > 0 && player_talent_count() > talents_before)
         tutorial_hint(TEV_NEW_ABILITY_ITEM);
 
     you.redraw_armour_class = true;

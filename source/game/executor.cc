@@ -329,7 +329,7 @@ static void cast_command(command_type cmd)
         flush_input_buffer(FLUSH_ON_FAILURE);
         return;
     }
-    if (options.tutorial.tutorial_left > 0)
+    if (options.tutorial.events_left > 0)
         ++options.tutorial.spell_count;
     flush_on_failure(cast_spell_command(cmd == CMD_CAST_SPELL));
 }
@@ -537,7 +537,7 @@ static void mouse_click()
 
 static void unknown_command()
 {
-    if (options.tutorial.tutorial_left > 0)
+    if (options.tutorial.events_left > 0)
     {
         std::string text = "Unknown command. (For a list of commands type <w>?\?<lightgrey>.)";
         print_message_lines(text, MSGCH_PLAIN);

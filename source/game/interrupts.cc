@@ -58,7 +58,7 @@ void pause_autopickup(bool off)
             options.autopickup_on = -1;
             mpr("Deactivating autopickup; reactivate with <w>Ctrl+A</w>.", MSGCH_WARN);
         }
-        if (options.tutorial.tutorial_left > 0)
+        if (options.tutorial.events_left > 0)
             tutorial_hint(66);
     }
     else if (options.autopickup_on < 0)
@@ -188,7 +188,7 @@ bool warn_of_sighted_monster(interrupt_kind kind, const interrupt_argument& arg,
         mon.seen_context = "just seen";
     }
 
-    if (options.tutorial.tutorial_left > 0)
+    if (options.tutorial.events_left > 0)
         tutorial_monster_first_seen(mon);
     return true;
 }

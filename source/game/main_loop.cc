@@ -242,7 +242,7 @@ static void give_tutorial_hints(bool safe)
     {
         if (you.hp * 2 < you.hp_max)
             tutorial_hint(TEV_LOW_HP);
-        if (tut.tutorial_type == 1 && you.mp <= 0)
+        if (tut.tutorial_kind == 1 && you.mp <= 0)
             tutorial_hint(TEV_NO_MAGIC);
     }
 }
@@ -289,7 +289,7 @@ void main_loop_step()
 
     const bool safe = check_player_safety(false);
 
-    if (options.tutorial.tutorial_left > 0)
+    if (options.tutorial.events_left > 0)
         give_tutorial_hints(safe);
 
     if (you.cannot_act())

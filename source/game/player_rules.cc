@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/debug.h"
@@ -77,6 +78,7 @@ bool player_go_berserk(bool voluntary)
 
     if (you.berserk_penalty != -1)
         you.berserk_penalty = 0;
+    count_tutorial_action(options.tutorial.berserk_count);
     return true;
 }
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "config/macro.h"
 #include "foundation/debug.h"
 #include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "help/describe_armour.h"
+#include "help/describe_weapons.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "menus/menu.h"
@@ -16,14 +19,6 @@
 #include "world/env.h"
 
 REVISION("$Rev: 10184 $");
-
-int count_wrapped_lines(const std::string& text, int width)
-{
-    std::string wrapped = text;
-    linebreak_tagged_string(wrapped, width);
-    return static_cast<int>(std::count_if(wrapped.begin(), wrapped.end(),
-                                          [](char c) { return c == '\n' || c == '$'; }));
-}
 
 void set_level_feature_description(const std::string& name, const std::string& text)
 {
@@ -106,10 +101,37 @@ void describe_feature_screen(const coord_def& cell)
                       + std::to_string(cell.y) + ")");
 }
 
+// The class paragraph of the item screen; empty for the classes whose
+// texts are still to come.
+static std::string item_class_paragraph(const item_record& item)
+{
+    switch (item.base_type)
+    {
+    case OBJ_WEAPONS:
+        return weapon_description(item, true);
+    case OBJ_MISSILES:
+        return missile_description(item);
+    case OBJ_ARMOUR:
+        return armour_description(item, true);
+    case OBJ_JEWELLERY:
+        return jewellery_description(item, true);
+    default:
+        return "";
+    }
+}
+
 void describe_item_screen(const item_record& item, bool)
 {
     // Interim: see the header.
-    mpr(item_name(item, DESC_INVENTORY_EQUIP, false, false, true));
+    description_parts parts;
+    parts.title = item_name(item, DESC_INVENTORY_EQUIP, false, false, true);
+    parts.body << item_class_paragraph(item);
+    show_description(parts);
+
+    // A click ends the wait like a key; a two-part key code is read whole.
+    mouse_mode_guard more_mode(MOUSE_ANY_KEY);
+    if (getch_default() == 0)
+        getch_default();
 }
 
 std::string ghost_description(const monsters& mon, bool)
@@ -118,14 +140,14 @@ std::string ghost_description(const monsters& mon, bool)
     return monster_full_name(mon, DESC_CAP_A);
 }
 
-void monster_description_text(const monsters& mon, description_record& record, bool)
+void monster_description_text(const monsters& mon, description_parts& record, bool)
 {
     // Interim: see the header.
     if (record.title.empty())
         record.title = monster_full_name(mon, DESC_CAP_A);
 }
 
-void feature_description_text(const coord_def& cell, description_record& record)
+void feature_description_text(const coord_def& cell, description_parts& record)
 {
     // Interim: see the header.
     record.body << uppercase_first(describe_feature_at(cell, false, DESC_PLAIN, false, false))

@@ -1,48 +1,14 @@
-// Descriptions of things: the record a describe function fills (a body and
-// up to five extra parts), which the description screens show and the front
-// end lays out for the message area, and the wrapped-line count both use;
-// the automatic part of an artefact's inscription that lists the
-// properties the player knows.
+// Descriptions of things: the describers of monsters, features and items
+// (which fill a description_parts record for the printer) and the automatic
+// part of an artefact's inscription that lists the properties the player
+// knows.
 #pragma once
 
-#include <sstream>
+#include <iosfwd>
 #include <string>
 
 #include "foundation/coord.h"
-
-struct description_record
-{
-    std::ostringstream body;
-    std::string title;  // a heading, set apart from the body by a blank line
-    std::string prefix; // before everything, when room allows
-    std::string suffix; // after the body, when room allows
-    std::string footer; // at the bottom, when room allows
-    std::string quote;  // after the suffix, when room allows
-};
-
-// The number of '\n' and '$' characters in a copy of the text word-wrapped
-// to the width ('$' marks a line break in description texts).
-int count_wrapped_lines(const std::string& text, int width);
-
-// The texts of [first, last) joined by separator, with final_separator
-// before the last one instead: ("a", "b", "c") with ", or " and ", " reads
-// "a, b, or c". One text gives itself, none the empty text.
-template <typename Iterator>
-std::string join_string_list(Iterator first, Iterator last, const std::string& final_separator,
-                             const std::string& separator)
-{
-    std::string text;
-    for (Iterator it = first; it != last; ++it)
-    {
-        if (it != first)
-        {
-            Iterator next = it;
-            text += ++next == last ? final_separator : separator;
-        }
-        text += *it;
-    }
-    return text;
-}
+#include "help/describe_print.h"
 
 struct item_record;
 struct monsters;
@@ -56,7 +22,7 @@ std::string ghost_description(const monsters& mon, bool concise);
 // the monster's full name with "A" or "An" (`force_seen`: a hidden mimic
 // is described as the monster it is).
 // Interim: the description texts are still to come; only the title is set.
-void monster_description_text(const monsters& mon, description_record& record, bool force_seen);
+void monster_description_text(const monsters& mon, description_parts& record, bool force_seen);
 // The level property that holds the level's own long feature descriptions,
 // a table of texts keyed by plain feature names.
 constexpr const char* LONG_DESC_KEY = "long_desc_key";
@@ -69,7 +35,7 @@ void set_level_feature_description(const std::string& raw_name, const std::strin
 // Writes the terrain's name and description at a cell into the record.
 // Interim: the description texts are still to come; the body is the
 // feature's name capitalised with a full stop ("Floor.").
-void feature_description_text(const coord_def& cell, description_record& record);
+void feature_description_text(const coord_def& cell, description_parts& record);
 
 // The abbreviations of the artefact's known properties ("rF+ Str+2 ..."),
 // empty for books and for an artefact with none known.
@@ -112,7 +78,10 @@ void describe_monster_screen(const monsters& mon, bool force_seen);
 void describe_feature_screen(const coord_def& cell);
 
 // Shows the item's description screen and returns when the player leaves
-// it; `carried` says the item lies in the player's pack.
-// Interim: the description texts and their screen are still to come; the
-// item's name is printed on the message window.
+// it with a key (or a click); `carried` says the item lies in the player's
+// pack. The caller redraws its own screen.
+// Interim: the database text, weight, curse and god sentences, the spell
+// list and the inscription prompt are still to come; the screen holds the
+// item's name and the class paragraph of weapons, missiles, armour and
+// jewellery.
 void describe_item_screen(const item_record& item, bool carried);

@@ -2,24 +2,35 @@
 
 #include "config/console_input.h"
 #include "config/options.h"
+#include "files/files.h"
+#include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/interim_log.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "frontend/tile_tags.h"
 #include "game/species_job.h"
+#include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/items.h"
+#include "levelgen/mon_pick.h"
+#include "monsters/mon_state.h"
+#include "monsters/mon_tactics.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/player.h"
+#include "player/player_words.h"
+#include "travel/travel.h"
 #include "view/target_search.h"
+#include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "player/player.h"
-#include "player/player_words.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -49,10 +60,41 @@ void tutorial_cell_hints(const coord_def&)
     // Interim: see the header.
 }
 
+void count_tutorial_action(uint32_t& counter)
+{
+    if (options.tutorial.events_left != 0)
+        ++counter;
+}
+
+void init_tutorial_event_flags(bool value)
+{
+    for (int event = 0; event < TUTORIAL_EVENT_SLOTS; ++event)
+        options.tutorial.event_pending[event] = value;
+}
+
+bool monster_brand_highlighted(const monsters& mon)
+{
+    return (monster_is_friendly(mon) && options.friend_brand != 0)
+           || (monster_stab_helpless(mon) && options.stab_brand != 0)
+           || (monster_stab_distracted(mon) && options.may_stab_brand != 0);
+}
+
 bool tutorial_monster_notable(const monsters& mon)
 {
-    // Interim: see the header.
-    return mons_type_flag(mon.type, MSF_UNIQUE) || mon.type == MONS_PLAYER_GHOST;
+    if (mons_type_flag(mon.type, MSF_UNIQUE) || mon.type == MONS_PLAYER_GHOST
+        || monster_brand_highlighted(mon))
+    {
+        return true;
+    }
+    // Out of its depth: native at least eight levels below the player.
+    return you.level_type == LEVEL_DUNGEON
+           && mons_level_for_place(mon.type, current_level_id()) >= you.your_level + 8;
+}
+
+bool unseen_submerged_monster_at(int x, int y)
+{
+    const coord_def cell(x, y);
+    return in_bounds(cell) && monster_disturbs_water(monster_at(cell));
 }
 
 bool tutorial_cell_notable(int x, int y)
@@ -60,14 +102,15 @@ bool tutorial_cell_notable(int x, int y)
     const coord_def cell(x, y);
     if (!in_bounds(cell))
         return false;
-    if (cloud_type_at(cell) != CLOUD_NONE || monster_disturbs_water(monster_at(cell)))
+    if (cloud_type_at(cell) != CLOUD_NONE || unseen_submerged_monster_at(x, y))
         return true;
     const int feat = grd(cell);
     return feat == DNGN_ORCISH_IDOL || feat == DNGN_GRANITE_STATUE
            || (feat >= DNGN_TRAP_MECHANICAL && feat <= DNGN_TRAP_NATURAL)
            || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
            || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
-           || feat == DNGN_ENTER_PORTAL_VAULT || (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH);
+           || feat == DNGN_ENTER_PORTAL_VAULT
+           || (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH);
 }
 
 void tutorial_first_item_hint(int item_class)
@@ -102,11 +145,44 @@ void tutorial_skills_describe_help()
     ++last_tutorial_hint.skills_describe_help;
 }
 
-// Interim: see the header for these five.
-void tutorial_override_options() {}
+bool cursed_blunt_weapon_wielded()
+{
+    const item_record* wielded = you.weapon(-1);
+    return wielded && wielded->base_type == OBJ_WEAPONS && item_cursed(*wielded)
+           && !can_cut_meat(*wielded);
+}
 
-void reveal_nearby_secret_doors() {}
+int count_cutting_weapons_in_pack()
+{
+    int count = 0;
+    for (int slot = 0; slot < ENDOFPACK; ++slot)
+    {
+        const item_record& item = you.inv[slot];
+        if (is_valid_item(item) && item.base_type == OBJ_WEAPONS && can_cut_meat(item))
+            ++count;
+    }
+    return count;
+}
 
+int tutorial_message_width() { return yorel_view.msg_size.x; }
+
+void tutorial_override_options()
+{
+    if (options.tutorial.events_left == 0)
+        return;
+    options.delay_message_clear = false;
+    options.auto_list = true;
+    options.tile_tag_pref = TAG_MODE_TUTORIAL;
+}
+
+void reveal_nearby_secret_doors()
+{
+    for (radius_iterator ri(you.pos(), 10, true, false, false); ri; ++ri)
+        if (grd(*ri) == DNGN_SECRET_DOOR)
+            grd(*ri) = DNGN_CLOSED_DOOR;
+}
+
+// Interim: see the header for these three.
 void tutorial_welcome() {}
 
 void tutorial_game_restored() {}
@@ -132,6 +208,18 @@ const tutorial_character tutorial_characters[] = {
 };
 constexpr int NUM_TUTORIAL_KINDS = 3;
 } // namespace
+
+int tutorial_species(int kind)
+{
+    ASSERT(kind >= 0 && kind < NUM_TUTORIAL_KINDS);
+    return tutorial_characters[kind].species;
+}
+
+int tutorial_job(int kind)
+{
+    ASSERT(kind >= 0 && kind < NUM_TUTORIAL_KINDS);
+    return tutorial_characters[kind].job;
+}
 
 static void show_tutorial_markup(const std::string& text)
 {
@@ -184,12 +272,14 @@ bool choose_tutorial()
     you.species = static_cast<species_type>(tutorial_characters[kind].species);
     you.job = static_cast<job_type>(tutorial_characters[kind].job);
 
-    // Interim: see the header.
     tutorial_state& tut = options.tutorial;
-    tut.tutorial_type = kind;
-    tut.tutorial_left = 80;
-    for (int event = 0; event < TUTORIAL_EVENT_SLOTS; ++event)
-        tut.event_pending[event] = true;
+    tut = tutorial_state();
+    tut.tutorial_kind = kind;
+    init_tutorial_event_flags(true);
+    tut.events_left = TUTORIAL_EVENTS;
+    tut.autoexplore_tip_pending = true;
+    tut.find_items_tip_pending = true;
+    tut.travel_tip_pending = true;
 
     options.random_pick = false;
     if (options.book == 0 || options.book == 3)
@@ -204,12 +294,46 @@ void tutorial_death()
     note_interim_call("tutorial_death()");
 }
 
-void save_tutorial(tag_writer&)
+// The marker that opens the ".tut" file.
+static constexpr int32_t TUTORIAL_CHUNK_MARKER = 9;
+
+void write_tutorial_chunk(tag_writer& th)
 {
-    // Interim: see the header.
+    const tutorial_state& tut = options.tutorial;
+    marshall_long(th, TUTORIAL_CHUNK_MARKER);
+    marshall_short(th, tut.tutorial_kind & 0xFFFF);
+    for (int event = 0; event < TUTORIAL_EVENTS; ++event)
+        marshall_boolean(th, tut.event_pending[event]);
 }
 
-void load_tutorial(tag_reader&)
+void read_tutorial_chunk(tag_reader& th)
 {
-    // Interim: see the header.
+    tutorial_state& tut = options.tutorial;
+    tut.events_left = 0;
+
+    // The whole file is read before anything is kept, so a damaged one
+    // changes nothing.
+    const int32_t marker = unmarshall_long(th);
+    const int kind = unmarshall_short(th);
+    bool pending[TUTORIAL_EVENTS];
+    int left = 0;
+    for (int event = 0; event < TUTORIAL_EVENTS; ++event)
+    {
+        pending[event] = unmarshall_boolean(th);
+        left += pending[event];
+    }
+    if (th.damaged() || !th.at_end() || marker != TUTORIAL_CHUNK_MARKER || kind < 0
+        || kind >= NUM_TUTORIAL_KINDS)
+    {
+        th.mark_damaged();
+        yorel_state.add_startup_error("The tutorial state in \""
+                                      + save_path_for(you.your_name, "", "tut")
+                                      + "\" is damaged and was not restored.");
+        return;
+    }
+
+    tut.tutorial_kind = kind;
+    for (int event = 0; event < TUTORIAL_EVENTS; ++event)
+        tut.event_pending[event] = pending[event];
+    tut.events_left = left;
 }

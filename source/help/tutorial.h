@@ -11,6 +11,7 @@ struct monsters;
 // The tutorial's state, kept at the end of the options record; the tutorial
 // saves and loads it.
 // Events 0 to 79 can be raised; five spare slots follow.
+constexpr int TUTORIAL_EVENTS = 80;
 constexpr int TUTORIAL_EVENT_SLOTS = 85;
 
 // Interim: only the events named so far; the rest are still to come.
@@ -19,13 +20,13 @@ enum tutorial_event
     TEV_ITEM_IN_VIEW = 0,         // the first item comes into view
     TEV_SPECIAL_ITEM_PICKUP = 11, // an artefact or a special-looking item taken
     TEV_GOLD_PICKUP = 14,
-    TEV_MONSTER_FRIENDLY = 26, // a monster turned into the player's ally
+    TEV_MONSTER_FRIENDLY = 26,  // a monster turned into the player's ally
     TEV_MONSTER_LEFT_VIEW = 28, // a monster in view stepped out of it
-    TEV_SEEN_TRAP = 19,          // a hidden trap was found
+    TEV_SEEN_TRAP = 19,         // a hidden trap was found
     TEV_FOUND_SECRET_DOOR = 23,
-    TEV_NEW_LEVEL = 30,   // an experience level gained
-    TEV_SKILL_GAIN = 31,  // a skill level gained
-    TEV_CHOOSE_STAT = 35, // a level gain lets the player raise a stat
+    TEV_NEW_LEVEL = 30,          // an experience level gained
+    TEV_SKILL_GAIN = 31,         // a skill level gained
+    TEV_CHOOSE_STAT = 35,        // a level gain lets the player raise a stat
     TEV_NEW_ABILITY_MUT = 39,    // a mutation gave a new ability
     TEV_NEW_ABILITY_ITEM = 40,   // an item put on gave a new ability
     TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
@@ -36,7 +37,7 @@ enum tutorial_event
     TEV_YOU_CURSED = 54,
     TEV_YOU_HUNGRY = 55,
     TEV_YOU_STARVING = 56,
-    TEV_YOU_MUTATED = 57, // what mutations are
+    TEV_YOU_MUTATED = 57,       // what mutations are
     TEV_BERSERK_EXHAUSTED = 59, // a rage has ended in exhaustion
     TEV_HELD_BY_NET = 60,
     TEV_LOW_HP = 61,
@@ -50,26 +51,49 @@ enum tutorial_event
     TEV_WELCOME_BACK = 79
 };
 
-// Interim: the type, the number of events left and the per-event flags only;
-// the tips and counters are still to come.
+// The tutorial runs exactly while events_left is not zero; nothing else
+// marks tutorial mode. None of these fields is an option: the init file
+// never sets them and resetting the options to their defaults leaves them
+// alone. The ".tut" side file keeps only the kind and the flags of events
+// 0 to 79; everything else starts at zero in a restored game.
 struct tutorial_state
 {
-    int tutorial_type = 0;
-    int tutorial_left = 0; // the tutorial is active while above 0
-    // True while that event's hint is still to be shown.
+    // True while that event's hint is still to be shown; slots 80 to 84 are
+    // spare.
     FixedVector<bool, TUTORIAL_EVENT_SLOTS> event_pending{false};
+    // The tips on auto-explore, on finding items and on travel between
+    // levels are still worth giving; the player's own use of those
+    // commands settles them.
+    bool autoexplore_tip_pending = false;
+    bool find_items_tip_pending = false;
+    bool travel_tip_pending = false;
+    // What the player did while the tutorial ran: spells cast, missiles
+    // thrown or fired, rages and melee hits. Each counts only while
+    // events_left is not zero.
+    uint32_t spell_count = 0;
+    uint32_t throw_count = 0;
+    uint32_t berserk_count = 0;
+    uint32_t melee_count = 0;
+    // Player turn counts: when the rest reminder was last given or
+    // considered, and when autopickup last paused for an unseen threat (0:
+    // never).
+    uint32_t last_rest_reminder_turn = 0;
+    uint32_t invisible_noticed_turn = 0;
     // Set when a hint was given in this input cycle; each pass of the main
     // loop clears it.
     bool hint_shown_this_turn = false;
-    // The tips on finding items and on travel between levels are still to
-    // be given; the player's own use of those commands settles them.
-    bool find_items_tip_pending = false;
-    bool travel_tip_pending = false;
-    // Spells cast while the tutorial runs.
-    uint32_t spell_count = 0;
-    // Missiles thrown or fired while the tutorial runs.
-    uint32_t throw_count = 0;
+    // 0 melee (Minotaur Berserker), 1 magic (Deep Elf Conjurer), 2 ranged
+    // (Centaur Hunter).
+    int tutorial_kind = 0;
+    // Hints still to be shown: 80 when a tutorial is chosen, 0 outside it.
+    int events_left = 0;
 };
+
+// Adds one to a tutorial counter while the tutorial runs.
+void count_tutorial_action(uint32_t& counter);
+
+// Sets every event flag, the spare slots included, to the value.
+void init_tutorial_event_flags(bool value);
 
 // Shows the one-time hint of a tutorial event.
 // Interim: the hints are not written yet; nothing is shown, and the call is
@@ -87,15 +111,30 @@ void tutorial_corpse_hint(bool safe_to_eat);
 void tutorial_cell_hints(const coord_def& cell);
 
 struct monsters;
+// The monster is drawn with one of the three highlight brands (friendly,
+// asleep or paralysed, distracted), as the options ask.
+bool monster_brand_highlighted(const monsters& mon);
 // In the tutorial, a monster worth a closer look: the look messages offer
-// the right-click for more information.
-// Interim: only uniques and player ghosts; the brand and depth rules are
-// still to come.
+// the right-click for more information. Uniques, player ghosts, branded
+// monsters and, on an ordinary dungeon level, monsters native at least
+// eight levels deeper than the player.
 bool tutorial_monster_notable(const monsters& mon);
+// An unperceived, walking monster in visible shallow water at the cell.
+bool unseen_submerged_monster_at(int x, int y);
 // In the tutorial, a cell worth a closer look: a cloud, an unseen monster
 // stirring shallow water, or an idol, statue, trap, staircase, hatch,
 // branch entrance, portal or altar.
 bool tutorial_cell_notable(int x, int y);
+// The player wields a cursed weapon that cannot cut meat.
+bool cursed_blunt_weapon_wielded();
+// The weapons in the pack that can cut meat.
+int count_cutting_weapons_in_pack();
+// The width to which tutorial texts are wrapped: the message area's, 80
+// until the screen layout has set it.
+int tutorial_message_width();
+// The species and job of a tutorial kind (0 to 2).
+int tutorial_species(int kind);
+int tutorial_job(int kind);
 
 // The hint for the first item of a class the player picks up.
 // Interim: the hints are not written yet; the call is only recorded in
@@ -123,12 +162,15 @@ void tutorial_finished();
 void tutorial_skills_screen_help();
 void tutorial_skills_describe_help();
 
-// The start of play. Interim: the tutorial's texts, options and doors are
-// still to come; none of these does anything yet.
-// While the tutorial runs, forces its three options.
+// The start of play, new or restored: while the tutorial runs, messages
+// are not kept for a delayed clear, the item list shows itself and the map
+// labels follow the tutorial's choice.
 void tutorial_override_options();
-// Turns the secret doors near the player into closed doors.
+// Turns the secret doors within ten cells (square radius) of the player
+// into closed doors; the start of a new tutorial game calls it.
 void reveal_nearby_secret_doors();
+// Interim: the tutorial's texts are still to come; these three do nothing
+// yet.
 // The introduction pages of a new tutorial game.
 void tutorial_welcome();
 // The welcome-back hint of a restored tutorial game.
@@ -137,11 +179,10 @@ void tutorial_game_restored();
 void tutorial_rest_reminder();
 
 // The tutorial character screen of a new game: true when a tutorial
-// character was chosen (species and job set), false when the player went
-// back (the species, the job and their preset options are cleared). 'X'
-// ends the program.
-// Interim: of the tutorial's state only its type, its events left and its
-// per-event flags are started; the counters and tips are still to come.
+// character was chosen (species and job set, the tutorial's state started
+// afresh with every event pending), false when the player went back (the
+// species, the job and their preset options are cleared). 'X' ends the
+// program.
 bool choose_tutorial();
 
 // Interim: the event of the last hint asked for and how many were asked,
@@ -171,8 +212,10 @@ extern tutorial_hint_call last_tutorial_hint;
 void tutorial_death();
 class tag_writer;
 class tag_reader;
-// The side file of the save family that holds the tutorial state.
-// Interim: its content is still to come; the writer writes nothing and the
-// reader reads nothing.
-void save_tutorial(tag_writer& th);
-void load_tutorial(tag_reader& th);
+// The ".tut" side file of the save family, written for every character: the
+// marker 9 (32 bits), the tutorial kind (16 bits) and one byte per event 0
+// to 79, 1 for pending. Reading rebuilds events_left from the flags; a
+// short or damaged file is skipped with a start-up warning and leaves the
+// game outside tutorial mode, and any flag byte but 1 reads as shown.
+void write_tutorial_chunk(tag_writer& th);
+void read_tutorial_chunk(tag_reader& th);

@@ -357,7 +357,7 @@ bool puton_jewellery_item(int slot)
     const int talents_before = player_talent_count();
     you.equip[eq] = static_cast<int8_t>(slot);
     jewellery_wear_effects(item);
-    if (options.tutorial.tutorial_left > 0 && player_talent_count() > talents_before)
+    if (options.tutorial.events_left > 0 && player_talent_count() > talents_before)
         tutorial_hint(TEV_NEW_ABILITY_ITEM);
     you.turn_is_over = true;
     you.time_taken /= 2;

@@ -239,7 +239,7 @@ int move_item_to_player(int obj, int quantity, bool quiet, bool ignore_burden)
     if (!quiet)
         say_taken(slot);
 
-    if (options.tutorial.tutorial_left > 0)
+    if (options.tutorial.events_left > 0)
     {
         tutorial_first_item_hint(item.base_type);
         if (is_artefact(item) || (item.flags & ISFLAG_COSMETIC_MASK))

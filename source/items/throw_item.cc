@@ -561,7 +561,7 @@ bool throw_item(beam& bolt, int slot, bool magical, int accuracy_bonus, const ta
     }
     else
     {
-        if (options.tutorial.tutorial_left > 0)
+        if (options.tutorial.events_left > 0)
             ++options.tutorial.throw_count;
         bolt.drop_item = !comes_back;
         bolt.fire();

@@ -652,7 +652,7 @@ bool wield_or_refuse(bool auto_wield, int slot, bool show_weff_messages, bool fo
     mpr(item_name(item, DESC_INVENTORY_EQUIP));
     if (show_weff_messages)
         wield_warning(true);
-    if (options.tutorial.tutorial_left > 0 && player_talent_count() > talents_before)
+    if (options.tutorial.events_left > 0 && player_talent_count() > talents_before)
         tutorial_hint(TEV_NEW_ABILITY_ITEM);
     you.redraw_weapon = true;
     you.time_taken /= 2;

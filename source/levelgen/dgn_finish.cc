@@ -17,7 +17,7 @@ const map_def* choose_place_vault()
     const level_id place = current_level_id();
     const map_def* map = random_map_for_place(place);
     if (!map && place.branch == BRANCH_MAIN_DUNGEON && place.depth == 1
-        && place.level_type == LEVEL_DUNGEON && options.tutorial.tutorial_left == 0)
+        && place.level_type == LEVEL_DUNGEON && options.tutorial.events_left == 0)
     {
         map = random_map_for_tag("entry", false);
     }

@@ -8,7 +8,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "game/safety.h"
-#include "help/describe.h"
+#include "help/join_strings.h"
 #include "items/itemname.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

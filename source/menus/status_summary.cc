@@ -4,7 +4,7 @@
 
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/describe.h"
+#include "help/join_strings.h"
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
 #include "menus/character_text.h"

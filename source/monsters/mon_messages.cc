@@ -152,7 +152,7 @@ void monster_first_seen(monsters& mon)
     mon.flags |= MF_SEEN;
     if (mons_is_mimic(mon.type))
         return; // not recognised yet
-    if (options.tutorial.tutorial_left > 0)
+    if (options.tutorial.events_left > 0)
         tutorial_monster_first_seen(mon);
     if (mon.flags & MF_INTERESTING)
         record_journal_note(

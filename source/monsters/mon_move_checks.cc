@@ -428,7 +428,7 @@ bool monster_step(monsters& mon, const coord_def& delta)
 
     if (mon.seen_context == monstuff::just_seen_context && !player_sees_cell(target))
         monster_message(mon, " moves out of view.");
-    else if (options.tutorial.tutorial_left > 0 && (mon.flags & MF_IN_VIEW)
+    else if (options.tutorial.events_left > 0 && (mon.flags & MF_IN_VIEW)
              && !player_sees_cell(target))
     {
         tutorial_hint(TEV_MONSTER_LEFT_VIEW, old_pos);

@@ -260,7 +260,7 @@ static bool choose_butchering_weapon(butchering_plan& plan)
     if (!seen_candidate)
     {
         mpr("You don't carry any weapon you could use for butchering.");
-        if (options.tutorial.tutorial_left > 0)
+        if (options.tutorial.events_left > 0)
         {
             mpr("You should pick up the first knife, dagger, sword or axe you find so you can "
                 "use it to butcher corpses.",

@@ -554,6 +554,6 @@ void experience_level_change(bool skip_attribute_choice)
 
     redraw_title_line(you.your_name, title_of_player());
 
-    if (options.tutorial.tutorial_left != 0 && you.experience_level > 6)
+    if (options.tutorial.events_left != 0 && you.experience_level > 6)
         tutorial_finished();
 }

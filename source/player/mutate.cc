@@ -535,7 +535,7 @@ bool mutate(int which, bool fail_message, bool force, bool god_gift, bool stat_g
     recompute_pools_for(id);
     raise_xom_interest(xom_interest_of(id), 0, false);
     record_journal_note(make_journal_note(NOTE_GAIN_MUTATION, id, you.mutations[id], "", ""));
-    if (options.tutorial.tutorial_left > 0 && player_talent_count() > talents_before)
+    if (options.tutorial.events_left > 0 && player_talent_count() > talents_before)
         tutorial_hint(TEV_NEW_ABILITY_MUT);
     return true;
 }

@@ -5,7 +5,7 @@
 
 #include "foundation/message.h"
 #include "foundation/version.h"
-#include "help/describe.h"
+#include "help/join_strings.h"
 #include "magic/spells3.h"
 #include "player/food.h"
 #include "player/mutation.h"

@@ -51,7 +51,7 @@ static int skill_progress(int skill)
     return static_cast<int>(progress / 5 * 5);
 }
 
-static bool tutorial_running() { return options.tutorial.tutorial_left != 0; }
+static bool tutorial_running() { return options.tutorial.events_left != 0; }
 
 // Draws the screen; the lowest row that holds a skill.
 static int draw_skill_screen(bool show_aptitudes, bool describe_mode)

@@ -50,7 +50,7 @@ static void _mpr_markup(const std::string& text, int channel)
         mpr(text, channel);
 }
 
-static bool _tutorial_active() { return options.tutorial.tutorial_left != 0; }
+static bool _tutorial_active() { return options.tutorial.events_left != 0; }
 
 void print_monster_look_messages(const monsters& mon)
 {
@@ -189,7 +189,7 @@ void print_cell_look_messages(const coord_def& cell, bool in_range)
     mpr(text, floor || is_water_feature(feat) ? MSGCH_EXAMINE_FILTER : MSGCH_EXAMINE);
 }
 
-void cell_description_info(const coord_def& cell, description_record& record, bool examine_monsters)
+void cell_description_info(const coord_def& cell, description_parts& record, bool examine_monsters)
 {
     if (!map_bounds(cell) || !player_sees_cell(cell))
         return;

@@ -9,7 +9,7 @@
 
 #include "foundation/coord.h"
 
-struct description_record;
+struct description_parts;
 struct monsters;
 
 // The look messages of a cell; in_range is false when the cell lies beyond
@@ -20,8 +20,7 @@ void print_monster_look_messages(const monsters& mon);
 // Fills the record for the thing at a cell in view: a monster the player
 // perceives (with examine_monsters its name, wounds and status lines as the
 // title), else the terrain when no item lies there, else the top item.
-void cell_description_info(const coord_def& cell, description_record& record,
-                           bool examine_monsters);
+void cell_description_info(const coord_def& cell, description_parts& record, bool examine_monsters);
 // A terse name of what is at a cell as the player knows it: the player's
 // name on the player's cell, "[unseen terrain]" outside the map or for a
 // cell never seen, the remembered feature in brackets out of view, else the

@@ -243,7 +243,7 @@ void monster_shout(monsters& mon, bool force)
     if (_show_shout(mon, kind, default_key, text))
     {
         const bool heard = make_noise(shout_loudness(kind), mon.pos(), "", false);
-        if (options.tutorial.tutorial_left > 0 && (heard || you.can_see(&mon)))
+        if (options.tutorial.events_left > 0 && (heard || you.can_see(&mon)))
             tutorial_hint(TUTORIAL_EVENT_SHOUT, mon.pos());
     }
 

@@ -212,7 +212,7 @@ static void _draw_view_cell(const coord_def& gc, view_screen_cell& v, tile_word_
     const coord_def ep = _show_position(gc);
     const bool in_square = _in_los_square(gc);
 
-    if (options.tutorial.tutorial_left > 0 && in_bounds(gc) && in_square
+    if (options.tutorial.events_left > 0 && in_bounds(gc) && in_square
         && env.player_los_grid(ep) != 0)
     {
         tutorial_cell_hints(gc);

@@ -16,6 +16,7 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "help/describe.h"
+#include "help/join_strings.h"
 #include "items/item_record.h"
 #include "menus/invent.h"
 #include "menus/menu_entries.h"

@@ -37,7 +37,7 @@ protected:
         goblin->hp = goblin->max_hp = 1000;
         // A message window to read prompts from.
         set_default_options(options);
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         // Fights print many lines; no "--more--" waits between them.
         options.show_more_prompt = false;
         yorel_view.msg_size.y = 5;

@@ -261,7 +261,7 @@ TEST_F(MessageWindowTest, EscapeAtMoreSkipsLaterPromptsUntilAPromptMessage)
 
 TEST_F(MessageWindowTest, TheTutorialMorePromptMentionsTheHistory)
 {
-    options.tutorial.tutorial_left = 3;
+    options.tutorial.events_left = 3;
     std::string shown;
     key_wait_observer = [&] { shown = message_window_line(yorel_view.msg_size.y - 1); };
     add_key_to_buffer(' ');

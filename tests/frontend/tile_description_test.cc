@@ -24,7 +24,7 @@ struct parts
 
 std::string laid_out(const parts& p, int width, int height)
 {
-    description_record record;
+    description_parts record;
     record.body << p.body;
     record.title = p.title;
     record.prefix = p.prefix;
@@ -165,7 +165,7 @@ TEST(DescriptionLayout, FinishingTidiesBlankLines)
 
 TEST(DescriptionLayout, TheFooterCaseEndToEnd)
 {
-    description_record record;
+    description_parts record;
     record.body << "a$b$c";
     record.footer = "F";
     description_layout layout;

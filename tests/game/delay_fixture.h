@@ -30,7 +30,7 @@ protected:
         set_default_options(options);
         options.show_more_prompt = false;
         options.msg_condense_repeats = false;
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         yorel_state.io_inited = true;
         yorel_state.arena = false;
         set_screen_size(80, 25);

@@ -298,7 +298,7 @@ TEST_F(ExecutorTest, UnknownCommandsSayItOnTheFilterChannelOrWithTheTutorialsHel
             << cmd;
     }
 
-    options.tutorial.tutorial_left = 10;
+    options.tutorial.events_left = 10;
     EXPECT_EQ(shown_on(MSGCH_PLAIN, [] { execute_command(CMD_NO_CMD); }),
               "Unknown command. (For a list of commands type ??.)");
 }
@@ -734,7 +734,7 @@ TEST_F(ExecutorTest, CastingIsRefusedInBatFormAndCountedForTheTutorial)
     options.zap_evoke_reminder = true;
     you.inv[0].base_type = OBJ_WANDS;
     you.inv[0].quantity = 1;
-    options.tutorial.tutorial_left = 5;
+    options.tutorial.events_left = 5;
     options.tutorial.spell_count = 0;
     // The reminder waits at a "--more--"; the window is read there.
     options.show_more_prompt = true;

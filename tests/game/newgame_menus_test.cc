@@ -254,7 +254,7 @@ TEST_F(SpeciesMenuTest, TheTutorialScreenChoosesACharacterOrGoesBack)
     EXPECT_EQ(you.species, SP_DEEP_ELF);
     EXPECT_EQ(you.job, JOB_CONJURER);
     EXPECT_TRUE(on_screen("b - Deep Elf Conjurer (Magic oriented character)"));
-    EXPECT_EQ(options.tutorial.tutorial_left, 80);
+    EXPECT_EQ(options.tutorial.events_left, 80);
     EXPECT_EQ(options.weapon, WPN_HAND_AXE);
 
     // Going back clears the choices and their presets.

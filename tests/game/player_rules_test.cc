@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         you.skills.init(0);
     }
     void TearDown() override

@@ -1447,3 +1447,49 @@ TEST_F(WholeGameTest, ARunAlongTheFloorAndARest)
         EXPECT_NE(log.find("Done searching.", rest), std::string::npos) << log;
     }
 }
+
+// The tutorial's side file: written with every save, read back on restore;
+// a character who never chose the tutorial stays outside it, and a damaged
+// file is passed over without stopping the game. The item screen of the
+// pack opens and closes on the way.
+TEST_F(WholeGameTest, TheTutorialFileIsSavedAndRestored)
+{
+    const auto tutorial_file = [&]
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "tut");
+        options.save_dir = kept_dir;
+        return path;
+    };
+    const auto bytes_of = [](const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+    };
+    // The marker 9, the kind 0 and no event pending.
+    std::vector<unsigned char> outside(6 + 80, 0);
+    outside[3] = 9;
+
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("i");
+    key("a"); // the item screen of the first item
+    key("space");
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    EXPECT_EQ(bytes_of(tutorial_file()), outside);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    EXPECT_EQ(bytes_of(tutorial_file()), outside) << "restored outside the tutorial";
+
+    // A cut-off file: the game restores, plays on and writes it whole again.
+    {
+        std::ofstream cut(tutorial_file(), std::ios::binary | std::ios::trunc);
+        cut.write("\0\0\0\x09\0", 5);
+    }
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    EXPECT_TRUE(read_player().read) << err();
+    EXPECT_EQ(bytes_of(tutorial_file()), outside);
+}

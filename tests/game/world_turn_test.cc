@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         yorel_state.arena = false;
         you.is_undead = US_LIVING;
         you.nutrition = 6000;

@@ -16,5 +16,5 @@ TEST(Describe, CountWrappedLinesCountsBreaksAfterWrapping)
         {"abcdef", 3, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(count_wrapped_lines(c.text, c.width), c.expected) << c.text;
+        EXPECT_EQ(count_description_lines(c.text, c.width), c.expected) << c.text;
 }

@@ -34,7 +34,7 @@ protected:
     {
         PlayerMoveTest::SetUp();
         empty_player_pack();
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         options.assign_item_slot = 0;
         you.burden = 0;
         you.burden_state = BURDEN_UNENCUMBERED;

@@ -26,7 +26,7 @@ protected:
         PlayerMoveTest::SetUp();
         empty_player_pack();
         options.easy_unequip = true;
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         you.delay_queue.clear();
         items_for_multidrop.clear();
         stashes = StashRegistry();

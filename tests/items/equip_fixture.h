@@ -24,7 +24,7 @@ protected:
     {
         PlayerMoveTest::SetUp();
         empty_player_pack();
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         options.show_more_prompt = false;
         options.equip_unequip = false;
         options.autoinscribe_randarts = false;

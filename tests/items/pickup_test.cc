@@ -28,7 +28,7 @@ protected:
     {
         PlayerMoveTest::SetUp();
         empty_player_pack();
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         options.assign_item_slot = 0;
         options.autopickup_on = 1;
         options.autopickup_no_burden = false;

@@ -27,7 +27,7 @@ protected:
     {
         PlayerMoveTest::SetUp();
         empty_player_pack();
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         options.assign_item_slot = 0;
         saved_ids = get_typeid_array();
         you.hunger_state = HUNGER_SATIATED;

@@ -290,17 +290,17 @@ TEST_F(EntranceTest, PlaceMapsAndTheFirstLevelsEntryMap)
     struct
     {
         int level;
-        int tutorial_left;
+        int events_left;
         const char* expected; // "" for none
     } const cases[] = {{3, 0, "d4_place"}, {0, 0, "arrival"}, {0, 5, ""}, {5, 0, ""}};
     for (const auto& c : cases)
     {
         you.your_level = c.level;
-        options.tutorial.tutorial_left = c.tutorial_left;
+        options.tutorial.events_left = c.events_left;
         const map_def* map = choose_place_vault();
         EXPECT_EQ(map ? map->name : "", c.expected) << c.level;
     }
-    options.tutorial.tutorial_left = 0;
+    options.tutorial.events_left = 0;
 
     // An encompassing map keeps the rest off the level unless it is an extra.
     can_create_vault = true;

@@ -205,11 +205,12 @@ TEST_F(ItemPrompts, SeveralItemsForTheDrop)
 TEST_F(ItemPrompts, InventoryListDescribesAndReturnsItsKey)
 {
     give(0, make_item(OBJ_POTIONS, POT_HEALING));
-    type("az\x1b");
+    // The letter opens the item's screen, which a key leaves.
+    type("a z\x1b");
     EXPECT_EQ(show_inventory_list(SELECT_ANY), ESCAPE);
-    EXPECT_EQ(screens.size(), 3u) << "the list is shown again after each letter";
-    EXPECT_NE(messages().find(item_name(you.inv[0], DESC_INVENTORY_EQUIP, false, false, true)),
-              std::string::npos);
+    ASSERT_EQ(screens.size(), 4u) << "the list is shown again after each letter";
+    EXPECT_EQ(screens[1].substr(0, screens[1].find('|')),
+              item_name(you.inv[0], DESC_INVENTORY_EQUIP, false, false, true));
 
     type("\x1b");
     EXPECT_EQ(show_inventory_with_prices(true), ESCAPE);

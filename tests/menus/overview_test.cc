@@ -428,22 +428,24 @@ TEST_F(OverviewScreen, EquippedLetterOpensItsDescriptionAndComesBack)
     Overview::wear(3, EQ_HELMET, OBJ_ARMOUR, ARM_HELMET);
     Overview::wear(4, EQ_BOOTS, OBJ_ARMOUR, ARM_BOOTS);
     add_key_to_buffer('e'); // the boots, on a later line than its letter
+    add_key_to_buffer(' '); // leaves the boots' screen
     add_key_to_buffer('z'); // nobody's letter: nothing happens
     add_key_to_buffer('d'); // the helmet
+    add_key_to_buffer(' ');
     add_key_to_buffer(ESCAPE);
     std::vector<std::string> tops;
     on_each_key([&] { tops.push_back(row(1)); });
     show_character_overview();
     EXPECT_EQ(0, key_buffer_size());
-    const std::string shown = messages();
-    EXPECT_EQ(0u, shown.find(item_name(you.inv[4], DESC_INVENTORY_EQUIP, false, false, true)))
-        << shown;
-    EXPECT_NE(std::string::npos,
-              shown.find(item_name(you.inv[3], DESC_INVENTORY_EQUIP, false, false, true)));
-    // The page was shown three times, each time from its title line.
-    ASSERT_EQ(4u, tops.size());
-    for (const std::string& top : tops)
-        EXPECT_EQ(0u, top.find(you.your_name)) << top;
+    // The page was shown four times, each time from its title line, and
+    // each letter's item screen was headed by the item's name.
+    ASSERT_EQ(6u, tops.size());
+    EXPECT_EQ(0u, tops[1].find(item_name(you.inv[4], DESC_INVENTORY_EQUIP, false, false, true)))
+        << tops[1];
+    EXPECT_EQ(0u, tops[4].find(item_name(you.inv[3], DESC_INVENTORY_EQUIP, false, false, true)))
+        << tops[4];
+    for (size_t i : {0u, 2u, 3u, 5u})
+        EXPECT_EQ(0u, tops[i].find(you.your_name)) << tops[i];
 }
 
 TEST_F(OverviewScreen, NothingEquippedCanOnlyBeClosed)

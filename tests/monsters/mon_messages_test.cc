@@ -32,7 +32,7 @@ protected:
         saved_target = you.prev_targ;
         saved_notes = note_list;
         saved_notes_on = notes_active();
-        saved_tutorial_left = options.tutorial.tutorial_left;
+        saved_events_left = options.tutorial.events_left;
         saved_hints = last_tutorial_hint;
     }
     void TearDown() override
@@ -40,7 +40,7 @@ protected:
         you.prev_targ = saved_target;
         note_list = saved_notes;
         set_notes_active(saved_notes_on);
-        options.tutorial.tutorial_left = saved_tutorial_left;
+        options.tutorial.events_left = saved_events_left;
         last_tutorial_hint = saved_hints;
         yorel_state.arena = false;
         yorel_state.doing_prev_cmd_again = false;
@@ -90,7 +90,7 @@ private:
     int16_t saved_target = MHITNOT;
     std::vector<journal_note> saved_notes;
     bool saved_notes_on = false;
-    int saved_tutorial_left = 0;
+    int saved_events_left = 0;
     tutorial_hint_call saved_hints;
 };
 
@@ -343,7 +343,7 @@ TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
 {
     set_notes_active(true);
     note_list.clear();
-    options.tutorial.tutorial_left = 10;
+    options.tutorial.events_left = 10;
     const int hints = last_tutorial_hint.first_monster_hints;
 
     monsters& ogre = put_monster(MONS_OGRE, coord_def(42, 35));

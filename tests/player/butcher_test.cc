@@ -93,7 +93,7 @@ TEST_F(ButcherTest, RefusalsTakeNoTime)
     drop_here(corpse_of(corpse_type));
     EXPECT_FALSE(butcher_corpses(-1));
     EXPECT_EQ(messages(), "plain:You don't carry any weapon you could use for butchering.\n");
-    options.tutorial.tutorial_left = 3;
+    options.tutorial.events_left = 3;
     EXPECT_FALSE(butcher_corpses(-1));
     EXPECT_NE(messages().find("tutorial:You should pick up the first knife"), std::string::npos);
     EXPECT_FALSE(you.turn_is_over);

@@ -463,7 +463,7 @@ TEST_F(ExperienceTest, DemonicPowersFollowTheSchedule)
 
 TEST_F(ExperienceTest, TutorialEndsPastLevelSix)
 {
-    options.tutorial.tutorial_left = 5;
+    options.tutorial.events_left = 5;
     reach(6);
     EXPECT_EQ(0, last_tutorial_hint.finished);
     reach(7);

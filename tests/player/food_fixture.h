@@ -33,7 +33,7 @@ protected:
         PlayerStateTest::SetUp();
         empty_player_pack();
         options.show_more_prompt = false;
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         set_screen_size(80, 25);
         yorel_view.msg_size.y = 20;
         reset_level();

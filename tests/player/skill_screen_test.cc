@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         PlayerStateTest::SetUp();
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         describe_skill_calls = describe_skill_call();
         set_screen_size(80, 24);
         you.skills.init(0);
@@ -200,7 +200,7 @@ TEST_F(SkillScreenTest, YoungDraconianSeesNoAptitudes)
 
 TEST_F(SkillScreenTest, TutorialHelpInPlaceOfTheFooters)
 {
-    options.tutorial.tutorial_left = 3;
+    options.tutorial.events_left = 3;
     set_skill(SK_FIGHTING, 1, 200);
     run({'?'});
     EXPECT_EQ("", row(0, 22));

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         set_default_options(options);
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         reset_player();
         yorel_state.io_inited = true;
         yorel_state.arena = false;

@@ -58,7 +58,7 @@ TEST_F(CellTextTest, DescriptionRecords)
 {
     const coord_def me = you.pos();
     {
-        description_record record;
+        description_parts record;
         cell_description_info(me + coord_def(1, 0), record, true);
         EXPECT_EQ(record.body.str(), "Floor.");
     }
@@ -67,7 +67,7 @@ TEST_F(CellTextTest, DescriptionRecords)
         monsters& goblin = put_monster(MONS_GOBLIN, me + coord_def(0, 1));
         goblin.hp = 5;
         goblin.max_hp = 10;
-        description_record examined, plain;
+        description_parts examined, plain;
         cell_description_info(goblin.pos(), examined, true);
         cell_description_info(goblin.pos(), plain, false);
         // The name, the wounds and the status lines make the title.
@@ -78,7 +78,7 @@ TEST_F(CellTextTest, DescriptionRecords)
     }
     {
         // Out of sight: nothing.
-        description_record record;
+        description_parts record;
         cell_description_info(coord_def(10, 10), record, true);
         EXPECT_TRUE(record.body.str().empty());
         EXPECT_TRUE(record.title.empty());
@@ -198,7 +198,7 @@ TEST_F(LookMessagesTest, CloudsHideThePlainFloor)
 
 TEST_F(LookMessagesTest, TutorialHints)
 {
-    options.tutorial.tutorial_left = 10;
+    options.tutorial.events_left = 10;
     const coord_def stairs = me + coord_def(1, 1);
     grd(stairs) = DNGN_STONE_STAIRS_DOWN_I;
     const std::string hint = look(stairs, true, MSGCH_PLAIN);

@@ -32,7 +32,7 @@ protected:
         saved_stealth = turn_stealth;
         yorel_state.arena = false;
         options.show_more_prompt = false;
-        options.tutorial.tutorial_left = 0;
+        options.tutorial.events_left = 0;
         set_screen_size(80, 25);
         yorel_view.msg_size.y = 20;
         vezaz_framework.initialise_headless();

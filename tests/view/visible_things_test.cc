@@ -271,11 +271,15 @@ TEST_F(VisibleThingsTest, AMonsterIsLookedAtThenViewedAfterTheToggle)
 TEST_F(VisibleThingsTest, AnItemIsDescribedOrTravelledTo)
 {
     put_floor_item(5, OBJ_POTIONS, 0, 1, coord_def(43, 37));
-    type("a\x1b");
+    // The choice opens the item's screen, headed by its name, which a key
+    // leaves.
+    type("a \x1b");
     describe_visible_things();
     EXPECT_EQ(key_buffer_size(), 0);
     EXPECT_EQ(last_travel_start.count, 0);
-    EXPECT_NE(take_messages().find("potion"), std::string::npos);
+    ASSERT_EQ(waits.size(), 3u);
+    EXPECT_NE(waits[1].find("potion"), std::string::npos) << waits[1];
+    waits.clear();
 
     // After '!' the choice starts travel and closes the menu.
     type("!a");
