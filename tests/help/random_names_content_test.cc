@@ -305,7 +305,7 @@ TEST_F(ShippedRandomNames, NoKeyIsDefinedTwice)
 }
 
 // Random artefacts of every kind, unasked and given by each god, with their
-// looks; names the database gives mostly fit 25 characters.
+// looks; the names the database gives nearly all fit 25 characters.
 TEST_F(ShippedRandomNames, ArtefactNamesOfEveryKindAndGiver)
 {
     const std::pair<item_class_type, int> kinds[] = {
@@ -313,7 +313,6 @@ TEST_F(ShippedRandomNames, ArtefactNamesOfEveryKindAndGiver)
         {OBJ_ARMOUR, ARM_PLATE_MAIL},  {OBJ_ARMOUR, ARM_BOOTS},        {OBJ_JEWELLERY, RING_ICE},
         {OBJ_JEWELLERY, AMU_RAGE},     {OBJ_BOOKS, BOOK_RANDART_THEME}};
     std::set<std::string> names;
-    int drawn = 0, short_enough = 0;
     for (const auto& [cls, sub] : kinds)
         for (int god = GOD_NO_GOD; god <= GOD_BEOGH; ++god)
             for (int seed = 1; seed <= 60; ++seed)
@@ -334,7 +333,8 @@ TEST_F(ShippedRandomNames, ArtefactNamesOfEveryKindAndGiver)
                 names.insert(name);
             }
 
-    // The database's own names, drawn and filled in as the namer does.
+    // The database's own names, drawn and filled in as the namer does: for
+    // each kind and giver nearly all fit.
     for (const auto& [cls, sub] : kinds)
         for (int god = GOD_NO_GOD; god <= GOD_BEOGH; ++god)
         {
@@ -343,7 +343,8 @@ TEST_F(ShippedRandomNames, ArtefactNamesOfEveryKindAndGiver)
             item_record item = make_item(cls, sub, ISFLAG_RANDOM_ARTEFACT, god + 1);
             item.orig_monnum = static_cast<int16_t>(-god);
             const std::string kind = artefact_kind_word(item, false);
-            for (int n = 0; n < 60; ++n)
+            int short_enough = 0;
+            for (int n = 0; n < 100; ++n)
             {
                 std::string text;
                 if (god != GOD_NO_GOD)
@@ -355,11 +356,10 @@ TEST_F(ShippedRandomNames, ArtefactNamesOfEveryKindAndGiver)
                 text = replace_artefact_name_placeholders(text, item);
                 expect_finished(text, kind + " of god " + std::to_string(god));
                 EXPECT_TRUE(text.compare(0, 3, "of ") == 0 || text[0] == '"') << text;
-                ++drawn;
                 short_enough += text.size() <= 25;
             }
+            EXPECT_GE(short_enough, 90) << kind << " of god " << god;
         }
-    EXPECT_GT(short_enough, drawn * 9 / 10) << short_enough << " of " << drawn;
     EXPECT_GT(names.size(), 3000u);
 }
 
