@@ -38,6 +38,7 @@
 #include "items/makeitem.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/randart.h"
 #include "player/player.h"
 #include "records/kills.h"
 #include "view/los.h"
@@ -358,6 +359,35 @@ void check_blood_timers()
         check(mitm[i], "at level item " + std::to_string(i));
 }
 
+// The names the player may be shown: a random artefact's name and look in
+// the pack and on the level, and a monster's given name, are finished texts
+// of the random-name database, never empty, a lookup's "BUG" text, a
+// placeholder left standing or the namers' fallbacks.
+void check_shown_names()
+{
+    auto check = [](const std::string& text, const std::string& what)
+    {
+        for (const char* bad : {"BUG", "@", "Bugginess", "non-descript", "TOO MUCH"})
+            if (text.empty() || text.find(bad) != std::string::npos)
+                fail(what + " is shown as \"" + text + "\"");
+    };
+    auto check_item = [&](const item_record& item, const std::string& where)
+    {
+        if (!is_valid_item(item) || !is_random_artefact(item))
+            return;
+        for (const char* key : {RANDART_NAME_KEY, RANDART_APPEAR_KEY})
+            if (item.props.exists(key))
+                check(item.props[key].get_string(), std::string(key) + " of an artefact " + where);
+    };
+    for (int i = 0; i < ENDOFPACK; ++i)
+        check_item(you.inv[i], "in pack slot " + std::to_string(i));
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        check_item(mitm[i], "at level item " + std::to_string(i));
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        if (menv[i].type != -1 && !menv[i].given_name.empty())
+            check(menv[i].given_name, "the given name of monster " + std::to_string(i));
+}
+
 int drink_key()
 {
     if (!one_in(30))
@@ -462,6 +492,7 @@ int command_key()
 
     count_potion_events();
     check_blood_timers();
+    check_shown_names();
     count_jewellery_changes();
     count_deck_draws();
     if (record->commands_in_game == 0 && !record->restoring)
