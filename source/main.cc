@@ -165,7 +165,11 @@ int main(int argc, char** argv)
     // 18.
     const bool new_character = choose_new_or_saved_character();
     if (!new_character)
+    {
+        const size_t shown = yorel_state.startup_errors.size();
         read_saved_game();
+        show_startup_errors_since(shown);
+    }
     // The main sheet is painted with this game's item appearances.
     vezaz_framework.reload_main_sheet();
 

@@ -226,6 +226,18 @@ static void go_back_from_kit()
     set_player_name(name);
 }
 
+void show_startup_errors_since(size_t first)
+{
+    std::vector<std::string>& errors = yorel_state.startup_errors;
+    if (first >= errors.size() || options.suppress_startup_errors)
+        return;
+    const std::vector<std::string> all = errors;
+    errors.assign(all.begin() + first, all.end());
+    yorel_state.show_startup_errors();
+    errors = all;
+    clear_screen();
+}
+
 bool choose_new_or_saved_character()
 {
     clear_screen();

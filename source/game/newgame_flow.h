@@ -5,6 +5,8 @@
 // choose_new_or_saved_character once.
 #pragma once
 
+#include <cstddef>
+
 #include "player/save_summary.h"
 
 // One saved character as the name screen lists it.
@@ -14,6 +16,11 @@ using saved_character_info = save_summary;
 // the character named in `you` is to be restored. Ends the program when the
 // player quits, or for an impossible preset pair of species and job.
 bool choose_new_or_saved_character();
+// Shows the start-up errors from index `first` on, when there are any and
+// "suppress_startup_errors" is off: the problems met while a saved game was
+// read come after the new-game screens showed the list, so they get their
+// own screen. The list itself keeps every entry.
+void show_startup_errors_since(size_t first);
 // The banner, the legal notice and which init file was read.
 void show_welcome_screen();
 // Runs the name screen until the name in `you` is acceptable; with

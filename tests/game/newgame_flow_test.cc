@@ -74,9 +74,8 @@ TEST_F(NewGameFlowTest, ANameTypedThenSpeciesAndJobByLetter)
     EXPECT_EQ(you.hp, you.hp_max);
     EXPECT_GT(you.hp, 0);
     EXPECT_EQ(keys_left(), 0u);
-    EXPECT_EQ(prefs_text(dir.path),
-              std::string("name = Bob\nspecies = a\njob = ") + job_letter(JOB_WIZARD)
-                  + "\nbook = fire\n");
+    EXPECT_EQ(prefs_text(dir.path), std::string("name = Bob\nspecies = a\njob = ")
+                                        + job_letter(JOB_WIZARD) + "\nbook = fire\n");
 }
 
 TEST_F(NewGameFlowTest, WithNoSavesTheNameScreenHintsAtTheTutorial)
@@ -232,6 +231,28 @@ TEST_F(NewGameFlowTest, ANamedSaveIsRestoredWithoutAnyPrompt)
     }
     EXPECT_EQ(you.experience, 300u);
     EXPECT_STREQ(you.class_name, "Fighter");
+}
+
+// A damaged side file of a restored save adds its warning after the list
+// was shown: only the new entries get a screen, and only when there are some.
+TEST_F(NewGameFlowTest, ErrorsMetWhileRestoringGetTheirOwnScreen)
+{
+    yorel_state.add_startup_error("Bad option: shown before");
+    show_startup_errors_since(1);
+    EXPECT_FALSE(on_screen("Warning: Yorel encountered errors during startup:"));
+
+    yorel_state.add_startup_error("The tutorial state in \"x.tut\" is damaged.");
+    keys("\x1b");
+    show_startup_errors_since(1);
+    EXPECT_EQ(keys_left(), 0u) << "the screen waited for its key";
+    yorel_state.add_startup_error("again");
+    options.suppress_startup_errors = true;
+    keys("\x1b");
+    show_startup_errors_since(2);
+    EXPECT_EQ(keys_left(), 1u) << "suppressed, nothing is shown";
+    options.suppress_startup_errors = false;
+    ASSERT_EQ(yorel_state.startup_errors.size(), 3u);
+    EXPECT_EQ(yorel_state.startup_errors[0], "Bad option: shown before");
 }
 
 TEST_F(NewGameFlowTest, TheSavedCharactersAreListedAndOneCanBeTaken)
