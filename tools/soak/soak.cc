@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -317,6 +318,19 @@ int pack_potions()
     return n;
 }
 
+// A line of monster speech is finished text: no placeholder or token left
+// over, and none of the capitalised words that mark what could not be
+// filled ("NO GOD", "BUG, EMPTY ENTRY", ...).
+void check_speech_text(const std::string& text)
+{
+    bool capitals = false;
+    for (size_t i = 1; i < text.size() && !capitals; ++i)
+        capitals = isupper(static_cast<unsigned char>(text[i - 1]))
+                   && isupper(static_cast<unsigned char>(text[i]));
+    if (text.find('@') != std::string::npos || text.find("__") != std::string::npos || capitals)
+        fail("unfinished monster speech: " + text);
+}
+
 void count_potion_events()
 {
     if (potions_before_drink >= 0 && pack_potions() < potions_before_drink)
@@ -330,7 +344,14 @@ void count_potion_events()
             if (channel == MSGCH_ROTTEN_MEAT
                 && stored_message(s).text.find("potion") != std::string::npos)
                 ++record->blood_potion_changes;
-            record->monster_speech += channel == MSGCH_TALK || channel == MSGCH_TALK_VISUAL;
+            if (channel == MSGCH_TALK || channel == MSGCH_TALK_VISUAL)
+            {
+                ++record->monster_speech;
+                check_speech_text(stored_message(s).text);
+            }
+            if (channel == MSGCH_DIAGNOSTICS
+                && stored_message(s).text.find("__NEXT") != std::string::npos)
+                fail("speech fell through every key: " + stored_message(s).text);
             record->cast_messages +=
                 channel == MSGCH_MONSTER_SPELL || channel == MSGCH_FRIEND_SPELL;
         }
