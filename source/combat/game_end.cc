@@ -129,8 +129,7 @@ static void identify_pack()
     text_printf("%s", text.c_str());
     text_printf("\nBest Yorelers -\n");
     const int budget = screen_rows() - lines - 5;
-    if (budget > 0)
-        list_scores(budget, 0);
+    show_nearby_scores(budget, 0);
 
     if (!yorel_state.seen_hups)
         prompt_getch();

@@ -22,6 +22,7 @@
 #include "player/player_move.h"
 #include "player/player_rates.h"
 #include "player/player_stats.h"
+#include "records/hiscores.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
 #include "religion/religion.h"
@@ -166,8 +167,13 @@ static void end_of_game(score_entry& entry, death_cause_type method)
     }
     if (!you.wizard)
     {
-        add_hiscore_entry(entry);
-        add_logfile_entry(entry);
+        {
+            // Another game ending at the same time waits until both files
+            // hold this one.
+            score_update_lock lock;
+            add_hiscore_entry(entry);
+            add_logfile_entry(entry);
+        }
         if (!is_game_end_not_death(method))
             save_bones_file(false);
     }

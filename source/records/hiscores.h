@@ -1,8 +1,70 @@
-// The high-score list: the score file, its entries and their texts.
+// The score file (the best 100 games, best first) and the log file (every
+// game, oldest first), their reading and rewriting, and the listings of
+// their entries on the end-of-game screen and on standard output.
 #pragma once
 
-// Prints `count` entries of the score file to standard output in the form
-// (0 terse, 1 normal, 2 verbose, -1 one score line each); "No scores." when
-// there are none.
-// Interim: the score file is still to come, so there are never any scores.
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "records/score_entry.h"
+
+// The longest score line read; a longer one is skipped with a warning.
+constexpr size_t MAX_SCORE_LINE_LENGTH = 65536;
+// The most entries the score file keeps.
+constexpr int SCORE_FILE_ENTRIES = 100;
+
+// The slot the last added entry took in the score file; -1 before any, and
+// unchanged when an entry did not rank.
+extern int newest_score_index;
+
+// "-scorefile" when given, else "scores" in the save directory.
+std::string score_file_path();
+// "logfile" in the save directory.
+std::string log_file_path();
+
+// Standard input for "-", else the file opened with the mode; null when it
+// cannot be opened.
+FILE* open_score_file(const char* mode, const std::string& path);
+void close_score_file(FILE* file);
+
+// The next whole line of the file without its line feed; a line longer
+// than MAX_SCORE_LINE_LENGTH is skipped with a warning naming `path`.
+// False at the end of the file.
+bool read_score_line(FILE* file, std::string& line, const std::string& path);
+// The next line into the entry; a line in the old ":" format ends the
+// program. False at the end of the file.
+bool read_score_entry(FILE* file, score_entry& entry, const std::string& path);
+
+// While one is alive in this process, no other process updates the score
+// and log files: an advisory lock on a file beside the score file, taken
+// once however many are nested.
+class score_update_lock
+{
+public:
+    score_update_lock();
+    ~score_update_lock();
+    score_update_lock(const score_update_lock&) = delete;
+    score_update_lock& operator=(const score_update_lock&) = delete;
+};
+
+// Puts the entry into the score file at its rank and rewrites the file
+// whole. An unreadable or unwritable file is reported on the error stream
+// and left as it was.
+void add_hiscore_entry(const score_entry& entry);
+// Appends the entry's line to the log file, rewriting it whole; a failure
+// is reported on the error stream and leaves the old file.
+void add_logfile_entry(const score_entry& entry);
+
+// The slots [first, last) of a file of `entries` that a window of `count`
+// lines around the newest entry shows.
+std::pair<int, int> nearby_score_range(int count, int entries, int newest);
+// Shows up to `count` entries around the newest one in the text window:
+// form 0 one line each, 1 the normal and 2 the verbose text.
+void show_nearby_scores(int count, int form);
+
+// Prints up to `count` entries (all when 0 or less) of the score file to
+// standard output: forms 0 to 2 as above, -1 the score line; "No scores."
+// when the file cannot be opened.
 void list_scores(int count, int form);

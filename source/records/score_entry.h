@@ -139,18 +139,8 @@ time_t parse_score_date(const std::string& text);
 int32_t experience_score(uint32_t experience);
 
 // How the character died, in form 0 (a few words), 1 (one line), 2 (the
-// normal sentence) or 3 (the long form).
-// Interim: the texts of each cause and the monster's description are still
-// to come; the cause's key with the aux text stands for them.
+// normal sentence) or 3 (the long form); records/death_text.cc.
 std::string describe_death(const score_entry& entry, int form);
 
 // The entry as the long text of the score list; verbose takes form 3.
-// Interim: only the heading and the death text.
 std::string score_entry_full_text(const score_entry& entry, bool verbose);
-
-// Adds the entry to the score file and appends it to the log file.
-// Interim: the entry's score line is appended to "scores" and "logfile" in
-// the save directory; the ordering, the 100-entry limit, the lock and the
-// whole-file rewrite are still to come.
-void add_hiscore_entry(const score_entry& entry);
-void add_logfile_entry(const score_entry& entry);

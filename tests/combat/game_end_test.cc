@@ -24,6 +24,7 @@
 #include "files/savefile.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
+#include "records/hiscores.h"
 #include "records/score_entry.h"
 #include "travel/travel.h"
 
@@ -153,6 +154,36 @@ TEST_F(FinishGame, DeletesExactlyTheCharactersSaveSetAndSaysGoodbye)
     const std::string screens = file_text(dir.path + "screens.txt");
     EXPECT_NE(std::string::npos, screens.find("a - a potion of healing")) << screens;
     EXPECT_NE(std::string::npos, screens.find(" gold)")) << screens;
+}
+
+TEST_F(FinishGame, TheFarewellShowsTheNearbyScores)
+{
+    {
+        std::ofstream out(saves + "scores");
+        const std::pair<const char*, int> rows[] = {{"Ann", 300}, {"Bo", 200}, {"Cy", 100}};
+        for (const auto& [name, score] : rows)
+        {
+            score_entry e;
+            e.score = score;
+            e.name = name;
+            e.species = 1;
+            e.xl = 2;
+            e.death_kind = DEATH_STARVATION;
+            out << e.line_text() << "\n";
+        }
+    }
+    const int saved_newest = newest_score_index;
+    newest_score_index = 1;
+    ASSERT_EQ(0, run_finish_game("Vex", DEATH_QUITTING));
+    newest_score_index = saved_newest;
+
+    const std::string screen = file_text(dir.path + "screen.txt");
+    const size_t list = screen.find("Best Yorelers -");
+    ASSERT_NE(std::string::npos, list) << screen;
+    for (const char* line : {"  1.", "  2.", "  3."})
+        EXPECT_NE(std::string::npos, screen.find(line, list)) << line << "\n" << screen;
+    EXPECT_NE(std::string::npos, screen.find("Bo         ", list)) << screen;
+    EXPECT_NE(std::string::npos, screen.find(" starved to death (D:", list)) << screen;
 }
 
 TEST_F(FinishGame, AHostileNameStaysInsideTheDirectories)

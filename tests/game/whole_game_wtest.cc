@@ -1225,6 +1225,35 @@ TEST_F(WholeGameTest, TheScoreLineOfAQuitGameReadsBack)
     EXPECT_EQ(0, entry.kills) << last;
     EXPECT_EQ("0.5.1", entry.version) << last;
     EXPECT_GT(entry.end_time, 0) << last;
+
+    // The log holds the game's one line, and the listings find the entry.
+    std::ifstream log(save_dir() + "logfile");
+    std::vector<std::string> log_lines;
+    while (std::getline(log, line))
+        log_lines.push_back(line);
+    ASSERT_EQ(1u, log_lines.size());
+    EXPECT_NE(std::string::npos, log_lines[0].find("name=Wren")) << log_lines[0];
+
+    const auto listing = [&](const std::vector<std::string>& args)
+    {
+        std::vector<std::string> argv{game_window::program()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const std::string out_file = scratch + "/listing.out";
+        const pid_t lister = game_window::start(
+            argv, out_file, {"DISPLAY=", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir);
+        int status = -1;
+        if (lister > 0)
+            waitpid(lister, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args[0];
+        return file_text(out_file);
+    };
+    const std::string normal = listing({"-scores"});
+    EXPECT_NE(std::string::npos, normal.find("Wren the")) << normal;
+    EXPECT_NE(std::string::npos, normal.find("Quit the game")) << normal;
+    const std::string one_line = listing({"-tscores", "1"});
+    EXPECT_EQ(0u, one_line.rfind("  1.", 0)) << one_line;
+    EXPECT_NE(std::string::npos, one_line.find("Wren")) << one_line;
+    EXPECT_NE(std::string::npos, one_line.find(" quit the game")) << one_line;
 }
 
 // A deck lies under a new Fighter's feet (laid into the saved level file,
