@@ -1468,12 +1468,16 @@ TEST_F(WholeGameTest, ARunAlongTheFloorAndARest)
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     log = messages();
-    const size_t rest = log.find("You start searching.");
+    // Hurt on the run (a trap), the player rests rather than searches.
+    const size_t search = log.find("You start searching.");
+    const size_t rest = search != std::string::npos ? search : log.find("You start resting.");
     const bool refused = log.find(" in view!") != std::string::npos;
     ASSERT_TRUE(rest != std::string::npos || refused) << log;
-    if (rest != std::string::npos && log.find("comes into view", rest) == std::string::npos)
+    // A monster coming into view or a trap found on the way stops it early.
+    if (search != std::string::npos && log.find("comes into view", search) == std::string::npos
+        && log.find("You found", search) == std::string::npos)
     {
-        EXPECT_NE(log.find("Done searching.", rest), std::string::npos) << log;
+        EXPECT_NE(log.find("Done searching.", search), std::string::npos) << log;
     }
 }
 
