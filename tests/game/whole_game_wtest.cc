@@ -1526,3 +1526,44 @@ TEST_F(WholeGameTest, TheTutorialFileIsSavedAndRestored)
     EXPECT_TRUE(read_player().read) << err();
     EXPECT_EQ(bytes_of(tutorial_file()), outside);
 }
+
+// A ring of flames in the restored player file burns through the world
+// turns: the warning as it falls to 5 turns, the end as it reaches 0.
+TEST_F(WholeGameTest, ARingOfFlamesBurnsDownTurnByTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "sav");
+        FILE* file = fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        unsigned char major = 0, minor = 0;
+        const bool read = check_save_version(file, major, minor, nullptr)
+                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
+        fclose(file);
+        ASSERT_TRUE(read);
+        you.duration[DUR_FIRE_SHIELD] = 7;
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        options.save_dir = kept_dir;
+        reset_new_player();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    for (int turn = 0; turn < 10; ++turn)
+    {
+        key("s"); // a turn spent searching
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string log = messages();
+    const size_t warned = log.find("Your ring of flames is guttering out.");
+    const size_t ended = log.find("Your ring of flames gutters out.");
+    ASSERT_NE(warned, std::string::npos) << log;
+    ASSERT_NE(ended, std::string::npos) << log;
+    EXPECT_LT(warned, ended);
+    EXPECT_TRUE(read_player().read) << err();
+}
