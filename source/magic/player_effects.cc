@@ -1,13 +1,18 @@
 #include "magic/player_effects.h"
 
+#include "foundation/debug.h"
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/blood_potions.h"
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/player_move.h"
 #include "player/player_stats.h"
+#include "world/cloud.h"
 #include "world/env.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10501 $");
 
@@ -64,8 +69,19 @@ void periodic_player_effects(int time_delta)
 
 void manage_ring_of_flames()
 {
-    // Interim: see the header.
-    note_interim_call("manage_ring_of_flames()");
+    ASSERT(you.duration[DUR_FIRE_SHIELD]);
+    if (--you.duration[DUR_FIRE_SHIELD] == 0)
+    {
+        mpr("Your ring of flames gutters out.", MSGCH_DURATION);
+        return;
+    }
+    if (you.duration[DUR_FIRE_SHIELD] == 5)
+        mpr("Your ring of flames is guttering out.", MSGCH_WARN);
+
+    // Cells that hold any cloud, fire included, are left as they are.
+    for (radius_iterator ri(you.pos(), 1, true, false, true); ri; ++ri)
+        if (!grid_is_solid(grd(*ri)) && cgrid(*ri) == NO_CLOUD)
+            place_cloud_by_whose(CLOUD_FIRE, *ri, random2(6) + 1, KC_YOU, -1);
 }
 
 void banished(int gateway, const std::string& cause)
