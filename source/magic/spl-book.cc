@@ -297,10 +297,3 @@ bool make_roxanne_book(item_record&)
     // Interim: see the header.
     return false;
 }
-
-bool memorise_spell_command(int slot)
-{
-    // Interim: see the header.
-    note_interim_call("memorise_spell_command(" + std::to_string(slot) + ")");
-    return false;
-}

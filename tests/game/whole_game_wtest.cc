@@ -164,6 +164,7 @@ struct saved_player
 {
     bool read = false;
     int hp = 0, hp_max = 0, depth = -1, branch = -1;
+    int mp = 0, spells = 0;
     coord_def pos;
     std::vector<std::string> pack; // "letter - name"
 };
@@ -404,6 +405,8 @@ struct WholeGameTest : GameWindowFixture
             saved.read = true;
             saved.hp = you.hp;
             saved.hp_max = you.hp_max;
+            saved.mp = you.mp;
+            saved.spells = you.spell_count;
             saved.depth = you.your_level;
             saved.branch = you.branch;
             saved.pos = you.pos();
@@ -1674,4 +1677,65 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
                 clouded += cell_pixels(glow, x, y) != cell_pixels(smoke, x, y);
             }
     EXPECT_GE(clouded, 1) << log;
+}
+
+// A Conjurer's spells: 'I' lists them (a chosen spell is described and the
+// list comes back), 'z' refuses a Magic Dart that reaches no hostile in view
+// or aims at one, 'Z' casts it east for a magic point, and 'M' offers the
+// starting book, whose Magic Dart is known already.
+TEST_F(WholeGameTest, AConjurerListsCastsAndTriesToMemorise)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("n"); // Conjurer, the 14th job of the menu
+    key("a"); // the first book offered
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_EQ(start.spells, 1);
+    ASSERT_GE(start.mp, 1);
+
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", name})));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The list, the description of its spell, the list again, gone.
+    key("I");
+    key("a");
+    key("space");
+    key("Escape");
+    // 'z': refused for range, or aiming at a hostile in view (cancelled).
+    key("z");
+    key("a");
+    key("Escape");
+    // 'M' on the starting book's first spell.
+    key("M");
+    key("b");
+    key("a");
+    // 'Z': cast east.
+    key("Z");
+    key("a");
+    key("l");
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    EXPECT_TRUE(log.find("There are no visible monsters within range!") != std::string::npos
+                || log.find("Okay, then.") != std::string::npos)
+        << log;
+    EXPECT_NE(log.find("You can memorise 1 more level of spells."), std::string::npos) << log;
+    EXPECT_NE(log.find("You already know that spell!"), std::string::npos) << log;
+    EXPECT_EQ(after.spells, 1);
+    // The cast cost its magic point, whether it went off or was miscast.
+    EXPECT_LT(after.mp, start.mp) << log;
 }

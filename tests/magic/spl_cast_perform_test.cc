@@ -202,9 +202,9 @@ TEST_F(PerformSpellTest, ACancelledTargetEndsTheCastWithNothingSpent)
 
     // A chosen target goes on: here to the default case.
     keys("l\r");
-    EXPECT_EQ(perform_spell(SPELL_MAGIC_DART, 5, false), CAST_ABORT);
+    EXPECT_EQ(perform_spell(SPELL_FIREBALL, 5, false), CAST_ABORT);
     said = seen();
-    EXPECT_TRUE(has(said, not_castable("Magic Dart"))) << said;
+    EXPECT_TRUE(has(said, not_castable("Fireball"))) << said;
 }
 
 TEST_F(PerformSpellTest, MephiticCloudOnOneselfAsksUnlessAnEnemyIsAdjacent)

@@ -685,11 +685,15 @@ int run_stretch(const std::string& init_file)
         std::vector<std::string> args = {"yorel", "-rc", init_file, "-name",
                                          character_name(record->game)};
         // Every third game is a Vampire, whose kit of blood ages in play,
-        // and another third a Hunter, whose 'f' shoots arrows from a bow.
+        // and another third a Hunter, whose 'f' shoots arrows from a bow;
+        // every sixth a Conjurer, whose 'z', 'Z', 'I' and 'M' cast, list and
+        // memorise spells.
         if (record->game % 3 == 1)
             args.insert(args.end(), {"-species", "Vampire"});
         else if (record->game % 3 == 2)
             args.insert(args.end(), {"-job", "Hunter"});
+        else if (record->game % 6 == 3)
+            args.insert(args.end(), {"-job", "Conjurer"});
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
