@@ -6,6 +6,7 @@
 
 #include "../items/test_items.h"
 #include "combat/beam.h"
+#include "files/ghost.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "monster_level_fixture.h"
@@ -221,20 +222,30 @@ TEST_F(SpellBeams, SpellsWithoutABeamEndTheProgram)
 
 TEST_F(SpellBeams, NoMonsterSpellSlotReachesASpellWithoutABeam)
 {
-    // Every spell of every monster spellbook is prepared as a cast would
-    // prepare it; a spell without a beam (Airstrike among them) would end
-    // the child process.
+    // Every spell of every monster spellbook, and those of ghosts and
+    // demon lords, is prepared as a cast would prepare it; a spell without
+    // a beam (Airstrike among them) would end the child process.
     EXPECT_EXIT(
         {
             monsters& mon = caster(MONS_ORC, 10);
+            const auto prepare = [&](int spell)
+            {
+                if (spell == SPELL_NO_SPELL)
+                    return;
+                beam b;
+                b.target = you.pos();
+                setup_monster_cast(mon, b, spell);
+            };
             for (const monster_spellbook& book : monster_spellbook_table)
                 for (int spell : book.spells)
-                    if (spell != SPELL_NO_SPELL)
-                    {
-                        beam b;
-                        b.target = you.pos();
-                        setup_monster_cast(mon, b, spell);
-                    }
+                    prepare(spell);
+            // The spells of ghosts and demon lords, as they are given.
+            for (const int* list :
+                 {ghost_attack_spells, ghost_support_spells, ghost_disabling_spells})
+                for (const int* spell = list; *spell != 0; ++spell)
+                    prepare(ghost_spell_substitute(*spell));
+            for (int spell : {175, 46, 123, 187, 182, 179, 49, 83, 36})
+                prepare(spell);
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
