@@ -96,6 +96,8 @@ void setup_monster_cast(monsters& mon, beam& pbolt, int spell)
     pbolt.brief_name = theirs.brief_name;
     pbolt.passes_through = theirs.passes_through;
     pbolt.is_explosion = theirs.is_explosion;
+    // The cloud spells leave their cloud where they end.
+    pbolt.bursts_into_cloud = theirs.bursts_into_cloud;
     pbolt.ex_size = theirs.ex_size;
     pbolt.foe_percent_needed = theirs.foe_percent_needed;
     pbolt.source = mon.pos();

@@ -193,6 +193,10 @@ TEST_F(SpellBeams, DraconianBreathFollowsTheColour)
         EXPECT_EQ(c.name, cast.cause_text);
         EXPECT_EQ(mon.pos(), cast.source);
     }
+    // The cloud spells keep their cloud through the cast's set-up.
+    beam cloud;
+    setup_monster_cast(caster(MONS_ORC, 10), cloud, SPELL_FREEZING_CLOUD);
+    EXPECT_TRUE(cloud.bursts_into_cloud);
     EXPECT_EQ("frost",
               monster_spell_bolt(caster(MONS_WHITE_DRACONIAN, 10), SPELL_DRACONIAN_BREATH, 120)
                   .brief_name);
