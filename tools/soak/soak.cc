@@ -40,6 +40,9 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "monsters/enchantments.h"
+#include "monsters/mon_summons.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
 #include "records/kills.h"
 #include "view/los.h"
@@ -105,6 +108,8 @@ struct soak_record
     int jewellery_taken_off;
     long monster_speech; // lines monsters said, on the talk channels
     long cast_messages;  // monster spell messages, on the spell channels
+    long missiles_seen;  // monsters seen throwing or shooting
+    long summons_seen;   // creatures summoned by monster spells
     long cards_drawn; // cards that left pack decks through 'v' or 'V'
 };
 
@@ -331,6 +336,23 @@ void check_speech_text(const std::string& text)
         fail("unfinished monster speech: " + text);
 }
 
+// Each creature a monster's spell brings is counted once, while it stays in
+// its slot.
+int summon_marks[MAX_MONSTERS];
+
+void count_monster_summons()
+{
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        const monsters& mon = menv[i];
+        const int kind = mon.type == -1 ? 0 : get_enchantment(mon, ENCH_SUMMON).degree;
+        const int mark = is_monster_summon_spell(kind) ? mon.type + 1 : 0;
+        if (mark != 0 && summon_marks[i] != mark)
+            ++record->summons_seen;
+        summon_marks[i] = mark;
+    }
+}
+
 void count_potion_events()
 {
     if (potions_before_drink >= 0 && pack_potions() < potions_before_drink)
@@ -354,6 +376,13 @@ void count_potion_events()
                 fail("speech fell through every key: " + stored_message(s).text);
             record->cast_messages +=
                 channel == MSGCH_MONSTER_SPELL || channel == MSGCH_FRIEND_SPELL;
+            const std::string& text = stored_message(s).text;
+            if (channel == MSGCH_PLAIN && text.rfind("You ", 0) != 0
+                && (text.find(" throws ") != std::string::npos
+                    || text.find(" shoots ") != std::string::npos))
+            {
+                ++record->missiles_seen;
+            }
         }
     message_mark = newest;
 }
@@ -512,6 +541,7 @@ int command_key()
     }
 
     count_potion_events();
+    count_monster_summons();
     check_blood_timers();
     check_shown_names();
     count_jewellery_changes();
@@ -884,6 +914,8 @@ int main(int argc, char** argv)
            record->jewellery_taken_off);
     printf("soak: %ld lines of monster speech, %ld monster spell messages\n",
            record->monster_speech, record->cast_messages);
+    printf("soak: %ld monster missiles seen, %ld monster summons\n", record->missiles_seen,
+           record->summons_seen);
     printf("soak: %ld cards drawn from decks\n", record->cards_drawn);
     if (own_dir && result == 0)
         fs::remove_all(dir);
