@@ -472,12 +472,20 @@ bool choose_theme_schools(bool completely_random, int god, int& disc1, int& disc
     if (all_zero)
         std::fill(weights.begin(), weights.end(), 1);
 
-    // Two schools that oppose each other never share a book.
-    do
+    // Two schools that oppose each other never share a book; after many
+    // tries the book keeps to its first school.
+    for (int attempt = 0;; ++attempt)
     {
         disc1 = schools[choose_random_weighted(weights.begin(), weights.end())];
         disc2 = schools[choose_random_weighted(weights.begin(), weights.end())];
-    } while (schools_conflict(disc1, disc2));
+        if (!schools_conflict(disc1, disc2))
+            break;
+        if (attempt >= 1000)
+        {
+            disc2 = disc1;
+            break;
+        }
+    }
     return true;
 }
 

@@ -901,6 +901,13 @@ int main(int argc, char** argv)
         ++games;
     }
 
+    // Every new game lays a random spellbook; none made means the makers
+    // fail in play.
+    if (result == 0 && record->random_books_laid == 0)
+    {
+        report_failure("no random spellbook could be made");
+        result = 1;
+    }
     printf("soak: seed %u: %d games, %ld commands, %ld game turns, %d stretches, %d restores, "
            "%d games ended by death or quitting, %ld potions drunk, %ld blood stack changes, "
            "%ld blood stack checks%s\n",
