@@ -634,6 +634,13 @@ static void drop_foreign_spells(spell_type (&chosen)[SPELLBOOK_SIZE], int incl_s
     }
 }
 
+void settle_theme_schools(spell_type (&chosen)[SPELLBOOK_SIZE], int incl_spell, int& disc1,
+                          int& disc2)
+{
+    recount_book_schools(chosen, disc1, disc2);
+    drop_foreign_spells(chosen, incl_spell, disc1, disc2);
+}
+
 // Looks up an owner entry; "__NONE" means no owner.
 static std::string owner_lookup(const std::string& key)
 {
@@ -819,8 +826,7 @@ static bool theme_book_second_stage(item_record& book, int incl_spell, std::stri
     sort_spells(chosen);
     ASSERT(chosen[0] != SPELL_NO_SPELL);
 
-    recount_book_schools(chosen, disc1, disc2);
-    drop_foreign_spells(chosen, incl_spell, disc1, disc2);
+    settle_theme_schools(chosen, incl_spell, disc1, disc2);
     store_spell_list(book, chosen);
 
     int max_level = 0, min_level = 10;

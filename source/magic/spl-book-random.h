@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "magic/spl-book.h"
 #include "magic/spl-util.h"
 
 // The spells a random book may hold, in ascending order: of the level (1..9),
@@ -29,3 +30,10 @@ bool choose_theme_schools(bool completely_random, int god, int& disc1, int& disc
 // The order of a random book: spells before empty slots, lower levels first,
 // then by the name of the lowest school, then by the spell's name.
 bool spell_sorts_before(spell_type a, spell_type b);
+
+// Names a theme book after the one or two schools that most of its chosen
+// (sorted) spells share, a second school only when it holds two spells or
+// more, and drops the spells of neither school but the included one,
+// closing the gaps.
+void settle_theme_schools(spell_type (&chosen)[SPELLBOOK_SIZE], int incl_spell, int& disc1,
+                          int& disc2);

@@ -176,6 +176,54 @@ TEST(RandomBookOrder, LevelThenSchoolThenName)
     EXPECT_GT(compared_names, 0);
 }
 
+TEST(ThemeBookSchools, TheBookIsNamedAfterTheSchoolsItsSpellsShare)
+{
+    const spell_type N = SPELL_NO_SPELL;
+    const struct
+    {
+        spell_type chosen[SPELLBOOK_SIZE];
+        int incl;
+        int disc1, disc2;
+        spell_type kept[SPELLBOOK_SIZE];
+    } cases[] = {
+        // Five Conjuration, four Fire, two Air: Conjuration and Fire; the
+        // Air-only spell goes and the later ones move up, the Conjuration and
+        // Air spell stays.
+        {{SPELL_SHOCK, SPELL_THROW_FLAME, SPELL_CONJURE_FLAME, SPELL_AIRSTRIKE, SPELL_STICKY_FLAME,
+          SPELL_FIREBALL, N, N},
+         0,
+         SPTYP_CONJURATION,
+         SPTYP_FIRE,
+         {SPELL_SHOCK, SPELL_THROW_FLAME, SPELL_CONJURE_FLAME, SPELL_STICKY_FLAME, SPELL_FIREBALL,
+          N, N, N}},
+        // The included spell stays whatever its school.
+        {{SPELL_SHOCK, SPELL_THROW_FLAME, SPELL_CONJURE_FLAME, SPELL_AIRSTRIKE, SPELL_STICKY_FLAME,
+          SPELL_FIREBALL, N, N},
+         SPELL_AIRSTRIKE,
+         SPTYP_CONJURATION,
+         SPTYP_FIRE,
+         {SPELL_SHOCK, SPELL_THROW_FLAME, SPELL_CONJURE_FLAME, SPELL_AIRSTRIKE, SPELL_STICKY_FLAME,
+          SPELL_FIREBALL, N, N}},
+        // A second school of one spell makes a one-school book.
+        {{SPELL_MAGIC_DART, SPELL_SHOCK, SPELL_THROW_FLAME, N, N, N, N, N},
+         0,
+         SPTYP_CONJURATION,
+         SPTYP_CONJURATION,
+         {SPELL_MAGIC_DART, SPELL_SHOCK, SPELL_THROW_FLAME, N, N, N, N, N}},
+    };
+    for (const auto& c : cases)
+    {
+        spell_type chosen[SPELLBOOK_SIZE];
+        std::copy(c.chosen, c.chosen + SPELLBOOK_SIZE, chosen);
+        int disc1 = SPTYP_FIRE, disc2 = SPTYP_AIR;
+        settle_theme_schools(chosen, c.incl, disc1, disc2);
+        EXPECT_EQ(disc1, c.disc1);
+        EXPECT_EQ(disc2, c.disc2);
+        for (int slot = 0; slot < SPELLBOOK_SIZE; ++slot)
+            EXPECT_EQ(chosen[slot], c.kept[slot]) << slot;
+    }
+}
+
 TEST_F(RandomBooks, LevelBooksOfEveryLevel)
 {
     for (int level = 1; level <= 9; ++level)
