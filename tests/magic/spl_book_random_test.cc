@@ -309,21 +309,34 @@ TEST_F(RandomBooks, AGodsShortLevelBookGoesDownALevel)
     for (const spell_type spell : spells_of(book))
         EXPECT_EQ(spell_level_of(spell), book.plus);
 
+    // A title naming the circle names the level the book was made at.
+    int circles = 0;
+    for (int n = 0; n < 200; ++n)
+    {
+        item_record again = book_from(GOD_SHINING_ONE);
+        ASSERT_TRUE(make_level_randart_book(again, short_level, SPELLBOOK_SIZE));
+        const std::string name = name_of(again);
+        if (name.find("Circle of ") == std::string::npos)
+            continue;
+        ++circles;
+        const char* const words[] = {"One", "Two",   "Three", "Four", "Five",
+                                     "Six", "Seven", "Eight", "Nine"};
+        EXPECT_NE(name.find(std::string("Circle of ") + words[again.plus - 1]), std::string::npos)
+            << name;
+    }
+    EXPECT_GT(circles, 0);
+
     // Xom's book is completely random and takes what there is.
     item_record xom_book = book_from(GOD_XOM);
     EXPECT_TRUE(make_level_randart_book(xom_book, 9, SPELLBOOK_SIZE));
     EXPECT_EQ(xom_book.plus, 9);
 
-    // A Mummy's gift of eight level 1 spells from the Shining One cannot be
-    // had if level 1 is short for it.
-    you.species = SP_MUMMY;
-    you.is_undead = US_FULLY_UNDEAD;
-    if (candidates(1, 0, 0, GOD_SHINING_ONE, true) < SPELLBOOK_SIZE)
-    {
-        item_record gift = book_from(GOD_SHINING_ONE);
-        EXPECT_FALSE(make_level_randart_book(gift, 1, SPELLBOOK_SIZE));
-        EXPECT_FALSE(is_random_artefact(gift));
-    }
+    // Vediredi, who dislikes Conjuration and battle spells, has fewer than
+    // eight level 1 spells to give: below level 1 there is no book.
+    ASSERT_LT(candidates(1, 0, 0, GOD_VEDIREDI, true), SPELLBOOK_SIZE);
+    item_record gift = book_from(GOD_VEDIREDI);
+    EXPECT_FALSE(make_level_randart_book(gift, 1, SPELLBOOK_SIZE));
+    EXPECT_FALSE(is_random_artefact(gift));
 }
 
 TEST_F(RandomBooks, LevelTitlesFromTheShippedNames)
