@@ -64,11 +64,12 @@ bool player_can_read_book(const item_record& item);
 // no at once.
 bool book_has_learnable_spell(const item_record& item);
 
-// Fill a random book of one spell level (-1: the level and count kept in
-// its plus and plus2), or on one or two schools; false when no book can be
-// made. Both name the book.
-// Interim: the spell table and the random book makers are still to come;
-// no book can be made yet, so a random book never becomes an artefact.
+// Make a random artefact book of one spell level, or on one or two schools
+// (single school bits; 0 lets the maker choose), for the owner if one is
+// given; false when no book can be made. Called on a plain book, each stores
+// its parameters and makes the book an artefact, which calls the maker again
+// with every argument at its default to choose the spells and the name
+// (spl-book-random.cc).
 bool make_level_randart_book(item_record& book, int level = -1, int num_spells = -1,
                              const std::string& owner = "");
 bool make_theme_randart_book(item_record& book, int disc1 = 0, int disc2 = 0, int num_spells = -1,
@@ -81,8 +82,6 @@ bool make_theme_randart_book(item_record& book, int disc1 = 0, int disc2 = 0, in
 int book_rarity(int booktype);
 // Turns a book into the unique Roxanne's own theme book; false when it
 // cannot be made (the book is left as it was).
-// Interim: the theme book maker and the spell schools are still to come, so
-// no such book can be made yet.
 bool make_roxanne_book(item_record& book);
 // What the player opens a book or rod's spell list for.
 enum book_menu_action

@@ -33,16 +33,19 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
+#include "items/acquire.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "items/item_record.h"
+#include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_summons.h"
 #include "monsters/monsters.h"
+#include "magic/spl-book.h"
 #include "player/player.h"
 #include "records/kills.h"
 #include "view/los.h"
@@ -111,6 +114,7 @@ struct soak_record
     long missiles_seen;  // monsters seen throwing or shooting
     long summons_seen;   // creatures summoned by monster spells
     long cards_drawn; // cards that left pack decks through 'v' or 'V'
+    long random_books_laid; // random spellbooks laid at a new game's feet
 };
 
 soak_record* record = nullptr;
@@ -485,6 +489,30 @@ void lay_deck_at_feet()
     destroy_item(index, true);
 }
 
+// A random spellbook, a level or a theme book in turn, and an acquired
+// item of a random class lie at a new game's feet: the names they show are
+// checked with every other shown name.
+void lay_random_book_and_gift_at_feet()
+{
+    const int index = create_item(0, OBJ_BOOKS, 0, true, 1, 0);
+    if (index != NON_ITEM)
+    {
+        const bool made = record->random_books_laid % 2
+                              ? make_theme_randart_book(mitm[index], 0, 0, 5 + one_in(2), 20)
+                              : make_level_randart_book(mitm[index], -1, 6);
+        if (made)
+        {
+            ++record->random_books_laid;
+            move_item_to_cell(mitm[index], you.pos());
+        }
+        destroy_item(index, true);
+    }
+    const item_class_type classes[] = {OBJ_WEAPONS, OBJ_ARMOUR, OBJ_JEWELLERY, OBJ_BOOKS,
+                                       OBJ_STAVES,  OBJ_FOOD,   OBJ_MISCELLANY, OBJ_GOLD};
+    acquirement_menu(classes[std::uniform_int_distribution<int>(0, 7)(keys_rng)], AQ_WIZMODE,
+                     true);
+}
+
 int deck_key()
 {
     for (int i = 0; i < ENDOFPACK; ++i)
@@ -547,7 +575,10 @@ int command_key()
     count_jewellery_changes();
     count_deck_draws();
     if (record->commands_in_game == 0 && !record->restoring)
+    {
         lay_deck_at_feet();
+        lay_random_book_and_gift_at_feet();
+    }
     ++record->commands_in_game;
     ++record->commands_total;
     record->saved_turns = you.num_turns;
@@ -904,6 +935,13 @@ int main(int argc, char** argv)
         ++games;
     }
 
+    // Every new game lays a random spellbook; none made means the makers
+    // fail in play.
+    if (result == 0 && record->random_books_laid == 0)
+    {
+        report_failure("no random spellbook could be made");
+        result = 1;
+    }
     printf("soak: seed %u: %d games, %ld commands, %ld game turns, %d stretches, %d restores, "
            "%d games ended by death or quitting, %ld potions drunk, %ld blood stack changes, "
            "%ld blood stack checks%s\n",
@@ -917,6 +955,7 @@ int main(int argc, char** argv)
     printf("soak: %ld monster missiles seen, %ld monster summons\n", record->missiles_seen,
            record->summons_seen);
     printf("soak: %ld cards drawn from decks\n", record->cards_drawn);
+    printf("soak: %ld random spellbooks laid\n", record->random_books_laid);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
