@@ -138,7 +138,7 @@ bool cast_stinking_cloud(int power, beam& bolt)
     return true;
 }
 
-void cast_fire_storm(actor* caster, int power, beam& bolt)
+void cast_fire_storm(const actor* caster, int power, beam& bolt)
 {
     // The size draw comes before anything else.
     bolt.ex_size = random2(power) >= 76 ? 3 : 2;

@@ -30,7 +30,7 @@ bool cast_stinking_cloud(int power, beam& bolt);
 
 // Fills the beam with the caster's fire storm; it neither fires nor
 // explodes it. The monster spells set up theirs here too.
-void cast_fire_storm(actor* caster, int power, beam& bolt);
+void cast_fire_storm(const actor* caster, int power, beam& bolt);
 // The player's Fire Storm: the storm explodes at the beam's target.
 void cast_fire_storm_player(int power, beam& bolt);
 

@@ -6,6 +6,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
+#include "magic/spl-clouds.h"
 #include "magic/spl-util.h"
 #include "monsters/mon_cast.h"
 #include "monsters/mon_state.h"
@@ -60,27 +61,6 @@ static void attack(beam& b, const char* name, beam_type flavour, int num, int si
     b.damage = dice_def(num, size);
     b.to_hit = to_hit;
     b.colour = colour;
-}
-
-// The Fire Storm explosion at the power (half the casting power): a great
-// blast of molten rock around the target.
-static void fire_storm_beam(const monsters& mon, beam& b, int power)
-{
-    b.ex_size = random2(power) > 75 ? 3 : 2;
-    b.flavour = BEAM_MAGMA;
-    b.base_flavour = BEAM_MAGMA;
-    b.glyph = display_char_glyph(DCHAR_FIRED_ZAP);
-    b.colour = RED;
-    b.firer_index = mon.monster_index();
-    b.killer = KILL_MONSTER;
-    b.cause_text.clear();
-    b.passes_through = false;
-    b.is_tracer = false;
-    b.effect_power = power;
-    b.is_explosion = true;
-    b.to_hit = power / 10 + 20;
-    b.damage = calc_dice(8, power + 5);
-    b.name = "great blast of fire";
 }
 
 // Fills the row of the spell; false for a spell without one.
@@ -187,7 +167,8 @@ static bool spell_row(const monsters& mon, beam& b, int spell, int p)
         b.bursts_into_cloud = true;
         break;
     case SPELL_FIRE_STORM:
-        fire_storm_beam(mon, b, p / 2);
+        // The same storm as the player's, at half the casting power.
+        cast_fire_storm(&mon, p / 2, b);
         b.foe_percent_needed = random_range(40, 55);
         break;
     case SPELL_VUDOREDARES_MYSTIC_BLAST:
