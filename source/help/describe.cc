@@ -11,8 +11,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/species_job.h"
-#include "help/describe_armour.h"
-#include "help/describe_weapons.h"
+#include "help/describe_item_text.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "menus/menu.h"
@@ -97,32 +96,10 @@ void describe_feature_screen(const coord_def& cell)
                       + std::to_string(cell.y) + ")");
 }
 
-// The class paragraph of the item screen; empty for the classes whose
-// texts are still to come.
-static std::string item_class_paragraph(const item_record& item)
-{
-    switch (item.base_type)
-    {
-    case OBJ_WEAPONS:
-        return weapon_description(item, true);
-    case OBJ_MISSILES:
-        return missile_description(item);
-    case OBJ_ARMOUR:
-        return armour_description(item, true);
-    case OBJ_JEWELLERY:
-        return jewellery_description(item, true);
-    default:
-        return "";
-    }
-}
-
 void describe_item_screen(const item_record& item, bool)
 {
     // Interim: see the header.
-    description_parts parts;
-    parts.title = item_name(item, DESC_INVENTORY_EQUIP, false, false, true);
-    parts.body << item_class_paragraph(item);
-    show_description(parts);
+    show_description_text(item_description_text(item, true));
 
     // A click ends the wait like a key; a two-part key code is read whole.
     mouse_mode_guard more_mode(MOUSE_ANY_KEY);

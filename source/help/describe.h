@@ -78,8 +78,7 @@ void describe_feature_screen(const coord_def& cell);
 // Shows the item's description screen and returns when the player leaves
 // it with a key (or a click); `carried` says the item lies in the player's
 // pack. The caller redraws its own screen.
-// Interim: the database text, weight, curse and god sentences, the spell
-// list and the inscription prompt are still to come; the screen holds the
-// item's name and the class paragraph of weapons, missiles, armour and
-// jewellery.
+// Interim: the spell list, the inscription prompt and the shorter text
+// without its quotation for a screen too low are still to come; the screen
+// holds the item's full description.
 void describe_item_screen(const item_record& item, bool carried);
