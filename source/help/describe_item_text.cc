@@ -53,8 +53,10 @@ constexpr int NUM_SPELL_SCHOOLS = 13;
 
 std::string fallback_name(const item_record& item)
 {
-    // The terse name carries no article of its own.
-    return article_a(item_name(item, DESC_CAP_A, true), false);
+    // The terse name carries no article of its own; a stack's begins with
+    // its count, which takes none.
+    const std::string name = item_name(item, DESC_CAP_A, true);
+    return item.quantity > 1 ? uppercase_first(name) : article_a(name, false);
 }
 
 // The database entry of an item (with its quotation when there is room for

@@ -335,6 +335,21 @@ TEST_F(ItemTextTest, BooksRodsAndTheSpellTable)
               item_description_text(necronomicon, false));
     EXPECT_NE(std::string::npos, item_description_text(necronomicon, true).find(beyond + "$$It"));
 
+    // A rod's spells are evoked; its short form lists them only while
+    // the option asks for it.
+    const item_record summoning = item(OBJ_STAVES, STAFF_FIRST_ROD + 1, TYPE);
+    const std::string rod_name =
+        "A rod of summoning$$[ERROR: no desc for item name 'rod of summoning']$";
+    EXPECT_EQ(rod_name + header
+                  + "Abjuration                         Evocations                   3$"
+                    "Recall                             Evocations                   3$"
+                    "Summon Elemental                   Evocations                   4$"
+                    "Summon Swarm                       Evocations                   6$",
+              item_description_text(summoning, false));
+    options.dump_book_spells = false;
+    EXPECT_EQ(rod_name, item_description_text(summoning, false));
+    options.dump_book_spells = true;
+
     // Rods: their reservoir and charges on the item screen.
     const std::string reservoir = "$It uses its own mana reservoir for casting spells, and "
                                   "recharges automatically by channeling mana from its wielder.";
