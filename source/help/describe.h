@@ -16,8 +16,9 @@ struct monsters;
 
 // One line about the character a player ghost was made from: name, title,
 // a word for its experience level, species, job and god ("Blork the
-// Fighter, a weakling Hill Orc Fighter of Makhleb"). `concise` writes the
-// two-letter species and job codes together instead ("... weakling HOFi").
+// Grappler, an experienced Hill Orc Fighter of Makhleb"). `concise` writes
+// the two-letter species and job codes together instead ("... experienced
+// HOFi of Makhleb").
 // The monster must carry a ghost record.
 std::string ghost_description(const monsters& mon, bool concise);
 // The look of a Pandemonium lord: random, but the same every time for one
