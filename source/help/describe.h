@@ -9,15 +9,25 @@
 
 #include "foundation/coord.h"
 #include "help/describe_print.h"
+#include "help/describe_skills.h"
 
 struct item_record;
 struct monsters;
 
-// The text that stands for a player ghost in place of its name
-// (`concise`: the short form).
-// Interim: the ghost's species, job and level are still to come; the
-// ghost's name with "A" or "An".
+// One line about the character a player ghost was made from: name, title,
+// a word for its experience level, species, job and god ("Blork the
+// Grappler, an experienced Hill Orc Fighter of Makhleb"). `concise` writes
+// the two-letter species and job codes together instead ("... experienced
+// HOFi of Makhleb").
+// The monster must carry a ghost record.
 std::string ghost_description(const monsters& mon, bool concise);
+// The look of a Pandemonium lord: random, but the same every time for one
+// name, and leaving the game's random sequence as it was. The monster must
+// carry a ghost record.
+std::string demon_lord_description(const monsters& mon);
+// A draconian's scale colour and breath and, for a draconian with a job, a
+// sentence about that job.
+std::string draconian_description(const monsters& mon);
 // Fills the record with the monster's description; an empty title becomes
 // the monster's full name with "A" or "An" (`force_seen`: a hidden mimic
 // is described as the monster it is).
@@ -49,29 +59,14 @@ std::string artefact_inscription(const item_record& item);
 // text is appended after ", " unless the inscription already holds it.
 void add_artefact_inscription(item_record& item, const std::string& text);
 
-// The full-screen description of a skill.
-// Interim: the skill descriptions are not written yet; nothing is shown,
-// and the call is only recorded in `describe_skill_calls`.
-void describe_skill_screen(int skill);
-struct describe_skill_call
-{
-    int count = 0;
-    int skill = -1;
-};
-extern describe_skill_call describe_skill_calls;
-// The full-screen description of a spell; waits for a key.
-// Interim: the description texts are still to come; the spell's name is
-// shown on a cleared screen.
-void describe_spell_screen(int spell);
 // The screen about a god (`give_title`: with the player's title under it).
 // Interim: the screen is still to come; the call is only noted in the
 // interim call log.
 void describe_god_screen(int god, bool give_title);
-// Writes the item's long description into the stream; terse leaves out the
-// spell list's long part of an item that carries spells.
-// Interim: the description texts are still to come; the item's name with
-// its article and a full stop are written.
-void write_item_description(const item_record& item, std::ostream& out, bool terse);
+// Writes the item's description into the stream: the full form, except for
+// an item that carries spells when `spell_list_mode` is set, which gets the
+// short form; no quotation while the tutorial runs.
+void write_item_description(const item_record& item, std::ostream& out, bool spell_list_mode);
 
 // The full-screen description of a monster (`force_seen`: a hidden mimic
 // is described as the monster it is), and of the feature at a cell.
@@ -84,8 +79,7 @@ void describe_feature_screen(const coord_def& cell);
 // Shows the item's description screen and returns when the player leaves
 // it with a key (or a click); `carried` says the item lies in the player's
 // pack. The caller redraws its own screen.
-// Interim: the database text, weight, curse and god sentences, the spell
-// list and the inscription prompt are still to come; the screen holds the
-// item's name and the class paragraph of weapons, missiles, armour and
-// jewellery.
+// Interim: the spell list, the inscription prompt and the shorter text
+// without its quotation for a screen too low are still to come; the screen
+// holds the item's full description.
 void describe_item_screen(const item_record& item, bool carried);

@@ -14,6 +14,7 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "help/describe.h"
+#include "help/describe_skills.h"
 #include "help/tutorial.h"
 #include "magic/spells1.h"
 #include "magic/spl-cast-perform.h"

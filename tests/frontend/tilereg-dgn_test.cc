@@ -648,7 +648,7 @@ TEST_F(DungeonMouseTest, TheHoverDescription)
 
     // Plain floor is suppressed, and the text emptied.
     EXPECT_EQ(hover(floor), "<none:>");
-    const std::string item_text = item_name(mitm[0], DESC_CAP_A) + ".";
+    const std::string item_text = "3 gold pieces\n\n3 gold pieces.\n\nIt weighs around 0.0 aum. ";
     EXPECT_EQ(hover(gold), item_text);
 
     // Held back while the pointer stays on the cell just clicked.

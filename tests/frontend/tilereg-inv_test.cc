@@ -442,9 +442,8 @@ TEST_F(InventoryRegionTest, HoverTextIsSuppressedAfterAPressUntilTheCursorMoves)
     std::string desc;
     region->move_cursor(coord_def(0, 0));
     ASSERT_TRUE(region->hover_description(desc));
-    std::ostringstream want;
-    write_item_description(potion, want, true);
-    EXPECT_EQ(desc, want.str());
+    // The item's description, laid out for the message area.
+    EXPECT_EQ("a - a clear potion\n\nA clear potion.\n\nIt weighs around 4.0 aum. ", desc);
 
     press(0, MOUSE_LEFT);
     EXPECT_EQ(you.last_clicked_item, 0);

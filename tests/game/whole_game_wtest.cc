@@ -1805,3 +1805,66 @@ TEST_F(WholeGameTest, ARandomSpellbookIsPickedUpUnderItsOwnName)
         carried = carried || line.find(title) != std::string::npos;
     EXPECT_TRUE(carried) << title << "\n" << messages();
 }
+
+// The skill screen's '?' and a skill's letter open the skill's description:
+// its heading is the skill's name, drawn as the skill screen draws it, with
+// the description's text below; a key goes back to the skill screen.
+TEST_F(WholeGameTest, ASkillsDescriptionOpensFromTheSkillScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("m");
+    key("question");
+    const picture skills = screenshot();
+    key("a"); // Fighting, the Fighter's first skill
+    const picture description = screenshot();
+    key("space");
+    const picture again = screenshot();
+    key("Escape");
+    ASSERT_GT(skills.w, 0) << "no screenshot of the window";
+    ASSERT_EQ(description.w, skills.w);
+
+    // The bands of pixel rows that hold text, top to bottom.
+    const auto lit = [](const picture& pic, int x, int y)
+    { return (pic.at(x, y) & 0xffffff) != 0; };
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < description.h; ++y)
+    {
+        bool any = false;
+        for (int x = 0; x < description.w && !any; ++x)
+            any = lit(description, x, y);
+        if (any && (bands.empty() || bands.back().second != y - 1))
+            bands.push_back({y, y});
+        else if (any)
+            bands.back().second = y;
+    }
+    ASSERT_GE(bands.size(), 2u) << "no heading and text on the description screen";
+
+    // The heading's pixels, found again on the skill screen where it lists
+    // Fighting.
+    const int top = bands[0].first, height = bands[0].second - top + 1;
+    int left = description.w, right = -1;
+    for (int y = top; y < top + height; ++y)
+        for (int x = 0; x < description.w; ++x)
+            if (lit(description, x, y))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    const int width = right - left + 1;
+    ASSERT_GT(width, 0);
+    bool found = false;
+    for (int y = 0; y + height <= skills.h && !found; ++y)
+        for (int x = 0; x + width <= skills.w && !found; ++x)
+        {
+            bool same = true;
+            for (int j = 0; j < height && same; ++j)
+                for (int i = 0; i < width && same; ++i)
+                    same = (skills.at(x + i, y + j) & 0xffffff)
+                           == (description.at(left + i, top + j) & 0xffffff);
+            found = same;
+        }
+    EXPECT_TRUE(found) << "the description's heading is not the skill's name";
+    EXPECT_NE(description.px, skills.px);
+    EXPECT_EQ(again.px, skills.px) << "the skill screen is not shown again after the description";
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}

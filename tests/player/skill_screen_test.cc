@@ -24,7 +24,6 @@ protected:
     {
         PlayerStateTest::SetUp();
         options.tutorial.events_left = 0;
-        describe_skill_calls = describe_skill_call();
         set_screen_size(80, 24);
         you.skills.init(0);
         you.skill_points.init(0);
@@ -43,7 +42,6 @@ protected:
     void TearDown() override
     {
         key_wait_observer = nullptr;
-        describe_skill_calls = describe_skill_call();
         PlayerStateTest::TearDown();
     }
 
@@ -128,7 +126,8 @@ TEST_F(SkillScreenTest, TogglesAndDescriptions)
     set_skill(SK_AXES, 2, 300);
     set_skill(SK_EVOCATIONS, 4, 700);
     // Training off and on again by letter; an unused letter does nothing.
-    run({'b', 'z', 'c', 'c', '?', 'c'});
+    you.religion = GOD_ROVIRAV_EZIDI;
+    run({'b', 'z', 'c', 'c', '?', 'c', ' '});
     EXPECT_FALSE(you.skill_training[SK_AXES]);
     EXPECT_TRUE(you.skill_training[SK_EVOCATIONS]);
     EXPECT_EQ("b - Axes           Skill  2 ( 0%)", left(2, 4));
@@ -136,8 +135,8 @@ TEST_F(SkillScreenTest, TogglesAndDescriptions)
     // Describe mode: its footers, and the letter opens the description.
     EXPECT_EQ("Press the letter of a skill to read its description.", row(5, 22));
     EXPECT_EQ("Press '?' to choose which skills to train.", row(5, 23));
-    EXPECT_EQ(1, describe_skill_calls.count);
-    EXPECT_EQ(SK_EVOCATIONS, describe_skill_calls.skill);
+    EXPECT_EQ("Evocations", row(6, 1));
+    EXPECT_EQ("This is the skill all of Rovirav Ezidi's abilities rely on.", row(6, 4));
     EXPECT_TRUE(you.skill_training[SK_EVOCATIONS]);
 }
 

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "files/ghost.h"
+#include "game/species_job.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
+#include "monsters/monsters.h"
 #include "view/monster_description.h"
 #include "view_fixture.h"
 #include "world/terrain.h"
@@ -168,13 +171,19 @@ TEST_F(MonsterDescriptionTest, RakshasasGhostsAndMimics)
     EXPECT_EQ(monster_status_lines(fake).find("summoned"), std::string::npos);
     EXPECT_NE(monster_status_lines(rakshasa).find("It has been summoned.\n"), std::string::npos);
 
-    // A ghost's note follows its attitude after a blank.
+    // A ghost's line is its character's, with its note after its attitude.
     monsters& ghost = put_monster(MONS_PLAYER_GHOST, near + coord_def(-1, 0));
-    ghost.given_name = "Tamsin";
+    ghost_record dead;
+    dead.name = "Tamsin";
+    dead.species = SP_HUMAN;
+    dead.job = JOB_FIGHTER;
+    dead.experience_level = 5;
+    monster_set_ghost(ghost, dead);
     EXPECT_EQ(monster_equipment_text(ghost, true, DESC_CAP_A, false),
               monster_full_name(ghost, DESC_CAP_A));
     const std::string hostile = monster_equipment_text(ghost, true, DESC_CAP_A, true);
-    EXPECT_EQ(hostile.substr(hostile.size() - 8), " (ghost)") << hostile;
+    EXPECT_EQ(hostile.rfind("Tamsin the ", 0), 0u) << hostile;
+    EXPECT_NE(hostile.find(", an average Human Fighter (ghost)"), std::string::npos) << hostile;
     ghost.attitude = ATT_FRIENDLY;
     enchant(ghost, ENCH_ABJ);
     const std::string ally = monster_equipment_text(ghost, true, DESC_CAP_A, true);

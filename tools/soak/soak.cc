@@ -684,6 +684,10 @@ int soak_key()
         seed_random(record->seed * 7919u + record->game * 104729u + record->stretch * 1299709u);
     }
     const int key = yorel_state.waiting_for_command ? command_key() : answer_key();
+    // Half the skill screens turn to the skills' descriptions ('?'), whose
+    // letters then open one.
+    if (yorel_state.waiting_for_command && key == 'm' && one_in(2))
+        pending_answer = '?';
     record->recent_keys[record->recent_count++ % 24] = key;
     return key;
 }
