@@ -9,6 +9,7 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -23,6 +24,8 @@
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/traps.h"
+
+REVISION("$Rev: 9610 $");
 
 // ---------------------------------------------------------------------------
 // Square tests.
