@@ -245,7 +245,8 @@ TEST_F(LevelChangeSupportTest, ClimbingMessages)
 TEST_F(LevelChangeSupportTest, TransitForgetsTheStashesOfRebuiltLevels)
 {
     // A remembered shop on the current level, in Pandemonium and in a
-    // portal vault.
+    // portal vault (other tests' play may have left records).
+    stash_tracker = StashRegistry();
     for (int kind : {LEVEL_DUNGEON, LEVEL_PANDEMONIUM, LEVEL_PORTAL_VAULT})
     {
         StashLevel level;

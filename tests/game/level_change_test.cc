@@ -522,6 +522,7 @@ TEST_F(LevelChangeTest, TheAbyssAndPandemoniumAreBuiltAfresh)
 {
     go_to(BRANCH_MAIN_DUNGEON, 5);
     stand_on(DNGN_ENTER_PANDEMONIUM);
+    stash_tracker = StashRegistry();
     level_id pandemonium_seen;
     pandemonium_seen.level_type = LEVEL_PANDEMONIUM;
     StashLevel remembered;

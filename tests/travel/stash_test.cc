@@ -11,7 +11,7 @@
 
 #include "../items/test_items.h"
 #include "../support/temp_files.h"
-#include "../world/world_fixture.h"
+#include "../world/monster_fixture.h"
 #include "files/item_tags.h"
 #include "files/tags.h"
 #include "items/identify.h"
@@ -26,13 +26,12 @@
 
 namespace
 {
-class StashTest : public WorldTest
+class StashTest : public MonsterWorldTest
 {
 protected:
     void SetUp() override
     {
-        WorldTest::SetUp();
-        init_monster_table();
+        MonsterWorldTest::SetUp();
         stash_tracker = StashRegistry();
         stash_filters.clear();
         kept_tracking = options.stash_tracking;
@@ -47,7 +46,7 @@ protected:
         stash_filters.clear();
         options.stash_tracking = kept_tracking;
         yorel_state.startup_errors.clear();
-        WorldTest::TearDown();
+        MonsterWorldTest::TearDown();
     }
 
     // Lays the items on the cell, the first on top, in item slots from
@@ -152,6 +151,24 @@ TEST_F(StashTest, ANewTopItemSwapsWithAKnownEntryOrPushesInFront)
     pile(cell, {e, d, c, a, b});
     update_stash_tracking();
     EXPECT_EQ(quantities(), (std::vector<int>{5, 4, 3, 2}));
+}
+
+TEST_F(StashTest, AHiddenMimicShowsAsTheItemItPretendsToBe)
+{
+    const coord_def alone(43, 33), on_pile(43, 37);
+    put_monster(MONS_POTION_MIMIC, alone);
+    put_monster(MONS_POTION_MIMIC, on_pile);
+    pile(on_pile, {gold(6)});
+    update_stash_tracking();
+    ASSERT_NE(record_at(43, 33), nullptr);
+    ASSERT_EQ(record_at(43, 33)->items.size(), 1u);
+    EXPECT_EQ(record_at(43, 33)->items[0].base_type, OBJ_POTIONS);
+    EXPECT_TRUE(record_at(43, 33)->contents_known);
+    // Over a pile the mimic is the top item of two.
+    ASSERT_NE(record_at(43, 37), nullptr);
+    ASSERT_EQ(record_at(43, 37)->items.size(), 1u);
+    EXPECT_EQ(record_at(43, 37)->items[0].base_type, OBJ_POTIONS);
+    EXPECT_TRUE(record_at(43, 37)->contents_uncertain());
 }
 
 TEST_F(StashTest, FeaturesArePilesWorthRememberingAndPlainFloorIsForgotten)
