@@ -44,6 +44,7 @@
 #include "player/quiver.h"
 #include "records/kills.h"
 #include "religion/religion.h"
+#include "travel/stash.h"
 #include "view/feature_display.h"
 #include "view/feature_names.h"
 #include "view/map_knowledge.h"
@@ -327,6 +328,83 @@ void tutorial_chunk_seeds()
     write_tutorial_chunk(th);
     save_bytes("tutorial_chunk", "ranged-half-shown.tut", bytes);
     options.tutorial = kept;
+}
+
+void stash_tracker_seeds()
+{
+    auto save = [](const char* name)
+    {
+        std::vector<unsigned char> bytes;
+        tag_writer th(&bytes);
+        write_stash_tracker(th);
+        save_bytes("stash_tracker", name, bytes);
+        return bytes;
+    };
+    stash_tracker = StashRegistry();
+    save("empty.st");
+
+    item_record gold;
+    gold.base_type = OBJ_GOLD;
+    gold.quantity = 12;
+    item_record corpse;
+    corpse.base_type = OBJ_CORPSES;
+    corpse.plus = MONS_RAT;
+    corpse.special = 150;
+    corpse.plus2 = 90;
+    corpse.quantity = 1;
+    item_record armour;
+    armour.base_type = OBJ_ARMOUR;
+    armour.sub_type = 1;
+    armour.quantity = 1;
+
+    level_id d3;
+    d3.depth = 3;
+    StashLevel level;
+    level.place = d3;
+    StashRecord pile;
+    pile.x = 3;
+    pile.y = 2;
+    pile.square_index = 163;
+    pile.items = {corpse, gold};
+    level.stashes[pile.square_index] = pile;
+    StashRecord ignored;
+    ignored.x = 5;
+    ignored.y = 1;
+    ignored.square_index = 85;
+    ignored.tracked = false;
+    ignored.contents_known = true;
+    level.stashes[ignored.square_index] = ignored;
+    StashRecord altar;
+    altar.x = 40;
+    altar.y = 30;
+    altar.square_index = 40 + 80 * 30;
+    altar.feature = DNGN_ALTAR_ZIN;
+    altar.contents_known = true;
+    level.stashes[altar.square_index] = altar;
+    StashShop seen;
+    seen.x = 60;
+    seen.y = 20;
+    seen.name = "Fuzz's Armour Shop";
+    level.shops.push_back(seen);
+    StashShop entered = seen;
+    entered.x = 61;
+    entered.shop_type = 2;
+    entered.entered = true;
+    entered.add_item(armour, 45);
+    level.shops.push_back(entered);
+    stash_tracker.levels[d3] = level;
+
+    level_id pan;
+    pan.level_type = LEVEL_PANDEMONIUM;
+    StashLevel pan_level;
+    pan_level.place = pan;
+    pan_level.shops.push_back(seen);
+    stash_tracker.levels[pan] = pan_level;
+    stash_tracker.last_corpse_update = 4520;
+    std::vector<unsigned char> bytes = save("two-levels.st");
+    bytes[1] = 7;
+    save_bytes("stash_tracker", "old-version.st", bytes);
+    stash_tracker = StashRegistry();
 }
 
 void marker_seeds()
@@ -698,6 +776,7 @@ int main(int argc, char** argv)
     message_history_seeds();
     kills_file_seeds();
     tutorial_chunk_seeds();
+    stash_tracker_seeds();
     marker_seeds();
     overview_seeds();
     monster_tag_seeds();

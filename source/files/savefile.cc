@@ -149,6 +149,14 @@ void read_saved_game()
             load_message_history_file(family_path(side_files[i].ext));
             continue;
         }
+        if (side_files[i].read == read_stash_tracker)
+        {
+            // Read whole; a damaged tracker is dropped with a start-up
+            // warning.
+            load_stash_tracker_file(family_path(side_files[i].ext));
+            restore_lua_side_file();
+            continue;
+        }
         if (side_files[i].read == load_kill_records)
         {
             // Read whole so that its counts are checked against its size.

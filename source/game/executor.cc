@@ -646,7 +646,7 @@ void execute_command(command_type cmd)
     case CMD_DROP:
         drop();
         if (options.stash_tracking > 1)
-            stashes.add_stash(you.pos().x, you.pos().y, false);
+            stash_tracker.add_stash(you.pos().x, you.pos().y);
         break;
     case CMD_BUTCHER:
         butcher_corpses(-1);
@@ -811,7 +811,7 @@ void execute_command(command_type cmd)
         break;
     case CMD_FORGET_STASH:
         if (options.stash_tracking > 0)
-            stashes.toggle_ignore(you.pos().x, you.pos().y);
+            stash_tracker.toggle_ignore(you.pos().x, you.pos().y);
         break;
     case CMD_SEARCH_STASHES:
         options.tutorial.find_items_tip_pending = false;

@@ -305,7 +305,7 @@ void reset_trackers_for_new_level(bool transit)
         level.branch = BRANCH_MAIN_DUNGEON;
         level.depth = -1;
         level.level_type = kind;
-        stashes.remove_level(level);
+        stash_tracker.remove_level(level);
     }
 }
 

@@ -94,7 +94,7 @@ bool drop_item(int slot, int quantity, bool try_offer)
         item_was_destroyed(fallen, NON_MONSTER);
     }
     else if (item.inscription.find("=s") != std::string::npos)
-        stashes.add_stash(-1, -1, false);
+        stash_tracker.add_stash(-1, -1);
 
     // The potions that stay keep their own timers.
     if (is_blood_potion(item) && quantity < item.quantity)

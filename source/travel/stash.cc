@@ -1,20 +1,39 @@
-// The stash tracker.
+// The stash tracker's records, their look-ups, the item filters and the
+// ".st" side file. Following what the player sees is in stash_update.cc.
 #include "travel/stash.h"
 
+#include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 #include "config/option_parsers.h"
 #include "config/options.h"
+#include "files/item_tags.h"
+#include "files/tags.h"
 #include "foundation/interim_log.h"
+#include "foundation/state.h"
 #include "foundation/string_utils.h"
-#include "foundation/version.h"
-#include "items/itemname.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "items/autopickup.h"
+#include "items/identify.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
+#include "items/randart.h"
+#include "items/shopping.h"
+#include "monsters/mon-util.h"
+#include "player/player.h"
+#include "world/branch.h"
 #include "world/env.h"
 
 REVISION("$Rev: 9599 $");
 
 std::vector<item_record> stash_filters;
+StashRegistry stash_tracker;
+
+// ---------------------------------------------------------------------------
+// Filters.
 
 void add_stash_filter(item_class_type base_type, int sub_type)
 {
@@ -51,41 +70,217 @@ void parse_stash_filter(const std::string& text)
     add_stash_filter(static_cast<item_class_type>(base), sub);
 }
 
-StashRegistry stashes;
-
-bool StashRegistry::add_stash(int x, int y, bool)
+bool stash_filter_hides(const item_record& item)
 {
-    // Interim: see the header.
-    ++stashes_added;
-    last_x = x;
-    last_y = y;
-    return true;
+    for (const item_record& filter : stash_filters)
+    {
+        if (filter.base_type != item.base_type
+            || (filter.sub_type != 255 && filter.sub_type != item.sub_type))
+        {
+            continue;
+        }
+        if (is_artefact(item))
+            return false;
+        // A filter of one sub-type cannot tell an unknown item's kind.
+        if (filter.sub_type != 255 && !type_is_identified(item))
+            return false;
+        return true;
+    }
+    return false;
 }
 
-void StashRegistry::toggle_ignore(int x, int y)
+// ---------------------------------------------------------------------------
+// Rotting items.
+
+bool item_rots(const item_record& item)
 {
-    // Interim: see the header.
-    note_interim_call("toggle_ignore(" + std::to_string(x) + "," + std::to_string(y) + ")");
+    return item.base_type == OBJ_CORPSES
+           || (item.base_type == OBJ_FOOD && item.sub_type == FOOD_CHUNK);
 }
 
-void StashRegistry::remove_level(const level_id& level)
+int rot_limit(const item_record& item)
 {
-    // Interim: see the header.
-    note_interim_call("remove_level(" + std::to_string(level.branch) + ","
-                      + std::to_string(level.depth) + "," + std::to_string(level.level_type)
-                      + ")");
+    if (item.base_type != OBJ_CORPSES || item.sub_type == CORPSE_SKELETON)
+        return 0;
+    return mons_type_leaves_skeleton(item.plus) ? -200 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Records.
+
+bool StashRecord::holds_autopickup_item() const
+{
+    for (const item_record& item : items)
+        if (item_needs_autopickup(item))
+            return true;
+    return false;
+}
+
+std::string StashRecord::description() const
+{
+    if (!tracked || items.empty())
+        return "";
+    std::string text = remembered_item_name(items[0]);
+    if (items.size() > 1)
+        text += " (..." + std::to_string(items.size() - 1) + ")";
+    return text;
+}
+
+bool StashRecord::is_forgettable() const
+{
+    return tracked && items.empty() && feature == DNGN_FLOOR;
+}
+
+StashShop::StashShop(int x_, int y_) : x(x_), y(y_)
+{
+    if (const shop_struct* shop = shop_at_square(coord_def(x, y)))
+        shop_type = shop->type;
+}
+
+void StashShop::add_item(const item_record& item, int price)
+{
+    StashShopItem entry;
+    entry.item = item;
+    entry.price = price;
+    stock.push_back(entry);
+}
+
+// ---------------------------------------------------------------------------
+// Levels.
+
+// The square given, or the player's when x or y is -1.
+static coord_def stash_square(int x, int y)
+{
+    return x == -1 || y == -1 ? you.pos() : coord_def(x, y);
+}
+
+static int square_index_of(const coord_def& p) { return p.x + GXM * p.y; }
+
+StashLevel::StashLevel() : place(current_level_id()) {}
+
+const StashRecord* StashLevel::find_stash(int x, int y) const
+{
+    const auto it = stashes.find(square_index_of(stash_square(x, y)));
+    return it == stashes.end() ? nullptr : &it->second;
+}
+
+StashRecord* StashLevel::find_stash(int x, int y)
+{
+    return const_cast<StashRecord*>(static_cast<const StashLevel*>(this)->find_stash(x, y));
+}
+
+const StashShop* StashLevel::find_shop(int x, int y) const
+{
+    const coord_def p = stash_square(x, y);
+    for (const StashShop& shop : shops)
+        if (shop.x == p.x && shop.y == p.y)
+            return &shop;
+    return nullptr;
+}
+
+StashShop* StashLevel::find_shop(int x, int y)
+{
+    return const_cast<StashShop*>(static_cast<const StashLevel*>(this)->find_shop(x, y));
+}
+
+StashShop& StashLevel::get_shop(int x, int y)
+{
+    const coord_def p = stash_square(x, y);
+    if (StashShop* shop = find_shop(p.x, p.y))
+        return *shop;
+    StashShop shop(p.x, p.y);
+    shop.name = shop_name_at(p, false);
+    shops.push_back(shop);
+    return shops.back();
+}
+
+void StashLevel::remove_stash(const StashRecord& record)
+{
+    // The key is copied first: the record goes with the erase.
+    const int index = record.square_index;
+    stashes.erase(index);
+}
+
+int StashLevel::tracked_stash_count() const
+{
+    int count = 0;
+    for (const auto& entry : stashes)
+        if (entry.second.tracked)
+            ++count;
+    return count;
+}
+
+bool StashLevel::shop_needs_visit(int x, int y) const
+{
+    const StashShop* shop = find_shop(x, y);
+    return shop && shop->stock.empty() && !shop->entered;
+}
+
+bool StashLevel::needs_visit(int x, int y) const
+{
+    if (const StashRecord* record = find_stash(x, y))
+        if (record->contents_uncertain() || record->holds_autopickup_item())
+            return true;
+    return shop_needs_visit(x, y);
+}
+
+void StashLevel::age_corpses(int steps)
+{
+    for (auto& entry : stashes)
+        entry.second.age_corpses(steps);
+}
+
+// ---------------------------------------------------------------------------
+// The registry.
+
+static bool level_keeps_no_stashes()
+{
+    return you.level_type == LEVEL_LABYRINTH || you.level_type == LEVEL_ABYSS;
+}
+
+StashLevel* StashRegistry::find_level(const level_id& place)
+{
+    const auto it = levels.find(place);
+    return it == levels.end() ? nullptr : &it->second;
+}
+
+StashLevel* StashRegistry::find_current_level()
+{
+    if (level_keeps_no_stashes())
+        return nullptr;
+    return find_level(current_level_id());
+}
+
+StashLevel& StashRegistry::get_current_level()
+{
+    const level_id place = current_level_id();
+    const auto it = levels.find(place);
+    if (it != levels.end())
+        return it->second;
+    StashLevel fresh;
+    fresh.place = place;
+    return levels.emplace(place, fresh).first->second;
+}
+
+int StashRegistry::remove_level(const level_id& place)
+{
+    return static_cast<int>(levels.erase(place));
+}
+
+void StashRegistry::drop_current_if_empty()
+{
+    const auto it = levels.find(current_level_id());
+    if (it != levels.end() && it->second.empty())
+        levels.erase(it);
 }
 
 std::vector<item_record> stash_items_at(int x, int y)
 {
-    // Interim: see the header.
-    std::vector<item_record> items;
-    const coord_def cell(x, y);
-    if (!map_bounds(cell))
-        return items;
-    for (item_stack_iter si(cell); si && items.size() < MAX_ITEMS; ++si)
-        items.push_back(*si);
-    return items;
+    const StashLevel* level = stash_tracker.find_current_level();
+    if (!level)
+        return {};
+    const StashRecord* record = level->find_stash(x, y);
+    return record ? record->item_copies() : std::vector<item_record>();
 }
 
 void stash_search()
@@ -94,12 +289,250 @@ void stash_search()
     note_interim_call("stash_search()");
 }
 
-void write_stash_tracker(tag_writer&)
+// ---------------------------------------------------------------------------
+// The ".st" file.
+
+namespace
 {
-    // Interim: see the header.
+constexpr int STASH_MAJOR_VERSION = 4;
+constexpr int STASH_MINOR_VERSION = 8;
+// A level has 80 x 70 squares, and so at most this many records.
+constexpr int MAX_STASHES_PER_LEVEL = GXM * GYM;
+// The fewest bytes of each block, to bound counts by the bytes left.
+constexpr size_t MIN_ITEM_BYTES = 32;
+constexpr size_t MIN_RECORD_BYTES = 7;
+constexpr size_t MIN_SHOP_BYTES = 12;
+constexpr size_t MIN_LEVEL_BYTES = 10;
+constexpr int SHOP_NOT_ENTERED = 0x400;
+// Far more than a whole game's stashes take; a bigger file is no tracker.
+constexpr uintmax_t MAX_STASH_FILE_BYTES = 64u << 20;
+
+void write_record(tag_writer& th, const StashRecord& record)
+{
+    marshall_short(th, static_cast<int>(record.items.size()));
+    marshall_byte(th, record.x);
+    marshall_byte(th, record.y);
+    marshall_byte(th, record.feature);
+    marshall_byte(th, record.trap_kind);
+    marshall_byte(th, (record.contents_known ? 1 : 0) | (record.tracked ? 0 : 2));
+    for (const item_record& item : record.items)
+        marshall_item(th, item);
 }
 
-void read_stash_tracker(tag_reader&)
+void write_shop(tag_writer& th, const StashShop& shop)
 {
-    // Interim: see the header.
+    marshall_short(th, shop.shop_type);
+    marshall_short(th, shop.x | (shop.entered ? 0 : SHOP_NOT_ENTERED));
+    marshall_short(th, shop.y);
+    marshall_short(th, static_cast<int>(shop.stock.size()));
+    marshall_string(th, shop.name);
+    for (const StashShopItem& entry : shop.stock)
+    {
+        marshall_item(th, entry.item);
+        marshall_short(th, entry.price);
+    }
+}
+
+// A count of a short, refused when negative, above `most` or more than the
+// bytes left could hold.
+int read_count(tag_reader& th, int most, size_t min_bytes)
+{
+    const int count = unmarshall_short(th);
+    if (th.damaged() || count < 0 || count > most
+        || static_cast<size_t>(count) > th.remaining() / min_bytes)
+    {
+        th.mark_damaged();
+        return 0;
+    }
+    return count;
+}
+
+bool trap_kind_is_sound(int kind) { return kind <= NUM_TRAPS || kind == TRAP_NONE; }
+
+bool read_record(tag_reader& th, StashRecord& record)
+{
+    const int count = read_count(th, MAX_ITEMS, MIN_ITEM_BYTES);
+    const int x = unmarshall_raw_byte(th);
+    const int y = unmarshall_raw_byte(th);
+    const int feature = unmarshall_raw_byte(th);
+    const int trap = unmarshall_raw_byte(th);
+    const int flags = unmarshall_raw_byte(th);
+    if (th.damaged() || x >= GXM || y >= GYM || !*feature_key_name(feature)
+        || !trap_kind_is_sound(trap))
+    {
+        th.mark_damaged();
+        return false;
+    }
+    record.x = static_cast<uint8_t>(x);
+    record.y = static_cast<uint8_t>(y);
+    record.square_index = x + GXM * y;
+    record.feature = static_cast<dungeon_feature_type>(feature);
+    record.trap_kind = trap;
+    record.contents_known = flags & 1;
+    record.tracked = !(flags & 2);
+    record.items.clear();
+    for (int i = 0; i < count; ++i)
+    {
+        item_record item;
+        if (!unmarshall_item(th, item))
+            return false;
+        record.items.push_back(item);
+    }
+    return !th.damaged();
+}
+
+bool read_shop(tag_reader& th, StashShop& shop)
+{
+    shop.shop_type = unmarshall_short(th);
+    const int x_and_flag = unmarshall_short(th);
+    const int y = unmarshall_short(th);
+    const int x = x_and_flag & 0xff;
+    if (th.damaged() || shop.shop_type < -1 || shop.shop_type >= NUM_SHOPS
+        || (x_and_flag & ~(0xff | SHOP_NOT_ENTERED)) != 0 || x >= GXM || y < 0 || y >= GYM)
+    {
+        th.mark_damaged();
+        return false;
+    }
+    shop.x = x;
+    shop.y = y;
+    shop.entered = !(x_and_flag & SHOP_NOT_ENTERED);
+    const int count = read_count(th, MAX_ITEMS, MIN_ITEM_BYTES + 2);
+    shop.name = unmarshall_string(th);
+    if (th.damaged())
+        return false;
+    for (int i = 0; i < count; ++i)
+    {
+        item_record item;
+        if (!unmarshall_item(th, item))
+            return false;
+        const int price = unmarshall_short(th);
+        if (th.damaged() || price < 0)
+        {
+            th.mark_damaged();
+            return false;
+        }
+        shop.add_item(item, price);
+    }
+    return true;
+}
+
+bool read_level(tag_reader& th, StashLevel& level)
+{
+    const int records = read_count(th, MAX_STASHES_PER_LEVEL, MIN_RECORD_BYTES);
+    level.place = unmarshall_level_id(th);
+    // Only an ordinary level, Pandemonium or a portal vault keeps stashes.
+    if (th.damaged() || !level.place.is_valid() || level.place.level_type == LEVEL_LABYRINTH
+        || level.place.level_type == LEVEL_ABYSS)
+    {
+        th.mark_damaged();
+        return false;
+    }
+    level.stashes.clear();
+    for (int i = 0; i < records; ++i)
+    {
+        StashRecord record;
+        if (!read_record(th, record))
+            return false;
+        if (!record.is_forgettable())
+            level.stashes[record.square_index] = record;
+    }
+    level.shops.clear();
+    const int shops = read_count(th, MAX_STASHES_PER_LEVEL, MIN_SHOP_BYTES);
+    for (int i = 0; i < shops && !th.damaged(); ++i)
+    {
+        StashShop shop;
+        if (!read_shop(th, shop))
+            return false;
+        // One shop to a square.
+        if (level.find_shop(shop.x, shop.y))
+        {
+            th.mark_damaged();
+            return false;
+        }
+        level.shops.push_back(shop);
+    }
+    return !th.damaged();
+}
+} // namespace
+
+void write_stash_tracker(tag_writer& th)
+{
+    marshall_byte(th, STASH_MAJOR_VERSION);
+    marshall_byte(th, STASH_MINOR_VERSION);
+    marshall_float(th, static_cast<float>(stash_tracker.last_corpse_update));
+    marshall_short(th, static_cast<int>(stash_tracker.levels.size()));
+    for (const auto& entry : stash_tracker.levels)
+    {
+        const StashLevel& level = entry.second;
+        marshall_short(th, static_cast<int>(level.stashes.size()));
+        marshall_level_id(th, level.place);
+        for (const auto& record : level.stashes)
+            write_record(th, record.second);
+        marshall_short(th, static_cast<int>(level.shops.size()));
+        for (const StashShop& shop : level.shops)
+            write_shop(th, shop);
+    }
+}
+
+void read_stash_tracker(tag_reader& th)
+{
+    const int major = unmarshall_byte(th);
+    const int minor = unmarshall_byte(th);
+    if (th.damaged() || major != STASH_MAJOR_VERSION || minor != STASH_MINOR_VERSION)
+        return;
+
+    // Read aside, so that a damaged file leaves the tracker empty.
+    StashRegistry read;
+    const float when = unmarshall_float(th);
+    // A time the game cannot have reached would make the ageing step count
+    // meaningless.
+    if (!std::isfinite(when) || when < 0)
+        th.mark_damaged();
+    read.last_corpse_update = when;
+    const int count = read_count(th, INT16_MAX, MIN_LEVEL_BYTES);
+    for (int i = 0; i < count && !th.damaged(); ++i)
+    {
+        StashLevel level;
+        if (!read_level(th, level))
+            break;
+        if (!level.empty())
+            read.levels[level.place] = level;
+    }
+    if (th.damaged())
+    {
+        stash_tracker = StashRegistry();
+        return;
+    }
+    stash_tracker = read;
+}
+
+bool load_stash_tracker_file(const std::string& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return true;
+
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    bool ok = !ec && size <= MAX_STASH_FILE_BYTES;
+    if (ok)
+    {
+        // The file is read whole, so that every count is checked against
+        // the bytes it really holds.
+        std::vector<unsigned char> content(static_cast<size_t>(size));
+        std::ifstream in(path, std::ios::binary);
+        ok = in && in.read(reinterpret_cast<char*>(content.data()), content.size());
+        if (ok)
+        {
+            tag_reader th(&content);
+            read_stash_tracker(th);
+            ok = !th.damaged();
+        }
+    }
+    if (!ok)
+    {
+        stash_tracker = StashRegistry();
+        yorel_state.add_startup_error("The stash tracker in \"" + path
+                                      + "\" is damaged and was not restored.");
+    }
+    return ok;
 }

@@ -1,14 +1,25 @@
-// The stash tracker: the piles and shops the player has seen, level by
-// level, and the kinds of items it does not remember.
-// Interim: only the filters of the "stash_filter" option exist; the tracker
-// itself, its search and its use of the filters are still to come.
+// The stash tracker: the piles, interesting features and shops the player
+// has seen, level by level, kept for the whole game and saved in the ".st"
+// side file; the per-turn refresh from what is in view; the commands that
+// mark or ignore a square; the ageing of remembered corpses; and the kinds
+// of items the tracker does not remember.
+//
+// Invariants kept by every operation here: no tracked record that is empty
+// and on plain floor, no level with neither records nor shops, no records
+// in a labyrinth or the Abyss, at most one shop per square. A reference to
+// a record, shop or level is valid only until that level changes; callers
+// never keep one across an update.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "items/item_record.h"
+#include "travel/level_id.h"
 #include "travel/travel.h"
+#include "world/terrain.h"
 
 // The kinds of items the tracker does not remember: only the class and the
 // sub-type of each are set (sub-type 255: any).
@@ -22,34 +33,165 @@ void add_stash_filter(item_class_type base_type, int sub_type);
 // adds nothing.
 void parse_stash_filter(const std::string& text);
 
-// The piles and shops the player has seen.
-// Interim: nothing is remembered yet; the piles handed to add_stash are
-// only counted, with the last cell asked for.
+// The first filter of the item's class and sub-type (or any sub-type)
+// decides: an artefact is never hidden, nor an item of unknown type by a
+// filter of one sub-type; otherwise the item is hidden.
+bool stash_filter_hides(const item_record& item);
+
+// Corpses and meat chunks rot; a remembered copy counts its rot time down
+// in plus2 and is gone at or below its limit.
+bool item_rots(const item_record& item);
+int rot_limit(const item_record& item);
+
+// The name of a remembered item, with "(rotten by now)" and the like for
+// what rots.
+std::string remembered_item_name(const item_record& item);
+
+// The square's feature is not worth a record of its own (water, lava,
+// doors, stairs, shop entrances, walls, hidden traps ...).
+bool stash_ignores_feature(dungeon_feature_type feat);
+
+// One remembered pile or interesting feature.
+struct StashRecord
+{
+    bool tracked = true;
+    // The item list is the whole pile; false when only the top item could
+    // be seen from afar over more items.
+    bool contents_known = false;
+    uint8_t x = 0;
+    uint8_t y = 0;
+    int square_index = 0; // x + 80 * y
+    // The feature when last updated; floor for one not worth remembering.
+    dungeon_feature_type feature = DNGN_FLOOR;
+    int trap_kind = 12; // the trap type on a known trap; 12 elsewhere
+    // The first is the top item as last seen.
+    std::vector<item_record> items;
+
+    StashRecord() = default;
+    // A record of the square ((-1, y): the player's), refreshed at once.
+    StashRecord(int x, int y);
+
+    coord_def pos() const { return coord_def(x, y); }
+    // Refreshes the record from the level as the player sees it now.
+    void update();
+    // Adds a copy, starting the rot estimate of what rots.
+    void add_item(const item_record& item, bool at_front);
+    // Counts the rot time of the remembered items down; what is gone goes.
+    void age_corpses(int steps);
+
+    bool contents_uncertain() const { return !contents_known; }
+    bool holds_autopickup_item() const;
+    std::vector<item_record> item_copies() const { return items; }
+    // The first item's remembered name, with " (...N)" for N more items;
+    // empty when ignored or holding nothing.
+    std::string description() const;
+    // Tracked, holding nothing, on plain floor: not worth keeping.
+    bool is_forgettable() const;
+};
+
+struct StashShopItem
+{
+    item_record item;
+    int price = 0;
+};
+
+// One remembered shop.
+struct StashShop
+{
+    int x = 0;
+    int y = 0;
+    std::string name;
+    int shop_type = -1; // the level's shop record's kind; -1 without one
+    bool entered = false;
+    // What the shop showed the last time the player was inside.
+    std::vector<StashShopItem> stock;
+
+    StashShop() = default;
+    StashShop(int x, int y);
+
+    void add_item(const item_record& item, int price);
+};
+
+// What is remembered of one level.
+struct StashLevel
+{
+    level_id place;
+    std::map<int, StashRecord> stashes; // by square index
+    std::vector<StashShop> shops;       // in the order first seen
+
+    // A fresh list of the current level.
+    StashLevel();
+
+    // x or y -1 names the player's square below.
+    const StashRecord* find_stash(int x, int y) const;
+    StashRecord* find_stash(int x, int y);
+    const StashShop* find_shop(int x, int y) const;
+    StashShop* find_shop(int x, int y);
+    // The shop at the square, remembered (named, not entered) when new.
+    StashShop& get_shop(int x, int y);
+    void remove_stash(const StashRecord& record);
+    int tracked_stash_count() const;
+    bool empty() const { return stashes.empty() && shops.empty(); }
+
+    // A shop there whose stock is unknown.
+    bool shop_needs_visit(int x, int y) const;
+    // A pile there of unknown contents or with something autopickup takes,
+    // or a shop there whose stock is unknown.
+    bool needs_visit(int x, int y) const;
+
+    // Refreshes the record there; false when there is none.
+    bool update_stash(int x, int y);
+    // Updates or makes the record there.
+    void add_stash(int x, int y);
+    // Flips ignoring the square, with its message.
+    void toggle_ignore(int x, int y);
+    void age_corpses(int steps);
+};
+
+// Every level's remembered piles and shops.
 class StashRegistry
 {
 public:
-    // Remembers the pile at a cell ((-1, -1): the player's cell); `verbose`
-    // says so. True when a stash was added.
-    bool add_stash(int x, int y, bool verbose);
-    // Stops or starts ignoring the pile at the cell of the current level.
-    // Interim: the call is only noted in the interim call log.
-    void toggle_ignore(int x, int y);
-    // Forgets the stashes of a level (a special level is named by its kind,
-    // with branch 0 and depth -1).
-    // Interim: the call is only noted in the interim call log as
-    // "remove_level(branch,depth,kind)".
-    void remove_level(const level_id& level);
+    std::map<level_id, StashLevel> levels;
+    double last_corpse_update = 0.0; // game time of the last ageing
 
-    int stashes_added = 0;
-    int last_x = 0;
-    int last_y = 0;
+    StashLevel* find_level(const level_id& place);
+    // None in a labyrinth or the Abyss, or when the level has no list.
+    StashLevel* find_current_level();
+    // The current level's list, made when missing. Callers check for the
+    // labyrinth and the Abyss first.
+    StashLevel& get_current_level();
+    // Forgets a level; the number forgotten (0 or 1).
+    int remove_level(const level_id& place);
+
+    // Refreshes the record at the square of the current level; false when
+    // there is none.
+    bool update_stash(int x, int y);
+    // Remembers the pile at the square ((-1, -1): the player's).
+    void add_stash(int x, int y);
+    // Stops or starts ignoring the square of the current level.
+    void toggle_ignore(int x, int y);
+    // The scan of the squares in view; new records only with add_new.
+    void update_visible_stashes(bool add_new);
+    // Ages every remembered rotting item up to the game time now, and
+    // forgets what that leaves empty.
+    void update_corpses();
+    // The ageing alone, for a record being refreshed (which must not be
+    // dropped under it); true when anything was aged.
+    bool update_corpses_only();
+
+private:
+    // Drops the current level's list when it holds nothing.
+    void drop_current_if_empty();
+    // After an ageing: drops the records left empty on plain floor and the
+    // levels left empty.
+    void drop_aged_records();
+    bool records_aged = false;
 };
-extern StashRegistry stashes;
+extern StashRegistry stash_tracker;
 
 // Copies of the items the tracker records at the cell of the current
 // level, tracked or not; empty when it records none there.
-// Interim: the tracker remembers nothing yet; the items lying on the cell
-// now are copied, as the tracker would record them once seen.
 std::vector<item_record> stash_items_at(int x, int y);
 
 // Searches everything the stash tracker remembers, on every level.
@@ -59,8 +201,10 @@ void stash_search();
 
 class tag_writer;
 class tag_reader;
-// The side file of the save family that holds the stash tracker.
-// Interim: its content is still to come; the writer writes nothing and the
-// reader reads nothing.
+// The ".st" side file of the save family. A file of another version is
+// ignored; a damaged one leaves the tracker empty and marks the reader.
 void write_stash_tracker(tag_writer& th);
 void read_stash_tracker(tag_reader& th);
+// Reads the file at the path whole, when it exists; a damaged file is
+// skipped with a start-up warning. False when it was damaged.
+bool load_stash_tracker_file(const std::string& path);

@@ -178,20 +178,10 @@ int waypoint_at(const coord_def&)
     return 0; // Interim: see the header.
 }
 
-bool stash_known_at(int, int)
-{
-    return false; // Interim: see the header.
-}
-
-void stash_description_at(int, int)
+void refresh_exclusions()
 {
     // Interim: see the header.
 }
-
-// Interim: see the header for these two.
-void refresh_exclusions() {}
-
-void update_stash_tracking() {}
 
 explore_call last_explore_call;
 

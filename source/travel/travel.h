@@ -98,17 +98,18 @@ int exclude_radius_at(const coord_def& pos);
 // The waypoint digit shown on the cell, 0 when none.
 // Interim: waypoints are still to come; none is set.
 int waypoint_at(const coord_def& pos);
-// The stash tracker knows a stash at the cell of the current level.
-// Interim: the stash tracker is still to come; none is known.
+// The stash tracker (travel/stash_update.cc) knows a tracked stash at the
+// cell of the current level ((-1, -1): the player's).
 bool stash_known_at(int x, int y);
 // Prints "[Stash: ...]" on the "examine_filter" channel when the stash
 // tracker describes a stash at the cell of the current level.
-// Interim: the stash tracker keeps no stashes yet; nothing is printed.
 void stash_description_at(int x, int y);
 
-// Start of play. Interim: travel exclusions and the stash tracker are still
-// to come; these do nothing yet.
+// Start of play. Interim: travel exclusions are still to come; this does
+// nothing yet.
 void refresh_exclusions();
+// The stash tracker's look at the squares in view, by the "stash_tracking"
+// option; after every action that took time, at start and on arrival.
 void update_stash_tracking();
 
 // Starts auto-explore (greedy: also to items worth picking up).

@@ -75,7 +75,7 @@ protected:
         fclose(dump);
         reset_key_buffer();
         clear_interim_calls();
-        stashes = StashRegistry();
+        stash_tracker = StashRegistry();
         last_travel_start = travel_start_call();
     }
 
@@ -1027,18 +1027,28 @@ TEST_F(ExecutorTest, TheStashCommandsFollowTheTrackingOption)
 {
     options.stash_tracking = 0;
     execute_command(CMD_FORGET_STASH);
-    EXPECT_EQ(interim_call_count("toggle_ignore(40,35)"), 0);
+    EXPECT_TRUE(stash_tracker.levels.empty());
     options.stash_tracking = 1;
     execute_command(CMD_FORGET_STASH);
-    EXPECT_EQ(interim_call_count("toggle_ignore(40,35)"), 1);
+    const StashRecord* ignored = stash_tracker.get_current_level().find_stash(40, 35);
+    ASSERT_NE(ignored, nullptr);
+    EXPECT_FALSE(ignored->tracked);
+    EXPECT_NE(texts().find("Ok, I'll ignore what I see on this square."), std::string::npos);
+    stash_tracker = StashRegistry();
 
-    // Dropping remembers the pile only under full tracking.
+    // Dropping remembers the pile from the second tracking level up.
+    mitm[7] = item_record();
+    mitm[7].base_type = OBJ_GOLD;
+    mitm[7].quantity = 3;
+    mitm[7].pos = you.pos();
+    igrd(you.pos()) = 7;
     execute_command(CMD_DROP);
-    EXPECT_EQ(stashes.stashes_added, 0);
+    EXPECT_TRUE(stash_tracker.levels.empty());
     options.stash_tracking = 2;
     execute_command(CMD_DROP);
-    EXPECT_EQ(stashes.last_x, 40);
-    EXPECT_EQ(stashes.last_y, 35);
+    EXPECT_EQ(stash_items_at(40, 35).size(), 1u);
+    mitm[7] = item_record();
+    igrd(you.pos()) = NON_ITEM;
 
     options.tutorial.find_items_tip_pending = true;
     execute_command(CMD_SEARCH_STASHES);

@@ -8,6 +8,7 @@
 
 #include "foundation/state.h"
 #include "level_change_fixture.h"
+#include "travel/stash.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/mapmark.h"
@@ -243,13 +244,24 @@ TEST_F(LevelChangeSupportTest, ClimbingMessages)
 
 TEST_F(LevelChangeSupportTest, TransitForgetsTheStashesOfRebuiltLevels)
 {
+    // A remembered shop on the current level, in Pandemonium and in a
+    // portal vault (other tests' play may have left records).
+    stash_tracker = StashRegistry();
+    for (int kind : {LEVEL_DUNGEON, LEVEL_PANDEMONIUM, LEVEL_PORTAL_VAULT})
+    {
+        StashLevel level;
+        level.place.level_type = kind;
+        level.shops.emplace_back();
+        stash_tracker.levels[level.place] = level;
+    }
     reset_trackers_for_new_level(false);
     EXPECT_EQ(1, interim_call_count("travel_init_new_level()"));
-    EXPECT_EQ(0, interim_call_count("remove_level(0,-1,3)"));
+    EXPECT_EQ(3u, stash_tracker.levels.size());
     reset_trackers_for_new_level(true);
     EXPECT_EQ(2, interim_call_count("travel_init_new_level()"));
-    EXPECT_EQ(1, interim_call_count("remove_level(0,-1,3)"));
-    EXPECT_EQ(1, interim_call_count("remove_level(0,-1,4)"));
+    ASSERT_EQ(1u, stash_tracker.levels.size());
+    EXPECT_EQ(LEVEL_DUNGEON, stash_tracker.levels.begin()->first.level_type);
+    stash_tracker = StashRegistry();
 }
 
 TEST_F(LevelChangeSupportTest, ALevelScriptRenamingTheVaultAsThePlayerClimbsWins)

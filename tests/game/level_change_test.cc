@@ -29,6 +29,7 @@
 #include "player/skills2.h"
 #include "player/species.h"
 #include "temp_files.h"
+#include "travel/stash.h"
 #include "world/env.h"
 #include "world/mapmark.h"
 #include "world/transit.h"
@@ -521,6 +522,13 @@ TEST_F(LevelChangeTest, TheAbyssAndPandemoniumAreBuiltAfresh)
 {
     go_to(BRANCH_MAIN_DUNGEON, 5);
     stand_on(DNGN_ENTER_PANDEMONIUM);
+    stash_tracker = StashRegistry();
+    level_id pandemonium_seen;
+    pandemonium_seen.level_type = LEVEL_PANDEMONIUM;
+    StashLevel remembered;
+    remembered.place = pandemonium_seen;
+    remembered.shops.emplace_back();
+    stash_tracker.levels[pandemonium_seen] = remembered;
     env.level_monster_types.init(0);
     go_downstairs(you.your_level, 0, 0);
     // The demon list is filled and the demons come from it (or from the
@@ -534,8 +542,11 @@ TEST_F(LevelChangeTest, TheAbyssAndPandemoniumAreBuiltAfresh)
             EXPECT_TRUE(mons_type_in_pandemonium(mon.type)) << mon.type;
         }
     }
-    EXPECT_EQ(1, interim_call_count("remove_level(0,-1,3)"));
-    EXPECT_EQ(1, interim_call_count("remove_level(0,-1,4)"));
+    // What was remembered of an earlier Pandemonium is gone (what is in
+    // view now may be remembered afresh).
+    const StashLevel* now = stash_tracker.find_level(pandemonium_seen);
+    EXPECT_TRUE(!now || !now->find_shop(0, 0));
+    stash_tracker = StashRegistry();
     EXPECT_TRUE(file_exists(save_path_for(you.your_name, "", "sav")));
     stored_texts();
 

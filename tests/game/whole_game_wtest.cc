@@ -48,6 +48,7 @@
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
 #include "travel/run_state.h"
+#include "travel/stash.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -1867,4 +1868,74 @@ TEST_F(WholeGameTest, ASkillsDescriptionOpensFromTheSkillScreen)
     EXPECT_NE(description.px, skills.px);
     EXPECT_EQ(again.px, skills.px) << "the skill screen is not shown again after the description";
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
+
+// The stash tracker's side file: an item dropped on bare floor is
+// remembered on its square; Ctrl-E ignores the square, and after a restore
+// that reads the file back it tracks the square again.
+TEST_F(WholeGameTest, ADroppedPileIsIgnoredAndTrackedAgainAcrossARestore)
+{
+    const auto stash_file = [&]
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "st");
+        options.save_dir = kept_dir;
+        return path;
+    };
+    // The record of D:1 at the square, read from the saved file.
+    const auto saved_record = [&](const coord_def& c, StashRecord& out)
+    {
+        stash_tracker = StashRegistry();
+        const bool read = load_stash_tracker_file(stash_file());
+        level_id d1;
+        d1.depth = 1;
+        const StashLevel* level = stash_tracker.find_level(d1);
+        const StashRecord* record = level ? level->find_stash(c.x, c.y) : nullptr;
+        if (record)
+            out = *record;
+        stash_tracker = StashRegistry();
+        return read && record;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_GE(start.pack.size(), 2u);
+    const saved_level level = read_level(0);
+    ASSERT_TRUE(level.read) << level.why;
+    const auto bare_floor = [&](const coord_def& c)
+    {
+        return level.feat(c) == DNGN_FLOOR
+               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
+    };
+    coord_def first, second;
+    ASSERT_TRUE(floor_steps(start.pos, bare_floor, first, second));
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key(step_key(first - start.pos));
+    key("d");
+    key(start.pack.back().substr(0, 1));
+    key("Return");
+    key("ctrl+e");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    StashRecord record;
+    ASSERT_TRUE(saved_record(first, record)) << "no record of the dropped item\n" << messages();
+    EXPECT_FALSE(record.tracked);
+    EXPECT_TRUE(record.contents_known);
+    ASSERT_EQ(record.items.size(), 1u);
+    EXPECT_EQ(start.pack.back().substr(4), item_name(record.items[0], DESC_NOCAP_A));
+    EXPECT_NE(messages().find("Ok, I'll ignore what I see on this square."), std::string::npos)
+        << messages();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("ctrl+e");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_TRUE(saved_record(first, record)) << messages();
+    EXPECT_TRUE(record.tracked) << "the ignored square was not restored";
+    EXPECT_EQ(record.items.size(), 1u);
+    EXPECT_NE(messages().find("I'll no longer ignore what I see on this square."),
+              std::string::npos)
+        << messages();
 }

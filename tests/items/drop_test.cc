@@ -29,7 +29,7 @@ protected:
         options.tutorial.events_left = 0;
         you.delay_queue.clear();
         items_for_multidrop.clear();
-        stashes = StashRegistry();
+        stash_tracker = StashRegistry();
         offer_items_calls = 0;
         said();
     }
@@ -37,7 +37,7 @@ protected:
     {
         you.delay_queue.clear();
         items_for_multidrop.clear();
-        stashes = StashRegistry();
+        stash_tracker = StashRegistry();
         offer_items_calls = 0;
         reset_key_buffer();
         key_wait_observer = nullptr;
@@ -214,8 +214,10 @@ TEST_F(DropTest, StashInscriptionAndAltarOfferings)
     marked.inscription = "=s";
     give(0, marked);
     EXPECT_TRUE(drop_item(0, 1));
-    EXPECT_EQ(stashes.stashes_added, 1);
-    EXPECT_EQ(stashes.last_x, -1);
+    // The pile underfoot is remembered whole, whatever the tracking level.
+    const std::vector<item_record> remembered = stash_items_at(-1, -1);
+    ASSERT_EQ(remembered.size(), 1u);
+    EXPECT_EQ(remembered[0].inscription, "=s");
 
     grd(you.pos()) = DNGN_ALTAR_ZIN;
     you.religion = GOD_ZIN;

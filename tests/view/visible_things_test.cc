@@ -15,6 +15,7 @@
 #include "menus/invent.h"
 #include "menus/menu_entries.h"
 #include "monsters/monster.h"
+#include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "view_fixture.h"
@@ -35,6 +36,7 @@ protected:
         reset_key_buffer();
         key_wait_observer = nullptr;
         travel_cache.clear();
+        stash_tracker = StashRegistry();
         clear_interim_calls();
         last_travel_start = travel_start_call();
         ViewTest::TearDown();
@@ -47,9 +49,12 @@ protected:
         return mon;
     }
 
+    // What is in view, after the stash tracker's look at it (as after every
+    // turn): the items of a pile are the ones it remembers.
     static visible_things gathered()
     {
         update_player_los();
+        stash_tracker.update_visible_stashes(true);
         visible_things seen;
         gather_visible_things(seen);
         return seen;
@@ -207,6 +212,12 @@ TEST_F(VisibleThingsTest, TheAbyssAndLabyrinthsListOnlyTheTopItem)
 {
     put_floor_item(5, OBJ_POTIONS, 0, 1, coord_def(42, 36));
     put_floor_item(6, OBJ_SCROLLS, 0, 1, coord_def(42, 36), 5);
+    // Seen whole from its square, the pile is listed whole from afar.
+    EXPECT_EQ(gathered().items.size(), 1u);
+    const coord_def start = you.pos();
+    you.move_to_pos(coord_def(42, 36));
+    stash_tracker.add_stash(-1, -1);
+    you.move_to_pos(start);
     EXPECT_EQ(gathered().items.size(), 2u);
     for (const level_kind_type kind : {LEVEL_ABYSS, LEVEL_LABYRINTH})
     {
@@ -271,6 +282,7 @@ TEST_F(VisibleThingsTest, AMonsterIsLookedAtThenViewedAfterTheToggle)
 TEST_F(VisibleThingsTest, AnItemIsDescribedOrTravelledTo)
 {
     put_floor_item(5, OBJ_POTIONS, 0, 1, coord_def(43, 37));
+    gathered(); // seen on an earlier turn
     // The choice opens the item's screen, headed by its name, which a key
     // leaves.
     type("a \x1b");

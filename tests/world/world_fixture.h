@@ -14,6 +14,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "player/player.h"
+#include "travel/stash.h"
 #include "view/los.h"
 #include "world/env.h"
 
@@ -35,6 +36,8 @@ protected:
     void SetUp() override
     {
         reset_level();
+        // Nothing is remembered of earlier tests' levels.
+        stash_tracker = StashRegistry();
         grd.init(DNGN_FLOOR);
         reset_player();
         you.time_taken = 10;
