@@ -151,7 +151,7 @@ bool ghost_record_is_sound(const ghost_record& ghost)
         return false;
     }
     for (const int spell : ghost.spells)
-        if (spell != SPELL_NO_SPELL && !is_valid_spell(spell))
+        if (!ghost_may_cast(spell))
             return false;
     return true;
 }

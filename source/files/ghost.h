@@ -79,6 +79,10 @@ extern const int ghost_support_spells[];
 extern const int ghost_disabling_spells[];
 // The spell a ghost casts in place of the spell.
 int ghost_spell_substitute(int spell);
+// A spell a player ghost or a demon lord can be given (or no spell): the
+// bones and level readers refuse records holding any other, since a
+// monster cannot cast every spell the player can.
+bool ghost_may_cast(int spell);
 
 // Fills the record from the player: name, defences, speed, attack, species,
 // job, god, best skill, level and spells.

@@ -233,6 +233,12 @@ static bool acceptable_lord_brand(int brand)
     }
 }
 
+// The rarer spells only demon lords are given, by the slot they go to.
+static const int lord_first_slot_spells[] = {175, 46, 123, 187, 182};
+static const int lord_second_slot_spells[] = {179, 49, 83};
+static const int lord_third_slot_spells[] = {36, 175};
+static const int lord_summoning_spells[] = {86, 84};
+
 static void choose_lord_spells(ghost_record& ghost)
 {
     FixedVector<int, NUM_GHOST_SPELL_SLOTS>& s = ghost.spells;
@@ -260,25 +266,51 @@ static void choose_lord_spells(ghost_record& ghost)
         spell = ghost_spell_substitute(spell);
 
     // Rarer spells that only lords cast; later draws override earlier ones.
-    for (const int spell : {175, 46, 123, 187, 182})
+    for (const int spell : lord_first_slot_spells)
         if (one_chance_in(25))
             s[0] = spell;
-    for (const int spell : {179, 49, 83})
+    for (const int spell : lord_second_slot_spells)
         if (one_chance_in(25))
             s[1] = spell;
-    for (const int spell : {36, 175})
+    for (const int spell : lord_third_slot_spells)
         if (one_chance_in(25))
             s[2] = spell;
-    for (const int spell : {86, 84})
+    for (const int spell : lord_summoning_spells)
         if (one_chance_in(12))
             s[2] = spell;
-    for (const int spell : {86, 84})
+    for (const int spell : lord_summoning_spells)
         if (one_chance_in(20))
             s[3] = spell;
     if (s[3] == 0)
         s[3] = SPELL_SUMMON_DEMON;
     if (one_chance_in(15))
         s[4] = SPELL_DIG;
+}
+
+bool ghost_may_cast(int spell)
+{
+    if (spell == SPELL_NO_SPELL || spell == SPELL_SUMMON_DEMON || spell == SPELL_DIG
+        || spell == SPELL_BLINK || spell == SPELL_TELEPORT_SELF)
+    {
+        return true;
+    }
+    for (const int* list : {ghost_attack_spells, ghost_support_spells, ghost_disabling_spells})
+        for (const int* given = list; *given != 0; ++given)
+            if (ghost_spell_substitute(*given) == spell)
+                return true;
+    for (const int given : lord_first_slot_spells)
+        if (given == spell)
+            return true;
+    for (const int given : lord_second_slot_spells)
+        if (given == spell)
+            return true;
+    for (const int given : lord_third_slot_spells)
+        if (given == spell)
+            return true;
+    for (const int given : lord_summoning_spells)
+        if (given == spell)
+            return true;
+    return false;
 }
 
 void random_demon_lord(ghost_record& ghost)

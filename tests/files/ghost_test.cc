@@ -332,7 +332,7 @@ TEST_F(GhostMaking, DemonLordsAreDrawnWithinTheirRanges)
             ++with_spells;
             EXPECT_NE(0, lord.spells[3]) << "slot 3 is never left empty";
             for (const int spell : lord.spells)
-                EXPECT_TRUE(spell >= 0 && spell < NUM_SPELLS);
+                EXPECT_TRUE(ghost_may_cast(spell)) << spell;
         }
         else
         {
@@ -483,11 +483,15 @@ TEST(GhostTag, WritesTheRecordsAndReadsOnlySensibleCounts)
     wild.species = 900;
     ghost_record spell = bones_ghost("Ed");
     spell.spells[0] = 5000;
+    // A real spell, but none a ghost is ever given: a monster cannot cast it.
+    ghost_record player_only = bones_ghost("Fa");
+    player_only.spells[1] = SPELL_CONJURE_FLAME;
     const bytes damaged[] = {
         ghost_tag_body(10, {bones_ghost("Cy")}),
         bytes(body.begin(), body.end() - 3),
         ghost_tag_body(1, {wild}),
         ghost_tag_body(1, {spell}),
+        ghost_tag_body(1, {player_only}),
     };
     for (const bytes& b : damaged)
     {

@@ -243,13 +243,11 @@ TEST_F(SpellBeams, NoMonsterSpellSlotReachesASpellWithoutABeam)
             for (const monster_spellbook& book : monster_spellbook_table)
                 for (int spell : book.spells)
                     prepare(spell);
-            // The spells of ghosts and demon lords, as they are given.
-            for (const int* list :
-                 {ghost_attack_spells, ghost_support_spells, ghost_disabling_spells})
-                for (const int* spell = list; *spell != 0; ++spell)
-                    prepare(ghost_spell_substitute(*spell));
-            for (int spell : {175, 46, 123, 187, 182, 179, 49, 83, 36})
-                prepare(spell);
+            // Every spell a ghost or demon lord may hold: the bones and
+            // level readers accept no other.
+            for (int spell = 0; spell < NUM_SPELLS; ++spell)
+                if (ghost_may_cast(spell))
+                    prepare(spell);
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
