@@ -217,7 +217,9 @@ void read_line_input(char* buf, int maxlen)
 void delay_ms(int ms)
 {
     vezaz_framework.redraw();
-    if (ms > 0)
+    // A pause is for the eye: with no window (the headless front end of
+    // tests and tools) nothing is shown, so nothing is waited for.
+    if (ms > 0 && vezaz_framework.window_open())
         SDL_Delay(ms);
 }
 

@@ -64,7 +64,8 @@ void read_line_input(std::string& line, int maxlen);
 // The same into a buffer of maxlen + 1 bytes, which is never passed.
 void read_line_input(char* buf, int maxlen);
 
-// Redraws the window now, then sleeps; no events are handled meanwhile.
+// Redraws the window now, then sleeps (only while a window is open); no
+// events are handled meanwhile.
 void delay_ms(int ms);
 void set_need_redraw();
 bool set_mouse_enabled(bool on);
