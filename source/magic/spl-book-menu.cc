@@ -55,21 +55,6 @@ int spell_line_colour(const item_record& item, int spell, int action, int free_l
     return DARKGREY;
 }
 
-std::string school_names(int spell)
-{
-    std::string names;
-    const int schools = spell_schools_of(spell);
-    for (int bit = 0; bit <= SPTYP_LAST_EXPONENT; ++bit)
-    {
-        if (!(schools & (1 << bit)))
-            continue;
-        if (!names.empty())
-            names += "/";
-        names += school_name(1 << bit);
-    }
-    return names;
-}
-
 bool is_letter(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 } // namespace
 

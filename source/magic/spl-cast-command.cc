@@ -133,21 +133,6 @@ static std::string padded(const std::string& text, size_t width)
     return result;
 }
 
-static std::string school_names(int spell)
-{
-    std::string names;
-    const int schools = spell_schools_of(spell);
-    for (int bit = 0; bit <= SPTYP_LAST_EXPONENT; ++bit)
-    {
-        if (!(schools & (1 << bit)))
-            continue;
-        if (!names.empty())
-            names += "/";
-        names += school_name(1 << bit);
-    }
-    return names;
-}
-
 std::string spell_list_line_success(int spell, bool dimmed)
 {
     std::string line = padded(spell_name_of(spell), 30) + school_names(spell);

@@ -337,6 +337,21 @@ const char* school_name(int school)
     return row && school != SPTYP_RANDOM ? row->long_name : "Buggy";
 }
 
+std::string school_names(int spell)
+{
+    std::string names;
+    const int schools = spell_schools_of(spell);
+    for (int bit = 0; bit <= SPTYP_LAST_EXPONENT; ++bit)
+    {
+        if (!(schools & (1 << bit)))
+            continue;
+        if (!names.empty())
+            names += "/";
+        names += school_name(1 << bit);
+    }
+    return names;
+}
+
 int spell_type_to_skill(int school)
 {
     const school_row* row = find_school(school);

@@ -323,6 +323,8 @@ const char* school_short_name(int school);
 const char* school_long_name(int school);
 // The long name of a real school; "Buggy" for anything else.
 const char* school_name(int school);
+// The long names of the spell's schools, joined by "/".
+std::string school_names(int spell);
 // The skill of one school bit; -1 for Holy, Random and anything else.
 int spell_type_to_skill(int school);
 

@@ -120,33 +120,7 @@ bool reduce_stat_by_monster(int stat, int amount, const monsters* cause, bool fo
 
 bool reduce_stat(int stat, int amount, const item_record& cause, bool removed, bool force)
 {
-    const char* verb;
-    switch (cause.base_type)
-    {
-    case OBJ_WEAPONS:
-    case OBJ_STAVES:
-        verb = removed ? "unwielding" : "wielding";
-        break;
-    case OBJ_ARMOUR:
-    case OBJ_JEWELLERY:
-        verb = removed ? "removing" : "wearing";
-        break;
-    case OBJ_WANDS:
-        verb = "zapping";
-        break;
-    case OBJ_FOOD:
-        verb = "eating";
-        break;
-    case OBJ_SCROLLS:
-        verb = "reading";
-        break;
-    case OBJ_POTIONS:
-        verb = "drinking";
-        break;
-    default:
-        verb = "using";
-        break;
-    }
+    const char* verb = item_use_verb(cause, removed);
     const std::string text = std::string(verb) + " " + item_name(cause, DESC_NOCAP_THE);
     return reduce_stat(stat, amount, force, text, true);
 }

@@ -441,8 +441,8 @@ void player_modify_stat(int stat, int amount, bool quiet, const char* cause, boo
 
     if (amount < 0 && value <= 0)
     {
-        static const death_cause_type stat_deaths[NUM_STATS] = {
-            DEATH_WEAKNESS, DEATH_STUPIDITY, DEATH_CLUMSINESS};
+        static const death_cause_type stat_deaths[NUM_STATS] = {DEATH_WEAKNESS, DEATH_STUPIDITY,
+                                                                DEATH_CLUMSINESS};
         damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, stat_deaths[stat],
                       cause ? cause : "", cause == nullptr || see_source);
     }
@@ -476,34 +476,32 @@ void player_modify_stat_by_monster(int stat, int amount, bool quiet, const monst
     player_modify_stat_str(stat, amount, quiet, cause, you.can_see(mon));
 }
 
-void modify_stat_by_item(int stat, int amount, bool quiet, const item_record& item, bool removed)
+const char* item_use_verb(const item_record& item, bool removed)
 {
-    const char* verb = "using";
     switch (item.base_type)
     {
     case OBJ_WEAPONS:
     case OBJ_STAVES:
-        verb = removed ? "unwielding" : "wielding";
-        break;
+        return removed ? "unwielding" : "wielding";
     case OBJ_ARMOUR:
     case OBJ_JEWELLERY:
-        verb = removed ? "removing" : "wearing";
-        break;
+        return removed ? "removing" : "wearing";
     case OBJ_WANDS:
-        verb = "zapping";
-        break;
+        return "zapping";
     case OBJ_FOOD:
-        verb = "eating";
-        break;
+        return "eating";
     case OBJ_SCROLLS:
-        verb = "reading";
-        break;
+        return "reading";
     case OBJ_POTIONS:
-        verb = "drinking";
-        break;
+        return "drinking";
     default:
-        break;
+        return "using";
     }
+}
+
+void modify_stat_by_item(int stat, int amount, bool quiet, const item_record& item, bool removed)
+{
+    const char* verb = item_use_verb(item, removed);
     // Named as if known, but without its curse or enchantment showing.
     const std::string name = item_name(item, DESC_NOCAP_THE, false, true, true, false,
                                        ISFLAG_CURSE_KNOWN | ISFLAG_PLUSES_KNOWN);

@@ -84,6 +84,10 @@ void player_modify_stat_str(int stat, int amount, bool quiet, const std::string&
 // The same with a monster (or none) as the cause.
 void player_modify_stat_by_monster(int stat, int amount, bool quiet, const monsters* mon);
 // The same with an item as the cause ("removing the ring of strength").
+// The verb of what was done with the item, for a cause of stat change:
+// "wielding" or "unwielding", "wearing" or "removing", "zapping", "eating",
+// "reading", "drinking", else "using".
+const char* item_use_verb(const item_record& item, bool removed);
 void modify_stat_by_item(int stat, int amount, bool quiet, const item_record& item, bool removed);
 // The part of a stat owed to equipment, mutations, forms and divine effects;
 // the stats already include it.
