@@ -1,6 +1,7 @@
 #include "magic/player_effects.h"
 
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/blood_potions.h"
 #include "items/itemprop.h"
@@ -14,7 +15,8 @@ REVISION("$Rev: 10501 $");
 void sense_creatures(int range, bool quiet)
 {
     // Interim: see the header.
-    note_interim_call("sense_creatures(" + std::to_string(range) + "," + std::to_string(quiet) + ")");
+    note_interim_call("sense_creatures(" + std::to_string(range) + "," + std::to_string(quiet)
+                      + ")");
 }
 
 void end_regeneration(bool divine)
@@ -36,6 +38,14 @@ void end_divine_vigour()
     note_interim_call("end_divine_vigour()");
     you.attribute[ATTR_VIGOUR_BONUS] = 0;
     recompute_max_hp();
+}
+
+void end_divine_shield()
+{
+    mpr("Your divine shield disappears!", MSGCH_DURATION);
+    you.duration[DUR_DIVINE_SHIELD] = 0;
+    you.attribute[ATTR_DIVINE_SHIELD_BONUS] = 0;
+    you.redraw_armour_class = true;
 }
 
 void end_divine_stamina()

@@ -17,6 +17,8 @@ int deaths_door_hp_cap();
 // Interim: the boons' bonus is cleared and the maxima recomputed.
 void end_divine_vigour();
 void end_divine_stamina();
+// The Shining One's divine shield disappears.
+void end_divine_shield();
 // The periodic effects of the last `time_delta` units of game time
 // (mutations, contamination, wielded artefacts, ...).
 // Interim: only the ageing of blood potions in the pack and on the level

@@ -151,7 +151,7 @@ void reset_player_record(player& p)
     // Religion.
     p.religion = GOD_NO_GOD;
     p.piety = 0;
-    p.piety_hysteresis = 0;
+    p.piety_bank = 0;
     p.gift_timeout = 0;
     p.penance.init(0);
     p.worshipped.init(0);

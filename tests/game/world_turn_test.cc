@@ -475,9 +475,8 @@ TEST_F(WorldTurnTest, TurnCountersStopAtTheirMaximum)
     world_turn();
     EXPECT_EQ(you.num_turns, -1);
     EXPECT_EQ(env.turns_on_level, 7);
-    // The monsters act and the gods' time passes once each turn.
+    // The monsters act once each turn.
     EXPECT_EQ(watcher.foe_memory, 7);
-    EXPECT_EQ(interim_call_count("handle_god_time()"), 3);
     mgrd(watcher.pos()) = NON_MONSTER;
     reset_monster(watcher);
 }

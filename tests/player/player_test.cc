@@ -163,7 +163,7 @@ void expect_same_player(const player& a, const player& b)
     SAME(branch);
     SAME(religion);
     SAME(piety);
-    SAME(piety_hysteresis);
+    SAME(piety_bank);
     SAME(gift_timeout);
     SAME_ARRAY(penance);
     SAME_ARRAY(worshipped);
@@ -286,7 +286,7 @@ void play_a_while(player& p)
     p.branch = static_cast<branch_type>(4);
     p.religion = static_cast<god_type>(2);
     p.piety = 100;
-    p.piety_hysteresis = 5;
+    p.piety_bank = 5;
     p.gift_timeout = 30;
     p.penance[3] = 10;
     p.worshipped[2] = 1;
