@@ -367,8 +367,11 @@ void god_speaks(god_type god, const std::string& text)
         speaker.position = where;
         speaker.god = god;
         speaker.foe = MHITYOU;
-        // The text is the god's words, never a format.
-        mpr(placeholder_substitution(text, speaker, -1), MSGCH_GOD, god);
+        // The text is the god's words, never a format; only a text with
+        // placeholders needs the speaker.
+        mpr(text.find('@') == std::string::npos ? text
+                                                : placeholder_substitution(text, speaker, -1),
+            MSGCH_GOD, god);
     }
     if (on_level)
         mgrd(where) = saved_mgrd;

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "../monsters/text_db_fixture.h"
-#include "../world/world_fixture.h"
+#include "../world/monster_fixture.h"
 #include "foundation/defines.h"
 #include "foundation/message_history.h"
 #include "monsters/monsters.h"
 #include "religion/religion.h"
 
-class GodAttributesTest : public WorldTest
+class GodAttributesTest : public MonsterWorldTest
 {
 };
 
