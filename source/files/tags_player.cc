@@ -185,7 +185,7 @@ void write_player_tag(tag_writer& th)
         marshall_byte(th, you.penance[i]);
     marshall_byte(th, MAX_NUM_GODS);
     for (int i = 0; i < MAX_NUM_GODS; ++i)
-        marshall_byte(th, you.worshipped[i]);
+        marshall_byte(th, you.times_worshipped[i]);
     for (int i = 0; i < MAX_NUM_GODS; ++i)
         marshall_short(th, you.num_gifts[i]);
 
@@ -422,7 +422,7 @@ void read_player_tag(tag_reader& th, int minor_version)
         you.penance[i] = unmarshall_raw_byte(th);
     const int gods = in.count(MAX_NUM_GODS);
     for (int i = 0; i < gods && in.ok(); ++i)
-        you.worshipped[i] = unmarshall_raw_byte(th);
+        you.times_worshipped[i] = unmarshall_raw_byte(th);
     for (int i = 0; i < gods && in.ok(); ++i)
         you.num_gifts[i] = unmarshall_short(th);
     if (!in.ok())

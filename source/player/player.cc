@@ -154,7 +154,7 @@ void reset_player_record(player& p)
     p.piety_bank = 0;
     p.gift_timeout = 0;
     p.penance.init(0);
-    p.worshipped.init(0);
+    p.times_worshipped.init(0);
     p.num_gifts.init(0);
 
     p.equip.init(-1);

@@ -271,7 +271,7 @@ struct player_data
     uint8_t piety_bank = 0; // 0..1: the piety loss held back
     uint8_t gift_timeout = 0;
     FixedVector<unsigned char, MAX_NUM_GODS> penance;
-    FixedVector<unsigned char, MAX_NUM_GODS> worshipped; // counted up to 100
+    FixedVector<unsigned char, MAX_NUM_GODS> times_worshipped; // counted up to 100
     FixedVector<short, MAX_NUM_GODS> num_gifts;
     FixedVector<unsigned char, NUM_MUTATIONS> mutations;
     FixedVector<unsigned char, NUM_MUTATIONS> innate_levels;

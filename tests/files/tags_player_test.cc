@@ -115,7 +115,7 @@ void populate_player()
     for (int i = 0; i < MAX_NUM_GODS; ++i)
     {
         you.penance[i] = static_cast<unsigned char>(i);
-        you.worshipped[i] = static_cast<unsigned char>(i + 1);
+        you.times_worshipped[i] = static_cast<unsigned char>(i + 1);
         you.num_gifts[i] = static_cast<short>(i * 7);
     }
     you.gift_timeout = 12;

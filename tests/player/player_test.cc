@@ -166,7 +166,7 @@ void expect_same_player(const player& a, const player& b)
     SAME(piety_bank);
     SAME(gift_timeout);
     SAME_ARRAY(penance);
-    SAME_ARRAY(worshipped);
+    SAME_ARRAY(times_worshipped);
     SAME_ARRAY(num_gifts);
     SAME_ARRAY(mutations);
     SAME_ARRAY(innate_levels);
@@ -289,7 +289,7 @@ void play_a_while(player& p)
     p.piety_bank = 5;
     p.gift_timeout = 30;
     p.penance[3] = 10;
-    p.worshipped[2] = 1;
+    p.times_worshipped[2] = 1;
     p.num_gifts[2] = 3;
     p.mutations[MUT_TOUGH_SKIN] = 2;
     p.innate_levels[MUT_TOUGH_SKIN] = 1;
