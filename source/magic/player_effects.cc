@@ -1,22 +1,25 @@
 #include "magic/player_effects.h"
 
+#include "foundation/debug.h"
 #include "foundation/interim_log.h"
 #include "foundation/message.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/blood_potions.h"
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/player_move.h"
 #include "player/player_stats.h"
+#include "world/cloud.h"
 #include "world/env.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10501 $");
 
 void sense_creatures(int range, bool quiet)
 {
     // Interim: see the header.
-    note_interim_call("sense_creatures(" + std::to_string(range) + "," + std::to_string(quiet)
-                      + ")");
+    note_interim_call("sense_creatures(" + std::to_string(range) + "," + std::to_string(quiet) + ")");
 }
 
 void end_regeneration(bool divine)
@@ -38,14 +41,6 @@ void end_divine_vigour()
     note_interim_call("end_divine_vigour()");
     you.attribute[ATTR_VIGOUR_BONUS] = 0;
     recompute_max_hp();
-}
-
-void end_divine_shield()
-{
-    mpr("Your divine shield disappears!", MSGCH_DURATION);
-    you.duration[DUR_DIVINE_SHIELD] = 0;
-    you.attribute[ATTR_DIVINE_SHIELD_BONUS] = 0;
-    you.redraw_armour_class = true;
 }
 
 void end_divine_stamina()
@@ -74,8 +69,19 @@ void periodic_player_effects(int time_delta)
 
 void manage_ring_of_flames()
 {
-    // Interim: see the header.
-    note_interim_call("manage_ring_of_flames()");
+    ASSERT(you.duration[DUR_FIRE_SHIELD]);
+    if (--you.duration[DUR_FIRE_SHIELD] == 0)
+    {
+        mpr("Your ring of flames gutters out.", MSGCH_DURATION);
+        return;
+    }
+    if (you.duration[DUR_FIRE_SHIELD] == 5)
+        mpr("Your ring of flames is guttering out.", MSGCH_WARN);
+
+    // Cells that hold any cloud, fire included, are left as they are.
+    for (radius_iterator ri(you.pos(), 1, true, false, true); ri; ++ri)
+        if (!grid_is_solid(grd(*ri)) && cgrid(*ri) == NO_CLOUD)
+            place_cloud_by_whose(CLOUD_FIRE, *ri, random2(6) + 1, KC_YOU, -1);
 }
 
 void banished(int gateway, const std::string& cause)

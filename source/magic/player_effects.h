@@ -17,15 +17,14 @@ int deaths_door_hp_cap();
 // Interim: the boons' bonus is cleared and the maxima recomputed.
 void end_divine_vigour();
 void end_divine_stamina();
-// The Shining One's divine shield disappears.
-void end_divine_shield();
 // The periodic effects of the last `time_delta` units of game time
 // (mutations, contamination, wielded artefacts, ...).
 // Interim: only the ageing of blood potions in the pack and on the level
 // is done; the other effects are still to come, and the call is noted.
 void periodic_player_effects(int time_delta);
-// One turn of the ring of flames around the player.
-// Interim: the flames are still to come; the call is only noted.
+// One turn of the ring of flames around the player: the duration runs down
+// (with a warning at 5 and the end at 0), then short fires start on the open
+// neighbouring cells without a cloud. Only while the ring burns.
 void manage_ring_of_flames();
 // Sends the player to the level behind the gateway feature.
 // Interim: the Abyss is still to come; the call is only noted.

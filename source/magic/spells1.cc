@@ -92,16 +92,6 @@ void shrink_sanctuary()
         end_sanctuary(false);
 }
 
-void big_cloud(cloud_type kind, kill_category whose, const coord_def& where, int power, int size,
-               int spread_rate)
-{
-    // Interim: see the header.
-    note_interim_call("big_cloud(" + std::to_string(kind) + "," + std::to_string(where.x) + ","
-                      + std::to_string(where.y) + "," + std::to_string(power) + ","
-                      + std::to_string(size) + ")");
-    place_cloud(kind, where, power, whose, killer_type_for_whose(whose), spread_rate);
-}
-
 int cast_healing(int power, const coord_def& where)
 {
     // Interim: see the header.
@@ -121,40 +111,6 @@ bool corona_monster(const coord_def& where, int)
         return false;
     add_enchantment(*mon, monster_enchantment(ENCH_BACKLIT, 1, KC_OTHER));
     return true;
-}
-
-void place_area_cloud(cloud_type kind, kill_category whose, int killer, const coord_def& centre,
-                      int power, int number, int spread_rate)
-{
-    // Interim: see the header.
-    note_interim_call("place_area_cloud(" + std::to_string(kind) + "," + std::to_string(centre.x)
-                      + "," + std::to_string(centre.y) + "," + std::to_string(power) + ","
-                      + std::to_string(number) + ")");
-    std::vector<coord_def> queue(1, centre);
-    std::vector<bool> visited(GXM * GYM, false);
-    if (!in_bounds(centre))
-        return;
-    visited[centre.x * GYM + centre.y] = true;
-    for (size_t i = 0; i < queue.size() && number > 0; ++i)
-    {
-        const coord_def here = queue[i];
-        if (grid_is_solid(grd(here)))
-            continue;
-        if (cgrid(here) == NO_CLOUD)
-        {
-            place_cloud(kind, here, power / 4 + 3 + random2(5), whose, killer, spread_rate);
-            --number;
-        }
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-            {
-                const coord_def next = here + coord_def(dx, dy);
-                if (!in_bounds(next) || visited[next.x * GYM + next.y])
-                    continue;
-                visited[next.x * GYM + next.y] = true;
-                queue.push_back(next);
-            }
-    }
 }
 
 bool wielding_rocks()

@@ -6,21 +6,15 @@
 #include "player/actor.h"
 #include "world/cloud.h"
 
-// A blob of clouds of the kind around the cell, by whoever made it, of the
-// power and about `size` cells, spreading at the rate (-1: the kind's own).
-// Interim: the spreading blob is still to come; one cloud of the power's
-// lifetime stands on the cell, and the call is noted in the interim call
-// log as "big_cloud(kind,x,y,power,size)".
+// A blob of about `size` clouds of the kind spreading from the cell, by
+// whoever made it, each lasting three draws of random2(power / 4) + 3 turns,
+// spreading at the rate (-1: the kind's own). Defined in spl-clouds.cc.
 void big_cloud(cloud_type kind, kill_category whose, const coord_def& where, int power, int size,
                int spread_rate = -1);
 
 // Spreads `number` clouds of the kind from the centre over open cells
-// without clouds, credited to the kill category and killer type.
-// Interim: the spreading pattern and the lifetimes of the spell effects are
-// still to come; the clouds fill the nearest open cells without a cloud
-// outwards from the centre, each lasting power / 4 + 3 + random2(5) turns,
-// and the call is noted in the interim call log as
-// "place_area_cloud(kind,x,y,power,number)".
+// without clouds (spread_cloud_area), credited to the kill category and
+// killer type, each lasting as a big_cloud's do.
 void place_area_cloud(cloud_type kind, kill_category whose, int killer, const coord_def& centre,
                       int power, int number, int spread_rate = -1);
 

@@ -9,6 +9,7 @@
 #include "foundation/version.h"
 #include "help/tutorial.h"
 #include "magic/player_effects.h"
+#include "magic/spl-wards.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/species.h"

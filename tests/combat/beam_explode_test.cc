@@ -543,8 +543,10 @@ TEST_F(Explosions, TheEndOfAFlight)
     grd.init(DNGN_FLOOR);
     update_player_los();
 
-    // Named bolts spread clouds where they stop.
-    clear_interim_calls();
+    // Named bolts spread clouds where they stop: up to 7 to 11 poison
+    // clouds around the end, each of power 0 lasting 3 turns (the bolt's
+    // own poison on its path is left aside, and spreading past those cells
+    // can lose a few).
     beam poison;
     poison.name = "blast of poison";
     poison.flavour = BEAM_POISON;
@@ -555,10 +557,18 @@ TEST_F(Explosions, TheEndOfAFlight)
     poison.draw_delay_ms = 0;
     poison.killer = KILL_PLAYER_MISSILE;
     poison.fire();
-    ASSERT_EQ(1u, interim_calls.size());
-    EXPECT_EQ(0u, interim_calls[0].find("place_area_cloud(4,43,35,0,"));
     EXPECT_EQ(CLOUD_POISON, cloud_type_at(coord_def(43, 35)));
-    clear_interim_calls();
+    int spread = 0;
+    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+        if (env.cloud[i].type != CLOUD_NONE && env.cloud[i].decay == 30)
+        {
+            ++spread;
+            EXPECT_EQ(CLOUD_POISON, env.cloud[i].type);
+            EXPECT_EQ(KC_YOU, env.cloud[i].whose);
+            EXPECT_LE(grid_distance(env.cloud[i].pos, coord_def(43, 35)), 3);
+        }
+    EXPECT_GE(spread, 5);
+    EXPECT_LE(spread, 11);
 
     beam vapour = poison;
     vapour.name = "foul vapour";

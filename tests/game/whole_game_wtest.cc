@@ -27,6 +27,7 @@
 #include "config/options.h"
 #include "files/files.h"
 #include "files/level_files.h"
+#include "files/savefile.h"
 #include "files/tag_file.h"
 #include "foundation/defines.h"
 #include "game/character_setup.h"
@@ -1525,6 +1526,154 @@ TEST_F(WholeGameTest, TheTutorialFileIsSavedAndRestored)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     EXPECT_TRUE(read_player().read) << err();
     EXPECT_EQ(bytes_of(tutorial_file()), outside);
+}
+
+// A ring of flames in the restored player file burns through the world
+// turns: the warning as it falls to 5 turns, the end as it reaches 0.
+TEST_F(WholeGameTest, ARingOfFlamesBurnsDownTurnByTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "sav");
+        FILE* file = fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        unsigned char major = 0, minor = 0;
+        const bool read = check_save_version(file, major, minor, nullptr)
+                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
+        fclose(file);
+        ASSERT_TRUE(read);
+        you.duration[DUR_FIRE_SHIELD] = 7;
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        options.save_dir = kept_dir;
+        reset_new_player();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    for (int turn = 0; turn < 10; ++turn)
+    {
+        key("s"); // a turn spent searching
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string log = messages();
+    const size_t warned = log.find("Your ring of flames is guttering out.");
+    const size_t ended = log.find("Your ring of flames gutters out.");
+    ASSERT_NE(warned, std::string::npos) << log;
+    ASSERT_NE(ended, std::string::npos) << log;
+    EXPECT_LT(warned, ended);
+    EXPECT_TRUE(read_player().read) << err();
+}
+
+// The gate to the Realm of Zot takes three runes: smoke blows from the lock
+// and spreads over the cells around the gate, which the view shows while the
+// lock waits for a key. The character starts on D:1 and is moved, with its
+// level, to D:27, the gate put under its feet.
+TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
+{
+    build_item_prop_index();
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const int deep = 26; // D:27
+
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    // Reads a level file of the main dungeon into the level record.
+    const auto load_level = [&](int depth)
+    {
+        FILE* file = fopen(
+            level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(), "rb");
+        if (!file)
+            return false;
+        unsigned char major = 0, minor = 0;
+        init_monster_table();
+        const bool read = check_save_version(file, major, minor, nullptr)
+                          && read_tags(file, TAGTYPE_LEVEL, minor, nullptr);
+        fclose(file);
+        return read;
+    };
+    {
+        ASSERT_TRUE(load_level(start.depth));
+        grd(start.pos) = DNGN_ENTER_ZOT;
+        int slot = 0;
+        while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+            ++slot;
+        ASSERT_LT(slot, MAX_ITEMS);
+        item_record& runes = mitm[slot];
+        runes = item_record();
+        runes.base_type = OBJ_MISCELLANY;
+        runes.sub_type = MISC_RUNE_OF_ZOT;
+        runes.plus = 18; // bone runes
+        runes.quantity = 3;
+        runes.pos = start.pos;
+        runes.link = igrd(start.pos);
+        igrd(start.pos) = static_cast<int16_t>(slot);
+        write_level_file(deep, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        reset_level();
+
+        const std::string path = save_path_for(name, "", "sav");
+        FILE* file = fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        unsigned char major = 0, minor = 0;
+        const bool read = check_save_version(file, major, minor, nullptr)
+                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
+        fclose(file);
+        ASSERT_TRUE(read);
+        you.your_level = deep;
+        existing_levels.insert(current_level_id());
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        reset_new_player();
+    }
+    options.save_dir = kept_dir;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("g");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key("greater");
+    // The first rune: the lock glows, on the player's cell alone.
+    const picture glow = screenshot();
+    key("Escape");
+    // The second: the smoke.
+    const picture smoke = screenshot();
+    for (int more = 0; more < 3; ++more)
+    {
+        key("Escape");
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string log = messages();
+    ASSERT_NE(log.find("Heavy smoke blows from the lock!"), std::string::npos) << log;
+    EXPECT_NE(log.find("Welcome to the Realm of Zot!"), std::string::npos) << log;
+    EXPECT_EQ(read_player().branch, BRANCH_REALM_OF_ZOT);
+
+    // Purple smoke now hangs over cells around the gate that the first
+    // picture showed clear.
+    const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
+    const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
+                                  TILEP_PLAYER_MAX, player_tile_rect};
+    ASSERT_GT(glow.w, 0);
+    ASSERT_EQ(glow.w, smoke.w);
+    int cells = 0;
+    const view_cells view = find_view(glow, dngn, player_sheet, &cells);
+    ASSERT_GE(view.doll_x, 0);
+    int clouded = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx || dy)
+            {
+                const int x = view.doll_x + dx * CELL, y = view.doll_y + dy * CELL;
+                clouded += cell_pixels(glow, x, y) != cell_pixels(smoke, x, y);
+            }
+    EXPECT_GE(clouded, 1) << log;
 }
 
 // A Berserker starts as Vezu's: the god's greeting reaches the god channel,

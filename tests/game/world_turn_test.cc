@@ -254,7 +254,10 @@ TEST_F(WorldTurnTest, CondensationShieldFreezesThePlayerWithoutColdResistance)
     EXPECT_GE(lost, 2);
     EXPECT_LE(lost, 14);
     EXPECT_EQ(hp_note_name(lost, DEATH_SOURCE_NON_MONSTER, DEATH_FREEZING), hurt->name);
-    EXPECT_EQ(interim_call_count("manage_ring_of_flames()"), 1);
+    // The ring burned its turn: one less to go, flames all around.
+    EXPECT_EQ(19, you.duration[DUR_FIRE_SHIELD]);
+    for (radius_iterator ri(you.pos(), 1, true, false, true); ri; ++ri)
+        EXPECT_EQ(CLOUD_FIRE, cloud_type_at(*ri)) << ri->x << "," << ri->y;
 }
 
 TEST_F(WorldTurnTest, BerserkEndsInExhaustion)
