@@ -48,25 +48,27 @@ int choose_among(int first, ...);
 const char* choose_among_strings(const char* first, ...);
 // Weighted choice among (weight, value) pairs; the list ends with a weight of 0.
 int choose_weighted(int weight, int value, ...);
-// The index (from `begin`) of an element chosen with a chance proportional
-// to its weight: one draw of random2 over the total. The range must be
-// non-empty with a positive total.
-template <typename It> int choose_random_weighted(It begin, It end)
+// The index (from `beg`) of an element chosen with a chance proportional to
+// its weight. Every entry makes its own draw over the running total (also an
+// entry of weight 0), so the numbers taken from the generator depend only on
+// the weights. The range must be non-empty with a positive total.
+template <typename It> int choose_random_weighted(It beg, const It end)
 {
-    ASSERT(begin < end);
-    int total = 0;
-    for (It it = begin; it != end; ++it)
-        total += *it;
-    ASSERT(total > 0);
-    int roll = random2(total);
-    int index = 0;
-    for (It it = begin; it != end; ++it, ++index)
+    ASSERT(beg < end);
+    int totalweight = 0;
+    int times_set = 0;
+    int result = 0;
+    for (int index = 0; beg != end; ++beg, ++index)
     {
-        if (roll < *it)
-            return index;
-        roll -= *it;
+        totalweight += *beg;
+        if (random2(totalweight) < *beg)
+        {
+            result = index;
+            ++times_set;
+        }
     }
-    return index - 1;
+    ASSERT(times_set > 0);
+    return result;
 }
 // The number of bits set in the value.
 int count_bits(unsigned long value);

@@ -8,10 +8,12 @@
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "frontend/libgui.h"
 #include "help/describe_armour.h"
 #include "help/describe_weapons.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "magic/spl-util.h"
 #include "menus/menu.h"
 #include "monsters/mon_names.h"
 #include "monsters/monsters.h"
@@ -72,6 +74,16 @@ void describe_skill_screen(int skill)
     // Interim: see the header.
     ++describe_skill_calls.count;
     describe_skill_calls.skill = skill;
+}
+
+void describe_spell_screen(int spell)
+{
+    // Interim: see the header.
+    clear_screen();
+    text_printf("%s", spell_name_of(spell));
+    mouse_mode_guard mode(MOUSE_ANY_KEY);
+    if (getch_default() == 0)
+        getch_default();
 }
 
 void describe_god_screen(int god, bool give_title)

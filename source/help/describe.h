@@ -59,6 +59,10 @@ struct describe_skill_call
     int skill = -1;
 };
 extern describe_skill_call describe_skill_calls;
+// The full-screen description of a spell; waits for a key.
+// Interim: the description texts are still to come; the spell's name is
+// shown on a cleared screen.
+void describe_spell_screen(int spell);
 // The screen about a god (`give_title`: with the player's title under it).
 // Interim: the screen is still to come; the call is only noted in the
 // interim call log.

@@ -12,8 +12,10 @@
 #include "foundation/version.h"
 #include "game/bloodstains.h"
 #include "game/delay.h"
+#include "game/misc_lookups.h"
 #include "items/deck_commands.h"
 #include "items/decks.h"
+#include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -160,4 +162,12 @@ void bottle_corpse_blood_to_skeleton(item_record& corpse)
 {
     // Interim: see the header.
     use_up_corpse(corpse, true, "bottle_corpse_blood_to_skeleton");
+}
+
+void read_spellbook_attempt(int slot)
+{
+    // Interim: see the header.
+    mpr("The book opens to a page covered in " + random_writing_name() + ".");
+    set_item_ident_flags(you.inv[slot], ISFLAG_TYPE_KNOWN);
+    you.turn_is_over = true;
 }

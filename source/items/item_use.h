@@ -173,3 +173,8 @@ void butcher_corpse_to_chunks(item_record& corpse);
 void butcher_corpse_to_skeleton(item_record& corpse);
 void bottle_corpse_blood(item_record& corpse);
 void bottle_corpse_blood_to_skeleton(item_record& corpse);
+
+// Reads the tome of Destruction in the pack slot.
+// Interim: the page's question and the tome's effects are still to come;
+// the page is described, the tome's kind becomes known and the turn passes.
+void read_spellbook_attempt(int slot);

@@ -25,21 +25,6 @@ void end_icy_shield()
     you.redraw_armour_class = true;
 }
 
-bool reduce_stat(int stat, int amount, bool, const char* cause, bool see_source)
-{
-    // Interim: see the header.
-    if (stat == STAT_ANY)
-        stat = random2(NUM_STATS);
-    if (amount <= 0)
-    {
-        static const char* const words[] = {"weakened", "dopey", "clumsy"};
-        mpr_printf("You feel %s for a moment.", words[stat]);
-        return false;
-    }
-    player_modify_stat(stat, -amount, false, cause, see_source);
-    return true;
-}
-
 bool restore_stats_effect(int stat, int amount, bool suppress_message, int channel)
 {
     struct stat_fields
@@ -67,13 +52,6 @@ bool restore_stats_effect(int stat, int amount, bool suppress_message, int chann
             mprf_channel(channel, "You feel your %s returning.", s.word);
     }
     return changed;
-}
-
-bool shapeshifter_name_suffix(int stat, int amount, const monsters& mon, bool force)
-{
-    // Interim: see the header.
-    const std::string cause = monster_name(mon, DESC_NOCAP_A);
-    return reduce_stat(stat, amount, force, cause.c_str(), player_can_perceive_monster(mon));
 }
 
 void end_sanctuary(bool)

@@ -2,6 +2,8 @@
 // about.
 #pragma once
 
+#include <string>
+
 #include "foundation/coord.h"
 #include "player/actor.h"
 #include "world/cloud.h"
@@ -21,11 +23,20 @@ void place_area_cloud(cloud_type kind, kill_category whose, int killer, const co
 // Ends the condensation shield ("Your icy shield evaporates.").
 void end_icy_shield();
 
-// Lowers a stat (STAT_ANY: one at random) by the amount: "You feel weakened."
-// and the like, " for a moment" when nothing was lost; at 0 the player dies
-// of the cause. True when the stat fell.
-// Interim: sustain abilities are still to come; every loss goes through.
-bool reduce_stat(int stat, int amount, bool force, const char* cause, bool see_source);
+// Lowers a stat (0 strength, 1 intelligence, 2 dexterity, STAT_ANY one at
+// random) by the amount, halved for each level of sustain abilities unless
+// forced: "You feel weakened." and the like, " for a moment" when nothing was
+// lost. Below 1 the player dies of the stat's kill method with the cause.
+// True when the stat fell; `lowered_stat` (when given) tells which stat was
+// chosen.
+bool reduce_stat(int stat, int amount, bool force, const char* cause, bool see_source,
+                 int* lowered_stat = nullptr);
+bool reduce_stat(int stat, int amount, bool force, const std::string& cause, bool see_source,
+                 int* lowered_stat = nullptr);
+struct item_record;
+// The stat loss an item causes: the cause reads "wielding the ...",
+// "removing the ..." and so on by the item's class.
+bool reduce_stat(int stat, int amount, const item_record& cause, bool removed, bool force);
 // Raises a lowered stat (0 strength, 1 intelligence, 2 dexterity, 4 all
 // three) towards its maximum by the amount, 0 meaning fully: "You feel your
 // strength returning." on the channel unless suppressed. True when a stat
@@ -33,10 +44,20 @@ bool reduce_stat(int stat, int amount, bool force, const char* cause, bool see_s
 bool restore_stats_effect(int stat, int amount, bool suppress_message, int channel);
 
 struct monsters;
-// The stat loss that a monster causes, named after the monster.
-// Interim: the shapeshifter suffixes are still to come; the monster's plain
-// name is the cause.
-bool shapeshifter_name_suffix(int stat, int amount, const monsters& mon, bool force);
+// The stat loss that a monster causes, named after the monster (with its
+// shapeshifter kind); a missing monster names no cause.
+bool reduce_stat_by_monster(int stat, int amount, const monsters* cause, bool force);
+
+// The player forgets one memorised spell at random; false when he knows
+// none.
+bool forget_random_spell();
+// Carried items that are not equipped lose what is known of their curse,
+// pluses and (for most kinds) their type: "Wait, did you forget something?"
+// when any changed.
+bool forget_inventory_knowledge();
+// One of eight harmless flavour effects; the dust and reassembling-scroll
+// effects need the slot of the scroll being read (-1: none).
+void harmless_random_effect(int scroll_slot);
 
 // Ends the level's sanctuary; with `bComplete` the god says so.
 // Interim: the sanctuary spell and its god's message are still to come; the

@@ -265,18 +265,6 @@ bool book_has_learnable_spell(const item_record& item)
     return false;
 }
 
-bool make_level_randart_book(item_record&, int, int, const std::string&)
-{
-    // Interim: see the header.
-    return false;
-}
-
-bool make_theme_randart_book(item_record&, int, int, int, int, int, const std::string&)
-{
-    // Interim: see the header.
-    return false;
-}
-
 int book_rarity(int booktype)
 {
     // Rarity by book kind 0..49; the random books (45, 46) and Card Effects
@@ -292,15 +280,3 @@ int book_rarity(int booktype)
     return kind < 50 ? rarity[kind] : 1;
 }
 
-bool make_roxanne_book(item_record&)
-{
-    // Interim: see the header.
-    return false;
-}
-
-bool memorise_spell_command(int slot)
-{
-    // Interim: see the header.
-    note_interim_call("memorise_spell_command(" + std::to_string(slot) + ")");
-    return false;
-}

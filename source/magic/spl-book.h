@@ -64,11 +64,12 @@ bool player_can_read_book(const item_record& item);
 // no at once.
 bool book_has_learnable_spell(const item_record& item);
 
-// Fill a random book of one spell level (-1: the level and count kept in
-// its plus and plus2), or on one or two schools; false when no book can be
-// made. Both name the book.
-// Interim: the spell table and the random book makers are still to come;
-// no book can be made yet, so a random book never becomes an artefact.
+// Make a random artefact book of one spell level, or on one or two schools
+// (single school bits; 0 lets the maker choose), for the owner if one is
+// given; false when no book can be made. Called on a plain book, each stores
+// its parameters and makes the book an artefact, which calls the maker again
+// with every argument at its default to choose the spells and the name
+// (spl-book-random.cc).
 bool make_level_randart_book(item_record& book, int level = -1, int num_spells = -1,
                              const std::string& owner = "");
 bool make_theme_randart_book(item_record& book, int disc1 = 0, int disc2 = 0, int num_spells = -1,
@@ -81,11 +82,32 @@ bool make_theme_randart_book(item_record& book, int disc1 = 0, int disc2 = 0, in
 int book_rarity(int booktype);
 // Turns a book into the unique Roxanne's own theme book; false when it
 // cannot be made (the book is left as it was).
-// Interim: the theme book maker and the spell schools are still to come, so
-// no such book can be made yet.
 bool make_roxanne_book(item_record& book);
-// Asks for a spell to learn from a carried book (slot -1: ask for the
-// book); false when cancelled.
-// Interim: memorising is still to come; the call is only noted in the
-// interim call log (false, no time).
+// What the player opens a book or rod's spell list for.
+enum book_menu_action
+{
+    BOOK_MENU_CAST = 0,     // evoking from a rod
+    BOOK_MENU_MEMORISE = 1, // learning from a book
+    BOOK_MENU_DESCRIBE = 2  // reading the spells' descriptions
+};
+
+struct formatted_text;
+// The list of the spells of a book or rod, coloured for the action. With
+// `out` the list is stored there and 0 returned; without it the list is
+// shown and the key pressed comes back lower-cased.
+int spellbook_menu(item_record& item, int action, formatted_text* out);
+// The player opens the book or rod: a book beyond his understanding says so
+// (key 0); otherwise the list is shown, the book marked as had and the item
+// fully identified. The key pressed.
+int read_book(item_record& item, int action);
+// Evokes a spell from the rod in the pack slot at the power of the
+// Evocations skill, paying the rod's charge and nutrition instead of magic.
+// -1 when nothing was done (no time), 0 for a rod without spells, else how
+// much the Evocations skill is then exercised.
+int evoke_rod_spell(int slot);
+
+// Learns a spell from a carried book (slot -1: asks for the book): the
+// checks, the difficulty, the confirmation and the learning roll; on
+// success the memorising action is queued, and the spell is learnt when it
+// completes. True when it was queued.
 bool memorise_spell_command(int slot);

@@ -5,12 +5,58 @@
 // the default case of the dispatch.
 #include "magic/spl-cast-perform.h"
 
+#include "magic/spl-cast-bolts.h"
+
 #include "foundation/version.h"
 
 REVISION("$Rev: 10531 $");
 
 static const spell_case_row spell_case_table[] = {
     // {SPELL_..., cast_...},
+    // Bolts and beams.
+    {SPELL_MAGIC_DART, cast_bolt_spell},
+    {SPELL_STRIKING, cast_bolt_spell},
+    {SPELL_DIG, cast_bolt_spell},
+    {SPELL_BOLT_OF_FIRE, cast_bolt_spell},
+    {SPELL_BOLT_OF_COLD, cast_bolt_spell},
+    {SPELL_LIGHTNING_BOLT, cast_bolt_spell},
+    {SPELL_BOLT_OF_MAGMA, cast_bolt_spell},
+    {SPELL_POLYMORPH_OTHER, cast_polymorph_other},
+    {SPELL_SLOW, cast_bolt_spell},
+    {SPELL_HASTE, cast_bolt_spell},
+    {SPELL_PARALYSE, cast_bolt_spell},
+    {SPELL_CONFUSE, cast_bolt_spell},
+    {SPELL_INVISIBILITY, cast_bolt_spell},
+    {SPELL_THROW_FLAME, cast_bolt_spell},
+    {SPELL_THROW_FROST, cast_bolt_spell},
+    {SPELL_VENOM_BOLT, cast_bolt_spell},
+    {SPELL_TELEPORT_OTHER, cast_bolt_spell},
+    {SPELL_BOLT_OF_DRAINING, cast_bolt_spell},
+    {SPELL_VIRADEVS_CRYSTAL_SPEAR, cast_bolt_spell},
+    {SPELL_BOLT_OF_INACCURACY, cast_bolt_spell},
+    {SPELL_VUDOREDARES_MYSTIC_BLAST, cast_bolt_spell},
+    {SPELL_ENSLAVEMENT, cast_bolt_spell},
+    {SPELL_PAIN, cast_pain},
+    {SPELL_STICKY_FLAME, cast_bolt_spell},
+    {SPELL_DISPEL_UNDEAD, cast_bolt_spell},
+    {SPELL_POISON_ARROW, cast_bolt_spell},
+    {SPELL_BANISHMENT, cast_banishment},
+    {SPELL_VUDODEROS_DEGENERATION, cast_bolt_spell},
+    {SPELL_STING, cast_bolt_spell},
+    {SPELL_HELLFIRE, cast_bolt_spell},
+    {SPELL_BOLT_OF_IRON, cast_bolt_spell},
+    {SPELL_STONE_ARROW, cast_bolt_spell},
+    {SPELL_SHOCK, cast_bolt_spell},
+    {SPELL_DEBUGGING_RAY, cast_bolt_spell},
+    {SPELL_AGONY, cast_bolt_spell},
+    {SPELL_DISRUPT, cast_bolt_spell},
+    {SPELL_DISINTEGRATE, cast_bolt_spell},
+    {SPELL_ICE_BOLT, cast_bolt_spell},
+    {SPELL_ICE_STORM, cast_bolt_spell},
+    {SPELL_FLAME_TONGUE, cast_bolt_spell},
+    {SPELL_ENSORCELLED_HIBERNATION, cast_ensorcelled_hibernation},
+    {SPELL_CORONA, cast_corona},
+    {SPELL_PETRIFY, cast_bolt_spell},
     {SPELL_NO_SPELL, nullptr}, // ends the table
 };
 

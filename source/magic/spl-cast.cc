@@ -512,12 +512,3 @@ int rod_shield_penalty()
                                                       : 200;
     return base - ((base * 5 - 500) / 10) * you.skills[SK_SHIELDS] / 27;
 }
-
-bool cast_spell_command(bool check_range)
-{
-    // Interim: see the header.
-    note_interim_call("cast_spell_command(" + std::to_string(check_range) + ")");
-    return false;
-}
-
-void display_spells_command() { note_interim_call("display_spells_command()"); }

@@ -15,6 +15,7 @@
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "levelgen/dungeon.h"
+#include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_spells.h"
@@ -301,11 +302,16 @@ int weapon_damage_rating(const item_record& weapon)
     return item_property_value(weapon, 0) + weapon.plus2;
 }
 
-std::string summoned_item_vanish_verb(const monsters*, const item_record& item)
+std::string summoned_item_vanish_verb(const monsters* mon, const item_record& item)
 {
-    // Interim: see the header.
     ASSERT(item.flags & ISFLAG_SUMMONED);
-    return item.quantity > 1 ? "disappear in a puff of smoke" : "disappears in a puff of smoke";
+    return summoned_vanish_verb(mon, item.quantity > 1);
+}
+
+std::string summoned_item_vanish_verb(int mon_index, const item_record& item)
+{
+    const monsters* mon = mon_index >= 0 && mon_index < MAX_MONSTERS ? &menv[mon_index] : nullptr;
+    return summoned_item_vanish_verb(mon, item);
 }
 
 void drop_monster_inventory(monsters& mon, bool mark_origin)
@@ -340,9 +346,52 @@ void drop_monster_inventory(monsters& mon, bool mark_origin)
         mpr(item_fall_sound(grd(pos)), MSGCH_SOUND);
 }
 
-std::string summoned_vanish_verb(const monsters&)
+std::string summoned_vanish_verb(const monsters* mon, bool plural)
 {
-    return "disappears in a puff of smoke"; // Interim: see the header.
+    const bool valid = mon && mon->type != -1;
+    std::string format = "disappear%s in a puff of smoke";
+    int summon_type = 0;
+    if (valid)
+        mon->is_summoned(nullptr, &summon_type);
+
+    bool shadows_or_lights = false;
+    switch (summon_type)
+    {
+    case SPELL_SHADOW_CREATURES:
+        format = "dissolve%s into shadows";
+        shadows_or_lights = true;
+        break;
+    case MON_SUMM_CHAOS:
+        format = "degenerate%s into a cloud of primal chaos";
+        break;
+    case MON_SUMM_WRATH:
+    case MON_SUMM_AID:
+        if (valid && god_is_good(mon->god))
+        {
+            format = "dissolve%s into sparkling lights";
+            shadows_or_lights = true;
+        }
+        break;
+    default:
+        break;
+    }
+
+    if (valid)
+    {
+        if ((mon->god == GOD_XOM && !shadows_or_lights && one_chance_in(10))
+            || mon->type == MONS_CHAOS_SPAWN)
+        {
+            format = "degenerate%s into a cloud of primal chaos";
+        }
+        if (mons_is_holy(*mon) && summon_type != SPELL_SHADOW_CREATURES
+            && summon_type != MON_SUMM_CHAOS)
+        {
+            format = "dissolve%s into sparkling lights";
+        }
+    }
+
+    const std::string::size_type at = format.find("%s");
+    return format.replace(at, 2, plural ? "" : "s");
 }
 
 void summoned_monster_vanishes(monsters& mon, bool corpse, bool quiet, bool force)
@@ -357,7 +406,7 @@ void summoned_monster_vanishes(monsters& mon, bool corpse, bool quiet, bool forc
             return;
         text = "'s corpse ";
     }
-    const std::string phrase = summoned_vanish_verb(mon);
+    const std::string phrase = summoned_vanish_verb(&mon);
     text += phrase + "!";
 
     cloud_type cloud = CLOUD_NONE;

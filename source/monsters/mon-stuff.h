@@ -83,15 +83,17 @@ bool clear_stone_walls_loudly();
 // under the soul-ripe enchantment; true when it did.
 bool deroverided_reaps_soul(monsters& mon, int kill_type);
 
-// The phrase with which the monster vanishes, its verb ending filled in
-// ("disappears in a puff of smoke").
-// Interim: the summon kinds' own phrases (chaos, sparkling lights,
-// shadows) are still to come; every monster disappears in a puff of smoke.
-std::string summoned_vanish_verb(const monsters& mon);
-// The words for a summoned item vanishing, "disappears in a puff of smoke"
-// for one, "disappear ..." for several; mon is its holder, or null.
-// Interim: the summon kinds' own words (shadows, chaos, sparkling lights)
-// are still to come; every item disappears in a puff of smoke.
+// The phrase with which a summoned creature or item vanishes, its verb
+// ending filled in ("disappears in a puff of smoke" for one, "disappear
+// ..." for several): shadows for Shadow Creatures, primal chaos for chaos
+// summons, chaos spawn and now and then Xom's creatures, sparkling lights
+// for holy creatures and the gifts of the good gods. `mon` may be null.
+std::string summoned_vanish_verb(const monsters* mon, bool plural = false);
+// The words for a summoned item (which must carry the summoned flag)
+// vanishing; mon is its holder, or null; plural for a stack of more than
+// one.
 std::string summoned_item_vanish_verb(const monsters* mon, const item_record& item);
+// The same with the holder's index (NON_MONSTER for none).
+std::string summoned_item_vanish_verb(int mon_index, const item_record& item);
 
 struct coord_def;

@@ -2,71 +2,241 @@
 
 #include "combat/beam.h"
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/database.h"
 #include "items/items.h"
 #include "items/randart.h"
+#include "magic/effects.h"
+#include "magic/smiting.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_messages.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_speech_lines.h"
 #include "monsters/mon_state.h"
+#include "monsters/mon_summons.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "view/los.h"
+#include "view/map_knowledge.h"
 #include "view/noise.h"
+#include "view/view.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10560 $");
 
-void setup_monster_cast(monsters& mon, beam& pbolt, int spell)
+bool is_direct_effect_spell(int spell)
 {
-    // Interim: see the header.
-    note_interim_call("setup_monster_cast(" + std::to_string(spell) + ")");
-    pbolt.name = spell_name_of(spell);
-    pbolt.flavour = BEAM_MAGIC;
-    pbolt.range = 8;
-    pbolt.firer_index = mon.monster_index();
-    pbolt.source = mon.pos();
-    pbolt.killer = KILL_MONSTER;
-    if (pbolt.target.origin())
+    return spell == SPELL_SMITING || spell == SPELL_BRAIN_FEED || spell == SPELL_FIRE_STORM
+           || spell == SPELL_AIRSTRIKE || spell == SPELL_HELLFIRE_BURST;
+}
+
+// Exploded at the target without a travelling bolt.
+static bool explodes_at_target(int spell)
+{
+    return spell == SPELL_HELLFIRE_BURST || spell == SPELL_FIRE_STORM;
+}
+
+// Blinks, healing, rage, raising, torment, the cantrip and the summons have
+// no beam of their own.
+static bool cast_needs_no_beam(int spell)
+{
+    switch (spell)
     {
-        if (!mon.target.origin())
-            pbolt.target = mon.target;
-        else if (mon.foe == MHITYOU)
-            pbolt.target = you.pos();
-        else if (mon.foe < MAX_MONSTERS && menv[mon.foe].alive())
-            pbolt.target = menv[mon.foe].pos();
+    case SPELL_CONTROLLED_BLINK:
+    case SPELL_MAJOR_HEALING:
+    case SPELL_BLINK:
+    case SPELL_ANIMATE_DEAD:
+    case SPELL_BERSERKER_RAGE:
+    case SPELL_SYMBOL_OF_TORMENT:
+    case SPELL_CANTRIP:
+        return true;
+    default:
+        return is_monster_summon_spell(spell);
     }
 }
 
-beam monster_spell_bolt(const monsters&, int spell, int power)
+void setup_monster_cast(monsters& mon, beam& pbolt, int spell)
 {
-    // Interim: see the header.
-    beam bolt;
-    bolt.name = spell_name_of(spell);
-    bolt.flavour = BEAM_MAGIC;
-    bolt.range = 8;
-    bolt.effect_power = power;
-    bolt.killer = KILL_MONSTER;
-    return bolt;
+    pbolt.effect_power = spell == SPELL_TELEPORT_SELF ? 2000 : 4 * mon.hit_dice;
+    pbolt.firer_index = mon.monster_index();
+    if (pbolt.target.origin())
+        pbolt.target = mon.target;
+
+    if (spell == SPELL_SMITING || spell == SPELL_BRAIN_FEED)
+    {
+        pbolt.range = 0;
+        return;
+    }
+    if (cast_needs_no_beam(spell))
+        return;
+
+    const beam theirs = monster_spell_bolt(mon, spell, 12 * mon.hit_dice);
+    pbolt.colour = theirs.colour;
+    pbolt.range = theirs.range;
+    pbolt.to_hit = theirs.to_hit;
+    pbolt.damage = theirs.damage;
+    if (theirs.effect_power != -1)
+        pbolt.effect_power = theirs.effect_power;
+    pbolt.glyph = theirs.glyph;
+    pbolt.flavour = theirs.flavour;
+    pbolt.killer = theirs.killer;
+    pbolt.name = theirs.name;
+    pbolt.brief_name = theirs.brief_name;
+    pbolt.passes_through = theirs.passes_through;
+    pbolt.is_explosion = theirs.is_explosion;
+    // The cloud spells leave their cloud where they end.
+    pbolt.bursts_into_cloud = theirs.bursts_into_cloud;
+    pbolt.ex_size = theirs.ex_size;
+    pbolt.foe_percent_needed = theirs.foe_percent_needed;
+    pbolt.source = mon.pos();
+    pbolt.is_tracer = false;
+    // The death cause names the bolt; enchantments kill no one by name.
+    if (pbolt.is_enchantment())
+        pbolt.cause_text.clear();
+    else
+        pbolt.cause_text = pbolt.name;
+
+    if (spell == SPELL_HASTE || spell == SPELL_INVISIBILITY || spell == SPELL_MINOR_HEALING
+        || spell == SPELL_TELEPORT_SELF)
+    {
+        pbolt.target = mon.pos();
+    }
 }
 
-void monster_cast_spell(monsters& mon, beam& pbolt, int spell, bool show_message)
+// The harmless cantrip: a flourish seen on the caster, or a feeling of
+// unease for the player.
+static void cast_cantrip(monsters& mon, bool near)
 {
-    // Interim: see the header.
-    note_interim_call("monster_cast_spell(" + std::to_string(spell) + ")");
-    if (show_message)
+    if (!near)
+        return;
+    const bool friendly = monster_is_friendly(mon);
+    const int channel = friendly ? MSGCH_FRIEND_ENCHANT : MSGCH_MONSTER_ENCHANT;
+    if (!friendly && (cell_in_sanctuary(you.pos()) || yorel_state.arena || x_in_y_chance(2, 3)))
+    {
+        static const char* const glows[] = {" glows brightly for a moment.", " looks stronger.",
+                                            " becomes somewhat translucent.",
+                                            "'s eyes start to glow."};
+        monster_message(mon, glows[random2(4)], channel);
+    }
+    else if (friendly)
+        monster_message(mon, " shimmers for a moment.", channel);
+    else
+        mpr(coinflip() ? "You feel troubled." : "You feel a wave of unholy energy pass over you.",
+            MSGCH_PLAIN);
+}
+
+// What a caster of Blink Other may say first.
+static void blink_other_speech(monsters& mon)
+{
+    const std::string text = lookup_speech_string(mon.name(DESC_PLAIN, false) + " blink_other");
+    if (text.empty() || text == "__NONE")
+        return;
+    speech_to_channels(mon, text, MSGCH_TALK,
+                       square_silenced(you.pos()) || square_silenced(mon.pos()));
+}
+
+// Smiting, Brain Feed and Airstrike strike their target where it stands.
+static void cast_direct_strike(monsters& mon, beam& pbolt, int spell, bool near, bool say)
+{
+    actor* target = nullptr;
+    if (mon.foe == MHITNOT || mon.foe == MHITYOU)
+    {
+        if (!near)
+            return;
+        if (say)
+            monster_cast_message(mon, pbolt, spell);
+        target = &you;
+    }
+    else
+    {
+        if (say)
+            monster_cast_message(mon, pbolt, spell);
+        target = monster_foe(mon);
+    }
+    // A foe that is gone by now leaves nothing to strike.
+    if (target)
+        smite_target(mon, spell, pbolt, target);
+}
+
+void monster_cast_spell(monsters& mon, beam& pbolt, int spell, bool do_cast_message)
+{
+    setup_monster_cast(mon, pbolt, spell);
+    const bool near = yorel_state.arena || sees_target_index(mon, MHITYOU);
+    const bool say = do_cast_message && spell != SPELL_CANTRIP;
+
+    if (is_direct_effect_spell(spell) && !explodes_at_target(spell))
+    {
+        cast_direct_strike(mon, pbolt, spell, near, say);
+        return;
+    }
+
+    const unsigned flags = spell_flags_of(spell);
+    ASSERT(!(flags & (SPFLAG_TESTING | SPFLAG_MAPPING)));
+    ASSERT(!(flags & SPFLAG_TARGETING_MASK) || in_bounds(pbolt.target));
+
+    if (say)
         monster_cast_message(mon, pbolt, spell);
+
+    // Priests and innate casters lend their god to what they call; a
+    // wizard's magic is its own.
+    const int god =
+        (mons_type_flag(mon.type, MSF_DIVINE_CASTER) || !mons_type_flag(mon.type, MSF_WIZARD))
+            ? mon.god
+            : GOD_NO_GOD;
+
+    if (is_monster_summon_spell(spell))
+    {
+        monster_cast_summon(mon, near, spell, god);
+        return;
+    }
+    switch (spell)
+    {
+    case SPELL_MAJOR_HEALING:
+        if (monster_heal(mon, 50 + random2avg(10 * mon.hit_dice, 2)))
+            monster_message(mon, " is healed.", MSGCH_PLAIN);
+        return;
+    case SPELL_BERSERKER_RAGE:
+        mon.go_berserk(true);
+        return;
+    case SPELL_ANIMATE_DEAD:
+        raise_corpses_around(&mon, monster_summon_behaviour(mon), mon.foe, god, true);
+        return;
+    case SPELL_SYMBOL_OF_TORMENT:
+        if (near && !monster_is_friendly(mon))
+            torment_area(mon.monster_index(), mon.pos());
+        return;
+    case SPELL_CANTRIP:
+        cast_cantrip(mon, near);
+        return;
+    case SPELL_BLINK_OTHER:
+        blink_other_speech(mon);
+        break;
+    default:
+        break;
+    }
+
+    redraw_dungeon_view(true, true);
+    if (explodes_at_target(spell))
+    {
+        const actor* foe = monster_foe(mon);
+        const bool show = foe && (foe == &you || player_sees_cell(foe->pos()));
+        pbolt.in_explosion_phase = false;
+        pbolt.explode(show);
+        return;
+    }
+    pbolt.fire();
 }
 
 // ---------------------------------------------------------------------------
@@ -388,27 +558,6 @@ void monster_cast_message(monsters& mon, const beam& pbolt, int spell)
     const bool heard = make_noise(v.loudness, mon.pos());
     if (!v.unseen || heard)
         speech_to_channels(mon, msg, channel, false);
-}
-
-void setup_generic_throw(monsters& mon, beam& pbolt)
-{
-    // Interim: see the header.
-    pbolt.range = 8;
-    pbolt.firer_index = mon.monster_index();
-    pbolt.source = mon.pos();
-    pbolt.glyph = ')';
-    pbolt.flavour = BEAM_MISSILE;
-    pbolt.killer = KILL_MONSTER_MISSILE;
-    pbolt.cause_text.clear();
-    pbolt.passes_through = false;
-}
-
-bool monster_fire_missile(monsters& mon, beam&, int missile_index)
-{
-    // Interim: see the header.
-    note_interim_call("monster_fire_missile(" + std::to_string(missile_index) + ")");
-    mon.lose_energy(3, 1, 1);
-    return true;
 }
 
 static bool free_neighbour(const monsters& mon, coord_def& out)

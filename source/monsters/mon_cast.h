@@ -9,24 +9,23 @@
 struct beam;
 struct monsters;
 
-// Fills the beam for the spell cast by the monster: name, flavour, power,
-// range and the monster as firer.
-// Interim: the spell beams are still to come; the beam gets the spell's
-// name, the monster as firer and source, range 8 and a flavour of plain
-// magic, and a beam without a target is aimed at the monster's target or
-// its foe; the call is noted.
+// Fills the beam for the spell cast by the monster: its power (4 x hit
+// dice), the monster as firer, the monster's target where the beam has
+// none, and for a travelling spell the look and effect of its beam at 12 x
+// hit dice; the spells on the caster itself aim at the caster.
 void setup_monster_cast(monsters& mon, beam& pbolt, int spell);
 // The beam of the spell cast by the monster at the power: name, colour,
-// range, damage, effect power, to-hit, glyph, flavour, killer, passing
-// through and exploding.
-// Interim: the spell beams are still to come; the beam gets the spell's
-// name, range 8, a flavour of plain magic, the power and KILL_MONSTER.
+// range, damage, effect power (-1 when the spell sets none), to-hit, glyph,
+// flavour, killer, passing through and exploding. A draconian's breath is
+// that of its colour. A spell without a beam ends the program.
 beam monster_spell_bolt(const monsters& mon, int spell, int power);
-// The monster casts the spell.
-// Interim: monster casting is still to come; the call is noted as
-// "monster_cast_spell(<spell>)", the cast message is shown when asked for,
-// and nothing else happens.
-void monster_cast_spell(monsters& mon, beam& pbolt, int spell, bool show_message);
+// The monster casts the spell: the cast message, then the bolt, the
+// explosion at the target, the direct strike, the summons or the spell's
+// own effect on the caster.
+void monster_cast_spell(monsters& mon, beam& pbolt, int spell, bool do_cast_message);
+// Smiting, Brain Feed, Fire Storm, Airstrike and Hellfire Burst act on
+// their target without a travelling bolt.
+bool is_direct_effect_spell(int spell);
 // What the player sees or hears of the monster casting the spell: the first
 // speech-database entry of the spell's and the caster's cast keys ("magic
 // dart cast", "orc wizard cast targeted", "wizard cast", "bolt of fire beam
@@ -39,13 +38,11 @@ void monster_cast_message(monsters& mon, const beam& pbolt, int spell);
 // Fills the beam for a thrown missile of the monster: range 8, the monster
 // as firer, the missile glyph, BEAM_MISSILE, KILL_MONSTER_MISSILE, no cause
 // text, not passing through.
-// Interim: filled as just said; the missile display and the launcher's
-// effects are still to come.
 void setup_generic_throw(monsters& mon, beam& pbolt);
-// The monster throws or fires the missile item; true when it did.
-// Interim: monster missiles are still to come; the call is noted as
-// "monster_fire_missile(<item>)", the monster pays a missile's energy and
-// the answer is true.
+// The monster throws or fires one of the missile item (in its inventory)
+// along the traced beam: to-hit and damage by the missile, launcher, hit
+// dice and kind, the launch message and kill text, a returning weapon's
+// flight home, and the ammunition used up. Always true.
 bool monster_fire_missile(monsters& mon, beam& pbolt, int missile_index);
 
 // The monster may be cloned: not unique, no ghost record, no artefact

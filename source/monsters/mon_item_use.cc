@@ -283,7 +283,8 @@ bool _handle_wand(monsters& mon, beam& pbolt)
     pbolt.colour = zap.colour;
     pbolt.range = zap.range;
     pbolt.damage = zap.damage;
-    pbolt.effect_power = zap.effect_power;
+    // A spell beam that sets no power of its own works at the wand's.
+    pbolt.effect_power = zap.effect_power == -1 ? mon.hit_dice + 30 : zap.effect_power;
     pbolt.to_hit = zap.to_hit;
     pbolt.glyph = zap.glyph;
     pbolt.flavour = zap.flavour;

@@ -125,8 +125,7 @@ void player::hurt(const actor* agent, int amount, beam_type, bool)
     if (!agent || agent->atype() != ACT_MONSTER)
         ASSERT(false);
     const monsters& mon = static_cast<const monsters&>(*agent);
-    damage_player(amount, mon.monster_index(), DEATH_MON, "",
-                  player_can_perceive_monster(mon));
+    damage_player(amount, mon.monster_index(), DEATH_MON, "", player_can_perceive_monster(mon));
 }
 
 void player::poison(actor*, int amount) { player_poison(amount, false); }
@@ -454,7 +453,7 @@ void player::expose_to_element(beam_type flavour, int strength)
 void player::drain_stat(int stat, int amount, actor* agent)
 {
     if (agent && agent->atype() == ACT_MONSTER)
-        shapeshifter_name_suffix(stat, amount, static_cast<const monsters&>(*agent), false);
+        reduce_stat_by_monster(stat, amount, static_cast<const monsters*>(agent), false);
     else
         reduce_stat(stat, amount, false, agent ? "suicide" : "", true);
 }

@@ -157,15 +157,11 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_LIST_ARMOUR, "show_armour_list()"},
         {CMD_LIST_JEWELLERY, "show_jewellery_list()"},
         {CMD_ZAP_WAND, "zap_wand(-1)"},
-        {CMD_CAST_SPELL, "cast_spell_command(1)"},
-        {CMD_FORCE_CAST_SPELL, "cast_spell_command(0)"},
-        {CMD_MEMORISE_SPELL, "memorise_spell_command(-1)"},
         {CMD_USE_ABILITY, "use_ability_command()"},
         {CMD_PRAY, "pray()"},
         {CMD_READ, "read_scroll(-1)"},
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_DISPLAY_RELIGION, "describe_god_screen(0,1)"},
-        {CMD_DISPLAY_SPELLS, "display_spells_command()"},
         {CMD_ADJUST_INVENTORY, "adjust_letters()"},
         {CMD_SEARCH_STASHES, "stash_search()"},
         {CMD_INTERLEVEL_TRAVEL, "start_translevel_travel(1)"},
@@ -184,6 +180,31 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         // The stand-ins take no time.
         EXPECT_FALSE(you.turn_is_over) << c.cmd;
         EXPECT_TRUE(berserk_penalty_due) << c.cmd;
+    }
+}
+
+TEST_F(ExecutorTest, TheSpellCommandsReachTheRealBodies)
+{
+    // A player without spells or spell skills is told so by each command,
+    // and no time passes.
+    you.skills.init(0);
+    const struct
+    {
+        command_type cmd;
+        const char* said;
+    } cases[] = {
+        {CMD_CAST_SPELL, "You don't know any spells."},
+        {CMD_FORCE_CAST_SPELL, "You don't know any spells."},
+        {CMD_DISPLAY_SPELLS, "You don't know any spells."},
+        {CMD_MEMORISE_SPELL, "You can't use spell magic! I'm afraid it's scrolls only for now."},
+    };
+    for (const auto& c : cases)
+    {
+        you.turn_is_over = false;
+        mark_messages();
+        execute_command(c.cmd);
+        EXPECT_EQ(texts(), c.said) << c.cmd;
+        EXPECT_FALSE(you.turn_is_over) << c.cmd;
     }
 }
 
@@ -727,7 +748,6 @@ TEST_F(ExecutorTest, CastingIsRefusedInBatFormAndCountedForTheTutorial)
     you.attribute[ATTR_CURRENT_FORM] = TRAN_BAT;
     execute_command(CMD_CAST_SPELL);
     EXPECT_EQ(texts(), "You can't do that in your present form.");
-    EXPECT_EQ(interim_call_count("cast_spell_command(1)"), 0);
     you.attribute[ATTR_CURRENT_FORM] = TRAN_NONE;
 
     // The forced cast reminds a wand carrier once how to evoke.
@@ -747,7 +767,6 @@ TEST_F(ExecutorTest, CastingIsRefusedInBatFormAndCountedForTheTutorial)
               std::string::npos)
         << at_more;
     EXPECT_FALSE(options.zap_evoke_reminder);
-    EXPECT_EQ(interim_call_count("cast_spell_command(0)"), 1);
     EXPECT_EQ(options.tutorial.spell_count, 1u);
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "../monsters/text_db_fixture.h"
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "files/files.h"
@@ -35,6 +36,9 @@
 #include "items/decks.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/randart.h"
+#include "magic/spl-book.h"
+#include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
@@ -164,6 +168,7 @@ struct saved_player
 {
     bool read = false;
     int hp = 0, hp_max = 0, depth = -1, branch = -1;
+    int mp = 0, spells = 0;
     coord_def pos;
     std::vector<std::string> pack; // "letter - name"
 };
@@ -404,6 +409,8 @@ struct WholeGameTest : GameWindowFixture
             saved.read = true;
             saved.hp = you.hp;
             saved.hp_max = you.hp_max;
+            saved.mp = you.mp;
+            saved.spells = you.spell_count;
             saved.depth = you.your_level;
             saved.branch = you.branch;
             saved.pos = you.pos();
@@ -1674,6 +1681,129 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
                 clouded += cell_pixels(glow, x, y) != cell_pixels(smoke, x, y);
             }
     EXPECT_GE(clouded, 1) << log;
+}
+
+// A Conjurer's spells: 'I' lists them (a chosen spell is described and the
+// list comes back), 'z' refuses a Magic Dart that reaches no hostile in view
+// or aims at one, 'Z' casts it east for a magic point, and 'M' offers the
+// starting book, whose Magic Dart is known already.
+TEST_F(WholeGameTest, AConjurerListsCastsAndTriesToMemorise)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("n"); // Conjurer, the 14th job of the menu
+    key("a"); // the first book offered
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_EQ(start.spells, 1);
+    ASSERT_GE(start.mp, 1);
+
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", name})));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // The list, the description of its spell, the list again, gone.
+    key("I");
+    key("a");
+    key("space");
+    key("Escape");
+    // 'z': refused for range, or aiming at a hostile in view (cancelled).
+    key("z");
+    key("a");
+    key("Escape");
+    // 'M' on the starting book's first spell.
+    key("M");
+    key("b");
+    key("a");
+    // 'Z': cast east.
+    key("Z");
+    key("a");
+    key("l");
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    EXPECT_TRUE(log.find("There are no visible monsters within range!") != std::string::npos
+                || log.find("Okay, then.") != std::string::npos)
+        << log;
+    EXPECT_NE(log.find("You can memorise 1 more level of spells."), std::string::npos) << log;
+    EXPECT_NE(log.find("You already know that spell!"), std::string::npos) << log;
+    EXPECT_EQ(after.spells, 1);
+    // The cast cost its magic point, whether it went off or was miscast.
+    EXPECT_LT(after.mp, start.mp) << log;
+}
+
+// A random theme book, made with the shipped random-name database, lies
+// under a new character's feet (laid into the saved level file): picked up
+// with 'g', it keeps its own name and spells through the save, and its name
+// is a finished title of the database.
+TEST_F(WholeGameTest, ARandomSpellbookIsPickedUpUnderItsOwnName)
+{
+    build_item_prop_index();
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+
+    item_record book;
+    book.base_type = OBJ_BOOKS;
+    book.quantity = 1;
+    {
+        text_db_sandbox names;
+        names.open_shipped();
+        ASSERT_TRUE(make_theme_randart_book(book, SPTYP_FIRE, 0, 5, 20));
+    }
+    book.flags |= ISFLAG_IDENT_MASK;
+    const std::string title = book.props[RANDART_NAME_KEY].get_string();
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(title.find('@'), std::string::npos) << title;
+
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+        FILE* file = fopen(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(),
+            "rb");
+        ASSERT_NE(file, nullptr);
+        unsigned char major = 0, minor = 0;
+        init_monster_table();
+        ASSERT_TRUE(check_save_version(file, major, minor, nullptr)
+                    && read_tags(file, TAGTYPE_LEVEL, minor, nullptr));
+        fclose(file);
+        int slot = 0;
+        while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+            ++slot;
+        ASSERT_LT(slot, MAX_ITEMS);
+        mitm[slot] = book;
+        mitm[slot].pos = start.pos;
+        mitm[slot].link = igrd(start.pos);
+        igrd(start.pos) = static_cast<int16_t>(slot);
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        options.save_dir = kept_dir;
+        reset_level();
+        reset_new_player();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("g");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    bool carried = false;
+    for (const std::string& line : read_player().pack)
+        carried = carried || line.find(title) != std::string::npos;
+    EXPECT_TRUE(carried) << title << "\n" << messages();
 }
 
 // A Berserker starts as Vezu's: the god's greeting reaches the god channel,

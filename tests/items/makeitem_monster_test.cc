@@ -12,6 +12,7 @@
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "items/makeitem_monster.h"
+#include "items/randart_roll.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
 #include "monsters/monster.h"
@@ -488,7 +489,14 @@ TEST_F(MonsterEquipment, UniquesExtraItems)
         const item_record* book = slot(equip(MONS_ROXANNE, 10), MSLOT_MISCELLANY);
         ASSERT_NE(book, nullptr);
         EXPECT_EQ(book->base_type, OBJ_BOOKS);
-        EXPECT_TRUE(book->sub_type == BOOK_TRANSFIGURATIONS || book->sub_type == BOOK_EARTH);
+        // Half of the time the book becomes her own theme book.
+        if (book->sub_type == BOOK_RANDART_THEME)
+        {
+            EXPECT_TRUE(is_random_artefact(*book));
+            EXPECT_EQ(book->props[RANDART_NAME_KEY].get_string().rfind("Roxanne's ", 0), 0u);
+        }
+        else
+            EXPECT_TRUE(book->sub_type == BOOK_TRANSFIGURATIONS || book->sub_type == BOOK_EARTH);
     }
 
     // Tiamat's weapon is made five levels deeper, or good with chance

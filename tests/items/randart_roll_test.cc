@@ -506,16 +506,17 @@ TEST_F(MakeArtefact, GiftsSuitTheirGod)
     }
 }
 
-TEST_F(MakeArtefact, RandomBooksNeedTheirMaker)
+TEST_F(MakeArtefact, RandomBooksAreFilledByTheirMaker)
 {
+    // A fire theme book of five spells within 20 levels, its parameters
+    // stored as the first stage leaves them.
     item_record book = make_item(OBJ_BOOKS, BOOK_RANDART_THEME);
-    book.plus = 5;
-    EXPECT_FALSE(make_item_artefact(book));
-    EXPECT_FALSE(book.flags & ISFLAG_RANDOM_ARTEFACT);
-    EXPECT_FALSE(book.props.exists(KNOWN_PROPS_KEY));
-    EXPECT_FALSE(book.props.exists(RANDART_PROPS_KEY));
-    EXPECT_EQ(book.special, 0);
-    EXPECT_EQ(book.plus, 5);
+    book.plus = 5 + 256 * 20;
+    book.plus2 = 2 + 256 * 2;
+    ASSERT_TRUE(make_item_artefact(book));
+    EXPECT_TRUE(book.flags & ISFLAG_RANDOM_ARTEFACT);
+    EXPECT_TRUE(book.props.exists("spell_list"));
+    EXPECT_FALSE(book.props[RANDART_NAME_KEY].get_string().empty());
 }
 
 TEST_F(MakeArtefactDeathTest, RandomBooksCarryTheirLevelOrCount)

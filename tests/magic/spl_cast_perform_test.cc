@@ -17,6 +17,8 @@
 #include "items/item_use.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
+#include "monsters/enchantments.h"
+#include "monsters/monster.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/skills2.h"
@@ -202,9 +204,9 @@ TEST_F(PerformSpellTest, ACancelledTargetEndsTheCastWithNothingSpent)
 
     // A chosen target goes on: here to the default case.
     keys("l\r");
-    EXPECT_EQ(perform_spell(SPELL_MAGIC_DART, 5, false), CAST_ABORT);
+    EXPECT_EQ(perform_spell(SPELL_FIREBALL, 5, false), CAST_ABORT);
     said = seen();
-    EXPECT_TRUE(has(said, not_castable("Magic Dart"))) << said;
+    EXPECT_TRUE(has(said, not_castable("Fireball"))) << said;
 }
 
 TEST_F(PerformSpellTest, MephiticCloudOnOneselfAsksUnlessAnEnemyIsAdjacent)
@@ -468,10 +470,16 @@ TEST_F(PerformSpellTest, AWizardTriesAMonsterSpellThroughAStandInCaster)
     EXPECT_EQ(perform_spell(SPELL_VAMPIRE_SUMMON, 0, false), CAST_SUCCESS);
     std::string said = seen();
     EXPECT_TRUE(has(said, "Invalid player spell, attempting to cast it as monster spell.")) << said;
-    // The stand-in is gone again.
+    // The stand-in is gone again; what it summoned stays.
     EXPECT_EQ(mgrd(you.pos()), NON_MONSTER);
     for (int i = 0; i < MAX_MONSTERS; ++i)
-        ASSERT_EQ(menv[i].type, -1) << i;
+        if (menv[i].type != -1)
+        {
+            EXPECT_EQ(SPELL_VAMPIRE_SUMMON, get_enchantment(menv[i], ENCH_SUMMON).degree) << i;
+            EXPECT_EQ(ATT_FRIENDLY, menv[i].attitude) << i;
+            mgrd(menv[i].pos()) = NON_MONSTER;
+            reset_monster(menv[i]);
+        }
 
     // A monster on the player's cell.
     monsters& under = put_monster(MONS_GOBLIN, you.pos());

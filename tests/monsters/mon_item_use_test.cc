@@ -176,6 +176,6 @@ TEST_F(ItemUseTest, OnlyCapableMonstersThrowAndNotAtAdjacentTargets)
         EXPECT_FALSE(monstuff::_handle_throw(jelly, bolt));
         EXPECT_FALSE(monstuff::_handle_throw(orc, bolt)) << "the player is adjacent";
     }
-    EXPECT_EQ(0, interim_call_count("monster_fire_missile(" + std::to_string(orc.inv[MSLOT_MISSILE]) + ")"));
+    EXPECT_EQ(10, mitm[orc.inv[MSLOT_MISSILE]].quantity) << "no dart was thrown";
 }
 } // namespace

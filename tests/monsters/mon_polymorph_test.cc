@@ -117,9 +117,12 @@ TEST_F(PolymorphTest, PlainAndYellowDraconiansHaveNoBreath)
 
 TEST_F(PolymorphTest, ARedDraconianBreathesOnlyWithThePlayerInItsLineOfFire)
 {
+    // Aimed where the monster's turn aims it: at its foe's cell.
     monsters& red = monster_at(MONS_RED_DRACONIAN, you.pos() + coord_def(3, 0));
+    red.target = you.pos();
     EXPECT_EQ(SPELL_DRACONIAN_BREATH, draconian_breath_spell(red));
     monsters& hidden = monster_at(MONS_RED_DRACONIAN, far_cell);
+    hidden.target = you.pos();
     EXPECT_EQ(SPELL_NO_SPELL, draconian_breath_spell(hidden));
 }
 

@@ -15,6 +15,7 @@
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/species.h"
+#include "text_db_fixture.h"
 
 namespace
 {
@@ -25,25 +26,40 @@ protected:
     {
         MonsterItemsTest::SetUp();
         clear_interim_calls();
+        // Each cast announces itself as "CAST <spell>".
+        std::string entries;
+        for (int spell : {SPELL_HASTE, SPELL_MINOR_HEALING, SPELL_INVISIBILITY, SPELL_SLOW,
+                          SPELL_POLYMORPH_OTHER, SPELL_ANIMATE_DEAD, SPELL_SMITING})
+        {
+            std::string key = spell_name_of(spell);
+            for (char& ch : key)
+                ch = static_cast<char>(tolower(ch));
+            entries += "%%%%\n" + key + " cast\n\nCAST " + spell_name_of(spell) + "\n";
+        }
+        databases = std::make_unique<text_db_sandbox>();
+        databases->open({{"database/monspell.txt", entries}});
+        messages();
     }
     void TearDown() override
     {
+        databases.reset();
         clear_interim_calls();
         you.duration[DUR_MESMERISED] = 0;
         you.mesmerisers.clear();
         MonsterItemsTest::TearDown();
     }
 
-    // The spells cast (monster_cast_spell) by the noted calls, counted.
+    // The spells cast, by their cast messages, counted.
     static std::map<int, int> casts()
     {
         std::map<int, int> found;
-        for (const std::string& call : interim_calls)
-            if (call.rfind("monster_cast_spell(", 0) == 0)
-                ++found[std::stoi(call.substr(19))];
-        clear_interim_calls();
+        for (const auto& [text, channel] : messages())
+            if (text.rfind("CAST ", 0) == 0)
+                ++found[spell_by_name(text.substr(5))];
         return found;
     }
+
+    std::unique_ptr<text_db_sandbox> databases;
 
     static monsters& wizard(const std::vector<int>& slots)
     {
@@ -336,11 +352,11 @@ TEST_F(SpellChoiceTest, AMerfolkPlayerResistsANewSinger)
 // the player in view it is cast.
 TEST_F(SpellChoiceTest, UntracedSpellsAreHeldBackAgainstAlliesAndUnseenFoes)
 {
-    ASSERT_FALSE(spell_needs_tracer(SPELL_CAUSE_FEAR));
-    ASSERT_TRUE(spell_is_aimed_at_others(SPELL_CAUSE_FEAR));
+    ASSERT_FALSE(spell_needs_tracer(SPELL_SMITING));
+    ASSERT_TRUE(spell_is_aimed_at_others(SPELL_SMITING));
     // The middle slot is empty, so a spell held back is not replaced by it.
-    monsters& mon = wizard(
-        {SPELL_CAUSE_FEAR, SPELL_CAUSE_FEAR, SPELL_NO_SPELL, SPELL_CAUSE_FEAR, SPELL_CAUSE_FEAR});
+    monsters& mon =
+        wizard({SPELL_SMITING, SPELL_SMITING, SPELL_NO_SPELL, SPELL_SMITING, SPELL_SMITING});
     monsters& ally = monster_at(MONS_ORC, you.pos() + coord_def(2, 1));
     monsters& unseen = monster_at(MONS_ORC, far_cell, ATT_FRIENDLY);
 
@@ -351,6 +367,7 @@ TEST_F(SpellChoiceTest, UntracedSpellsAreHeldBackAgainstAlliesAndUnseenFoes)
         {
             beam bolt;
             mon.energy = 80;
+            you.hp = you.hp_max; // the smiting lands
             cast += monster_choose_spell(mon, bolt);
         }
         return cast;

@@ -33,13 +33,19 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
+#include "items/acquire.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "items/item_record.h"
+#include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "monsters/enchantments.h"
+#include "monsters/mon_summons.h"
+#include "monsters/monsters.h"
+#include "magic/spl-book.h"
 #include "player/player.h"
 #include "records/kills.h"
 #include "view/los.h"
@@ -105,7 +111,10 @@ struct soak_record
     int jewellery_taken_off;
     long monster_speech; // lines monsters said, on the talk channels
     long cast_messages;  // monster spell messages, on the spell channels
+    long missiles_seen;  // monsters seen throwing or shooting
+    long summons_seen;   // creatures summoned by monster spells
     long cards_drawn; // cards that left pack decks through 'v' or 'V'
+    long random_books_laid; // random spellbooks laid at a new game's feet
 };
 
 soak_record* record = nullptr;
@@ -331,6 +340,23 @@ void check_speech_text(const std::string& text)
         fail("unfinished monster speech: " + text);
 }
 
+// Each creature a monster's spell brings is counted once, while it stays in
+// its slot.
+int summon_marks[MAX_MONSTERS];
+
+void count_monster_summons()
+{
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        const monsters& mon = menv[i];
+        const int kind = mon.type == -1 ? 0 : get_enchantment(mon, ENCH_SUMMON).degree;
+        const int mark = is_monster_summon_spell(kind) ? mon.type + 1 : 0;
+        if (mark != 0 && summon_marks[i] != mark)
+            ++record->summons_seen;
+        summon_marks[i] = mark;
+    }
+}
+
 void count_potion_events()
 {
     if (potions_before_drink >= 0 && pack_potions() < potions_before_drink)
@@ -354,6 +380,13 @@ void count_potion_events()
                 fail("speech fell through every key: " + stored_message(s).text);
             record->cast_messages +=
                 channel == MSGCH_MONSTER_SPELL || channel == MSGCH_FRIEND_SPELL;
+            const std::string& text = stored_message(s).text;
+            if (channel == MSGCH_PLAIN && text.rfind("You ", 0) != 0
+                && (text.find(" throws ") != std::string::npos
+                    || text.find(" shoots ") != std::string::npos))
+            {
+                ++record->missiles_seen;
+            }
         }
     message_mark = newest;
 }
@@ -467,6 +500,30 @@ void lay_deck_at_feet()
     destroy_item(index, true);
 }
 
+// A random spellbook, a level or a theme book in turn, and an acquired
+// item of a random class lie at a new game's feet: the names they show are
+// checked with every other shown name.
+void lay_random_book_and_gift_at_feet()
+{
+    const int index = create_item(0, OBJ_BOOKS, 0, true, 1, 0);
+    if (index != NON_ITEM)
+    {
+        const bool made = record->random_books_laid % 2
+                              ? make_theme_randart_book(mitm[index], 0, 0, 5 + one_in(2), 20)
+                              : make_level_randart_book(mitm[index], -1, 6);
+        if (made)
+        {
+            ++record->random_books_laid;
+            move_item_to_cell(mitm[index], you.pos());
+        }
+        destroy_item(index, true);
+    }
+    const item_class_type classes[] = {OBJ_WEAPONS, OBJ_ARMOUR, OBJ_JEWELLERY, OBJ_BOOKS,
+                                       OBJ_STAVES,  OBJ_FOOD,   OBJ_MISCELLANY, OBJ_GOLD};
+    acquirement_menu(classes[std::uniform_int_distribution<int>(0, 7)(keys_rng)], AQ_WIZMODE,
+                     true);
+}
+
 int deck_key()
 {
     for (int i = 0; i < ENDOFPACK; ++i)
@@ -523,13 +580,17 @@ int command_key()
     }
 
     count_potion_events();
+    count_monster_summons();
     check_blood_timers();
     check_shown_names();
     check_religion();
     count_jewellery_changes();
     count_deck_draws();
     if (record->commands_in_game == 0 && !record->restoring)
+    {
         lay_deck_at_feet();
+        lay_random_book_and_gift_at_feet();
+    }
     ++record->commands_in_game;
     ++record->commands_total;
     record->saved_turns = you.num_turns;
@@ -697,14 +758,17 @@ int run_stretch(const std::string& init_file)
         std::vector<std::string> args = {"yorel", "-rc", init_file, "-name",
                                          character_name(record->game)};
         // Every third game is a Vampire, whose kit of blood ages in play,
-        // and another third a Hunter, whose 'f' shoots arrows from a bow.
-        // Every sixth a Berserker, who starts with a god and whose turns
-        // run the god's piety and pending monsters.
+        // and another third a Hunter, whose 'f' shoots arrows from a bow;
+        // every sixth a Conjurer, whose 'z', 'Z', 'I' and 'M' cast, list and
+        // memorise spells; every twelfth a Berserker, who starts with a god
+        // and whose turns run the god's piety and pending monsters.
         if (record->game % 3 == 1)
             args.insert(args.end(), {"-species", "Vampire"});
         else if (record->game % 3 == 2)
             args.insert(args.end(), {"-job", "Hunter"});
         else if (record->game % 6 == 3)
+            args.insert(args.end(), {"-job", "Conjurer"});
+        else if (record->game % 12 == 0)
             args.insert(args.end(), {"-job", "Berserker"});
         std::vector<char*> argv;
         for (std::string& arg : args)
@@ -886,6 +950,13 @@ int main(int argc, char** argv)
         ++games;
     }
 
+    // Every new game lays a random spellbook; none made means the makers
+    // fail in play.
+    if (result == 0 && record->random_books_laid == 0)
+    {
+        report_failure("no random spellbook could be made");
+        result = 1;
+    }
     printf("soak: seed %u: %d games, %ld commands, %ld game turns, %d stretches, %d restores, "
            "%d games ended by death or quitting, %ld potions drunk, %ld blood stack changes, "
            "%ld blood stack checks%s\n",
@@ -896,7 +967,10 @@ int main(int argc, char** argv)
            record->jewellery_taken_off);
     printf("soak: %ld lines of monster speech, %ld monster spell messages\n",
            record->monster_speech, record->cast_messages);
+    printf("soak: %ld monster missiles seen, %ld monster summons\n", record->missiles_seen,
+           record->summons_seen);
     printf("soak: %ld cards drawn from decks\n", record->cards_drawn);
+    printf("soak: %ld random spellbooks laid\n", record->random_books_laid);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
