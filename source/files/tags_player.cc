@@ -185,7 +185,7 @@ void write_player_tag(tag_writer& th)
         marshall_byte(th, you.penance[i]);
     marshall_byte(th, MAX_NUM_GODS);
     for (int i = 0; i < MAX_NUM_GODS; ++i)
-        marshall_byte(th, you.worshipped[i]);
+        marshall_byte(th, you.times_worshipped[i]);
     for (int i = 0; i < MAX_NUM_GODS; ++i)
         marshall_short(th, you.num_gifts[i]);
 
@@ -216,7 +216,7 @@ void write_player_tag(tag_writer& th)
     for (size_t i = 0; i < you.mesmerisers.size() && i < 255; ++i)
         marshall_short(th, you.mesmerisers[i]);
 
-    marshall_byte(th, you.piety_hysteresis);
+    marshall_byte(th, you.piety_bank);
     if (you.quiver)
         you.quiver->save(th);
     else
@@ -422,7 +422,7 @@ void read_player_tag(tag_reader& th, int minor_version)
         you.penance[i] = unmarshall_raw_byte(th);
     const int gods = in.count(MAX_NUM_GODS);
     for (int i = 0; i < gods && in.ok(); ++i)
-        you.worshipped[i] = unmarshall_raw_byte(th);
+        you.times_worshipped[i] = unmarshall_raw_byte(th);
     for (int i = 0; i < gods && in.ok(); ++i)
         you.num_gifts[i] = unmarshall_short(th);
     if (!in.ok())
@@ -452,7 +452,7 @@ void read_player_tag(tag_reader& th, int minor_version)
     for (int i = 0; i < mesmerisers && in.ok(); ++i)
         you.mesmerisers.push_back(in.short_in(0, MAX_MONSTERS));
 
-    you.piety_hysteresis = unmarshall_raw_byte(th);
+    you.piety_bank = unmarshall_raw_byte(th);
     if (!in.ok())
         return;
     if (!you.quiver)

@@ -642,7 +642,7 @@ bool give_starting_kit()
 
     if (you.religion != GOD_NO_GOD)
     {
-        you.worshipped[you.religion] = 1;
+        you.times_worshipped[you.religion] = 1;
         set_god_ability_slots();
     }
     return true;

@@ -37,6 +37,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
+#include "religion/god_monsters.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "view/view.h"
@@ -645,7 +646,7 @@ void world_turn()
     if (!yorel_state.arena)
     {
         you.turn_is_over = true;
-        handle_god_time();
+        process_pending_god_monsters();
         yorel_state.clear_god_acting();
     }
 

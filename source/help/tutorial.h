@@ -27,8 +27,10 @@ enum tutorial_event
     TEV_NEW_LEVEL = 30,          // an experience level gained
     TEV_SKILL_GAIN = 31,         // a skill level gained
     TEV_CHOOSE_STAT = 35,        // a level gain lets the player raise a stat
+    TEV_NEW_GOD_ABILITY = 38,    // a god's power gained
     TEV_NEW_ABILITY_MUT = 39,    // a mutation gave a new ability
     TEV_NEW_ABILITY_ITEM = 40,   // an item put on gave a new ability
+    TEV_GOD_DISPLEASED = 44,     // piety fell almost to nothing
     TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
     TEV_STATUS_EFFECT = 50,      // slowed or confused
     TEV_SICK = 51,

@@ -151,10 +151,10 @@ void reset_player_record(player& p)
     // Religion.
     p.religion = GOD_NO_GOD;
     p.piety = 0;
-    p.piety_hysteresis = 0;
+    p.piety_bank = 0;
     p.gift_timeout = 0;
     p.penance.init(0);
-    p.worshipped.init(0);
+    p.times_worshipped.init(0);
     p.num_gifts.init(0);
 
     p.equip.init(-1);

@@ -268,10 +268,10 @@ struct player_data
     branch_type branch = BRANCH_MAIN_DUNGEON;
     god_type religion = GOD_NO_GOD;
     uint8_t piety = 0;
-    uint8_t piety_hysteresis = 0;
+    uint8_t piety_bank = 0; // 0..1: the piety loss held back
     uint8_t gift_timeout = 0;
     FixedVector<unsigned char, MAX_NUM_GODS> penance;
-    FixedVector<unsigned char, MAX_NUM_GODS> worshipped; // counted up to 100
+    FixedVector<unsigned char, MAX_NUM_GODS> times_worshipped; // counted up to 100
     FixedVector<short, MAX_NUM_GODS> num_gifts;
     FixedVector<unsigned char, NUM_MUTATIONS> mutations;
     FixedVector<unsigned char, NUM_MUTATIONS> innate_levels;

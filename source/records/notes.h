@@ -13,13 +13,18 @@ enum note_type
     NOTE_MAX_MP = 3,      // maximum magic points changed: the new maximum
     NOTE_XP_LEVEL = 4,    // an experience level reached
     NOTE_LEARN_SPELL = 6, // a spell memorised: the spell
+    // a god's power gained: the god and the power index
+    NOTE_GET_GOD_POWER = 9,
     NOTE_ID_ITEM = 12,    // an item identified
     NOTE_GET_ITEM = 13,   // an item picked up
     NOTE_GAIN_SKILL = 14, // a skill level reached: the skill and its new level
     NOTE_SEEN_MONS = 15,  // a noteworthy monster first seen: its type and name
     NOTE_MESSAGE = 19,    // a message the player asked to keep
-    NOTE_DEATH = 23,      // the character died: hit points and maximum
-    NOTE_SEEN_FEAT = 26   // a notable feature first known: "Found " and its name
+    // placed under penance by the god, and forgiven by it
+    NOTE_PENANCE = 21,
+    NOTE_MOLLIFY_GOD = 22,
+    NOTE_DEATH = 23,    // the character died: hit points and maximum
+    NOTE_SEEN_FEAT = 26 // a notable feature first known: "Found " and its name
 };
 
 struct journal_note

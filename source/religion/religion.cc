@@ -6,14 +6,20 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 
+#include "foundation/debug.h"
 #include "foundation/interim_log.h"
+#include "foundation/state.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/deck_commands.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "monsters/mon_placeholders.h"
+#include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "records/kills.h"
 #include "world/env.h"
 #include <algorithm>
 #include <cctype>
@@ -27,9 +33,54 @@ static const char* const god_short_names[] = {
     "Vediredi", "Lugonu",  "Beogh",           "Buggy"};
 static_assert(std::size(god_short_names) == NUM_GODS + 1, "one name per god and one past them");
 
-std::string god_display_name(int god, bool)
+// The long names of gods 0..14; Xom's is drawn from his titles instead.
+static const char* const god_long_names[] = {"No God",
+                                             "Zin the Law-Giver",
+                                             "The Shining One",
+                                             "Dovezizezavir",
+                                             "Deroverided the Dark",
+                                             "",
+                                             "Viruvor",
+                                             "Warmaster Zadaviz",
+                                             "Makhleb the Destroyer",
+                                             "Zor Uzod the Loreminder",
+                                             "Vezu the Wrathful",
+                                             "Rovirav Ezidi",
+                                             "Vediredi the Healer",
+                                             "Lugonu the Unformed",
+                                             "Beogh the Brigand"};
+static_assert(std::size(god_long_names) == NUM_GODS, "one long name per god");
+
+static const char* const xom_titles[] = {"Xom the Random",
+                                         "Xom the Random Number God",
+                                         "Xom the Tricky",
+                                         "Xom the Less-Predictable",
+                                         "Xom the Unpredictable",
+                                         "Xom of Many Doors",
+                                         "Xom the Capricious",
+                                         "Xom of Bloodstained Whimsey",
+                                         "Xom of Enforced Whimsey",
+                                         "Xom of Bone-Dry Humour",
+                                         "Xom of Malevolent Giggling",
+                                         "Xom of Malicious Giggling",
+                                         "Xom the Psychotic",
+                                         "Xom of Gnomic Intent",
+                                         "Xom the Fickle",
+                                         "Xom of Unknown Intention",
+                                         "The Xom-Meister",
+                                         "Xom the Begetter of Turbulence",
+                                         "Xom the Begetter of Discontinuities"};
+
+std::string god_display_name(int god, bool long_name)
 {
-    // Interim: the long names, with their titles, are still to come.
+    if (long_name && god == GOD_XOM)
+    {
+        if (one_chance_in(3))
+            return xom_titles[random2(static_cast<int>(std::size(xom_titles)))];
+        return "Xom of Chaos";
+    }
+    if (long_name && god >= 0 && god < NUM_GODS)
+        return god_long_names[god];
     if (god >= 0 && god <= NUM_GODS)
         return god_short_names[god];
     if (god == GOD_RANDOM)
@@ -100,18 +151,12 @@ bool bless_follower(monsters* mon, int god, bool (*)(const monsters&), bool)
     return false;
 }
 
-void reduce_penance(int god, int amount)
-{
-    // Interim: see the header.
-    if (god < 0 || god >= MAX_NUM_GODS)
-        return;
-    you.penance[god] = static_cast<unsigned char>(std::max(0, you.penance[god] - amount));
-}
-
 bool god_hates_your_god(int god, int your_god)
 {
-    // Interim: see the header.
-    return god != your_god && god_is_good(god) && god_is_evil(your_god);
+    ASSERT(god != your_god);
+    if (!god_is_good(god))
+        return true;
+    return god_is_evil(your_god) || (god == GOD_ZIN && is_chaotic_god(your_god));
 }
 
 bool god_hates_killing(int, const monsters&)
@@ -156,10 +201,30 @@ void offer_corpse(int item_index)
         mitm[item_index].quantity = 0;
 }
 
-int god_colour(int)
+int god_colour(int god)
 {
-    // Interim: see the header.
-    return 14;
+    switch (god)
+    {
+    case GOD_ZIN:
+    case GOD_SHINING_ONE:
+    case GOD_ZADAVIZ:
+    case GOD_VEDIREDI:
+        return CYAN;
+    case GOD_DOVEZIZEZAVIR:
+    case GOD_DEROVERIDED:
+    case GOD_VIRUVOR:
+    case GOD_MAKHLEB:
+    case GOD_VEZU:
+    case GOD_LUGONU:
+    case GOD_BEOGH:
+        return LIGHTRED;
+    case GOD_ZOR_UZOD:
+        return LIGHTBLUE;
+    case GOD_ROVIRAV_EZIDI:
+        return LIGHTMAGENTA;
+    default:
+        return YELLOW; // no god, Xom and anything unknown
+    }
 }
 
 void abandon_religion(god_type new_god)
@@ -183,6 +248,8 @@ bool god_likes_butchery(int god)
 {
     return god == GOD_ZADAVIZ || god == GOD_MAKHLEB || god == GOD_VEZU || god == GOD_LUGONU;
 }
+
+bool god_hates_butchery(int god) { return god == GOD_VEDIREDI; }
 
 static std::string lower_case_of(std::string text)
 {
@@ -243,8 +310,8 @@ bool is_priest_god(int god) { return god == GOD_ZIN || god == GOD_DEROVERIDED ||
 int piety_threshold(int power_index)
 {
     static const int thresholds[] = {30, 50, 75, 100, 120};
-    if (power_index < 0 || power_index >= static_cast<int>(sizeof(thresholds) / sizeof(int)))
-        return thresholds[0];
+    if (power_index < 0 || power_index >= static_cast<int>(std::size(thresholds)))
+        return 255;
     return thresholds[power_index];
 }
 
@@ -275,32 +342,44 @@ void xom_check_lost_item(const item_record&)
 
 bool beogh_grants_water_walking()
 {
-    return false; // Interim: see the header.
+    return you.religion == GOD_BEOGH && !you.penance[GOD_BEOGH] && you.piety >= piety_threshold(4);
 }
 
-void religion_turn_end()
+bool zin_sustains(bool actual)
 {
-    // Interim: see the header.
+    return you.piety >= piety_threshold(0) && (!actual || you.hunger_state == HUNGER_STARVING);
+}
+
+void god_speaks(god_type god, const std::string& text)
+{
+    ASSERT(!yorel_state.arena);
+
+    // The placeholders speak of a monster of the god's standing where the
+    // player stands; it is never part of the level, so the grid is kept.
+    const coord_def where = you.pos();
+    const bool on_level = in_bounds(where);
+    const uint16_t saved_mgrd = on_level ? mgrd(where) : static_cast<uint16_t>(NON_MONSTER);
+    {
+        monsters speaker;
+        speaker.type = MONS_PROGRAM_BUG;
+        speaker.hp = 1;
+        speaker.given_name = "FAKE GOD MONSTER";
+        speaker.position = where;
+        speaker.god = god;
+        speaker.foe = MHITYOU;
+        // The text is the god's words, never a format; only a text with
+        // placeholders needs the speaker.
+        mpr(text.find('@') == std::string::npos ? text
+                                                : placeholder_substitution(text, speaker, -1),
+            MSGCH_GOD, god);
+    }
+    if (on_level)
+        mgrd(where) = saved_mgrd;
 }
 
 void god_message(const std::string& text, god_type god)
 {
-    // Interim: see the header.
-    mpr(god_display_name(god) + text, MSGCH_GOD);
-}
-
-void reduce_penance(god_type god, int amount)
-{
-    // Interim: see the header.
-    if (god < 0 || god >= MAX_NUM_GODS || amount <= 0)
-        return;
-    you.penance[god] = static_cast<unsigned char>(std::max(0, you.penance[god] - amount));
-}
-
-void god_speaks(god_type, const std::string& text)
-{
-    // Interim: see the header.
-    mpr(text, MSGCH_GOD);
+    god_speaks(god, fix_possessives(god_display_name(god) + text));
 }
 
 bool is_holy_item(const item_record& item)
@@ -377,24 +456,32 @@ void orc_follower_speech(monsters& mon, bool)
     mon.god = GOD_BEOGH;
 }
 
-void handle_god_time()
-{
-    // Interim: see the header.
-    note_interim_call("handle_god_time()");
-}
-
-void gain_piety(int amount)
-{
-    // Interim: see the header.
-    note_interim_call("gain_piety(" + std::to_string(amount) + ")");
-    you.piety = static_cast<uint8_t>(std::min(200, you.piety + amount));
-}
-
 void end_prayer()
 {
     // Interim: see the header.
     note_interim_call("end_prayer()");
     you.duration[DUR_PRAYER] = 0;
+}
+
+bool prayer_has_effect()
+{
+    // Interim: see the header.
+    return you.religion != GOD_NO_GOD && !player_has_penance();
+}
+
+void holy_beings_reconsider()
+{
+    // Interim: see the header.
+}
+
+void summoned_followers_abandon(god_type)
+{
+    // Interim: see the header.
+}
+
+void consider_god_gift(bool)
+{
+    // Interim: see the header.
 }
 
 void enslave_soul(monsters&, bool)
@@ -437,17 +524,10 @@ int god_protects_from_harm(god_type god, bool actual)
     }
 }
 
-void lose_piety(int amount)
-{
-    // Interim: see the header.
-    note_interim_call("lose_piety(" + std::to_string(amount) + ")");
-    you.piety = static_cast<uint8_t>(std::max(0, you.piety - amount));
-}
-
-bool deroverided_mirrors_injury(bool)
+bool deroverided_mirrors_injury(bool actual)
 {
     return you.religion == GOD_DEROVERIDED && !you.penance[GOD_DEROVERIDED]
-           && you.piety >= piety_threshold(0) && you.duration[DUR_PRAYER] > 0;
+           && you.piety >= piety_threshold(1) && (!actual || you.duration[DUR_PRAYER] > 0);
 }
 
 void xom_death_message(int death_cause)

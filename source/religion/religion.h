@@ -5,8 +5,10 @@
 
 struct item_record;
 
-// Interim: the gods by number and the random choice; the gods themselves are
-// still to come.
+// The gods by number. The numbers index the per-god arrays of the player
+// record, order the altar features and, negated, mark an item's origin as a
+// god's gift; GOD_RANDOM and GOD_NAMELESS occur only in character creation,
+// option files and monster definitions.
 enum god_type
 {
     GOD_NO_GOD = 0,
@@ -149,13 +151,11 @@ struct xom_interest_call
 };
 extern xom_interest_call last_xom_interest;
 
-// The god's display name.
-// Interim: the short names only; the long form gives the short name too.
+// The god's display name, short or with its title; Xom's title is drawn
+// afresh at every call. Unknown numbers give the empty string.
 std::string god_display_name(int god, bool long_name = false);
 
-// The display colour of a god.
-// Interim: the gods' own colours are still to come; every god shows in
-// yellow.
+// The display colour of a god; yellow for no god and unknown numbers.
 int god_colour(int god);
 
 // The player leaves the current god for the new one (GOD_NO_GOD: none):
@@ -175,6 +175,8 @@ bool safe_from_unchivalric_attack(const monsters& mon);
 // The gods who take corpses butchered during prayer: Zadaviz, Makhleb,
 // Vezu and Lugonu.
 bool god_likes_butchery(int god);
+// Vediredi forbids butchering corpses while praying.
+bool god_hates_butchery(int god);
 // The god of a name, trimmed and compared ignoring case with the short
 // names of gods 0..14; unless `exact`, a text that lies inside exactly one
 // name finds that god too. GOD_NO_GOD when none (or several) match.
@@ -192,7 +194,8 @@ bool is_chaotic_item(const item_record& item);
 bool player_can_worship(int god);
 // The gods a new priest may serve: Zin, Deroverided and Beogh.
 bool is_priest_god(int god);
-// The piety needed for the god's power of index 0..4.
+// The piety needed for the god's power of index 0..4; 255 for any other
+// index, so that no piety reaches it.
 int piety_threshold(int power_index);
 // The star rank of a piety, 0..7; -1 asks for the current piety.
 int piety_rank(int piety = -1);
@@ -222,24 +225,23 @@ bool good_god_hates_evil_item(const item_record& item);
 // Interim: as above; no item is disliked.
 bool god_dislikes_item(const item_record& item);
 
-// The player's god lets the player walk on deep water.
-// Interim: god powers are still to come; never.
+// Beogh lets the player walk on deep water: worshipped in good standing at
+// the fifth power's piety.
 bool beogh_grants_water_walking();
+// Zin keeps the player fed: piety at the first power's threshold and, when
+// `actual`, the player starving. The caller has checked that the god is Zin;
+// penance does not matter.
+bool zin_sustains(bool actual);
 
-// At the end of a turn: the god's per-turn handling when the turn was over,
-// then the per-turn flags are reset and the acting god cleared.
-// Interim: the gods do not act yet; nothing happens.
-void religion_turn_end();
-// The god's greeting with the god's name before the text, and the god's own
-// words.
-// Interim: the god's own speech rules are still to come; the texts go to
-// the god channel as they are.
-void god_message(const std::string& text, god_type god);
-// Lowers the god's penance by the amount.
-// Interim: the god's forgiveness message is still to come; the penance
-// only falls, to 0 at least.
-void reduce_penance(god_type god, int amount);
+// Every god text reaches the god channel here. The monster placeholders of
+// the text are filled against a speaking monster of the god's that is built
+// on the stack and never enters the level; the monster grid is left as it
+// was. Gods never speak in the arena.
 void god_speaks(god_type god, const std::string& text);
+// The god's short name followed by the text, possessives fixed ("Xom's"
+// but "Makhleb'"), spoken by god_speaks. Texts begin with a blank or an
+// apostrophe.
+void god_message(const std::string& text, god_type god);
 
 // The evil gods: Dovezizezavir, Deroverided, Makhleb, Lugonu and Beogh.
 bool god_is_evil(int god);
@@ -271,16 +273,22 @@ void holy_monster_stays_hostile(monsters& mon);
 // orc only becomes friendly and Beogh's.
 void orc_follower_speech(monsters& mon, bool orc_hit);
 
-// The gods' business of one world turn (gifts, penance, wrath).
-// Interim: the gods' timed business is still to come; the call is only noted.
-void handle_god_time();
-// Piety rises by the amount.
-// Interim: gifts and the piety thresholds' messages are still to come;
-// piety rises by the amount, to no more than 200.
-void gain_piety(int amount);
 // The prayer is over.
 // Interim: the god's answer is still to come; the prayer's duration ends.
 void end_prayer();
+// The player's prayer still reaches the current god.
+// Interim: the prayer's conditions are still to come; a prayer reaches a god
+// the player owes no penance.
+bool prayer_has_effect();
+// The holy beings of the level weigh anew how they stand towards the player.
+// Interim: the holy beings' judgement is still to come; nothing happens.
+void holy_beings_reconsider();
+// The god's summoned gifts on the current level leave the player.
+// Interim: the followers' bookkeeping is still to come; nothing happens.
+void summoned_followers_abandon(god_type god);
+// The player's god may give a gift after a piety gain or at prayer.
+// Interim: gifts are still to come; nothing is given.
+void consider_god_gift(bool during_prayer);
 
 // The Shining One or Beogh blesses a follower: the given monster, or a
 // random follower passing the test when mon is null; true when blessed.
@@ -289,13 +297,9 @@ void end_prayer();
 // given.
 bool bless_follower(monsters* mon, int god, bool (*follower_test)(const monsters&) = nullptr,
                     bool force = false);
-// The god's penance falls by the amount, to no less than 0.
-// Interim: the god's mollification message is still to come.
-void reduce_penance(int god, int amount);
-// The first god dislikes the followers of the second: the good gods those
-// of the evil ones, Beogh and Zin the chaotic ones.
-// Interim: only the good gods' dislike of evil gods; the rest is still to
-// come.
+// The first god dislikes the followers of the second, which must be another
+// god: every god that is not good, a good god those of the evil gods, and Zin
+// also those of the chaotic ones.
 bool god_hates_your_god(int god, int your_god);
 // The god forbids the killing of this monster.
 // Interim: the gods' forbidden kills are still to come; none is.
@@ -311,12 +315,15 @@ void enslave_soul(monsters& mon, bool under_penance);
 // else the kind of protection (2 plain, 3 and 4 Vediredi's by piety). With
 // `actual` clear it describes the protection rather than rolling for it.
 int god_protects_from_harm(god_type god, bool actual);
-// Piety falls by the amount, to no less than 0.
-// Interim: the piety thresholds' messages are still to come.
-void lose_piety(int amount);
 // Deroverided turns the player's injury back on its source: worshipped in
-// good standing, at the first power's piety, while the player prays.
+// good standing at the second power's piety and, when `actual`, while the
+// player prays.
 bool deroverided_mirrors_injury(bool actual);
 // The chaos god's last word on the player's death by the cause.
 // Interim: the chaos god's speech is still to come; nothing is said.
 void xom_death_message(int death_cause);
+
+// What the gods say of themselves and of the player, and how piety and
+// penance change.
+#include "religion/god_texts.h"
+#include "religion/piety.h"

@@ -327,6 +327,7 @@ TEST_F(DamageFromMonsters, DeroveridedMirrorsTheInjuryWhilePraying)
     EXPECT_EQ(40, orc.hp); // not praying
 
     you.duration[DUR_PRAYER] = 5;
+    you.piety_bank = 1; // full: no point of the loss is held back
     take_messages();
     damage_player(9, source, DEATH_MON);
     EXPECT_EQ(31, orc.hp);

@@ -115,7 +115,7 @@ void populate_player()
     for (int i = 0; i < MAX_NUM_GODS; ++i)
     {
         you.penance[i] = static_cast<unsigned char>(i);
-        you.worshipped[i] = static_cast<unsigned char>(i + 1);
+        you.times_worshipped[i] = static_cast<unsigned char>(i + 1);
         you.num_gifts[i] = static_cast<short>(i * 7);
     }
     you.gift_timeout = 12;
@@ -131,7 +131,7 @@ void populate_player()
     you.entry_stair = DNGN_UNSEEN;
     you.entering_level = true;
     you.mesmerisers = {4, 300};
-    you.piety_hysteresis = 9;
+    you.piety_bank = 9;
     you.quiver->m_last_used_type = AMMO_SLING;
     you.quiver->m_last_used_of_type[AMMO_SLING].base_type = OBJ_MISSILES;
     you.quiver->m_last_used_of_type[AMMO_SLING].quantity = 1;

@@ -105,7 +105,7 @@ void expect_kit(const kit_case& c)
     }
     EXPECT_EQ(you.religion, c.god);
     EXPECT_EQ(you.piety, c.piety);
-    EXPECT_EQ(you.worshipped[c.god], c.god == GOD_NO_GOD ? 0 : 1);
+    EXPECT_EQ(you.times_worshipped[c.god], c.god == GOD_NO_GOD ? 0 : 1);
 }
 
 const int W = OBJ_WEAPONS, M = OBJ_MISSILES, A = OBJ_ARMOUR, WAND = OBJ_WANDS, P = OBJ_POTIONS,
@@ -383,7 +383,7 @@ TEST_F(StartingKitTest, ChaosKnightsFollowTheirGod)
         EXPECT_EQ(armour.sub_type, ARM_LEATHER_ARMOUR);
         EXPECT_EQ(you.skills[AR] + you.skills[DO], 3);
         EXPECT_EQ(you.skills[SB], 2);
-        EXPECT_EQ(you.worshipped[you.religion], 1);
+        EXPECT_EQ(you.times_worshipped[you.religion], 1);
         switch (you.religion)
         {
         case GOD_XOM:

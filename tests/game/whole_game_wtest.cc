@@ -1939,3 +1939,45 @@ TEST_F(WholeGameTest, ADroppedPileIsIgnoredAndTrackedAgainAcrossARestore)
               std::string::npos)
         << messages();
 }
+
+// A Berserker starts as Vezu's: the god's greeting reaches the god channel,
+// the saved character keeps the god and its piety, and turns of play (which
+// end each step with the gods' turn end) leave both in their ranges.
+TEST_F(WholeGameTest, ABerserkerStartsWithVezu)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("d"); // Berserker, the fourth job of the menu
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int turn = 0; turn < 5; ++turn)
+        key("s"); // search a turn
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    EXPECT_NE(messages().find("Vezu says: Kill them all!"), std::string::npos) << messages();
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "rb");
+    options.save_dir = kept_dir;
+    ASSERT_TRUE(file);
+    unsigned char major = 0, minor = 0;
+    const bool read = check_save_version(file, major, minor, nullptr)
+                      && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
+    fclose(file);
+    const int god = you.religion, piety = you.piety, penance = you.penance[GOD_VEZU];
+    const int turns = you.num_turns;
+    reset_new_player();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(god, GOD_VEZU);
+    EXPECT_GE(piety, 30);
+    EXPECT_LE(piety, 200);
+    EXPECT_EQ(penance, 0);
+    EXPECT_GE(turns, 1);
+}

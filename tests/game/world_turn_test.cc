@@ -20,6 +20,7 @@
 #include "player/player_rates.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
+#include "religion/god_monsters.h"
 #include "world/cloud.h"
 
 namespace
@@ -478,11 +479,37 @@ TEST_F(WorldTurnTest, TurnCountersStopAtTheirMaximum)
     world_turn();
     EXPECT_EQ(you.num_turns, -1);
     EXPECT_EQ(env.turns_on_level, 7);
-    // The monsters act and the gods' time passes once each turn.
+    // The monsters act once each turn.
     EXPECT_EQ(watcher.foe_memory, 7);
-    EXPECT_EQ(interim_call_count("handle_god_time()"), 3);
     mgrd(watcher.pos()) = NON_MONSTER;
     reset_monster(watcher);
+}
+
+// The monsters a god sent during the player's action arrive at the start of
+// the world turn, with their message.
+TEST_F(WorldTurnTest, GodSentMonstersArriveFirst)
+{
+    init_monster_table();
+    placement_request orc;
+    orc.type = MONS_ORC;
+    orc.behaviour = BEH_FRIENDLY;
+    orc.pos = you.pos();
+    orc.foe = MHITYOU;
+    orc.god = GOD_BEOGH;
+    orc.proximity = PROXIMITY_NEAR_PLAYER;
+    queue_delayed_monster(orc);
+    queue_delayed_monster_message(" sends you @a@ warrior@s@.", "");
+    world_turn();
+    EXPECT_TRUE(pending_god_monsters.empty());
+    int sent = 0;
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        if (menv[i].type == MONS_ORC && menv[i].god == GOD_BEOGH)
+        {
+            ++sent;
+            reset_monster(menv[i]);
+        }
+    EXPECT_EQ(sent, 1);
+    EXPECT_NE(take().find("Beogh sends you a warrior."), std::string::npos);
 }
 
 TEST_F(WorldTurnTest, RottingAndStarvation)

@@ -228,7 +228,10 @@ TEST_F(ArtefactNames, Placeholders)
     EXPECT_EQ(replace_artefact_name_placeholders("of @player_name@ the @player_species@", plain),
               "of Tester the Human");
     EXPECT_EQ(replace_artefact_name_placeholders("Glass's Edge", plain), "Glass' Edge");
-    EXPECT_EQ(replace_artefact_name_placeholders("of @xom_name@", plain), "of Xom");
+    // Xom by his short name or by one of his titles.
+    const std::string xom = replace_artefact_name_placeholders("of @xom_name@", plain);
+    EXPECT_EQ(xom.rfind("of ", 0), 0u) << xom;
+    EXPECT_NE(xom.find("Xom"), std::string::npos) << xom;
     // With no database the lookups add nothing.
     EXPECT_EQ(replace_artefact_name_placeholders("@player_death@", plain), "Tester");
     EXPECT_EQ(replace_artefact_name_placeholders("@player_doom@", plain), "Tester's ");

@@ -163,10 +163,10 @@ void expect_same_player(const player& a, const player& b)
     SAME(branch);
     SAME(religion);
     SAME(piety);
-    SAME(piety_hysteresis);
+    SAME(piety_bank);
     SAME(gift_timeout);
     SAME_ARRAY(penance);
-    SAME_ARRAY(worshipped);
+    SAME_ARRAY(times_worshipped);
     SAME_ARRAY(num_gifts);
     SAME_ARRAY(mutations);
     SAME_ARRAY(innate_levels);
@@ -286,10 +286,10 @@ void play_a_while(player& p)
     p.branch = static_cast<branch_type>(4);
     p.religion = static_cast<god_type>(2);
     p.piety = 100;
-    p.piety_hysteresis = 5;
+    p.piety_bank = 5;
     p.gift_timeout = 30;
     p.penance[3] = 10;
-    p.worshipped[2] = 1;
+    p.times_worshipped[2] = 1;
     p.num_gifts[2] = 3;
     p.mutations[MUT_TOUGH_SKIN] = 2;
     p.innate_levels[MUT_TOUGH_SKIN] = 1;

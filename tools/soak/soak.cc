@@ -413,6 +413,17 @@ void check_blood_timers()
         check(mitm[i], "at level item " + std::to_string(i));
 }
 
+// The player's standing with the gods stays within its bytes' ranges.
+void check_religion()
+{
+    if (you.piety > 200 || you.piety_bank > 1 || you.gift_timeout > 200)
+        fail("piety " + std::to_string(you.piety) + ", bank " + std::to_string(you.piety_bank)
+             + ", gift timeout " + std::to_string(you.gift_timeout));
+    for (int god = 0; god < MAX_NUM_GODS; ++god)
+        if (you.penance[god] > 200)
+            fail("penance " + std::to_string(you.penance[god]) + " with god " + std::to_string(god));
+}
+
 // The names the player may be shown: a random artefact's name and look in
 // the pack and on the level, and a monster's given name, are finished texts
 // of the random-name database, never empty, a lookup's "BUG" text, a
@@ -572,6 +583,7 @@ int command_key()
     count_monster_summons();
     check_blood_timers();
     check_shown_names();
+    check_religion();
     count_jewellery_changes();
     count_deck_draws();
     if (record->commands_in_game == 0 && !record->restoring)
@@ -753,13 +765,16 @@ int run_stretch(const std::string& init_file)
         // Every third game is a Vampire, whose kit of blood ages in play,
         // and another third a Hunter, whose 'f' shoots arrows from a bow;
         // every sixth a Conjurer, whose 'z', 'Z', 'I' and 'M' cast, list and
-        // memorise spells.
+        // memorise spells; every twelfth a Berserker, who starts with a god
+        // and whose turns run the god's piety and pending monsters.
         if (record->game % 3 == 1)
             args.insert(args.end(), {"-species", "Vampire"});
         else if (record->game % 3 == 2)
             args.insert(args.end(), {"-job", "Hunter"});
         else if (record->game % 6 == 3)
             args.insert(args.end(), {"-job", "Conjurer"});
+        else if (record->game % 12 == 0)
+            args.insert(args.end(), {"-job", "Berserker"});
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
