@@ -234,9 +234,16 @@ TEST_F(NewGameWindowTest, PresetsOfTheInitFileChooseWithoutAnyScreen)
 TEST_F(NewGameWindowTest, AnImpossiblePresetPairEndsWithOne)
 {
     // The game ends before any screen: its window may come and go at once.
-    ASSERT_NO_FATAL_FAILURE(
-        start_program(init_args("name = Una\nspecies = Mummy\njob = Healer\n")));
-    EXPECT_EQ(exit_status(), 1);
+    // A start the X server refused (status 255, as start_game also allows)
+    // is tried again, three times at most.
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && (attempt == 0 || status == 255); ++attempt)
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            start_program(init_args("name = Una\nspecies = Mummy\njob = Healer\n")));
+        status = exit_status();
+    }
+    EXPECT_EQ(status, 1) << file_text(scratch + "/game.out");
     EXPECT_NE(err().find("Incompatible species and job specified in options file."),
               std::string::npos)
         << err();
