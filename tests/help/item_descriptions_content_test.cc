@@ -4,6 +4,7 @@
 // key, short lines, a finished sentence ending in one line end).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -18,6 +19,7 @@
 #include "foundation/string_utils.h"
 #include "help/database.h"
 #include "help/describe_item_text.h"
+#include "help/describe_print.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/itemname.h"
@@ -117,13 +119,15 @@ std::string database_key(const item_record& item)
 }
 
 // The item's verbose text holds a real entry: not the error text, and not
-// the bare name an unknown kind without an entry falls back to.
+// the bare name an unknown kind without an entry falls back to; with its
+// class paragraphs it fits a screen of 80 by 24 characters.
 void expect_written(const item_record& item, const std::string& what)
 {
     const std::string key = database_key(item);
     EXPECT_FALSE(lookup_long_description(key).empty()) << what << ": no entry for '" << key << "'";
     const std::string text = item_description_text(item, true);
     EXPECT_EQ(text.find("[ERROR"), std::string::npos) << what << ": " << text;
+    EXPECT_LE(count_description_lines(text, 79), 23) << what << ": " << text;
 }
 } // namespace
 
@@ -178,6 +182,9 @@ TEST_F(ShippedItemDescriptions, DISABLED_PrintKeys)
     for (const auto& [name, kind] : item_names_cache)
     {
         std::cout << "K " << name << "\n";
+        if (getenv("YOREL_PRINT_TEXTS"))
+            std::cout << item_description_text(made_item(kind.first, kind.second, true), true)
+                      << "\n";
         unknown.insert(database_key(made_item(kind.first, kind.second, false)));
     }
     for (const std::string& u : unknown)
