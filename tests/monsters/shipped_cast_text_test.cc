@@ -4,6 +4,7 @@
 // and no filled-in text keeps a placeholder or a fallback word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "files/ghost.h"
 #include "foundation/message_channel.h"
 #include "game/species_job.h"
+#include "help/database.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
@@ -185,4 +187,28 @@ TEST_F(ShippedCastText, EveryMonsterSpellIsSeenAndHeard)
     }
     EXPECT_GT(casts, 100);
     EXPECT_EQ("", missing.str());
+}
+
+TEST_F(ShippedCastText, EveryTalkingBlinkOtherCasterSaysSomething)
+{
+    std::string silent;
+    int casters = 0;
+    for (int type = 0; type < NUM_MONSTERS; ++type)
+    {
+        if (invalid_monster_class(type) || type == MONS_PROGRAM_BUG
+            || !mons_type_flag(type, MSF_TALKS))
+        {
+            continue;
+        }
+        const std::vector<int> spells = spells_of(type);
+        if (std::find(spells.begin(), spells.end(), SPELL_BLINK_OTHER) == spells.end())
+            continue;
+        ++casters;
+        const std::string key = monster_type_name(type, DESC_PLAIN) + " blink_other";
+        const std::string text = lookup_speech_string(key);
+        if (text.empty() || text.find("@The_monster@") == std::string::npos)
+            silent += key + "\n";
+    }
+    EXPECT_GT(casters, 0);
+    EXPECT_EQ("", silent);
 }
