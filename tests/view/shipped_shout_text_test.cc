@@ -101,3 +101,20 @@ TEST_F(ShippedShoutText, EveryShoutingKindIsSeenAndHeard)
     EXPECT_GT(shouts, 500);
     EXPECT_EQ("", wrong.str());
 }
+
+TEST_F(ShippedShoutText, AUniqueShoutsInItsOwnWords)
+{
+    // The kinds' own texts quote no one; these uniques speak.
+    for (const int type : {MONS_IJYB, MONS_BLORK_THE_ORC})
+    {
+        monsters& mon = put_filled(type, you.pos() + coord_def(0, -3));
+        mon.flags |= MF_IN_VIEW;
+        for (int i = 0; i < 4; ++i)
+        {
+            force_monster_shout(mon);
+            const std::string said = take_messages();
+            EXPECT_NE(std::string::npos, said.find('"')) << said;
+        }
+        remove(mon);
+    }
+}
