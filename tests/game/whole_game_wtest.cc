@@ -363,6 +363,29 @@ struct WholeGameTest : GameWindowFixture
         stop_game();
     }
 
+    // Quits the game with Ctrl-Q and "yes", and passes the death screen,
+    // which waits for keys before the game ends.
+    void quit_and_leave()
+    {
+        key("ctrl+q");
+        type("yes");
+        key("Return");
+        for (int i = 0; i < 6 && pid > 0; ++i)
+        {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+            {
+                pid = -1;
+                break;
+            }
+            key("Escape");
+        }
+        if (pid > 0)
+        {
+            EXPECT_EQ(exit_status(10000), 0) << err();
+        }
+    }
+
     // A game still running from an earlier step would take the keys meant
     // for the next one (its window has the same title).
     void stop_game()
@@ -818,24 +841,7 @@ TEST_F(WholeGameTest, ADeathEndsTheGameAndTheNextStartOffersANewOne)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_TRUE(game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }));
-    key("ctrl+q");
-    type("yes");
-    key("Return");
-    // The death screen waits for keys before the game ends.
-    for (int i = 0; i < 6 && pid > 0; ++i)
-    {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-        {
-            pid = -1;
-            break;
-        }
-        key("Escape");
-    }
-    if (pid > 0)
-    {
-        EXPECT_EQ(exit_status(10000), 0) << err();
-    }
+    ASSERT_NO_FATAL_FAILURE(quit_and_leave());
     const std::string scores = file_text(save_dir() + "scores");
     EXPECT_NE(scores.find("name=Wren"), std::string::npos) << scores;
     EXPECT_NE(scores.find("quit"), std::string::npos) << scores;
@@ -1201,23 +1207,7 @@ TEST_F(WholeGameTest, TheScoreLineOfAQuitGameReadsBack)
     EXPECT_EQ(1, kills_file[1]);
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
-    key("ctrl+q");
-    type("yes");
-    key("Return");
-    for (int i = 0; i < 6 && pid > 0; ++i)
-    {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-        {
-            pid = -1;
-            break;
-        }
-        key("Escape");
-    }
-    if (pid > 0)
-    {
-        EXPECT_EQ(exit_status(10000), 0) << err();
-    }
+    ASSERT_NO_FATAL_FAILURE(quit_and_leave());
     EXPECT_EQ(std::string::npos, err().find("kill records")) << err();
 
     std::ifstream scores(save_dir() + "scores");
