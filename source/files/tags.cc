@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "foundation/debug.h"
@@ -227,6 +229,23 @@ void marshall_bytes(FILE* file, const void* data, size_t count) { fwrite(data, 1
 size_t unmarshall_file_bytes(FILE* file, void* dest, size_t count)
 {
     return fread(dest, 1, count, file);
+}
+
+whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
+                                std::vector<unsigned char>& content)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return whole_file_read::missing;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > max_bytes)
+        return whole_file_read::failed;
+    content.assign(static_cast<size_t>(size), 0);
+    std::ifstream in(path, std::ios::binary);
+    const bool ok = in
+                    && in.read(reinterpret_cast<char*>(content.data()),
+                               static_cast<std::streamsize>(content.size()));
+    return ok ? whole_file_read::read : whole_file_read::failed;
 }
 
 int unmarshall_count(tag_reader& th, size_t min_element_bytes)

@@ -259,6 +259,18 @@ level_position unmarshall_tag_level_pos(tag_reader& th);
 void marshall_bytes(FILE* file, const void* data, size_t count);
 size_t unmarshall_file_bytes(FILE* file, void* dest, size_t count);
 
+// A side file read whole, so that a reader can check every count against
+// the bytes it really holds: missing when there is no such file, failed
+// when it holds more than `max_bytes` or cannot be read.
+enum class whole_file_read
+{
+    missing,
+    read,
+    failed
+};
+whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
+                                std::vector<unsigned char>& content);
+
 // Reads a count and refuses (marks the reader damaged, returns 0) a negative
 // one or one larger than the bytes left at min_element_bytes an element.
 int unmarshall_count(tag_reader& th, size_t min_element_bytes);

@@ -7,8 +7,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "config/macro.h"
 #include "config/options.h"
@@ -352,24 +350,17 @@ bool save_message_history_file(const std::string& path)
 
 bool load_message_history_file(const std::string& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
-        return true;
-
     // The largest file that can hold a valid history.
     const uintmax_t max_size = 4 + NUM_STORED_MESSAGES * (4 + MAX_STORED_TEXT + 13);
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    bool ok = !ec && size <= max_size;
+    std::vector<unsigned char> content;
+    const whole_file_read got = read_whole_file(path, max_size, content);
+    if (got == whole_file_read::missing)
+        return true;
+    bool ok = got == whole_file_read::read;
     if (ok)
     {
-        std::vector<unsigned char> content(static_cast<size_t>(size));
-        std::ifstream in(path, std::ios::binary);
-        ok = in && in.read(reinterpret_cast<char*>(content.data()), content.size());
-        if (ok)
-        {
-            tag_reader th(&content);
-            ok = load_message_history(th);
-        }
+        tag_reader th(&content);
+        ok = load_message_history(th);
     }
     if (!ok)
     {

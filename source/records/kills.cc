@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 #include "config/options.h"
 #include "files/tags.h"
@@ -526,24 +524,16 @@ static constexpr uintmax_t MAX_KILLS_FILE_BYTES = 16 * 1024 * 1024;
 
 bool load_kill_records_file(const std::string& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    std::vector<unsigned char> content;
+    const whole_file_read got = read_whole_file(path, MAX_KILLS_FILE_BYTES, content);
+    if (got == whole_file_read::missing)
         return true;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    bool ok = !ec && size <= MAX_KILLS_FILE_BYTES;
+    bool ok = got == whole_file_read::read;
     if (ok)
     {
-        std::vector<unsigned char> content(static_cast<size_t>(size));
-        std::ifstream in(path, std::ios::binary);
-        ok = in
-             && in.read(reinterpret_cast<char*>(content.data()),
-                        static_cast<std::streamsize>(content.size()));
-        if (ok)
-        {
-            tag_reader th(&content);
-            load_kill_records(th);
-            ok = !th.damaged();
-        }
+        tag_reader th(&content);
+        load_kill_records(th);
+        ok = !th.damaged();
     }
     if (!ok)
     {

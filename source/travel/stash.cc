@@ -4,8 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 
 #include "config/option_parsers.h"
 #include "config/options.h"
@@ -508,25 +506,16 @@ void read_stash_tracker(tag_reader& th)
 
 bool load_stash_tracker_file(const std::string& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    std::vector<unsigned char> content;
+    const whole_file_read got = read_whole_file(path, MAX_STASH_FILE_BYTES, content);
+    if (got == whole_file_read::missing)
         return true;
-
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    bool ok = !ec && size <= MAX_STASH_FILE_BYTES;
+    bool ok = got == whole_file_read::read;
     if (ok)
     {
-        // The file is read whole, so that every count is checked against
-        // the bytes it really holds.
-        std::vector<unsigned char> content(static_cast<size_t>(size));
-        std::ifstream in(path, std::ios::binary);
-        ok = in && in.read(reinterpret_cast<char*>(content.data()), content.size());
-        if (ok)
-        {
-            tag_reader th(&content);
-            read_stash_tracker(th);
-            ok = !th.damaged();
-        }
+        tag_reader th(&content);
+        read_stash_tracker(th);
+        ok = !th.damaged();
     }
     if (!ok)
     {
