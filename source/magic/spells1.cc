@@ -1,7 +1,6 @@
 #include "magic/spells1.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <vector>
 
@@ -58,7 +57,7 @@ bool cast_selective_amnesia(bool force)
             key = list_spells(false, false, -1);
             redraw_screen();
         }
-        if (isalpha(key))
+        if ((key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'))
             break;
         mesclr();
     }
