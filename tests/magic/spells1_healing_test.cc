@@ -2,7 +2,7 @@
 // `not_self`, the prompt's Escape, an empty cell; hostile, neutral,
 // sleeping and plant monsters healed or pacified for a worshipper of
 // Vediredi and for others, with the god's words and piety; a healing beam
-// from the player.
+// from the player; a holy creature made good neutral.
 #include "magic/spells1-healing.h"
 
 #include <string>
@@ -231,5 +231,25 @@ TEST_F(HealingTest, PietyAtItsCeilingStillLetsTheGodSpeak)
     ASSERT_EQ(ATT_NEUTRAL, orc.attitude);
     EXPECT_TRUE(has(take(), "god:Vediredi supports your offer of peace.\n"));
     EXPECT_EQ(200, you.piety);
+}
+
+TEST_F(HealingTest, AHolyCreatureTurnsGoodNeutralForNoPiety)
+{
+    you.religion = GOD_VEDIREDI;
+    you.skills[SK_INVOCATIONS] = 27;
+    you.piety = 60;
+    monsters& angel = put_filled(MONS_ANGEL, NEXT_DOOR);
+    ASSERT_EQ(MH_HOLY, monster_holiness(angel));
+    for (uint32_t seed = 1; seed <= 30 && angel.attitude == ATT_HOSTILE; ++seed)
+    {
+        seed_random(seed);
+        angel.max_hp = angel.hp = 1;
+        cast_healing(25, false, angel.pos(), true, TARG_ANY);
+    }
+    ASSERT_EQ(ATT_GOOD_NEUTRAL, angel.attitude);
+    const std::string said = take();
+    EXPECT_TRUE(has(said, "god:Vediredi supports your offer of peace.\n")) << said;
+    EXPECT_FALSE(has(said, "turns neutral")) << said;
+    EXPECT_EQ(60, you.piety);
 }
 } // namespace
