@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/beam.h"
 #include "config/macro.h"
 #include "effect_fixture.h"
 #include "foundation/stuff.h"
@@ -252,4 +253,32 @@ TEST_F(HealingTest, AHolyCreatureTurnsGoodNeutralForNoPiety)
     EXPECT_FALSE(has(said, "turns neutral")) << said;
     EXPECT_EQ(60, you.piety);
 }
+TEST_F(HealingTest, APlayersHealingBeamHealsThroughTheSpell)
+{
+    you.religion = GOD_NO_GOD;
+    monsters& orc = put_filled(MONS_ORC, NEXT_DOOR);
+    orc.max_hp = 100;
+    orc.hp = 10;
+    beam b;
+    b.flavour = b.base_flavour = BEAM_HEALING;
+    b.killer = KILL_PLAYER_MISSILE;
+    b.source = you.pos();
+    b.target = orc.pos();
+    b.damage = dice_def(1, 1); // amount 1 + 5: the heal is 2d6 + 4
+    b.try_enchant_monster(orc);
+    EXPECT_GE(orc.hp, 10 + 6);
+    EXPECT_LE(orc.hp, 10 + 16);
+    EXPECT_TRUE(b.effect_noticed);
+    EXPECT_TRUE(b.message_shown);
+    EXPECT_TRUE(has(take(), "plain:You heal the orc.\n"));
+
+    // Unhurt, the beam does nothing noticeable.
+    beam again = b;
+    again.effect_noticed = false;
+    orc.hp = orc.max_hp;
+    again.try_enchant_monster(orc);
+    EXPECT_FALSE(again.effect_noticed);
+    EXPECT_EQ("plain:Nothing appears to happen.\n", take());
+}
+
 } // namespace
