@@ -14,6 +14,7 @@
 #include "foundation/version.h"
 #include "game/interrupts.h"
 #include "levelgen/mon_place.h"
+#include "magic/spells1-healing.h"
 #include "magic/spells1.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-behv.h"
@@ -34,6 +35,7 @@
 #include "view/los.h"
 #include "view/map_knowledge.h"
 #include "view/monsters_in_view.h"
+#include "view/targeting.h"
 #include "view/view.h"
 #include "world/env.h"
 
@@ -261,7 +263,7 @@ static enchant_result heal_monster(beam& bolt, monsters& mon)
     const int power = roll_dice(bolt.damage.num, bolt.damage.size) + 5;
     if (bolt.is_players())
     {
-        if (cast_healing(power, mon.pos()) > 0)
+        if (cast_healing(power, false, mon.pos(), false, TARG_ANY) > 0)
             bolt.effect_noticed = true;
         bolt.message_shown = true;
         return ER_AFFECTED;

@@ -380,7 +380,7 @@ void tick_deaths_door()
 {
     if (you.duration[DUR_DEATHS_DOOR] <= 0)
         return;
-    if (you.hp > deaths_door_hp_cap())
+    if (you.hp > deaths_door_hp())
     {
         mpr("Your life is in your own hands once again.", MSGCH_DURATION);
         you.duration[DUR_PARALYSIS] += random2(5) + 5;

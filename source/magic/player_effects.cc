@@ -9,7 +9,10 @@
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/player_move.h"
+#include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/skills2.h"
+#include "religion/religion.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -29,24 +32,31 @@ void end_regeneration(bool divine)
     you.attribute[ATTR_DIVINE_REGENERATION] = 0;
 }
 
-int deaths_door_hp_cap()
+int deaths_door_hp()
 {
-    // Interim: see the header.
-    return 1;
+    int hp = you.skills[SK_NECROMANCY] / 2;
+    if (you.religion == GOD_DOVEZIZEZAVIR && !player_has_penance())
+        hp += you.piety / 15;
+    return hp;
 }
 
 void end_divine_vigour()
 {
-    // Interim: see the header.
-    note_interim_call("end_divine_vigour()");
+    mpr("Your divine vigour fades away.", MSGCH_DURATION);
+    you.duration[DUR_DIVINE_VIGOUR] = 0;
     you.attribute[ATTR_VIGOUR_BONUS] = 0;
     recompute_max_hp();
+    recompute_max_mp();
 }
 
 void end_divine_stamina()
 {
-    // Interim: see the header.
-    note_interim_call("end_divine_stamina()");
+    mpr("Your divine stamina fades away.", MSGCH_DURATION);
+    // Exactly the bonus that was given comes off, whatever the skill is now.
+    const int bonus = you.attribute[ATTR_STAMINA_BONUS];
+    for (int stat = STAT_STR; stat <= STAT_DEX; ++stat)
+        player_modify_stat(stat, -bonus, true, "Zin's divine stamina running out");
+    you.duration[DUR_DIVINE_STAMINA] = 0;
     you.attribute[ATTR_STAMINA_BONUS] = 0;
 }
 

@@ -10,12 +10,14 @@ void sense_creatures(int range, bool quiet);
 // Regeneration ends; divine when a god granted it.
 // Interim: the god's regeneration bonus is still to come; the attribute is cleared.
 void end_regeneration(bool divine);
-// The most hit points a player at death's door may have.
-// Interim: the god's and the spell's cap are still to come; the cap is 1.
-int deaths_door_hp_cap();
-// The divine boons to hit points and magic points end.
-// Interim: the boons' bonus is cleared and the maxima recomputed.
+// The hit points that Death's Door leaves, and the most the player may have
+// while at the door: half the Necromancy skill, and a fifteenth of the piety
+// for a worshipper of Dovezizezavir not under penance.
+int deaths_door_hp();
+// Vediredi's divine vigour ends: its bonus to the maxima of hit points and
+// magic points comes off, and the current points come down with them.
 void end_divine_vigour();
+// Zin's divine stamina ends: each stat loses the bonus it was given.
 void end_divine_stamina();
 // The periodic effects of the last `time_delta` units of game time
 // (mutations, contamination, wielded artefacts, ...).

@@ -4,14 +4,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "config/macro.h"
+#include "foundation/debug.h"
 #include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "magic/spl-cast.h"
+#include "magic/spl-util.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_move.h"
+#include "player/player_stats.h"
+#include "player/skills2.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -25,8 +34,132 @@ void end_icy_shield()
     you.redraw_armour_class = true;
 }
 
+// ---------------------------------------------------------------------------
+// Forgetting a spell, curses and drained stats.
+
+bool cast_selective_amnesia(bool force)
+{
+    if (you.spell_count == 0)
+    {
+        mpr("You don't know any spells.");
+        return false;
+    }
+
+    int key = 0;
+    for (;;)
+    {
+        mpr("Forget which spell ([?*] list [ESC] exit)? ", MSGCH_PROMPT);
+        key = prompt_getch();
+        if (key == ESCAPE)
+            return false;
+        if (key == '?' || key == '*')
+        {
+            key = list_spells(false, false, -1);
+            redraw_screen();
+        }
+        if ((key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'))
+            break;
+        mesclr();
+    }
+
+    const int spell = spell_for_letter(key);
+    if (spell == SPELL_NO_SPELL)
+    {
+        mpr("You don't know that spell.");
+        return false;
+    }
+
+    if (!force)
+    {
+        // Both draws are made, the skill's first.
+        const int skill = random2(you.skills[SK_SPELLCASTING]);
+        const int level = random2(spell_level_of(spell));
+        if (skill < level)
+        {
+            mpr("Oops! This spell sure is a blunt instrument.");
+            forget_level_map(20 + random2(50), false);
+            return true;
+        }
+    }
+
+    const int refund = spell_mp_cost(spell);
+    forget_spell_slot(spell_letter_to_slot(key));
+    if (refund > 0)
+    {
+        player_inc_mp(refund);
+        mpr("The spell releases its latent energy back to you as it unravels.");
+    }
+    return true;
+}
+
+bool cast_remove_curse(bool quiet)
+{
+    bool uncursed = false;
+    // In the hand only a weapon counts: a cursed staff stays cursed.
+    item_record* wielded = you.slot_item(EQ_WEAPON);
+    if (wielded && wielded->base_type == OBJ_WEAPONS && item_cursed(*wielded))
+    {
+        do_uncurse_item(*wielded);
+        uncursed = true;
+    }
+    for (int slot = EQ_CLOAK; slot <= EQ_AMULET; ++slot)
+    {
+        item_record* item = you.slot_item(static_cast<equipment_type>(slot));
+        if (item && item_cursed(*item) && equipment_slot_usable(slot, false))
+        {
+            do_uncurse_item(*item);
+            uncursed = true;
+        }
+    }
+    if (!quiet)
+    {
+        if (uncursed)
+            mpr("You feel as if something is helping you.");
+        else
+            stock_message(STOCK_NOTHING_HAPPENS);
+    }
+    return uncursed;
+}
+
+bool cast_detect_curse(bool quiet)
+{
+    bool revealed = false;
+    for (item_record& item : you.inv)
+    {
+        if (!is_valid_item(item)
+            || (item.base_type != OBJ_WEAPONS && item.base_type != OBJ_ARMOUR
+                && item.base_type != OBJ_JEWELLERY))
+        {
+            continue;
+        }
+        if (!has_ident_flags(item, ISFLAG_CURSE_KNOWN))
+            revealed = true;
+        set_item_ident_flags(item, ISFLAG_CURSE_KNOWN);
+    }
+    if (!quiet)
+    {
+        if (revealed)
+            mpr("You sense the presence of curses on your possessions.");
+        else
+            stock_message(STOCK_NOTHING_HAPPENS);
+    }
+    return revealed;
+}
+
 bool restore_stats_effect(int stat, int amount, bool suppress_message, int channel)
 {
+    if (stat == 4)
+    {
+        // Each of the three says its own message on the plain channel.
+        bool changed = false;
+        for (int one = STAT_STR; one <= STAT_DEX; ++one)
+            changed |= restore_stats_effect(one, amount, suppress_message, MSGCH_PLAIN);
+        return changed;
+    }
+    if (stat == -1 || stat == STAT_ANY)
+        stat = random2(3);
+    ASSERT(stat >= STAT_STR && stat <= STAT_DEX);
+
     struct stat_fields
     {
         int8_t& value;
@@ -36,22 +169,20 @@ bool restore_stats_effect(int stat, int amount, bool suppress_message, int chann
     } stats[] = {{you.stat_str, you.stat_str_max, you.redraw_str, "strength"},
                  {you.stat_int, you.stat_int_max, you.redraw_int, "intelligence"},
                  {you.stat_dex, you.stat_dex_max, you.redraw_dex, "dexterity"}};
-    bool changed = false;
-    for (int i = 0; i < 3; ++i)
-    {
-        if (stat != 4 && stat != i)
-            continue;
-        stat_fields& s = stats[i];
-        if (s.value >= s.maximum)
-            continue;
-        const int raised = amount <= 0 ? s.maximum : std::min<int>(s.maximum, s.value + amount);
-        s.value = static_cast<int8_t>(raised);
-        s.redraw = true;
-        changed = true;
-        if (!suppress_message)
-            mprf_channel(channel, "You feel your %s returning.", s.word);
-    }
-    return changed;
+    stat_fields& s = stats[stat];
+    if (s.value >= s.maximum)
+        return false;
+
+    if (!suppress_message)
+        mprf_channel(channel, "You feel your %s returning.", s.word);
+    int rise = s.maximum - s.value;
+    if (amount > 0 && amount < rise)
+        rise = amount;
+    s.value = static_cast<int8_t>(s.value + rise);
+    s.redraw = true;
+    if (stat == STAT_STR)
+        update_burden_state();
+    return true;
 }
 
 void end_sanctuary(bool)
@@ -68,17 +199,6 @@ void shrink_sanctuary()
     // Interim: see the header.
     if (env.sanctuary_time > 0 && --env.sanctuary_time == 0)
         end_sanctuary(false);
-}
-
-int cast_healing(int power, const coord_def& where)
-{
-    // Interim: see the header.
-    monsters* mon = monster_at(where);
-    if (!mon || !mon->alive() || power <= 0)
-        return 0;
-    const int before = mon->hp;
-    mon->heal(power, false);
-    return mon->hp - before;
 }
 
 bool corona_monster(const coord_def& where, int)

@@ -38,10 +38,24 @@ struct item_record;
 // "removing the ..." and so on by the item's class.
 bool reduce_stat(int stat, int amount, const item_record& cause, bool removed, bool force);
 // Raises a lowered stat (0 strength, 1 intelligence, 2 dexterity, 4 all
-// three) towards its maximum by the amount, 0 meaning fully: "You feel your
-// strength returning." on the channel unless suppressed. True when a stat
-// changed.
+// three, -1 or STAT_ANY one drawn at random) towards its maximum by the
+// amount, 0 meaning fully: "You feel your strength returning." on the
+// channel unless suppressed (all three speak on the plain channel). True
+// when a stat rose.
 bool restore_stats_effect(int stat, int amount, bool suppress_message, int channel);
+
+// Selective Amnesia: the player picks a memorised spell to forget and gets
+// its cost back in magic points. Without `force` (the god power) the spell
+// may go wrong and forget part of the level map instead. True when the
+// cast counts; false when nothing happened (no spells, Escape, no such
+// letter).
+bool cast_selective_amnesia(bool force);
+// Uncurses the wielded weapon and the worn items of the usable slots; the
+// scroll reads it quietly. True when anything was uncursed.
+bool cast_remove_curse(bool quiet);
+// Makes the curse status of every carried weapon, armour and jewellery
+// known; the scroll reads it quietly. True when a curse status was new.
+bool cast_detect_curse(bool quiet);
 
 struct monsters;
 // The stat loss that a monster causes, named after the monster (with its
@@ -69,11 +83,6 @@ void end_sanctuary(bool bComplete);
 // the sanctuary ends at 0.
 void shrink_sanctuary();
 
-// Heals the creature at the cell by the power; the amount healed.
-// Interim: the healing spell's messages, the player's own cell and the
-// gods' reactions are still to come; a monster at the cell regains up to
-// `power` hit points.
-int cast_healing(int power, const coord_def& where);
 // Outlines the monster at the cell in light; true when it did.
 // Interim: the strength and duration by power are still to come; a visible
 // monster at the cell gets the backlit enchantment.

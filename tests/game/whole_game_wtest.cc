@@ -43,6 +43,7 @@
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_stats.h"
 #include "records/score_entry.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
@@ -1970,4 +1971,145 @@ TEST_F(WholeGameTest, ABerserkerStartsWithVezu)
     EXPECT_LE(piety, 200);
     EXPECT_EQ(penance, 0);
     EXPECT_GE(turns, 1);
+}
+
+// The divine favours run out in the world turn: a character saved with
+// Vediredi's vigour and Zin's stamina about to end, and at Death's Door
+// with more hit points than the door leaves, is played a few turns. The
+// vigour's bonus leaves the maxima, the stamina's leaves each stat, and the
+// door lets go; the message history tells of all three, and the saved
+// stats are those from before the stamina.
+TEST_F(WholeGameTest, DivineFavoursAndDeathsDoorEndInTheWorldTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    int str = 0, dex = 0;
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    const std::string path = save_path_for(name, "", "sav");
+    const auto load = [&]
+    {
+        FILE* file = fopen(path.c_str(), "rb");
+        if (!file)
+            return false;
+        unsigned char major = 0, minor = 0;
+        const bool read = check_save_version(file, major, minor, nullptr)
+                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
+        fclose(file);
+        return read;
+    };
+    {
+        ASSERT_TRUE(load());
+        str = you.stat_str;
+        dex = you.stat_dex;
+        // Vigour of 3 tenths more, ending on the next turn.
+        you.attribute[ATTR_VIGOUR_BONUS] = 3;
+        you.duration[DUR_DIVINE_VIGOUR] = 2;
+        recompute_max_hp();
+        you.hp = you.hp_max;
+        // Stamina of 2 to each stat.
+        you.attribute[ATTR_STAMINA_BONUS] = 2;
+        you.duration[DUR_DIVINE_STAMINA] = 2;
+        you.stat_str += 2;
+        you.stat_str_max += 2;
+        you.stat_int += 2;
+        you.stat_int_max += 2;
+        you.stat_dex += 2;
+        you.stat_dex_max += 2;
+        // Necromancy 0: the door leaves no hit points, so full health is past it.
+        you.duration[DUR_DEATHS_DOOR] = 10;
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        reset_new_player();
+    }
+    options.save_dir = kept_dir;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    for (int turn = 0; turn < 4; ++turn)
+    {
+        key("s"); // a turn spent searching
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string log = messages();
+    EXPECT_NE(log.find("Your divine vigour fades away."), std::string::npos) << log;
+    EXPECT_NE(log.find("Your divine stamina fades away."), std::string::npos) << log;
+    EXPECT_NE(log.find("Your life is in your own hands once again."), std::string::npos) << log;
+    options.save_dir = save_dir();
+    const bool read = load();
+    options.save_dir = kept_dir;
+    const int str_now = you.stat_str, dex_now = you.stat_dex;
+    const int vigour = you.attribute[ATTR_VIGOUR_BONUS], door = you.duration[DUR_DEATHS_DOOR];
+    reset_new_player();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(vigour, 0);
+    EXPECT_EQ(door, 0);
+    EXPECT_EQ(str_now, str);
+    EXPECT_EQ(dex_now, dex);
+}
+
+// A royal jelly eaten with 'e' restores the stats a saved character had
+// lost, each with its message.
+TEST_F(WholeGameTest, ARoyalJellyRestoresLostStats)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    int str_max = 0, slot = 0;
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    const std::string path = save_path_for(name, "", "sav");
+    const auto load = [&]
+    {
+        FILE* file = fopen(path.c_str(), "rb");
+        if (!file)
+            return false;
+        unsigned char major = 0, minor = 0;
+        const bool read = check_save_version(file, major, minor, nullptr)
+                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
+        fclose(file);
+        return read;
+    };
+    {
+        ASSERT_TRUE(load());
+        while (slot < ENDOFPACK && is_valid_item(you.inv[slot]))
+            ++slot;
+        ASSERT_LT(slot, ENDOFPACK);
+        item_record& jelly = you.inv[slot];
+        jelly = item_record();
+        jelly.base_type = OBJ_FOOD;
+        jelly.sub_type = FOOD_ROYAL_JELLY;
+        jelly.quantity = 1;
+        jelly.pos = coord_def(-1, -1);
+        jelly.link = static_cast<int16_t>(slot);
+        str_max = you.stat_str_max;
+        you.stat_str = static_cast<int8_t>(str_max - 3);
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        reset_new_player();
+    }
+    options.save_dir = kept_dir;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("e");
+    key(std::string(1, index_to_letter(slot)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    for (int turn = 0; turn < 3; ++turn)
+    {
+        key("s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string log = messages();
+    EXPECT_NE(log.find("That royal jelly was delicious!"), std::string::npos) << log;
+    EXPECT_NE(log.find("You feel your strength returning."), std::string::npos) << log;
+    options.save_dir = save_dir();
+    const bool read = load();
+    options.save_dir = kept_dir;
+    const int str_now = you.stat_str;
+    reset_new_player();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(str_now, str_max);
 }

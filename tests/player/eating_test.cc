@@ -352,9 +352,10 @@ TEST_F(EatingTest, RoyalJellyRestoresEveryStat)
     food_taste_message(FOOD_ROYAL_JELLY);
     EXPECT_EQ(you.stat_str, 14);
     EXPECT_EQ(you.stat_dex, 14);
+    // Restoring all three stats speaks on the plain channel.
     EXPECT_EQ(messages(), "plain:That royal jelly was delicious!\n"
-                          "recovery:You feel your strength returning.\n"
-                          "recovery:You feel your dexterity returning.\n");
+                          "plain:You feel your strength returning.\n"
+                          "plain:You feel your dexterity returning.\n");
     EXPECT_EQ(non_chunk_food_nutrition(FOOD_ROYAL_JELLY), 5000);
 }
 
