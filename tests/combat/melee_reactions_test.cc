@@ -210,6 +210,10 @@ TEST_F(MeleeReactionsTest, AChaosWeaponMakesTheShippedNoises)
         "You hear a distant humming.",
         "You hear a faint, metallic laugh.",
         "You hear a bell ringing somewhere.",
+        "You hear something giggle.",
+        "You hear a sound like tearing cloth.",
+        "You hear a strange chiming.",
+        "You hear a high, thin whine.",
     };
 
     monsters& goblin = put_fighter(MONS_GOBLIN, coord_def(41, 35));
@@ -221,6 +225,11 @@ TEST_F(MeleeReactionsTest, AChaosWeaponMakesTheShippedNoises)
         name + " hums a low, tuneless hum.",
         name + " whispers, \"Again.\"",
         name + " rings like a struck bell.",
+        name + " giggles.",
+        name + " makes a noise like tearing cloth.",
+        name + " hisses like a cat.",
+        name + " mutters something rude.",
+        name + " chimes a cheerful little tune.",
     };
     std::set<std::string> noises;
     for (int i = 0; i < 6000 && noises.size() < 2; ++i)

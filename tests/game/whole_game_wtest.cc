@@ -2113,3 +2113,75 @@ TEST_F(WholeGameTest, ARoyalJellyRestoresLostStats)
     ASSERT_TRUE(read);
     EXPECT_EQ(str_now, str_max);
 }
+
+// The text of one shipped description entry as its source has it, one
+// string a line (empty when the source has no such key).
+static std::vector<std::string> shipped_description_lines(const std::string& source,
+                                                          const std::string& key)
+{
+    std::ifstream in(std::string(YOREL_DATA_DIR) + "/descript/" + source);
+    std::vector<std::string> lines;
+    std::string line;
+    bool want_key = false, in_entry = false;
+    while (std::getline(in, line))
+    {
+        if (line.rfind("%%%%", 0) == 0)
+        {
+            if (in_entry)
+                break;
+            want_key = true;
+            continue;
+        }
+        if (!line.empty() && line[0] == '#')
+            continue;
+        if (want_key && !line.empty())
+        {
+            want_key = false;
+            in_entry = line == key;
+            continue;
+        }
+        if (in_entry && !line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// The bands of pixel rows that hold text in a picture, top to bottom.
+static std::vector<std::pair<int, int>> text_bands(const picture& pic)
+{
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < pic.h; ++y)
+    {
+        bool any = false;
+        for (int x = 0; x < pic.w && !any; ++x)
+            any = (pic.at(x, y) & 0xffffff) != 0;
+        if (any && (bands.empty() || bands.back().second != y - 1))
+            bands.push_back({y, y});
+        else if (any)
+            bands.back().second = y;
+    }
+    return bands;
+}
+
+// A new player reads the description of the Fighter's first skill from the
+// skill screen: under the heading stand as many lines of text as the
+// shipped entry has, in the band just after the heading's gap.
+TEST_F(WholeGameTest, TheSkillDescriptionShowsTheShippedText)
+{
+    const std::vector<std::string> entry = shipped_description_lines("skills.txt", "Fighting");
+    ASSERT_GE(entry.size(), 2u) << "no shipped description of Fighting";
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("m");
+    key("question");
+    key("a"); // Fighting
+    const picture description = screenshot();
+    key("space");
+    key("Escape");
+    ASSERT_GT(description.w, 0) << "no screenshot of the window";
+    const std::vector<std::pair<int, int>> bands = text_bands(description);
+    ASSERT_FALSE(bands.empty());
+    // The heading, then one band per line of the entry, each about as tall
+    // as the heading.
+    EXPECT_EQ(bands.size(), 1 + entry.size()) << "lines on the screen: " << bands.size();
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
