@@ -1979,7 +1979,7 @@ TEST_F(WholeGameTest, TheDumpCommandAndTheMorgueFileHoldTheSections)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
     const std::string morgue = run_dir + "/morgue/";
-    type("#");
+    key("numbersign");
     ASSERT_TRUE(game_window::wait_for([&] { return file_exists(morgue + name + ".txt"); }, 10000))
         << err();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -2003,7 +2003,7 @@ TEST_F(WholeGameTest, TheDumpCommandAndTheMorgueFileHoldTheSections)
             dead = file_text(morgue + f);
     ASSERT_FALSE(dead.empty()) << "no morgue file";
     // header, misc (its visits), inventory, skills, spells: in that order.
-    const size_t header = dead.find(" character file.\n\n");
+    const size_t header = dead.find(" Dungeon Yorel Emberfold version 0.5.1");
     const size_t visits = dead.find("You visited 1 branch of the dungeon, and saw ");
     const size_t inventory = dead.find("Inventory:\n\nHand weapons\n");
     const size_t armour = dead.find("\nArmour\n");
