@@ -216,3 +216,24 @@ TEST_F(DumpWriterTest, TheMapFileHoldsTheKnownBoxOrNothing)
     EXPECT_EQ(map.substr(0, 4), map.substr(4, 4));
     EXPECT_EQ('\n', map[3]);
 }
+
+TEST(DumpSectionTable, EveryKeyHasItsSectionAndOthersGoToLua)
+{
+    const char* const keys[] = {"header",    "stats",      "location",       "religion",
+                                "burden",    "hunger",     "transform",      "visits",
+                                "gold",      "misc",       "turns_by_place", "notes",
+                                "inventory", "skills",     "spells",         "mutations",
+                                "messages",  "screenshot", "kills_by_place", "kills",
+                                "overview",  "hiscore",    "monlist",        "",
+                                "-"};
+    int rows = 0;
+    while (dump_section_table[rows].key)
+        ++rows;
+    EXPECT_EQ(25, rows);
+    for (const char* key : keys)
+        EXPECT_NE(dump_section_for(key), &dump_lua_section) << key;
+    for (const char* key : {"Header", "kill", "header ", "--", "misc,"})
+        EXPECT_EQ(dump_section_for(key), &dump_lua_section) << key;
+    EXPECT_EQ(dump_section_for("-"), &dump_dash_line);
+    EXPECT_EQ(dump_section_for(""), &dump_blank_line);
+}
