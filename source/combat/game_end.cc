@@ -91,7 +91,7 @@ static void identify_pack()
     identify_pack();
 
     const std::string base = morgue_base_name(name, entry.end_time);
-    if (!write_character_dump(base, true, nullptr))
+    if (!write_character_dump(base, false, true, &entry))
     {
         mpr("Char dump unsuccessful! Sorry about that.");
         if (!yorel_state.seen_hups)

@@ -350,7 +350,7 @@ static void character_dump()
     std::string name = you.your_name;
     if (name.size() > DUMP_NAME_LENGTH)
         name.resize(DUMP_NAME_LENGTH);
-    if (write_character_dump(name, false, nullptr))
+    if (write_character_dump(name, false, false, nullptr))
         mpr("Char dumped successfully.");
     else
         mpr("Char dump unsuccessful! Sorry about that.");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "config/option_parsers.h"
 #include "config/options.h"
@@ -285,6 +286,15 @@ void stash_search()
 {
     // Interim: see the header.
     note_interim_call("stash_search()");
+}
+
+void StashRegistry::dump(const std::string& path, bool identify) const
+{
+    // Interim: see the header.
+    (void)identify;
+    FILE* file = fopen(path.c_str(), "w");
+    if (file)
+        fclose(file);
 }
 
 // ---------------------------------------------------------------------------

@@ -180,6 +180,12 @@ public:
     // dropped under it); true when anything was aged.
     bool update_corpses_only();
 
+    // Writes the list of every level's shops and piles beside the character
+    // dump (`identify`: every item named as fully identified). A file that
+    // cannot be opened is skipped silently.
+    // Interim: the list itself is still to come; the file is made empty.
+    void dump(const std::string& path, bool identify) const;
+
 private:
     // Drops the current level's list when it holds nothing.
     void drop_current_if_empty();

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -138,14 +139,25 @@ TEST_F(FinishGame, DeletesExactlyTheCharactersSaveSetAndSaysGoodbye)
     for (const std::string& path : keep)
         EXPECT_TRUE(fs::exists(path)) << path;
 
-    // One morgue file named by the name and the time of death.
+    // The dump, stash list and map picture, named by the name and the time
+    // of death; the dump holds the fully identified pack in the past tense.
     std::vector<std::string> dumps;
     for (const auto& e : fs::directory_iterator(morgue))
         dumps.push_back(e.path().filename().string());
-    ASSERT_EQ(1u, dumps.size());
+    std::sort(dumps.begin(), dumps.end());
+    ASSERT_EQ(3u, dumps.size());
     const std::string expected = morgue_base_name("Vex", before) + ".txt";
-    EXPECT_EQ(0u, dumps[0].find("morgue-Vex-")) << dumps[0];
-    EXPECT_EQ(expected.size(), dumps[0].size()) << dumps[0];
+    const char* const extensions[] = {".lst", ".map", ".txt"};
+    for (size_t i = 0; i < dumps.size(); ++i)
+    {
+        EXPECT_EQ(0u, dumps[i].find("morgue-Vex-")) << dumps[i];
+        EXPECT_EQ(expected.size(), dumps[i].size()) << dumps[i];
+        EXPECT_EQ(extensions[i], dumps[i].substr(dumps[i].size() - 4));
+    }
+    const std::string text = file_text(morgue + dumps[2]);
+    EXPECT_NE(std::string::npos, text.find("Inventory:\n\nPotions\n ")) << text;
+    EXPECT_NE(std::string::npos, text.find("potion of healing\n")) << text;
+    EXPECT_NE(std::string::npos, text.find(" You had ")) << text;
 
     const std::string screen = file_text(dir.path + "screen.txt");
     EXPECT_NE(std::string::npos, screen.find("Goodbye, Vex.")) << screen;
@@ -209,7 +221,7 @@ TEST_F(FinishGame, AHostileNameStaysInsideTheDirectories)
         EXPECT_EQ(0u, e.path().filename().string().find("morgue-_Vex_")) << e.path();
         ++dumps;
     }
-    EXPECT_EQ(1, dumps);
+    EXPECT_EQ(3, dumps); // the dump, its stash list and its map picture
     // Nothing was written beside the two directories.
     int outside = 0;
     for (const auto& e : fs::directory_iterator(dir.path))

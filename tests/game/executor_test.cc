@@ -6,6 +6,7 @@
 #include "game/player_rules.h"
 #include "game/stairs.h"
 #include "game_over_catch.h"
+#include "temp_files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "combat/ouch.h"
 #include "config/console_input.h"
 #include "config/macro.h"
+#include "files/files.h"
 #include "foundation/interim_log.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
@@ -168,7 +170,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_FIX_WAYPOINT, "assign_waypoint(-1,-1)"},
         {CMD_INSCRIBE_ITEM, "inscribe_item()"},
         {CMD_MAKE_NOTE, "make_user_note()"},
-        {CMD_CHARACTER_DUMP, "write_character_dump(,0,null)"},
     };
     for (const auto& c : cases)
     {
@@ -804,10 +805,20 @@ TEST_F(ExecutorTest, LookingAroundPromptsOnThePromptChannel)
 
 TEST_F(ExecutorTest, TheCharacterDumpIsWrittenUnderTheNameAndReportsFailure)
 {
+    temp_directory morgue("yorel-dump");
+    const std::string saved_dir = options.morgue_dir;
+    options.morgue_dir = morgue.path;
     snprintf(you.your_name, sizeof(you.your_name), "%s", "Vex");
     execute_command(CMD_CHARACTER_DUMP);
-    EXPECT_EQ(interim_call_count("write_character_dump(Vex,0,null)"), 1);
-    EXPECT_EQ(texts(), "Char dump unsuccessful! Sorry about that.");
+    EXPECT_TRUE(file_exists(morgue.path + "Vex.txt"));
+    EXPECT_EQ(texts(), "Char dumped successfully.");
+
+    mark_messages();
+    options.morgue_dir = morgue.path + "missing/";
+    execute_command(CMD_CHARACTER_DUMP);
+    options.morgue_dir = saved_dir;
+    EXPECT_NE(texts().find("Char dump unsuccessful! Sorry about that."), std::string::npos)
+        << texts();
 }
 
 TEST_F(ExecutorTest, TheFullViewSaysWhenNothingIsInView)

@@ -2185,3 +2185,51 @@ TEST_F(WholeGameTest, TheSkillDescriptionShowsTheShippedText)
     EXPECT_EQ(bands.size(), 1 + entry.size()) << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
+
+// '#' writes the living character's dump, stash list and map picture into
+// the morgue directory; at the end of the game the morgue file holds the
+// sections in the default order, in the past tense.
+TEST_F(WholeGameTest, TheDumpCommandAndTheMorgueFileHoldTheSections)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    const std::string morgue = run_dir + "/morgue/";
+    key("numbersign");
+    ASSERT_TRUE(game_window::wait_for([&] { return file_exists(morgue + name + ".txt"); }, 10000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(file_exists(morgue + name + ".lst"));
+    // The player has seen the cells round the start: the picture holds them.
+    const std::string map = file_text(morgue + name + ".map");
+    EXPECT_NE(std::string::npos, map.find('.')) << map;
+    const std::string living = file_text(morgue + name + ".txt");
+    EXPECT_EQ(0u, living.find(" Dungeon Yorel Emberfold version 0.5.1 (yorel-ref) "
+                              "character file.\n\n"))
+        << living;
+    EXPECT_NE(std::string::npos, living.find("Inventory:\n\nHand weapons\n")) << living;
+    EXPECT_NE(std::string::npos, living.find(" You have ")) << living;
+    EXPECT_NE(std::string::npos, living.find("You don't know any spells.")) << living;
+
+    ASSERT_NO_FATAL_FAILURE(quit_and_leave());
+    std::string dead;
+    for (const std::string& f : list_directory_files(morgue))
+        if (f.rfind("morgue-" + name + "-", 0) == 0 && f.size() > 4
+            && f.compare(f.size() - 4, 4, ".txt") == 0)
+            dead = file_text(morgue + f);
+    ASSERT_FALSE(dead.empty()) << "no morgue file";
+    // header, misc (its visits), inventory, skills, spells: in that order.
+    const size_t header = dead.find(" Dungeon Yorel Emberfold version 0.5.1");
+    const size_t visits = dead.find("You visited 1 branch of the dungeon, and saw ");
+    const size_t inventory = dead.find("Inventory:\n\nHand weapons\n");
+    const size_t armour = dead.find("\nArmour\n");
+    const size_t skills = dead.find(" You had ");
+    const size_t skill_list = dead.find("   Skills:\n + Level ");
+    const size_t spells = dead.find("You didn't know any spells.\n\n");
+    EXPECT_EQ(0u, header) << dead;
+    EXPECT_LT(header, visits) << dead;
+    EXPECT_LT(visits, inventory) << dead;
+    EXPECT_LT(inventory, armour) << dead;
+    EXPECT_LT(armour, skills) << dead;
+    EXPECT_LT(skills, skill_list) << dead;
+    EXPECT_LT(skill_list, spells) << dead;
+    EXPECT_NE(std::string::npos, spells) << dead;
+}
