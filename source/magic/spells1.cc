@@ -97,3 +97,27 @@ bool wielding_rocks()
     return wielded && wielded->base_type == OBJ_MISSILES
            && (wielded->sub_type == MI_STONE || wielded->sub_type == MI_LARGE_ROCK);
 }
+
+// Stand-ins until curses and the explosions of fire have their real bodies.
+#include "foundation/interim_log.h"
+#include <string>
+
+bool cast_remove_curse(bool quiet)
+{
+    // Interim: see the header.
+    note_interim_call(std::string("cast_remove_curse(") + (quiet ? "1" : "0") + ")");
+    return false;
+}
+
+bool cast_detect_curse(bool quiet)
+{
+    // Interim: see the header.
+    note_interim_call(std::string("cast_detect_curse(") + (quiet ? "1" : "0") + ")");
+    return false;
+}
+
+void immolation(int power, int cause, int, int, bool, actor*)
+{
+    // Interim: see the header.
+    note_interim_call("immolation(" + std::to_string(power) + "," + std::to_string(cause) + ")");
+}

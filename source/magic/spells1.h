@@ -81,3 +81,19 @@ bool corona_monster(const coord_def& where, int power);
 
 // The player wields stones or large rocks (Sandblast reaches further).
 bool wielding_rocks();
+
+// Remove Curse: the curses of the equipped items are lifted ("You feel as if
+// something is helping you."); Detect Curse: the curse status of every
+// carried item becomes known. Quiet for the scrolls. True when something
+// was done.
+// Interim: both are still to come; the calls are only noted as
+// "cast_remove_curse(quiet)" and "cast_detect_curse(quiet)" and answer false.
+bool cast_remove_curse(bool quiet);
+bool cast_detect_curse(bool quiet);
+
+// A fiery explosion around the cell: the cause code names its source (-2
+// the scroll, -3 a flaming brand made lasting, -4 an exploding tome);
+// `known` says whether the player knew what he set off.
+// Interim: the explosion is still to come; the call is only noted as
+// "immolation(power,cause)".
+void immolation(int power, int cause, int x, int y, bool known, actor* culprit);
