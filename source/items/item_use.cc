@@ -12,7 +12,6 @@
 #include "foundation/version.h"
 #include "game/bloodstains.h"
 #include "game/delay.h"
-#include "game/misc_lookups.h"
 #include "items/deck_commands.h"
 #include "items/decks.h"
 #include "items/identify.h"
@@ -92,6 +91,11 @@ bool evoke_command(int slot)
         return false;
 
     item_record& item = you.inv[slot];
+    if (item.base_type == OBJ_WANDS)
+    {
+        zap_wand(slot);
+        return you.turn_is_over;
+    }
     if (!is_deck(item))
     {
         note_slot_call("evoke_command", slot);
@@ -104,10 +108,6 @@ bool evoke_command(int slot)
     you.turn_is_over = true;
     return true;
 }
-
-void zap_wand(int slot) { note_slot_call("zap_wand", slot); }
-
-void read_scroll(int slot) { note_slot_call("read_scroll", slot); }
 
 void inscribe_item() { note_interim_call("inscribe_item()"); }
 
@@ -162,12 +162,4 @@ void bottle_corpse_blood_to_skeleton(item_record& corpse)
 {
     // Interim: see the header.
     use_up_corpse(corpse, true, "bottle_corpse_blood_to_skeleton");
-}
-
-void read_spellbook_attempt(int slot)
-{
-    // Interim: see the header.
-    mpr("The book opens to a page covered in " + random_writing_name() + ".");
-    set_item_ident_flags(you.inv[slot], ISFLAG_TYPE_KNOWN);
-    you.turn_is_over = true;
 }

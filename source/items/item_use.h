@@ -129,18 +129,42 @@ void merfolk_start_swimming();
 bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
-// Interim: examining, zapping, reading and inscribing are still to come;
-// each call is only noted in the interim call log, and the commands that
-// answer say false (cancelled) and take no time. Drinking is drink_command
-// (items/potion.h).
+// Interim: examining and inscribing are still to come; each call is only
+// noted in the interim call log and takes no time. Drinking is
+// drink_command (items/potion.h).
 void examine_object();
-// Interim: only decks are evoked (a wielded deck draws a card, taking a turn
-// and practising Evocations); any other item is only noted in the interim
-// call log and takes no time.
+// Interim: only decks and wands are evoked (a wielded deck draws a card,
+// taking a turn and practising Evocations; a wand is zapped); any other
+// item is only noted in the interim call log and takes no time.
 bool evoke_command(int slot);
-void zap_wand(int slot);
-void read_scroll(int slot);
 void inscribe_item();
+
+// ---------------------------------------------------------------------------
+// Reading (items/scrolls.cc, items/books.cc). Time is reported through
+// `you.turn_is_over`: refusals and cancels cost nothing.
+
+// The read command: a scroll is used up (blank paper excepted) for its
+// effect, a book goes to read_book_item.
+void read_scroll(int slot);
+// The item prompt of an unknown identify, enchant armour or recharging
+// scroll; true when the scroll did something.
+bool apply_unidentified_scroll(const item_record& scroll);
+// A book in the pack slot: the tome of Destruction, a manual, or a
+// spellbook whose spell descriptions are browsed (no time).
+void read_book_item(int slot);
+// A manual teaches its skill and wears out.
+void read_manual(int slot);
+
+// ---------------------------------------------------------------------------
+// Zapping wands (items/wands.cc).
+
+// Fires one charge of the wand in the pack slot, -1 asking for one, at a
+// chosen target; identifies its kind and charges as the shot and the
+// Evocations skill allow.
+void zap_wand(int slot);
+// The reach of a zap, and of a wand whose kind the player does not know.
+int zap_type_range(int zap);
+int unidentified_wand_range();
 
 // Firing and throwing (items/fire_command.cc).
 // CMD_FIRE: fires the quivered item (slot -1) with the quiver's targeting.
@@ -174,7 +198,7 @@ void butcher_corpse_to_skeleton(item_record& corpse);
 void bottle_corpse_blood(item_record& corpse);
 void bottle_corpse_blood_to_skeleton(item_record& corpse);
 
-// Reads the tome of Destruction in the pack slot.
-// Interim: the page's question and the tome's effects are still to come;
-// the page is described, the tome's kind becomes known and the turn passes.
+// Reads the tome of Destruction in the pack slot: its page is shown (the
+// turn passes from there) and, if the player goes on, a cloud, an
+// explosion, a creature or a destructive spell comes out of it.
 void read_spellbook_attempt(int slot);

@@ -37,3 +37,43 @@ int raise_corpses_at(const coord_def& cell, bool, int, int, int, bool, bool, int
         *raised = -1;
     return 0;
 }
+
+void cast_identify(int power, int slot)
+{
+    // Interim: see the header.
+    note_interim_call("cast_identify(" + std::to_string(power) + "," + std::to_string(slot) + ")");
+}
+
+int holy_word_area(int power, int caster, const coord_def&, bool silent, actor*)
+{
+    // Interim: see the header.
+    note_interim_call("holy_word_area(" + std::to_string(power) + "," + std::to_string(caster)
+                      + "," + (silent ? "1" : "0") + ")");
+    return 0;
+}
+
+bool torment_monster(const coord_def& where, int power, int caster, actor*)
+{
+    // Interim: see the header.
+    note_interim_call("torment_monster(" + std::to_string(where.x) + "," + std::to_string(where.y)
+                      + "," + std::to_string(power) + "," + std::to_string(caster) + ")");
+    return false;
+}
+
+void cast_refrigeration(int power)
+{
+    // Interim: see the header.
+    note_interim_call("cast_refrigeration(" + std::to_string(power) + ")");
+}
+
+void cast_toxic_radiance()
+{
+    // Interim: see the header.
+    note_interim_call("cast_toxic_radiance()");
+}
+
+void dispel_timed_effects()
+{
+    // Interim: see the header.
+    note_interim_call("dispel_timed_effects()");
+}

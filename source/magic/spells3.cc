@@ -62,3 +62,15 @@ void toggle_delayed_teleport()
         you.duration[DUR_TELEPORT] = 3 + random2(3);
     }
 }
+
+// Stand-in until the controlled blink has its real body.
+#include "foundation/interim_log.h"
+#include <string>
+
+int cast_controlled_blink(int power, bool, bool)
+{
+    // Interim: see the header.
+    note_interim_call("cast_controlled_blink(" + std::to_string(power) + ")");
+    blink_randomly(false, false);
+    return 1;
+}

@@ -33,3 +33,9 @@ void blink_randomly(bool allow_partial_control, bool quiet);
 // Interim: the cancelling message is still to come; a running countdown is
 // simply cleared.
 void toggle_delayed_teleport();
+
+// The controlled blink: the player picks a cell in sight and blinks there.
+// -1 when cancelled.
+// Interim: the targeting loop and its refusals are still to come; the call
+// is noted as "cast_controlled_blink(power)" and the blink is random.
+int cast_controlled_blink(int power, bool quiet_failure, bool safe_cancel);

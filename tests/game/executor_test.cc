@@ -158,10 +158,8 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_LIST_WEAPONS, "show_weapon_list()"},
         {CMD_LIST_ARMOUR, "show_armour_list()"},
         {CMD_LIST_JEWELLERY, "show_jewellery_list()"},
-        {CMD_ZAP_WAND, "zap_wand(-1)"},
         {CMD_USE_ABILITY, "use_ability_command()"},
         {CMD_PRAY, "pray()"},
-        {CMD_READ, "read_scroll(-1)"},
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_DISPLAY_RELIGION, "describe_god_screen(0,1)"},
         {CMD_ADJUST_INVENTORY, "adjust_letters()"},
@@ -1103,4 +1101,19 @@ TEST_F(ExecutorTest, TheMainLoopDispatchesTypedKeysThroughTheExecutor)
     remove_key_recorder(&repeat_again_rec);
     key_recorder_clear(repeat_again_rec);
     repeat_again_rec.paused = false;
+}
+
+TEST_F(ExecutorTest, TheReadAndZapCommandsReachTheirBodies)
+{
+    // With nothing carried both refuse at once and take no time.
+    for (int i = 0; i < ENDOFPACK; ++i)
+        you.inv[i].clear();
+    for (command_type cmd : {CMD_READ, CMD_ZAP_WAND})
+    {
+        you.turn_is_over = false;
+        mark_messages();
+        execute_command(cmd);
+        EXPECT_EQ(texts(), "You aren't carrying anything.") << cmd;
+        EXPECT_FALSE(you.turn_is_over) << cmd;
+    }
 }

@@ -2233,3 +2233,49 @@ TEST_F(WholeGameTest, TheDumpCommandAndTheMorgueFileHoldTheSections)
     EXPECT_LT(skill_list, spells) << dead;
     EXPECT_NE(std::string::npos, spells) << dead;
 }
+
+// A Warper's kit carries a scroll of blinking: 'r' and its letter read it.
+// The message history tells of the scroll crumbling and the blink, and the
+// saved pack holds the scroll no more.
+TEST_F(WholeGameTest, AWarperReadsTheScrollOfTheKit)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("l"); // Warper, the twelfth job of the menu
+    key("a"); // the first weapon of the kit's screen
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const auto scroll = [](const saved_player& p)
+    {
+        for (const std::string& line : p.pack)
+            if (line.find("scroll") != std::string::npos)
+                return line;
+        return std::string();
+    };
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const std::string carried = scroll(start);
+    ASSERT_FALSE(carried.empty()) << "the Warper's kit carries a scroll";
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("r");
+    key(carried.substr(0, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read);
+    EXPECT_EQ(scroll(after), "") << messages();
+    EXPECT_EQ(after.pack.size() + 1, start.pack.size());
+    const std::string log = messages();
+    EXPECT_NE(log.find("As you read the scroll, it crumbles to dust."), std::string::npos) << log;
+    EXPECT_NE(log.find("You blink."), std::string::npos) << log;
+}

@@ -548,6 +548,29 @@ int deck_key()
     return 0;
 }
 
+// Scrolls and wands: now and then a carried scroll is read with 'r' and a
+// carried wand evoked with 'V', each followed by its letter.
+int read_or_zap_key()
+{
+    for (int i = 0; i < ENDOFPACK; ++i)
+    {
+        const item_record& item = you.inv[i];
+        if (!is_valid_item(item))
+            continue;
+        if (item.base_type == OBJ_SCROLLS && one_in(30))
+        {
+            pending_answer = index_to_letter(i);
+            return 'r';
+        }
+        if (item.base_type == OBJ_WANDS && one_in(30))
+        {
+            pending_answer = index_to_letter(i);
+            return 'V';
+        }
+    }
+    return 0;
+}
+
 // The checks at a command boundary, then the command.
 int command_key()
 {
@@ -636,6 +659,8 @@ int command_key()
     if (const int key = jewellery_key())
         return key;
     if (const int key = deck_key())
+        return key;
+    if (const int key = read_or_zap_key())
         return key;
 
     return pick({{'h', 7}, {'j', 7}, {'k', 7}, {'l', 7}, {'y', 6}, {'u', 6}, {'b', 6}, {'n', 6},
@@ -775,6 +800,12 @@ int run_stretch(const std::string& init_file)
             args.insert(args.end(), {"-job", "Conjurer"});
         else if (record->game % 12 == 0)
             args.insert(args.end(), {"-job", "Berserker"});
+        // The other twelfth: a Warper, whose kit scroll is read with 'r', or
+        // an Artificer, whose kit wands are zapped with 'V'.
+        else if (record->game % 24 == 6)
+            args.insert(args.end(), {"-job", "Warper"});
+        else if (record->game % 24 == 18)
+            args.insert(args.end(), {"-job", "Artificer"});
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
