@@ -388,10 +388,10 @@ void tick_deaths_door()
         suppress_messages(saved);
         player_confuse(random2(10) + 10);
         restore_messages(saved);
-        --you.hp_max;
+        // Through the offset, so that the next recomputation keeps the loss.
+        player_dec_max_hp(1);
         if (you.hp > you.hp_max)
             you.hp = you.hp_max;
-        you.redraw_hp = true;
         you.duration[DUR_DEATHS_DOOR] = 0;
     }
     else

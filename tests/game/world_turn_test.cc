@@ -224,6 +224,8 @@ TEST_F(WorldTurnTest, ExpiriesHaveTheirSideEffects)
     EXPECT_GE(you.duration[DUR_PARALYSIS], 4);
     EXPECT_GT(you.duration[DUR_CONF], 0);
     EXPECT_EQ(you.hp_max, max_hp - 1);
+    recompute_max_hp();
+    EXPECT_EQ(you.hp_max, max_hp - 1); // the loss outlives a recomputation
     you.duration[DUR_PARALYSIS] = you.duration[DUR_CONF] = 0;
 
     // A vampire bat keeps its form while more than 5 turns are left.
