@@ -334,7 +334,9 @@ bool artefact_storage_is_sound(const item_record& item)
     for (const char* key : {RANDART_NAME_KEY, RANDART_APPEAR_KEY})
         if (item.props.exists(key) && item.props[key].get_type() != SV_STR)
             return false;
-    if (!is_random_artefact(item))
+    // A used-up pack slot keeps its flags until the slot is reused (its
+    // table is cleared): it is no artefact, and no namer ever reads it.
+    if (item.base_type == OBJ_UNASSIGNED || !is_random_artefact(item))
         return true;
     // Only these classes become artefacts; the namers assert it.
     if (item.base_type != OBJ_WEAPONS && item.base_type != OBJ_ARMOUR

@@ -134,7 +134,8 @@ void make_artefact_vector(item_record& item, const char* key, bool booleans);
 // jewellery or book with the knowledge vector (31 bools) and, when present,
 // the value vector (31 shorts); the name and the
 // appearance, when present, are texts. The item reader refuses the rest as
-// a damaged file.
+// a damaged file. An empty slot (class unassigned) is no artefact, whatever
+// flags it kept.
 bool artefact_storage_is_sound(const item_record& item);
 
 // ---------------------------------------------------------------------------

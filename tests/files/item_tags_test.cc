@@ -276,6 +276,14 @@ TEST(ItemEncoding, ArtefactCellsOfTheWrongShapeAreDamage)
     item_record no_knowledge = art;
     no_knowledge.props.erase(KNOWN_PROPS_KEY);
     EXPECT_FALSE(read_back(no_knowledge, damaged));
+
+    // A used-up artefact leaves its slot empty with the flags still set and
+    // the table cleared; the save that holds it must load again.
+    item_record used_up = art;
+    used_up.base_type = OBJ_UNASSIGNED;
+    used_up.quantity = 0;
+    used_up.props.clear();
+    EXPECT_TRUE(read_back(used_up, damaged));
 }
 
 #include "files/tag_file.h"
