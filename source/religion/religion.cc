@@ -95,7 +95,7 @@ xom_interest_call last_xom_interest;
 
 conduct_trigger::~conduct_trigger()
 {
-    if (enabled && conduct != DID_NOTHING)
+    if (enabled && conduct != CONDUCT_NOTHING)
         apply_god_conduct(conduct, level, known, victim);
 }
 
@@ -138,7 +138,7 @@ bool apply_god_conduct(int conduct, int level, bool known, const void*)
     note_interim_call("apply_god_conduct(" + std::to_string(conduct) + "," + std::to_string(level)
                       + ")");
     // Card use (deed 33) gains Rovirav Ezidi's worshipper its level in piety.
-    if (conduct == DID_CARDS && you.religion == GOD_ROVIRAV_EZIDI && level > 0)
+    if (conduct == CONDUCT_CARDS && you.religion == GOD_ROVIRAV_EZIDI && level > 0)
         gain_piety(level);
     return you.religion != GOD_NO_GOD;
 }

@@ -32,44 +32,56 @@ enum god_type
     GOD_NAMELESS = 101
 };
 
-// Interim: only the deeds named so far; the rest are still to come.
+// The deeds a god may judge. The numbers are fixed: the callers pass them
+// through the actor interface and a god's reaction table is keyed by them.
 enum conduct_type
 {
-    DID_NOTHING = 0,
-    DID_NECROMANCY = 1,
-    DID_HOLY = 2,   // fighting with a holy weapon
-    DID_UNHOLY = 3, // fighting with an unholy or demonic weapon
-    DID_ALLY_DIED = 7,
-    DID_STABBING = 8,
-    DID_POISON = 10,
-    DID_KILL_LIVING = 12,
-    DID_KILL_UNDEAD = 13,
-    DID_KILL_DEMON = 14,
-    DID_KILL_NATURAL_EVIL = 15,
-    DID_KILL_CHAOTIC = 16,
-    DID_KILL_MAGIC_USER = 17,
-    DID_KILL_PRIEST = 18,
-    DID_KILL_HOLY = 19,
-    DID_LIVING_KILLED_BY_UNDEAD_ALLY = 20,
-    DID_LIVING_KILLED_BY_ALLY = 21,
-    DID_UNDEAD_KILLED_BY_UNDEAD_ALLY = 22,
-    DID_UNDEAD_KILLED_BY_ALLY = 23,
-    DID_DEMON_KILLED_BY_UNDEAD_ALLY = 24,
-    DID_DEMON_KILLED_BY_ALLY = 25,
-    DID_EVIL_KILLED_BY_ALLY = 26,
-    DID_HOLY_KILLED_BY_UNDEAD_ALLY = 27,
-    DID_HOLY_KILLED_BY_ALLY = 28,
-    DID_SPELL_PRACTISE = 31,   // Zor Uzod rewards it
-    DID_SPELL_NONUTILITY = 32, // no god reacts to it
-    DID_HASTY = 34,
-    DID_DRINK_BLOOD = 35,
-    DID_CANNIBALISM = 36,
-    DID_EAT_SOULED_BEING = 38,
-    DID_DELIBERATE_MUTATING = 39,
-    DID_CAUSE_GLOWING = 40,
-    DID_CHAOS = 41,
-    DID_DESECRATE_ORCISH_REMAINS = 42,
-    DID_DESTROY_ORCISH_IDOL = 43
+    CONDUCT_NOTHING = 0,
+    CONDUCT_NECROMANCY = 1,
+    CONDUCT_HOLY = 2,
+    CONDUCT_UNHOLY = 3,
+    CONDUCT_ATTACK_HOLY = 4,
+    CONDUCT_ATTACK_NEUTRAL = 5,
+    CONDUCT_ATTACK_FRIEND = 6,
+    CONDUCT_ALLY_DIED = 7,
+    CONDUCT_STAB = 8,
+    CONDUCT_UNCHIVALRIC_ATTACK = 9,
+    CONDUCT_POISON = 10,
+    CONDUCT_BUTCHER = 11,
+    CONDUCT_KILL_LIVING = 12,
+    CONDUCT_KILL_UNDEAD = 13,
+    CONDUCT_KILL_DEMON = 14,
+    CONDUCT_KILL_NATURAL_EVIL = 15,
+    CONDUCT_KILL_CHAOTIC = 16,
+    CONDUCT_KILL_WIZARD = 17,
+    CONDUCT_KILL_PRIEST = 18,
+    CONDUCT_KILL_HOLY = 19,
+    CONDUCT_SLAVE_KILL_LIVING = 20,
+    CONDUCT_COLLATERAL_KILL_LIVING = 21,
+    CONDUCT_SLAVE_KILL_UNDEAD = 22,
+    CONDUCT_COLLATERAL_KILL_UNDEAD = 23,
+    CONDUCT_SLAVE_KILL_DEMON = 24,
+    CONDUCT_COLLATERAL_KILL_DEMON = 25,
+    CONDUCT_COLLATERAL_KILL_NATURAL_EVIL = 26,
+    CONDUCT_SLAVE_KILL_HOLY = 27,
+    CONDUCT_COLLATERAL_KILL_HOLY = 28,
+    CONDUCT_SPELL_STUDY = 29,
+    CONDUCT_SPELLCASTING = 30,
+    CONDUCT_SPELL_PRACTISE = 31,
+    CONDUCT_NONUTILITY_SPELL = 32,
+    CONDUCT_CARDS = 33,
+    CONDUCT_STIMULANT = 34,
+    CONDUCT_DRINK_BLOOD = 35,
+    CONDUCT_CANNIBALISM = 36,
+    CONDUCT_SPARE_37 = 37,
+    CONDUCT_EAT_SENTIENT = 38,
+    CONDUCT_DELIBERATE_MUTATION = 39,
+    CONDUCT_CAUSE_GLOWING = 40,
+    CONDUCT_CHAOTIC_WEAPON = 41,
+    CONDUCT_DESECRATE_ORCISH_REMAINS = 42,
+    CONDUCT_DESTROY_ORCISH_IDOL = 43,
+    CONDUCT_SPARE_44 = 44,
+    CONDUCT_NONE = 45 // an empty trigger
 };
 
 // The player's god judges a deed of the given level; `known` is whether the
@@ -94,7 +106,7 @@ struct conduct_trigger
 
     void set(conduct_type c, int lvl, bool is_known, const monsters* vict);
 
-    conduct_type conduct = DID_NOTHING;
+    conduct_type conduct = CONDUCT_NOTHING;
     int level = 0;
     bool known = true;
     bool enabled = true;

@@ -187,7 +187,7 @@ TEST_F(EnchantMonsters, PoisonAndStickyFlameRunTheirCourse)
     EXPECT_FALSE(poison_monster(gob, KC_YOU, 0, false, true));
     EXPECT_TRUE(poison_monster(gob, KC_YOU, 1, false, true));
     EXPECT_EQ("The goblin is poisoned.\n", texts());
-    EXPECT_EQ(DID_POISON, last_god_conduct.conduct);
+    EXPECT_EQ(CONDUCT_POISON, last_god_conduct.conduct);
     EXPECT_TRUE(poison_monster(gob, KC_YOU, 2, false, true));
     EXPECT_EQ("The goblin looks even sicker.\n", texts());
 

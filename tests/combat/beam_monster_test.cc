@@ -168,7 +168,7 @@ TEST_F(BeamOnMonsters, NegativeEnergyDrainsALivingMonsterAndIsNoticed)
     EXPECT_EQ(10, monster_flavoured_damage(gob, b, 10, true));
     EXPECT_TRUE(b.effect_noticed);
     EXPECT_LT(gob.max_hp, 50);
-    EXPECT_EQ(DID_NECROMANCY, last_god_conduct.conduct);
+    EXPECT_EQ(CONDUCT_NECROMANCY, last_god_conduct.conduct);
 }
 
 TEST_F(BeamOnMonsters, PoisonArrowsPoisonByHowMuchWasResisted)

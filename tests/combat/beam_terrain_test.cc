@@ -203,7 +203,7 @@ TEST_F(BeamTerrain, DisintegrationCrumblesStatuesAndIdols)
     you.religion = GOD_BEOGH;
     b.fire();
     EXPECT_EQ(DNGN_FLOOR, grd(coord_def(42, 35)));
-    EXPECT_EQ(DID_DESTROY_ORCISH_IDOL, last_god_conduct.conduct);
+    EXPECT_EQ(CONDUCT_DESTROY_ORCISH_IDOL, last_god_conduct.conduct);
     EXPECT_EQ(8, last_god_conduct.level);
     EXPECT_EQ(coord_def(42, 35), b.path.back()); // it stops in the cell
     EXPECT_EQ("The statue screams as its substance crumbles away!\n", stored_texts());

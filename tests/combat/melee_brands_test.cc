@@ -241,8 +241,8 @@ TEST_F(MeleeBrandsTest, EveryBrandDoesWhatItSays)
         {"vampiric", SPWPN_VAMPIRICISM, PLAYER, MONS_GOBLIN, 10, hurt_attacker, attacker_hp, SOMETIMES, 0, 0, "You feel better.", nullptr, -1, 0},
         {"vampiric, a monster", SPWPN_VAMPIRICISM, MONS_ORC, PLAYER, 10, hurt_attacker, attacker_hp, SOMETIMES, 0, 0, "The orc draws strength from your injuries!", nullptr, 0, 0},
         {"vampiric on the undead", SPWPN_VAMPIRICISM, PLAYER, MONS_WRAITH, 10, hurt_attacker, attacker_hp, NEVER, 0, 0, "", "", 0, 0},
-        {"pain", SPWPN_PAIN, PLAYER, MONS_GOBLIN, 10, practised_necromancer, no_probe, NEVER, 0, 7, "The goblin writhes in agony.", nullptr, DID_NECROMANCY, 4},
-        {"pain, unpractised", SPWPN_PAIN, PLAYER, MONS_GOBLIN, 10, no_setup, no_probe, NEVER, 0, 0, "", nullptr, DID_NECROMANCY, 4},
+        {"pain", SPWPN_PAIN, PLAYER, MONS_GOBLIN, 10, practised_necromancer, no_probe, NEVER, 0, 7, "The goblin writhes in agony.", nullptr, CONDUCT_NECROMANCY, 4},
+        {"pain, unpractised", SPWPN_PAIN, PLAYER, MONS_GOBLIN, 10, no_setup, no_probe, NEVER, 0, 0, "", nullptr, CONDUCT_NECROMANCY, 4},
         {"pain on the undead", SPWPN_PAIN, PLAYER, MONS_WRAITH, 10, practised_necromancer, no_probe, NEVER, 0, 0, "", "", 0, 0},
         {"distortion", SPWPN_DISTORTION, PLAYER, MONS_GOBLIN, 10, no_setup, defender_gone, SOMETIMES, 0, 30, "Space bends around the goblin.", nullptr, 0, 0},
         // A chaos blow strikes with a brand drawn at random, so only the bounds

@@ -295,7 +295,7 @@ TEST_F(PlayerMeleeTest, StabsOfTheHelpless)
             EXPECT_EQ("The goblin fails to defend itself.\n", take_channel(MSGCH_PLAIN));
             EXPECT_GE(goblin->energy, 1000 - 100);
             losses += goblin->energy < 1000 ? 1 : 0;
-            EXPECT_EQ(DID_STABBING, last_god_conduct.conduct);
+            EXPECT_EQ(CONDUCT_STAB, last_god_conduct.conduct);
             EXPECT_EQ(4, last_god_conduct.level);
         }
         EXPECT_GT(losses, 0);
@@ -335,7 +335,7 @@ TEST_F(PlayerMeleeTest, TheVampiresBiteHealsUpToItsLevel)
         EXPECT_GE(you.hp, 11);
         EXPECT_LE(you.hp, 13);
     }
-    EXPECT_EQ(DID_DRINK_BLOOD, last_god_conduct.conduct);
+    EXPECT_EQ(CONDUCT_DRINK_BLOOD, last_god_conduct.conduct);
     const std::string text = take_channel(MSGCH_PLAIN);
     EXPECT_EQ(0u, text.find("You bite the goblin, and draw its blood!\nYou feel better.\n"))
         << text;

@@ -188,13 +188,13 @@ TEST_F(MeleeReactionsTest, WeaponConductsOfThePlayersBlow)
     melee_context blow(&you, &goblin, false);
     last_god_conduct = god_conduct_call();
     blow.weapon_attack_conducts();
-    EXPECT_EQ(DID_UNHOLY, last_god_conduct.conduct);
+    EXPECT_EQ(CONDUCT_UNHOLY, last_god_conduct.conduct);
     EXPECT_EQ(1, last_god_conduct.level);
 
     whip.special = 192; // the Sword of Daveruv
     melee_context fixed(&you, &goblin, false);
     fixed.weapon_attack_conducts();
-    EXPECT_EQ(DID_UNHOLY, last_god_conduct.conduct);
+    EXPECT_EQ(CONDUCT_UNHOLY, last_god_conduct.conduct);
     EXPECT_EQ(3, last_god_conduct.level);
     EXPECT_EQ(1, fixed.effective_fire_resistance(2));
 }

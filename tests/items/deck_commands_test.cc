@@ -239,7 +239,7 @@ TEST_F(DeckCommandTest, EvokingTheLastCardRemovesTheDeckBeforeTheEffect)
                               "The power of the Map (0) passes through you.\n");
     EXPECT_FALSE(is_valid_item(you.inv[0]));
     EXPECT_EQ(last_god_conduct.count, 1);
-    EXPECT_EQ(last_god_conduct.conduct, DID_CARDS);
+    EXPECT_EQ(last_god_conduct.conduct, CONDUCT_CARDS);
     EXPECT_GE(last_god_conduct.level, 2);
     EXPECT_LE(last_god_conduct.level, 3);
 }

@@ -516,7 +516,7 @@ TEST_F(DeckTest, ABrokenDeckIsLost)
         EXPECT_FALSE(is_valid_item(you.inv[0])) << c.what;
         EXPECT_EQ(you.equip[EQ_WEAPON], -1) << c.what;
         EXPECT_EQ(last_god_conduct.count, 1) << c.what;
-        EXPECT_EQ(last_god_conduct.conduct, DID_CARDS) << c.what;
+        EXPECT_EQ(last_god_conduct.conduct, CONDUCT_CARDS) << c.what;
         EXPECT_EQ(last_god_conduct.level, 1) << c.what;
     }
 

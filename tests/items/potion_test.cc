@@ -130,7 +130,7 @@ TEST_F(PotionTest, MightStrengthensOnceThenContaminates)
     EXPECT_EQ(you.stat_str, 15);
     EXPECT_EQ(you.contamination, 0);
     EXPECT_GE(you.duration[DUR_MIGHT], 35);
-    EXPECT_EQ(last_god_conduct.conduct, DID_HASTY);
+    EXPECT_EQ(last_god_conduct.conduct, CONDUCT_STIMULANT);
 
     apply_potion(POT_MIGHT, 150, true, true);
     EXPECT_EQ(you.stat_str, 15);
@@ -241,7 +241,7 @@ TEST_F(PotionTest, BloodIsAlwaysJudgedAsDrinkingBlood)
         you.species = species;
         last_god_conduct = god_conduct_call();
         apply_potion(POT_BLOOD, 40, true, false);
-        EXPECT_EQ(last_god_conduct.conduct, DID_DRINK_BLOOD);
+        EXPECT_EQ(last_god_conduct.conduct, CONDUCT_DRINK_BLOOD);
         EXPECT_FALSE(last_god_conduct.known);
     }
 }
@@ -401,7 +401,7 @@ TEST_F(PotionTest, AFountainOfBloodGivesBlood)
     const std::string text = seen();
     EXPECT_NE(text.find("Drink from the fountain of blood?"), std::string::npos);
     EXPECT_NE(text.find("You drink the blood."), std::string::npos);
-    EXPECT_EQ(last_god_conduct.conduct, DID_DRINK_BLOOD);
+    EXPECT_EQ(last_god_conduct.conduct, CONDUCT_DRINK_BLOOD);
     EXPECT_TRUE(last_god_conduct.known);
 }
 

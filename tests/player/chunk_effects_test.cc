@@ -195,7 +195,7 @@ TEST_F(ChunkEffectsTest, MutagenicFleshMutatesAndTheGodsJudge)
 {
     eat_chunk(CORPSE_EFFECT_MUTAGEN, false, 0);
     EXPECT_EQ(messages().substr(0, 37), "plain:This meat tastes really weird.\n");
-    EXPECT_EQ(last_god_conduct.conduct, DID_DELIBERATE_MUTATING);
+    EXPECT_EQ(last_god_conduct.conduct, CONDUCT_DELIBERATE_MUTATION);
     EXPECT_EQ(last_god_conduct.level, 10);
     EXPECT_EQ(last_xom_interest.amount, 100);
     EXPECT_TRUE(you.delay_queue.empty());
@@ -203,14 +203,14 @@ TEST_F(ChunkEffectsTest, MutagenicFleshMutatesAndTheGodsJudge)
     // Eating one's own kind is judged even when the flesh stays down.
     clear_records();
     eat_chunk(CORPSE_EFFECT_POISONOUS, true, 5);
-    EXPECT_EQ(last_god_conduct.conduct, DID_CANNIBALISM);
+    EXPECT_EQ(last_god_conduct.conduct, CONDUCT_CANNIBALISM);
     EXPECT_EQ(last_god_conduct.level, 10);
     EXPECT_TRUE(last_god_conduct.known);
 
     // A sentient being, judged by its sentience.
     clear_records();
     eat_chunk(CORPSE_EFFECT_CLEAN, false, 3);
-    EXPECT_EQ(last_god_conduct.conduct, DID_EAT_SOULED_BEING);
+    EXPECT_EQ(last_god_conduct.conduct, CONDUCT_EAT_SENTIENT);
     EXPECT_EQ(last_god_conduct.level, 3);
     clear_records();
     eat_chunk(CORPSE_EFFECT_CLEAN, false, 0);

@@ -497,8 +497,8 @@ TEST_F(PlayerActorTest, RotBanishTeleportAndDeeds)
     EXPECT_GT(you.duration[DUR_TELEPORT], 0);
     EXPECT_EQ("plain:You feel strangely unstable.\n", messages());
 
-    you.god_conduct(DID_HASTY, 4);
-    EXPECT_EQ(DID_HASTY, last_god_conduct.conduct);
+    you.god_conduct(CONDUCT_STIMULANT, 4);
+    EXPECT_EQ(CONDUCT_STIMULANT, last_god_conduct.conduct);
     EXPECT_EQ(4, last_god_conduct.level);
     EXPECT_TRUE(last_god_conduct.known);
 

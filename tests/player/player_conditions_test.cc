@@ -97,7 +97,7 @@ TEST_F(PlayerConditionsTest, ContaminationMessagesAndConduct)
     you.contamination = 0;
     magic_contamination(10, true, false);
     EXPECT_EQ(1, last_god_conduct.count);
-    EXPECT_EQ(DID_CAUSE_GLOWING, last_god_conduct.conduct);
+    EXPECT_EQ(CONDUCT_CAUSE_GLOWING, last_god_conduct.conduct);
     EXPECT_EQ(0, last_god_conduct.level);
     EXPECT_FALSE(last_god_conduct.known);
     magic_contamination(10, true, false);
@@ -413,7 +413,7 @@ TEST_F(PlayerConditionsTest, HasteAndItsCaps)
     player_haste(100);
     EXPECT_EQ(80, you.duration[DUR_HASTE]);
     EXPECT_EQ("plain:You feel yourself speed up.\n", messages());
-    EXPECT_EQ(DID_HASTY, last_god_conduct.conduct);
+    EXPECT_EQ(CONDUCT_STIMULANT, last_god_conduct.conduct);
     EXPECT_EQ(level, last_god_conduct.level);
     EXPECT_TRUE(last_god_conduct.known);
 

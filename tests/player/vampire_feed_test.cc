@@ -112,7 +112,7 @@ TEST_F(VampireFeedTest, TheQueuedDrinkRunsTurnByTurnToItsEnd)
     const std::string said = messages();
     EXPECT_NE(said.find("multiturn:You continue drinking."), std::string::npos) << said;
     EXPECT_NE(said.find("plain:You finish drinking."), std::string::npos) << said;
-    EXPECT_EQ(last_god_conduct.conduct, DID_DRINK_BLOOD);
+    EXPECT_EQ(last_god_conduct.conduct, CONDUCT_DRINK_BLOOD);
     // The corpse is used up or left as a skeleton.
     EXPECT_TRUE(!is_valid_item(mitm[index]) || mitm[index].sub_type == CORPSE_SKELETON);
 }
@@ -203,7 +203,7 @@ TEST_F(VampireFeedTest, BadBloodActsAsTheFleshWould)
     const int mutagenic = type_with(CHUNK_MUTAGENIC);
     const item_record weird = corpse_of(mutagenic);
     vampire_blood_effect(weird, -1);
-    EXPECT_EQ(last_god_conduct.conduct, DID_DELIBERATE_MUTATING);
+    EXPECT_EQ(last_god_conduct.conduct, CONDUCT_DELIBERATE_MUTATION);
     const int conducts = last_god_conduct.count;
     vampire_blood_effect(weird, 0);
     EXPECT_EQ(last_god_conduct.count, conducts + 1);
