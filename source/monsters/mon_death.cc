@@ -394,7 +394,8 @@ static void pet_kill_rewards(const monsters& mon, int killer_index)
                                                       : CONDUCT_COLLATERAL_KILL_LIVING,
                                           level, true, &mon);
             if (monster_has_evil_flag(mon))
-                accepted |= apply_god_conduct(CONDUCT_COLLATERAL_KILL_NATURAL_EVIL, level, true, &mon);
+                accepted |=
+                    apply_god_conduct(CONDUCT_COLLATERAL_KILL_NATURAL_EVIL, level, true, &mon);
             break;
         case HOLINESS_UNDEAD:
             accepted |= apply_god_conduct(undead_ally ? CONDUCT_SLAVE_KILL_UNDEAD
@@ -411,9 +412,9 @@ static void pet_kill_rewards(const monsters& mon, int killer_index)
         }
     }
     if (monster_holiness(mon) == HOLINESS_HOLY)
-        accepted |= apply_god_conduct(undead_ally ? CONDUCT_SLAVE_KILL_HOLY
-                                                  : CONDUCT_COLLATERAL_KILL_HOLY,
-                                      level, true, &mon);
+        accepted |=
+            apply_god_conduct(undead_ally ? CONDUCT_SLAVE_KILL_HOLY : CONDUCT_COLLATERAL_KILL_HOLY,
+                              level, true, &mon);
 
     if (god == GOD_VIRUVOR && accepted)
         gain_magic_from_kill(mon);
