@@ -378,7 +378,7 @@ void beam::initialise_fire()
 void beam::apply_firing_conduct()
 {
     if (!is_tracer && is_players() && flavour == BEAM_HELLFIRE)
-        apply_god_conduct(DID_UNHOLY, 2 + random2(3), known_effect);
+        apply_god_conduct(CONDUCT_UNHOLY, 2 + random2(3), known_effect);
 }
 
 void beam::find_path_ray()
@@ -633,7 +633,7 @@ bool poison_needle_hits_monster(actor* agent, monsters& mon, int kill_category, 
         }
     }
     if (kill_category == KC_YOU)
-        apply_god_conduct(DID_POISON, 5 + random2(3), true);
+        apply_god_conduct(CONDUCT_POISON, 5 + random2(3), true);
     return dmg > 0;
 }
 

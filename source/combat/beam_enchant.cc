@@ -367,7 +367,7 @@ enchant_result apply_enchantment_to_monster(beam& bolt, monsters& mon)
         if (mon.polymorph())
             bolt.effect_noticed = true;
         if (bolt.is_players())
-            apply_god_conduct(DID_DELIBERATE_MUTATING, 2 + random2(3), bolt.known_effect);
+            apply_god_conduct(CONDUCT_DELIBERATE_MUTATION, 2 + random2(3), bolt.known_effect);
         return ER_AFFECTED;
     case BEAM_ENSLAVE:
         if (monster_hated_by_god(mon))
@@ -541,7 +541,7 @@ bool poison_monster(monsters& mon, int who, int levels, bool force, bool verbose
         monster_event(mon, MEV_ANNOY, event_source_of(who), coord_def(), true);
     }
     if (who == KC_YOU)
-        apply_god_conduct(DID_POISON, 5 + random2(3), true);
+        apply_god_conduct(CONDUCT_POISON, 5 + random2(3), true);
     return rose;
 }
 

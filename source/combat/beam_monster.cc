@@ -161,7 +161,7 @@ int monster_flavoured_damage(monsters& mon, beam& bolt, int dmg, bool with_messa
             // The usual strength of a draining touch.
             mon.drain_experience(bolt.agent(), false, 3);
             if (bolt.is_players())
-                apply_god_conduct(DID_NECROMANCY, 2, bolt.known_effect);
+                apply_god_conduct(CONDUCT_NECROMANCY, 2, bolt.known_effect);
         }
         break;
     case BEAM_MIASMA:

@@ -165,7 +165,7 @@ static void disintegrate_wall(beam& bolt)
         else if (player_sees_cell(here))
             mpr("The statue twists and shakes as its substance crumbles away!");
         if (feat == DNGN_ORCISH_IDOL && bolt.firer_index == NON_MONSTER)
-            apply_god_conduct(DID_DESTROY_ORCISH_IDOL, 8, true);
+            apply_god_conduct(CONDUCT_DESTROY_ORCISH_IDOL, 8, true);
         bolt.effect_noticed = true;
     }
     bolt.stop();

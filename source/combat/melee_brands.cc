@@ -100,7 +100,7 @@ static void vampiric_brand(melee_context& attk)
 
     if (attacker.hunger_level() != HUNGER_ENGORGED)
         attacker.change_nutrition(-random2avg(59, 2), true);
-    attacker.god_conduct(DID_NECROMANCY, 2);
+    attacker.god_conduct(CONDUCT_NECROMANCY, 2);
 }
 
 static void pain_brand(melee_context& attk)
@@ -117,7 +117,7 @@ static void pain_brand(melee_context& attk)
         attk.extra_damage += random2(skill + 1);
     }
     // Judged whether or not the pain took hold.
-    attk.attacker->god_conduct(DID_NECROMANCY, 4);
+    attk.attacker->god_conduct(CONDUCT_NECROMANCY, 4);
 }
 
 static void confusion_brand(melee_context& attk)
@@ -264,7 +264,7 @@ bool melee_context::apply_damage_brand()
     if (attacker->atype() == ACT_PLAYER && brand == SPWPN_CHAOS)
     {
         const int level = random2(3) + 2;
-        if (apply_god_conduct(DID_CHAOS, level, brand_known))
+        if (apply_god_conduct(CONDUCT_CHAOTIC_WEAPON, level, brand_known))
             effect_noticed = true;
     }
 

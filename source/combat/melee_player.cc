@@ -312,7 +312,7 @@ int melee_context::player_apply_stab(int damage)
     }
 
     practise_skill(SK_STABBING, 1 + random2avg(5, 4));
-    apply_god_conduct(DID_STABBING, 4, true);
+    apply_god_conduct(CONDUCT_STAB, 4, true);
 
     if (stab_quality != 0)
     {
@@ -362,7 +362,7 @@ bool melee_context::player_hits_monster_effects(bool monster_died)
             player_inc_hp(random2(damage_done) + 1);
             if (you.hunger_state != HUNGER_ENGORGED)
                 add_nutrition(30 + random2avg(59, 2));
-            apply_god_conduct(DID_NECROMANCY, 2, true);
+            apply_god_conduct(CONDUCT_NECROMANCY, 2, true);
         }
         return true;
     }
@@ -438,7 +438,7 @@ void melee_context::staff_damage()
             if (extra_damage)
             {
                 effect_message = defender_name(DESC_CAP_THE) + " convulses in agony!";
-                apply_god_conduct(DID_NECROMANCY, 4, true);
+                apply_god_conduct(CONDUCT_NECROMANCY, 4, true);
             }
         }
         break;
@@ -513,7 +513,7 @@ bool melee_context::player_vampire_bite(monsters& mon, int damage, bool stab_bit
         add_nutrition(food);
     }
 
-    apply_god_conduct(DID_DRINK_BLOOD, 5 + random2(4), true);
+    apply_god_conduct(CONDUCT_DRINK_BLOOD, 5 + random2(4), true);
     return true;
 }
 

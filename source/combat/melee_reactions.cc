@@ -262,7 +262,7 @@ void melee_context::drain_defender()
     else if (defender_seen)
         effect_message = attacker->name(DESC_CAP_THE, false) + " "
                          + attacker->conjugate_verb("drain") + " " + defender_object_name() + "!";
-    attacker->god_conduct(DID_NECROMANCY, 2);
+    attacker->god_conduct(CONDUCT_NECROMANCY, 2);
 }
 
 void melee_context::elemental_brand_damage(beam_type flavour, int resistance, const char* verb)
@@ -389,21 +389,21 @@ void melee_context::weapon_attack_conducts()
     if (wield_effect == 6 && coinflip())
     {
         torment_area(-3, you.pos());
-        apply_god_conduct(DID_UNHOLY, 5, true);
+        apply_god_conduct(CONDUCT_UNHOLY, 5, true);
     }
     if (wield_effect == 7 || wield_effect == 3)
-        apply_god_conduct(DID_NECROMANCY, 3, true);
+        apply_god_conduct(CONDUCT_NECROMANCY, 3, true);
 
     if (weapon && weapon->base_type == OBJ_WEAPONS)
     {
         if (is_holy_item(*weapon))
-            apply_god_conduct(DID_HOLY, 1, true);
+            apply_god_conduct(CONDUCT_HOLY, 1, true);
         else if (is_demonic_weapon(*weapon))
-            apply_god_conduct(DID_UNHOLY, 1, true);
+            apply_god_conduct(CONDUCT_UNHOLY, 1, true);
     }
 
     if (weapon && is_fixed_artefact(*weapon) && weapon->special >= 192 && weapon->special <= 194)
-        apply_god_conduct(DID_UNHOLY, 3, true);
+        apply_god_conduct(CONDUCT_UNHOLY, 3, true);
 }
 
 void melee_context::player_hit_corrosive_defender()

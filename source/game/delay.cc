@@ -347,7 +347,7 @@ static void give_start_message(const delay_queue_entry& front)
                      front.type == DELAY_BUTCHER ? "butchering" : "bottling blood from",
                      item_name(mitm[front.parm1], DESC_PLAIN).c_str());
         if (you.duration[DUR_PRAYER] && you.religion == GOD_VEDIREDI)
-            apply_god_conduct(11, 10, true);
+            apply_god_conduct(CONDUCT_BUTCHER, 10, true);
         break;
     }
     default:
@@ -590,7 +590,7 @@ void abort_current_delay(bool stop_stair_travel)
     {
         drop_front_delay();
         mpr("You stop draining the corpse.");
-        apply_god_conduct(DID_DRINK_BLOOD, 8, true);
+        apply_god_conduct(CONDUCT_DRINK_BLOOD, 8, true);
         mpr("All blood oozes out of the corpse!");
         if (item_record* corpse = fed_corpse(front))
         {
@@ -605,7 +605,7 @@ void abort_current_delay(bool stop_stair_travel)
             else
                 dec_floor_item_quantity(front.parm2, 1);
             if (mons_species(type) == MONS_ORC)
-                apply_god_conduct(DID_DESECRATE_ORCISH_REMAINS, 2, true);
+                apply_god_conduct(CONDUCT_DESECRATE_ORCISH_REMAINS, 2, true);
         }
         run_delay_turn();
         return;

@@ -53,7 +53,7 @@ REVISION("$Rev: 10560 $");
 static void finish_vampire_feeding(const delay_queue_entry& entry)
 {
     mpr("You finish drinking.");
-    apply_god_conduct(DID_DRINK_BLOOD, 8, true);
+    apply_god_conduct(CONDUCT_DRINK_BLOOD, 8, true);
     const bool in_pack = entry.parm1 == 1;
     const int index = entry.parm2;
     if (in_pack ? index < 0 || index >= ENDOFPACK : index < 0 || index >= MAX_ITEMS)
@@ -70,7 +70,7 @@ static void finish_vampire_feeding(const delay_queue_entry& entry)
     else
         dec_floor_item_quantity(index, 1);
     if (type == MONS_ORC)
-        apply_god_conduct(DID_DESECRATE_ORCISH_REMAINS, 2, true);
+        apply_god_conduct(CONDUCT_DESECRATE_ORCISH_REMAINS, 2, true);
 }
 
 void finish_wearing_armour(int slot)
@@ -278,7 +278,7 @@ static bool finish_corpse_work(const delay_queue_entry& entry)
     }
 
     if (type == MONS_ORC)
-        apply_god_conduct(DID_DESECRATE_ORCISH_REMAINS, 2, true);
+        apply_god_conduct(CONDUCT_DESECRATE_ORCISH_REMAINS, 2, true);
     if ((options.chunks_autopickup || bottling) && sole_queued_entry() && fed_or_vampire())
         pickup();
     if (sole_queued_entry() && fed_or_vampire())

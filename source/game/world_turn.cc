@@ -471,7 +471,7 @@ void run_durations()
 
 void berserk_aftermath()
 {
-    apply_god_conduct(DID_HASTY, random2(6) + 6, true);
+    apply_god_conduct(CONDUCT_STIMULANT, random2(6) + 6, true);
     if (you.berserk_penalty != -1)
     {
         int chance = 25 * player_mutation_degree(MUT_BERSERK) + 10;

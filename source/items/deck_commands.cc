@@ -203,7 +203,7 @@ void evoke_deck(item_record& deck)
     }
 
     if (counted)
-        apply_god_conduct(DID_CARDS, brownie_points, true);
+        apply_god_conduct(CONDUCT_CARDS, brownie_points, true);
     you.redraw_weapon = true;
 }
 

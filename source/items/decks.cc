@@ -451,7 +451,7 @@ static void lose_deck(item_record& deck)
     }
     else if (&deck >= &mitm[0] && &deck < &mitm[0] + MAX_ITEMS)
         destroy_item(static_cast<int>(&deck - &mitm[0]));
-    apply_god_conduct(DID_CARDS, 1, true);
+    apply_god_conduct(CONDUCT_CARDS, 1, true);
 }
 
 bool validate_deck(item_record& deck)

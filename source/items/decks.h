@@ -78,9 +78,6 @@ enum deck_rarity_type
     DECK_RARITY_LEGENDARY = 2
 };
 
-// The deed of drawing from a deck, which Rovirav Ezidi judges (conduct 33).
-constexpr int DID_CARDS = 33;
-
 // The flags byte of each card.
 enum card_flags_type
 {

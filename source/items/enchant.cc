@@ -249,7 +249,7 @@ static bool make_brand_permanent(item_record& weapon, int brand)
     case SPWPN_PAIN:
         mpr_printf("%s shrieks out in agony!", text);
         torment_monster(you.pos(), 0, -1, nullptr);
-        apply_god_conduct(DID_UNHOLY, 10, type_id_is_known(OBJ_SCROLLS, SCR_VORPALISE_WEAPON));
+        apply_god_conduct(CONDUCT_UNHOLY, 10, type_id_is_known(OBJ_SCROLLS, SCR_VORPALISE_WEAPON));
         lasting = false;
         break;
     case SPWPN_DISTORTION:

@@ -94,7 +94,7 @@ static void drink_might(int power, const potion_divisors& div, bool was_known)
     else
         magic_contamination(1, was_known, false);
     you.duration[DUR_MIGHT] = std::min(you.duration[DUR_MIGHT] + (random2(power) + 35) / div.d, 80);
-    apply_god_conduct(DID_HASTY, random2(4) + 4, was_known);
+    apply_god_conduct(CONDUCT_STIMULANT, random2(4) + 4, was_known);
 }
 
 static void drink_stat_gain(int mutation)
@@ -223,8 +223,8 @@ static void drink_mutation(bool was_known)
     for (int i = 0; i < 3; ++i)
         mutate(MUT_RANDOM_ANY);
     tutorial_hint(TEV_YOU_MUTATED);
-    apply_god_conduct(DID_DELIBERATE_MUTATING, 10, was_known);
-    apply_god_conduct(DID_HASTY, random2(4) + 4, was_known);
+    apply_god_conduct(CONDUCT_DELIBERATE_MUTATION, 10, was_known);
+    apply_god_conduct(CONDUCT_STIMULANT, random2(4) + 4, was_known);
 }
 
 static void drink_resistance(int power, const potion_divisors& div, bool was_known)
@@ -273,7 +273,7 @@ static void drink_blood(int type, const potion_divisors& div, bool was_known)
                 add_nutrition(200);
         }
     }
-    apply_god_conduct(DID_DRINK_BLOOD, random2(3) + 1, was_known);
+    apply_god_conduct(CONDUCT_DRINK_BLOOD, random2(3) + 1, was_known);
 }
 
 bool apply_potion(int potion_type, int power, bool drank_it, bool was_known)

@@ -175,7 +175,7 @@ static void _holy_word(reading& r)
     if (!affected)
         r.nothing_happens();
     if (r.was_known || affected)
-        apply_god_conduct(DID_HOLY, 10, r.was_known);
+        apply_god_conduct(CONDUCT_HOLY, 10, r.was_known);
 }
 
 static void _vulnerability()
@@ -247,7 +247,7 @@ static void _scroll_effect(reading& r)
         break;
     case SCR_TORMENT:
         torment_area(-4, you.pos());
-        apply_god_conduct(DID_UNHOLY, 10, r.was_known);
+        apply_god_conduct(CONDUCT_UNHOLY, 10, r.was_known);
         r.bad = true;
         break;
     case SCR_RANDOM_USELESSNESS:

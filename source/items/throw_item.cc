@@ -572,10 +572,10 @@ bool throw_item(beam& bolt, int slot, bool magical, int accuracy_bonus, const ta
 
     const bool chaos_launcher = bow_brand == SPWPN_CHAOS;
     if (chaos_launcher || ammo_brand == SPMSL_CHAOS)
-        apply_god_conduct(DID_CHAOS, 2 + random2(3), chaos_launcher || type_was_known);
+        apply_god_conduct(CONDUCT_CHAOTIC_WEAPON, 2 + random2(3), chaos_launcher || type_was_known);
     const bool shadow_launcher = bow_brand == SPWPN_SHADOW;
     if (shadow_launcher || ammo_brand == SPMSL_SHADOW)
-        apply_god_conduct(DID_NECROMANCY, 2, shadow_launcher || type_was_known);
+        apply_god_conduct(CONDUCT_NECROMANCY, 2, shadow_launcher || type_was_known);
 
     if (comes_back)
     {

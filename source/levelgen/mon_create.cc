@@ -84,7 +84,7 @@ int create_monster_near(placement_request request, bool fail_message)
 
             const int cloud = env.cgrid(request.pos);
             if (monster_avoids_cloud(temp, cloud, cloud_kind, true) && request.friendly()
-                && god_hates_attacking_friend(you.religion, &temp) && cloud != NO_CLOUD)
+                && killing_ally_offends_god(you.religion, &temp) && cloud != NO_CLOUD)
             {
                 const int killer = env.cloud[cloud].killer;
                 if (killer == KILL_PLAYER || killer == KILL_PLAYER_MISSILE || killer == KILL_PLAYER_OTHER)

@@ -66,9 +66,6 @@ const bolt_row bolt_rows[] = {
     {SPELL_PETRIFY, ZAP_PETRIFY},
 };
 
-// A chaotic act (the god judges it as it judges deliberate mutation).
-const int CONDUCT_CHAOTIC_ACT = DID_DELIBERATE_MUTATING;
-
 spell_cast_result fire(spell_cast_context& cast, int power)
 {
     if (!zap_bolt(bolt_spell_zap(cast.spell), power, cast.bolt, true, nullptr))
@@ -89,7 +86,7 @@ spell_cast_result cast_bolt_spell(spell_cast_context& cast) { return fire(cast, 
 
 spell_cast_result cast_polymorph_other(spell_cast_context& cast)
 {
-    apply_god_conduct(CONDUCT_CHAOTIC_ACT, 10, true);
+    apply_god_conduct(CONDUCT_DELIBERATE_MUTATION, 10, true);
     return fire(cast, cast.power);
 }
 

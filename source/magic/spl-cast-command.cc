@@ -37,8 +37,6 @@
 
 REVISION("$Rev: 10531 $");
 
-// The deed of casting a spell (Vezu punishes it).
-static const int CONDUCT_SPELLCASTING = 30;
 // The tutorial's hint after the first cast that cost nutrition.
 static const int TUTORIAL_SPELL_HUNGER = 47;
 // How long the range overlay of a refused cast stays up.

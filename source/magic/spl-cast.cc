@@ -308,7 +308,7 @@ void practise_spell_skills(int spell, bool practise_spellcasting, bool success)
     }
 
     if (total != 0)
-        apply_god_conduct(DID_SPELL_PRACTISE, total, true);
+        apply_god_conduct(CONDUCT_SPELL_PRACTISE, total, true);
 }
 
 void spell_cast_side_effects(int spell, bool failed)
@@ -326,17 +326,17 @@ void spell_cast_side_effects(int spell, bool failed)
     if (!spell_has_school(spell, SPTYP_ENCHANTMENT | SPTYP_DIVINATION | SPTYP_TRANSLOCATION)
         && !god_acting)
     {
-        apply_god_conduct(DID_SPELL_NONUTILITY, 10 + level, true);
+        apply_god_conduct(CONDUCT_NONUTILITY_SPELL, 10 + level, true);
     }
     if (spell_has_school(spell, SPTYP_HOLY))
-        apply_god_conduct(DID_HOLY, 10 + level, true);
+        apply_god_conduct(CONDUCT_HOLY, 10 + level, true);
     if ((spell_flags_of(spell) & SPFLAG_UNHOLY_MAGIC) && !you.banished && !god_acting)
-        apply_god_conduct(DID_UNHOLY, 10 + level, true);
+        apply_god_conduct(CONDUCT_UNHOLY, 10 + level, true);
     if (spell_has_school(spell, SPTYP_FIRE))
         expose_items_to_element(BEAM_FIRE, 0);
     if (spell_has_school(spell, SPTYP_NECROMANCY) && !god_acting)
     {
-        apply_god_conduct(DID_NECROMANCY, 10 + level, true);
+        apply_god_conduct(CONDUCT_NECROMANCY, 10 + level, true);
         if (spell == SPELL_NECROMUTATION && god_is_good(you.religion))
             abandon_religion(GOD_NO_GOD);
     }

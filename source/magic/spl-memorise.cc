@@ -27,8 +27,6 @@ REVISION("$Rev: 10531 $");
 
 namespace
 {
-// The deed of casting or learning a spell (Vezu punishes it).
-const int CONDUCT_SPELLCASTING = 30;
 // The source of a miscast the player brought on himself knowingly.
 const int MISC_KNOWN_MISCAST = 355;
 

@@ -174,7 +174,7 @@ int shatter_wall_square(const coord_def& where, int power, int, actor*)
     make_noise(30, where);
     grd(where) = DNGN_FLOOR;
     if (feat == DNGN_ORCISH_IDOL)
-        apply_god_conduct(DID_DESTROY_ORCISH_IDOL, 8, true);
+        apply_god_conduct(CONDUCT_DESTROY_ORCISH_IDOL, 8, true);
     return 1;
 }
 

@@ -265,27 +265,27 @@ static void player_kill_conducts(const monsters& mon, bool real_kill)
     switch (monster_holiness(mon))
     {
     case HOLINESS_NATURAL:
-        apply_god_conduct(DID_KILL_LIVING, level, true, &mon);
+        apply_god_conduct(CONDUCT_KILL_LIVING, level, true, &mon);
         if (monster_has_evil_flag(mon))
-            apply_god_conduct(DID_KILL_NATURAL_EVIL, level, true, &mon);
+            apply_god_conduct(CONDUCT_KILL_NATURAL_EVIL, level, true, &mon);
         break;
     case HOLINESS_UNDEAD:
-        apply_god_conduct(DID_KILL_UNDEAD, level, true, &mon);
+        apply_god_conduct(CONDUCT_KILL_UNDEAD, level, true, &mon);
         break;
     case HOLINESS_DEMONIC:
-        apply_god_conduct(DID_KILL_DEMON, level, true, &mon);
+        apply_god_conduct(CONDUCT_KILL_DEMON, level, true, &mon);
         break;
     default:
         break;
     }
     if (monster_is_chaotic(mon))
-        apply_god_conduct(DID_KILL_CHAOTIC, level, true, &mon);
+        apply_god_conduct(CONDUCT_KILL_CHAOTIC, level, true, &mon);
     if (monster_is_spellcaster(mon))
-        apply_god_conduct(DID_KILL_MAGIC_USER, level, true, &mon);
+        apply_god_conduct(CONDUCT_KILL_WIZARD, level, true, &mon);
     if (mons_type_flag(mon.type, PRIEST_SPECIES_FLAG))
-        apply_god_conduct(DID_KILL_PRIEST, level, true, &mon);
+        apply_god_conduct(CONDUCT_KILL_PRIEST, level, true, &mon);
     if (monster_holiness(mon) == HOLINESS_HOLY)
-        apply_god_conduct(DID_KILL_HOLY, level, true, &mon);
+        apply_god_conduct(CONDUCT_KILL_HOLY, level, true, &mon);
 }
 
 // The new monster carries the old one's given name.
@@ -390,20 +390,21 @@ static void pet_kill_rewards(const monsters& mon, int killer_index)
         switch (monster_holiness(mon))
         {
         case HOLINESS_NATURAL:
-            accepted |= apply_god_conduct(undead_ally ? DID_LIVING_KILLED_BY_UNDEAD_ALLY
-                                                      : DID_LIVING_KILLED_BY_ALLY,
+            accepted |= apply_god_conduct(undead_ally ? CONDUCT_SLAVE_KILL_LIVING
+                                                      : CONDUCT_COLLATERAL_KILL_LIVING,
                                           level, true, &mon);
             if (monster_has_evil_flag(mon))
-                accepted |= apply_god_conduct(DID_EVIL_KILLED_BY_ALLY, level, true, &mon);
+                accepted |=
+                    apply_god_conduct(CONDUCT_COLLATERAL_KILL_NATURAL_EVIL, level, true, &mon);
             break;
         case HOLINESS_UNDEAD:
-            accepted |= apply_god_conduct(undead_ally ? DID_UNDEAD_KILLED_BY_UNDEAD_ALLY
-                                                      : DID_UNDEAD_KILLED_BY_ALLY,
+            accepted |= apply_god_conduct(undead_ally ? CONDUCT_SLAVE_KILL_UNDEAD
+                                                      : CONDUCT_COLLATERAL_KILL_UNDEAD,
                                           level, true, &mon);
             break;
         case HOLINESS_DEMONIC:
-            accepted |= apply_god_conduct(undead_ally ? DID_DEMON_KILLED_BY_UNDEAD_ALLY
-                                                      : DID_DEMON_KILLED_BY_ALLY,
+            accepted |= apply_god_conduct(undead_ally ? CONDUCT_SLAVE_KILL_DEMON
+                                                      : CONDUCT_COLLATERAL_KILL_DEMON,
                                           level, true, &mon);
             break;
         default:
@@ -411,9 +412,9 @@ static void pet_kill_rewards(const monsters& mon, int killer_index)
         }
     }
     if (monster_holiness(mon) == HOLINESS_HOLY)
-        accepted |= apply_god_conduct(undead_ally ? DID_HOLY_KILLED_BY_UNDEAD_ALLY
-                                                  : DID_HOLY_KILLED_BY_ALLY,
-                                      level, true, &mon);
+        accepted |=
+            apply_god_conduct(undead_ally ? CONDUCT_SLAVE_KILL_HOLY : CONDUCT_COLLATERAL_KILL_HOLY,
+                              level, true, &mon);
 
     if (god == GOD_VIRUVOR && accepted)
         gain_magic_from_kill(mon);
@@ -445,7 +446,7 @@ static void monster_kill_rewards(const monsters& mon, int killer_index, bool sil
         return;
     if (monster_is_friendly(mon) && !is_gift_of_god(mon, you.religion)
         && mon.type != MONS_DANCING_WEAPON)
-        apply_god_conduct(DID_ALLY_DIED, mon.hit_dice / 2 + 1, true, &mon);
+        apply_god_conduct(CONDUCT_ALLY_DIED, mon.hit_dice / 2 + 1, true, &mon);
     if (pet_kill && real_kill && !(mon.flags & MF_BORN_FRIENDLY))
         pet_kill_rewards(mon, killer_index);
 }

@@ -187,13 +187,13 @@ void eat_chunk(int effect, bool own_kind, int sentience)
     case CORPSE_EFFECT_MUTAGEN:
         mpr("This meat tastes really weird.");
         mutate(MUT_RANDOM_ANY, true);
-        apply_god_conduct(DID_DELIBERATE_MUTATING, 10, true);
+        apply_god_conduct(CONDUCT_DELIBERATE_MUTATION, 10, true);
         raise_xom_interest(100);
         break;
     case CORPSE_EFFECT_BAD_MUTAGEN:
         mpr("This meat tastes *really* weird.");
         give_random_bad_mutation(true, false, false);
-        apply_god_conduct(DID_DELIBERATE_MUTATING, 10, true);
+        apply_god_conduct(CONDUCT_DELIBERATE_MUTATION, 10, true);
         raise_xom_interest(random2(200));
         break;
     default:
@@ -201,9 +201,9 @@ void eat_chunk(int effect, bool own_kind, int sentience)
     }
 
     if (own_kind)
-        apply_god_conduct(DID_CANNIBALISM, 10, true);
+        apply_god_conduct(CONDUCT_CANNIBALISM, 10, true);
     else if (sentience > 0)
-        apply_god_conduct(DID_EAT_SOULED_BEING, sentience, true);
+        apply_god_conduct(CONDUCT_EAT_SENTIENT, sentience, true);
 
     if (eaten)
     {

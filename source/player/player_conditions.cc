@@ -101,9 +101,9 @@ void magic_contamination(int change, bool controlled, bool status_only)
     if (you.religion == GOD_ZIN)
     {
         if (old_level <= 0 && new_level > 0)
-            apply_god_conduct(DID_CAUSE_GLOWING, 0, false);
+            apply_god_conduct(CONDUCT_CAUSE_GLOWING, 0, false);
         else if (controlled && change > 0 && old_level > 0)
-            apply_god_conduct(DID_CAUSE_GLOWING, new_level + 1, true);
+            apply_god_conduct(CONDUCT_CAUSE_GLOWING, new_level + 1, true);
     }
 }
 
@@ -304,7 +304,7 @@ void player_haste(int amount)
 
     // A value above the cap (the amulet taken off) is cut down to it.
     you.duration[DUR_HASTE] = std::min(haste + amount, cap);
-    apply_god_conduct(DID_HASTY, 4 + random2(4), true);
+    apply_god_conduct(CONDUCT_STIMULANT, 4 + random2(4), true);
 }
 
 void player_haste_tick()

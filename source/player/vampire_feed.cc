@@ -139,7 +139,7 @@ bool vampire_blood_effect(const item_record& corpse, int stage)
             if (start)
                 mpr("This blood tastes really weird!");
             mutate(MUT_RANDOM_ANY, true);
-            apply_god_conduct(DID_DELIBERATE_MUTATING, 10, true);
+            apply_god_conduct(CONDUCT_DELIBERATE_MUTATION, 10, true);
             raise_xom_interest(100);
             if (end && fresh && coinflip())
                 ghoul_feeding_heal(1, 0, false, false);
@@ -149,7 +149,7 @@ bool vampire_blood_effect(const item_record& corpse, int stage)
             if (start)
                 mpr("This blood tastes *really* weird.");
             give_random_bad_mutation(true, false, false);
-            apply_god_conduct(DID_DELIBERATE_MUTATING, 10, true);
+            apply_god_conduct(CONDUCT_DELIBERATE_MUTATION, 10, true);
             raise_xom_interest(random2(200));
             break;
         default:

@@ -7,16 +7,18 @@
 
 REVISION("$Rev: 10533 $");
 
-static bool spell_is_evil(int spell)
+bool spell_is_evil(int spell)
 {
     return (spell_flags_of(spell) & SPFLAG_UNHOLY_MAGIC)
            || spell_has_school(spell, SPTYP_NECROMANCY);
 }
 
-static bool spell_is_chaotic(int spell)
+bool spell_is_chaotic(int spell)
 {
     return spell == SPELL_ALTER_SELF || spell == SPELL_POLYMORPH_OTHER;
 }
+
+bool spell_is_holy(int spell) { return spell_has_school(spell, SPTYP_HOLY); }
 
 bool god_forbids_spell(int spell, int god)
 {

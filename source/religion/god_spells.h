@@ -4,6 +4,12 @@
 // carried books ask these.
 #pragma once
 
+// Evil: unholy or necromantic. Holy: of the Holy school. Chaotic: Alter
+// Self and Polymorph Other.
+bool spell_is_evil(int spell);
+bool spell_is_holy(int spell);
+bool spell_is_chaotic(int spell);
+
 // The god forbids the spell: evil spells for a good god, chaotic ones for
 // Zin, poison for the Shining One (but its cures and Ignite Poison), holy
 // ones for Deroverided.

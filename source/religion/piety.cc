@@ -273,7 +273,6 @@ void religion_turn_end()
 {
     if (you.turn_is_over)
         process_pending_god_monsters();
-    // Interim: the per-monster attack flags that the gods' judgement of
-    // attacks keeps are still to come; there is nothing to reset yet.
+    reset_attack_conduct_flags();
     yorel_state.clear_god_acting();
 }

@@ -90,57 +90,13 @@ std::string god_display_name(int god, bool long_name)
     return "";
 }
 
-god_conduct_call last_god_conduct;
 xom_interest_call last_xom_interest;
-
-conduct_trigger::~conduct_trigger()
-{
-    if (enabled && conduct != DID_NOTHING)
-        apply_god_conduct(conduct, level, known, victim);
-}
-
-void conduct_trigger::set(conduct_type c, int lvl, bool is_known, const monsters* vict)
-{
-    conduct = c;
-    level = lvl;
-    known = is_known;
-    victim = vict;
-}
-
-void disable_conduct_triggers(conduct_trigger (&triggers)[3])
-{
-    for (conduct_trigger& trigger : triggers)
-        trigger.enabled = false;
-}
-
-void enable_conduct_triggers(conduct_trigger (&triggers)[3])
-{
-    for (conduct_trigger& trigger : triggers)
-        trigger.enabled = true;
-}
-
-void record_attack_conducts(conduct_trigger (&)[3], const monsters&, bool) {}
 
 void mark_god_gift(monsters& mon, god_type god)
 {
     // Interim: see the header.
     mon.flags |= MF_GOD_GIFT;
     mon.god = god;
-}
-
-bool apply_god_conduct(int conduct, int level, bool known, const void*)
-{
-    // Interim: see the header.
-    ++last_god_conduct.count;
-    last_god_conduct.conduct = conduct;
-    last_god_conduct.level = level;
-    last_god_conduct.known = known;
-    note_interim_call("apply_god_conduct(" + std::to_string(conduct) + "," + std::to_string(level)
-                      + ")");
-    // Card use (deed 33) gains Rovirav Ezidi's worshipper its level in piety.
-    if (conduct == DID_CARDS && you.religion == GOD_ROVIRAV_EZIDI && level > 0)
-        gain_piety(level);
-    return you.religion != GOD_NO_GOD;
 }
 
 bool bless_follower(monsters* mon, int god, bool (*)(const monsters&), bool)
@@ -157,11 +113,6 @@ bool god_hates_your_god(int god, int your_god)
     if (!god_is_good(god))
         return true;
     return god_is_evil(your_god) || (god == GOD_ZIN && is_chaotic_god(your_god));
-}
-
-bool god_hates_killing(int, const monsters&)
-{
-    return false; // Interim: see the header.
 }
 
 bool is_gift_of_god(const monsters& mon, int god)
@@ -191,14 +142,6 @@ int offer_items_calls = 0;
 void offer_items()
 {
     ++offer_items_calls; // Interim: see the header.
-}
-
-void offer_corpse(int item_index)
-{
-    // Interim: see the header.
-    note_interim_call("offer_corpse(" + std::to_string(item_index) + ")");
-    if (item_index >= 0 && item_index < MAX_ITEMS)
-        mitm[item_index].quantity = 0;
 }
 
 int god_colour(int god)
@@ -288,14 +231,6 @@ bool god_hates_cannibalism(int god) { return god_is_good(god) || god == GOD_BEOG
 
 bool is_chaotic_god(int god) { return god == GOD_XOM || god == GOD_MAKHLEB || god == GOD_LUGONU; }
 
-bool is_chaotic_item(const item_record& item)
-{
-    // Interim: see the header.
-    if (item.base_type == OBJ_WEAPONS)
-        return weapon_brand_of(item) == SPWPN_CHAOS;
-    return false;
-}
-
 bool player_can_worship(int god)
 {
     if (you.species == SP_DEMIGOD)
@@ -325,10 +260,6 @@ int piety_rank(int piety)
             return 7 - i;
     return 0;
 }
-
-bool good_god_hates_evil_item(const item_record&) { return false; }
-
-bool god_dislikes_item(const item_record&) { return false; }
 
 void xom_check_destroyed_item(const item_record&, int)
 {
@@ -380,54 +311,6 @@ void god_speaks(god_type god, const std::string& text)
 void god_message(const std::string& text, god_type god)
 {
     god_speaks(god, fix_possessives(god_display_name(god) + text));
-}
-
-bool is_holy_item(const item_record& item)
-{
-    // Interim: see the header.
-    switch (item.base_type)
-    {
-    case OBJ_WEAPONS:
-        return is_blessed_weapon(item) || weapon_brand_of(item) == SPWPN_HOLY_WRATH;
-    case OBJ_SCROLLS:
-        return item.sub_type == SCR_HOLY_WORD;
-    default:
-        return false;
-    }
-}
-
-bool is_evil_item(const item_record& item)
-{
-    // Interim: see the header.
-    switch (item.base_type)
-    {
-    case OBJ_WEAPONS:
-    {
-        const int brand = weapon_brand_of(item);
-        return is_demonic_weapon(item) || brand == SPWPN_DRAINING || brand == SPWPN_PAIN
-               || brand == SPWPN_VAMPIRICISM || brand == SPWPN_SHADOW;
-    }
-    case OBJ_WANDS:
-        return item.sub_type == WAND_DRAINING;
-    case OBJ_SCROLLS:
-        return item.sub_type == SCR_SUMMONING || item.sub_type == SCR_TORMENT;
-    case OBJ_POTIONS:
-        return item.sub_type == POT_BLOOD || item.sub_type == POT_COAGULATED_BLOOD;
-    case OBJ_STAVES:
-        return item.sub_type == STAFF_DEATH;
-    default:
-        return false;
-    }
-}
-
-bool god_hates_attacking_friend(int god, const actor* fr)
-{
-    // Interim: see the header.
-    if (!fr || fr->atype() != ACT_MONSTER)
-        return false;
-    const monsters& mon = static_cast<const monsters&>(*fr);
-    return monster_has_friendly_attitude(mon) && god == GOD_BEOGH
-           && mons_genus(mon.type) == MONS_ORC;
 }
 
 bool god_is_evil(int god)
@@ -487,13 +370,6 @@ void consider_god_gift(bool)
 void enslave_soul(monsters&, bool)
 {
     note_interim_call("enslave_soul()"); // Interim: see the header.
-}
-
-bool safe_from_unchivalric_attack(const monsters& mon)
-{
-    const int holiness = monster_holiness(mon);
-    return monster_intelligence(mon) <= MIND_ANIMAL || mons_type_flag(mon.type, MSF_EVIL_NATURE)
-           || (holiness != HOLINESS_HOLY && holiness != HOLINESS_NATURAL);
 }
 
 int god_protects_from_harm(god_type god, bool actual)

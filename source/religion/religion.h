@@ -4,6 +4,7 @@
 #include <string>
 
 struct item_record;
+struct monsters;
 
 // The gods by number. The numbers index the per-god arrays of the player
 // record, order the altar features and, negated, mark an item's origin as a
@@ -32,82 +33,58 @@ enum god_type
     GOD_NAMELESS = 101
 };
 
-// Interim: only the deeds named so far; the rest are still to come.
+// The deeds a god may judge. The numbers are fixed: the callers pass them
+// through the actor interface and a god's reaction table is keyed by them.
 enum conduct_type
 {
-    DID_NOTHING = 0,
-    DID_NECROMANCY = 1,
-    DID_HOLY = 2,   // fighting with a holy weapon
-    DID_UNHOLY = 3, // fighting with an unholy or demonic weapon
-    DID_ALLY_DIED = 7,
-    DID_STABBING = 8,
-    DID_POISON = 10,
-    DID_KILL_LIVING = 12,
-    DID_KILL_UNDEAD = 13,
-    DID_KILL_DEMON = 14,
-    DID_KILL_NATURAL_EVIL = 15,
-    DID_KILL_CHAOTIC = 16,
-    DID_KILL_MAGIC_USER = 17,
-    DID_KILL_PRIEST = 18,
-    DID_KILL_HOLY = 19,
-    DID_LIVING_KILLED_BY_UNDEAD_ALLY = 20,
-    DID_LIVING_KILLED_BY_ALLY = 21,
-    DID_UNDEAD_KILLED_BY_UNDEAD_ALLY = 22,
-    DID_UNDEAD_KILLED_BY_ALLY = 23,
-    DID_DEMON_KILLED_BY_UNDEAD_ALLY = 24,
-    DID_DEMON_KILLED_BY_ALLY = 25,
-    DID_EVIL_KILLED_BY_ALLY = 26,
-    DID_HOLY_KILLED_BY_UNDEAD_ALLY = 27,
-    DID_HOLY_KILLED_BY_ALLY = 28,
-    DID_SPELL_PRACTISE = 31,   // Zor Uzod rewards it
-    DID_SPELL_NONUTILITY = 32, // no god reacts to it
-    DID_HASTY = 34,
-    DID_DRINK_BLOOD = 35,
-    DID_CANNIBALISM = 36,
-    DID_EAT_SOULED_BEING = 38,
-    DID_DELIBERATE_MUTATING = 39,
-    DID_CAUSE_GLOWING = 40,
-    DID_CHAOS = 41,
-    DID_DESECRATE_ORCISH_REMAINS = 42,
-    DID_DESTROY_ORCISH_IDOL = 43
+    CONDUCT_NOTHING = 0,
+    CONDUCT_NECROMANCY = 1,
+    CONDUCT_HOLY = 2,
+    CONDUCT_UNHOLY = 3,
+    CONDUCT_ATTACK_HOLY = 4,
+    CONDUCT_ATTACK_NEUTRAL = 5,
+    CONDUCT_ATTACK_FRIEND = 6,
+    CONDUCT_ALLY_DIED = 7,
+    CONDUCT_STAB = 8,
+    CONDUCT_UNCHIVALRIC_ATTACK = 9,
+    CONDUCT_POISON = 10,
+    CONDUCT_BUTCHER = 11,
+    CONDUCT_KILL_LIVING = 12,
+    CONDUCT_KILL_UNDEAD = 13,
+    CONDUCT_KILL_DEMON = 14,
+    CONDUCT_KILL_NATURAL_EVIL = 15,
+    CONDUCT_KILL_CHAOTIC = 16,
+    CONDUCT_KILL_WIZARD = 17,
+    CONDUCT_KILL_PRIEST = 18,
+    CONDUCT_KILL_HOLY = 19,
+    CONDUCT_SLAVE_KILL_LIVING = 20,
+    CONDUCT_COLLATERAL_KILL_LIVING = 21,
+    CONDUCT_SLAVE_KILL_UNDEAD = 22,
+    CONDUCT_COLLATERAL_KILL_UNDEAD = 23,
+    CONDUCT_SLAVE_KILL_DEMON = 24,
+    CONDUCT_COLLATERAL_KILL_DEMON = 25,
+    CONDUCT_COLLATERAL_KILL_NATURAL_EVIL = 26,
+    CONDUCT_SLAVE_KILL_HOLY = 27,
+    CONDUCT_COLLATERAL_KILL_HOLY = 28,
+    CONDUCT_SPELL_STUDY = 29,
+    CONDUCT_SPELLCASTING = 30,
+    CONDUCT_SPELL_PRACTISE = 31,
+    CONDUCT_NONUTILITY_SPELL = 32,
+    CONDUCT_CARDS = 33,
+    CONDUCT_STIMULANT = 34,
+    CONDUCT_DRINK_BLOOD = 35,
+    CONDUCT_CANNIBALISM = 36,
+    CONDUCT_SPARE_37 = 37,
+    CONDUCT_EAT_SENTIENT = 38,
+    CONDUCT_DELIBERATE_MUTATION = 39,
+    CONDUCT_CAUSE_GLOWING = 40,
+    CONDUCT_CHAOTIC_WEAPON = 41,
+    CONDUCT_DESECRATE_ORCISH_REMAINS = 42,
+    CONDUCT_DESTROY_ORCISH_IDOL = 43,
+    CONDUCT_SPARE_44 = 44,
+    CONDUCT_NONE = 45 // an empty trigger
 };
 
-// The player's god judges a deed of the given level; `known` is whether the
-// player knew what the deed would be.
-// True when the god judged the deed (it matters to the god).
-// Interim: the gods' judgements are still to come; the call is recorded in
-// `last_god_conduct` and noted as "apply_god_conduct(conduct,level)"; a
-// player with a god has the deed judged, one without has not. Card use
-// (deed 33) gains a worshipper of Rovirav Ezidi its level in piety.
-bool apply_god_conduct(int conduct, int level, bool known, const void* victim = nullptr);
-
-struct monsters;
-
-// A god conduct held back while an act runs: once armed, it is applied to the
-// player's god when the trigger is destroyed (if it names a conduct).
-struct conduct_trigger
-{
-    conduct_trigger() = default;
-    conduct_trigger(const conduct_trigger&) = delete;
-    conduct_trigger& operator=(const conduct_trigger&) = delete;
-    ~conduct_trigger();
-
-    void set(conduct_type c, int lvl, bool is_known, const monsters* vict);
-
-    conduct_type conduct = DID_NOTHING;
-    int level = 0;
-    bool known = true;
-    bool enabled = true;
-    const monsters* victim = nullptr;
-};
-
-void disable_conduct_triggers(conduct_trigger (&triggers)[3]);
-void enable_conduct_triggers(conduct_trigger (&triggers)[3]);
-// Fills the triggers for an attack on the monster: a friendly, neutral or
-// holy victim, an unchivalrous stab.
-// Interim: the gods' attack conducts are still to come; the triggers are
-// left empty.
-void record_attack_conducts(conduct_trigger (&triggers)[3], const monsters& victim, bool known);
 // Marks the monster as a gift of the god.
 // Interim: the god's own bookkeeping of its gifts is still to come; only the
 // monster's gift flag and god are set.
@@ -127,21 +104,9 @@ void raise_xom_interest_msg(int amount, const std::string& message, bool force_m
 // `offer_items_calls`.
 void offer_items();
 extern int offer_items_calls;
-// Offers the level corpse to the player's god.
-// Interim: the god's answer is still to come; the corpse is used up and the
-// call is noted in the interim call log ("offer_corpse(7)").
-void offer_corpse(int item_index);
 
-// Interim: the last call of each of the two above and how many there were,
-// kept until the gods exist.
-struct god_conduct_call
-{
-    int count = 0;
-    int conduct = 0;
-    int level = 0;
-    bool known = false;
-};
-extern god_conduct_call last_god_conduct;
+// Interim: the last call of raise_xom_interest and how many there were,
+// kept until the chaos god's interest exists.
 struct xom_interest_call
 {
     int count = 0;
@@ -168,10 +133,6 @@ void abandon_religion(god_type new_god);
 // The good gods: 1, 2 and 12.
 bool god_is_good(int god);
 
-struct monsters;
-// The Shining One does not mind an unchivalric attack on the monster: it is
-// mindless or an animal, evil by nature, or neither holy nor natural.
-bool safe_from_unchivalric_attack(const monsters& mon);
 // The gods who take corpses butchered during prayer: Zadaviz, Makhleb,
 // Vezu and Lugonu.
 bool god_likes_butchery(int god);
@@ -185,10 +146,6 @@ god_type find_god_by_name(const std::string& text, bool exact);
 bool god_hates_cannibalism(int god);
 // The chaotic gods: Xom, Makhleb and Lugonu.
 bool is_chaotic_god(int god);
-// The item is chaotic: the good gods and holy creatures will not touch it.
-// Interim: only weapons of chaos count; chaotic missiles, wands,
-// scrolls, books and artefacts are still to come.
-bool is_chaotic_item(const item_record& item);
 // The god would take the player as a worshipper: never a Demigod, no good
 // god an undead or demonic player, and Beogh only a Hill Orc.
 bool player_can_worship(int god);
@@ -205,25 +162,6 @@ int piety_rank(int piety = -1);
 // Interim: the chaos god's interest is not kept yet; nothing happens.
 void xom_check_destroyed_item(const item_record& item, int cause);
 void xom_check_lost_item(const item_record& item);
-
-// The item is holy: a blessed blade or a weapon of holy wrath, the scroll of
-// holy word.
-// Interim: books and rods of mostly holy spells are still to come.
-bool is_holy_item(const item_record& item);
-// The item is evil: a demonic weapon or one of draining, pain, vampiricism
-// or shadows, the wand of draining, the scrolls of summoning and torment,
-// blood potions, the staff of death.
-// Interim: the evil fixed artefacts, missiles of shadows, books and rods of
-// mostly evil spells, the bottled efreet and the lantern of shadows are still
-// to come.
-bool is_evil_item(const item_record& item);
-
-// A good god worshipped by the player hates the item as evil.
-// Interim: the gods' item judgements are still to come; no item is hated.
-bool good_god_hates_evil_item(const item_record& item);
-// The player's god dislikes the item.
-// Interim: as above; no item is disliked.
-bool god_dislikes_item(const item_record& item);
 
 // Beogh lets the player walk on deep water: worshipped in good standing at
 // the fifth power's piety.
@@ -245,14 +183,6 @@ void god_message(const std::string& text, god_type god);
 
 // The evil gods: Dovezizezavir, Deroverided, Makhleb, Lugonu and Beogh.
 bool god_is_evil(int god);
-class actor;
-// The actor is a friendly monster whose species the god protects.
-// Interim: the gods' protected kinds are still to come; only Beogh's orcs.
-bool god_hates_attacking_friend(int god, const actor* fr);
-// The item is holy (the good gods welcome it; the unholy cannot use it).
-// Interim: only weapons of holy wrath count; the holy artefacts and the
-// blessed weapons are still to come.
-bool is_holy_item(const item_record& item);
 
 // The pray command.
 // Interim: prayer is still to come; the call is only noted in the interim
@@ -301,9 +231,6 @@ bool bless_follower(monsters* mon, int god, bool (*follower_test)(const monsters
 // god: every god that is not good, a good god those of the evil gods, and Zin
 // also those of the chaotic ones.
 bool god_hates_your_god(int god, int your_god);
-// The god forbids the killing of this monster.
-// Interim: the gods' forbidden kills are still to come; none is.
-bool god_hates_killing(int god, const monsters& mon);
 // The monster is a gift of the god (marked by the god's gifting).
 bool is_gift_of_god(const monsters& mon, int god);
 
@@ -323,7 +250,10 @@ bool deroverided_mirrors_injury(bool actual);
 // Interim: the chaos god's speech is still to come; nothing is said.
 void xom_death_message(int death_cause);
 
-// What the gods say of themselves and of the player, and how piety and
-// penance change.
+// What the gods say of themselves and of the player, how piety and penance
+// change, how deeds are judged and what the gods think of items.
+#include "religion/conduct.h"
+#include "religion/god_items.h"
 #include "religion/god_texts.h"
+#include "religion/offering.h"
 #include "religion/piety.h"

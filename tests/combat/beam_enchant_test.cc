@@ -185,9 +185,16 @@ TEST_F(EnchantMonsters, PoisonAndStickyFlameRunTheirCourse)
     monsters& gob = put_fighter(MONS_GOBLIN, cell);
     gob.hp = gob.max_hp = 200;
     EXPECT_FALSE(poison_monster(gob, KC_YOU, 0, false, true));
+    // The Shining One takes twice the poisoning's level as penance.
+    you.religion = GOD_SHINING_ONE;
+    you.piety = 100;
+    you.penance.init(0);
     EXPECT_TRUE(poison_monster(gob, KC_YOU, 1, false, true));
-    EXPECT_EQ("The goblin is poisoned.\n", texts());
-    EXPECT_EQ(DID_POISON, last_god_conduct.conduct);
+    EXPECT_EQ(0u, texts().find("The goblin is poisoned.\n"));
+    EXPECT_GE(you.penance[GOD_SHINING_ONE], 10);
+    EXPECT_LE(you.penance[GOD_SHINING_ONE], 14);
+    you.religion = GOD_NO_GOD;
+    you.penance.init(0);
     EXPECT_TRUE(poison_monster(gob, KC_YOU, 2, false, true));
     EXPECT_EQ("The goblin looks even sicker.\n", texts());
 

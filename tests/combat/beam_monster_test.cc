@@ -165,10 +165,16 @@ TEST_F(BeamOnMonsters, NegativeEnergyDrainsALivingMonsterAndIsNoticed)
     monsters& gob = put_fighter(MONS_GOBLIN, cell);
     gob.hp = gob.max_hp = 50;
     beam b = player_bolt(BEAM_NEGATIVE_ENERGY, cell);
+    // Zin takes the necromancy's level as penance.
+    you.religion = GOD_ZIN;
+    you.piety = 100;
+    you.penance.init(0);
     EXPECT_EQ(10, monster_flavoured_damage(gob, b, 10, true));
     EXPECT_TRUE(b.effect_noticed);
     EXPECT_LT(gob.max_hp, 50);
-    EXPECT_EQ(DID_NECROMANCY, last_god_conduct.conduct);
+    EXPECT_EQ(2, you.penance[GOD_ZIN]);
+    you.religion = GOD_NO_GOD;
+    you.penance.init(0);
 }
 
 TEST_F(BeamOnMonsters, PoisonArrowsPoisonByHowMuchWasResisted)

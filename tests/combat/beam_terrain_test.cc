@@ -200,13 +200,20 @@ TEST_F(BeamTerrain, DisintegrationCrumblesStatuesAndIdols)
     beam b = bolt_east(BEAM_DISINTEGRATION, "disintegration");
     b.damage = dice_def(3, 10);
     b.firer_index = NON_MONSTER;
+    // Beogh takes 8 in piety and three times that in penance, and smites
+    // his own idol-breaker at once, which pays one point of it back.
     you.religion = GOD_BEOGH;
+    you.piety = 100;
+    you.piety_bank = 0;
+    you.penance.init(0);
     b.fire();
     EXPECT_EQ(DNGN_FLOOR, grd(coord_def(42, 35)));
-    EXPECT_EQ(DID_DESTROY_ORCISH_IDOL, last_god_conduct.conduct);
-    EXPECT_EQ(8, last_god_conduct.level);
+    EXPECT_EQ(100 - 8, you.piety - you.piety_bank);
+    EXPECT_EQ(3 * 8 - 1, you.penance[GOD_BEOGH]);
     EXPECT_EQ(coord_def(42, 35), b.path.back()); // it stops in the cell
-    EXPECT_EQ("The statue screams as its substance crumbles away!\n", stored_texts());
+    EXPECT_EQ(0u, stored_texts().find("The statue screams as its substance crumbles away!\n"));
+    you.religion = GOD_NO_GOD;
+    you.penance.init(0);
 }
 
 TEST_F(BeamTerrain, BouncesOffTheirOwnWalls)

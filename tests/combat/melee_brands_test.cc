@@ -86,7 +86,7 @@ struct outcome
     int changed = 0;
     int banished = 0;
     std::set<std::string> texts;
-    std::set<int> conducts; // conduct x 100 + level, 0 for none
+    std::set<int> conducts; // Zin's penance after each blow: the deed's level, 0 for none
 };
 
 class MeleeBrandsTest : public CombatTest
@@ -101,7 +101,7 @@ protected:
 
     void TearDown() override
     {
-        last_god_conduct = god_conduct_call();
+        you.penance.init(0);
         clear_interim_calls();
         CombatTest::TearDown();
     }
@@ -157,7 +157,11 @@ protected:
         if (you.pos() != player_cell)
             you.move_to_pos(player_cell);
         equip_item(0, EQ_WEAPON, OBJ_WEAPONS, WPN_LONG_SWORD);
-        last_god_conduct = god_conduct_call();
+        // Zin takes the level of each deed he judges here as penance.
+        you.religion = GOD_ZIN;
+        you.piety = 150;
+        you.penance.init(0);
+        reset_conduct_message_turns();
     }
 
     static actor& fresh_actor(int index, int type, const coord_def& where)
@@ -187,9 +191,7 @@ protected:
             out.changed += r.probe(attacker, defender) != before;
             out.extra_least = std::min(out.extra_least, attk.extra_damage);
             out.extra_most = std::max(out.extra_most, attk.extra_damage);
-            out.conducts.insert(last_god_conduct.count
-                                    ? last_god_conduct.conduct * 100 + last_god_conduct.level
-                                    : 0);
+            out.conducts.insert(you.penance[GOD_ZIN]);
             for (const auto& message : take_messages())
                 out.texts.insert(message.second);
             if (!attk.effect_message.empty())
@@ -241,8 +243,8 @@ TEST_F(MeleeBrandsTest, EveryBrandDoesWhatItSays)
         {"vampiric", SPWPN_VAMPIRICISM, PLAYER, MONS_GOBLIN, 10, hurt_attacker, attacker_hp, SOMETIMES, 0, 0, "You feel better.", nullptr, -1, 0},
         {"vampiric, a monster", SPWPN_VAMPIRICISM, MONS_ORC, PLAYER, 10, hurt_attacker, attacker_hp, SOMETIMES, 0, 0, "The orc draws strength from your injuries!", nullptr, 0, 0},
         {"vampiric on the undead", SPWPN_VAMPIRICISM, PLAYER, MONS_WRAITH, 10, hurt_attacker, attacker_hp, NEVER, 0, 0, "", "", 0, 0},
-        {"pain", SPWPN_PAIN, PLAYER, MONS_GOBLIN, 10, practised_necromancer, no_probe, NEVER, 0, 7, "The goblin writhes in agony.", nullptr, DID_NECROMANCY, 4},
-        {"pain, unpractised", SPWPN_PAIN, PLAYER, MONS_GOBLIN, 10, no_setup, no_probe, NEVER, 0, 0, "", nullptr, DID_NECROMANCY, 4},
+        {"pain", SPWPN_PAIN, PLAYER, MONS_GOBLIN, 10, practised_necromancer, no_probe, NEVER, 0, 7, "The goblin writhes in agony.", nullptr, CONDUCT_NECROMANCY, 4},
+        {"pain, unpractised", SPWPN_PAIN, PLAYER, MONS_GOBLIN, 10, no_setup, no_probe, NEVER, 0, 0, "", nullptr, CONDUCT_NECROMANCY, 4},
         {"pain on the undead", SPWPN_PAIN, PLAYER, MONS_WRAITH, 10, practised_necromancer, no_probe, NEVER, 0, 0, "", "", 0, 0},
         {"distortion", SPWPN_DISTORTION, PLAYER, MONS_GOBLIN, 10, no_setup, defender_gone, SOMETIMES, 0, 30, "Space bends around the goblin.", nullptr, 0, 0},
         // A chaos blow strikes with a brand drawn at random, so only the bounds
@@ -285,7 +287,7 @@ TEST_F(MeleeBrandsTest, EveryBrandDoesWhatItSays)
         // A conduct of -1 is judged on some blows, at a level not fixed here.
         if (r.conduct > 0)
         {
-            EXPECT_EQ(std::set<int>{r.conduct * 100 + r.conduct_level}, out.conducts) << r.label;
+            EXPECT_EQ(std::set<int>{r.conduct_level}, out.conducts) << r.label;
         }
         else if (r.conduct == 0)
         {

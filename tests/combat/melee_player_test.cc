@@ -39,7 +39,7 @@ protected:
 
     void TearDown() override
     {
-        last_god_conduct = god_conduct_call();
+        you.religion = GOD_NO_GOD;
         CombatTest::TearDown();
     }
 
@@ -295,8 +295,6 @@ TEST_F(PlayerMeleeTest, StabsOfTheHelpless)
             EXPECT_EQ("The goblin fails to defend itself.\n", take_channel(MSGCH_PLAIN));
             EXPECT_GE(goblin->energy, 1000 - 100);
             losses += goblin->energy < 1000 ? 1 : 0;
-            EXPECT_EQ(DID_STABBING, last_god_conduct.conduct);
-            EXPECT_EQ(4, last_god_conduct.level);
         }
         EXPECT_GT(losses, 0);
     }
@@ -335,10 +333,24 @@ TEST_F(PlayerMeleeTest, TheVampiresBiteHealsUpToItsLevel)
         EXPECT_GE(you.hp, 11);
         EXPECT_LE(you.hp, 13);
     }
-    EXPECT_EQ(DID_DRINK_BLOOD, last_god_conduct.conduct);
     const std::string text = take_channel(MSGCH_PLAIN);
     EXPECT_EQ(0u, text.find("You bite the goblin, and draw its blood!\nYou feel better.\n"))
         << text;
+
+    // Zin holds the blood drunk against the biter: twice 5 to 8 in piety.
+    you.religion = GOD_ZIN;
+    you.piety = 100;
+    you.piety_bank = 0;
+    reset_conduct_message_turns();
+    {
+        you.hp = 10;
+        melee_context attk = blow();
+        attk.player_vampire_bite(*goblin, 100, true);
+    }
+    EXPECT_GE(100 - (you.piety - you.piety_bank), 10);
+    EXPECT_LE(100 - (you.piety - you.piety_bank), 16);
+    EXPECT_NE(take_channel(MSGCH_PLAIN).find("guilty."), std::string::npos);
+    you.religion = GOD_NO_GOD;
 
     // Clean blood adds its second roll after the cap.
     monsters& hog = put_fighter(MONS_HOG, coord_def(39, 35));

@@ -36,7 +36,8 @@ protected:
 
     void TearDown() override
     {
-        last_god_conduct = god_conduct_call();
+        you.religion = GOD_NO_GOD;
+        you.penance.init(0);
         clear_interim_calls();
         CombatTest::TearDown();
     }
@@ -186,16 +187,18 @@ TEST_F(MeleeReactionsTest, WeaponConductsOfThePlayersBlow)
     monsters& goblin = put_fighter(MONS_GOBLIN, coord_def(41, 35));
     item_record& whip = equip_item(0, EQ_WEAPON, OBJ_WEAPONS, WPN_DEMON_WHIP);
     melee_context blow(&you, &goblin, false);
-    last_god_conduct = god_conduct_call();
+    // Zin takes the level of each unholy deed as penance.
+    you.religion = GOD_ZIN;
+    you.piety = 100;
+    you.penance.init(0);
     blow.weapon_attack_conducts();
-    EXPECT_EQ(DID_UNHOLY, last_god_conduct.conduct);
-    EXPECT_EQ(1, last_god_conduct.level);
+    EXPECT_EQ(1, you.penance[GOD_ZIN]);
 
     whip.special = 192; // the Sword of Daveruv
     melee_context fixed(&you, &goblin, false);
     fixed.weapon_attack_conducts();
-    EXPECT_EQ(DID_UNHOLY, last_god_conduct.conduct);
-    EXPECT_EQ(3, last_god_conduct.level);
+    // Still a demonic whip (1), and now also the fixed artefact (3).
+    EXPECT_EQ(1 + 1 + 3, you.penance[GOD_ZIN]);
     EXPECT_EQ(1, fixed.effective_fire_resistance(2));
 }
 

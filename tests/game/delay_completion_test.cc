@@ -144,7 +144,7 @@ TEST_F(DelayCompletionTest, OfferingsNeedPrayerAndFreshMeat)
     you.delay_queue.push_back({DELAY_OFFER_CORPSE, 0, 7, 200, true});
     complete_front_delay();
     EXPECT_FALSE(delay_queue_nonempty());
-    EXPECT_EQ(interim_call_count("offer_corpse(7)"), 0);
+    EXPECT_TRUE(is_valid_item(mitm[7])); // nothing offered
 
     // A rotten one is refused; the next entry runs once.
     clear_message_history();
@@ -162,10 +162,14 @@ TEST_F(DelayCompletionTest, OfferingsNeedPrayerAndFreshMeat)
     EXPECT_EQ(you.delay_queue.front().duration, 2);
     you.delay_queue.clear();
 
+    // A fresh one is taken by the god and used up.
+    clear_message_history();
     corpse_at(7, you.pos());
     you.delay_queue.push_back({DELAY_OFFER_CORPSE, 0, 7, 200, true});
     complete_front_delay();
-    EXPECT_EQ(interim_call_count("offer_corpse(7)"), 1);
+    EXPECT_NE(said().find(" and disappears."), std::string::npos) << said();
+    EXPECT_FALSE(is_valid_item(mitm[7]));
+    you.religion = GOD_NO_GOD;
     you.duration[DUR_PRAYER] = 0;
     mitm[7].clear();
 }

@@ -2279,3 +2279,61 @@ TEST_F(WholeGameTest, AWarperReadsTheScrollOfTheKit)
     EXPECT_NE(log.find("As you read the scroll, it crumbles to dust."), std::string::npos) << log;
     EXPECT_NE(log.find("You blink."), std::string::npos) << log;
 }
+
+// A worshipper's kill is judged by the god: a Berserker of Vezu walks to the
+// nearest hostile monster and fights it until something dies, and Vezu
+// speaks of the kill.
+TEST_F(WholeGameTest, VezuAcceptsABerserkersKill)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("d"); // Berserker
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    bool killed = false;
+    for (int round = 0; round < 20 && !killed; ++round)
+    {
+        const saved_player you_now = read_player();
+        if (!you_now.read)
+            break; // killed on the way
+        const saved_level level = read_level(you_now.depth);
+        ASSERT_TRUE(level.read) << level.why;
+        coord_def next_to(-1, -1);
+        for (const coord_def& m : level.hostiles)
+            if (m != you_now.pos && std::abs(m.x - you_now.pos.x) <= 1
+                && std::abs(m.y - you_now.pos.y) <= 1)
+                next_to = m;
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        if (next_to.x < 0)
+        {
+            const std::vector<coord_def> to_monster = walk_to(
+                level, you_now.pos,
+                [&](const coord_def& c) {
+                    return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                           != level.hostiles.end();
+                },
+                true);
+            if (to_monster.empty())
+                break;
+            walk(level, you_now.pos, to_monster);
+        }
+        else
+        {
+            for (int blow = 0; blow < 4; ++blow)
+                key(step_key(next_to - you_now.pos));
+        }
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        killed = read_player().read && messages().find("You kill ") != std::string::npos;
+    }
+    if (!killed)
+        GTEST_SKIP() << "no kill on this level: " << messages();
+    EXPECT_NE(messages().find("Vezu accepts your kill."), std::string::npos) << messages();
+}

@@ -148,6 +148,8 @@ TEST_F(DeckCommandTest, ATripleDrawKeepsTheRestAndRecordsAllThree)
     item_record& deck =
         give_deck({CARD_SPADE, CARD_MAP, CARD_WATER, CARD_TROWEL}, 0, MISC_DECK_OF_DUNGEONS,
                   DECK_RARITY_COMMON, {0, CARD_MARKED | CARD_SEEN, 0, CARD_MARKED | CARD_SEEN});
+    you.religion = GOD_ROVIRAV_EZIDI;
+    you.piety = 0;
     keys("ac");
     EXPECT_TRUE(deck_triple_draw());
     EXPECT_TRUE(contains(seen(), "The power of the Map (0) passes through you.\n"));
@@ -156,7 +158,7 @@ TEST_F(DeckCommandTest, ATripleDrawKeepsTheRestAndRecordsAllThree)
     EXPECT_EQ(byte_of(deck, "num_marked"), 0);
     EXPECT_EQ(deck_drawn_cards(deck), (std::vector<int>{CARD_TROWEL, CARD_WATER, CARD_MAP}));
     // No brownie points and no conduct for a triple draw.
-    EXPECT_EQ(last_god_conduct.count, 0);
+    EXPECT_EQ(you.piety, 0);
 }
 
 TEST_F(DeckCommandTest, TheTripleDrawsCardPageDescribesTheThreeCards)
@@ -232,16 +234,16 @@ TEST_F(DeckCommandTest, TheSelectedCardIsWhite)
 TEST_F(DeckCommandTest, EvokingTheLastCardRemovesTheDeckBeforeTheEffect)
 {
     you.religion = GOD_ROVIRAV_EZIDI;
+    you.piety = 0;
     item_record& deck = give_deck({CARD_MAP});
     evoke_deck(deck);
     EXPECT_EQ(stored_texts(), "You draw a card... It is the Map.\n"
                               "The deck of cards disappears in a puff of smoke.\n"
                               "The power of the Map (0) passes through you.\n");
     EXPECT_FALSE(is_valid_item(you.inv[0]));
-    EXPECT_EQ(last_god_conduct.count, 1);
-    EXPECT_EQ(last_god_conduct.conduct, DID_CARDS);
-    EXPECT_GE(last_god_conduct.level, 2);
-    EXPECT_LE(last_god_conduct.level, 3);
+    // Rovirav Ezidi takes the draw's 2 or 3 brownie points as piety.
+    EXPECT_GE(you.piety, 2);
+    EXPECT_LE(you.piety, 3);
 }
 
 TEST_F(DeckCommandTest, AMarkedCardIsNamedAndEarnsNothing)
@@ -249,12 +251,14 @@ TEST_F(DeckCommandTest, AMarkedCardIsNamedAndEarnsNothing)
     item_record& deck = give_deck({CARD_MAP, CARD_WATER, CARD_SPADE}, 0, MISC_DECK_OF_DUNGEONS,
                                   DECK_RARITY_COMMON, {0, 0, CARD_MARKED | CARD_SEEN});
     last_xom_interest = xom_interest_call();
+    you.religion = GOD_ROVIRAV_EZIDI;
+    you.piety = 40;
     evoke_deck(deck);
     EXPECT_TRUE(contains(stored_texts(), "You draw the Spade.\n"));
     EXPECT_EQ(byte_of(deck, "num_marked"), 0);
     EXPECT_EQ(deck.plus2, 1);
     EXPECT_EQ(last_xom_interest.count, 0);
-    EXPECT_EQ(last_god_conduct.level, 0);
+    EXPECT_EQ(you.piety, 40);
 
     // An unmarked card from an unknown deck amuses the chaos god, and after a
     // draw that earned no bonus the next earns none either.
@@ -264,7 +268,7 @@ TEST_F(DeckCommandTest, AMarkedCardIsNamedAndEarnsNothing)
     EXPECT_EQ(last_xom_interest.count, 1);
     EXPECT_EQ(last_xom_interest.amount, 128);
     EXPECT_EQ(byte_of(deck, "non_brownie_draws"), 0);
-    EXPECT_EQ(last_god_conduct.level, 0);
+    EXPECT_EQ(you.piety, 40);
     EXPECT_EQ(deck_drawn_cards(deck), (std::vector<int>{CARD_SPADE, CARD_WATER}));
     // The second recorded draw identified the deck.
     EXPECT_TRUE(deck.flags & ISFLAG_TYPE_KNOWN);

@@ -28,12 +28,13 @@ protected:
         options.assign_item_slot = 0;
         you.religion = GOD_NO_GOD;
         you.penance.init(0);
-        last_god_conduct = god_conduct_call();
+        you.piety_bank = 0;
+        you.gift_timeout = 0;
     }
     void TearDown() override
     {
         empty_player_pack();
-        last_god_conduct = god_conduct_call();
+        you.religion = GOD_NO_GOD;
         key_wait_observer = nullptr;
         PlayerMoveTest::TearDown();
     }

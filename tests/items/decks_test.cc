@@ -506,7 +506,9 @@ TEST_F(DeckTest, ABrokenDeckIsLost)
         item_record& deck = give_deck({CARD_MAP, CARD_WATER});
         you.equip[EQ_WEAPON] = 0;
         c.damage(deck);
-        last_god_conduct = god_conduct_call();
+        // Rovirav Ezidi takes one point for the deck lost.
+        you.religion = GOD_ROVIRAV_EZIDI;
+        you.piety = 40;
         stored_texts();
         EXPECT_TRUE(validate_deck(deck)) << c.what;
         EXPECT_EQ(diagnostics(),
@@ -515,9 +517,8 @@ TEST_F(DeckTest, ABrokenDeckIsLost)
             << c.what;
         EXPECT_FALSE(is_valid_item(you.inv[0])) << c.what;
         EXPECT_EQ(you.equip[EQ_WEAPON], -1) << c.what;
-        EXPECT_EQ(last_god_conduct.count, 1) << c.what;
-        EXPECT_EQ(last_god_conduct.conduct, DID_CARDS) << c.what;
-        EXPECT_EQ(last_god_conduct.level, 1) << c.what;
+        EXPECT_EQ(you.piety, 41) << c.what;
+        you.religion = GOD_NO_GOD;
     }
 
     item_record wand = make_item(OBJ_WANDS, 0);

@@ -32,14 +32,15 @@ protected:
         saved_ids = get_typeid_array();
         you.hunger_state = HUNGER_SATIATED;
         you.nutrition = 5000;
-        last_god_conduct = god_conduct_call();
         you.religion = GOD_NO_GOD;
+        you.penance.init(0);
+        reset_conduct_message_turns();
     }
     void TearDown() override
     {
         empty_player_pack();
         get_typeid_array() = saved_ids;
-        last_god_conduct = god_conduct_call();
+        you.religion = GOD_NO_GOD;
         PlayerMoveTest::TearDown();
     }
 
@@ -130,7 +131,6 @@ TEST_F(PotionTest, MightStrengthensOnceThenContaminates)
     EXPECT_EQ(you.stat_str, 15);
     EXPECT_EQ(you.contamination, 0);
     EXPECT_GE(you.duration[DUR_MIGHT], 35);
-    EXPECT_EQ(last_god_conduct.conduct, DID_HASTY);
 
     apply_potion(POT_MIGHT, 150, true, true);
     EXPECT_EQ(you.stat_str, 15);
@@ -236,13 +236,16 @@ TEST_F(PotionTest, BerserkRageCoolsBuildingRageAndIrritatesAThirstyVampire)
 
 TEST_F(PotionTest, BloodIsAlwaysJudgedAsDrinkingBlood)
 {
+    // Zin forgives the unknowing drinker, whoever drinks.
     for (species_type species : {SP_HUMAN, SP_VAMPIRE})
     {
         you.species = species;
-        last_god_conduct = god_conduct_call();
+        you.religion = GOD_ZIN;
+        you.piety = 100;
         apply_potion(POT_BLOOD, 40, true, false);
-        EXPECT_EQ(last_god_conduct.conduct, DID_DRINK_BLOOD);
-        EXPECT_FALSE(last_god_conduct.known);
+        EXPECT_NE(seen().find("Zin forgives your inadvertent blood-drinking, just this once."),
+                  std::string::npos);
+        EXPECT_EQ(you.piety, 100);
     }
 }
 
@@ -396,13 +399,18 @@ TEST_F(PotionTest, ASparklingFountainDriesUpOrTurnsPlain)
 TEST_F(PotionTest, AFountainOfBloodGivesBlood)
 {
     grd(you.pos()) = DNGN_FOUNTAIN_BLOOD;
+    // The drinker knows what it drinks, and Zin holds it against the drinker.
+    you.religion = GOD_ZIN;
+    you.piety = 100;
+    you.piety_bank = 0;
     keys("y");
     drink_command(-1);
     const std::string text = seen();
     EXPECT_NE(text.find("Drink from the fountain of blood?"), std::string::npos);
     EXPECT_NE(text.find("You drink the blood."), std::string::npos);
-    EXPECT_EQ(last_god_conduct.conduct, DID_DRINK_BLOOD);
-    EXPECT_TRUE(last_god_conduct.known);
+    EXPECT_NE(text.find("guilty."), std::string::npos);
+    EXPECT_GE(100 - (you.piety - you.piety_bank), 2);
+    EXPECT_LE(100 - (you.piety - you.piety_bank), 6);
 }
 
 TEST_F(PotionTest, DecliningOrFloatingGoesOnToThePack)

@@ -36,7 +36,6 @@ protected:
         saved_ids = get_typeid_array();
         reset_type_id_table();
         clear_interim_calls();
-        last_god_conduct = god_conduct_call();
         you.level_type = LEVEL_DUNGEON;
         you.skills[SK_SPELLCASTING] = 1;
         you.skills[SK_EVOCATIONS] = 0;
@@ -162,7 +161,6 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
         reset_type_id_table();
         scrolls(c.sub, c.known);
         clear_interim_calls();
-        last_god_conduct = god_conduct_call();
         you.duration[DUR_TELEPORT] = 0;
         new_action();
         said();
@@ -188,27 +186,35 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
 
 TEST_F(ReadTest, GodConductsOfTormentAndTheHolyWord)
 {
+    // Torment is a known unholy act: Zin takes piety and gives penance.
     scrolls(SCR_TORMENT, true);
+    you.religion = GOD_ZIN;
+    you.piety = 100;
+    you.penance[GOD_ZIN] = 0;
+    you.piety_bank = 0;
     read_scroll(0);
-    EXPECT_EQ(last_god_conduct.conduct, DID_UNHOLY);
-    EXPECT_EQ(last_god_conduct.level, 10);
-    EXPECT_TRUE(last_god_conduct.known);
+    EXPECT_EQ(you.piety, 91); // the empty piety bank takes one point of the ten
+    EXPECT_EQ(you.penance[GOD_ZIN], 10);
+    you.penance[GOD_ZIN] = 0;
 
     // A known holy word is judged even when it affects nothing; an unknown
-    // one that affects nothing is not.
+    // one that affects nothing is not (not even forgiven).
     for (bool known : {true, false})
     {
-        last_god_conduct = god_conduct_call();
         empty_player_pack();
         reset_type_id_table();
         scrolls(SCR_HOLY_WORD, known);
+        you.religion = GOD_DEROVERIDED;
+        you.piety = 100;
+        you.penance[GOD_DEROVERIDED] = 0;
+        you.piety_bank = 0;
+        said();
         read_scroll(0);
-        EXPECT_EQ(last_god_conduct.count, known ? 1 : 0);
-        if (known)
-        {
-            EXPECT_EQ(last_god_conduct.conduct, DID_HOLY);
-        }
+        EXPECT_EQ(you.piety, known ? 91 : 100) << known;
+        EXPECT_EQ(you.penance[GOD_DEROVERIDED], known ? 20 : 0) << known;
+        EXPECT_EQ(said().find("forgives"), std::string::npos) << known;
     }
+    you.penance[GOD_DEROVERIDED] = 0;
 
     // A good god's worshipper speaks with more power.
     empty_player_pack();

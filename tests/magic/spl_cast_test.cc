@@ -451,7 +451,13 @@ TEST_F(SpellCastTest, NecromutationCostsAGoodGod)
         if (c.god_acting)
             yorel_state.leave_god_action(GOD_XOM);
         EXPECT_EQ(c.kept ? c.god : GOD_NO_GOD, you.religion) << c.god << " " << c.spell;
-        EXPECT_EQ(c.kept ? "" : "You have lost your religion!\n", said()) << c.god;
+        // The god judges the necromancy first; a good god then casts the
+        // necromutant out.
+        const std::string text = said();
+        const std::string lost = "You have lost your religion!\n";
+        const bool lost_said =
+            text.size() >= lost.size() && text.compare(text.size() - lost.size(), lost.size(), lost) == 0;
+        EXPECT_EQ(!c.kept, lost_said) << c.god << ": " << text;
     }
     // A failed cast does nothing of it.
     you.religion = GOD_ZIN;

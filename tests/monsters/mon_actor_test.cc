@@ -424,7 +424,7 @@ TEST_F(MonsterActor, EveryActorSlotInOrder)
     EXPECT_FALSE(c.in_halo());
     // 109..117: traps, gods, sight and shafts.
     EXPECT_FALSE(a.trigger_trap_here());
-    a.god_conduct(DID_NECROMANCY, 1);
+    a.god_conduct(CONDUCT_NECROMANCY, 1);
     EXPECT_FALSE(c.incapacitated());
     EXPECT_EQ(0, c.warding());
     EXPECT_EQ(player_sees_cell(c.pos()), c.visible_to_you());

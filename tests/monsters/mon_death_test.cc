@@ -150,11 +150,22 @@ TEST_F(MonsterDeath, CharmedVictimOfAMonsterIsThePlayersKill)
     monsters& mon = victim();
     add_enchantment(mon, monster_enchantment(ENCH_CHARM, 0, KC_YOU, 100));
     const unsigned worth = static_cast<unsigned>(monster_exp_value(mon));
-    const int hd = mon.hit_dice;
+    you.religion = GOD_MAKHLEB;
+    you.piety = 50;
+    take_channel(MSGCH_GOD);
     monster_death(mon, KILL_MONSTER, monster_index(killer));
-    EXPECT_EQ(take_channel(MSGCH_MONSTER_DAMAGE), "Your orc is killed!\n");
+    std::string damage_said, god_said;
+    for (const auto& message : take_messages())
+    {
+        if (message.first == MSGCH_MONSTER_DAMAGE)
+            damage_said += message.second + "\n";
+        else if (message.first == MSGCH_GOD)
+            god_said += message.second + "\n";
+    }
+    EXPECT_EQ(damage_said, "Your orc is killed!\n");
     EXPECT_EQ(you.experience, worth);
-    EXPECT_TRUE(noted("apply_god_conduct(12," + std::to_string(hd) + ")"));
+    EXPECT_EQ(god_said, "Makhleb accepts your kill.\n");
+    you.religion = GOD_NO_GOD;
     ASSERT_NE(you.kills, nullptr);
     EXPECT_EQ(plain_kills(you.kills->categories[KC_YOU], MONS_ORC),
               plain_kills(saved_kills.categories[KC_YOU], MONS_ORC) + 1);
@@ -200,10 +211,15 @@ TEST_F(MonsterDeath, SummonedMonsterGivesNothingAndItsItemsVanish)
     add_enchantment(mon, monster_enchantment(ENCH_ABJ, 2, KC_OTHER, 60));
     give(mon, MSLOT_WEAPON, OBJ_WEAPONS, 0, ISFLAG_SUMMONED);
     const coord_def cell = mon.pos();
+    you.religion = GOD_MAKHLEB;
+    you.piety = 50;
+    take_channel(MSGCH_GOD);
     EXPECT_EQ(monster_death(mon, KILL_PLAYER, NON_MONSTER), -1);
     EXPECT_EQ(you.experience, 0u);
     EXPECT_EQ(item_at(cell), NON_ITEM);
-    EXPECT_FALSE(noted("apply_god_conduct(12,1)"));
+    // No kill for the god to accept.
+    EXPECT_EQ(take_channel(MSGCH_GOD), "");
+    you.religion = GOD_NO_GOD;
 }
 
 TEST_F(MonsterDeath, ItemsAreDroppedUnlessTheMonsterLeavesIntact)
@@ -339,36 +355,42 @@ TEST_F(MonsterDeath, SporesExplodeWithinTheirLimits)
 
 TEST_F(MonsterDeath, ConductsOfThePlayersSideAndTheAllies)
 {
-    you.religion = GOD_SHINING_ONE;
-    you.piety = 0;
+    // Makhleb accepts the player's kills and the allies'.
+    you.religion = GOD_MAKHLEB;
+    you.piety = 50;
+    take_channel(MSGCH_GOD);
     monsters& mon = victim();
     const int hd = mon.hit_dice;
     monster_death(mon, KILL_PLAYER, NON_MONSTER);
-    EXPECT_TRUE(noted("apply_god_conduct(12," + std::to_string(hd) + ")"));
+    EXPECT_EQ(take_channel(MSGCH_GOD), "Makhleb accepts your kill.\n");
 
-    // A friend killed by a monster; a foe killed by a friend.
-    clear_interim_calls();
+    // A friend killed by a monster: Zadaviz takes half its hit dice and one.
+    you.religion = GOD_ZADAVIZ;
+    you.piety = 50;
+    you.piety_bank = 0;
     monsters& foe = put_fighter(MONS_GOBLIN, coord_def(44, 36));
     monsters& ally = victim(MONS_ORC, coord_def(42, 35), ATT_FRIENDLY);
     monster_death(ally, KILL_MONSTER, monster_index(foe));
-    EXPECT_TRUE(noted("apply_god_conduct(7," + std::to_string(hd / 2 + 1) + ")"));
+    EXPECT_EQ(you.piety - you.piety_bank, 50 - (hd / 2 + 1));
 
-    clear_interim_calls();
+    // A foe killed by a friend, known or not.
+    you.religion = GOD_MAKHLEB;
+    you.piety = 50;
+    take_channel(MSGCH_GOD);
     monsters& pet = put_fighter(MONS_GOBLIN, coord_def(43, 36), ATT_FRIENDLY);
     monsters& prey = victim();
     monster_death(prey, KILL_MONSTER, monster_index(pet));
-    EXPECT_TRUE(noted("apply_god_conduct(21," + std::to_string(hd) + ")"));
+    EXPECT_EQ(take_channel(MSGCH_GOD), "Makhleb accepts your collateral kill.\n");
 
-    clear_interim_calls();
     monsters& other = victim();
     monster_death(other, KILL_MONSTER, ANONYMOUS_FRIEND);
-    EXPECT_TRUE(noted("apply_god_conduct(21," + std::to_string(hd) + ")"));
+    EXPECT_EQ(take_channel(MSGCH_GOD), "Makhleb accepts your collateral kill.\n");
 
     // Killer indices outside the monster array are no killer at all.
-    clear_interim_calls();
     monsters& lone = victim();
     monster_death(lone, KILL_MONSTER, 5000);
-    EXPECT_FALSE(noted("apply_god_conduct(21," + std::to_string(hd) + ")"));
+    EXPECT_EQ(take_channel(MSGCH_GOD), "");
+    you.religion = GOD_NO_GOD;
 }
 
 TEST_F(MonsterDeath, VedirediSavesFriendsWithinTheLimit)
@@ -385,6 +407,10 @@ TEST_F(MonsterDeath, VedirediSavesFriendsWithinTheLimit)
         int saved = 0;
         for (int i = 0; i < 200; ++i)
         {
+            // An ally that dies costs piety and penance; each try starts
+            // in good standing.
+            you.piety = 100;
+            you.penance.init(0);
             monsters& mon = victim(MONS_ORC, coord_def(42, 35), ATT_FRIENDLY);
             mon.max_hp = 30;
             mon.hp = r.hp;

@@ -193,29 +193,47 @@ TEST_F(ChunkEffectsTest, EachEffectTastesAndHarmsInItsOwnWay)
 
 TEST_F(ChunkEffectsTest, MutagenicFleshMutatesAndTheGodsJudge)
 {
+    // Zin judges every one of these deeds; the loss and penance show which.
+    const auto worship_zin = []()
+    {
+        you.religion = GOD_ZIN;
+        you.piety = 100;
+        you.piety_bank = 0;
+        you.penance.init(0);
+        reset_conduct_message_turns();
+    };
+    const auto zin_took = []() { return 100 - (you.piety - you.piety_bank); };
+
+    worship_zin();
     eat_chunk(CORPSE_EFFECT_MUTAGEN, false, 0);
-    EXPECT_EQ(messages().substr(0, 37), "plain:This meat tastes really weird.\n");
-    EXPECT_EQ(last_god_conduct.conduct, DID_DELIBERATE_MUTATING);
-    EXPECT_EQ(last_god_conduct.level, 10);
+    const std::string said = messages();
+    EXPECT_EQ(said.substr(0, 37), "plain:This meat tastes really weird.\n");
+    EXPECT_NE(said.find("Zin does not appreciate the mutagenic glow surrounding you!"),
+              std::string::npos);
+    EXPECT_EQ(zin_took(), 10);
     EXPECT_EQ(last_xom_interest.amount, 100);
     EXPECT_TRUE(you.delay_queue.empty());
 
     // Eating one's own kind is judged even when the flesh stays down.
     clear_records();
+    worship_zin();
     eat_chunk(CORPSE_EFFECT_POISONOUS, true, 5);
-    EXPECT_EQ(last_god_conduct.conduct, DID_CANNIBALISM);
-    EXPECT_EQ(last_god_conduct.level, 10);
-    EXPECT_TRUE(last_god_conduct.known);
+    EXPECT_EQ(zin_took(), 10);
+    EXPECT_EQ(you.penance[GOD_ZIN], 10);
 
-    // A sentient being, judged by its sentience.
+    // A sentient being, judged by its sentience: five times it, and penance.
     clear_records();
+    worship_zin();
     eat_chunk(CORPSE_EFFECT_CLEAN, false, 3);
-    EXPECT_EQ(last_god_conduct.conduct, DID_EAT_SOULED_BEING);
-    EXPECT_EQ(last_god_conduct.level, 3);
+    EXPECT_EQ(zin_took(), 15);
+    EXPECT_EQ(you.penance[GOD_ZIN], 5);
     clear_records();
+    worship_zin();
     eat_chunk(CORPSE_EFFECT_CLEAN, false, 0);
-    EXPECT_EQ(last_god_conduct.count, 0);
+    EXPECT_EQ(zin_took(), 0);
     messages();
+    you.religion = GOD_NO_GOD;
+    you.penance.init(0);
 }
 
 TEST_F(ChunkEffectsTest, GhoulHealingRestoresWhatItNames)

@@ -497,10 +497,15 @@ TEST_F(PlayerActorTest, RotBanishTeleportAndDeeds)
     EXPECT_GT(you.duration[DUR_TELEPORT], 0);
     EXPECT_EQ("plain:You feel strangely unstable.\n", messages());
 
-    you.god_conduct(DID_HASTY, 4);
-    EXPECT_EQ(DID_HASTY, last_god_conduct.conduct);
-    EXPECT_EQ(4, last_god_conduct.level);
-    EXPECT_TRUE(last_god_conduct.known);
+    // The deed is judged as a known one: Zin does not forgive it.
+    you.religion = GOD_ZIN;
+    you.piety = 100;
+    you.penance.init(0);
+    you.god_conduct(CONDUCT_NECROMANCY, 4);
+    EXPECT_EQ(4, you.penance[GOD_ZIN]);
+    EXPECT_NE(std::string::npos, messages().find("guilty."));
+    you.religion = GOD_NO_GOD;
+    you.penance.init(0);
 
     you.exp_pool = 1000;
     you.skills[SK_DODGING] = 0;

@@ -94,19 +94,25 @@ TEST_F(PlayerConditionsTest, ContaminationMessagesAndConduct)
     // Zin dislikes glowing: the first glow unknowingly, later controlled
     // rises knowingly.
     you.religion = GOD_ZIN;
+    you.piety = 100;
+    you.piety_bank = 0;
+    you.penance.init(0);
+    reset_conduct_message_turns();
     you.contamination = 0;
     magic_contamination(10, true, false);
-    EXPECT_EQ(1, last_god_conduct.count);
-    EXPECT_EQ(DID_CAUSE_GLOWING, last_god_conduct.conduct);
-    EXPECT_EQ(0, last_god_conduct.level);
-    EXPECT_FALSE(last_god_conduct.known);
+    EXPECT_NE(messages().find("Zin does not appreciate the mutagenic glow surrounding you!"),
+              std::string::npos);
+    EXPECT_EQ(100, you.piety);
+    // The second glow costs 3, and Zin has already spoken this turn.
     magic_contamination(10, true, false);
-    EXPECT_EQ(2, last_god_conduct.count);
-    EXPECT_EQ(3, last_god_conduct.level);
-    EXPECT_TRUE(last_god_conduct.known);
+    std::string said = messages();
+    EXPECT_EQ(std::string::npos, said.find("Zin does not appreciate")) << said;
+    EXPECT_NE(std::string::npos, said.find("You feel guilty.")) << said;
+    EXPECT_EQ(97, you.piety - you.piety_bank);
     magic_contamination(10, false, false);
     magic_contamination(-5, true, false);
-    EXPECT_EQ(2, last_god_conduct.count);
+    EXPECT_EQ(97, you.piety - you.piety_bank);
+    you.religion = GOD_NO_GOD;
 }
 
 TEST_F(PlayerConditionsTest, SicknessAndRotting)
@@ -405,17 +411,11 @@ TEST_F(PlayerConditionsTest, LiquidFlames)
 TEST_F(PlayerConditionsTest, HasteAndItsCaps)
 {
     player_haste(0);
-    EXPECT_EQ(0, last_god_conduct.count);
 
-    seed_random(4);
-    const int level = 4 + random2(4);
     seed_random(4);
     player_haste(100);
     EXPECT_EQ(80, you.duration[DUR_HASTE]);
     EXPECT_EQ("plain:You feel yourself speed up.\n", messages());
-    EXPECT_EQ(DID_HASTY, last_god_conduct.conduct);
-    EXPECT_EQ(level, last_god_conduct.level);
-    EXPECT_TRUE(last_god_conduct.known);
 
     // More haste contaminates a little.
     you.duration[DUR_HASTE] = 50;

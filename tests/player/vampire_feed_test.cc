@@ -101,6 +101,10 @@ TEST_F(VampireFeedTest, TheQueuedDrinkRunsTurnByTurnToItsEnd)
 {
     const int type = type_with(CHUNK_CLEAN);
     const int index = drop_here(corpse_of(type));
+    // Zin takes twice the drink's weight of 8 when it is over.
+    you.religion = GOD_ZIN;
+    you.piety = 100;
+    you.piety_bank = 0;
     ASSERT_TRUE(start_vampire_feeding(index, false));
     const int turns = you.delay_queue[0].duration;
     const int after_start = you.nutrition;
@@ -112,7 +116,8 @@ TEST_F(VampireFeedTest, TheQueuedDrinkRunsTurnByTurnToItsEnd)
     const std::string said = messages();
     EXPECT_NE(said.find("multiturn:You continue drinking."), std::string::npos) << said;
     EXPECT_NE(said.find("plain:You finish drinking."), std::string::npos) << said;
-    EXPECT_EQ(last_god_conduct.conduct, DID_DRINK_BLOOD);
+    EXPECT_EQ(100 - (you.piety - you.piety_bank), 16);
+    you.religion = GOD_NO_GOD;
     // The corpse is used up or left as a skeleton.
     EXPECT_TRUE(!is_valid_item(mitm[index]) || mitm[index].sub_type == CORPSE_SKELETON);
 }
@@ -202,10 +207,14 @@ TEST_F(VampireFeedTest, BadBloodActsAsTheFleshWould)
     // Mutagenic blood mutates on every call.
     const int mutagenic = type_with(CHUNK_MUTAGENIC);
     const item_record weird = corpse_of(mutagenic);
+    // Zin judges each call as a deliberate mutation of weight 10.
+    you.religion = GOD_ZIN;
+    you.piety = 100;
+    you.piety_bank = 0;
     vampire_blood_effect(weird, -1);
-    EXPECT_EQ(last_god_conduct.conduct, DID_DELIBERATE_MUTATING);
-    const int conducts = last_god_conduct.count;
+    EXPECT_EQ(100 - (you.piety - you.piety_bank), 10);
     vampire_blood_effect(weird, 0);
-    EXPECT_EQ(last_god_conduct.count, conducts + 1);
+    EXPECT_EQ(100 - (you.piety - you.piety_bank), 20);
     messages();
+    you.religion = GOD_NO_GOD;
 }

@@ -1,0 +1,19 @@
+// The gods' punishments of the player. Wrath for penance, desertion and the
+// gods' anger at single deeds all end here.
+#pragma once
+
+#include <string>
+
+#include "combat/ouch.h"
+#include "religion/religion.h"
+
+// The Shining One blasts the player with cleansing flame, saying the message
+// first when one is given; a good-standing worshipper of another god (not
+// Xom) may have the flame averted by that god.
+void shining_one_cleansing_flame(const std::string& message = "");
+// The god smites the player, saying the message first when one is given; the
+// player's own god may avert another god's smiting as above. A cause of
+// NUM_DEATH_CAUSES picks the god's own: "tso_smiting", "beogh_smiting" or
+// "divine_wrath".
+void god_smites_player(god_type god, const std::string& message = "",
+                       death_cause_type death_cause = NUM_DEATH_CAUSES);
