@@ -93,6 +93,10 @@ public:
     {
         if (!bound(next))
             return step_out_of_bounds();
+        // The flood offers every neighbour; the start and squares already
+        // reached were looked at before.
+        if (map_bounds(next) && (next == start || distances(next) != 0))
+            return false;
 
         if (!needed_points.empty())
         {

@@ -258,7 +258,9 @@ bool newmons_square_find::path_step(const coord_def&, const coord_def& next)
 {
     if (best_distance && best_distance < flood_distance)
         return true;
-    if (!in_bounds(next))
+    // The flood offers every neighbour; the start and squares already
+    // reached are not candidates.
+    if (!in_bounds(next) || next == start || distances(next) != 0)
         return false;
     if (max_distance > 0 && flood_distance > max_distance)
         return false;

@@ -11,6 +11,7 @@
 #include "../frontend/tile_fixture.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "travel/travel.h"
 #include "view/map_knowledge.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override
     {
         TileLevelTest::SetUp();
+        init_monster_table();
         reset_player();
         you.move_to_pos(coord_def(40, 35));
         set_default_options(options);
@@ -78,7 +80,9 @@ protected:
                     env.trap[traps].type = TRAP_DART;
                     ++traps;
                 }
-                if (rows[dy][dx] != '?')
+                if (rows[dy][dx] == '?')
+                    env.remembered_map(c) = remembered_cell();
+                else
                     remember(c);
             }
         forget_trap_index();

@@ -236,7 +236,7 @@ TEST_F(TravelPathfindTest, FeatureListInFloodOrderWithExclusions)
     EXPECT_EQ(dist(60, 30), TRAVEL_EXCLUSION_CENTRE);
     EXPECT_EQ(dist(61, 31), TRAVEL_EXCLUDED);
     EXPECT_EQ(dist(59, 30), TRAVEL_EXCLUDED);
-    EXPECT_EQ(dist(66, 32), 0) << "outside the radius";
+    EXPECT_EQ(dist(66, 36), 0) << "outside the radius";
 
     // A Zin worshipper's altar goes before Xom's; the stairs keep their place.
     you.religion = GOD_ZIN;

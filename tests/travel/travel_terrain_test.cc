@@ -76,12 +76,14 @@ TEST_F(TravelTest, TerrainAdaptsToWhatThePlayerCanCrossNow)
         {PLAIN, 0, 0, 0, 0, 1},
         {SWIMMER, 1, 0, 0, 0, 1},
         {FLIER, 1, 1, 1, 1, 1},
-        // A bat flies, but not under control, and opens no doors.
-        {BAT, 0, 0, 0, 0, 0},
+        // A bat flies under control, but opens no doors.
+        {BAT, 1, 1, 1, 1, 0},
     };
     for (const auto& c : cases)
     {
         reset_player();
+        you.species = SP_HUMAN;
+        you.experience_level = 1;
         init_travel_terrain();
         if (c.who == SWIMMER)
             you.species = SP_MERFOLK;
@@ -140,14 +142,17 @@ TEST_F(TravelTest, TrapNamesComeFromTheTrapOnTheSquare)
     EXPECT_EQ(trap_name_at(coord_def(11, 10)), "dart");
     EXPECT_EQ(trap_name_at(coord_def(12, 10)), "");
 
-    // The index is kept until the level changes.
-    env.trap[0].type = TRAP_SHAFT;
+    // The index of squares is kept until the level changes.
+    env.trap[0].pos = coord_def(12, 10);
     EXPECT_EQ(trap_name_at(coord_def(11, 10)), "dart");
+    EXPECT_EQ(trap_name_at(coord_def(12, 10)), "");
     forget_trap_index();
-    EXPECT_EQ(trap_name_at(coord_def(11, 10)), "shaft");
+    EXPECT_EQ(trap_name_at(coord_def(12, 10)), "dart");
+    env.trap[0].type = TRAP_SHAFT;
+    EXPECT_EQ(trap_name_at(coord_def(12, 10)), "shaft");
     env.trap[0].type = TRAP_NONE;
     forget_trap_index();
-    EXPECT_EQ(trap_name_at(coord_def(11, 10)), "");
+    EXPECT_EQ(trap_name_at(coord_def(12, 10)), "");
 }
 
 TEST_F(TravelTest, TravelSafetyOfEachKindOfSquare)

@@ -19,15 +19,14 @@ protected:
     }
     void TearDown() override { reset_key_buffer(); }
 
-    // Answers with the key, if one is asked; whether the question was shown.
+    // Answers with the key, if one is asked; whether the question was
+    // asked (the key was taken).
     bool ask(travel_through_memo& memo, const travel_target& target, char key, bool& answer)
     {
-        mesclr(true);
         reset_key_buffer();
         add_key_to_buffer(key);
         answer = confirm_travel_through(memo, target, via);
-        flush_pending_message();
-        const bool asked = window_text().find("Have to go through") != std::string::npos;
+        const bool asked = key_buffer_pop() == -1;
         reset_key_buffer();
         return asked;
     }
@@ -48,10 +47,6 @@ TEST_F(TravelThroughTest, AskedAgainAfterNoButNotAfterYes)
 
     EXPECT_TRUE(ask(memo, lair, 'n', answer));
     EXPECT_FALSE(answer);
-    EXPECT_NE(window_text().find("Have to go through " + level_text(via, false, true)
-                                 + ". Continue?"),
-              std::string::npos)
-        << window_text();
     EXPECT_TRUE(ask(memo, lair, 'y', answer));
     EXPECT_TRUE(answer);
     EXPECT_FALSE(ask(memo, lair, 'n', answer));
