@@ -444,7 +444,10 @@ TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (dx || dy)
+            {
                 grd(shut + coord_def(dx, dy)) = DNGN_ROCK_WALL;
+                env.remembered_map(shut + coord_def(dx, dy)).object = DNGN_ROCK_WALL;
+            }
     update_player_los();
     EXPECT_EQ(press(shut), 0);
     EXPECT_EQ(you.last_clicked_grid, shut);
