@@ -191,7 +191,7 @@ float tcod_cost(int, int, int x, int y, void* data)
     return !passable(f) ? 0.0f : slow(f) ? 2.0f : 1.0f;
 }
 
-long tcod_pass(const flood_fixture& f, TCOD_Dijkstra* dijkstra)
+long tcod_pass(const flood_fixture& f, TCOD_dijkstra_t dijkstra)
 {
     long total = 0;
     for (const coord_def& seed : f.seeds)
@@ -209,8 +209,8 @@ static void BM_travel_flood_against_libtcod(benchmark::State& state)
 {
     flood_fixture& f = fixture(static_cast<int>(state.range(0)));
     load_level(f);
-    TCOD_Dijkstra* dijkstra =
-        TCOD_dijkstra_new_using(GXM, GYM, tcod_cost, &f.features, 1.0f);
+    TCOD_dijkstra_t dijkstra =
+        TCOD_dijkstra_new_using_function(GXM, GYM, tcod_cost, &f.features, 1.0f);
     using clock = std::chrono::steady_clock;
     clock::duration ours{}, theirs{};
     for (auto _ : state)

@@ -351,3 +351,16 @@ TEST(LevelMapPlaces, FilterPlacesByKeyAppendsTheMatches)
     reset_level();
 }
 } // namespace
+
+TEST_F(LevelMapTest, AnExclusionIsListedAndFoundWithE)
+{
+    remember_floor(coord_def(30, 30), coord_def(60, 40));
+    toggle_exclude(coord_def(50, 35));
+    keys("E.");
+    EXPECT_EQ(run(true), coord_def(50, 35));
+    const std::vector<coord_def> expected = {you.pos(), coord_def(50, 35)};
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(travel_distance_grid[50][35], TRAVEL_EXCLUSION_CENTRE);
+    EXPECT_EQ(travel_distance_grid[45][35], TRAVEL_EXCLUDED);
+    EXPECT_GT(travel_distance_grid[41][35], 0);
+}
