@@ -27,6 +27,10 @@ FixedArray<int, GXM, GYM> travel_distance_grid(0);
 // The two frontier lists, used in turn as the current and the next one.
 // Shared by every search, so only one search may run at a time.
 static FixedVector<coord_def, TRAVEL_FRONTIER_SIZE> frontiers[2];
+// Squares of the running search found to be plain obstacles (neither safe
+// nor hazards); offered again from another neighbour they are not tested
+// again. Whether a square is one does not change within a search.
+static FixedArray<bool, GXM, GYM> obstacles(false);
 static bool search_running = false;
 
 bool travel_search_running() { return search_running; }
@@ -133,6 +137,7 @@ coord_def travel_pathfind::pathfind(int run_mode)
     frontiers[0][0] = start;
     second_flood = false;
     distances.init(0);
+    obstacles.init(false);
 
     while (frontier_count > 0)
     {
@@ -285,10 +290,13 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
         return true;
     }
 
+    // A square already reached answers false whatever it holds; asking this
+    // first spares the safety test for all but a square's first offer.
+    if (distances(to) != 0 || is_start(to) || obstacles(to))
+        return false;
+
     if (is_travelsafe_square(to, second_flood))
     {
-        if (distances(to) != 0 || is_start(to))
-            return false;
         frontiers[!frontier_index][next_count++] = to;
         distances(to) = flood_distance;
         if (second_flood)
@@ -318,8 +326,6 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
 
     if (square_is_hazard(to))
     {
-        if (distances(to) != 0 || is_start(to))
-            return false;
         if (features && (is_trap_feature(grd(to)) || is_exclude_root(to)))
             features->push_back(to);
         if (double_flood)
@@ -330,5 +336,6 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
         return false;
     }
 
+    obstacles(to) = true;
     return false;
 }
