@@ -224,8 +224,8 @@ static void BM_travel_flood_against_libtcod(benchmark::State& state)
         theirs += t2 - t1;
     }
     TCOD_dijkstra_delete(dijkstra);
-    state.counters["libtcod_x"] = std::chrono::duration<double>(theirs).count()
-                                  / std::chrono::duration<double>(ours).count();
+    state.counters["libtcod_x"] =
+        std::chrono::duration<double>(theirs).count() / std::chrono::duration<double>(ours).count();
     state.SetLabel(fixture_names[state.range(0)]);
 }
 BENCHMARK(BM_travel_flood_against_libtcod)->DenseRange(0, NUM_FIXTURES - 1);

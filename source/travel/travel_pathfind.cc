@@ -54,8 +54,8 @@ struct search_guard
 // Neighbours in the order a square offers them: north, east, south, west,
 // then the diagonals clockwise from north-east. Of two equally near finds
 // the one offered first wins.
-static const coord_def flood_order[8] = {{0, -1}, {1, 0},  {0, 1},  {-1, 0},
-                                         {1, -1}, {1, 1},  {-1, 1}, {-1, -1}};
+static const coord_def flood_order[8] = {{0, -1}, {1, 0}, {0, 1},  {-1, 0},
+                                         {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
 
 travel_pathfind::travel_pathfind() : distances(travel_distance_grid) {}
 

@@ -27,9 +27,8 @@ static bool real_feature(int feat) { return feat >= 0 && feat < NUM_REAL_FEATURE
 void init_travel_terrain()
 {
     for (int feat = 0; feat < NUM_REAL_FEATURES; ++feat)
-        travel_terrain[feat] = feat >= DNGN_FLOOR && !is_trap_feature(feat)
-                                   ? TRAVEL_TRAVERSABLE
-                                   : TRAVEL_IMPASSABLE;
+        travel_terrain[feat] =
+            feat >= DNGN_FLOOR && !is_trap_feature(feat) ? TRAVEL_TRAVERSABLE : TRAVEL_IMPASSABLE;
     // The undiscovered trap keeps its 1: it looks like floor.
     travel_terrain[DNGN_SHALLOW_WATER] = TRAVEL_TRAVERSABLE;
     travel_terrain[DNGN_CLOSED_DOOR] = TRAVEL_TRAVERSABLE;
@@ -168,8 +167,8 @@ bool stationary_monster_at(const coord_def& pos)
 bool square_is_hazard(const coord_def& pos)
 {
     const int feat = grd(pos);
-    return is_excluded(pos) || is_water_feature(feat) || feat == DNGN_LAVA
-           || is_trap_feature(feat) || stationary_monster_at(pos);
+    return is_excluded(pos) || is_water_feature(feat) || feat == DNGN_LAVA || is_trap_feature(feat)
+           || stationary_monster_at(pos);
 }
 
 bool is_travelsafe_square(const coord_def& pos, bool ignore_danger, bool ignore_knowledge)

@@ -18,8 +18,8 @@
 #include "travel/travel.h"
 #include "view/directn.h"
 #include "view/los.h"
-#include "view/view.h"
 #include "view/map_knowledge.h"
+#include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
 #include <cstring>

@@ -35,9 +35,9 @@ TEST_F(TravelExcludeTest, AreaIsTheRadiusBoundWhateverTheWalls)
     {
         int dx, dy;
         bool excluded;
-    } cases[] = {{0, 0, true},  {8, 1, true},   {-8, -1, true}, {1, 8, true},  {7, 4, true},
-                 {8, 2, false}, {6, 6, false},  {9, 0, false},  {0, -9, false}, {-4, 7, true},
-                 {5, 6, true}, {0, 8, true}};
+    } cases[] = {{0, 0, true},   {8, 1, true},  {-8, -1, true}, {1, 8, true},
+                 {7, 4, true},   {8, 2, false}, {6, 6, false},  {9, 0, false},
+                 {0, -9, false}, {-4, 7, true}, {5, 6, true},   {0, 8, true}};
     for (const auto& c : cases)
         EXPECT_EQ(is_excluded(centre + coord_def(c.dx, c.dy)), c.excluded) << c.dx << "," << c.dy;
 

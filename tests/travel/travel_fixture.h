@@ -1,11 +1,12 @@
 // A level for the travel tests: solid rock with a small map drawn from
 // text rows, every drawn square remembered as seen unless marked unknown,
-// the rest of the map remembered rock, a fresh player on an ordinary Dungeon level, default options (so the
-// start contents of the travel terrain table), no exclusions and no
-// trap-crossing hook.
+// the rest of the map remembered rock, a fresh player on an ordinary
+// Dungeon level, default options (so the start contents of the travel
+// terrain table), no exclusions and no trap-crossing hook.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../frontend/tile_fixture.h"
@@ -21,6 +22,11 @@
 class TravelTest : public TileLevelTest
 {
 protected:
+    static constexpr std::pair<char, dungeon_feature_type> glyph_features[] = {
+        {'#', DNGN_ROCK_WALL}, {'~', DNGN_SHALLOW_WATER},      {'w', DNGN_DEEP_WATER},
+        {'l', DNGN_LAVA},      {'+', DNGN_CLOSED_DOOR},        {'^', DNGN_TRAP_MECHANICAL},
+        {'_', DNGN_ALTAR_ZIN}, {'>', DNGN_STONE_STAIRS_DOWN_I}};
+
     void SetUp() override
     {
         TileLevelTest::SetUp();
@@ -59,20 +65,13 @@ protected:
             for (size_t dx = 0; dx < rows[dy].size(); ++dx)
             {
                 const coord_def c = origin + coord_def(static_cast<int>(dx), static_cast<int>(dy));
+                const char glyph = rows[dy][dx];
                 dungeon_feature_type feat = DNGN_FLOOR;
-                switch (rows[dy][dx])
-                {
-                case '#': feat = DNGN_ROCK_WALL; break;
-                case '~': feat = DNGN_SHALLOW_WATER; break;
-                case 'w': feat = DNGN_DEEP_WATER; break;
-                case 'l': feat = DNGN_LAVA; break;
-                case '+': feat = DNGN_CLOSED_DOOR; break;
-                case '^': feat = DNGN_TRAP_MECHANICAL; break;
-                case '_': feat = DNGN_ALTAR_ZIN; break;
-                case '>': feat = DNGN_STONE_STAIRS_DOWN_I; break;
-                case '@': you.move_to_pos(c); break;
-                default: break;
-                }
+                for (const auto& key : glyph_features)
+                    if (key.first == glyph)
+                        feat = key.second;
+                if (glyph == '@')
+                    you.move_to_pos(c);
                 grd(c) = feat;
                 if (feat == DNGN_TRAP_MECHANICAL)
                 {
@@ -80,7 +79,7 @@ protected:
                     env.trap[traps].type = TRAP_DART;
                     ++traps;
                 }
-                if (rows[dy][dx] == '?')
+                if (glyph == '?')
                     env.remembered_map(c) = remembered_cell();
                 else
                     remember(c);

@@ -213,12 +213,7 @@ TEST_F(TravelPathfindTest, GreedyExploreWeighsItemsAgainstTheUnexplored)
 
 TEST_F(TravelPathfindTest, FeatureListInFloodOrderWithExclusions)
 {
-    draw({"#########",
-          "#.......#",
-          "#>.@..._#",
-          "#.......#",
-          "#########"},
-         coord_def(30, 30));
+    draw({"#########", "#.......#", "#>.@..._#", "#.......#", "#########"}, coord_def(30, 30));
     // An altar nearer than the stairs, an exclusion far off.
     grd[32][32] = DNGN_ALTAR_XOM;
     remember(coord_def(32, 32));

@@ -27,8 +27,12 @@ TEST_F(TravelTest, UserForbiddenTerrainIsNeverCrossed)
     {
         const char* entry;
         int feat;
-    } entries[] = {{"deep water", 62}, {"  shallow water ", 65}, {"swim in deep water", 62},
-                   {"lava", -1},       {"water", -1},            {"", -1}};
+    } entries[] = {{"deep water", 62},
+                   {"  shallow water ", 65},
+                   {"swim in deep water", 62},
+                   {"lava", -1},
+                   {"water", -1},
+                   {"", -1}};
     for (const auto& e : entries)
     {
         init_travel_terrain();

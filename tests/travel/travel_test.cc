@@ -20,4 +20,3 @@ TEST(TravelFeatures, GatesAndAltars)
     EXPECT_FALSE(is_altar(DNGN_ALTAR_BEOGH + 1));
     EXPECT_FALSE(is_altar(DNGN_FLOOR));
 }
-
