@@ -701,8 +701,8 @@ int soak_key()
     // letters then open one.
     if (yorel_state.waiting_for_command && key == 'm' && one_in(2))
         pending_answer = '?';
-    // Half the level maps get an exclusion at the cursor ('e').
-    if (yorel_state.waiting_for_command && key == 'X' && one_in(2))
+    // The level map's first key makes an exclusion at the cursor ('e').
+    if (yorel_state.waiting_for_command && key == 'X')
         pending_answer = 'e';
     record->recent_keys[record->recent_count++ % 24] = key;
     return key;
