@@ -2,8 +2,8 @@
 # Installs the Debian packages that building, playing and testing Yorel need,
 # and only those that are missing. Runs as root, or through sudo otherwise.
 # With --fuzz it also installs clang and its fuzzer runtime (for `make fuzz`).
-# libtcod-dev is the line-of-sight benchmark's yardstick only; the game never
-# links it.
+# libtcod-dev is the yardstick of the line-of-sight and travel pathfinder
+# benchmarks only; the game never links it.
 set -eu
 
 packages=(

@@ -93,6 +93,10 @@ public:
     {
         if (!bound(next))
             return step_out_of_bounds();
+        // The flood offers every neighbour; the start and squares already
+        // reached were looked at before.
+        if (map_bounds(next) && (next == start || distances(next) != 0))
+            return false;
 
         if (!needed_points.empty())
         {
@@ -111,8 +115,8 @@ public:
 
         if (feat >= 0 && feat < NUM_FEATURES && needed_features[feat])
         {
-            found_place = next;
-            found_distance = traveled_distance;
+            frontier_square = next;
+            frontier_dist = flood_distance;
             return true;
         }
 
@@ -130,8 +134,8 @@ protected:
             return false;
         // The explore target becomes the exit marker (-1, -1); the flood
         // answers it.
-        greedy_distance = found_distance = 100;
-        greedy_place = found_place = coord_def(-1, -1);
+        item_dist = frontier_dist = 100;
+        item_square = frontier_square = coord_def(-1, -1);
         return true;
     }
 

@@ -83,6 +83,8 @@ bool assign_up_stairs()
         return true;
     }
 
+    // The grid is travel's; borrowed only between its searches.
+    ASSERT(!travel_search_running());
     travel_distance_grid.init(0);
     zone_flood flood(zone_passable);
     int zone = 0;

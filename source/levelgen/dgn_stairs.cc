@@ -168,6 +168,8 @@ bool fixup_stair_counts(bool keep_map_stairs)
 // mended; false when it has no floor cell.
 static bool add_hatch_to_dead_end()
 {
+    // The grid is travel's; borrowed only between its searches.
+    ASSERT(!travel_search_running());
     travel_distance_grid.init(0);
     zone_flood flood(zone_passable_unmasked);
     int zone = 0;
@@ -268,6 +270,8 @@ void verify_level_connectivity(int maps_placed_before)
 // a stone staircase reaches, so that the arrival is not cut off.
 static coord_def nearest_floor_linked_to_stairs(const coord_def& from)
 {
+    // The grid is travel's; borrowed only between its searches.
+    ASSERT(!travel_search_running());
     travel_distance_grid.init(0);
     set_travel_terrain_for_player(false);
     coord_def best(0, 0);

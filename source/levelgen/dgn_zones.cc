@@ -108,6 +108,8 @@ static bool any_exit_cell(const coord_def& c) { return is_any_exit_feature(grd(c
 // (one passability answer per cell) serves the whole pass.
 static zone_tally tally_zones(int x1, int y1, int x2, int y2, bool stairless_only, int fill_feature)
 {
+    // The grid is travel's; borrowed only between its searches.
+    ASSERT(!travel_search_running());
     travel_distance_grid.init(0);
     zone_tally tally;
     zone_cell_test target = nullptr;

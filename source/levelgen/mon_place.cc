@@ -251,24 +251,26 @@ coord_def newmons_square_find::find()
 {
     set_flood_origin(start_pos, false);
     pathfind(-2);
-    return greedy_place;
+    return item_square;
 }
 
 bool newmons_square_find::path_step(const coord_def&, const coord_def& next)
 {
-    if (best_distance && best_distance < traveled_distance)
+    if (best_distance && best_distance < flood_distance)
         return true;
-    if (!in_bounds(next))
+    // The flood offers every neighbour; the start and squares already
+    // reached are not candidates.
+    if (!in_bounds(next) || next == start || distances(next) != 0)
         return false;
-    if (max_distance > 0 && traveled_distance > max_distance)
+    if (max_distance > 0 && flood_distance > max_distance)
         return false;
     if (!feature_compatible(feat_wanted, grd(next)))
         return false;
     if (!actor_on_square(next) && one_chance_in(++nfound))
     {
-        greedy_place = next;
-        greedy_distance = traveled_distance;
-        best_distance = traveled_distance;
+        item_square = next;
+        item_dist = flood_distance;
+        best_distance = flood_distance;
         return false;
     }
     add_to_frontier(next);

@@ -85,8 +85,12 @@ void level_travel_info::clear_stairs_of_kind(dungeon_feature_type feat)
         }
 }
 
+FixedArray<char, GXM, GYM> waypoint_marks(0);
+
 void travel_init_new_level()
 {
+    forget_trap_index();
+    travel_exclusions.clear();
     // Interim: see the header.
     note_interim_call("travel_init_new_level()");
 }

@@ -5,7 +5,9 @@
 #include <map>
 #include <vector>
 
+#include "foundation/FixVec.h"
 #include "foundation/coord.h"
+#include "foundation/defines.h"
 #include "travel/travel.h"
 #include "world/terrain.h"
 
@@ -58,9 +60,16 @@ level_travel_info& get_level_info(const level_id& id);
 // (made when missing).
 void travel_cache_update_current();
 
-// Resets the travel state for the level the player has just entered.
-// Interim: travel's per-level state (distances, the last travel target)
-// is still to come; the call is only noted in the interim call log.
+// On an ordinary level, the waypoint digit '0'..'9' at each square of the
+// current level; 0 elsewhere.
+// Interim: waypoints are still to come; nothing sets a mark yet.
+extern FixedArray<char, GXM, GYM> waypoint_marks;
+
+// Resets the travel state for the level the player has just entered: the
+// trap index is rebuilt on its next use and the exclusion list is emptied.
+// Interim: the run state, the map's travel destination, the waypoint marks
+// and the cached exclusions of the level are still to come; the call is
+// also noted in the interim call log.
 void travel_init_new_level();
 
 class tag_writer;

@@ -1,118 +1,341 @@
+// The travel pathfinder.
 #include "travel/travel_pathfind.h"
 
+#include "config/options.h"
+#include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/autopickup.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+#include "player/player.h"
+#include "player/player_move.h"
+#include "travel/explore.h"
+#include "travel/run_state.h"
+#include "travel/stash.h"
 #include "travel/travel.h"
+#include "view/los.h"
+#include "view/map_knowledge.h"
+#include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10590 $");
 
 FixedArray<int, GXM, GYM> travel_distance_grid(0);
 
-// The eight neighbours, clockwise from north: the order the flood examines
-// them in, which decides which of two equally near finds comes first.
-static const coord_def flood_compass[8] = {coord_def(0, -1), coord_def(1, -1), coord_def(1, 0),
-                                           coord_def(1, 1),  coord_def(0, 1),  coord_def(-1, 1),
-                                           coord_def(-1, 0), coord_def(-1, -1)};
+// The two frontier lists, used in turn as the current and the next one.
+// Shared by every search, so only one search may run at a time.
+static FixedVector<coord_def, TRAVEL_FRONTIER_SIZE> frontiers[2];
+// Squares of the running search found to be plain obstacles (neither safe
+// nor hazards); offered again from another neighbour they are not tested
+// again. Whether a square is one does not change within a search.
+static FixedArray<bool, GXM, GYM> obstacles(false);
+static bool search_running = false;
 
-travel_pathfind::travel_pathfind() : reached_cells(false) {}
+bool travel_search_running() { return search_running; }
+
+namespace
+{
+// Marks the shared buffers in use for the length of one search.
+struct search_guard
+{
+    search_guard()
+    {
+        ASSERT(!search_running);
+        search_running = true;
+    }
+    ~search_guard() { search_running = false; }
+    search_guard(const search_guard&) = delete;
+    search_guard& operator=(const search_guard&) = delete;
+};
+} // namespace
+
+// Neighbours in the order a square offers them: north, east, south, west,
+// then the diagonals clockwise from north-east. Of two equally near finds
+// the one offered first wins.
+static const coord_def flood_order[8] = {{0, -1}, {1, 0}, {0, 1},  {-1, 0},
+                                         {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+
+travel_pathfind::travel_pathfind() : distances(travel_distance_grid) {}
 
 travel_pathfind::~travel_pathfind() = default;
 
-void travel_pathfind::set_flood_origin(const coord_def& cell, bool double_flag)
+void travel_pathfind::set_flood_origin(const coord_def& seed, bool double_fl)
 {
-    start = cell;
-    double_flood = double_flag;
+    flood_only = true;
+    start = seed;
+    dest = coord_def(0, 0);
+    double_flood = double_fl;
 }
 
-bool travel_pathfind::reached(const coord_def& cell) const
+void travel_pathfind::set_endpoints(const coord_def& player_square, const coord_def& target)
 {
-    return map_bounds(cell) && reached_cells(cell);
+    start = target;
+    dest = player_square;
+    flood_only = false;
+    double_flood = false;
 }
 
-void travel_pathfind::add_to_frontier(const coord_def& cell)
+void travel_pathfind::set_features(std::vector<coord_def>* list)
 {
-    if (!map_bounds(cell) || reached_cells(cell))
+    features = list;
+    if (list)
+    {
+        double_flood = true;
+        features_wanted = true;
+    }
+}
+
+void travel_pathfind::add_to_frontier(const coord_def& c)
+{
+    // The seed keeps its distance 0.
+    if (distances(c) != 0 || is_start(c))
         return;
-    reached_cells(cell) = true;
-    next_ring.push_back(cell);
+    frontiers[!frontier_index][next_count++] = c;
+    distances(c) = flood_distance;
 }
 
-void travel_pathfind::set_endpoints(const coord_def& from, const coord_def& dest)
+coord_def travel_pathfind::explore_target() const
 {
-    route_start = from;
-    route_dest = dest;
-}
-
-coord_def travel_pathfind::pathfind(int mode)
-{
-    run_mode = mode;
-    if (mode == -1)
+    if (frontier_dist != TRAVEL_DIST_UNFOUND
+        && (item_dist == TRAVEL_DIST_UNFOUND || frontier_dist < item_dist))
     {
-        // The flood runs from the destination, so the cell from which it
-        // first reaches the start lies on a shortest way.
-        if (!in_bounds(route_start) || !in_bounds(route_dest) || route_start == route_dest)
+        return frontier_square;
+    }
+    if (frontier_dist == TRAVEL_DIST_UNFOUND && item_dist == TRAVEL_DIST_UNFOUND)
+        return coord_def(0, 0);
+    return item_square;
+}
+
+coord_def travel_pathfind::pathfind(int run_mode)
+{
+    const search_guard guard;
+
+    mode = run_mode == RMODE_INTERLEVEL ? RMODE_TRAVEL : run_mode;
+    set_travel_terrain_for_player(true);
+    seek_items = mode == RMODE_EXPLORE_GREEDY && can_autopickup();
+    if (!stash_level && (features_wanted || seek_items))
+        stash_level = stash_tracker.find_current_level();
+
+    next_move = frontier_square = item_square = coord_def(0, 0);
+    frontier_dist = item_dist = TRAVEL_DIST_UNFOUND;
+    cutoff_dist = options.explore_item_greed <= 0 ? &item_dist : &frontier_dist;
+
+    if (!flood_only)
+    {
+        if (!is_travelsafe_square(start) && !is_trap_feature(grd(start)))
             return coord_def(0, 0);
-        start = route_dest;
+        if (start == dest)
+            return start;
     }
 
-    reached_cells.init(false);
-    current_ring.clear();
-    next_ring.clear();
-    traveled_distance = 0;
-    found_place = coord_def(0, 0);
-    found_distance = 0;
-    greedy_place = coord_def(0, 0);
-    greedy_distance = 0;
+    frontier_count = 1;
+    next_count = 0;
+    flood_distance = 1;
+    frontier_index = 0;
+    frontiers[0][0] = start;
+    second_flood = false;
+    distances.init(0);
+    obstacles.init(false);
 
-    if (!map_bounds(start))
-        return found_place;
-    reached_cells(start) = true;
-    current_ring.push_back(start);
-
-    while (!current_ring.empty())
+    while (frontier_count > 0)
     {
-        ++traveled_distance;
-        for (const coord_def& cell : current_ring)
-            if (examine_point(cell))
-                return found_place;
-        current_ring.swap(next_ring);
-        next_ring.clear();
+        for (int i = 0; i < frontier_count; ++i)
+            if (path_flood(frontiers[frontier_index][i]))
+                return mode == RMODE_TRAVEL ? next_move : explore_target();
+
+        if (next_count == 0)
+        {
+            const bool exploring = mode == RMODE_EXPLORE || mode == RMODE_EXPLORE_GREEDY;
+            if (exploring && double_flood && !second_flood && !features && !features_wanted
+                && (frontier_dist != TRAVEL_DIST_UNFOUND || item_dist != TRAVEL_DIST_UNFOUND))
+            {
+                return explore_target();
+            }
+            if (double_flood && !second_flood && !hazard_squares.empty())
+            {
+                for (const coord_def& c : hazard_squares)
+                    frontiers[!frontier_index][next_count++] = c;
+                second_flood = true;
+            }
+        }
+
+        ++flood_distance;
+        frontier_count = next_count;
+        next_count = 0;
+        frontier_index = !frontier_index;
     }
-    return found_place;
+
+    if (features && flood_only)
+        mark_exclusions_unreached();
+
+    return mode == RMODE_TRAVEL ? next_move : explore_target();
 }
 
-bool travel_pathfind::examine_point(const coord_def& cell)
+void travel_pathfind::mark_exclusions_unreached()
 {
-    for (const coord_def& step : flood_compass)
+    for (const travel_exclusion& ex : travel_exclusions)
     {
-        const coord_def next = cell + step;
-        if (reached(next))
-            continue;
-        if (path_step(cell, next))
+        add_feature_once(ex.pos);
+        for (int x = ex.pos.x - ex.radius; x <= ex.pos.x + ex.radius; ++x)
+            for (int y = ex.pos.y - ex.radius; y <= ex.pos.y + ex.radius; ++y)
+            {
+                const coord_def c(x, y);
+                if (!map_bounds(c) || !is_cell_remembered(c) || distances(c) != 0)
+                    continue;
+                if (is_exclude_root(c))
+                    distances(c) = TRAVEL_EXCLUSION_CENTRE;
+                else if (is_excluded(c))
+                    distances(c) = TRAVEL_EXCLUDED;
+            }
+    }
+}
+
+void travel_pathfind::add_feature_once(const coord_def& c)
+{
+    for (const coord_def& f : *features)
+        if (f == c)
+            return;
+    features->push_back(c);
+}
+
+bool travel_pathfind::path_flood(const coord_def& c)
+{
+    if (examine_point(c))
+        return false;
+    for (const coord_def& step : flood_order)
+        if (path_step(c, c + step))
             return true;
+    return false;
+}
+
+bool travel_pathfind::examine_point(const coord_def& c)
+{
+    const int feat = grd(c);
+    int cost = 1;
+    if (feat == DNGN_SHALLOW_WATER || feat == DNGN_CLOSED_DOOR)
+        cost = 2;
+    else if (is_trap_feature(feat))
+        cost = 3;
+    // A slow square waits in the frontier until the flood has advanced its
+    // extra cost. Second-flood distances are negative, so nothing waits.
+    if (cost > 1 && flood_distance - cost < distances(c))
+    {
+        frontiers[!frontier_index][next_count++] = c;
+        return true;
+    }
+
+    if (seek_items && item_dist == TRAVEL_DIST_UNFOUND && greedy_explore_wants(stash_level, c)
+        && is_travelsafe_square(c, second_flood))
+    {
+        item_square = c;
+        item_dist = flood_distance;
     }
     return false;
 }
 
-bool travel_pathfind::path_step(const coord_def& origin, const coord_def& next)
+bool travel_pathfind::travel_arrival_refused(const coord_def& from) const
 {
-    if (run_mode == -1)
+    const monsters* mon = monster_at(from);
+    if (mon && you.can_see(mon) && mons_type_flag(mon->type, MSF_INERT))
+        return true;
+    if (is_trap_feature(grd(from)) && !trap_crossing_allowed(from))
+        return true;
+    const cloud_type cloud = cloud_type_at(from);
+    return cloud != CLOUD_NONE && is_damaging_cloud(cloud, true);
+}
+
+bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
+{
+    if (!in_bounds(to))
+        return false;
+
+    if (flood_only && (mode == RMODE_EXPLORE || mode == RMODE_EXPLORE_GREEDY))
     {
-        if (next == route_start)
+        if (!cell_seen(to))
         {
-            found_place = origin;
-            return true;
+            if (!seek_items)
+            {
+                // Plain explore takes the first edge of the unknown found.
+                frontier_square = from;
+                frontier_dist = flood_distance;
+                return true;
+            }
+            if (frontier_dist == TRAVEL_DIST_UNFOUND)
+            {
+                frontier_square = from;
+                frontier_dist = flood_distance + options.explore_item_greed;
+            }
         }
-        if (!in_bounds(next))
-            return false;
-        const int feat = grd(next);
-        if (is_traversable(feat) && !is_deep_liquid_feature(feat) && !is_trap_feature(feat))
-            add_to_frontier(next);
+        if (seek_items && !second_flood && *cutoff_dist != TRAVEL_DIST_UNFOUND
+            && *cutoff_dist < flood_distance)
+        {
+            // The other target can no longer win: give it up.
+            if (options.explore_item_greed <= 0)
+                frontier_dist = TRAVEL_DIST_GIVEN_UP;
+            else
+                item_dist = TRAVEL_DIST_GIVEN_UP;
+        }
+        if (frontier_dist != TRAVEL_DIST_UNFOUND && item_dist != TRAVEL_DIST_UNFOUND)
+            return true;
+    }
+
+    if (to == dest)
+    {
+        // The flood has reached the player; `from` is the step, unless the
+        // player may not take it this turn.
+        if (!travel_arrival_refused(from))
+            next_move = from;
+        return true;
+    }
+
+    // A square already reached answers false whatever it holds; asking this
+    // first spares the safety test for all but a square's first offer.
+    if (distances(to) != 0 || is_start(to) || obstacles(to))
+        return false;
+
+    if (is_travelsafe_square(to, second_flood))
+    {
+        frontiers[!frontier_index][next_count++] = to;
+        distances(to) = flood_distance;
+        if (second_flood)
+        {
+            distances(to) = -flood_distance;
+            if (is_exclude_root(to))
+                distances(to) = TRAVEL_EXCLUSION_CENTRE;
+            else if (is_excluded(to))
+                distances(to) = TRAVEL_EXCLUDED;
+        }
+        if (features)
+        {
+            const int feat = grd(to);
+            const bool plain = feat == DNGN_FLOOR || is_water_feature(feat) || feat == DNGN_LAVA;
+            if (!second_flood
+                && (!plain || waypoint_at(to)
+                    || (stash_level && stash_level->find_stash(to.x, to.y)
+                        && stash_level->find_stash(to.x, to.y)->tracked)))
+            {
+                features->push_back(to);
+            }
+            if (is_exclude_root(to))
+                features->push_back(to);
+        }
         return false;
     }
-    if (map_bounds(next) && !grid_is_solid(grd(next)))
-        add_to_frontier(next);
+
+    if (square_is_hazard(to))
+    {
+        if (features && (is_trap_feature(grd(to)) || is_exclude_root(to)))
+            features->push_back(to);
+        if (double_flood)
+            hazard_squares.push_back(to);
+        distances(to) = is_exclude_root(to) ? TRAVEL_EXCLUSION_CENTRE
+                        : is_excluded(to)   ? TRAVEL_EXCLUDED
+                                            : TRAVEL_HAZARD;
+        return false;
+    }
+
+    obstacles(to) = true;
     return false;
 }

@@ -1,6 +1,10 @@
-// The breadth-first flood of the travel code, which the level builder's
-// feature searches extend: a flood outward from one origin, ring by ring,
-// that asks an overridable step for every neighbour it considers.
+// The travel pathfinder: one breadth-first flood over the squares travel
+// may cross, with extra cost for squares that slow the player. It gives the
+// next step of travel (flooding from the target until the player is
+// reached), auto-explore's targets (the nearest unexplored edge and, in
+// greedy explore, the nearest items worth a visit), plain floods that fill
+// the shared distance grid, and the level map's list of notable squares.
+// The level builder's searches extend it through path_step.
 #pragma once
 
 #include <vector>
@@ -9,54 +13,91 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 
-// Travel's grid of distances, 80 x 70; the level builder borrows it as
-// scratch (zones, path searches) and zeroes it before each use.
-// Interim: travel itself is still to come; only the builder uses it.
+struct StashLevel;
+
+// The distances of the last search, 80 x 70: 0 never reached; positive,
+// the flood distance (the seed 0, its neighbours 1); negative, reached by
+// the second flood; TRAVEL_EXCLUSION_CENTRE and TRAVEL_EXCLUDED squares of
+// exclusions; TRAVEL_HAZARD a hazard the first flood did not enter. The
+// level builder and the level map borrow it, only between searches.
 extern FixedArray<int, GXM, GYM> travel_distance_grid;
 
-// Interim: the flood alone (explore mode, -2) and the next step of a route
-// (travel mode, -1); travel's terrain classes, map knowledge, costs, the
-// double flood and the exclusions are still to come.
+constexpr int TRAVEL_EXCLUSION_CENTRE = -20099;
+constexpr int TRAVEL_EXCLUDED = -20100;
+constexpr int TRAVEL_HAZARD = -42;
+// Explore distances: not found yet, and given up.
+constexpr int TRAVEL_DIST_UNFOUND = -30000;
+constexpr int TRAVEL_DIST_GIVEN_UP = 30000;
+// Entries of one frontier list: every square of the map at most once.
+constexpr int TRAVEL_FRONTIER_SIZE = GXM * GYM;
+
+// A search is running: the shared frontiers and grid are in use.
+bool travel_search_running();
+
 class travel_pathfind
 {
 public:
     travel_pathfind();
     virtual ~travel_pathfind();
 
-    // The flood starts at the cell; the double flag is kept but not used yet.
-    void set_flood_origin(const coord_def& cell, bool double_flood = false);
-    // A route from `from` to `dest`, for travel mode.
-    void set_endpoints(const coord_def& from, const coord_def& dest);
-    // Runs the flood. Mode -2 floods outward from the origin until a step
-    // ends it or no cell is left; the found cell, (0, 0) when none. Mode -1
-    // floods from the route's destination over the cells travel crosses (no
-    // lava, deep water or known trap) and gives the next cell to step to
-    // from its start, (0, 0) when there is no way.
-    coord_def pathfind(int mode);
+    // A flood from the seed with no destination.
+    void set_flood_origin(const coord_def& seed, bool double_flood = false);
+    // A travel search: the flood starts at the target and ends on reaching
+    // the player's square.
+    void set_endpoints(const coord_def& player_square, const coord_def& target);
+    // Collects the notable squares into the list (none: nothing collected).
+    void set_features(std::vector<coord_def>* list);
 
-    // The neighbours of a cell of the frontier, each handed to path_step
-    // unless already reached; true when a step ended the flood.
-    virtual bool examine_point(const coord_def& cell);
-    // One neighbour `next` of `origin`; true ends the flood. The base enters
-    // every cell that is not solid.
-    virtual bool path_step(const coord_def& origin, const coord_def& next);
+    // Runs the search in the run mode: for travel the next square to step
+    // to, otherwise explore_target(); (0, 0) when there is none.
+    coord_def pathfind(int run_mode);
+
+    // The nearer of frontier_square and item_square; a tie goes to items.
+    coord_def explore_target() const;
+    const coord_def& unexplored_square() const { return frontier_square; }
+    const coord_def& greedy_square() const { return item_square; }
+    int unexplored_distance() const { return frontier_dist; }
+    int greedy_distance() const { return item_dist; }
+
+    // True: do not expand the square this round (a slow square waiting out
+    // its extra cost).
+    virtual bool examine_point(const coord_def& c);
+    // One neighbour `to` of `from`; true ends the search.
+    virtual bool path_step(const coord_def& from, const coord_def& to);
 
 protected:
-    // Queues a cell for the next distance and marks it reached.
-    void add_to_frontier(const coord_def& cell);
-    bool reached(const coord_def& cell) const;
+    // Enters a square not reached yet into the next frontier at
+    // flood_distance.
+    void add_to_frontier(const coord_def& c);
 
+    int mode = 0;
     coord_def start;
+    coord_def dest;
+    coord_def next_move;
+    bool flood_only = false;
     bool double_flood = false;
-    int traveled_distance = 0;
-    coord_def found_place;
-    int found_distance = 0;
-    coord_def greedy_place;
-    int greedy_distance = 0;
-    int run_mode = -2;
-    coord_def route_start, route_dest;
+    bool second_flood = false;
+    bool features_wanted = false;
+    const StashLevel* stash_level = nullptr;
+    bool seek_items = false;
+    coord_def frontier_square;
+    coord_def item_square;
+    int frontier_dist = 0;
+    int item_dist = 0;
+    int* cutoff_dist = nullptr;
+    std::vector<coord_def> hazard_squares;
+    std::vector<coord_def>* features = nullptr;
+    FixedArray<int, GXM, GYM>& distances;
+    int frontier_count = 0;
+    int next_count = 0;
+    int flood_distance = 0;
+    int frontier_index = 0;
 
 private:
-    std::vector<coord_def> current_ring, next_ring;
-    FixedArray<bool, GXM, GYM> reached_cells;
+    // Expands one square; true when the search is over.
+    bool path_flood(const coord_def& c);
+    bool travel_arrival_refused(const coord_def& from) const;
+    void add_feature_once(const coord_def& c);
+    void mark_exclusions_unreached();
+    bool is_start(const coord_def& c) const { return c == start; }
 };

@@ -1,23 +1,37 @@
-// The terrain that travel may cross.
+// What travel may cross, and whether a square is safe to travel over.
 #include "travel/travel_terrain.h"
 
-#include <set>
-
+#include "config/ylua.h"
+#include "foundation/FixVec.h"
+#include "foundation/defines.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/monster.h"
+#include "monsters/monsters.h"
+#include "player/player.h"
+#include "player/player_equip.h"
+#include "player/player_move.h"
+#include "player/player_queries.h"
 #include "travel/travel.h"
+#include "view/los.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
-#include "world/terrain.h"
+#include "world/traps.h"
 
-REVISION("$Rev: 10453 $");
+REVISION("$Rev: 10590 $");
 
-// Interim: see the header. Made on first use: the option defaults clear it
-// while the global options are constructed, before this file's objects may
-// exist.
-static std::set<int>& forbidden_features()
+std::array<uint8_t, NUM_REAL_FEATURES> travel_terrain;
+
+static bool real_feature(int feat) { return feat >= 0 && feat < NUM_REAL_FEATURES; }
+
+void init_travel_terrain()
 {
-    static std::set<int> features;
-    return features;
+    for (int feat = 0; feat < NUM_REAL_FEATURES; ++feat)
+        travel_terrain[feat] =
+            feat >= DNGN_FLOOR && !is_trap_feature(feat) ? TRAVEL_TRAVERSABLE : TRAVEL_IMPASSABLE;
+    // The undiscovered trap keeps its 1: it looks like floor.
+    travel_terrain[DNGN_SHALLOW_WATER] = TRAVEL_TRAVERSABLE;
+    travel_terrain[DNGN_CLOSED_DOOR] = TRAVEL_TRAVERSABLE;
 }
 
 int forbid_travel_feature(const std::string& name)
@@ -28,24 +42,161 @@ int forbid_travel_feature(const std::string& name)
     else if (name.find("shallow water") != std::string::npos)
         feat = DNGN_SHALLOW_WATER;
     if (feat != -1)
-        forbidden_features().insert(feat);
+        travel_terrain[feat] = TRAVEL_FORBIDDEN;
     return feat;
 }
 
-bool travel_feature_forbidden(int feat) { return forbidden_features().count(feat) != 0; }
-
-void init_travel_terrain()
+void set_travel_terrain(int feat, uint8_t value)
 {
-    // Interim: see travel.h.
-    forbidden_features().clear();
+    if (!real_feature(feat) || travel_terrain[feat] == TRAVEL_FORBIDDEN)
+        return;
+    travel_terrain[feat] = value;
 }
 
-bool is_travelsafe_square(const coord_def& c, bool, bool ignore_knowledge)
+uint8_t travel_terrain_at(int feat)
 {
-    // Interim: see travel.h.
-    if (!ignore_knowledge && !is_cell_remembered(c))
+    return real_feature(feat) ? travel_terrain[feat] : TRAVEL_IMPASSABLE;
+}
+
+void set_travel_terrain_for_player(bool adapt)
+{
+    if (!adapt)
+    {
+        // Natural traps and doors keep what the last adapting call gave.
+        set_travel_terrain(DNGN_DEEP_WATER, TRAVEL_IMPASSABLE);
+        set_travel_terrain(DNGN_LAVA, TRAVEL_IMPASSABLE);
+        set_travel_terrain(DNGN_TRAP_MECHANICAL, TRAVEL_IMPASSABLE);
+        return;
+    }
+    const bool swim = player_can_cross_deep_water(false);
+    const bool airborne = player_has_permanent_levitation() || player_controlled_flight();
+    set_travel_terrain(DNGN_DEEP_WATER, swim || airborne);
+    set_travel_terrain(DNGN_LAVA, airborne);
+    set_travel_terrain(DNGN_TRAP_MECHANICAL, airborne);
+    set_travel_terrain(DNGN_TRAP_NATURAL, airborne);
+    set_travel_terrain(DNGN_CLOSED_DOOR, player_can_open_doors());
+}
+
+// Feature classes.
+
+bool is_stair(int feat)
+{
+    return feat == DNGN_EXIT_HELL || feat == DNGN_ENTER_HELL
+           || (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_ESCAPE_HATCH_UP)
+           || (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_TARTARUS)
+           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+           || (feat >= DNGN_RETURN_FROM_ORCISH_MINES && feat <= DNGN_RETURN_FROM_SHOALS);
+}
+
+bool is_gate(int feat)
+{
+    switch (feat)
+    {
+    case DNGN_ENTER_HELL:
+    case DNGN_ENTER_LABYRINTH:
+    case DNGN_ENTER_DIS:
+    case DNGN_ENTER_GEHENNA:
+    case DNGN_ENTER_COCYTUS:
+    case DNGN_ENTER_TARTARUS:
+    case DNGN_ENTER_ABYSS:
+    case DNGN_EXIT_ABYSS:
+    case DNGN_ENTER_PANDEMONIUM:
+    case DNGN_EXIT_PANDEMONIUM:
+    case DNGN_TRANSIT_PANDEMONIUM:
+    case DNGN_ENTER_ZOT:
+    case DNGN_RETURN_FROM_ZOT:
+    case DNGN_ENTER_PORTAL_VAULT:
+    case DNGN_EXIT_PORTAL_VAULT:
+        return true;
+    default:
         return false;
-    return is_traversable(grd(c));
+    }
 }
 
-void set_travel_terrain_for_player(bool) {} // Interim: see travel.h.
+bool is_stair_or_gate(int feat) { return is_stair(feat) || is_gate(feat); }
+
+bool is_escape_hatch(int feat) { return is_hatch_feature(feat); }
+
+bool is_altar(int feat) { return altar_feature_god(feat) != 0; }
+
+bool is_traversable(int feat) { return travel_terrain_at(feat) == TRAVEL_TRAVERSABLE; }
+
+// The trap index: the trap slot on each square, or NO_TRAP_SLOT. Built on
+// first use after the player enters a level.
+static constexpr uint8_t NO_TRAP_SLOT = 255;
+static FixedArray<uint8_t, GXM, GYM> trap_index;
+static bool trap_index_built = false;
+
+void forget_trap_index() { trap_index_built = false; }
+
+static void build_trap_index()
+{
+    trap_index.init(NO_TRAP_SLOT);
+    for (int slot = 0; slot < MAX_TRAPS; ++slot)
+    {
+        const coord_def& pos = env.trap[slot].pos;
+        if (pos.x >= 1 && pos.x < GXM && pos.y >= 1 && pos.y < GYM)
+            trap_index(pos) = static_cast<uint8_t>(slot);
+    }
+    trap_index_built = true;
+}
+
+std::string trap_name_at(const coord_def& pos)
+{
+    if (!trap_index_built)
+        build_trap_index();
+    const uint8_t slot = trap_index(pos);
+    if (slot == NO_TRAP_SLOT)
+        return "";
+    return trap_type_name(env.trap[slot].type);
+}
+
+bool trap_crossing_allowed(const coord_def& pos)
+{
+    const std::string name = trap_name_at(pos);
+    return ylua.lua_call_boolean(false, "ch_cross_trap", "s", name.c_str());
+}
+
+bool stationary_monster_at(const coord_def& pos)
+{
+    const monsters* mon = monster_at(pos);
+    return mon && player_can_perceive_monster(*mon) && monster_is_stationary(*mon)
+           && (mon->flags & MF_SEEN) && !monster_is_hidden_mimic(*mon);
+}
+
+bool square_is_hazard(const coord_def& pos)
+{
+    const int feat = grd(pos);
+    return is_excluded(pos) || is_water_feature(feat) || feat == DNGN_LAVA || is_trap_feature(feat)
+           || stationary_monster_at(pos);
+}
+
+bool is_travelsafe_square(const coord_def& pos, bool ignore_danger, bool ignore_knowledge)
+{
+    if (!ignore_knowledge && !is_cell_remembered(pos))
+        return false;
+
+    const bool seen = player_sees_cell(pos);
+    const int feat = seen || ignore_knowledge ? static_cast<int>(grd(pos))
+                                              : static_cast<int>(remembered_object_at(pos));
+
+    if (ignore_danger)
+    {
+        // The second flood passes through the hazards the first one met.
+        if (!seen && feat >= NUM_REAL_FEATURES)
+            return true;
+        if (square_is_hazard(pos))
+            return true;
+    }
+    else if ((seen || feat > DNGN_START_OF_MONSTERS) && stationary_monster_at(pos))
+        return false;
+
+    // A remembered item or monster hides the feature: travel trusts it.
+    if (feat >= NUM_REAL_FEATURES)
+        return true;
+
+    if (!is_traversable(feat))
+        return is_trap_feature(grd(pos)) && trap_crossing_allowed(pos);
+
+    return !is_excluded(pos);
+}

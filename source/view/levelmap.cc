@@ -64,8 +64,8 @@ int filter_places_by_key(const std::vector<coord_def>& places, int key, std::vec
 static void rebuild_places(map_screen& screen)
 {
     screen.places.clear();
-    find_travel_path(you.pos(), &screen.places);
-    order_travel_features(screen.places);
+    find_travel_path(you.pos(), nullptr, nullptr, &screen.places);
+    put_god_altars_first(screen.places);
 }
 
 // Where the map lies on the screen: the rows around the player or the

@@ -12,10 +12,6 @@
 
 REVISION("$Rev: 10512 $");
 
-// Travel distances that mark exclusions.
-static constexpr int TRAVEL_EXCLUDED = -20099;
-static constexpr int TRAVEL_EXCLUSION_RADIUS = -20100;
-
 // The travel distance of a cell: the low 16 bits of the grid, signed.
 static int travel_distance_at(const coord_def& cell)
 {
@@ -29,9 +25,9 @@ static int travel_base_colour(const coord_def& cell)
     const int dist = travel_distance_at(cell);
     if (dist > 0)
         return options.tc_reachable;
-    if (dist == TRAVEL_EXCLUDED)
+    if (dist == TRAVEL_EXCLUSION_CENTRE)
         return options.tc_excluded;
-    if (dist == TRAVEL_EXCLUSION_RADIUS)
+    if (dist == TRAVEL_EXCLUDED)
         return options.tc_exclude_circle;
     if (dist < 0)
         return options.tc_dangerous;
@@ -79,7 +75,7 @@ int map_cell_colour(const coord_def& cell, bool item_colour, bool travel_colour)
     if (known.knowledge & MAP_DETECTED_MONSTER)
         return resolve_display_colour(options.detected_monster_colour);
 
-    if (waypoint_at(cell) || travel_distance_at(cell) == TRAVEL_EXCLUDED)
+    if (waypoint_at(cell) || travel_distance_at(cell) == TRAVEL_EXCLUSION_CENTRE)
         return resolve_display_colour(tc);
 
     if (item_colour && display_object_class(known.object) == 1)
@@ -125,7 +121,7 @@ bool cell_matches_map_key(int key, const coord_def& cell)
     case '>':
         return (f >= 82 && f <= 85) || (f >= 110 && f <= 116) || (f >= 118 && f <= 123);
     case 'E':
-        return travel_distance_at(cell) == TRAVEL_EXCLUDED;
+        return travel_distance_at(cell) == TRAVEL_EXCLUSION_CENTRE;
     case 'F':
     case 'W':
         return waypoint_at(cell) != 0;

@@ -452,8 +452,8 @@ void clear_remembered_map(bool clear_detected_items, bool clear_detected_monster
 void reset_travel_colours(std::vector<coord_def>& features)
 {
     features.clear();
-    find_travel_path(you.pos(), &features);
-    order_travel_features(features);
+    find_travel_path(you.pos(), nullptr, nullptr, &features);
+    put_god_altars_first(features);
 }
 
 void forget_map_cell(const coord_def& where)

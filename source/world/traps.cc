@@ -25,6 +25,11 @@ REVISION("$Rev: 10470 $");
 static const char* const trap_names[] = {TRAP_KIND_LIST(TRAP_KIND_NAME)};
 #undef TRAP_KIND_NAME
 
+std::string trap_type_name(int type)
+{
+    return type >= 0 && type < NUM_TRAPS ? trap_names[type] : "";
+}
+
 static bool begins_with_vowel(const char* name)
 {
     switch (name[0])

@@ -371,10 +371,10 @@ TEST_F(ListOptionKeys, MacroFilesAreFoundByTheirRawNames)
 TEST_F(ListOptionKeys, KeysThatHandTheirItemsOn)
 {
     apply_option_line(opts, "travel_avoid_terrain = Deep Water, lava", false);
-    EXPECT_TRUE(travel_feature_forbidden(DNGN_DEEP_WATER));
-    EXPECT_FALSE(travel_feature_forbidden(DNGN_SHALLOW_WATER));
+    EXPECT_TRUE(travel_terrain[DNGN_DEEP_WATER] == TRAVEL_FORBIDDEN);
+    EXPECT_FALSE(travel_terrain[DNGN_SHALLOW_WATER] == TRAVEL_FORBIDDEN);
     apply_option_line(opts, "travel_avoid_terrain = shallow water", false);
-    EXPECT_TRUE(travel_feature_forbidden(DNGN_SHALLOW_WATER));
+    EXPECT_TRUE(travel_terrain[DNGN_SHALLOW_WATER] == TRAVEL_FORBIDDEN);
 
     apply_option_line(opts, "stash_filter = 4, 4:21, 0:300, No Such Thing", false);
     ASSERT_EQ(stash_filters.size(), 3u);

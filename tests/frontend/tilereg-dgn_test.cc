@@ -18,6 +18,7 @@
 #include "travel/travel.h"
 #include "view/directn.h"
 #include "view/los.h"
+#include "view/map_knowledge.h"
 #include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -421,6 +422,14 @@ TEST_F(DungeonMouseTest, PressesInTheMainLoop)
 TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
 {
     hostile(you.pos() + coord_def(5, 0));
+    // The step is searched over the squares the player remembers.
+    for (int dx = -8; dx <= 8; ++dx)
+        for (int dy = -8; dy <= 8; ++dy)
+        {
+            const coord_def c = you.pos() + coord_def(dx, dy);
+            env.remembered_map(c).object = static_cast<short>(grd(c));
+            env.remembered_map(c).knowledge = MAP_SEEN_FLAG;
+        }
     const coord_def two_east = you.pos() + coord_def(2, 0);
     // Any of the three steps east is on a shortest way.
     const int key = press(two_east);
@@ -435,7 +444,10 @@ TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (dx || dy)
+            {
                 grd(shut + coord_def(dx, dy)) = DNGN_ROCK_WALL;
+                env.remembered_map(shut + coord_def(dx, dy)).object = DNGN_ROCK_WALL;
+            }
     update_player_los();
     EXPECT_EQ(press(shut), 0);
     EXPECT_EQ(you.last_clicked_grid, shut);

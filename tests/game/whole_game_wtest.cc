@@ -2337,3 +2337,46 @@ TEST_F(WholeGameTest, VezuAcceptsABerserkersKill)
         GTEST_SKIP() << "no kill on this level: " << messages();
     EXPECT_NE(messages().find("Vezu accepts your kill."), std::string::npos) << messages();
 }
+
+// The level map ('X') makes an exclusion at the player's square with 'e':
+// back in the game the view marks the squares around as excluded. On the
+// map again, 'e' twice shrinks it and takes it away, and the view is as it
+// was.
+TEST_F(WholeGameTest, AnExclusionSetOnTheLevelMapShowsInTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("X");
+    key("Escape");
+    const picture plain = screenshot();
+    key("X");
+    key("e");
+    key("Escape");
+    const picture marked = screenshot();
+    key("X");
+    key("e");
+    key("e");
+    key("Escape");
+    const picture cleared = screenshot();
+    ASSERT_NO_FATAL_FAILURE(quit_and_leave());
+
+    const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
+    const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
+                                  TILEP_PLAYER_MAX, player_tile_rect};
+    ASSERT_GT(plain.w, 0);
+    ASSERT_EQ(plain.w, marked.w);
+    ASSERT_EQ(plain.w, cleared.w);
+    int cells = 0;
+    const view_cells view = find_view(plain, dngn, player_sheet, &cells);
+    ASSERT_GE(view.doll_x, 0);
+    int changed = 0, back = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (dx || dy)
+            {
+                const int x = view.doll_x + dx * CELL, y = view.doll_y + dy * CELL;
+                changed += cell_pixels(plain, x, y) != cell_pixels(marked, x, y);
+                back += cell_pixels(plain, x, y) == cell_pixels(cleared, x, y);
+            }
+    EXPECT_GE(changed, 12) << messages();
+    EXPECT_EQ(back, 24) << messages();
+}

@@ -119,9 +119,9 @@ public:
         want_exit = want;
         set_flood_origin(start);
         pathfind(-2);
-        return greedy_place;
+        return item_square;
     }
-    int exit_distance() const { return greedy_distance; }
+    int exit_distance() const { return item_dist; }
 };
 } // namespace
 
@@ -141,5 +141,5 @@ TEST_F(FeatureFloodTest, BaseFloodEntersOpenCells)
     // The plain flood finds nothing: it only spreads.
     travel_pathfind flood;
     flood.set_flood_origin(coord_def(11, 11));
-    EXPECT_EQ(coord_def(0, 0), flood.pathfind(-2));
+    EXPECT_EQ(coord_def(0, 0), flood.pathfind(0));
 }

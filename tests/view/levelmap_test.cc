@@ -73,6 +73,15 @@ protected:
         env.remembered_map(cell).knowledge = MAP_SEEN_FLAG;
     }
 
+    // Floor the player has seen over the rectangle: travel lists only the
+    // places it can reach over known ground.
+    static void remember_floor(const coord_def& tl, const coord_def& br)
+    {
+        for (int x = tl.x; x <= br.x; ++x)
+            for (int y = tl.y; y <= br.y; ++y)
+                remember(coord_def(x, y));
+    }
+
     // Runs the screen; the cell chosen, (0, 0) when none.
     coord_def run(bool travel_mode)
     {
@@ -183,6 +192,7 @@ TEST_F(LevelMapTest, MouseClicksPickPlayableCellsAndMotionMovesTheCursor)
 
 TEST_F(LevelMapTest, FindKeysStepThroughTheTravelPlacesAndWrap)
 {
+    remember_floor(coord_def(34, 30), coord_def(47, 41));
     remember(coord_def(42, 35), DNGN_STONE_STAIRS_UP_I);
     remember(coord_def(40, 31), DNGN_STONE_STAIRS_UP_II);
     remember(coord_def(46, 40), DNGN_STONE_STAIRS_UP_III);
@@ -233,6 +243,7 @@ TEST_F(LevelMapTest, EachFindKeyStepsAndWrapsInBothModes)
         {'^', DNGN_TRAP_MECHANICAL, false},
     };
     const coord_def near(41, 36), far(36, 35);
+    remember_floor(coord_def(36, 35), coord_def(41, 36));
     for (const auto& c : cases)
     {
         for (const bool travel_mode : {false, true})
@@ -340,3 +351,16 @@ TEST(LevelMapPlaces, FilterPlacesByKeyAppendsTheMatches)
     reset_level();
 }
 } // namespace
+
+TEST_F(LevelMapTest, AnExclusionIsListedAndFoundWithE)
+{
+    remember_floor(coord_def(30, 30), coord_def(60, 40));
+    toggle_exclude(coord_def(50, 35));
+    keys("E.");
+    EXPECT_EQ(run(true), coord_def(50, 35));
+    const std::vector<coord_def> expected = {you.pos(), coord_def(50, 35)};
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(travel_distance_grid[50][35], TRAVEL_EXCLUSION_CENTRE);
+    EXPECT_EQ(travel_distance_grid[45][35], TRAVEL_EXCLUDED);
+    EXPECT_GT(travel_distance_grid[41][35], 0);
+}

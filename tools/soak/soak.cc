@@ -726,6 +726,9 @@ int soak_key()
     // letters then open one.
     if (yorel_state.waiting_for_command && key == 'm' && one_in(2))
         pending_answer = '?';
+    // The level map's first key makes an exclusion at the cursor ('e').
+    if (yorel_state.waiting_for_command && key == 'X')
+        pending_answer = 'e';
     record->recent_keys[record->recent_count++ % 24] = key;
     return key;
 }

@@ -1,0 +1,233 @@
+// The travel pathfinder runs at every step of travel and explore, and floods
+// from every staircase when the travel cache is refreshed: it must stay
+// cheap. Plain floods that fill the distance grid are measured on two
+// full-size fixture levels (a cave with pools of shallow water, rooms and
+// corridors behind closed doors), and where Debian's libtcod is present its
+// Dijkstra map is computed over the same maps, seeds and costs (one step,
+// two through shallow water and doors, diagonals alike) in the same run;
+// the comparison benchmark reports how many times slower libtcod is.
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "foundation/defines.h"
+#include "travel/travel.h"
+#include "travel/travel_pathfind.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
+#include "world/terrain.h"
+
+#ifdef YOREL_BENCH_LIBTCOD
+#include <libtcod.h>
+#endif
+
+namespace
+{
+enum fixture_kind
+{
+    WET_CAVE,
+    ROOMS_AND_DOORS,
+    NUM_FIXTURES
+};
+
+const char* const fixture_names[NUM_FIXTURES] = {"cave with pools", "rooms behind doors"};
+
+typedef std::vector<std::vector<dungeon_feature_type>> feature_map; // [x][y]
+
+feature_map solid_map()
+{
+    return feature_map(GXM, std::vector<dungeon_feature_type>(GYM, DNGN_ROCK_WALL));
+}
+
+// Random rock smoothed by the five-neighbour rule, then one floor square in
+// eight turned to shallow water.
+feature_map wet_cave()
+{
+    std::mt19937 rng(162);
+    feature_map m = solid_map();
+    for (int x = 1; x < GXM - 1; ++x)
+        for (int y = 1; y < GYM - 1; ++y)
+            m[x][y] = rng() % 100 < 42 ? DNGN_ROCK_WALL : DNGN_FLOOR;
+    for (int round = 0; round < 4; ++round)
+    {
+        feature_map next = m;
+        for (int x = 1; x < GXM - 1; ++x)
+            for (int y = 1; y < GYM - 1; ++y)
+            {
+                int rock = 0;
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        rock += m[x + dx][y + dy] == DNGN_ROCK_WALL;
+                next[x][y] = rock >= 5 ? DNGN_ROCK_WALL : DNGN_FLOOR;
+            }
+        m.swap(next);
+    }
+    for (int x = 1; x < GXM - 1; ++x)
+        for (int y = 1; y < GYM - 1; ++y)
+            if (m[x][y] == DNGN_FLOOR && rng() % 8 == 0)
+                m[x][y] = DNGN_SHALLOW_WATER;
+    return m;
+}
+
+// Rooms of 9 by 7 in a grid, joined by corridors with a door at each end.
+feature_map rooms_and_doors()
+{
+    feature_map m = solid_map();
+    for (int rx = 0; rx < 6; ++rx)
+        for (int ry = 0; ry < 6; ++ry)
+        {
+            const int x0 = 2 + rx * 13, y0 = 2 + ry * 11;
+            for (int x = x0; x < x0 + 9; ++x)
+                for (int y = y0; y < y0 + 7; ++y)
+                    m[x][y] = DNGN_FLOOR;
+            if (rx < 5)
+            {
+                for (int x = x0 + 9; x < x0 + 13; ++x)
+                    m[x][y0 + 3] = DNGN_FLOOR;
+                m[x0 + 9][y0 + 3] = m[x0 + 12][y0 + 3] = DNGN_CLOSED_DOOR;
+            }
+            if (ry < 5)
+            {
+                for (int y = y0 + 7; y < y0 + 11; ++y)
+                    m[x0 + 4][y] = DNGN_FLOOR;
+                m[x0 + 4][y0 + 7] = m[x0 + 4][y0 + 10] = DNGN_CLOSED_DOOR;
+            }
+        }
+    return m;
+}
+
+bool passable(dungeon_feature_type f) { return f != DNGN_ROCK_WALL; }
+
+bool slow(dungeon_feature_type f) { return f == DNGN_SHALLOW_WATER || f == DNGN_CLOSED_DOOR; }
+
+struct flood_fixture
+{
+    feature_map features;
+    std::vector<coord_def> seeds;
+};
+
+flood_fixture& fixture(int kind)
+{
+    static flood_fixture fixtures[NUM_FIXTURES];
+    flood_fixture& f = fixtures[kind];
+    if (!f.features.empty())
+        return f;
+    f.features = kind == WET_CAVE ? wet_cave() : rooms_and_doors();
+    // Every 97th floor square, in column order, is a seed.
+    int n = 0;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (f.features[x][y] == DNGN_FLOOR && n++ % 97 == 0)
+                f.seeds.emplace_back(x, y);
+    return f;
+}
+
+// The level as the player has seen it whole.
+void load_level(const flood_fixture& f)
+{
+    reset_level();
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            grd[x][y] = f.features[x][y];
+            env.remembered_map[x][y].object = static_cast<short>(f.features[x][y]);
+            env.remembered_map[x][y].knowledge = MAP_SEEN_FLAG;
+        }
+}
+
+// One plain flood from every seed; the distances reached, added up.
+long yorel_pass(const flood_fixture& f)
+{
+    long total = 0;
+    for (const coord_def& seed : f.seeds)
+    {
+        travel_pathfind flood;
+        flood.set_flood_origin(seed, false);
+        flood.pathfind(0);
+        total += travel_distance_grid[seed.x + 1][seed.y];
+    }
+    return total;
+}
+
+static void BM_travel_flood(benchmark::State& state)
+{
+    const flood_fixture& f = fixture(static_cast<int>(state.range(0)));
+    load_level(f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(yorel_pass(f));
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(f.seeds.size()));
+    state.SetLabel(fixture_names[state.range(0)]);
+}
+BENCHMARK(BM_travel_flood)->DenseRange(0, NUM_FIXTURES - 1);
+
+// One flood that collects the level map's feature list, with the second
+// flood through the hazards, from the first seed.
+static void BM_travel_flood_with_features(benchmark::State& state)
+{
+    const flood_fixture& f = fixture(static_cast<int>(state.range(0)));
+    load_level(f);
+    std::vector<coord_def> features;
+    for (auto _ : state)
+    {
+        features.clear();
+        travel_pathfind flood;
+        flood.set_flood_origin(f.seeds[0], false);
+        flood.set_features(&features);
+        flood.pathfind(0);
+        benchmark::DoNotOptimize(features.data());
+    }
+    state.SetLabel(fixture_names[state.range(0)]);
+}
+BENCHMARK(BM_travel_flood_with_features)->DenseRange(0, NUM_FIXTURES - 1);
+
+#ifdef YOREL_BENCH_LIBTCOD
+// The cost of entering a square: 0 (impassable) for rock.
+float tcod_cost(int, int, int x, int y, void* data)
+{
+    const feature_map& m = *static_cast<const feature_map*>(data);
+    const dungeon_feature_type f = m[x][y];
+    return !passable(f) ? 0.0f : slow(f) ? 2.0f : 1.0f;
+}
+
+long tcod_pass(const flood_fixture& f, TCOD_dijkstra_t dijkstra)
+{
+    long total = 0;
+    for (const coord_def& seed : f.seeds)
+    {
+        TCOD_dijkstra_compute(dijkstra, seed.x, seed.y);
+        total += static_cast<long>(TCOD_dijkstra_get_distance(dijkstra, seed.x + 1, seed.y));
+    }
+    return total;
+}
+
+// Side by side in one loop, so both meet the same machine load: the
+// counter is libtcod's time over the travel flood's for the same seeds
+// (above 1: the travel flood is faster).
+static void BM_travel_flood_against_libtcod(benchmark::State& state)
+{
+    flood_fixture& f = fixture(static_cast<int>(state.range(0)));
+    load_level(f);
+    TCOD_dijkstra_t dijkstra =
+        TCOD_dijkstra_new_using_function(GXM, GYM, tcod_cost, &f.features, 1.0f);
+    using clock = std::chrono::steady_clock;
+    clock::duration ours{}, theirs{};
+    for (auto _ : state)
+    {
+        const auto t0 = clock::now();
+        benchmark::DoNotOptimize(yorel_pass(f));
+        const auto t1 = clock::now();
+        benchmark::DoNotOptimize(tcod_pass(f, dijkstra));
+        const auto t2 = clock::now();
+        ours += t1 - t0;
+        theirs += t2 - t1;
+    }
+    TCOD_dijkstra_delete(dijkstra);
+    state.counters["libtcod_x"] =
+        std::chrono::duration<double>(theirs).count() / std::chrono::duration<double>(ours).count();
+    state.SetLabel(fixture_names[state.range(0)]);
+}
+BENCHMARK(BM_travel_flood_against_libtcod)->DenseRange(0, NUM_FIXTURES - 1);
+#endif
+} // namespace
