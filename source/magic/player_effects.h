@@ -7,8 +7,8 @@
 
 // Senses the creatures within the range. Interim: nothing is sensed yet.
 void sense_creatures(int range, bool quiet);
-// Regeneration ends; divine when a god granted it.
-// Interim: the god's regeneration bonus is still to come; the attribute is cleared.
+// Regeneration ends; divine when a god granted it, which also takes away
+// its magic resistance.
 void end_regeneration(bool divine);
 // The most hit points a player at death's door may have.
 // Interim: the god's and the spell's cap are still to come; the cap is 1.
