@@ -4,11 +4,14 @@
 // random and controlled blinks with their refusals, and the halo's reach.
 #include "magic/spells3.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <deque>
 
 #include <gtest/gtest.h>
 
 #include "effect_fixture.h"
+#include "frontend/headless_driver.h"
 #include "items/randart.h"
 #include "religion/religion.h"
 #include "view/los.h"
@@ -16,6 +19,22 @@
 
 namespace
 {
+// Keys handed to the front end one at a time, as the game asks for them:
+// prompts that drop what is queued when they start or end cannot lose them.
+// A prompt that asks past the list stops the tests.
+std::deque<int> pending_keys;
+int next_pending_key()
+{
+    if (pending_keys.empty())
+    {
+        fprintf(stderr, "a prompt asked for more keys than the test gave\n");
+        std::abort();
+    }
+    const int key = pending_keys.front();
+    pending_keys.pop_front();
+    return key;
+}
+
 class TranslocationTest : public SpellEffectTest
 {
 protected:
@@ -28,13 +47,19 @@ protected:
         options.default_target = false;
         saved_flush = options.flush[FLUSH_ON_FAILURE];
         options.flush[FLUSH_ON_FAILURE] = false;
+        saved_flush_before = options.flush[FLUSH_BEFORE_COMMAND];
+        options.flush[FLUSH_BEFORE_COMMAND] = false;
         you.duration.init(0);
         you.mesmerisers.clear();
         you.pet_target = MHITNOT;
         last_xom_interest = xom_interest_call();
+        pending_keys.clear();
+        set_headless_key_source(next_pending_key);
     }
     void TearDown() override
     {
+        set_headless_key_source(nullptr);
+        pending_keys.clear();
         you.duration.init(0);
         you.mesmerisers.clear();
         you.level_type = LEVEL_DUNGEON;
@@ -43,16 +68,18 @@ protected:
         last_xom_interest = xom_interest_call();
         options.default_target = saved_default_target;
         options.flush[FLUSH_ON_FAILURE] = saved_flush;
+        options.flush[FLUSH_BEFORE_COMMAND] = saved_flush_before;
         SpellEffectTest::TearDown();
     }
 
     bool saved_default_target = false;
     bool saved_flush = false;
+    bool saved_flush_before = false;
 
     static void keys(const std::string& typed)
     {
         for (const char c : typed)
-            add_key_to_buffer(static_cast<unsigned char>(c));
+            pending_keys.push_back(static_cast<unsigned char>(c));
     }
     // The player back on the cell, with the view of it.
     static void stand_at(const coord_def& c)
@@ -371,7 +398,7 @@ TEST_F(TranslocationTest, DirectedBlinkLandsTwoToSevenCellsThatWay)
     // Through the prompt: Escape cancels.
     stand_at(coord_def(40, 35));
     take();
-    add_key_to_buffer(27);
+    keys("\x1b");
     EXPECT_EQ(-1, blink_in_direction(100));
     keys("l");
     EXPECT_EQ(1, blink_in_direction(100));
@@ -484,7 +511,7 @@ TEST_F(TranslocationTest, ControlledBlinkRefusalsSpendTheTurn)
     // A level that forbids control: the spell blinks in a direction, the
     // lesser kinds at random.
     env.level_flags |= BFLAG_NO_TELE_CONTROL;
-    add_key_to_buffer(27);
+    keys("\x1b");
     EXPECT_EQ(-1, cast_controlled_blink(50, true, false));
     EXPECT_TRUE(has(take(), "A powerful magic interferes with your control of the blink."));
     EXPECT_EQ(1, cast_controlled_blink(1000, false, false));
@@ -500,10 +527,10 @@ TEST_F(TranslocationTest, ControlledBlinkRefusalsSpendTheTurn)
     for (int i = 0; i < 30; ++i)
     {
         stand_at(coord_def(40, 35));
-        add_key_to_buffer(27);
+        keys("\x1b");
         const int result = cast_controlled_blink(50, true, false);
         const bool was_held = has(take(), "The power of the Abyss keeps you in your place!");
-        reset_key_buffer(); // a held blink asks nothing
+        pending_keys.clear(); // a held blink asks nothing
         held += was_held;
         EXPECT_EQ(was_held ? 1 : -1, result);
     }
@@ -512,18 +539,18 @@ TEST_F(TranslocationTest, ControlledBlinkRefusalsSpendTheTurn)
     you.religion = GOD_LUGONU;
     for (int i = 0; i < 5; ++i)
     {
-        add_key_to_buffer(27);
+        keys("\x1b");
         EXPECT_EQ(-1, cast_controlled_blink(50, true, false));
         EXPECT_FALSE(has(take(), "keeps you in your place"));
     }
     env.level_flags &= ~BFLAG_NO_TELE_CONTROL;
-    reset_key_buffer();
+    pending_keys.clear();
 }
 
 TEST_F(TranslocationTest, ControlledBlinkAsksUntilItMayGo)
 {
     // The own cell is a cancel: declined once, then given.
-    keys("\rn\ry");
+    keys("\rn\rY");
     EXPECT_EQ(-1, cast_controlled_blink(50, true, false));
     EXPECT_EQ(coord_def(40, 35), you.pos());
 
