@@ -172,8 +172,7 @@ static coord_def choose_teleport_destination()
             const monsters& beholder = menv[index];
             if (grid_distance(you.pos(), beholder.pos()) < grid_distance(pos, beholder.pos()))
             {
-                mpr("You cannot teleport away from " + beholder.name(DESC_NOCAP_THE, false)
-                    + "!");
+                mpr("You cannot teleport away from " + beholder.name(DESC_NOCAP_THE, false) + "!");
                 mpr("Choose another destination (press '.' or delete to select).");
                 more_prompt();
                 refused = true;
@@ -380,8 +379,7 @@ static bool choose_blink_destination(coord_def& dest, bool wizard)
                       "Blink to where?");
         if (!choice.valid || choice.target == you.pos())
         {
-            if (wizard
-                || yesno("Are you sure you want to cancel this blink?", false, 'n'))
+            if (wizard || yesno("Are you sure you want to cancel this blink?", false, 'n'))
             {
                 stock_message(STOCK_OK_THEN);
                 return false;
@@ -408,8 +406,7 @@ static bool choose_blink_destination(coord_def& dest, bool wizard)
             }
         }
 
-        if (player_sees_cell_no_trans(dest)
-            || (wizard && player_sees_cell_through_trans(dest)))
+        if (player_sees_cell_no_trans(dest) || (wizard && player_sees_cell_through_trans(dest)))
         {
             if (wizard && grid_is_solid(grd(dest)))
                 grd(dest) = DNGN_FLOOR;

@@ -572,7 +572,8 @@ TEST_F(TranslocationTest, ControlledBlinkAsksUntilItMayGo)
     for (int y = 25; y <= 45; ++y)
         grd(coord_def(42, y)) = DNGN_CLEAR_ROCK_WALL;
     update_player_los();
-    keys("llll\r" "l\r");
+    keys("llll\r"
+         "l\r");
     EXPECT_EQ(1, cast_controlled_blink(50, true, false));
     EXPECT_TRUE(has(take(), "plain:You can't blink through translucent walls.\n"));
     EXPECT_EQ(coord_def(41, 35), you.pos());
@@ -603,7 +604,8 @@ TEST_F(TranslocationTest, ControlledBlinkIntoSomethingOrAwayFromABeholder)
     // fine.
     stand_at(coord_def(40, 35));
     beholder(coord_def(40, 31));
-    keys("jj\r" "kk\r");
+    keys("jj\r"
+         "kk\r");
     EXPECT_EQ(1, cast_controlled_blink(50, true, false));
     EXPECT_TRUE(has(take(), "plain:You cannot blink away from the mermaid!\n"));
     EXPECT_EQ(coord_def(40, 33), you.pos());

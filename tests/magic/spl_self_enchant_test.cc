@@ -67,8 +67,7 @@ const plain_member plain_members[] = {
     {"swiftness", cast_swiftness, DUR_SWIFTNESS, 20, 100, "You feel quick."},
     {"ice", ice_armour, DUR_ICY_ARMOUR, 20, 50, "A film of ice covers your body!"},
     {"stone", cast_stone_scales, DUR_STONEMAIL, 20, 100, "A set of stone scales covers your body!"},
-    {"touch", cast_confusing_touch, DUR_CONFUSING_TOUCH, 5, 50,
-     "Your hands begin to glow red."},
+    {"touch", cast_confusing_touch, DUR_CONFUSING_TOUCH, 5, 50, "Your hands begin to glow red."},
 };
 
 TEST_F(SelfEnchantTest, FirstCastsRecastsAndCaps)
