@@ -14,6 +14,7 @@
 #include "frontend/headless_driver.h"
 #include "items/randart.h"
 #include "religion/religion.h"
+#include "view/feature_display.h"
 #include "view/los.h"
 #include "world/terrain.h"
 
@@ -211,8 +212,22 @@ TEST_F(TranslocationTest, HaloRadiusByPietyAndItsEdge)
     EXPECT_TRUE(inside_halo(coord_def(32, 35)));
     yorel_view.vgrdc = you.pos();
 
+    // The view lights the floor inside the halo.
+    init_feature_table();
+    const auto floor_colour = [](const coord_def& c)
+    {
+        unsigned glyph = 0;
+        int colour = LIGHTGREY;
+        cell_object_glyph(c, DNGN_FLOOR, &glyph, &colour, false);
+        return colour & 0xff;
+    };
+    you.piety = 40;
+    EXPECT_EQ(YELLOW, floor_colour(coord_def(41, 36)));
+    EXPECT_NE(YELLOW, floor_colour(coord_def(43, 35)));
+
     you.religion = GOD_VEZU;
     EXPECT_EQ(0, halo_radius());
+    EXPECT_NE(YELLOW, floor_colour(coord_def(41, 36)));
 }
 
 TEST_F(TranslocationTest, RandomTeleportOnAnOpenLevel)
