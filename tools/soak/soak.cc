@@ -532,12 +532,12 @@ void lay_random_book_and_gift_at_feet()
 // a cell he can stand on.
 void translocate_now_and_then()
 {
-    if (you.duration[DUR_TELEPORT] == 0 && one_in(150))
+    if (you.duration[DUR_TELEPORT] == 0 && one_in(200))
     {
         you.duration[DUR_TELEPORT] = 1;
         ++record->teleports_set;
     }
-    if (one_in(150))
+    if (one_in(200))
     {
         blink_randomly(false, false);
         ++record->blinks;
