@@ -27,9 +27,13 @@ void sense_creatures(int range, bool quiet)
 
 void end_regeneration(bool divine)
 {
-    // Interim: see the header.
-    note_interim_call("end_regeneration(" + std::to_string(divine) + ")");
-    you.attribute[ATTR_DIVINE_REGENERATION] = 0;
+    mpr("Your skin stops crawling.", MSGCH_DURATION);
+    you.duration[DUR_REGENERATION] = 0;
+    if (divine)
+    {
+        mpr("You feel less resistant to magic.", MSGCH_DURATION);
+        you.attribute[ATTR_DIVINE_REGENERATION] = 0;
+    }
 }
 
 int deaths_door_hp()

@@ -7,8 +7,8 @@
 
 // Senses the creatures within the range. Interim: nothing is sensed yet.
 void sense_creatures(int range, bool quiet);
-// Regeneration ends; divine when a god granted it.
-// Interim: the god's regeneration bonus is still to come; the attribute is cleared.
+// Regeneration ends; divine when a god granted it, which also takes away
+// its magic resistance.
 void end_regeneration(bool divine);
 // The hit points that Death's Door leaves, and the most the player may have
 // while at the door: half the Necromancy skill, and a fifteenth of the piety

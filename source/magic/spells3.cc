@@ -1,40 +1,492 @@
 #include "magic/spells3.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "foundation/message.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "game/delay.h"
+#include "game/delay_completion.h"
+#include "game/interrupts.h"
+#include "game/misc_lookups.h"
+#include "items/randart.h"
+#include "levelgen/abyss.h"
+#include "magic/spells1.h"
+#include "magic/spl-util.h"
+#include "monsters/mon_messages.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_conditions.h"
+#include "player/player_equip.h"
+#include "player/player_move.h"
+#include "player/player_resists.h"
+#include "player/species.h"
 #include "religion/religion.h"
+#include "travel/stash.h"
+#include "view/directn.h"
+#include "view/levelmap.h"
+#include "view/los.h"
+#include "view/targeting.h"
+#include "view/view.h"
+#include "view/viewport.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/terrain.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10646 $");
 
-bool teleport_control_allowed(bool)
+// Draws of a random landing cell before the level is searched cell by cell:
+// far more than any level with room to land needs, so ordinary teleports
+// only ever draw.
+static const int RANDOM_LANDING_DRAWS = 10000;
+// A teleport in a labyrinth lands further than this (squared) from the
+// centre.
+static const int LABYRINTH_CENTRE_DISTANCE_SQ = 1155;
+
+bool teleport_control_allowed(bool quiet)
 {
-    return !((env.level_flags | get_branch_flags()) & BFLAG_NO_TELE_CONTROL);
+    const bool allowed = !((env.level_flags | get_branch_flags()) & BFLAG_NO_TELE_CONTROL);
+    if (!allowed && !quiet && player_teleport_control())
+        mpr("A powerful magic prevents control of your teleportation.");
+    return allowed;
 }
 
-void teleport_immediately(bool, bool)
+static bool teleport_prevented_by_equipment()
 {
-    // Interim: see the header.
-    for (int tries = 0; tries < 1000; ++tries)
+    return equipment_property_total(RAP_PREVENT_TELEPORTATION, true) > 0;
+}
+
+void toggle_delayed_teleport()
+{
+    if (teleport_prevented_by_equipment())
     {
-        const coord_def c = random_inner_square();
-        if (grd(c) == DNGN_FLOOR && !monster_at(c) && c != you.pos())
-        {
-            you.move_to_pos(c);
-            return;
-        }
+        mpr("You feel a weird sense of stasis.");
+        return;
+    }
+    if (you.duration[DUR_TELEPORT])
+    {
+        mpr("You feel strangely stable.");
+        you.duration[DUR_TELEPORT] = 0;
+        return;
+    }
+
+    mpr("You feel strangely unstable.");
+    you.duration[DUR_TELEPORT] = 3 + random2(3);
+    if (you.level_type == LEVEL_ABYSS && !one_chance_in(5))
+    {
+        mpr("You have a feeling this translocation may take a while to kick in...");
+        you.duration[DUR_TELEPORT] += 5 + random2(10);
     }
 }
 
-bool inside_halo(const coord_def&)
+// Allies that were told to attack something lose the order when the Abyss
+// moves the player away from it.
+static void forget_pet_target_after_abyss_move()
 {
-    return false; // Interim: see the header.
+    if (you.pet_target != MHITYOU)
+        you.pet_target = MHITNOT;
+}
+
+static bool valid_landing_cell(const coord_def& c)
+{
+    return (grd(c) == DNGN_FLOOR || grd(c) == DNGN_SHALLOW_WATER) && !monster_at(c)
+           && cgrid(c) == NO_CLOUD;
+}
+
+// The escape hatch up of a labyrinth marks its centre, the first one met
+// scanning by columns.
+static bool find_labyrinth_centre(coord_def& centre)
+{
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            const coord_def c(x, y);
+            if (in_bounds(c) && grd(c) == DNGN_ESCAPE_HATCH_UP)
+            {
+                centre = c;
+                return true;
+            }
+        }
+    return false;
+}
+
+// A random cell to land on. Cells are drawn until one qualifies; after a
+// bounded number of draws the level is searched instead and a qualifying
+// cell taken at random, any landing cell when none is far enough from a
+// labyrinth's centre, and the player's own cell when there is none at all.
+static coord_def random_landing_cell()
+{
+    coord_def centre;
+    const bool labyrinth = you.level_type == LEVEL_LABYRINTH && find_labyrinth_centre(centre);
+    const auto far_enough = [&](const coord_def& c)
+    { return !labyrinth || distance_squared(c, centre) > LABYRINTH_CENTRE_DISTANCE_SQ; };
+
+    for (int draw = 0; draw < RANDOM_LANDING_DRAWS; ++draw)
+    {
+        const int x = random_range(1, GXM - 2);
+        const int y = random_range(1, GYM - 2);
+        const coord_def c(x, y);
+        if (valid_landing_cell(c) && far_enough(c))
+            return c;
+    }
+
+    std::vector<coord_def> far, any;
+    for (int x = 1; x < GXM - 1; ++x)
+        for (int y = 1; y < GYM - 1; ++y)
+        {
+            const coord_def c(x, y);
+            if (!valid_landing_cell(c))
+                continue;
+            any.push_back(c);
+            if (far_enough(c))
+                far.push_back(c);
+        }
+    const std::vector<coord_def>& pool = far.empty() ? any : far;
+    if (pool.empty())
+        return you.pos();
+    return pool[random2(static_cast<int>(pool.size()))];
+}
+
+// The player chooses the destination on the level map. While mesmerised,
+// a cell that leads away from a beholder is refused and the choice asked
+// for again.
+static coord_def choose_teleport_destination()
+{
+    mpr("You may choose your destination (press '.' or delete to select).");
+    mpr("Expect minor deviation.");
+    more_prompt();
+
+    coord_def pos(1, 0);
+    while (true)
+    {
+        show_level_map(pos, false);
+        redraw_screen();
+        if (!you.duration[DUR_MESMERISED])
+            return pos;
+
+        bool refused = false;
+        for (const int index : you.mesmerisers)
+        {
+            const monsters& beholder = menv[index];
+            if (grid_distance(you.pos(), beholder.pos()) < grid_distance(pos, beholder.pos()))
+            {
+                mpr("You cannot teleport away from " + beholder.name(DESC_NOCAP_THE, false) + "!");
+                mpr("Choose another destination (press '.' or delete to select).");
+                more_prompt();
+                refused = true;
+                break;
+            }
+        }
+        if (!refused)
+            return pos;
+    }
+}
+
+void teleport_immediately(bool allow_control, bool new_abyss_area)
+{
+    bool controlled = allow_control && !you.confused() && player_teleport_control(true, true, true)
+                      && teleport_control_allowed(false);
+
+    if (teleport_prevented_by_equipment())
+    {
+        mpr("You feel a strange sense of stasis.");
+        return;
+    }
+
+    interrupt_delays(AI_TELEPORT);
+    redraw_dungeon_view(true, false);
+    stash_tracker.update_stash(-1, -1);
+    if (you.duration[DUR_CONDENSATION_SHIELD] > 0)
+        end_icy_shield();
+
+    if (you.level_type == LEVEL_ABYSS)
+    {
+        abyss_teleport(new_abyss_area);
+        forget_pet_target_after_abyss_move();
+        return;
+    }
+
+    const bool control_prompt_shown = controlled;
+    bool large_change = false;
+    if (controlled)
+    {
+        coord_def pos = choose_teleport_destination();
+
+        // Draws in this order: x, y, then the chance of a second nudge.
+        pos.x += random2(3) - 1;
+        pos.y += random2(3) - 1;
+        if (one_chance_in(4))
+        {
+            pos.x += random2(3) - 1;
+            pos.y += random2(3) - 1;
+        }
+
+        if (!in_bounds(pos))
+        {
+            mpr("Nearby solid objects disrupt your rematerialisation!");
+            controlled = false;
+        }
+        else
+        {
+            large_change = !player_sees_cell(pos);
+            you.move_to_pos(pos);
+            if (valid_landing_cell(you.pos()))
+                magic_contamination(1, true, false);
+            else
+            {
+                // A wall or a creature there: the teleport goes astray
+                // from where the player came out.
+                large_change = false;
+                controlled = false;
+            }
+        }
+    }
+
+    if (!controlled)
+    {
+        const coord_def newpos = random_landing_cell();
+        if (newpos == you.pos())
+            mpr("Your surroundings flicker for a moment.");
+        else if (player_sees_cell(newpos))
+            mpr("Your surroundings seem slightly different.");
+        else
+        {
+            mpr("Your surroundings suddenly seem different.");
+            large_change = true;
+        }
+        you.move_to_pos(newpos);
+    }
+
+    if (large_change)
+        handle_interrupted_swap(true, false, false);
+    if (control_prompt_shown)
+        identify_teleport_control_ring();
+
+    if (!controlled)
+    {
+        if (you.level_type == LEVEL_LABYRINTH)
+            raise_xom_interest(you.species == SP_MINOTAUR ? 128 : 255, 0, false);
+        else if (monsters_threaten_player())
+            raise_xom_interest(255, 0, false);
+    }
+}
+
+int blink_toward_square(const coord_def& where, int power, int, actor*)
+{
+    if (where == you.pos())
+        return 0;
+
+    if (you.level_type == LEVEL_ABYSS)
+    {
+        abyss_teleport(false);
+        forget_pet_target_after_abyss_move();
+        return 1;
+    }
+
+    power = std::min(power, 100);
+    // Two to seven cells in the chosen direction; the aim may lie off the
+    // map, the landing cell never does.
+    const int steps = random2(6) + 2;
+    const coord_def aim = you.pos() + (where - you.pos()) * steps;
+
+    const int tries = power * power / 500 + 1;
+    for (int rejected = 0; rejected < tries; ++rejected)
+    {
+        coord_def cell;
+        if (!pick_random_nearby_cell(aim, cell, false, true, true, false)
+            && !pick_random_nearby_cell(aim, cell, true, true, true, false))
+        {
+            return 0;
+        }
+        if (distance_squared(aim, cell) <= 10 && distance_squared(you.pos(), cell) > 7
+            && player_sees_cell_no_trans(cell))
+        {
+            you.move_to_pos(cell);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int blink_in_direction(int power)
+{
+    return spell_direction_prompt(blink_toward_square, power, &you);
+}
+
+void blink_randomly(bool allow_partial_control, bool override_abyss)
+{
+    ASSERT(!yorel_state.arena);
+
+    if (teleport_prevented_by_equipment())
+    {
+        mpr("You feel a weird sense of stasis.");
+        return;
+    }
+    if (you.level_type == LEVEL_ABYSS && !override_abyss && !one_chance_in(3))
+    {
+        mpr("The power of the Abyss keeps you in your place!");
+        return;
+    }
+
+    coord_def target;
+    if (!pick_random_nearby_cell(you.pos(), target, false, true, true, false)
+        && !pick_random_nearby_cell(you.pos(), target, true, true, true, false))
+    {
+        mpr("You feel jittery for a moment.");
+        return;
+    }
+
+    if (player_teleport_control() && !you.confused() && allow_partial_control
+        && teleport_control_allowed(false))
+    {
+        mpr("You may select the general direction of your translocation.");
+        blink_in_direction(100);
+        identify_teleport_control_ring();
+    }
+    else
+    {
+        mpr("You blink.");
+        you.move_to_pos(target);
+        if (you.level_type == LEVEL_ABYSS)
+        {
+            abyss_teleport(false);
+            forget_pet_target_after_abyss_move();
+        }
+    }
+
+    if (you.duration[DUR_CONDENSATION_SHIELD] > 0)
+        end_icy_shield();
+}
+
+// The controlled blink's end: a repeated or redone command stops here.
+static int end_controlled_blink()
+{
+    yorel_state.stop_cmd_redo();
+    yorel_state.stop_cmd_repetition();
+    return 1;
+}
+
+// Asks for the controlled blink's destination until the player gives a
+// visible cell the blink may reach; false when the player cancelled.
+static bool choose_blink_destination(coord_def& dest, bool wizard)
+{
+    while (true)
+    {
+        target_choice choice;
+        choose_target(choice, RESTRICT_CELL, TARG_ANY, -1, false, false, false, true,
+                      "Blink to where?");
+        if (!choice.valid || choice.target == you.pos())
+        {
+            if (wizard || yesno("Are you sure you want to cancel this blink?", false, 'n'))
+            {
+                stock_message(STOCK_OK_THEN);
+                return false;
+            }
+            mesclr();
+            continue;
+        }
+        dest = choice.target;
+
+        if (!wizard && you.duration[DUR_MESMERISED])
+        {
+            const monsters* held_by = nullptr;
+            for (const int index : you.mesmerisers)
+                if (grid_distance(you.pos(), menv[index].pos())
+                    < grid_distance(dest, menv[index].pos()))
+                {
+                    held_by = &menv[index];
+                    break;
+                }
+            if (held_by)
+            {
+                mpr("You cannot blink away from " + held_by->name(DESC_NOCAP_THE, false) + "!");
+                continue;
+            }
+        }
+
+        if (player_sees_cell_no_trans(dest) || (wizard && player_sees_cell_through_trans(dest)))
+        {
+            if (wizard && grid_is_solid(grd(dest)))
+                grd(dest) = DNGN_FLOOR;
+            return true;
+        }
+        mesclr();
+        if (player_sees_cell_through_trans(dest))
+            mpr("You can't blink through translucent walls.");
+        else
+            mpr("You can only blink to visible locations.");
+    }
+}
+
+int cast_controlled_blink(int power, bool high_level, bool wizard)
+{
+    ASSERT(!yorel_state.arena);
+
+    if (yorel_state.is_repeating_cmd())
+    {
+        yorel_state.refuse_cmd_repeat("You can't repeat controlled blinks.");
+        return end_controlled_blink();
+    }
+
+    if (!wizard && teleport_prevented_by_equipment())
+    {
+        mpr("You feel a weird sense of stasis.");
+        return end_controlled_blink();
+    }
+
+    if (!wizard && you.level_type == LEVEL_ABYSS && you.religion != GOD_LUGONU)
+    {
+        // The spell is held one time in three, lesser blinks two in three.
+        const bool held = high_level ? one_chance_in(3) : !one_chance_in(3);
+        if (held)
+        {
+            mpr("The power of the Abyss keeps you in your place!");
+            return end_controlled_blink();
+        }
+    }
+
+    if (!wizard && you.confused())
+    {
+        blink_randomly(false, false);
+        return end_controlled_blink();
+    }
+
+    if (!wizard && !teleport_control_allowed(true))
+    {
+        mpr("A powerful magic interferes with your control of the blink.");
+        if (high_level)
+            return blink_in_direction(power);
+        blink_randomly(false, false);
+        return end_controlled_blink();
+    }
+
+    coord_def dest;
+    if (!choose_blink_destination(dest, wizard))
+        return -1;
+
+    if (grid_is_solid(grd(dest)) || monster_at(dest))
+    {
+        mpr("Oops! Maybe something was there already.");
+        blink_randomly(false, false);
+    }
+    else if (you.level_type == LEVEL_ABYSS && !wizard)
+    {
+        abyss_teleport(false);
+        forget_pet_target_after_abyss_move();
+    }
+    else
+    {
+        move_player_to_square(dest, false, true, true, false);
+        if (wizard)
+            return end_controlled_blink();
+        magic_contamination(1, true, false);
+    }
+
+    if (!wizard && you.duration[DUR_CONDENSATION_SHIELD] > 0)
+        end_icy_shield();
+    return end_controlled_blink();
 }
 
 int halo_radius()
@@ -45,32 +497,19 @@ int halo_radius()
     return std::min(8, you.piety / 20);
 }
 
-void blink_randomly(bool, bool quiet)
+int halo_distance(const coord_def& pos, int radius)
 {
-    if (!quiet) // Interim: see the header.
-        mpr("You blink.");
+    if (!in_grid_bounds(pos))
+        return -1;
+    const coord_def d = pos - yorel_view.vgrdc;
+    if (std::abs(d.x) > yorel_view.view_half.x || std::abs(d.y) > yorel_view.view_half.y)
+        return -1;
+    const int dist = distance_squared(pos, you.pos());
+    return radius * radius >= dist ? dist : -1;
 }
 
-void toggle_delayed_teleport()
+bool inside_halo(const coord_def& pos)
 {
-    // Interim: see the header.
-    if (you.duration[DUR_TELEPORT])
-        you.duration[DUR_TELEPORT] = 0;
-    else
-    {
-        mpr("You feel strangely unstable.");
-        you.duration[DUR_TELEPORT] = 3 + random2(3);
-    }
-}
-
-// Stand-in until the controlled blink has its real body.
-#include "foundation/interim_log.h"
-#include <string>
-
-int cast_controlled_blink(int power, bool, bool)
-{
-    // Interim: see the header.
-    note_interim_call("cast_controlled_blink(" + std::to_string(power) + ")");
-    blink_randomly(false, false);
-    return 1;
+    const int radius = halo_radius();
+    return radius != 0 && halo_distance(pos, radius) != -1;
 }

@@ -1,41 +1,57 @@
-// Translocation effects of the player's spells: teleports, blinks and their
-// control.
+// Translocations of the player: whether the level lets a teleport be
+// steered, the delayed teleport, the instant teleport that every teleport of
+// the player ends in, the blinks, and the Shining One's halo around the
+// player. Spells, abilities, scrolls, cards, traps, beams, gods and the world
+// turn call them.
 #pragma once
 
 struct coord_def;
+class actor;
 
 // Whether the level and the current branch allow teleport control (neither
-// carries "no_tele_control").
-// Interim: the player's own teleport control is not modelled yet, so the
-// warning that a non-quiet call gives a player who has it is never printed.
+// carries "no_tele_control"). Unless quiet, a player who has teleport
+// control is told when it is forbidden.
 bool teleport_control_allowed(bool quiet);
 
-// Teleports the player at once to a random floor cell without a monster.
-// Interim: teleport control, the Abyss and the messages are still to come;
-// when no cell is found in a bounded number of tries the player stays.
+// Starts the delayed teleport ("You feel strangely unstable."; longer in
+// the Abyss, mostly), or cancels one under way ("You feel strangely
+// stable."). Equipment that prevents teleportation keeps either from
+// happening.
+void toggle_delayed_teleport();
+
+// Teleports the player at once within the level: to a cell of the player's
+// choice on the level map when `allow_control` is set and the player
+// controls teleports here, else to a random free floor cell (in a labyrinth,
+// far from its centre). In the Abyss the Abyss moves instead, to a new area
+// with `new_abyss_area`.
 void teleport_immediately(bool allow_control = false, bool new_abyss_area = false);
 
-// The halo around the player covers the cell.
-// Interim: the halo's radius from the player's god and piety is still to
-// come; no cell lies inside a halo.
-bool inside_halo(const coord_def& pos);
+// The semi-controlled blink: the player names a direction and lands on a
+// random visible cell two to seven cells that way. -1 when the direction
+// prompt was cancelled, 0 when nothing happened, 1 when the player blinked.
+int blink_in_direction(int power);
+// The blink's square callback: `where` is the player's neighbour in the
+// chosen direction. 1 when the player moved, else 0.
+int blink_toward_square(const coord_def& where, int power, int aux, actor* agent);
+
+// A short random teleport to a cell in sight. With `allow_partial_control`
+// a player who controls teleports picks the direction instead; the Abyss
+// holds the player two times in three unless `override_abyss`.
+void blink_randomly(bool allow_partial_control, bool override_abyss);
+// The player picks the blink's destination among the cells in sight.
+// `high_level`: the spell's strength (the Abyss holds less often, and a
+// level that forbids control still allows a directed blink); `wizard`:
+// the wizard command, which nothing refuses. 1 when the action took place
+// (also after a refusal), -1 when the player cancelled, or the directed
+// blink's result when it fell back on that.
+int cast_controlled_blink(int power, bool high_level, bool wizard);
 
 // The radius of the player's halo: while worshipping the Shining One with at
 // least the piety of its first power and no penance, piety / 20, at most 8;
 // 0 otherwise.
 int halo_radius();
-
-// A short random teleport of the player ("You blink.").
-// Interim: the blink itself is still to come; only the message is given.
-void blink_randomly(bool allow_partial_control, bool quiet);
-// Starts the delayed teleport ("You feel strangely unstable."), or cancels
-// one under way.
-// Interim: the cancelling message is still to come; a running countdown is
-// simply cleared.
-void toggle_delayed_teleport();
-
-// The controlled blink: the player picks a cell in sight and blinks there.
-// -1 when cancelled.
-// Interim: the targeting loop and its refusals are still to come; the call
-// is noted as "cast_controlled_blink(power)" and the blink is random.
-int cast_controlled_blink(int power, bool quiet_failure, bool safe_cancel);
+// The squared distance of the cell from the player when it lies within a
+// halo of the radius and shows in the map view, else -1.
+int halo_distance(const coord_def& pos, int radius);
+// The player's halo covers the cell.
+bool inside_halo(const coord_def& pos);

@@ -6,6 +6,7 @@
 #include "magic/spl-cast-perform.h"
 
 #include "magic/spl-cast-bolts.h"
+#include "magic/spl-cast-self.h"
 
 #include "foundation/version.h"
 
@@ -57,6 +58,24 @@ static const spell_case_row spell_case_table[] = {
     {SPELL_ENSORCELLED_HIBERNATION, cast_ensorcelled_hibernation},
     {SPELL_CORONA, cast_corona},
     {SPELL_PETRIFY, cast_bolt_spell},
+    // Timed protections and enhancements of the caster.
+    {SPELL_RING_OF_FLAMES, cast_self_enchantment},
+    {SPELL_VADADARS_ARMOUR, cast_self_enchantment},
+    {SPELL_REPEL_MISSILES, cast_self_enchantment},
+    {SPELL_REGENERATION, cast_self_enchantment},
+    {SPELL_STONEMAIL, cast_self_enchantment},
+    {SPELL_SWIFTNESS, cast_self_enchantment},
+    {SPELL_FLIGHT, cast_self_enchantment},
+    {SPELL_INSULATION, cast_self_enchantment},
+    {SPELL_CONTROL_TELEPORT, cast_self_enchantment},
+    {SPELL_RESIST_POISON, cast_self_enchantment},
+    {SPELL_DEFLECT_MISSILES, cast_self_enchantment},
+    {SPELL_CONFUSING_TOUCH, cast_self_enchantment},
+    {SPELL_SURE_BLADE, cast_self_enchantment},
+    // Moving the caster.
+    {SPELL_TELEPORT_SELF, cast_teleport_self},
+    {SPELL_CONTROLLED_BLINK, cast_controlled_blink_spell},
+    {SPELL_BLINK, cast_blink},
     {SPELL_NO_SPELL, nullptr}, // ends the table
 };
 

@@ -15,6 +15,7 @@
 #include "player/player_queries.h"
 #include "player/quiver.h"
 #include "records/kills.h"
+#include "religion/conduct.h"
 #include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -72,7 +73,12 @@ void player::assign_members(const player& other)
 
 bool player::did_escape_death() const { return escaped_death_cause != NUM_DEATH_CAUSES; }
 
-void reset_player() { you = player(); }
+void reset_player()
+{
+    you = player();
+    // The god's once-a-turn texts belong to the old character's turns.
+    reset_conduct_message_turns();
+}
 
 void reset_turn_damage_record(player& p)
 {
@@ -82,6 +88,9 @@ void reset_turn_damage_record(player& p)
 
 void reset_player_record(player& p)
 {
+    // The god's once-a-turn texts belong to the old character's turns.
+    if (&p == &you)
+        reset_conduct_message_turns();
     p.birth_time = static_cast<int32_t>(std::time(nullptr));
     std::memset(p.your_name, 0, sizeof(p.your_name));
     // wiz_mode "yes" (2) starts the character in wizard mode; "no" and

@@ -53,6 +53,8 @@
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "player/skills2.h"
+#include "world/traps.h"
 
 namespace
 {
@@ -2379,4 +2381,96 @@ TEST_F(WholeGameTest, AnExclusionSetOnTheLevelMapShowsInTheView)
             }
     EXPECT_GE(changed, 12) << messages();
     EXPECT_EQ(back, 24) << messages();
+}
+
+// A teleport trap beside the start and a memorised Blink, written into the
+// saved level and player: stepping onto the trap (and saying yes to the
+// question) teleports the player away, and 'z' casts Blink from wherever
+// that was.
+TEST_F(WholeGameTest, ATeleportTrapAndABlinkMoveThePlayer)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const saved_level level = read_level(start.depth);
+    ASSERT_TRUE(level.read) << level.why;
+    const auto bare_floor = [&](const coord_def& c)
+    {
+        return level.feat(c) == DNGN_FLOOR
+               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
+    };
+    coord_def trap_cell, beyond;
+    ASSERT_TRUE(floor_steps(start.pos, bare_floor, trap_cell, beyond));
+
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    {
+        FILE* file = fopen(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(),
+            "rb");
+        ASSERT_NE(file, nullptr);
+        unsigned char major = 0, minor = 0;
+        init_monster_table();
+        const bool read = check_save_version(file, major, minor, nullptr)
+                          && read_tags(file, TAGTYPE_LEVEL, minor, nullptr);
+        fclose(file);
+        ASSERT_TRUE(read);
+        int slot = 0;
+        while (slot < MAX_TRAPS && env.trap[slot].type != TRAP_NONE)
+            ++slot;
+        ASSERT_LT(slot, MAX_TRAPS);
+        env.trap[slot].type = TRAP_TELEPORT;
+        env.trap[slot].pos = trap_cell;
+        grd(trap_cell) = DNGN_TRAP_MAGICAL;
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        reset_level();
+    }
+    {
+        const std::string path = save_path_for(name, "", "sav");
+        FILE* file = fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        unsigned char major = 0, minor = 0;
+        const bool read = check_save_version(file, major, minor, nullptr)
+                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
+        fclose(file);
+        ASSERT_TRUE(read);
+        // A master of translocations without armour on: Blink cannot fail.
+        add_spell_to_memory(SPELL_BLINK);
+        you.skills[SK_SPELLCASTING] = 27;
+        you.skills[SK_TRANSLOCATIONS] = 27;
+        you.stat_int = you.stat_int_max = 30;
+        you.equip[EQ_BODY_ARMOUR] = -1;
+        you.equip[EQ_SHIELD] = -1;
+        you.mp = you.mp_max = 20;
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        reset_new_player();
+    }
+    options.save_dir = kept_dir;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key(step_key(trap_cell - start.pos));
+    key("y"); // "Really step into that teleport trap?"
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player teleported = read_player();
+    ASSERT_TRUE(teleported.read) << death_story();
+    std::string log = messages();
+    EXPECT_NE(log.find("You enter a teleport trap!"), std::string::npos) << log;
+    EXPECT_NE(log.find("Your surroundings"), std::string::npos) << log;
+    EXPECT_NE(teleported.pos, trap_cell) << log;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("z");
+    key("a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player blinked = read_player();
+    ASSERT_TRUE(blinked.read) << death_story();
+    log = messages();
+    EXPECT_NE(log.find("You blink."), std::string::npos) << log;
+    EXPECT_NE(blinked.pos, teleported.pos) << log;
+    EXPECT_LT(blinked.mp, 20);
 }

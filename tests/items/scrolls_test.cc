@@ -138,8 +138,10 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
         {SCR_IMMOLATION, false,
          "The scroll explodes in your hands!\nThe fiery explosion engulfs you!\n", "",
          IDSTATE_KNOWN, 1},
-        {SCR_BLINKING, false, crumbles + "You blink.\n", "cast_controlled_blink(1000)",
-         IDSTATE_KNOWN, 1},
+        // The level forbids teleport control, so the blink needs no target.
+        {SCR_BLINKING, false,
+         crumbles + "A powerful magic interferes with your control of the blink.\nYou blink.\n",
+         "", IDSTATE_KNOWN, 1},
         {SCR_IDENTIFY, true, crumbles, "cast_identify(-1,-1)", IDSTATE_KNOWN, 1},
         {SCR_FOG, false, crumbles + "The scroll dissolves into smoke.\n", "", IDSTATE_KNOWN, 1},
         // Unknown, the holy word is silent, and affecting nothing it leaves
@@ -154,6 +156,7 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
         {SCR_PAPER, false, "This scroll appears to be blank.\n", "", IDSTATE_KNOWN, 2},
         {30, false, crumbles + "Read a buggy scroll, please report this.\n", "", IDSTATE_KNOWN, 1},
     };
+    env.level_flags |= BFLAG_NO_TELE_CONTROL;
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.sub);
@@ -182,6 +185,7 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
             EXPECT_TRUE(has_ident_flags(you.inv[0], ISFLAG_TYPE_KNOWN));
         }
     }
+    env.level_flags &= ~BFLAG_NO_TELE_CONTROL;
 }
 
 TEST_F(ReadTest, GodConductsOfTormentAndTheHolyWord)

@@ -258,8 +258,8 @@ TEST_F(PerformSpellTest, TheEnhancerMessageFollowsTheSchoolsEnhancement)
         you.duration[DUR_FIRE_SHIELD] = c.fire_shield ? 10 : 0;
         you.wield_effect = c.lantern ? WIELD_EFFECT_LANTERN : 0;
 
-        // Power 0 or allowed failure: the message.
-        EXPECT_EQ(perform_spell(SPELL_RING_OF_FLAMES, 0, false), CAST_ABORT);
+        // Power 0 or allowed failure: the message (then the ring burns).
+        EXPECT_EQ(perform_spell(SPELL_RING_OF_FLAMES, 0, false), CAST_SUCCESS);
         const std::string said = seen();
         if (c.message)
         {
@@ -271,7 +271,7 @@ TEST_F(PerformSpellTest, TheEnhancerMessageFollowsTheSchoolsEnhancement)
         }
 
         // A fixed power without failure (a rod, an ability): none.
-        EXPECT_EQ(perform_spell(SPELL_RING_OF_FLAMES, 30, false), CAST_ABORT);
+        EXPECT_EQ(perform_spell(SPELL_RING_OF_FLAMES, 30, false), CAST_SUCCESS);
         EXPECT_FALSE(has(seen(), "You feel a"));
     }
     you.duration[DUR_FIRE_SHIELD] = 0;
@@ -448,7 +448,7 @@ TEST_F(PerformSpellTest, SpellsWithoutACaseEndInTheDefaultCase)
         {170, "Invalid spell!"},
         {500, "Invalid spell!"},
         {SPELL_VAMPIRE_SUMMON, "Spell 'Vampire Summon' is not a player castable spell."},
-        {SPELL_RING_OF_FLAMES, "Spell 'Ring of Flames' is not a player castable spell."},
+        {SPELL_MAGIC_MAPPING, "Spell 'Magic Mapping' is not a player castable spell."},
     };
     for (const auto& c : cases)
     {

@@ -370,7 +370,9 @@ TEST_F(TrapEffects, ZotAndTeleportAnnounceThemselves)
     put_trap(TRAP_ZOT, you.pos(), true).trigger(you);
     EXPECT_EQ("You enter the Zot trap.\n", stored_texts());
     put_trap(TRAP_TELEPORT, you.pos(), true).trigger(you);
-    EXPECT_EQ("You enter a teleport trap!\n", stored_texts());
+    // The teleport follows, with its own message.
+    const std::string entered = stored_texts();
+    EXPECT_EQ(0u, entered.rfind("You enter a teleport trap!\nYour surroundings", 0)) << entered;
 }
 
 TEST_F(TrapEffects, TrapsTheMonsterSetOffHideAgainWhenThePlayerDidNotKnowThem)

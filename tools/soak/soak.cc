@@ -46,6 +46,7 @@
 #include "monsters/mon_summons.h"
 #include "monsters/monsters.h"
 #include "magic/spl-book.h"
+#include "magic/spells3.h"
 #include "player/player.h"
 #include "records/kills.h"
 #include "view/los.h"
@@ -115,6 +116,8 @@ struct soak_record
     long summons_seen;   // creatures summoned by monster spells
     long cards_drawn; // cards that left pack decks through 'v' or 'V'
     long random_books_laid; // random spellbooks laid at a new game's feet
+    long teleports_set; // delayed teleports set to go off at the next turn
+    long blinks;        // random blinks of the player
 };
 
 soak_record* record = nullptr;
@@ -524,6 +527,25 @@ void lay_random_book_and_gift_at_feet()
                      true);
 }
 
+// Now and then a delayed teleport is set to go off at the next turn, and
+// the player blinks as a blink beam would make him; either must leave him on
+// a cell he can stand on.
+void translocate_now_and_then()
+{
+    if (you.duration[DUR_TELEPORT] == 0 && one_in(200))
+    {
+        you.duration[DUR_TELEPORT] = 1;
+        ++record->teleports_set;
+    }
+    if (one_in(200))
+    {
+        blink_randomly(false, false);
+        ++record->blinks;
+    }
+    if (grid_is_solid(grd(you.pos())))
+        fail("the player stands in a solid cell after a translocation");
+}
+
 int deck_key()
 {
     for (int i = 0; i < ENDOFPACK; ++i)
@@ -609,6 +631,7 @@ int command_key()
     check_religion();
     count_jewellery_changes();
     count_deck_draws();
+    translocate_now_and_then();
     if (record->commands_in_game == 0 && !record->restoring)
     {
         lay_deck_at_feet();
@@ -1010,6 +1033,8 @@ int main(int argc, char** argv)
            record->summons_seen);
     printf("soak: %ld cards drawn from decks\n", record->cards_drawn);
     printf("soak: %ld random spellbooks laid\n", record->random_books_laid);
+    printf("soak: %ld delayed teleports set, %ld blinks\n", record->teleports_set,
+           record->blinks);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
