@@ -364,6 +364,11 @@ level_id shaft_destination_at(const coord_def& where)
     return shaft_destination_of(level_position{current_level_id(), where});
 }
 
+const char* trap_type_name(int type)
+{
+    return type >= 0 && type < NUM_TRAPS ? trap_names[type] : nullptr;
+}
+
 int trap_type_from_name(const std::string& name)
 {
     for (int i = 0; i < NUM_TRAPS; ++i)
