@@ -2040,3 +2040,23 @@ TEST_F(WholeGameTest, TheLookAroundOpensAMonstersDescription)
         << "the map still shows under the description";
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
+
+// The item screen of the pack offers the inscription prompt: the first
+// item, examined from the inventory, is inscribed with a typed word, and
+// the saved pack names it with its inscription.
+TEST_F(WholeGameTest, AnItemIsInscribedFromItsDescription)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("i");
+    key("a");
+    key("i"); // inscribe
+    type("mine");
+    key("Return");
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player saved = read_player();
+    ASSERT_TRUE(saved.read);
+    ASSERT_FALSE(saved.pack.empty());
+    EXPECT_EQ(saved.pack[0].substr(0, 4), "a - ");
+    EXPECT_NE(saved.pack[0].find(" {mine}"), std::string::npos) << saved.pack[0];
+}
