@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "config/console_input.h"
+#include "config/macro.h"
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
@@ -262,7 +263,8 @@ void inscribe_prompt(item_record& item, bool in_message_window)
         {
             tutorial_inscription_note(offer, prompt);
         }
-        key = cio_getch();
+        // No keymap; keys read ahead into the key buffer come first.
+        key = getch_with_keymap(KMC_NONE, cio_getch);
         if (key >= 0 && key < 128)
             key = tolower(key);
     }
