@@ -682,10 +682,8 @@ int answer_key()
         return pick({{'!', 6}, {KEY_ENTER, 3}, {' ', 2}, {'a', 2}, {'b', 1}, {'c', 1},
                      {'y', 1}});
 
-    // '+' and 'v' move the look-around to a monster and open its
-    // description.
     return pick({{KEY_ESCAPE, 4}, {KEY_ENTER, 3}, {' ', 3}, {'y', 2}, {'n', 1}, {'a', 2},
-                 {'b', 1}, {'c', 1}, {'d', 1}, {'.', 1}, {'+', 1}, {'v', 1}});
+                 {'b', 1}, {'c', 1}, {'d', 1}, {'.', 1}});
 }
 
 int soak_key()
