@@ -55,7 +55,7 @@ struct inventory_click_actions
     void (*butcher_item)(int index);
     void (*eat_floor_item)(int index);
     // The full description screen; the flag allows inscribing.
-    void (*describe_item)(const item_record& item, bool carried);
+    void (*describe_item)(item_record& item, bool carried);
 };
 
 // The item commands of the game.

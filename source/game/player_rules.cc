@@ -137,7 +137,7 @@ void search_for_hidden_features(bool only_adjacent)
             }
             show_trap_feature(*trap);
             mpr("You found a trap!");
-            tutorial_hint(TEV_SEEN_TRAP, cell);
+            tutorial_hint(TEV_TRAP_FOUND, cell);
         }
         else
             continue;

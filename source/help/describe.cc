@@ -34,51 +34,6 @@
 
 REVISION("$Rev: 10184 $");
 
-void set_level_feature_description(const std::string& name, const std::string& text)
-{
-    // The level's table takes only keys without blanks at either end: a
-    // level script's name is trimmed, and a blank one names nothing.
-    const std::string raw_name = trimmed_string(name);
-    if (raw_name.empty())
-        return;
-    // A level file may have left something else under the key, which
-    // takes no texts: it gives way to a table of texts.
-    if (env.properties.exists(LONG_DESC_KEY))
-    {
-        const YorelStoreValue& old = env.properties[LONG_DESC_KEY];
-        if (old.get_type() != SV_HASH
-            || (old.get_table().get_type() != SV_STR && old.get_table().get_type() != SV_NONE))
-            env.properties.erase(LONG_DESC_KEY);
-    }
-    if (!env.properties.exists(LONG_DESC_KEY))
-        env.properties[LONG_DESC_KEY].new_table(SV_STR);
-    StoreHashTable& table = env.properties[LONG_DESC_KEY].get_table();
-    if (text.empty())
-    {
-        table.erase(raw_name);
-        return;
-    }
-    if (!table.exists(raw_name) && table.size() == 255)
-        return;
-    table[raw_name] = text;
-}
-
-std::string artefact_inscription(const item_record&)
-{
-    // Interim: see the header.
-    return "";
-}
-
-void add_artefact_inscription(item_record& item, const std::string& text)
-{
-    // Interim: see the header.
-    if (text.empty() || item.inscription.find(text) != std::string::npos)
-        return;
-    if (!item.inscription.empty())
-        item.inscription += ", ";
-    item.inscription += text;
-}
-
 void describe_god_screen(int god, bool give_title)
 {
     // Interim: see the header.
@@ -86,24 +41,18 @@ void describe_god_screen(int god, bool give_title)
                       + std::to_string(give_title) + ")");
 }
 
-void describe_monster_screen(const monsters& mon, bool force_seen)
-{
-    // Interim: see the header.
-    note_interim_call("describe_monster_screen(" + std::to_string(mon.pos().x) + ","
-                      + std::to_string(mon.pos().y) + "," + std::to_string(force_seen) + ")");
-}
-
-void describe_feature_screen(const coord_def& cell)
-{
-    // Interim: see the header.
-    note_interim_call("describe_feature_screen(" + std::to_string(cell.x) + ","
-                      + std::to_string(cell.y) + ")");
-}
-
-void describe_item_screen(const item_record& item, bool)
+void describe_item_screen(item_record& item, bool allow_inscribe)
 {
     // Interim: see the header.
     show_description_text(item_description_text(item, true));
+
+    // The inscription prompt goes two rows below the text, when they fit.
+    if (allow_inscribe && wherey() <= screen_rows() - 3)
+    {
+        goto_region_xy(1, wherey() + 2);
+        inscribe_prompt(item, false);
+        return;
+    }
 
     // A click ends the wait like a key; a two-part key code is read whole.
     mouse_mode_guard more_mode(MOUSE_ANY_KEY);
@@ -405,18 +354,4 @@ std::string draconian_description(const monsters& mons)
         && mons.type <= MONS_DRACONIAN_SCORCHER)
         text += std::string("  ") + jobs[mons.type - MONS_DRACONIAN_CALLER];
     return text;
-}
-
-void monster_description_text(const monsters& mon, description_parts& record, bool)
-{
-    // Interim: see the header.
-    if (record.title.empty())
-        record.title = monster_full_name(mon, DESC_CAP_A);
-}
-
-void feature_description_text(const coord_def& cell, description_parts& record)
-{
-    // Interim: see the header.
-    record.body << uppercase_first(describe_feature_at(cell, false, DESC_PLAIN, false, false))
-                << ".";
 }

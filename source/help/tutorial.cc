@@ -133,18 +133,6 @@ void tutorial_finished()
     ++last_tutorial_hint.finished;
 }
 
-void tutorial_skills_screen_help()
-{
-    // Interim: see the header.
-    ++last_tutorial_hint.skills_screen_help;
-}
-
-void tutorial_skills_describe_help()
-{
-    // Interim: see the header.
-    ++last_tutorial_hint.skills_describe_help;
-}
-
 bool cursed_blunt_weapon_wielded()
 {
     const item_record* wielded = you.weapon(-1);

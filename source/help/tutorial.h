@@ -20,9 +20,13 @@ enum tutorial_event
     TEV_ITEM_IN_VIEW = 0,         // the first item comes into view
     TEV_SPECIAL_ITEM_PICKUP = 11, // an artefact or a special-looking item taken
     TEV_GOLD_PICKUP = 14,
+    TEV_DOWNSTAIRS_IN_VIEW = 15, // a way down came into view
+    TEV_HATCH_IN_VIEW = 16,
+    TEV_PORTAL_IN_VIEW = 18,
+    TEV_TRAP_FOUND = 19, // a trap came into view, was found or went off
+    TEV_ALTAR_IN_VIEW = 20,
     TEV_MONSTER_FRIENDLY = 26,  // a monster turned into the player's ally
     TEV_MONSTER_LEFT_VIEW = 28, // a monster in view stepped out of it
-    TEV_SEEN_TRAP = 19,         // a hidden trap was found
     TEV_FOUND_SECRET_DOOR = 23,
     TEV_NEW_LEVEL = 30,          // an experience level gained
     TEV_SKILL_GAIN = 31,         // a skill level gained
@@ -157,12 +161,6 @@ void tutorial_first_skill_hint(int skill);
 // Interim: the closing words are not written yet; the call is only recorded
 // in `last_tutorial_hint`.
 void tutorial_finished();
-// The tutorial's help on the skill screen, drawn from the current row: how
-// to toggle training, and how to read descriptions.
-// Interim: the texts are not written yet; nothing is drawn, and the calls
-// are only recorded in `last_tutorial_hint`.
-void tutorial_skills_screen_help();
-void tutorial_skills_describe_help();
 
 // The start of play, new or restored: while the tutorial runs, messages
 // are not kept for a delayed clear, the item list shows itself and the map
@@ -196,13 +194,10 @@ struct tutorial_hint_call
     // The class of the last first-item hint asked for, and how many were.
     int first_item_hints = 0;
     int first_item_class = -1;
-    // The same for the first-skill hints, the end of the tutorial and the
-    // two skill-screen helps.
+    // The same for the first-skill hints and the end of the tutorial.
     int first_skill_hints = 0;
     int first_skill = -1;
     int finished = 0;
-    int skills_screen_help = 0;
-    int skills_describe_help = 0;
     // The first-monster hints asked for.
     int first_monster_hints = 0;
 };

@@ -317,7 +317,7 @@ int show_inventory_list(int selector)
                             nullptr, nullptr, nullptr);
         if (!is_letter_key(key))
             break;
-        const item_record& item = you.inv[letter_to_index(key)];
+        item_record& item = you.inv[letter_to_index(key)];
         if (is_valid_item(item))
             describe_item_screen(item, true);
     }

@@ -564,6 +564,15 @@ bool monster_can_regenerate(const monsters& mon)
     return mons_type_can_regenerate(mon.type);
 }
 
+int monster_type_speed(const monsters& mon)
+{
+    if (monster_is_bound_spectre(mon))
+        return mons_type_speed(mon.base_monster);
+    if (monster_is_zombified(mon))
+        return mons_type_zombie_speed(mon.base_monster);
+    return mons_type_speed(mon.type);
+}
+
 // --- Branch natives ------------------------------------------------------------
 
 bool monster_is_native_to_branch(const monsters& mon, int branch)

@@ -144,6 +144,10 @@ bool mons_wall_shielded(const monsters& mon);
 // lifts it.
 int monster_flight_kind(const monsters& mon, bool count_items = true);
 bool monster_can_regenerate(const monsters& mon);
+// The base speed of the monster's kind (10 is normal): its row's, a bound
+// spectral thing's base type's, and for other zombified monsters their base
+// type's less 2, at least 3.
+int monster_type_speed(const monsters& mon);
 
 // --- Moving past other monsters and sanctuaries ------------------------------
 

@@ -11,6 +11,7 @@
 #include "frontend/libgui.h"
 #include "help/describe.h"
 #include "help/tutorial.h"
+#include "help/tutorial_notes.h"
 #include "player/player.h"
 #include "player/skills2.h"
 
@@ -135,12 +136,12 @@ static int draw_skill_screen(bool show_aptitudes, bool describe_mode)
     else if (!describe_mode && lowest < bottom - 5)
     {
         goto_region_xy(1, bottom - 5);
-        tutorial_skills_screen_help();
+        tutorial_skill_training_note();
     }
     else
     {
         goto_region_xy(1, bottom - 2);
-        tutorial_skills_describe_help();
+        tutorial_skill_help_note();
     }
     return lowest;
 }

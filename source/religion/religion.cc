@@ -411,3 +411,14 @@ void xom_death_message(int death_cause)
     // Interim: see the header.
     note_interim_call("xom_death_message(" + std::to_string(death_cause) + ")");
 }
+
+bool god_accepts_sacrifices(int god)
+{
+    if (god <= GOD_NO_GOD || god >= NUM_GODS)
+    {
+        mprf_channel(MSGCH_ERROR, "Bad god, no biscuit! %d", god);
+        return false;
+    }
+    return god == GOD_ZIN || god == GOD_SHINING_ONE || god == GOD_ROVIRAV_EZIDI
+           || god == GOD_BEOGH;
+}

@@ -249,6 +249,10 @@ bool deroverided_mirrors_injury(bool actual);
 // The chaos god's last word on the player's death by the cause.
 // Interim: the chaos god's speech is still to come; nothing is said.
 void xom_death_message(int death_cause);
+// The god takes items sacrificed at prayer (Zin, the Shining One, Rovirav
+// Ezidi, Beogh). A value that names no god is reported on the error channel
+// and answered false.
+bool god_accepts_sacrifices(int god);
 
 // What the gods say of themselves and of the player, how piety and penance
 // change, how deeds are judged and what the gods think of items.

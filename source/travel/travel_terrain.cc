@@ -148,7 +148,8 @@ std::string trap_name_at(const coord_def& pos)
     const uint8_t slot = trap_index(pos);
     if (slot == NO_TRAP_SLOT)
         return "";
-    return trap_type_name(env.trap[slot].type);
+    const char* name = trap_type_name(env.trap[slot].type);
+    return name ? name : "";
 }
 
 bool trap_crossing_allowed(const coord_def& pos)

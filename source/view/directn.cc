@@ -17,10 +17,13 @@
 #include "frontend/tilepick-view.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
+#include "help/describe.h"
 #include "help/help_screens.h"
+#include "items/item_record.h"
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/player_move.h"
 #include "view/los.h"
 #include "view/range_annotator.h"
 #include "view/rays.h"
@@ -31,13 +34,20 @@
 
 REVISION("$Rev: 10184 $");
 
-describe_cell_call last_described_cell;
-
 void describe_cell(const coord_def& cell)
 {
-    // Interim: see the header.
-    ++last_described_cell.count;
-    last_described_cell.cell = cell;
+    if (!player_sees_cell(cell))
+        return;
+    const monsters* mon = monster_at(cell);
+    const int top = igrd(cell);
+    if (mon && mon->alive() && player_can_perceive_monster(*mon))
+        describe_monster_screen(*mon, false);
+    else if (top == NON_ITEM)
+        describe_feature_screen(cell);
+    else
+        describe_item_screen(mitm[top], false);
+    redraw_screen();
+    mesclr(true);
 }
 
 // ---------------------------------------------------------------------------

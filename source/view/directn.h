@@ -9,19 +9,8 @@
 #include "view/targeting.h"
 
 // The full description screen of the monster, item or feature at a cell the
-// player sees; nothing for a cell out of view.
-// Interim: the description screens are still to come; the call is only
-// recorded in `last_described_cell`.
+// player sees, then the game's screen again; nothing for a cell out of view.
 void describe_cell(const coord_def& cell);
-
-// Interim: the last call of describe_cell and how many there were, kept
-// until the description screens exist.
-struct describe_cell_call
-{
-    int count = 0;
-    coord_def cell;
-};
-extern describe_cell_call last_described_cell;
 
 // The one loop in which the player points at a map cell or picks a
 // direction, with the keyboard or the mouse; the answer goes to out. mode

@@ -276,7 +276,7 @@ void describe_visible_things()
         }
         else if (kind == KIND_ITEM)
         {
-            const item_record& item = *static_cast<const item_record*>(line.data);
+            item_record& item = *static_cast<item_record*>(line.data);
             if (!detail)
             {
                 start_travel(item.pos);

@@ -25,11 +25,6 @@ REVISION("$Rev: 10470 $");
 static const char* const trap_names[] = {TRAP_KIND_LIST(TRAP_KIND_NAME)};
 #undef TRAP_KIND_NAME
 
-std::string trap_type_name(int type)
-{
-    return type >= 0 && type < NUM_TRAPS ? trap_names[type] : "";
-}
-
 static bool begins_with_vowel(const char* name)
 {
     switch (name[0])
@@ -367,6 +362,11 @@ bool shaft_allowed_here(const level_id& place)
 level_id shaft_destination_at(const coord_def& where)
 {
     return shaft_destination_of(level_position{current_level_id(), where});
+}
+
+const char* trap_type_name(int type)
+{
+    return type >= 0 && type < NUM_TRAPS ? trap_names[type] : nullptr;
 }
 
 int trap_type_from_name(const std::string& name)

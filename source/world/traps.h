@@ -50,8 +50,8 @@ constexpr int MAX_TRAPS = 100;
 // "random"/"any" (255), "suitable" (253, a trap suited to the level) or a
 // no-teleport word (254); -1 for anything else.
 int trap_type_from_name(const std::string& name);
-// The word of a trap kind ("dart" .. "shaft"); empty for any other value.
-std::string trap_type_name(int type);
+// The kind word of a trap type ("dart" .. "shaft"); null for anything else.
+const char* trap_type_name(int type);
 
 // One trap slot: in use exactly when its type is not TRAP_NONE. Slots are
 // never compacted; a destroyed trap leaves its slot free in place.

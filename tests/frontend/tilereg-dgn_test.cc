@@ -283,7 +283,6 @@ protected:
         you.religion = GOD_NO_GOD;
         mouse_mode = MOUSE_COMMAND;
         reload();
-        described = last_described_cell;
         travelled = last_travel_start;
     }
 
@@ -323,7 +322,6 @@ protected:
         return mon;
     }
 
-    describe_cell_call described;
     travel_start_call travelled;
 };
 
@@ -391,6 +389,10 @@ TEST_F(DungeonMouseTest, PressesInTheMainLoop)
         {east, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_LEFT, KEY_MOD_CTRL, 12},
         {east, DNGN_FLOOR, GOD_NO_GOD, SP_HUMAN, MOUSE_MIDDLE, 0, 0},
     };
+    // A description screen would take the waiting key; none of these opens
+    // one.
+    reset_key_buffer();
+    add_key_to_buffer(' ');
     for (const auto& c : cases)
     {
         grd(me) = static_cast<dungeon_feature_type>(c.feature);
@@ -401,13 +403,13 @@ TEST_F(DungeonMouseTest, PressesInTheMainLoop)
             << c.feature << " button " << c.button << " mods " << c.mods;
         EXPECT_EQ(you.last_clicked_grid, c.cell);
     }
-    EXPECT_EQ(last_described_cell.count, described.count);
+    EXPECT_EQ(key_buffer_size(), 1);
     EXPECT_EQ(last_travel_start.count, travelled.count);
 
-    // Far away: a right click describes, a left click travels when safe.
+    // Far away: a right click describes (its screen takes the key), a left
+    // click travels when safe.
     EXPECT_EQ(press(far, MOUSE_RIGHT), MOUSE_KEY_CMD);
-    EXPECT_EQ(last_described_cell.count, described.count + 1);
-    EXPECT_EQ(last_described_cell.cell, far);
+    EXPECT_EQ(key_buffer_size(), 0);
     EXPECT_EQ(press(far), MOUSE_KEY_CMD);
     EXPECT_EQ(last_travel_start.count, travelled.count + 1);
     EXPECT_EQ(last_travel_start.cell, far);

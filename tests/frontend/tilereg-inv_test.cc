@@ -57,7 +57,7 @@ inventory_click_actions recording_actions()
         [](int i) {
             last_click = {"eat floor", i};
         },
-        [](const item_record& item, bool allow) {
+        [](item_record& item, bool allow) {
             last_click = {"describe", item.base_type, allow};
         },
     };

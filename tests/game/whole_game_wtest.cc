@@ -2474,3 +2474,92 @@ TEST_F(WholeGameTest, ATeleportTrapAndABlinkMoveThePlayer)
     EXPECT_NE(blinked.pos, teleported.pos) << log;
     EXPECT_LT(blinked.mp, 20);
 }
+
+// The look-around reaches a monster's description: walk next to the first
+// hostile monster met, look ("x"), move the cursor to it ("+") and ask for
+// its description ("v"). The text screen takes the place of the map until a
+// key closes it, and the look-around then shows the map again.
+TEST_F(WholeGameTest, TheLookAroundOpensAMonstersDescription)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    bool beside = false;
+    for (int round = 0; round < 8 && !beside; ++round)
+    {
+        const saved_player you_now = read_player();
+        ASSERT_TRUE(you_now.read) << death_story();
+        const saved_level level = read_level(you_now.depth);
+        ASSERT_TRUE(level.read) << level.why;
+        for (const coord_def& m : level.hostiles)
+            beside = beside
+                     || (m != you_now.pos && std::abs(m.x - you_now.pos.x) <= 1
+                         && std::abs(m.y - you_now.pos.y) <= 1);
+        if (beside)
+            break;
+        const std::vector<coord_def> to_monster = walk_to(
+            level, you_now.pos,
+            [&](const coord_def& c) {
+                return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                       != level.hostiles.end();
+            },
+            true);
+        ASSERT_FALSE(to_monster.empty()) << "no hostile monster to reach on the level";
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        walk(level, you_now.pos, to_monster);
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    }
+    ASSERT_TRUE(beside) << "never next to a monster: " << messages();
+
+    const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
+    const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
+                                  TILEP_PLAYER_MAX, player_tile_rect};
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("x");
+    key("plus");
+    key("v");
+    const picture description = screenshot();
+    key("space");
+    const picture after = screenshot();
+    key("Escape");
+    ASSERT_GT(description.w, 0) << "no screenshot of the window";
+
+    int map_cells = 0;
+    find_view(after, dngn, player_sheet, &map_cells);
+    EXPECT_GT(map_cells, 0) << "the map is not back after the description";
+    EXPECT_NE(after.px, description.px);
+
+    // The text screen: the monster's name heads it in the top row, and it
+    // lights only a small part of what the map does.
+    const auto lit_pixels = [](const picture& pic, int rows)
+    {
+        int lit = 0;
+        for (int y = 0; y < std::min(rows, pic.h); ++y)
+            for (int x = 0; x < pic.w; ++x)
+                lit += (pic.at(x, y) & 0xffffff) != 0;
+        return lit;
+    };
+    EXPECT_GT(lit_pixels(description, 2 * CELL / 3), 0) << "no heading on the description screen";
+    EXPECT_LT(lit_pixels(description, description.h) * 4, lit_pixels(after, after.h))
+        << "the map still shows under the description";
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
+
+// The item screen of the pack offers the inscription prompt: the first
+// item, examined from the inventory, is inscribed with a typed word, and
+// the saved pack names it with its inscription.
+TEST_F(WholeGameTest, AnItemIsInscribedFromItsDescription)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("i");
+    key("a");
+    key("i"); // inscribe
+    type("mine");
+    key("Return");
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player saved = read_player();
+    ASSERT_TRUE(saved.read);
+    ASSERT_FALSE(saved.pack.empty());
+    EXPECT_EQ(saved.pack[0].substr(0, 4), "a - ");
+    EXPECT_NE(saved.pack[0].find(" {mine}"), std::string::npos) << saved.pack[0];
+}

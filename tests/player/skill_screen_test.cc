@@ -202,10 +202,31 @@ TEST_F(SkillScreenTest, TutorialHelpInPlaceOfTheFooters)
     options.tutorial.events_left = 3;
     set_skill(SK_FIGHTING, 1, 200);
     run({'?'});
-    EXPECT_EQ("", row(0, 22));
-    EXPECT_EQ(2, last_tutorial_hint.skills_screen_help + last_tutorial_hint.skills_describe_help);
-    EXPECT_EQ(1, last_tutorial_hint.skills_screen_help);
-    EXPECT_EQ(1, last_tutorial_hint.skills_describe_help);
+    // The rows from the first row of a note down, as one text with single
+    // blanks where the note was wrapped.
+    const auto text_from = [this](size_t n, int first)
+    {
+        std::string text;
+        for (int y = first; y <= 24; ++y)
+            text += row(n, y) + " ";
+        std::string joined;
+        for (char c : text)
+            if (c != ' ' || joined.empty() || joined.back() != ' ')
+                joined += c;
+        return joined;
+    };
+    // Training mode explains training from row 19 (the screen's last line
+    // is far above it), the description mode its letters from row 22.
+    EXPECT_EQ(text_from(0, 19).find("This screen shows the skill set of your character. The number "
+                                    "next to the skill is your current level"),
+              0u)
+        << text_from(0, 19);
+    // The footers give way to the notes.
+    EXPECT_EQ(text_from(0, 19).find("Press '?' to read"), std::string::npos);
+    EXPECT_EQ(text_from(1, 22).find("This screen shows the skill set of your character. Press the "
+                                    "letter of a skill to read its description, or press ? again"),
+              0u)
+        << text_from(1, 22);
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // answer record, the previous-target fields, the range confirmation, the
 // edge push of directions, mode cycling and wrap, the mouse, the line of
 // fire handed to the front end, the wizard commands and the replay path.
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "foundation/interim_log.h"
 #include "frontend/libgui.h"
 #include "view/directn.h"
+#include "view/feature_names.h"
 #include "view/look_description.h"
 #include "view_fixture.h"
 #include "world/terrain.h"
@@ -346,19 +349,23 @@ TEST_F(TargetingLoopTest, ModeCyclingAndCommandsWithoutEffect)
 
     // Describe and help reach their screens.
     clear_interim_calls();
-    const describe_cell_call before = last_described_cell;
-    // The help page waits for a key of its own, with its text shown.
+    // The description and the help page each wait for a key of their own,
+    // with their text shown.
     std::string help_page;
+    std::vector<std::string> first_lines;
     key_wait_observer = [&]
     {
+        first_lines.push_back(screen_line_text(1, TEXT_REGION_CRT));
         if (help_page.empty() && screen_line_text(1, TEXT_REGION_CRT) == "Targeting keys")
             help_page = screen_line_text(3, TEXT_REGION_CRT);
     };
-    keys("lv?\x1b\x1b");
+    keys("lv ?\x1b\x1b");
     aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
     key_wait_observer = nullptr;
-    EXPECT_EQ(last_described_cell.count, before.count + 1);
-    EXPECT_EQ(last_described_cell.cell, me + coord_def(1, 0));
+    const std::string heading =
+        describe_feature_at(me + coord_def(1, 0), false, DESC_CAP_A, false, false) + ".";
+    EXPECT_NE(std::find(first_lines.begin(), first_lines.end(), heading), first_lines.end())
+        << heading;
     EXPECT_EQ(interim_call_count("show_target_keys_help()"), 1);
     EXPECT_EQ(help_page, "direction keys : move the cursor");
     EXPECT_EQ(key_buffer_size(), 0);

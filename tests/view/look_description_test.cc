@@ -60,7 +60,8 @@ TEST_F(CellTextTest, DescriptionRecords)
     {
         description_parts record;
         cell_description_info(me + coord_def(1, 0), record, true);
-        EXPECT_EQ(record.body.str(), "Floor.");
+        // The name, then the description (none without the databases).
+        EXPECT_EQ(record.body.str(), "Floor.$$");
     }
     {
         // The equipment and status title only when examining monsters.

@@ -261,17 +261,18 @@ TEST_F(VisibleThingsTest, AMonsterIsLookedAtThenViewedAfterTheToggle)
     put(MONS_ORC, 2);
     // 'a' selects it: look messages and a key; the menu again, '!' and 'a'
     // open its description screen; the menu again, Escape leaves.
-    type("ax!a\x1b");
+    type("ax!a \x1b");
     describe_visible_things();
     EXPECT_EQ(key_buffer_size(), 0);
-    ASSERT_EQ(waits.size(), 5u);
+    ASSERT_EQ(waits.size(), 6u);
     EXPECT_EQ(waits[0].substr(0, 30), "Visible Monsters (select for m");
     EXPECT_EQ(waits[0].substr(waits[0].size() - 4), " @-1") << waits[0];
     // Waiting after the look messages: the orc marked and labelled.
     EXPECT_NE(waits[1].find("@42 ["), std::string::npos) << waits[1];
     EXPECT_NE(take_messages().find("orc"), std::string::npos);
     EXPECT_EQ(waits[3].substr(0, 30), "Visible Monsters (select to vi");
-    EXPECT_EQ(interim_call_count("describe_monster_screen(42,35,0)"), 1);
+    // The description screen, headed by the orc's name, takes a key.
+    EXPECT_EQ(waits[4].substr(0, 6), "An orc") << waits[4];
 
     // Leaving clears the mark and the labels.
     const DungeonRegion& view = *vezaz_framework.m_dungeon_region;
@@ -304,9 +305,11 @@ TEST_F(VisibleThingsTest, AnItemIsDescribedOrTravelledTo)
 TEST_F(VisibleThingsTest, AFeatureIsDescribedOrTravelledTo)
 {
     grd(coord_def(45, 33)) = DNGN_ALTAR_ZIN;
-    type("a\x1b");
+    type("a \x1b");
     describe_visible_things();
-    EXPECT_EQ(interim_call_count("describe_feature_screen(45,33)"), 1);
+    EXPECT_EQ(key_buffer_size(), 0);
+    ASSERT_EQ(waits.size(), 3u);
+    EXPECT_NE(waits[1].find("altar of Zin"), std::string::npos) << waits[1];
     EXPECT_EQ(last_travel_start.count, 0);
 
     type("!a");
