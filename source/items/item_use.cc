@@ -12,6 +12,8 @@
 #include "foundation/version.h"
 #include "game/bloodstains.h"
 #include "game/delay.h"
+#include "help/artefact_inscription.h"
+#include "help/describe.h"
 #include "items/deck_commands.h"
 #include "items/decks.h"
 #include "items/identify.h"
@@ -76,7 +78,16 @@ static void note_slot_call(const char* name, int slot)
     note_interim_call(std::string(name) + "(" + std::to_string(slot) + ")");
 }
 
-void examine_object() { note_interim_call("examine_object()"); }
+void examine_object()
+{
+    const int slot =
+        choose_inventory_item("Examine which item?", 0, SELECT_ANY, true, true, true, 0, -1, nullptr, 'x');
+    if (report_prompt_cancel(slot) || slot < 0)
+        return;
+    describe_item_screen(you.inv[slot], true);
+    redraw_screen();
+    mesclr(true);
+}
 
 bool evoke_command(int slot)
 {
@@ -109,7 +120,18 @@ bool evoke_command(int slot)
     return true;
 }
 
-void inscribe_item() { note_interim_call("inscribe_item()"); }
+void inscribe_item()
+{
+    if (inv_count() < 1)
+    {
+        mpr("You don't have anything to inscribe.");
+        return;
+    }
+    const int slot = choose_inventory_item("Inscribe which item?", 0, SELECT_ANY);
+    if (report_prompt_cancel(slot) || slot < 0)
+        return;
+    inscribe_prompt(you.inv[slot], true);
+}
 
 void turn_corpse_into_skeleton(item_record& corpse)
 {

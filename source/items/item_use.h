@@ -129,9 +129,10 @@ void merfolk_start_swimming();
 bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
-// Interim: examining and inscribing are still to come; each call is only
-// noted in the interim call log and takes no time. Drinking is
-// drink_command (items/potion.h).
+// Examining ("Examine which item?") shows a pack item's description
+// screen, where it may be inscribed; inscribing ("Inscribe which item?")
+// asks for the inscription in the message window. Neither takes time.
+// Drinking is drink_command (items/potion.h).
 void examine_object();
 // Interim: only decks and wands are evoked (a wielded deck draws a card,
 // taking a turn and practising Evocations; a wand is zapped); any other

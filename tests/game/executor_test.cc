@@ -153,7 +153,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         command_type cmd;
         const char* call;
     } cases[] = {
-        {CMD_EXAMINE_OBJECT, "examine_object()"},
         {CMD_EVOKE_WIELDED, "evoke_command(4)"},
         {CMD_LIST_WEAPONS, "show_weapon_list()"},
         {CMD_LIST_ARMOUR, "show_armour_list()"},
@@ -166,7 +165,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_SEARCH_STASHES, "stash_search()"},
         {CMD_INTERLEVEL_TRAVEL, "start_translevel_travel(1)"},
         {CMD_FIX_WAYPOINT, "assign_waypoint(-1,-1)"},
-        {CMD_INSCRIBE_ITEM, "inscribe_item()"},
         {CMD_MAKE_NOTE, "make_user_note()"},
     };
     for (const auto& c : cases)
@@ -740,6 +738,35 @@ TEST_F(ExecutorTest, TheExperienceReportNamesTheNextLevelAndThePlayTime)
     execute_command(CMD_EXPERIENCE_CHECK);
     EXPECT_EQ(texts(), "You are a level 27 Human Fighter.|I'm sorry, level 27 is as high as you "
                        "can go.|With the way you've been playing, I'm surprised you got this far.");
+}
+
+TEST_F(ExecutorTest, InscribingAndExaminingAskForAPackItem)
+{
+    for (auto& item : you.inv)
+        item.clear();
+    execute_command(CMD_INSCRIBE_ITEM);
+    EXPECT_EQ(texts(), "You don't have anything to inscribe.");
+    EXPECT_FALSE(you.turn_is_over);
+
+    item_record& potion = you.inv[0];
+    potion.base_type = OBJ_POTIONS;
+    potion.sub_type = 0;
+    potion.quantity = 1;
+    potion.pos = ITEM_IN_INVENTORY;
+    potion.link = 0;
+    keys("amine\r");
+    execute_command(CMD_INSCRIBE_ITEM);
+    EXPECT_EQ(potion.inscription, "mine");
+    EXPECT_FALSE(you.turn_is_over);
+
+    // Cancelling either prompt changes nothing and takes no time.
+    keys("\x1b");
+    execute_command(CMD_INSCRIBE_ITEM);
+    keys("\x1b");
+    execute_command(CMD_EXAMINE_OBJECT);
+    EXPECT_EQ(potion.inscription, "mine");
+    EXPECT_FALSE(you.turn_is_over);
+    potion.clear();
 }
 
 TEST_F(ExecutorTest, CastingIsRefusedInBatFormAndCountedForTheTutorial)
