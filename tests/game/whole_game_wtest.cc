@@ -2563,3 +2563,34 @@ TEST_F(WholeGameTest, AnItemIsInscribedFromItsDescription)
     EXPECT_EQ(saved.pack[0].substr(0, 4), "a - ");
     EXPECT_NE(saved.pack[0].find(" {mine}"), std::string::npos) << saved.pack[0];
 }
+
+// A new Conjurer opens the description of the starting book's Magic Dart
+// from the spell list: under the heading stand as many lines of text as the
+// shipped entry has.
+TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
+{
+    const std::vector<std::string> entry = shipped_description_lines("spells.txt", "magic dart");
+    ASSERT_GE(entry.size(), 2u) << "no shipped description of Magic Dart";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("n"); // Conjurer
+    key("a"); // the first book offered
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    key("I");
+    key("a"); // Magic Dart
+    const picture description = screenshot();
+    key("space");
+    key("Escape");
+    ASSERT_GT(description.w, 0) << "no screenshot of the window";
+    const std::vector<std::pair<int, int>> bands = text_bands(description);
+    ASSERT_FALSE(bands.empty());
+    EXPECT_EQ(bands.size(), 1 + entry.size()) << "lines on the screen: " << bands.size();
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}

@@ -1,0 +1,66 @@
+// The shipped spell descriptions: every spell of the table, the player's and
+// the monsters', finds a written entry under the key the spell screen asks
+// for, through the game's own start-up of the databases; and every entry of
+// the spell source belongs to a spell, so no text is lost under a misspelt
+// name.
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../monsters/text_db_fixture.h"
+#include "foundation/string_utils.h"
+#include "help/database.h"
+#include "magic/spl-util.h"
+
+namespace
+{
+TEST(ShippedSpellDescriptions, EverySpellOfTheTableHasAnEntry)
+{
+    init_spell_table();
+    text_db_sandbox databases;
+    databases.open_shipped();
+
+    std::string missing;
+    int rows = 0;
+    for (int spell = 1; spell < NUM_SPELLS; ++spell)
+    {
+        if (!is_valid_spell(spell))
+            continue;
+        ++rows;
+        // The spell screen looks the name up as the table spells it.
+        const std::string name = spell_name_of(spell);
+        if (trimmed_string(lookup_long_description(name)).empty())
+            missing += "\n  " + name;
+    }
+    EXPECT_GT(rows, 150);
+    EXPECT_EQ(missing, "") << "spells without a description";
+}
+
+TEST(ShippedSpellDescriptions, EveryEntryNamesASpell)
+{
+    init_spell_table();
+    build_spell_name_map();
+    std::ifstream in(std::string(YOREL_DATA_DIR) + "/descript/spells.txt");
+    ASSERT_TRUE(in);
+    std::string line, strays;
+    int entries = 0;
+    bool want_key = true;
+    while (std::getline(in, line))
+    {
+        if (line.rfind("%%%%", 0) == 0)
+        {
+            want_key = true;
+            continue;
+        }
+        if (!want_key || line.empty() || line[0] == '#')
+            continue;
+        want_key = false;
+        ++entries;
+        if (spell_by_name(line) == SPELL_NO_SPELL)
+            strays += "\n  " + line;
+    }
+    EXPECT_GT(entries, 150);
+    EXPECT_EQ(strays, "") << "entries under no spell's name";
+}
+} // namespace
