@@ -2237,8 +2237,8 @@ TEST_F(WholeGameTest, TheDumpCommandAndTheMorgueFileHoldTheSections)
 }
 
 // A Warper's kit carries a scroll of blinking: 'r' and its letter read it.
-// The message history tells of the scroll crumbling and the blink, and the
-// saved pack holds the scroll no more.
+// The message history tells of the scroll crumbling, the player blinks to
+// the cell chosen, and the saved pack holds the scroll no more.
 TEST_F(WholeGameTest, AWarperReadsTheScrollOfTheKit)
 {
     stop_game();
@@ -2267,9 +2267,24 @@ TEST_F(WholeGameTest, AWarperReadsTheScrollOfTheKit)
     const std::string carried = scroll(start);
     ASSERT_FALSE(carried.empty()) << "the Warper's kit carries a scroll";
 
+    // The scroll of blinking asks where to: two cells of bare floor away.
+    const saved_level level = read_level(start.depth);
+    ASSERT_TRUE(level.read) << level.why;
+    const auto bare_floor = [&](const coord_def& c)
+    {
+        return level.feat(c) == DNGN_FLOOR
+               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
+    };
+    coord_def first, second;
+    ASSERT_TRUE(floor_steps(start.pos, bare_floor, first, second));
+
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("r");
     key(carried.substr(0, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key(step_key(first - start.pos)); // the blink's cursor
+    key(step_key(second - first));
+    key("period");
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
@@ -2277,9 +2292,9 @@ TEST_F(WholeGameTest, AWarperReadsTheScrollOfTheKit)
     ASSERT_TRUE(after.read);
     EXPECT_EQ(scroll(after), "") << messages();
     EXPECT_EQ(after.pack.size() + 1, start.pack.size());
+    EXPECT_EQ(after.pos, second) << messages();
     const std::string log = messages();
     EXPECT_NE(log.find("As you read the scroll, it crumbles to dust."), std::string::npos) << log;
-    EXPECT_NE(log.find("You blink."), std::string::npos) << log;
 }
 
 // A worshipper's kill is judged by the god: a Berserker of Vezu walks to the
