@@ -1,0 +1,67 @@
+// The shipped monster descriptions: every kind of the species table that a
+// player can meet shows its written entry on the monster screen, built by
+// the screen's own text builder over the databases the game compiles at
+// start-up.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../monsters/text_db_fixture.h"
+#include "../world/monster_fixture.h"
+#include "foundation/string_utils.h"
+#include "help/database.h"
+#include "help/describe.h"
+#include "monsters/mon-util.h"
+#include "monsters/monster_type.h"
+#include "monsters/species.h"
+
+namespace
+{
+class ShippedMonsterDescriptions : public MonsterWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        MonsterWorldTest::SetUp();
+        options.tutorial.events_left = 0;
+        databases.open_shipped();
+    }
+    text_db_sandbox databases;
+};
+} // namespace
+
+TEST_F(ShippedMonsterDescriptions, EveryKindShowsItsEntry)
+{
+    std::set<std::string> names;
+    std::string missing;
+    int kinds = 0;
+    for (const monster_species_def& row : monster_species_table)
+    {
+        // The program bug is never met, and a ghost's text is its own.
+        if (row.type == MONS_PROGRAM_BUG || row.type == MONS_PLAYER_GHOST)
+            continue;
+        // Where two rows share a name, the first one keeps it.
+        if (!names.insert(row.name).second)
+            continue;
+        ++kinds;
+        // The item mimics share one entry; the gold mimic keeps its own.
+        const std::string key =
+            mons_is_mimic(row.type) && row.type != MONS_GOLD_MIMIC ? "mimic" : row.name;
+        const std::string entry = lookup_long_description(key);
+        if (trimmed_string(entry).empty())
+        {
+            missing += "\n  " + key;
+            continue;
+        }
+        // The screen's text begins with the entry.
+        monsters& mon = put_monster(row.type, coord_def(42, 35));
+        description_parts parts;
+        monster_description_text(mon, parts, true);
+        EXPECT_EQ(parts.body.str().rfind(entry, 0), 0u) << key;
+        mgrd(mon.pos()) = NON_MONSTER;
+        mon = monsters();
+    }
+    EXPECT_GT(kinds, 300);
+    EXPECT_EQ(missing, "") << "kinds without a description";
+}
