@@ -2609,3 +2609,33 @@ TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
     EXPECT_EQ(bands.size(), 1 + entry.size()) << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
+
+// A new character starts on the stairs it came down: the look-around on its
+// own cell ("x", "v") opens the feature screen with the staircase's shipped
+// text under its name.
+TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
+{
+    const std::vector<std::string> entry =
+        shipped_description_lines("features.txt", "A stone staircase leading up");
+    ASSERT_GE(entry.size(), 2u) << "no shipped description of the up staircase";
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const saved_level level = read_level(start.depth);
+    ASSERT_TRUE(level.read) << level.why;
+    ASSERT_EQ(level.feat(start.pos), DNGN_STONE_STAIRS_UP_I) << "not on the up staircase";
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("x");
+    key("v");
+    const picture description = screenshot();
+    key("space");
+    key("Escape");
+    ASSERT_GT(description.w, 0) << "no screenshot of the window";
+    // The name line, a blank, then the entry's lines (a quotation may follow).
+    const std::vector<std::pair<int, int>> bands = text_bands(description);
+    EXPECT_GE(bands.size(), 1 + entry.size()) << "lines on the screen: " << bands.size();
+    EXPECT_LE(bands.size(), 3 + entry.size()) << "lines on the screen: " << bands.size();
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
