@@ -269,6 +269,20 @@ std::vector<coord_def> walk_to(const saved_level& level, coord_def from, Goal go
     return {};
 }
 
+// Reads a saved file of the kind into this process's own game records (not
+// the window's game): false when the file is missing or refused.
+bool read_saved_file(const std::string& path, int kind)
+{
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    unsigned char major = 0, minor = 0;
+    const bool read =
+        check_save_version(file, major, minor, nullptr) && read_tags(file, kind, minor, nullptr);
+    fclose(file);
+    return read;
+}
+
 // Two steps from `from`, each onto a cell that `good` accepts, the second
 // not back to `from`.
 template <class Good>
@@ -1989,17 +2003,7 @@ TEST_F(WholeGameTest, DivineFavoursAndDeathsDoorEndInTheWorldTurn)
     const std::string kept_dir = options.save_dir;
     options.save_dir = save_dir();
     const std::string path = save_path_for(name, "", "sav");
-    const auto load = [&]
-    {
-        FILE* file = fopen(path.c_str(), "rb");
-        if (!file)
-            return false;
-        unsigned char major = 0, minor = 0;
-        const bool read = check_save_version(file, major, minor, nullptr)
-                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
-        fclose(file);
-        return read;
-    };
+    const auto load = [&] { return read_saved_file(path, TAGTYPE_PLAYER); };
     {
         ASSERT_TRUE(load());
         str = you.stat_str;
@@ -2062,17 +2066,7 @@ TEST_F(WholeGameTest, ARoyalJellyRestoresLostStats)
     const std::string kept_dir = options.save_dir;
     options.save_dir = save_dir();
     const std::string path = save_path_for(name, "", "sav");
-    const auto load = [&]
-    {
-        FILE* file = fopen(path.c_str(), "rb");
-        if (!file)
-            return false;
-        unsigned char major = 0, minor = 0;
-        const bool read = check_save_version(file, major, minor, nullptr)
-                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
-        fclose(file);
-        return read;
-    };
+    const auto load = [&] { return read_saved_file(path, TAGTYPE_PLAYER); };
     {
         ASSERT_TRUE(load());
         while (slot < ENDOFPACK && is_valid_item(you.inv[slot]))
@@ -2422,16 +2416,10 @@ TEST_F(WholeGameTest, ATeleportTrapAndABlinkMoveThePlayer)
     options.save_dir = save_dir();
     snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
     {
-        FILE* file = fopen(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(),
-            "rb");
-        ASSERT_NE(file, nullptr);
-        unsigned char major = 0, minor = 0;
         init_monster_table();
-        const bool read = check_save_version(file, major, minor, nullptr)
-                          && read_tags(file, TAGTYPE_LEVEL, minor, nullptr);
-        fclose(file);
-        ASSERT_TRUE(read);
+        ASSERT_TRUE(read_saved_file(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+            TAGTYPE_LEVEL));
         int slot = 0;
         while (slot < MAX_TRAPS && env.trap[slot].type != TRAP_NONE)
             ++slot;
@@ -2444,13 +2432,7 @@ TEST_F(WholeGameTest, ATeleportTrapAndABlinkMoveThePlayer)
     }
     {
         const std::string path = save_path_for(name, "", "sav");
-        FILE* file = fopen(path.c_str(), "rb");
-        ASSERT_NE(file, nullptr);
-        unsigned char major = 0, minor = 0;
-        const bool read = check_save_version(file, major, minor, nullptr)
-                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
-        fclose(file);
-        ASSERT_TRUE(read);
+        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
         // A master of translocations without armour on: Blink cannot fail.
         add_spell_to_memory(SPELL_BLINK);
         you.skills[SK_SPELLCASTING] = 27;
