@@ -23,6 +23,25 @@
 
 REVISION("$Rev: 10531 $");
 
+// An enchantment that did not take: a cursed item is still uncursed ("glows
+// silver"), which counts as success; otherwise nothing happens, and Xom is
+// amused when the item could have risen.
+static bool enchantment_failed(item_record& item, bool cursed, bool could_rise, bool quiet)
+{
+    if (!cursed)
+    {
+        if (!quiet)
+            stock_message(STOCK_NOTHING_HAPPENS);
+        if (could_rise)
+            raise_xom_interest(32, 0, false);
+        return false;
+    }
+    if (!quiet)
+        mpr_printf("%s glows silver for a moment.", item_name(item, DESC_CAP_YOUR).c_str());
+    do_uncurse_item(item);
+    return true;
+}
+
 bool enchant_weapon_effect(int which, bool quiet, item_record& item)
 {
     bool to_hit = which == 0;
@@ -40,20 +59,7 @@ bool enchant_weapon_effect(int which, bool quiet, item_record& item)
 
     const bool could_rise = is_enchantable_weapon(item, false, to_hit);
     if (!could_rise || (level > 3 && x_in_y_chance(level, 9)))
-    {
-        if (!cursed)
-        {
-            if (!quiet)
-                stock_message(STOCK_NOTHING_HAPPENS);
-            if (could_rise)
-                raise_xom_interest(32, 0, false);
-            return false;
-        }
-        if (!quiet)
-            mpr_printf("%s glows silver for a moment.", item_name(item, DESC_CAP_YOUR).c_str());
-        do_uncurse_item(item);
-        return true;
-    }
+        return enchantment_failed(item, cursed, could_rise, quiet);
 
     const std::string name = item_name(item, DESC_CAP_YOUR);
     if (item.base_type == OBJ_WEAPONS)
@@ -164,23 +170,7 @@ bool enchant_armour_effect(int& ac_change, bool quiet, item_record& armour)
     {
         const bool could_rise = is_enchantable_armour(armour, false, false);
         if (!could_rise || (armour.plus > 2 && x_in_y_chance(armour.plus, 8)))
-        {
-            if (!cursed)
-            {
-                if (!quiet)
-                    stock_message(STOCK_NOTHING_HAPPENS);
-                if (could_rise)
-                    raise_xom_interest(32, 0, false);
-                return false;
-            }
-            if (!quiet)
-            {
-                mpr_printf("%s glows silver for a moment.",
-                           item_name(armour, DESC_CAP_YOUR).c_str());
-            }
-            do_uncurse_item(armour);
-            return true;
-        }
+            return enchantment_failed(armour, cursed, could_rise, quiet);
         if (!quiet)
             mpr_printf("%s glows green for a moment.", item_name(armour, DESC_CAP_YOUR).c_str());
         ++armour.plus;
