@@ -270,15 +270,19 @@ std::vector<coord_def> walk_to(const saved_level& level, coord_def from, Goal go
 }
 
 // Reads a saved file of the kind into this process's own game records (not
-// the window's game): false when the file is missing or refused.
-bool read_saved_file(const std::string& path, int kind)
+// the window's game): false when the file is missing or refused, with the
+// reader's reason in `why` when asked for.
+bool read_saved_file(const std::string& path, int kind, std::string* why = nullptr)
 {
     FILE* file = fopen(path.c_str(), "rb");
     if (!file)
         return false;
+    // Monster records in a level file are checked against the species table.
+    if (kind == TAGTYPE_LEVEL)
+        init_monster_table();
     unsigned char major = 0, minor = 0;
     const bool read =
-        check_save_version(file, major, minor, nullptr) && read_tags(file, kind, minor, nullptr);
+        check_save_version(file, major, minor, why) && read_tags(file, kind, minor, why);
     fclose(file);
     return read;
 }
@@ -439,13 +443,9 @@ struct WholeGameTest : GameWindowFixture
         saved_player saved;
         const std::string kept_dir = options.save_dir;
         options.save_dir = save_dir();
-        FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "rb");
+        const std::string path = save_path_for(name, "", "sav");
         options.save_dir = kept_dir;
-        if (!file)
-            return saved;
-        unsigned char major = 0, minor = 0;
-        if (check_save_version(file, major, minor, nullptr)
-            && read_tags(file, TAGTYPE_PLAYER, minor, nullptr))
+        if (read_saved_file(path, TAGTYPE_PLAYER))
         {
             saved.read = true;
             saved.hp = you.hp;
@@ -460,7 +460,6 @@ struct WholeGameTest : GameWindowFixture
                     saved.pack.push_back(std::string(1, index_to_letter(i)) + " - "
                                          + item_name(you.inv[i], DESC_NOCAP_A));
         }
-        fclose(file);
         reset_new_player();
         return saved;
     }
@@ -470,16 +469,10 @@ struct WholeGameTest : GameWindowFixture
         saved_level saved;
         const std::string kept_dir = options.save_dir;
         options.save_dir = save_dir();
-        FILE* file = fopen(
-            level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(), "rb");
+        const std::string path =
+            level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false);
         options.save_dir = kept_dir;
-        if (!file)
-            return saved;
-        unsigned char major = 0, minor = 0;
-        // The monster records are checked against the species table.
-        init_monster_table();
-        if (check_save_version(file, major, minor, &saved.why)
-            && read_tags(file, TAGTYPE_LEVEL, minor, &saved.why))
+        if (read_saved_file(path, TAGTYPE_LEVEL, &saved.why))
         {
             saved.read = true;
             for (int x = 0; x < GXM; ++x)
@@ -501,7 +494,6 @@ struct WholeGameTest : GameWindowFixture
                 if (is_valid_item(mitm[i]) && in_bounds(mitm[i].pos))
                     saved.things.push_back(mitm[i].pos);
         }
-        fclose(file);
         reset_level();
         return saved;
     }
@@ -899,20 +891,15 @@ TEST_F(WholeGameTest, TheShieldOffAndOnAndTheWeaponAwayAndBack)
         equipment e;
         const std::string kept_dir = options.save_dir;
         options.save_dir = save_dir();
-        FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "rb");
+        const std::string path = save_path_for(name, "", "sav");
         options.save_dir = kept_dir;
-        if (!file)
-            return e;
-        unsigned char major = 0, minor = 0;
-        if (check_save_version(file, major, minor, nullptr)
-            && read_tags(file, TAGTYPE_PLAYER, minor, nullptr))
+        if (read_saved_file(path, TAGTYPE_PLAYER))
         {
             e.read = true;
             e.weapon = you.equip[EQ_WEAPON];
             e.shield = you.equip[EQ_SHIELD];
             e.turns = you.num_turns;
         }
-        fclose(file);
         reset_new_player();
         return e;
     };
@@ -1289,15 +1276,9 @@ TEST_F(WholeGameTest, AFighterDrawsTwoCardsFromAWieldedDeck)
         const std::string kept_dir = options.save_dir;
         options.save_dir = save_dir();
         snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-        FILE* file = fopen(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(),
-            "rb");
-        ASSERT_NE(file, nullptr);
-        unsigned char major = 0, minor = 0;
-        init_monster_table();
-        ASSERT_TRUE(check_save_version(file, major, minor, nullptr)
-                    && read_tags(file, TAGTYPE_LEVEL, minor, nullptr));
-        fclose(file);
+        ASSERT_TRUE(read_saved_file(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+            TAGTYPE_LEVEL));
         int slot = 0;
         while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
             ++slot;
@@ -1373,13 +1354,9 @@ TEST_F(WholeGameTest, ANecromancersStartingBookMarksItsSpellsSeen)
 
     const std::string kept_dir = options.save_dir;
     options.save_dir = save_dir();
-    FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "rb");
+    const std::string path = save_path_for(name, "", "sav");
     options.save_dir = kept_dir;
-    ASSERT_TRUE(file);
-    unsigned char major = 0, minor = 0;
-    const bool read = check_save_version(file, major, minor, nullptr)
-                      && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
-    fclose(file);
+    const bool read = read_saved_file(path, TAGTYPE_PLAYER);
     std::vector<int> seen;
     for (int spell = 0; spell < NUM_SPELLS; ++spell)
         if (you.spells_seen[spell])
@@ -1553,13 +1530,7 @@ TEST_F(WholeGameTest, ARingOfFlamesBurnsDownTurnByTurn)
         const std::string kept_dir = options.save_dir;
         options.save_dir = save_dir();
         const std::string path = save_path_for(name, "", "sav");
-        FILE* file = fopen(path.c_str(), "rb");
-        ASSERT_NE(file, nullptr);
-        unsigned char major = 0, minor = 0;
-        const bool read = check_save_version(file, major, minor, nullptr)
-                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
-        fclose(file);
-        ASSERT_TRUE(read);
+        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
         you.duration[DUR_FIRE_SHIELD] = 7;
         EXPECT_TRUE(write_file_atomically(
             path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
@@ -1603,16 +1574,8 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
     // Reads a level file of the main dungeon into the level record.
     const auto load_level = [&](int depth)
     {
-        FILE* file = fopen(
-            level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(), "rb");
-        if (!file)
-            return false;
-        unsigned char major = 0, minor = 0;
-        init_monster_table();
-        const bool read = check_save_version(file, major, minor, nullptr)
-                          && read_tags(file, TAGTYPE_LEVEL, minor, nullptr);
-        fclose(file);
-        return read;
+        return read_saved_file(
+            level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false), TAGTYPE_LEVEL);
     };
     {
         ASSERT_TRUE(load_level(start.depth));
@@ -1634,13 +1597,7 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
         reset_level();
 
         const std::string path = save_path_for(name, "", "sav");
-        FILE* file = fopen(path.c_str(), "rb");
-        ASSERT_NE(file, nullptr);
-        unsigned char major = 0, minor = 0;
-        const bool read = check_save_version(file, major, minor, nullptr)
-                          && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
-        fclose(file);
-        ASSERT_TRUE(read);
+        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
         you.your_level = deep;
         existing_levels.insert(current_level_id());
         EXPECT_TRUE(write_file_atomically(
@@ -1781,15 +1738,9 @@ TEST_F(WholeGameTest, ARandomSpellbookIsPickedUpUnderItsOwnName)
         const std::string kept_dir = options.save_dir;
         options.save_dir = save_dir();
         snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-        FILE* file = fopen(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false).c_str(),
-            "rb");
-        ASSERT_NE(file, nullptr);
-        unsigned char major = 0, minor = 0;
-        init_monster_table();
-        ASSERT_TRUE(check_save_version(file, major, minor, nullptr)
-                    && read_tags(file, TAGTYPE_LEVEL, minor, nullptr));
-        fclose(file);
+        ASSERT_TRUE(read_saved_file(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+            TAGTYPE_LEVEL));
         int slot = 0;
         while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
             ++slot;
@@ -1971,13 +1922,9 @@ TEST_F(WholeGameTest, ABerserkerStartsWithVezu)
     EXPECT_NE(messages().find("Vezu says: Kill them all!"), std::string::npos) << messages();
     const std::string kept_dir = options.save_dir;
     options.save_dir = save_dir();
-    FILE* file = fopen(save_path_for(name, "", "sav").c_str(), "rb");
+    const std::string path = save_path_for(name, "", "sav");
     options.save_dir = kept_dir;
-    ASSERT_TRUE(file);
-    unsigned char major = 0, minor = 0;
-    const bool read = check_save_version(file, major, minor, nullptr)
-                      && read_tags(file, TAGTYPE_PLAYER, minor, nullptr);
-    fclose(file);
+    const bool read = read_saved_file(path, TAGTYPE_PLAYER);
     const int god = you.religion, piety = you.piety, penance = you.penance[GOD_VEZU];
     const int turns = you.num_turns;
     reset_new_player();
