@@ -17,5 +17,5 @@ bool cast_sticks_to_snakes(int power, int god);
 bool cast_simulacrum(int power, int god);
 bool cast_twisted_resurrection(int power, int god);
 
-// A whole or partial corpse of a kind that can be raised.
+// A corpse or skeleton of a kind that can be raised.
 bool is_animatable_corpse(const item_record& item);

@@ -607,3 +607,17 @@ TEST_F(SummonTest, TheDispatchPassesTheActingGodToTheSummons)
     yorel_state.clear_god_acting();
     take();
 }
+
+// A summons with a summon type must have a lifetime (ball lightning
+// excepted): a request without one fails its check before placement.
+TEST_F(SummonTest, ARequestWithoutALifetimeFailsItsCheck)
+{
+    EXPECT_DEATH(place_summon(summon_request(MONS_RAT, BEH_FRIENDLY, 0, SPELL_SUMMON_SMALL_MAMMALS,
+                                             0, GOD_NO_GOD)),
+                 "summon_type == 0 \\|\\| \\(abj >= 1 && abj <= 6\\) \\|\\| mt == "
+                 "MONS_BALL_LIGHTNING.*mon_place.cc");
+    // Ball lightning and unsummoned requests pass.
+    check_placement_request(summon_request(MONS_BALL_LIGHTNING, BEH_FRIENDLY, 0,
+                                           SPELL_CONJURE_BALL_LIGHTNING, 0, GOD_NO_GOD));
+    check_placement_request(summon_request(MONS_RAT, BEH_FRIENDLY, 0, 0, 0, GOD_NO_GOD));
+}
