@@ -196,6 +196,16 @@ TEST_F(MaterialSummonTest, SticksToSnakesUsesOnlyWhatBecameSnakes)
     EXPECT_FALSE(cast_sticks_to_snakes(100, GOD_NO_GOD));
     EXPECT_TRUE(has(take(), "Your hands feel slithery!"));
 
+    // An inscription that spares the item from effects refuses the spell.
+    item_record& kept = wield(4, OBJ_MISSILES, MI_ARROW, 1);
+    kept.inscription = "!D";
+    EXPECT_FALSE(cast_sticks_to_snakes(100, GOD_NO_GOD));
+    const std::string refused = take();
+    EXPECT_TRUE(has(refused, "Your ")) << refused;
+    EXPECT_TRUE(has(refused, " feels slithery for a moment!")) << refused;
+    EXPECT_EQ(kept.quantity, 1);
+    EXPECT_TRUE(near_player().empty());
+
     // A single arrow asks for two snakes, but only the one arrow goes.
     wield(0, OBJ_MISSILES, MI_ARROW, 1);
     EXPECT_TRUE(cast_sticks_to_snakes(100, GOD_VEZU));
