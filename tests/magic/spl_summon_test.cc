@@ -621,3 +621,44 @@ TEST_F(SummonTest, ARequestWithoutALifetimeFailsItsCheck)
                                            SPELL_CONJURE_BALL_LIGHTNING, 0, GOD_NO_GOD));
     check_placement_request(summon_request(MONS_RAT, BEH_FRIENDLY, 0, 0, 0, GOD_NO_GOD));
 }
+
+// The abjuration roll, min(6, 2 + random2(power) / 4), drawn where each
+// spell draws it: first for the ice beast, after the kind for an imp or an
+// ugly thing.
+TEST_F(SummonTest, TheAbjurationRollComesInEachSpellsOrder)
+{
+    const struct
+    {
+        const char* name;
+        std::function<bool(int, int)> cast;
+        std::function<void(int)> draws_before; // the spell's draws before the roll
+    } rows[] = {
+        {"ice beast", cast_summon_ice_beast, [](int) {}},
+        {"imp", cast_call_imp,
+         [](int)
+         {
+             if (!one_chance_in(3))
+                 one_chance_in(7);
+         }},
+        {"ugly thing", cast_summon_ugly_thing,
+         [](int power) { one_chance_in(std::max(1, 6 - power / 12)); }},
+    };
+    for (const auto& r : rows)
+        for (const int power : {4, 13, 40})
+        {
+            SCOPED_TRACE(std::string(r.name) + " " + std::to_string(power));
+            for (uint32_t seed = 1; seed <= 4; ++seed)
+            {
+                seed_random(seed);
+                r.draws_before(power);
+                const int abj = std::min(6, 2 + random2(power) / 4);
+                seed_random(seed);
+                r.cast(power, GOD_NO_GOD);
+                const std::vector<summoned> made = near_player();
+                ASSERT_EQ(made.size(), 1u);
+                EXPECT_EQ(made[0].abj, abj);
+                clear_near_player();
+            }
+        }
+    take();
+}
