@@ -7,6 +7,7 @@
 
 #include "magic/spl-cast-bolts.h"
 #include "magic/spl-cast-self.h"
+#include "magic/spl-cast-summon.h"
 
 #include "foundation/version.h"
 
@@ -76,6 +77,27 @@ static const spell_case_row spell_case_table[] = {
     {SPELL_TELEPORT_SELF, cast_teleport_self},
     {SPELL_CONTROLLED_BLINK, cast_controlled_blink_spell},
     {SPELL_BLINK, cast_blink},
+    // Summonings.
+    {SPELL_SUMMON_SMALL_MAMMALS, cast_summoning},
+    {SPELL_SUMMON_SCORPIONS, cast_summoning},
+    {SPELL_SUMMON_SWARM, cast_summoning},
+    {SPELL_SUMMON_HORRIBLE_THINGS, cast_summoning},
+    {SPELL_SUMMON_WRAITHS, cast_summoning},
+    {SPELL_SUMMON_ICE_BEAST, cast_summoning},
+    {SPELL_CALL_IMP, cast_summoning},
+    {SPELL_SHADOW_CREATURES, cast_summoning},
+    {SPELL_CALL_CANINE_FAMILIAR, cast_summoning},
+    {SPELL_SUMMON_DRAGON, cast_summoning},
+    {SPELL_SUMMON_BUTTERFLIES, cast_summoning},
+    {SPELL_CONJURE_BALL_LIGHTNING, cast_summoning},
+    {SPELL_SUMMON_UGLY_THING, cast_summoning},
+    {SPELL_SUMMON_DEMON, cast_summoning},
+    {SPELL_DEMONIC_HORDE, cast_summoning},
+    {SPELL_SUMMON_GREATER_DEMON, cast_summoning},
+    {SPELL_SUMMON_ELEMENTAL, cast_summon_elemental_spell},
+    {SPELL_STICKS_TO_SNAKES, cast_summoning},
+    {SPELL_SIMULACRUM, cast_summoning},
+    {SPELL_TWISTED_RESURRECTION, cast_summoning},
     {SPELL_NO_SPELL, nullptr}, // ends the table
 };
 

@@ -2568,3 +2568,80 @@ TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
     EXPECT_LE(bands.size(), 3 + entry.size()) << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
+
+// A Summoner casts the Summon Small Mammals it starts with, from memory with
+// 'z': a friendly summoned creature stands beside the player in the saved
+// level; after resting, its abjuration has run out and it is gone.
+TEST_F(WholeGameTest, ASummonersSmallMammalComesAndLeavesWhenItsTimeRunsOut)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("p"); // Summoner, the 16th job of the menu
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    // The summoned friends of the saved level, by their distance from the
+    // player.
+    const auto summoned_friends = [&](const saved_player& at) {
+        std::vector<int> distances;
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path =
+            level_file_name(name, at.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false);
+        options.save_dir = kept_dir;
+        init_monster_table();
+        if (read_saved_file(path, TAGTYPE_LEVEL))
+            for (int i = 0; i < MAX_MONSTERS; ++i)
+                if (menv[i].alive() && menv[i].attitude == ATT_FRIENDLY
+                    && get_enchantment(menv[i], ENCH_SUMMON).degree == SPELL_SUMMON_SMALL_MAMMALS
+                    && has_enchantment(menv[i], ENCH_ABJ))
+                {
+                    distances.push_back(grid_distance(menv[i].pos(), at.pos));
+                }
+        reset_level();
+        return distances;
+    };
+
+    // A cast may go wrong: a few tries, each saved and looked at.
+    std::vector<int> friends;
+    saved_player cast;
+    for (int attempt = 0; attempt < 4 && friends.empty(); ++attempt)
+    {
+        if (attempt > 0)
+        {
+            ASSERT_NO_FATAL_FAILURE(restore_character());
+        }
+        key("z");
+        key("a");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        cast = read_player();
+        ASSERT_TRUE(cast.read) << death_story();
+        friends = summoned_friends(cast);
+    }
+    ASSERT_FALSE(friends.empty()) << messages();
+    EXPECT_LE(*std::min_element(friends.begin(), friends.end()), 3);
+
+    // Resting long enough: its time runs out and it leaves. A hostile in
+    // view refuses the rest, so single turns of searching follow.
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    for (int rest = 0; rest < 3; ++rest)
+    {
+        key("5");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        key("Escape");
+    }
+    for (int turn = 0; turn < 30; ++turn)
+        key("s");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player rested = read_player();
+    ASSERT_TRUE(rested.read) << death_story();
+    EXPECT_TRUE(summoned_friends(rested).empty()) << messages();
+}

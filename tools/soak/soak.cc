@@ -822,6 +822,9 @@ int run_stretch(const std::string& init_file)
             args.insert(args.end(), {"-species", "Vampire"});
         else if (record->game % 3 == 2)
             args.insert(args.end(), {"-job", "Hunter"});
+        // Half of those a Summoner instead, whose 'z' calls small mammals.
+        else if (record->game % 12 == 9)
+            args.insert(args.end(), {"-job", "Summoner"});
         else if (record->game % 6 == 3)
             args.insert(args.end(), {"-job", "Conjurer"});
         else if (record->game % 12 == 0)
