@@ -5,6 +5,8 @@
 // between the overview and the detailed page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "magic/abl-show-table.h"
 #include "player/player.h"
 #include "player/species.h"
+#include "religion/god_texts.h"
 #include "religion/religion.h"
 
 namespace
@@ -493,4 +496,39 @@ TEST_F(GodScreenTest, DetailedPagesOfXomAndRoviravEzidi)
     rows = show(GOD_VEZU, true, {'!', 'x'}).at(1);
     EXPECT_EQ(rows[2], "V-powers.");
     EXPECT_TRUE(has(rows, "Note that Vezu does not demand training of the Invocations skill."));
+}
+
+TEST_F(GodScreenTest, EveryGodsGrantedPowersWithTheirCostsOnShortAndTallScreens)
+{
+    for (const int rows : {25, 40})
+    {
+        set_screen_size(80, rows);
+        for (int god = GOD_ZIN; god < NUM_GODS; ++god)
+        {
+            worship(god, 200);
+            you.gift_timeout = 10;
+            const page shown = overview(god).at(0);
+            const std::string text = joined(shown);
+            EXPECT_EQ(row_of(shown, HINT), std::min(rows, 30)) << god;
+            EXPECT_TRUE(has(shown, "Title - " + god_title_for_player(god) + "|")) << god;
+            EXPECT_TRUE(has(shown, "Favour - " + god_favour_line(god) + "|")) << god << text;
+            for (int power = 0; power < 5; ++power)
+            {
+                const std::string power_text = god_power_text(god, power);
+                if (power_text.empty())
+                    continue;
+                const std::string line = std::isupper(static_cast<unsigned char>(power_text[0]))
+                                             ? power_text
+                                             : "You can " + power_text + ".";
+                const int row = row_of(shown, line);
+                ASSERT_GT(row, 0) << god << " " << line << " " << text;
+                const std::string cost = ability_cost_text(god_ability_table[god][power]);
+                if (cost != "None")
+                    EXPECT_EQ(shown[row - 1].substr(79 - cost.size() - 2), "(" + cost + ")")
+                        << god << " " << power;
+                else
+                    EXPECT_EQ(shown[row - 1], line) << god << " " << power;
+            }
+        }
+    }
 }
