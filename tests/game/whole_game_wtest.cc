@@ -2683,3 +2683,49 @@ TEST_F(WholeGameTest, TheReligionScreenTogglesBetweenItsPages)
     EXPECT_EQ(overview_bands.back(), details_bands.back());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
+
+// A new Conjurer opens the starting book from the pack: its screen lists
+// the spells, the first one's letter opens that spell's screen, and a key
+// there brings the book's screen back as it was.
+TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("n"); // Conjurer
+    key("a"); // the first book offered
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    std::string letter;
+    for (const std::string& line : start.pack)
+        if (line.find("book") != std::string::npos || line.find("Book") != std::string::npos)
+            letter = line.substr(0, 1);
+    ASSERT_FALSE(letter.empty()) << "no book in the pack";
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("i");
+    key(letter);
+    const picture book = screenshot();
+    key("a"); // the book's first spell
+    const picture spell = screenshot();
+    key("space");
+    const picture again = screenshot();
+    key("Escape"); // the book's screen
+    key("Escape"); // the inventory
+    ASSERT_GT(book.w, 0) << "no screenshot of the window";
+    // The spell's name and its text; the book's text, its spell list and
+    // the line asking for a spell.
+    EXPECT_GE(text_bands(spell).size(), 2u);
+    EXPECT_GT(text_bands(book).size(), text_bands(spell).size());
+    EXPECT_NE(book.px, spell.px);
+    EXPECT_EQ(again.px, book.px);
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
