@@ -5,7 +5,6 @@
 #include "config/macro.h"
 #include "files/ghost.h"
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -33,32 +32,6 @@
 #include "world/env.h"
 
 REVISION("$Rev: 10184 $");
-
-void describe_god_screen(int god, bool give_title)
-{
-    // Interim: see the header.
-    note_interim_call("describe_god_screen(" + std::to_string(god) + ","
-                      + std::to_string(give_title) + ")");
-}
-
-void describe_item_screen(item_record& item, bool allow_inscribe)
-{
-    // Interim: see the header.
-    show_description_text(item_description_text(item, true));
-
-    // The inscription prompt goes two rows below the text, when they fit.
-    if (allow_inscribe && wherey() <= screen_rows() - 3)
-    {
-        goto_region_xy(1, wherey() + 2);
-        inscribe_prompt(item, false);
-        return;
-    }
-
-    // A click ends the wait like a key; a two-part key code is read whole.
-    mouse_mode_guard more_mode(MOUSE_ANY_KEY);
-    if (getch_default() == 0)
-        getch_default();
-}
 
 std::string ghost_description(const monsters& mons, bool concise)
 {

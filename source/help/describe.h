@@ -9,6 +9,7 @@
 #include "foundation/coord.h"
 #include "help/artefact_inscription.h"
 #include "help/describe_feature.h"
+#include "help/describe_god.h"
 #include "help/describe_monster.h"
 #include "help/describe_print.h"
 #include "help/describe_skills.h"
@@ -30,20 +31,16 @@ std::string demon_lord_description(const monsters& mon);
 // A draconian's scale colour and breath and, for a draconian with a job, a
 // sentence about that job.
 std::string draconian_description(const monsters& mon);
-// The screen about a god (`give_title`: with the player's title under it).
-// Interim: the screen is still to come; the call is only noted in the
-// interim call log.
-void describe_god_screen(int god, bool give_title);
 // Writes the item's description into the stream: the full form, except for
 // an item that carries spells when `spell_list_mode` is set, which gets the
 // short form; no quotation while the tutorial runs.
 void write_item_description(const item_record& item, std::ostream& out, bool spell_list_mode);
 
 // Shows the item's description screen and returns when the player leaves
-// it with a key (or a click), or, with `allow_inscribe` and room below the
-// text, once the inscription prompt is done. The caller redraws its own
-// screen.
-// Interim: the spell list and the shorter text without its quotation for a
-// screen too low are still to come; the screen holds the item's full
-// description.
+// it: after one key (or a click); for a readable book, staff or rod, after
+// a key that chooses no spell (a spell chosen is read on its own screen and
+// the item shown again); with `allow_inscribe` and room below the text,
+// once the inscription prompt is done. The quotation is left out when the
+// screen is too low for it, and the tutorial adds its note. The caller
+// redraws its own screen.
 void describe_item_screen(item_record& item, bool allow_inscribe);

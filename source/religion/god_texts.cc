@@ -128,6 +128,13 @@ std::string god_power_sentence(int god, int power_index, bool gained)
     return (gained ? "You can now " : "You can no longer ") + text + ".";
 }
 
+std::string god_power_text(int god, int power_index)
+{
+    if (god < 0 || god >= NUM_GODS || power_index < 0 || power_index >= 5)
+        return "";
+    return god_powers_table[god][power_index];
+}
+
 std::string piety_description()
 {
     const bool finished = yorel_state.updating_scores && !yorel_state.need_save;

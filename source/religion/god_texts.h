@@ -11,6 +11,9 @@
 // into "You can now %s." ("You can no longer %s."). Empty when nothing is
 // said for that power, and for gods or indices outside the tables.
 std::string god_power_sentence(int god, int power_index, bool gained);
+// The table's text of the god's power 0..4 as it stands: a whole sentence,
+// the rest of "You can ...", or empty (also outside the tables).
+std::string god_power_text(int god, int power_index);
 
 // "<god> is <mood>.", by the player's piety; "was" while a finished game is
 // recorded.

@@ -160,7 +160,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_USE_ABILITY, "use_ability_command()"},
         {CMD_PRAY, "pray()"},
         {CMD_SHOUT, "shout_orders(0)"},
-        {CMD_DISPLAY_RELIGION, "describe_god_screen(0,1)"},
         {CMD_ADJUST_INVENTORY, "adjust_letters()"},
         {CMD_SEARCH_STASHES, "stash_search()"},
         {CMD_INTERLEVEL_TRAVEL, "start_translevel_travel(1)"},

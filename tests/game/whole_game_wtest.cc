@@ -2645,3 +2645,111 @@ TEST_F(WholeGameTest, ASummonersSmallMammalComesAndLeavesWhenItsTimeRunsOut)
     ASSERT_TRUE(rested.read) << death_story();
     EXPECT_TRUE(summoned_friends(rested).empty()) << messages();
 }
+
+// A new Fighter opens the first item of the pack ("i", "a"): its screen
+// holds the item's text with the inscription prompt below it, and closes
+// back to the game. The religion command ("^") then shows the heading and
+// the one line of a character without a god.
+TEST_F(WholeGameTest, AnItemOfThePackAndTheReligionScreenAreShown)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("i");
+    key("a");
+    const picture item = screenshot();
+    key("Escape"); // the inscription prompt
+    key("Escape"); // the inventory
+    key("asciicircum");
+    const picture religion = screenshot();
+    key("space");
+    ASSERT_GT(item.w, 0) << "no screenshot of the window";
+    // The name, the text and the prompt at the least.
+    EXPECT_GE(text_bands(item).size(), 3u);
+    // "Religion" and "You are not religious.".
+    EXPECT_EQ(text_bands(religion).size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player saved = read_player();
+    ASSERT_TRUE(saved.read);
+    ASSERT_FALSE(saved.pack.empty());
+    EXPECT_EQ(saved.pack[0].find('{'), std::string::npos) << saved.pack[0];
+}
+
+// A new Berserker serves Vezu: the religion screen's overview turns to the
+// detailed page with "!" and back again to the same overview; both pages
+// end with the toggle hint on the same row.
+TEST_F(WholeGameTest, TheReligionScreenTogglesBetweenItsPages)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("d"); // Berserker
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    key("asciicircum");
+    const picture overview = screenshot();
+    key("exclam");
+    const picture details = screenshot();
+    key("exclam");
+    const picture again = screenshot();
+    key("Escape");
+    ASSERT_GT(overview.w, 0) << "no screenshot of the window";
+    const auto overview_bands = text_bands(overview);
+    const auto details_bands = text_bands(details);
+    // Heading, name, description, title, favour, the powers and the hint.
+    EXPECT_GE(overview_bands.size(), 8u);
+    ASSERT_FALSE(details_bands.empty());
+    EXPECT_NE(overview.px, details.px);
+    EXPECT_EQ(again.px, overview.px);
+    EXPECT_EQ(overview_bands.back(), details_bands.back());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
+
+// A new Conjurer opens the starting book from the pack: its screen lists
+// the spells, the first one's letter opens that spell's screen, and a key
+// there brings the book's screen back as it was.
+TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("n"); // Conjurer
+    key("a"); // the first book offered
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    std::string letter;
+    for (const std::string& line : start.pack)
+        if (line.find("book") != std::string::npos || line.find("Book") != std::string::npos)
+            letter = line.substr(0, 1);
+    ASSERT_FALSE(letter.empty()) << "no book in the pack";
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("i");
+    key(letter);
+    const picture book = screenshot();
+    key("a"); // the book's first spell
+    const picture spell = screenshot();
+    key("space");
+    const picture again = screenshot();
+    key("Escape"); // the book's screen
+    key("Escape"); // the inventory
+    ASSERT_GT(book.w, 0) << "no screenshot of the window";
+    // The spell's name and its text; the book's text, its spell list and
+    // the line asking for a spell.
+    EXPECT_GE(text_bands(spell).size(), 2u);
+    EXPECT_GT(text_bands(book).size(), text_bands(spell).size());
+    EXPECT_NE(book.px, spell.px);
+    EXPECT_EQ(again.px, book.px);
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}

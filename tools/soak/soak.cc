@@ -752,6 +752,9 @@ int soak_key()
     // The level map's first key makes an exclusion at the cursor ('e').
     if (yorel_state.waiting_for_command && key == 'X')
         pending_answer = 'e';
+    // Half the religion screens turn to the detailed page ('!').
+    if (yorel_state.waiting_for_command && key == '^' && one_in(2))
+        pending_answer = '!';
     record->recent_keys[record->recent_count++ % 24] = key;
     return key;
 }
