@@ -11,7 +11,8 @@
 class tutorial_probe
 {
 public:
-    tutorial_probe() : saved_state_(options.tutorial), saved_colour_(options.channel[MSGCH_TUTORIAL])
+    tutorial_probe()
+        : saved_state_(options.tutorial), saved_colour_(options.channel[MSGCH_TUTORIAL])
     {
         options.channel[MSGCH_TUTORIAL] = MSGCOL_MUTED;
         restart();
