@@ -7,6 +7,7 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/version.h"
 #include "game/safety.h"
 #include "help/join_strings.h"
 #include "items/identify.h"
@@ -22,6 +23,8 @@
 #include "player/species.h"
 #include "records/kills.h"
 #include "religion/religion.h"
+
+REVISION("$Rev: 10642 $");
 
 namespace
 {

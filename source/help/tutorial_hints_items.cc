@@ -3,6 +3,7 @@
 #include "help/tutorial_hints.h"
 
 #include "config/options.h"
+#include "foundation/version.h"
 #include "help/tutorial_notes.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -19,6 +20,8 @@
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/terrain.h"
+
+REVISION("$Rev: 10641 $");
 
 namespace
 {
