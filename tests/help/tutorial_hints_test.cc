@@ -216,6 +216,15 @@ TEST_F(TutorialHintTest, OutcomesShownDeferredSpentAndTheDefaultText)
     EXPECT_TRUE(options.tutorial.event_pending[TEV_DOWNSTAIRS_IN_VIEW]);
     EXPECT_EQ(TUTORIAL_EVENTS, options.tutorial.events_left);
     EXPECT_TRUE(options.tutorial.hint_shown_this_turn);
+    // A later sighting after the first turn shows it.
+    options.tutorial.hint_shown_this_turn = false;
+    you.num_turns = 1;
+    tutorial_hint(TEV_DOWNSTAIRS_IN_VIEW, coord_def(42, 35));
+    const std::vector<std::string> stairs = hint_messages();
+    ASSERT_FALSE(stairs.empty());
+    EXPECT_EQ(0u, stairs[0].find("These are some downstairs."));
+    EXPECT_EQ(TUTORIAL_EVENTS - 1, options.tutorial.events_left);
+    start_tutorial(0);
 
     // Items on a trap: used up without a word.
     options.tutorial.hint_shown_this_turn = false;
@@ -712,4 +721,9 @@ TEST_F(TutorialHintTest, WelcomeBackListsTheScreensWorthALook)
     EXPECT_TRUE(has(text_of(TEV_WELCOME_BACK), "(<w>z?</w>), your religious standing (<w>^</w>), "
                                                "the message history"));
     EXPECT_TRUE(has(magic, "<w>morgue/</w> folder (<w>Tess.txt</w>) and read it at your leisure."));
+}
+
+TEST_F(TutorialHintTest, AnEventPastTheFlagVectorIsAnInternalError)
+{
+    EXPECT_DEATH(tutorial_hint(static_cast<tutorial_event>(TUTORIAL_EVENT_SLOTS)), "index < SIZE");
 }
