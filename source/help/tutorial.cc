@@ -1,6 +1,5 @@
 #include "help/tutorial.h"
 
-
 #include "config/console_input.h"
 #include "config/options.h"
 #include "files/files.h"
