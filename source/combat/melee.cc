@@ -35,7 +35,6 @@ REVISION("$Rev: 10430 $");
 
 static constexpr int EUT_ATTACK = 2;        // the energy kind of an attack
 static constexpr int MEV_ALERT = 3;         // the monster event of being alerted
-static constexpr int TUT_WIELD_WEAPON = 63; // the tutorial event of a poor weapon choice
 
 static const monsters* as_monster(const actor* act)
 {
@@ -298,7 +297,7 @@ bool player_attacks_monster(int monster_index, bool unarmed_allowed)
                 + (wielded ? "wielding " + item_name(*wielded, DESC_NOCAP_YOUR) + "? "
                            : "being unarmed?");
             const bool yes = yesno(prompt.c_str(), true, 'n', true, true, false, nullptr);
-            tutorial_hint(TUT_WIELD_WEAPON);
+            tutorial_hint(TEV_WEAPON_SWITCH_ADVICE);
             if (!yes)
             {
                 you.turn_is_over = false;

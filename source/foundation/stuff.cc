@@ -503,9 +503,6 @@ item_stack_iter item_stack_iter::operator++(int)
 // ---------------------------------------------------------------------------
 // Utility routines and prompts
 
-// The tutorial event of a resisted effect.
-static const int TUTORIAL_YOU_RESIST = 49;
-
 void stock_message(int id)
 {
     switch (id)
@@ -520,7 +517,7 @@ void stock_message(int id)
         break;
     case STOCK_YOU_RESIST:
         mpr("You resist.");
-        tutorial_hint(TUTORIAL_YOU_RESIST);
+        tutorial_hint(TEV_RESISTED);
         break;
     case STOCK_YOU_PARTIALLY_RESIST:
         mpr("You partially resist.");

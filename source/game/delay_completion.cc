@@ -159,7 +159,7 @@ void finish_wearing_armour(int slot)
     if (item_cursed(armour) && !melded)
     {
         mpr("Oops, that feels deathly cold.");
-        tutorial_hint(TEV_YOU_CURSED);
+        tutorial_hint(TEV_CURSED_ITEM);
         if (!curse_was_known)
         {
             int amount = 64;
@@ -175,7 +175,7 @@ void finish_wearing_armour(int slot)
         warn_shield_penalties();
 
     if (options.tutorial.events_left > 0 && player_talent_count() > talents_before)
-        tutorial_hint(TEV_NEW_ABILITY_ITEM);
+        tutorial_hint(TEV_ITEM_ABILITY);
 
     you.redraw_armour_class = true;
     you.redraw_evasion = true;

@@ -59,7 +59,7 @@ void pause_autopickup(bool off)
             mpr("Deactivating autopickup; reactivate with <w>Ctrl+A</w>.", MSGCH_WARN);
         }
         if (options.tutorial.events_left > 0)
-            tutorial_hint(66);
+            tutorial_hint(TEV_UNSEEN_ATTACKER);
     }
     else if (options.autopickup_on < 0)
     {

@@ -325,7 +325,7 @@ static void _arrival_messages_down(int old_level_type, int stair, int force_stai
         if (!force_stair)
             mpr("You enter the Abyss!");
         mpr("To return, you must find a gate leading back.");
-        tutorial_hint(TEV_ENTER_ABYSS);
+        tutorial_hint(TEV_ENTERED_ABYSS);
         break;
     case LEVEL_LABYRINTH:
         if (you.species == SP_MINOTAUR)

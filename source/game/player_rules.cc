@@ -97,7 +97,7 @@ void open_found_secret_door(const coord_def& cell)
     // A door found in a clear wall stays see-through: it is left open.
     grd(cell) = grid_is_opaque(adjacent_wall_feature(cell)) ? DNGN_CLOSED_DOOR : DNGN_OPEN_DOOR;
     redraw_dungeon_view(true, false);
-    tutorial_hint(TEV_FOUND_SECRET_DOOR, cell);
+    tutorial_hint(TEV_SECRET_DOOR_FOUND, cell);
 }
 
 int searches_made = 0;

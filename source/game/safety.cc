@@ -209,7 +209,7 @@ void add_auto_exclusion(const monsters& mon)
         return;
     toggle_exclude(mon.pos());
     redraw_dungeon_view(true, false);
-    tutorial_hint(75, mon.pos());
+    tutorial_hint(TEV_EXCLUSION_SET, mon.pos());
 }
 
 void drop_auto_exclusion(const monsters& mon, bool sleepy)

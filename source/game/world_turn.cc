@@ -510,7 +510,7 @@ void berserk_aftermath()
     you.hp = (you.hp + 1) / 2;
     recompute_max_hp();
     you.redraw_hp = true;
-    tutorial_hint(TEV_BERSERK_EXHAUSTED);
+    tutorial_hint(TEV_EXHAUSTED);
     options.tutorial.event_pending[TEV_STATUS_EFFECT] = status_hint;
 }
 

@@ -8,12 +8,16 @@
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tile_tags.h"
+#include "frontend/tilereg-dgn.h"
+#include "frontend/tilesdl.h"
 #include "game/species_job.h"
+#include "help/tutorial_hints.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -23,10 +27,13 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/food.h"
 #include "player/player.h"
 #include "player/player_words.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
 #include "view/target_search.h"
+#include "view/view.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -36,11 +43,117 @@ REVISION("$Rev: 10470 $");
 
 tutorial_hint_call last_tutorial_hint;
 
-void tutorial_hint(int event, const coord_def&)
+bool is_burst_tutorial_event(int event)
 {
-    // Interim: see the header.
-    ++last_tutorial_hint.count;
-    last_tutorial_hint.event = event;
+    switch (event)
+    {
+    case TEV_SECRET_DOOR_FOUND:
+    case TEV_FIRST_KILL:
+    case TEV_LEVEL_GAINED:
+    case TEV_MAGIC_SKILL_GAINED:
+    case TEV_STAT_CHOICE:
+    case TEV_DIVINE_ABILITY:
+    case TEV_MUTATION_ABILITY:
+    case TEV_ITEM_ABILITY:
+    case TEV_GOD_JOINED:
+    case TEV_PIETY_LOW:
+    case TEV_GOD_LEFT:
+    case TEV_CONTAMINATION_GLOW:
+    case TEV_STATUS_EFFECT:
+    case TEV_SICK:
+    case TEV_POISONED:
+    case TEV_ROTTING:
+    case TEV_CURSED_ITEM:
+    case TEV_HUNGRY:
+    case TEV_STARVING:
+    case TEV_MUTATED:
+    case TEV_HELD_BY_NET:
+    case TEV_LOW_HP:
+    case TEV_NO_MAGIC:
+    case TEV_POISON_DANGER:
+    case TEV_UNSEEN_ATTACKER:
+    case TEV_UNSAFE_REST:
+    case TEV_ENTERED_ABYSS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const char* const TUTORIAL_DEFAULT_HINT = "You've found something new (but I don't know what)!";
+
+void tutorial_hint(tutorial_event event, const coord_def& cell)
+{
+    tutorial_state& tut = options.tutorial;
+    // The flag vector's own index check stops an event past its end.
+    if (!tut.event_pending[static_cast<unsigned>(event)])
+        return;
+    if (tut.hint_shown_this_turn && !is_burst_tutorial_event(event))
+        return;
+
+    // Settled before the text is made, so that a hint raising another event,
+    // or the same one again, finds this one done.
+    tut.hint_shown_this_turn = true;
+    --tut.events_left;
+    tut.event_pending[event] = false;
+
+    std::string text;
+    hint_outcome outcome = hint_outcome::shown;
+    if (event < TEV_FIRST_KILL)
+        outcome = compose_place_hint(event, cell, text);
+    else if (event < TUTORIAL_EVENTS)
+        outcome = compose_character_hint(event, cell, text);
+    else
+        text = TUTORIAL_DEFAULT_HINT;
+
+    if (outcome == hint_outcome::deferred)
+    {
+        ++tut.events_left;
+        tut.event_pending[event] = true;
+        return;
+    }
+    if (outcome == hint_outcome::spent || text.empty())
+        return;
+    mpr_wrapped(text, MSGCH_TUTORIAL, 0, tutorial_message_width());
+    halt_running();
+}
+
+void nested_tutorial_hint(tutorial_event event)
+{
+    tutorial_state& tut = options.tutorial;
+    tut.hint_shown_this_turn = false;
+    tutorial_hint(event);
+    tut.hint_shown_this_turn = true;
+}
+
+void tutorial_cursor_at(const coord_def& cell)
+{
+    vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MARK, cell);
+}
+
+void tutorial_label_at(const coord_def& cell, const std::string& label)
+{
+    vezaz_framework.add_view_tag(VIEW_TAG_MARKER, label, cell);
+}
+
+void tutorial_view_redraw() { redraw_dungeon_view(true, false); }
+
+std::string tutorial_markup_escape(const std::string& text)
+{
+    std::string out;
+    for (const char c : text)
+    {
+        out += c;
+        if (c == '<')
+            out += '<';
+    }
+    return out;
+}
+
+bool vezu_berserk_available()
+{
+    return you.religion == GOD_VEZU && !you.duration[DUR_BERSERKER] && !you.duration[DUR_EXHAUSTED]
+           && you.hunger_state > HUNGER_HUNGRY;
 }
 
 void tutorial_corpse_hint(bool safe_to_eat)

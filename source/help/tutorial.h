@@ -14,47 +14,91 @@ struct monsters;
 constexpr int TUTORIAL_EVENTS = 80;
 constexpr int TUTORIAL_EVENT_SLOTS = 85;
 
-// Interim: only the events named so far; the rest are still to come.
+// The tutorial's one-time hints, one per event; the numbers are those of
+// the event flags and of the ".tut" file. Slots 80 to 84 are spare and have
+// no names.
 enum tutorial_event
 {
-    TEV_ITEM_IN_VIEW = 0,         // the first item comes into view
-    TEV_SPECIAL_ITEM_PICKUP = 11, // an artefact or a special-looking item taken
-    TEV_GOLD_PICKUP = 14,
-    TEV_DOWNSTAIRS_IN_VIEW = 15, // a way down came into view
+    TEV_ITEM_IN_VIEW = 0,
+    TEV_POTION_PICKED = 1,
+    TEV_SCROLL_PICKED = 2,
+    TEV_WAND_PICKED = 3,
+    TEV_BOOK_PICKED = 4,
+    TEV_JEWELLERY_PICKED = 5,
+    TEV_MISC_PICKED = 6,
+    TEV_STAFF_PICKED = 7,
+    TEV_WEAPON_PICKED = 8,
+    TEV_MISSILE_PICKED = 9,
+    TEV_ARMOUR_PICKED = 10,
+    TEV_UNUSUAL_ITEM_PICKED = 11,
+    TEV_FOOD_PICKED = 12,
+    TEV_CORPSE_FOUND = 13,
+    TEV_GOLD_PICKED = 14,
+    TEV_DOWNSTAIRS_IN_VIEW = 15,
     TEV_HATCH_IN_VIEW = 16,
+    TEV_BRANCH_ENTRY_IN_VIEW = 17,
     TEV_PORTAL_IN_VIEW = 18,
-    TEV_TRAP_FOUND = 19, // a trap came into view, was found or went off
+    TEV_TRAP_FOUND = 19,
     TEV_ALTAR_IN_VIEW = 20,
-    TEV_MONSTER_FRIENDLY = 26,  // a monster turned into the player's ally
-    TEV_MONSTER_LEFT_VIEW = 28, // a monster in view stepped out of it
-    TEV_FOUND_SECRET_DOOR = 23,
-    TEV_NEW_LEVEL = 30,          // an experience level gained
-    TEV_SKILL_GAIN = 31,         // a skill level gained
-    TEV_CHOOSE_STAT = 35,        // a level gain lets the player raise a stat
-    TEV_NEW_GOD_ABILITY = 38,    // a god's power gained
-    TEV_NEW_ABILITY_MUT = 39,    // a mutation gave a new ability
-    TEV_NEW_ABILITY_ITEM = 40,   // an item put on gave a new ability
-    TEV_GOD_DISPLEASED = 44,     // piety fell almost to nothing
-    TEV_CONTAMINATION_GLOW = 48, // magical contamination changed and remains
-    TEV_STATUS_EFFECT = 50,      // slowed or confused
+    TEV_SHOP_IN_VIEW = 21,
+    TEV_DOOR_IN_VIEW = 22,
+    TEV_SECRET_DOOR_FOUND = 23,
+    TEV_MONSTER_IN_VIEW = 24,
+    TEV_BRANDED_MONSTER = 25,
+    TEV_FRIENDLY_MONSTER = 26,
+    TEV_MONSTER_SHOUTED = 27,
+    TEV_MONSTER_OUT_OF_SIGHT = 28,
+    TEV_FIRST_KILL = 29,
+    TEV_LEVEL_GAINED = 30,
+    TEV_SKILL_RAISED = 31,
+    TEV_MAGIC_SKILL_GAINED = 32,
+    TEV_WEAPON_SKILL_GAINED = 33,
+    TEV_RANGED_SKILL_GAINED = 34,
+    TEV_STAT_CHOICE = 35,
+    TEV_CORPSE_TO_EAT = 36,
+    TEV_CORPSE_TO_SACRIFICE = 37,
+    TEV_DIVINE_ABILITY = 38,
+    TEV_MUTATION_ABILITY = 39,
+    TEV_ITEM_ABILITY = 40,
+    TEV_MONSTER_FLEES = 41,
+    TEV_INVENTORY_ROTS = 42,
+    TEV_GOD_JOINED = 43,
+    TEV_PIETY_LOW = 44,
+    TEV_GOD_LEFT = 45,
+    TEV_MISCAST = 46,
+    TEV_SPELL_COST_FOOD = 47,
+    TEV_CONTAMINATION_GLOW = 48,
+    TEV_RESISTED = 49,
+    TEV_STATUS_EFFECT = 50,
     TEV_SICK = 51,
     TEV_POISONED = 52,
     TEV_ROTTING = 53,
-    TEV_YOU_CURSED = 54,
-    TEV_YOU_HUNGRY = 55,
-    TEV_YOU_STARVING = 56,
-    TEV_YOU_MUTATED = 57,       // what mutations are
-    TEV_BERSERK_EXHAUSTED = 59, // a rage has ended in exhaustion
+    TEV_CURSED_ITEM = 54,
+    TEV_HUNGRY = 55,
+    TEV_STARVING = 56,
+    TEV_MUTATED = 57,
+    TEV_BERSERK_ADVICE = 58,
+    TEV_EXHAUSTED = 59,
     TEV_HELD_BY_NET = 60,
     TEV_LOW_HP = 61,
     TEV_NO_MAGIC = 62,
-    TEV_ENTER_ABYSS = 68,     // the player arrived in the Abyss
-    TEV_MANY_ITEMS_HERE = 69, // more than five items on the player's cell
-    TEV_HEAVY_LOAD = 70,      // burdened or overloaded, or a pick-up failed
+    TEV_WEAPON_SWITCH_ADVICE = 63,
+    TEV_REST_ADVICE = 64,
+    TEV_POISON_DANGER = 65,
+    TEV_UNSEEN_ATTACKER = 66,
+    TEV_UNSAFE_REST = 67,
+    TEV_ENTERED_ABYSS = 68,
+    TEV_MANY_ITEMS = 69,
+    TEV_OVERLOADED = 70,
     TEV_RUN_ADVICE = 71,
     TEV_LEVEL_MAP_ADVICE = 72,
     TEV_AUTOEXPLORE_ADVICE = 73,
-    TEV_WELCOME_BACK = 79
+    TEV_LEVEL_EXPLORED = 74,
+    TEV_EXCLUSION_SET = 75,
+    TEV_ITEMS_ON_STAIRS = 76,
+    TEV_ITEM_HEAP = 77,
+    TEV_ITEMS_ON_TRAP = 78,
+    TEV_WELCOME_BACK = 79,
 };
 
 // The tutorial runs exactly while events_left is not zero; nothing else
@@ -88,6 +132,9 @@ struct tutorial_state
     // Set when a hint was given in this input cycle; each pass of the main
     // loop clears it.
     bool hint_shown_this_turn = false;
+    // The god the player has just left, set by the religion code right
+    // before it raises TEV_GOD_LEFT; never saved.
+    int god_left = 0;
     // 0 melee (Minotaur Berserker), 1 magic (Deep Elf Conjurer), 2 ranged
     // (Centaur Hunter).
     int tutorial_kind = 0;
@@ -101,10 +148,17 @@ void count_tutorial_action(uint32_t& counter);
 // Sets every event flag, the spare slots included, to the value.
 void init_tutorial_event_flags(bool value);
 
-// Shows the one-time hint of a tutorial event.
-// Interim: the hints are not written yet; nothing is shown, and the call is
-// only recorded in `last_tutorial_hint`.
-void tutorial_hint(int event, const coord_def& cell = coord_def());
+// Shows the one-time hint of a tutorial event, callable from anywhere; it
+// does nothing unless the event's flag is set (never outside tutorial mode).
+// After a hint in this input cycle only the burst events are still shown;
+// the others keep their flags for a later call. A shown hint is printed on
+// the tutorial channel and stops running and travel. The cell is the place
+// the event points at, (0, 0) for none; the leaving of a god passes the new
+// god as x and the piety before the change as y. An event past the flag
+// vector is an internal error.
+void tutorial_hint(tutorial_event event, const coord_def& cell = coord_def());
+// Whether the event may be shown after another hint of the same cycle.
+bool is_burst_tutorial_event(int event);
 // The one-time hint about a newly seen corpse, told whether it is safe to
 // eat.
 // Interim: the hint is not written yet; the call is noted as
@@ -185,12 +239,10 @@ void tutorial_rest_reminder();
 // program.
 bool choose_tutorial();
 
-// Interim: the event of the last hint asked for and how many were asked,
-// kept until the hints exist.
+// Interim: the calls of the tutorial's own triggers, kept until their hints
+// exist.
 struct tutorial_hint_call
 {
-    int count = 0;
-    int event = -1;
     // The class of the last first-item hint asked for, and how many were.
     int first_item_hints = 0;
     int first_item_class = -1;

@@ -358,7 +358,7 @@ bool puton_jewellery_item(int slot)
     you.equip[eq] = static_cast<int8_t>(slot);
     jewellery_wear_effects(item);
     if (options.tutorial.events_left > 0 && player_talent_count() > talents_before)
-        tutorial_hint(TEV_NEW_ABILITY_ITEM);
+        tutorial_hint(TEV_ITEM_ABILITY);
     you.turn_is_over = true;
     you.time_taken /= 2;
     return true;
@@ -488,7 +488,7 @@ void jewellery_wear_effects(item_record& item)
     {
         mpr(make_stringf("Oops, that %s feels deathly cold.",
                          jewellery_is_amulet(item) ? "amulet" : "ring"));
-        tutorial_hint(TEV_YOU_CURSED);
+        tutorial_hint(TEV_CURSED_ITEM);
         if (curse_known_before || known_junk)
             raise_xom_interest(32);
         else

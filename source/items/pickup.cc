@@ -86,7 +86,7 @@ static int take_gold(int obj, int quantity, bool quiet)
     dec_floor_item_quantity(obj, quantity);
     if (!quiet)
         mpr_printf("You now have %d gold piece%s.", you.gold, you.gold >= 2 ? "s" : "");
-    tutorial_hint(TEV_GOLD_PICKUP);
+    tutorial_hint(TEV_GOLD_PICKED);
     you.turn_is_over = true;
     return quantity;
 }
@@ -243,7 +243,7 @@ int move_item_to_player(int obj, int quantity, bool quiet, bool ignore_burden)
     {
         tutorial_first_item_hint(item.base_type);
         if (is_artefact(item) || (item.flags & ISFLAG_COSMETIC_MASK))
-            tutorial_hint(TEV_SPECIAL_ITEM_PICKUP);
+            tutorial_hint(TEV_UNUSUAL_ITEM_PICKED);
     }
 
     if (item.base_type == OBJ_ORBS)
@@ -276,7 +276,7 @@ bool pickup_single_item(int obj, int quantity)
     if (const char* text = manual_failure_text(result))
     {
         mpr(text);
-        tutorial_hint(TEV_HEAVY_LOAD);
+        tutorial_hint(TEV_OVERLOADED);
     }
     return false;
 }
@@ -413,7 +413,7 @@ void pickup_menu(int first)
     if (failure)
     {
         mpr(failure);
-        tutorial_hint(TEV_HEAVY_LOAD);
+        tutorial_hint(TEV_OVERLOADED);
     }
     if (taken)
         you.turn_is_over = true;
@@ -554,5 +554,5 @@ void list_items_here()
     }
 
     if (count > 5)
-        tutorial_hint(TEV_MANY_ITEMS_HERE);
+        tutorial_hint(TEV_MANY_ITEMS);
 }

@@ -100,7 +100,7 @@ static void drink_might(int power, const potion_divisors& div, bool was_known)
 static void drink_stat_gain(int mutation)
 {
     if (mutate(mutation, true, false, false, true))
-        tutorial_hint(TEV_YOU_MUTATED);
+        tutorial_hint(TEV_MUTATED);
 }
 
 static void drink_levitation(int power)
@@ -222,7 +222,7 @@ static void drink_mutation(bool was_known)
     mpr("You feel extremely strange.");
     for (int i = 0; i < 3; ++i)
         mutate(MUT_RANDOM_ANY);
-    tutorial_hint(TEV_YOU_MUTATED);
+    tutorial_hint(TEV_MUTATED);
     apply_god_conduct(CONDUCT_DELIBERATE_MUTATION, 10, was_known);
     apply_god_conduct(CONDUCT_STIMULANT, random2(4) + 4, was_known);
 }

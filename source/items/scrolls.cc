@@ -139,7 +139,7 @@ static void _curse_weapon(reading& r)
         return;
     }
     do_curse_item(*weapon, false);
-    tutorial_hint(TEV_YOU_CURSED);
+    tutorial_hint(TEV_CURSED_ITEM);
     r.bad = true;
 }
 
@@ -162,7 +162,7 @@ static void _curse_armour(reading& r)
         return;
     }
     do_curse_item(*pick, false);
-    tutorial_hint(TEV_YOU_CURSED);
+    tutorial_hint(TEV_CURSED_ITEM);
     r.bad = true;
 }
 

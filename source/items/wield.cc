@@ -653,7 +653,7 @@ bool wield_or_refuse(bool auto_wield, int slot, bool show_weff_messages, bool fo
     if (show_weff_messages)
         wield_warning(true);
     if (options.tutorial.events_left > 0 && player_talent_count() > talents_before)
-        tutorial_hint(TEV_NEW_ABILITY_ITEM);
+        tutorial_hint(TEV_ITEM_ABILITY);
     you.redraw_weapon = true;
     you.time_taken /= 2;
     tell_quiver_weapon_changed();

@@ -37,8 +37,6 @@
 
 REVISION("$Rev: 10531 $");
 
-// The tutorial's hint after the first cast that cost nutrition.
-static const int TUTORIAL_SPELL_HUNGER = 47;
 // How long the range overlay of a refused cast stays up.
 static const int RANGE_OVERLAY_PAUSE_MS = 500;
 
@@ -328,7 +326,7 @@ bool cast_spell_command(bool check_range)
         if (hunger > 0)
         {
             spend_nutrition(hunger);
-            tutorial_hint(TUTORIAL_SPELL_HUNGER);
+            tutorial_hint(TEV_SPELL_COST_FOOD);
         }
     }
 

@@ -32,9 +32,6 @@
 
 REVISION("$Rev: 10531 $");
 
-// The tutorial's hint after a miscast.
-static const int TUTORIAL_SPELL_MISCAST = 46;
-
 // The first refusal that applies, with its message; false when none does.
 static bool refuse_spell(spell_type spell, bool known)
 {
@@ -217,7 +214,7 @@ static bool rolls_miscast(spell_type spell, spell_cast_result& result)
     spell_cast_side_effects(spell, true);
     mpr("You miscast the spell.");
     flush_input_buffer(FLUSH_ON_FAILURE);
-    tutorial_hint(TUTORIAL_SPELL_MISCAST);
+    tutorial_hint(TEV_MISCAST);
 
     result = CAST_FAIL;
     if (you.religion == GOD_ZOR_UZOD && !player_has_penance() && you.piety >= 100

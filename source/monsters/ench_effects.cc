@@ -93,7 +93,7 @@ void add_enchantment_effect(monsters& mon, const monster_enchantment& e, bool qu
         mon.foe = MHITYOU;
         mon.patrol_point = coord_def();
         if (you.can_see(&mon))
-            tutorial_hint(TEV_MONSTER_FRIENDLY, mon.pos());
+            tutorial_hint(TEV_FRIENDLY_MONSTER, mon.pos());
         break;
     case ENCH_SUBMERGED:
         if (has_enchantment(mon, ENCH_HELD))

@@ -36,9 +36,6 @@
 
 REVISION("$Rev: 10540 $");
 
-// The tutorial's hint for a monster seen fleeing.
-static constexpr int TUTORIAL_MONSTER_FLEES = 41;
-
 static bool foe_is_monster(int foe) { return foe >= 0 && foe < MAX_MONSTERS; }
 
 static bool holiness_ignores_feelings(int type)
@@ -751,7 +748,7 @@ void monster_event(monsters& monster_ref, int event, int src, const coord_def& s
         else if (monster_is_friendly(*mon))
             mon->foe = MHITYOU;
         if (player_sees_cell(mon->pos()))
-            tutorial_hint(TUTORIAL_MONSTER_FLEES, mon->pos());
+            tutorial_hint(TEV_MONSTER_FLEES, mon->pos());
         break;
 
     case MEV_CORNERED:

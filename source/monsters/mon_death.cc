@@ -64,8 +64,6 @@ REVISION("$Rev: 10610 $");
 
 // The journal kind of a noteworthy monster's death.
 static const int NOTE_KILL_MONSTER = 16;
-// The tutorial event of the first kill.
-static const int TUT_KILLED_MONSTER = 29;
 // The species flag of the priestly kinds.
 static const uint32_t PRIEST_SPECIES_FLAG = 0x4;
 
@@ -341,7 +339,7 @@ static void player_kill_rewards(monsters& mon, int killer, int killer_index, boo
     if (yorel_state.arena)
         return;
     if (real_kill)
-        tutorial_hint(TUT_KILLED_MONSTER);
+        tutorial_hint(TEV_FIRST_KILL);
     player_kill_conducts(mon, real_kill);
 
     const bool rewarded = !(mon.flags & MF_BORN_FRIENDLY) && real_kill;

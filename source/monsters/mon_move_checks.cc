@@ -431,7 +431,7 @@ bool monster_step(monsters& mon, const coord_def& delta)
     else if (options.tutorial.events_left > 0 && (mon.flags & MF_IN_VIEW)
              && !player_sees_cell(target))
     {
-        tutorial_hint(TEV_MONSTER_LEFT_VIEW, old_pos);
+        tutorial_hint(TEV_MONSTER_OUT_OF_SIGHT, old_pos);
     }
 
     mon.seen_context.clear();

@@ -86,7 +86,7 @@ void monster_open_door(monsters& mon, const coord_def& door)
             const std::string wall
                 = describe_feature_type(old_feature, 0, false, DESC_CAP_THE, false, false);
             mpr_printf("%s was actually a secret door!", wall.c_str());
-            tutorial_hint(TEV_FOUND_SECRET_DOOR, door);
+            tutorial_hint(TEV_SECRET_DOOR_FOUND, door);
         }
         const std::string opens = "opens the " + adjective + noun + ".";
         mon.seen_context = opens;

@@ -427,7 +427,7 @@ static void species_level_effects(int L, int& hp_adj, int& mp_adj)
 static void choose_stat_increase()
 {
     mpr("Your experience leads to an increase in your attributes!", MSGCH_INTRINSIC_GAIN);
-    tutorial_hint(TEV_CHOOSE_STAT);
+    tutorial_hint(TEV_STAT_CHOICE);
     more_prompt();
     mesclr(true);
     mpr("Increase (S)trength, (I)ntelligence, or (D)exterity? ", MSGCH_PROMPT);
@@ -549,7 +549,7 @@ void experience_level_change(bool skip_attribute_choice)
         you.max_experience_level = static_cast<int8_t>(std::max<int>(you.max_experience_level, L));
 
         raise_xom_interest(16, 0, false);
-        tutorial_hint(TEV_NEW_LEVEL);
+        tutorial_hint(TEV_LEVEL_GAINED);
     }
 
     redraw_title_line(you.your_name, title_of_player());

@@ -183,11 +183,11 @@ static void hunger_state_message(int state, bool less_hungry)
         // chaos god.
         if (you.level_type == LEVEL_LABYRINTH && labyrinth_food_score() <= 5)
             raise_xom_interest(64, 0, false);
-        tutorial_hint(TEV_YOU_STARVING);
+        tutorial_hint(TEV_STARVING);
         you.maybe_wake_up(500);
     }
     else
-        tutorial_hint(TEV_YOU_HUNGRY);
+        tutorial_hint(TEV_HUNGRY);
 }
 
 bool update_hunger_state(bool suppress_message)

@@ -536,7 +536,7 @@ bool mutate(int which, bool fail_message, bool force, bool god_gift, bool stat_g
     raise_xom_interest(xom_interest_of(id), 0, false);
     record_journal_note(make_journal_note(NOTE_GAIN_MUTATION, id, you.mutations[id], "", ""));
     if (options.tutorial.events_left > 0 && player_talent_count() > talents_before)
-        tutorial_hint(TEV_NEW_ABILITY_MUT);
+        tutorial_hint(TEV_MUTATION_ABILITY);
     return true;
 }
 
@@ -548,7 +548,7 @@ bool give_random_bad_mutation(bool fail_message, bool force, bool non_fatal)
             id = bad_mutations[random2(14)];
     const bool gained = mutate(id, fail_message, force, false, false, false, false);
     if (gained)
-        tutorial_hint(TEV_YOU_MUTATED);
+        tutorial_hint(TEV_MUTATED);
     return gained;
 }
 

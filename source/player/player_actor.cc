@@ -389,7 +389,7 @@ bool player::polymorph()
         return false;
     if (one_chance_in(5) && mutate(MUT_RANDOM_ANY, true))
     {
-        tutorial_hint(TEV_YOU_MUTATED);
+        tutorial_hint(TEV_MUTATED);
         return true;
     }
     return give_random_bad_mutation(true, false, false);

@@ -70,7 +70,7 @@ int update_burden_state()
         if (old_state != BURDEN_BURDENED)
         {
             mpr("You are being weighed down by all of your possessions.");
-            tutorial_hint(TEV_HEAVY_LOAD);
+            tutorial_hint(TEV_OVERLOADED);
         }
     }
     else
@@ -79,7 +79,7 @@ int update_burden_state()
         if (old_state != BURDEN_OVERLOADED)
         {
             mpr("You are being crushed by all of your possessions.");
-            tutorial_hint(TEV_HEAVY_LOAD);
+            tutorial_hint(TEV_OVERLOADED);
         }
     }
 

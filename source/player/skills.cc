@@ -127,7 +127,7 @@ static void skill_level_raised(int skill, int best_before)
     }
     else
         mprf_channel(MSGCH_INTRINSIC_GAIN, "Your %s skill increases to level %d!", name, level);
-    tutorial_hint(TEV_SKILL_GAIN);
+    tutorial_hint(TEV_SKILL_RAISED);
 
     // It ranks last among the skills of its new level.
     int order = 0;

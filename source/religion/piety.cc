@@ -37,7 +37,7 @@ static void speak_power(int god, int power_index, bool gained)
         return;
     god_speaks(static_cast<god_type>(god), sentence);
     if (gained)
-        tutorial_hint(TEV_NEW_GOD_ABILITY);
+        tutorial_hint(TEV_DIVINE_ABILITY);
 }
 
 // A high piety may turn the gain into a chance of a gift instead.
@@ -174,7 +174,7 @@ void lose_piety(int amount)
         end_prayer();
 
     if (you.piety > 0 && you.piety < 6)
-        tutorial_hint(TEV_GOD_DISPLEASED);
+        tutorial_hint(TEV_PIETY_LOW);
 
     if (god == GOD_BEOGH)
         you.redraw_armour_class = true;

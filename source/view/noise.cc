@@ -36,8 +36,6 @@ REVISION("$Rev: 10461 $");
 
 // A noise this loud drowns a mermaid's song.
 static constexpr int DAZE_BREAKING_LOUDNESS = 20;
-// The tutorial event of a monster's shout.
-static constexpr int TUTORIAL_EVENT_SHOUT = 27;
 
 // The player hears the noise: the message, waking, and the daze broken.
 static void _player_hears(int loudness, int reach, int dist, const std::string& msg, bool mermaid)
@@ -244,7 +242,7 @@ void monster_shout(monsters& mon, bool force)
     {
         const bool heard = make_noise(shout_loudness(kind), mon.pos(), "", false);
         if (options.tutorial.events_left > 0 && (heard || you.can_see(&mon)))
-            tutorial_hint(TUTORIAL_EVENT_SHOUT, mon.pos());
+            tutorial_hint(TEV_MONSTER_SHOUTED, mon.pos());
     }
 
     if (yorel_state.acting_monster() == &mon)

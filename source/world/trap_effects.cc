@@ -31,7 +31,6 @@ REVISION("$Rev: 10483 $");
 static constexpr int TRAP_DEATH_SOURCE = 351; // no monster
 static constexpr int ZOT_MISCAST_SOURCE = 352;
 static constexpr int ALARM_LOUDNESS = 12;
-static constexpr int TUTORIAL_SEEN_TRAP = 19;
 
 // Who set the trap off: the player or a monster, the monster also as its
 // record.
@@ -427,7 +426,7 @@ static void spring(trap_record& trap, const trap_victim& v, bool flat_footed)
 
     if (f.by_player)
     {
-        tutorial_hint(TUTORIAL_SEEN_TRAP, where);
+        tutorial_hint(TEV_TRAP_FOUND, where);
         if (!f.player_knew && trap.type_is_valid() && trap.is_known(nullptr))
             you.exercise(SK_TRAPS_DOORS, coinflip() ? 2 : 1);
     }

@@ -2753,3 +2753,34 @@ TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
     EXPECT_EQ(again.px, book.px);
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
+
+// A tutorial character ("T", then the first kind) searches with "5" until
+// more than 199 turns have passed at full health with nothing in view: the
+// main loop raises the run advice, the hint dispatcher prints it on the
+// tutorial channel, and the message history keeps it.
+TEST_F(WholeGameTest, ATutorialCharacterIsGivenTheRunAdvice)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("T"); // the tutorial characters
+    key("a"); // the Minotaur Berserker
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Each search lasts up to 100 turns; a "--more--" or a monster coming
+    // into view can take a key or cut one short, so there are spares.
+    for (int i = 0; i < 6; ++i)
+    {
+        key("5");
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    }
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string history = messages();
+    EXPECT_NE(history.find("Walking around takes fewer keystrokes"), std::string::npos)
+        << history;
+}

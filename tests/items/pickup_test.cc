@@ -3,6 +3,7 @@
 // queued keys, the listing of a cell, and the net and rune rules.
 #include <gtest/gtest.h>
 
+#include "../help/tutorial_probe.h"
 #include "../player/player_move_fixture.h"
 #include "game/executor.h"
 #include "game/main_loop.h"
@@ -98,12 +99,15 @@ TEST_F(PickupTest, GoldGoesToThePurseAndNeverFails)
 {
     const int obj = put(many(OBJ_GOLD, 0, 1));
     fill_pack();
-    EXPECT_EQ(move_item_to_player(obj, 1), 1);
+    {
+        tutorial_probe tutorial;
+        EXPECT_EQ(move_item_to_player(obj, 1), 1);
+        EXPECT_TRUE(tutorial.given(TEV_GOLD_PICKED));
+    }
     EXPECT_EQ(you.gold, 1);
     EXPECT_EQ(you.attribute[ATTR_GOLD_FOUND], 1);
     EXPECT_EQ(igrd(you.pos()), NON_ITEM);
     EXPECT_TRUE(you.turn_is_over);
-    EXPECT_EQ(last_tutorial_hint.event, TEV_GOLD_PICKUP);
 
     const int more = put(many(OBJ_GOLD, 0, 9));
     EXPECT_EQ(move_item_to_player(more, 9), 9);
@@ -284,10 +288,12 @@ TEST_F(PickupTest, SingleItemRestoresTheMarksOfWhatStays)
 
     fill_pack();
     const int sword = put(make_item(OBJ_WEAPONS, 3, ISFLAG_DROPPED));
-    last_tutorial_hint = tutorial_hint_call();
-    EXPECT_FALSE(pickup_single_item(sword, 0));
+    {
+        tutorial_probe tutorial;
+        EXPECT_FALSE(pickup_single_item(sword, 0));
+        EXPECT_TRUE(tutorial.given(TEV_OVERLOADED));
+    }
     EXPECT_TRUE(mitm[sword].flags & ISFLAG_DROPPED);
-    EXPECT_EQ(last_tutorial_hint.event, TEV_HEAVY_LOAD);
     EXPECT_NE(seen().find("You can't carry that many items."), std::string::npos);
 
     you.duration[DUR_LEVITATION] = 10;
@@ -493,10 +499,10 @@ TEST_F(PickupTest, ListingSaysWhatLiesHere)
         put(make_item(OBJ_WEAPONS, i));
     options.item_stack_summary_minimum = 50;
     yorel_view.msg_size.y = 5;
-    last_tutorial_hint = tutorial_hint_call();
+    tutorial_probe tutorial;
     list_items_here();
     EXPECT_EQ(said(), "There are many items here.\n");
-    EXPECT_EQ(last_tutorial_hint.event, TEV_MANY_ITEMS_HERE);
+    EXPECT_TRUE(tutorial.given(TEV_MANY_ITEMS));
 }
 
 TEST_F(PickupTest, CommandsReachPickupAndInspection)

@@ -2,6 +2,7 @@
 // the states, each kind of event, cornering with its messages, the arena's
 // own foe choice, the guard against an unsettled state and the siren's
 // search for water.
+#include "../help/tutorial_probe.h"
 #include "monsters/mon_behaviour.h"
 
 #include <functional>
@@ -363,10 +364,10 @@ TEST_F(BehaviourTest, CorneringAndItsMessages)
 TEST_F(BehaviourTest, AScaredMonsterInViewOffersTheTutorialHint)
 {
     monsters& mon = mon_at(MONS_GOBLIN, near_cell, BEH_SEEK, MHITYOU);
-    const int before = last_tutorial_hint.count;
+    tutorial_probe tutorial;
     monster_event(mon, MEV_SCARE, MHITYOU, you.pos(), false);
-    EXPECT_EQ(last_tutorial_hint.count, before + 1);
-    EXPECT_EQ(last_tutorial_hint.event, 41);
+    EXPECT_TRUE(tutorial.given(TEV_MONSTER_FLEES));
+    EXPECT_EQ(1, tutorial.given_count());
 }
 
 TEST_F(BehaviourTest, TheArenaChoosesFoesAmongTheMonsters)

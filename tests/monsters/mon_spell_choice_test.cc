@@ -4,6 +4,7 @@
 // singers' song.
 #include <gtest/gtest.h>
 
+#include "../help/tutorial_probe.h"
 #include "combat/beam.h"
 #include "foundation/interim_log.h"
 #include "help/tutorial.h"
@@ -318,17 +319,19 @@ TEST_F(SpellChoiceTest, TheSirenPullsThePlayerTowardsHer)
     // Held fast, the player resists the pull with the stock message and
     // its tutorial hint.
     you.attribute[ATTR_HELD] = 1;
-    last_tutorial_hint = tutorial_hint_call();
-    for (int i = 0; i < 400 && last_tutorial_hint.count == 0; ++i)
     {
-        beam bolt;
-        monster_special_ability(siren, bolt);
+        tutorial_probe tutorial;
+        for (int i = 0; i < 400 && !tutorial.given(TEV_RESISTED); ++i)
+        {
+            tutorial.next_cycle();
+            beam bolt;
+            monster_special_ability(siren, bolt);
+        }
+        EXPECT_TRUE(tutorial.given(TEV_RESISTED));
     }
     you.attribute[ATTR_HELD] = 0;
-    EXPECT_EQ(49, last_tutorial_hint.event); // the "you resist" hint
     EXPECT_EQ(start, you.pos());
     EXPECT_NE(std::string::npos, texts().find("You resist."));
-    last_tutorial_hint = tutorial_hint_call();
 }
 
 TEST_F(SpellChoiceTest, AMerfolkPlayerResistsANewSinger)

@@ -2,6 +2,7 @@
 // with its caps, Archmagi robes and the sage, and level gains with their
 // messages, stat prompt, HP and MP, regained levels, species schedules and
 // the level-27 stop.
+#include "../help/tutorial_probe.h"
 #include "player/experience.h"
 
 #include <string>
@@ -92,6 +93,7 @@ TEST_F(ExperienceTest, ThresholdOfTheNextLevel)
     EXPECT_EQ(1, you.experience_level);
     EXPECT_EQ("", only(messages(), "intrinsic_gain"));
 
+    tutorial_probe tutorial;
     player_gain_experience(1);
     EXPECT_EQ(2, you.experience_level);
     EXPECT_EQ(2, you.max_experience_level);
@@ -101,7 +103,7 @@ TEST_F(ExperienceTest, ThresholdOfTheNextLevel)
     EXPECT_EQ(2, note_list.back().first);
     EXPECT_EQ(make_stringf("HP: %d/%d MP: %d/%d", you.hp, you.hp_max, you.mp, you.mp_max),
               note_list.back().name);
-    EXPECT_EQ(TEV_NEW_LEVEL, last_tutorial_hint.event);
+    EXPECT_TRUE(tutorial.given(TEV_LEVEL_GAINED));
     EXPECT_EQ(16, last_xom_interest.amount);
 }
 
@@ -162,11 +164,12 @@ TEST_F(ExperienceTest, MorePromptsTakeTheirKeys)
     for (int key : {' ', ' ', 'i'})
         add_key_to_buffer(key);
     const int intel = you.stat_int;
+    tutorial_probe tutorial;
     reach(3, false);
     EXPECT_EQ(3, you.experience_level);
     EXPECT_EQ(intel + 1, you.stat_int);
     EXPECT_EQ(0, key_buffer_size());
-    EXPECT_EQ(TEV_NEW_LEVEL, last_tutorial_hint.event);
+    EXPECT_TRUE(tutorial.given(TEV_LEVEL_GAINED));
 }
 
 TEST_F(ExperienceTest, LevelGainStopsRepetitionUnlessAWizardCommand)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../help/tutorial_probe.h"
 #include "config/ylua.h"
 
 #include "frontend/tilereg-text.h"
@@ -172,16 +173,18 @@ TEST_F(FoodTest, EveryStateMessageOnTheWayDown)
         const char* text;
         int hint;
     } steps[] = {
-        {2600, "food:You are feeling hungry.\n", TEV_YOU_HUNGRY},
-        {2066, "food:You are feeling very hungry.\n", TEV_YOU_HUNGRY},
-        {1533, "food:You are near starving!\n", TEV_YOU_HUNGRY},
-        {1000, "food:You are starving!\n", TEV_YOU_STARVING},
+        {2600, "food:You are feeling hungry.\n", TEV_HUNGRY},
+        {2066, "food:You are feeling very hungry.\n", TEV_HUNGRY},
+        {1533, "food:You are near starving!\n", TEV_HUNGRY},
+        {1000, "food:You are starving!\n", TEV_STARVING},
     };
     for (const step& s : steps)
     {
+        tutorial_probe tutorial;
         spend_nutrition(you.nutrition - s.to);
         EXPECT_EQ(messages(), s.text);
-        EXPECT_EQ(last_tutorial_hint.event, s.hint);
+        EXPECT_TRUE(tutorial.given(s.hint));
+        EXPECT_EQ(1, tutorial.given_count());
     }
 
     // Eating back up: hungry again is told with the "less hungry" param;

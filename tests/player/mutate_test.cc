@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../help/tutorial_probe.h"
 #include "items/itemprop.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"
@@ -285,9 +286,10 @@ TEST_F(MutateTest, RandomGainsAndRemovals)
     seed_random(7);
     for (int i = 0; i < 10; ++i)
     {
+        tutorial_probe tutorial;
         if (give_random_bad_mutation(false, true, false))
         {
-            EXPECT_EQ(TEV_YOU_MUTATED, last_tutorial_hint.event);
+            EXPECT_TRUE(tutorial.given(TEV_MUTATED));
         }
     }
     EXPECT_TRUE(remove_all_mutations());

@@ -2,6 +2,7 @@
 // and its tick, curare, liquid flames, haste, slowness and confusion, each
 // with its starts, caps, messages, hints and ticks, the random ones from a
 // seeded generator.
+#include "../help/tutorial_probe.h"
 #include "player/player_conditions.h"
 
 #include <functional>
@@ -44,12 +45,13 @@ TEST_F(PlayerConditionsTest, GlowLevels)
 
 TEST_F(PlayerConditionsTest, ContaminationMessagesAndConduct)
 {
+    tutorial_probe tutorial;
     // The first glow is described, not compared.
     magic_contamination(6, false, false);
     EXPECT_EQ(6, you.contamination);
     EXPECT_EQ("plain:You are contaminated with residual magics.\n", messages());
     EXPECT_EQ(0, last_xom_interest.count);
-    EXPECT_EQ(TEV_CONTAMINATION_GLOW, last_tutorial_hint.event);
+    EXPECT_TRUE(tutorial.given(TEV_CONTAMINATION_GLOW));
 
     magic_contamination(10, false, false);
     EXPECT_EQ("warning:You feel more contaminated with magical energies.\n", messages());
@@ -64,9 +66,9 @@ TEST_F(PlayerConditionsTest, ContaminationMessagesAndConduct)
 
     magic_contamination(-100, false, false);
     EXPECT_EQ(0, you.contamination);
-    last_tutorial_hint = tutorial_hint_call();
+    tutorial.restart();
     magic_contamination(0, false, false);
-    EXPECT_EQ(0, last_tutorial_hint.count) << "no hint without contamination";
+    EXPECT_EQ(0, tutorial.given_count()) << "no hint without contamination";
     magic_contamination(400, false, false);
     EXPECT_EQ(250, you.contamination);
     EXPECT_EQ("plain:You are engulfed in a nimbus of crackling magics!\n", messages());
@@ -117,12 +119,13 @@ TEST_F(PlayerConditionsTest, ContaminationMessagesAndConduct)
 
 TEST_F(PlayerConditionsTest, SicknessAndRotting)
 {
+    tutorial_probe tutorial;
     EXPECT_FALSE(player_sicken(0));
     EXPECT_TRUE(player_sicken(200));
     EXPECT_TRUE(you.sicken(30));
     EXPECT_EQ(210, you.disease);
     EXPECT_EQ("plain:You feel ill.\nplain:You feel ill.\n", messages());
-    EXPECT_EQ(TEV_SICK, last_tutorial_hint.event);
+    EXPECT_TRUE(tutorial.given(TEV_SICK));
 
     you.disease = 0;
     you.is_undead = US_HUNGRY_UNDEAD;
@@ -142,7 +145,7 @@ TEST_F(PlayerConditionsTest, SicknessAndRotting)
     EXPECT_EQ("warning:You feel your flesh start to rot away!\n"
               "warning:You feel your flesh rotting away!\n",
               messages());
-    EXPECT_EQ(TEV_ROTTING, last_tutorial_hint.event);
+    EXPECT_TRUE(tutorial.given(TEV_ROTTING));
     EXPECT_TRUE(player_rot_flesh(5)) << "true though no more rots";
     EXPECT_EQ(40, you.rotting);
     EXPECT_EQ("", messages());
@@ -151,10 +154,11 @@ TEST_F(PlayerConditionsTest, SicknessAndRotting)
 
 TEST_F(PlayerConditionsTest, PoisonStartsCapsAndWanes)
 {
+    tutorial_probe tutorial;
     EXPECT_FALSE(player_poison(0));
     EXPECT_TRUE(player_poison(3));
     EXPECT_EQ("warning:You are poisoned.\n", messages());
-    EXPECT_EQ(TEV_POISONED, last_tutorial_hint.event);
+    EXPECT_TRUE(tutorial.given(TEV_POISONED));
 
     you.duration[DUR_POISONING] = 38;
     EXPECT_TRUE(player_poison(5));
@@ -479,9 +483,10 @@ TEST_F(PlayerConditionsTest, HasteTicks)
 
 TEST_F(PlayerConditionsTest, SlownessAndItsTicks)
 {
+    tutorial_probe tutorial;
     EXPECT_FALSE(player_slow(0));
     EXPECT_TRUE(player_slow(10));
-    EXPECT_EQ(TEV_STATUS_EFFECT, last_tutorial_hint.event);
+    EXPECT_TRUE(tutorial.given(TEV_STATUS_EFFECT));
     you.duration[DUR_SLOW] = 95;
     EXPECT_TRUE(player_slow(10));
     EXPECT_EQ(100, you.duration[DUR_SLOW]);
@@ -516,10 +521,11 @@ TEST_F(PlayerConditionsTest, SlownessAndItsTicks)
 
 TEST_F(PlayerConditionsTest, ConfusionAndClarity)
 {
+    tutorial_probe tutorial;
     EXPECT_FALSE(player_confuse(0));
     EXPECT_TRUE(player_confuse(30));
     EXPECT_EQ(30, last_xom_interest.amount);
-    EXPECT_EQ(TEV_STATUS_EFFECT, last_tutorial_hint.event);
+    EXPECT_TRUE(tutorial.given(TEV_STATUS_EFFECT));
     you.confuse(nullptr, 30);
     EXPECT_EQ(40, you.duration[DUR_CONF]);
     EXPECT_EQ(10, last_xom_interest.amount) << "by the increase";

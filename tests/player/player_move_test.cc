@@ -4,6 +4,7 @@
 // striking monsters; forgetting the level map.
 #include <gtest/gtest.h>
 
+#include "../help/tutorial_probe.h"
 #include "../items/test_items.h"
 #include "frontend/tilepick.h"
 #include "monsters/enchantments.h"
@@ -401,13 +402,14 @@ TEST_F(PlayerMoveTest, BurdenThresholdsBothWays)
         clear_records();
         you.redraw_status_bits = 0;
         you.redraw_evasion = false;
+        tutorial_probe tutorial;
         EXPECT_EQ(s.weight / mass * mass, carry(s.weight));
         EXPECT_EQ(s.state, you.burden_state) << s.weight;
         EXPECT_EQ(s.message, stored_texts()) << s.weight;
         // The message offers its own interrupt first; only a rise offers
         // the burden one, last.
         EXPECT_EQ(s.interrupt, last_interrupt.kind == AI_BURDEN_CHANGE) << s.weight;
-        EXPECT_EQ(s.hint ? TEV_HEAVY_LOAD : -1, last_tutorial_hint.event) << s.weight;
+        EXPECT_EQ(s.hint, tutorial.given(TEV_OVERLOADED)) << s.weight;
         EXPECT_TRUE(you.redraw_status_bits & 2);
         EXPECT_TRUE(you.redraw_evasion);
     }

@@ -1,6 +1,7 @@
 // Skill points per level, the aptitudes that scale them, the skill cost
 // level that the total of the player's skill points reaches, and skill
 // practice: costs, partial pools, bonuses, magic rules and level-ups.
+#include "../help/tutorial_probe.h"
 #include "player/skills.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +255,7 @@ TEST_F(PracticeTest, MagicRestrictions)
 TEST_F(PracticeTest, LevelUpsWithTheirMessagesAndEffects)
 {
     // One level a pass, however many points.
+    tutorial_probe tutorial;
     you.skill_points[SK_FIGHTING] = 100000;
     practise_skill(SK_FIGHTING, 1);
     EXPECT_EQ(1, you.skills[SK_FIGHTING]);
@@ -266,8 +268,9 @@ TEST_F(PracticeTest, LevelUpsWithTheirMessagesAndEffects)
               messages());
     EXPECT_EQ(1, last_tutorial_hint.first_skill_hints);
     EXPECT_EQ(SK_FIGHTING, last_tutorial_hint.first_skill);
-    EXPECT_EQ(TEV_SKILL_GAIN, last_tutorial_hint.event);
-    EXPECT_EQ(4, last_tutorial_hint.count);
+    // Raised at every level, given once.
+    EXPECT_TRUE(tutorial.given(TEV_SKILL_RAISED));
+    EXPECT_EQ(1, tutorial.given_count());
     ASSERT_FALSE(note_list.empty());
     EXPECT_EQ(NOTE_GAIN_SKILL, note_list.back().type);
     EXPECT_EQ(SK_FIGHTING, note_list.back().first);

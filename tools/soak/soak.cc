@@ -725,10 +725,11 @@ int answer_key()
     }
 
     // Before the first command of a new character: the name, species, job
-    // and kit screens. A random character, and no Escape, which may leave.
+    // and kit screens. A random character, and no Escape, which may leave;
+    // now and then a tutorial character ('T'), whose play raises the hints.
     if (!character_started)
         return pick({{'!', 6}, {KEY_ENTER, 3}, {' ', 2}, {'a', 2}, {'b', 1}, {'c', 1},
-                     {'y', 1}});
+                     {'y', 1}, {'T', 1}});
 
     return pick({{KEY_ESCAPE, 4}, {KEY_ENTER, 3}, {' ', 3}, {'y', 2}, {'n', 1}, {'a', 2},
                  {'b', 1}, {'c', 1}, {'d', 1}, {'.', 1}});
