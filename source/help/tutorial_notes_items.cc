@@ -30,26 +30,8 @@ REVISION("$Rev: 10713 $");
 
 namespace
 {
-// The pick-up hints that the item notes settle, by their event numbers.
-enum class settled_hint
-{
-    potion = 1,
-    scroll = 2,
-    wand = 3,
-    book = 4,
-    jewellery = 5,
-    miscellaneous = 6,
-    staff = 7,
-    weapon = 8,
-    missile = 9,
-    armour = 10,
-    unusual_item = 11,
-    food = 12,
-    corpse = 13,
-    cursed_item = 54
-};
-
-void settle(settled_hint hint) { options.tutorial.event_pending[static_cast<int>(hint)] = false; }
+// A note on an item settles the pick-up hint of its class.
+void settle(tutorial_event hint) { options.tutorial.event_pending[hint] = false; }
 
 // Names inside the colour mark-up keep their "<" as text.
 std::string escaped(const std::string& text) { return replace_all(text, "<", "<<"); }
@@ -155,7 +137,7 @@ std::string weapon_note(const item_record& item)
     if (looks_unusual(item))
     {
         text += unusual_description_text;
-        settle(settled_hint::unusual_item);
+        settle(TEV_UNUSUAL_ITEM_PICKED);
     }
     if (item_known_cursed(item) && !extra)
     {
@@ -165,9 +147,9 @@ std::string weapon_note(const item_record& item)
             "scrolls.";
         if (!wielded && throwable)
             text += " (Throwing it is safe, though.)";
-        settle(settled_hint::cursed_item);
+        settle(TEV_CURSED_ITEM);
     }
-    settle(settled_hint::weapon);
+    settle(TEV_WEAPON_PICKED);
     return text;
 }
 
@@ -184,7 +166,7 @@ std::string missile_note(const item_record& item)
     else
         text = "To shoot " + this_or_these(item, true) + " " + escaped(item_base_name(item))
                + plural(item) + ", first you need to <w>w</w>ield an appropriate launcher.";
-    settle(settled_hint::missile);
+    settle(TEV_MISSILE_PICKED);
     return text;
 }
 
@@ -225,7 +207,7 @@ std::string armour_note(const item_record& item)
     if (looks_unusual(item))
     {
         text += unusual_description_text;
-        settle(settled_hint::unusual_item);
+        settle(TEV_UNUSUAL_ITEM_PICKED);
     }
     if (wearable)
     {
@@ -242,7 +224,7 @@ std::string armour_note(const item_record& item)
                     "abilities you can activate. "
                     + tutorial_ability_text(item);
     }
-    settle(settled_hint::armour);
+    settle(TEV_ARMOUR_PICKED);
     return text;
 }
 
@@ -262,7 +244,7 @@ std::string jewellery_note(const item_record& item)
         text += "\n\nWhen worn, some types of jewellery (such as this one) offer certain abilities "
                 "you can activate. "
                 + tutorial_ability_text(item);
-    settle(settled_hint::jewellery);
+    settle(TEV_JEWELLERY_PICKED);
     return text;
 }
 
@@ -313,7 +295,7 @@ std::string book_note(const item_record& item)
                     + tutorial_target_text(true);
         text += "\n";
     }
-    settle(settled_hint::book);
+    settle(TEV_BOOK_PICKED);
     return text;
 }
 
@@ -345,13 +327,13 @@ std::string staff_note(const item_record& item)
                     + " frowns upon the use of magic, this staff will be of little use to you and "
                       "you might just as well <w>d</w>rop it now.";
     }
-    settle(settled_hint::staff);
+    settle(TEV_STAFF_PICKED);
     return text;
 }
 
 std::string corpse_note(const item_record& item)
 {
-    settle(settled_hint::corpse);
+    settle(TEV_CORPSE_FOUND);
     const bool in_pack = is_in_pack(item);
     if (item.sub_type == CORPSE_SKELETON)
     {
@@ -405,7 +387,7 @@ std::string item_note_text(const item_record& item)
     case OBJ_ARMOUR:
         return armour_note(item);
     case OBJ_WANDS:
-        settle(settled_hint::wand);
+        settle(TEV_WAND_PICKED);
         return "The magic within can be unleashed by evoking (<w>V</w>) it. Alternatively, simply "
                "click on its tile.";
     case OBJ_FOOD:
@@ -419,15 +401,15 @@ std::string item_note_text(const item_record& item)
                 text += "Even fewer can safely digest rotten meat, and you're probably not part "
                         "of that group.";
         }
-        settle(settled_hint::food);
+        settle(TEV_FOOD_PICKED);
         return text;
     }
     case OBJ_SCROLLS:
-        settle(settled_hint::scroll);
+        settle(TEV_SCROLL_PICKED);
         return "Type <w>r</w> to read this scroll or simply click on it with your <w>left mouse "
                "button</w>.";
     case OBJ_POTIONS:
-        settle(settled_hint::potion);
+        settle(TEV_POTION_PICKED);
         return "Type <w>q</w> to quaff this potion or simply click on it with your <w>left mouse "
                "button</w>.";
     case OBJ_JEWELLERY:
@@ -437,7 +419,7 @@ std::string item_note_text(const item_record& item)
     case OBJ_STAVES:
         return staff_note(item);
     case OBJ_MISCELLANY:
-        settle(settled_hint::miscellaneous);
+        settle(TEV_MISC_PICKED);
         if (is_deck(item))
             return "Decks of cards are powerful magical items. Try <w>w</w>ielding and "
                    "e<w>v</w>oking it, either of which can be done by clicking on it. You can read "
