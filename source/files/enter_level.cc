@@ -368,7 +368,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     // 17-18.
     set_view_centre(yorel_view, you.pos(), !visiting);
     if (full_arrival && mgrd(you.pos()) != NON_MONSTER)
-        teleport_monster(menv[mgrd(you.pos())], true);
+        teleport_monster(menv[mgrd(you.pos())], true, true);
 
     // 19.
     if (load_mode == LOAD_ENTER_LEVEL)

@@ -356,9 +356,12 @@ bool monster_special_ability(monsters& mon, beam& pbolt)
         }
         break;
     case MONS_ORANGE_CRYSTAL_STATUE:
-    case MONS_SILVER_STATUE:
         if (!in_sanctuary_either(mon))
             used = monster_gaze_attack(mon);
+        break;
+    case MONS_SILVER_STATUE:
+        if (!in_sanctuary_either(mon))
+            used = monster_eyes_glow(mon);
         break;
     case MONS_PRINCE_RIBBIT:
     case MONS_KILLER_KLOWN:

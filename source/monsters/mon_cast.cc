@@ -1,7 +1,6 @@
 #include "monsters/mon_cast.h"
 
 #include "combat/beam.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/state.h"
@@ -10,7 +9,6 @@
 #include "foundation/version.h"
 #include "help/database.h"
 #include "items/items.h"
-#include "items/randart.h"
 #include "magic/effects.h"
 #include "magic/smiting.h"
 #include "magic/spl-util.h"
@@ -558,84 +556,4 @@ void monster_cast_message(monsters& mon, const beam& pbolt, int spell)
     const bool heard = make_noise(v.loudness, mon.pos());
     if (!v.unseen || heard)
         speech_to_channels(mon, msg, channel, false);
-}
-
-static bool free_neighbour(const monsters& mon, coord_def& out)
-{
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-        {
-            const coord_def c = mon.pos() + coord_def(dx, dy);
-            if ((dx == 0 && dy == 0) || !in_bounds(c) || mgrd(c) != NON_MONSTER || c == you.pos())
-                continue;
-            if (!monster_habitable_grid(mon, grd(c)))
-                continue;
-            out = c;
-            return true;
-        }
-    return false;
-}
-
-bool monster_can_clone(const monsters& mon, bool need_room)
-{
-    // Interim: see the header.
-    if (mons_type_unique(mon.type) || mon.ghost)
-        return false;
-    for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)
-        if (mon.inv[slot] != NON_ITEM && is_artefact(mitm[mon.inv[slot]]))
-            return false;
-    coord_def cell;
-    return !need_room || free_neighbour(mon, cell);
-}
-
-int clone_monster(monsters& mon, bool quiet, bool* noticed, const coord_def& cell)
-{
-    // Interim: see the header.
-    if (noticed)
-        *noticed = false;
-    coord_def where = cell;
-    if (where.origin() && !free_neighbour(mon, where))
-        return NON_MONSTER;
-    if (!in_bounds(where) || mgrd(where) != NON_MONSTER)
-        return NON_MONSTER;
-    const int slot = free_monster_slot(MAX_MONSTERS);
-    if (slot < 0)
-        return NON_MONSTER;
-    monsters& copy = menv[slot];
-    monster_assign(copy, mon);
-    for (int s = 0; s < NUM_MONSTER_SLOTS; ++s)
-        copy.inv[s] = NON_ITEM;
-    copy.flags &= ~(MF_TAKING_STAIRS | MF_INTERESTING);
-    copy.enchantments.erase(ENCH_HELD); // the net holds the original only
-    copy.position = where;              // placed directly: moving would free the net
-    mgrd(where) = slot;
-    if (!quiet && monster_message(mon, " is duplicated!") && noticed)
-        *noticed = true;
-    else if (noticed)
-        *noticed = copy.visible_to_you();
-    return slot;
-}
-
-bool monster_goads_allies(monsters&)
-{
-    note_interim_call("monster_goads_allies()"); // Interim: see the header.
-    return false;
-}
-
-bool monster_gaze_attack(monsters&)
-{
-    note_interim_call("monster_gaze_attack()"); // Interim: see the header.
-    return false;
-}
-
-bool monster_eyes_glow(monsters&)
-{
-    note_interim_call("monster_eyes_glow()"); // Interim: see the header.
-    return false;
-}
-
-bool monster_battle_cry(monsters&)
-{
-    note_interim_call("monster_battle_cry()"); // Interim: see the header.
-    return false;
 }

@@ -45,20 +45,26 @@ void setup_generic_throw(monsters& mon, beam& pbolt);
 // flight home, and the ammunition used up. Always true.
 bool monster_fire_missile(monsters& mon, beam& pbolt, int missile_index);
 
-// The monster may be cloned: not unique, no ghost record, no artefact
-// carried, and with `need_room` a free habitable neighbouring cell.
-// Interim: those tests only.
+// Cloning (mon_clone.cc), used by the chaos effects of melee attacks.
+// The monster may be duplicated: not a unique, a named monster or a ghost,
+// carrying no artefact, and with `need_room` one of its eight neighbours
+// inside the map, free of actors and habitable for it.
 bool monster_can_clone(const monsters& mon, bool need_room);
-// Copies the monster into a free slot on the cell, or on a random free
-// neighbouring cell for (0, 0); the new index, or NON_MONSTER.
-// Interim: a plain copy of the record without its items on the first free
-// neighbouring cell that suits it; " is duplicated!" unless quiet.
+// Copies the monster, every field and a copy of each item, into the first
+// free monster slot on the cell, or on a random free habitable neighbour
+// when the cell lies outside the map ((0, 0)); a clone that gets no item
+// slot for an item goes without it. " is duplicated!" unless quiet, when
+// the player sees both; `noticed` (may be null) says so. The clone's
+// index, or NON_MONSTER when there is no free slot or cell.
 int clone_monster(monsters& mon, bool quiet, bool* noticed, const coord_def& cell = coord_def());
 
-// The four abilities of the monster's kind; each answers whether the
-// monster used its action.
-// Interim: the abilities are still to come; the calls are noted and none
-// acts.
+// The four abilities of single monster kinds (mon_cast_abilities.cc); each
+// answers whether the monster used its action. The moth of wrath sends its
+// allies into a berserk rage (false when its scan reaches the end, goads or
+// not); the orange crystal statue strikes its foe with a divination
+// miscast; the silver statue's eyes glow and call a demon beside its foe;
+// the orc leaders' roar gives weaker orc allies blood-lust and never uses
+// the action.
 bool monster_goads_allies(monsters& mon);
 bool monster_gaze_attack(monsters& mon);
 bool monster_eyes_glow(monsters& mon);

@@ -111,7 +111,9 @@ void monster_square_effects(monsters& mon, const coord_def& old_cell)
         }
     }
 
-    if (map_bounds(pos) && cell_is_bloody(pos))
+    // A trap may have killed it (and bloodied the cell): a freed slot has
+    // no kind to ask about.
+    if (mon.alive() && map_bounds(pos) && cell_is_bloody(pos))
     {
         const int genus = mons_genus(mon.type);
         if (genus == MONS_JELLY || genus == MONS_GIANT_SLUG)

@@ -745,25 +745,6 @@ bool monster_has_opposed_item(const monsters& mon)
            && !monster_can_drink_potion(mon, potion->sub_type);
 }
 
-void teleport_monster(monsters& mon, bool)
-{
-    // Interim: see the header.
-    for (int tries = 0; tries < 1000; ++tries)
-    {
-        const coord_def c = random_inner_square();
-        if (grd(c) == DNGN_FLOOR && !monster_at(c) && c != you.pos())
-        {
-            const int index = mon.monster_index();
-            if (index != NON_MONSTER && mgrd(mon.pos()) == index)
-                mgrd(mon.pos()) = NON_MONSTER;
-            mon.position = c;
-            if (index != NON_MONSTER)
-                mgrd(c) = index;
-            return;
-        }
-    }
-}
-
 int mons_energy_cost(const monsters& mon, int kind)
 {
     const monster_species_def* row = monster_species_row(mon);

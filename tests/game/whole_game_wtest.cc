@@ -2784,3 +2784,60 @@ TEST_F(WholeGameTest, ATutorialCharacterIsGivenTheRunAdvice)
     EXPECT_NE(history.find("Walking around takes fewer keystrokes"), std::string::npos)
         << history;
 }
+
+// A monster's delayed teleport runs out in the world turn: a friendly rat
+// beside the player, its teleport about to go off, is gone from its cell
+// after a few waits, and the message history tells of it.
+TEST_F(WholeGameTest, AMonstersDelayedTeleportGoesOffInTheWorldTurn)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const saved_level level = read_level(start.depth);
+    ASSERT_TRUE(level.read) << level.why;
+    const auto bare_floor = [&](const coord_def& c)
+    {
+        return level.feat(c) == DNGN_FLOOR
+               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
+    };
+    coord_def rat_cell, beyond;
+    ASSERT_TRUE(floor_steps(start.pos, bare_floor, rat_cell, beyond));
+
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    {
+        init_monster_table();
+        ASSERT_TRUE(read_saved_file(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+            TAGTYPE_LEVEL));
+        const int slot = free_monster_slot(MAX_MONSTERS);
+        ASSERT_GE(slot, 0);
+        monsters& rat = menv[slot];
+        rat.type = MONS_RAT;
+        define_monster_at(slot);
+        rat.position = rat_cell;
+        rat.attitude = ATT_FRIENDLY;
+        rat.behaviour = BEH_SEEK;
+        rat.foe = MHITNOT;
+        rat.enchantments[ENCH_TP] = monster_enchantment(ENCH_TP, 0, KC_OTHER, 1);
+        mgrd(rat_cell) = slot;
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        reset_level();
+    }
+    options.save_dir = kept_dir;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    for (int turn = 0; turn < 4; ++turn)
+    {
+        key("s");
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string log = messages();
+    EXPECT_NE(log.find("rat disappears!"), std::string::npos) << log;
+    const saved_level after = read_level(start.depth);
+    ASSERT_TRUE(after.read) << after.why;
+    EXPECT_EQ(std::count(after.monsters.begin(), after.monsters.end(), rat_cell), 0) << log;
+}

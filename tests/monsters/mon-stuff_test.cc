@@ -1,6 +1,7 @@
 // The shared monster services: wound words and levels, the fixed type sets,
 // the item a mimic shows, and those that act on the level (healing, wound
-// messages, removal, inventories, vanishing and the royal jelly).
+// messages, removal, inventories, vanishing, the royal jelly and the release
+// of a net).
 #include "files/tags_dungeon.h"
 #include "monsters/mon-stuff.h"
 
@@ -18,6 +19,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world/cloud.h"
+#include "world/nets.h"
 #include "world/place.h"
 #include "world/terrain.h"
 
@@ -487,5 +489,24 @@ TEST_F(MonsterStuffLevelTest, DeroveridedReapsARipeSoulInThePlayersSight)
     you.religion = GOD_NO_GOD;
     EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_PLAYER));
     clear_interim_calls();
+}
+
+TEST_F(MonsterStuffLevelTest, ReleasingANetLeavesItOnTheFloorHoldingNothing)
+{
+    monsters& orc = monster_at(MONS_ORC, near_cell);
+    const int net = on_floor(make_item(OBJ_MISSILES, MI_THROWING_NET), near_cell);
+    // Not netted: the net is left alone.
+    set_net_holding_at(near_cell);
+    monster_release_net(orc);
+    EXPECT_EQ(get_trapping_net(near_cell, true), net);
+
+    add_enchantment(orc, monster_enchantment(ENCH_HELD, 0, KC_OTHER, 100));
+    texts();
+    monster_release_net(orc);
+    EXPECT_FALSE(monster_is_netted(orc));
+    EXPECT_EQ(get_trapping_net(near_cell, true), NON_ITEM);
+    EXPECT_EQ(igrd(near_cell), net);
+    EXPECT_EQ(mitm[net].plus2, 0);
+    EXPECT_EQ(texts(), ""); // no " breaks free."
 }
 } // namespace

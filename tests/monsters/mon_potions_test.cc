@@ -140,6 +140,21 @@ TEST_F(MonPotions, AJellyLicksUpBloodAndSaysSoOnlyWhenUnseen)
     EXPECT_TRUE(cell_is_bloody(cell));
 }
 
+TEST_F(MonPotions, AMonsterKilledOnArrivalLeavesTheBloodAlone)
+{
+    // Lava kills the orc as it arrives on the bloodied cell.
+    const coord_def cell(42, 35);
+    grd(cell) = DNGN_LAVA;
+    env.remembered_map(cell).flags |= MAP_BLOODY_FLAG;
+    monsters& mon = orc(20, cell);
+    monster_square_effects(mon, coord_def(43, 35));
+    EXPECT_FALSE(mon.alive());
+    EXPECT_TRUE(cell_is_bloody(cell));
+    env.remembered_map(cell).flags &= ~MAP_BLOODY_FLAG;
+    grd(cell) = DNGN_FLOOR;
+    stored_texts();
+}
+
 TEST_F(MonPotions, AMovingTrapdoorSpiderComesUp)
 {
     monsters& spider = put_monster(MONS_TRAPDOOR_SPIDER, coord_def(44, 35));

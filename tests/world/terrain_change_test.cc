@@ -434,6 +434,10 @@ class DislodgePlayer : public MonsterWorldTest
 TEST_F(DislodgePlayer, OnlyAMonsterThatIsNotSubmergedIsTeleportedAway)
 {
     const coord_def here = you.pos();
+    // A pool elsewhere for the eel to be sent to.
+    for (int x = 10; x < 30; ++x)
+        for (int y = 10; y < 20; ++y)
+            grd(coord_def(x, y)) = DNGN_DEEP_WATER;
     monsters& eel = put_monster(MONS_ELECTRICAL_EEL, here);
     add_enchantment(eel, monster_enchantment(ENCH_SUBMERGED, 0, KC_OTHER, 100));
     dislodge_player(here);

@@ -381,7 +381,8 @@ TEST_F(TrapEffects, TrapsTheMonsterSetOffHideAgainWhenThePlayerDidNotKnowThem)
     put_trap(TRAP_TELEPORT, spot, false).trigger(goblin);
     EXPECT_EQ(DNGN_UNDISCOVERED_TRAP, grd(spot));
     EXPECT_NE(spot, goblin.pos()); // teleported away
-    EXPECT_EQ("", stored_texts());
+    // Nothing about the trap; only the teleport's own word on the goblin.
+    EXPECT_EQ("The goblin disappears!\n", stored_texts());
 
     monsters& orc = put_monster(MONS_ORC, spot);
     put_trap(TRAP_ZOT, spot, false).trigger(orc);
