@@ -298,6 +298,43 @@ TEST_F(EvokeTest, TheStaffOfDavarozoFeedsOnItsWielder)
     EXPECT_LE(you.mp, 8);
 }
 
+TEST_F(EvokeTest, TheStaffOfDuvadiSpendsMagicOnPoison)
+{
+    wield(make_item(OBJ_WEAPONS, WPN_QUARTERSTAFF, 0, 189));
+    you.skills[SK_EVOCATIONS] = 6; // the roll always succeeds
+    you.mp = 3;
+    EXPECT_TRUE(has(evoke(0).said, "Nothing appears to happen."));
+    EXPECT_EQ(you.mp, 3);
+
+    you.mp = 10;
+    // A venom bolt may follow the radiance; its aim is called off.
+    const outcome o = evoke(0, "\x1b\x1b");
+    EXPECT_TRUE(o.answer);
+    EXPECT_TRUE(o.took_time);
+    EXPECT_EQ(you.mp, 6);
+}
+
+TEST_F(EvokeTest, TheSceptreOfZerazaveFailsOneTimeInTwentyOne)
+{
+    wield(make_item(OBJ_WEAPONS, WPN_MACE, 0, 194));
+    you.skills[SK_EVOCATIONS] = 5;
+    int nothing = 0, summons = 0;
+    const int tries = 420;
+    for (int i = 0; i < tries; ++i)
+    {
+        // Its bolts are aimed by the player: called off here.
+        const outcome o = evoke(0, "\x1b\x1b\x1b");
+        EXPECT_TRUE(o.took_time);
+        EXPECT_EQ(o.answer, !has(o.said, "Nothing appears to happen.")) << o.said;
+        nothing += !o.answer;
+        summons += has(o.said, "The Sceptre summons one of its servants.")
+                   || has(o.said, "\"Your arrogance condemns you, mortal!\"")
+                   || has(o.said, "The air shimmers briefly.");
+    }
+    EXPECT_NEAR(nothing, tries / 21, 12);
+    EXPECT_NEAR(summons, tries * 20 / 21 / 20, 12);
+}
+
 TEST_F(EvokeTest, TheStaffOfChannelingIdentifiesItselfWhenItWorks)
 {
     item_record& staff = wield(make_item(OBJ_STAVES, STAFF_CHANNELING));
