@@ -550,3 +550,37 @@ TEST_F(EvokeTest, TheHornOfGeryonOpensTheGatesOfHell)
                  && stored_message(slot).channel == MSGCH_SOUND;
     EXPECT_TRUE(sound);
 }
+
+TEST_F(EvokeTest, EvocationsIsPractisedByWhatTheItemDid)
+{
+    struct practice
+    {
+        const char* what;
+        int kind;
+        int duration; // set for the evocation, or -1
+        int mp_max;
+        bool practised;
+    };
+    const practice cases[] = {
+        {"a flask, whatever comes out", MISC_BOTTLED_EFREET, -1, 10, true},
+        {"the ball of fixation", MISC_CRYSTAL_BALL_OF_FIXATION, -1, 10, true},
+        {"an insulated disc", MISC_DISC_OF_STORMS, DUR_INSULATION, 10, false},
+        {"the horn outside Hell", MISC_HORN_OF_GERYON, -1, 10, false},
+        {"a ball of energy without magic", MISC_CRYSTAL_BALL_OF_ENERGY, -1, 0, false},
+        {"a fan at skill 0", MISC_AIR_ELEMENTAL_FAN, -1, 10, false},
+    };
+    for (const practice& c : cases)
+    {
+        empty_player_pack();
+        give(0, make_item(OBJ_MISCELLANY, c.kind));
+        you.mp_max = c.mp_max;
+        you.mp = std::min(you.mp, c.mp_max);
+        if (c.duration >= 0)
+            you.duration[c.duration] = 10;
+        EXPECT_EQ(practised(0), c.practised) << c.what;
+        if (c.duration >= 0)
+            you.duration[c.duration] = 0;
+        you.duration[DUR_PARALYSIS] = you.duration[DUR_SLOW] = 0;
+        you.stat_int = 10;
+    }
+}
