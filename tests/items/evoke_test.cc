@@ -277,6 +277,18 @@ TEST_F(EvokeTest, TheStaffOfVedavMuRefillsOnlyWhatIsMissing)
     // 3 + random2(5) + 27 / 3.
     EXPECT_GE(you.mp, 12);
     EXPECT_LE(you.mp, 16);
+
+    // One draw in three is paid for with a divination miscast.
+    clear_interim_calls();
+    for (int i = 0; i < 300; ++i)
+    {
+        you.mp = 0;
+        evoke(0);
+    }
+    int miscasts = 0;
+    for (const std::string& call : interim_calls)
+        miscasts += call.rfind("spell_miscast(128,", 0) == 0;
+    EXPECT_NEAR(miscasts, 100, 25);
 }
 
 TEST_F(EvokeTest, TheStaffOfDavarozoFeedsOnItsWielder)
