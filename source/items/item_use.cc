@@ -14,8 +14,6 @@
 #include "game/delay.h"
 #include "help/artefact_inscription.h"
 #include "help/describe.h"
-#include "items/deck_commands.h"
-#include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -26,7 +24,6 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/quiver.h"
-#include "player/skills.h"
 #include "player/skills2.h"
 #include "player/transform.h"
 #include "world/env.h"
@@ -73,11 +70,6 @@ bool can_use_merfolk_tail(bool)
     return true; // Interim: see the header.
 }
 
-static void note_slot_call(const char* name, int slot)
-{
-    note_interim_call(std::string(name) + "(" + std::to_string(slot) + ")");
-}
-
 void examine_object()
 {
     const int slot =
@@ -87,37 +79,6 @@ void examine_object()
     describe_item_screen(you.inv[slot], true);
     redraw_screen();
     mesclr(true);
-}
-
-bool evoke_command(int slot)
-{
-    if (slot == -1)
-    {
-        slot = choose_inventory_item("Evoke which item? (* to show all)", 0, SELECT_EVOCABLE, true,
-                                     true, true, 0, -1, nullptr, 'v');
-        if (report_prompt_cancel(slot) || slot < 0)
-            return false;
-    }
-    else if (slot < 0 || slot >= ENDOFPACK || !confirm_inscribed_action(you.inv[slot], 'v'))
-        return false;
-
-    item_record& item = you.inv[slot];
-    if (item.base_type == OBJ_WANDS)
-    {
-        zap_wand(slot);
-        return you.turn_is_over;
-    }
-    if (!is_deck(item))
-    {
-        note_slot_call("evoke_command", slot);
-        return false;
-    }
-    if (!item_is_evocable(item, false, false, true))
-        return false;
-    evoke_deck(item);
-    practise_skill(SK_EVOCATIONS, 1);
-    you.turn_is_over = true;
-    return true;
 }
 
 void inscribe_item()
@@ -139,12 +100,6 @@ void turn_corpse_into_skeleton(item_record& corpse)
     ASSERT(corpse.base_type == OBJ_CORPSES && corpse.sub_type == CORPSE_BODY);
     corpse.sub_type = CORPSE_SKELETON;
     corpse.colour = LIGHTGREY;
-}
-
-void noisy_weapon_speech()
-{
-    // Interim: see the header.
-    note_interim_call("noisy_weapon_speech()");
 }
 
 static void use_up_corpse(item_record& corpse, bool leave_skeleton, const char* call)

@@ -134,9 +134,11 @@ bool can_use_merfolk_tail(bool quiet);
 // asks for the inscription in the message window. Neither takes time.
 // Drinking is drink_command (items/potion.h).
 void examine_object();
-// Interim: only decks and wands are evoked (a wielded deck draws a card,
-// taking a turn and practising Evocations; a wand is zapped); any other
-// item is only noted in the interim call log and takes no time.
+// Evoking (items/evoke.cc): the item in the pack slot, -1 asking "Evoke
+// which item?". True when the item did something; a refusal, a cancelled
+// prompt or an item that turns out not to be evocable costs no time. A
+// wand is zapped and keeps its own time (true even when the shot is
+// called off).
 bool evoke_command(int slot);
 void inscribe_item();
 
@@ -184,8 +186,11 @@ bool item_is_quivered(const item_record& item);
 // its timer.
 void turn_corpse_into_skeleton(item_record& corpse);
 
-// The wielded speaking weapon may say something this turn.
-// Interim: speaking weapons are still to come; the call is only noted.
+// What the wielded special item does this turn, by `you.wield_effect`
+// (items/wield_per_turn.cc): a talking weapon may speak, the Mace of
+// Variability shifts, the Sword of Power and two staves follow their
+// wielder, others harm or call shadows. The weapon is redrawn when its
+// bonuses or colour changed.
 void noisy_weapon_speech();
 
 // What a finished butchering or bottling makes of the corpse: chunks, or a

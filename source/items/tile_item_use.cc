@@ -52,17 +52,16 @@ void tile_use_item(int slot)
     case OBJ_STAVES:
     case OBJ_MISCELLANY:
         if (!equipped
-            && (item.base_type == OBJ_WEAPONS || item.base_type == OBJ_STAVES || is_deck(item)))
+            && (item.base_type == OBJ_WEAPONS || item.base_type == OBJ_STAVES || is_deck(item)
+                || (item.base_type == OBJ_MISCELLANY
+                    && item.sub_type == MISC_LANTERN_OF_SHADOWS)))
         {
             wield_command(true, slot);
         }
-        // Interim: evoking is still to come, so rods, wands and devices that
-        // would be evoked do nothing; a wielded weapon or staff is let go of.
-        else if (equipped && !item_is_rod(item) && item.base_type != OBJ_WANDS
-                 && item.base_type != OBJ_MISCELLANY)
-        {
+        else if (item_is_evocable(you.inv[slot], false, false, false))
+            evoke_command(slot);
+        else if (equipped)
             wield_command(true, SLOT_BARE_HANDS);
-        }
         return;
     case OBJ_FOOD:
         if (confirm_inscribed_action(item, 'e'))

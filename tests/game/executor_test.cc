@@ -153,7 +153,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         command_type cmd;
         const char* call;
     } cases[] = {
-        {CMD_EVOKE_WIELDED, "evoke_command(4)"},
         {CMD_LIST_WEAPONS, "show_weapon_list()"},
         {CMD_LIST_ARMOUR, "show_armour_list()"},
         {CMD_LIST_JEWELLERY, "show_jewellery_list()"},
@@ -1142,4 +1141,40 @@ TEST_F(ExecutorTest, TheReadAndZapCommandsReachTheirBodies)
         EXPECT_EQ(texts(), "You aren't carrying anything.") << cmd;
         EXPECT_FALSE(you.turn_is_over) << cmd;
     }
+}
+
+TEST_F(ExecutorTest, TheEvokeCommandsReachTheRealBody)
+{
+    // 'v' evokes what is in hand: a crystal ball of fixation wielded from
+    // slot e takes the turn and holds the player.
+    for (int i = 0; i < ENDOFPACK; ++i)
+        you.inv[i].clear();
+    item_record& ball = you.inv[4];
+    ball.base_type = OBJ_MISCELLANY;
+    ball.sub_type = MISC_CRYSTAL_BALL_OF_FIXATION;
+    ball.quantity = 1;
+    ball.pos = ITEM_IN_INVENTORY;
+    ball.link = 4;
+    you.equip[EQ_WEAPON] = 4;
+    you.turn_is_over = false;
+    mark_messages();
+    execute_command(CMD_EVOKE_WIELDED);
+    EXPECT_TRUE(you.turn_is_over);
+    EXPECT_EQ(texts(), "You gaze into the crystal ball.|"
+                       "You are mesmerised by a rainbow of scintillating colours!");
+    EXPECT_GT(you.duration[DUR_PARALYSIS], 0);
+    you.duration[DUR_PARALYSIS] = you.duration[DUR_SLOW] = 0;
+
+    // 'V' asks for the item first; with nothing to evoke it says so and
+    // drops the keys typed ahead.
+    ball.sub_type = MISC_LANTERN_OF_SHADOWS;
+    you.turn_is_over = false;
+    keys("exyz");
+    mark_messages();
+    execute_command(CMD_EVOKE);
+    EXPECT_FALSE(you.turn_is_over);
+    EXPECT_EQ(lines().back(), "You aren't carrying any items that can be evoked.");
+    EXPECT_EQ(key_buffer_size(), 0);
+    you.equip[EQ_WEAPON] = -1;
+    ball.clear();
 }

@@ -2841,3 +2841,50 @@ TEST_F(WholeGameTest, AMonstersDelayedTeleportGoesOffInTheWorldTurn)
     ASSERT_TRUE(after.read) << after.why;
     EXPECT_EQ(std::count(after.monsters.begin(), after.monsters.end(), rat_cell), 0) << log;
 }
+
+// An Artificer evokes the wand of the kit: "V", the wand's letter and a
+// direction key fire one charge east, the game tells the charges left, and
+// the saved pack holds the wand with one charge fewer.
+TEST_F(WholeGameTest, AnArtificerEvokesTheWandOfTheKit)
+{
+    build_item_prop_index();
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("a"); // Human
+    key("B"); // Artificer, the 28th job of the menu
+    key("c"); // the wand of magic darts among the tools
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const auto wand = [](const saved_player& p)
+    {
+        for (const std::string& line : p.pack)
+            if (line.find("wand of magic darts") != std::string::npos)
+                return line;
+        return std::string();
+    };
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const std::string carried = wand(start);
+    ASSERT_NE(carried.find("(15)"), std::string::npos) << "the kit's wand: " << carried;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("V");
+    key(carried.substr(0, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key("L"); // fire east, whatever the cursor is on
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    EXPECT_NE(wand(after).find("(14)"), std::string::npos) << wand(after) << "\n" << log;
+    EXPECT_NE(log.find("This wand has 14 charges left."), std::string::npos) << log;
+}

@@ -1,5 +1,6 @@
 // The item commands of presses on the inventory panel: who may eat or drink
-// from the floor, and letting go of a wielded thing that is no weapon.
+// from the floor, letting go of a wielded thing that is no weapon, and
+// evoking what can be evoked.
 #include <gtest/gtest.h>
 
 #include "../frontend/inventory_fixture.h"
@@ -80,6 +81,24 @@ TEST_F(TileItemUseTest, AWieldedArmourPieceIsLetGoOf)
     put_in_pack(4, make(OBJ_POTIONS, 1));
     you.equip[EQ_WEAPON] = 4;
     tile_wield_or_throw_item(4);
+    EXPECT_EQ(you.equip[EQ_WEAPON], -1);
+}
+
+TEST_F(TileItemUseTest, AnEvocableItemIsEvokedAndAWieldedPlainOneLetGoOf)
+{
+    // A crystal ball of fixation is evoked from the pack.
+    put_in_pack(5, make(OBJ_MISCELLANY, MISC_CRYSTAL_BALL_OF_FIXATION));
+    you.turn_is_over = false;
+    tile_use_item(5);
+    EXPECT_TRUE(you.turn_is_over);
+    EXPECT_GT(you.duration[DUR_PARALYSIS], 0);
+    you.duration[DUR_PARALYSIS] = you.duration[DUR_SLOW] = 0;
+
+    // A plain wielded sword cannot be evoked: it is let go of.
+    put_in_pack(6, make(OBJ_WEAPONS, WPN_LONG_SWORD));
+    you.inv[6].flags |= ISFLAG_TYPE_KNOWN;
+    you.equip[EQ_WEAPON] = 6;
+    tile_use_item(6);
     EXPECT_EQ(you.equip[EQ_WEAPON], -1);
 }
 } // namespace

@@ -570,8 +570,9 @@ int deck_key()
     return 0;
 }
 
-// Scrolls and wands: now and then a carried scroll is read with 'r' and a
-// carried wand evoked with 'V', each followed by its letter.
+// Scrolls, wands and rods: now and then a carried scroll is read with 'r'
+// and a carried wand evoked with 'V', each followed by its letter, and a
+// carried rod wielded and evoked with 'v'.
 int read_or_zap_key()
 {
     for (int i = 0; i < ENDOFPACK; ++i)
@@ -588,6 +589,14 @@ int read_or_zap_key()
         {
             pending_answer = index_to_letter(i);
             return 'V';
+        }
+        // A rod is wielded, then evoked in hand with 'v'.
+        if (item.base_type == OBJ_STAVES && item_is_rod(item) && one_in(30))
+        {
+            if (you.equip[EQ_WEAPON] == i)
+                return 'v';
+            pending_answer = index_to_letter(i);
+            return 'w';
         }
     }
     return 0;
