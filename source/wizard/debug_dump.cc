@@ -354,7 +354,9 @@ void debug_dump_player(FILE* stream)
 
     fprintf(stream, "Name:       [%s]\n", you.your_name);
     fprintf(stream, "Species:    %s\n", species_display_name(you.species, 27).c_str());
-    fprintf(stream, "Class:      %s\n\n", job_display_name(you.job));
+    // A report from before the character was made must not fail itself.
+    const bool job_known = you.job >= 0 && you.job < NUM_JOBS;
+    fprintf(stream, "Class:      %s\n\n", job_known ? job_display_name(you.job) : "unknown");
     fprintf(stream, "class_name: %s\n\n", you.class_name);
     fprintf(stream, "HP: %d/%d; base: %d/%d\n", you.hp, you.hp_max, you.hp_rot_offset,
             you.hp_gain_offset);
