@@ -9,7 +9,9 @@
 #include "../world/world_fixture.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "config/ylua.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/luadgn.h"
 #include "levelgen/maps.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
@@ -422,5 +424,25 @@ TEST_F(DebugChecksTest, MarkerChecksAndLuaMarkerDump)
     dump_lua_markers(f);
     EXPECT_EQ(0L, ftell(f));
     fclose(f);
+}
+
+TEST_F(DebugChecksTest, LuaMarkersAreDumpedWithTheirTables)
+{
+    init_dungeon_lua();
+    ASSERT_EQ(0, dungeon_lua.lua_execstring("function plain_kind(t) return t end", "test", 0))
+        << dungeon_lua.error;
+    env.markers.add_marker(new map_feature_marker(coord_def(5, 5), DNGN_FLOOR));
+    map_marker* lua = parse_map_marker("lua:plain_kind { n = 4, colour = 7 }");
+    ASSERT_TRUE(lua);
+    lua->pos = coord_def(7, 7);
+    env.markers.add_marker(lua);
+
+    FILE* f = tmpfile();
+    dump_lua_markers(f);
+    std::string text(static_cast<size_t>(ftell(f)), '\0');
+    rewind(f);
+    text.resize(fread(text.data(), 1, text.size(), f));
+    fclose(f);
+    EXPECT_EQ("Lua marker 1 at (7, 7):\n{{{{\n{colour = 7, n = 4}}}}}\n", text);
 }
 } // namespace
