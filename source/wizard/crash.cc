@@ -29,8 +29,8 @@ static const char* const BLOCK_CLOSE = ">>>>>>>>>>>>>>>>>>>>>>\n";
 
 std::string crash_report_path(const std::string& character_name, long when)
 {
-    std::string dir = !options.morgue_dir.empty() ? options.morgue_dir
-                                                  : system_environment.yorel_dir;
+    std::string dir =
+        !options.morgue_dir.empty() ? options.morgue_dir : system_environment.yorel_dir;
     if (!dir.empty() && dir.back() != '/')
         dir += '/';
     // The name may hold anything the player typed: only safe bytes reach the

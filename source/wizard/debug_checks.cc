@@ -238,8 +238,7 @@ static void _scan_grid_cells(grid_scan& scan)
                 continue;
             if (monster_index_invalid(v))
             {
-                mprf_channel(MSGCH_ERROR, "mgrd at (%d, %d) has invalid monster index %d", x, y,
-                             v);
+                mprf_channel(MSGCH_ERROR, "mgrd at (%d, %d) has invalid monster index %d", x, y, v);
                 continue;
             }
             const monsters& mon = menv[v];
@@ -256,8 +255,9 @@ static void _scan_grid_cells(grid_scan& scan)
             }
             scan.bogus_cells.emplace_back(coord_def(x, y), v);
             scan.flag();
-            mprf_channel(MSGCH_WARN, "Bogosity: mgrd at (%d,%d) points at %s, but monster is at (%d,%d)",
-                         x, y, name.c_str(), mon.pos().x, mon.pos().y);
+            mprf_channel(MSGCH_WARN,
+                         "Bogosity: mgrd at (%d,%d) points at %s, but monster is at (%d,%d)", x, y,
+                         name.c_str(), mon.pos().x, mon.pos().y);
             if (!mon.alive())
                 mpr("Additionally, it isn't alive.", MSGCH_WARN);
         }
@@ -445,8 +445,8 @@ void check_map_markers()
         const coord_def pos = marker->pos;
         const int type = static_cast<int>(marker->type);
         if (type < 0 || type >= NUM_MAP_MARKER_TYPES)
-            mprf_channel(MSGCH_ERROR, "Marker #%d at (%d, %d) has invalid type %d", n, pos.x,
-                         pos.y, type);
+            mprf_channel(MSGCH_ERROR, "Marker #%d at (%d, %d) has invalid type %d", n, pos.x, pos.y,
+                         type);
         if (!in_bounds(pos))
             mprf_channel(MSGCH_ERROR, "Marker #%d, type %d at (%d, %d) out of bounds", n, type,
                          pos.x, pos.y);

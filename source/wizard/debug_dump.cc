@@ -195,9 +195,8 @@ void debug_dump_monster(const monsters* mon_ptr, bool recurse)
     fprintf(stderr, "attitude: %d, behaviour: %d, number: %d, flags: 0x%lx\n",
             static_cast<int>(mon.attitude), static_cast<int>(mon.behaviour), mon.number,
             static_cast<unsigned long>(mon.flags));
-    fprintf(stderr, "colour: %d, foe_memory: %d, shield_blocks:%d, experience: %lu\n",
-            mon.colour, mon.foe_memory, mon.shield_blocks,
-            static_cast<unsigned long>(mon.experience));
+    fprintf(stderr, "colour: %d, foe_memory: %d, shield_blocks:%d, experience: %lu\n", mon.colour,
+            mon.foe_memory, mon.shield_blocks, static_cast<unsigned long>(mon.experience));
     fprintf(stderr, "god: %s, seen_context: %s\n", god_display_name(mon.god).c_str(),
             mon.seen_context.c_str());
     fprintf(stderr, ">>>>>>>>>\n\n");
@@ -246,11 +245,13 @@ static void _dump_player_spells(FILE* stream)
         }
         const unsigned flags = spell_flags_of(spell);
         if (flags & SPELL_FLAG_MONSTER_ONLY)
-            fprintf(stream, "    spell slot #%d: monster only spell %s\n", slot, spell_name_of(spell));
+            fprintf(stream, "    spell slot #%d: monster only spell %s\n", slot,
+                    spell_name_of(spell));
         else if (flags & SPELL_FLAG_TESTING)
             fprintf(stream, "    spell slot #%d: testing spell %s\n", slot, spell_name_of(spell));
         else if (count_bits(static_cast<unsigned long>(spell_schools_of(spell))) == 0)
-            fprintf(stream, "    spell slot #%d: school-less spell %s\n", slot, spell_name_of(spell));
+            fprintf(stream, "    spell slot #%d: school-less spell %s\n", slot,
+                    spell_name_of(spell));
     }
     fprintf(stream, "\n");
 }

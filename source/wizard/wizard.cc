@@ -68,11 +68,16 @@ static const char* _attitude_word(int attitude)
 {
     switch (attitude)
     {
-    case ATT_HOSTILE: return "hostile";
-    case ATT_NEUTRAL: return "neutral";
-    case ATT_GOOD_NEUTRAL: return "good neutral";
-    case ATT_FRIENDLY: return "friendly";
-    default: return "unknown alignment";
+    case ATT_HOSTILE:
+        return "hostile";
+    case ATT_NEUTRAL:
+        return "neutral";
+    case ATT_GOOD_NEUTRAL:
+        return "good neutral";
+    case ATT_FRIENDLY:
+        return "friendly";
+    default:
+        return "unknown alignment";
     }
 }
 
@@ -80,13 +85,20 @@ static const char* _habitat_word(int habitat)
 {
     switch (habitat)
     {
-    case HABITAT_LAND: return "land";
-    case HABITAT_AMPHIBIOUS_LAND: return "land (amphibious)";
-    case HABITAT_AMPHIBIOUS_WATER: return "water (amphibious)";
-    case HABITAT_WATER: return "water";
-    case HABITAT_LAVA: return "lava";
-    case HABITAT_ROCK: return "rock";
-    default: return "unknown";
+    case HABITAT_LAND:
+        return "land";
+    case HABITAT_AMPHIBIOUS_LAND:
+        return "land (amphibious)";
+    case HABITAT_AMPHIBIOUS_WATER:
+        return "water (amphibious)";
+    case HABITAT_WATER:
+        return "water";
+    case HABITAT_LAVA:
+        return "lava";
+    case HABITAT_ROCK:
+        return "rock";
+    default:
+        return "unknown";
     }
 }
 
@@ -190,8 +202,8 @@ void debug_monster_info(int monster_index)
         if (!spells.empty())
             spells += ", ";
         const bool buggy = spell >= NUM_SPELLS || !is_valid_spell(spell);
-        spells += make_stringf("%d: %s (%d)", slot, buggy ? "buggy spell" : spell_name_of(spell),
-                               spell);
+        spells +=
+            make_stringf("%d: %s (%d)", slot, buggy ? "buggy spell" : spell_name_of(spell), spell);
     }
     if (!spells.empty())
         mprf_channel(MSGCH_DIAGNOSTICS, "spells: %s", spells.c_str());

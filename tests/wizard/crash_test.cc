@@ -148,8 +148,7 @@ TEST_F(CrashReportDeathTest, UnwritableDirectoryReportsToStandardOutput)
         testing::ExitedWithCode(0), "");
 
     const std::string out = read_file(out_path);
-    EXPECT_EQ(0u, out.find("\nUnable to open file '/nonexistent-yorel-dir/crash-Crashy-"))
-        << out;
+    EXPECT_EQ(0u, out.find("\nUnable to open file '/nonexistent-yorel-dir/crash-Crashy-")) << out;
     EXPECT_NE(std::string::npos, out.find("' for writing: No such file or directory\nRevision: "))
         << out;
     EXPECT_NE(std::string::npos, out.find("Player:\n")) << out;

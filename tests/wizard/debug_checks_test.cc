@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "../world/world_fixture.h"
+#include "config/ylua.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
-#include "config/ylua.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/maps.h"
@@ -130,34 +130,51 @@ TEST_F(DebugChecksTest, ItemLinkFaultsAreReportedInOrder)
         int plain_lines;
     };
     const fault faults[] = {
-        {"an item in two stacks", [] { igrd[11][10] = 1; },
-         {"Item position incorrect at (11,10)!", "@1", "Potential INFINITE STACK at (11, 10)"}, 3},
-        {"a stack looping back on itself", [] { mitm[1].link = 0; },
-         {"Potential INFINITE STACK at (10, 10)"}, 0},
-        {"an unlinked floor item", [] { mitm[0].link = NON_ITEM; },
-         {"Unlinked item:", "@1"}, 4},
-        {"an invalid index in the grid", [] { igrd[20][20] = 600; },
-         {"Igrd has invalid item index 600 at (20, 20)"}, 0},
-        {"an invalid link", [] { mitm[1].link = 700; },
-         {"Item in stack at (10, 10) has invalid link 700"}, 0},
-        {"an empty item in a stack", [] { mitm[1].quantity = 0; },
-         {"Linked invalid item at (10,10)!", "@1"}, 3},
-        {"a temporary item", [] { make_item(5, coord_def(0, 0), NON_ITEM); },
-         {"Unlinked temporary item:", "@5"}, 3},
+        {"an item in two stacks",
+         [] { igrd[11][10] = 1; },
+         {"Item position incorrect at (11,10)!", "@1", "Potential INFINITE STACK at (11, 10)"},
+         3},
+        {"a stack looping back on itself",
+         [] { mitm[1].link = 0; },
+         {"Potential INFINITE STACK at (10, 10)"},
+         0},
+        {"an unlinked floor item", [] { mitm[0].link = NON_ITEM; }, {"Unlinked item:", "@1"}, 4},
+        {"an invalid index in the grid",
+         [] { igrd[20][20] = 600; },
+         {"Igrd has invalid item index 600 at (20, 20)"},
+         0},
+        {"an invalid link",
+         [] { mitm[1].link = 700; },
+         {"Item in stack at (10, 10) has invalid link 700"},
+         0},
+        {"an empty item in a stack",
+         [] { mitm[1].quantity = 0; },
+         {"Linked invalid item at (10,10)!", "@1"},
+         3},
+        {"a temporary item",
+         [] { make_item(5, coord_def(0, 0), NON_ITEM); },
+         {"Unlinked temporary item:", "@5"},
+         3},
         {"an item held by a dead monster",
-         [] {
+         []
+         {
              menv[0].type = MONS_NO_MONSTER;
              mgrd[12][10] = NON_MONSTER;
          },
-         {"Unlinked item held by dead monster:", "@2"}, 3},
+         {"Unlinked item held by dead monster:", "@2"},
+         3},
         {"a bad name, whose values are not tested",
-         [] {
+         []
+         {
              mitm[0].inscription = "eggplant";
              mitm[0].plus = 40;
          },
-         {"Bad item:", "@0"}, 3},
-        {"a summoned item on the floor", [] { mitm[1].flags |= ISFLAG_SUMMONED; },
-         {"Summoned item on floor:", "@1"}, 3},
+         {"Bad item:", "@0"},
+         3},
+        {"a summoned item on the floor",
+         [] { mitm[1].flags |= ISFLAG_SUMMONED; },
+         {"Summoned item on floor:", "@1"},
+         3},
         {"a summoned item carried is fine", [] { mitm[2].flags |= ISFLAG_SUMMONED; }, {}, 0},
     };
     for (const fault& f : faults)
@@ -208,16 +225,16 @@ TEST_F(DebugChecksTest, PlusesAndSpecialsAtAndPastTheirLimits)
         bool bad;
     };
     const values cases[] = {
-        {OBJ_WEAPONS, 30, 0, 0, false, false},   {OBJ_WEAPONS, 31, 0, 0, false, true},
-        {OBJ_WEAPONS, -31, 0, 0, false, true},   {OBJ_WEAPONS, 0, 30, 0, false, false},
-        {OBJ_WEAPONS, 0, -31, 0, false, true},   {OBJ_WEAPONS, 0, 0, 29, false, false},
-        {OBJ_WEAPONS, 0, 0, 30, false, true},    {OBJ_WEAPONS, 0, 0, 180, false, true},
-        {OBJ_WEAPONS, 0, 0, 181, false, false},  {OBJ_WEAPONS, 0, 0, 100, true, false},
-        {OBJ_WEAPONS, 31, 0, 0, true, true},     {OBJ_MISSILES, 25, 0, 0, false, false},
-        {OBJ_MISSILES, 26, 0, 0, false, true},   {OBJ_MISSILES, 0, 0, 29, false, false},
-        {OBJ_MISSILES, 0, 0, 30, false, true},   {OBJ_ARMOUR, -25, 0, 0, false, false},
-        {OBJ_ARMOUR, -26, 0, 0, false, true},    {OBJ_ARMOUR, 0, 0, 30, false, true},
-        {OBJ_ARMOUR, 0, 0, 500, true, false},    {OBJ_ARMOUR, 26, 0, 0, true, true},
+        {OBJ_WEAPONS, 30, 0, 0, false, false},    {OBJ_WEAPONS, 31, 0, 0, false, true},
+        {OBJ_WEAPONS, -31, 0, 0, false, true},    {OBJ_WEAPONS, 0, 30, 0, false, false},
+        {OBJ_WEAPONS, 0, -31, 0, false, true},    {OBJ_WEAPONS, 0, 0, 29, false, false},
+        {OBJ_WEAPONS, 0, 0, 30, false, true},     {OBJ_WEAPONS, 0, 0, 180, false, true},
+        {OBJ_WEAPONS, 0, 0, 181, false, false},   {OBJ_WEAPONS, 0, 0, 100, true, false},
+        {OBJ_WEAPONS, 31, 0, 0, true, true},      {OBJ_MISSILES, 25, 0, 0, false, false},
+        {OBJ_MISSILES, 26, 0, 0, false, true},    {OBJ_MISSILES, 0, 0, 29, false, false},
+        {OBJ_MISSILES, 0, 0, 30, false, true},    {OBJ_ARMOUR, -25, 0, 0, false, false},
+        {OBJ_ARMOUR, -26, 0, 0, false, true},     {OBJ_ARMOUR, 0, 0, 30, false, true},
+        {OBJ_ARMOUR, 0, 0, 500, true, false},     {OBJ_ARMOUR, 26, 0, 0, true, true},
         {OBJ_POTIONS, 90, 90, 900, false, false},
     };
     for (const values& v : cases)
@@ -268,16 +285,21 @@ TEST_F(DebugChecksTest, MonsterGridFaultsAreReportedInOrder)
     };
     const std::string held = item_name(mitm[2], DESC_PLAIN);
     const fault faults[] = {
-        {"a monster missing from the grid", [] { mgrd[12][10] = NON_MONSTER; },
-         {{MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 0"}}, true},
+        {"a monster missing from the grid",
+         [] { mgrd[12][10] = NON_MONSTER; },
+         {{MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 0"}},
+         true},
         {"a cell naming a dead monster",
-         [] {
+         []
+         {
              make_goblin(1, coord_def(14, 10));
              menv[1].hp = 0;
          },
-         {{MSGCH_WARN, "mgrd at (14,10) points at dead monster goblin"}}, true},
+         {{MSGCH_WARN, "mgrd at (14,10) points at dead monster goblin"}},
+         true},
         {"a cell naming a monster elsewhere, and another on its cell",
-         [] {
+         []
+         {
              mgrd[15][10] = 0;
              make_goblin(1, coord_def(12, 10), false);
          },
@@ -285,10 +307,13 @@ TEST_F(DebugChecksTest, MonsterGridFaultsAreReportedInOrder)
           {MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 1"},
           {MSGCH_WARN, "Also at (12, 10): goblin, midx = 0"}},
          true},
-        {"a monster holding a floor item", [] { menv[0].inv[1] = 0; },
-         {{MSGCH_WARN, "Monster goblin (12, 10) holding non-monster item (midx = 0)"}}, true},
+        {"a monster holding a floor item",
+         [] { menv[0].inv[1] = 0; },
+         {{MSGCH_WARN, "Monster goblin (12, 10) holding non-monster item (midx = 0)"}},
+         true},
         {"a monster holding another's item",
-         [] {
+         []
+         {
              make_goblin(1, coord_def(14, 10));
              menv[1].inv[0] = 2;
          },
@@ -296,15 +321,22 @@ TEST_F(DebugChecksTest, MonsterGridFaultsAreReportedInOrder)
                            + ", but item thinks it's held by monster goblin (12, 10) [midx = 0]"},
           {MSGCH_WARN, "Other monster thinks it's holding the item, too."}},
          true},
-        {"a monster holding an empty item", [] { menv[0].inv[1] = 7; },
+        {"a monster holding an empty item",
+         [] { menv[0].inv[1] = 7; },
          {{MSGCH_WARN, "Monster goblin (12, 10) holding invalid item in slot 1 (midx = 0)"}},
          true},
-        {"an invalid item index in a slot", [] { menv[0].inv[1] = 600; },
-         {{MSGCH_ERROR, "Monster goblin (12, 10) has invalid item index 600 in slot 1."}}, false},
-        {"an invalid index in the grid", [] { mgrd[5][5] = 400; },
-         {{MSGCH_ERROR, "mgrd at (5, 5) has invalid monster index 400"}}, false},
-        {"a monster off the map", [] { make_goblin(1, coord_def(0, 5), false); },
-         {{MSGCH_ERROR, "Out of bounds monster: goblin at (0, 5), midx = 1"}}, false},
+        {"an invalid item index in a slot",
+         [] { menv[0].inv[1] = 600; },
+         {{MSGCH_ERROR, "Monster goblin (12, 10) has invalid item index 600 in slot 1."}},
+         false},
+        {"an invalid index in the grid",
+         [] { mgrd[5][5] = 400; },
+         {{MSGCH_ERROR, "mgrd at (5, 5) has invalid monster index 400"}},
+         false},
+        {"a monster off the map",
+         [] { make_goblin(1, coord_def(0, 5), false); },
+         {{MSGCH_ERROR, "Out of bounds monster: goblin at (0, 5), midx = 1"}},
+         false},
     };
     for (const fault& f : faults)
     {

@@ -140,7 +140,8 @@ TEST_F(DebugDumpTest, TargetTexts)
     }
     mgrd[20][20] = 0;
     mon.target = coord_def(20, 20);
-    EXPECT_NE(std::string::npos, monster_dump(mon, false).find("At target: improperly linked self\n"));
+    EXPECT_NE(std::string::npos,
+              monster_dump(mon, false).find("At target: improperly linked self\n"));
     mon.foe = MHITYOU;
     EXPECT_NE(std::string::npos, monster_dump(mon, false).find("Foe: player\n"));
     mon.foe = 400;
@@ -218,8 +219,7 @@ TEST_F(DebugDumpTest, PlayerBlock)
             + "' has invalid quantity 0\n"
               "    slot #3: item '"
             + weapon + "' has invalid link 4\n    slot #3: item '" + weapon
-            + "' has invalid slot 200\n    slot #3: item '" + weapon
-            + "' has invalid pos (5, 5)\n",
+            + "' has invalid slot 200\n    slot #3: item '" + weapon + "' has invalid pos (5, 5)\n",
         "Equipment:\n    eq slot #0, inv slot #3: " + weapon
             + "\n    eq slot #1, inv slot #60 <invalid>\n\n",
         "}}}}}}}}}}}\n\n",
