@@ -321,6 +321,17 @@ TEST_F(DebugChecksTest, MonsterGridFaultsAreReportedInOrder)
                            + ", but item thinks it's held by monster goblin (12, 10) [midx = 0]"},
           {MSGCH_WARN, "Other monster thinks it's holding the item, too."}},
          true},
+        {"a monster holding an item its holder gave up",
+         []
+         {
+             make_goblin(1, coord_def(14, 10));
+             menv[1].inv[0] = 2;
+             menv[0].inv[0] = NON_ITEM;
+         },
+         {{MSGCH_WARN, "Monster goblin (14, 10) [midx = 1] holding item " + held
+                           + ", but item thinks it's held by monster goblin (12, 10) [midx = 0]"},
+          {MSGCH_WARN, "Other monster isn't holding it, though."}},
+         true},
         {"a monster holding an empty item",
          [] { menv[0].inv[1] = 7; },
          {{MSGCH_WARN, "Monster goblin (12, 10) holding invalid item in slot 1 (midx = 0)"}},
@@ -411,6 +422,19 @@ TEST_F(DebugChecksTest, GenerationProblemsNameTheirVaults)
         {MSGCH_ERROR, banner},
     };
     EXPECT_EQ(expected, lines());
+}
+
+TEST_F(DebugChecksTest, GenerationProblemsWithoutVaultsEndInTheBanner)
+{
+    generating_level = true;
+    mgrd[12][10] = NON_MONSTER;
+    check_monster_grid();
+    const std::vector<line> all = lines();
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ((line{MSGCH_ERROR, std::string(39, '!')}), all.front());
+    EXPECT_EQ((line{MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 0"}),
+              all[all.size() - 2]);
+    EXPECT_EQ((line{MSGCH_ERROR, std::string(39, '!')}), all.back());
 }
 
 TEST_F(DebugChecksTest, VaultNamesListEveryPlacementOverTheCell)
