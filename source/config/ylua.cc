@@ -814,3 +814,22 @@ void push_item_list(lua_State* ls, int first_item)
         lua_rawseti(ls, -2, ++index);
     }
 }
+
+void print_user_lua_stack()
+{
+    fputs("\n", stderr);
+    if (ylua.has_state())
+    {
+        lua_State* ls = ylua.lua_state();
+        lua_Debug ar;
+        for (int level = 0; lua_getstack(ls, level, &ar); ++level)
+        {
+            lua_getinfo(ls, "nSl", &ar);
+            const char* source = ar.short_src;
+            const char* slash = strrchr(source, '/');
+            fprintf(stderr, "%s, function %s, line %d\n", slash ? slash + 1 : source,
+                    ar.name ? ar.name : "?", ar.currentline);
+        }
+    }
+    fputs("\n", stderr);
+}

@@ -167,6 +167,11 @@ void push_item_list(lua_State* ls, int first_item);
 extern YLua ylua;
 extern YLua dungeon_lua;
 
+// Writes the user-script interpreter's call stack to standard error: an
+// empty line, one "file, function name, line n" line per frame, an empty
+// line. Nothing between the empty lines when no script has run yet.
+void print_user_lua_stack();
+
 // Memory cap of the user interpreter: a growth past it is refused.
 constexpr long LUA_MEMORY_CAP = 2097151;
 // The watchdog stops a script on its 101st hook event.

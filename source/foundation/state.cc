@@ -19,7 +19,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "view/view.h"
-#include "wizard/crash.h"
+#include "wizard/debug_dump.h"
 
 REVISION("$Rev: 10451 $");
 

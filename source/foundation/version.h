@@ -13,6 +13,8 @@ constexpr const char* GAME_LONG_NAME = "Dungeon Yorel Emberfold";
 constexpr const char* GAME_WINDOW_CAPTION = "Dungeon Yorel Emberfold 0.5.1 (yorel-ref)";
 // The first line of the character dump names the game with its version.
 constexpr const char* GAME_VERSION_LINE = "Dungeon Yorel Emberfold version 0.5.1 (yorel-ref)";
+// The crash report names the front end the build was made with.
+constexpr const char* GAME_FRONT_END_LINE = "Vezaz: yes";
 
 // Registers a "$Rev: N $" keyword text and returns the new highest revision.
 int register_revision(const char* rev_str);

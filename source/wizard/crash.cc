@@ -1,21 +1,145 @@
 #include "wizard/crash.h"
 
-#include "foundation/version.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <lua.hpp>
 
-REVISION("$Rev: 10470 $");
+#include "config/command_line.h"
+#include "config/options.h"
+#include "config/ylua.h"
+#include "files/files.h"
+#include "foundation/debug.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
+#include "foundation/version.h"
+#include "levelgen/luadgn.h"
+#include "player/player.h"
+#include "travel/level_id.h"
+#include "wizard/debug_checks.h"
+#include "wizard/debug_dump.h"
+#include "world/env.h"
+#include "world/mapmark.h"
+
+REVISION("$Rev: 10652 $");
+
+static const char* const BLOCK_OPEN = "<<<<<<<<<<<<<<<<<<<<<<\n";
+static const char* const BLOCK_CLOSE = ">>>>>>>>>>>>>>>>>>>>>>\n";
+
+std::string crash_report_path(const std::string& character_name, long when)
+{
+    std::string dir =
+        !options.morgue_dir.empty() ? options.morgue_dir : system_environment.yorel_dir;
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    // The name may hold anything the player typed: only safe bytes reach the
+    // file name, so the report stays inside its directory.
+    return dir + "crash-" + filename_safe_name(character_name) + "-" + std::to_string(when)
+           + ".txt";
+}
+
+static void _write_place(FILE* out)
+{
+    fprintf(out, "\nPlace info:\n");
+    fprintf(out, "your_level = %d, branch = %d, level_type = %d, type_name = %s\n\n",
+            you.your_level, static_cast<int>(you.branch), static_cast<int>(you.level_type),
+            you.level_type_name.c_str());
+
+    const std::string place = level_text(current_level_id(), false, true);
+    const std::string generated = env.properties.exists("level_id_key")
+                                      ? static_cast<std::string>(env.properties["level_id_key"])
+                                      : std::string("ABSENT");
+    fprintf(out, "Level id: %s\n", place.c_str());
+    if (place != generated)
+        fprintf(out, "Level id when level was generated: %s\n", generated.c_str());
+}
+
+static void _write_markers(FILE* out)
+{
+    fprintf(out, "Markers:\n%s", BLOCK_OPEN);
+    check_map_markers();
+    const std::vector<map_marker*> all = env.markers.get_all_markers(MARKER_ANY);
+    for (size_t i = 0; i < all.size(); ++i)
+    {
+        const map_marker* marker = all[i];
+        if (!marker || marker->type == MARKER_LUA)
+            continue;
+        mprf_channel(MSGCH_DIAGNOSTICS, "Marker %d at (%d, %d): %s", static_cast<int>(i),
+                     marker->pos.x, marker->pos.y, marker->describe().c_str());
+    }
+    fprintf(out, "%s", BLOCK_CLOSE);
+}
+
+// The dungeon scripts' persistent data, or why there is none; the Lua
+// stack is left as it was found.
+static void _write_lua_persist(FILE* out)
+{
+    fprintf(out, "Lua persistent data:\n%s", BLOCK_OPEN);
+    lua_State* ls = dungeon_lua.lua_state();
+    const int top = lua_gettop(ls);
+    std::string text;
+    if (dungeon_lua.lua_call_function("persist_to_string", 0, 1))
+    {
+        if (lua_type(ls, -1) == LUA_TSTRING)
+            text = lua_tostring(ls, -1);
+        else
+            text = "persist_to_string() returned nothing";
+    }
+    else
+        text = "error (persist_to_string): " + dungeon_lua.error;
+    fprintf(out, "%s", text.c_str());
+    lua_settop(ls, top);
+    fprintf(out, "%s\n", BLOCK_CLOSE);
+}
 
 void write_crash_report()
 {
-    // Interim: see the header.
-}
+    const std::string path = crash_report_path(you.your_name, static_cast<long>(time(nullptr)));
+    fprintf(stderr, "\nWriting crash info to %s\n", path.c_str());
 
-std::string debug_mon_str(const monsters*)
-{
-    // Interim: see the header.
-    return "monster";
-}
+    errno = 0;
+    FILE* out = freopen(path.c_str(), "w+", stderr);
+    if (!out || errno != 0)
+    {
+        fprintf(stdout, "\nUnable to open file '%s' for writing: %s\n", path.c_str(),
+                strerror(errno));
+        out = stdout;
+    }
+    setvbuf(out, nullptr, _IONBF, 0);
+    set_msg_dump_file(out);
 
-void debug_dump_monster(const monsters*, bool)
-{
-    // Interim: see the header.
+    if (!last_assert_message.empty())
+        fprintf(out, "%s\n\n", last_assert_message.c_str());
+    fprintf(out, "Revision: %d\n", highest_revision());
+    fprintf(out, "Version: %s\n", GAME_WINDOW_CAPTION);
+    fprintf(out, "%s\n\n", GAME_FRONT_END_LINE);
+    crash_report_platform_hook();
+    crash_report_platform_hook_2();
+
+    _write_place(out);
+    dump_levgen_info();
+    _write_markers(out);
+
+    if (out != stdout)
+        fprintf(out, "\nMessages:\n%s%s%s", BLOCK_OPEN, get_last_messages(1000).c_str(),
+                BLOCK_CLOSE);
+
+    yorel_state.dump_run_state();
+    debug_dump_player(out);
+    check_item_links();
+    check_monster_grid();
+
+    fprintf(out, "ylua stack:\n");
+    print_user_lua_stack();
+    fprintf(out, "dlua stack:\n");
+    print_dungeon_lua_stack();
+
+    _write_lua_persist(out);
+
+    fprintf(out, "Lua marker contents:\n%s", BLOCK_OPEN);
+    dump_lua_markers(out);
+    fprintf(out, "%s", BLOCK_CLOSE);
+
+    set_msg_dump_file(nullptr);
 }

@@ -1,15 +1,15 @@
-// The crash report written when an assertion or internal error ends the game.
+// The crash report written when an assertion or internal error ends the game:
+// one file beside the morgue with the failure, the build, the place, the
+// level generation, the markers, the recent messages, the run state, the
+// player, the consistency checks, both Lua call stacks and the dungeon
+// scripts' persistent data.
 #pragma once
 
 #include <string>
 
-// Interim: writes nothing yet; the report file and its sections come with the
-// wizard and debugging subsystem.
+// The crash file's path for the character at the calendar time: the morgue
+// directory, else the base directory, else the current one.
+std::string crash_report_path(const std::string& character_name, long when);
+// Writes the report to the crash file, which becomes standard error; to
+// standard output when the file cannot be opened.
 void write_crash_report();
-
-struct monsters;
-
-// Interim: a fixed text; the monster record to describe is still to come.
-std::string debug_mon_str(const monsters* mon);
-// Interim: writes nothing; the full monster dump is still to come.
-void debug_dump_monster(const monsters* mon, bool level_dump);

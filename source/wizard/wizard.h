@@ -25,5 +25,8 @@ void wizard_miscast(int monster_index);
 void wizard_move_monster(const coord_def& cell);
 // Shows a path test for the monster.
 void wizard_path_test(int monster_index);
-// Prints one line of the monster's state.
+
+// The index that makes debug_monster_info ask for a cell first.
+constexpr int ASK_FOR_MONSTER = 1000;
+// Prints the monster's state in a few lines on the diagnostic channel.
 void debug_monster_info(int monster_index);

@@ -15,7 +15,16 @@
 using testing::ExitedWithCode;
 using testing::KilledBySignal;
 using testing::MatchesRegex;
+using testing::StartsWith;
 using testing::StrEq;
+
+// After the failure text the error stream names the crash file; the report
+// itself goes into that file.
+static const char* const CRASH_NOTICE = "\nWriting crash info to ";
+static std::string failure_then_report(const std::string& pattern)
+{
+    return pattern + "\nWriting crash info to .*";
+}
 
 TEST(SourceFileBasename, TakesThePartAfterTheLastSeparator)
 {
@@ -37,7 +46,9 @@ TEST(SourceFileBasename, TakesThePartAfterTheLastSeparator)
 TEST(AssertionDeathTest, ReportsConditionFileAndLine)
 {
     EXPECT_EXIT(assertion_failed("x > 3", "C:\\src\\world\\terrain.cc", 41),
-                KilledBySignal(SIGABRT), StrEq("ASSERT(x > 3) in 'terrain.cc' at line 41 failed."));
+                KilledBySignal(SIGABRT),
+                StartsWith(std::string("ASSERT(x > 3) in 'terrain.cc' at line 41 failed.")
+                           + CRASH_NOTICE));
 }
 
 TEST(AssertionDeathTest, MacroNamesThisFile)
@@ -45,7 +56,8 @@ TEST(AssertionDeathTest, MacroNamesThisFile)
     const int zero = 0;
     EXPECT_EXIT(
         ASSERT(zero == 1), KilledBySignal(SIGABRT),
-        MatchesRegex("ASSERT\\(zero == 1\\) in 'debug_test\\.cc' at line [0-9]+ failed\\."));
+        MatchesRegex(failure_then_report(
+            "ASSERT\\(zero == 1\\) in 'debug_test\\.cc' at line [0-9]+ failed\\.")));
 }
 
 TEST(AssertionDeathTest, LongTextIsCutTo511Characters)
@@ -53,20 +65,21 @@ TEST(AssertionDeathTest, LongTextIsCutTo511Characters)
     const std::string cond(600, 'c');
     const std::string expected = ("ASSERT(" + cond).substr(0, 511);
     EXPECT_EXIT(assertion_failed(cond.c_str(), "f.cc", 1), KilledBySignal(SIGABRT),
-                StrEq(expected));
+                StartsWith(expected + CRASH_NOTICE));
 }
 
 TEST(FatalInternalErrorDeathTest, FormatsItsMessage)
 {
     EXPECT_EXIT(fatal_internal_error("Invalid spell #%d cast by %s", 17, "an orc"),
-                KilledBySignal(SIGABRT), StrEq("Invalid spell #17 cast by an orc"));
+                KilledBySignal(SIGABRT),
+                StartsWith(std::string("Invalid spell #17 cast by an orc") + CRASH_NOTICE));
 }
 
 TEST(FatalInternalErrorDeathTest, CutsAt2047Characters)
 {
     const std::string text(3000, 'z');
     EXPECT_EXIT(fatal_internal_error("%s", text.c_str()), KilledBySignal(SIGABRT),
-                StrEq(std::string(2047, 'z')));
+                StartsWith(std::string(2047, 'z') + CRASH_NOTICE));
 }
 
 TEST(EndProgramDeathTest, MessageWithSystemError)
@@ -195,9 +208,9 @@ TEST(FixedVectorDeathTest, BadIndexesFail)
     const char* pattern = "ASSERT\\(index < SIZE\\) in 'FixVec\\.h' at line [0-9]+ failed\\.";
     FixedVector<int, 1> one;
     const FixedVector<int, 1>& ro = one;
-    EXPECT_EXIT(one[-1] = 0, KilledBySignal(SIGABRT), MatchesRegex(pattern));
-    EXPECT_EXIT(one[1] = 0, KilledBySignal(SIGABRT), MatchesRegex(pattern));
-    EXPECT_EXIT((void)ro[1], KilledBySignal(SIGABRT), MatchesRegex(pattern));
+    EXPECT_EXIT(one[-1] = 0, KilledBySignal(SIGABRT), MatchesRegex(failure_then_report(pattern)));
+    EXPECT_EXIT(one[1] = 0, KilledBySignal(SIGABRT), MatchesRegex(failure_then_report(pattern)));
+    EXPECT_EXIT((void)ro[1], KilledBySignal(SIGABRT), MatchesRegex(failure_then_report(pattern)));
 }
 
 TEST(FixedVectorDeathTest, WritableAndReadOnlyAccessReportDifferentLines)
@@ -216,8 +229,8 @@ TEST(FixedVectorDeathTest, WritableAndReadOnlyAccessReportDifferentLines)
     };
     EXPECT_EXIT(v[2] = 1, KilledBySignal(SIGABRT), keep(writable));
     EXPECT_EXIT((void)ro[2], KilledBySignal(SIGABRT), keep(readonly));
-    EXPECT_THAT(writable, MatchesRegex(".*'FixVec\\.h' at line [0-9]+ failed\\."));
-    EXPECT_THAT(readonly, MatchesRegex(".*'FixVec\\.h' at line [0-9]+ failed\\."));
+    EXPECT_THAT(writable, MatchesRegex(failure_then_report(".*'FixVec\\.h' at line [0-9]+ failed\\.")));
+    EXPECT_THAT(readonly, MatchesRegex(failure_then_report(".*'FixVec\\.h' at line [0-9]+ failed\\.")));
     EXPECT_NE(writable, readonly);
 }
 
@@ -227,7 +240,7 @@ TEST(FixedArrayDeathTest, ChecksBothCoordinatesXFirst)
     grid[2][1] = 4;
     EXPECT_EQ(grid[2][1], 4);
     const char* pattern = "ASSERT\\(index < SIZE\\) in 'FixVec\\.h' at line [0-9]+ failed\\.";
-    EXPECT_EXIT(grid[3][0] = 1, KilledBySignal(SIGABRT), MatchesRegex(pattern));
-    EXPECT_EXIT(grid[0][2] = 1, KilledBySignal(SIGABRT), MatchesRegex(pattern));
-    EXPECT_EXIT(grid[-1][0] = 1, KilledBySignal(SIGABRT), MatchesRegex(pattern));
+    EXPECT_EXIT(grid[3][0] = 1, KilledBySignal(SIGABRT), MatchesRegex(failure_then_report(pattern)));
+    EXPECT_EXIT(grid[0][2] = 1, KilledBySignal(SIGABRT), MatchesRegex(failure_then_report(pattern)));
+    EXPECT_EXIT(grid[-1][0] = 1, KilledBySignal(SIGABRT), MatchesRegex(failure_then_report(pattern)));
 }

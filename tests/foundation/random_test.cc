@@ -190,15 +190,15 @@ TEST(RandomDeathTest, ChoiceListsHoldAtMost99Values)
 {
     EXPECT_EQ(choose_among(NINETY_ONES, 1, 1, 1, 1, 1, 1, 1, 1, 1, -1), 1);
     EXPECT_EXIT(choose_among(NINETY_ONES, TEN_ONES, -1), KilledBySignal(SIGABRT),
-                MatchesRegex("ASSERT\\(nargs > 0\\) in 'stuff\\.cc' at line [0-9]+ failed\\."));
+                MatchesRegex(std::string("ASSERT\\(nargs > 0\\) in 'stuff\\.cc' at line [0-9]+ failed\\.") + "\nWriting crash info to .*"));
 }
 
 TEST(RandomDeathTest, BadRangesAssert)
 {
     EXPECT_EXIT(random_range(6, 5), KilledBySignal(SIGABRT),
-                MatchesRegex("ASSERT\\(low <= high\\) in 'stuff\\.cc' at line [0-9]+ failed\\."));
+                MatchesRegex(std::string("ASSERT\\(low <= high\\) in 'stuff\\.cc' at line [0-9]+ failed\\.") + "\nWriting crash info to .*"));
     EXPECT_EXIT(random_range(1, 5, 0), KilledBySignal(SIGABRT),
-                MatchesRegex("ASSERT\\(nrolls > 0\\) in 'stuff\\.cc' at line [0-9]+ failed\\."));
+                MatchesRegex(std::string("ASSERT\\(nrolls > 0\\) in 'stuff\\.cc' at line [0-9]+ failed\\.") + "\nWriting crash info to .*"));
 }
 
 TEST(Random, SavedStateRepeatsTheSubSequence)

@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
+#include "config/options.h"
+#include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/tilesdl.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
+#include "items/item_record.h"
 #include "menus/status_lights.h"
 #include "message_fixture.h"
 #include "player/place_stats.h"
@@ -519,3 +522,47 @@ TEST_F(MainLoopTest, AdjacentFeaturesAreCountedAndTheLastOneFoundKept)
     grd(at + coord_def(1, 1)) = saved[2];
 }
 } // namespace
+
+// The consistency scans run on every pass that reads a command key, and on
+// no pass that runs a queued action instead: an item lying nowhere is
+// reported each time a key is read, until it is gone.
+TEST_F(MainLoopTest, TheScansRunOnEveryPassThatReadsAKey)
+{
+    const auto reports = []
+    {
+        flush_pending_message();
+        int n = 0;
+        for (int slot = 0; slot < next_message_slot(); ++slot)
+            n += stored_message(slot).text == "Unlinked temporary item:"
+                     ? std::max(1, stored_message(slot).repeats)
+                     : 0;
+        clear_message_history();
+        return n;
+    };
+    mitm[7].base_type = OBJ_WEAPONS;
+    mitm[7].quantity = 1;
+    mitm[7].pos = coord_def(0, 0);
+    // Each report is several lines: no "--more--" waits for a key.
+    options.show_more_prompt = false;
+    clear_message_history();
+
+    add_key_to_buffer('D');
+    main_loop_step();
+    EXPECT_EQ(1, reports());
+    add_key_to_buffer('D');
+    main_loop_step();
+    EXPECT_EQ(1, reports());
+
+    delay_queue_entry rest;
+    rest.type = DELAY_REST;
+    you.delay_queue.push_back(rest);
+    add_key_to_buffer('D');
+    main_loop_step();
+    EXPECT_EQ(0, reports());
+    you.delay_queue.clear();
+
+    mitm[7].clear();
+    add_key_to_buffer('D');
+    main_loop_step();
+    EXPECT_EQ(0, reports());
+}

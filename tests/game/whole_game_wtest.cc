@@ -2888,3 +2888,63 @@ TEST_F(WholeGameTest, AnArtificerEvokesTheWandOfTheKit)
     EXPECT_NE(wand(after).find("(14)"), std::string::npos) << wand(after) << "\n" << log;
     EXPECT_NE(log.find("This wand has 14 charges left."), std::string::npos) << log;
 }
+
+// In wizard mode the look-around's "D" describes the monster under the
+// cursor on the diagnostic channel: its name, index, type and place, its
+// numbers, habitat, behaviour and foe, and the saved message history keeps
+// the lines.
+TEST_F(WholeGameTest, TheWizardsLookAroundDescribesAMonsterForDebugging)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    bool in_view = false;
+    for (int round = 0; round < 8 && !in_view; ++round)
+    {
+        const saved_player you_now = read_player();
+        ASSERT_TRUE(you_now.read) << death_story();
+        const saved_level level = read_level(you_now.depth);
+        ASSERT_TRUE(level.read) << level.why;
+        for (const coord_def& m : level.hostiles)
+            in_view = in_view
+                      || (m != you_now.pos && std::abs(m.x - you_now.pos.x) <= 1
+                          && std::abs(m.y - you_now.pos.y) <= 1);
+        if (in_view)
+            break;
+        const std::vector<coord_def> to_monster = walk_to(
+            level, you_now.pos,
+            [&](const coord_def& c) {
+                return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                       != level.hostiles.end();
+            },
+            true);
+        ASSERT_FALSE(to_monster.empty()) << "no hostile monster to reach on the level";
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        walk(level, you_now.pos, to_monster);
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    }
+    ASSERT_TRUE(in_view) << "never next to a monster: " << messages();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("ampersand");
+    // Only a capital answer enters wizard mode.
+    key("Y");
+    // The wizard command prompt that follows is left at once.
+    key("Escape");
+    key("x");
+    key("plus");
+    key("D");
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    // (The history file's length bytes may show as a character before each
+    // text.)
+    const std::string log = messages();
+    const size_t line = log.find(" (id #");
+    ASSERT_NE(line, std::string::npos) << "no debug line for the monster: " << log;
+    EXPECT_NE(log.find("; type=", line), std::string::npos) << log;
+    EXPECT_NE(log.find(" align=hostile)", line), std::string::npos) << log;
+    EXPECT_NE(log.find("HD=", line), std::string::npos) << log;
+    EXPECT_NE(log.find("hab=", line), std::string::npos) << log;
+    EXPECT_NE(log.find("resist: fire=", line), std::string::npos) << log;
+    EXPECT_TRUE(read_player().read) << death_story();
+}

@@ -12,6 +12,8 @@
 
 #include "config/macro.h"
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
+#include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "view/directn.h"
 #include "view/feature_names.h"
@@ -465,11 +467,18 @@ TEST_F(TargetingLoopTest, WizardCommands)
     aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
     for (const std::string call :
          {"wizard_apply_monster_blessing", "wizard_make_monster_shout", "wizard_give_monster_item",
-          "wizard_polymorph_monster", "wizard_make_monster_summoned", "wizard_path_test",
-          "debug_monster_info"})
+          "wizard_polymorph_monster", "wizard_make_monster_summoned", "wizard_path_test"})
     {
         EXPECT_EQ(interim_call_count(call + "(" + index + ")"), 1) << call;
     }
+    // "D" describes the monster on the diagnostic channel.
+    bool described = false;
+    flush_pending_message();
+    for (int slot = 0; slot < next_message_slot(); ++slot)
+        described = described
+                    || (stored_message(slot).channel == MSGCH_DIAGNOSTICS
+                        && stored_message(slot).text.rfind("The orc (id #" + index + ";", 0) == 0);
+    EXPECT_TRUE(described);
     // The miscast on the player's own cell hits the player.
     EXPECT_EQ(interim_call_count("wizard_miscast(351)"), 1);
 

@@ -360,6 +360,27 @@ void count_monster_summons()
     }
 }
 
+// The consistency scans run before every command and say nothing on a
+// sound level: any of their reports stops the player.
+void check_scan_report(int channel, const std::string& text)
+{
+    if (channel != MSGCH_ERROR && channel != MSGCH_WARN)
+        return;
+    static const char* const openings[] = {
+        "Igrd has invalid", "Item in stack at", "Linked invalid item", "Item position incorrect",
+        "Potential INFINITE STACK", "Unlinked temporary item", "Unlinked item",
+        "Bad item:", "Bad plus or special value:", "Summoned item on floor:",
+        "Program bug detected!", "mgrd at (", "Bogosity:", "Floating monster",
+        "Out of bounds monster:", "Marker #"};
+    for (const char* opening : openings)
+        if (text.rfind(opening, 0) == 0)
+            fail("consistency scan: " + text);
+    if (text.rfind("Monster ", 0) == 0
+        && (text.find(" holding ") != std::string::npos
+            || text.find("has invalid item index") != std::string::npos))
+        fail("consistency scan: " + text);
+}
+
 void count_potion_events()
 {
     if (potions_before_drink >= 0 && pack_potions() < potions_before_drink)
@@ -370,6 +391,7 @@ void count_potion_events()
         for (int s = message_mark; s != newest; s = (s + 1) % NUM_STORED_MESSAGES)
         {
             const int channel = stored_message(s).channel;
+            check_scan_report(channel, stored_message(s).text);
             if (channel == MSGCH_ROTTEN_MEAT
                 && stored_message(s).text.find("potion") != std::string::npos)
                 ++record->blood_potion_changes;

@@ -1,0 +1,25 @@
+// Debugging texts of the game's records: one-line texts of a cell and a
+// monster, the multi-line monster block (to standard error), the player
+// block of the crash report and the level-generation summary. The
+// consistency checks, the run-state dump and the crash report use them.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+struct coord_def;
+struct monsters;
+
+// "(x, y)", with " <OoB>" appended for a cell outside the map.
+std::string debug_coord_str(const coord_def& pos);
+// "Monster '<full name>' (x, y) [midx = n]", or "Invalid monster index n"
+// for a record that is not a slot of the monster array.
+std::string debug_mon_str(const monsters* mon);
+// Writes the monster's block to standard error; with recurse, also the
+// blocks of its foe and of the monster at its target (each once).
+void debug_dump_monster(const monsters* mon, bool recurse);
+// Writes the player block to the stream (the monster on the player's cell
+// goes to standard error). Clears the arena flags of the run state.
+void debug_dump_player(FILE* stream);
+// How the current level was (or is being) generated, as plain messages.
+void dump_levgen_info();
