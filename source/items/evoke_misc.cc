@@ -6,7 +6,6 @@
 #include "combat/beam.h"
 #include "combat/zap.h"
 #include "foundation/defines.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -16,6 +15,7 @@
 #include "items/items.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
+#include "magic/spl-summon-material.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
@@ -189,10 +189,8 @@ static int _call_elemental(int misc_kind)
         stock_message(STOCK_NOTHING_HAPPENS);
         return 0;
     }
-    // Interim: summoning an elemental from the material next to the player
-    // is still to come; the call is noted as
-    // "summon_elemental(100,0,<kind>,4)" and nothing is summoned.
-    note_interim_call("summon_elemental(100,0," + std::to_string(_elemental_of(misc_kind)) + ",4)");
+    // The item's own material: 4 in a hundred elementals come hostile.
+    summon_elemental(100, GOD_NO_GOD, _elemental_of(misc_kind), 4);
     return one_chance_in(5) ? 1 : 0;
 }
 

@@ -469,25 +469,45 @@ TEST_F(EvokeTest, TheBallOfEnergyHurtsAMindWithoutMagic)
 
 TEST_F(EvokeTest, TheElementalSummonersCallOnTheirMaterial)
 {
-    const std::pair<int, const char*> kinds[] = {
-        {MISC_AIR_ELEMENTAL_FAN, "summon_elemental(100,0,125,4)"},
-        {MISC_LAMP_OF_FIRE, "summon_elemental(100,0,124,4)"},
-        {MISC_STONE_OF_EARTH_ELEMENTALS, "summon_elemental(100,0,123,4)"}};
-    for (const auto& k : kinds)
+    struct summoner
     {
-        give(0, make_item(OBJ_MISCELLANY, k.first));
+        int kind;
+        int material;
+        int elemental;
+    };
+    const summoner kinds[] = {
+        {MISC_AIR_ELEMENTAL_FAN, DNGN_FLOOR, MONS_AIR_ELEMENTAL},
+        {MISC_LAMP_OF_FIRE, DNGN_LAVA, MONS_FIRE_ELEMENTAL},
+        {MISC_STONE_OF_EARTH_ELEMENTALS, DNGN_ROCK_WALL, MONS_EARTH_ELEMENTAL}};
+    const coord_def east = you.pos() + coord_def(1, 0);
+    const int kept = grd(east);
+    for (const summoner& k : kinds)
+    {
+        give(0, make_item(OBJ_MISCELLANY, k.kind));
+        grd(east) = static_cast<dungeon_feature_type>(k.material);
         you.skills[SK_EVOCATIONS] = 0;
         const outcome weak = evoke(0);
         EXPECT_TRUE(weak.took_time);
         EXPECT_TRUE(has(weak.said, "Nothing appears to happen.")) << weak.said;
-        EXPECT_TRUE(interim_calls.empty());
 
+        // With the skill the item asks for a direction and calls its own
+        // kind out of the material there.
         you.skills[SK_EVOCATIONS] = 30;
-        evoke(0);
-        ASSERT_EQ(interim_calls.size(), 1u);
-        EXPECT_EQ(interim_calls[0], k.second);
-        clear_interim_calls();
+        const outcome strong = evoke(0, "l");
+        EXPECT_TRUE(strong.took_time);
+        EXPECT_TRUE(has(strong.said, "An elemental appears!")) << strong.said;
+        int made = 0;
+        for (monsters& mon : menv)
+            if (mon.type != -1)
+            {
+                made += mon.type == k.elemental;
+                mgrd(mon.pos()) = NON_MONSTER;
+                mon = monsters();
+            }
+        EXPECT_EQ(made, 1) << k.kind;
     }
+    grd(east) = static_cast<dungeon_feature_type>(kept);
+    EXPECT_TRUE(interim_calls.empty());
 }
 
 TEST_F(EvokeTest, TheBoxOfBeastsMayTurnOutEmpty)
