@@ -438,10 +438,12 @@ void check_blood_timers()
         check(mitm[i], "at level item " + std::to_string(i));
 }
 
-// The player's standing with the gods stays within its bytes' ranges.
+// The player's standing with the gods stays within its bytes' ranges. Xom
+// keeps his interest in the gift timeout, and the Xom card fills it to 255.
 void check_religion()
 {
-    if (you.piety > 200 || you.piety_bank > 1 || you.gift_timeout > 200)
+    const int timeout_cap = you.religion == GOD_XOM ? 255 : 200;
+    if (you.piety > 200 || you.piety_bank > 1 || you.gift_timeout > timeout_cap)
         fail("piety " + std::to_string(you.piety) + ", bank " + std::to_string(you.piety_bank)
              + ", gift timeout " + std::to_string(you.gift_timeout));
     for (int god = 0; god < MAX_NUM_GODS; ++god)
