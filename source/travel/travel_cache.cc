@@ -39,6 +39,14 @@ constexpr size_t EXCLUSION_BYTES = 6;
 
 bool in_map(int x, int y) { return x >= 0 && x < GXM && y >= 0 && y < GYM; }
 
+// The entries the file holds: ordinary levels with a branch and a depth (a
+// look-up of an unset level makes an entry that no stair can lead to).
+bool is_saved_level(const level_id& id)
+{
+    return id.level_type == LEVEL_DUNGEON && id.branch >= 0 && id.branch < NUM_BRANCHES
+           && id.depth >= 1;
+}
+
 // A count that is non-negative, at most `most` and fits the bytes left.
 int read_bounded_count(tag_reader& th, int most, size_t min_bytes)
 {
@@ -469,12 +477,12 @@ void write_travel_cache(tag_writer& th)
     marshall_byte(th, TC_MINOR_VERSION);
     int ordinary = 0;
     for (const auto& entry : travel_cache.levels)
-        if (entry.first.level_type == LEVEL_DUNGEON)
+        if (is_saved_level(entry.first))
             ++ordinary;
     marshall_short(th, ordinary);
     for (const auto& entry : travel_cache.levels)
     {
-        if (entry.first.level_type != LEVEL_DUNGEON)
+        if (!is_saved_level(entry.first))
             continue;
         marshall_level_id(th, entry.first);
         entry.second.write(th);
@@ -499,8 +507,7 @@ void read_travel_cache(tag_reader& th)
     for (int i = 0; i < count && !th.damaged(); ++i)
     {
         const level_id id = unmarshall_level_id(th);
-        if (th.damaged() || id.level_type != LEVEL_DUNGEON || id.branch >= NUM_BRANCHES
-            || id.depth < 1 || levels.count(id))
+        if (th.damaged() || !is_saved_level(id) || levels.count(id))
         {
             th.mark_damaged();
             break;
