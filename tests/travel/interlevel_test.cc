@@ -2,12 +2,19 @@
 // travel cache choosing the cheaper way, the leg's first staircase, the
 // refusals with their texts, the travel-through question, and the target
 // level's stairs read from its level file with the current level put back.
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "../support/temp_files.h"
 #include "../support/travel_probe.h"
 #include "config/options.h"
+#include "files/files.h"
 #include "files/level_files.h"
+#include "foundation/debug.h"
 #include "travel_cache_fixture.h"
 #include "world/branch.h"
 
@@ -32,9 +39,9 @@ protected:
     }
 
     // A cached level with stairs (square, destination) and its matrix.
-    static level_travel_info& cached(const level_id& id,
-                                     const std::vector<std::pair<coord_def, level_position>>& stairs,
-                                     const std::vector<int16_t>& distances)
+    static level_travel_info&
+    cached(const level_id& id, const std::vector<std::pair<coord_def, level_position>>& stairs,
+           const std::vector<int16_t>& distances)
     {
         level_travel_info& info = get_level_info(id);
         for (const auto& s : stairs)
@@ -257,9 +264,39 @@ TEST_F(InterlevelTest, TheTargetLevelIsReadAsideAndTheCurrentOnePutBack)
               before.remembered_map(coord_def(14, 11)).object);
     EXPECT_TRUE(travel_exclusions.empty());
 
+    // A damaged file of D:6: whatever part of it was read, or however the
+    // read ended, the level here is as it was.
+    {
+        std::ifstream in(
+            level_file_name(you.your_name, 4, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+            std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 40u);
+        for (size_t i = 24; i < bytes.size(); i += 3)
+            bytes[i] = static_cast<char>(0xff);
+        std::ofstream(level_file_name(you.your_name, 5, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+                      std::ios::binary)
+            << bytes;
+    }
+    set_end_program_interceptor([](int, const std::string& text)
+                                { throw std::runtime_error(text); });
+    spot.pos = at(dlvl(6), 14, 11);
+    try
+    {
+        load_target_stairs(spot);
+    }
+    catch (const std::runtime_error&)
+    {
+        // The read ended the game: the level is put back all the same.
+    }
+    set_end_program_interceptor(nullptr);
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            ASSERT_EQ(env.grd[x][y], before.grd[x][y]) << x << "," << y;
+
     // A level never stored: the read fails and the level is as it was.
     travel_exclusions.emplace_back(coord_def(31, 31), 1);
-    spot.pos = at(dlvl(6), 14, 11);
+    spot.pos = at(dlvl(7), 14, 11);
     EXPECT_FALSE(load_target_stairs(spot));
     EXPECT_EQ(env.grd(coord_def(33, 31)), DNGN_STONE_STAIRS_DOWN_I);
     EXPECT_EQ(env.grd(coord_def(11, 11)), DNGN_ROCK_WALL);

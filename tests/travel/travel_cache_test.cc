@@ -281,22 +281,14 @@ TEST_F(TravelCacheFileTest, AnotherVersionIsIgnoredAndADamagedFileRefused)
         size_t at;
         std::vector<unsigned char> bytes;
     } damage[] = {
-        {"negative level count", 2, {0xff, 0xff}},
-        {"more levels than bytes", 2, {0x7f, 0xff}},
-        {"a labyrinth's record", 8, {0, 1}},
-        {"a level of depth 0", 6, {0, 0}},
-        {"a branch past the last", 4, {0, 20}},
-        {"too many stairs", 10, {0x15, 0xe1}},
-        {"negative stairs", 10, {0xff, 0xfe}},
-        {"a stair off the map", 12, {0, 80}},
-        {"a stair at y 70", 14, {0, 70}},
-        {"a stair that is a wall", 16, {0, 1}},
-        {"a guessed flag of 2", 28, {2}},
-        {"a stair kind of 2", 29, {2}},
-        {"a distance below -1", 66, {0xff, 0xfe}},
-        {"an exclusion radius of 0", 90, {0, 0}},
-        {"an exclusion radius of 40", 90, {0, 40}},
-        {"an exclusion off the map", 86, {0, 90}},
+        {"negative level count", 2, {0xff, 0xff}},  {"more levels than bytes", 2, {0x7f, 0xff}},
+        {"a labyrinth's record", 8, {0, 1}},        {"a level of depth 0", 6, {0, 0}},
+        {"a branch past the last", 4, {0, 20}},     {"too many stairs", 10, {0x15, 0xe1}},
+        {"negative stairs", 10, {0xff, 0xfe}},      {"a stair off the map", 12, {0, 80}},
+        {"a stair at y 70", 14, {0, 70}},           {"a stair that is a wall", 16, {0, 1}},
+        {"a guessed flag of 2", 28, {2}},           {"a stair kind of 2", 29, {2}},
+        {"a distance below -1", 66, {0xff, 0xfe}},  {"an exclusion radius of 0", 90, {0, 0}},
+        {"an exclusion radius of 40", 90, {0, 40}}, {"an exclusion off the map", 86, {0, 90}},
     };
     for (const auto& d : damage)
     {
