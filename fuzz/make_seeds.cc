@@ -45,6 +45,7 @@
 #include "records/kills.h"
 #include "religion/religion.h"
 #include "travel/stash.h"
+#include "travel/travel_cache.h"
 #include "view/feature_display.h"
 #include "view/feature_names.h"
 #include "view/map_knowledge.h"
@@ -405,6 +406,56 @@ void stash_tracker_seeds()
     bytes[1] = 7;
     save_bytes("stash_tracker", "old-version.st", bytes);
     stash_tracker = StashRegistry();
+}
+
+void travel_cache_seeds()
+{
+    auto save = [](const char* name)
+    {
+        std::vector<unsigned char> bytes;
+        tag_writer th(&bytes);
+        write_travel_cache(th);
+        save_bytes("travel_cache", name, bytes);
+        return bytes;
+    };
+    travel_cache.clear();
+    save("empty.tc");
+
+    level_travel_info& d3 = get_level_info(level_id{0, 3, 0});
+    travel_stair down;
+    down.position = coord_def(12, 10);
+    down.feature = DNGN_STONE_STAIRS_DOWN_I;
+    down.destination = level_position{level_id{0, 4, 0}, coord_def(30, 31)};
+    down.guessed = false;
+    travel_stair gate;
+    gate.position = coord_def(14, 10);
+    gate.feature = DNGN_ENTER_HELL;
+    gate.destination = level_position{level_id{BRANCH_VESTIBULE_OF_HELL, 1, 0}, coord_def(40, 40)};
+    travel_stair spot;
+    spot.position = coord_def(5, 6);
+    spot.destination = level_position{level_id{0, 2, 0}, coord_def(7, 8)};
+    spot.type = travel_stair::PLACEHOLDER;
+    d3.stairs = {down, gate, spot};
+    d3.distances = {-1, 2, -1, 2, -1, -1, -1, -1, -1};
+    d3.exclusions.emplace_back(coord_def(20, 21), 8);
+    level_travel_info& d4 = get_level_info(level_id{0, 4, 0});
+    travel_stair up = down;
+    up.position = coord_def(30, 31);
+    up.feature = DNGN_STONE_STAIRS_UP_I;
+    up.destination = level_position{level_id{0, 3, 0}, coord_def(12, 10)};
+    travel_stair gate2 = gate;
+    gate2.destination.pos = coord_def(-1, -1);
+    d4.stairs = {up, gate2};
+    d4.distances = {-1, 9, 9, -1};
+    get_level_info(level_id{BRANCH_LAIR, 2, 0});
+    travel_cache.waypoints[0] = level_position{level_id{0, 4, 0}, coord_def(30, 31)};
+    travel_cache.waypoints[7] = level_position{level_id{0, 3, 0}, coord_def(5, 6)};
+    std::vector<unsigned char> bytes = save("three-levels.tc");
+    std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + 60);
+    save_bytes("travel_cache", "cut-short.tc", cut);
+    bytes[1] = 8;
+    save_bytes("travel_cache", "old-version.tc", bytes);
+    travel_cache.clear();
 }
 
 void marker_seeds()
@@ -777,6 +828,7 @@ int main(int argc, char** argv)
     kills_file_seeds();
     tutorial_chunk_seeds();
     stash_tracker_seeds();
+    travel_cache_seeds();
     marker_seeds();
     overview_seeds();
     monster_tag_seeds();

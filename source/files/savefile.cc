@@ -157,6 +157,12 @@ void read_saved_game()
             restore_lua_side_file();
             continue;
         }
+        if (side_files[i].read == read_travel_cache)
+        {
+            // Read whole; a damaged cache is dropped with a start-up warning.
+            load_travel_cache_file(family_path(side_files[i].ext));
+            continue;
+        }
         if (side_files[i].read == load_kill_records)
         {
             // Read whole so that its counts are checked against its size.

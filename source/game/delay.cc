@@ -429,9 +429,13 @@ static void continue_delay(delay_queue_entry& front)
 static command_type next_running_command(int type)
 {
     // Interim: the per-turn travel step is still to come; travel has no
-    // step to take.
+    // step to take, so it ends on its first turn (the queued action would
+    // otherwise wait for ever).
     if (type == DELAY_TRAVEL)
+    {
+        halt_running();
         return CMD_NO_CMD;
+    }
     if (key_waiting())
     {
         halt_running();

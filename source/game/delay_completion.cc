@@ -43,6 +43,7 @@
 #include "player/butcher.h"
 #include "player/eating.h"
 #include "player/player.h"
+#include "player/transform.h"
 #include "player/vampire_feed.h"
 #include "religion/religion.h"
 #include "world/env.h"
@@ -485,4 +486,11 @@ void handle_interrupted_swap(bool swap_if_safe, bool force_unsafe, bool from_tra
         if (allowed)
             queue_delay(DELAY_WEAPON_SWAP, 1, target, 0);
     }
+}
+
+void forget_interrupted_swap()
+{
+    const int form = you.attribute[ATTR_CURRENT_FORM];
+    if (form == TRAN_NONE || form == TRAN_STATUE || form == TRAN_LICH)
+        you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 0;
 }

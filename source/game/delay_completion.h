@@ -17,3 +17,7 @@ void finish_wearing_armour(int slot);
 // (ATTR_WEAPON_SWAP_INTERRUPTED): at once, queued behind a corpse action, or
 // after asking when the player is not safe.
 void handle_interrupted_swap(bool swap_if_safe, bool force_unsafe, bool from_transformation);
+
+// Forgets a pending swap-back when the player's form keeps its hands
+// (untransformed, a statue or a lich); interlevel travel starts with it.
+void forget_interrupted_swap();

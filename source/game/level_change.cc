@@ -185,7 +185,7 @@ static void _update_travel_cache_up(const travel_knowledge& known)
     const level_id new_id = current_level_id();
     get_level_info(new_id).update();
     if (new_id.branch == BRANCH_MAIN_DUNGEON && known.old_id.branch == BRANCH_VESTIBULE_OF_HELL)
-        get_level_info(known.old_id).clear_stairs_of_kind(DNGN_EXIT_HELL);
+        get_level_info(known.old_id).forget_destinations(DNGN_EXIT_HELL);
     else
         get_level_info(known.old_id)
             .update_stair(known.stair_pos, level_position{new_id, you.pos()});

@@ -41,25 +41,6 @@ std::string stash_annotate_item(const item_record& item)
     return called ? text : "";
 }
 
-travel_start_call last_travel_start;
-
-void start_travel(const coord_def& cell)
-{
-    // Interim: see the header.
-    ++last_travel_start.count;
-    last_travel_start.cell = cell;
-}
-
-bool stair_destination_known(const coord_def& pos)
-{
-    // Interim: see the header.
-    const auto level = travel_cache.find(current_level_id());
-    if (level == travel_cache.end())
-        return false;
-    const stair_info* stair = level->second.stair_at(pos);
-    return stair && stair->destination_known();
-}
-
 explore_call last_explore_call;
 
 void start_explore(bool greedy)
@@ -80,18 +61,6 @@ void explore_pickup(int picked, int refused)
     ++last_explore_call.pickup_reports;
     last_explore_call.picked = picked;
     last_explore_call.refused = refused;
-}
-
-void start_translevel_travel(bool prompt)
-{
-    // Interim: see the header.
-    note_interim_call("start_translevel_travel(" + std::to_string(prompt) + ")");
-}
-
-void assign_waypoint(int x, int y)
-{
-    // Interim: see the header.
-    note_interim_call("assign_waypoint(" + std::to_string(x) + "," + std::to_string(y) + ")");
 }
 
 int waypoint_at(const coord_def& pos)

@@ -7,11 +7,13 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "travel/interlevel.h"
 #include "travel/level_id.h"
 #include "travel/run_state.h"
 #include "travel/travel_exclude.h"
 #include "travel/travel_pathfind.h"
 #include "travel/travel_terrain.h"
+#include "travel/waypoints.h"
 
 struct monsters;
 #include "world/terrain.h"
@@ -23,22 +25,8 @@ struct item_record;
 // Interim: the stash tracker is still to come; this is the hook call alone.
 std::string stash_annotate_item(const item_record& item);
 
-// Begins travel to a cell of the current level.
-// Interim: travel is still to come; the call is only recorded in
-// `last_travel_start`.
-void start_travel(const coord_def& cell);
-// Interim: the last call of start_travel and how many there were, kept until
-// travel exists.
-struct travel_start_call
-{
-    int count = 0;
-    coord_def cell;
-};
-extern travel_start_call last_travel_start;
-
-// Travel knows where the staircase on the cell of the current level leads.
-// Interim: what taking the stairs taught the travel cache, read from its
-// stair records; its own query is still to come.
+// Travel knows where the staircase on the square of the current level
+// leads (the travel cache); false when the level has no record.
 bool stair_destination_known(const coord_def& pos);
 
 // The waypoint digit '0'..'9' shown on the cell, 0 when none or off an
@@ -78,14 +66,6 @@ struct explore_call
     int refused = 0;
 };
 extern explore_call last_explore_call;
-
-// Starts travel to another level (`prompt`: ask for the destination).
-// Interim: the call is only noted in the interim call log.
-void start_translevel_travel(bool prompt);
-// Sets a waypoint at the cell (-1, -1: the player's, asking for its number).
-// Interim: waypoints are still to come; the call is only noted in the
-// interim call log.
-void assign_waypoint(int x, int y);
 
 // The travel search from a cell. Without dx and dy a plain flood: it fills
 // travel_distance_grid and, given a list, collects the level map's notable

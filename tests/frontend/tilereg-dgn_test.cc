@@ -3,6 +3,7 @@
 // words, labels and overlays, and the view shown round any cell.
 #include <gtest/gtest.h>
 
+#include "../support/travel_probe.h"
 #include "config/macro.h"
 #include "files/savefile.h"
 #include "frontend/tilepick-view.h"
@@ -283,7 +284,7 @@ protected:
         you.religion = GOD_NO_GOD;
         mouse_mode = MOUSE_COMMAND;
         reload();
-        travelled = last_travel_start;
+        travelled = travel_started();
     }
 
     // The view round the player again, with the line of sight.
@@ -322,7 +323,7 @@ protected:
         return mon;
     }
 
-    travel_start_call travelled;
+    travel_start_probe travelled;
 };
 
 TEST_F(DungeonMouseTest, MovementKeysByModifier)
@@ -404,21 +405,22 @@ TEST_F(DungeonMouseTest, PressesInTheMainLoop)
         EXPECT_EQ(you.last_clicked_grid, c.cell);
     }
     EXPECT_EQ(key_buffer_size(), 1);
-    EXPECT_EQ(last_travel_start.count, travelled.count);
+    EXPECT_EQ(travel_started().count, travelled.count);
 
     // Far away: a right click describes (its screen takes the key), a left
     // click travels when safe.
+    remember_for_travel(far);
     EXPECT_EQ(press(far, MOUSE_RIGHT), MOUSE_KEY_CMD);
     EXPECT_EQ(key_buffer_size(), 0);
     EXPECT_EQ(press(far), MOUSE_KEY_CMD);
-    EXPECT_EQ(last_travel_start.count, travelled.count + 1);
-    EXPECT_EQ(last_travel_start.cell, far);
+    EXPECT_EQ(travel_started().count, travelled.count + 1);
+    EXPECT_EQ(travel_started().cell, far);
     EXPECT_EQ(press(far, MOUSE_MIDDLE), 0);
 
     // Releases and motion mean nothing to the main loop.
     EXPECT_EQ(view().on_mouse_event(event_at(far, MOUSE_RELEASE, MOUSE_LEFT)), 0);
     EXPECT_EQ(view().on_mouse_event(event_at(far, MOUSE_MOVE)), 0);
-    EXPECT_EQ(last_travel_start.count, travelled.count + 1);
+    EXPECT_EQ(travel_started().count, travelled.count + 1);
 }
 
 TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
@@ -439,7 +441,7 @@ TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
     EXPECT_EQ(press(two_east, MOUSE_LEFT, KEY_MOD_SHIFT), key - 'a' + 'A');
     EXPECT_EQ(press(two_east, MOUSE_LEFT, KEY_MOD_CTRL), key - 'a' + 1);
     EXPECT_EQ(press(you.pos() + coord_def(-3, 3)), 'b');
-    EXPECT_EQ(last_travel_start.count, travelled.count);
+    EXPECT_EQ(travel_started().count, travelled.count);
 
     // A cell walled in has no path: nothing happens.
     const coord_def shut = you.pos() + coord_def(3, -3);
@@ -453,12 +455,12 @@ TEST_F(DungeonMouseTest, WithAHostileMonsterInViewAClickTakesOneStep)
     update_player_los();
     EXPECT_EQ(press(shut), 0);
     EXPECT_EQ(you.last_clicked_grid, shut);
-    EXPECT_EQ(last_travel_start.count, travelled.count);
+    EXPECT_EQ(travel_started().count, travelled.count);
 
     // A friendly one does not count.
     menv[0].attitude = ATT_FRIENDLY;
     EXPECT_EQ(press(two_east), MOUSE_KEY_CMD);
-    EXPECT_EQ(last_travel_start.cell, two_east);
+    EXPECT_EQ(travel_started().cell, two_east);
 }
 
 TEST_F(DungeonMouseTest, AClickOffThePlayableAreaIsRecordedButDoesNothing)
@@ -469,7 +471,7 @@ TEST_F(DungeonMouseTest, AClickOffThePlayableAreaIsRecordedButDoesNothing)
     ASSERT_TRUE(view().in_window(edge));
     EXPECT_EQ(press(edge), 0);
     EXPECT_EQ(you.last_clicked_grid, edge);
-    EXPECT_EQ(last_travel_start.count, travelled.count);
+    EXPECT_EQ(travel_started().count, travelled.count);
     // Off the map altogether the hover label reads as unseen.
     view().on_mouse_event(event_at(coord_def(-2, 35), MOUSE_MOVE));
     ASSERT_EQ(view().m_text_tags[VIEW_TAG_HOVER].size(), 1u);

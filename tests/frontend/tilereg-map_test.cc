@@ -4,6 +4,7 @@
 // click and the far view while the right button is held.
 #include <gtest/gtest.h>
 
+#include "../support/travel_probe.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "frontend/tilereg-dgn.h"
@@ -227,7 +228,7 @@ protected:
         vezaz_framework.clear_minimap();
         map().far_view_active = false;
         mouse_mode = MOUSE_COMMAND;
-        travelled = last_travel_start;
+        travelled = travel_started();
     }
     static MapRegion& map() { return *vezaz_framework.m_map_region; }
     static void remember(const coord_def& c, unsigned object, unsigned knowledge)
@@ -253,7 +254,7 @@ protected:
         e.y = map().py + 10;
         return e;
     }
-    travel_start_call travelled;
+    travel_start_probe travelled;
 };
 
 TEST_F(MinimapTest, ThePrecedenceRules)
@@ -402,9 +403,10 @@ TEST_F(MinimapTest, LeftClicksTravel)
     vezaz_framework.set_minimap_cell(30, 30, MF_FLOOR_SEEN);
     vezaz_framework.set_minimap_cell(50, 40, MF_FLOOR_SEEN);
     const coord_def target(45, 32);
+    remember_for_travel(target);
     EXPECT_EQ(map().on_mouse_event(event_at(target, MOUSE_PRESS, MOUSE_LEFT)), MOUSE_KEY_CMD);
-    EXPECT_EQ(last_travel_start.count, travelled.count + 1);
-    EXPECT_EQ(last_travel_start.cell, target);
+    EXPECT_EQ(travel_started().count, travelled.count + 1);
+    EXPECT_EQ(travel_started().cell, target);
     EXPECT_EQ(vezaz_framework.mouse_cursor_cell(), target);
     // Next to the player it is a step.
     EXPECT_EQ(map().on_mouse_event(event_at(you.pos() + coord_def(0, -1), MOUSE_PRESS, MOUSE_LEFT)),
@@ -415,7 +417,7 @@ TEST_F(MinimapTest, LeftClicksTravel)
     vezaz_framework.set_minimap_cell(78, 60, MF_FLOOR_SEEN);
     EXPECT_EQ(map().on_mouse_event(event_at(coord_def(84, 62), MOUSE_PRESS, MOUSE_LEFT)), 0);
     EXPECT_EQ(vezaz_framework.mouse_cursor_cell(), coord_def(84, 62));
-    EXPECT_EQ(last_travel_start.count, travelled.count + 1);
+    EXPECT_EQ(travel_started().count, travelled.count + 1);
 }
 
 TEST_F(MinimapTest, TheFarViewFollowsTheHeldRightButton)
@@ -470,6 +472,6 @@ TEST_F(MinimapTest, OnlyTheMainLoopUsesTheMouse)
         EXPECT_EQ(map().on_mouse_event(event_at(coord_def(35, 30), MOUSE_PRESS, MOUSE_RIGHT)), 0);
         EXPECT_FALSE(map().far_view_active);
     }
-    EXPECT_EQ(last_travel_start.count, travelled.count);
+    EXPECT_EQ(travel_started().count, travelled.count);
 }
 } // namespace

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "../world/test_levels.h"
+#include "../support/travel_probe.h"
 #include "combat/ouch.h"
 #include "config/console_input.h"
 #include "config/macro.h"
@@ -58,14 +59,18 @@ protected:
         options.show_more_prompt = false;
         options.msg_condense_repeats = false;
         go_to(BRANCH_MAIN_DUNGEON, 3);
+        // Floor the player remembers, so that travel may go there.
         for (int x = 30; x < 50; ++x)
             for (int y = 25; y < 45; ++y)
+            {
                 grd(coord_def(x, y)) = DNGN_FLOOR;
+                remember_for_travel(coord_def(x, y));
+            }
         you.position = coord_def(40, 35);
         reset_key_buffer();
         clear_interim_calls();
         // Other tests count travel starts as differences and leave the count.
-        last_travel_start = travel_start_call();
+        forget_travel_start();
         dump = tmpfile();
         set_msg_dump_file(dump);
         mark_messages();
@@ -78,7 +83,7 @@ protected:
         reset_key_buffer();
         clear_interim_calls();
         stash_tracker = StashRegistry();
-        last_travel_start = travel_start_call();
+        forget_travel_start();
     }
 
     static void keys(const std::string& text)
@@ -161,8 +166,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_ADJUST_INVENTORY, "adjust_letters()"},
         {CMD_SEARCH_STASHES, "stash_search()"},
-        {CMD_INTERLEVEL_TRAVEL, "start_translevel_travel(1)"},
-        {CMD_FIX_WAYPOINT, "assign_waypoint(-1,-1)"},
         {CMD_MAKE_NOTE, "make_user_note()"},
     };
     for (const auto& c : cases)
@@ -812,7 +815,7 @@ TEST_F(ExecutorTest, LookingAroundPromptsOnThePromptChannel)
     key_wait_observer = nullptr;
     EXPECT_EQ(at_key, "Move the cursor around to observe a square (v - describe square, ? - help)");
     // The look was cancelled: no travel.
-    EXPECT_EQ(last_travel_start.count, 0);
+    EXPECT_EQ(travel_started().count, 0);
 
     // A chosen cell is travelled to.
     const view_geometry saved_view = yorel_view;
@@ -822,8 +825,8 @@ TEST_F(ExecutorTest, LookingAroundPromptsOnThePromptChannel)
     keys("l\r");
     execute_command(CMD_LOOK_AROUND);
     yorel_view = saved_view;
-    EXPECT_EQ(last_travel_start.count, 1);
-    EXPECT_EQ(last_travel_start.cell, you.pos() + coord_def(1, 0));
+    EXPECT_EQ(travel_started().count, 1);
+    EXPECT_EQ(travel_started().cell, you.pos() + coord_def(1, 0));
 }
 
 TEST_F(ExecutorTest, TheCharacterDumpIsWrittenUnderTheNameAndReportsFailure)
@@ -859,13 +862,13 @@ TEST_F(ExecutorTest, TheLevelMapIsShownWhereMappingIsAllowed)
     execute_command(CMD_DISPLAY_MAP);
     EXPECT_FALSE(options.tutorial.event_pending[TEV_LEVEL_MAP_ADVICE]);
     EXPECT_EQ(texts(), "Returning to the game...");
-    EXPECT_EQ(last_travel_start.count, 0);
+    EXPECT_EQ(travel_started().count, 0);
     EXPECT_EQ(key_buffer_size(), 0);
 
     keys("l.");
     execute_command(CMD_DISPLAY_MAP);
-    EXPECT_EQ(last_travel_start.count, 1);
-    EXPECT_EQ(last_travel_start.cell, coord_def(41, 35));
+    EXPECT_EQ(travel_started().count, 1);
+    EXPECT_EQ(travel_started().cell, coord_def(41, 35));
 
     env.level_flags |= BFLAG_NOT_MAPPABLE;
     mark_messages();
@@ -988,7 +991,9 @@ TEST_F(ExecutorTest, InterlevelTravelOutOfASpecialLevelGoesToTheRememberedSpot)
     options.tutorial.travel_tip_pending = true;
     execute_command(CMD_INTERLEVEL_TRAVEL);
     EXPECT_FALSE(options.tutorial.travel_tip_pending);
-    EXPECT_EQ(interim_call_count("start_translevel_travel(1)"), 1);
+    // On an ordinary level it asks for a destination; none chosen yet.
+    EXPECT_EQ(travel_started().count, 0);
+    EXPECT_EQ(texts(), "");
 
     you.level_type = LEVEL_ABYSS;
     const struct
@@ -1002,17 +1007,19 @@ TEST_F(ExecutorTest, InterlevelTravelOutOfASpecialLevelGoesToTheRememberedSpot)
         {coord_def(12, 0), "Sorry, you can't auto-travel out of here.", 0},
         {coord_def(12, 20), "", 1},
     };
+    grd(coord_def(12, 20)) = DNGN_FLOOR;
+    remember_for_travel(coord_def(12, 20));
     for (const auto& c : cases)
     {
         you.travel_target_x = static_cast<int16_t>(c.dest.x);
         you.travel_target_y = static_cast<int16_t>(c.dest.y);
-        last_travel_start = travel_start_call();
+        forget_travel_start();
         mark_messages();
         execute_command(CMD_INTERLEVEL_TRAVEL);
         EXPECT_EQ(texts(), c.text);
-        EXPECT_EQ(last_travel_start.count, c.travels);
+        EXPECT_EQ(travel_started().count, c.travels);
     }
-    EXPECT_EQ(last_travel_start.cell, coord_def(12, 20));
+    EXPECT_EQ(travel_started().cell, coord_def(12, 20));
 }
 
 TEST_F(ExecutorTest, TheMouseDescribesAndTravelsToTheCellUnderIt)
@@ -1027,15 +1034,15 @@ TEST_F(ExecutorTest, TheMouseDescribesAndTravelsToTheCellUnderIt)
 
     push_mouse_event({17, 7, 1});
     execute_command(CMD_MOUSE_CLICK);
-    EXPECT_EQ(last_travel_start.count, 1);
-    EXPECT_EQ(last_travel_start.cell, coord_def(40, 33));
+    EXPECT_EQ(travel_started().count, 1);
+    EXPECT_EQ(travel_started().cell, coord_def(40, 33));
 
     // Outside the view and with no button: nothing.
     push_mouse_event({60, 7, 1});
     execute_command(CMD_MOUSE_CLICK);
     push_mouse_event({17, 7, 0});
     execute_command(CMD_MOUSE_CLICK);
-    EXPECT_EQ(last_travel_start.count, 1);
+    EXPECT_EQ(travel_started().count, 1);
 
     // The right button describes what the player sees.
     mark_messages();

@@ -30,6 +30,7 @@
 #include "player/species.h"
 #include "temp_files.h"
 #include "travel/stash.h"
+#include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/mapmark.h"
 #include "world/transit.h"
@@ -740,12 +741,12 @@ TEST_F(LevelChangeTest, TheTravelCacheLearnsBothEndsOfTheStairs)
     grd(arrival()) = DNGN_STONE_STAIRS_UP_I;
     go_downstairs(you.your_level, 0, 0);
 
-    const stair_info* there = get_level_info(dungeon_level(3)).stair_at(down);
+    const travel_stair* there = get_level_info(dungeon_level(3)).stair_at(down);
     ASSERT_NE(nullptr, there);
     EXPECT_EQ(dungeon_level(4), there->destination.id);
     EXPECT_EQ(arrival(), there->destination.pos);
     EXPECT_FALSE(there->guessed);
-    const stair_info* back = get_level_info(dungeon_level(4)).stair_at(arrival());
+    const travel_stair* back = get_level_info(dungeon_level(4)).stair_at(arrival());
     ASSERT_NE(nullptr, back);
     EXPECT_EQ(dungeon_level(3), back->destination.id);
     EXPECT_EQ(down, back->destination.pos);
@@ -761,11 +762,11 @@ TEST_F(LevelChangeTest, TheTravelCacheLearnsBothEndsOfTheStairs)
 
     // Special levels teach nothing.
     stand_on(DNGN_ENTER_ABYSS);
-    const size_t levels = travel_cache.size();
+    const size_t levels = travel_cache.levels.size();
     go_downstairs(you.your_level, 0, 0);
     stand_on(DNGN_EXIT_ABYSS);
     go_downstairs(you.your_level, 0, 0);
-    EXPECT_EQ(levels, travel_cache.size());
+    EXPECT_EQ(levels, travel_cache.levels.size());
 }
 
 TEST_F(LevelChangeTest, LeavingTheVestibuleForgetsWhereItsExitsLead)
@@ -773,11 +774,13 @@ TEST_F(LevelChangeTest, LeavingTheVestibuleForgetsWhereItsExitsLead)
     go_to(BRANCH_VESTIBULE_OF_HELL, 1);
     you.hell_exit_depth = 14;
     stand_on(DNGN_EXIT_HELL);
+    // A stair out of the branch is recorded once it has been seen.
+    set_cell_seen(you.pos());
     level_travel_info& vestibule = get_level_info(dungeon_level(1, BRANCH_VESTIBULE_OF_HELL));
     vestibule.update();
     vestibule.update_stair(you.pos(), level_position{dungeon_level(15), coord_def(5, 5)});
     go_upstairs(0, 0);
-    const stair_info* exit = vestibule.stair_at(coord_def(40, 35));
+    const travel_stair* exit = vestibule.stair_at(coord_def(40, 35));
     ASSERT_NE(nullptr, exit);
     EXPECT_FALSE(exit->destination_known());
     EXPECT_TRUE(exit->guessed);
@@ -788,7 +791,7 @@ TEST_F(LevelChangeTest, LeavingTheVestibuleForgetsWhereItsExitsLead)
     go_to(BRANCH_DIS, 1);
     stand_on(DNGN_STONE_STAIRS_UP_I);
     go_upstairs(0, 0);
-    const stair_info* gate =
+    const travel_stair* gate =
         get_level_info(dungeon_level(1, BRANCH_VESTIBULE_OF_HELL)).stair_at(arrival());
     EXPECT_TRUE(gate == nullptr || !gate->destination_known());
 }

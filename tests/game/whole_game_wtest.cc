@@ -55,6 +55,7 @@
 #include "world/terrain.h"
 #include "player/skills2.h"
 #include "world/traps.h"
+#include "travel/travel_cache.h"
 
 namespace
 {
@@ -2947,4 +2948,48 @@ TEST_F(WholeGameTest, TheWizardsLookAroundDescribesAMonsterForDebugging)
     EXPECT_NE(log.find("hab=", line), std::string::npos) << log;
     EXPECT_NE(log.find("resist: fire=", line), std::string::npos) << log;
     EXPECT_TRUE(read_player().read) << death_story();
+}
+
+// Ctrl-W sets a waypoint on the player's square and the level map ("X")
+// brings D:1's entry of the travel cache up to date; saving writes the
+// ".tc" file, which the game's own reader takes back with the waypoint and
+// the staircase the character started on, and the restored game lists the
+// waypoint and re-assigns it.
+TEST_F(WholeGameTest, AWaypointAndTheFirstStaircaseAreKeptInTheTravelCache)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ctrl+w");
+    key("5");
+    key("X");
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    EXPECT_NE(messages().find("Waypoint 5 assigned to D:1."), std::string::npos) << messages();
+
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    const std::string path = save_path_for(name, "", "tc");
+    options.save_dir = kept_dir;
+    ASSERT_TRUE(file_exists(path)) << path;
+    travel_cache.clear();
+    ASSERT_TRUE(load_travel_cache_file(path));
+    const level_id d1{BRANCH_MAIN_DUNGEON, 1, LEVEL_DUNGEON};
+    EXPECT_EQ(travel_cache.waypoints[5].id, d1);
+    EXPECT_EQ(travel_cache.waypoints[5].pos, start.pos);
+    const auto entry = travel_cache.levels.find(d1);
+    ASSERT_NE(entry, travel_cache.levels.end()) << "no entry for D:1";
+    const travel_stair* up = entry->second.stair_at(start.pos);
+    ASSERT_NE(up, nullptr) << "the starting staircase is not in the cache";
+    EXPECT_EQ(up->feature, DNGN_STONE_STAIRS_UP_I);
+    travel_cache.clear();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("ctrl+w");
+    key("5");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string said = messages();
+    EXPECT_NE(said.find("(5) D:1"), std::string::npos) << said;
+    EXPECT_NE(said.find("Waypoint 5 re-assigned to your current position."), std::string::npos)
+        << said;
 }

@@ -9,6 +9,7 @@
 
 #include "../items/test_items.h"
 #include "../view/view_fixture.h"
+#include "../support/travel_probe.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "monsters/enchantments.h"
@@ -256,7 +257,7 @@ TEST_F(MenuEntryTilesTest, AStairOfUnknownDestinationCarriesTheNewStairMark)
     level_id below;
     below.branch = BRANCH_MAIN_DUNGEON;
     below.depth = 2;
-    get_level_info(current_level_id()).update_stair(cell, level_position{below, coord_def(1, 1)});
+    learn_stair_destination(cell, level_position{below, coord_def(1, 1)});
     EXPECT_EQ(tiles_of(line), (std::vector<menu_tile>{{stair, SHEET_DUNGEON}}));
 
     // An altar is never new; a cell off the playable area shows nothing.

@@ -86,7 +86,7 @@ TEST_F(TravelExcludeTest, ToggleCycleAndClear)
     EXPECT_FALSE(is_excluded(b));
 
     // The travel cache keeps the level's record up to date.
-    EXPECT_EQ(travel_cache.count(current_level_id()), 1u);
+    EXPECT_EQ(travel_cache.levels.count(current_level_id()), 1u);
 }
 
 TEST_F(TravelExcludeTest, NothingOffTheMapOrWhereMappingIsForbidden)
@@ -110,9 +110,15 @@ TEST_F(TravelExcludeTest, NothingOffTheMapOrWhereMappingIsForbidden)
     EXPECT_TRUE(travel_exclusions.empty());
 }
 
-TEST_F(TravelExcludeTest, EnteringALevelForgetsTheExclusions)
+TEST_F(TravelExcludeTest, EnteringALevelTakesTheExclusionsItWasLeftWith)
 {
     toggle_exclude(coord_def(30, 30));
+    const int depth = you.your_level;
+    you.your_level = depth + 1;
     travel_init_new_level();
     EXPECT_TRUE(travel_exclusions.empty());
+    you.your_level = depth;
+    travel_init_new_level();
+    ASSERT_EQ(travel_exclusions.size(), 1u);
+    EXPECT_EQ(travel_exclusions[0].pos, coord_def(30, 30));
 }

@@ -278,9 +278,12 @@ TEST_F(LevelMapTest, TheWizardTeleportMovesThePlayerAndLeaves)
 TEST_F(LevelMapTest, MapCommandsReachTravelHelpAndTheRememberedMap)
 {
     remember(coord_def(20, 20));
-    key_codes({'l', ctrl('w'), 'e', '?', 27});
+    key_codes({'l', ctrl('w'), '4', 'e', '?', 27});
     run(true);
-    EXPECT_EQ(interim_call_count("assign_waypoint(41,35)"), 1);
+    // The waypoint goes to the cursor's square and shows its digit there.
+    EXPECT_EQ(travel_cache.waypoints[4].pos, coord_def(41, 35));
+    EXPECT_EQ(travel_cache.waypoints[4].id, current_level_id());
+    EXPECT_EQ(waypoint_at(coord_def(41, 35)), '4');
     EXPECT_EQ(interim_call_count("show_level_map_help()"), 1);
     EXPECT_EQ(exclude_radius_at(coord_def(41, 35)), 8);
 

@@ -8,6 +8,7 @@
 
 #include "../items/test_items.h"
 #include "../world/monster_fixture.h"
+#include "../support/travel_probe.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "items/items.h"
@@ -134,9 +135,7 @@ TEST_F(ObjectGlyphs, StairEmphasis)
     EXPECT_EQ(LIGHTGREY, colour_of(up, DNGN_STONE_STAIRS_UP_I, 0));
     you.your_level = 3;
     EXPECT_EQ(WHITE, colour_of(up, DNGN_STONE_STAIRS_UP_I, 0));
-    get_level_info(current_level_id())
-        .update_stair(
-            up, level_position{level_id{BRANCH_MAIN_DUNGEON, 3, LEVEL_DUNGEON}, coord_def(1, 1)});
+    learn_stair_destination(up, level_position{level_id{BRANCH_MAIN_DUNGEON, 3, LEVEL_DUNGEON}, coord_def(1, 1)});
     EXPECT_EQ(LIGHTGREY, colour_of(up, DNGN_STONE_STAIRS_UP_I, 0));
     travel_cache.clear();
     you.branch = BRANCH_VESTIBULE_OF_HELL;
@@ -305,8 +304,7 @@ TEST_F(ObjectGlyphs, MapColourOverKnowledge)
     EXPECT_EQ(RED, map_cell_colour(far_cell, false, false)); // mapped colour
     set_cell_seen(far_cell);
     EXPECT_EQ(WHITE, map_cell_colour(far_cell, false, false)); // unexplored stairs
-    get_level_info(current_level_id())
-        .update_stair(far_cell, level_position{level_id{BRANCH_MAIN_DUNGEON, 2, LEVEL_DUNGEON},
+    learn_stair_destination(far_cell, level_position{level_id{BRANCH_MAIN_DUNGEON, 2, LEVEL_DUNGEON},
                                                coord_def(1, 1)});
     EXPECT_EQ(RED, map_cell_colour(far_cell, false, false)); // known colour
     travel_cache.clear();

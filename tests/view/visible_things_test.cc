@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include "../support/travel_probe.h"
 
 #include "config/macro.h"
 #include "foundation/interim_log.h"
@@ -29,7 +30,7 @@ protected:
     {
         ViewTest::SetUp();
         clear_interim_calls();
-        last_travel_start = travel_start_call();
+        forget_travel_start();
     }
     void TearDown() override
     {
@@ -38,7 +39,7 @@ protected:
         travel_cache.clear();
         stash_tracker = StashRegistry();
         clear_interim_calls();
-        last_travel_start = travel_start_call();
+        forget_travel_start();
         ViewTest::TearDown();
     }
 
@@ -140,8 +141,7 @@ TEST_F(VisibleThingsTest, OnlyFeaturesShowTheTravelTitlesAndUnvisitedStairs)
     level_id below;
     below.branch = BRANCH_MAIN_DUNGEON;
     below.depth = 2;
-    get_level_info(current_level_id())
-        .update_stair(coord_def(42, 35), level_position{below, coord_def(1, 1)});
+    learn_stair_destination(coord_def(42, 35), level_position{below, coord_def(1, 1)});
     InvMenu again(MENU_SINGLE_SELECT);
     fill_visible_things_menu(again, seen);
     EXPECT_EQ(lines_of(again)[2].find("(not visited)"), std::string::npos);
@@ -289,17 +289,19 @@ TEST_F(VisibleThingsTest, AnItemIsDescribedOrTravelledTo)
     type("a \x1b");
     describe_visible_things();
     EXPECT_EQ(key_buffer_size(), 0);
-    EXPECT_EQ(last_travel_start.count, 0);
+    EXPECT_EQ(travel_started().count, 0);
     ASSERT_EQ(waits.size(), 3u);
     EXPECT_NE(waits[1].find("potion"), std::string::npos) << waits[1];
     waits.clear();
 
-    // After '!' the choice starts travel and closes the menu.
+    // After '!' the choice starts travel to the remembered square and
+    // closes the menu.
+    remember_for_travel(coord_def(43, 37));
     type("!a");
     describe_visible_things();
     EXPECT_EQ(key_buffer_size(), 0);
-    EXPECT_EQ(last_travel_start.count, 1);
-    EXPECT_EQ(last_travel_start.cell, coord_def(43, 37));
+    EXPECT_EQ(travel_started().count, 1);
+    EXPECT_EQ(travel_started().cell, coord_def(43, 37));
 }
 
 TEST_F(VisibleThingsTest, AFeatureIsDescribedOrTravelledTo)
@@ -310,16 +312,17 @@ TEST_F(VisibleThingsTest, AFeatureIsDescribedOrTravelledTo)
     EXPECT_EQ(key_buffer_size(), 0);
     ASSERT_EQ(waits.size(), 3u);
     EXPECT_NE(waits[1].find("altar of Zin"), std::string::npos) << waits[1];
-    EXPECT_EQ(last_travel_start.count, 0);
+    EXPECT_EQ(travel_started().count, 0);
 
+    remember_for_travel(coord_def(45, 33));
     type("!a");
     describe_visible_things();
-    EXPECT_EQ(last_travel_start.count, 1);
-    EXPECT_EQ(last_travel_start.cell, coord_def(45, 33));
+    EXPECT_EQ(travel_started().count, 1);
+    EXPECT_EQ(travel_started().cell, coord_def(45, 33));
     // Any other key leaves without a choice.
     type("?q");
     describe_visible_things();
-    EXPECT_EQ(last_travel_start.count, 1);
+    EXPECT_EQ(travel_started().count, 1);
     EXPECT_EQ(key_buffer_size(), 0);
 }
 } // namespace
