@@ -77,6 +77,18 @@ static bool place_gift_item(int index)
     return true;
 }
 
+// An acquirement for the god; what it made is inscribed like every gift.
+// True when the acquirement took place.
+static bool acquire_gift(item_class_type wanted, god_type god, bool quiet)
+{
+    int index = NON_ITEM;
+    if (!acquirement_menu(wanted, god, quiet, &index))
+        return false;
+    if (index != NON_ITEM && is_valid_item(mitm[index]))
+        mitm[index].inscription = GIFT_INSCRIPTION;
+    return true;
+}
+
 // --- Zin's food at prayer ---------------------------------------------------------
 
 static void zin_feeds_the_starving()
@@ -137,7 +149,7 @@ static void book_gift(god_type god)
 
     bool given = false;
     if (god == GOD_ZOR_UZOD)
-        given = acquirement_menu(OBJ_BOOKS, god, true);
+        given = acquire_gift(OBJ_BOOKS, god, true);
     else
         given = place_gift_item(
             create_item(1, OBJ_BOOKS, book, true, 1, ITEM_RACE_RANDOM, 0, 0, god));
@@ -186,10 +198,10 @@ static void arms_gift(god_type god)
     {
         bool given = false;
         if (god == GOD_VEZU || coinflip())
-            given = acquirement_menu(OBJ_WEAPONS, god, false);
+            given = acquire_gift(OBJ_WEAPONS, god, false);
         else
         {
-            given = acquirement_menu(OBJ_ARMOUR, god, false);
+            given = acquire_gift(OBJ_ARMOUR, god, false);
             // Armour holds the god back whether or not it came.
             add_gift_timeout(20 + random2avg(15, 2));
         }
@@ -204,7 +216,7 @@ static void arms_gift(god_type god)
         && one_chance_in(8) && you.skills[skill] >= 8 && (launcher || skill == SK_DARTS)
         && fitting_missiles(launcher) < 20 + random2(35))
     {
-        if (acquirement_menu(OBJ_MISSILES, god, false))
+        if (acquire_gift(OBJ_MISSILES, god, false))
             record_gift(4 + roll_dice(2, 4));
     }
 }

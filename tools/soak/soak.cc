@@ -817,13 +817,17 @@ int run_stretch(const std::string& init_file)
         // and another third a Hunter, whose 'f' shoots arrows from a bow;
         // every sixth a Conjurer, whose 'z', 'Z', 'I' and 'M' cast, list and
         // memorise spells; every twelfth a Berserker, who starts with a god
-        // and whose turns run the god's piety and pending monsters.
+        // and whose turns run the god's piety and pending monsters, or a
+        // Hill Orc Priest of the god the keys choose (Beogh converts orcs,
+        // Deroverided takes souls, Zin's holy beings judge).
         if (record->game % 3 == 1)
             args.insert(args.end(), {"-species", "Vampire"});
         else if (record->game % 3 == 2)
             args.insert(args.end(), {"-job", "Hunter"});
         else if (record->game % 6 == 3)
             args.insert(args.end(), {"-job", "Conjurer"});
+        else if (record->game % 24 == 12)
+            args.insert(args.end(), {"-species", "Hill Orc", "-job", "Priest"});
         else if (record->game % 12 == 0)
             args.insert(args.end(), {"-job", "Berserker"});
         // The other twelfth: a Warper, whose kit scroll is read with 'r', or
