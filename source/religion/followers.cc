@@ -9,6 +9,7 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "help/database.h"
 #include "items/item_record.h"
 #include "items/items.h"
@@ -39,6 +40,8 @@
 #include "travel/level_id.h"
 #include "view/monsters_in_view.h"
 #include "world/env.h"
+
+REVISION("$Rev: 10416 $");
 
 // --- Who follows whom -------------------------------------------------------
 

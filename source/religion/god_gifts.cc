@@ -7,6 +7,7 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "game/starting_choices.h"
 #include "items/acquire.h"
 #include "items/decks.h"
@@ -36,6 +37,8 @@
 #include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
+
+REVISION("$Rev: 10416 $");
 
 // Book types the gods give.
 static constexpr int BOOK_CONJURATIONS_I = 3;

@@ -44,10 +44,12 @@
 #include "items/randart.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_summons.h"
+#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "magic/spl-book.h"
 #include "magic/spells3.h"
 #include "player/player.h"
+#include "religion/followers.h"
 #include "records/kills.h"
 #include "view/los.h"
 #include "wizard/level_consistency.h"
@@ -118,6 +120,10 @@ struct soak_record
     long random_books_laid; // random spellbooks laid at a new game's feet
     long teleports_set; // delayed teleports set to go off at the next turn
     long blinks;        // random blinks of the player
+    long god_gifts;     // gifts announced by the player's god
+    long souls_taken;   // souls enslaved by Deroverided
+    long orcs_converted; // orcs that became gifts of Beogh
+    long holy_judged;    // holy beings that judged the player
 };
 
 soak_record* record = nullptr;
@@ -360,6 +366,25 @@ void count_monster_summons()
     }
 }
 
+// Orcs newly made Beogh's gifts and holy beings newly judged, by the marks
+// they carry; each monster slot is counted once per game level visit.
+std::vector<uint32_t> religion_marks(MAX_MONSTERS, 0);
+void count_religious_monsters()
+{
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        const monsters& mon = menv[i];
+        uint32_t marks = 0;
+        if (mon.type != -1 && is_gift_of_god(mon, GOD_BEOGH))
+            marks |= 1;
+        if (mon.type != -1 && mons_is_holy(mon) && (mon.flags & 0x400))
+            marks |= 2;
+        record->orcs_converted += (marks & 1) && !(religion_marks[i] & 1);
+        record->holy_judged += (marks & 2) && !(religion_marks[i] & 2);
+        religion_marks[i] = marks;
+    }
+}
+
 void count_potion_events()
 {
     if (potions_before_drink >= 0 && pack_potions() < potions_before_drink)
@@ -384,6 +409,11 @@ void count_potion_events()
             record->cast_messages +=
                 channel == MSGCH_MONSTER_SPELL || channel == MSGCH_FRIEND_SPELL;
             const std::string& text = stored_message(s).text;
+            if (channel == MSGCH_GOD && text.find(" grants you ") != std::string::npos)
+                ++record->god_gifts;
+            if (text.find(" soul remains intact, and ") != std::string::npos
+                || text.find(" soul becomes twisted, and ") != std::string::npos)
+                ++record->souls_taken;
             if (channel == MSGCH_PLAIN && text.rfind("You ", 0) != 0
                 && (text.find(" throws ") != std::string::npos
                     || text.find(" shoots ") != std::string::npos))
@@ -392,6 +422,7 @@ void count_potion_events()
             }
         }
     message_mark = newest;
+    count_religious_monsters();
 }
 
 // Every blood stack in the pack and on the level holds one timer per potion
@@ -1039,6 +1070,8 @@ int main(int argc, char** argv)
     printf("soak: %ld random spellbooks laid\n", record->random_books_laid);
     printf("soak: %ld delayed teleports set, %ld blinks\n", record->teleports_set,
            record->blinks);
+    printf("soak: %ld god gifts, %ld souls taken, %ld orcs converted, %ld holy judgements\n",
+           record->god_gifts, record->souls_taken, record->orcs_converted, record->holy_judged);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
