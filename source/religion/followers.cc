@@ -85,8 +85,7 @@ bool is_gift_of_god(const monsters& mon, int god)
 void mark_god_gift(monsters& monster, god_type god)
 {
     monsters* const mon = &monster;
-    const god_type acting_god =
-        yorel_state.is_god_acting() ? yorel_state.acting_god() : GOD_NO_GOD;
+    const god_type acting_god = yorel_state.is_god_acting() ? yorel_state.acting_god() : GOD_NO_GOD;
     if (god == GOD_NO_GOD && acting_god == GOD_NO_GOD)
         return;
 
@@ -202,9 +201,9 @@ void enslave_soul(monsters& mon, bool hostile, bool quiet, bool unrestricted)
     if (!unrestricted)
         on_every_level(free_bound_souls);
 
-    const std::string whose =
-        you.can_see(&mon) ? possessive_form(monster_name(mon, DESC_CAP_THE))
-                          : mons_pronoun(mon.type, PRONOUN_CAP_POSSESSIVE, false);
+    const std::string whose = you.can_see(&mon)
+                                  ? possessive_form(monster_name(mon, DESC_CAP_THE))
+                                  : mons_pronoun(mon.type, PRONOUN_CAP_POSSESSIVE, false);
 
     const bool twisted =
         !unrestricted && !x_in_y_chance(you.skills[SK_INVOCATIONS] * 20 / 9 + 20, 100);
@@ -259,7 +258,8 @@ void enslave_soul(monsters& mon, bool hostile, bool quiet, bool unrestricted)
 static void holy_being_speech(bool neutral, const std::string& kind, const monsters& mon,
                               int channel)
 {
-    speak_about(mon, std::string("good_god_") + (neutral ? "" : "non") + "neutral_holy_being_" + kind,
+    speak_about(mon,
+                std::string("good_god_") + (neutral ? "" : "non") + "neutral_holy_being_" + kind,
                 channel);
 }
 
@@ -342,16 +342,16 @@ bool evil_allies_forsake()
 {
     if (!god_is_good(you.religion))
         return false;
-    return turn_hostile_where(
-        [](const monsters& mon) { return monster_is_evil(mon) && monster_is_peaceful(mon); });
+    return turn_hostile_where([](const monsters& mon)
+                              { return monster_is_evil(mon) && monster_is_peaceful(mon); });
 }
 
 bool chaotic_allies_forsake()
 {
     if (you.religion != GOD_ZIN)
         return false;
-    return turn_hostile_where(
-        [](const monsters& mon) { return monster_is_chaotic(mon) && monster_is_peaceful(mon); });
+    return turn_hostile_where([](const monsters& mon)
+                              { return monster_is_chaotic(mon) && monster_is_peaceful(mon); });
 }
 
 bool magic_allies_forsake()

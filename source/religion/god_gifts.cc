@@ -154,8 +154,8 @@ static void book_gift(god_type god)
     if (god == GOD_ZOR_UZOD)
         given = acquire_gift(OBJ_BOOKS, god, true);
     else
-        given = place_gift_item(
-            create_item(1, OBJ_BOOKS, book, true, 1, ITEM_RACE_RANDOM, 0, 0, god));
+        given =
+            place_gift_item(create_item(1, OBJ_BOOKS, book, true, 1, ITEM_RACE_RANDOM, 0, 0, god));
     if (!given)
         return;
 
@@ -215,8 +215,8 @@ static void arms_gift(god_type god)
 
     const int skill = highest_skill(SK_SLINGS, SK_THROWING, -1);
     const item_record* launcher = launcher_for(skill);
-    if (you.piety > 80 && random2(you.piety) > 70 && !standing_in_deep_liquid()
-        && one_chance_in(8) && you.skills[skill] >= 8 && (launcher || skill == SK_DARTS)
+    if (you.piety > 80 && random2(you.piety) > 70 && !standing_in_deep_liquid() && one_chance_in(8)
+        && you.skills[skill] >= 8 && (launcher || skill == SK_DARTS)
         && fitting_missiles(launcher) < 20 + random2(35))
     {
         if (acquire_gift(OBJ_MISSILES, god, false))
@@ -243,11 +243,14 @@ struct servant_row
 
 // Rolls 0..99; the flying skulls come in numbers.
 static const servant_row servant_table[] = {
-    {14, MONS_WRAITH},           {29, MONS_WIGHT},          {39, MONS_FLYING_SKULL},
-    {48, MONS_SPECTRAL_WARRIOR}, {56, MONS_ROTTING_HULK},   {63, MONS_SKELETAL_WARRIOR},
-    {69, MONS_FREEZING_WRAITH},  {75, MONS_FLAMING_CORPSE}, {80, MONS_GHOUL},
-    {85, MONS_MUMMY},            {89, MONS_VAMPIRE},        {93, MONS_HUNGRY_GHOST},
-    {96, MONS_FLAYED_GHOST},     {98, MONS_SKELETAL_DRAGON}, {99, MONS_DEATH_COB},
+    {14, MONS_WRAITH},          {29, MONS_WIGHT},
+    {39, MONS_FLYING_SKULL},    {48, MONS_SPECTRAL_WARRIOR},
+    {56, MONS_ROTTING_HULK},    {63, MONS_SKELETAL_WARRIOR},
+    {69, MONS_FREEZING_WRAITH}, {75, MONS_FLAMING_CORPSE},
+    {80, MONS_GHOUL},           {85, MONS_MUMMY},
+    {89, MONS_VAMPIRE},         {93, MONS_HUNGRY_GHOST},
+    {96, MONS_FLAYED_GHOST},    {98, MONS_SKELETAL_DRAGON},
+    {99, MONS_DEATH_COB},
 };
 
 int deroverided_undead_servants(int power, bool hostile)
@@ -344,9 +347,9 @@ void rovirav_deck_gift()
         return;
 
     const int piety = you.piety;
-    const int rarity = choose_weighted(95 - piety * 90 / 200, DECK_RARITY_COMMON,
-                                       5 + piety * 55 / 200, DECK_RARITY_RARE, piety * 35 / 200,
-                                       DECK_RARITY_LEGENDARY, 0);
+    const int rarity =
+        choose_weighted(95 - piety * 90 / 200, DECK_RARITY_COMMON, 5 + piety * 55 / 200,
+                        DECK_RARITY_RARE, piety * 35 / 200, DECK_RARITY_LEGENDARY, 0);
     item_record& deck = mitm[index];
     deck.special = rarity;
     deck.colour = static_cast<uint8_t>(deck_rarity_colour(rarity));

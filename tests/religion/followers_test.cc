@@ -10,9 +10,9 @@
 
 #include "../monsters/text_db_fixture.h"
 #include "../view/view_fixture.h"
+#include "files/savefile.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
-#include "files/savefile.h"
 #include "help/database.h"
 #include "levelgen/mon_place.h"
 #include "monsters/enchantments.h"
@@ -30,16 +30,11 @@ namespace
 // Each speech key of the conversions answers with its own name, so a test
 // sees which key was spoken on which channel.
 const char* const speech_keys[] = {
-    "beogh_converted_orc_reaction_sight",
-    "beogh_converted_orc_speech_sight",
-    "beogh_converted_orc_reaction_battle",
-    "beogh_converted_orc_speech_battle",
-    "beogh_converted_orc_reaction_battle_follower",
-    "beogh_converted_orc_speech_battle_follower",
-    "good_god_neutral_holy_being_reaction",
-    "good_god_neutral_holy_being_speech",
-    "good_god_nonneutral_holy_being_reaction",
-    "good_god_nonneutral_holy_being_speech",
+    "beogh_converted_orc_reaction_sight",           "beogh_converted_orc_speech_sight",
+    "beogh_converted_orc_reaction_battle",          "beogh_converted_orc_speech_battle",
+    "beogh_converted_orc_reaction_battle_follower", "beogh_converted_orc_speech_battle_follower",
+    "good_god_neutral_holy_being_reaction",         "good_god_neutral_holy_being_speech",
+    "good_god_nonneutral_holy_being_reaction",      "good_god_nonneutral_holy_being_speech",
 };
 
 std::string keyed_speech()
@@ -155,7 +150,8 @@ TEST_F(GodFollowersTest, MarkingAGiftTakesTheGivenOrActingGodOnce)
     EXPECT_TRUE(is_gift_of_god(orc, GOD_BEOGH));
 
     monsters& goblin = put(MONS_GOBLIN, 2, ATT_FRIENDLY);
-    EXPECT_DEATH(mark_god_gift(goblin, GOD_ZIN), "acting_god == GOD_NO_GOD \\|\\| god == acting_god");
+    EXPECT_DEATH(mark_god_gift(goblin, GOD_ZIN),
+                 "acting_god == GOD_NO_GOD \\|\\| god == acting_god");
     yorel_state.leave_god_action(GOD_BEOGH);
     EXPECT_DEATH(mark_god_gift(orc, GOD_ZIN), "mon->god == GOD_NO_GOD \\|\\| mon->god == god");
 }
@@ -219,7 +215,8 @@ TEST_F(GodFollowersTest, AnOrcConvertedOnSightOrInBattleSpeaksOnItsChannels)
     EXPECT_TRUE(is_orcish_follower(far));
 
     monsters& goblin = put(MONS_GOBLIN, 4);
-    EXPECT_DEATH(convert_orc_to_beogh(goblin, false, false), "mons_species\\(orc->type\\) == MONS_ORC");
+    EXPECT_DEATH(convert_orc_to_beogh(goblin, false, false),
+                 "mons_species\\(orc->type\\) == MONS_ORC");
 }
 
 // The soul stays intact with chance (Invocations x 20 / 9 + 20) in 100.
@@ -297,8 +294,7 @@ TEST_F(GodFollowersTest, AnEnslavedSoulServesIntactOrTwistedAndFreesTheLastOne)
         }
         twisted = &troll;
         EXPECT_NE(said.find("plain:Grub"), std::string::npos) << said;
-        EXPECT_NE(said.find(" soul becomes twisted, and fights you.\n"), std::string::npos)
-            << said;
+        EXPECT_NE(said.find(" soul becomes twisted, and fights you.\n"), std::string::npos) << said;
     }
     ASSERT_NE(twisted, nullptr);
     EXPECT_EQ(orc.type, MONS_NO_MONSTER);
@@ -326,8 +322,9 @@ TEST_F(GodFollowersTest, HolyBeingsJudgeWorshippersOfGoodGodsWithTheirSpeech)
     EXPECT_EQ(angel.attitude, ATT_HOSTILE);
 
     make_holy_monster_good_neutral(angel);
-    EXPECT_EQ(take_messages().find("friend_enchant:The Angel good_god_neutral_holy_being_reaction.\n"),
-              0u);
+    EXPECT_EQ(
+        take_messages().find("friend_enchant:The Angel good_god_neutral_holy_being_reaction.\n"),
+        0u);
     EXPECT_EQ(angel.attitude, ATT_GOOD_NEUTRAL);
     EXPECT_EQ(angel.god, GOD_SHINING_ONE) << "whatever god sent it";
     EXPECT_TRUE(angel.flags & MF_NO_REWARD);

@@ -151,8 +151,7 @@ TEST_F(GodGiftsTest, BooksComeToTheirGodsWorshippersAtHighPiety)
         bool all_had;
         int feature;
     };
-    for (const none_case& n : {none_case{160, false, DNGN_FLOOR},
-                               none_case{200, true, DNGN_FLOOR},
+    for (const none_case& n : {none_case{160, false, DNGN_FLOOR}, none_case{200, true, DNGN_FLOOR},
                                none_case{200, false, DNGN_DEEP_WATER}})
     {
         fresh_floor();

@@ -42,7 +42,10 @@
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "levelgen/mon_create.h"
+#include "levelgen/mon_place.h"
 #include "monsters/enchantments.h"
+#include "monsters/monster_type.h"
 #include "monsters/mon_summons.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
@@ -534,6 +537,33 @@ void lay_deck_at_feet()
     destroy_item(index, true);
 }
 
+// A worshipper starts devout, so that a short game sees the gods at work:
+// gifts after kills and card draws, a hostile orc sent to meet Beogh's worshipper, who may
+// convert it, and an angel to judge a worshipper of a good god.
+void devout_start()
+{
+    // Every fourth game without a god serves the god of cards, whose first
+    // gift may follow a card drawn from the deck at its feet.
+    if (you.religion == GOD_NO_GOD && record->game % 4 == 0)
+        you.religion = GOD_ROVIRAV_EZIDI;
+    if (you.religion == GOD_NO_GOD || you.religion == GOD_XOM)
+        return;
+    you.piety = 200;
+    const int type = you.religion == GOD_BEOGH   ? MONS_ORC
+                     : god_is_good(you.religion) ? MONS_ANGEL
+                                                 : MONS_NO_MONSTER;
+    if (type != MONS_NO_MONSTER)
+    {
+        placement_request request;
+        request.type = type;
+        request.behaviour = BEH_HOSTILE;
+        request.pos = you.pos();
+        request.foe = MHITYOU;
+        request.proximity = PROXIMITY_NEAR_PLAYER;
+        create_monster_near(request, false);
+    }
+}
+
 // A random spellbook, a level or a theme book in turn, and an acquired
 // item of a random class lie at a new game's feet: the names they show are
 // checked with every other shown name.
@@ -667,6 +697,7 @@ int command_key()
     {
         lay_deck_at_feet();
         lay_random_book_and_gift_at_feet();
+        devout_start();
     }
     ++record->commands_in_game;
     ++record->commands_total;
