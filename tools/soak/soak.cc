@@ -538,8 +538,9 @@ void lay_deck_at_feet()
 }
 
 // A worshipper starts devout, so that a short game sees the gods at work:
-// gifts after kills and card draws, a hostile orc sent to meet Beogh's worshipper, who may
-// convert it, and an angel to judge a worshipper of a good god.
+// gifts after kills and card draws, hostile orcs sent to meet Beogh's
+// worshipper, who may convert them, and an angel to judge a worshipper of a
+// good god.
 void devout_start()
 {
     // Every fourth game without a god serves the god of cards, whose first
@@ -552,7 +553,8 @@ void devout_start()
     const int type = you.religion == GOD_BEOGH   ? MONS_ORC
                      : god_is_good(you.religion) ? MONS_ANGEL
                                                  : MONS_NO_MONSTER;
-    if (type != MONS_NO_MONSTER)
+    // Three orcs, so that one is likely to see the player before a fight.
+    for (int n = type == MONS_ORC ? 3 : type == MONS_NO_MONSTER ? 0 : 1; n > 0; --n)
     {
         placement_request request;
         request.type = type;
