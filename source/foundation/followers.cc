@@ -48,7 +48,7 @@ static bool monster_follows(const monsters& mon)
     if (distance_squared(mon.pos(), you.pos()) <= 2)
         return true;
     return friendly && (you.religion == GOD_DEROVERIDED || you.religion == GOD_BEOGH)
-           && is_god_follower(mon, you.religion);
+           && is_god_follower(mon);
 }
 
 void mark_followers()

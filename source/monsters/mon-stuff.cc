@@ -489,6 +489,6 @@ bool deroverided_reaps_soul(monsters& mon, int kill_type)
         || !sees_target_index(mon, MHITYOU) || kill_type == KILL_BANISHED
         || kill_type == KILL_REMOVED)
         return false;
-    enslave_soul(mon, player_has_penance());
+    enslave_soul(mon, player_has_penance(), false, false);
     return true;
 }

@@ -678,7 +678,7 @@ int monsters::res_holy_energy(const actor* attacker) const
         return -2;
     if (god_is_good(god) || mons_is_holy(*this) || monster_is_neutral(*this)
         || stab_category(attacker, *this) != STAB_NONE
-        || (god_is_good(you.religion) && is_god_follower(*this, you.religion)))
+        || (god_is_good(you.religion) && is_god_follower(*this)))
     {
         return 1;
     }

@@ -84,7 +84,7 @@ static monsters* valid_killer(int killer_index)
     return &menv[killer_index];
 }
 
-static bool follows_your_god(const monsters& mon) { return is_god_follower(mon, you.religion); }
+static bool follows_your_god(const monsters& mon) { return is_god_follower(mon); }
 
 static bool no_penance(int god) { return god >= 0 && god < MAX_NUM_GODS && !you.penance[god]; }
 
@@ -138,7 +138,7 @@ static bool beogh_converts(monsters& mon, int killer, int killer_index)
         if (!is_monster_kill(killer))
             return false;
         const monsters* by = valid_killer(killer_index);
-        if (!by || !is_god_follower(*by, you.religion) || one_chance_in(3))
+        if (!by || !is_god_follower(*by) || one_chance_in(3))
             return false;
     }
     // One draw a statement, in this order.
@@ -148,9 +148,7 @@ static bool beogh_converts(monsters& mon, int killer, int killer_index)
     const int hit_dice_roll = random2(mon.hit_dice);
     if (level_roll < hit_dice_roll || random2(mon.hit_dice) <= 2)
         return false;
-    // The convert stays on its feet.
-    mon.hp = std::max(mon.hp, 1);
-    orc_follower_speech(mon, is_player_kill(killer));
+    convert_orc_to_beogh(mon, true, !is_player_kill(killer));
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include "monsters/species.h"
 #include "player/actor.h"
 #include "player/player.h"
+#include "religion/followers.h"
 #include "view/view.h"
 #include "world/env.h"
 
@@ -358,9 +359,22 @@ bool monster_habitable_grid(const monsters& mon, int feature)
                                 monster_cannot_move(mon));
 }
 
-bool is_god_follower(const monsters& mon, int god)
+bool is_god_follower(const monsters& mon)
 {
-    return mon.god == god; // Interim: only the god the record names.
+    switch (you.religion)
+    {
+    case GOD_DEROVERIDED:
+        return is_undead_follower(mon);
+    case GOD_BEOGH:
+        return is_orcish_follower(mon);
+    case GOD_ZIN:
+        return is_zin_follower(mon);
+    case GOD_SHINING_ONE:
+    case GOD_VEDIREDI:
+        return is_good_god_follower(mon);
+    default:
+        return mon.alive() && monster_is_friendly(mon);
+    }
 }
 
 bool monster_type_insubstantial(int type)

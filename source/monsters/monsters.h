@@ -203,9 +203,10 @@ bool monster_is_stationary(const monsters& mon);
 // The monster may stand on the feature: its habitat (a zombified monster's
 // base type's) or its flight over deep water and lava allows it.
 bool monster_habitable_grid(const monsters& mon, int feature);
-// Interim: only the god the record names; the followers' rules are still to
-// come.
-bool is_god_follower(const monsters& mon, int god);
+// The monster follows the player's god: the god's own kind of follower
+// (Deroverided's undead, Beogh's orc gifts, the good gods' friendly allies
+// that are not evil, and not chaotic for Zin), else any friendly monster.
+bool is_god_follower(const monsters& mon);
 // Species flag MSF_INCORPOREAL.
 bool monster_type_insubstantial(int type);
 // Deaths, terrain deaths and leaving the level are in mon_death.h.

@@ -13,6 +13,7 @@ enum note_type
     NOTE_MAX_MP = 3,      // maximum magic points changed: the new maximum
     NOTE_XP_LEVEL = 4,    // an experience level reached
     NOTE_LEARN_SPELL = 6, // a spell memorised: the spell
+    NOTE_GOD_GIFT = 8,    // a gift or blessing from a god: the god
     // a god's power gained: the god and the power index
     NOTE_GET_GOD_POWER = 9,
     NOTE_ID_ITEM = 12,    // an item identified

@@ -194,12 +194,12 @@ static void withdraw_favours(god_type god)
             mpr("Your divine halo fades away.");
         if (you.duration[DUR_DIVINE_SHIELD])
             end_divine_shield();
-        summoned_followers_abandon(god);
+        summoned_followers_abandon(true);
         break;
     case GOD_VEZU:
         if (you.attribute[ATTR_DIVINE_REGENERATION])
             end_regeneration(true);
-        summoned_followers_abandon(god);
+        summoned_followers_abandon(true);
         break;
     case GOD_VEDIREDI:
         if (you.duration[DUR_DIVINE_VIGOUR])

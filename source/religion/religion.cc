@@ -92,13 +92,6 @@ std::string god_display_name(int god, bool long_name)
 
 xom_interest_call last_xom_interest;
 
-void mark_god_gift(monsters& mon, god_type god)
-{
-    // Interim: see the header.
-    mon.flags |= MF_GOD_GIFT;
-    mon.god = god;
-}
-
 bool bless_follower(monsters* mon, int god, bool (*)(const monsters&), bool)
 {
     // Interim: see the header.
@@ -113,11 +106,6 @@ bool god_hates_your_god(int god, int your_god)
     if (!god_is_good(god))
         return true;
     return god_is_evil(your_god) || (god == GOD_ZIN && is_chaotic_god(your_god));
-}
-
-bool is_gift_of_god(const monsters& mon, int god)
-{
-    return god != GOD_NO_GOD && (mon.flags & MF_GOD_GIFT) && mon.god == god;
 }
 
 void raise_xom_interest(int amount, int message_set, bool force_message)
@@ -321,24 +309,6 @@ bool god_is_evil(int god)
 
 void pray() { note_interim_call("pray()"); }
 
-void make_holy_monster_good_neutral(monsters& mon)
-{
-    // Interim: see the header.
-    mon.attitude = ATT_GOOD_NEUTRAL;
-}
-
-void holy_monster_stays_hostile(monsters&)
-{
-    // Interim: see the header.
-}
-
-void orc_follower_speech(monsters& mon, bool)
-{
-    // Interim: see the header.
-    mon.attitude = ATT_FRIENDLY;
-    mon.god = GOD_BEOGH;
-}
-
 void end_prayer()
 {
     // Interim: see the header.
@@ -350,26 +320,6 @@ bool prayer_has_effect()
 {
     // Interim: see the header.
     return you.religion != GOD_NO_GOD && !player_has_penance();
-}
-
-void holy_beings_reconsider()
-{
-    // Interim: see the header.
-}
-
-void summoned_followers_abandon(god_type)
-{
-    // Interim: see the header.
-}
-
-void consider_god_gift(bool)
-{
-    // Interim: see the header.
-}
-
-void enslave_soul(monsters&, bool)
-{
-    note_interim_call("enslave_soul()"); // Interim: see the header.
 }
 
 int god_protects_from_harm(god_type god, bool actual)

@@ -85,11 +85,6 @@ enum conduct_type
     CONDUCT_NONE = 45 // an empty trigger
 };
 
-// Marks the monster as a gift of the god.
-// Interim: the god's own bookkeeping of its gifts is still to come; only the
-// monster's gift flag and god are set.
-void mark_god_gift(monsters& mon, god_type god);
-
 // Raises the chaos god's interest in the player.
 // Interim: the chaos god's interest is not kept yet; the call is only
 // recorded in `last_xom_interest`.
@@ -188,21 +183,6 @@ bool god_is_evil(int god);
 // Interim: prayer is still to come; the call is only noted in the interim
 // call log.
 void pray();
-struct monsters;
-// A holy monster turns good-neutral towards a worshipper of a good god.
-// Interim: the god's message and the follower bookkeeping are still to
-// come; only the attitude changes.
-void make_holy_monster_good_neutral(monsters& mon);
-// A holy monster refuses to turn and may say so.
-// Interim: the reaction and speech texts are still to come; nothing
-// happens.
-void holy_monster_stays_hostile(monsters& mon);
-// An orc joins the orcish worshipper of Beogh, with its speech; orc_hit
-// says the player's blow or bolt brought it round.
-// Interim: the speech and the follower bookkeeping are still to come; the
-// orc only becomes friendly and Beogh's.
-void orc_follower_speech(monsters& mon, bool orc_hit);
-
 // The prayer is over.
 // Interim: the god's answer is still to come; the prayer's duration ends.
 void end_prayer();
@@ -210,15 +190,6 @@ void end_prayer();
 // Interim: the prayer's conditions are still to come; a prayer reaches a god
 // the player owes no penance.
 bool prayer_has_effect();
-// The holy beings of the level weigh anew how they stand towards the player.
-// Interim: the holy beings' judgement is still to come; nothing happens.
-void holy_beings_reconsider();
-// The god's summoned gifts on the current level leave the player.
-// Interim: the followers' bookkeeping is still to come; nothing happens.
-void summoned_followers_abandon(god_type god);
-// The player's god may give a gift after a piety gain or at prayer.
-// Interim: gifts are still to come; nothing is given.
-void consider_god_gift(bool during_prayer);
 
 // The Shining One or Beogh blesses a follower: the given monster, or a
 // random follower passing the test when mon is null; true when blessed.
@@ -231,12 +202,6 @@ bool bless_follower(monsters* mon, int god, bool (*follower_test)(const monsters
 // god: every god that is not good, a good god those of the evil gods, and Zin
 // also those of the chaotic ones.
 bool god_hates_your_god(int god, int your_god);
-// The monster is a gift of the god (marked by the god's gifting).
-bool is_gift_of_god(const monsters& mon, int god);
-
-// The player's god takes the soul of a dying monster.
-// Interim: the god's soul-taking is still to come; the call is only noted.
-void enslave_soul(monsters& mon, bool under_penance);
 
 // Whether the god saves the player from a blow that would kill: 0 for no,
 // else the kind of protection (2 plain, 3 and 4 Vediredi's by piety). With
@@ -257,6 +222,8 @@ bool god_accepts_sacrifices(int god);
 // What the gods say of themselves and of the player, how piety and penance
 // change, how deeds are judged and what the gods think of items.
 #include "religion/conduct.h"
+#include "religion/followers.h"
+#include "religion/god_gifts.h"
 #include "religion/god_items.h"
 #include "religion/god_texts.h"
 #include "religion/offering.h"

@@ -283,7 +283,7 @@ void holy_attitude_check(monsters& mon)
             return;
         }
     }
-    holy_monster_stays_hostile(mon);
+    holy_being_refuses_neutrality(mon);
 }
 
 void orc_conversion_check(monsters& mon, bool orc_hit)
@@ -309,6 +309,6 @@ void orc_conversion_check(monsters& mon, bool orc_hit)
         mpr(mon.name(DESC_CAP_THE, false) + " flinches from your weapon.");
         return;
     }
-    orc_follower_speech(mon, orc_hit);
+    convert_orc_to_beogh(mon, orc_hit, false);
     halt_running();
 }

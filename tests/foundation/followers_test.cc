@@ -6,6 +6,7 @@
 #include "config/options.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"
+#include "religion/followers.h"
 #include "view/viewport.h"
 
 namespace
@@ -74,7 +75,7 @@ TEST_F(FollowersTest, GodsFollowersComeThroughAChainUpToEighteen)
     for (int x = -2; x <= 2; ++x)
         for (int y = -2; y <= 2; ++y)
             if (coord_def(x, y) != coord_def(0, 0))
-                put_monster(MONS_GOBLIN, p + coord_def(x, y), ATT_FRIENDLY).god = GOD_BEOGH;
+                mark_god_gift(put_monster(MONS_ORC, p + coord_def(x, y), ATT_FRIENDLY), GOD_BEOGH);
     mark_followers();
     int marked = 0;
     for (int i = 0; i < MAX_MONSTERS; ++i)
@@ -89,11 +90,10 @@ TEST_F(FollowersTest, AFarFollowerNeedsAChainOfFollowers)
 {
     you.religion = GOD_DEROVERIDED;
     const coord_def p = you.pos();
-    monsters& linked = put_monster(MONS_GOBLIN, p + coord_def(2, 0), ATT_FRIENDLY);
-    linked.god = GOD_DEROVERIDED;
-    put_monster(MONS_GOBLIN, p + coord_def(1, 0), ATT_FRIENDLY).god = GOD_DEROVERIDED;
-    monsters& alone = put_monster(MONS_GOBLIN, p + coord_def(-3, 0), ATT_FRIENDLY);
-    alone.god = GOD_DEROVERIDED;
+    // Deroverided's followers are friendly undead.
+    monsters& linked = put_monster(MONS_WRAITH, p + coord_def(2, 0), ATT_FRIENDLY);
+    put_monster(MONS_WRAITH, p + coord_def(1, 0), ATT_FRIENDLY);
+    monsters& alone = put_monster(MONS_WRAITH, p + coord_def(-3, 0), ATT_FRIENDLY);
     mark_followers();
     EXPECT_TRUE(follows(linked));
     EXPECT_FALSE(follows(alone)); // an empty square carries no flood

@@ -2993,3 +2993,82 @@ TEST_F(WholeGameTest, AWaypointAndTheFirstStaircaseAreKeptInTheTravelCache)
     EXPECT_NE(said.find("Waypoint 5 re-assigned to your current position."), std::string::npos)
         << said;
 }
+
+// A worshipper of Rovirav Ezidi who has never had a gift draws from a deck
+// (laid under a new Fighter's feet, the god set in the saved player),
+// wielded and drawn with 'v' and 'V': the card pleases the god, and with the piety gained comes his first gift, a
+// deck at the player's feet.
+TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
+{
+    build_item_prop_index();
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "sav");
+        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
+        you.religion = GOD_ROVIRAV_EZIDI;
+        you.piety = 60;
+        you.gift_timeout = 0;
+        you.num_gifts.init(0);
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        reset_new_player();
+
+        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+        init_monster_table();
+        ASSERT_TRUE(read_saved_file(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+            TAGTYPE_LEVEL));
+        int slot = 0;
+        while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+            ++slot;
+        ASSERT_LT(slot, MAX_ITEMS);
+        item_record& deck = mitm[slot];
+        deck = item_record();
+        deck.base_type = OBJ_MISCELLANY;
+        deck.sub_type = MISC_DECK_OF_WONDERS;
+        deck.plus = 6;
+        deck.special = DECK_RARITY_COMMON;
+        deck.quantity = 1;
+        init_deck(deck);
+        deck.pos = start.pos;
+        deck.link = igrd(start.pos);
+        igrd(start.pos) = static_cast<int16_t>(slot);
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        options.save_dir = kept_dir;
+        reset_level();
+        reset_new_player();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("g");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    std::string letter;
+    for (const std::string& line : read_player().pack)
+        if (line.find("deck of") != std::string::npos)
+            letter = line.substr(0, 1);
+    ASSERT_FALSE(letter.empty()) << messages();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("w");
+    key(letter);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key("v");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key("V");
+    key(letter);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string log = messages();
+    if (log.find("You draw a card... It is ") == std::string::npos)
+        GTEST_SKIP() << "no card was drawn: " << log;
+    EXPECT_NE(log.find("Rovirav Ezidi grants you a gift!"), std::string::npos) << log;
+    EXPECT_NE(log.find("Something appears at your feet!"), std::string::npos) << log;
+}

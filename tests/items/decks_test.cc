@@ -509,6 +509,8 @@ TEST_F(DeckTest, ABrokenDeckIsLost)
         // Rovirav Ezidi takes one point for the deck lost.
         you.religion = GOD_ROVIRAV_EZIDI;
         you.piety = 40;
+        // A deck given for the last point must not hold this one back.
+        you.gift_timeout = 0;
         stored_texts();
         EXPECT_TRUE(validate_deck(deck)) << c.what;
         EXPECT_EQ(diagnostics(),

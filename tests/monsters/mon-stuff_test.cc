@@ -483,9 +483,10 @@ TEST_F(MonsterStuffLevelTest, DeroveridedReapsARipeSoulInThePlayersSight)
     EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_REMOVED));
     EXPECT_FALSE(deroverided_reaps_soul(far, KILL_PLAYER));
     EXPECT_FALSE(deroverided_reaps_soul(plain, KILL_PLAYER));
-    EXPECT_EQ(interim_call_count("enslave_soul()"), 0);
+    EXPECT_FALSE(far.flags & MF_BOUND_SOUL);
+    EXPECT_FALSE(plain.flags & MF_BOUND_SOUL);
     EXPECT_TRUE(deroverided_reaps_soul(ripe, KILL_PLAYER));
-    EXPECT_EQ(interim_call_count("enslave_soul()"), 1);
+    EXPECT_TRUE(ripe.flags & MF_BOUND_SOUL);
     you.religion = GOD_NO_GOD;
     EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_PLAYER));
     clear_interim_calls();

@@ -617,15 +617,14 @@ TEST_F(MonsterDeath, PenanceHealsAndSoulsAreTaken)
     monsters& ripe = victim();
     add_enchantment(ripe, monster_enchantment(ENCH_SOUL_RIPE, 0, KC_YOU, 100));
     EXPECT_EQ(monster_death(ripe, KILL_PLAYER, NON_MONSTER), -1);
-    EXPECT_EQ(ripe.type, MONS_ORC);
-    EXPECT_TRUE(noted("enslave_soul()"));
+    EXPECT_TRUE(ripe.flags & MF_BOUND_SOUL);
+    EXPECT_TRUE(is_gift_of_god(ripe, GOD_DEROVERIDED));
+    EXPECT_EQ(ripe.attitude, ATT_FRIENDLY);
     reset_monster(ripe);
 
-    clear_interim_calls();
     monsters& banished = victim();
     add_enchantment(banished, monster_enchantment(ENCH_SOUL_RIPE, 0, KC_YOU, 100));
     monster_death(banished, KILL_BANISHED, NON_MONSTER);
-    EXPECT_FALSE(noted("enslave_soul()"));
     EXPECT_EQ(banished.type, MONS_NO_MONSTER);
 }
 

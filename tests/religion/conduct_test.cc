@@ -173,8 +173,10 @@ TEST_F(ConductTest, EveryGodJudgesEveryDeedByItsTable)
             reset_conduct_message_turns();
             note_list.clear();
             stored_texts();
-            // Rovirav Ezidi's gift countdown drops for card deeds.
+            // Rovirav Ezidi's gift countdown drops for card deeds; after an
+            // earlier gift, no deck comes while it runs.
             you.attribute[ATTR_GIFT_COUNTDOWN] = 3;
+            you.num_gifts[GOD_ROVIRAV_EZIDI] = 1;
 
             const bool reacted =
                 apply_god_conduct(static_cast<conduct_type>(conduct), 4, true, &victim);

@@ -131,6 +131,8 @@ TEST_F(PietyTest, HighPietyTurnsGainsIntoGiftChances)
         for (int i = 0; i < 900; ++i)
         {
             you.piety = static_cast<uint8_t>(c.piety);
+            // A gift given on the way must not hold the next gains back.
+            you.gift_timeout = 0;
             gain_piety(1);
             through += you.piety != c.piety;
         }

@@ -42,12 +42,17 @@
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "levelgen/mon_create.h"
+#include "levelgen/mon_place.h"
 #include "monsters/enchantments.h"
+#include "monsters/monster_type.h"
 #include "monsters/mon_summons.h"
+#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "magic/spl-book.h"
 #include "magic/spells3.h"
 #include "player/player.h"
+#include "religion/followers.h"
 #include "records/kills.h"
 #include "view/los.h"
 #include "wizard/level_consistency.h"
@@ -118,6 +123,10 @@ struct soak_record
     long random_books_laid; // random spellbooks laid at a new game's feet
     long teleports_set; // delayed teleports set to go off at the next turn
     long blinks;        // random blinks of the player
+    long god_gifts;     // gifts announced by the player's god
+    long souls_taken;   // souls enslaved by Deroverided
+    long orcs_converted; // orcs that became gifts of Beogh
+    long holy_judged;    // holy beings that judged the player
 };
 
 soak_record* record = nullptr;
@@ -381,6 +390,25 @@ void check_scan_report(int channel, const std::string& text)
         fail("consistency scan: " + text);
 }
 
+// Orcs newly made Beogh's gifts and holy beings newly judged, by the marks
+// they carry; each monster slot is counted once per game level visit.
+std::vector<uint32_t> religion_marks(MAX_MONSTERS, 0);
+void count_religious_monsters()
+{
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        const monsters& mon = menv[i];
+        uint32_t marks = 0;
+        if (mon.type != -1 && is_gift_of_god(mon, GOD_BEOGH))
+            marks |= 1;
+        if (mon.type != -1 && mons_is_holy(mon) && (mon.flags & 0x400))
+            marks |= 2;
+        record->orcs_converted += (marks & 1) && !(religion_marks[i] & 1);
+        record->holy_judged += (marks & 2) && !(religion_marks[i] & 2);
+        religion_marks[i] = marks;
+    }
+}
+
 void count_potion_events()
 {
     if (potions_before_drink >= 0 && pack_potions() < potions_before_drink)
@@ -406,6 +434,11 @@ void count_potion_events()
             record->cast_messages +=
                 channel == MSGCH_MONSTER_SPELL || channel == MSGCH_FRIEND_SPELL;
             const std::string& text = stored_message(s).text;
+            if (channel == MSGCH_GOD && text.find(" grants you ") != std::string::npos)
+                ++record->god_gifts;
+            if (text.find(" soul remains intact, and ") != std::string::npos
+                || text.find(" soul becomes twisted, and ") != std::string::npos)
+                ++record->souls_taken;
             if (channel == MSGCH_PLAIN && text.rfind("You ", 0) != 0
                 && (text.find(" throws ") != std::string::npos
                     || text.find(" shoots ") != std::string::npos))
@@ -414,6 +447,7 @@ void count_potion_events()
             }
         }
     message_mark = newest;
+    count_religious_monsters();
 }
 
 // Every blood stack in the pack and on the level holds one timer per potion
@@ -525,6 +559,35 @@ void lay_deck_at_feet()
         return;
     move_item_to_cell(mitm[index], you.pos());
     destroy_item(index, true);
+}
+
+// A worshipper starts devout, so that a short game sees the gods at work:
+// gifts after kills and card draws, hostile orcs sent to meet Beogh's
+// worshipper, who may convert them, and an angel to judge a worshipper of a
+// good god.
+void devout_start()
+{
+    // Every fourth game without a god serves the god of cards, whose first
+    // gift may follow a card drawn from the deck at its feet.
+    if (you.religion == GOD_NO_GOD && record->game % 4 == 0)
+        you.religion = GOD_ROVIRAV_EZIDI;
+    if (you.religion == GOD_NO_GOD || you.religion == GOD_XOM)
+        return;
+    you.piety = 200;
+    const int type = you.religion == GOD_BEOGH   ? MONS_ORC
+                     : god_is_good(you.religion) ? MONS_ANGEL
+                                                 : MONS_NO_MONSTER;
+    // Three orcs, so that one is likely to see the player before a fight.
+    for (int n = type == MONS_ORC ? 3 : type == MONS_NO_MONSTER ? 0 : 1; n > 0; --n)
+    {
+        placement_request request;
+        request.type = type;
+        request.behaviour = BEH_HOSTILE;
+        request.pos = you.pos();
+        request.foe = MHITYOU;
+        request.proximity = PROXIMITY_NEAR_PLAYER;
+        create_monster_near(request, false);
+    }
 }
 
 // A random spellbook, a level or a theme book in turn, and an acquired
@@ -669,6 +732,7 @@ int command_key()
     {
         lay_deck_at_feet();
         lay_random_book_and_gift_at_feet();
+        devout_start();
     }
     ++record->commands_in_game;
     ++record->commands_total;
@@ -854,7 +918,9 @@ int run_stretch(const std::string& init_file)
         // and another third a Hunter, whose 'f' shoots arrows from a bow;
         // every sixth a Conjurer, whose 'z', 'Z', 'I' and 'M' cast, list and
         // memorise spells; every twelfth a Berserker, who starts with a god
-        // and whose turns run the god's piety and pending monsters.
+        // and whose turns run the god's piety and pending monsters, or a
+        // Hill Orc Priest of the god the keys choose (Beogh converts orcs,
+        // Deroverided takes souls, Zin's holy beings judge).
         if (record->game % 3 == 1)
             args.insert(args.end(), {"-species", "Vampire"});
         else if (record->game % 3 == 2)
@@ -864,6 +930,8 @@ int run_stretch(const std::string& init_file)
             args.insert(args.end(), {"-job", "Summoner"});
         else if (record->game % 6 == 3)
             args.insert(args.end(), {"-job", "Conjurer"});
+        else if (record->game % 24 == 12)
+            args.insert(args.end(), {"-species", "Hill Orc", "-job", "Priest"});
         else if (record->game % 12 == 0)
             args.insert(args.end(), {"-job", "Berserker"});
         // The other twelfth: a Warper, whose kit scroll is read with 'r', or
@@ -1075,6 +1143,8 @@ int main(int argc, char** argv)
     printf("soak: %ld random spellbooks laid\n", record->random_books_laid);
     printf("soak: %ld delayed teleports set, %ld blinks\n", record->teleports_set,
            record->blinks);
+    printf("soak: %ld god gifts, %ld souls taken, %ld orcs converted, %ld holy judgements\n",
+           record->god_gifts, record->souls_taken, record->orcs_converted, record->holy_judged);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
