@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "travel/travel.h"
+#include "travel/travel_exclude.h"
 #include "view/los.h"
 #include "wizard/debug_checks.h"
 #include "world/branch.h"
@@ -450,8 +451,29 @@ static bool attempt_passes(int level_number, int level_type)
     return true;
 }
 
+namespace
+{
+// The travel exclusions in force belong to the level the player is leaving:
+// the zone and stair checks that judge a new level ask travel's square test,
+// and circles marked on another level must not cut the new one apart. They
+// are put aside while the level is built and come back afterwards (arriving
+// then loads the new level's own).
+class exclusions_put_aside
+{
+public:
+    exclusions_put_aside() { kept.swap(travel_exclusions); }
+    ~exclusions_put_aside() { travel_exclusions.swap(kept); }
+    exclusions_put_aside(const exclusions_put_aside&) = delete;
+    exclusions_put_aside& operator=(const exclusions_put_aside&) = delete;
+
+private:
+    std::vector<travel_exclusion> kept;
+};
+} // namespace
+
 bool generate_level(int level_number, int level_type)
 {
+    const exclusions_put_aside other_levels_exclusions;
     const std::set<std::string> saved_names = you.used_unique_map_names;
     const std::set<std::string> saved_tags = you.used_unique_map_tags;
     const bool was_generating = generating_level;

@@ -14,6 +14,7 @@
 #include "room_layout_fixture.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "travel/travel_exclude.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/mapmark.h"
@@ -51,6 +52,21 @@ void walled_then_joined_attempt(int, int)
     if (attempts_made == 1)
         grd[20][20] = DNGN_ROCK_WALL;
     dgn_Build_Method = make_stringf(" fixture [%d]", attempts_made);
+}
+
+// Builds a corridor with its two staircases, noting whether a travel
+// exclusion was in force at its middle meanwhile.
+bool exclusion_seen_while_building = false;
+void exclusion_probe_attempt(int, int)
+{
+    ++attempts_made;
+    exclusion_seen_while_building = exclusion_seen_while_building || !travel_exclusions.empty()
+                                    || is_excluded(coord_def(20, 20));
+    grd.init(DNGN_ROCK_WALL);
+    for (int x = 10; x <= 30; ++x)
+        grd[x][20] = DNGN_FLOOR;
+    grd[10][20] = DNGN_STONE_STAIRS_UP_I;
+    grd[30][20] = DNGN_STONE_STAIRS_DOWN_II;
 }
 
 int count_features(int low, int high)
@@ -176,6 +192,26 @@ TEST_F(LevelBuilderTest, FirstLevelWithItsStairsWalledApartIsBuiltAgain)
     ASSERT_TRUE(generate_level(1, LEVEL_DUNGEON));
     EXPECT_EQ(1, attempts_made);
     EXPECT_EQ(DNGN_ROCK_WALL, grd[20][20]);
+}
+
+// The exclusions marked on the level being left are not the new level's:
+// the builder's zone and stair checks ask travel's square test, and a circle
+// of another level cut every attempt at the next level apart until the
+// builder gave up.
+TEST_F(LevelBuilderTest, TheLeftLevelsExclusionsAreAsideWhileALevelIsBuilt)
+{
+    travel_exclusions.clear();
+    travel_exclusions.emplace_back(coord_def(20, 20), 4);
+    exclusion_seen_while_building = false;
+    level_attempt_hook = exclusion_probe_attempt;
+    you.your_level = 1;
+    ASSERT_TRUE(generate_level(1, LEVEL_DUNGEON));
+    EXPECT_EQ(1, attempts_made);
+    EXPECT_FALSE(exclusion_seen_while_building);
+    // The player's exclusions are back for whoever loads the next level's.
+    ASSERT_EQ(1u, travel_exclusions.size());
+    EXPECT_EQ(coord_def(20, 20), travel_exclusions[0].pos);
+    travel_exclusions.clear();
 }
 
 TEST_F(LevelBuilderTest, FirstLevelTestNeedsAnUpStaircaseAndAWayDown)
