@@ -339,9 +339,10 @@ void targeting_loop::run()
             show_prompt = true;
         }
 
-        // The cursor never leaves the map view.
+        // The cursor never leaves the map view, nor the map where the view
+        // shows cells beyond its edge.
         const coord_def shown = map_to_view(target());
-        if (!view_in_map_view(shown.x, shown.y))
+        if (!view_in_map_view(shown.x, shown.y) || !map_bounds(target()))
             target() = last_target;
 
         const bool moved = target() != old_target;

@@ -177,6 +177,18 @@ TEST_F(TargetingLoopTest, TheCursorStaysInTheMapView)
     EXPECT_EQ(aim(RESTRICT_CELL, TARG_ANY, -1, true, false).target, me + coord_def(3, 3));
 }
 
+// Near the map's edge the view shows cells beyond it; the cursor stops at
+// the last map cell, so what is chosen can always be looked up.
+TEST_F(TargetingLoopTest, TheCursorStaysOnTheMapAtItsEdge)
+{
+    you.move_to_pos(coord_def(2, 3));
+    yorel_view.vgrdc = you.pos();
+    keys("hhhhkkkkk\r");
+    const target_choice out = aim(RESTRICT_NONE, TARG_ANY, -1, false, false);
+    EXPECT_TRUE(out.valid);
+    EXPECT_EQ(out.target, coord_def(0, 0));
+}
+
 TEST_F(TargetingLoopTest, DirectionsArePushedToTheMapEdge)
 {
     struct row
