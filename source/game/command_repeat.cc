@@ -357,6 +357,10 @@ void redo_previous_command()
     ASSERT(!yorel_state.doing_prev_cmd_again
            || (yorel_state.is_repeating_cmd() && yorel_state.repeat_cmd == CMD_PREV_CMD_AGAIN));
     yorel_state.doing_prev_cmd_again = true;
+    // The redo key itself is no key of the command replayed: left in the
+    // recorder, a pass that ends without reading a key would hand it on to
+    // the next command's keys, and a later redo would replay the redo.
+    key_recorder_clear(repeat_again_rec);
     repeat_again_rec.paused = false;
 
     const std::deque<int>& keys = yorel_state.prev_cmd_keys;
