@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -378,6 +379,32 @@ TEST_F(CommandRepeatTest, RedoReplaysAPlainCommandAndARepetition)
     run_queued();
     EXPECT_EQ(texts(), "No previous command to re-do.");
     EXPECT_EQ(searches(), 4);
+}
+
+// The redo key is recorded by the pass that reads it; when the replayed
+// command's own pass ends before reading a key (the player cannot act), the
+// redo key must not stay in the recorder, or it would become one of the next
+// command's keys and a later redo would replay a redo from inside itself.
+TEST_F(CommandRepeatTest, TheRedoKeyIsNeverRecordedAsTheNextCommandsKey)
+{
+    keys("s");
+    run_queued();
+    ASSERT_EQ(yorel_state.prev_cmd, CMD_SEARCH);
+    repeat_again_rec.keys = {'`'};
+    you.duration[DUR_PARALYSIS] = 5;
+    redo_previous_command();
+    you.duration[DUR_PARALYSIS] = 0;
+    EXPECT_EQ(std::count(repeat_again_rec.keys.begin(), repeat_again_rec.keys.end(), '`'), 0);
+
+    run_queued();
+    keys("s");
+    run_queued();
+    EXPECT_EQ(yorel_state.prev_cmd_keys, std::deque<int>{'s'});
+    const int before = searches();
+    keys("`");
+    run_queued();
+    EXPECT_EQ(searches(), before + 1);
+    EXPECT_FALSE(yorel_state.doing_prev_cmd_again);
 }
 
 TEST_F(CommandRepeatTest, AMacroThatRunsIntoTheRepeatCommandIsStopped)

@@ -12,6 +12,7 @@
 #include "../world/monster_fixture.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "frontend/libgui.h"
 #include "help/tutorial.h"
 #include "help/tutorial_hints.h"
 #include "items/identify.h"
@@ -35,8 +36,12 @@ protected:
         saved_tutorial = options.tutorial;
         saved_width = yorel_view.msg_size.x;
         saved_gold_turns = options.show_gold_turns;
-        // One message per line of the text: nothing is wrapped.
+        // One message per line of the text: nothing is wrapped, neither by
+        // the tutorial's width nor by plain messages at the screen's.
         yorel_view.msg_size.x = 10000;
+        saved_columns = screen_columns();
+        saved_rows = screen_rows();
+        set_screen_size(10000, 25);
         options.show_gold_turns = false;
         start_tutorial(0);
         empty_player_pack();
@@ -51,6 +56,7 @@ protected:
     {
         options.tutorial = saved_tutorial;
         yorel_view.msg_size.x = saved_width;
+        set_screen_size(saved_columns, saved_rows);
         options.show_gold_turns = saved_gold_turns;
         empty_player_pack();
         you.religion = GOD_NO_GOD;
@@ -143,6 +149,8 @@ protected:
 
     tutorial_state saved_tutorial;
     int saved_width = 0;
+    int saved_columns = 80;
+    int saved_rows = 25;
     bool saved_gold_turns = false;
 };
 } // namespace
