@@ -815,12 +815,12 @@ void push_item_list(lua_State* ls, int first_item)
     }
 }
 
-void print_user_lua_stack()
+void YLua::print_call_stack()
 {
     fputs("\n", stderr);
-    if (ylua.has_state())
+    if (has_state())
     {
-        lua_State* ls = ylua.lua_state();
+        lua_State* ls = state;
         lua_Debug ar;
         for (int level = 0; lua_getstack(ls, level, &ar); ++level)
         {
@@ -833,3 +833,5 @@ void print_user_lua_stack()
     }
     fputs("\n", stderr);
 }
+
+void print_user_lua_stack() { ylua.print_call_stack(); }

@@ -83,6 +83,10 @@ public:
     // The state, created with its modules and start-up scripts on first use.
     lua_State* lua_state();
     bool has_state() const { return state != nullptr; }
+    // Writes the call stack to standard error: an empty line, one "file,
+    // function name, line n" line per frame, an empty line; nothing between
+    // the empty lines before the state exists.
+    void print_call_stack();
 
     // Loading compiles onto the stack and returns Lua's status (0 success).
     // Text starting with the escape byte of compiled chunks is refused.
@@ -167,9 +171,7 @@ void push_item_list(lua_State* ls, int first_item);
 extern YLua ylua;
 extern YLua dungeon_lua;
 
-// Writes the user-script interpreter's call stack to standard error: an
-// empty line, one "file, function name, line n" line per frame, an empty
-// line. Nothing between the empty lines when no script has run yet.
+// Writes the user-script interpreter's call stack (`YLua::print_call_stack`).
 void print_user_lua_stack();
 
 // Memory cap of the user interpreter: a growth past it is refused.

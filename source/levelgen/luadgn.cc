@@ -266,24 +266,7 @@ int lua_chunk_writer(lua_State*, const void* bytes, size_t length, void* out)
     return 0;
 }
 
-void print_dungeon_lua_stack()
-{
-    fputs("\n", stderr);
-    if (dungeon_lua.has_state())
-    {
-        lua_State* ls = dungeon_lua.lua_state();
-        lua_Debug ar;
-        for (int level = 0; lua_getstack(ls, level, &ar); ++level)
-        {
-            lua_getinfo(ls, "nSl", &ar);
-            const char* source = ar.short_src;
-            const char* slash = strrchr(source, '/');
-            fprintf(stderr, "%s, function %s, line %d\n", slash ? slash + 1 : source,
-                    ar.name ? ar.name : "?", ar.currentline);
-        }
-    }
-    fputs("\n", stderr);
-}
+void print_dungeon_lua_stack() { dungeon_lua.print_call_stack(); }
 
 // ---------------------------------------------------------------------------
 // Argument readers
