@@ -138,6 +138,13 @@ void tutorial_label_at(const coord_def& cell, const std::string& label)
 
 void tutorial_view_redraw() { redraw_dungeon_view(true, false); }
 
+void tutorial_point_at(const coord_def& cell, const std::string& label)
+{
+    tutorial_cursor_at(cell);
+    tutorial_label_at(cell, label);
+    tutorial_view_redraw();
+}
+
 std::string tutorial_markup_escape(const std::string& text)
 {
     std::string out;

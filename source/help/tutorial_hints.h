@@ -37,6 +37,8 @@ void nested_tutorial_hint(tutorial_event event);
 void tutorial_cursor_at(const coord_def& cell);
 void tutorial_label_at(const coord_def& cell, const std::string& label);
 void tutorial_view_redraw();
+// The three together: the cursor and the label on the cell, then the redraw.
+void tutorial_point_at(const coord_def& cell, const std::string& label);
 
 // Outside text made safe inside colour mark-up: each '<' is written "<<".
 std::string tutorial_markup_escape(const std::string& text);

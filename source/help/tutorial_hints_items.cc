@@ -160,9 +160,7 @@ void corpse_hint(const coord_def& cell, std::string& text)
 
 void door_hint(const coord_def& cell, std::string& text)
 {
-    tutorial_cursor_at(cell);
-    tutorial_label_at(cell, "Closed door");
-    tutorial_view_redraw();
+    tutorial_point_at(cell, "Closed door");
     text += "That is a closed door. You can open it by walking into it. Sometimes it is useful "
             "to close a door. Do so by pressing <w>C</w> while standing next to it. If there "
             "are several doors, you will then be prompted for a direction. Alternatively, you "
@@ -354,9 +352,7 @@ hint_outcome compose_place_hint(tutorial_event event, const coord_def& cell, std
         if (you.num_turns == 0)
             return hint_outcome::deferred;
         text += "These ";
-        tutorial_cursor_at(cell);
-        tutorial_label_at(cell, "Stairs");
-        tutorial_view_redraw();
+        tutorial_point_at(cell, "Stairs");
         text += "are some downstairs. You can enter the next (deeper) level by following them "
                 "down (<w>></w>). To get back to this level again, press <w><<</w> while "
                 "standing on the upstairs.";
@@ -367,9 +363,7 @@ hint_outcome compose_place_hint(tutorial_event event, const coord_def& cell, std
         if (you.num_turns == 0 || monster_at(cell))
             return hint_outcome::deferred;
         text += "These ";
-        tutorial_cursor_at(cell);
-        tutorial_label_at(cell, "Escape hatch");
-        tutorial_view_redraw();
+        tutorial_point_at(cell, "Escape hatch");
         text += "are some kind of escape hatch. You can use them to quickly leave a level with "
                 "<w><<</w> and <w>></w>, respectively (or by using your <w>left mouse "
                 "button</w> in combination with the <w>Shift key</w>), but will usually be "
@@ -377,9 +371,7 @@ hint_outcome compose_place_hint(tutorial_event event, const coord_def& cell, std
         break;
     case TEV_BRANCH_ENTRY_IN_VIEW:
         text += "This ";
-        tutorial_cursor_at(cell);
-        tutorial_label_at(cell, "Branch stairs");
-        tutorial_view_redraw();
+        tutorial_point_at(cell, "Branch stairs");
         text += "is the entrance to a different branch of the dungeon, which might have "
                 "different terrain, level layout and monsters from the current main branch "
                 "you're in.";
@@ -393,9 +385,7 @@ hint_outcome compose_place_hint(tutorial_event event, const coord_def& cell, std
         if (cell == you.pos())
             return hint_outcome::deferred;
         text += "This ";
-        tutorial_cursor_at(cell);
-        tutorial_label_at(cell, "Portal");
-        tutorial_view_redraw();
+        tutorial_point_at(cell, "Portal");
         text += tutorial_portal_text(cell);
         break;
     case TEV_TRAP_FOUND:
@@ -408,9 +398,7 @@ hint_outcome compose_place_hint(tutorial_event event, const coord_def& cell, std
         break;
     case TEV_ALTAR_IN_VIEW:
         text += "That ";
-        tutorial_cursor_at(cell);
-        tutorial_label_at(cell, "An altar to " + god_name(altar_feature_god(grd(cell))));
-        tutorial_view_redraw();
+        tutorial_point_at(cell, "An altar to " + god_name(altar_feature_god(grd(cell))));
         text += "is an altar. You can get information about it by pressing <w>p</w> while "
                 "standing on the square. Before taking up the corresponding faith you'll be "
                 "asked for confirmation.";
@@ -421,9 +409,7 @@ hint_outcome compose_place_hint(tutorial_event event, const coord_def& cell, std
         }
         break;
     case TEV_SHOP_IN_VIEW:
-        tutorial_cursor_at(cell);
-        tutorial_label_at(cell, shop_name_at(cell, false));
-        tutorial_view_redraw();
+        tutorial_point_at(cell, shop_name_at(cell, false));
         text += "That is a shop. You can enter it by typing <w><<</w> , or by pressing "
                 "<w>Shift</w> and clicking on it with your <w>left mouse button</w> while "
                 "standing on the square.";
