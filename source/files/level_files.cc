@@ -119,9 +119,11 @@ bool load_level_tag_only(int branch, int absolute_depth)
         fclose(file);
         return false;
     }
-    read_tag(file, minor, TAGTYPE_LEVEL);
+    // A tag refused or cut short leaves the level half read: the caller
+    // must not take it for the level's stairs.
+    const bool read = read_tag(file, minor, TAGTYPE_LEVEL) != 0;
     fclose(file);
-    return true;
+    return read;
 }
 
 std::string bones_file_name()

@@ -507,6 +507,13 @@ TEST_F(EnterLevelTest, TheFirstTagOfAStoredLevelIsReadAlone)
     grd[30][30] = DNGN_FLOOR;
     EXPECT_FALSE(load_level_tag_only(BRANCH_MAIN_DUNGEON, 0));
     EXPECT_EQ(DNGN_FLOOR, grd[30][30]);
+
+    // Cut short inside the first tag: the half-read tag is not a success.
+    write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+    stored = file_bytes_at(dir.path + "Bo.01a");
+    stored.resize(40);
+    write_bytes_at(dir.path + "Bo.01a", stored);
+    EXPECT_FALSE(load_level_tag_only(BRANCH_MAIN_DUNGEON, 0));
 }
 
 } // namespace
