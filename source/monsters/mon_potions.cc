@@ -91,12 +91,15 @@ int monster_drink_potion(monsters& mon, int potion_type)
 
 void monster_square_effects(monsters& mon, const coord_def& old_cell)
 {
-    const coord_def pos = mon.pos();
+    coord_def pos = mon.pos();
     if (pos != old_cell)
         dungeon_event_dispatcher.notify_cell_event(DET_MONSTER_MOVED, pos);
 
     if (trap_record* trap = trap_on_square(pos))
         trap->trigger(mon, false);
+    // A teleport trap carries the monster off: the rest is about the cell
+    // it is on now, not the trap's.
+    pos = mon.pos();
 
     if (mon.alive())
         monster_terrain_death(mon, old_cell, KILL_MISC, NON_MONSTER);

@@ -6,6 +6,8 @@
 
 #include "../items/test_items.h"
 #include "items/itemprop.h"
+#include "monsters/mon_potions.h"
+#include "view/map_knowledge.h"
 #include "monster_fixture.h"
 #include "world/nets.h"
 #include "world/transit.h"
@@ -395,6 +397,22 @@ TEST_F(TrapEffects, TrapsTheMonsterSetOffHideAgainWhenThePlayerDidNotKnowThem)
     // A trap the player knew stays in sight.
     put_trap(TRAP_TELEPORT, spot, true).trigger(orc);
     EXPECT_EQ(DNGN_TRAP_MAGICAL, grd(spot));
+}
+
+TEST_F(TrapEffects, AMonsterTeleportedByATrapMeetsOnlyItsNewCell)
+{
+    // A jelly arriving on a bloodied teleport trap is carried off before it
+    // can clean the stain; what follows the trap is about the cell it
+    // landed on.
+    env.remembered_map(spot).flags |= MAP_BLOODY_FLAG;
+    monsters& jelly = put_monster(MONS_JELLY, spot);
+    put_trap(TRAP_TELEPORT, spot, false);
+    monster_square_effects(jelly, spot + coord_def(1, 0));
+    ASSERT_TRUE(jelly.alive());
+    EXPECT_NE(spot, jelly.pos());
+    EXPECT_TRUE(cell_is_bloody(spot));
+    env.remembered_map(spot).flags &= ~MAP_BLOODY_FLAG;
+    stored_texts();
 }
 
 TEST_F(TrapEffects, ShaftWhereShaftsAreNotAllowedDisappears)
