@@ -15,10 +15,6 @@
 
 REVISION("$Rev: 10531 $");
 
-// The monster flag of a monster that the good gods' conversion has already
-// tried to win over: a holy being sent by a god is not asked again.
-static constexpr uint32_t MF_CONVERSION_TRIED = 0x400;
-
 bool summon_demon_monster(int god, int summon_type, int type, int abj, bool friendly, bool charmed)
 {
     const int behaviour = friendly ? BEH_FRIENDLY : charmed ? BEH_CHARMED : BEH_HOSTILE;

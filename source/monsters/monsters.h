@@ -60,6 +60,7 @@ constexpr uint32_t MF_MIMIC_REVEALED = 0x40; // its disguise is seen through
 constexpr uint32_t MF_BANISHED = 0x80;       // sent to the Abyss
 constexpr uint32_t MF_HARD_RESET = 0x100;    // summoned: its items vanish with it
 constexpr uint32_t MF_NO_REWARD = 0x200;     // made neutral
+constexpr uint32_t MF_CONVERSION_TRIED = 0x400; // a good god's conversion was tried on it
 constexpr uint32_t MF_IN_VIEW = 0x800;
 constexpr uint32_t MF_IN_BAND = 0x1000;
 constexpr uint32_t MF_PACIFIED = 0x2000; // with a neutral attitude: pacified
