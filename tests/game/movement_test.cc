@@ -21,6 +21,7 @@
 #include "travel/travel.h"
 #include "world/branch.h"
 #include "world/nets.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -404,12 +405,12 @@ TEST_F(SwapTest, NetsFollowTheSwap)
     };
     for (const auto& c : cases)
     {
+        const auto arrange = [&]() -> monsters& {
         reset_level();
         grd.init(DNGN_FLOOR);
         you.position = coord_def(40, 35);
         you.attribute[ATTR_HELD] = 0;
         you.attribute[ATTR_CURRENT_FORM] = c.form;
-        last_xom_interest = xom_interest_call();
         monsters& mon = put_fighter(MONS_GOBLIN, coord_def(41, 35));
         if (c.you_held)
         {
@@ -423,13 +424,17 @@ TEST_F(SwapTest, NetsFollowTheSwap)
         }
         update_player_los();
         said();
+        return mon;
+        };
+        // Xom's amusement at the nets, over many swaps.
+        EXPECT_XOM_AMOUNT(c.xom, [&] { swap_places_with_monster(arrange()); });
 
+        monsters& mon = arrange();
         swap_places_with_monster(mon);
         EXPECT_EQ(said(), c.text) << c.you_held << c.mon_held << c.form;
         EXPECT_EQ(you.pos(), coord_def(41, 35));
         EXPECT_EQ(you.attribute[ATTR_HELD], c.held_after) << c.you_held << c.mon_held;
         EXPECT_EQ(monster_is_netted(mon), c.mon_held_after) << c.you_held << c.mon_held;
-        EXPECT_EQ(last_xom_interest.amount, c.xom) << c.you_held << c.mon_held;
         if (c.form == TRAN_DRAGON)
         {
             EXPECT_EQ(get_trapping_net(you.pos(), false), NON_ITEM);
