@@ -64,6 +64,7 @@ protected:
         you.duration.init(0);
         you.experience_level = 1;
         you.level_type = LEVEL_DUNGEON;
+        you.piety = 100;
     }
 
     // The kinds of Xom's notes taken by many acts: the text up to a digit or
@@ -138,7 +139,7 @@ TEST_F(XomActsTest, JourneysEndWithinTheirBound)
                 {
                     longest = std::max(longest, stops);
                     EXPECT_EQ(5, note.second) << "the tension";
-                    EXPECT_EQ(you.piety, note.first);
+                    EXPECT_EQ(100, note.first) << "the mood at the time";
                 }
             }
         }

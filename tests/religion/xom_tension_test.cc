@@ -28,7 +28,7 @@ protected:
                           monster_attitude att = ATT_HOSTILE)
     {
         monsters& mon = put_fighter(MONS_OGRE, you.pos() + offset, att);
-        mon.hp = mon.max_hp;
+        mon.hp = mon.max_hp = 50; // every ogre weighs the same
         return mon;
     }
 
@@ -84,9 +84,6 @@ TEST_F(TensionTest, AHostileMonsterByItsStateAndThePlayers)
     add_enchantment(mon, monster_enchantment(ENCH_HELD, 1));
     EXPECT_EQ(scaled(threat / 2), situation_tension(GOD_XOM, true));
     mon.enchantments.clear();
-    add_enchantment(mon, monster_enchantment(ENCH_BERS, 1));
-    EXPECT_EQ(scaled(threat * 2), situation_tension(GOD_XOM, true));
-    mon.enchantments.clear();
 
     // The player's own troubles.
     you.duration[DUR_CONF] = 5;
@@ -95,6 +92,14 @@ TEST_F(TensionTest, AHostileMonsterByItsStateAndThePlayers)
     you.duration[DUR_HASTE] = 5;
     EXPECT_EQ(scaled(threat) * 2 / 3, situation_tension(GOD_XOM, true));
     you.duration[DUR_HASTE] = 0;
+
+    // Berserk doubles what it weighs then (rage may add haste and health).
+    add_enchantment(mon, monster_enchantment(ENCH_BERS, 1));
+    int raging = monster_exp_value(mon) * mon.hp / mon.max_hp * 2;
+    if (has_enchantment(mon, ENCH_HASTE))
+        raging = raging * 3 / 2;
+    EXPECT_EQ(scaled(raging), situation_tension(GOD_XOM, true));
+    mon.enchantments.clear();
 
     // Asleep or fleeing, it adds nothing.
     mon.behaviour = BEH_SLEEP;

@@ -133,12 +133,11 @@ TEST_F(XomTest, RaisesFollowTheDrawAndSpeakItsGrade)
     // speaks the lowest grade.
     you.gift_timeout = 0;
     for (int i = 0; i < 30; ++i)
+    {
         raise_xom_interest(12, 0, true);
-    EXPECT_EQ(0, you.gift_timeout);
-    std::string thirty;
-    for (int i = 0; i < 30; ++i)
-        thirty += "Xom is interested.\n";
-    EXPECT_EQ(thirty, god_texts());
+        EXPECT_EQ(0, you.gift_timeout);
+        EXPECT_EQ("Xom is interested.\n", god_texts());
+    }
 
     // A draw below the current interest changes nothing and is silent.
     you.gift_timeout = 200;
