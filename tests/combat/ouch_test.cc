@@ -294,9 +294,11 @@ TEST_F(DamagePlayer, TheWizardMayRefuseToDie)
 
 TEST_F(DamagePlayer, TheChaosGodEnjoysAFallDownTheStairs)
 {
+    // A blow of one's own aiming amuses by its share of what was left.
     const auto hurt = [](death_cause_type cause, int damage) {
         return [=] {
-            you.hp = you.hp_max = 100;
+            you.hp_max = 50;
+            you.hp = 47;
             damage_player(damage, DEATH_SOURCE_NON_MONSTER, cause);
         };
     };

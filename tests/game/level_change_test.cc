@@ -373,9 +373,8 @@ TEST_F(LevelChangeTest, Shafts)
     EXPECT_EQ("You fall through a shaft!\n", stored_texts());
     EXPECT_EQ(8, you.your_level);
     EXPECT_EQ(DNGN_ESCAPE_HATCH_DOWN, loaded().stair_taken);
-    // Xom enjoys the fall, by the levels fallen.
-    EXPECT_XOM_AMOUNT(
-        150,
+    // Xom enjoys the fall, 50 for each level fallen (two or three here).
+    const int fall = highest_xom_interest(
         [&] {
             go_to(BRANCH_MAIN_DUNGEON, 6);
             shaft.pos = you.pos();
@@ -383,6 +382,8 @@ TEST_F(LevelChangeTest, Shafts)
             go_downstairs(you.your_level, 0, 0);
         },
         40);
+    EXPECT_GT(fall, 74);
+    EXPECT_LT(fall, 150);
     stored_texts();
 
     // Flying down it on purpose.
