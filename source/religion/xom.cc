@@ -12,8 +12,8 @@
 #include "foundation/version.h"
 #include "help/database.h"
 #include "items/item_record.h"
-#include "items/items.h"
 #include "items/itemprop.h"
+#include "items/items.h"
 #include "items/randart.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -266,9 +266,8 @@ void xom_periodic_update()
                        : tension <= 10 ? 3
                        : tension <= 20 ? 4
                                        : 5;
-    const auto act = [tension] {
-        xom_act(xom_mood_is_kind(tension), std::abs(you.piety - 100), tension);
-    };
+    const auto act = [tension]
+    { xom_act(xom_mood_is_kind(tension), std::abs(you.piety - 100), tension); };
 
     // A bored Xom acts more readily when little is going on.
     if (xom_is_bored() && x_in_y_chance(5 - chance, 5))

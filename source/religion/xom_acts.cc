@@ -52,14 +52,10 @@ static constexpr int JOURNEY_STOP_LIMIT = 11;
 // Every act of Xom takes a journal note with his mood, recorded with force.
 static void xom_note(const std::string& text, int second)
 {
-    record_journal_note(make_journal_note(NOTE_KIND_XOM_EFFECT, you.piety, second, text, ""),
-                        true);
+    record_journal_note(make_journal_note(NOTE_KIND_XOM_EFFECT, you.piety, second, text, ""), true);
 }
 
-static void xom_speaks_for(const char* act_name)
-{
-    god_speaks(GOD_XOM, xom_effect_text(act_name));
-}
+static void xom_speaks_for(const char* act_name) { god_speaks(GOD_XOM, xom_effect_text(act_name)); }
 
 // Runs a chooser's pass as a god action of Xom, so nothing Xom does raises
 // his own interest, on every path.
@@ -316,8 +312,7 @@ static bool good_act_pass(int sever, int tension)
         return good_teleportation_journey(t);
     if (random2(t) <= 4 && x_in_y_chance(12, s))
         return xom_vitrification(s, t);
-    if (random2(t) <= 4 && x_in_y_chance(13, s)
-        && x_in_y_chance(16, count_mutations(false, false)))
+    if (random2(t) <= 4 && x_in_y_chance(13, s) && x_in_y_chance(16, count_mutations(false, false)))
     {
         return xom_give_mutations(true);
     }
@@ -436,26 +431,28 @@ static bad_pass_result bad_act_pass(int s, int t, bool nasty, int& badness)
 bool xom_bad_act(int severity, int tension)
 {
     const bool nasty = severity >= 5 && xom_is_nasty();
-    return as_xom_action([&] {
-        int badness = 1;
-        while (passes_left > 0)
+    return as_xom_action(
+        [&]
         {
-            if (player_is_dead())
-                return true;
-            --passes_left;
-            const bad_pass_result result = bad_act_pass(severity, tension, nasty, badness);
-            if (result == BAD_PASS_REFUSED)
-                return false;
-            if (result == BAD_PASS_DONE)
+            int badness = 1;
+            while (passes_left > 0)
             {
-                // A bad act cures Xom's boredom, the more so the worse it was.
-                if (xom_is_bored())
-                    you.gift_timeout = std::min(random2avg(60 * badness, 2), 255);
-                return true;
+                if (player_is_dead())
+                    return true;
+                --passes_left;
+                const bad_pass_result result = bad_act_pass(severity, tension, nasty, badness);
+                if (result == BAD_PASS_REFUSED)
+                    return false;
+                if (result == BAD_PASS_DONE)
+                {
+                    // A bad act cures Xom's boredom, the more so the worse it was.
+                    if (xom_is_bored())
+                        you.gift_timeout = std::min(random2avg(60 * badness, 2), 255);
+                    return true;
+                }
             }
-        }
-        return false;
-    });
+            return false;
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -466,8 +463,9 @@ void xom_act(bool niceness, int severity, int tension)
     if (player_is_dead())
     {
         // Only wizard mode should get here.
-        mpr(feat_is_deadly(grd(you.pos())) ? "Player is standing in deadly terrain, skipping Xom act."
-                                           : "Player is already dead, skipping Xom act.",
+        mpr(feat_is_deadly(grd(you.pos()))
+                ? "Player is standing in deadly terrain, skipping Xom act."
+                : "Player is already dead, skipping Xom act.",
             MSGCH_DIAGNOSTICS);
         return;
     }

@@ -122,14 +122,18 @@ TEST_F(ElementalHarm, PackStacksLoseUnitsWhileTheShrinkingBoundAllows)
     EXPECT_EQ("", messages());
 
     // Losing several items amuses Xom twice as much as losing one.
-    EXPECT_XOM_AMOUNT(32, [] {
-        carry(0, OBJ_SCROLLS, SCR_IDENTIFY, 10);
-        expose_items_to_element(BEAM_FIRE, 100);
-    });
-    EXPECT_XOM_AMOUNT(16, [] {
-        carry(1, OBJ_POTIONS, POT_HEALING, 1);
-        expose_items_to_element(BEAM_COLD, 100);
-    });
+    EXPECT_XOM_AMOUNT(32,
+                      []
+                      {
+                          carry(0, OBJ_SCROLLS, SCR_IDENTIFY, 10);
+                          expose_items_to_element(BEAM_FIRE, 100);
+                      });
+    EXPECT_XOM_AMOUNT(16,
+                      []
+                      {
+                          carry(1, OBJ_POTIONS, POT_HEALING, 1);
+                          expose_items_to_element(BEAM_COLD, 100);
+                      });
 }
 
 TEST_F(ElementalHarm, FireMeltsTheIcyShieldWhateverTheChance)

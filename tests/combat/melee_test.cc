@@ -289,10 +289,12 @@ TEST_F(MeleeTest, AttackingInASanctuaryEndsIt)
 TEST_F(MeleeTest, AConfusedMonsterHittingItselfAmusesXom)
 {
     add_enchantment(*goblin, monster_enchantment(ENCH_CONF, 1));
-    EXPECT_XOM_AMOUNT(128, [this] {
-        goblin->hp = goblin->max_hp = 1000; // it survives every blow
-        monsters_fight(*goblin, *goblin, true);
-    });
+    EXPECT_XOM_AMOUNT(128,
+                      [this]
+                      {
+                          goblin->hp = goblin->max_hp = 1000; // it survives every blow
+                          monsters_fight(*goblin, *goblin, true);
+                      });
 }
 
 TEST_F(MeleeTest, AMimicInViewIsRevealedByFighting)

@@ -15,9 +15,9 @@
 #include "foundation/state.h"
 #include "game/delay.h"
 #include "records/notes.h"
-#include "xom_probe.h"
 #include "records/score_entry.h"
 #include "world/cloud.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -295,8 +295,10 @@ TEST_F(DamagePlayer, TheWizardMayRefuseToDie)
 TEST_F(DamagePlayer, TheChaosGodEnjoysAFallDownTheStairs)
 {
     // A blow of one's own aiming amuses by its share of what was left.
-    const auto hurt = [](death_cause_type cause, int damage) {
-        return [=] {
+    const auto hurt = [](death_cause_type cause, int damage)
+    {
+        return [=]
+        {
             you.hp_max = 50;
             you.hp = 47;
             damage_player(damage, DEATH_SOURCE_NON_MONSTER, cause);

@@ -121,11 +121,13 @@ TEST_F(DelayCompletionTest, ButcheringVanishedSkeletonisedAndWholeCorpses)
     EXPECT_EQ(said(), "The corpse rots away into a skeleton just before you finish bottling "
                       "its blood!");
     EXPECT_FALSE(delay_queue_nonempty());
-    EXPECT_XOM_AMOUNT(64, [&] {
-        corpse_at(7, you.pos()).sub_type = CORPSE_SKELETON;
-        you.delay_queue.push_back({DELAY_BOTTLE_BLOOD, 0, 7, 200, true});
-        complete_front_delay();
-    });
+    EXPECT_XOM_AMOUNT(64,
+                      [&]
+                      {
+                          corpse_at(7, you.pos()).sub_type = CORPSE_SKELETON;
+                          you.delay_queue.push_back({DELAY_BOTTLE_BLOOD, 0, 7, 200, true});
+                          complete_front_delay();
+                      });
     you.delay_queue.clear();
 
     // Whole: chopped, or ripped with claws.
@@ -341,11 +343,13 @@ TEST_F(DelayCompletionTest, FinishingArmourByEgoMeldAndCurse)
     finish_wearing_armour(2);
     EXPECT_NE(said().find("Oops, that feels deathly cold."), std::string::npos);
     EXPECT_TRUE(item_fully_identified(you.inv[2]));
-    EXPECT_XOM_AMOUNT(128, [&] {
-        armour_in_pack(2, ARM_CLOAK, 0).flags |= ISFLAG_CURSED;
-        you.equip[EQ_CLOAK] = -1;
-        finish_wearing_armour(2);
-    });
+    EXPECT_XOM_AMOUNT(128,
+                      [&]
+                      {
+                          armour_in_pack(2, ARM_CLOAK, 0).flags |= ISFLAG_CURSED;
+                          you.equip[EQ_CLOAK] = -1;
+                          finish_wearing_armour(2);
+                      });
 }
 
 TEST_F(DelayCompletionTest, SwapBackByActionSafetyAndAnswer)

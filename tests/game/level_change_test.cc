@@ -352,7 +352,7 @@ TEST_F(LevelChangeTest, LeavingTheRealmOfZotWithFewRunesAmusesXom)
         you.gift_timeout = 0;
         go_upstairs(0, 0);
         EXPECT_TRUE(you.entered_zot);
-        EXPECT_EQ(runes < 3, you.gift_timeout > 0);
+        EXPECT_EQ(runes<3, you.gift_timeout> 0);
         EXPECT_EQ(runes < 3, has(stored_texts(), "Xom snickers loudly."));
         EXPECT_EQ(BRANCH_MAIN_DUNGEON, you.branch);
     }
@@ -375,7 +375,8 @@ TEST_F(LevelChangeTest, Shafts)
     EXPECT_EQ(DNGN_ESCAPE_HATCH_DOWN, loaded().stair_taken);
     // Xom enjoys the fall, 50 for each level fallen (two or three here).
     const int fall = highest_xom_interest(
-        [&] {
+        [&]
+        {
             go_to(BRANCH_MAIN_DUNGEON, 6);
             shaft.pos = you.pos();
             stand_on(DNGN_TRAP_NATURAL);
@@ -455,7 +456,8 @@ TEST_F(LevelChangeTest, XomLikesNewLevelsByHowTheyWereReached)
         you.species = static_cast<species_type>(c.species);
         EXPECT_XOM_AMOUNT(
             c.amount,
-            [&] {
+            [&]
+            {
                 go_to(BRANCH_MAIN_DUNGEON, 5, c.kind);
                 stand_on(c.stair);
                 go_downstairs(you.your_level, 0, 0);
@@ -469,7 +471,8 @@ TEST_F(LevelChangeTest, XomLikesNewLevelsByHowTheyWereReached)
     newly_built() = false;
     go_to(BRANCH_MAIN_DUNGEON, 5);
     EXPECT_EQ(0, highest_xom_interest(
-                     [&] {
+                     [&]
+                     {
                          go_to(BRANCH_MAIN_DUNGEON, 5);
                          stand_on(DNGN_STONE_STAIRS_DOWN_I);
                          go_downstairs(you.your_level, 0, 0);
@@ -515,9 +518,7 @@ TEST_F(LevelChangeTest, XomWatchesWhoSentThePlayerToTheAbyss)
     } cases[] = {
         {0, 1, false, 128, false}, // the player's own first visit
         {0, 2, false, 0, false},   // ... and a later one
-        {2, 2, false, 128, true},
-        {3, 2, false, 255, true},
-        {0, 2, true, 255, true},
+        {2, 2, false, 128, true},  {3, 2, false, 255, true}, {0, 2, true, 255, true},
     };
     for (const abyss_case& c : cases)
     {
@@ -525,7 +526,8 @@ TEST_F(LevelChangeTest, XomWatchesWhoSentThePlayerToTheAbyss)
         stored_texts();
         EXPECT_XOM_AMOUNT(
             c.amount,
-            [&] {
+            [&]
+            {
                 go_to(BRANCH_MAIN_DUNGEON, 5, LEVEL_ABYSS);
                 current_place_statistics().num_visits = c.visits;
                 current_place_statistics().levels_seen = c.visits;

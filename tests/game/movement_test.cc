@@ -405,26 +405,27 @@ TEST_F(SwapTest, NetsFollowTheSwap)
     };
     for (const auto& c : cases)
     {
-        const auto arrange = [&]() -> monsters& {
-        reset_level();
-        grd.init(DNGN_FLOOR);
-        you.position = coord_def(40, 35);
-        you.attribute[ATTR_HELD] = 0;
-        you.attribute[ATTR_CURRENT_FORM] = c.form;
-        monsters& mon = put_fighter(MONS_GOBLIN, coord_def(41, 35));
-        if (c.you_held)
+        const auto arrange = [&]() -> monsters&
         {
-            put_net(you.pos());
-            you.attribute[ATTR_HELD] = 5;
-        }
-        if (c.mon_held)
-        {
-            put_net(mon.pos());
-            add_enchantment(mon, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
-        }
-        update_player_los();
-        said();
-        return mon;
+            reset_level();
+            grd.init(DNGN_FLOOR);
+            you.position = coord_def(40, 35);
+            you.attribute[ATTR_HELD] = 0;
+            you.attribute[ATTR_CURRENT_FORM] = c.form;
+            monsters& mon = put_fighter(MONS_GOBLIN, coord_def(41, 35));
+            if (c.you_held)
+            {
+                put_net(you.pos());
+                you.attribute[ATTR_HELD] = 5;
+            }
+            if (c.mon_held)
+            {
+                put_net(mon.pos());
+                add_enchantment(mon, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
+            }
+            update_player_los();
+            said();
+            return mon;
         };
         // Xom's amusement at the nets, over many swaps.
         EXPECT_XOM_AMOUNT(c.xom, [&] { swap_places_with_monster(arrange()); });

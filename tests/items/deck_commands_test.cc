@@ -274,14 +274,16 @@ TEST_F(DeckCommandTest, AMarkedCardIsNamedAndEarnsNothing)
 
     // The same two draws for a worshipper of Xom.
     EXPECT_EQ(0, highest_xom_interest(
-                     [&] {
+                     [&]
+                     {
                          deck = marked;
                          evoke_deck(deck);
                      },
                      20));
     EXPECT_XOM_AMOUNT(
         128,
-        [&] {
+        [&]
+        {
             deck = unmarked;
             evoke_deck(deck);
         },

@@ -470,7 +470,8 @@ TEST_F(JewelleryTest, CursedPiecesStayOnAndTheChaosGodTakesInterest)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const auto put_on = [&] {
+        const auto put_on = [&]
+        {
             empty_player_pack();
             reset_type_id_table();
             item_record ring = jewel(RING_HUNGER, 0, c.flags);
@@ -494,7 +495,8 @@ TEST_F(JewelleryTest, CursedPiecesStayOnAndTheChaosGodTakesInterest)
         EXPECT_FALSE(you.turn_is_over);
     }
     // An uncursed piece does not interest the god.
-    const auto put_on_clarity = [&] {
+    const auto put_on_clarity = [&]
+    {
         empty_player_pack();
         give(0, jewel(AMU_CLARITY));
         return puton_jewellery(0);

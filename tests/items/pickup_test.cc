@@ -238,7 +238,8 @@ TEST_F(PickupTest, TheOrbIsAnnouncedOnceAndLeavesTheBranch)
     // The first time the Orb is taken, Xom is fascinated.
     EXPECT_XOM_AMOUNT(
         255,
-        [&] {
+        [&]
+        {
             you.inv[0].clear();
             you.game_direction = 1;
             move_item_to_player(put(make_item(OBJ_ORBS, 0)), 1, true);

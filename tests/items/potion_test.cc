@@ -119,10 +119,12 @@ TEST_F(PotionTest, TheChaosGodCaresLessAboutAKnownPotionDrunkInSafety)
         you.duration[DUR_CONF] = 0;
         apply_potion(POT_CONFUSION, 40, c.drank, c.known);
         EXPECT_GT(you.duration[DUR_CONF], 0);
-        EXPECT_XOM_AMOUNT(c.amount, [&] {
-            you.duration[DUR_CONF] = 0;
-            apply_potion(POT_CONFUSION, 40, c.drank, c.known);
-        });
+        EXPECT_XOM_AMOUNT(c.amount,
+                          [&]
+                          {
+                              you.duration[DUR_CONF] = 0;
+                              apply_potion(POT_CONFUSION, 40, c.drank, c.known);
+                          });
     }
     you.duration[DUR_CONF] = 0;
 }

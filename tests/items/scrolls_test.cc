@@ -451,7 +451,8 @@ TEST_F(ReadTest, AnUnknownScrollReadInDangerInterestsTheChaosGod)
         SCOPED_TRACE(c.sub);
         EXPECT_XOM_AMOUNT(
             c.amount,
-            [&] {
+            [&]
+            {
                 // Both sides survive the fire, so the danger lasts.
                 ogre.hp = ogre.max_hp = 1000;
                 you.hp = you.hp_max = 1000;

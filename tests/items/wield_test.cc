@@ -122,7 +122,8 @@ TEST_F(WieldTest, DistortionWarpsAndMiscastsEvenWithoutMessages)
     // Unknown before: the chaos god takes an interest.
     EXPECT_XOM_AMOUNT(
         128,
-        [&] {
+        [&]
+        {
             empty_player_pack();
             give(0, make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 0, SPWPN_DISTORTION));
             wield_command(true, 0, false);
@@ -132,7 +133,8 @@ TEST_F(WieldTest, DistortionWarpsAndMiscastsEvenWithoutMessages)
     ASSERT_TRUE(unwield_effects(false));
     // Known now: no interest the second time.
     EXPECT_EQ(0, highest_xom_interest(
-                     [] {
+                     []
+                     {
                          you.equip[EQ_WEAPON] = 0;
                          wield_effects(0, false);
                          unwield_effects(false);
@@ -226,7 +228,8 @@ TEST_F(WieldTest, CursedWeaponSticksAndTheChaosGodWatches)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const auto wield_it = [&] {
+        const auto wield_it = [&]
+        {
             empty_player_pack();
             new_action();
             you.skills[SK_LONG_BLADES] = static_cast<uint8_t>(c.skill_level);

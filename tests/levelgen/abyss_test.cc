@@ -395,8 +395,10 @@ TEST_F(AbyssTest, XomReactsToExitsLeavingAndEnteringTheView)
     EXPECT_EQ(30000, visible_abyss_rune_range());
 
     // The exit lost from view, and found again: Xom is amused both ways.
-    const auto sights_change = [exit](dungeon_feature_type from, dungeon_feature_type to) {
-        return [=] {
+    const auto sights_change = [exit](dungeon_feature_type from, dungeon_feature_type to)
+    {
+        return [=]
+        {
             grd(exit) = from;
             remember_abyss_sights();
             grd(exit) = to;

@@ -101,10 +101,12 @@ TEST_F(SmitingTest, BrainFeed)
     EXPECT_GT(tried, 0);
 
     // A fed-upon intellect amuses Xom.
-    EXPECT_XOM_AMOUNT(50, [&] {
-        you.stat_int = you.stat_int_max = 12;
-        smite_target(caster, SPELL_BRAIN_FEED, bolt, &you);
-    });
+    EXPECT_XOM_AMOUNT(50,
+                      [&]
+                      {
+                          you.stat_int = you.stat_int_max = 12;
+                          smite_target(caster, SPELL_BRAIN_FEED, bolt, &you);
+                      });
     take();
 }
 

@@ -267,7 +267,8 @@ TEST_F(TranslocationTest, LabyrinthTeleportsLandFarFromTheCentre)
         EXPECT_TRUE(landable(you.pos()));
     }
     // Xom enjoys every labyrinth teleport, a minotaur's less.
-    const auto teleport = [] {
+    const auto teleport = []
+    {
         stand_at(coord_def(40, 35));
         teleport_immediately(false, false);
     };

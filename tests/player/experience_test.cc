@@ -107,11 +107,13 @@ TEST_F(ExperienceTest, ThresholdOfTheNextLevel)
     EXPECT_TRUE(tutorial.given(TEV_LEVEL_GAINED));
 
     // Each level gained amuses Xom a little.
-    EXPECT_XOM_AMOUNT(16, [] {
-        you.experience = 9;
-        you.experience_level = you.max_experience_level = 1;
-        player_gain_experience(1);
-    });
+    EXPECT_XOM_AMOUNT(16,
+                      []
+                      {
+                          you.experience = 9;
+                          you.experience_level = you.max_experience_level = 1;
+                          player_gain_experience(1);
+                      });
     messages();
 }
 

@@ -242,10 +242,10 @@ TEST_F(FoodTest, StarvingInALabyrinthWithLittleFoodInterestsXom)
     you.level_type = LEVEL_LABYRINTH;
     feed_to(1200);
     you.inv[0] = make_item(OBJ_FOOD, FOOD_BREAD_RATION);
-    const bool kept_more = options.show_more_prompt;
-    options.show_more_prompt = false; // many hunger messages in a row
-    const auto starve_with = [&](int rations) {
-        return [&, rations] {
+    const auto starve_with = [&](int rations)
+    {
+        return [&, rations]
+        {
             feed_to(1200);
             you.inv[0].quantity = static_cast<int16_t>(rations);
             spend_nutrition(300, true);
@@ -253,7 +253,6 @@ TEST_F(FoodTest, StarvingInALabyrinthWithLittleFoodInterestsXom)
     };
     EXPECT_EQ(0, highest_xom_interest(starve_with(2), 20)); // 6 points: enough
     EXPECT_XOM_AMOUNT(64, starve_with(1));
-    options.show_more_prompt = kept_more;
 }
 
 TEST_F(FoodTest, GhoulIsHeldBelowFull)

@@ -52,7 +52,8 @@ TEST_F(PlayerConditionsTest, ContaminationMessagesAndConduct)
     EXPECT_EQ(6, you.contamination);
     EXPECT_EQ("plain:You are contaminated with residual magics.\n", messages());
     EXPECT_EQ(0, highest_xom_interest(
-                     [] {
+                     []
+                     {
                          you.contamination = 0;
                          magic_contamination(6, false, false);
                      },
@@ -62,10 +63,12 @@ TEST_F(PlayerConditionsTest, ContaminationMessagesAndConduct)
 
     magic_contamination(10, false, false);
     EXPECT_EQ("warning:You feel more contaminated with magical energies.\n", messages());
-    EXPECT_XOM_AMOUNT(64, [] {
-        you.contamination = 6;
-        magic_contamination(10, false, false);
-    });
+    EXPECT_XOM_AMOUNT(64,
+                      []
+                      {
+                          you.contamination = 6;
+                          magic_contamination(10, false, false);
+                      });
     messages();
 
     magic_contamination(1, false, false);
@@ -541,16 +544,21 @@ TEST_F(PlayerConditionsTest, ConfusionAndClarity)
     EXPECT_TRUE(player_confuse(5));
     EXPECT_EQ("warning:You are confused.\nwarning:You are more confused.\n", messages());
     // Xom's interest follows the increase of the confusion.
-    EXPECT_XOM_AMOUNT(30, [] {
-        you.duration[DUR_CONF] = 0;
-        player_confuse(30);
-    });
-    EXPECT_XOM_AMOUNT(25, [] {
-        you.duration[DUR_CONF] = 15;
-        player_confuse(40);
-    });
+    EXPECT_XOM_AMOUNT(30,
+                      []
+                      {
+                          you.duration[DUR_CONF] = 0;
+                          player_confuse(30);
+                      });
+    EXPECT_XOM_AMOUNT(25,
+                      []
+                      {
+                          you.duration[DUR_CONF] = 15;
+                          player_confuse(40);
+                      });
     EXPECT_EQ(0, highest_xom_interest(
-                     [] {
+                     []
+                     {
                          you.duration[DUR_CONF] = 40;
                          player_confuse(5);
                      },

@@ -357,7 +357,8 @@ TEST_F(PlayerStatsTest, MaximaRaisedLoweredRottedAndDrained)
     EXPECT_EQ("", notes()) << "draining takes no note";
 
     // Rotting amuses the chaos god by its amount, but not a ghoul's.
-    const auto rot = [] {
+    const auto rot = []
+    {
         player_rot_max_hp(5);
         player_restore_rotted_hp(5);
     };

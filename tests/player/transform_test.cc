@@ -159,10 +159,12 @@ TEST_F(TransformTest, RemovalSetAndMeldMessages)
     const int cloak = you.equip[EQ_CLOAK];
     remove_one_equip(EQ_CLOAK, false, true);
     EXPECT_EQ(-1, you.equip[EQ_CLOAK]);
-    EXPECT_XOM_AMOUNT(128, [cloak] {
-        you.equip[EQ_CLOAK] = cloak;
-        remove_one_equip(EQ_CLOAK, false, true);
-    });
+    EXPECT_XOM_AMOUNT(128,
+                      [cloak]
+                      {
+                          you.equip[EQ_CLOAK] = cloak;
+                          remove_one_equip(EQ_CLOAK, false, true);
+                      });
 }
 
 TEST_F(TransformTest, HolyWrathWeaponFallsForLich)

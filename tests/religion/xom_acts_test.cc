@@ -170,7 +170,9 @@ TEST_F(XomActsTest, TheNastyStatLossNamesTheStatThatFell)
                 continue;
             }
             const std::string name = stat;
-            const int now = name == "Str" ? you.stat_str : name == "Int" ? you.stat_int : you.stat_dex;
+            const int now = name == "Str"   ? you.stat_str
+                            : name == "Int" ? you.stat_int
+                                            : you.stat_dex;
             EXPECT_EQ(now, current) << note.name;
             EXPECT_EQ(15, maximum) << note.name;
             EXPECT_EQ(15 - loss, current) << note.name;
@@ -202,9 +204,9 @@ TEST_F(XomActsTest, AnotherGodCallsInAFavour)
     yorel_state.enter_god_action(GOD_LUGONU, true);
     xom_act(true, 10, 0);
     yorel_state.leave_god_action(GOD_LUGONU);
-    EXPECT_NE(stored_texts().find(
-                  "Lugonu asks Xom for help in punishing you, and Xom happily agrees."),
-              std::string::npos);
+    EXPECT_NE(
+        stored_texts().find("Lugonu asks Xom for help in punishing you, and Xom happily agrees."),
+        std::string::npos);
 }
 
 TEST_F(XomActsTest, ExploredShareOfTheLevel)

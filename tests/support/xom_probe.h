@@ -7,17 +7,21 @@
 
 #include <algorithm>
 
+#include "config/options.h"
 #include "foundation/stuff.h"
 #include "player/player.h"
 #include "religion/religion.h"
 
 // Runs the deed `tries` times from a fixed seed, each time for a bored
 // worshipper of Xom, and returns the highest interest left. The player's
-// god and gift timeout are put back afterwards.
+// god and gift timeout are put back afterwards. So many deeds in a row say
+// too much for the message window: no "--more--" waits for a key meanwhile.
 template <typename Deed> int highest_xom_interest(Deed deed, int tries = 100)
 {
     const god_type god = you.religion;
     const int timeout = you.gift_timeout;
+    const bool more = options.show_more_prompt;
+    options.show_more_prompt = false;
     seed_random(165);
     int highest = 0;
     for (int i = 0; i < tries; ++i)
@@ -29,6 +33,7 @@ template <typename Deed> int highest_xom_interest(Deed deed, int tries = 100)
     }
     you.religion = god;
     you.gift_timeout = timeout;
+    options.show_more_prompt = more;
     return highest;
 }
 

@@ -169,18 +169,19 @@ TEST_F(MonstersInViewTest, ThePassKeepsTheInViewFlagsAndEmptiesContexts)
     EXPECT_FALSE(hidden.flags & MF_IN_VIEW);
     EXPECT_EQ(near.seen_context, "");
     EXPECT_EQ(last_interrupt.text, "thin air");
-    EXPECT_EQ(0, highest_xom_interest([] { update_monsters_in_view(); }, 20))
-        << "not in the Abyss";
+    EXPECT_EQ(0, highest_xom_interest([] { update_monsters_in_view(); }, 20)) << "not in the Abyss";
 
     // In the Abyss, a new record of hostiles in view interests the chaos god.
     you.level_type = LEVEL_ABYSS;
     put_filled(MONS_GOBLIN, you.pos() + coord_def(-2, 0));
     update_monsters_in_view();
     EXPECT_EQ(you.attribute[ATTR_ABYSS_ENTOURAGE], 2);
-    EXPECT_XOM_AMOUNT(32, [] {
-        you.attribute[ATTR_ABYSS_ENTOURAGE] = 1;
-        update_monsters_in_view();
-    });
+    EXPECT_XOM_AMOUNT(32,
+                      []
+                      {
+                          you.attribute[ATTR_ABYSS_ENTOURAGE] = 1;
+                          update_monsters_in_view();
+                      });
     EXPECT_EQ(0, highest_xom_interest([] { update_monsters_in_view(); }, 20))
         << "only a new record counts";
 }
