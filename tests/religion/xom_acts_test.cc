@@ -178,8 +178,12 @@ TEST_F(XomActsTest, TheNastyStatLossNamesTheStatThatFell)
             EXPECT_EQ(15 - loss, current) << note.name;
             ++checked;
         }
-        // A bad act cures his boredom.
+        // A bad act cures his boredom, and he tells the player where they
+        // stand now.
         EXPECT_GT(you.gift_timeout, 0);
+        const std::string said = stored_texts();
+        EXPECT_NE(said.find("You are now " + describe_xom_favour(false)), std::string::npos)
+            << said;
     }
     EXPECT_EQ(5, checked);
     stored_texts();
