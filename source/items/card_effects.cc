@@ -11,6 +11,7 @@
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
+#include "religion/xom_acts.h"
 
 REVISION("$Rev: 10470 $");
 

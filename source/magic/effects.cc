@@ -4,7 +4,12 @@
 
 #include "foundation/coord.h"
 #include "foundation/interim_log.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "player/player.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");
 
@@ -76,4 +81,28 @@ void dispel_timed_effects()
 {
     // Interim: see the header.
     note_interim_call("dispel_timed_effects()");
+}
+
+bool vitrify_area(int radius)
+{
+    if (radius < 2)
+        return false;
+    bool changed = false;
+    const coord_def centre = you.pos();
+    for (int x = centre.x - radius; x <= centre.x + radius; ++x)
+        for (int y = centre.y - radius; y <= centre.y + radius; ++y)
+        {
+            const coord_def cell(x, y);
+            if (!map_bounds(cell) || distance_squared(cell, centre) > radius * radius)
+                continue;
+            const int feat = grd(cell);
+            // Each opaque wall kind has its clear form three numbers on.
+            if (feat == DNGN_ROCK_WALL || feat == DNGN_STONE_WALL || feat == DNGN_PERMAROCK_WALL)
+            {
+                grd(cell) = static_cast<dungeon_feature_type>(feat + 3);
+                mark_cell_changed(cell);
+                changed = true;
+            }
+        }
+    return changed;
 }

@@ -58,3 +58,8 @@ void cast_toxic_radiance();
 // Interim: the list of durations is still to come; the call is only noted
 // as "dispel_timed_effects()".
 void dispel_timed_effects();
+
+// The rock, stone and permanent rock walls within the radius of the player
+// (a circle, no line of sight, the centre included) turn into their clear
+// forms; nothing below radius 2. True when any wall changed; no message.
+bool vitrify_area(int radius);

@@ -13,6 +13,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "religion/religion.h"
+#include "religion/retribution.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -79,6 +80,8 @@ void periodic_player_effects(int time_delta)
     for (int i = 0; i < MAX_ITEMS; ++i)
         if (is_valid_item(mitm[i]) && is_blood_potion(mitm[i]))
             update_blood_potions_on_floor(i);
+
+    periodic_god_update();
 }
 
 void manage_ring_of_flames()

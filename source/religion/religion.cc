@@ -90,8 +90,6 @@ std::string god_display_name(int god, bool long_name)
     return "";
 }
 
-xom_interest_call last_xom_interest;
-
 bool bless_follower(monsters* mon, int god, bool (*)(const monsters&), bool)
 {
     // Interim: see the header.
@@ -106,23 +104,6 @@ bool god_hates_your_god(int god, int your_god)
     if (!god_is_good(god))
         return true;
     return god_is_evil(your_god) || (god == GOD_ZIN && is_chaotic_god(your_god));
-}
-
-void raise_xom_interest(int amount, int message_set, bool force_message)
-{
-    // Interim: see the header.
-    ++last_xom_interest.count;
-    last_xom_interest.amount = amount;
-    last_xom_interest.message_set = message_set;
-    last_xom_interest.force_message = force_message;
-}
-
-void raise_xom_interest_msg(int amount, const std::string& message, bool force_message)
-{
-    // Interim: see the header.
-    raise_xom_interest(amount, -1, force_message);
-    if (force_message)
-        mpr(message, MSGCH_GOD);
 }
 
 int offer_items_calls = 0;
@@ -249,16 +230,6 @@ int piety_rank(int piety)
     return 0;
 }
 
-void xom_check_destroyed_item(const item_record&, int)
-{
-    // Interim: see the header.
-}
-
-void xom_check_lost_item(const item_record&)
-{
-    // Interim: see the header.
-}
-
 bool beogh_grants_water_walking()
 {
     return you.religion == GOD_BEOGH && !you.penance[GOD_BEOGH] && you.piety >= piety_threshold(4);
@@ -354,12 +325,6 @@ bool deroverided_mirrors_injury(bool actual)
 {
     return you.religion == GOD_DEROVERIDED && !you.penance[GOD_DEROVERIDED]
            && you.piety >= piety_threshold(1) && (!actual || you.duration[DUR_PRAYER] > 0);
-}
-
-void xom_death_message(int death_cause)
-{
-    // Interim: see the header.
-    note_interim_call("xom_death_message(" + std::to_string(death_cause) + ")");
 }
 
 bool god_accepts_sacrifices(int god)

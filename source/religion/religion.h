@@ -85,31 +85,11 @@ enum conduct_type
     CONDUCT_NONE = 45 // an empty trigger
 };
 
-// Raises the chaos god's interest in the player.
-// Interim: the chaos god's interest is not kept yet; the call is only
-// recorded in `last_xom_interest`.
-void raise_xom_interest(int amount, int message_set = 0, bool force_message = false);
-// The same with one given message instead of a message set.
-// Interim: the call is recorded in `last_xom_interest` (message set -1) and
-// the message is shown only when forced.
-void raise_xom_interest_msg(int amount, const std::string& message, bool force_message = false);
-
 // Offers the items lying on the altar under the player to the player's god.
 // Interim: sacrifices are still to come; the calls are only counted in
 // `offer_items_calls`.
 void offer_items();
 extern int offer_items_calls;
-
-// Interim: the last call of raise_xom_interest and how many there were,
-// kept until the chaos god's interest exists.
-struct xom_interest_call
-{
-    int count = 0;
-    int amount = 0;
-    int message_set = 0;
-    bool force_message = false;
-};
-extern xom_interest_call last_xom_interest;
 
 // The god's display name, short or with its title; Xom's title is drawn
 // afresh at every call. Unknown numbers give the empty string.
@@ -151,12 +131,6 @@ bool is_priest_god(int god);
 int piety_threshold(int power_index);
 // The star rank of a piety, 0..7; -1 asks for the current piety.
 int piety_rank(int piety = -1);
-
-// The chaos god's reaction to an item destroyed (by the creature `cause`, or
-// -1) or lost.
-// Interim: the chaos god's interest is not kept yet; nothing happens.
-void xom_check_destroyed_item(const item_record& item, int cause);
-void xom_check_lost_item(const item_record& item);
 
 // Beogh lets the player walk on deep water: worshipped in good standing at
 // the fifth power's piety.
@@ -211,9 +185,6 @@ int god_protects_from_harm(god_type god, bool actual);
 // good standing at the second power's piety and, when `actual`, while the
 // player prays.
 bool deroverided_mirrors_injury(bool actual);
-// The chaos god's last word on the player's death by the cause.
-// Interim: the chaos god's speech is still to come; nothing is said.
-void xom_death_message(int death_cause);
 // The god takes items sacrificed at prayer (Zin, the Shining One, Rovirav
 // Ezidi, Beogh). A value that names no god is reported on the error channel
 // and answered false.
@@ -228,3 +199,4 @@ bool god_accepts_sacrifices(int god);
 #include "religion/god_texts.h"
 #include "religion/offering.h"
 #include "religion/piety.h"
+#include "religion/xom.h"

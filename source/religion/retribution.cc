@@ -62,3 +62,10 @@ void god_smites_player(god_type god, const std::string& message, death_cause_typ
     damage_player(damage, NON_MONSTER, death_cause, aux);
     reduce_penance(god, 1);
 }
+
+void periodic_god_update()
+{
+    // Interim: see the header.
+    if (you.religion == GOD_XOM)
+        xom_periodic_update();
+}

@@ -17,3 +17,8 @@ void shining_one_cleansing_flame(const std::string& message = "");
 // "divine_wrath".
 void god_smites_player(god_type god, const std::string& message = "",
                        death_cause_type death_cause = NUM_DEATH_CAUSES);
+
+// The gods' periodic business, run by the per-turn player effects.
+// Interim: retribution from gods owed penance and the drift of piety are
+// still to come; only a worshipper of Xom gets Xom's periodic update.
+void periodic_god_update();

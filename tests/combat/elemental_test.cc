@@ -15,6 +15,7 @@
 #include "records/score_entry.h"
 #include "view/los.h"
 #include "world/env.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -99,13 +100,11 @@ TEST_F(ElementalHarm, PackStacksLoseUnitsWhileTheShrinkingBoundAllows)
     EXPECT_EQ(5, you.inv[0].quantity);
     EXPECT_EQ(4, you.inv[1].quantity);
     EXPECT_EQ("plain:Some of the scrolls you are carrying catch fire!\n", messages());
-    EXPECT_EQ(32, last_xom_interest.amount);
 
     carry(1, OBJ_POTIONS, POT_HEALING, 1);
     EXPECT_TRUE(expose_items_to_element(BEAM_COLD, 100));
     EXPECT_FALSE(is_valid_item(you.inv[1]));
     EXPECT_EQ("plain:A potion you are carrying freezes and shatters!\n", messages());
-    EXPECT_EQ(16, last_xom_interest.amount);
 
     carry(2, OBJ_FOOD, FOOD_BREAD_RATION, 1);
     carry(3, OBJ_CORPSES, 0, 1);
@@ -121,6 +120,20 @@ TEST_F(ElementalHarm, PackStacksLoseUnitsWhileTheShrinkingBoundAllows)
     carry(2, OBJ_FOOD, FOOD_BREAD_RATION, 2);
     EXPECT_TRUE(expose_items_to_element(BEAM_STEAL_FOOD, 100));
     EXPECT_EQ("", messages());
+
+    // Losing several items amuses Xom twice as much as losing one.
+    EXPECT_XOM_AMOUNT(32,
+                      []
+                      {
+                          carry(0, OBJ_SCROLLS, SCR_IDENTIFY, 10);
+                          expose_items_to_element(BEAM_FIRE, 100);
+                      });
+    EXPECT_XOM_AMOUNT(16,
+                      []
+                      {
+                          carry(1, OBJ_POTIONS, POT_HEALING, 1);
+                          expose_items_to_element(BEAM_COLD, 100);
+                      });
 }
 
 TEST_F(ElementalHarm, FireMeltsTheIcyShieldWhateverTheChance)

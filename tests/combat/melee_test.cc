@@ -24,6 +24,7 @@
 #include "view/view.h"
 #include "view/viewport.h"
 #include "world/env.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -238,12 +239,10 @@ TEST_F(MeleeTest, AFumbleInWaterSpendsTheTurn)
 {
     grd(you.pos()) = DNGN_SHALLOW_WATER;
     you.stat_dex = 1; // four in one: always
-    last_xom_interest = xom_interest_call();
     EXPECT_FALSE(player_attacks_monster(monster_index(*goblin), true));
     EXPECT_TRUE(you.turn_is_over);
     EXPECT_EQ("Unstable footing causes you to fumble your attack.\n", take_channel(MSGCH_PLAIN));
-    EXPECT_EQ(14, last_xom_interest.amount);
-    last_xom_interest = xom_interest_call();
+    EXPECT_XOM_AMOUNT(14, [this] { player_attacks_monster(monster_index(*goblin), true); });
 }
 
 TEST_F(MeleeTest, AWallDwellerInsideRockTakesNoBlow)
@@ -290,10 +289,12 @@ TEST_F(MeleeTest, AttackingInASanctuaryEndsIt)
 TEST_F(MeleeTest, AConfusedMonsterHittingItselfAmusesXom)
 {
     add_enchantment(*goblin, monster_enchantment(ENCH_CONF, 1));
-    last_xom_interest = xom_interest_call();
-    monsters_fight(*goblin, *goblin, true);
-    EXPECT_EQ(128, last_xom_interest.amount);
-    last_xom_interest = xom_interest_call();
+    EXPECT_XOM_AMOUNT(128,
+                      [this]
+                      {
+                          goblin->hp = goblin->max_hp = 1000; // it survives every blow
+                          monsters_fight(*goblin, *goblin, true);
+                      });
 }
 
 TEST_F(MeleeTest, AMimicInViewIsRevealedByFighting)

@@ -17,6 +17,7 @@
 #include "records/notes.h"
 #include "records/score_entry.h"
 #include "world/cloud.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -293,14 +294,19 @@ TEST_F(DamagePlayer, TheWizardMayRefuseToDie)
 
 TEST_F(DamagePlayer, TheChaosGodEnjoysAFallDownTheStairs)
 {
-    you.religion = GOD_XOM;
-    damage_player(3, DEATH_SOURCE_NON_MONSTER, DEATH_FALLING_DOWN_STAIRS);
-    EXPECT_EQ(255, last_xom_interest.amount);
-    damage_player(10, DEATH_SOURCE_NON_MONSTER, DEATH_TARGETING);
-    EXPECT_EQ(255 * 10 / (10 + 37), last_xom_interest.amount);
-    const int calls = last_xom_interest.count;
-    damage_player(3, DEATH_SOURCE_NON_MONSTER, DEATH_CLOUD);
-    EXPECT_EQ(calls, last_xom_interest.count);
+    // A blow of one's own aiming amuses by its share of what was left.
+    const auto hurt = [](death_cause_type cause, int damage)
+    {
+        return [=]
+        {
+            you.hp_max = 50;
+            you.hp = 47;
+            damage_player(damage, DEATH_SOURCE_NON_MONSTER, cause);
+        };
+    };
+    EXPECT_XOM_AMOUNT(255, hurt(DEATH_FALLING_DOWN_STAIRS, 3));
+    EXPECT_XOM_AMOUNT(255 * 10 / (10 + 37), hurt(DEATH_TARGETING, 10));
+    EXPECT_EQ(0, highest_xom_interest(hurt(DEATH_CLOUD, 3)));
 }
 
 class DamageFromMonsters : public CombatTest

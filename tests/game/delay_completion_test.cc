@@ -18,6 +18,7 @@
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -115,13 +116,19 @@ TEST_F(DelayCompletionTest, ButcheringVanishedSkeletonisedAndWholeCorpses)
     // Skeletonised before the end.
     clear_message_history();
     corpse_at(7, you.pos()).sub_type = CORPSE_SKELETON;
-    last_xom_interest = {};
     you.delay_queue.push_back({DELAY_BOTTLE_BLOOD, 0, 7, 200, true});
     complete_front_delay();
     EXPECT_EQ(said(), "The corpse rots away into a skeleton just before you finish bottling "
                       "its blood!");
-    EXPECT_EQ(last_xom_interest.amount, 64);
     EXPECT_FALSE(delay_queue_nonempty());
+    EXPECT_XOM_AMOUNT(64,
+                      [&]
+                      {
+                          corpse_at(7, you.pos()).sub_type = CORPSE_SKELETON;
+                          you.delay_queue.push_back({DELAY_BOTTLE_BLOOD, 0, 7, 200, true});
+                          complete_front_delay();
+                      });
+    you.delay_queue.clear();
 
     // Whole: chopped, or ripped with claws.
     clear_message_history();
@@ -333,11 +340,16 @@ TEST_F(DelayCompletionTest, FinishingArmourByEgoMeldAndCurse)
     clear_message_history();
     armour_in_pack(2, ARM_CLOAK, 0).flags |= ISFLAG_CURSED;
     you.equip[EQ_CLOAK] = -1;
-    last_xom_interest = {};
     finish_wearing_armour(2);
     EXPECT_NE(said().find("Oops, that feels deathly cold."), std::string::npos);
-    EXPECT_EQ(last_xom_interest.amount, 128);
     EXPECT_TRUE(item_fully_identified(you.inv[2]));
+    EXPECT_XOM_AMOUNT(128,
+                      [&]
+                      {
+                          armour_in_pack(2, ARM_CLOAK, 0).flags |= ISFLAG_CURSED;
+                          you.equip[EQ_CLOAK] = -1;
+                          finish_wearing_armour(2);
+                      });
 }
 
 TEST_F(DelayCompletionTest, SwapBackByActionSafetyAndAnswer)

@@ -47,7 +47,6 @@ protected:
         note_list.clear();
         saved_notes_active = notes_active();
         set_notes_active(true);
-        last_xom_interest = xom_interest_call();
         last_descent = descent_call();
         reset_key_buffer();
     }

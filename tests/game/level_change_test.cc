@@ -35,6 +35,7 @@
 #include "world/mapmark.h"
 #include "world/transit.h"
 #include "world/traps.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -347,13 +348,15 @@ TEST_F(LevelChangeTest, LeavingTheRealmOfZotWithFewRunesAmusesXom)
         stand_on(DNGN_RETURN_FROM_ZOT);
         you.entered_zot = false;
         you.attribute[ATTR_RUNES_HELD] = runes;
-        last_xom_interest = xom_interest_call();
+        you.religion = GOD_XOM;
+        you.gift_timeout = 0;
         go_upstairs(0, 0);
         EXPECT_TRUE(you.entered_zot);
-        EXPECT_EQ(runes < 3 ? 1 : 0, last_xom_interest.count);
+        EXPECT_EQ(runes<3, you.gift_timeout> 0);
         EXPECT_EQ(runes < 3, has(stored_texts(), "Xom snickers loudly."));
         EXPECT_EQ(BRANCH_MAIN_DUNGEON, you.branch);
     }
+    you.religion = GOD_NO_GOD;
 }
 
 TEST_F(LevelChangeTest, Shafts)
@@ -370,7 +373,19 @@ TEST_F(LevelChangeTest, Shafts)
     EXPECT_EQ("You fall through a shaft!\n", stored_texts());
     EXPECT_EQ(8, you.your_level);
     EXPECT_EQ(DNGN_ESCAPE_HATCH_DOWN, loaded().stair_taken);
-    EXPECT_EQ(150, last_xom_interest.amount);
+    // Xom enjoys the fall, 50 for each level fallen (two or three here).
+    const int fall = highest_xom_interest(
+        [&]
+        {
+            go_to(BRANCH_MAIN_DUNGEON, 6);
+            shaft.pos = you.pos();
+            stand_on(DNGN_TRAP_NATURAL);
+            go_downstairs(you.your_level, 0, 0);
+        },
+        40);
+    EXPECT_GT(fall, 74);
+    EXPECT_LT(fall, 150);
+    stored_texts();
 
     // Flying down it on purpose.
     go_to(BRANCH_MAIN_DUNGEON, 6);
@@ -439,21 +454,30 @@ TEST_F(LevelChangeTest, XomLikesNewLevelsByHowTheyWereReached)
         SCOPED_TRACE(c.stair);
         go_to(BRANCH_MAIN_DUNGEON, 5, c.kind);
         you.species = static_cast<species_type>(c.species);
-        stand_on(c.stair);
-        last_xom_interest = xom_interest_call();
-        go_downstairs(you.your_level, 0, 0);
-        EXPECT_EQ(c.amount, last_xom_interest.amount);
+        EXPECT_XOM_AMOUNT(
+            c.amount,
+            [&]
+            {
+                go_to(BRANCH_MAIN_DUNGEON, 5, c.kind);
+                stand_on(c.stair);
+                go_downstairs(you.your_level, 0, 0);
+                env.markers.clear();
+            },
+            40);
         stored_texts();
-        env.markers.clear();
     }
 
     // A level visited before amuses no one.
     newly_built() = false;
     go_to(BRANCH_MAIN_DUNGEON, 5);
-    stand_on(DNGN_STONE_STAIRS_DOWN_I);
-    last_xom_interest = xom_interest_call();
-    go_downstairs(you.your_level, 0, 0);
-    EXPECT_EQ(0, last_xom_interest.count);
+    EXPECT_EQ(0, highest_xom_interest(
+                     [&]
+                     {
+                         go_to(BRANCH_MAIN_DUNGEON, 5);
+                         stand_on(DNGN_STONE_STAIRS_DOWN_I);
+                         go_downstairs(you.your_level, 0, 0);
+                     },
+                     20));
 }
 
 TEST_F(LevelChangeTest, ALabyrinthOrPortalEntranceMarksTheWayBack)
@@ -489,33 +513,38 @@ TEST_F(LevelChangeTest, XomWatchesWhoSentThePlayerToTheAbyss)
         int cause;
         int visits;
         bool god_acting;
-        int count, amount, message_set;
+        int amount;
+        bool amused; // the amusement texts, else the interest texts
     } cases[] = {
-        {0, 1, false, 1, 128, 1}, // the player's own first visit
-        {0, 2, false, 0, 0, 0},   // ... and a later one
-        {2, 2, false, 1, 128, 0}, {3, 2, false, 1, 255, 0}, {0, 2, true, 1, 255, 0},
+        {0, 1, false, 128, false}, // the player's own first visit
+        {0, 2, false, 0, false},   // ... and a later one
+        {2, 2, false, 128, true},  {3, 2, false, 255, true}, {0, 2, true, 255, true},
     };
     for (const abyss_case& c : cases)
     {
         SCOPED_TRACE(c.cause * 10 + c.visits);
-        go_to(BRANCH_MAIN_DUNGEON, 5, LEVEL_ABYSS);
-        current_place_statistics().num_visits = c.visits;
-        current_place_statistics().levels_seen = c.visits;
-        go_to(BRANCH_MAIN_DUNGEON, 5);
-        stand_on(DNGN_ENTER_ABYSS);
-        if (c.god_acting)
-            yorel_state.enter_god_action(GOD_LUGONU, false);
-        last_xom_interest = xom_interest_call();
-        go_downstairs(you.your_level, 0, c.cause);
-        if (c.god_acting)
-            yorel_state.leave_god_action(GOD_LUGONU);
-        EXPECT_EQ(c.count, last_xom_interest.count);
-        if (c.count)
-        {
-            EXPECT_EQ(c.amount, last_xom_interest.amount);
-            EXPECT_EQ(c.message_set, last_xom_interest.message_set);
-        }
         stored_texts();
+        EXPECT_XOM_AMOUNT(
+            c.amount,
+            [&]
+            {
+                go_to(BRANCH_MAIN_DUNGEON, 5, LEVEL_ABYSS);
+                current_place_statistics().num_visits = c.visits;
+                current_place_statistics().levels_seen = c.visits;
+                go_to(BRANCH_MAIN_DUNGEON, 5);
+                stand_on(DNGN_ENTER_ABYSS);
+                if (c.god_acting)
+                    yorel_state.enter_god_action(GOD_LUGONU, false);
+                go_downstairs(you.your_level, 0, c.cause);
+                if (c.god_acting)
+                    yorel_state.leave_god_action(GOD_LUGONU);
+            },
+            40);
+        const std::string said = stored_texts();
+        if (c.amount)
+        {
+            EXPECT_EQ(c.amused, has(said, "amused")) << said;
+        }
     }
 }
 

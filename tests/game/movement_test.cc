@@ -21,6 +21,7 @@
 #include "travel/travel.h"
 #include "world/branch.h"
 #include "world/nets.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -404,32 +405,37 @@ TEST_F(SwapTest, NetsFollowTheSwap)
     };
     for (const auto& c : cases)
     {
-        reset_level();
-        grd.init(DNGN_FLOOR);
-        you.position = coord_def(40, 35);
-        you.attribute[ATTR_HELD] = 0;
-        you.attribute[ATTR_CURRENT_FORM] = c.form;
-        last_xom_interest = xom_interest_call();
-        monsters& mon = put_fighter(MONS_GOBLIN, coord_def(41, 35));
-        if (c.you_held)
+        const auto arrange = [&]() -> monsters&
         {
-            put_net(you.pos());
-            you.attribute[ATTR_HELD] = 5;
-        }
-        if (c.mon_held)
-        {
-            put_net(mon.pos());
-            add_enchantment(mon, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
-        }
-        update_player_los();
-        said();
+            reset_level();
+            grd.init(DNGN_FLOOR);
+            you.position = coord_def(40, 35);
+            you.attribute[ATTR_HELD] = 0;
+            you.attribute[ATTR_CURRENT_FORM] = c.form;
+            monsters& mon = put_fighter(MONS_GOBLIN, coord_def(41, 35));
+            if (c.you_held)
+            {
+                put_net(you.pos());
+                you.attribute[ATTR_HELD] = 5;
+            }
+            if (c.mon_held)
+            {
+                put_net(mon.pos());
+                add_enchantment(mon, monster_enchantment(ENCH_HELD, 0, KC_OTHER));
+            }
+            update_player_los();
+            said();
+            return mon;
+        };
+        // Xom's amusement at the nets, over many swaps.
+        EXPECT_XOM_AMOUNT(c.xom, [&] { swap_places_with_monster(arrange()); });
 
+        monsters& mon = arrange();
         swap_places_with_monster(mon);
         EXPECT_EQ(said(), c.text) << c.you_held << c.mon_held << c.form;
         EXPECT_EQ(you.pos(), coord_def(41, 35));
         EXPECT_EQ(you.attribute[ATTR_HELD], c.held_after) << c.you_held << c.mon_held;
         EXPECT_EQ(monster_is_netted(mon), c.mon_held_after) << c.you_held << c.mon_held;
-        EXPECT_EQ(last_xom_interest.amount, c.xom) << c.you_held << c.mon_held;
         if (c.form == TRAN_DRAGON)
         {
             EXPECT_EQ(get_trapping_net(you.pos(), false), NON_ITEM);

@@ -3072,3 +3072,32 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
     EXPECT_NE(log.find("Rovirav Ezidi grants you a gift!"), std::string::npos) << log;
     EXPECT_NE(log.find("Something appears at your feet!"), std::string::npos) << log;
 }
+
+TEST_F(WholeGameTest, XomGrowsBoredWithAWorshipperWhoOnlyWaits)
+{
+    // A worshipper of Xom whose interest is nearly gone: the periodic god
+    // update of the world turns lets it run out, and Xom says so.
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "sav");
+        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
+        you.religion = GOD_XOM;
+        you.piety = 100;
+        you.gift_timeout = 3;
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        options.save_dir = kept_dir;
+        reset_new_player();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    for (int turn = 0; turn < 300; ++turn)
+        key("s");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string log = messages();
+    EXPECT_NE(log.find("Xom is getting BORED."), std::string::npos) << log;
+}

@@ -8,6 +8,7 @@
 #include "monsters/monster_type.h"
 #include "player/player_stats.h"
 #include "view/los.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -145,13 +146,10 @@ TEST_F(ArtefactEquipTest, TheChaosGodEnjoysAnUnknownArtefactUnderThreat)
     update_player_los();
     ASSERT_TRUE(monsters_threaten_player());
     item_record& ring = equip(EQ_LEFT_RING, 7, randart(OBJ_JEWELLERY, RING_PROTECTION, {}));
-    artefact_property_messages(ring, false);
-    EXPECT_EQ(last_xom_interest.amount, 128);
+    EXPECT_XOM_AMOUNT(128, [&] { artefact_property_messages(ring, false); });
     // Once its type is known, the second time draws no interest.
-    last_xom_interest = xom_interest_call();
     set_item_ident_flags(ring, ISFLAG_TYPE_KNOWN);
-    artefact_property_messages(ring, false);
-    EXPECT_EQ(last_xom_interest.count, 0);
+    EXPECT_EQ(0, highest_xom_interest([&] { artefact_property_messages(ring, false); }, 20));
 }
 
 TEST_F(ArtefactEquipTest, OnlyRandomArtefactsMayBeAsked)

@@ -13,6 +13,7 @@
 #include "help/database.h"
 #include "items/item_use.h"
 #include "items/items.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -250,28 +251,44 @@ TEST_F(DeckCommandTest, AMarkedCardIsNamedAndEarnsNothing)
 {
     item_record& deck = give_deck({CARD_MAP, CARD_WATER, CARD_SPADE}, 0, MISC_DECK_OF_DUNGEONS,
                                   DECK_RARITY_COMMON, {0, 0, CARD_MARKED | CARD_SEEN});
-    last_xom_interest = xom_interest_call();
     you.religion = GOD_ROVIRAV_EZIDI;
     you.piety = 40;
+    const item_record marked = deck;
     evoke_deck(deck);
     EXPECT_TRUE(contains(stored_texts(), "You draw the Spade.\n"));
     EXPECT_EQ(byte_of(deck, "num_marked"), 0);
     EXPECT_EQ(deck.plus2, 1);
-    EXPECT_EQ(last_xom_interest.count, 0);
     EXPECT_EQ(you.piety, 40);
 
     // An unmarked card from an unknown deck amuses the chaos god, and after a
     // draw that earned no bonus the next earns none either.
     deck.props["non_brownie_draws"] = int8_t(1);
+    const item_record unmarked = deck;
     evoke_deck(deck);
     EXPECT_TRUE(contains(stored_texts(), "You draw a card... It is Water.\n"));
-    EXPECT_EQ(last_xom_interest.count, 1);
-    EXPECT_EQ(last_xom_interest.amount, 128);
     EXPECT_EQ(byte_of(deck, "non_brownie_draws"), 0);
     EXPECT_EQ(you.piety, 40);
     EXPECT_EQ(deck_drawn_cards(deck), (std::vector<int>{CARD_SPADE, CARD_WATER}));
     // The second recorded draw identified the deck.
     EXPECT_TRUE(deck.flags & ISFLAG_TYPE_KNOWN);
+
+    // The same two draws for a worshipper of Xom.
+    EXPECT_EQ(0, highest_xom_interest(
+                     [&]
+                     {
+                         deck = marked;
+                         evoke_deck(deck);
+                     },
+                     20));
+    EXPECT_XOM_AMOUNT(
+        128,
+        [&]
+        {
+            deck = unmarked;
+            evoke_deck(deck);
+        },
+        30);
+    stored_texts();
 }
 
 // Under penance the god of cards swaps cards three times as often from a

@@ -14,6 +14,7 @@
 #include "player/player_stats.h"
 #include "player/species.h"
 #include "religion/religion.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -469,19 +470,22 @@ TEST_F(JewelleryTest, CursedPiecesStayOnAndTheChaosGodTakesInterest)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        empty_player_pack();
-        reset_type_id_table();
-        last_xom_interest = xom_interest_call();
-        item_record ring = jewel(RING_HUNGER, 0, c.flags);
-        if (c.type_known)
-            set_type_id_state(OBJ_JEWELLERY, RING_HUNGER, IDSTATE_KNOWN);
-        if (c.xom_gift)
-            origin_set_gift(ring, GOD_XOM);
-        give(0, ring);
-        new_action();
-        ASSERT_TRUE(puton_jewellery(0));
+        const auto put_on = [&]
+        {
+            empty_player_pack();
+            reset_type_id_table();
+            item_record ring = jewel(RING_HUNGER, 0, c.flags);
+            if (c.type_known)
+                set_type_id_state(OBJ_JEWELLERY, RING_HUNGER, IDSTATE_KNOWN);
+            if (c.xom_gift)
+                origin_set_gift(ring, GOD_XOM);
+            give(0, ring);
+            new_action();
+            return puton_jewellery(0);
+        };
+        EXPECT_XOM_AMOUNT(c.interest, put_on);
+        ASSERT_TRUE(put_on());
         EXPECT_TRUE(has(said(), "Oops, that ring feels deathly cold.\n"));
-        EXPECT_EQ(last_xom_interest.amount, c.interest);
         EXPECT_TRUE(has_ident_flags(you.inv[0], ISFLAG_CURSE_KNOWN));
 
         new_action();
@@ -491,12 +495,15 @@ TEST_F(JewelleryTest, CursedPiecesStayOnAndTheChaosGodTakesInterest)
         EXPECT_FALSE(you.turn_is_over);
     }
     // An uncursed piece does not interest the god.
-    empty_player_pack();
-    last_xom_interest = xom_interest_call();
-    give(0, jewel(AMU_CLARITY));
-    ASSERT_TRUE(puton_jewellery(0));
+    const auto put_on_clarity = [&]
+    {
+        empty_player_pack();
+        give(0, jewel(AMU_CLARITY));
+        return puton_jewellery(0);
+    };
+    EXPECT_EQ(0, highest_xom_interest(put_on_clarity, 20));
+    ASSERT_TRUE(put_on_clarity());
     EXPECT_FALSE(has(said(), "deathly cold"));
-    EXPECT_EQ(last_xom_interest.count, 0);
 }
 
 TEST_F(JewelleryTest, AFatalStatChangeIsRefused)

@@ -19,6 +19,7 @@
 #include "travel/travel.h"
 #include "world/branch.h"
 #include "world/place.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -225,7 +226,6 @@ TEST_F(PickupTest, TheOrbIsAnnouncedOnceAndLeavesTheBranch)
     EXPECT_EQ(move_item_to_player(orb, 1), 1);
     EXPECT_EQ(you.game_direction, 2);
     EXPECT_FALSE(get_branch_flags() & BFLAG_HAS_ORB);
-    EXPECT_EQ(last_xom_interest.amount, 255);
     EXPECT_NE(seen().find("Now all you have to do is get back out of the dungeon!"),
               std::string::npos);
 
@@ -234,6 +234,18 @@ TEST_F(PickupTest, TheOrbIsAnnouncedOnceAndLeavesTheBranch)
     you.inv[0].clear();
     EXPECT_EQ(move_item_to_player(again, 1), 1);
     EXPECT_EQ(seen().find("Now all you have"), std::string::npos);
+
+    // The first time the Orb is taken, Xom is fascinated.
+    EXPECT_XOM_AMOUNT(
+        255,
+        [&]
+        {
+            you.inv[0].clear();
+            you.game_direction = 1;
+            move_item_to_player(put(make_item(OBJ_ORBS, 0)), 1, true);
+        },
+        30);
+    seen();
     unset_branch_flags(BFLAG_HAS_ORB, true);
 }
 

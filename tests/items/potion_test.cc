@@ -17,6 +17,7 @@
 #include "player/experience.h"
 #include "religion/religion.h"
 #include "test_items.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -114,11 +115,16 @@ TEST_F(PotionTest, TheChaosGodCaresLessAboutAKnownPotionDrunkInSafety)
     } cases[] = {{true, true, 128 / 6}, {true, false, 128}, {false, true, 128}};
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.drank * 10 + c.known);
         you.duration[DUR_CONF] = 0;
-        last_xom_interest = xom_interest_call();
         apply_potion(POT_CONFUSION, 40, c.drank, c.known);
         EXPECT_GT(you.duration[DUR_CONF], 0);
-        EXPECT_EQ(last_xom_interest.amount, c.amount) << c.drank << c.known;
+        EXPECT_XOM_AMOUNT(c.amount,
+                          [&]
+                          {
+                              you.duration[DUR_CONF] = 0;
+                              apply_potion(POT_CONFUSION, 40, c.drank, c.known);
+                          });
     }
     you.duration[DUR_CONF] = 0;
 }

@@ -24,6 +24,7 @@
 #include "temp_files.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -437,7 +438,8 @@ TEST_F(ReadTest, CursingScrollsCurseWhatIsWorn)
 TEST_F(ReadTest, AnUnknownScrollReadInDangerInterestsTheChaosGod)
 {
     you.experience = 0;
-    put_monster(MONS_OGRE, you.pos() + coord_def(1, 0)).hit_dice = 6;
+    monsters& ogre = put_monster(MONS_OGRE, you.pos() + coord_def(1, 0));
+    ogre.hit_dice = 6;
     update_player_los();
     const struct
     {
@@ -446,12 +448,20 @@ TEST_F(ReadTest, AnUnknownScrollReadInDangerInterestsTheChaosGod)
     } cases[] = {{SCR_NOISE, 64}, {SCR_IMMOLATION, 128}};
     for (const auto& c : cases)
     {
-        empty_player_pack();
-        reset_type_id_table();
-        scrolls(c.sub, false);
-        last_xom_interest = xom_interest_call();
-        read_scroll(0);
-        EXPECT_EQ(last_xom_interest.amount, c.amount) << c.sub;
+        SCOPED_TRACE(c.sub);
+        EXPECT_XOM_AMOUNT(
+            c.amount,
+            [&]
+            {
+                // Both sides survive the fire, so the danger lasts.
+                ogre.hp = ogre.max_hp = 1000;
+                you.hp = you.hp_max = 1000;
+                empty_player_pack();
+                reset_type_id_table();
+                scrolls(c.sub, false);
+                read_scroll(0);
+            },
+            30);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "player/species.h"
 #include "religion/religion.h"
 #include "view/los.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -119,13 +120,26 @@ TEST_F(WieldTest, DistortionWarpsAndMiscastsEvenWithoutMessages)
     const std::string on = said();
     EXPECT_TRUE(has(on, "Space warps around you for a moment!")) << on;
     // Unknown before: the chaos god takes an interest.
-    EXPECT_EQ(last_xom_interest.amount, 128);
-    last_xom_interest = xom_interest_call();
+    EXPECT_XOM_AMOUNT(
+        128,
+        [&]
+        {
+            empty_player_pack();
+            give(0, make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 0, SPWPN_DISTORTION));
+            wield_command(true, 0, false);
+        },
+        20);
+    said();
     ASSERT_TRUE(unwield_effects(false));
-    you.equip[EQ_WEAPON] = 0;
-    wield_effects(0, false);
     // Known now: no interest the second time.
-    EXPECT_EQ(last_xom_interest.count, 0);
+    EXPECT_EQ(0, highest_xom_interest(
+                     []
+                     {
+                         you.equip[EQ_WEAPON] = 0;
+                         wield_effects(0, false);
+                         unwield_effects(false);
+                     },
+                     10));
 }
 
 TEST_F(WieldTest, FixedArtefactsByRow)
@@ -214,14 +228,17 @@ TEST_F(WieldTest, CursedWeaponSticksAndTheChaosGodWatches)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        empty_player_pack();
-        new_action();
-        last_xom_interest = xom_interest_call();
-        you.skills[SK_LONG_BLADES] = static_cast<uint8_t>(c.skill_level);
-        give(0, make_item(OBJ_WEAPONS, WPN_LONG_SWORD, c.flags));
-        ASSERT_TRUE(wield_command(true, 0));
+        const auto wield_it = [&]
+        {
+            empty_player_pack();
+            new_action();
+            you.skills[SK_LONG_BLADES] = static_cast<uint8_t>(c.skill_level);
+            give(0, make_item(OBJ_WEAPONS, WPN_LONG_SWORD, c.flags));
+            return wield_command(true, 0);
+        };
+        EXPECT_XOM_AMOUNT(c.interest, wield_it);
+        ASSERT_TRUE(wield_it());
         EXPECT_TRUE(has(said(), "It sticks to your hand!\n"));
-        EXPECT_EQ(last_xom_interest.amount, c.interest);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/transit.h"
+#include "xom_probe.h"
 
 class AbyssTest : public PlacementTest
 {
@@ -393,23 +394,19 @@ TEST_F(AbyssTest, XomReactsToExitsLeavingAndEnteringTheView)
     EXPECT_EQ(3, visible_abyss_exit_range());
     EXPECT_EQ(30000, visible_abyss_rune_range());
 
-    last_xom_interest = xom_interest_call();
-    grd(exit) = DNGN_FLOOR;
-    abyss_sights_xom();
-    EXPECT_EQ(1, last_xom_interest.count);
-    EXPECT_EQ(255, last_xom_interest.amount);
-    EXPECT_EQ(-1, last_xom_interest.message_set); // the snicker
-
-    last_xom_interest = xom_interest_call();
-    grd(exit) = DNGN_EXIT_ABYSS;
-    abyss_sights_xom();
-    EXPECT_EQ(1, last_xom_interest.count);
-    EXPECT_EQ(0, last_xom_interest.message_set);
-
-    // Another god's follower loses sight without Xom snickering.
-    you.religion = GOD_NO_GOD;
-    last_xom_interest = xom_interest_call();
-    grd(exit) = DNGN_FLOOR;
-    abyss_sights_xom();
-    EXPECT_EQ(0, last_xom_interest.count);
+    // The exit lost from view, and found again: Xom is amused both ways.
+    const auto sights_change = [exit](dungeon_feature_type from, dungeon_feature_type to)
+    {
+        return [=]
+        {
+            grd(exit) = from;
+            remember_abyss_sights();
+            grd(exit) = to;
+            abyss_sights_xom();
+        };
+    };
+    EXPECT_XOM_AMOUNT(255, sights_change(DNGN_EXIT_ABYSS, DNGN_FLOOR), 30);
+    EXPECT_XOM_AMOUNT(255, sights_change(DNGN_FLOOR, DNGN_EXIT_ABYSS), 30);
+    // Nothing changed in view: nothing to see.
+    EXPECT_EQ(0, highest_xom_interest(sights_change(DNGN_FLOOR, DNGN_FLOOR), 20));
 }

@@ -16,6 +16,7 @@
 #include "monsters/monster_type.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -26,7 +27,6 @@ protected:
     {
         SpellEffectTest::SetUp();
         you.stat_int = you.stat_int_max = 12;
-        last_xom_interest = xom_interest_call();
         take();
     }
 };
@@ -88,8 +88,6 @@ TEST_F(SmitingTest, BrainFeed)
             ++fed;
             EXPECT_EQ(before - 1, you.stat_int);
             EXPECT_TRUE(has(said, "plain:Something feeds on your intellect!\n")) << said;
-            EXPECT_EQ(fed, last_xom_interest.count);
-            EXPECT_EQ(50, last_xom_interest.amount);
         }
         else
         {
@@ -101,6 +99,15 @@ TEST_F(SmitingTest, BrainFeed)
     }
     EXPECT_GT(fed, 0);
     EXPECT_GT(tried, 0);
+
+    // A fed-upon intellect amuses Xom.
+    EXPECT_XOM_AMOUNT(50,
+                      [&]
+                      {
+                          you.stat_int = you.stat_int_max = 12;
+                          smite_target(caster, SPELL_BRAIN_FEED, bolt, &you);
+                      });
+    take();
 }
 
 TEST_F(SmitingTest, ExplosionsBuiltFromTheirSources)

@@ -17,6 +17,7 @@
 #include "view/feature_display.h"
 #include "view/los.h"
 #include "world/terrain.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -53,7 +54,6 @@ protected:
         you.duration.init(0);
         you.mesmerisers.clear();
         you.pet_target = MHITNOT;
-        last_xom_interest = xom_interest_call();
         pending_keys.clear();
         set_headless_key_source(next_pending_key);
     }
@@ -66,7 +66,6 @@ protected:
         you.level_type = LEVEL_DUNGEON;
         you.religion = GOD_NO_GOD;
         you.equip[EQ_AMULET] = -1;
-        last_xom_interest = xom_interest_call();
         options.default_target = saved_default_target;
         options.flush[FLUSH_ON_FAILURE] = saved_flush;
         options.flush[FLUSH_BEFORE_COMMAND] = saved_flush_before;
@@ -242,7 +241,8 @@ TEST_F(TranslocationTest, RandomTeleportOnAnOpenLevel)
     EXPECT_NE(start, you.pos());
     EXPECT_TRUE(in_bounds(you.pos()));
     // No monster threatens, so Xom pays no heed.
-    EXPECT_EQ(0, last_xom_interest.count);
+    EXPECT_EQ(0, highest_xom_interest([] { teleport_immediately(false, false); }, 20));
+    take();
 
     // Stasis: nothing happens at all.
     wear_stasis();
@@ -266,11 +266,15 @@ TEST_F(TranslocationTest, LabyrinthTeleportsLandFarFromTheCentre)
         EXPECT_GT(distance_squared(you.pos(), centre), 1155) << you.pos().x << "," << you.pos().y;
         EXPECT_TRUE(landable(you.pos()));
     }
-    EXPECT_EQ(25, last_xom_interest.count);
-    EXPECT_EQ(255, last_xom_interest.amount);
+    // Xom enjoys every labyrinth teleport, a minotaur's less.
+    const auto teleport = []
+    {
+        stand_at(coord_def(40, 35));
+        teleport_immediately(false, false);
+    };
+    EXPECT_XOM_AMOUNT(255, teleport);
     you.species = SP_MINOTAUR;
-    teleport_immediately(false, false);
-    EXPECT_EQ(128, last_xom_interest.amount);
+    EXPECT_XOM_AMOUNT(128, teleport);
     take();
 }
 
@@ -303,6 +307,8 @@ TEST_F(TranslocationTest, LevelsWithoutRoomEndTheSearch)
 TEST_F(TranslocationTest, ControlledTeleportLandsNearTheChoice)
 {
     you.duration[DUR_CONTROL_TELEPORT] = 10;
+    you.religion = GOD_XOM;
+    you.gift_timeout = 0;
     const coord_def chosen(45, 30);
     int deviated = 0;
     for (int i = 0; i < 8; ++i)
@@ -322,7 +328,7 @@ TEST_F(TranslocationTest, ControlledTeleportLandsNearTheChoice)
     }
     EXPECT_GT(deviated, 0);
     // A controlled teleport that went where it was asked leaves Xom cold.
-    EXPECT_EQ(0, last_xom_interest.count);
+    EXPECT_EQ(0, you.gift_timeout);
 
     // Without the flag, or confused, the teleport is random.
     stand_at(coord_def(40, 35));

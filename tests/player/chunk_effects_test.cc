@@ -8,6 +8,7 @@
 #include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "xom_probe.h"
 
 class ChunkEffectsTest : public FoodTest
 {
@@ -211,7 +212,6 @@ TEST_F(ChunkEffectsTest, MutagenicFleshMutatesAndTheGodsJudge)
     EXPECT_NE(said.find("Zin does not appreciate the mutagenic glow surrounding you!"),
               std::string::npos);
     EXPECT_EQ(zin_took(), 10);
-    EXPECT_EQ(last_xom_interest.amount, 100);
     EXPECT_TRUE(you.delay_queue.empty());
 
     // Eating one's own kind is judged even when the flesh stays down.
@@ -231,6 +231,9 @@ TEST_F(ChunkEffectsTest, MutagenicFleshMutatesAndTheGodsJudge)
     worship_zin();
     eat_chunk(CORPSE_EFFECT_CLEAN, false, 0);
     EXPECT_EQ(zin_took(), 0);
+
+    // A mutagenic chunk amuses Xom (and so does the mutation it brings).
+    EXPECT_GT(highest_xom_interest([] { eat_chunk(CORPSE_EFFECT_MUTAGEN, false, 0); }, 10), 11);
     messages();
     you.religion = GOD_NO_GOD;
     you.penance.init(0);

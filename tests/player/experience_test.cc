@@ -16,6 +16,7 @@
 #include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player_state_fixture.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -104,7 +105,16 @@ TEST_F(ExperienceTest, ThresholdOfTheNextLevel)
     EXPECT_EQ(make_stringf("HP: %d/%d MP: %d/%d", you.hp, you.hp_max, you.mp, you.mp_max),
               note_list.back().name);
     EXPECT_TRUE(tutorial.given(TEV_LEVEL_GAINED));
-    EXPECT_EQ(16, last_xom_interest.amount);
+
+    // Each level gained amuses Xom a little.
+    EXPECT_XOM_AMOUNT(16,
+                      []
+                      {
+                          you.experience = 9;
+                          you.experience_level = you.max_experience_level = 1;
+                          player_gain_experience(1);
+                      });
+    messages();
 }
 
 TEST_F(ExperienceTest, SeveralLevelsInOrderWithTheStatPrompt)
@@ -152,7 +162,6 @@ TEST_F(ExperienceTest, SeveralLevelsInOrderWithTheStatPrompt)
     // Five HP rolls of 4..7 each.
     EXPECT_GE(you.hp_gain_offset - offset, 20);
     EXPECT_LE(you.hp_gain_offset - offset, 35);
-    EXPECT_EQ(5, last_xom_interest.count);
 }
 
 TEST_F(ExperienceTest, MorePromptsTakeTheirKeys)

@@ -18,6 +18,7 @@
 #include "player/transform.h"
 #include "player_state_fixture.h"
 #include "view/viewport.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -241,15 +242,17 @@ TEST_F(FoodTest, StarvingInALabyrinthWithLittleFoodInterestsXom)
     you.level_type = LEVEL_LABYRINTH;
     feed_to(1200);
     you.inv[0] = make_item(OBJ_FOOD, FOOD_BREAD_RATION);
-    you.inv[0].quantity = 2; // 6 points: enough
-    spend_nutrition(300, true);
-    EXPECT_EQ(last_xom_interest.count, 0);
-
-    feed_to(1200);
-    you.inv[0].quantity = 1;
-    spend_nutrition(300, true);
-    EXPECT_EQ(last_xom_interest.count, 1);
-    EXPECT_EQ(last_xom_interest.amount, 64);
+    const auto starve_with = [&](int rations)
+    {
+        return [&, rations]
+        {
+            feed_to(1200);
+            you.inv[0].quantity = static_cast<int16_t>(rations);
+            spend_nutrition(300, true);
+        };
+    };
+    EXPECT_EQ(0, highest_xom_interest(starve_with(2), 20)); // 6 points: enough
+    EXPECT_XOM_AMOUNT(64, starve_with(1));
 }
 
 TEST_F(FoodTest, GhoulIsHeldBelowFull)

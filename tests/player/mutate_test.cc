@@ -11,6 +11,7 @@
 #include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player_state_fixture.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -226,8 +227,12 @@ TEST_F(MutateTest, StatHpAndMpEffects)
     EXPECT_EQ(10, note_list.back().type);
     EXPECT_EQ(MUT_TELEPORT, note_list.back().first);
     EXPECT_EQ(1, note_list.back().second);
-    EXPECT_EQ(16 * (11 - mutation_definition_of(MUT_TELEPORT).rarity) * 2,
-              last_xom_interest.amount);
+    EXPECT_XOM_AMOUNT(16 * (11 - mutation_definition_of(MUT_TELEPORT).rarity) * 2,
+                      []
+                      {
+                          you.mutations[MUT_TELEPORT] = 0;
+                          mutate(MUT_TELEPORT, true, true);
+                      });
 }
 
 TEST_F(MutateTest, FatalChoicesAndAcceptance)

@@ -13,6 +13,7 @@
 
 #include "items/identify.h"
 #include "player_state_fixture.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -50,12 +51,25 @@ TEST_F(PlayerConditionsTest, ContaminationMessagesAndConduct)
     magic_contamination(6, false, false);
     EXPECT_EQ(6, you.contamination);
     EXPECT_EQ("plain:You are contaminated with residual magics.\n", messages());
-    EXPECT_EQ(0, last_xom_interest.count);
+    EXPECT_EQ(0, highest_xom_interest(
+                     []
+                     {
+                         you.contamination = 0;
+                         magic_contamination(6, false, false);
+                     },
+                     20));
+    messages();
     EXPECT_TRUE(tutorial.given(TEV_CONTAMINATION_GLOW));
 
     magic_contamination(10, false, false);
     EXPECT_EQ("warning:You feel more contaminated with magical energies.\n", messages());
-    EXPECT_EQ(64, last_xom_interest.amount);
+    EXPECT_XOM_AMOUNT(64,
+                      []
+                      {
+                          you.contamination = 6;
+                          magic_contamination(10, false, false);
+                      });
+    messages();
 
     magic_contamination(1, false, false);
     EXPECT_EQ("", messages()) << "the level did not change";
@@ -524,14 +538,33 @@ TEST_F(PlayerConditionsTest, ConfusionAndClarity)
     tutorial_probe tutorial;
     EXPECT_FALSE(player_confuse(0));
     EXPECT_TRUE(player_confuse(30));
-    EXPECT_EQ(30, last_xom_interest.amount);
     EXPECT_TRUE(tutorial.given(TEV_STATUS_EFFECT));
     you.confuse(nullptr, 30);
     EXPECT_EQ(40, you.duration[DUR_CONF]);
-    EXPECT_EQ(10, last_xom_interest.amount) << "by the increase";
     EXPECT_TRUE(player_confuse(5));
-    EXPECT_EQ(2, last_xom_interest.count);
     EXPECT_EQ("warning:You are confused.\nwarning:You are more confused.\n", messages());
+    // Xom's interest follows the increase of the confusion.
+    EXPECT_XOM_AMOUNT(30,
+                      []
+                      {
+                          you.duration[DUR_CONF] = 0;
+                          player_confuse(30);
+                      });
+    EXPECT_XOM_AMOUNT(25,
+                      []
+                      {
+                          you.duration[DUR_CONF] = 15;
+                          player_confuse(40);
+                      });
+    EXPECT_EQ(0, highest_xom_interest(
+                     []
+                     {
+                         you.duration[DUR_CONF] = 40;
+                         player_confuse(5);
+                     },
+                     20));
+    you.duration[DUR_CONF] = 40;
+    messages();
 
     // Clarity, worn or grown, refuses what may be resisted.
     you.duration[DUR_CONF] = 0;

@@ -50,7 +50,6 @@ protected:
     {
         last_interrupt = offered_interrupt();
         last_tutorial_hint = tutorial_hint_call();
-        last_xom_interest = xom_interest_call();
         last_descent = descent_call();
     }
 

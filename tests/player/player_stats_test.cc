@@ -12,6 +12,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player_state_fixture.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -324,14 +325,11 @@ TEST_F(PlayerStatsTest, MaximaRaisedLoweredRottedAndDrained)
     EXPECT_EQ(5, player_rotted_hp());
     EXPECT_EQ(30, player_max_hp_value(true, false));
     EXPECT_EQ(35, player_max_hp_value(true, true));
-    EXPECT_EQ(1, last_xom_interest.count);
-    EXPECT_EQ(160, last_xom_interest.amount);
 
     // A ghoul's rotting is nothing new.
     you.species = SP_GHOUL;
     player_rot_max_hp(1);
     EXPECT_EQ(29, you.hp_max);
-    EXPECT_EQ(1, last_xom_interest.count);
     player_rot_max_hp(0);
     EXPECT_EQ(4994, you.hp_rot_offset);
 
@@ -357,6 +355,19 @@ TEST_F(PlayerStatsTest, MaximaRaisedLoweredRottedAndDrained)
     EXPECT_EQ(1, you.mp_max);
     EXPECT_EQ(1, you.mp);
     EXPECT_EQ("", notes()) << "draining takes no note";
+
+    // Rotting amuses the chaos god by its amount, but not a ghoul's.
+    const auto rot = []
+    {
+        player_rot_max_hp(5);
+        player_restore_rotted_hp(5);
+    };
+    const int species = you.species;
+    you.species = SP_GHOUL;
+    EXPECT_EQ(0, highest_xom_interest(rot, 20));
+    you.species = SP_HUMAN;
+    EXPECT_XOM_AMOUNT(160, rot);
+    you.species = static_cast<species_type>(species);
 }
 
 TEST_F(PlayerStatsTest, EnoughPointsToSpend)

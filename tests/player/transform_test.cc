@@ -14,6 +14,7 @@
 #include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player_state_fixture.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -155,9 +156,15 @@ TEST_F(TransformTest, RemovalSetAndMeldMessages)
     EXPECT_EQ(std::string::npos, out.find("You remove")) << out;
 
     // Without melding an item leaves its slot and the chaos god notices.
+    const int cloak = you.equip[EQ_CLOAK];
     remove_one_equip(EQ_CLOAK, false, true);
     EXPECT_EQ(-1, you.equip[EQ_CLOAK]);
-    EXPECT_EQ(128, last_xom_interest.amount);
+    EXPECT_XOM_AMOUNT(128,
+                      [cloak]
+                      {
+                          you.equip[EQ_CLOAK] = cloak;
+                          remove_one_equip(EQ_CLOAK, false, true);
+                      });
 }
 
 TEST_F(TransformTest, HolyWrathWeaponFallsForLich)

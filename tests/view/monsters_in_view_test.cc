@@ -18,6 +18,7 @@
 #include "religion/religion.h"
 #include "view_fixture.h"
 #include "world/branch.h"
+#include "xom_probe.h"
 
 namespace
 {
@@ -28,13 +29,11 @@ protected:
     {
         ViewTest::SetUp();
         last_interrupt = offered_interrupt();
-        last_xom_interest = xom_interest_call();
         update_player_los();
     }
     void TearDown() override
     {
         last_interrupt = offered_interrupt();
-        last_xom_interest = xom_interest_call();
         ViewTest::TearDown();
     }
 
@@ -170,16 +169,21 @@ TEST_F(MonstersInViewTest, ThePassKeepsTheInViewFlagsAndEmptiesContexts)
     EXPECT_FALSE(hidden.flags & MF_IN_VIEW);
     EXPECT_EQ(near.seen_context, "");
     EXPECT_EQ(last_interrupt.text, "thin air");
-    EXPECT_EQ(last_xom_interest.count, 0) << "not in the Abyss";
+    EXPECT_EQ(0, highest_xom_interest([] { update_monsters_in_view(); }, 20)) << "not in the Abyss";
 
     // In the Abyss, a new record of hostiles in view interests the chaos god.
     you.level_type = LEVEL_ABYSS;
     put_filled(MONS_GOBLIN, you.pos() + coord_def(-2, 0));
     update_monsters_in_view();
     EXPECT_EQ(you.attribute[ATTR_ABYSS_ENTOURAGE], 2);
-    EXPECT_EQ(last_xom_interest.amount, 32);
-    update_monsters_in_view();
-    EXPECT_EQ(last_xom_interest.count, 1) << "only a new record counts";
+    EXPECT_XOM_AMOUNT(32,
+                      []
+                      {
+                          you.attribute[ATTR_ABYSS_ENTOURAGE] = 1;
+                          update_monsters_in_view();
+                      });
+    EXPECT_EQ(0, highest_xom_interest([] { update_monsters_in_view(); }, 20))
+        << "only a new record counts";
 }
 
 TEST_F(MonstersInViewTest, TheActingMonsterIsAnnouncedOnlyWhileActionsRun)

@@ -932,6 +932,10 @@ int run_stretch(const std::string& init_file)
             args.insert(args.end(), {"-job", "Conjurer"});
         else if (record->game % 24 == 12)
             args.insert(args.end(), {"-species", "Hill Orc", "-job", "Priest"});
+        // Half of the Berserkers' games a Chaos Knight instead, of the
+        // chaos god the keys choose: Xom's moods and acts come with it.
+        else if (record->game % 24 == 0)
+            args.insert(args.end(), {"-job", "Chaos Knight"});
         else if (record->game % 12 == 0)
             args.insert(args.end(), {"-job", "Berserker"});
         // The other twelfth: a Warper, whose kit scroll is read with 'r', or

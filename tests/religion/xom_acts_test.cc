@@ -1,0 +1,237 @@
+// Xom's choice of acts: the good and the bad chain with the acts that live
+// inside them, each taking its journal note, the journeys' bounds, the
+// stat-loss note, and the estimate of the level explored.
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../combat/combat_fixture.h"
+#include "foundation/interim_log.h"
+#include "foundation/state.h"
+#include "player/player_stats.h"
+#include "records/notes.h"
+#include "religion/religion.h"
+#include "religion/xom.h"
+#include "religion/xom_acts.h"
+#include "view/map_knowledge.h"
+#include "world/env.h"
+
+namespace
+{
+class XomActsTest : public CombatTest
+{
+protected:
+    bool saved_notes = false;
+
+    void SetUp() override
+    {
+        CombatTest::SetUp();
+        saved_notes = notes_active();
+        set_notes_active(true);
+        note_list.clear();
+        clear_interim_calls();
+        you.religion = GOD_XOM;
+        you.piety = 100;
+        you.gift_timeout = 100;
+    }
+    void TearDown() override
+    {
+        note_list.clear();
+        set_notes_active(saved_notes);
+        you.religion = GOD_NO_GOD;
+        you.piety = 0;
+        you.gift_timeout = 0;
+        you.duration.init(0);
+        CombatTest::TearDown();
+    }
+
+    // A fresh start for each act: the player whole and back in place, with
+    // rock walls three cells off to turn to glass.
+    static void fresh_start()
+    {
+        you.move_to_pos(coord_def(40, 35));
+        for (int x = 30; x <= 50; ++x)
+            for (int y = 25; y <= 45; ++y)
+                grd(coord_def(x, y)) =
+                    grid_distance(coord_def(x, y), you.pos()) == 3 ? DNGN_ROCK_WALL : DNGN_FLOOR;
+        update_player_los();
+        you.hp = you.hp_max;
+        you.stat_str = you.stat_str_max = 15;
+        you.stat_int = you.stat_int_max = 15;
+        you.stat_dex = you.stat_dex_max = 15;
+        you.duration.init(0);
+        you.experience_level = 1;
+        you.level_type = LEVEL_DUNGEON;
+        you.piety = 100;
+    }
+
+    // The kinds of Xom's notes taken by many acts: the text up to a digit or
+    // a parenthesis, so "3-stop teleportation journey" counts as
+    // "-stop teleportation journey".
+    static std::map<std::string, int> act_kinds(bool niceness, int severity, int tension, int runs)
+    {
+        std::map<std::string, int> kinds;
+        for (int i = 0; i < runs; ++i)
+        {
+            fresh_start();
+            note_list.clear();
+            xom_act(niceness, severity, tension);
+            for (const journal_note& note : note_list)
+            {
+                if (note.type != NOTE_KIND_XOM_EFFECT)
+                    continue;
+                std::string kind;
+                for (char c : note.name)
+                    if (c == '(' || c == ':')
+                        break;
+                    else if (c < '0' || c > '9')
+                        kind += c;
+                ++kinds[kind];
+            }
+        }
+        stored_texts();
+        return kinds;
+    }
+};
+} // namespace
+
+TEST_F(XomActsTest, TheGoodChainReachesEachOfItsActs)
+{
+    seed_random(3);
+    const auto kinds = act_kinds(true, 60, 5, 300);
+    EXPECT_GT(kinds.count("potion effect "), 0u);
+    EXPECT_GT(kinds.count("-stop teleportation journey"), 0u);
+    EXPECT_GT(kinds.count("vitrification"), 0u);
+    // Every act was Xom's own: none of it amused him.
+    EXPECT_EQ(0, yorel_state.is_god_acting());
+}
+
+TEST_F(XomActsTest, TheBadChainReachesEachOfItsActs)
+{
+    seed_random(4);
+    const auto kinds = act_kinds(false, 60, 5, 300);
+    EXPECT_GT(kinds.count("stat loss"), 0u);
+    EXPECT_GT(kinds.count("-stop teleportation journey"), 0u);
+    bool banished = false;
+    for (const std::string& call : interim_calls)
+        banished |= call == "banished(96,Xom)";
+    EXPECT_TRUE(banished);
+}
+
+TEST_F(XomActsTest, JourneysEndWithinTheirBound)
+{
+    // No monster threatens on this level, so only the bound ends a long
+    // journey: never more than eleven stops.
+    seed_random(5);
+    int longest = 0;
+    for (bool niceness : {true, false})
+        for (int i = 0; i < 300; ++i)
+        {
+            fresh_start();
+            note_list.clear();
+            xom_act(niceness, 60, 5);
+            for (const journal_note& note : note_list)
+            {
+                int stops = 0;
+                if (std::sscanf(note.name.c_str(), "%d-stop", &stops) == 1)
+                {
+                    longest = std::max(longest, stops);
+                    EXPECT_EQ(5, note.second) << "the tension";
+                    EXPECT_EQ(100, note.first) << "the mood at the time";
+                }
+            }
+        }
+    EXPECT_GT(longest, 1);
+    EXPECT_LE(longest, 11);
+    stored_texts();
+}
+
+TEST_F(XomActsTest, TheNastyStatLossNamesTheStatThatFell)
+{
+    // Bored: nasty, so the stat is drawn by the stat loss itself.
+    seed_random(6);
+    int checked = 0;
+    for (int i = 0; i < 300 && checked < 5; ++i)
+    {
+        fresh_start();
+        you.gift_timeout = 0;
+        note_list.clear();
+        xom_act(false, 60, 5);
+        for (const journal_note& note : note_list)
+        {
+            int loss = 0, current = 0, maximum = 0;
+            char stat[4] = {};
+            if (std::sscanf(note.name.c_str(), "stat loss: -%d %3s (%d/%d)", &loss, stat, &current,
+                            &maximum)
+                != 4)
+            {
+                continue;
+            }
+            const std::string name = stat;
+            const int now = name == "Str"   ? you.stat_str
+                            : name == "Int" ? you.stat_int
+                                            : you.stat_dex;
+            EXPECT_EQ(now, current) << note.name;
+            EXPECT_EQ(15, maximum) << note.name;
+            EXPECT_EQ(15 - loss, current) << note.name;
+            ++checked;
+        }
+        // A bad act cures his boredom, and he tells the player where they
+        // stand now.
+        EXPECT_GT(you.gift_timeout, 0);
+        const std::string said = stored_texts();
+        EXPECT_NE(said.find("You are now " + describe_xom_favour(false)), std::string::npos)
+            << said;
+    }
+    EXPECT_EQ(5, checked);
+    stored_texts();
+}
+
+TEST_F(XomActsTest, NothingToDoEndsWithNoAct)
+{
+    // Severity 1 and no tension: the only good links are spells, which do
+    // not exist here yet; the choosers give up instead of hanging.
+    fresh_start();
+    for (int i = 0; i < 20; ++i)
+        xom_act(true, 1, 0);
+    // Dead already: nothing at all, with a word on the diagnostic channel.
+    you.hp = 0;
+    xom_act(true, 50, 5);
+    EXPECT_NE(stored_texts().find("Player is already dead, skipping Xom act."), std::string::npos);
+}
+
+TEST_F(XomActsTest, AnotherGodCallsInAFavour)
+{
+    fresh_start();
+    yorel_state.enter_god_action(GOD_LUGONU, true);
+    xom_act(true, 10, 0);
+    yorel_state.leave_god_action(GOD_LUGONU);
+    EXPECT_NE(
+        stored_texts().find("Lugonu asks Xom for help in punishing you, and Xom happily agrees."),
+        std::string::npos);
+}
+
+TEST_F(XomActsTest, ExploredShareOfTheLevel)
+{
+    // Nothing seen on an open level: nothing explored; every cell seen:
+    // all of it.
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            env.remembered_map(coord_def(x, y)) = remembered_cell();
+    EXPECT_EQ(0, level_explored_percent(true));
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            env.remembered_map(coord_def(x, y)).knowledge |= MAP_SEEN_FLAG;
+    EXPECT_EQ(100, level_explored_percent(true));
+
+    // Rock walled in on every side is never sampled.
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            env.remembered_map(coord_def(x, y)) = remembered_cell();
+            grd(coord_def(x, y)) = DNGN_ROCK_WALL;
+        }
+    EXPECT_EQ(100, level_explored_percent(false));
+}
