@@ -63,7 +63,6 @@ protected:
         last_interrupt = offered_interrupt();
         note_list.clear();
         last_xom_interest = xom_interest_call();
-        last_tutorial_hint = tutorial_hint_call();
     }
 
     // The games ended during the test, with how the first one ended.
