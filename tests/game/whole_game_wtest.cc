@@ -2772,6 +2772,7 @@ TEST_F(WholeGameTest, ATutorialCharacterIsGivenTheRunAdvice)
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    key("Escape"); // the tutorial intro is skipped
     // Each search lasts up to 100 turns; a "--more--" or a monster coming
     // into view can take a key or cut one short, so there are spares.
     for (int i = 0; i < 6; ++i)
@@ -3110,12 +3111,14 @@ TEST_F(WholeGameTest, ATutorialCharacterReadsTheIntroductionAndMeetsItsFirstHint
         for (const coord_def& c : level.things)
             if (std::find(level.monsters.begin(), level.monsters.end(), c) == level.monsters.end())
                 items.push_back(c);
+        // Onto an item (another than the one underfoot), or next to a
+        // monster.
         const std::vector<coord_def>& goals = item_hint() ? level.hostiles : items;
         const std::vector<coord_def> steps = walk_to(
             level, you_now.pos,
             [&](const coord_def& c)
             { return std::find(goals.begin(), goals.end(), c) != goals.end(); },
-            true);
+            item_hint());
         ASSERT_FALSE(steps.empty()) << "nothing left to walk to: " << log;
         ASSERT_NO_FATAL_FAILURE(restore_character());
         // A walk of a few steps at a time: a hint stops a walk with its
