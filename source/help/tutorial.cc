@@ -7,7 +7,6 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

@@ -202,6 +202,16 @@ TEST_F(TutorialTriggerTest, TheFirstMonsterIsShownAtOnceAndAlertedWhenHighlighte
     EXPECT_TRUE(given(TEV_FRIENDLY_MONSTER));
 }
 
+TEST_F(TutorialTriggerTest, AMonstersOwnNameCannotOpenATag)
+{
+    monsters& rat = put_monster(MONS_RAT, near_cell);
+    rat.given_name = "Sn<red>ip";
+    tutorial_monster_first_seen(rat);
+    const std::vector<std::string> texts = hint_messages();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_TRUE(has(texts[0], "Sn<red>ip")) << texts[0];
+}
+
 TEST_F(TutorialTriggerTest, TheFirstMonsterTextByTutorialKind)
 {
     const struct
