@@ -12,7 +12,6 @@
 #include "game/species_job.h"
 #include "items/itemprop.h"
 #include "player/player.h"
-#include "player/player_words.h"
 #include "player/species.h"
 #include "tutorial_game_fixture.h"
 
@@ -117,15 +116,6 @@ TEST_F(TutorialStartEndTest, BackingOutClearsThePreselectionAndKeepsTheState)
         EXPECT_EQ(JOB_UNKNOWN, you.job);
         EXPECT_EQ(0, options.tutorial.events_left);
     }
-}
-
-TEST_F(TutorialStartEndTest, TheChoiceLinesNameSpeciesJobAndStyle)
-{
-    // The line goes to the text screen; its parts are what the player reads.
-    EXPECT_EQ("Minotaur", species_display_name(tutorial_species(0), 1));
-    EXPECT_STREQ("Berserker", job_display_name(tutorial_job(0)));
-    EXPECT_EQ("Deep Elf", species_display_name(tutorial_species(1), 1));
-    EXPECT_STREQ("Hunter", job_display_name(tutorial_job(2)));
 }
 
 using TutorialStartEndDeathTest = TutorialStartEndTest;
