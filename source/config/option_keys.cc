@@ -226,6 +226,8 @@ static const text_key text_keys[] = {
     {"morgue_dir", &option_set::morgue_dir},
     {"macro_dir", &option_set::macro_dir},
     {"fsim_mons", &option_set::fsim_mons},
+    {"tutorial_chat_channel", &option_set::tutorial_chat_channel},
+    {"tutorial_chat_host", &option_set::tutorial_chat_host},
 };
 
 // Copies at most 18 characters and fills the rest with terminators, so the

@@ -48,7 +48,9 @@ static const char* const case_keeping_keys[] = {"name",
                                                 "include",
                                                 "bindkey",
                                                 "save_dir",
-                                                "morgue_dir"};
+                                                "morgue_dir",
+                                                "tutorial_chat_channel",
+                                                "tutorial_chat_host"};
 
 // The last group of keys: a line with one of these ends after its handler.
 static const char* const final_group_keys[] = {"menu_colour",

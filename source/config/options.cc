@@ -272,6 +272,8 @@ static void set_record_and_misc_defaults(option_set& o)
     o.fsim_str = o.fsim_int = o.fsim_dex = 15;
     o.fsim_xl = 10;
     o.fsim_mons = "worm";
+    o.tutorial_chat_channel.clear();
+    o.tutorial_chat_host.clear();
     o.fsim_kit.clear();
     o.pizza.clear();
 }

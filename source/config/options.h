@@ -336,6 +336,12 @@ struct option_set
     std::string fsim_mons;
     std::vector<std::string> fsim_kit;
 
+    // --- Where the tutorial's last hint sends a player for advice: a chat
+    // channel and its host. Left empty, the hint names the read-me's contact
+    // section instead.
+    std::string tutorial_chat_channel;
+    std::string tutorial_chat_host;
+
     // --- Score listing, set by the command line only
     int score_list_count = 0; // -1 all entries
     int score_list_format = -1;

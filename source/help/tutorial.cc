@@ -7,7 +7,6 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -40,8 +39,6 @@
 #include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");
-
-tutorial_hint_call last_tutorial_hint;
 
 bool is_burst_tutorial_event(int event)
 {
@@ -163,23 +160,6 @@ bool vezu_berserk_available()
            && you.hunger_state > HUNGER_HUNGRY;
 }
 
-void tutorial_corpse_hint(bool safe_to_eat)
-{
-    // Interim: see the header.
-    note_interim_call(std::string("tutorial_corpse_hint(") + (safe_to_eat ? "1" : "0") + ")");
-}
-
-void tutorial_monster_first_seen(const monsters&)
-{
-    // Interim: see the header.
-    ++last_tutorial_hint.first_monster_hints;
-}
-
-void tutorial_cell_hints(const coord_def&)
-{
-    // Interim: see the header.
-}
-
 void count_tutorial_action(uint32_t& counter)
 {
     if (options.tutorial.events_left != 0)
@@ -233,26 +213,6 @@ bool tutorial_cell_notable(int x, int y)
            || (feat >= DNGN_ALTAR_ZIN && feat <= DNGN_ALTAR_BEOGH);
 }
 
-void tutorial_first_item_hint(int item_class)
-{
-    // Interim: see the header.
-    ++last_tutorial_hint.first_item_hints;
-    last_tutorial_hint.first_item_class = item_class;
-}
-
-void tutorial_first_skill_hint(int skill)
-{
-    // Interim: see the header.
-    ++last_tutorial_hint.first_skill_hints;
-    last_tutorial_hint.first_skill = skill;
-}
-
-void tutorial_finished()
-{
-    // Interim: see the header.
-    ++last_tutorial_hint.finished;
-}
-
 bool cursed_blunt_weapon_wielded()
 {
     const item_record* wielded = you.weapon(-1);
@@ -289,13 +249,6 @@ void reveal_nearby_secret_doors()
         if (grd(*ri) == DNGN_SECRET_DOOR)
             grd(*ri) = DNGN_CLOSED_DOOR;
 }
-
-// Interim: see the header for these three.
-void tutorial_welcome() {}
-
-void tutorial_game_restored() {}
-
-void tutorial_rest_reminder() {}
 
 // ---------------------------------------------------------------------------
 // Choosing a tutorial character.
@@ -335,7 +288,7 @@ static void show_tutorial_markup(const std::string& text)
     set_text_colour(LIGHTGREY);
 }
 
-static void print_tutorial_choices(int type)
+void print_tutorial_choices(int type)
 {
     const tutorial_character& c = tutorial_characters[type];
     text_printf("%c - %s %s %s\n", 'a' + type, species_display_name(c.species, 1).c_str(),
@@ -394,12 +347,6 @@ bool choose_tutorial()
         options.book = 4;
     options.weapon = WPN_HAND_AXE;
     return true;
-}
-
-void tutorial_death()
-{
-    // Interim: see the header.
-    note_interim_call("tutorial_death()");
 }
 
 // The marker that opens the ".tut" file.

@@ -6,6 +6,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 
+struct item_record;
 struct monsters;
 
 // The tutorial's state, kept at the end of the options record; the tutorial
@@ -159,15 +160,15 @@ void init_tutorial_event_flags(bool value);
 void tutorial_hint(tutorial_event event, const coord_def& cell = coord_def());
 // Whether the event may be shown after another hint of the same cycle.
 bool is_burst_tutorial_event(int event);
-// The one-time hint about a newly seen corpse, told whether it is safe to
-// eat.
-// Interim: the hint is not written yet; the call is noted as
-// "tutorial_corpse_hint(0|1)".
+// A monster's corpse left where the player sees it, told whether it is safe
+// to eat: the hint on eating it when hungry, else, for a god who takes
+// butchered corpses, the hint on sacrifice and now and then a reminder.
 void tutorial_corpse_hint(bool safe_to_eat);
-// The one-time hints of a cell the player sees (stairs, altars, items on
-// stairs, ...); the view redraw hands it every seen cell while the tutorial
-// has events left.
-// Interim: the cell hints are still to come; nothing happens.
+// The one-time hints of a cell the player sees: at most one on its feature
+// (hatch, branch entrance, way down, altar, trap, door, shop, portal, tested
+// in that order) and one on the items lying there (on stairs, on a trap, a
+// heap), as the brand options show them. The view redraw hands it every
+// seen cell while the tutorial has events left.
 void tutorial_cell_hints(const coord_def& cell);
 
 struct monsters;
@@ -196,25 +197,26 @@ int tutorial_message_width();
 int tutorial_species(int kind);
 int tutorial_job(int kind);
 
-// The hint for the first item of a class the player picks up.
-// Interim: the hints are not written yet; the call is only recorded in
-// `last_tutorial_hint`.
-void tutorial_first_item_hint(int item_class);
+// The hint for the first item of a class the player picks up (pick-up calls
+// it for every item moved into the pack); and an item lying in view, as the
+// stash tracker records it: the first one gets the tutorial's item hint,
+// pointed at on the map, later corpses the corpse hint, and nothing for an
+// item under a monster.
+void tutorial_first_pickup(int item_class);
+void tutorial_item_first_seen(const item_record& item);
 
 struct monsters;
-// The hint for the first monster of its kind the player sees.
-// Interim: the hints are not written yet; the call is only recorded in
-// `last_tutorial_hint`.
+// A monster the player sees: the first one gets the tutorial's monster
+// hint at once, pointed at on the map, with a word for the ranged and
+// magic tutorials; later ones may raise the hints on highlighted and
+// friendly monsters and on going berserk.
 void tutorial_monster_first_seen(const monsters& mon);
 
-// The hint for a skill the player has just gained for the first time.
-// Interim: the hints are not written yet; the call is only recorded in
-// `last_tutorial_hint`.
-void tutorial_first_skill_hint(int skill);
-// Ends the tutorial once the character has grown past it.
-// Interim: the closing words are not written yet; the call is only recorded
-// in `last_tutorial_hint`.
-void tutorial_finished();
+// A skill that has just reached level 1: the skill hint, and the skill's
+// own description or the hint on its kind of skill.
+void tutorial_new_skill(int skill);
+// Ends the tutorial at experience level 7, with a last playing hint.
+void tutorial_completed();
 
 // The start of play, new or restored: while the tutorial runs, messages
 // are not kept for a delayed clear, the item list shows itself and the map
@@ -223,13 +225,15 @@ void tutorial_override_options();
 // Turns the secret doors within ten cells (square radius) of the player
 // into closed doors; the start of a new tutorial game calls it.
 void reveal_nearby_secret_doors();
-// Interim: the tutorial's texts are still to come; these three do nothing
-// yet.
-// The introduction pages of a new tutorial game.
+// The introduction pages of a new tutorial game; Escape after a page skips
+// the rest.
 void tutorial_welcome();
-// The welcome-back hint of a restored tutorial game.
+// A restored tutorial game: the welcome-back hint, and the tips on finding
+// items, travel and auto-explore set again.
 void tutorial_game_restored();
-// Reminds the player to rest when hit or magic points run low.
+// Called when hit or magic points are below half with no threat in view:
+// the one-time hints on resting, poison and unseen attackers, then a
+// reminder to rest that comes back after 50 quiet turns.
 void tutorial_rest_reminder();
 
 // The tutorial character screen of a new game: true when a tutorial
@@ -238,26 +242,12 @@ void tutorial_rest_reminder();
 // species, the job and their preset options are cleared). 'X' ends the
 // program.
 bool choose_tutorial();
+// One line of the choice screen: the letter, species, job and what the
+// tutorial character is good at.
+void print_tutorial_choices(int type);
 
-// Interim: the calls of the tutorial's own triggers, kept until their hints
-// exist.
-struct tutorial_hint_call
-{
-    // The class of the last first-item hint asked for, and how many were.
-    int first_item_hints = 0;
-    int first_item_class = -1;
-    // The same for the first-skill hints and the end of the tutorial.
-    int first_skill_hints = 0;
-    int first_skill = -1;
-    int finished = 0;
-    // The first-monster hints asked for.
-    int first_monster_hints = 0;
-};
-extern tutorial_hint_call last_tutorial_hint;
-
-// The tutorial's advice after the character died.
-// Interim: the advice texts are still to come; the call is only noted in
-// the interim call log.
+// The tutorial's advice after the character died, chosen from how it
+// played; the tutorial ends.
 void tutorial_death();
 class tag_writer;
 class tag_reader;

@@ -241,7 +241,7 @@ int move_item_to_player(int obj, int quantity, bool quiet, bool ignore_burden)
 
     if (options.tutorial.events_left > 0)
     {
-        tutorial_first_item_hint(item.base_type);
+        tutorial_first_pickup(item.base_type);
         if (is_artefact(item) || (item.flags & ISFLAG_COSMETIC_MASK))
             tutorial_hint(TEV_UNUSUAL_ITEM_PICKED);
     }

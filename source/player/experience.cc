@@ -555,5 +555,5 @@ void experience_level_change(bool skip_attribute_choice)
     redraw_title_line(you.your_name, title_of_player());
 
     if (options.tutorial.events_left != 0 && you.experience_level > 6)
-        tutorial_finished();
+        tutorial_completed();
 }

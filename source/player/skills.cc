@@ -123,7 +123,7 @@ static void skill_level_raised(int skill, int best_before)
     else if (level == 1)
     {
         mprf_channel(MSGCH_INTRINSIC_GAIN, "You have gained %s skill!", name);
-        tutorial_first_skill_hint(skill);
+        tutorial_new_skill(skill);
     }
     else
         mprf_channel(MSGCH_INTRINSIC_GAIN, "Your %s skill increases to level %d!", name, level);

@@ -143,8 +143,8 @@ void StashRecord::update()
         mimic_item(*mimic, top);
     else
         top = mitm[igrd(p)];
-    if (options.tutorial.events_left && options.tutorial.event_pending[TEV_ITEM_IN_VIEW])
-        tutorial_hint(TEV_ITEM_IN_VIEW, p);
+    if (options.tutorial.events_left)
+        tutorial_item_first_seen(top);
 
     const bool several = square_holds_several_items(p);
     if (!several)

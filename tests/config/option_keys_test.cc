@@ -298,6 +298,10 @@ TEST_F(FirstBlockKeys, WordsNamesAndPaths)
     EXPECT_EQ(opts.macro_dir, "My Macros");
     EXPECT_EQ(system_environment.yorel_dir, "/Opt/Yorel/");
     EXPECT_EQ(opts.fsim_mons, "orc warrior");
+    apply(opts, "tutorial_chat_channel = #Yorel");
+    apply(opts, "tutorial_chat_host = Chat.Example.Net");
+    EXPECT_EQ(opts.tutorial_chat_channel, "#Yorel");
+    EXPECT_EQ(opts.tutorial_chat_host, "Chat.Example.Net");
 }
 
 TEST_F(FirstBlockKeys, TileShowItemsKeepsEighteenCharacters)

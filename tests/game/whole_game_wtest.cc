@@ -2772,6 +2772,7 @@ TEST_F(WholeGameTest, ATutorialCharacterIsGivenTheRunAdvice)
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    key("Escape"); // the tutorial intro is skipped
     // Each search lasts up to 100 turns; a "--more--" or a monster coming
     // into view can take a key or cut one short, so there are spares.
     for (int i = 0; i < 6; ++i)
@@ -3100,4 +3101,73 @@ TEST_F(WholeGameTest, XomGrowsBoredWithAWorshipperWhoOnlyWaits)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string log = messages();
     EXPECT_NE(log.find("Xom is getting BORED."), std::string::npos) << log;
+}
+
+// A newcomer picks the tutorial with "T" in the species menu, reads the
+// introduction page by page and walks the first level until the hints on
+// the first item and the first monster appear on the tutorial channel;
+// a restore on the way greets the tutorial game back.
+TEST_F(WholeGameTest, ATutorialCharacterReadsTheIntroductionAndMeetsItsFirstHints)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+    key("T"); // the tutorial choice, from the species menu
+    key("a"); // the Minotaur Berserker
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    key("space"); // "Press any key to start the tutorial intro"
+    for (int page = 0; page < 4; ++page)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        key("space"); // pages 0, 2 and 3, then the last page's "--more--"
+    }
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    std::string log = messages();
+    EXPECT_NE(log.find("To the upper right, important properties"), std::string::npos) << log;
+    EXPECT_NE(log.find("To move your character, use the numpad"), std::string::npos) << log;
+
+    const auto item_hint = [&] { return log.find("That is an item.") != std::string::npos; };
+    const auto monster_hint = [&] { return log.find("That monster is a ") != std::string::npos; };
+    for (int round = 0; round < 12 && !(item_hint() && monster_hint()); ++round)
+    {
+        const saved_player you_now = read_player();
+        ASSERT_TRUE(you_now.read) << death_story();
+        const saved_level level = read_level(you_now.depth);
+        ASSERT_TRUE(level.read) << level.why;
+        std::vector<coord_def> items;
+        for (const coord_def& c : level.things)
+            if (std::find(level.monsters.begin(), level.monsters.end(), c) == level.monsters.end())
+                items.push_back(c);
+        // Onto an item (another than the one underfoot), or next to a
+        // monster.
+        const std::vector<coord_def>& goals = item_hint() ? level.hostiles : items;
+        const std::vector<coord_def> steps = walk_to(
+            level, you_now.pos,
+            [&](const coord_def& c)
+            { return std::find(goals.begin(), goals.end(), c) != goals.end(); },
+            item_hint());
+        ASSERT_FALSE(steps.empty()) << "nothing left to walk to: " << log;
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        // A walk of a few steps at a time: a hint stops a walk with its
+        // "--more--", and the next round plans again from the save.
+        const std::vector<coord_def> some(steps.begin(),
+                                          steps.begin() + std::min<size_t>(steps.size(), 12));
+        walk(level, you_now.pos, some);
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        log = messages();
+    }
+    EXPECT_TRUE(item_hint()) << log;
+    EXPECT_TRUE(monster_hint()) << log;
+
+    // The first restore greeted the tutorial game back (a hint given once);
+    // without a restore on the way, one more save and restore shows it.
+    if (log.find("Welcome back!") == std::string::npos)
+    {
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        log = messages();
+    }
+    EXPECT_NE(log.find("Welcome back!"), std::string::npos) << log;
 }

@@ -33,7 +33,6 @@ protected:
         MonsterLevelTest::SetUp();
         saved_force_ai = options.arena_force_ai;
         saved_stealth = you.skills[SK_STEALTH];
-        saved_hints = last_tutorial_hint;
     }
     void TearDown() override
     {
@@ -41,7 +40,6 @@ protected:
         yorel_state.arena = false;
         you.skills[SK_STEALTH] = saved_stealth;
         you.pet_target = MHITNOT;
-        last_tutorial_hint = saved_hints;
         MonsterLevelTest::TearDown();
     }
 
@@ -75,7 +73,6 @@ protected:
 
     bool saved_force_ai = true;
     int saved_stealth = 0;
-    tutorial_hint_call saved_hints;
 };
 
 TEST_F(BehaviourTest, EveryTransitionOfTheStateMachine)

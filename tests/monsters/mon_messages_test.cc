@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../help/tutorial_probe.h"
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "help/tutorial.h"
@@ -33,7 +34,6 @@ protected:
         saved_notes = note_list;
         saved_notes_on = notes_active();
         saved_events_left = options.tutorial.events_left;
-        saved_hints = last_tutorial_hint;
     }
     void TearDown() override
     {
@@ -41,7 +41,6 @@ protected:
         note_list = saved_notes;
         set_notes_active(saved_notes_on);
         options.tutorial.events_left = saved_events_left;
-        last_tutorial_hint = saved_hints;
         yorel_state.arena = false;
         yorel_state.doing_prev_cmd_again = false;
         MonsterLevelTest::TearDown();
@@ -91,7 +90,6 @@ private:
     std::vector<journal_note> saved_notes;
     bool saved_notes_on = false;
     int saved_events_left = 0;
-    tutorial_hint_call saved_hints;
 };
 
 TEST_F(MonsterMessagesTest, AMessageNeedsAMonsterThePlayerCanNotice)
@@ -343,8 +341,7 @@ TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
 {
     set_notes_active(true);
     note_list.clear();
-    options.tutorial.events_left = 10;
-    const int hints = last_tutorial_hint.first_monster_hints;
+    tutorial_probe tutorial;
 
     monsters& ogre = put_monster(MONS_OGRE, coord_def(42, 35));
     ogre.flags = MF_INTERESTING;
@@ -354,14 +351,16 @@ TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
     EXPECT_EQ(note_list[0].type, NOTE_SEEN_MONS);
     EXPECT_EQ(note_list[0].first, MONS_OGRE);
     EXPECT_EQ(note_list[0].name, "an ogre");
-    EXPECT_EQ(last_tutorial_hint.first_monster_hints, hints + 1);
+    EXPECT_TRUE(tutorial.given(TEV_MONSTER_IN_VIEW));
+    EXPECT_EQ(tutorial.given_count(), 1);
 
     // A second sighting only puts it back in view.
     ogre.flags &= ~MF_IN_VIEW;
     monster_first_seen(ogre);
     EXPECT_TRUE(ogre.flags & MF_IN_VIEW);
     EXPECT_EQ(note_list.size(), 1u);
-    EXPECT_EQ(last_tutorial_hint.first_monster_hints, hints + 1);
+    EXPECT_TRUE(tutorial.given(TEV_MONSTER_IN_VIEW));
+    EXPECT_EQ(tutorial.given_count(), 1);
 
     // A mimic is seen but not recognised.
     monsters& mimic = put_monster(MONS_GOLD_MIMIC, coord_def(43, 35));
@@ -369,7 +368,8 @@ TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
     monster_first_seen(mimic);
     EXPECT_TRUE(mimic.flags & MF_SEEN);
     EXPECT_EQ(note_list.size(), 1u);
-    EXPECT_EQ(last_tutorial_hint.first_monster_hints, hints + 1);
+    EXPECT_TRUE(tutorial.given(TEV_MONSTER_IN_VIEW));
+    EXPECT_EQ(tutorial.given_count(), 1);
 }
 
 TEST_F(MonsterMessagesTest, TheCurrentTargetIsReportedWhileThePlayerSeesIt)

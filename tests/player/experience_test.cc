@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
+#include "foundation/message.h"
 #include "frontend/libgui.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
@@ -475,11 +476,15 @@ TEST_F(ExperienceTest, DemonicPowersFollowTheSchedule)
 
 TEST_F(ExperienceTest, TutorialEndsPastLevelSix)
 {
-    options.tutorial.events_left = 5;
+    tutorial_probe tutorial;
+    const bool saved_skip = skip_more_prompts;
+    skip_more_prompts = true; // the closing words wait for keys
     reach(6);
-    EXPECT_EQ(0, last_tutorial_hint.finished);
+    EXPECT_NE(0, options.tutorial.events_left);
     reach(7);
-    EXPECT_EQ(1, last_tutorial_hint.finished);
+    EXPECT_EQ(0, options.tutorial.events_left);
+    EXPECT_FALSE(options.tutorial.event_pending[TEV_WELCOME_BACK]);
+    skip_more_prompts = saved_skip;
 }
 
 } // namespace

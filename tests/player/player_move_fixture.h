@@ -49,7 +49,6 @@ protected:
     static void clear_records()
     {
         last_interrupt = offered_interrupt();
-        last_tutorial_hint = tutorial_hint_call();
         last_descent = descent_call();
     }
 

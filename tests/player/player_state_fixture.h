@@ -62,7 +62,6 @@ protected:
     {
         last_interrupt = offered_interrupt();
         note_list.clear();
-        last_tutorial_hint = tutorial_hint_call();
     }
 
     // The games ended during the test, with how the first one ended.

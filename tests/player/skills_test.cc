@@ -266,9 +266,8 @@ TEST_F(PracticeTest, LevelUpsWithTheirMessagesAndEffects)
               "intrinsic_gain:Your Fighting skill increases to level 3!\n"
               "intrinsic_gain:Your Fighting skill increases to level 4!\n",
               messages());
-    EXPECT_EQ(1, last_tutorial_hint.first_skill_hints);
-    EXPECT_EQ(SK_FIGHTING, last_tutorial_hint.first_skill);
-    // Raised at every level, given once.
+    // Raised at every level, given once; the new skill's own description
+    // goes to the (muted) tutorial channel.
     EXPECT_TRUE(tutorial.given(TEV_SKILL_RAISED));
     EXPECT_EQ(1, tutorial.given_count());
     ASSERT_FALSE(note_list.empty());
