@@ -3072,3 +3072,46 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
     EXPECT_NE(log.find("Rovirav Ezidi grants you a gift!"), std::string::npos) << log;
     EXPECT_NE(log.find("Something appears at your feet!"), std::string::npos) << log;
 }
+
+// The equipment lists and the letter adjustment from the keyboard: "}", "[",
+// the double quote and "=" print their lines, and the wielded weapon of
+// letter a moves to the free letter z (the saved pack names it there).
+TEST_F(WholeGameTest, TheEquipmentListsAndALetterAdjustment)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player before = read_player();
+    ASSERT_TRUE(before.read);
+    ASSERT_FALSE(before.pack.empty());
+    ASSERT_EQ(before.pack[0].substr(0, 4), "a - ");
+    const std::string weapon = before.pack[0].substr(4);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("braceright");
+    key("bracketleft");
+    key("quotedbl");
+    key("equal");
+    key("i");
+    key("a");
+    key("z");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string log = messages();
+    EXPECT_NE(log.find("Current   : a - "), std::string::npos) << log;
+    EXPECT_NE(log.find("Firing    : "), std::string::npos) << log;
+    EXPECT_NE(log.find("Helmet  :     none"), std::string::npos) << log;
+    EXPECT_NE(log.find("Armour  : "), std::string::npos) << log;
+    EXPECT_NE(log.find("Left ring  :     none"), std::string::npos) << log;
+    EXPECT_NE(log.find("Amulet     :     none"), std::string::npos) << log;
+
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read);
+    bool moved = false;
+    for (const std::string& line : after.pack)
+    {
+        EXPECT_NE(line.substr(0, 4), "a - ") << line;
+        moved = moved || line == "z - " + weapon;
+    }
+    EXPECT_TRUE(moved) << "the weapon is not under z: " << log;
+}
