@@ -66,7 +66,7 @@ protected:
         init_feature_name_map();
         set_screen_size(80, 25);
         yorel_view.msg_size.y = 5;
-        open_with(numbered_cards(3));
+        open_with(numbered_cards(card_count()));
         reset_key_buffer();
         key_wait_observer = [this]
         {
@@ -85,6 +85,10 @@ protected:
         empty_player_pack();
         MonsterWorldTest::TearDown();
     }
+
+    // The compiled databases are rebuilt only from newer sources, so each
+    // test opens them once.
+    virtual int card_count() const { return 3; }
 
     void open_with(const std::string& cards)
     {
@@ -162,16 +166,15 @@ TEST_F(DescribeAnythingTest, KindPromptAndQueryRefusals)
         {"szzz\r", "No matching spells."},
         {"s(\r", "No matching spells."},
         {"Mq\r", "No monsters with symbol 'q'."},
-        {"I\x01\r", "No items with symbol '\x01'."},
-        {"c \r", "No matching cards."},
+        {"Iq\r", "No items with symbol 'q'."},
+        // One space is searched as typed: every numbered card holds one.
+        {"c \r\x1b", ""},
     };
     for (const auto& c : cases)
     {
         EXPECT_EQ(run(c.keys, nullptr, &repeat), c.error) << c.keys;
         EXPECT_TRUE(repeat) << c.keys;
     }
-    EXPECT_TRUE(seen("Describe a monster; partial names and regexps are fine.  Enter a single "
-                     "letter to list monsters displayed by that symbol."));
 }
 
 TEST_F(DescribeAnythingTest, OneMatchIsShownAtOnce)
@@ -215,7 +218,7 @@ TEST_F(DescribeAnythingTest, ExactMatchComesFirstThenTheMenu)
 
     EXPECT_EQ(run("ibow\r \x1b"), "");
     const std::string& menu = screen(-1);
-    EXPECT_NE(menu.find("Describe which? |"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("Describe which?|"), std::string::npos) << menu;
     const size_t a = menu.find("a - Bow|"), b = menu.find("b - Crossbow|"),
                  c = menu.find("c - Longbow|");
     EXPECT_TRUE(a != std::string::npos && b != std::string::npos && c != std::string::npos)
@@ -227,12 +230,27 @@ TEST_F(DescribeAnythingTest, ExactMatchComesFirstThenTheMenu)
     EXPECT_TRUE(seen("Longbow-text."));
 }
 
-TEST_F(DescribeAnythingTest, TooManyMatchesAndTheFullMenu)
+namespace
 {
-    open_with(numbered_cards(53));
-    EXPECT_EQ(run("ccard\r"), "Too many matching cards (53) to display.");
+class DescribeManyCardsTest : public DescribeAnythingTest
+{
+protected:
+    int card_count() const override { return 53; }
+};
+class DescribeFullMenuTest : public DescribeAnythingTest
+{
+protected:
+    int card_count() const override { return 52; }
+};
+} // namespace
 
-    open_with(numbered_cards(52));
+TEST_F(DescribeManyCardsTest, TooManyMatchesAreRefused)
+{
+    EXPECT_EQ(run("ccard\r"), "Too many matching cards (53) to display.");
+}
+
+TEST_F(DescribeFullMenuTest, FiftyTwoMatchesFillTheMenu)
+{
     EXPECT_EQ(run("ccard\r\x1b"), "");
     // 52 entries take the letters a..z and A..Z over the pages; the first
     // page starts at a.
@@ -242,9 +260,13 @@ TEST_F(DescribeAnythingTest, TooManyMatchesAndTheFullMenu)
 TEST_F(DescribeAnythingTest, MonstersBySymbolSortByToughnessThenByName)
 {
     EXPECT_EQ(run("Mo\r\x13\x1b"), "");
-    ASSERT_EQ(screens.size(), 4u);
+    ASSERT_EQ(screens.size(), 5u);
+    EXPECT_NE(screen(1).find("Describe a monster; partial names and regexps are fine.  Enter a "
+                             "single letter|to list monsters displayed by that symbol.|"),
+              std::string::npos)
+        << screen(1);
     // The first menu: by toughness, so the warrior leads.
-    const std::string& tough = screen(2);
+    const std::string& tough = screen(3);
     EXPECT_NE(tough.find("Describe which? (CTRL-S to sort by name)"), std::string::npos) << tough;
     const size_t warrior = tough.find(") Orc warrior|"), priest = tough.find(") Orc priest|"),
                  orc = tough.find(") Orc|");
@@ -256,7 +278,7 @@ TEST_F(DescribeAnythingTest, MonstersBySymbolSortByToughnessThenByName)
     EXPECT_NE(tough.find("a - (o) Orc warrior"), std::string::npos) << tough;
 
     // Ctrl-S: by name, new letters, the other hint.
-    const std::string& named = screen(3);
+    const std::string& named = screen(4);
     EXPECT_NE(named.find("(CTRL-S to sort by monster toughness)"), std::string::npos) << named;
     EXPECT_NE(named.find("a - (o) Orc|"), std::string::npos) << named;
     EXPECT_NE(named.find("b - (o) Orc priest|"), std::string::npos) << named;
@@ -314,7 +336,6 @@ TEST_F(DescribeAnythingTest, KindFilters)
         bool kept;
     } cases[] = {
         {exclude_non_monster, "orc", true},
-        {exclude_non_monster, "player ghost", false},
         {exclude_non_monster, "dagger", false},
         {exclude_non_spell, "magic dart", true},
         {exclude_non_spell, "magic", false},

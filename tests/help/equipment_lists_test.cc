@@ -39,6 +39,26 @@ protected:
         InventTest::TearDown();
     }
 
+    // The message window's lines, one per line; the window is cleared.
+    // Equipment lines are shown but never kept in the history.
+    static std::string window()
+    {
+        flush_pending_message();
+        std::string all;
+        for (int line = 0; line < yorel_view.msg_size.y; ++line)
+            if (!message_window_line(line).empty())
+                all += message_window_line(line) + "\n";
+        mesclr(true);
+        return all;
+    }
+
+    // The window, then the stored messages, with the last message shown.
+    std::string everything()
+    {
+        flush_pending_message();
+        return seen();
+    }
+
     static std::string equip_name(int slot)
     {
         return item_name(you.inv[slot], DESC_INVENTORY_EQUIP);
@@ -53,9 +73,9 @@ TEST_F(EquipmentListTest, WeaponLinesSkipTheWieldedLetterAndNameEmptySlots)
     give(1, make_item(OBJ_WEAPONS, WPN_MACE));
     you.equip[EQ_WEAPON] = 0;
     show_weapon_list();
-    EXPECT_EQ(messages(), "equipment:Current   : " + equip_name(0) + "\n"
-                              + "equipment:Secondary : " + equip_name(1) + "\n"
-                              + "equipment:Firing    :     nothing\n");
+    EXPECT_EQ(window(), "Current   : " + equip_name(0) + "\n"
+                              + "Secondary : " + equip_name(1) + "\n"
+                              + "Firing    :     nothing\n");
 
     // Armour in letter a is no weapon; nothing in hand.
     you.equip[EQ_WEAPON] = -1;
@@ -73,10 +93,10 @@ TEST_F(EquipmentListTest, WeaponLinesSkipTheWieldedLetterAndNameEmptySlots)
     {
         you.attribute[ATTR_CURRENT_FORM] = f.form;
         show_weapon_list();
-        EXPECT_EQ(messages(), std::string("equipment:Current   : ") + f.current + "\n"
-                                  + "equipment:Primary   :     none\n"
-                                  + "equipment:Secondary :     none\n"
-                                  + "equipment:Firing    :     nothing\n")
+        EXPECT_EQ(window(), std::string("Current   : ") + f.current + "\n"
+                                  + "Primary   :     none\n"
+                                  + "Secondary :     none\n"
+                                  + "Firing    :     nothing\n")
             << f.form;
     }
 }
@@ -85,7 +105,7 @@ TEST_F(EquipmentListTest, FiringLineNamesTheNextMissileOrTheUsedUpOne)
 {
     give(3, make_item(OBJ_MISSILES, MI_DART), 5);
     show_weapon_list();
-    EXPECT_NE(messages().find("equipment:Firing    : " + equip_name(3) + "\n"), std::string::npos);
+    EXPECT_NE(window().find("Firing    : " + equip_name(3) + "\n"), std::string::npos);
 
     // The darts are used up; the quiver still wants them.
     item_record dart = you.inv[3];
@@ -93,7 +113,7 @@ TEST_F(EquipmentListTest, FiringLineNamesTheNextMissileOrTheUsedUpOne)
     you.quiver->set_type_item(dart, AMMO_THROW);
     you.inv[3].clear();
     show_weapon_list();
-    EXPECT_NE(messages().find("equipment:Firing    :   - " + item_name(dart, DESC_NOCAP_A)
+    EXPECT_NE(window().find("Firing    :   - " + item_name(dart, DESC_NOCAP_A)
                               + " (empty)\n"),
               std::string::npos);
 }
@@ -105,16 +125,16 @@ TEST_F(EquipmentListTest, JewelleryLinesFollowTheForm)
     you.equip[EQ_LEFT_RING] = 4;
     you.equip[EQ_AMULET] = 5;
     show_jewellery_list();
-    EXPECT_EQ(messages(), "equipment:Left ring  : " + inv_name(4) + "\n"
-                              + "equipment:Right ring :     none\n"
-                              + "equipment:Amulet     : " + inv_name(5) + "\n");
+    EXPECT_EQ(window(), "Left ring  : " + inv_name(4) + "\n"
+                              + "Right ring :     none\n"
+                              + "Amulet     : " + inv_name(5) + "\n");
 
     // A bat keeps only its amulet.
     you.attribute[ATTR_CURRENT_FORM] = TRAN_BAT;
     show_jewellery_list();
-    EXPECT_EQ(messages(), "equipment:Left ring  :     (currently unavailable)\n"
-                          "equipment:Right ring :     (currently unavailable)\n"
-                          "equipment:Amulet     : "
+    EXPECT_EQ(window(), "Left ring  :     (currently unavailable)\n"
+                          "Right ring :     (currently unavailable)\n"
+                          "Amulet     : "
                               + inv_name(5) + "\n");
 }
 
@@ -123,31 +143,31 @@ TEST_F(EquipmentListTest, ArmourLinesFollowTheBodyShape)
     give(2, make_item(OBJ_ARMOUR, ARM_CLOAK));
     you.equip[EQ_CLOAK] = 2;
     show_armour_list();
-    EXPECT_EQ(messages(), "equipment:Cloak   : " + inv_name(2) + "\n"
-                              + "equipment:Helmet  :     none\n"
-                                "equipment:Gloves  :     none\n"
-                                "equipment:Boots   :     none\n"
-                                "equipment:Shield  :     none\n"
-                                "equipment:Armour  :     none\n");
+    EXPECT_EQ(window(), "Cloak   : " + inv_name(2) + "\n"
+                              + "Helmet  :     none\n"
+                                "Gloves  :     none\n"
+                                "Boots   :     none\n"
+                                "Shield  :     none\n"
+                                "Armour  :     none\n");
 
     // A Naga wears a barding where others wear boots, and only that kind.
     you.species = SP_NAGA;
     show_armour_list();
-    EXPECT_NE(messages().find("equipment:Barding :     (restricted)\n"), std::string::npos);
+    EXPECT_NE(window().find("Barding :     (restricted)\n"), std::string::npos);
 
     // A troll's gloves and boots are out of reach; a helmet only in its
     // special kind.
     you.species = SP_TROLL;
     show_armour_list();
-    const std::string troll = messages();
-    EXPECT_NE(troll.find("equipment:Gloves  :     (unavailable)\n"), std::string::npos);
-    EXPECT_NE(troll.find("equipment:Boots   :     (unavailable)\n"), std::string::npos);
-    EXPECT_NE(troll.find("equipment:Helmet  :     (restricted)\n"), std::string::npos);
+    const std::string troll = window();
+    EXPECT_NE(troll.find("Gloves  :     (unavailable)\n"), std::string::npos);
+    EXPECT_NE(troll.find("Boots   :     (unavailable)\n"), std::string::npos);
+    EXPECT_NE(troll.find("Helmet  :     (restricted)\n"), std::string::npos);
 
     you.species = SP_HUMAN;
     you.attribute[ATTR_CURRENT_FORM] = TRAN_BAT;
     show_armour_list();
-    EXPECT_NE(messages().find("equipment:Cloak   :     (currently unavailable)\n"),
+    EXPECT_NE(window().find("Cloak   :     (currently unavailable)\n"),
               std::string::npos);
 }
 
@@ -211,8 +231,8 @@ TEST_F(EquipmentListTest, AdjustRefusals)
         const char* keys;
         const char* said;
     } cases[] = {
-        {"\x1b", "prompt:Okay, then."},
-        {"x", "prompt:Huh?"},
+        {"\x1b", "Okay, then."},
+        {"x", "Huh?"},
         {"i", "You aren't carrying anything."},
         {"s", "You don't know any spells."},
         {"a", "You don't currently have any abilities."},
@@ -221,13 +241,15 @@ TEST_F(EquipmentListTest, AdjustRefusals)
     {
         keys(c.keys);
         adjust_letters();
-        const std::string said = messages();
+        const std::string said = everything();
         EXPECT_NE(said.find(c.said), std::string::npos) << c.keys << ": " << said;
     }
 }
 
 TEST_F(EquipmentListTest, AdjustingSpellLetters)
 {
+    // The letter is read as a key, not chosen from the spell menu.
+    options.auto_list = false;
     you.spells[0] = SPELL_MAGIC_DART;
     you.spells[1] = SPELL_BLINK;
     you.spell_count = 2;
@@ -241,10 +263,10 @@ TEST_F(EquipmentListTest, AdjustingSpellLetters)
     adjust_letters();
     EXPECT_EQ(spell_for_letter('d'), SPELL_MAGIC_DART);
     EXPECT_EQ(spell_for_letter('a'), SPELL_NO_SPELL);
-    std::string said = messages();
-    EXPECT_NE(said.find("plain:a - " + dart + "\nplain:d - " + dart + "\n"), std::string::npos)
+    std::string said = everything();
+    EXPECT_NE(said.find("a - " + dart + "\nd - " + dart + "\n"), std::string::npos)
         << said;
-    EXPECT_EQ(said.find("plain:a - " + dart + "\nplain:d - " + dart + "\nplain:a"),
+    EXPECT_EQ(said.find("a - " + dart + "\nd - " + dart + "\na"),
               std::string::npos);
 
     // Onto a taken letter: both are named; onto itself: its line twice.
@@ -252,21 +274,22 @@ TEST_F(EquipmentListTest, AdjustingSpellLetters)
     adjust_letters();
     EXPECT_EQ(spell_for_letter('b'), SPELL_MAGIC_DART);
     EXPECT_EQ(spell_for_letter('d'), SPELL_BLINK);
-    said = messages();
-    EXPECT_NE(said.find("plain:b - " + dart + "\nplain:d - " + blink + "\n"), std::string::npos);
+    said = everything();
+    EXPECT_NE(said.find("b - " + dart + "\nd - " + blink + "\n"), std::string::npos);
     keys("sbb");
     adjust_letters();
-    said = messages();
-    EXPECT_NE(said.find("plain:b - " + dart + "\nplain:b - " + dart + "\nplain:b - " + dart),
+    said = everything();
+    EXPECT_NE(said.find("b - " + dart + "\nb - " + dart + "\nb - " + dart),
               std::string::npos)
         << said;
 
     keys("sz");
     adjust_letters();
-    EXPECT_NE(messages().find("You don't know that spell."), std::string::npos);
+    said = everything();
+    EXPECT_NE(said.find("You don't know that spell."), std::string::npos) << said;
     keys("s\x1b");
     adjust_letters();
-    EXPECT_NE(messages().find("prompt:Okay, then."), std::string::npos);
+    EXPECT_NE(everything().find("Okay, then."), std::string::npos);
 }
 
 TEST_F(EquipmentListTest, AdjustingAbilityLetters)
@@ -283,16 +306,16 @@ TEST_F(EquipmentListTest, AdjustingAbilityLetters)
     adjust_letters();
     EXPECT_EQ(you.ability_slots[2], BLINK_ABILITY);
     EXPECT_EQ(you.ability_slots[0], -1);
-    std::string said = messages();
-    EXPECT_NE(said.find("plain:a - " + blink + "\nplain:Moving to: c - " + blink), std::string::npos)
+    std::string said = everything();
+    EXPECT_NE(said.find("a - " + blink + "\nMoving to: c - " + blink), std::string::npos)
         << said;
 
     keys("acb");
     adjust_letters();
     EXPECT_EQ(you.ability_slots[1], BLINK_ABILITY);
     EXPECT_EQ(you.ability_slots[2], FLY_ABILITY);
-    said = messages();
-    EXPECT_NE(said.find("plain:Swapping with: b - " + fly), std::string::npos) << said;
+    said = everything();
+    EXPECT_NE(said.find("Swapping with: b - " + fly), std::string::npos) << said;
 
     const struct
     {
@@ -301,14 +324,14 @@ TEST_F(EquipmentListTest, AdjustingAbilityLetters)
     } refusals[] = {
         {"abb", "That would be singularly pointless."},
         {"az", "No such ability."},
-        {"a ", "prompt:Okay, then."},
-        {"ab1", "prompt:Huh?"},
+        {"a ", "Okay, then."},
+        {"ab1", "Huh?"},
     };
     for (const auto& r : refusals)
     {
         keys(r.keys);
         adjust_letters();
-        said = messages();
+        said = everything();
         EXPECT_NE(said.find(r.said), std::string::npos) << r.keys << ": " << said;
         EXPECT_EQ(you.ability_slots[1], BLINK_ABILITY);
     }
