@@ -7,7 +7,7 @@
 #include "help/describe_key.h"
 #include "items/item_record.h"
 #include "items/itemname_cache.h"
-#include "monsters/mon_names.h"
+#include "monsters/species.h"
 #include "wizard/wizard_items.h"
 #include "world/terrain.h"
 
