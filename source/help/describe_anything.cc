@@ -158,10 +158,9 @@ void feature_keys_to_names(std::vector<std::string>& keys)
     for (std::string& key : keys)
     {
         const dungeon_feature_type feature = feature_of_key(key);
-        key = feature == DNGN_ENTER_SHOP
-                  ? std::string("A shop")
-                  : describe_feature_type(feature, TRAP_TYPE_UNKNOWN, false, DESC_CAP_A, false,
-                                          false);
+        key = feature == DNGN_ENTER_SHOP ? std::string("A shop")
+                                         : describe_feature_type(feature, TRAP_TYPE_UNKNOWN, false,
+                                                                 DESC_CAP_A, false, false);
     }
 }
 
@@ -255,7 +254,8 @@ void DescMenu::refresh_title()
 {
     std::string title = "Describe which? ";
     if (lists_monsters)
-        title += sort_by_name ? "(CTRL-S to sort by monster toughness)" : "(CTRL-S to sort by name)";
+        title +=
+            sort_by_name ? "(CTRL-S to sort by monster toughness)" : "(CTRL-S to sort by name)";
     set_menu_title(new MenuEntry(title, MENU_LEVEL_TITLE, 0, 0), true);
 }
 
@@ -387,9 +387,8 @@ static void run_description_menu(const describe_kind& kind, std::vector<std::str
         }
         ASSERT(selection.size() == 1);
         ASSERT(selection[0]->hotkeys.size() == 1);
-        const std::string key =
-            monsters ? monster_type_name(entry_type(selection[0]), DESC_PLAIN)
-                     : *static_cast<const std::string*>(selection[0]->data);
+        const std::string key = monsters ? monster_type_name(entry_type(selection[0]), DESC_PLAIN)
+                                         : *static_cast<const std::string*>(selection[0]->data);
         std::string footer;
         if (describe_key(key, kind.word, footer))
             wait_for_key();

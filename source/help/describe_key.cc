@@ -21,9 +21,9 @@
 #include "items/itemname.h"
 #include "items/items.h"
 #include "items/makeitem.h"
-#include "menus/menu.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
+#include "menus/menu.h"
 #include "monsters/mon_names.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
@@ -167,9 +167,8 @@ static bool describe_monster_key(const std::string& key)
         return false;
     monsters mon;
     mon.type = type;
-    mon.base_monster = mons_genus(type) == MONS_DRACONIAN && type >= 313 && type <= 320
-                           ? type
-                           : MONS_PROGRAM_BUG;
+    mon.base_monster =
+        mons_genus(type) == MONS_DRACONIAN && type >= 313 && type <= 320 ? type : MONS_PROGRAM_BUG;
     describe_monster_screen(mon, true);
     return true;
 }
@@ -234,7 +233,8 @@ bool describe_key(std::string key, const std::string& kind_word, std::string& fo
     record.body << text;
     record.title = key;
     if (!record.title.empty())
-        record.title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(record.title[0])));
+        record.title[0] =
+            static_cast<char>(std::toupper(static_cast<unsigned char>(record.title[0])));
     linebreak_tagged_string(footer, width - 1);
     record.footer = footer;
     record.quote = quote;

@@ -15,8 +15,8 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "magic/abl-show.h"
 #include "magic/abl-show-table.h"
+#include "magic/abl-show.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
@@ -74,10 +74,9 @@ void show_weapon_list()
             continue;
         const item_record& item = you.inv[index];
         line = index == 0 ? "Primary   : " : "Secondary : ";
-        const bool weapon_like =
-            is_valid_item(item)
-            && (item.base_type == OBJ_WEAPONS || item.base_type == OBJ_STAVES
-                || item.base_type == OBJ_MISCELLANY);
+        const bool weapon_like = is_valid_item(item)
+                                 && (item.base_type == OBJ_WEAPONS || item.base_type == OBJ_STAVES
+                                     || item.base_type == OBJ_MISCELLANY);
         if (weapon_like)
             line += item_name(item, DESC_INVENTORY_EQUIP);
         else
@@ -113,7 +112,8 @@ void show_jewellery_list()
     {
         int slot;
         const char* label;
-    } slots[] = {{EQ_LEFT_RING, "Left ring "}, {EQ_RIGHT_RING, "Right ring"}, {EQ_AMULET, "Amulet    "}};
+    } slots[] = {
+        {EQ_LEFT_RING, "Left ring "}, {EQ_RIGHT_RING, "Right ring"}, {EQ_AMULET, "Amulet    "}};
     for (const auto& s : slots)
     {
         const item_record* item = equipped(s.slot);
@@ -139,12 +139,9 @@ void show_armour_list()
     {
         equipment_type slot;
         const char* label;
-    } slots[] = {{EQ_CLOAK, "Cloak  "},
-                 {EQ_HELMET, "Helmet "},
-                 {EQ_GLOVES, "Gloves "},
-                 {EQ_BOOTS, barding ? "Barding" : "Boots  "},
-                 {EQ_SHIELD, "Shield "},
-                 {EQ_BODY_ARMOUR, "Armour "}};
+    } slots[] = {{EQ_CLOAK, "Cloak  "},  {EQ_HELMET, "Helmet "},
+                 {EQ_GLOVES, "Gloves "}, {EQ_BOOTS, barding ? "Barding" : "Boots  "},
+                 {EQ_SHIELD, "Shield "}, {EQ_BODY_ARMOUR, "Armour "}};
     for (const auto& s : slots)
     {
         const item_record* item = equipped(s.slot);
@@ -162,7 +159,8 @@ void show_armour_list()
                 line += item_name(*item, DESC_INVENTORY);
             }
             else
-                line += player_can_wear_armour_kind(s.slot, false) ? "    none" : "    (restricted)";
+                line +=
+                    player_can_wear_armour_kind(s.slot, false) ? "    none" : "    (restricted)";
         }
         else
             line += "    (currently unavailable)";

@@ -97,8 +97,8 @@ protected:
                                                {"orc warrior", "Warrior-text."},
                                                {"orc priest", "Priest-text."},
                                                {"goblin", "Goblin-text."}})},
-            {"descript/spells.txt", entries({{"magic dart", "Dart-spell-text."},
-                                             {"fireball", "Fireball-text."}})},
+            {"descript/spells.txt",
+             entries({{"magic dart", "Dart-spell-text."}, {"fireball", "Fireball-text."}})},
             {"descript/items.txt", entries({{"bow", "Bow-text."},
                                             {"longbow", "Longbow-text."},
                                             {"crossbow", "Crossbow-text."},
@@ -132,8 +132,8 @@ protected:
 
     bool seen(const std::string& text) const
     {
-        return std::any_of(screens.begin(), screens.end(), [&](const std::string& s)
-                           { return s.find(text) != std::string::npos; });
+        return std::any_of(screens.begin(), screens.end(),
+                           [&](const std::string& s) { return s.find(text) != std::string::npos; });
     }
     // The screen shown at the nth key wait, from the end when negative.
     const std::string& screen(int n) const
@@ -221,8 +221,7 @@ TEST_F(DescribeAnythingTest, ExactMatchComesFirstThenTheMenu)
     EXPECT_NE(menu.find("Describe which?|"), std::string::npos) << menu;
     const size_t a = menu.find("a - Bow|"), b = menu.find("b - Crossbow|"),
                  c = menu.find("c - Longbow|");
-    EXPECT_TRUE(a != std::string::npos && b != std::string::npos && c != std::string::npos)
-        << menu;
+    EXPECT_TRUE(a != std::string::npos && b != std::string::npos && c != std::string::npos) << menu;
     EXPECT_TRUE(a < b && b < c);
 
     // Choosing from the menu shows that entry and waits; then the menu again.
@@ -295,7 +294,8 @@ TEST_F(DescribeAnythingTest, GodAndBranchListsNeedNoQuery)
     ASSERT_EQ(gods.size(), 14u);
     std::vector<std::string> sorted = gods;
     std::sort(sorted.begin(), sorted.end());
-    const int zin = static_cast<int>(std::find(sorted.begin(), sorted.end(), "Zin") - sorted.begin());
+    const int zin =
+        static_cast<int>(std::find(sorted.begin(), sorted.end(), "Zin") - sorted.begin());
     ASSERT_LT(zin, 14);
     const char zin_letter = static_cast<char>('a' + zin);
     EXPECT_EQ(run(std::string("g") + zin_letter + "x\x1b"), "");
@@ -443,8 +443,8 @@ TEST_F(DescribeKeyTest, UnavailableSpellsSayWhy)
     int card_spell = SPELL_NO_SPELL;
     for (int spell = 1; spell < NUM_SPELLS && card_spell == SPELL_NO_SPELL; ++spell)
         if (is_valid_spell(spell) && (spell_flags_of(spell) & SPFLAG_CARD_EFFECT)
-            && !(spell_flags_of(spell) & (SPFLAG_IN_DEVELOPMENT | SPFLAG_TESTING
-                                          | SPFLAG_MONSTER_ONLY)))
+            && !(spell_flags_of(spell)
+                 & (SPFLAG_IN_DEVELOPMENT | SPFLAG_TESTING | SPFLAG_MONSTER_ONLY)))
             card_spell = spell;
     ASSERT_NE(card_spell, SPELL_NO_SPELL);
     std::string text;

@@ -73,9 +73,8 @@ TEST_F(EquipmentListTest, WeaponLinesSkipTheWieldedLetterAndNameEmptySlots)
     give(1, make_item(OBJ_WEAPONS, WPN_MACE));
     you.equip[EQ_WEAPON] = 0;
     show_weapon_list();
-    EXPECT_EQ(window(), "Current   : " + equip_name(0) + "\n"
-                              + "Secondary : " + equip_name(1) + "\n"
-                              + "Firing    :     nothing\n");
+    EXPECT_EQ(window(), "Current   : " + equip_name(0) + "\n" + "Secondary : " + equip_name(1)
+                            + "\n" + "Firing    :     nothing\n");
 
     // Armour in letter a is no weapon; nothing in hand.
     you.equip[EQ_WEAPON] = -1;
@@ -94,9 +93,8 @@ TEST_F(EquipmentListTest, WeaponLinesSkipTheWieldedLetterAndNameEmptySlots)
         you.attribute[ATTR_CURRENT_FORM] = f.form;
         show_weapon_list();
         EXPECT_EQ(window(), std::string("Current   : ") + f.current + "\n"
-                                  + "Primary   :     none\n"
-                                  + "Secondary :     none\n"
-                                  + "Firing    :     nothing\n")
+                                + "Primary   :     none\n" + "Secondary :     none\n"
+                                + "Firing    :     nothing\n")
             << f.form;
     }
 }
@@ -113,8 +111,7 @@ TEST_F(EquipmentListTest, FiringLineNamesTheNextMissileOrTheUsedUpOne)
     you.quiver->set_type_item(dart, AMMO_THROW);
     you.inv[3].clear();
     show_weapon_list();
-    EXPECT_NE(window().find("Firing    :   - " + item_name(dart, DESC_NOCAP_A)
-                              + " (empty)\n"),
+    EXPECT_NE(window().find("Firing    :   - " + item_name(dart, DESC_NOCAP_A) + " (empty)\n"),
               std::string::npos);
 }
 
@@ -125,17 +122,16 @@ TEST_F(EquipmentListTest, JewelleryLinesFollowTheForm)
     you.equip[EQ_LEFT_RING] = 4;
     you.equip[EQ_AMULET] = 5;
     show_jewellery_list();
-    EXPECT_EQ(window(), "Left ring  : " + inv_name(4) + "\n"
-                              + "Right ring :     none\n"
-                              + "Amulet     : " + inv_name(5) + "\n");
+    EXPECT_EQ(window(), "Left ring  : " + inv_name(4) + "\n" + "Right ring :     none\n"
+                            + "Amulet     : " + inv_name(5) + "\n");
 
     // A bat keeps only its amulet.
     you.attribute[ATTR_CURRENT_FORM] = TRAN_BAT;
     show_jewellery_list();
     EXPECT_EQ(window(), "Left ring  :     (currently unavailable)\n"
-                          "Right ring :     (currently unavailable)\n"
-                          "Amulet     : "
-                              + inv_name(5) + "\n");
+                        "Right ring :     (currently unavailable)\n"
+                        "Amulet     : "
+                            + inv_name(5) + "\n");
 }
 
 TEST_F(EquipmentListTest, ArmourLinesFollowTheBodyShape)
@@ -144,11 +140,11 @@ TEST_F(EquipmentListTest, ArmourLinesFollowTheBodyShape)
     you.equip[EQ_CLOAK] = 2;
     show_armour_list();
     EXPECT_EQ(window(), "Cloak   : " + inv_name(2) + "\n"
-                              + "Helmet  :     none\n"
-                                "Gloves  :     none\n"
-                                "Boots   :     none\n"
-                                "Shield  :     none\n"
-                                "Armour  :     none\n");
+                            + "Helmet  :     none\n"
+                              "Gloves  :     none\n"
+                              "Boots   :     none\n"
+                              "Shield  :     none\n"
+                              "Armour  :     none\n");
 
     // A Naga wears a barding where others wear boots, and only that kind.
     you.species = SP_NAGA;
@@ -167,8 +163,7 @@ TEST_F(EquipmentListTest, ArmourLinesFollowTheBodyShape)
     you.species = SP_HUMAN;
     you.attribute[ATTR_CURRENT_FORM] = TRAN_BAT;
     show_armour_list();
-    EXPECT_NE(window().find("Cloak   :     (currently unavailable)\n"),
-              std::string::npos);
+    EXPECT_NE(window().find("Cloak   :     (currently unavailable)\n"), std::string::npos);
 }
 
 TEST_F(EquipmentListTest, ExchangeMovesRecordsEquipmentAndRedrawFlags)
@@ -264,10 +259,8 @@ TEST_F(EquipmentListTest, AdjustingSpellLetters)
     EXPECT_EQ(spell_for_letter('d'), SPELL_MAGIC_DART);
     EXPECT_EQ(spell_for_letter('a'), SPELL_NO_SPELL);
     std::string said = everything();
-    EXPECT_NE(said.find("a - " + dart + "\nd - " + dart + "\n"), std::string::npos)
-        << said;
-    EXPECT_EQ(said.find("a - " + dart + "\nd - " + dart + "\na"),
-              std::string::npos);
+    EXPECT_NE(said.find("a - " + dart + "\nd - " + dart + "\n"), std::string::npos) << said;
+    EXPECT_EQ(said.find("a - " + dart + "\nd - " + dart + "\na"), std::string::npos);
 
     // Onto a taken letter: both are named; onto itself: its line twice.
     keys("sdb");
@@ -279,8 +272,7 @@ TEST_F(EquipmentListTest, AdjustingSpellLetters)
     keys("sbb");
     adjust_letters();
     said = everything();
-    EXPECT_NE(said.find("b - " + dart + "\nb - " + dart + "\nb - " + dart),
-              std::string::npos)
+    EXPECT_NE(said.find("b - " + dart + "\nb - " + dart + "\nb - " + dart), std::string::npos)
         << said;
 
     keys("sz");
@@ -307,8 +299,7 @@ TEST_F(EquipmentListTest, AdjustingAbilityLetters)
     EXPECT_EQ(you.ability_slots[2], BLINK_ABILITY);
     EXPECT_EQ(you.ability_slots[0], -1);
     std::string said = everything();
-    EXPECT_NE(said.find("a - " + blink + "\nMoving to: c - " + blink), std::string::npos)
-        << said;
+    EXPECT_NE(said.find("a - " + blink + "\nMoving to: c - " + blink), std::string::npos) << said;
 
     keys("acb");
     adjust_letters();
