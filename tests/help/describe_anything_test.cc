@@ -489,3 +489,41 @@ TEST_F(DescribeKeyTest, TitleAndFooter)
         page += screen_line_text(row, TEXT_REGION_CRT) + "|";
     EXPECT_NE(page.find("Some thing|"), std::string::npos) << page;
 }
+
+TEST_F(DescribeKeyTest, BooksAndRodsListTheirSpells)
+{
+    // A book named under "item" ends with its spell table.
+    item_record book = make_item(OBJ_BOOKS, 0, 15);
+    const std::string book_name = item_name(book, DESC_PLAIN);
+    const std::string first_spell = spell_name_of(book_spell_at(0, 0));
+    std::string page = describe(book_name, "item");
+    EXPECT_NE(page.find(first_spell), std::string::npos) << book_name << page;
+
+    // A spell that rods hold names them after the books, or alone.
+    int rod_spells = 0;
+    for (int spell = 1; spell < NUM_SPELLS; ++spell)
+    {
+        if (!is_valid_spell(spell))
+            continue;
+        bool in_book = false, in_rod = false;
+        for (int list = 0; list < 45; ++list)
+            for (int slot = 0; slot < 8; ++slot)
+                in_book = in_book || book_spell_at(list, slot) == spell;
+        for (int list = 50; list <= 60; ++list)
+            for (int slot = 0; slot < 8; ++slot)
+                in_rod = in_rod || book_spell_at(list, slot) == spell;
+        if (!in_rod)
+            continue;
+        ++rod_spells;
+        std::string text;
+        item_record scratch = make_item(OBJ_BOOKS, 0);
+        ASSERT_TRUE(append_spell_location(text, scratch, spell_name_of(spell)));
+        if (in_book)
+            EXPECT_NE(text.find("$$... and the following rod"), std::string::npos) << text;
+        else
+            EXPECT_NE(text.find("$$This spell can be found in the following rod"),
+                      std::string::npos)
+                << text;
+    }
+    EXPECT_GT(rod_spells, 0);
+}
