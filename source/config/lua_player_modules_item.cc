@@ -329,7 +329,7 @@ static int item_swap_slots(lua_State* ls)
     {
         return 0;
     }
-    swap_inv_slots(from, to, verbose);
+    exchange_inventory_slots(from, to, verbose);
     return 0;
 }
 

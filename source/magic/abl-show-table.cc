@@ -1,5 +1,6 @@
 #include "magic/abl-show-table.h"
 
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "player/food.h"
 #include "player/player.h"
@@ -144,6 +145,17 @@ const ability_def& get_ability_def(int ability)
 }
 
 std::string ability_name(int ability) { return get_ability_def(ability).name; }
+
+bool ability_name_matches(const std::string& text)
+{
+    for (const ability_def& row : ability_table)
+        if (row.ability >= 1 && row.ability <= 250
+            && lowercase_string(row.name).find(text) != std::string::npos)
+        {
+            return true;
+        }
+    return false;
+}
 
 std::string ability_cost_text(int ability)
 {

@@ -43,6 +43,9 @@ struct ability_def
 // The row of the ability; the "No ability" row for an unknown id.
 const ability_def& get_ability_def(int ability);
 std::string ability_name(int ability);
+// Some ability 1..250 with a row has a lower-cased name that holds the text
+// (given in lower case).
+bool ability_name_matches(const std::string& text);
 // The ability's costs as a list ("7 MP, 5 HP, Food, Piety"); "None" when it
 // costs nothing. Food is not mentioned to a character that needs none.
 std::string ability_cost_text(int ability);

@@ -158,13 +158,9 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         command_type cmd;
         const char* call;
     } cases[] = {
-        {CMD_LIST_WEAPONS, "show_weapon_list()"},
-        {CMD_LIST_ARMOUR, "show_armour_list()"},
-        {CMD_LIST_JEWELLERY, "show_jewellery_list()"},
         {CMD_USE_ABILITY, "use_ability_command()"},
         {CMD_PRAY, "pray()"},
         {CMD_SHOUT, "shout_orders(0)"},
-        {CMD_ADJUST_INVENTORY, "adjust_letters()"},
         {CMD_SEARCH_STASHES, "stash_search()"},
         {CMD_MAKE_NOTE, "make_user_note()"},
     };

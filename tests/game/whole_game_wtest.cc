@@ -3171,3 +3171,127 @@ TEST_F(WholeGameTest, ATutorialCharacterReadsTheIntroductionAndMeetsItsFirstHint
     }
     EXPECT_NE(log.find("Welcome back!"), std::string::npos) << log;
 }
+
+// The equipment lists and the letter adjustment from the keyboard: "}", "[",
+// the double quote and "=" print their lines, and the wielded weapon of
+// letter a moves to the free letter z (the saved pack names it there).
+TEST_F(WholeGameTest, TheEquipmentListsAndALetterAdjustment)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player before = read_player();
+    ASSERT_TRUE(before.read);
+    ASSERT_FALSE(before.pack.empty());
+    ASSERT_EQ(before.pack[0].substr(0, 4), "a - ");
+    const std::string weapon = before.pack[0].substr(4);
+
+    // The list lines go to the message area only (the history keeps no
+    // equipment lines): each list changes what the window shows.
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    picture shown = screenshot();
+    ASSERT_GT(shown.w, 0) << "no screenshot of the window";
+    for (const char* list : {"braceright", "bracketleft", "quotedbl"})
+    {
+        key(list);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const picture now = screenshot();
+        EXPECT_NE(now.px, shown.px) << list << " printed nothing";
+        shown = now;
+    }
+    key("equal");
+    key("i");
+    key("a");
+    key("z");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string log = messages();
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read);
+    bool moved = false;
+    for (const std::string& line : after.pack)
+    {
+        EXPECT_NE(line.substr(0, 4), "a - ") << line;
+        moved = moved || line == "z - " + weapon;
+    }
+    EXPECT_TRUE(moved) << "the weapon is not under z: " << log;
+}
+
+// The first monster met: the look-around names it, and its screen ("x",
+// "+", "v") shows its kind's shipped description under the title, so the
+// screen holds at least the title and as many lines as that text takes.
+TEST_F(WholeGameTest, TheFirstMonsterMetShowsItsShippedDescription)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    bool beside = false;
+    for (int round = 0; round < 8 && !beside; ++round)
+    {
+        const saved_player you_now = read_player();
+        ASSERT_TRUE(you_now.read) << death_story();
+        const saved_level level = read_level(you_now.depth);
+        ASSERT_TRUE(level.read) << level.why;
+        for (const coord_def& m : level.hostiles)
+            beside = beside
+                     || (m != you_now.pos && std::abs(m.x - you_now.pos.x) <= 1
+                         && std::abs(m.y - you_now.pos.y) <= 1);
+        if (beside)
+            break;
+        const std::vector<coord_def> to_monster = walk_to(
+            level, you_now.pos,
+            [&](const coord_def& c) {
+                return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                       != level.hostiles.end();
+            },
+            true);
+        ASSERT_FALSE(to_monster.empty()) << "no hostile monster to reach on the level";
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        walk(level, you_now.pos, to_monster);
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    }
+    ASSERT_TRUE(beside) << "never next to a monster: " << messages();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("x");
+    key("plus");
+    key("v");
+    const picture description = screenshot();
+    key("space");
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_GT(description.w, 0) << "no screenshot of the window";
+
+    // The look-around's last line names what the cursor rested on.
+    const std::string log = messages();
+    static const std::regex looked(R"(>(?:(?:A|An|The) )?([^.<>]+)\.<)");
+    std::string kind;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), looked);
+         it != std::sregex_iterator(); ++it)
+        kind = (*it)[1];
+    ASSERT_FALSE(kind.empty()) << "no monster named by the look-around: " << log;
+    // "goblin, wielding a club": the kind is the part before the comma.
+    kind = lowercase_string(kind.substr(0, kind.find(',')));
+    const std::vector<std::string> entry = shipped_description_lines("monsters.txt", kind);
+    ASSERT_FALSE(entry.empty()) << "no shipped description of " << kind;
+
+    // The entry's words wrapped as the screen wraps them (79 columns).
+    std::string words;
+    for (const std::string& line : entry)
+        words += (words.empty() ? "" : " ") + line;
+    int lines = 0;
+    for (size_t at = 0; at < words.size();)
+    {
+        size_t end = std::min(words.size(), at + 79);
+        if (end < words.size())
+        {
+            const size_t blank = words.rfind(' ', end);
+            if (blank != std::string::npos && blank > at)
+                end = blank;
+        }
+        ++lines;
+        at = end + 1;
+    }
+    const std::vector<std::pair<int, int>> bands = text_bands(description);
+    EXPECT_GE(static_cast<int>(bands.size()), 1 + lines)
+        << kind << ": the screen holds fewer lines than its text";
+}

@@ -4,6 +4,7 @@
 // start-up.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "foundation/string_utils.h"
 #include "help/database.h"
 #include "help/describe.h"
+#include "help/describe_anything.h"
+#include "levelgen/mon_pick.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
@@ -64,4 +67,26 @@ TEST_F(ShippedMonsterDescriptions, EveryKindShowsItsEntry)
     }
     EXPECT_GT(kinds, 300);
     EXPECT_EQ(missing, "") << "kinds without a description";
+}
+
+// The lookup by map symbol lists every kind of the symbol that is generated
+// on ordinary levels, in type order: each of them has its entry.
+TEST_F(ShippedMonsterDescriptions, EveryGeneratedKindIsListedUnderItsSymbol)
+{
+    for (const char glyph : {'D', 'o', 'k', 'g', 'T', 'Z'})
+    {
+        std::vector<std::string> expected;
+        for (int type = 0; type < NUM_MONSTERS; ++type)
+        {
+            const monster_species_def* row = species_row(type);
+            if (type == MONS_PROGRAM_BUG || !row || row->type != type || row->glyph != glyph
+                || mons_typical_depth(type) == 0)
+            {
+                continue;
+            }
+            expected.push_back(row->name);
+        }
+        EXPECT_FALSE(expected.empty()) << glyph;
+        EXPECT_EQ(monsters_with_glyph(static_cast<unsigned char>(glyph)), expected) << glyph;
+    }
 }
