@@ -166,7 +166,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_ADJUST_INVENTORY, "adjust_letters()"},
         {CMD_SEARCH_STASHES, "stash_search()"},
-        {CMD_MAKE_NOTE, "make_user_note()"},
     };
     for (const auto& c : cases)
     {

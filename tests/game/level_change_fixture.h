@@ -44,7 +44,7 @@ protected:
         travel_cache.clear();
         annotations_by_level.clear();
         clear_interim_calls();
-        note_list.clear();
+        journal_notes.clear();
         saved_notes_active = notes_active();
         set_notes_active(true);
         last_xom_interest = xom_interest_call();
@@ -57,7 +57,7 @@ protected:
         travel_cache.clear();
         annotations_by_level.clear();
         clear_interim_calls();
-        note_list.clear();
+        journal_notes.clear();
         set_notes_active(saved_notes_active);
         reset_key_buffer();
         WorldTest::TearDown();

@@ -124,17 +124,17 @@ TEST_F(LevelChangeSupportTest, EnteringAPortalVaultNotesItsName)
     note_level_entry();
     you.level_type = LEVEL_DUNGEON;
     note_level_entry();
-    ASSERT_EQ(3u, note_list.size());
-    EXPECT_EQ("Entered the Sewer.", note_list[0].desc);
-    EXPECT_EQ("Entered nowhere.", note_list[1].desc);
-    EXPECT_EQ("", note_list[2].desc);
-    for (const journal_note& note : note_list)
+    ASSERT_EQ(3u, journal_notes.size());
+    EXPECT_EQ("Entered the Sewer.", journal_notes[0].desc);
+    EXPECT_EQ("Entered nowhere.", journal_notes[1].desc);
+    EXPECT_EQ("", journal_notes[2].desc);
+    for (const journal_note& note : journal_notes)
         EXPECT_EQ(5, note.type);
     // The full redraw switches notes off around the call.
     set_notes_active(false);
     note_level_entry();
     set_notes_active(true);
-    EXPECT_EQ(3u, note_list.size());
+    EXPECT_EQ(3u, journal_notes.size());
 }
 
 TEST_F(LevelChangeSupportTest, StairsMayMoveAwayFromARepelledPlayer)

@@ -3072,3 +3072,41 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
     EXPECT_NE(log.find("Rovirav Ezidi grants you a gift!"), std::string::npos) << log;
     EXPECT_NE(log.find("Something appears at your feet!"), std::string::npos) << log;
 }
+
+// ':' asks for a note and keeps it; the notes file carries it through a
+// save and a restore, and at the end of the game the morgue file's "Notes"
+// section holds it and the death note, under the score entry's text.
+TEST_F(WholeGameTest, AUserNoteSurvivesARestoreIntoTheMorgueFile)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("colon");
+    type("buried");
+    key("space");
+    type("gold");
+    key("Return");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    const std::string notes_file = save_path_for(name, "", "nts");
+    options.save_dir = kept_dir;
+    EXPECT_NE(std::string::npos, file_text(notes_file).find("buried gold")) << err();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    ASSERT_NO_FATAL_FAILURE(quit_and_leave());
+    std::string dead;
+    const std::string morgue = run_dir + "/morgue/";
+    for (const std::string& f : list_directory_files(morgue))
+        if (f.rfind("morgue-" + name + "-", 0) == 0 && f.size() > 4
+            && f.compare(f.size() - 4, 4, ".txt") == 0)
+            dead = file_text(morgue + f);
+    ASSERT_FALSE(dead.empty()) << "no morgue file";
+    const size_t hiscore = dead.find("Quit the game");
+    const size_t notes = dead.find("\nNotes\nTurn   | Place   | Note\n");
+    const size_t note = dead.find(" | buried gold\n", notes);
+    const size_t death = dead.find("Quit the game", note);
+    EXPECT_NE(std::string::npos, hiscore) << dead;
+    EXPECT_LT(hiscore, notes) << dead;
+    EXPECT_NE(std::string::npos, notes) << dead;
+    EXPECT_NE(std::string::npos, note) << dead;
+    EXPECT_NE(std::string::npos, death) << dead;
+}

@@ -44,7 +44,7 @@ protected:
         clear_interim_calls();
         // The journal shows the blows the turn deals.
         set_notes_active(true);
-        note_list.clear();
+        journal_notes.clear();
         take();
     }
     void TearDown() override
@@ -52,7 +52,7 @@ protected:
         turn_stealth = saved_stealth;
         environment_seeds = saved_seeds;
         clear_interim_calls();
-        note_list.clear();
+        journal_notes.clear();
         clear_message_history();
         WorldTest::TearDown();
     }

@@ -30,7 +30,7 @@ protected:
     {
         MonsterLevelTest::SetUp();
         saved_target = you.prev_targ;
-        saved_notes = note_list;
+        saved_notes = journal_notes;
         saved_notes_on = notes_active();
         saved_events_left = options.tutorial.events_left;
         saved_hints = last_tutorial_hint;
@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         you.prev_targ = saved_target;
-        note_list = saved_notes;
+        journal_notes = saved_notes;
         set_notes_active(saved_notes_on);
         options.tutorial.events_left = saved_events_left;
         last_tutorial_hint = saved_hints;
@@ -342,7 +342,7 @@ TEST_F(MonsterMessagesTest, ANearbyCellKeepsOutOfSanctuariesAndHarmfulClouds)
 TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
 {
     set_notes_active(true);
-    note_list.clear();
+    journal_notes.clear();
     options.tutorial.events_left = 10;
     const int hints = last_tutorial_hint.first_monster_hints;
 
@@ -350,17 +350,17 @@ TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
     ogre.flags = MF_INTERESTING;
     monster_first_seen(ogre);
     EXPECT_EQ(ogre.flags & (MF_SEEN | MF_IN_VIEW), MF_SEEN | MF_IN_VIEW);
-    ASSERT_EQ(note_list.size(), 1u);
-    EXPECT_EQ(note_list[0].type, NOTE_SEEN_MONS);
-    EXPECT_EQ(note_list[0].first, MONS_OGRE);
-    EXPECT_EQ(note_list[0].name, "an ogre");
+    ASSERT_EQ(journal_notes.size(), 1u);
+    EXPECT_EQ(journal_notes[0].type, NOTE_NOTICE_MONSTER);
+    EXPECT_EQ(journal_notes[0].first, MONS_OGRE);
+    EXPECT_EQ(journal_notes[0].name, "an ogre");
     EXPECT_EQ(last_tutorial_hint.first_monster_hints, hints + 1);
 
     // A second sighting only puts it back in view.
     ogre.flags &= ~MF_IN_VIEW;
     monster_first_seen(ogre);
     EXPECT_TRUE(ogre.flags & MF_IN_VIEW);
-    EXPECT_EQ(note_list.size(), 1u);
+    EXPECT_EQ(journal_notes.size(), 1u);
     EXPECT_EQ(last_tutorial_hint.first_monster_hints, hints + 1);
 
     // A mimic is seen but not recognised.
@@ -368,7 +368,7 @@ TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
     mimic.flags = MF_INTERESTING;
     monster_first_seen(mimic);
     EXPECT_TRUE(mimic.flags & MF_SEEN);
-    EXPECT_EQ(note_list.size(), 1u);
+    EXPECT_EQ(journal_notes.size(), 1u);
     EXPECT_EQ(last_tutorial_hint.first_monster_hints, hints + 1);
 }
 

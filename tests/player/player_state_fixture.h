@@ -61,7 +61,7 @@ protected:
     static void clear_records()
     {
         last_interrupt = offered_interrupt();
-        note_list.clear();
+        journal_notes.clear();
         last_xom_interest = xom_interest_call();
         last_tutorial_hint = tutorial_hint_call();
     }

@@ -22,10 +22,10 @@ protected:
     static std::string notes()
     {
         std::string all;
-        for (const journal_note& note : note_list)
+        for (const journal_note& note : journal_notes)
             all += std::to_string(note.type) + " " + std::to_string(note.first) + " "
                    + std::to_string(note.second) + "\n";
-        note_list.clear();
+        journal_notes.clear();
         return all;
     }
 };
@@ -161,7 +161,7 @@ TEST_F(PlayerStatsTest, SettingPointsAndTheirMaxima)
     you.hp_gain_offset = 5030;
     recompute_max_hp();
     you.hp = 30;
-    note_list.clear();
+    journal_notes.clear();
 
     player_set_hp(50, false);
     EXPECT_EQ(30, you.hp) << "never above the maximum";
@@ -210,7 +210,7 @@ TEST_F(PlayerStatsTest, GainsOfferTheFullInterruptOnceFromBelow)
     EXPECT_EQ(1, last_interrupt.count) << "already at the maximum";
 
     // With max_too the maximum grows with it, noted.
-    note_list.clear();
+    journal_notes.clear();
     player_inc_hp(5, true);
     EXPECT_EQ(25, you.hp_max);
     EXPECT_EQ(25, you.hp);
@@ -238,7 +238,7 @@ TEST_F(PlayerStatsTest, LosingHitPoints)
 
     // Not fatal: never below 1; without a cause straight off the points,
     // unnoted.
-    note_list.clear();
+    journal_notes.clear();
     you.hp = 30;
     player_dec_hp(100, false);
     EXPECT_EQ(1, you.hp);
@@ -248,7 +248,7 @@ TEST_F(PlayerStatsTest, LosingHitPoints)
     you.hp = 30;
     player_dec_hp(12, false, "a nasty fall");
     EXPECT_EQ(18, you.hp);
-    ASSERT_EQ(1u, note_list.size());
+    ASSERT_EQ(1u, journal_notes.size());
     ASSERT_NE(nullptr, last_hp_note());
     EXPECT_EQ(hp_note_name(12, DEATH_SOURCE_NON_MONSTER, DEATH_SOMETHING, "a nasty fall"),
               last_hp_note()->name);
@@ -259,9 +259,9 @@ TEST_F(PlayerStatsTest, LosingHitPoints)
     you.hp = 10;
     player_dec_hp(25, true, "a cause");
     EXPECT_EQ(-15, you.hp);
-    EXPECT_EQ(1u, note_list.size());
+    EXPECT_EQ(1u, journal_notes.size());
     EXPECT_FALSE(ended->ended());
-    note_list.clear();
+    journal_notes.clear();
 
     // At 0 a harmless loss leaves 1 and nothing more.
     you.hp = 0;
@@ -580,7 +580,7 @@ TEST_F(PlayerStatsTest, HurtThroughTheActorSlot)
     goblin.type = MONS_GOBLIN;
     goblin.hp = 5;
     goblin.position = coord_def(12, 10);
-    note_list.clear();
+    journal_notes.clear();
     you.hurt(&goblin, 12, BEAM_MISSILE, true);
     EXPECT_EQ(38, you.hp);
     // Noted by the goblin's name only when the player perceives it.
