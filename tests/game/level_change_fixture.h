@@ -47,6 +47,8 @@ protected:
         journal_notes.clear();
         saved_notes_active = notes_active();
         set_notes_active(true);
+        // Every loss of hit points is noted, with its cause.
+        options.note_hp_percent = 100;
         last_xom_interest = xom_interest_call();
         last_descent = descent_call();
         reset_key_buffer();

@@ -798,7 +798,8 @@ TEST_F(LevelChangeTest, LeavingTheVestibuleForgetsWhereItsExitsLead)
 
 TEST_F(LevelChangeTest, ArrivalBookkeeping)
 {
-    go_to(BRANCH_MAIN_DUNGEON, 3);
+    // Down to D:5, whose first entry the journal keeps.
+    go_to(BRANCH_MAIN_DUNGEON, 4);
     stand_on(DNGN_STONE_STAIRS_DOWN_I);
     you.duration[DUR_MESMERISED] = 5;
     you.mesmerisers.push_back(3);

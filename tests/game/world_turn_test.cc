@@ -42,8 +42,9 @@ protected:
         saved_seeds = environment_seeds;
         environment_seeds.clear();
         clear_interim_calls();
-        // The journal shows the blows the turn deals.
+        // The journal shows the blows the turn deals, every one of them.
         set_notes_active(true);
+        options.note_hp_percent = 100;
         journal_notes.clear();
         take();
     }

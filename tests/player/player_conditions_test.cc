@@ -386,16 +386,17 @@ TEST_F(PlayerConditionsTest, LiquidFlames)
         seed_random(9);
         player_burn_liquid_flames();
         EXPECT_EQ(5, you.duration[DUR_LIQUID_FLAMES]);
-        // One burn, or two for a body that fears fire, each noted.
+        // One burn, or two for a body that fears fire. The journal keeps the
+        // first: the second, in the same turn with more than half the
+        // points left, is a repeat.
         EXPECT_EQ(you.hp_max - first / 10 - (b.res < 0 ? second : 0), you.hp) << b.what;
         int burns = 0;
         for (const journal_note& note : journal_notes)
             burns += note.type == NOTE_HP;
-        EXPECT_EQ(b.res < 0 ? 2 : 1, burns) << b.what;
+        EXPECT_EQ(1, burns) << b.what;
         ASSERT_NE(nullptr, last_hp_note());
-        EXPECT_EQ(
-            hp_note_name(b.res < 0 ? second : first / 10, DEATH_SOURCE_NON_MONSTER, DEATH_BURNING),
-            last_hp_note()->name)
+        EXPECT_EQ(hp_note_name(first / 10, DEATH_SOURCE_NON_MONSTER, DEATH_BURNING),
+                  last_hp_note()->name)
             << b.what;
         EXPECT_EQ("warning:You are covered in liquid flames!\n", messages());
     }

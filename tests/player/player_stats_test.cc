@@ -18,7 +18,9 @@ namespace
 class PlayerStatsTest : public PlayerStateTest
 {
 protected:
-    // The notes taken, "kind first second" each, oldest first.
+    // The notes taken, "kind first second" each, oldest first. The changes
+    // of the maxima and of magic points are reported, but the journal keeps
+    // none of them unless forced.
     static std::string notes()
     {
         std::string all;
@@ -174,17 +176,17 @@ TEST_F(PlayerStatsTest, SettingPointsAndTheirMaxima)
     EXPECT_EQ(5040, you.hp_gain_offset);
     EXPECT_EQ(42, you.hp_max);
     EXPECT_EQ(40, you.hp);
-    EXPECT_EQ("1 42 0\n", notes());
+    EXPECT_EQ("", notes());
 
     you.mp_gain_offset = 5010;
     recompute_max_mp();
     player_set_mp(4, false);
     EXPECT_EQ(4, you.mp);
-    EXPECT_EQ("2 4 10\n", notes());
+    EXPECT_EQ("", notes());
     player_set_mp(15, true);
     EXPECT_EQ(15, you.mp_max);
     EXPECT_EQ(15, you.mp);
-    EXPECT_EQ("2 15 15\n3 15 0\n", notes());
+    EXPECT_EQ("", notes());
     EXPECT_TRUE(you.redraw_mp);
 }
 
@@ -214,7 +216,7 @@ TEST_F(PlayerStatsTest, GainsOfferTheFullInterruptOnceFromBelow)
     player_inc_hp(5, true);
     EXPECT_EQ(25, you.hp_max);
     EXPECT_EQ(25, you.hp);
-    EXPECT_EQ("1 25 0\n", notes());
+    EXPECT_EQ("", notes());
 
     // The actor slot is the same gain.
     you.hp = 20;
@@ -228,7 +230,7 @@ TEST_F(PlayerStatsTest, GainsOfferTheFullInterruptOnceFromBelow)
     player_inc_mp(8);
     EXPECT_EQ(10, you.mp);
     EXPECT_EQ(AI_FULL_MP, last_interrupt.kind);
-    EXPECT_EQ("2 10 10\n", notes());
+    EXPECT_EQ("", notes());
 }
 
 TEST_F(PlayerStatsTest, LosingHitPoints)
@@ -284,7 +286,7 @@ TEST_F(PlayerStatsTest, LowMagicWarningOnAndOff)
     player_dec_mp(15);
     EXPECT_EQ(3, you.mp);
     EXPECT_EQ("", messages());
-    EXPECT_EQ("2 3 18\n", notes());
+    EXPECT_EQ("", notes());
 
     // Below half of the maximum, at every loss.
     options.mp_warning = 50;
@@ -299,7 +301,7 @@ TEST_F(PlayerStatsTest, LowMagicWarningOnAndOff)
     EXPECT_EQ(0, you.mp);
     player_dec_mp(0);
     EXPECT_EQ("danger:* * * LOW MAGIC WARNING * * *\n", messages()) << "zero loss ignored";
-    EXPECT_EQ("2 9 18\n2 8 18\n2 7 18\n2 0 18\n", notes());
+    EXPECT_EQ("", notes());
 }
 
 TEST_F(PlayerStatsTest, MaximaRaisedLoweredRottedAndDrained)
@@ -314,7 +316,7 @@ TEST_F(PlayerStatsTest, MaximaRaisedLoweredRottedAndDrained)
     player_dec_max_hp(15);
     EXPECT_EQ(35, you.hp_max);
     EXPECT_EQ(35, you.hp);
-    EXPECT_EQ("1 50 0\n1 35 0\n", notes());
+    EXPECT_EQ("", notes());
 
     // Rotting: through the rot offset, amusing the chaos god.
     player_rot_max_hp(5);
@@ -350,7 +352,7 @@ TEST_F(PlayerStatsTest, MaximaRaisedLoweredRottedAndDrained)
     EXPECT_EQ(15, you.mp_max);
     player_dec_max_mp(10);
     EXPECT_EQ(5, you.mp_max);
-    EXPECT_EQ("3 15 0\n3 5 0\n", notes());
+    EXPECT_EQ("", notes());
     you.mp = 5;
     player_drain_base_mp(4);
     EXPECT_EQ(4996, you.mp_drain_offset);
