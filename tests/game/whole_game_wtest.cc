@@ -3084,6 +3084,27 @@ TEST_F(WholeGameTest, AUserNoteSurvivesARestoreIntoTheMorgueFile)
     key("space");
     type("gold");
     key("Return");
+    // The help screen's ':' opens the notes screen, which takes the whole
+    // window: far more than the message line differs from the map. Escape
+    // leaves it.
+    const auto pixels_apart = [](const picture& a, const picture& b)
+    {
+        size_t apart = 0;
+        for (int y = 0; y < a.h && y < b.h; ++y)
+            for (int x = 0; x < a.w && x < b.w; ++x)
+                apart += a.at(x, y) != b.at(x, y);
+        return apart;
+    };
+    const picture map = screenshot();
+    key("question");
+    const picture help = screenshot();
+    key("colon");
+    const picture journal = screenshot();
+    ASSERT_FALSE(journal.px.empty());
+    EXPECT_NE(help.px, journal.px) << "the notes screen did not open";
+    EXPECT_GT(pixels_apart(map, journal), journal.px.size() / 20)
+        << "the notes screen did not open";
+    key("Escape");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string kept_dir = options.save_dir;
     options.save_dir = save_dir();
