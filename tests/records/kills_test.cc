@@ -575,8 +575,7 @@ TEST_F(KillHook, BothInterpretersHaveTheModule)
     run(count);
     ASSERT_EQ(0, dungeon_lua.lua_execstring(count, "test", 0)) << dungeon_lua.error;
     testing::internal::CaptureStderr();
-    ASSERT_EQ(0, dungeon_lua.lua_execstring("kills.rawwrite('x')", "test", 0))
-        << dungeon_lua.error;
+    ASSERT_EQ(0, dungeon_lua.lua_execstring("kills.rawwrite('x')", "test", 0)) << dungeon_lua.error;
     EXPECT_NE(std::string::npos,
               testing::internal::GetCapturedStderr().find("Can't find kill string?"));
     EXPECT_NE(0, dungeon_lua.lua_execstring("kills.write(3)", "test", 0)) << "a number is no entry";
