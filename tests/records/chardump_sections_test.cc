@@ -10,6 +10,8 @@
 #include "../support/message_fixture.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "player/mutation.h"
+#include "player/mutation_screen.h"
 #include "player/player.h"
 #include "player/player_move.h"
 #include "player/transform.h"
@@ -176,4 +178,31 @@ TEST_F(DumpSections, MiscGathersTheShortSections)
                            + section(dump_gold);
     EXPECT_EQ(expected, section(dump_misc));
     EXPECT_NE(std::string::npos, expected.find("You are not hungry.\n\n"));
+}
+
+TEST_F(DumpSections, ProducedTextsAreTrimmedAndEnded)
+{
+    // The view is empty of monsters in the fixture.
+    EXPECT_EQ("There are no monsters in sight!\n\n", section(dump_monlist));
+    EXPECT_EQ("There were no monsters in sight!\n\n", section(dump_monlist, true));
+
+    const std::string hiscore = section(dump_hiscore, true);
+    ASSERT_GT(hiscore.size(), 2u);
+    EXPECT_NE(' ', hiscore[0]) << hiscore;
+    EXPECT_EQ("\n\n", hiscore.substr(hiscore.size() - 2)) << hiscore;
+    EXPECT_NE('\n', hiscore[hiscore.size() - 3]) << hiscore;
+
+    // The overview loses its colour mark-up.
+    const std::string overview = section(dump_overview);
+    EXPECT_EQ(std::string::npos, overview.find('<')) << overview;
+    EXPECT_EQ("\n\n", overview.substr(overview.size() - 2));
+    EXPECT_EQ(0u, overview.find("Overview of the Dungeon")) << overview;
+
+    // A mutation brings the mutation screen's lines, as plain text.
+    you.mutations[MUT_TELEPORT] = 1;
+    const std::string mutations = section(dump_mutations);
+    EXPECT_EQ("\n" + formatted_plain_text(mutation_screen_text()) + "\n\n", mutations);
+    EXPECT_NE(std::string::npos, mutations.find(describe_mutation(MUT_TELEPORT, 1, false)))
+        << mutations;
+    EXPECT_EQ(std::string::npos, mutations.find('<')) << mutations;
 }
