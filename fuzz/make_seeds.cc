@@ -43,6 +43,7 @@
 #include "player/player.h"
 #include "player/quiver.h"
 #include "records/kills.h"
+#include "records/notes.h"
 #include "religion/religion.h"
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
@@ -293,6 +294,29 @@ void kills_file_seeds()
     bytes[1] = 0;
     save_bytes("kills_file", "old-version.kil", bytes);
     *you.kills = kill_records();
+}
+
+void notes_file_seeds()
+{
+    journal_notes.clear();
+    journal_note user = make_journal_note(NOTE_USER, 0, 0, "a <red> door", "");
+    user.turn = 120;
+    journal_notes.push_back(user);
+    journal_note vault = make_journal_note(NOTE_ENTER_LEVEL, 0, 0, "", "Entered a bazaar.");
+    vault.place_text = "Bazaar";
+    vault.packed_place = 0x04ff;
+    journal_notes.push_back(vault);
+    journal_notes.push_back(make_journal_note(NOTE_LEARN_SPELL, 1, 0, "", ""));
+    journal_notes.push_back(make_journal_note(NOTE_GOD_POWER, 1, 2, "", ""));
+    journal_notes.push_back(make_journal_note(NOTE_GAIN_MUTATION, 3, 0, "", ""));
+    journal_notes.push_back(make_journal_note(99, 0, 0, "", ""));
+    std::vector<unsigned char> bytes;
+    tag_writer th(&bytes);
+    save_notes(th);
+    save_bytes("notes_file", "six-notes.nts", bytes);
+    bytes[3] = 0xe9; // version 1001
+    save_bytes("notes_file", "old-version.nts", bytes);
+    journal_notes.clear();
 }
 
 void message_history_seeds()
@@ -826,6 +850,7 @@ int main(int argc, char** argv)
     quiver_block_seeds();
     message_history_seeds();
     kills_file_seeds();
+    notes_file_seeds();
     tutorial_chunk_seeds();
     stash_tracker_seeds();
     travel_cache_seeds();

@@ -342,7 +342,7 @@ void damage_player(int damage, int death_source, death_cause_type death_type,
         const score_entry cause(damage, death_source, death_type, aux_text.c_str(), true);
         note_text = describe_death(cause, 0);
     }
-    record_journal_note(make_journal_note(NOTE_HP_CHANGE, you.hp, you.hp_max, note_text, ""),
+    record_journal_note(make_journal_note(NOTE_HP, you.hp, you.hp_max, note_text, ""),
                         false);
 
     deroverided_mirror(damage, death_source);

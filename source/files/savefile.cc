@@ -169,6 +169,13 @@ void read_saved_game()
             load_kill_records_file(family_path(side_files[i].ext));
             continue;
         }
+        if (side_files[i].read == load_notes)
+        {
+            // Read whole; a damaged journal is dropped with a start-up
+            // warning.
+            load_notes_file(family_path(side_files[i].ext));
+            continue;
+        }
         if (FILE* side = fopen(family_path(side_files[i].ext).c_str(), "rb"))
         {
             tag_reader th(side);

@@ -31,8 +31,6 @@ REVISION("$Rev: 10480 $");
 
 // The mutation that makes the player teleport at random.
 constexpr int MUTATION_TELEPORT = 23;
-// The journal note of a level entered.
-constexpr int NOTE_DUNGEON_LEVEL_CHANGE = 5;
 // The longest abbreviation of a portal vault's name, and of its extension.
 constexpr size_t MAX_ABBREV_LENGTH = 7;
 constexpr size_t MAX_EXT_LENGTH = 3;
@@ -319,6 +317,6 @@ void note_level_entry()
         const size_t blank = origin.find(' ');
         desc = "Entered " + (blank == std::string::npos ? origin : origin.substr(blank + 1)) + ".";
     }
-    record_journal_note(make_journal_note(NOTE_DUNGEON_LEVEL_CHANGE, 0, 0, "", desc), false);
+    record_journal_note(make_journal_note(NOTE_ENTER_LEVEL, 0, 0, "", desc), false);
     redraw_place_line();
 }

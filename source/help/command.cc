@@ -2,9 +2,11 @@
 
 #include "config/console_input.h"
 #include "foundation/defines.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "records/notes_screen.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -14,7 +16,9 @@ void show_help_screen(int, bool redraw_after)
     clear_screen();
     set_text_colour(LIGHTGREY);
     text_printf("The help pages are not written yet. Press any key.");
-    getch_with_keymap(KMC_NONE, cio_getch);
+    // The help menu's ':' opens the notes journal once a game is under way.
+    if (getch_with_keymap(KMC_NONE, cio_getch) == ':' && yorel_state.need_save)
+        display_notes();
     if (redraw_after)
     {
         clear_screen();

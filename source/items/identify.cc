@@ -137,7 +137,7 @@ void set_item_ident_flags(item_record& item, uint32_t flags)
         && item_type_ident_state(item) != IDSTATE_KNOWN && item_fully_identified(item)
         && is_noteworthy_item(item))
     {
-        record_journal_note(make_journal_note(NOTE_ID_ITEM, 0, 0,
+        record_journal_note(make_journal_note(NOTE_IDENTIFY, 0, 0,
                                               item_name(item, DESC_NOCAP_A, false, false, true),
                                               origin_desc(item)));
         // Neither an identification nor a pick-up note again for this item.

@@ -42,7 +42,7 @@ void set_item_id_state(item_record& item, item_type_id_state state, bool force)
         return;
     }
     record_journal_note(make_journal_note(
-        NOTE_ID_ITEM, 0, 0, item_name(item, DESC_NOCAP_A, false, false, true), origin_desc(item)));
+        NOTE_IDENTIFY, 0, 0, item_name(item, DESC_NOCAP_A, false, false, true), origin_desc(item)));
     // Neither an identification nor a pick-up note again for this item.
     item.flags |= ISFLAG_NOTED_ID | ISFLAG_NOTED_GET;
 }

@@ -219,7 +219,7 @@ void weapon_wield_effects(item_record& item, bool show)
             item.flags |= ISFLAG_NOTED_ID;
             if (options.autoinscribe_randarts)
                 add_artefact_inscription(item, artefact_inscription(item));
-            record_journal_note(make_journal_note(NOTE_ID_ITEM, 0, 0, item_name(item, DESC_NOCAP_A),
+            record_journal_note(make_journal_note(NOTE_IDENTIFY, 0, 0, item_name(item, DESC_NOCAP_A),
                                                   origin_desc(item)));
         }
     }

@@ -22,6 +22,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "records/notes.h"
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"
 #include "view/los.h"
@@ -473,6 +474,8 @@ private:
 
 bool generate_level(int level_number, int level_type)
 {
+    // What the builder does to the player's knowledge is no event of play.
+    const notes_paused no_notes;
     const exclusions_put_aside other_levels_exclusions;
     const std::set<std::string> saved_names = you.used_unique_map_names;
     const std::set<std::string> saved_tags = you.used_unique_map_tags;

@@ -62,8 +62,6 @@
 
 REVISION("$Rev: 10610 $");
 
-// The journal kind of a noteworthy monster's death.
-static const int NOTE_KILL_MONSTER = 16;
 // The species flag of the priestly kinds.
 static const uint32_t PRIEST_SPECIES_FLAG = 0x4;
 
@@ -560,7 +558,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
     }
 
     if (!is_removal(killer) && !yorel_state.arena && (mon.flags & MF_INTERESTING))
-        record_journal_note(make_journal_note(NOTE_KILL_MONSTER, mon.type,
+        record_journal_note(make_journal_note(NOTE_DEFEAT_MONSTER, mon.type,
                                               monster_is_friendly(mon) ? 1 : 0,
                                               monster_full_name(mon, DESC_NOCAP_A), ""));
 

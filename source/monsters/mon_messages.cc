@@ -156,7 +156,7 @@ void monster_first_seen(monsters& mon)
         tutorial_monster_first_seen(mon);
     if (mon.flags & MF_INTERESTING)
         record_journal_note(
-            make_journal_note(NOTE_SEEN_MONS, mon.type, 0, mon.name(DESC_NOCAP_A, true), ""));
+            make_journal_note(NOTE_NOTICE_MONSTER, mon.type, 0, mon.name(DESC_NOCAP_A, true), ""));
 }
 
 // The monster of the player's firing target, or null for none.

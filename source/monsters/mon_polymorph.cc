@@ -249,7 +249,7 @@ bool polymorph_monster(monsters& mon, int target_type, int relation, bool force_
         note_name = monster_full_name(mon, DESC_NOCAP_A);
     if (note_wanted || (could_see && you.can_see(&mon) && (mon.flags & MF_INTERESTING)))
     {
-        record_journal_note(make_journal_note(NOTE_POLY_MONSTER, 0, 0, old_name, note_name));
+        record_journal_note(make_journal_note(NOTE_MONSTER_CHANGED, 0, 0, old_name, note_name));
         if (you.can_see(&mon))
             mon.flags |= MF_SEEN;
     }

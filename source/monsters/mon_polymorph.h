@@ -13,9 +13,6 @@ enum poly_power_type
     PPT_SAME = 2,
 };
 
-// The journal note kind of a polymorphed monster: the old and new names.
-constexpr int NOTE_POLY_MONSTER = 17;
-
 // The monster may become the type.  Draws at random for a coloured
 // draconian outside the Realm of Zot.
 bool valid_polymorph_target(const monsters& mon, int type);

@@ -36,9 +36,6 @@ namespace
 // The ability numbers that a Naga's poison mutations put in her slots.
 constexpr int ABIL_SPIT_POISON = 1;
 constexpr int ABIL_BREATHE_POISON = 7;
-// Journal note kinds of a gained and a lost mutation level.
-constexpr int NOTE_GAIN_MUTATION = 10;
-constexpr int NOTE_LOSE_MUTATION = 11;
 
 struct mutation_pair
 {

@@ -115,7 +115,7 @@ static int level_zero_stat(int skill)
 static void skill_level_raised(int skill, int best_before)
 {
     const int level = you.skills[skill];
-    record_journal_note(make_journal_note(NOTE_GAIN_SKILL, skill, level, "", ""));
+    record_journal_note(make_journal_note(NOTE_SKILL_LEVEL, skill, level, "", ""));
 
     const char* name = skill_label(skill);
     if (level == MAX_SKILL_LEVEL)

@@ -140,7 +140,8 @@ std::string hunger_level_name()
                                           "very full", "almost alive"};
     static_assert(std::size(living) == HUNGER_ENGORGED + 1, "one word per hunger state");
     static_assert(std::size(vampire) == std::size(living), "one word per hunger state");
-    const int state = std::min<int>(you.hunger_state, HUNGER_ENGORGED);
+    // The word follows the nutrition itself, not the state last shown.
+    const int state = hunger_state_for(you.nutrition);
     return you.species == SP_VAMPIRE ? vampire[state] : living[state];
 }
 

@@ -53,7 +53,7 @@ void dump_blank_line(dump_params& par);
 void dump_dash_line(dump_params& par);
 void dump_lua_section(dump_params& par);
 
-// The hunger word of the dump, by hunger state: "starving" to "completely
+// The hunger word of the dump, by the player's nutrition: "starving" to "completely
 // stuffed", and for a vampire "bloodless" to "almost alive".
 std::string hunger_level_name();
 

@@ -1,22 +1,45 @@
 #include "records/notes.h"
 
-#include "foundation/interim_log.h"
+#include <cstdio>
+
+#include "config/console_input.h"
+#include "config/options.h"
+#include "files/tags.h"
+#include "foundation/format.h"
+#include "foundation/message.h"
+#include "foundation/message_channel.h"
+#include "foundation/state.h"
 #include "foundation/version.h"
+#include "frontend/libgui.h"
+#include "magic/spl-util.h"
+#include "monsters/monster_type.h"
+#include "player/mutation.h"
+#include "player/mutation_screen.h"
+#include "player/player.h"
+#include "player/skills2.h"
+#include "religion/god_texts.h"
+#include "religion/religion.h"
+#include "world/branch.h"
+#include "world/place.h"
 
-REVISION("$Rev: 10470 $");
+REVISION("$Rev: 10562 $");
 
-std::vector<journal_note> note_list;
+std::vector<journal_note> journal_notes;
+bool notes_enabled = false;
 
-static bool notes_on = false;
+bool notes_active() { return notes_enabled; }
 
-bool notes_active() { return notes_on; }
+void set_notes_active(bool on) { notes_enabled = on; }
 
-void set_notes_active(bool on) { notes_on = on; }
+journal_note::journal_note() : turn(you.num_turns), packed_place(current_packed_place())
+{
+    if (you.level_type == LEVEL_PORTAL_VAULT)
+        place_text = you.level_type_name_abbrev;
+}
 
 journal_note make_journal_note(int type, int first, int second, const std::string& name,
                                const std::string& desc)
 {
-    // Interim: no turn or place stamp yet.
     journal_note note;
     note.type = type;
     note.first = first;
@@ -26,21 +49,410 @@ journal_note make_journal_note(int type, int first, int second, const std::strin
     return note;
 }
 
-void record_journal_note(const journal_note& note, bool)
+int god_power_ordinal(int god, int power)
 {
-    // Interim: every note is kept; the per-type filter is still to come.
-    if (notes_on)
-        note_list.push_back(note);
+    if (god_power_text(god, power).empty())
+        return -1;
+    int ordinal = 0;
+    for (int i = 0; i < power; ++i)
+        if (!god_power_text(god, i).empty())
+            ++ordinal;
+    return ordinal;
 }
 
-void make_user_note() { note_interim_call("make_user_note()"); }
+// The spell's level and name; a number that names no spell (a damaged
+// notes file) reads as level 0 and no name.
+static int note_spell_level(int spell) { return is_valid_spell(spell) ? spell_level_of(spell) : 0; }
 
-void save_notes(tag_writer&)
+static std::string note_spell_name(int spell)
 {
-    // Interim: see the header.
+    return is_valid_spell(spell) ? spell_name_of(spell) : "an unknown spell";
 }
 
-void load_notes(tag_reader&)
+static std::string note_mutation_text(int mutation, int level)
 {
-    // Interim: see the header.
+    if (mutation < 0 || mutation >= NUM_MUTATIONS)
+        return "an unknown mutation";
+    if (!is_stat_mutation(mutation))
+        level = std::max(1, std::min(level, 3));
+    return describe_mutation(mutation, level, false);
+}
+
+// ---------------------------------------------------------------------------
+// Which notes are worth keeping.
+
+// The levels whose first entry is noted: the fifth levels of the Dungeon,
+// the first levels of the other branches, the bottom of every branch, and
+// the level areas.
+static bool level_worth_noting(uint16_t place)
+{
+    const int depth = place & 0xff;
+    const int area = place >> 8;
+    if (depth == 255)
+        return true;
+    if (area >= 0 && area < NUM_BRANCHES && depth == branches[area].depth)
+        return true;
+    if (area == BRANCH_MAIN_DUNGEON)
+        return depth % 5 == 0;
+    return depth == 1;
+}
+
+// The skill is strictly higher than every other one.
+static bool skill_is_highest(int skill)
+{
+    if (skill < 0 || skill >= NUM_SKILLS)
+        return false;
+    for (int other = 0; other < 40 && other < NUM_SKILLS; ++other)
+        if (other != skill && you.skills[other] >= you.skills[skill])
+            return false;
+    return true;
+}
+
+static bool skill_level_worth_noting(const journal_note& note)
+{
+    if (options.note_all_skill_levels)
+        return true;
+    for (const int level : options.note_skill_levels)
+        if (level == note.second)
+            return true;
+    return options.note_skill_max && skill_is_highest(note.first);
+}
+
+// True when an older note of the same kind makes the new one a repeat.
+static bool repeats_older_note(const journal_note& note)
+{
+    for (const journal_note& old : journal_notes)
+    {
+        if (old.type != note.type)
+            continue;
+        switch (note.type)
+        {
+        case NOTE_HP:
+            if (note.turn - old.turn <= 4 && note.first * 2 >= old.first)
+                return true;
+            break;
+        case NOTE_ENTER_LEVEL:
+            if (old.packed_place == note.packed_place)
+                return true;
+            break;
+        case NOTE_LEARN_SPELL:
+            if (note_spell_level(old.first) >= note_spell_level(note.first))
+                return true;
+            break;
+        case NOTE_GOD_POWER:
+            if (old.first == note.first && old.second == note.second)
+                return true;
+            break;
+        default:
+            mpr("Buggy note passed: unknown note type");
+            return false;
+        }
+    }
+    return false;
+}
+
+static bool note_worth_keeping(const journal_note& note)
+{
+    switch (note.type)
+    {
+    case NOTE_XP_LEVEL:
+    case NOTE_WORSHIP:
+    case NOTE_GOD_GIFT:
+    case NOTE_GAIN_MUTATION:
+    case NOTE_LOSE_MUTATION:
+    case NOTE_IDENTIFY:
+    case NOTE_GET_ITEM:
+    case NOTE_NOTICE_MONSTER:
+    case NOTE_DEFEAT_MONSTER:
+    case NOTE_MONSTER_CHANGED:
+    case NOTE_USER:
+    case NOTE_MESSAGE:
+    case NOTE_LEAVE_GOD:
+    case NOTE_PENANCE:
+    case NOTE_FORGIVEN:
+    case NOTE_DEATH:
+    case NOTE_BUY_ITEM:
+    case NOTE_DONATE_GOLD:
+    case NOTE_FOUND_FEATURE:
+        return true;
+    case NOTE_MAX_HP:
+    case NOTE_MP:
+    case NOTE_MAX_MP:
+        return false;
+    case NOTE_XOM:
+        return options.note_xom_effects;
+    case NOTE_GOD_POWER:
+        return god_power_ordinal(note.first, note.second) != -1 && !repeats_older_note(note);
+    case NOTE_HP:
+        // Integer division, as the option's percentage always was.
+        return note.first > 0 && options.note_hp_percent != 0
+               && note.second * options.note_hp_percent / 100 >= note.first
+               && !repeats_older_note(note);
+    case NOTE_SKILL_LEVEL:
+        return skill_level_worth_noting(note);
+    case NOTE_ENTER_LEVEL:
+    {
+        if (!level_worth_noting(note.packed_place))
+            return false;
+        const int area = note.packed_place >> 8;
+        const bool lab_or_vault = (note.packed_place & 0xff) == 255
+                                  && (area == LEVEL_LABYRINTH || area == LEVEL_PORTAL_VAULT);
+        return lab_or_vault || !repeats_older_note(note);
+    }
+    case NOTE_LEARN_SPELL:
+        return options.note_all_spells || !repeats_older_note(note);
+    default:
+        return !repeats_older_note(note);
+    }
+}
+
+void record_journal_note(const journal_note& note, bool force)
+{
+    if (!notes_enabled)
+        return;
+    if (force || note_worth_keeping(note))
+        journal_notes.push_back(note);
+}
+
+// ---------------------------------------------------------------------------
+// Texts.
+
+static const char* ordinal_word(int ordinal)
+{
+    static const char* const words[] = {"first", "second", "third", "fourth", "fifth"};
+    if (ordinal <= 0)
+        return "[unknown ordinal (too small)]";
+    if (ordinal > 5)
+        return "[unknown ordinal (too big)]";
+    return words[ordinal - 1];
+}
+
+static std::string gold_pieces(int amount)
+{
+    return std::to_string(amount) + " gold piece" + (amount == 1 ? "" : "s");
+}
+
+static std::string note_text(const journal_note& note)
+{
+    const std::string first = std::to_string(note.first);
+    const std::string second = std::to_string(note.second);
+    std::string text;
+    switch (note.type)
+    {
+    case NOTE_HP:
+        text = "HP: " + first + "/" + second + " [" + note.name + "]";
+        break;
+    case NOTE_MAX_HP:
+        text = "Reached " + first + " max hit points";
+        break;
+    case NOTE_MP:
+        text = "Mana: " + first + "/" + second;
+        break;
+    case NOTE_MAX_MP:
+        text = "Reached " + first + " max mana";
+        break;
+    case NOTE_XP_LEVEL:
+        text = "Reached XP level " + first + ". " + note.name;
+        break;
+    case NOTE_ENTER_LEVEL:
+        text =
+            !note.desc.empty() ? note.desc : "Entered " + place_name(note.packed_place, true, true);
+        break;
+    case NOTE_LEARN_SPELL:
+        text = "Learned a level " + std::to_string(note_spell_level(note.first))
+               + " spell: " + note_spell_name(note.first);
+        break;
+    case NOTE_WORSHIP:
+        text = "Became a worshipper of " + god_display_name(note.first, true);
+        break;
+    case NOTE_GOD_GIFT:
+        text = "Received a gift from " + god_display_name(note.first);
+        break;
+    case NOTE_GOD_POWER:
+        text = "Acquired " + god_display_name(note.first) + "'s "
+               + ordinal_word(god_power_ordinal(note.first, note.second) + 1) + " power";
+        break;
+    case NOTE_GAIN_MUTATION:
+        text = "Gained mutation: "
+               + note_mutation_text(note.first, note.second == 0 ? 1 : note.second);
+        break;
+    case NOTE_LOSE_MUTATION:
+        text = "Lost mutation: "
+               + note_mutation_text(note.first, note.second == 3 ? 3 : note.second + 1);
+        break;
+    case NOTE_IDENTIFY:
+        text = "Identified " + note.name;
+        if (!note.desc.empty())
+            text += " (" + note.desc + ")";
+        break;
+    case NOTE_GET_ITEM:
+        text = "Got " + note.name;
+        break;
+    case NOTE_SKILL_LEVEL:
+    {
+        const char* skill = skill_label(note.first);
+        text = "Reached skill " + second + " in " + (skill ? skill : "an unknown skill");
+        break;
+    }
+    case NOTE_NOTICE_MONSTER:
+        text = "Noticed " + note.name;
+        break;
+    case NOTE_DEFEAT_MONSTER:
+        text = note.second == 0 ? "Defeated " + note.name : note.name + " (ally) was defeated";
+        break;
+    case NOTE_MONSTER_CHANGED:
+        text = note.name + " changed into " + note.desc;
+        break;
+    case NOTE_USER:
+        text = options.user_note_prefix + note.name;
+        break;
+    case NOTE_MESSAGE:
+    case NOTE_DEATH:
+        text = note.name;
+        break;
+    case NOTE_LEAVE_GOD:
+        text = "Fell from the grace of " + god_display_name(note.first);
+        break;
+    case NOTE_PENANCE:
+        text = "Was placed under penance by " + god_display_name(note.first);
+        break;
+    case NOTE_FORGIVEN:
+        text = "Was forgiven by " + god_display_name(note.first);
+        break;
+    case NOTE_BUY_ITEM:
+        text = "Bought " + note.name + " for " + gold_pieces(note.first);
+        break;
+    case NOTE_DONATE_GOLD:
+        text = "Donated " + gold_pieces(note.first) + " to Zin";
+        break;
+    case NOTE_FOUND_FEATURE:
+        text = "Found " + note.name;
+        break;
+    case NOTE_XOM:
+        text = "XOM: " + note.name;
+        break;
+    default:
+        text = "Buggy note description: unknown note type";
+        break;
+    }
+    if ((note.type == NOTE_NOTICE_MONSTER || note.type == NOTE_DEFEAT_MONSTER)
+        && note.first == MONS_PANDEMONIUM_LORD)
+    {
+        text += " the pandemonium lord";
+    }
+    return text;
+}
+
+std::string describe_note(const journal_note& note, bool when, bool where, bool what)
+{
+    std::string result;
+    if (when)
+    {
+        char column[32];
+        snprintf(column, sizeof column, "%6d ", note.turn);
+        result += column;
+    }
+    if (where)
+    {
+        std::string place =
+            !note.place_text.empty() ? note.place_text : short_place_name(note.packed_place);
+        if (place.size() < 7)
+            place.resize(7, ' ');
+        result += "| " + place + " | ";
+    }
+    if (what)
+        result += note_text(note);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// The note command.
+
+// The longest note the prompt takes, with room for the terminator.
+static constexpr int USER_NOTE_BUFFER = 400;
+
+void make_user_note()
+{
+    mpr("Enter note: ", MSGCH_PROMPT);
+    std::string line;
+    if (read_line_with_prompt(line, USER_NOTE_BUFFER, screen_columns()) != 0 || line.empty())
+        return;
+    record_journal_note(make_journal_note(NOTE_USER, 0, 0, line, ""));
+}
+
+// ---------------------------------------------------------------------------
+// The ".nts" file.
+
+static constexpr int32_t NOTES_VERSION = 1002;
+// A note record without its three texts' bytes: five numbers and three
+// lengths.
+static constexpr size_t NOTE_RECORD_BYTES = 4 + 4 + 2 + 4 + 4 + 3 * 4;
+// Far more than any game's journal fills.
+static constexpr uintmax_t MAX_NOTES_FILE_BYTES = 64 * 1024 * 1024;
+
+void save_notes(tag_writer& th)
+{
+    marshall_long(th, NOTES_VERSION);
+    marshall_long(th, static_cast<int32_t>(journal_notes.size()));
+    for (const journal_note& note : journal_notes)
+    {
+        marshall_long(th, note.type);
+        marshall_long(th, note.turn);
+        marshall_short(th, note.packed_place);
+        marshall_long(th, note.first);
+        marshall_long(th, note.second);
+        marshall_string(th, note.name);
+        marshall_string(th, note.place_text);
+        marshall_string(th, note.desc);
+    }
+}
+
+void load_notes(tag_reader& th)
+{
+    if (unmarshall_long(th) != NOTES_VERSION || th.damaged())
+        return;
+    const int32_t count = unmarshall_long(th);
+    // A count the bytes left cannot hold damages the reader before anything
+    // is allocated (a file reader cannot tell, and reads on until its bytes
+    // run out); the texts' lengths are checked by the string reader.
+    if (count < 0 || static_cast<size_t>(count) > th.remaining() / NOTE_RECORD_BYTES)
+    {
+        th.mark_damaged();
+        return;
+    }
+    std::vector<journal_note> read;
+    for (int32_t i = 0; i < count && !th.damaged(); ++i)
+    {
+        journal_note note;
+        note.type = unmarshall_long(th);
+        note.turn = unmarshall_long(th);
+        note.packed_place = static_cast<uint16_t>(unmarshall_short(th));
+        note.first = unmarshall_long(th);
+        note.second = unmarshall_long(th);
+        note.name = unmarshall_string(th);
+        note.place_text = unmarshall_string(th);
+        note.desc = unmarshall_string(th);
+        read.push_back(note);
+    }
+    if (!th.damaged())
+        journal_notes.insert(journal_notes.end(), read.begin(), read.end());
+}
+
+bool load_notes_file(const std::string& path)
+{
+    std::vector<unsigned char> content;
+    const whole_file_read got = read_whole_file(path, MAX_NOTES_FILE_BYTES, content);
+    if (got == whole_file_read::missing)
+        return true;
+    bool ok = got == whole_file_read::read;
+    if (ok)
+    {
+        tag_reader th(&content);
+        load_notes(th);
+        ok = !th.damaged();
+    }
+    if (!ok)
+        yorel_state.add_startup_error("The notes in \"" + path
+                                      + "\" are damaged and were not restored.");
+    return ok;
 }

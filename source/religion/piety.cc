@@ -87,7 +87,7 @@ void gain_piety(int amount)
     {
         if (you.piety >= piety_threshold(i) && piety_threshold(i) > old_piety)
         {
-            record_journal_note(make_journal_note(NOTE_GET_GOD_POWER, god, i, "", ""));
+            record_journal_note(make_journal_note(NOTE_GOD_POWER, god, i, "", ""));
             speak_power(god, i, true);
             if (god == GOD_SHINING_ONE && i == 0)
                 mpr("A divine halo surrounds you!");
@@ -243,7 +243,7 @@ void reduce_penance(god_type god, int amount)
     }
 
     god_message(" seems mollified.", god);
-    record_journal_note(make_journal_note(NOTE_MOLLIFY_GOD, god, 0, "", ""));
+    record_journal_note(make_journal_note(NOTE_FORGIVEN, god, 0, "", ""));
     you.penance[god] = 0;
 
     if (god == GOD_SHINING_ONE && you.religion == god && you.piety >= piety_threshold(0))

@@ -12,9 +12,6 @@
 
 struct item_record;
 
-// The journal note kind of Xom's acts, shown as "XOM: " and the note text.
-constexpr int NOTE_KIND_XOM_EFFECT = 27;
-
 // The player worships Xom and his interest is 0.
 bool xom_is_bored();
 // The player owes Xom penance, or Xom is bored.

@@ -52,7 +52,7 @@ static constexpr int JOURNEY_STOP_LIMIT = 11;
 // Every act of Xom takes a journal note with his mood, recorded with force.
 static void xom_note(const std::string& text, int second)
 {
-    record_journal_note(make_journal_note(NOTE_KIND_XOM_EFFECT, you.piety, second, text, ""), true);
+    record_journal_note(make_journal_note(NOTE_XOM, you.piety, second, text, ""), true);
 }
 
 static void xom_speaks_for(const char* act_name) { god_speaks(GOD_XOM, xom_effect_text(act_name)); }

@@ -19,7 +19,7 @@ REVISION("$Rev: 10512 $");
 static void note_found_feature(const coord_def& pos)
 {
     const std::string name = describe_feature_at(pos, false, DESC_NOCAP_A, true, false);
-    record_journal_note(make_journal_note(NOTE_SEEN_FEAT, 0, 0, name, ""));
+    record_journal_note(make_journal_note(NOTE_FOUND_FEATURE, 0, 0, name, ""));
 }
 
 // A labyrinth entrance is noted the first time it becomes known at all.

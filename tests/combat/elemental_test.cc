@@ -292,9 +292,9 @@ TEST_F(ElementalHarm, DrainingAndLevelLoss)
     ASSERT_NE(nullptr, hurt);
     EXPECT_EQ(hp_note_name(4, DEATH_SOURCE_NON_MONSTER, DEATH_DRAINING), hurt->name);
     EXPECT_EQ(56, hurt->first);
-    ASSERT_FALSE(note_list.empty());
-    EXPECT_EQ(NOTE_XP_LEVEL, note_list.back().type);
-    EXPECT_EQ(0u, note_list.back().name.find("HP: "));
+    ASSERT_FALSE(journal_notes.empty());
+    EXPECT_EQ(NOTE_XP_LEVEL, journal_notes.back().type);
+    EXPECT_EQ(0u, journal_notes.back().name.find("HP: "));
 
     // Losing a level at level 1 is death.
     lose_level();

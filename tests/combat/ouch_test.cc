@@ -86,7 +86,7 @@ TEST_F(DamagePlayer, DeepDwarfShavesAWholeSmallBlowAndStopsAtOnce)
         damage_player(1, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
     EXPECT_EQ(50, you.hp);
     EXPECT_EQ(0, last_interrupt.count);
-    EXPECT_TRUE(note_list.empty());
+    EXPECT_TRUE(journal_notes.empty());
 
     // A big blow loses at most 2 + level / 3 of its damage.
     damage_player(20, DEATH_SOURCE_NON_MONSTER, DEATH_MON);
@@ -99,20 +99,20 @@ TEST_F(DamagePlayer, NoDamageStillInterruptsAndNotes)
     damage_player(0, DEATH_SOURCE_NON_MONSTER, DEATH_TRAP, "a dart", false);
     EXPECT_EQ(50, you.hp);
     EXPECT_EQ(AI_HP_LOSS, last_interrupt.kind);
-    ASSERT_EQ(1u, note_list.size());
-    EXPECT_EQ(NOTE_HP_CHANGE, note_list[0].type);
-    EXPECT_EQ("something (0)", note_list[0].name);
+    ASSERT_EQ(1u, journal_notes.size());
+    EXPECT_EQ(NOTE_HP, journal_notes[0].type);
+    EXPECT_EQ("something (0)", journal_notes[0].name);
     EXPECT_EQ(0, game_overs);
 }
 
 TEST_F(DamagePlayer, TheHitPointNoteNamesTheCauseWhenSeen)
 {
     damage_player(5, DEATH_SOURCE_NON_MONSTER, DEATH_CLOUD, "steam", true);
-    ASSERT_EQ(1u, note_list.size());
-    EXPECT_EQ(45, note_list[0].first);
-    EXPECT_EQ(50, note_list[0].second);
+    ASSERT_EQ(1u, journal_notes.size());
+    EXPECT_EQ(45, journal_notes[0].first);
+    EXPECT_EQ(50, journal_notes[0].second);
     const score_entry cause(5, DEATH_SOURCE_NON_MONSTER, DEATH_CLOUD, "steam", true);
-    EXPECT_EQ(describe_death(cause, 0), note_list[0].name);
+    EXPECT_EQ(describe_death(cause, 0), journal_notes[0].name);
 }
 
 TEST_F(DamagePlayer, OuchAndTheLowHitPointWarning)
@@ -153,8 +153,8 @@ TEST_F(DamagePlayer, AFatalBlowEndsTheGameWithItsEntry)
     EXPECT_FALSE(yorel_state.need_save);
     EXPECT_TRUE(yorel_state.updating_scores);
     EXPECT_FALSE(notes_active());
-    ASSERT_FALSE(note_list.empty());
-    EXPECT_EQ(NOTE_DEATH, note_list.back().type);
+    ASSERT_FALSE(journal_notes.empty());
+    EXPECT_EQ(NOTE_DEATH, journal_notes.back().type);
     EXPECT_TRUE(messages().find("LOW HITPOINT") == std::string::npos);
 
     // Without a god, damage equal to the hit points kills.
@@ -273,8 +273,8 @@ TEST_F(DamagePlayer, TheWizardMayRefuseToDie)
     EXPECT_EQ(0, game_overs);
     EXPECT_EQ(50, you.hp);
     EXPECT_EQ(12, you.stat_str);
-    ASSERT_FALSE(note_list.empty());
-    EXPECT_EQ(NOTE_DEATH, note_list.back().type);
+    ASSERT_FALSE(journal_notes.empty());
+    EXPECT_EQ(NOTE_DEATH, journal_notes.back().type);
     EXPECT_TRUE(notes_active());
 
     // An instant death leaves positive hit points alone.

@@ -104,7 +104,7 @@ TEST_P(LuaYouModule, ReadingsFollowTheBodyAndWhatIsKnown)
     you.attribute[ATTR_CURRENT_FORM] = TRAN_DRAGON;
     you.mutations[MUT_SAPROVOROUS] = 2;
     you.species = SP_MUMMY;
-    you.hunger_state = HUNGER_HUNGRY;
+    you.nutrition = 2400; // hungry
     expect_script("assert(you.transform() == 'dragon' and you.saprovorous() == 2)\n"
                   "assert(not you.can_smell() and you.hunger() == 'hungry')");
     you.species = SP_VAMPIRE;

@@ -40,7 +40,7 @@ protected:
         saved_easy_open = options.easy_open;
         saved_easy_unequip = options.easy_unequip;
         saved_named = options.named_options;
-        saved_notes = note_list;
+        saved_notes = journal_notes;
         reset_key_buffer();
         message_position = next_message_slot();
     }
@@ -50,7 +50,7 @@ protected:
         while (key_waiting())
             get_key();
         you.delay_queue.clear();
-        note_list = saved_notes;
+        journal_notes = saved_notes;
         options.easy_open = saved_easy_open;
         options.easy_unequip = saved_easy_unequip;
         options.named_options = saved_named;
@@ -235,7 +235,7 @@ TEST_P(LuaYorelModule, OptionsNotesAndState)
     options.easy_open = true;
     options.named_options["my_colour"] = "teal";
     yorel_state.need_save = true;
-    note_list.clear();
+    journal_notes.clear();
     const bool notes_were_active = notes_active();
     set_notes_active(true);
     expect_script("assert(yorel.game_started() == true)");
@@ -250,9 +250,9 @@ TEST_P(LuaYorelModule, OptionsNotesAndState)
     )");
     set_notes_active(notes_were_active);
     EXPECT_FALSE(options.easy_open);
-    ASSERT_EQ(note_list.size(), 1u);
-    EXPECT_EQ(note_list[0].type, NOTE_MESSAGE);
-    EXPECT_EQ(note_list[0].name, "found a <red> door");
+    ASSERT_EQ(journal_notes.size(), 1u);
+    EXPECT_EQ(journal_notes[0].type, NOTE_MESSAGE);
+    EXPECT_EQ(journal_notes[0].name, "found a <red> door");
 }
 
 TEST_P(LuaYorelModule, TextFunctions)

@@ -367,17 +367,17 @@ TEST_F(MessageWindowTest, ChannelsDecideNotesInterruptsAndStorage)
     };
     for (const auto& c : cases)
     {
-        note_list.clear();
+        journal_notes.clear();
         last_interrupt = offered_interrupt{};
         const int before = next_message_slot();
         mpr("You find some gold.", c.channel);
         flush_pending_message();
-        EXPECT_EQ(!note_list.empty(), c.note) << c.channel;
-        if (c.note && !note_list.empty())
+        EXPECT_EQ(!journal_notes.empty(), c.note) << c.channel;
+        if (c.note && !journal_notes.empty())
         {
-            EXPECT_EQ(note_list[0].type, NOTE_MESSAGE);
-            EXPECT_EQ(note_list[0].first, c.channel);
-            EXPECT_EQ(note_list[0].name, "You find some gold.");
+            EXPECT_EQ(journal_notes[0].type, NOTE_MESSAGE);
+            EXPECT_EQ(journal_notes[0].first, c.channel);
+            EXPECT_EQ(journal_notes[0].name, "You find some gold.");
         }
         EXPECT_EQ(last_interrupt.kind == AI_MESSAGE, c.interrupt) << c.channel;
         EXPECT_EQ(next_message_slot() != before, c.stored) << c.channel;

@@ -162,7 +162,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_PRAY, "pray()"},
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_SEARCH_STASHES, "stash_search()"},
-        {CMD_MAKE_NOTE, "make_user_note()"},
     };
     for (const auto& c : cases)
     {

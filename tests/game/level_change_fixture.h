@@ -44,9 +44,11 @@ protected:
         travel_cache.clear();
         annotations_by_level.clear();
         clear_interim_calls();
-        note_list.clear();
+        journal_notes.clear();
         saved_notes_active = notes_active();
         set_notes_active(true);
+        // Every loss of hit points is noted, with its cause.
+        options.note_hp_percent = 100;
         last_descent = descent_call();
         reset_key_buffer();
     }
@@ -56,7 +58,7 @@ protected:
         travel_cache.clear();
         annotations_by_level.clear();
         clear_interim_calls();
-        note_list.clear();
+        journal_notes.clear();
         set_notes_active(saved_notes_active);
         reset_key_buffer();
         WorldTest::TearDown();

@@ -122,19 +122,22 @@ TEST_F(LevelChangeSupportTest, EnteringAPortalVaultNotesItsName)
     note_level_entry();
     you.level_type_origin = "nowhere";
     note_level_entry();
+    // D:5, a level whose first entry is noted.
     you.level_type = LEVEL_DUNGEON;
+    you.branch = BRANCH_MAIN_DUNGEON;
+    you.your_level = 4;
     note_level_entry();
-    ASSERT_EQ(3u, note_list.size());
-    EXPECT_EQ("Entered the Sewer.", note_list[0].desc);
-    EXPECT_EQ("Entered nowhere.", note_list[1].desc);
-    EXPECT_EQ("", note_list[2].desc);
-    for (const journal_note& note : note_list)
-        EXPECT_EQ(5, note.type);
+    ASSERT_EQ(3u, journal_notes.size());
+    EXPECT_EQ("Entered the Sewer.", journal_notes[0].desc);
+    EXPECT_EQ("Entered nowhere.", journal_notes[1].desc);
+    EXPECT_EQ("", journal_notes[2].desc);
+    for (const journal_note& note : journal_notes)
+        EXPECT_EQ(NOTE_ENTER_LEVEL, note.type);
     // The full redraw switches notes off around the call.
     set_notes_active(false);
     note_level_entry();
     set_notes_active(true);
-    EXPECT_EQ(3u, note_list.size());
+    EXPECT_EQ(3u, journal_notes.size());
 }
 
 TEST_F(LevelChangeSupportTest, StairsMayMoveAwayFromARepelledPlayer)

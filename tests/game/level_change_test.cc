@@ -285,7 +285,7 @@ TEST_F(LevelChangeTest, ClimbingUpOverloadedOrConfusedUsesTheTurn)
         stand_on(DNGN_STONE_STAIRS_UP_I);
         you.turn_is_over = false;
         you.hp = you.hp_max = 50;
-        note_list.clear();
+        journal_notes.clear();
         go_upstairs(0, 0);
         const std::string said = stored_texts();
         if (you.hp == 50)
@@ -827,7 +827,8 @@ TEST_F(LevelChangeTest, LeavingTheVestibuleForgetsWhereItsExitsLead)
 
 TEST_F(LevelChangeTest, ArrivalBookkeeping)
 {
-    go_to(BRANCH_MAIN_DUNGEON, 3);
+    // Down to D:5, whose first entry the journal keeps.
+    go_to(BRANCH_MAIN_DUNGEON, 4);
     stand_on(DNGN_STONE_STAIRS_DOWN_I);
     you.duration[DUR_MESMERISED] = 5;
     you.mesmerisers.push_back(3);
@@ -845,8 +846,8 @@ TEST_F(LevelChangeTest, ArrivalBookkeeping)
     EXPECT_EQ(ENTRY_CAUSE_SELF, you.entry_cause);
     EXPECT_EQ(2, you.friendly_pickup);
     EXPECT_TRUE(autopickup_pending());
-    ASSERT_EQ(1u, note_list.size());
-    EXPECT_EQ(5, note_list[0].type);
+    ASSERT_EQ(1u, journal_notes.size());
+    EXPECT_EQ(NOTE_ENTER_LEVEL, journal_notes[0].type);
     EXPECT_EQ(1, interim_call_count("travel_init_new_level()"));
     stored_texts();
 

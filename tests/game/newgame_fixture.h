@@ -31,7 +31,7 @@ protected:
         saved_ids = get_typeid_array();
         for (int b = 0; b < NUM_BRANCHES; ++b)
             saved_depths.push_back(branches[b].start_depth);
-        saved_notes = note_list;
+        saved_notes = journal_notes;
         saved_levels = existing_levels;
         saved_choices = new_game_choices;
         build_item_prop_index();
@@ -60,7 +60,7 @@ protected:
         get_typeid_array() = saved_ids;
         for (int b = 0; b < NUM_BRANCHES; ++b)
             branches[b].start_depth = saved_depths[b];
-        note_list = saved_notes;
+        journal_notes = saved_notes;
         existing_levels = saved_levels;
         new_game_choices = saved_choices;
     }

@@ -47,7 +47,7 @@ protected:
         you.skills.init(0);
         you.wizard = false;
         you.hp = you.hp_max = you.mp = you.mp_max = 0;
-        note_list.clear();
+        journal_notes.clear();
         set_notes_active(false);
         set_default_options(options);
     }
@@ -157,18 +157,18 @@ TEST_F(StartupTest, AWandererWithAlmostNoSkillsWakesUpInADaze)
 TEST_F(StartupTest, ANewCharacterBeginsTheJournal)
 {
     set_notes_active(true);
-    note_list.clear();
+    journal_notes.clear();
     you.hp = you.hp_max = 15;
     you.mp = 1;
     you.mp_max = 2;
     you.wizard = true;
     start_of_game_notes();
-    ASSERT_EQ(note_list.size(), 3u);
-    EXPECT_EQ(note_list[0].type, NOTE_MESSAGE);
-    EXPECT_EQ(note_list[0].name, "Ana, the Human Fighter, began the quest for the Orb.");
-    EXPECT_EQ(note_list[1].name, "You started the game in wizard mode.");
-    EXPECT_EQ(note_list[2].type, NOTE_XP_LEVEL);
-    EXPECT_EQ(note_list[2].first, 1);
-    EXPECT_EQ(note_list[2].name, "HP: 15/15 MP: 1/2");
+    ASSERT_EQ(journal_notes.size(), 3u);
+    EXPECT_EQ(journal_notes[0].type, NOTE_MESSAGE);
+    EXPECT_EQ(journal_notes[0].name, "Ana, the Human Fighter, began the quest for the Orb.");
+    EXPECT_EQ(journal_notes[1].name, "You started the game in wizard mode.");
+    EXPECT_EQ(journal_notes[2].type, NOTE_XP_LEVEL);
+    EXPECT_EQ(journal_notes[2].first, 1);
+    EXPECT_EQ(journal_notes[2].name, "HP: 15/15 MP: 1/2");
 }
 } // namespace

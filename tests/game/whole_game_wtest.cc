@@ -3295,3 +3295,62 @@ TEST_F(WholeGameTest, TheFirstMonsterMetShowsItsShippedDescription)
     EXPECT_GE(static_cast<int>(bands.size()), 1 + lines)
         << kind << ": the screen holds fewer lines than its text";
 }
+
+// ':' asks for a note and keeps it; the notes file carries it through a
+// save and a restore, and at the end of the game the morgue file's "Notes"
+// section holds it and the death note, under the score entry's text.
+TEST_F(WholeGameTest, AUserNoteSurvivesARestoreIntoTheMorgueFile)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("colon");
+    type("buried");
+    key("space");
+    type("gold");
+    key("Return");
+    // The help screen's ':' opens the notes screen, which takes the whole
+    // window: far more than the message line differs from the map. Escape
+    // leaves it.
+    const auto pixels_apart = [](const picture& a, const picture& b)
+    {
+        size_t apart = 0;
+        for (int y = 0; y < a.h && y < b.h; ++y)
+            for (int x = 0; x < a.w && x < b.w; ++x)
+                apart += a.at(x, y) != b.at(x, y);
+        return apart;
+    };
+    const picture map = screenshot();
+    key("question");
+    const picture help = screenshot();
+    key("colon");
+    const picture journal = screenshot();
+    ASSERT_FALSE(journal.px.empty());
+    EXPECT_NE(help.px, journal.px) << "the notes screen did not open";
+    EXPECT_GT(pixels_apart(map, journal), journal.px.size() / 20)
+        << "the notes screen did not open";
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    const std::string notes_file = save_path_for(name, "", "nts");
+    options.save_dir = kept_dir;
+    EXPECT_NE(std::string::npos, file_text(notes_file).find("buried gold")) << err();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    ASSERT_NO_FATAL_FAILURE(quit_and_leave());
+    std::string dead;
+    const std::string morgue = run_dir + "/morgue/";
+    for (const std::string& f : list_directory_files(morgue))
+        if (f.rfind("morgue-" + name + "-", 0) == 0 && f.size() > 4
+            && f.compare(f.size() - 4, 4, ".txt") == 0)
+            dead = file_text(morgue + f);
+    ASSERT_FALSE(dead.empty()) << "no morgue file";
+    const size_t hiscore = dead.find("Quit the game");
+    const size_t notes = dead.find("\nNotes\nTurn   | Place   | Note\n");
+    const size_t note = dead.find(" | buried gold\n", notes);
+    const size_t death = dead.find("Quit the game", note);
+    EXPECT_NE(std::string::npos, hiscore) << dead;
+    EXPECT_LT(hiscore, notes) << dead;
+    EXPECT_NE(std::string::npos, notes) << dead;
+    EXPECT_NE(std::string::npos, note) << dead;
+    EXPECT_NE(std::string::npos, death) << dead;
+}

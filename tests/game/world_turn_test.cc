@@ -42,9 +42,10 @@ protected:
         saved_seeds = environment_seeds;
         environment_seeds.clear();
         clear_interim_calls();
-        // The journal shows the blows the turn deals.
+        // The journal shows the blows the turn deals, every one of them.
         set_notes_active(true);
-        note_list.clear();
+        options.note_hp_percent = 100;
+        journal_notes.clear();
         take();
     }
     void TearDown() override
@@ -52,7 +53,7 @@ protected:
         turn_stealth = saved_stealth;
         environment_seeds = saved_seeds;
         clear_interim_calls();
-        note_list.clear();
+        journal_notes.clear();
         clear_message_history();
         WorldTest::TearDown();
     }

@@ -21,7 +21,7 @@ protected:
         reset_type_id_table();
         set_autoinscribe_pending(false);
         set_notes_active(false);
-        note_list.clear();
+        journal_notes.clear();
     }
 };
 
@@ -214,31 +214,31 @@ TEST_F(Identify, FirstFullIdentificationOfAnArtefactIsNoted)
     item_record sword = make_item(OBJ_WEAPONS, WPN_LONG_SWORD, ISFLAG_RANDOM_ARTEFACT);
 
     set_item_ident_flags(sword, ISFLAG_TYPE_KNOWN);
-    EXPECT_TRUE(note_list.empty()); // not fully identified yet
+    EXPECT_TRUE(journal_notes.empty()); // not fully identified yet
 
     set_item_ident_flags(sword, ISFLAG_IDENT_MASK);
-    ASSERT_EQ(note_list.size(), 1u);
-    EXPECT_EQ(note_list[0].type, NOTE_ID_ITEM);
-    EXPECT_EQ(note_list[0].first, 0);
-    EXPECT_EQ(note_list[0].second, 0);
+    ASSERT_EQ(journal_notes.size(), 1u);
+    EXPECT_EQ(journal_notes[0].type, NOTE_IDENTIFY);
+    EXPECT_EQ(journal_notes[0].first, 0);
+    EXPECT_EQ(journal_notes[0].second, 0);
     EXPECT_TRUE(sword.flags & ISFLAG_NOTED_ID);
     EXPECT_TRUE(sword.flags & ISFLAG_NOTED_GET);
 
     // Identifying it again takes no second note.
     unset_ident_flags(sword, ISFLAG_PLUSES_KNOWN);
     set_item_ident_flags(sword, ISFLAG_IDENT_MASK);
-    EXPECT_EQ(note_list.size(), 1u);
+    EXPECT_EQ(journal_notes.size(), 1u);
 
     // Without note taking, nothing is noted and the note bits stay clear.
     set_notes_active(false);
     item_record other = make_item(OBJ_WEAPONS, WPN_MACE, ISFLAG_RANDOM_ARTEFACT);
     set_item_ident_flags(other, ISFLAG_IDENT_MASK);
-    EXPECT_EQ(note_list.size(), 1u);
+    EXPECT_EQ(journal_notes.size(), 1u);
     EXPECT_FALSE(other.flags & ISFLAG_NOTED_ID);
 
     // An ordinary item is not worth a note.
     set_notes_active(true);
     item_record mace = make_item(OBJ_WEAPONS, WPN_MACE);
     set_item_ident_flags(mace, ISFLAG_IDENT_MASK);
-    EXPECT_EQ(note_list.size(), 1u);
+    EXPECT_EQ(journal_notes.size(), 1u);
 }

@@ -26,11 +26,11 @@ protected:
             for (int sub = 0; sub < 50; ++sub)
                 set_type_id_state(static_cast<item_class_type>(cls), sub, IDSTATE_UNKNOWN, true);
         set_notes_active(true);
-        note_list.clear();
+        journal_notes.clear();
     }
     void TearDown() override
     {
-        note_list.clear();
+        journal_notes.clear();
         set_default_options(options);
     }
 };
@@ -40,7 +40,7 @@ TEST_F(ItemKnowledge, IdentificationNoteOnlyForNoteworthyKindsAndOnce)
 {
     item_record plain = make_item(OBJ_POTIONS, POT_HEALING);
     set_item_id_state(plain, IDSTATE_KNOWN);
-    EXPECT_TRUE(note_list.empty());
+    EXPECT_TRUE(journal_notes.empty());
 
     options.note_items.emplace_back("potion", true);
     item_record scroll = make_item(OBJ_SCROLLS, SCR_IDENTIFY);
@@ -49,15 +49,15 @@ TEST_F(ItemKnowledge, IdentificationNoteOnlyForNoteworthyKindsAndOnce)
     EXPECT_TRUE(is_noteworthy_item(potion));
     set_item_id_state(potion, IDSTATE_KNOWN);
     set_item_id_state(potion, IDSTATE_KNOWN);
-    ASSERT_EQ(note_list.size(), 1u);
-    EXPECT_EQ(note_list[0].type, NOTE_ID_ITEM);
+    ASSERT_EQ(journal_notes.size(), 1u);
+    EXPECT_EQ(journal_notes[0].type, NOTE_IDENTIFY);
     EXPECT_TRUE(potion.flags & ISFLAG_NOTED_ID);
     EXPECT_TRUE(potion.flags & ISFLAG_NOTED_GET);
 
     // An item already noted at pick-up takes no second note.
     item_record picked = make_item(OBJ_POTIONS, 2, ISFLAG_NOTED_GET);
     set_item_id_state(picked, IDSTATE_KNOWN);
-    EXPECT_EQ(note_list.size(), 1u);
+    EXPECT_EQ(journal_notes.size(), 1u);
 
     // Artefacts never touch the kind table.
     item_record ring = make_item(OBJ_JEWELLERY, 3, ISFLAG_RANDOM_ARTEFACT);

@@ -125,20 +125,20 @@ TEST(ItemOrigin, SettersKeepOrReplace)
 TEST(ItemOrigin, RunePickupCountsOnceAndNotes)
 {
     set_notes_active(true);
-    note_list.clear();
+    journal_notes.clear();
     you.attribute[ATTR_RUNES_HELD] = 0;
     item_record rune = make_item(OBJ_MISCELLANY, MISC_RUNE_OF_ZOT);
     rune.plus = 3; // a unique rune
     count_rune_pickup(rune, 1);
     count_rune_pickup(rune, 1); // dropped and taken again
     EXPECT_EQ(you.attribute[ATTR_RUNES_HELD], 1);
-    ASSERT_EQ(note_list.size(), 1u);
-    EXPECT_EQ(note_list[0].type, NOTE_GET_ITEM);
+    ASSERT_EQ(journal_notes.size(), 1u);
+    EXPECT_EQ(journal_notes[0].type, NOTE_GET_ITEM);
     EXPECT_TRUE(rune.flags & ISFLAG_NOTED_GET);
 
     // An ordinary item takes no note.
     item_record dagger = make_item(OBJ_WEAPONS, 0);
     note_item_pickup(dagger);
-    EXPECT_EQ(note_list.size(), 1u);
-    note_list.clear();
+    EXPECT_EQ(journal_notes.size(), 1u);
+    journal_notes.clear();
 }

@@ -220,14 +220,14 @@ TEST_F(ShopBuildTest, NotesStayOffWhileTheStockIsMade)
     const std::vector<basic_text_pattern> saved_patterns = options.note_items;
     options.note_items = {basic_text_pattern(".")};
     set_notes_active(true);
-    note_list.clear();
+    journal_notes.clear();
     for (int seed = 0; seed < 5; ++seed)
     {
         free_all_slots();
         seed_random(seed);
         build_shop(15, coord_def(30, 30), SHOP_WAND, false);
     }
-    EXPECT_TRUE(note_list.empty());
-    note_list.clear();
+    EXPECT_TRUE(journal_notes.empty());
+    journal_notes.clear();
     options.note_items = saved_patterns;
 }

@@ -569,7 +569,7 @@ class SpellMemory : public testing::Test
 protected:
     void SetUp() override
     {
-        saved_notes = note_list.size();
+        saved_notes = journal_notes.size();
         was_active = notes_active();
         set_notes_active(true);
         you.spells.init(SPELL_NO_SPELL);
@@ -578,7 +578,7 @@ protected:
     }
     void TearDown() override
     {
-        note_list.resize(saved_notes);
+        journal_notes.resize(saved_notes);
         set_notes_active(was_active);
     }
     size_t saved_notes = 0;
@@ -599,9 +599,9 @@ TEST_F(SpellMemory, LearntSpellsTakeTheFirstFreeSlotAndLetterWithANote)
     EXPECT_EQ(1, spell_letter_to_slot('b'));
     EXPECT_EQ(SPELL_STING, spell_for_letter('b'));
     EXPECT_EQ(3, you.spell_count);
-    ASSERT_EQ(saved_notes + 1, note_list.size());
-    EXPECT_EQ(NOTE_LEARN_SPELL, note_list.back().type);
-    EXPECT_EQ(SPELL_STING, note_list.back().first);
+    ASSERT_EQ(saved_notes + 1, journal_notes.size());
+    EXPECT_EQ(NOTE_LEARN_SPELL, journal_notes.back().type);
+    EXPECT_EQ(SPELL_STING, journal_notes.back().first);
 
     // Forgetting frees the slot and its letter; the next spell takes both.
     EXPECT_TRUE(forget_spell_slot(1));

@@ -31,14 +31,14 @@ protected:
     {
         MonsterLevelTest::SetUp();
         saved_target = you.prev_targ;
-        saved_notes = note_list;
+        saved_notes = journal_notes;
         saved_notes_on = notes_active();
         saved_events_left = options.tutorial.events_left;
     }
     void TearDown() override
     {
         you.prev_targ = saved_target;
-        note_list = saved_notes;
+        journal_notes = saved_notes;
         set_notes_active(saved_notes_on);
         options.tutorial.events_left = saved_events_left;
         yorel_state.arena = false;
@@ -340,17 +340,17 @@ TEST_F(MonsterMessagesTest, ANearbyCellKeepsOutOfSanctuariesAndHarmfulClouds)
 TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
 {
     set_notes_active(true);
-    note_list.clear();
+    journal_notes.clear();
     tutorial_probe tutorial;
 
     monsters& ogre = put_monster(MONS_OGRE, coord_def(42, 35));
     ogre.flags = MF_INTERESTING;
     monster_first_seen(ogre);
     EXPECT_EQ(ogre.flags & (MF_SEEN | MF_IN_VIEW), MF_SEEN | MF_IN_VIEW);
-    ASSERT_EQ(note_list.size(), 1u);
-    EXPECT_EQ(note_list[0].type, NOTE_SEEN_MONS);
-    EXPECT_EQ(note_list[0].first, MONS_OGRE);
-    EXPECT_EQ(note_list[0].name, "an ogre");
+    ASSERT_EQ(journal_notes.size(), 1u);
+    EXPECT_EQ(journal_notes[0].type, NOTE_NOTICE_MONSTER);
+    EXPECT_EQ(journal_notes[0].first, MONS_OGRE);
+    EXPECT_EQ(journal_notes[0].name, "an ogre");
     EXPECT_TRUE(tutorial.given(TEV_MONSTER_IN_VIEW));
     EXPECT_EQ(tutorial.given_count(), 1);
 
@@ -358,7 +358,7 @@ TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
     ogre.flags &= ~MF_IN_VIEW;
     monster_first_seen(ogre);
     EXPECT_TRUE(ogre.flags & MF_IN_VIEW);
-    EXPECT_EQ(note_list.size(), 1u);
+    EXPECT_EQ(journal_notes.size(), 1u);
     EXPECT_TRUE(tutorial.given(TEV_MONSTER_IN_VIEW));
     EXPECT_EQ(tutorial.given_count(), 1);
 
@@ -367,7 +367,7 @@ TEST_F(MonsterMessagesTest, FirstSightNotesAnInterestingMonsterOnce)
     mimic.flags = MF_INTERESTING;
     monster_first_seen(mimic);
     EXPECT_TRUE(mimic.flags & MF_SEEN);
-    EXPECT_EQ(note_list.size(), 1u);
+    EXPECT_EQ(journal_notes.size(), 1u);
     EXPECT_TRUE(tutorial.given(TEV_MONSTER_IN_VIEW));
     EXPECT_EQ(tutorial.given_count(), 1);
 }

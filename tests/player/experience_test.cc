@@ -100,11 +100,11 @@ TEST_F(ExperienceTest, ThresholdOfTheNextLevel)
     EXPECT_EQ(2, you.experience_level);
     EXPECT_EQ(2, you.max_experience_level);
     EXPECT_EQ("intrinsic_gain:You have reached level 2!\n", only(messages(), "intrinsic_gain"));
-    ASSERT_FALSE(note_list.empty());
-    EXPECT_EQ(NOTE_XP_LEVEL, note_list.back().type);
-    EXPECT_EQ(2, note_list.back().first);
+    ASSERT_FALSE(journal_notes.empty());
+    EXPECT_EQ(NOTE_XP_LEVEL, journal_notes.back().type);
+    EXPECT_EQ(2, journal_notes.back().first);
     EXPECT_EQ(make_stringf("HP: %d/%d MP: %d/%d", you.hp, you.hp_max, you.mp, you.mp_max),
-              note_list.back().name);
+              journal_notes.back().name);
     EXPECT_TRUE(tutorial.given(TEV_LEVEL_GAINED));
 
     // Each level gained amuses Xom a little.

@@ -130,7 +130,7 @@ TEST_F(MutateTest, OppositesConflictsAndExclusions)
     EXPECT_EQ(0, you.mutations[MUT_SLOW_HEALING]);
     EXPECT_EQ(1, you.mutations[MUT_REGENERATION]);
     int losses = 0;
-    for (const journal_note& n : note_list)
+    for (const journal_note& n : journal_notes)
         if (n.type == 11 && n.first == MUT_SLOW_HEALING)
             ++losses;
     EXPECT_EQ(3, losses);
@@ -223,10 +223,10 @@ TEST_F(MutateTest, StatHpAndMpEffects)
 
     // A gain is noted and interests the chaos god.
     EXPECT_TRUE(mutate(MUT_TELEPORT, true, true));
-    ASSERT_FALSE(note_list.empty());
-    EXPECT_EQ(10, note_list.back().type);
-    EXPECT_EQ(MUT_TELEPORT, note_list.back().first);
-    EXPECT_EQ(1, note_list.back().second);
+    ASSERT_FALSE(journal_notes.empty());
+    EXPECT_EQ(NOTE_GAIN_MUTATION, journal_notes.back().type);
+    EXPECT_EQ(MUT_TELEPORT, journal_notes.back().first);
+    EXPECT_EQ(1, journal_notes.back().second);
     EXPECT_XOM_AMOUNT(16 * (11 - mutation_definition_of(MUT_TELEPORT).rarity) * 2,
                       []
                       {

@@ -210,7 +210,7 @@ TEST_F(PlayerConditionsTest, PoisonTickDrawsInOrder)
         {
             you.hp = you.hp_max;
             you.duration[DUR_POISONING] = poison;
-            note_list.clear();
+            journal_notes.clear();
 
             seed_random(seed);
             int damage = 0;
@@ -270,7 +270,7 @@ TEST_F(PlayerConditionsTest, PoisonTickDrawsInOrder)
 
     you.duration[DUR_POISONING] = 0;
     you.hp = you.hp_max;
-    note_list.clear();
+    journal_notes.clear();
     player_poison_tick();
     EXPECT_EQ(you.hp_max, you.hp);
     EXPECT_EQ(nullptr, last_hp_note());
@@ -288,7 +288,7 @@ TEST_F(PlayerConditionsTest, Curare)
             you.duration[DUR_POISONING] = 0;
             you.duration[DUR_SLOW] = 0;
             you.hp = you.hp_max;
-            note_list.clear();
+            journal_notes.clear();
 
             seed_random(seed);
             int apnoea = roll_dice(2, 6);
@@ -357,7 +357,7 @@ TEST_F(PlayerConditionsTest, LiquidFlames)
     // The last turn ends them without harm.
     you.duration[DUR_LIQUID_FLAMES] = 1;
     you.hp = you.hp_max;
-    note_list.clear();
+    journal_notes.clear();
     player_burn_liquid_flames();
     EXPECT_EQ(0, you.duration[DUR_LIQUID_FLAMES]);
     EXPECT_EQ(you.hp_max, you.hp);
@@ -389,7 +389,7 @@ TEST_F(PlayerConditionsTest, LiquidFlames)
         you.time_taken = 15;
         you.duration[DUR_LIQUID_FLAMES] = 6;
         you.hp = you.hp_max;
-        note_list.clear();
+        journal_notes.clear();
 
         seed_random(9);
         int first = (random2avg(9, 2) + 1) * 15;
@@ -400,16 +400,17 @@ TEST_F(PlayerConditionsTest, LiquidFlames)
         seed_random(9);
         player_burn_liquid_flames();
         EXPECT_EQ(5, you.duration[DUR_LIQUID_FLAMES]);
-        // One burn, or two for a body that fears fire, each noted.
+        // One burn, or two for a body that fears fire. The journal keeps the
+        // first: the second, in the same turn with more than half the
+        // points left, is a repeat.
         EXPECT_EQ(you.hp_max - first / 10 - (b.res < 0 ? second : 0), you.hp) << b.what;
         int burns = 0;
-        for (const journal_note& note : note_list)
-            burns += note.type == NOTE_HP_CHANGE;
-        EXPECT_EQ(b.res < 0 ? 2 : 1, burns) << b.what;
+        for (const journal_note& note : journal_notes)
+            burns += note.type == NOTE_HP;
+        EXPECT_EQ(1, burns) << b.what;
         ASSERT_NE(nullptr, last_hp_note());
-        EXPECT_EQ(
-            hp_note_name(b.res < 0 ? second : first / 10, DEATH_SOURCE_NON_MONSTER, DEATH_BURNING),
-            last_hp_note()->name)
+        EXPECT_EQ(hp_note_name(first / 10, DEATH_SOURCE_NON_MONSTER, DEATH_BURNING),
+                  last_hp_note()->name)
             << b.what;
         EXPECT_EQ("warning:You are covered in liquid flames!\n", messages());
     }

@@ -41,6 +41,9 @@ protected:
         clear_records();
         ended.emplace();
         set_notes_active(true);
+        // Every loss of hit points is noted, so a test reads the cause
+        // that the damage code reported.
+        options.note_hp_percent = 100;
         yorel_state.arena = false;
         seed_random(30);
         you.time_taken = 10;
@@ -61,7 +64,7 @@ protected:
     static void clear_records()
     {
         last_interrupt = offered_interrupt();
-        note_list.clear();
+        journal_notes.clear();
     }
 
     // The games ended during the test, with how the first one ended.

@@ -19,14 +19,16 @@ namespace
 class PlayerStatsTest : public PlayerStateTest
 {
 protected:
-    // The notes taken, "kind first second" each, oldest first.
+    // The notes taken, "kind first second" each, oldest first. The changes
+    // of the maxima and of magic points are reported, but the journal keeps
+    // none of them unless forced.
     static std::string notes()
     {
         std::string all;
-        for (const journal_note& note : note_list)
+        for (const journal_note& note : journal_notes)
             all += std::to_string(note.type) + " " + std::to_string(note.first) + " "
                    + std::to_string(note.second) + "\n";
-        note_list.clear();
+        journal_notes.clear();
         return all;
     }
 };
@@ -162,7 +164,7 @@ TEST_F(PlayerStatsTest, SettingPointsAndTheirMaxima)
     you.hp_gain_offset = 5030;
     recompute_max_hp();
     you.hp = 30;
-    note_list.clear();
+    journal_notes.clear();
 
     player_set_hp(50, false);
     EXPECT_EQ(30, you.hp) << "never above the maximum";
@@ -175,17 +177,17 @@ TEST_F(PlayerStatsTest, SettingPointsAndTheirMaxima)
     EXPECT_EQ(5040, you.hp_gain_offset);
     EXPECT_EQ(42, you.hp_max);
     EXPECT_EQ(40, you.hp);
-    EXPECT_EQ("1 42 0\n", notes());
+    EXPECT_EQ("", notes());
 
     you.mp_gain_offset = 5010;
     recompute_max_mp();
     player_set_mp(4, false);
     EXPECT_EQ(4, you.mp);
-    EXPECT_EQ("2 4 10\n", notes());
+    EXPECT_EQ("", notes());
     player_set_mp(15, true);
     EXPECT_EQ(15, you.mp_max);
     EXPECT_EQ(15, you.mp);
-    EXPECT_EQ("2 15 15\n3 15 0\n", notes());
+    EXPECT_EQ("", notes());
     EXPECT_TRUE(you.redraw_mp);
 }
 
@@ -211,11 +213,11 @@ TEST_F(PlayerStatsTest, GainsOfferTheFullInterruptOnceFromBelow)
     EXPECT_EQ(1, last_interrupt.count) << "already at the maximum";
 
     // With max_too the maximum grows with it, noted.
-    note_list.clear();
+    journal_notes.clear();
     player_inc_hp(5, true);
     EXPECT_EQ(25, you.hp_max);
     EXPECT_EQ(25, you.hp);
-    EXPECT_EQ("1 25 0\n", notes());
+    EXPECT_EQ("", notes());
 
     // The actor slot is the same gain.
     you.hp = 20;
@@ -229,7 +231,7 @@ TEST_F(PlayerStatsTest, GainsOfferTheFullInterruptOnceFromBelow)
     player_inc_mp(8);
     EXPECT_EQ(10, you.mp);
     EXPECT_EQ(AI_FULL_MP, last_interrupt.kind);
-    EXPECT_EQ("2 10 10\n", notes());
+    EXPECT_EQ("", notes());
 }
 
 TEST_F(PlayerStatsTest, LosingHitPoints)
@@ -239,7 +241,7 @@ TEST_F(PlayerStatsTest, LosingHitPoints)
 
     // Not fatal: never below 1; without a cause straight off the points,
     // unnoted.
-    note_list.clear();
+    journal_notes.clear();
     you.hp = 30;
     player_dec_hp(100, false);
     EXPECT_EQ(1, you.hp);
@@ -249,7 +251,7 @@ TEST_F(PlayerStatsTest, LosingHitPoints)
     you.hp = 30;
     player_dec_hp(12, false, "a nasty fall");
     EXPECT_EQ(18, you.hp);
-    ASSERT_EQ(1u, note_list.size());
+    ASSERT_EQ(1u, journal_notes.size());
     ASSERT_NE(nullptr, last_hp_note());
     EXPECT_EQ(hp_note_name(12, DEATH_SOURCE_NON_MONSTER, DEATH_SOMETHING, "a nasty fall"),
               last_hp_note()->name);
@@ -260,9 +262,9 @@ TEST_F(PlayerStatsTest, LosingHitPoints)
     you.hp = 10;
     player_dec_hp(25, true, "a cause");
     EXPECT_EQ(-15, you.hp);
-    EXPECT_EQ(1u, note_list.size());
+    EXPECT_EQ(1u, journal_notes.size());
     EXPECT_FALSE(ended->ended());
-    note_list.clear();
+    journal_notes.clear();
 
     // At 0 a harmless loss leaves 1 and nothing more.
     you.hp = 0;
@@ -285,7 +287,7 @@ TEST_F(PlayerStatsTest, LowMagicWarningOnAndOff)
     player_dec_mp(15);
     EXPECT_EQ(3, you.mp);
     EXPECT_EQ("", messages());
-    EXPECT_EQ("2 3 18\n", notes());
+    EXPECT_EQ("", notes());
 
     // Below half of the maximum, at every loss.
     options.mp_warning = 50;
@@ -300,7 +302,7 @@ TEST_F(PlayerStatsTest, LowMagicWarningOnAndOff)
     EXPECT_EQ(0, you.mp);
     player_dec_mp(0);
     EXPECT_EQ("danger:* * * LOW MAGIC WARNING * * *\n", messages()) << "zero loss ignored";
-    EXPECT_EQ("2 9 18\n2 8 18\n2 7 18\n2 0 18\n", notes());
+    EXPECT_EQ("", notes());
 }
 
 TEST_F(PlayerStatsTest, MaximaRaisedLoweredRottedAndDrained)
@@ -315,7 +317,7 @@ TEST_F(PlayerStatsTest, MaximaRaisedLoweredRottedAndDrained)
     player_dec_max_hp(15);
     EXPECT_EQ(35, you.hp_max);
     EXPECT_EQ(35, you.hp);
-    EXPECT_EQ("1 50 0\n1 35 0\n", notes());
+    EXPECT_EQ("", notes());
 
     // Rotting: through the rot offset, amusing the chaos god.
     player_rot_max_hp(5);
@@ -348,7 +350,7 @@ TEST_F(PlayerStatsTest, MaximaRaisedLoweredRottedAndDrained)
     EXPECT_EQ(15, you.mp_max);
     player_dec_max_mp(10);
     EXPECT_EQ(5, you.mp_max);
-    EXPECT_EQ("3 15 0\n3 5 0\n", notes());
+    EXPECT_EQ("", notes());
     you.mp = 5;
     player_drain_base_mp(4);
     EXPECT_EQ(4996, you.mp_drain_offset);
@@ -591,7 +593,7 @@ TEST_F(PlayerStatsTest, HurtThroughTheActorSlot)
     goblin.type = MONS_GOBLIN;
     goblin.hp = 5;
     goblin.position = coord_def(12, 10);
-    note_list.clear();
+    journal_notes.clear();
     you.hurt(&goblin, 12, BEAM_MISSILE, true);
     EXPECT_EQ(38, you.hp);
     // Noted by the goblin's name only when the player perceives it.

@@ -270,10 +270,10 @@ TEST_F(PracticeTest, LevelUpsWithTheirMessagesAndEffects)
     // goes to the (muted) tutorial channel.
     EXPECT_TRUE(tutorial.given(TEV_SKILL_RAISED));
     EXPECT_EQ(1, tutorial.given_count());
-    ASSERT_FALSE(note_list.empty());
-    EXPECT_EQ(NOTE_GAIN_SKILL, note_list.back().type);
-    EXPECT_EQ(SK_FIGHTING, note_list.back().first);
-    EXPECT_EQ(4, note_list.back().second);
+    ASSERT_FALSE(journal_notes.empty());
+    EXPECT_EQ(NOTE_SKILL_LEVEL, journal_notes.back().type);
+    EXPECT_EQ(SK_FIGHTING, journal_notes.back().first);
+    EXPECT_EQ(4, journal_notes.back().second);
 
     // Mastery says so alone; the raised skill ranks last among its equals.
     set_skill(SK_ARMOUR, 26);

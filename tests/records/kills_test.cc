@@ -564,3 +564,19 @@ TEST_F(KillHook, TheModuleReadsTheRows)
         + "|D:1|D:1\n";
     EXPECT_EQ(expected, you.kills->kill_info());
 }
+
+// Both interpreters carry the sixteen functions; the dungeon interpreter
+// has no dump text to write to.
+TEST_F(KillHook, BothInterpretersHaveTheModule)
+{
+    const char* count = "local n = 0 for k, v in pairs(kills) do "
+                        "if type(v) == 'function' then n = n + 1 end end "
+                        "assert(n == 16, n)";
+    run(count);
+    ASSERT_EQ(0, dungeon_lua.lua_execstring(count, "test", 0)) << dungeon_lua.error;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(0, dungeon_lua.lua_execstring("kills.rawwrite('x')", "test", 0)) << dungeon_lua.error;
+    EXPECT_NE(std::string::npos,
+              testing::internal::GetCapturedStderr().find("Can't find kill string?"));
+    EXPECT_NE(0, dungeon_lua.lua_execstring("kills.write(3)", "test", 0)) << "a number is no entry";
+}

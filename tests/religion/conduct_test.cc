@@ -24,14 +24,14 @@ protected:
         CombatTest::SetUp();
         saved_notes_active = notes_active();
         set_notes_active(true);
-        note_list.clear();
+        journal_notes.clear();
         reset_conduct_message_turns();
         reset_attack_conduct_flags();
         you.experience_level = 1;
     }
     void TearDown() override
     {
-        note_list.clear();
+        journal_notes.clear();
         set_notes_active(saved_notes_active);
         reset_conduct_message_turns();
         reset_attack_conduct_flags();
@@ -171,7 +171,7 @@ TEST_F(ConductTest, EveryGodJudgesEveryDeedByItsTable)
             SCOPED_TRACE("god " + std::to_string(god) + ", conduct " + std::to_string(conduct));
             worship(static_cast<god_type>(god));
             reset_conduct_message_turns();
-            note_list.clear();
+            journal_notes.clear();
             stored_texts();
             // Rovirav Ezidi's gift countdown drops for card deeds; after an
             // earlier gift, no deck comes while it runs.
@@ -228,7 +228,7 @@ TEST_F(ConductTest, EveryGodJudgesEveryDeedByItsTable)
                 said.find("\"You will pay for your transgression, mortal!\"") != std::string::npos;
             EXPECT_EQ(threat, want.penance > 0) << said;
             bool penance_noted = false;
-            for (const journal_note& note : note_list)
+            for (const journal_note& note : journal_notes)
                 penance_noted |= note.type == NOTE_PENANCE && note.first == god;
             EXPECT_EQ(penance_noted, want.penance > 0);
         }

@@ -39,7 +39,7 @@ protected:
         set_notes_active(true);
         databases.open_shipped();
         you.experience_level = 10;
-        note_list.clear();
+        journal_notes.clear();
         save_rng_state();
         seed_random(156);
     }
@@ -53,7 +53,7 @@ protected:
         empty_player_pack();
         reset_level();
         reset_player();
-        note_list.clear();
+        journal_notes.clear();
         set_notes_active(false);
         ViewTest::TearDown();
     }
@@ -89,7 +89,7 @@ protected:
 
     static bool noted_gift_of(god_type god)
     {
-        for (const journal_note& note : note_list)
+        for (const journal_note& note : journal_notes)
             if (note.type == NOTE_GOD_GIFT && note.first == god)
                 return true;
         return false;

@@ -18,13 +18,13 @@ protected:
         WorldTest::SetUp();
         saved_notes_active = notes_active();
         set_notes_active(true);
-        note_list.clear();
+        journal_notes.clear();
         you.religion = GOD_MAKHLEB;
         you.piety = 50;
     }
     void TearDown() override
     {
-        note_list.clear();
+        journal_notes.clear();
         set_notes_active(saved_notes_active);
         reset_player();
         WorldTest::TearDown();
@@ -35,10 +35,10 @@ protected:
     static std::string notes_taken()
     {
         std::string all;
-        for (const journal_note& note : note_list)
+        for (const journal_note& note : journal_notes)
             all += std::to_string(note.type) + ":" + std::to_string(note.first) + ":"
                    + std::to_string(note.second) + " ";
-        note_list.clear();
+        journal_notes.clear();
         return all;
     }
 

@@ -30,7 +30,7 @@ protected:
         CombatTest::SetUp();
         saved_notes = notes_active();
         set_notes_active(true);
-        note_list.clear();
+        journal_notes.clear();
         clear_interim_calls();
         you.religion = GOD_XOM;
         you.piety = 100;
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        note_list.clear();
+        journal_notes.clear();
         set_notes_active(saved_notes);
         you.religion = GOD_NO_GOD;
         you.piety = 0;
@@ -76,11 +76,11 @@ protected:
         for (int i = 0; i < runs; ++i)
         {
             fresh_start();
-            note_list.clear();
+            journal_notes.clear();
             xom_act(niceness, severity, tension);
-            for (const journal_note& note : note_list)
+            for (const journal_note& note : journal_notes)
             {
-                if (note.type != NOTE_KIND_XOM_EFFECT)
+                if (note.type != NOTE_XOM)
                     continue;
                 std::string kind;
                 for (char c : note.name)
@@ -130,9 +130,9 @@ TEST_F(XomActsTest, JourneysEndWithinTheirBound)
         for (int i = 0; i < 300; ++i)
         {
             fresh_start();
-            note_list.clear();
+            journal_notes.clear();
             xom_act(niceness, 60, 5);
-            for (const journal_note& note : note_list)
+            for (const journal_note& note : journal_notes)
             {
                 int stops = 0;
                 if (std::sscanf(note.name.c_str(), "%d-stop", &stops) == 1)
@@ -157,9 +157,9 @@ TEST_F(XomActsTest, TheNastyStatLossNamesTheStatThatFell)
     {
         fresh_start();
         you.gift_timeout = 0;
-        note_list.clear();
+        journal_notes.clear();
         xom_act(false, 60, 5);
-        for (const journal_note& note : note_list)
+        for (const journal_note& note : journal_notes)
         {
             int loss = 0, current = 0, maximum = 0;
             char stat[4] = {};

@@ -12,8 +12,8 @@
 // number is the hit points left.
 inline const journal_note* last_hp_note()
 {
-    for (auto note = note_list.rbegin(); note != note_list.rend(); ++note)
-        if (note->type == NOTE_HP_CHANGE)
+    for (auto note = journal_notes.rbegin(); note != journal_notes.rend(); ++note)
+        if (note->type == NOTE_HP)
             return &*note;
     return nullptr;
 }

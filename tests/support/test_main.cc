@@ -146,6 +146,7 @@ public:
         key_wait_observer = nullptr;
         // A death turned note taking off and left its record.
         set_notes_active(start_notes_active);
+        journal_notes.clear();
         game_over_handler = keep_test_process;
         // The default bindings, without any a test made.
         clear_keymap_tables();

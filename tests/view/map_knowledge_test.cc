@@ -22,12 +22,12 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        note_list.clear();
+        journal_notes.clear();
         set_notes_active(true);
     }
     void TearDown() override
     {
-        note_list.clear();
+        journal_notes.clear();
         set_notes_active(false);
         WorldTest::TearDown();
     }
@@ -170,32 +170,32 @@ TEST_F(MapKnowledge, FirstSightNotesEachEntranceOnce)
     set_cell_seen(labyrinth);
     set_cell_seen(labyrinth);
     set_cell_mapped(labyrinth);
-    ASSERT_EQ(1u, note_list.size());
-    EXPECT_EQ(NOTE_SEEN_FEAT, note_list[0].type);
-    EXPECT_EQ("a labyrinth entrance.", note_list[0].name);
+    ASSERT_EQ(1u, journal_notes.size());
+    EXPECT_EQ(NOTE_FOUND_FEATURE, journal_notes[0].type);
+    EXPECT_EQ("a labyrinth entrance.", journal_notes[0].name);
 
     set_cell_seen(portal);
     set_cell_seen(portal);
-    ASSERT_EQ(2u, note_list.size());
-    EXPECT_EQ("a glittering portal.", note_list[1].name);
+    ASSERT_EQ(2u, journal_notes.size());
+    EXPECT_EQ("a glittering portal.", journal_notes[1].name);
 
     // Mapping first notes the labyrinth, and seeing it later does not; a
     // portal is noted when seen, and not inside a portal vault.
     reset_level();
     grd.init(DNGN_FLOOR);
-    note_list.clear();
+    journal_notes.clear();
     grd(labyrinth) = DNGN_ENTER_LABYRINTH;
     grd(portal) = DNGN_ENTER_PORTAL_VAULT;
     set_cell_mapped(labyrinth);
     set_cell_seen(labyrinth);
     set_cell_mapped(portal);
-    EXPECT_EQ(1u, note_list.size());
+    EXPECT_EQ(1u, journal_notes.size());
     set_cell_seen(portal);
-    EXPECT_EQ(2u, note_list.size());
+    EXPECT_EQ(2u, journal_notes.size());
     forget_cell(portal);
     you.level_type = LEVEL_PORTAL_VAULT;
     set_cell_seen(portal);
-    EXPECT_EQ(2u, note_list.size());
+    EXPECT_EQ(2u, journal_notes.size());
 }
 
 TEST_F(MapKnowledge, RadiusClamps)
@@ -350,7 +350,7 @@ TEST_F(MapKnowledge, MagicMappingNotesEachEntranceOnceAndWizardsSeeEverything)
     grd(near + coord_def(0, 1)) = DNGN_ENTER_LABYRINTH;
     magic_mapping(5, 100, true, false);
     magic_mapping(5, 100, true, true);
-    EXPECT_EQ(2u, note_list.size());
+    EXPECT_EQ(2u, journal_notes.size());
 
     // Wizard mapping refreshes what was seen and counts as seeing.
     set_remembered_cell(near, DNGN_ALTAR_ZIN, 0);
@@ -364,5 +364,5 @@ TEST_F(MapKnowledge, MagicMappingNotesEachEntranceOnceAndWizardsSeeEverything)
     EXPECT_EQ(corner, cell_tile_index(78, 68, grd[78][68]));
     EXPECT_EQ(corner & TILE_NUMBER_MASK, static_cast<uint32_t>(feature_tile(grd[78][68], 78, 68)));
     EXPECT_NE(0u, corner & (BG_REMEMBERED_MESH | BG_MAPPED_MESH));
-    EXPECT_EQ(2u, note_list.size());
+    EXPECT_EQ(2u, journal_notes.size());
 }

@@ -853,6 +853,10 @@ int soak_key()
     // Half the religion screens turn to the detailed page ('!').
     if (yorel_state.waiting_for_command && key == '^' && one_in(2))
         pending_answer = '!';
+    // Half the note prompts get a short note ('x', then whatever answer
+    // ends the line).
+    if (yorel_state.waiting_for_command && key == ':' && one_in(2))
+        pending_answer = 'x';
     record->recent_keys[record->recent_count++ % 24] = key;
     return key;
 }
