@@ -445,3 +445,6 @@ void read_tutorial_chunk(tag_reader& th)
         tut.event_pending[event] = pending[event];
     tut.events_left = left;
 }
+
+// Interim: the tutorial's first-item trigger; the tutorial work supplies the body.
+void tutorial_item_first_seen(const item_record&) {}

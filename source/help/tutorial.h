@@ -6,6 +6,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 
+struct item_record;
 struct monsters;
 
 // The tutorial's state, kept at the end of the options record; the tutorial
@@ -200,6 +201,7 @@ int tutorial_job(int kind);
 // Interim: the hints are not written yet; the call is only recorded in
 // `last_tutorial_hint`.
 void tutorial_first_item_hint(int item_class);
+void tutorial_item_first_seen(const item_record& item);
 
 struct monsters;
 // The hint for the first monster of its kind the player sees.
