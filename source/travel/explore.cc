@@ -142,6 +142,15 @@ void explore_step()
     travel_pathfind search;
     search.set_flood_origin(you.pos(), true);
     coord_def whereto = search.pathfind(running_mode());
+    // Greedy explore started on a pile it still wants: the floor is looked
+    // at once (so autopickup can try again and ask about what it cannot
+    // take); a second time it counts as unreachable like any other.
+    if (running_mode() == RMODE_EXPLORE_GREEDY && whereto == you.pos()
+        && whereto == search.greedy_square() && you.run_info.target != you.pos())
+    {
+        set_run_target(whereto);
+        return;
+    }
     // Reached only by the second flood (through a hazard), or the player's
     // own square: nothing to walk to.
     if (!whereto.origin() && travel_distance_grid(whereto) < 1)
