@@ -3148,7 +3148,9 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
     ASSERT_TRUE(halted.read) << death_story();
     EXPECT_NE(halted.pos, start.pos) << "travel took no step\n" << messages();
     if (nearest.size() >= 12)
+    {
         EXPECT_FALSE(down(halted.pos)) << "the key did not halt travel";
+    }
 
     // At full speed all the way.
     ASSERT_NO_FATAL_FAILURE(play(0));
