@@ -1096,6 +1096,7 @@ TEST_F(ExecutorTest, TheStashCommandsFollowTheTrackingOption)
     EXPECT_FALSE(options.tutorial.find_items_tip_pending);
 
     // The explore key starts greedy explore, with its travel action queued.
+    options.stash_tracking = 3;
     options.explore_greedy = true;
     execute_command(CMD_EXPLORE);
     EXPECT_EQ(running_mode(), RMODE_EXPLORE_GREEDY);

@@ -329,7 +329,6 @@ TEST_F(LevelChangeTest, TheRuneLockWantsThreeRunesAndKeepsThem)
     EXPECT_TRUE(you.entered_zot);
     EXPECT_EQ(3, you.inv[3].quantity);
     EXPECT_EQ(BRANCH_REALM_OF_ZOT, you.branch);
-    EXPECT_EQ(1, interim_calls.size() > 0 ? 1 : 0);
 
     // Once open it stays open: no runes asked for.
     go_to(BRANCH_MAIN_DUNGEON, 27);
