@@ -170,9 +170,9 @@ void explore_step()
         }
         else
         {
-            mprf_channel(MSGCH_PLAIN, "Partly explored, can't reach some %s.",
-                         join_string_array(unreached.begin(), unreached.end(), " and ", ", ")
-                             .c_str());
+            mprf_channel(
+                MSGCH_PLAIN, "Partly explored, can't reach some %s.",
+                join_string_array(unreached.begin(), unreached.end(), " and ", ", ").c_str());
         }
         halt_running();
         return;
@@ -190,8 +190,7 @@ void explore_step()
 void explore_pickup(int picked, int not_picked)
 {
     const int mode = running_mode();
-    if ((picked == 0 && not_picked == 0)
-        || (mode != RMODE_EXPLORE && mode != RMODE_EXPLORE_GREEDY))
+    if ((picked == 0 && not_picked == 0) || (mode != RMODE_EXPLORE && mode != RMODE_EXPLORE_GREEDY))
     {
         return;
     }

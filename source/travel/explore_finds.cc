@@ -160,8 +160,8 @@ void explore_finds::add_item_entry(const item_record& item)
         if (single_plain_name(find.item) != name)
             continue;
         find.item.quantity += item.quantity;
-        find.label = escaped(item_name(find.item, DESC_NOCAP_A, false, false, true,
-                                       !is_stackable_item(find.item)));
+        find.label = escaped(
+            item_name(find.item, DESC_NOCAP_A, false, false, true, !is_stackable_item(find.item)));
         return;
     }
     items.push_back(explore_item_find{item_name_in_pickup_colour(item, DESC_NOCAP_A), item});

@@ -33,10 +33,7 @@ int recent_move_slot = 0;
 static constexpr int ITEM_STOP_BITS =
     ES_ITEM | ES_GREEDY_ITEM | ES_GLOWING_ITEM | ES_ARTEFACT | ES_RUNE;
 
-static bool newly_seen(const coord_def& c)
-{
-    return cell_seen(c) && !explore_shadow_map(c).seen();
-}
+static bool newly_seen(const coord_def& c) { return cell_seen(c) && !explore_shadow_map(c).seen(); }
 
 // What became visible since the last explore turn.
 static void collect_explore_finds(explore_finds& finds)
@@ -148,8 +145,8 @@ int travel_step()
     {
         const StashLevel* stashes = stash_tracker.find_current_level();
         const coord_def target = you.run_info.target;
-        if (grd(you.pos()) == DNGN_ENTER_SHOP && running_mode() == RMODE_EXPLORE_GREEDY
-            && stashes && stashes->shop_needs_visit(you.pos().x, you.pos().y))
+        if (grd(you.pos()) == DNGN_ENTER_SHOP && running_mode() == RMODE_EXPLORE_GREEDY && stashes
+            && stashes->shop_needs_visit(you.pos().x, you.pos().y))
         {
             // Straight into the shop: the mode goes to 0 without the stop
             // hook, and the queue drops the travel action.

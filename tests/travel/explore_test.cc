@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "foundation/message_history.h"
 #include "game/command.h"
 #include "game/delay.h"
 #include "game/globals.h"
@@ -161,7 +161,8 @@ TEST_F(ExploreTest, FoundMessagesForEachKindOfFind)
         {"two gates listed",
          {{a, DNGN_ENTER_HELL}, {b, DNGN_ENTER_LABYRINTH}},
          "Found a gateway to Hell and a labyrinth entrance."},
-        {"two altars alike", {{a, DNGN_ALTAR_ZIN}, {b, DNGN_ALTAR_ZIN}},
+        {"two altars alike",
+         {{a, DNGN_ALTAR_ZIN}, {b, DNGN_ALTAR_ZIN}},
          "Found two glowing white marble altars of Zin."},
         {"three altars", {{a, DNGN_ALTAR_ZIN}, {b, DNGN_ALTAR_XOM}, {c, DNGN_ALTAR_ZIN}}, ""},
     };
@@ -349,7 +350,8 @@ TEST_F(ExploreTest, ZigZagRuleStraightensAlongTheDiagonal)
 
     // Seen floor below an unseen row; the player just stepped north, then
     // west.
-    auto level = [this](char beyond) {
+    auto level = [this](char beyond)
+    {
         std::vector<std::string> rows = {std::string(16, '?')};
         for (int i = 0; i < 8; ++i)
             rows.push_back(std::string(16, '.'));
@@ -518,5 +520,3 @@ TEST_F(ExploreTest, TravelHaltsArrivesAndNeverRepeatsAStair)
     EXPECT_EQ(running_mode(), 0);
     you.duration[DUR_CONF] = 0;
 }
-
-
