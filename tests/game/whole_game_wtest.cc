@@ -3152,9 +3152,14 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
         EXPECT_FALSE(down(halted.pos)) << "the key did not halt travel";
     }
 
-    // At full speed all the way.
+    // At full speed all the way (a second time when a trap found on the
+    // way interrupted the first).
     ASSERT_NO_FATAL_FAILURE(play(0));
     std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    key("X");
+    key("greater");
+    key("period");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player arrived = read_player();
     ASSERT_TRUE(arrived.read) << death_story();
@@ -3194,4 +3199,46 @@ TEST_F(WholeGameTest, ExploringWithOGoesOnUntilTheLevelIsDone)
     EXPECT_TRUE(done) << log;
     const saved_level explored = read_level(start.depth);
     EXPECT_GT(explored.seen_cells(), seen_before + 200) << log;
+}
+
+// Interlevel travel over the stairs: after walking to D:1's staircase down
+// from the level map and taking it, 'G' (whose destination is still that
+// square) plans the leg to D:2's staircase up, takes it and arrives back on
+// a D:1 staircase down, all without a direction key.
+TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+
+    const std::string rc = scratch + "/init_interlevel.txt";
+    std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Twice: a trap found on the way interrupts the first walk.
+    for (int walk = 0; walk < 2; ++walk)
+    {
+        key("X");
+        key("greater");
+        key("period");
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    }
+    key("greater");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    key("G");
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player back = read_player();
+    ASSERT_TRUE(back.read) << death_story();
+    const std::string log = messages();
+    ASSERT_TRUE(read_level(start.depth + 1).read) << "D:2 was never reached\n" << log;
+    if (back.depth != start.depth && log.find(" in view!") != std::string::npos)
+        GTEST_SKIP() << "a monster on D:2 kept travel from starting";
+    EXPECT_EQ(back.depth, start.depth) << log;
+    const saved_level d1 = read_level(start.depth);
+    EXPECT_EQ(grid_stair_direction(d1.feat(back.pos)), CMD_GO_DOWNSTAIRS) << log;
 }
