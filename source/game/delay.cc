@@ -34,6 +34,7 @@
 #include "player/vampire_feed.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
+#include "travel/travel_step.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10447 $");
@@ -428,14 +429,9 @@ static void continue_delay(delay_queue_entry& front)
 // run takes its step. A waiting key press halts both.
 static command_type next_running_command(int type)
 {
-    // Interim: the per-turn travel step is still to come; travel has no
-    // step to take, so it ends on its first turn (the queued action would
-    // otherwise wait for ever).
+    // Travel and explore choose their own command each turn.
     if (type == DELAY_TRAVEL)
-    {
-        halt_running();
-        return CMD_NO_CMD;
-    }
+        return static_cast<command_type>(travel_step());
     if (key_waiting())
     {
         halt_running();
@@ -472,12 +468,20 @@ static void run_running_delay_turn()
     {
         if (current_delay_type() != DELAY_REST)
             mesclr();
+        const coord_def before = you.pos();
         execute_command(cmd);
         // A step or search that took no time (a mesmeriser in the way, for
         // one) would be asked for again at once, for ever: it ends the run.
+        // So would a travel step that left the player where it was.
         const int now = current_delay_type();
         if (!you.turn_is_over && running_mode() > 0 && (now == DELAY_RUN || now == DELAY_REST))
             halt_running();
+        if (!you.turn_is_over && running_mode() < 0 && now == DELAY_TRAVEL && cmd >= CMD_MOVE_LEFT
+            && cmd <= CMD_MOVE_DOWN_RIGHT
+            && you.pos() == before)
+        {
+            halt_running();
+        }
     }
 
     if (running_mode() == 0 && is_running_delay(current_delay_type()))

@@ -392,3 +392,4 @@ void read_tutorial_chunk(tag_reader& th)
         tut.event_pending[event] = pending[event];
     tut.events_left = left;
 }
+

@@ -8,7 +8,6 @@
 #include "config/ylua.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -39,28 +38,6 @@ std::string stash_annotate_item(const item_record& item)
                                                 const_cast<item_record*>(&item), &text);
     set_lua_restricted_item(outer);
     return called ? text : "";
-}
-
-explore_call last_explore_call;
-
-void start_explore(bool greedy)
-{
-    // Interim: see the header.
-    ++last_explore_call.starts;
-    last_explore_call.greedy = greedy;
-}
-
-void forget_recent_moves()
-{
-    // Interim: see the header.
-}
-
-void explore_pickup(int picked, int refused)
-{
-    // Interim: see the header.
-    ++last_explore_call.pickup_reports;
-    last_explore_call.picked = picked;
-    last_explore_call.refused = refused;
 }
 
 int waypoint_at(const coord_def& pos)

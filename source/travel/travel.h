@@ -43,29 +43,16 @@ void stash_description_at(int x, int y);
 // option; after every action that took time, at start and on arrival.
 void update_stash_tracking();
 
-// Starts auto-explore (greedy: also to items worth picking up).
-// Interim: exploring is still to come; the call is only recorded in
-// `last_explore_call`.
+// Starts auto-explore (greedy: also to items worth picking up), or says
+// why it cannot (travel/explore.cc).
 void start_explore(bool greedy);
-// Greedy auto-explore learns what the automatic pick-up did: how many items
-// it took and how many it had to leave.
-// Interim: the call is only recorded in `last_explore_call`.
-void explore_pickup(int picked, int refused);
+// Auto-explore learns what the automatic pick-up did on the player's
+// square: how many items it took and how many wanted ones it had to leave.
+void explore_pickup(int picked, int not_picked);
 
-// Clears auto-explore's memory of its recent moves.
-// Interim: auto-explore keeps no such memory yet; nothing to clear.
+// Clears auto-explore's memory of its recent moves and its straightened
+// direction.
 void forget_recent_moves();
-
-// Interim: the calls of the two above, until exploring exists.
-struct explore_call
-{
-    int starts = 0;
-    bool greedy = false;
-    int pickup_reports = 0;
-    int picked = 0;
-    int refused = 0;
-};
-extern explore_call last_explore_call;
 
 // The travel search from a cell. Without dx and dy a plain flood: it fills
 // travel_distance_grid and, given a list, collects the level map's notable

@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "files/tags.h"
-#include "foundation/interim_log.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
+#include "travel/travel_step.h"
 #include "travel/waypoints.h"
 #include "view/map_knowledge.h"
 #include "world/branch.h"
@@ -464,8 +464,7 @@ void travel_init_new_level()
     travel_exclusions.clear();
     travel_cache.load_current_exclusions();
     update_waypoint_marks();
-    // Interim: see the header.
-    note_interim_call("travel_init_new_level()");
+    last_greedy_stop = coord_def(0, 0);
 }
 
 // ---------------------------------------------------------------------------

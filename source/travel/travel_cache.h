@@ -147,9 +147,8 @@ extern FixedArray<char, GXM, GYM> waypoint_marks;
 
 // Resets the travel state for the level the player has just entered: the
 // run state (keeping its mode), the map's travel destination, the trap
-// index, the live exclusions from the level's record and the waypoint marks.
-// Interim: greedy explore's last stop is still to come; the call is also
-// noted in the interim call log.
+// index, the live exclusions from the level's record (the record made when
+// missing), the waypoint marks and greedy explore's last stop.
 void travel_init_new_level();
 
 // The ".tc" side file: version 4.9, the ordinary levels, the waypoints.

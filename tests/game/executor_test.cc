@@ -1090,12 +1090,14 @@ TEST_F(ExecutorTest, TheStashCommandsFollowTheTrackingOption)
     execute_command(CMD_SEARCH_STASHES);
     EXPECT_FALSE(options.tutorial.find_items_tip_pending);
 
+    // The explore key starts greedy explore, with its travel action queued.
+    options.stash_tracking = 3;
     options.explore_greedy = true;
-    const int starts = last_explore_call.starts;
     execute_command(CMD_EXPLORE);
-    EXPECT_EQ(last_explore_call.starts, starts + 1);
-    EXPECT_TRUE(last_explore_call.greedy);
-    last_explore_call = explore_call();
+    EXPECT_EQ(running_mode(), RMODE_EXPLORE_GREEDY);
+    EXPECT_EQ(current_delay_type(), DELAY_TRAVEL);
+    halt_running();
+    EXPECT_FALSE(delay_queue_nonempty());
 }
 
 TEST_F(ExecutorTest, TheMainLoopDispatchesTypedKeysThroughTheExecutor)

@@ -9,6 +9,7 @@
 #include "foundation/state.h"
 #include "level_change_fixture.h"
 #include "travel/stash.h"
+#include "travel/travel_step.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/mapmark.h"
@@ -257,11 +258,13 @@ TEST_F(LevelChangeSupportTest, TransitForgetsTheStashesOfRebuiltLevels)
         level.shops.emplace_back();
         stash_tracker.levels[level.place] = level;
     }
+    last_greedy_stop = coord_def(9, 9);
     reset_trackers_for_new_level(false);
-    EXPECT_EQ(1, interim_call_count("travel_init_new_level()"));
+    EXPECT_EQ(coord_def(0, 0), last_greedy_stop);
     EXPECT_EQ(3u, stash_tracker.levels.size());
+    last_greedy_stop = coord_def(9, 9);
     reset_trackers_for_new_level(true);
-    EXPECT_EQ(2, interim_call_count("travel_init_new_level()"));
+    EXPECT_EQ(coord_def(0, 0), last_greedy_stop);
     ASSERT_EQ(1u, stash_tracker.levels.size());
     EXPECT_EQ(LEVEL_DUNGEON, stash_tracker.levels.begin()->first.level_type);
     stash_tracker = StashRegistry();

@@ -30,6 +30,7 @@
 #include "player/species.h"
 #include "temp_files.h"
 #include "travel/stash.h"
+#include "travel/travel_step.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/mapmark.h"
@@ -329,7 +330,6 @@ TEST_F(LevelChangeTest, TheRuneLockWantsThreeRunesAndKeepsThem)
     EXPECT_TRUE(you.entered_zot);
     EXPECT_EQ(3, you.inv[3].quantity);
     EXPECT_EQ(BRANCH_REALM_OF_ZOT, you.branch);
-    EXPECT_EQ(1, interim_calls.size() > 0 ? 1 : 0);
 
     // Once open it stays open: no runes asked for.
     go_to(BRANCH_MAIN_DUNGEON, 27);
@@ -837,6 +837,7 @@ TEST_F(LevelChangeTest, ArrivalBookkeeping)
     you.prev_grd_targ = coord_def(7, 7);
     you.entry_cause = ENTRY_CAUSE_NONE;
     options.default_friendly_pickup = 2;
+    last_greedy_stop = coord_def(9, 9);
     go_downstairs(you.your_level, 0, 0);
     EXPECT_EQ(0, you.duration[DUR_MESMERISED]);
     EXPECT_TRUE(you.mesmerisers.empty());
@@ -848,7 +849,8 @@ TEST_F(LevelChangeTest, ArrivalBookkeeping)
     EXPECT_TRUE(autopickup_pending());
     ASSERT_EQ(1u, journal_notes.size());
     EXPECT_EQ(NOTE_ENTER_LEVEL, journal_notes[0].type);
-    EXPECT_EQ(1, interim_call_count("travel_init_new_level()"));
+    // The travel state was reset for the new level.
+    EXPECT_EQ(coord_def(0, 0), last_greedy_stop);
     stored_texts();
 
     // A translocator feels where space is warped, on the way down and up.

@@ -3354,3 +3354,173 @@ TEST_F(WholeGameTest, AUserNoteSurvivesARestoreIntoTheMorgueFile)
     EXPECT_NE(std::string::npos, note) << dead;
     EXPECT_NE(std::string::npos, death) << dead;
 }
+
+// D:1 rewritten in its level file: no monsters (with what they carry), and,
+// when asked, every square remembered as seen, as if the level were mapped.
+static void clear_level_for_travel(const std::string& name, const std::string& dir, int depth,
+                                   bool mapped)
+{
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = dir;
+    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    init_monster_table();
+    ASSERT_TRUE(read_saved_file(
+        level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false), TAGTYPE_LEVEL));
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        monsters& mon = menv[i];
+        if (!mon.alive())
+            continue;
+        for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)
+            if (mon.inv[slot] != NON_ITEM)
+                mitm[mon.inv[slot]] = item_record();
+        mgrd(mon.pos()) = NON_MONSTER;
+        monster_cleanup(mon);
+    }
+    if (mapped)
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+            {
+                env.remembered_map[x][y].object = static_cast<short>(grd[x][y]);
+                env.remembered_map[x][y].knowledge |= MAP_SEEN_FLAG;
+            }
+    write_level_file(depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+    options.save_dir = kept_dir;
+    reset_level();
+    reset_new_player();
+}
+
+// The level map's travel: 'X', '>' for a staircase down and '.' walk the
+// new character there turn by turn on a mapped D:1 without monsters; with
+// a slow travel delay a key pressed on the way halts the walk first.
+TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+    const saved_level level = read_level(start.depth);
+    ASSERT_TRUE(level.read) << level.why;
+    const auto down = [&](const coord_def& c)
+    { return grid_stair_direction(level.feat(c)) == CMD_GO_DOWNSTAIRS; };
+    const std::vector<coord_def> nearest = walk_to(level, start.pos, down, false);
+    ASSERT_FALSE(nearest.empty()) << "no staircase down to walk to";
+
+    const auto play = [&](int delay)
+    {
+        const std::string rc = scratch + "/init_travel.txt";
+        std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = " << delay << "\n";
+        stop_game();
+        ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+        key("space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        key("X");
+        key("greater");
+        key("period");
+    };
+
+    // Slowly, and halted by a key after a few steps.
+    ASSERT_NO_FATAL_FAILURE(play(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    key("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player halted = read_player();
+    ASSERT_TRUE(halted.read) << death_story();
+    EXPECT_NE(halted.pos, start.pos) << "travel took no step\n" << messages();
+    if (nearest.size() >= 12)
+    {
+        EXPECT_FALSE(down(halted.pos)) << "the key did not halt travel";
+    }
+
+    // At full speed all the way (a second time when a trap found on the
+    // way interrupted the first).
+    ASSERT_NO_FATAL_FAILURE(play(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    key("X");
+    key("greater");
+    key("period");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player arrived = read_player();
+    ASSERT_TRUE(arrived.read) << death_story();
+    EXPECT_EQ(arrived.depth, start.depth);
+    EXPECT_TRUE(down(arrived.pos)) << arrived.pos.x << "," << arrived.pos.y << "\n" << messages();
+}
+
+// 'o' explores the new character's D:1, emptied of monsters, pressed again
+// after each stop (an item found or picked up, a staircase seen) until the
+// level is done: "Done exploring.", or the partly-explored message where
+// something lies out of reach; most of the level has then been seen.
+TEST_F(WholeGameTest, ExploringWithOGoesOnUntilTheLevelIsDone)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, false));
+    const int seen_before = read_level(start.depth).seen_cells();
+
+    const std::string rc = scratch + "/init_explore.txt";
+    std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int press = 0; press < 40; ++press)
+    {
+        key("o");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_TRUE(read_player().read) << death_story();
+    const std::string log = messages();
+    const bool done = log.find("Done exploring.") != std::string::npos
+                      || log.find("Partly explored, can't reach some ") != std::string::npos;
+    EXPECT_TRUE(done) << log;
+    const saved_level explored = read_level(start.depth);
+    EXPECT_GT(explored.seen_cells(), seen_before + 200) << log;
+}
+
+// Interlevel travel over the stairs: after walking to D:1's staircase down
+// from the level map and taking it, 'G' (whose destination is still that
+// square) plans the leg to D:2's staircase up, takes it and arrives back on
+// a D:1 staircase down, all without a direction key.
+TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+
+    const std::string rc = scratch + "/init_interlevel.txt";
+    std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Twice: a trap found on the way interrupts the first walk.
+    for (int walk = 0; walk < 2; ++walk)
+    {
+        key("X");
+        key("greater");
+        key("period");
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    }
+    key("greater");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    key("G");
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player back = read_player();
+    ASSERT_TRUE(back.read) << death_story();
+    const std::string log = messages();
+    ASSERT_TRUE(read_level(start.depth + 1).read) << "D:2 was never reached\n" << log;
+    if (back.depth != start.depth && log.find(" in view!") != std::string::npos)
+        GTEST_SKIP() << "a monster on D:2 kept travel from starting";
+    EXPECT_EQ(back.depth, start.depth) << log;
+    const saved_level d1 = read_level(start.depth);
+    EXPECT_EQ(grid_stair_direction(d1.feat(back.pos)), CMD_GO_DOWNSTAIRS) << log;
+}

@@ -16,7 +16,10 @@
 #include "player/player_move.h"
 #include "player/quiver.h"
 #include "test_items.h"
+#include "game/delay.h"
+#include "travel/run_state.h"
 #include "travel/travel.h"
+#include "travel/travel_step.h"
 #include "world/branch.h"
 #include "world/place.h"
 #include "xom_probe.h"
@@ -37,13 +40,21 @@ protected:
         options.pickup_mode = -1;
         you.burden = 0;
         you.burden_state = BURDEN_UNENCUMBERED;
-        last_explore_call = explore_call();
         set_autopickup_pending(false);
         seen();
     }
+    // Greedy explore underway, as autopickup finds it on arrival.
+    static void greedy_exploring()
+    {
+        set_run_mode(RMODE_EXPLORE_GREEDY);
+        queue_delay(DELAY_TRAVEL, 1, 0, 0);
+        last_greedy_stop = coord_def(0, 0);
+    }
     void TearDown() override
     {
-        last_explore_call = explore_call();
+        halt_running();
+        you.delay_queue.clear();
+        last_greedy_stop = coord_def(0, 0);
         set_autopickup_pending(false);
         reset_key_buffer();
         key_wait_observer = nullptr;
@@ -346,7 +357,7 @@ TEST_F(PickupTest, CommandAsksItemByItem)
     put(make_item(OBJ_WEAPONS, 4));
     keys("o");
     pickup_command();
-    EXPECT_EQ(last_explore_call.starts, 1);
+    EXPECT_TRUE(is_exploring());
     EXPECT_EQ(floor_count(), 2);
 }
 
@@ -434,14 +445,17 @@ TEST_F(PickupTest, AutomaticPickupTakesWhatTheRulesAskAndLists)
     put(make_item(OBJ_WEAPONS, 1));
     put(many(OBJ_MISSILES, MI_DART, 4));
     set_autopickup_pending(true);
+    greedy_exploring();
     pickup();
     EXPECT_FALSE(autopickup_pending());
     EXPECT_EQ(you.inv[0].quantity, 4);
     EXPECT_TRUE(you.turn_is_over);
     EXPECT_EQ(floor_count(), 1);
-    EXPECT_EQ(last_explore_call.pickup_reports, 1);
-    EXPECT_EQ(last_explore_call.picked, 1);
-    EXPECT_EQ(last_explore_call.refused, 0);
+    // Greedy explore heard of the pick-up and stopped for it; nothing was
+    // left behind.
+    EXPECT_EQ(running_mode(), 0);
+    EXPECT_FALSE(delay_queue_nonempty());
+    EXPECT_EQ(last_greedy_stop, coord_def(0, 0));
     EXPECT_NE(seen().find("You see here "), std::string::npos);
 
     // Switched off: only the listing.
@@ -460,10 +474,12 @@ TEST_F(PickupTest, AutomaticPickupStopsBeforeTheBurdenAndAtAFullPack)
     const int unit = item_mass(arrow);
     put(arrow);
     you.burden = carrying_capacity(BURDEN_UNENCUMBERED) - 4 * unit;
+    greedy_exploring();
     pickup();
     EXPECT_EQ(you.inv[0].quantity, 4);
-    EXPECT_EQ(last_explore_call.picked, 1);
-    EXPECT_EQ(last_explore_call.refused, 1);
+    // Greedy explore stopped on the pile it could not take whole.
+    EXPECT_EQ(running_mode(), 0);
+    EXPECT_EQ(last_greedy_stop, you.pos());
     EXPECT_NE(seen().find("You can't pick everything up without burdening yourself."),
               std::string::npos);
 
@@ -471,9 +487,11 @@ TEST_F(PickupTest, AutomaticPickupStopsBeforeTheBurdenAndAtAFullPack)
     fill_pack();
     put(many(OBJ_MISSILES, MI_DART, 2));
     you.turn_is_over = false;
+    greedy_exploring();
     pickup();
     EXPECT_FALSE(you.turn_is_over);
-    EXPECT_EQ(last_explore_call.refused, 2);
+    EXPECT_EQ(running_mode(), 0);
+    EXPECT_EQ(last_greedy_stop, you.pos());
     EXPECT_NE(seen().find("Your pack is full."), std::string::npos);
 }
 
