@@ -37,9 +37,7 @@ void clear_sanctuary_marks(const coord_def& cell)
     env.remembered_map(cell).flags &= ~(MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
 }
 
-// The mark of one cell in the pattern drawn for it; dx, dy the offset from
-// the player.
-static uint32_t sanctuary_mark(int pattern, int dx, int dy)
+uint32_t sanctuary_pattern_mark(int pattern, int dx, int dy)
 {
     const int dist = dx * dx + dy * dy;
     bool first = false;
@@ -104,7 +102,7 @@ bool cast_sanctuary()
 
     you.pet_target = MHITYOU;
     env.sanctuary_pos = you.pos();
-    env.sanctuary_time = you.skill(SK_INVOCATIONS, true) / 2 + 7;
+    env.sanctuary_time = you.skills[SK_INVOCATIONS] / 2 + 7;
 
     int blood = 0, traps = 0, clouds = 0, scared = 0;
     monsters* seen_mon = nullptr;
@@ -127,7 +125,7 @@ bool cast_sanctuary()
         const int pattern = random2(4);
         const coord_def d = cell - you.pos();
         remembered_cell& remembered = env.remembered_map(cell);
-        remembered.flags |= sanctuary_mark(pattern, d.x, d.y);
+        remembered.flags |= sanctuary_pattern_mark(pattern, d.x, d.y);
         remembered.flags &= ~MAP_BLOODY_FLAG;
 
         if (monsters* mon = monster_at(cell))

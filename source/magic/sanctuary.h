@@ -6,11 +6,17 @@
 // and are saved with the level.
 #pragma once
 
+#include <cstdint>
+
 struct coord_def;
 
 // Creates the sanctuary around the player; false (nothing done) when one
 // already exists.
 bool cast_sanctuary();
+// The mark (MAP_SANCTUARY_1 or MAP_SANCTUARY_2) of a new sanctuary cell at
+// the offset from the player, in pattern 0 (rays), 1 (rings), 2 (checkers)
+// or 3 (diamond).
+uint32_t sanctuary_pattern_mark(int pattern, int dx, int dy);
 // Clears both sanctuary marks of the cell.
 void clear_sanctuary_marks(const coord_def& cell);
 // One turn of decay: the time runs down and the cells beyond the new radius
