@@ -215,3 +215,15 @@ TEST_F(HolyWordTormentTest, VitrificationClearsRockWallsInRange)
     for (const auto& c : cells)
         grd(c.at) = DNGN_FLOOR;
 }
+
+using HolyWordTormentDeathTest = HolyWordTormentTest;
+
+TEST_F(HolyWordTormentDeathTest, ArenaFightsNeverTormentThePlayer)
+{
+    EXPECT_DEATH(
+        {
+            yorel_state.arena = true;
+            torment_player(0, TORMENT_GENERIC);
+        },
+        "!yorel_state.arena");
+}
