@@ -14,6 +14,7 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
 #include "game/misc_lookups.h"
 #include "items/itemprop.h"
 #include "items/potion.h"
@@ -28,6 +29,8 @@
 #include "player/player_stats.h"
 #include "player/transform.h"
 #include "world/branch.h"
+
+REVISION("$Rev: 10345 $");
 
 void add_contamination_saturating(int amount)
 {
