@@ -128,6 +128,12 @@ TEST_F(MiscastDeathTest, AnUnknownSchoolAndADeepRunEndTheProgram)
             m.do_miscast();
         },
         literal("recursion_depth >= 0 && recursion_depth < MAX_RECURSE"));
+    EXPECT_DEATH(
+        {
+            spell_miscast m(&you, NON_MONSTER, SPTYP_FIRE, 0, "x");
+            m.recursion_depth = 1;
+        },
+        literal("recursion_depth == 0"));
 }
 
 TEST_F(MiscastTest, BlameAndKillAttributionFollowTheSource)
@@ -752,4 +758,19 @@ TEST_F(MiscastTest, SaturationNeverPassesTheContaminationCap)
     you.contamination = 10;
     add_contamination_saturating(1000);
     EXPECT_EQ(250, you.contamination);
+}
+
+TEST_F(MiscastTest, XomsOwnMiscastsLeaveHisInterestAlone)
+{
+    you.religion = GOD_XOM;
+    you.piety = 100;
+    you.gift_timeout = 10;
+    yorel_state.enter_god_action(GOD_XOM, false);
+    for (int i = 0; i < 5; ++i)
+        spell_miscast(&you, -GOD_XOM, SPTYP_RANDOM, 3, "the mischief of Xom");
+    yorel_state.leave_god_action(GOD_XOM);
+    EXPECT_EQ(10, you.gift_timeout);
+    you.religion = GOD_NO_GOD;
+    you.piety = 0;
+    you.gift_timeout = 0;
 }
