@@ -14,6 +14,7 @@
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
 #include "magic/effects.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
@@ -430,6 +431,7 @@ void melee_context::do_miscast()
             hand = weapon_name(DESC_PLAIN, ISFLAG_CURSE_KNOWN | ISFLAG_PLUSES_KNOWN);
     }
 
-    spell_miscast(miscast_target, source, miscast_type, miscast_level, cause, 1, 0, hand, false);
+    spell_miscast(miscast_target, source, miscast_type, miscast_level, cause, NO_EFFECT_NEVER, 0, hand,
+                  false);
     miscast_level = -1;
 }

@@ -20,6 +20,7 @@
 #include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/mon-util.h"
@@ -530,10 +531,8 @@ void melee_context::fixed_artefact_attack_effects()
         {
             const int power = random2(9);
             const int margin = random2(70);
-            // The miscast's level takes the draw of its power; the failure
-            // margin is drawn in its place so the sequence stays the same.
-            static_cast<void>(margin);
-            spell_miscast(attacker, 354, 128, power, "the Staff of Vedav Mu", 0, 0, "", true);
+            spell_miscast(attacker, SELF_UNKNOWN_MISCAST, SPTYP_DIVINATION, power, margin,
+                          "the Staff of Vedav Mu");
         }
         break;
     default:

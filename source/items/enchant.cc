@@ -15,6 +15,7 @@
 #include "magic/effects.h"
 #include "magic/smiting.h"
 #include "magic/spells1.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "monsters/mon_behaviour.h"

@@ -26,6 +26,7 @@
 #include "levelgen/mon_pick.h"
 #include "magic/spl-book.h"
 #include "magic/spl-cast-perform.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "monsters/mon-util.h"

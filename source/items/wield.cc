@@ -23,6 +23,7 @@
 #include "items/randart.h"
 #include "magic/abl-show.h"
 #include "magic/spl-cast.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "player/player.h"
@@ -41,7 +42,6 @@ REVISION("$Rev: 10470 $");
 namespace
 {
 // The source of a miscast that the player's own item casts on the player.
-constexpr int MISCAST_SELF = 353;
 constexpr int SCHOOL_TRANSLOCATION = 256;
 constexpr int SCHOOL_DIVINATION = 128;
 
@@ -58,7 +58,7 @@ bool is_xom_gift(const item_record& item)
 
 void vedav_mu_miscast()
 {
-    spell_miscast(&you, MISCAST_SELF, SCHOOL_DIVINATION, 9, 90, "the Staff of Vedav Mu", 0, 0, "",
+    spell_miscast(&you, SELF_KNOWN_MISCAST, SCHOOL_DIVINATION, 9, 90, "the Staff of Vedav Mu", 0, 0, "",
                   true);
 }
 
@@ -534,7 +534,7 @@ bool unwield_effects(bool show)
             if (brand == SPWPN_PROTECTION)
                 you.redraw_armour_class = true;
             else if (brand == SPWPN_DISTORTION)
-                spell_miscast(&you, MISCAST_SELF, SCHOOL_TRANSLOCATION, 9, 90, "distortion unwield",
+                spell_miscast(&you, SELF_KNOWN_MISCAST, SCHOOL_TRANSLOCATION, 9, 90, "distortion unwield",
                               0, 0, "", true);
             if (you.duration[DUR_WEAPON_BRAND])
             {

@@ -185,22 +185,6 @@ bool restore_stats_effect(int stat, int amount, bool suppress_message, int chann
     return true;
 }
 
-void end_sanctuary(bool)
-{
-    env.sanctuary_time = 0;
-    for (int x = 0; x < GXM; ++x)
-        for (int y = 0; y < GYM; ++y)
-            env.remembered_map[x][y].flags &= ~(MAP_SANCTUARY_1 | MAP_SANCTUARY_2);
-    env.sanctuary_pos = coord_def(-1, -1);
-}
-
-void shrink_sanctuary()
-{
-    // Interim: see the header.
-    if (env.sanctuary_time > 0 && --env.sanctuary_time == 0)
-        end_sanctuary(false);
-}
-
 bool corona_monster(const coord_def& where, int)
 {
     // Interim: see the header.

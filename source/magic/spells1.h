@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/coord.h"
+#include "magic/sanctuary.h"
 #include "player/actor.h"
 #include "world/cloud.h"
 
@@ -73,15 +74,6 @@ bool forget_inventory_knowledge();
 // effects need the slot of the scroll being read (-1: none).
 void harmless_random_effect(int scroll_slot);
 
-// Ends the level's sanctuary; with `bComplete` the god says so.
-// Interim: the sanctuary spell and its god's message are still to come; the
-// sanctuary's time runs out and its marks are cleared, silently.
-void end_sanctuary(bool bComplete);
-
-// One turn of the level's sanctuary: its time runs down, its edge shrinks.
-// Interim: the shrinking edge is still to come; the time runs down by 1 and
-// the sanctuary ends at 0.
-void shrink_sanctuary();
 
 // Outlines the monster at the cell in light; true when it did.
 // Interim: the strength and duration by power are still to come; a visible

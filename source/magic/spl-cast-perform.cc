@@ -17,6 +17,7 @@
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
 #include "magic/spl-cast.h"
+#include "magic/spl-miscast.h"
 #include "monsters/mon_cast.h"
 #include "monsters/monsters.h"
 #include "player/food.h"

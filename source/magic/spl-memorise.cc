@@ -16,6 +16,7 @@
 #include "items/items.h"
 #include "magic/spl-book.h"
 #include "magic/spl-cast.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "player/player.h"
@@ -27,9 +28,6 @@ REVISION("$Rev: 10531 $");
 
 namespace
 {
-// The source of a miscast the player brought on himself knowingly.
-const int MISC_KNOWN_MISCAST = 355;
-
 bool knows_spell_magic()
 {
     for (int skill = SK_SPELLCASTING; skill <= SK_POISON_MAGIC; ++skill)

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -17,33 +16,6 @@
 #include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");
-
-void spell_miscast(actor*, int, int, int, const std::string&, int, int, const std::string&, bool)
-{
-    // Interim: see the header.
-}
-
-void spell_miscast(actor*, int, int school, int power, int, const std::string&, int, int,
-                   const std::string&, bool)
-{
-    // Interim: see the header.
-    note_interim_call("spell_miscast(" + std::to_string(school) + "," + std::to_string(power)
-                      + ")");
-}
-
-static spell_miscast_observer miscast_observer = nullptr;
-
-void set_spell_miscast_observer(spell_miscast_observer observer) { miscast_observer = observer; }
-
-void spell_miscast(actor* target, int source, spell_type spell, int power, int failure,
-                   const std::string& cause, int nothing_happens, int lethality_margin,
-                   const std::string& hand_text, bool plural_hands)
-{
-    // Interim: see the header.
-    if (miscast_observer)
-        miscast_observer({target, source, spell, power, failure, cause, nothing_happens,
-                          lethality_margin, hand_text, plural_hands});
-}
 
 // ---------------------------------------------------------------------------
 // The index from spell number to row, and the name map.

@@ -329,45 +329,6 @@ std::string school_names(int spell);
 int spell_type_to_skill(int school);
 
 class actor;
-// A miscast of the school and level strikes the target.
-// Interim: the miscast effects are still to come; nothing happens.
-void spell_miscast(actor* target, int source, int school, int level, const std::string& cause,
-                   int nothing_happens, int lethality_margin, const std::string& hand_text,
-                   bool plural_hands);
-// A miscast of the school with the power and failure margin strikes the
-// target.
-// Interim: the miscast effects are still to come; the call is noted as
-// "spell_miscast(school,power)" and nothing happens.
-void spell_miscast(actor* target, int source, int school, int power, int failure,
-                   const std::string& cause, int nothing_happens, int lethality_margin,
-                   const std::string& hand_text, bool plural_hands);
-
-// A miscast of one of the spell's schools, with the power and failure
-// margin, strikes the target (a failed cast).
-// Interim: the miscast effects are still to come; nothing happens, and the
-// arguments are handed to the miscast observer when one is set.
-void spell_miscast(actor* target, int source, spell_type spell, int power, int failure,
-                   const std::string& cause, int nothing_happens, int lethality_margin,
-                   const std::string& hand_text, bool plural_hands);
-// The arguments of a miscast of the spell form.
-struct spell_miscast_call
-{
-    actor* target;
-    int source;
-    spell_type spell;
-    int power;
-    int failure;
-    std::string cause;
-    int nothing_happens;
-    int lethality_margin;
-    std::string hand_text;
-    bool plural_hands;
-};
-// Interim: while the miscast effects are missing, tests watch the spell-form
-// miscasts through this observer (none by default).
-typedef void (*spell_miscast_observer)(const spell_miscast_call& call);
-void set_spell_miscast_observer(spell_miscast_observer observer);
-
 // The slot 0..24 under the letter ('a'..'z', 'A'..'Z'), or -1.
 int spell_letter_to_slot(int letter);
 // The spell memorised under the letter; SPELL_NO_SPELL when it holds none.

@@ -14,6 +14,7 @@
 #include "game/player_rules.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -17,6 +17,7 @@
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "items/shopping.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
@@ -43,7 +44,6 @@ static const int CORPSE_SLOT_RESERVE = 50;
 // The corpse kind of a poisonous body.
 static const int CORPSE_POISONOUS = 3;
 // The school bit of Necromancy.
-static const int SCHOOL_NECROMANCY = 32;
 
 // The monster kind whose body the monster leaves.
 static int corpse_class(const monsters& mon)
@@ -230,6 +230,6 @@ void mummy_death_curse(const monsters& mon, int killer, int killer_index)
         mpr("A malignant aura surrounds "
                 + monster_name(static_cast<const monsters&>(*target), DESC_NOCAP_THE) + ".",
             MSGCH_MONSTER_SPELL);
-    spell_miscast(target, mon.monster_index(), SCHOOL_NECROMANCY, strength, random2avg(88, 3),
+    spell_miscast(target, mon.monster_index(), SPTYP_NECROMANCY, strength, random2avg(88, 3),
                   "a mummy death curse", 0, 0, "", true);
 }

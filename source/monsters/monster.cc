@@ -20,6 +20,7 @@
 #include "monsters/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
+#include "monsters/mon_tactics.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -700,6 +701,12 @@ void monster_stop_fleeing_sanctuary(monsters& mon)
     mon.flags &= ~MF_FLEEING_SANCTUARY;
     if (was_fleeing)
         monster_event(mon, MEV_REEVALUATE, MHITYOU, coord_def(0, 0), true);
+}
+
+bool sanctuary_can_scare(const monsters& mon)
+{
+    return !monster_is_peaceful(mon)
+           && !(monster_holiness(mon) == MH_PLANT && monster_is_stationary(mon));
 }
 
 // --- Items against its nature ----------------------------------------------------

@@ -166,6 +166,8 @@ bool monster_wants_to_submerge(const monsters& mon);
 // Makes the monster flee the level's sanctuary.
 void monster_flee_sanctuary(monsters& mon);
 void monster_stop_fleeing_sanctuary(monsters& mon);
+// A sanctuary scares it: not peaceful, and not a plant that cannot move.
+bool sanctuary_can_scare(const monsters& mon);
 
 // --- Items against its nature -------------------------------------------------
 

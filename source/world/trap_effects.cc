@@ -14,6 +14,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/mon_conditions.h"
@@ -29,7 +30,6 @@
 REVISION("$Rev: 10483 $");
 
 static constexpr int TRAP_DEATH_SOURCE = 351; // no monster
-static constexpr int ZOT_MISCAST_SOURCE = 352;
 static constexpr int ALARM_LOUDNESS = 12;
 
 // Who set the trap off: the player or a monster, the monster also as its
@@ -178,7 +178,7 @@ static void net_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
 
 static void zot_miscast(actor* target, const std::string& cause)
 {
-    spell_miscast(target, ZOT_MISCAST_SOURCE, SPTYP_RANDOM, 3, cause, 0, 0, "", true);
+    spell_miscast(target, ZOT_TRAP_MISCAST, SPTYP_RANDOM, 3, cause, 0, 0, "", true);
 }
 
 static void zot_effect(trap_record& trap, const trap_victim& v, trap_facts& f)

@@ -324,8 +324,9 @@ TEST_F(MeleeMonsterTest, ASanctuaryRefusesAnAllyOutOfItsMind)
          "Zin prevents your ally from violating sanctuary in its berserker rage.\n"},
         {ENCH_NONE, false, MHITNOT, true, ""},
         {ENCH_CONF, true, MHITNOT, true, ""},
-        // Sent against a monster, an ally fights even there.
-        {ENCH_NONE, false, -1, false, ""},
+        // Sent against a monster, an ally fights even there, and the god
+        // takes the sanctuary back.
+        {ENCH_NONE, false, -1, false, "Zin revokes the gift of sanctuary.\n"},
     };
     for (const row& r : rows)
     {

@@ -272,6 +272,7 @@ TEST_F(MeleeTest, AttackingInASanctuaryEndsIt)
 {
     goblin->ev = 0; // every blow lands, so the attack reports a hit
     env.sanctuary_time = 10;
+    env.sanctuary_pos = you.pos();
     env.remembered_map(you.pos()).flags |= MAP_SANCTUARY_1;
     // The attack is asked about first; an unsafe question takes a capital yes.
     type_keys("Y");

@@ -3524,3 +3524,62 @@ TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
     const saved_level d1 = read_level(start.depth);
     EXPECT_EQ(grid_stair_direction(d1.feat(back.pos)), CMD_GO_DOWNSTAIRS) << log;
 }
+
+// A scroll of torment put under the player: picked up with "g" and read
+// with "r", it wracks the reader with pain, who keeps a little more than
+// half the hit points.
+TEST_F(WholeGameTest, AScrollOfTormentReadWracksTheReaderWithPain)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+        init_monster_table();
+        ASSERT_TRUE(read_saved_file(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+            TAGTYPE_LEVEL));
+        int slot = 0;
+        while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+            ++slot;
+        ASSERT_LT(slot, MAX_ITEMS);
+        item_record& scroll = mitm[slot];
+        scroll = item_record();
+        scroll.base_type = OBJ_SCROLLS;
+        scroll.sub_type = SCR_TORMENT;
+        scroll.quantity = 1;
+        scroll.pos = start.pos;
+        scroll.link = igrd(start.pos);
+        igrd(start.pos) = static_cast<int16_t>(slot);
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        options.save_dir = kept_dir;
+        reset_level();
+        reset_new_player();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("g");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    std::string letter;
+    for (const std::string& line : read_player().pack)
+        if (line.find("scroll") != std::string::npos)
+            letter = line.substr(0, 1);
+    ASSERT_FALSE(letter.empty()) << messages();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("r");
+    key(letter);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string log = messages();
+    EXPECT_NE(log.find("Your body is wracked with pain!"), std::string::npos) << log;
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read);
+    EXPECT_EQ(after.hp, start.hp - (start.hp / 2 - 1)) << log;
+}

@@ -207,7 +207,8 @@ TEST_F(EnchantTest, VorpaliseBrandsOrFixesABrand)
         {SPWPN_FREEZING, " glows brilliantly blue for a moment.", "cast_refrigeration(60)", true},
         {SPWPN_VENOM, " seems more permanently poisoned.", "cast_toxic_radiance()", true},
         {SPWPN_VORPAL, "'s sharpness seems more permanent.", "", true},
-        {SPWPN_PAIN, " shrieks out in agony!", "torment_monster(40,35,0,-1)", false},
+        // The pain brand torments its wielder.
+        {SPWPN_PAIN, " shrieks out in agony!\nYour body is wracked with pain!", "", false},
         {SPWPN_DISTORTION, " twongs alarmingly.", "", false},
     };
     for (const auto& c : cases)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/miscast_watch.h"
 #include "equip_fixture.h"
 #include "foundation/interim_log.h"
 #include "foundation/message_stream.h"
@@ -279,15 +280,15 @@ TEST_F(EvokeTest, TheStaffOfVedavMuRefillsOnlyWhatIsMissing)
     EXPECT_LE(you.mp, 16);
 
     // One draw in three is paid for with a divination miscast.
-    clear_interim_calls();
+    miscast_watch watch;
     for (int i = 0; i < 300; ++i)
     {
         you.mp = 0;
         evoke(0);
     }
     int miscasts = 0;
-    for (const std::string& call : interim_calls)
-        miscasts += call.rfind("spell_miscast(128,", 0) == 0;
+    for (const watched_miscast& m : watch.calls())
+        miscasts += m.school == SPTYP_DIVINATION;
     EXPECT_NEAR(miscasts, 100, 25);
 }
 

@@ -3,6 +3,7 @@
 // reading confused or with blurry vision; the item prompt of the unknown
 // identify, enchant and recharge scrolls; manuals and the tome of
 // Destruction.
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -134,7 +135,7 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
          1},
         {SCR_CURSE_WEAPON, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED, 1},
         {SCR_CURSE_ARMOUR, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED, 1},
-        {SCR_TORMENT, false, crumbles, "torment_area(-4,40,35)", IDSTATE_KNOWN, 1},
+        {SCR_TORMENT, false, crumbles + "Your body is wracked with pain!\n", "", IDSTATE_KNOWN, 1},
         // Only a confused reader sees immolation crumble.
         {SCR_IMMOLATION, false,
          "The scroll explodes in your hands!\nThe fiery explosion engulfs you!\n", "",
@@ -147,9 +148,9 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
         {SCR_FOG, false, crumbles + "The scroll dissolves into smoke.\n", "", IDSTATE_KNOWN, 1},
         // Unknown, the holy word is silent, and affecting nothing it leaves
         // the god out of it.
-        {SCR_HOLY_WORD, false, crumbles + "Nothing appears to happen.\n",
-         "holy_word_area(100,-2,1)", IDSTATE_TRIED, 1},
-        {SCR_HOLY_WORD, true, crumbles + "Nothing appears to happen.\n", "holy_word_area(100,-2,0)",
+        {SCR_HOLY_WORD, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED, 1},
+        {SCR_HOLY_WORD, true,
+         crumbles + "You speak a Word of immense power!\nNothing appears to happen.\n", "",
          IDSTATE_KNOWN, 1},
         {SCR_VULNERABILITY, false, crumbles + "Magic dampens around you!\n",
          "dispel_timed_effects()", IDSTATE_KNOWN, 1},
@@ -221,19 +222,31 @@ TEST_F(ReadTest, GodConductsOfTormentAndTheHolyWord)
     }
     you.penance[GOD_DEROVERIDED] = 0;
 
-    // A good god's worshipper speaks with more power.
-    empty_player_pack();
-    scrolls(SCR_HOLY_WORD, true);
-    you.religion = GOD_SHINING_ONE;
-    you.piety = 80;
-    clear_interim_calls();
-    read_scroll(0);
-    EXPECT_EQ(interim_call_count("holy_word_area(180,-2,0)"), 1);
-    empty_player_pack();
-    scrolls(SCR_HOLY_WORD, true);
-    you.religion = GOD_ZIN;
-    read_scroll(0);
-    EXPECT_EQ(interim_call_count("holy_word_area(140,-2,0)"), 1);
+    // A good god's worshipper speaks with more power: a zombie loses
+    // 2d15 + random2(power) / 3, at most 89 at power 180 and 76 at 140.
+    monsters& zombie = put_monster(MONS_SMALL_ZOMBIE, you.pos() + coord_def(2, 0));
+    zombie.base_monster = MONS_ORC;
+    zombie.hit_dice = 20;
+    auto most_lost = [&zombie](god_type god, int piety) {
+        int most = 0;
+        for (int i = 0; i < 60; ++i)
+        {
+            empty_player_pack();
+            scrolls(SCR_HOLY_WORD, true);
+            you.religion = god;
+            you.piety = piety;
+            you.penance.init(0);
+            zombie.hp = zombie.max_hp = 1000;
+            zombie.enchantments.clear();
+            read_scroll(0);
+            most = std::max(most, 1000 - zombie.hp);
+        }
+        return most;
+    };
+    const int shining = most_lost(GOD_SHINING_ONE, 80);
+    EXPECT_GT(shining, 76);
+    EXPECT_LE(shining, 89);
+    EXPECT_LE(most_lost(GOD_ZIN, 80), 76);
     you.religion = GOD_NO_GOD;
     you.piety = 0;
 }

@@ -17,6 +17,7 @@
 #include "foundation/stuff.h"
 #include "items/item_use.h"
 #include "items/itemprop.h"
+#include "items/items.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
 #include "player/skills2.h"
@@ -246,29 +247,59 @@ TEST_F(WieldTurnTest, BonusesFollowTheWielder)
 
 TEST_F(WieldTurnTest, HarmfulArtefactsStrikeNowAndThen)
 {
-    struct harm
+    // The sceptre torments its wielder; the staff raises a skeleton kept
+    // lying beside the wielder.
+    const coord_def beside = you.pos() + coord_def(1, 0);
+    const struct
     {
         int effect;
         int special;
-        const char* call;
         int turns;
+    } cases[] = {
+        {6, 186, 2000},
+        {7, 187, 100},
     };
-    const harm cases[] = {
-        {6, 186, "torment_area(-3,40,35)", 2000},
-        {7, 187, "raise_corpses_around(1)", 100},
-    };
-    for (const harm& c : cases)
+    for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.special);
         wield_with(make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 0, c.special), c.effect);
-        clear_interim_calls();
-        for (int turn = 0; turn < c.turns; ++turn)
-            noisy_weapon_speech();
+        messages();
         int strikes = 0;
-        for (const std::string& call : interim_calls)
-            strikes += call == c.call;
-        EXPECT_GT(strikes, 0) << c.call;
-        EXPECT_LT(strikes, c.turns / 2) << c.call;
+        for (int turn = 0; turn < c.turns; ++turn)
+        {
+            you.hp = you.hp_max;
+            if (c.effect == 7)
+            {
+                for (monsters& mon : menv)
+                    if (mon.alive())
+                    {
+                        mgrd(mon.pos()) = NON_MONSTER;
+                        mon = monsters();
+                    }
+                if (igrd(beside) == NON_ITEM)
+                {
+                    item_record bones = make_item(OBJ_CORPSES, CORPSE_SKELETON);
+                    bones.plus = MONS_ORC;
+                    bones.orig_monnum = MONS_ORC + 1;
+                    move_item_to_cell(bones, beside);
+                }
+            }
+            noisy_weapon_speech();
+            if (c.effect == 6)
+            {
+                for (const heard& h : messages())
+                    strikes += h.text == "Your body is wracked with pain!";
+            }
+            else
+            {
+                messages();
+                strikes += igrd(beside) == NON_ITEM;
+            }
+        }
+        EXPECT_GT(strikes, 0);
+        EXPECT_LT(strikes, c.turns / 2);
     }
+    igrd(beside) = NON_ITEM;
 }
 
 TEST_F(WieldTurnTest, TheScytheCursesSomethingInThePack)

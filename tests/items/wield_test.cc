@@ -4,6 +4,7 @@
 // change whose known stat loss would be fatal.
 #include <gtest/gtest.h>
 
+#include "../support/miscast_watch.h"
 #include "equip_fixture.h"
 #include "game/executor.h"
 #include "items/identify.h"
@@ -68,13 +69,20 @@ TEST_F(WieldTest, BrandsTellOfThemselvesComingAndGoing)
         EXPECT_EQ(you.time_taken, 5);
         EXPECT_TRUE(you.turn_is_over);
 
+        miscast_watch watch;
         ASSERT_TRUE(unwield_effects(true));
         const std::string off = said();
         EXPECT_EQ(you.equip[EQ_WEAPON], -1);
+        // Unwielding distortion miscasts, with the miscast's own text.
+        EXPECT_EQ(watch.calls().size(), c.brand == SPWPN_DISTORTION ? 1u : 0u);
         if (*c.off)
+        {
             EXPECT_TRUE(has(off, std::string(c.off) + "\n")) << off;
-        else
+        }
+        else if (watch.calls().empty())
+        {
             EXPECT_EQ(off, "");
+        }
     }
 }
 
@@ -173,21 +181,34 @@ TEST_F(WieldTest, FixedArtefactsByRow)
         give(0, make_item(OBJ_WEAPONS, WPN_LONG_SWORD, 0, c.special)).plus = 4;
         you.inv[0].plus2 = 3;
         you.equip[EQ_WEAPON] = 0;
+        miscast_watch watch;
         wield_effects(0, true);
         const std::string on = said();
+        // The staff of Vedav Mu miscasts on its wielder, with its own text.
+        const bool miscast = !watch.calls().empty();
+        EXPECT_EQ(miscast, c.special == 191);
         if (*c.on)
+        {
             EXPECT_TRUE(has(on, c.on)) << on;
-        else
+        }
+        else if (!miscast)
+        {
             EXPECT_FALSE(has(on, "\n") && !has(on, "It sticks to your hand!")) << on;
+        }
         EXPECT_EQ(you.wield_effect, c.effect);
 
         you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 5;
+        watch.clear();
         ASSERT_TRUE(unwield_effects(true));
         const std::string off = said();
         if (*c.off)
+        {
             EXPECT_TRUE(has(off, c.off)) << off;
-        else
+        }
+        else if (watch.calls().empty())
+        {
             EXPECT_EQ(off, "");
+        }
         EXPECT_EQ(you.wield_effect, 0);
         // The staves of Duvadi and Vedav Mu lose their charge; the others
         // keep theirs. Fixed artefacts leave the swap-back as it was.

@@ -17,6 +17,7 @@
 #include "items/item_use.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
+#include "magic/spl-miscast.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "player/food.h"
@@ -29,8 +30,22 @@
 
 namespace
 {
+// The arguments of each miscast constructed, as its setup left them.
+struct spell_miscast_call
+{
+    actor* target;
+    int source, spell, power, failure;
+    std::string cause;
+    int nothing_happens, lethality_margin;
+    std::string hand_text;
+    bool plural_hands;
+};
 std::vector<spell_miscast_call> miscasts;
-void watch_miscast(const spell_miscast_call& call) { miscasts.push_back(call); }
+void watch_miscast(const spell_miscast& m)
+{
+    miscasts.push_back({m.target, m.source, m.spell, m.pow, m.fail, m.cause_text, m.no_effect_rule,
+                        m.lethality_margin, m.hand_text, m.hand_has_plural});
+}
 
 // What a cast could spend or change on the player.
 struct player_snapshot
@@ -325,7 +340,7 @@ TEST_F(PerformSpellTest, AMiscastContaminatesAndStrikesWithTheFailureMargin)
     EXPECT_EQ(m.spell, SPELL_MAGIC_MAPPING);
     EXPECT_EQ(m.power, 4);    // the spell's level
     EXPECT_EQ(m.failure, 51); // 100 - 49
-    EXPECT_EQ(m.cause, "");
+    EXPECT_EQ(m.cause, "your miscasting Magic Mapping");
     EXPECT_EQ(m.nothing_happens, 0);
     EXPECT_EQ(m.lethality_margin, 0);
     EXPECT_EQ(m.hand_text, "");

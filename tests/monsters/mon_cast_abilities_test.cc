@@ -13,6 +13,7 @@
 #include "foundation/interim_log.h"
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"
+#include "../support/miscast_watch.h"
 #include "monster_level_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
@@ -238,18 +239,24 @@ TEST_F(SpecialAbilities, TheOrangeStatuesGazeStrikesItsFoeWithADivinationMiscast
         monsters& statue = monster_at(MONS_ORANGE_CRYSTAL_STATUE, c.statue);
         monsters& orc = monster_at(MONS_ORC, {47, 35}, ATT_FRIENDLY);
         statue.foe = c.foe_is_player ? MHITYOU : orc.monster_index();
+        miscast_watch watch;
         ASSERT_GT(seed_until_used(monster_gaze_attack, statue), 0);
         const auto said = messages();
+        // The gaze's own message comes first; the miscast's text may follow.
         if (*c.message)
         {
-            ASSERT_EQ(said.size(), 1u);
+            ASSERT_GE(said.size(), 1u);
             EXPECT_EQ(said[0].first, c.message);
             EXPECT_EQ(said[0].second, MSGCH_WARN);
         }
         else
-            EXPECT_TRUE(said.empty());
-        ASSERT_FALSE(interim_calls.empty());
-        EXPECT_EQ(interim_calls.back().rfind("spell_miscast(128,", 0), 0u) << interim_calls.back();
+            for (const auto& line : said)
+                EXPECT_NE(line.second, MSGCH_WARN) << line.first;
+        ASSERT_FALSE(watch.calls().empty());
+        const watched_miscast& m = watch.calls().back();
+        EXPECT_EQ(m.school, SPTYP_DIVINATION);
+        EXPECT_EQ(m.source, statue.monster_index());
+        EXPECT_EQ(m.target, c.foe_is_player ? static_cast<actor*>(&you) : &orc);
         clear_interim_calls();
         reset_monster(statue);
         reset_monster(orc);
@@ -262,6 +269,7 @@ TEST_F(SpecialAbilities, TheStatuesDoNothingWithoutAFoeInSight)
     {
         monsters& statue = monster_at(type, {43, 35});
         statue.foe = MHITNOT;
+        miscast_watch watch;
         const int before = monsters_on_level();
         for (int seed = 1; seed <= 10; ++seed)
         {
@@ -271,6 +279,7 @@ TEST_F(SpecialAbilities, TheStatuesDoNothingWithoutAFoeInSight)
         }
         EXPECT_TRUE(messages().empty());
         EXPECT_TRUE(interim_calls.empty());
+        EXPECT_TRUE(watch.calls().empty());
         EXPECT_EQ(before, monsters_on_level());
         reset_monster(statue);
     }

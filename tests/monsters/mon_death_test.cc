@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../combat/combat_fixture.h"
+#include "../support/miscast_watch.h"
 #include "combat/beam.h"
 #include "foundation/interim_log.h"
 #include "foundation/stuff.h"
@@ -462,17 +463,20 @@ TEST_F(MonsterDeath, MummiesCurseTheirKillers)
     // A plain mummy killed by a monster curses that monster.
     monsters& killer = put_fighter(MONS_ORC, coord_def(44, 36));
     monsters& mummy = victim(MONS_MUMMY);
+    miscast_watch watch;
     monster_death(mummy, KILL_MONSTER, monster_index(killer));
-    EXPECT_TRUE(noted("spell_miscast(32,1)"));
+    EXPECT_EQ(watch.count(SPTYP_NECROMANCY, 1), 1);
+    ASSERT_FALSE(watch.calls().empty());
+    EXPECT_EQ(watch.calls()[0].cause, "an indirect mummy death curse");
     EXPECT_NE(take_channel(MSGCH_MONSTER_SPELL).find("A malignant aura surrounds the orc."),
               std::string::npos);
 
     // Killed by the player it curses an item instead.
-    clear_interim_calls();
+    watch.clear();
     equip_item(0, EQ_WEAPON, OBJ_WEAPONS, 0);
     monsters& again = victim(MONS_MUMMY);
     monster_death(again, KILL_PLAYER, NON_MONSTER);
-    EXPECT_FALSE(noted("spell_miscast(32,1)"));
+    EXPECT_TRUE(watch.calls().empty());
     EXPECT_TRUE(item_cursed(you.inv[0]));
 
     // The greater kinds curse the player with their strength.
@@ -483,20 +487,20 @@ TEST_F(MonsterDeath, MummiesCurseTheirKillers)
     for (const row& r :
          {row{MONS_GUARDIAN_MUMMY, 3}, row{MONS_MUMMY_PRIEST, 8}, row{MONS_GREATER_MUMMY, 11}})
     {
-        clear_interim_calls();
+        watch.clear();
         take_messages();
         monsters& m = victim(r.type);
         monster_death(m, KILL_PLAYER_MISSILE, NON_MONSTER);
-        EXPECT_TRUE(noted("spell_miscast(32," + std::to_string(r.strength) + ")")) << r.type;
+        EXPECT_EQ(watch.count(SPTYP_NECROMANCY, r.strength), 1) << r.type;
         EXPECT_NE(take_channel(MSGCH_MONSTER_SPELL).find("You feel extremely nervous"),
                   std::string::npos);
     }
 
     // No curse for a removal or a death of no one's making.
-    clear_interim_calls();
+    watch.clear();
     monsters& quiet = victim(MONS_GREATER_MUMMY);
     monster_death(quiet, KILL_MISC, NON_MONSTER);
-    EXPECT_FALSE(noted("spell_miscast(32,11)"));
+    EXPECT_TRUE(watch.calls().empty());
     you.inv[0].clear();
     you.equip[EQ_WEAPON] = -1;
 }

@@ -367,10 +367,13 @@ TEST_F(TrapEffects, SilencedUnknownAlarmStaysHidden)
 
 TEST_F(TrapEffects, ZotAndTeleportAnnounceThemselves)
 {
+    // The miscast's own text follows the trap's.
     put_trap(TRAP_ZOT, you.pos(), false).trigger(you);
-    EXPECT_EQ("Oh no! You have blundered into a Zot trap!\n", stored_texts());
+    const std::string blundered = stored_texts();
+    EXPECT_EQ(0u, blundered.rfind("Oh no! You have blundered into a Zot trap!\n", 0)) << blundered;
     put_trap(TRAP_ZOT, you.pos(), true).trigger(you);
-    EXPECT_EQ("You enter the Zot trap.\n", stored_texts());
+    const std::string known = stored_texts();
+    EXPECT_EQ(0u, known.rfind("You enter the Zot trap.\n", 0)) << known;
     put_trap(TRAP_TELEPORT, you.pos(), true).trigger(you);
     // The teleport follows, with its own message.
     const std::string entered = stored_texts();
