@@ -66,7 +66,7 @@ static void preserve_old_feature(const coord_def& pos, dungeon_feature_type old_
         return;
     grd(dest) = old_feat;
     if (old_feat == DNGN_ENTER_SHOP)
-        if (shop_struct* shop = shop_at_square(pos))
+        if (shop_record* shop = shop_at_square(pos))
             shop->pos = dest;
     env.markers.move_markers_at(pos, dest);
     dungeon_event_dispatcher.move_cell_listeners(pos, dest);

@@ -330,9 +330,9 @@ TEST_F(FeatureNames, ShopsPortalsAndAbandonedShops)
     EXPECT_EQ("Help! Non-existent shop.\n", stored_texts());
     env.shop[0].type = SHOP_WEAPON;
     env.shop[0].pos = spot;
-    EXPECT_EQ(shop_name_at(spot, false), name_at(spot, DESC_CAP_THE));
-    EXPECT_EQ(shop_name_at(spot, true), name_at(spot, DESC_NOCAP_A, true));
-    EXPECT_EQ("", shop_name_at(spot + coord_def(1, 0), false));
+    EXPECT_EQ(shop_name(spot, false), name_at(spot, DESC_CAP_THE));
+    EXPECT_EQ(shop_name(spot, true), name_at(spot, DESC_NOCAP_A, true));
+    EXPECT_EQ("", shop_name(spot + coord_def(1, 0), false));
 
     const coord_def portal = spot + coord_def(2, 0);
     grd(portal) = DNGN_ENTER_PORTAL_VAULT;
