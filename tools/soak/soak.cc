@@ -55,6 +55,7 @@
 #include "religion/followers.h"
 #include "records/kills.h"
 #include "view/los.h"
+#include "view/map_knowledge.h"
 #include "wizard/level_consistency.h"
 #include "world/env.h"
 #include "world/place.h"
@@ -168,15 +169,19 @@ bool is_way_down(int feat)
     return feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_STONE_STAIRS_DOWN_III;
 }
 
-// The direction key of the first step towards the nearest way down, '>'
-// on one, or 0 when none can be reached.
-int step_towards_stairs()
+// A shop entrance the player has seen.
+bool is_seen_shop(const coord_def& c) { return grd(c) == DNGN_ENTER_SHOP && cell_seen(c); }
+bool is_way_down_at(const coord_def& c) { return is_way_down(grd(c)); }
+
+// The direction key of the first step towards the nearest square of the
+// goal, `on_goal` on one, or 0 when none can be reached.
+int step_towards(bool (*goal)(const coord_def&), int on_goal)
 {
     const coord_def start = you.pos();
     if (!in_bounds(start))
         return 0;
-    if (is_way_down(grd(start)))
-        return '>';
+    if (goal(start))
+        return on_goal;
     std::vector<coord_def> from(GXM * GYM, coord_def(-1, -1));
     std::deque<coord_def> queue{start};
     from[start.x + start.y * GXM] = start;
@@ -184,7 +189,7 @@ int step_towards_stairs()
     {
         const coord_def c = queue.front();
         queue.pop_front();
-        if (is_way_down(grd(c)))
+        if (goal(c))
         {
             coord_def step = c;
             while (from[step.x + step.y * GXM] != start)
@@ -205,6 +210,13 @@ int step_towards_stairs()
     }
     return 0;
 }
+
+// The nearest way down, taken with '>' on it.
+int step_towards_stairs() { return step_towards(is_way_down_at, '>'); }
+
+// Now and then the player walks to a shop it has seen and enters it with
+// '<'; inside, the answer keys select, buy when the gold suffices and leave.
+int seeking_shop = 0;
 
 // Jewellery: a ring or amulet in view is walked to and picked up, a carried
 // one is put on and a worn one taken off now and then, so that the soak
@@ -775,6 +787,24 @@ int command_key()
     }
     else if (one_in(300))
         seeking_stairs = 150;
+
+    if (seeking_shop > 0)
+    {
+        --seeking_shop;
+        const int key = step_towards(is_seen_shop, '<');
+        if (key == '<')
+            seeking_shop = 0;
+        if (key)
+            return key;
+        seeking_shop = 0;
+    }
+    else if (one_in(200))
+        seeking_shop = 100;
+
+    // A corpse underfoot is butchered now and then.
+    for (item_stack_iter it(you.pos()); it; ++it)
+        if (it->base_type == OBJ_CORPSES && it->sub_type == CORPSE_BODY && one_in(3))
+            return 'c';
 
     if (const int key = jewellery_key())
         return key;
