@@ -42,6 +42,7 @@
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "levelgen/dgn_services.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
 #include "monsters/enchantments.h"
@@ -128,6 +129,7 @@ struct soak_record
     long souls_taken;   // souls enslaved by Deroverided
     long orcs_converted; // orcs that became gifts of Beogh
     long holy_judged;    // holy beings that judged the player
+    long shops_entered;  // '<' pressed on a shop entrance
 };
 
 soak_record* record = nullptr;
@@ -626,6 +628,26 @@ void lay_random_book_and_gift_at_feet()
                      true);
 }
 
+// Every second new game finds a shop beside its start, since the first
+// levels have none, so that the shop rule below gets to shop.
+void build_shop_beside_start()
+{
+    if (record->game % 2)
+        return;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            const coord_def c = you.pos() + coord_def(dx, dy);
+            if ((dx || dy) && in_bounds(c) && grd(c) == DNGN_FLOOR && igrd(c) == NON_ITEM
+                && mgrd(c) == NON_MONSTER)
+            {
+                build_shop(1 + you.your_level, c, 255, false);
+                link_items();
+                return;
+            }
+        }
+}
+
 // Now and then a delayed teleport is set to go off at the next turn, and
 // the player blinks as a blink beam would make him; either must leave him on
 // a cell he can stand on.
@@ -744,6 +766,7 @@ int command_key()
     {
         lay_deck_at_feet();
         lay_random_book_and_gift_at_feet();
+        build_shop_beside_start();
         devout_start();
     }
     ++record->commands_in_game;
@@ -793,12 +816,15 @@ int command_key()
         --seeking_shop;
         const int key = step_towards(is_seen_shop, '<');
         if (key == '<')
+        {
             seeking_shop = 0;
+            ++record->shops_entered;
+        }
         if (key)
             return key;
         seeking_shop = 0;
     }
-    else if (one_in(200))
+    else if (one_in(40))
         seeking_shop = 100;
 
     // A corpse underfoot is butchered now and then.
@@ -1175,6 +1201,7 @@ int main(int argc, char** argv)
            record->blinks);
     printf("soak: %ld god gifts, %ld souls taken, %ld orcs converted, %ld holy judgements\n",
            record->god_gifts, record->souls_taken, record->orcs_converted, record->holy_judged);
+    printf("soak: %ld shops entered\n", record->shops_entered);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
