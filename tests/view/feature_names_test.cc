@@ -381,7 +381,10 @@ TEST_F(FeatureNames, ArrivalMessages)
     you.is_undead = US_LIVING;
     env.shop[0].type = SHOP_GENERAL;
     env.shop[0].pos = you.pos();
-    EXPECT_EQ(examine + "There is an entrance to General Store here.\n", arrive(DNGN_ENTER_SHOP));
+    grd(you.pos()) = DNGN_ENTER_SHOP;
+    const std::string name_of_shop = shop_name(you.pos(), false);
+    EXPECT_EQ(examine + "There is an entrance to " + name_of_shop + " here.\n",
+              arrive(DNGN_ENTER_SHOP));
     env.remembered_map(you.pos()).flags |= MAP_BLOODY_FLAG;
     EXPECT_EQ(examine + "There is a dry fountain, spattered with blood here.\n",
               arrive(DNGN_DRY_FOUNTAIN_BLUE));
