@@ -292,3 +292,24 @@ TEST_F(ShopTest, WhatDoesNotFitWaitsOutsideAndAnEmptyShopIsClosed)
     EXPECT_EQ(grd(you.pos()), DNGN_ENTER_SHOP);
 }
 } // namespace
+
+namespace
+{
+TEST_F(ShopTest, AnAntiqueShopSellsItsGoodsUnidentified)
+{
+    make_shop(SHOP_ARMOUR_ANTIQUE);
+    you.gold = 1000;
+    const int index = stock(OBJ_ARMOUR, ARM_LEATHER_ARMOUR, 40);
+    mitm[index].plus = 2;
+    const int unknown_price = item_price_in_shop(mitm[index], 10, false);
+    ASSERT_NE(unknown_price, item_price_in_shop(mitm[index], 10, true));
+    keys("a\ry  ");
+    enter_shop();
+    ASSERT_FALSE(screens.empty());
+    EXPECT_NE(row(screens[0], 1).find(std::to_string(unknown_price) + " gold"),
+              std::string::npos)
+        << row(screens[0], 1);
+    EXPECT_EQ(you.gold, 1000 - unknown_price);
+    EXPECT_EQ(you.inv[0].flags & ISFLAG_IDENT_MASK, 0u);
+}
+} // namespace
