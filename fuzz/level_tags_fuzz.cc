@@ -33,7 +33,7 @@ void check_sound_level()
     for (const cloud_record& cloud : env.cloud)
         if (!map_bounds(cloud.pos) || cloud.type > CLOUD_CHAOS)
             abort();
-    for (const shop_struct& shop : env.shop)
+    for (const shop_record& shop : env.shop)
         if (shop.type != SHOP_UNASSIGNED && (shop.type >= NUM_SHOPS || !map_bounds(shop.pos)))
             abort();
 }

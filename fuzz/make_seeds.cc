@@ -772,7 +772,7 @@ void game_file_seeds()
 void level_tags_seeds()
 {
     reset_level();
-    for (shop_struct& shop : env.shop)
+    for (shop_record& shop : env.shop)
         shop.type = SHOP_UNASSIGNED;
     env.shop[2].type = SHOP_WAND;
     env.shop[2].pos = coord_def(12, 14);

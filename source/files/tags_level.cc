@@ -62,7 +62,7 @@ static bool unmarshall_cloud(tag_reader& th, cloud_record& cloud)
     return true;
 }
 
-static void marshall_shop(tag_writer& th, const shop_struct& shop)
+static void marshall_shop(tag_writer& th, const shop_record& shop)
 {
     for (const uint8_t seed : shop.keeper_name)
         marshall_byte(th, seed);
@@ -73,9 +73,9 @@ static void marshall_shop(tag_writer& th, const shop_struct& shop)
     marshall_byte(th, shop.level);
 }
 
-static bool unmarshall_shop(tag_reader& th, shop_struct& shop)
+static bool unmarshall_shop(tag_reader& th, shop_record& shop)
 {
-    shop = shop_struct();
+    shop = shop_record();
     for (uint8_t& seed : shop.keeper_name)
         seed = unmarshall_raw_byte(th);
     shop.pos.x = unmarshall_byte(th);
@@ -128,7 +128,7 @@ void write_level_tag(tag_writer& th)
         marshall_cloud(th, cloud);
 
     marshall_byte(th, MAX_SHOPS);
-    for (const shop_struct& shop : env.shop)
+    for (const shop_record& shop : env.shop)
         marshall_shop(th, shop);
 
     marshall_coord(th, env.sanctuary_pos);

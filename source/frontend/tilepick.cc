@@ -55,7 +55,7 @@ static int _trap_tile(const coord_def& pos)
 
 static int _shop_tile(const coord_def& pos)
 {
-    const shop_struct* shop = shop_at_square(pos);
+    const shop_record* shop = shop_at_square(pos);
     if (!shop)
         return TILE_DNGN_ERROR;
     switch (shop->type)

@@ -245,9 +245,9 @@ static bool finish_corpse_work(const delay_queue_entry& entry)
     {
         mpr("You finish bottling this corpse's blood.");
         if (mons_type_leaves_skeleton(type) && one_chance_in(3))
-            bottle_corpse_blood_to_skeleton(*corpse);
+            turn_corpse_into_skeleton_and_blood_potions(*corpse);
         else
-            bottle_corpse_blood(*corpse);
+            turn_corpse_into_blood_potions(*corpse);
     }
     else
     {
@@ -268,9 +268,9 @@ static bool finish_corpse_work(const delay_queue_entry& entry)
             mpr("What a waste.");
         }
         if (mons_type_leaves_skeleton(type) && one_chance_in(3))
-            butcher_corpse_to_skeleton(*corpse);
+            turn_corpse_into_skeleton_and_chunks(*corpse);
         else
-            butcher_corpse_to_chunks(*corpse);
+            turn_corpse_into_chunks(*corpse);
         if (you.duration[DUR_BERSERKER] && you.berserk_penalty != -1)
         {
             mpr("You enjoyed that.");

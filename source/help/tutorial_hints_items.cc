@@ -409,7 +409,7 @@ hint_outcome compose_place_hint(tutorial_event event, const coord_def& cell, std
         }
         break;
     case TEV_SHOP_IN_VIEW:
-        tutorial_point_at(cell, shop_name_at(cell, false));
+        tutorial_point_at(cell, shop_name(cell, false));
         text += "That is a shop. You can enter it by typing <w><<</w> , or by pressing "
                 "<w>Shift</w> and clicking on it with your <w>left mouse button</w> while "
                 "standing on the square.";

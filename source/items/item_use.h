@@ -109,23 +109,20 @@ int num_blood_potions_from_corpse(int monster_type, int corpse_effect = -1);
 bool can_bottle_blood_from_corpse(int monster_type);
 
 struct coord_def;
-// Blood of the monster type (-1 the player) spatters the cell and around it
-// by the amount of damage.
-// Interim: which monster types bleed, and how much, is still to come; every
-// splash stains by the amount.
+// Blood of the monster type (-1 the player) on the square (inside the map):
+// nothing for a creature that cannot bleed; otherwise the square may be
+// stained, with chance amount in 20, the neighbours spattered with amount
+// / 15 and the creatures that smell blood alerted.
 void splash_blood_at(const coord_def& where, int monster_type, int amount, bool spatter,
                      bool smell_alert);
 
 // A Merfolk player takes the tail in water: an active transformation ends,
-// the boots are melded and the evasion display is redrawn.
-// Interim: transformations and melding are still to come; only the redraw
-// flag is set.
+// the boots meld into the body and the evasion display is redrawn.
 void merfolk_start_swimming();
 
 // A Merfolk player may grow the tail here: it is already out while standing
-// (not airborne) in water; otherwise taking the boots off must not be fatal.
-// Interim: the stat check of removing the boots is still to come; away from
-// water the answer is always yes.
+// (not airborne) in water; otherwise melding the boots must not bring a stat
+// to 0 or below (said on the warning channel unless quiet).
 bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
@@ -181,9 +178,9 @@ int cycle_quiver_candidate(int slot, int step);
 // The item is the pack item that firing would use next.
 bool item_is_quivered(const item_record& item);
 
-// A whole corpse becomes a skeleton where it lies.
-// Interim: the skeleton's own rot timer is still to come; the corpse keeps
-// its timer.
+// A whole corpse becomes a skeleton where it lies (nothing for a type that
+// leaves none): a draconian's or rat's of the plain kind, its rot counter
+// started again.
 void turn_corpse_into_skeleton(item_record& corpse);
 
 // What the wielded special item does this turn, by `you.wield_effect`
@@ -193,16 +190,18 @@ void turn_corpse_into_skeleton(item_record& corpse);
 // bonuses or colour changed.
 void noisy_weapon_speech();
 
-// What a finished butchering or bottling makes of the corpse: chunks, or a
-// skeleton with the chunks beside it; potions of blood, or a skeleton with
-// the potions beside it.
-// Interim: the chunk and potion items are still to come; the corpse is used
-// up (a skeleton is left for the skeleton forms) and the call is noted in
-// the interim call log ("butcher_corpse_to_chunks" and the like).
-void butcher_corpse_to_chunks(item_record& corpse);
-void butcher_corpse_to_skeleton(item_record& corpse);
-void bottle_corpse_blood(item_record& corpse);
-void bottle_corpse_blood_to_skeleton(item_record& corpse);
+// What a finished butchering or bottling makes of the corpse (items/corpses.cc).
+// The corpse itself becomes chunks of flesh (its blood spilt when fresh), or
+// potions of blood timed by its freshness; or it becomes a skeleton and the
+// chunks or potions lie beside the player. Two times in three a corpse of a
+// hide-leaving type also leaves its hide.
+void turn_corpse_into_chunks(item_record& corpse);
+void turn_corpse_into_skeleton_and_chunks(item_record& corpse);
+void turn_corpse_into_blood_potions(item_record& corpse);
+void turn_corpse_into_skeleton_and_blood_potions(item_record& corpse);
+// A hide of the corpse's monster type on the player's square, named for a
+// unique; none when the level's items are nearly all in use.
+void create_hide_from_corpse(const item_record& corpse);
 
 // Reads the tome of Destruction in the pack slot: its page is shown (the
 // turn passes from there) and, if the player goes on, a cloud, an

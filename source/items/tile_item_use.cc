@@ -8,7 +8,10 @@
 #include "items/item_use.h"
 #include "items/itemprop.h"
 #include "items/pickup.h"
+#include "items/potion.h"
+#include "magic/spl-book.h"
 #include "menus/invent.h"
+#include "player/butcher.h"
 #include "player/eating.h"
 #include "player/food.h"
 #include "player/player.h"
@@ -58,14 +61,14 @@ void tile_use_item(int slot)
         {
             wield_command(true, slot);
         }
-        else if (item_is_evocable(you.inv[slot], false, false, false))
+        else if (item_is_evocable(item, false, false, false))
             evoke_command(slot);
         else if (equipped)
             wield_command(true, SLOT_BARE_HANDS);
         return;
-    case OBJ_FOOD:
-        if (confirm_inscribed_action(item, 'e'))
-            eat_food(slot);
+    case OBJ_MISSILES:
+        if (confirm_inscribed_action(item, 'f'))
+            throw_command(slot);
         return;
     case OBJ_ARMOUR:
         if (player_in_bat_form())
@@ -73,14 +76,43 @@ void tile_use_item(int slot)
             mpr("You can't wear or remove anything in your present form.");
             return;
         }
-        // Interim: putting armour on is still to come; only taking off.
-        if (equipped && confirm_inscribed_action(item, 'T'))
+        if (!equipped)
+        {
+            if (confirm_inscribed_action(item, 'W'))
+                wear_command(slot);
+        }
+        else if (confirm_inscribed_action(item, 'T'))
             takeoff_armour(slot);
         return;
+    case OBJ_FOOD:
+        if (confirm_inscribed_action(item, 'e'))
+            eat_food(slot);
+        return;
+    case OBJ_SCROLLS:
+        if (confirm_inscribed_action(item, 'r'))
+            read_scroll(slot);
+        return;
     case OBJ_JEWELLERY:
-        // Interim: putting jewellery on is still to come; only removing.
-        if (equipped && confirm_inscribed_action(item, 'R'))
+        if (!equipped)
+        {
+            if (confirm_inscribed_action(item, 'P'))
+                puton_jewellery(slot);
+        }
+        else if (confirm_inscribed_action(item, 'R'))
             remove_jewellery(slot);
+        return;
+    case OBJ_POTIONS:
+        if (confirm_inscribed_action(item, 'q'))
+            drink_command(slot);
+        return;
+    case OBJ_BOOKS:
+        if (item.sub_type == BOOK_MANUAL || item.sub_type == BOOK_DESTRUCTION)
+        {
+            if (confirm_inscribed_action(item, 'r'))
+                read_book_item(slot);
+        }
+        else if (confirm_inscribed_action(item, 'M'))
+            memorise_spell_command(slot);
         return;
     case OBJ_CORPSES:
         if (you.species == SP_VAMPIRE && _edible_corpse(item)
@@ -88,8 +120,6 @@ void tile_use_item(int slot)
             eat_food(slot);
         return;
     default:
-        // Interim: firing missiles, reading scrolls and books, quaffing and
-        // memorising are still to come; nothing happens.
         return;
     }
 }
@@ -99,12 +129,13 @@ void tile_wield_or_throw_item(int slot)
     const item_record item = you.inv[slot];
     if (item.base_type == OBJ_WEAPONS && is_throwable(&you, item, false))
     {
-        // Interim: throwing is still to come; nothing happens.
+        if (confirm_inscribed_action(item, 'f'))
+            throw_command(slot);
         return;
     }
     if (you.equip[EQ_WEAPON] == slot)
         wield_command(true, SLOT_BARE_HANDS);
-    else if (item_is_wieldable_kind(item))
+    else if (item_is_wieldable(item))
         wield_command(true, slot);
 }
 
@@ -116,7 +147,7 @@ void tile_butcher_floor_item(int index)
 {
     if (!_edible_corpse(mitm[index]))
         return;
-    // Interim: butchering a chosen corpse is still to come; nothing happens.
+    butcher_corpses(index);
 }
 
 void tile_eat_floor_item(int index)

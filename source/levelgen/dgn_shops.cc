@@ -173,7 +173,7 @@ void build_shop(int level_number, const coord_def& where, int shop_type, bool re
         set_notes_active(notes_were_on);
         return;
     }
-    shop_struct& shop = env.shop[slot];
+    shop_record& shop = env.shop[slot];
 
     for (uint8_t& seed : shop.keeper_name)
         seed = static_cast<uint8_t>(random2(200) + 1);

@@ -52,8 +52,6 @@ void (*level_attempt_hook)(int level_number, int level_type) = nullptr;
 // The attempts generate_level makes; the last five place no random maps.
 static constexpr int LEVEL_ATTEMPTS = 20;
 static constexpr int ATTEMPTS_WITHOUT_RANDOM_MAPS = 5;
-// The shop type of a free shop slot.
-static constexpr int SHOP_SLOT_FREE = 100;
 
 void reset_level_state()
 {
@@ -94,8 +92,8 @@ void reset_level_state()
     mgrd.init(NON_MONSTER);
     igrd.init(NON_ITEM);
 
-    for (shop_struct& shop : env.shop)
-        shop.type = SHOP_SLOT_FREE;
+    for (shop_record& shop : env.shop)
+        shop = shop_record();
     env.markers.clear();
 
     switch (you.level_type)

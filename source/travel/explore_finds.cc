@@ -76,7 +76,7 @@ void explore_finds::note_feature(const coord_def& pos, int feat)
     {
         if (stop & ES_SHOP)
         {
-            shops.push_back(shop_name_at(pos, false));
+            shops.push_back(shop_name(pos, false));
             stop_bits |= ES_SHOP;
         }
         return;

@@ -132,7 +132,7 @@ bool StashRecord::is_forgettable() const
 
 StashShop::StashShop(int x_, int y_) : x(x_), y(y_)
 {
-    if (const shop_struct* shop = shop_at_square(coord_def(x, y)))
+    if (const shop_record* shop = shop_at_square(coord_def(x, y)))
         shop_type = shop->type;
 }
 
@@ -188,7 +188,7 @@ StashShop& StashLevel::get_shop(int x, int y)
     if (StashShop* shop = find_shop(p.x, p.y))
         return *shop;
     StashShop shop(p.x, p.y);
-    shop.name = shop_name_at(p, false);
+    shop.name = shop_name(p, false);
     shops.push_back(shop);
     return shops.back();
 }

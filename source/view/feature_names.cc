@@ -250,7 +250,7 @@ std::string describe_feature_at(const coord_def& cell, bool bloody, name_detail_
         return describe_feature_type(feature, trap_kind_on_square(cell), bloody, level, add_stop,
                                      raw);
     if (feature == DNGN_ENTER_SHOP)
-        return shop_name_at(cell, add_stop);
+        return shop_name(cell, add_stop);
     if (feature == DNGN_ENTER_PORTAL_VAULT)
     {
         std::string name;

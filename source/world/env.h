@@ -61,7 +61,7 @@ struct level_environment
     tile_flavour tile_default_flavour;
     FixedVector<cloud_record, MAX_LEVEL_CLOUDS> cloud;
     uint8_t cloud_no = 0;
-    FixedVector<shop_struct, MAX_SHOPS> shop;
+    FixedVector<shop_record, MAX_SHOPS> shop;
     FixedVector<trap_record, MAX_TRAPS> trap;
     FixedVector<int, MAX_LEVEL_MONSTER_TYPES> level_monster_types;
     map_markers markers;

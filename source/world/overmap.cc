@@ -148,7 +148,7 @@ void seen_notable_thing(dungeon_feature_type feature, const coord_def& pos)
     {
         // An entrance without a shop record has no kind to show; it is left
         // out rather than read through a missing record.
-        if (const shop_struct* shop = shop_at_square(pos))
+        if (const shop_record* shop = shop_at_square(pos))
             known_shops[where] = shop->type;
     }
     else if (feature == DNGN_ENTER_PORTAL_VAULT)

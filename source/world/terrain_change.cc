@@ -57,6 +57,16 @@ static bool change_clears_blood(int old_feat, int new_feat)
            || is_stair_or_altar_feature(new_feat);
 }
 
+// The shop record whose entrance is the cell, whatever the cell holds now:
+// the cell's feature may already have changed.
+static shop_record* shop_record_at(const coord_def& pos)
+{
+    for (shop_record& shop : env.shop)
+        if (shop.pos == pos && shop.type != SHOP_UNASSIGNED)
+            return &shop;
+    return nullptr;
+}
+
 // The old feature of a changing cell, with its markers, listeners and shop,
 // goes to the nearest free floor.
 static void preserve_old_feature(const coord_def& pos, dungeon_feature_type old_feat)
@@ -66,7 +76,7 @@ static void preserve_old_feature(const coord_def& pos, dungeon_feature_type old_
         return;
     grd(dest) = old_feat;
     if (old_feat == DNGN_ENTER_SHOP)
-        if (shop_struct* shop = shop_at_square(pos))
+        if (shop_record* shop = shop_record_at(pos))
             shop->pos = dest;
     env.markers.move_markers_at(pos, dest);
     dungeon_event_dispatcher.move_cell_listeners(pos, dest);
@@ -143,7 +153,7 @@ static void swap_cell_records(const coord_def& pos1, const coord_def& pos2)
     std::swap(env.grid_colours(pos1), env.grid_colours(pos2));
 
     swap_record_cells(trap_on_square(pos1), trap_on_square(pos2), pos1, pos2);
-    swap_record_cells(shop_at_square(pos1), shop_at_square(pos2), pos1, pos2);
+    swap_record_cells(shop_record_at(pos1), shop_record_at(pos2), pos1, pos2);
 }
 
 static void swap_creatures_and_clouds(const coord_def& pos1, const coord_def& pos2,

@@ -104,9 +104,9 @@ protected:
         cgrid[10][11] = 0;
         cgrid[79][69] = 179;
 
-        for (shop_struct& shop : env.shop)
+        for (shop_record& shop : env.shop)
             shop.type = SHOP_UNASSIGNED;
-        shop_struct& shop = env.shop[14];
+        shop_record& shop = env.shop[14];
         shop.type = SHOP_BOOK;
         shop.pos = coord_def(30, 31);
         shop.greed = 220;
@@ -278,7 +278,7 @@ void expect_sound_level()
         }
     for (const cloud_record& cloud : env.cloud)
         ASSERT_TRUE(map_bounds(cloud.pos) && cloud.type <= CLOUD_CHAOS);
-    for (const shop_struct& shop : env.shop)
+    for (const shop_record& shop : env.shop)
         ASSERT_TRUE(shop.type == SHOP_UNASSIGNED
                     || (shop.type < NUM_SHOPS && map_bounds(shop.pos)));
 }
@@ -502,7 +502,7 @@ TEST_F(LevelFile, EveryKindOfContentComesBack)
     env.cloud[3].decay = 50;
     env.cloud_no = 1;
     cgrid[22][22] = 3;
-    for (shop_struct& shop : env.shop)
+    for (shop_record& shop : env.shop)
         shop.type = SHOP_UNASSIGNED;
     env.shop[0].type = SHOP_FOOD;
     env.shop[0].pos = coord_def(30, 30);

@@ -158,6 +158,7 @@ TEST_F(FeatureTileTest, ShopsShowTheirKind)
     const coord_def cell(30, 5);
     EXPECT_EQ(TILE_DNGN_ERROR, feature_tile(DNGN_ENTER_SHOP, cell.x, cell.y));
     env.shop[0].pos = cell;
+    grd(cell) = DNGN_ENTER_SHOP;
     for (const auto& c : cases)
     {
         env.shop[0].type = c.kind;

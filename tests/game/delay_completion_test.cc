@@ -24,6 +24,14 @@ namespace
 {
 item_record& corpse_at(int index, const coord_def& where)
 {
+    // What an earlier corpse left there (chunks, a skeleton) goes first.
+    for (int i = igrd(where); i != NON_ITEM;)
+    {
+        const int next = mitm[i].link;
+        mitm[i].clear();
+        i = next;
+    }
+    igrd(where) = NON_ITEM;
     item_record& corpse = mitm[index];
     corpse.clear();
     corpse.base_type = OBJ_CORPSES;
@@ -138,9 +146,12 @@ TEST_F(DelayCompletionTest, ButcheringVanishedSkeletonisedAndWholeCorpses)
     complete_front_delay();
     EXPECT_NE(said().find("You finish chopping the "), std::string::npos) << said();
     EXPECT_NE(said().find(" into pieces."), std::string::npos);
-    EXPECT_EQ(interim_call_count("butcher_corpse_to_chunks")
-                  + interim_call_count("butcher_corpse_to_skeleton"),
-              1);
+    // The corpse became chunks (perhaps picked up at once), or a skeleton
+    // with the chunks beside it.
+    bool chunks = mitm[7].base_type == OBJ_FOOD || mitm[7].sub_type == CORPSE_SKELETON;
+    for (const item_record& item : you.inv)
+        chunks = chunks || (item.base_type == OBJ_FOOD && item.sub_type == FOOD_CHUNK);
+    EXPECT_TRUE(chunks);
     mitm[7].clear();
 }
 
@@ -273,6 +284,8 @@ TEST_F(DelayCompletionTest, ButcheringVerbAndTheSwapBackWhenStarving)
     axe.quantity = 1;
     axe.link = 0;
     you.hunger_state = HUNGER_STARVING;
+    // The chunks stay where they were cut.
+    options.chunks_autopickup = false;
     for (species_type species : {SP_HUMAN, SP_VAMPIRE})
     {
         you.species = species;

@@ -388,11 +388,11 @@ TEST_F(ExecutorTest, ClimbingQueuesTheClimbOrSaysWhyNot)
         EXPECT_FALSE(you.turn_is_over);
     }
 
-    // A shop entrance is entered.
+    // A shop entrance is entered: here one without a shop behind it.
     you.duration[DUR_BERSERKER] = 0;
-    clear_interim_calls();
+    mark_messages();
     execute_command(CMD_GO_UPSTAIRS);
-    EXPECT_EQ(interim_call_count("enter_shop()"), 1);
+    EXPECT_EQ(texts(), "Help! Non-existent shop.");
 
     // Entranced: nothing else happens.
     grd(you.pos()) = DNGN_STONE_STAIRS_UP_I;

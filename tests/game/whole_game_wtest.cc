@@ -3583,3 +3583,93 @@ TEST_F(WholeGameTest, AScrollOfTormentReadWracksTheReaderWithPain)
     ASSERT_TRUE(after.read);
     EXPECT_EQ(after.hp, start.hp - (start.hp / 2 - 1)) << log;
 }
+
+// A left press on an equipped item of the inventory panel lets the weapon
+// go or takes the armour off, and '{' inscribes the first pack item; the
+// player file keeps both.
+TEST_F(WholeGameTest, APressOnTheInventoryPanelAndAnInscription)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    struct equipment
+    {
+        bool read = false;
+        int worn = 0;
+        std::string inscription;
+    };
+    const auto read_equipment = [&]
+    {
+        equipment e;
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "sav");
+        options.save_dir = kept_dir;
+        if (read_saved_file(path, TAGTYPE_PLAYER))
+        {
+            e.read = true;
+            for (int eq = 0; eq < NUM_EQUIP; ++eq)
+                e.worn += you.equip[eq] != -1;
+            e.inscription = you.inv[0].inscription;
+        }
+        reset_new_player();
+        return e;
+    };
+    const equipment before = read_equipment();
+    ASSERT_TRUE(before.read);
+    ASSERT_GT(before.worn, 0);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    const tile_sheet main_sheet{load_picture(data_file("main.png")), 0, TILE_MAIN_MAX,
+                                main_tile_rect};
+    const picture screen = screenshot();
+    // An equipped item's cell of the panel shows the equipped slot's frame
+    // around the item: the tile's pixels along the cell's edges, which the
+    // item's own tile leaves uncovered.
+    const tile_rect& frame = main_tile_rect(TILE_ITEM_SLOT_EQUIP);
+    const auto shows_frame = [&](int x, int y)
+    {
+        int edge = 0, missed = 0;
+        for (int j = 0; j < frame.ey - frame.sy; ++j)
+            for (int i = 0; i < frame.ex - frame.sx; ++i)
+            {
+                if (i >= 3 && j >= 3 && i < CELL - 3 && j < CELL - 3)
+                    continue;
+                // The frame is nearly opaque, and blended over black.
+                const uint32_t s = main_sheet.pic.at(frame.sx + i, frame.sy + j);
+                if ((s >> 24) < 200)
+                    continue;
+                ++edge;
+                if (!close_colour(s, screen.at(x + frame.offset_x + i, y + frame.offset_y + j))
+                    && ++missed > 8)
+                    return false;
+            }
+        return edge >= 40;
+    };
+    int press_x = -1, press_y = -1;
+    for (int y = screen.h / 2; y + CELL <= screen.h && press_x < 0; ++y)
+        for (int x = screen.w / 3; x + CELL <= screen.w && press_x < 0; ++x)
+            if (shows_frame(x, y))
+            {
+                press_x = x;
+                press_y = y;
+            }
+    ASSERT_GE(press_x, 0) << "no equipped item shows on the inventory panel";
+    game_window::run({"xdotool", "mousemove", "--window", window, std::to_string(press_x + 16),
+                      std::to_string(press_y + 16), "click", "1"},
+                     scratch);
+    // Armour takes some turns to come off.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    key("braceleft");
+    key("a");
+    type("mine");
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const equipment after = read_equipment();
+    ASSERT_TRUE(after.read) << death_story();
+    EXPECT_LT(after.worn, before.worn) << messages();
+    EXPECT_NE(after.inscription.find("mine"), std::string::npos) << messages();
+}

@@ -111,8 +111,8 @@ TEST_F(FeatureDescriptionTest, NameDescriptionAndQuotation)
     EXPECT_EQ(describe(trap), std::make_pair(std::string("A dart trap.$$Springs and darts.\n"),
                                              std::string("Q-trap.\n")));
     // Every shop shares one text under its own name.
-    const std::string shop_name = shop_name_at(shop, false);
-    EXPECT_EQ(describe(shop).first, shop_name + ".$$Every shop.\n");
+    const std::string name_of_shop = shop_name(shop, false);
+    EXPECT_EQ(describe(shop).first, name_of_shop + ".$$Every shop.\n");
     // Nothing known: the name alone.
     EXPECT_EQ(describe(floor), std::make_pair(std::string("Floor.$$"), std::string()));
 

@@ -5,6 +5,7 @@
 
 #include "../frontend/inventory_fixture.h"
 #include "config/options.h"
+#include "game/delay.h"
 #include "items/itemprop.h"
 #include "items/tile_item_use.h"
 #include "monsters/monster_type.h"
@@ -100,5 +101,56 @@ TEST_F(TileItemUseTest, AnEvocableItemIsEvokedAndAWieldedPlainOneLetGoOf)
     you.equip[EQ_WEAPON] = 6;
     tile_use_item(6);
     EXPECT_EQ(you.equip[EQ_WEAPON], -1);
+}
+} // namespace
+
+namespace
+{
+TEST_F(TileItemUseTest, EachClassOfPackItemReachesItsCommand)
+{
+    // Drinking and reading use the item up; the ring goes on a hand; the
+    // robe is queued to be put on.
+    put_in_pack(8, make(OBJ_POTIONS, POT_WATER, 2));
+    tile_use_item(8);
+    EXPECT_EQ(you.inv[8].quantity, 1);
+
+    put_in_pack(9, make(OBJ_SCROLLS, SCR_NOISE, 2));
+    tile_use_item(9);
+    EXPECT_EQ(you.inv[9].quantity, 1);
+
+    put_in_pack(10, make(OBJ_JEWELLERY, RING_PROTECTION));
+    tile_use_item(10);
+    EXPECT_TRUE(you.equip[EQ_LEFT_RING] == 10 || you.equip[EQ_RIGHT_RING] == 10);
+    // Clicked again, it comes off.
+    tile_use_item(10);
+    EXPECT_TRUE(you.equip[EQ_LEFT_RING] != 10 && you.equip[EQ_RIGHT_RING] != 10);
+
+    put_in_pack(11, make(OBJ_ARMOUR, ARM_ROBE));
+    you.delay_queue.clear();
+    tile_use_item(11);
+    ASSERT_FALSE(you.delay_queue.empty());
+    EXPECT_EQ(you.delay_queue.front().type, DELAY_ARMOUR_ON);
+    you.delay_queue.clear();
+}
+
+TEST_F(TileItemUseTest, AFreshFloorCorpseIsButchered)
+{
+    item_record corpse = make(OBJ_CORPSES, CORPSE_BODY);
+    corpse.plus = MONS_GOBLIN;
+    corpse.special = 200;
+    put_on_floor({{20, corpse}});
+    // A dagger in hand cuts it.
+    put_in_pack(0, make(OBJ_WEAPONS, WPN_DAGGER));
+    you.equip[EQ_WEAPON] = 0;
+    you.delay_queue.clear();
+    tile_butcher_floor_item(20);
+    ASSERT_FALSE(you.delay_queue.empty());
+    EXPECT_EQ(you.delay_queue.back().parm1, 20);
+    you.delay_queue.clear();
+
+    // A rotten one is left alone.
+    mitm[20].special = 50;
+    tile_butcher_floor_item(20);
+    EXPECT_TRUE(you.delay_queue.empty());
 }
 } // namespace

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         MapPlacementTest::SetUp();
-        for (shop_struct& shop : env.shop)
+        for (shop_record& shop : env.shop)
             shop.type = SHOP_UNASSIGNED;
     }
     void TearDown() override
@@ -47,7 +47,7 @@ protected:
     static int shops_built()
     {
         int n = 0;
-        for (const shop_struct& shop : env.shop)
+        for (const shop_record& shop : env.shop)
             n += shop.type != SHOP_UNASSIGNED;
         return n;
     }
@@ -56,7 +56,7 @@ protected:
     void fresh_level()
     {
         grd.init(DNGN_FLOOR);
-        for (shop_struct& shop : env.shop)
+        for (shop_record& shop : env.shop)
             shop.type = SHOP_UNASSIGNED;
         for (int i = 0; i < MAX_ITEMS; ++i)
             mitm[i].clear();
@@ -200,7 +200,7 @@ TEST_F(EntranceTest, ShopsByCountAndDepth)
         place_level_shops(5, 0);
         ++counts[shops_built()];
         EXPECT_EQ(count_feature(DNGN_ENTER_SHOP), shops_built());
-        for (const shop_struct& shop : env.shop)
+        for (const shop_record& shop : env.shop)
             if (shop.type != SHOP_UNASSIGNED)
             {
                 EXPECT_EQ(grd(shop.pos), DNGN_ENTER_SHOP);
@@ -240,7 +240,7 @@ TEST_F(EntranceTest, ShopsStandWhereTheStairsLead)
         seed_random(seed);
         place_level_shops(8, 4);
         EXPECT_EQ(shops_built(), 4);
-        for (const shop_struct& shop : env.shop)
+        for (const shop_record& shop : env.shop)
             if (shop.type != SHOP_UNASSIGNED)
             {
                 EXPECT_LT(shop.pos.x, 15) << "seed " << seed;

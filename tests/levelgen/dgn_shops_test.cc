@@ -35,8 +35,8 @@ protected:
 
     static void free_all_slots()
     {
-        for (shop_struct& shop : env.shop)
-            shop = shop_struct(), shop.type = SHOP_UNASSIGNED;
+        for (shop_record& shop : env.shop)
+            shop = shop_record(), shop.type = SHOP_UNASSIGNED;
     }
 
     static void clear_items()
@@ -77,7 +77,7 @@ TEST_F(ShopBuildTest, RandomShopTakesTheFirstFreeSlot)
         clear_items();
         seed_random(seed);
         build_shop(7, coord_def(20, 21), 255, false);
-        const shop_struct& shop = env.shop[1];
+        const shop_record& shop = env.shop[1];
         ASSERT_GE(shop.type, 0);
         ASSERT_LT(shop.type, NUM_SHOPS);
         types.insert(shop.type);
@@ -202,7 +202,7 @@ TEST_F(ShopBuildTest, NoteTakingComesBackAsItWas)
         EXPECT_EQ(notes_active(), on);
 
         // Every slot taken: nothing at all happens.
-        for (shop_struct& shop : env.shop)
+        for (shop_record& shop : env.shop)
             shop.type = SHOP_ARMOUR;
         clear_items();
         grd(coord_def(32, 30)) = DNGN_FLOOR;

@@ -245,7 +245,7 @@ TEST_F(ExploreTest, ItemAndShopFindsAndTheTemple)
     explore_finds shops;
     shops.note_feature(shop, DNGN_ENTER_SHOP);
     EXPECT_TRUE(explore_found_message(shops));
-    EXPECT_EQ(heard(), "Found " + shop_name_at(shop, false) + ".");
+    EXPECT_EQ(heard(), "Found " + shop_name(shop, false) + ".");
 
     // Altars are no news in the Temple.
     you.branch = BRANCH_ECUMENICAL_TEMPLE;

@@ -258,7 +258,7 @@ TEST_F(StashTest, ShopsInViewAreRememberedUnvisited)
     EXPECT_EQ(stash_tracker.find_current_level()->shops.size(), 1u);
     stash_tracker.get_current_level().get_shop(45, 33).entered = true;
     EXPECT_FALSE(stash_tracker.find_current_level()->needs_visit(45, 33));
-    env.shop[0] = shop_struct();
+    env.shop[0] = shop_record();
     env.shop[0].type = SHOP_UNASSIGNED;
 }
 

@@ -90,7 +90,11 @@ TEST_F(TravelTest, TerrainAdaptsToWhatThePlayerCanCrossNow)
         you.experience_level = 1;
         init_travel_terrain();
         if (c.who == SWIMMER)
+        {
+            // Melding the boots must leave every stat above 0.
             you.species = SP_MERFOLK;
+            you.stat_str = you.stat_int = you.stat_dex = 10;
+        }
         else if (c.who == FLIER)
         {
             you.species = SP_KENKU;

@@ -330,9 +330,9 @@ TEST_F(FeatureNames, ShopsPortalsAndAbandonedShops)
     EXPECT_EQ("Help! Non-existent shop.\n", stored_texts());
     env.shop[0].type = SHOP_WEAPON;
     env.shop[0].pos = spot;
-    EXPECT_EQ(shop_name_at(spot, false), name_at(spot, DESC_CAP_THE));
-    EXPECT_EQ(shop_name_at(spot, true), name_at(spot, DESC_NOCAP_A, true));
-    EXPECT_EQ("", shop_name_at(spot + coord_def(1, 0), false));
+    EXPECT_EQ(shop_name(spot, false), name_at(spot, DESC_CAP_THE));
+    EXPECT_EQ(shop_name(spot, true), name_at(spot, DESC_NOCAP_A, true));
+    EXPECT_EQ("", shop_name(spot + coord_def(1, 0), false));
 
     const coord_def portal = spot + coord_def(2, 0);
     grd(portal) = DNGN_ENTER_PORTAL_VAULT;
@@ -381,7 +381,10 @@ TEST_F(FeatureNames, ArrivalMessages)
     you.is_undead = US_LIVING;
     env.shop[0].type = SHOP_GENERAL;
     env.shop[0].pos = you.pos();
-    EXPECT_EQ(examine + "There is an entrance to General Store here.\n", arrive(DNGN_ENTER_SHOP));
+    grd(you.pos()) = DNGN_ENTER_SHOP;
+    const std::string name_of_shop = shop_name(you.pos(), false);
+    EXPECT_EQ(examine + "There is an entrance to " + name_of_shop + " here.\n",
+              arrive(DNGN_ENTER_SHOP));
     env.remembered_map(you.pos()).flags |= MAP_BLOODY_FLAG;
     EXPECT_EQ(examine + "There is a dry fountain, spattered with blood here.\n",
               arrive(DNGN_DRY_FOUNTAIN_BLUE));

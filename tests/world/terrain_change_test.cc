@@ -201,6 +201,7 @@ TEST_F(TerrainChanges, SwapsCarryWhatHangsOnACell)
     env.trap[0].type = TRAP_ALARM;
     env.trap[0].pos = b;
     env.shop[1].pos = a; // a record at a cell moves with it
+    env.shop[1].type = SHOP_GENERAL;
     env.grid_colours(a) = 9;
     env.remembered_map(b).flags = MAP_BLOODY_FLAG;
     env.markers.add_marker(new map_feature_marker(a, DNGN_ALTAR_ZIN));
@@ -404,6 +405,7 @@ TEST_F(TerrainChanges, TwoNotableFeaturesSwapTheirOverviewRecords)
     grd(altar) = DNGN_ALTAR_ZIN;
     grd(shop) = DNGN_ENTER_SHOP;
     env.shop[0].pos = shop;
+    env.shop[0].type = SHOP_GENERAL;
     clear_overview();
     seen_notable_thing(DNGN_ALTAR_ZIN, altar);
     seen_notable_thing(DNGN_ENTER_SHOP, shop);

@@ -42,6 +42,7 @@
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "levelgen/dgn_services.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
 #include "monsters/enchantments.h"
@@ -55,6 +56,7 @@
 #include "religion/followers.h"
 #include "records/kills.h"
 #include "view/los.h"
+#include "view/map_knowledge.h"
 #include "wizard/level_consistency.h"
 #include "world/env.h"
 #include "world/place.h"
@@ -127,6 +129,7 @@ struct soak_record
     long souls_taken;   // souls enslaved by Deroverided
     long orcs_converted; // orcs that became gifts of Beogh
     long holy_judged;    // holy beings that judged the player
+    long shops_entered;  // '<' pressed on a shop entrance
 };
 
 soak_record* record = nullptr;
@@ -168,15 +171,19 @@ bool is_way_down(int feat)
     return feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_STONE_STAIRS_DOWN_III;
 }
 
-// The direction key of the first step towards the nearest way down, '>'
-// on one, or 0 when none can be reached.
-int step_towards_stairs()
+// A shop entrance the player has seen.
+bool is_seen_shop(const coord_def& c) { return grd(c) == DNGN_ENTER_SHOP && cell_seen(c); }
+bool is_way_down_at(const coord_def& c) { return is_way_down(grd(c)); }
+
+// The direction key of the first step towards the nearest square of the
+// goal, `on_goal` on one, or 0 when none can be reached.
+int step_towards(bool (*goal)(const coord_def&), int on_goal)
 {
     const coord_def start = you.pos();
     if (!in_bounds(start))
         return 0;
-    if (is_way_down(grd(start)))
-        return '>';
+    if (goal(start))
+        return on_goal;
     std::vector<coord_def> from(GXM * GYM, coord_def(-1, -1));
     std::deque<coord_def> queue{start};
     from[start.x + start.y * GXM] = start;
@@ -184,7 +191,7 @@ int step_towards_stairs()
     {
         const coord_def c = queue.front();
         queue.pop_front();
-        if (is_way_down(grd(c)))
+        if (goal(c))
         {
             coord_def step = c;
             while (from[step.x + step.y * GXM] != start)
@@ -205,6 +212,13 @@ int step_towards_stairs()
     }
     return 0;
 }
+
+// The nearest way down, taken with '>' on it.
+int step_towards_stairs() { return step_towards(is_way_down_at, '>'); }
+
+// Now and then the player walks to a shop it has seen and enters it with
+// '<'; inside, the answer keys select, buy when the gold suffices and leave.
+int seeking_shop = 0;
 
 // Jewellery: a ring or amulet in view is walked to and picked up, a carried
 // one is put on and a worn one taken off now and then, so that the soak
@@ -614,6 +628,26 @@ void lay_random_book_and_gift_at_feet()
                      true);
 }
 
+// Every second new game finds a shop beside its start, since the first
+// levels have none, so that the shop rule below gets to shop.
+void build_shop_beside_start()
+{
+    if (record->game % 2)
+        return;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            const coord_def c = you.pos() + coord_def(dx, dy);
+            if ((dx || dy) && in_bounds(c) && grd(c) == DNGN_FLOOR && igrd(c) == NON_ITEM
+                && mgrd(c) == NON_MONSTER)
+            {
+                build_shop(1 + you.your_level, c, 255, false);
+                link_items();
+                return;
+            }
+        }
+}
+
 // Now and then a delayed teleport is set to go off at the next turn, and
 // the player blinks as a blink beam would make him; either must leave him on
 // a cell he can stand on.
@@ -732,6 +766,7 @@ int command_key()
     {
         lay_deck_at_feet();
         lay_random_book_and_gift_at_feet();
+        build_shop_beside_start();
         devout_start();
     }
     ++record->commands_in_game;
@@ -775,6 +810,27 @@ int command_key()
     }
     else if (one_in(300))
         seeking_stairs = 150;
+
+    if (seeking_shop > 0)
+    {
+        --seeking_shop;
+        const int key = step_towards(is_seen_shop, '<');
+        if (key == '<')
+        {
+            seeking_shop = 0;
+            ++record->shops_entered;
+        }
+        if (key)
+            return key;
+        seeking_shop = 0;
+    }
+    else if (one_in(40))
+        seeking_shop = 100;
+
+    // A corpse underfoot is butchered now and then.
+    for (item_stack_iter it(you.pos()); it; ++it)
+        if (it->base_type == OBJ_CORPSES && it->sub_type == CORPSE_BODY && one_in(3))
+            return 'c';
 
     if (const int key = jewellery_key())
         return key;
@@ -1153,6 +1209,7 @@ int main(int argc, char** argv)
            record->blinks);
     printf("soak: %ld god gifts, %ld souls taken, %ld orcs converted, %ld holy judgements\n",
            record->god_gifts, record->souls_taken, record->orcs_converted, record->holy_judged);
+    printf("soak: %ld shops entered\n", record->shops_entered);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
