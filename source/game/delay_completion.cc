@@ -222,6 +222,10 @@ static bool finish_corpse_work(const delay_queue_entry& entry)
 {
     const bool bottling = entry.type == DELAY_BOTTLE_BLOOD;
     item_record* corpse = delay_corpse(entry);
+    // A corpse that went rotten while its blood was being bottled has none
+    // left to bottle: the bottling stops as if the corpse were gone.
+    if (corpse && bottling && corpse->sub_type == CORPSE_BODY && food_is_rotten(*corpse))
+        corpse = nullptr;
     if (!corpse)
     {
         mpr_printf("You stop %s.",

@@ -138,6 +138,18 @@ TEST_F(DelayCompletionTest, ButcheringVanishedSkeletonisedAndWholeCorpses)
                       });
     you.delay_queue.clear();
 
+    // Gone rotten while its blood was bottled: the bottling stops, the
+    // corpse stays as it is.
+    clear_message_history();
+    corpse_at(7, you.pos()).special = 99;
+    you.delay_queue.push_back({DELAY_BOTTLE_BLOOD, 0, 7, 200, true});
+    complete_front_delay();
+    const std::string stopped = said();
+    EXPECT_NE(stopped.find("You stop bottling this corpse's blood."), std::string::npos) << stopped;
+    EXPECT_FALSE(delay_queue_nonempty());
+    EXPECT_EQ(OBJ_CORPSES, mitm[7].base_type);
+    EXPECT_EQ(CORPSE_BODY, mitm[7].sub_type);
+
     // Whole: chopped, or ripped with claws.
     clear_message_history();
     corpse_at(7, you.pos());

@@ -139,13 +139,16 @@ TEST_F(WieldTest, DistortionWarpsAndMiscastsEvenWithoutMessages)
         20);
     said();
     ASSERT_TRUE(unwield_effects(false));
-    // Known now: no interest the second time.
+    // Known now: no interest the second time. The unwielding miscast may
+    // interest him on its own; only the wield counts here.
     EXPECT_EQ(0, highest_xom_interest(
                      []
                      {
                          you.equip[EQ_WEAPON] = 0;
                          wield_effects(0, false);
+                         const int after_wield = you.gift_timeout;
                          unwield_effects(false);
+                         you.gift_timeout = after_wield;
                      },
                      10));
 }
