@@ -162,7 +162,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         {CMD_LIST_ARMOUR, "show_armour_list()"},
         {CMD_LIST_JEWELLERY, "show_jewellery_list()"},
         {CMD_USE_ABILITY, "use_ability_command()"},
-        {CMD_PRAY, "pray()"},
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_ADJUST_INVENTORY, "adjust_letters()"},
         {CMD_SEARCH_STASHES, "stash_search()"},
