@@ -3085,12 +3085,17 @@ struct AltarGameTest : WholeGameTest
 {
     struct scene
     {
-        int altar = 0; // the altar's god; 0 for plain floor
-        god_type god = GOD_NO_GOD;
-        int piety = 0;
-        int gold = 0;
+        scene(int altar_god = 0, god_type worshipped = GOD_NO_GOD, int piety_ = 0, int gold_ = 0)
+            : altar(altar_god), god(worshipped), piety(piety_), gold(gold_)
+        {
+        }
+        int altar; // the altar's god; 0 for plain floor
+        god_type god;
+        int piety;
+        int gold;
         bool undead = false;
         bool beogh_orc = false;
+        std::vector<item_record> floor; // laid under the player
     };
     struct standing
     {
@@ -3134,6 +3139,17 @@ struct AltarGameTest : WholeGameTest
             level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
             TAGTYPE_LEVEL));
         grd(start.pos) = s.altar ? altar_for_god(s.altar) : DNGN_FLOOR;
+        for (const item_record& laid : s.floor)
+        {
+            int slot = 0;
+            while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+                ++slot;
+            ASSERT_LT(slot, MAX_ITEMS);
+            mitm[slot] = laid;
+            mitm[slot].pos = start.pos;
+            mitm[slot].link = static_cast<int16_t>(igrd(start.pos));
+            igrd(start.pos) = static_cast<int16_t>(slot);
+        }
         if (s.beogh_orc)
         {
             // A friendly orc that Beogh gave, on a free floor cell beside.
@@ -3334,3 +3350,53 @@ TEST_F(AltarGameTest, LeavingBeoghTurnsHisOrcAndStartsHisPenance)
     EXPECT_NE(log.find("Beogh does not appreciate desertion!"), std::string::npos) << log;
     EXPECT_NE(log.find("All of your followers decide to abandon you."), std::string::npos) << log;
 }
+
+// At their own altars the Shining One takes an evil blade, Rovirav Ezidi a
+// dagger and Beogh an orc's corpse, each with its offering message; the
+// Shining One's piety rises by one.
+TEST_F(AltarGameTest, EachGodTakesItsSacrificeAtItsAltar)
+{
+    ASSERT_NO_FATAL_FAILURE(begin());
+    item_record blade;
+    blade.base_type = OBJ_WEAPONS;
+    blade.sub_type = WPN_DEMON_BLADE;
+    blade.quantity = 1;
+    item_record dagger = blade;
+    dagger.sub_type = WPN_DAGGER;
+    item_record corpse;
+    corpse.base_type = OBJ_CORPSES;
+    corpse.sub_type = CORPSE_BODY;
+    corpse.plus = MONS_ORC;
+    corpse.orig_monnum = MONS_ORC + 1;
+    corpse.special = 150;
+    corpse.quantity = 1;
+    const struct
+    {
+        god_type god;
+        item_record offered;
+        const char* said;
+    } cases[] = {
+        {GOD_SHINING_ONE, blade, " glows a golden colour and disappears."},
+        {GOD_ROVIRAV_EZIDI, dagger, " disappears"},
+        {GOD_BEOGH, corpse, " into the ground."},
+    };
+    for (const auto& c : cases)
+    {
+        scene s{c.god, c.god, 60};
+        s.floor = {c.offered};
+        ASSERT_NO_FATAL_FAILURE(set_scene(s));
+        ASSERT_NO_FATAL_FAILURE(pray_with({"space"}));
+        const standing now = read_standing();
+        ASSERT_TRUE(now.read);
+        const std::string log = messages();
+        EXPECT_NE(log.find("You prostrate yourself in front of the altar and pray."),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(log.find(c.said), std::string::npos) << c.god << ": " << log;
+        if (c.god == GOD_SHINING_ONE)
+        {
+            EXPECT_EQ(now.piety, 61);
+        }
+    }
+}
+
