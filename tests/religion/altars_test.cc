@@ -90,6 +90,7 @@ TEST_F(AltarTest, AGoodGodHonoursPietyWonWithAnotherGoodGod)
     for (const auto& c : cases)
     {
         reset_player();
+        snprintf(you.your_name, sizeof you.your_name, "%s", "Wo");
         you.move_to_pos(coord_def(40, 35));
         worship(c.from, c.piety);
         const std::string said = kneel(GOD_ZIN, "xyy");

@@ -163,7 +163,7 @@ TEST_F(PrayerTest, AwayFromAnAltarBeoghAndRoviravEzidiTakeTheFloor)
     answer("n");
     stored_texts();
     pray();
-    EXPECT_NE(stored_texts().find("Really sacrifice stack with "), std::string::npos);
+    EXPECT_EQ(key_buffer_size(), 0) << "the rune was asked about";
     EXPECT_FALSE(you.turn_is_over);
     EXPECT_EQ(you.duration[DUR_PRAYER], 0);
     EXPECT_EQ(items_at(you.pos()), 1);

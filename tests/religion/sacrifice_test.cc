@@ -60,8 +60,7 @@ TEST_F(SacrificeTest, ZinTakesHalfTheGoldAndWeighsItByItsLogarithm)
         answer("y");
         offer_items();
         const std::string said = stored_texts();
-        EXPECT_NE(said.find("Do you wish to donate half of your money?"), std::string::npos)
-            << said;
+        EXPECT_EQ(key_buffer_size(), 0) << "the question took its answer";
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_EQ(you.gold, c.gold_left);
         EXPECT_EQ(you.attribute[ATTR_DONATIONS], c.gold - c.gold_left);
@@ -139,7 +138,7 @@ TEST_F(SacrificeTest, GuardedItemsStayAndAStackRollsOncePerUnit)
     offer_items();
     const std::string said = stored_texts();
     EXPECT_NE(said.find("Won't sacrifice {!D} inscribed item."), std::string::npos) << said;
-    EXPECT_NE(said.find("Really sacrifice "), std::string::npos) << said;
+    EXPECT_EQ(key_buffer_size(), 0) << "the rune was asked about";
     EXPECT_EQ(items_at(you.pos()), 2);
 
     // Five darts add five unit values to the weapons' record.

@@ -10,6 +10,8 @@
 #include "../monsters/text_db_fixture.h"
 #include "../view/view_fixture.h"
 #include "config/macro.h"
+#include "files/savefile.h"
+#include "travel/level_id.h"
 #include "foundation/interim_log.h"
 #include "foundation/state.h"
 #include "items/items.h"
@@ -24,7 +26,13 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
+        // Joining and leaving a god visit every stored level: here only this
+        // one, stored under the character's name (earlier tests' levels have
+        // no files here).
+        saved_levels = existing_levels;
+        existing_levels = {current_level_id()};
         databases.open_shipped();
+        snprintf(you.your_name, sizeof you.your_name, "%s", "Wo");
         empty_player_pack();
         set_notes_active(true);
         note_list.clear();
@@ -44,6 +52,7 @@ protected:
         options.tutorial.god_left = 0;
         reset_level();
         reset_player();
+        existing_levels = saved_levels;
         ViewTest::TearDown();
     }
 
@@ -84,6 +93,7 @@ protected:
     }
 
     text_db_sandbox databases;
+    std::set<level_id> saved_levels;
 
     static int notes_of_kind(int kind)
     {
