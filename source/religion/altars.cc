@@ -50,10 +50,7 @@ std::string desertion_reason(god_type old_god, god_type new_god)
     return "";
 }
 
-static void redraw_title()
-{
-    redraw_title_line(you.your_name, title_of_player());
-}
+static void redraw_title() { redraw_title_line(you.your_name, title_of_player()); }
 
 // The wrathful miscast of a deserted god, on the player.
 static void desertion_miscast(god_type god, int school, int power, int failure,

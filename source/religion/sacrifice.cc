@@ -96,8 +96,9 @@ static void donate_to_zin()
     const int estimate = std::min(pool + you.piety, 400);
     if (you.penance[GOD_ZIN])
     {
-        mpr(estimate < you.penance[GOD_ZIN] ? "You feel that your burden of sins will soon be lighter."
-                                            : "You feel that you will soon be absolved of all your sins.");
+        mpr(estimate < you.penance[GOD_ZIN]
+                ? "You feel that your burden of sins will soon be lighter."
+                : "You feel that you will soon be absolved of all your sins.");
         return;
     }
     mpr("You feel that " + god_display_name(GOD_ZIN) + " will soon be " + piety_mood(estimate)
@@ -122,7 +123,7 @@ static void add_rovirav_sacrifice_value(const item_record& item, int value)
 static int beogh_corpse_chance(const item_record& corpse)
 {
     const int left_by = corpse.orig_monnum - 1;
-    int chance = left_by == MONS_VUROV_IDUV         ? 16
+    int chance = left_by == MONS_VUROV_IDUV        ? 16
                  : left_by == MONS_ORC_HIGH_PRIEST ? 12
                  : left_by == MONS_ORC_PRIEST      ? 8
                                                    : 4;

@@ -12,8 +12,8 @@
 #include "player/species.h"
 #include "religion/altars.h"
 #include "religion/followers.h"
-#include "worship_fixture.h"
 #include "world/terrain.h"
+#include "worship_fixture.h"
 
 namespace
 {
@@ -140,14 +140,22 @@ TEST_F(AltarTest, EachDesertedGodExactsItsPenance)
         god_type to;
         int penance;
     } cases[] = {
-        {GOD_ZIN, GOD_NO_GOD, 25},       {GOD_ZIN, GOD_SHINING_ONE, 0},
-        {GOD_SHINING_ONE, GOD_NO_GOD, 50}, {GOD_SHINING_ONE, GOD_VEDIREDI, 0},
-        {GOD_DOVEZIZEZAVIR, GOD_NO_GOD, 30}, {GOD_DEROVERIDED, GOD_NO_GOD, 30},
-        {GOD_XOM, GOD_NO_GOD, 50},       {GOD_VIRUVOR, GOD_NO_GOD, 25},
-        {GOD_ZADAVIZ, GOD_NO_GOD, 25},   {GOD_MAKHLEB, GOD_NO_GOD, 25},
-        {GOD_ZOR_UZOD, GOD_NO_GOD, 50},  {GOD_VEZU, GOD_NO_GOD, 50},
-        {GOD_ROVIRAV_EZIDI, GOD_NO_GOD, 150}, {GOD_VEDIREDI, GOD_NO_GOD, 30},
-        {GOD_VEDIREDI, GOD_ZIN, 0},      {GOD_LUGONU, GOD_NO_GOD, 50},
+        {GOD_ZIN, GOD_NO_GOD, 25},
+        {GOD_ZIN, GOD_SHINING_ONE, 0},
+        {GOD_SHINING_ONE, GOD_NO_GOD, 50},
+        {GOD_SHINING_ONE, GOD_VEDIREDI, 0},
+        {GOD_DOVEZIZEZAVIR, GOD_NO_GOD, 30},
+        {GOD_DEROVERIDED, GOD_NO_GOD, 30},
+        {GOD_XOM, GOD_NO_GOD, 50},
+        {GOD_VIRUVOR, GOD_NO_GOD, 25},
+        {GOD_ZADAVIZ, GOD_NO_GOD, 25},
+        {GOD_MAKHLEB, GOD_NO_GOD, 25},
+        {GOD_ZOR_UZOD, GOD_NO_GOD, 50},
+        {GOD_VEZU, GOD_NO_GOD, 50},
+        {GOD_ROVIRAV_EZIDI, GOD_NO_GOD, 150},
+        {GOD_VEDIREDI, GOD_NO_GOD, 30},
+        {GOD_VEDIREDI, GOD_ZIN, 0},
+        {GOD_LUGONU, GOD_NO_GOD, 50},
         {GOD_BEOGH, GOD_NO_GOD, 50},
     };
     for (const auto& c : cases)
@@ -188,17 +196,19 @@ TEST_F(AltarTest, LeavingBeoghTurnsHisFollowersAndTheReasonIsGiven)
     const std::string said = stored_texts();
     EXPECT_EQ(orc.attitude, ATT_HOSTILE);
     EXPECT_NE(said.find("Beogh does not appreciate desertion!"), std::string::npos) << said;
-    EXPECT_NE(said.find("All of your followers decide to abandon you."), std::string::npos)
-        << said;
+    EXPECT_NE(said.find("All of your followers decide to abandon you."), std::string::npos) << said;
 
     const struct
     {
         god_type old_god, new_god;
         const char* reason;
     } reasons[] = {
-        {GOD_ZIN, GOD_XOM, " for chaos"},     {GOD_ZIN, GOD_MAKHLEB, " for chaos"},
-        {GOD_SHINING_ONE, GOD_BEOGH, " for evil"}, {GOD_SHINING_ONE, GOD_XOM, ""},
-        {GOD_MAKHLEB, GOD_BEOGH, ""},         {GOD_ZIN, GOD_VEDIREDI, ""},
+        {GOD_ZIN, GOD_XOM, " for chaos"},
+        {GOD_ZIN, GOD_MAKHLEB, " for chaos"},
+        {GOD_SHINING_ONE, GOD_BEOGH, " for evil"},
+        {GOD_SHINING_ONE, GOD_XOM, ""},
+        {GOD_MAKHLEB, GOD_BEOGH, ""},
+        {GOD_ZIN, GOD_VEDIREDI, ""},
     };
     for (const auto& r : reasons)
         EXPECT_EQ(desertion_reason(r.old_god, r.new_god), r.reason)

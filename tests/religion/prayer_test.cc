@@ -10,8 +10,8 @@
 #include "items/itemprop.h"
 #include "player/species.h"
 #include "religion/sacrifice.h"
-#include "worship_fixture.h"
 #include "world/terrain.h"
+#include "worship_fixture.h"
 
 namespace
 {
@@ -40,8 +40,8 @@ TEST_F(PrayerTest, EachPathSaysItsWordAndTakesTheTurnOnlyWhenItPrays)
         {"Zin at 30", GOD_ZIN, 30, DNGN_FLOOR, "You offer a prayer to Zin.", true, 1},
         {"Zin at 200 still one turn", GOD_ZIN, 200, DNGN_FLOOR, "Zin is exalted by your worship.",
          true, 1},
-        {"Deroverided", GOD_DEROVERIDED, 60, DNGN_FLOOR, "You offer a prayer to Deroverided.",
-         true, 20},
+        {"Deroverided", GOD_DEROVERIDED, 60, DNGN_FLOOR, "You offer a prayer to Deroverided.", true,
+         20},
         {"Vediredi below its protection", GOD_VEDIREDI, 20, DNGN_FLOOR,
          "Vediredi ignores your prayer.", false, 0},
         {"Vediredi", GOD_VEDIREDI, 40, DNGN_FLOOR, "You offer a prayer to Vediredi.", true, 20},

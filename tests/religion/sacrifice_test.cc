@@ -12,8 +12,8 @@
 #include "monsters/monster_type.h"
 #include "religion/god_gifts.h"
 #include "religion/sacrifice.h"
-#include "worship_fixture.h"
 #include "world/cloud.h"
+#include "worship_fixture.h"
 
 namespace
 {

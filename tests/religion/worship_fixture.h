@@ -11,7 +11,6 @@
 #include "../view/view_fixture.h"
 #include "config/macro.h"
 #include "files/savefile.h"
-#include "travel/level_id.h"
 #include "foundation/interim_log.h"
 #include "foundation/state.h"
 #include "items/items.h"
@@ -19,6 +18,7 @@
 #include "records/notes.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
+#include "travel/level_id.h"
 
 class WorshipTest : public ViewTest
 {
