@@ -1,6 +1,7 @@
 #include "religion/god_gifts.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "foundation/debug.h"
@@ -322,6 +323,22 @@ static int deck_weight(size_t index)
     }
 }
 
+std::array<int, NUM_ROVIRAV_DECKS> rovirav_deck_weights()
+{
+    static_assert(std::size(deck_sources) == NUM_ROVIRAV_DECKS, "one source row per deck");
+    std::array<int, NUM_ROVIRAV_DECKS> weights{};
+    for (size_t i = 0; i < weights.size(); ++i)
+        weights[i] = deck_weight(i);
+    return weights;
+}
+
+int favoured_rovirav_deck()
+{
+    const std::array<int, NUM_ROVIRAV_DECKS> weights = rovirav_deck_weights();
+    // The first of equal weights wins.
+    return static_cast<int>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+}
+
 void rovirav_deck_gift()
 {
     if (standing_in_deep_liquid())
@@ -334,10 +351,8 @@ void rovirav_deck_gift()
         return;
     }
 
-    int weights[std::size(deck_sources)];
-    for (size_t i = 0; i < std::size(deck_sources); ++i)
-        weights[i] = deck_weight(i);
-    const int chosen = choose_random_weighted(weights, weights + std::size(weights));
+    const std::array<int, NUM_ROVIRAV_DECKS> weights = rovirav_deck_weights();
+    const int chosen = choose_random_weighted(weights.begin(), weights.end());
     for (int cls : deck_sources[chosen].classes)
         you.sacrificed_by_class[cls] = you.sacrificed_by_class[cls] / 5 * 4;
 
@@ -409,7 +424,7 @@ void consider_god_gift(bool prayer)
 
 // The blessed weapon becomes an artefact: a long blade, or a weapon still
 // demonic after its blessing.
-static bool blessing_makes_artefact(const item_record& weapon)
+bool blessing_makes_artefact(const item_record& weapon)
 {
     return weapon_skill(weapon) == SK_LONG_BLADES || is_demonic_weapon(weapon);
 }

@@ -135,18 +135,22 @@ std::string god_power_text(int god, int power_index)
     return god_powers_table[god][power_index];
 }
 
+std::string piety_mood(int piety)
+{
+    return piety > 130   ? "exalted by your worship"
+           : piety > 100 ? "extremely pleased with you"
+           : piety > 70  ? "greatly pleased with you"
+           : piety > 40  ? "most pleased with you"
+           : piety > 20  ? "pleased with you"
+           : piety > 5   ? "noncommittal"
+                         : "displeased";
+}
+
 std::string piety_description()
 {
     const bool finished = yorel_state.updating_scores && !yorel_state.need_save;
-    const int piety = you.piety;
-    const char* mood = piety > 130   ? "exalted by your worship"
-                       : piety > 100 ? "extremely pleased with you"
-                       : piety > 70  ? "greatly pleased with you"
-                       : piety > 40  ? "most pleased with you"
-                       : piety > 20  ? "pleased with you"
-                       : piety > 5   ? "noncommittal"
-                                     : "displeased";
-    return god_display_name(you.religion) + (finished ? " was " : " is ") + mood + ".";
+    return god_display_name(you.religion) + (finished ? " was " : " is ") + piety_mood(you.piety)
+           + ".";
 }
 
 std::string god_powers_description(int god)

@@ -18,6 +18,8 @@ std::string god_power_text(int god, int power_index);
 // "<god> is <mood>.", by the player's piety; "was" while a finished game is
 // recorded.
 std::string piety_description();
+// The mood word of piety_description for a piety ("pleased with you").
+std::string piety_mood(int piety);
 // The description database's account of the god's powers (key: the short
 // name and " powers"); empty for no god or when the database has none.
 std::string god_powers_description(int god);

@@ -170,7 +170,7 @@ void lose_piety(int amount)
         }
     }
 
-    if (you.duration[DUR_PRAYER] && !prayer_has_effect())
+    if (you.duration[DUR_PRAYER] && !prayer_has_effect(you.religion))
         end_prayer();
 
     if (you.piety > 0 && you.piety < 6)

@@ -11,7 +11,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/deck_commands.h"
 #include "items/decks.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -106,13 +105,6 @@ bool god_hates_your_god(int god, int your_god)
     return god_is_evil(your_god) || (god == GOD_ZIN && is_chaotic_god(your_god));
 }
 
-int offer_items_calls = 0;
-
-void offer_items()
-{
-    ++offer_items_calls; // Interim: see the header.
-}
-
 int god_colour(int god)
 {
     switch (god)
@@ -137,18 +129,6 @@ int god_colour(int god)
     default:
         return YELLOW; // no god, Xom and anything unknown
     }
-}
-
-void abandon_religion(god_type new_god)
-{
-    // Interim: see the header.
-    mpr("You have lost your religion!", MSGCH_GOD);
-    const god_type old_god = you.religion;
-    you.religion = new_god;
-    you.piety = 0;
-    // Leaving the god of cards takes the marks off every deck.
-    if (old_god == GOD_ROVIRAV_EZIDI)
-        rovirav_unmark_all_decks();
 }
 
 bool god_is_good(int god)
@@ -276,21 +256,6 @@ bool god_is_evil(int god)
 {
     return god == GOD_DOVEZIZEZAVIR || god == GOD_DEROVERIDED || god == GOD_MAKHLEB
            || god == GOD_LUGONU || god == GOD_BEOGH;
-}
-
-void pray() { note_interim_call("pray()"); }
-
-void end_prayer()
-{
-    // Interim: see the header.
-    note_interim_call("end_prayer()");
-    you.duration[DUR_PRAYER] = 0;
-}
-
-bool prayer_has_effect()
-{
-    // Interim: see the header.
-    return you.religion != GOD_NO_GOD && !player_has_penance();
 }
 
 int god_protects_from_harm(god_type god, bool actual)

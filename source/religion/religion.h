@@ -85,11 +85,10 @@ enum conduct_type
     CONDUCT_NONE = 45 // an empty trigger
 };
 
-// Offers the items lying on the altar under the player to the player's god.
-// Interim: sacrifices are still to come; the calls are only counted in
-// `offer_items_calls`.
+// The player's god takes what it wants of the player's square: Zin half of
+// the gold, asked first; the Shining One, Rovirav Ezidi and Beogh the items
+// they like, each with its offering message. Nothing without a god.
 void offer_items();
-extern int offer_items_calls;
 
 // The god's display name, short or with its title; Xom's title is drawn
 // afresh at every call. Unknown numbers give the empty string.
@@ -98,11 +97,10 @@ std::string god_display_name(int god, bool long_name = false);
 // The display colour of a god; yellow for no god and unknown numbers.
 int god_colour(int god);
 
-// The player leaves the current god for the new one (GOD_NO_GOD: none):
-// "You have lost your religion!".
-// Interim: the god's penance and the rest of leaving a god are still to
-// come; the message is printed, the god and piety are set, and leaving
-// Rovirav Ezidi unmarks every deck.
+// The only way out of a religion: the player leaves the current god (there
+// must be one) for the new one, or for none (GOD_NO_GOD, excommunication).
+// Piety and prayer end at once; the old god's penance and wrath begin, and
+// its followers turn on the player.
 void abandon_religion(god_type new_god);
 
 // The good gods: 1, 2 and 12.
@@ -153,17 +151,14 @@ void god_message(const std::string& text, god_type god);
 // The evil gods: Dovezizezavir, Deroverided, Makhleb, Lugonu and Beogh.
 bool god_is_evil(int god);
 
-// The pray command.
-// Interim: prayer is still to come; the call is only noted in the interim
-// call log.
+// The pray command; `you.turn_is_over` is set exactly when it took the turn.
 void pray();
-// The prayer is over.
-// Interim: the god's answer is still to come; the prayer's duration ends.
+// "Your prayer is over."; the praying state ends.
 void end_prayer();
-// The player's prayer still reaches the current god.
-// Interim: the prayer's conditions are still to come; a prayer reaches a god
-// the player owes no penance.
-bool prayer_has_effect();
+// A prayer to the god does something at the player's piety: Vediredi's
+// protection at its higher kinds, the gods of butchery, Zin while he would
+// sustain, Deroverided while he would mirror injury, Rovirav Ezidi and Beogh.
+bool prayer_has_effect(god_type god);
 
 // The Shining One or Beogh blesses a follower: the given monster, or a
 // random follower passing the test when mon is null; true when blessed.

@@ -1,12 +1,15 @@
 #include "religion/retribution.h"
 
+#include "files/savefile.h"
 #include "foundation/debug.h"
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "magic/smiting.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "religion/followers.h"
 #include "religion/piety.h"
 
 REVISION("$Rev: 10540 $");
@@ -68,4 +71,38 @@ void periodic_god_update()
     // Interim: see the header.
     if (you.religion == GOD_XOM)
         xom_periodic_update();
+}
+
+bool divine_retribution(god_type god)
+{
+    ASSERT(god != GOD_NO_GOD);
+    // Interim: see the header.
+    note_interim_call("divine_retribution(" + std::to_string(god) + ")");
+    return false;
+}
+
+bool lugonu_wrath()
+{
+    // Interim: see the header.
+    note_interim_call("lugonu_wrath()");
+    return false;
+}
+
+bool deroverided_reclaim_slaves()
+{
+    // Interim: see the header.
+    if (!run_on_every_level(deroverided_reclaim_souls))
+        return false;
+    god_message(" reclaims all of your granted undead slaves!", GOD_DEROVERIDED);
+    return true;
+}
+
+bool beogh_followers_desert()
+{
+    // Interim: see the header.
+    if (!run_on_every_level(beogh_gifts_turn_hostile))
+        return false;
+    god_message("'s voice booms out, \"Who do you think you are?\"", GOD_BEOGH);
+    mpr("All of your followers decide to abandon you.", MSGCH_MONSTER_ENCHANT);
+    return true;
 }

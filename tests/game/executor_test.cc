@@ -159,7 +159,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         const char* call;
     } cases[] = {
         {CMD_USE_ABILITY, "use_ability_command()"},
-        {CMD_PRAY, "pray()"},
         {CMD_SHOUT, "shout_orders(0)"},
         {CMD_SEARCH_STASHES, "stash_search()"},
     };

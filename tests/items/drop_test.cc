@@ -30,7 +30,6 @@ protected:
         you.delay_queue.clear();
         items_for_multidrop.clear();
         stash_tracker = StashRegistry();
-        offer_items_calls = 0;
         said();
     }
     void TearDown() override
@@ -38,7 +37,10 @@ protected:
         you.delay_queue.clear();
         items_for_multidrop.clear();
         stash_tracker = StashRegistry();
-        offer_items_calls = 0;
+        you.religion = GOD_NO_GOD;
+        you.piety = 0;
+        you.duration[DUR_PRAYER] = 0;
+        grd(you.pos()) = DNGN_FLOOR;
         reset_key_buffer();
         key_wait_observer = nullptr;
         empty_player_pack();
@@ -219,25 +221,34 @@ TEST_F(DropTest, StashInscriptionAndAltarOfferings)
     ASSERT_EQ(remembered.size(), 1u);
     EXPECT_EQ(remembered[0].inscription, "=s");
 
-    grd(you.pos()) = DNGN_ALTAR_ZIN;
-    you.religion = GOD_ZIN;
+    // Rovirav Ezidi takes every item but a deck; dropped on his altar while
+    // praying, the pile underfoot is offered, the remembered stash with it.
+    grd(you.pos()) = DNGN_ALTAR_ROVIRAV_EZIDI;
+    you.religion = GOD_ROVIRAV_EZIDI;
+    you.piety = 50;
+    you.gift_timeout = 200; // no deck given back onto the altar
     give(1, make_item(OBJ_WEAPONS, 2));
     EXPECT_TRUE(drop_item(1, 1, true));
-    EXPECT_EQ(offer_items_calls, 0) << "not while not praying";
+    EXPECT_EQ(floor_here().size(), 2u) << "not while not praying";
     you.duration[DUR_PRAYER] = 5;
     give(1, make_item(OBJ_WEAPONS, 2));
     EXPECT_TRUE(drop_item(1, 1, false));
-    EXPECT_EQ(offer_items_calls, 0) << "not without try_offer";
+    EXPECT_EQ(floor_here().size(), 3u) << "not without try_offer";
+    give(1, make_item(OBJ_WEAPONS, 2));
+    said();
+    EXPECT_TRUE(drop_item(1, 1, true));
+    EXPECT_TRUE(floor_here().empty());
+    const std::string told = said();
+    EXPECT_NE(told.find("The club {=s} disappears"), std::string::npos) << told;
+    EXPECT_NE(told.find("A symbol of Destruction coalesces before you, then vanishes."),
+              std::string::npos)
+        << told;
+    EXPECT_TRUE(stash_items_at(-1, -1).empty());
+    EXPECT_TRUE(items_consistent());
+    grd(you.pos()) = DNGN_ALTAR_SHINING_ONE; // another god's altar
     give(1, make_item(OBJ_WEAPONS, 2));
     EXPECT_TRUE(drop_item(1, 1, true));
-    EXPECT_EQ(offer_items_calls, 1);
-    you.religion = GOD_SHINING_ONE; // another god's altar
-    give(1, make_item(OBJ_WEAPONS, 2));
-    EXPECT_TRUE(drop_item(1, 1, true));
-    EXPECT_EQ(offer_items_calls, 1);
-    you.duration[DUR_PRAYER] = 0;
-    you.religion = GOD_NO_GOD;
-    grd(you.pos()) = DNGN_FLOOR;
+    EXPECT_EQ(floor_here().size(), 1u);
 }
 
 TEST_F(DropTest, CommandDropsOneAtOnceAndQueuesSeveral)
@@ -291,8 +302,10 @@ TEST_F(DropTest, AQueuedMultidropOffersThePileOnceWithItsLastItem)
     // The game always has its interpreter; without one each message would
     // interrupt the queued drop.
     ylua.lua_state();
-    grd(you.pos()) = DNGN_ALTAR_ZIN;
-    you.religion = GOD_ZIN;
+    grd(you.pos()) = DNGN_ALTAR_ROVIRAV_EZIDI;
+    you.religion = GOD_ROVIRAV_EZIDI;
+    you.piety = 50;
+    you.gift_timeout = 200; // no deck given back onto the altar
     you.duration[DUR_PRAYER] = 50;
     give(0, make_item(OBJ_WEAPONS, 1));
     give(1, make_item(OBJ_WEAPONS, 2));
@@ -300,17 +313,15 @@ TEST_F(DropTest, AQueuedMultidropOffersThePileOnceWithItsLastItem)
     keys("abc\r");
     drop();
     ASSERT_EQ(items_for_multidrop.size(), 3u);
-    std::vector<int> offers;
+    std::vector<int> offers; // items on the altar after each turn
     while (!you.delay_queue.empty() && offers.size() < 10)
     {
         run_delay_turn();
-        offers.push_back(offer_items_calls);
+        offers.push_back(static_cast<int>(floor_here().size()));
     }
-    EXPECT_EQ(offers, (std::vector<int>{0, 0, 1, 1}));
+    // The pile grows until the last drop, which offers it all.
+    EXPECT_EQ(offers, (std::vector<int>{1, 2, 0, 0}));
     EXPECT_EQ(inv_count(), 0);
-    you.duration[DUR_PRAYER] = 0;
-    you.religion = GOD_NO_GOD;
-    grd(you.pos()) = DNGN_FLOOR;
 }
 
 TEST_F(DropTest, CommandReachesTheDrop)

@@ -406,7 +406,8 @@ TEST_F(ConductTest, ALossThatEmptiesPietyExcommunicatesWithoutPenance)
     worship(GOD_SHINING_ONE, 3);
     EXPECT_TRUE(apply_god_conduct(CONDUCT_POISON, 5, true));
     EXPECT_EQ(you.religion, GOD_NO_GOD);
-    EXPECT_EQ(you.penance[GOD_SHINING_ONE], 0);
+    // Only the desertion's penance: none for the deed itself.
+    EXPECT_EQ(you.penance[GOD_SHINING_ONE], 50);
     const std::string said = stored_texts();
     EXPECT_NE(said.find("You have lost your religion!"), std::string::npos) << said;
     EXPECT_EQ(said.find("transgression"), std::string::npos) << said;

@@ -341,6 +341,10 @@ int jewellery_key()
 // and the messages of ageing blood stacks are counted, so that the run shows
 // both happen.
 int pending_answer = 0;
+// The answers left for the 'p' pressed on an altar, last first: the
+// "--more--" of kneeling, the god's screen, both questions of joining and
+// the "--more--" of the welcome.
+std::string join_answers;
 int potions_before_drink = -1;
 int message_mark = -1;
 
@@ -727,6 +731,7 @@ int read_or_zap_key()
 int command_key()
 {
     keys_since_command = 0;
+    join_answers.clear();
     character_started = true;
     record->turns = you.num_turns;
     snprintf(record->place, sizeof(record->place), "%s",
@@ -838,6 +843,13 @@ int command_key()
         return key;
     if (const int key = read_or_zap_key())
         return key;
+    // On an altar the player now and then prays and says yes to the god, so
+    // that joining, converting and leaving happen in soak games.
+    if (altar_feature_god(grd(you.pos())) != 0 && one_in(3))
+    {
+        join_answers = " yy  ";
+        return 'p';
+    }
 
     return pick({{'h', 7}, {'j', 7}, {'k', 7}, {'l', 7}, {'y', 6}, {'u', 6}, {'b', 6}, {'n', 6},
                  {'H', 1}, {'J', 1}, {'K', 1}, {'L', 1},
@@ -868,6 +880,12 @@ int answer_key()
     {
         const int key = pending_answer;
         pending_answer = 0;
+        return key;
+    }
+    if (!join_answers.empty())
+    {
+        const int key = join_answers.back();
+        join_answers.pop_back();
         return key;
     }
     if (jewellery_letter)
