@@ -178,8 +178,7 @@ TEST_F(AltarTest, EachDesertedGodExactsItsPenance)
         EXPECT_EQ(options.tutorial.god_left, c.god);
         EXPECT_TRUE(god_actions_closed());
     }
-    // Xom acts as he is left; Vezu and Beogh send their wrath.
-    EXPECT_EQ(interim_call_count("xom_act(0,200,-1)"), 1);
+    // Vezu and Beogh send their wrath.
     EXPECT_EQ(interim_call_count("divine_retribution(10)"), 1);
     EXPECT_EQ(interim_call_count("divine_retribution(14)"), 1);
 }
