@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "foundation/defines.h"
 #include "foundation/message.h"
@@ -102,10 +103,21 @@ bool monster_notices_player(monsters& mon)
     return false;
 }
 
+// The monsters whose coming into view is being announced: what an
+// announcement sets off (a tutorial hint alerting the monster, its shout)
+// must not announce the same monster again before it is marked as in view.
+static std::vector<const monsters*> monsters_being_noticed;
+
 void notice_monster_in_view(monsters& mon)
 {
     if (monster_is_hidden_mimic(mon))
         return;
+    if (std::find(monsters_being_noticed.begin(), monsters_being_noticed.end(), &mon)
+        != monsters_being_noticed.end())
+    {
+        return;
+    }
+    monsters_being_noticed.push_back(&mon);
 
     std::string context = mon.seen_context;
     if (context.empty())
@@ -120,6 +132,7 @@ void notice_monster_in_view(monsters& mon)
         interrupt_delays(AI_SEE_MONSTER, arg);
     }
     monster_first_seen(mon);
+    monsters_being_noticed.pop_back();
 }
 
 void update_monsters_in_view()
