@@ -309,6 +309,10 @@ bool gourmand_amulet_applies(bool require_identified)
 {
     if (!player_wearing_amulet(AMU_THE_GOURMAND, !require_identified))
         return false;
+    // The gourmand mutation gives the amulet's effect with no amulet worn;
+    // the chunk effects ask this even then, so there is nothing to identify.
+    if (player_has_intrinsic_amulet_effect(AMU_THE_GOURMAND) && you.equip[EQ_AMULET] == -1)
+        return true;
     const int amulet = you.equip[EQ_AMULET];
     ASSERT(amulet != -1);
     item_record& item = you.inv[amulet];

@@ -92,6 +92,13 @@ TEST_F(ChunkEffectsTest, SaprovoresAndTheGourmandMoveFleshBetweenKinds)
         EXPECT_EQ(effective_chunk_effect(CORPSE_EFFECT_CONTAMINATED, false), CORPSE_EFFECT_CLEAN);
     you.mutations[MUT_SAPROVOROUS] = 3;
     EXPECT_EQ(effective_chunk_effect(CORPSE_EFFECT_CLEAN, false), CORPSE_EFFECT_CONTAMINATED);
+
+    // The gourmand mutation does the same with no amulet worn.
+    you.equip[EQ_AMULET] = -1;
+    you.mutations[MUT_SAPROVOROUS] = 0;
+    you.mutations[MUT_GOURMAND] = 1;
+    EXPECT_EQ(effective_chunk_effect(CORPSE_EFFECT_CONTAMINATED, false), CORPSE_EFFECT_CLEAN);
+    you.mutations[MUT_GOURMAND] = 0;
 }
 
 TEST_F(ChunkEffectsTest, NutritionFollowsHungerTasteAndHerbivory)
