@@ -421,30 +421,5 @@ bool spell_miscast::reroll_if_lethal(int damage)
     return true;
 }
 
-// ---------------------------------------------------------------------------
-// The school effects.
-
-void spell_miscast::interim_school_text(const char* school_word)
-{
-    // Interim: the school effects are still to come; only a text shows.
-    text_for_player = std::string("Wild ") + school_word + " magic flickers around you.";
-    text_for_seen_monster =
-        std::string("Wild ") + school_word + " magic flickers around @the_monster@.";
-    show_message(false);
-}
-
-// Interim: each school shows a plain text and does nothing else until the
-// school effects are written.
-void spell_miscast::conjuration_effects(int) { interim_school_text("conjuration"); }
-void spell_miscast::enchantment_effects(int) { interim_school_text("enchantment"); }
-void spell_miscast::translocation_effects(int) { interim_school_text("translocation"); }
-void spell_miscast::summoning_effects(int) { interim_school_text("summoning"); }
-void spell_miscast::divination_effects_player(int) { interim_school_text("divination"); }
-void spell_miscast::divination_effects_monster(int) { interim_school_text("divination"); }
-void spell_miscast::necromancy_effects(int) { interim_school_text("necromantic"); }
-void spell_miscast::transmutation_effects(int) { interim_school_text("transmutation"); }
-void spell_miscast::fire_effects(int) { interim_school_text("fiery"); }
-void spell_miscast::ice_effects(int) { interim_school_text("icy"); }
-void spell_miscast::earth_effects(int) { interim_school_text("earthen"); }
-void spell_miscast::air_effects(int) { interim_school_text("airy"); }
-void spell_miscast::poison_effects(int) { interim_school_text("poisonous"); }
+// The school effects live in spl-miscast-schools.cc and
+// spl-miscast-elements.cc.

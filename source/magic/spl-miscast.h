@@ -141,9 +141,6 @@ private:
     void earth_effects(int severity);
     void air_effects(int severity);
     void poison_effects(int severity);
-    // Interim: the school effects are still to come; each shows this text
-    // for its school and does nothing else.
-    void interim_school_text(const char* school_word);
 };
 
 // The severity of a miscast from power and failure margin: -1 when it comes
