@@ -115,6 +115,10 @@ public:
     std::string text_for_unseen_monster;
     int text_channel = 0;
     int recursion_depth = 0;
+    // The school and severity of the latest run (-1 before any, or for a
+    // severity roll of nothing).
+    int run_school = -1;
+    int run_level = -1;
     bool did_msg = false;
 
 private:
@@ -125,7 +129,7 @@ private:
     // -1 when the severity roll comes out as nothing.
     int choose_level() const;
     void reset_run();
-    void run_school_effects(int run_school, int run_level);
+    void run_school_effects(int which_school, int severity);
 
     // The effects of each school at a severity 0..3.
     void conjuration_effects(int severity);
