@@ -4021,6 +4021,8 @@ TEST_F(WholeGameTest, AHopelessSpellIsMiscastWithItsSchoolsEffect)
         add_spell_to_memory(SPELL_IDENTIFY);
         you.skills.init(0);
         you.stat_int = you.stat_int_max = 30;
+        // Magic enough for the spell without any skill to cast it.
+        you.mp_gain_offset += 20;
         you.mp = you.mp_max = 20;
         EXPECT_TRUE(write_file_atomically(
             path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
