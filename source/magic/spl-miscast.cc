@@ -288,9 +288,11 @@ void spell_miscast::do_miscast()
     if (!target->alive())
         return;
 
-    const int run_school = choose_school();
-    const int run_level = choose_level();
-    if (run_level == -1)
+    const int chosen_school = choose_school();
+    const int chosen_level = choose_level();
+    run_school = chosen_school;
+    run_level = chosen_level;
+    if (chosen_level == -1)
     {
         if (target->atype() == ACT_PLAYER)
             mpr("Nothing appears to happen.");
@@ -298,54 +300,54 @@ void spell_miscast::do_miscast()
     }
 
     reset_run();
-    run_school_effects(run_school, run_level);
+    run_school_effects(chosen_school, chosen_level);
 
     if (target->atype() == ACT_PLAYER)
-        raise_xom_interest(run_level * 50, 0, false);
+        raise_xom_interest(chosen_level * 50, 0, false);
 }
 
-void spell_miscast::run_school_effects(int run_school, int run_level)
+void spell_miscast::run_school_effects(int which_school, int severity)
 {
-    switch (run_school)
+    switch (which_school)
     {
     case SPTYP_CONJURATION:
-        conjuration_effects(run_level);
+        conjuration_effects(severity);
         break;
     case SPTYP_ENCHANTMENT:
-        enchantment_effects(run_level);
+        enchantment_effects(severity);
         break;
     case SPTYP_FIRE:
-        fire_effects(run_level);
+        fire_effects(severity);
         break;
     case SPTYP_ICE:
-        ice_effects(run_level);
+        ice_effects(severity);
         break;
     case SPTYP_TRANSMUTATION:
-        transmutation_effects(run_level);
+        transmutation_effects(severity);
         break;
     case SPTYP_NECROMANCY:
-        necromancy_effects(run_level);
+        necromancy_effects(severity);
         break;
     case SPTYP_SUMMONING:
-        summoning_effects(run_level);
+        summoning_effects(severity);
         break;
     case SPTYP_DIVINATION:
         if (target->atype() == ACT_MONSTER)
-            divination_effects_monster(run_level);
+            divination_effects_monster(severity);
         else
-            divination_effects_player(run_level);
+            divination_effects_player(severity);
         break;
     case SPTYP_TRANSLOCATION:
-        translocation_effects(run_level);
+        translocation_effects(severity);
         break;
     case SPTYP_POISON:
-        poison_effects(run_level);
+        poison_effects(severity);
         break;
     case SPTYP_EARTH:
-        earth_effects(run_level);
+        earth_effects(severity);
         break;
     case SPTYP_AIR:
-        air_effects(run_level);
+        air_effects(severity);
         break;
     default:
         fatal_internal_error("Invalid miscast spell discipline.");
@@ -421,30 +423,5 @@ bool spell_miscast::reroll_if_lethal(int damage)
     return true;
 }
 
-// ---------------------------------------------------------------------------
-// The school effects.
-
-void spell_miscast::interim_school_text(const char* school_word)
-{
-    // Interim: the school effects are still to come; only a text shows.
-    text_for_player = std::string("Wild ") + school_word + " magic flickers around you.";
-    text_for_seen_monster =
-        std::string("Wild ") + school_word + " magic flickers around @the_monster@.";
-    show_message(false);
-}
-
-// Interim: each school shows a plain text and does nothing else until the
-// school effects are written.
-void spell_miscast::conjuration_effects(int) { interim_school_text("conjuration"); }
-void spell_miscast::enchantment_effects(int) { interim_school_text("enchantment"); }
-void spell_miscast::translocation_effects(int) { interim_school_text("translocation"); }
-void spell_miscast::summoning_effects(int) { interim_school_text("summoning"); }
-void spell_miscast::divination_effects_player(int) { interim_school_text("divination"); }
-void spell_miscast::divination_effects_monster(int) { interim_school_text("divination"); }
-void spell_miscast::necromancy_effects(int) { interim_school_text("necromantic"); }
-void spell_miscast::transmutation_effects(int) { interim_school_text("transmutation"); }
-void spell_miscast::fire_effects(int) { interim_school_text("fiery"); }
-void spell_miscast::ice_effects(int) { interim_school_text("icy"); }
-void spell_miscast::earth_effects(int) { interim_school_text("earthen"); }
-void spell_miscast::air_effects(int) { interim_school_text("airy"); }
-void spell_miscast::poison_effects(int) { interim_school_text("poisonous"); }
+// The school effects live in spl-miscast-schools.cc and
+// spl-miscast-elements.cc.

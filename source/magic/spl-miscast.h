@@ -115,6 +115,10 @@ public:
     std::string text_for_unseen_monster;
     int text_channel = 0;
     int recursion_depth = 0;
+    // The school and severity of the latest run (-1 before any, or for a
+    // severity roll of nothing).
+    int run_school = -1;
+    int run_level = -1;
     bool did_msg = false;
 
 private:
@@ -125,7 +129,7 @@ private:
     // -1 when the severity roll comes out as nothing.
     int choose_level() const;
     void reset_run();
-    void run_school_effects(int run_school, int run_level);
+    void run_school_effects(int which_school, int severity);
 
     // The effects of each school at a severity 0..3.
     void conjuration_effects(int severity);
@@ -141,9 +145,6 @@ private:
     void earth_effects(int severity);
     void air_effects(int severity);
     void poison_effects(int severity);
-    // Interim: the school effects are still to come; each shows this text
-    // for its school and does nothing else.
-    void interim_school_text(const char* school_word);
 };
 
 // The severity of a miscast from power and failure margin: -1 when it comes

@@ -4001,3 +4001,56 @@ TEST_F(AltarGameTest, EachGodTakesItsSacrificeAtItsAltar)
     }
 }
 
+
+// A spell far beyond the caster: Identify memorised without any skill is
+// sure to fail, and 'z' then miscasts it. The failure is reported and the
+// Divination miscast that follows shows one of its own texts.
+TEST_F(WholeGameTest, AHopelessSpellIsMiscastWithItsSchoolsEffect)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    {
+        const std::string path = save_path_for(name, "", "sav");
+        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
+        you.spells.init(SPELL_NO_SPELL);
+        you.spell_letter_slots.init(-1);
+        you.spell_count = 0;
+        add_spell_to_memory(SPELL_IDENTIFY);
+        you.skills.init(0);
+        you.stat_int = you.stat_int_max = 30;
+        // Magic enough for the spell without any skill to cast it.
+        you.mp_gain_offset += 20;
+        you.mp = you.mp_max = 20;
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        reset_new_player();
+    }
+    options.save_dir = kept_dir;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("z");
+    key("a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    const size_t failed = log.find("You miscast the spell.");
+    ASSERT_NE(failed, std::string::npos) << log;
+    const char* const divination_texts[] = {
+        "You feel completely lost.", "You get a splitting headache.", "You have damaged your brain!",
+        "You have a terrible headache.", "You feel lost.", "You feel slightly disoriented.",
+        "Weird images run through your mind.", "You hear strange voices.", "Your head hurts.",
+        "You feel a strange surge of energy!", "Your brain hurts!",
+        "Strange energies run through your body.", "Everything looks hazy for a moment.",
+        "You seem to have forgotten something", "Nothing appears to happen.",
+        "You feel uncomfortable.", "confused"};
+    bool shown = false;
+    for (const char* text : divination_texts)
+        shown |= log.find(text, failed) != std::string::npos;
+    EXPECT_TRUE(shown) << log;
+    EXPECT_LT(after.mp, 20);
+}

@@ -368,10 +368,16 @@ TEST_F(PerformSpellTest, ASeededFailureNeverPassesTheContaminationCap)
 {
     ASSERT_EQ(spell_failure_rate(SPELL_RING_OF_FLAMES), 100);
     seed_random(3);
+    std::string said;
     for (int i = 0; i < 20; ++i)
     {
         const int before = you.contamination;
         ASSERT_EQ(perform_spell(SPELL_RING_OF_FLAMES, 0, true), CAST_FAIL);
+        const std::string this_cast = seen();
+        said += this_cast;
+        // A miscast that saturates the caster adds to the contamination
+        // on its own.
+        const bool saturated = has(this_cast, "saturated with unharnessed energies");
         ASSERT_EQ(miscasts.size(), static_cast<size_t>(i + 1));
         const int margin = miscasts.back().failure;
         EXPECT_GE(margin, 1);
@@ -380,12 +386,12 @@ TEST_F(PerformSpellTest, ASeededFailureNeverPassesTheContaminationCap)
         // 8 x 8 x margin + 250 over 500, rounded either way.
         const int rise = you.contamination - before;
         const int exact = 64 * margin + 250;
-        if (you.contamination < 250)
+        if (you.contamination < 250 && !saturated)
         {
             EXPECT_TRUE(rise == exact / 500 || rise == (exact + 499) / 500) << rise;
         }
     }
-    EXPECT_TRUE(has(seen(), "You miscast the spell."));
+    EXPECT_TRUE(has(said, "You miscast the spell."));
 
     you.contamination = 249;
     perform_spell(SPELL_RING_OF_FLAMES, 0, true);

@@ -296,11 +296,12 @@ TEST_F(MiscastTest, ASpellMiscastsInEachOfItsSchools)
     const int runs = 900;
     for (int i = 0; i < runs; ++i)
     {
-        spell_miscast(&you, NON_MONSTER, SPELL_BOLT_OF_MAGMA, 9, 90);
-        const std::string said = take();
-        conjuration += has(said, "Wild conjuration");
-        fire += has(said, "Wild fiery");
-        earth += has(said, "Wild earthen");
+        spell_miscast m(&you, NON_MONSTER, SPELL_BOLT_OF_MAGMA, 9, 90);
+        take();
+        you.hp = 100;
+        conjuration += m.run_school == SPTYP_CONJURATION;
+        fire += m.run_school == SPTYP_FIRE;
+        earth += m.run_school == SPTYP_EARTH;
     }
     EXPECT_EQ(runs, conjuration + fire + earth);
     for (const int n : {conjuration, fire, earth})
@@ -311,14 +312,13 @@ TEST_F(MiscastTest, ARandomSchoolComesFromAllTwelve)
 {
     miscast_watch watch;
     seed_random(9);
-    std::map<std::string, int> words;
+    std::map<int, int> words;
+    you.level_type = LEVEL_ABYSS; // banishment only distorts
     for (int i = 0; i < 1200; ++i)
     {
-        spell_miscast(&you, ZOT_TRAP_MISCAST, SPTYP_RANDOM, 3, "a Zot trap");
-        const std::string said = take();
-        const size_t wild = said.find("Wild ");
-        ASSERT_NE(std::string::npos, wild) << said;
-        ++words[said.substr(wild + 5, said.find(' ', wild + 5) - wild - 5)];
+        spell_miscast m(&you, ZOT_TRAP_MISCAST, SPTYP_RANDOM, 0, "a Zot trap");
+        take();
+        ++words[m.run_school];
     }
     EXPECT_EQ(12u, words.size());
     for (const auto& w : words)
@@ -426,7 +426,7 @@ TEST_F(MiscastTest, TheLethalityMarginRerollsOnlyBeforeAText)
     EXPECT_FALSE(m.reroll_if_lethal(9)); // 21 left
     EXPECT_EQ("", take());
     EXPECT_TRUE(m.reroll_if_lethal(15)); // 15 left: a fresh run
-    EXPECT_TRUE(has(take(), "Wild fiery magic"));
+    EXPECT_NE("", take()); // the fresh run's text, or that nothing happens
     EXPECT_EQ(0, m.recursion_depth);
 
     // Once the run's text was shown, the damage goes through.
