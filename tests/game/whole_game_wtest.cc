@@ -4001,3 +4001,27 @@ TEST_F(AltarGameTest, EachGodTakesItsSacrificeAtItsAltar)
     }
 }
 
+
+// '?' opens the help menu over the game, '/' there looks a monster up by its
+// name and shows its description, and Escape leads back to the game, which
+// still takes its commands.
+TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    const picture game = screenshot();
+    key("question");
+    const picture help = screenshot();
+    EXPECT_NE(help.px, game.px) << "the help menu did not open";
+    key("slash");
+    key("M");
+    type("hobgoblin");
+    key("Return");
+    const picture description = screenshot();
+    EXPECT_NE(description.px, help.px) << "no description was shown";
+    // The description's key, then the lookup's next prompt.
+    key("Escape");
+    key("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    EXPECT_NE(messages().find("Describe what?"), std::string::npos) << messages();
+}
