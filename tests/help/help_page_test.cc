@@ -37,7 +37,8 @@ struct HelpPageTest : MenuTest
         reset_player();
         you.species = SP_HUMAN;
         yorel_state.need_save = false;
-        databases.open({});
+        yorel_state.io_inited = true;
+        clear_message_history();
     }
     ~HelpPageTest() override { yorel_state.need_save = false; }
 
@@ -321,8 +322,8 @@ TEST_F(HelpPageTest, FaqWithoutQuestionsSaysSo)
 TEST_F(HelpPageTest, ContextHelpShowsTheWizardPartOnly)
 {
     databases.open({{"database/help.txt",
-                     "%%%%\nlevel-map\n<w>X</w> : the map\n<?wiz>wizard line\n<?>"
-                     "<?other>hidden line\n<?>last line\n%%%%\n"}});
+                     "%%%%\nlevel-map\n<w>X</w> : the map\n<?wiz>wizard line<?>"
+                     "<?other> hidden<?>\nlast line\n%%%%\n"}});
     record_screens();
     keys(std::vector<int>{ESCAPE});
     show_level_map_help();
