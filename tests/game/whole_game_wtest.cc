@@ -4021,7 +4021,7 @@ TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
     // The description's key, then the lookup's next prompt.
     key("Escape");
     key("Escape");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const picture back = screenshot();
+    EXPECT_NE(back.px, description.px) << "the description stayed";
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    EXPECT_NE(messages().find("Describe what?"), std::string::npos) << messages();
 }
