@@ -23,7 +23,10 @@ namespace
 constexpr int BOOK_DISPLAY_ENTRY = 267;
 constexpr int STAFF_DISPLAY_ENTRY = 269;
 
-std::string glyph_char(int entry) { return std::string(1, static_cast<char>(feature_glyph(entry))); }
+std::string glyph_char(int entry)
+{
+    return std::string(1, static_cast<char>(feature_glyph(entry)));
+}
 
 void add_block(ColumnLayout& cols, int column, const std::string& text,
                const formatted_text_condition& filter = help_text_filter, int margin = -1)

@@ -27,9 +27,9 @@ struct doc_file
     bool section_hotkeys;
 };
 const doc_file doc_files[] = {
-    {"yorel_manual.txt", '*', true},   {"../README.txt", '!', false},
-    {"aptitudes.txt", '%', false},     {"quickstart.txt", '^', false},
-    {"macros_guide.txt", '~', false},  {"options_guide.txt", '&', false},
+    {"yorel_manual.txt", '*', true},  {"../README.txt", '!', false},
+    {"aptitudes.txt", '%', false},    {"quickstart.txt", '^', false},
+    {"macros_guide.txt", '~', false}, {"options_guide.txt", '&', false},
     {"vezaz_help.txt", 'T', false},
 };
 

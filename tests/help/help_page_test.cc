@@ -81,7 +81,8 @@ std::vector<std::string> appended(const std::string& text, int first_hotkey, boo
     {
         if (entry->text.empty())
             continue;
-        out.push_back(entry->text + "|" + std::string(entry->hotkeys.begin(), entry->hotkeys.end()));
+        out.push_back(entry->text + "|"
+                      + std::string(entry->hotkeys.begin(), entry->hotkeys.end()));
     }
     return out;
 }
@@ -92,11 +93,11 @@ TEST(HelpDocFile, SectionHotkeysFollowDashLines)
     const std::string manual = "Contents\n" + dashes + "\nA. Overview\ntext\n" + dashes
                                + "\nbelow dashes\n" + dashes + "\nX.5 Enchantments\n" + dashes
                                + "\n2. Classes\nA not after dashes\n";
-    EXPECT_EQ(std::vector<std::string>({"Contents|*", dashes + "|", "A. Overview|Aa", "text|",
-                                        dashes + "|", "below dashes|", dashes + "|",
-                                        "X.5 Enchantments|5", dashes + "|", "2. Classes|2",
-                                        "A not after dashes|"}),
-              appended(manual, '*', true));
+    EXPECT_EQ(
+        std::vector<std::string>({"Contents|*", dashes + "|", "A. Overview|Aa", "text|",
+                                  dashes + "|", "below dashes|", dashes + "|", "X.5 Enchantments|5",
+                                  dashes + "|", "2. Classes|2", "A not after dashes|"}),
+        appended(manual, '*', true));
     // Without section hotkeys only the first line bears a key.
     EXPECT_EQ(std::vector<std::string>({"Contents|%", dashes + "|", "A. Overview|"}),
               appended("Contents\n" + dashes + "\nA. Overview\n", '%', false));
@@ -286,10 +287,10 @@ TEST_F(HelpPageTest, FaqListsQuestionsAndShowsAnswers)
     {
         char key[8];
         std::snprintf(key, sizeof key, "q%02d", i);
-        faq += std::string("%%%%\n") + key + "\nQuestion number " + std::to_string(i)
-               + (i == 0 ? std::string(" ") + std::string(60, 'w') + " " + std::string(60, 'v')
-                         : "")
-               + "?\n";
+        faq +=
+            std::string("%%%%\n") + key + "\nQuestion number " + std::to_string(i)
+            + (i == 0 ? std::string(" ") + std::string(60, 'w') + " " + std::string(60, 'v') : "")
+            + "?\n";
         if (i != 1)
             faq += std::string("%%%%\na") + (key + 1) + "\nAnswer " + std::to_string(i) + ".\n";
     }
@@ -299,8 +300,8 @@ TEST_F(HelpPageTest, FaqListsQuestionsAndShowsAnswers)
     EXPECT_FALSE(show_faq());
     ASSERT_EQ(screens.size(), 5u);
     EXPECT_EQ(screens[0].rfind("Frequently Asked Questions\n a - Question number 0\n    "
-                               + std::string(60, 'w') + "\n    " + std::string(60, 'v') + "?\n"
-                               + " b - Question number 1?\n",
+                                   + std::string(60, 'w') + "\n    " + std::string(60, 'v') + "?\n"
+                                   + " b - Question number 1?\n",
                                0),
               0u)
         << screens[0];
@@ -321,9 +322,9 @@ TEST_F(HelpPageTest, FaqWithoutQuestionsSaysSo)
 
 TEST_F(HelpPageTest, ContextHelpShowsTheWizardPartOnly)
 {
-    databases.open({{"database/help.txt",
-                     "%%%%\nlevel-map\n<w>X</w> : the map\n<?wiz>wizard line<?>"
-                     "<?other> hidden<?>\nlast line\n%%%%\n"}});
+    databases.open(
+        {{"database/help.txt", "%%%%\nlevel-map\n<w>X</w> : the map\n<?wiz>wizard line<?>"
+                               "<?other> hidden<?>\nlast line\n%%%%\n"}});
     record_screens();
     keys(std::vector<int>{ESCAPE});
     show_level_map_help();
