@@ -284,15 +284,15 @@ void show_target_keys_help()
               " \n"
               "<h>Wizard targeting commands:</h>\n"
               "<w>g</w> : give the monster an item\n"
-              "<w>s</w> : make the monster a summon\n"
-              "<w>S</w> : banish the monster\n"
-              "<w>F</w> : make the monster friendly or hostile\n"
-              "<w>P</w> : apply the monster's polymorph\n"
-              "<w>m</w> : move the monster or the player\n"
-              "<w>M</w> : show the monster's status\n"
-              "<w>w</w> : make the monster wander\n"
-              "<w>D</w> : debug the monster's stats\n"
-              "<w>~</w> : debug the monster's wandering\n",
+              "<w>s</w> : make the monster shout\n"
+              "<w>S</w> : make the monster a summoned one\n"
+              "<w>F</w> : cycle the monster's attitude\n"
+              "<w>P</w> : bless the monster\n"
+              "<w>m</w> : move the monster or yourself there\n"
+              "<w>M</w> : make the monster (or yourself) miscast\n"
+              "<w>w</w> : test the monster's path-finding\n"
+              "<w>D</w> : show the monster's debug details\n"
+              "<w>~</w> : polymorph the monster\n",
               nullptr);
     add_block(cols, 1,
               "<h>Firing or throwing a missile:\n"
