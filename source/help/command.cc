@@ -83,7 +83,7 @@ void add_command_blocks(ColumnLayout& cols)
               "<w>G</w> : travel to another level\n"
               "<w>Ctrl-F</w> : find an item or feature and travel there\n"
               "<w>Ctrl-W</w> : set a waypoint\n"
-              "<w>Ctrl-E</w> : clear the exclusions of travel\n"
+              "<w>Ctrl-E</w> : forget the stash where you stand\n"
               "<w>/ Dir.</w>, <w>Shift-Dir.</w>: run in that direction\n"
               "<w>* Dir.</w>, <w>Ctrl-Dir.</w> : open, close or attack\n");
     add_block(cols, 0, item_types_block());
@@ -101,18 +101,18 @@ void add_command_blocks(ColumnLayout& cols)
               "<h>Non-Gameplay Commands / Info\n"
               "<w>Ctrl-P</w> : show the previous messages\n"
               "<w>Ctrl-R</w> : redraw the screen\n"
-              "<w>Ctrl-C</w> : clear the main and level maps\n"
+              "<w>Ctrl-C</w> : clear the remembered map\n"
               "<w>!</w> : annotate the current level\n"
               "<w>#</w> : write a character dump file\n"
               "<w>:</w> : add a note to the notes\n"
               "<w>~</w> : add or change a macro or keymap\n"
               "<w>=</w> : reassign the letter of an item or spell\n"
-              "<w>-</w> : show the tiles' edit mode where it exists\n");
+              "<w>-</w> : edit the look of your character's tile\n");
 
     add_block(cols, 1,
               "<h>Game Saving and Quitting:\n"
               "<w>S</w> : save the game and leave\n"
-              "<w>Ctrl-S</w> : save the game and leave (as S)\n"
+              "<w>Ctrl-S</w> : save the game and leave without a question\n"
               "<w>Ctrl-Q</w> : quit without saving (the character dies)\n");
     add_block(cols, 1,
               "<h>Player Character Information:\n"
