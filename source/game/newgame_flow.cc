@@ -66,8 +66,8 @@ void show_welcome_screen()
     if (options.tile_title_screen)
         vezaz_framework.show_title();
 
-    std::string text = "<yellow>Hello, welcome to Dungeon Yorel Emberfold 0.5.1 (yorel-ref)!"
-                       "</yellow>\n<brown>";
+    std::string text =
+        std::string("<yellow>Hello, welcome to ") + GAME_WINDOW_CAPTION + "!</yellow>\n<brown>";
     text += "Yorel is free software, shared by its makers with no warranty of any kind.";
     // The manual is named only where the player can find it.
     if (!find_data_file("yorel_manual.txt", false, false, DATA_DIRS_ONLY).empty())

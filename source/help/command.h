@@ -1,10 +1,14 @@
-// The help screens: the main help menu with its pages (the command list,
-// the lists of species and jobs, the aptitude table).
+// The command help screens: the main help screen with the list of keys (the
+// tutorial's shorter list while it runs) and the targeting keys.
 #pragma once
 
-// Shows the help menu as if `first_key` had been pressed in it first
-// ('%' the aptitudes, '1' the species, '2' the jobs; 0 none); with
+class ColumnLayout;
+
+// The list of keys on the help page with the help menu, opened at the first
+// hotkey (0 none; '%' the aptitudes, '2' the manual's list of classes); with
 // redraw_after the screen is cleared and redrawn afterwards.
-// Interim: the help pages are still to come; the screen only says so and
-// waits for a key (":" opens the notes journal during a game).
 void show_help_screen(int first_key, bool redraw_after);
+// Fills both columns with the tutorial's short list of keys.
+void add_tutorial_help_text(ColumnLayout& cols);
+// The keys of looking around, targeting and firing on an easy-exit page.
+void show_target_keys_help();

@@ -439,7 +439,7 @@ bool butcher_corpses(int which)
             }
             else if (key == '?')
             {
-                show_butchering_help();
+                show_butcher_prompt_help();
                 clear_message_window();
                 redraw_screen();
             }

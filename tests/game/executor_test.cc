@@ -589,12 +589,12 @@ TEST_F(ExecutorTest, TheHelpCommandShowsTheHelpScreenUntilAKey)
 {
     std::string shown;
     key_wait_observer = [&] { shown += screen_line_text(1, TEXT_REGION_CRT) + "|"; };
-    keys("x");
+    // A key no line bears leaves the help menu standing; Escape leaves it.
+    keys("x\x1b");
     execute_command(CMD_DISPLAY_COMMANDS);
     key_wait_observer = nullptr;
-    // One wait, with the help screen's text on the text screen.
-    ASSERT_EQ(std::count(shown.begin(), shown.end(), '|'), 1) << shown;
-    EXPECT_GT(shown.size(), 1u);
+    const std::string menu = "Dungeon Yorel Help                     Manual Contents|";
+    EXPECT_EQ(shown, menu + menu);
     EXPECT_EQ(key_buffer_size(), 0);
     EXPECT_FALSE(you.turn_is_over);
 }

@@ -225,8 +225,8 @@ TEST_F(SpeciesMenuTest, PresetsChooseWithoutAScreenOrAreClearedWhenTheyChooseNot
 TEST_F(SpeciesMenuTest, AHelpKeyPresetOpensItsScreenOnce)
 {
     options.species = '?';
-    // A key for the help screen, then the menu's own.
-    keys({' ', 'a'});
+    // Escape for the help screen, then the menu's own.
+    keys({27, 'a'});
     EXPECT_TRUE(species_menu());
     EXPECT_EQ(you.species, SP_HUMAN);
     EXPECT_EQ(options.species, 0);

@@ -307,7 +307,7 @@ TEST_F(StartingChoicesTest, WeaponKeysPresetsAndThePreviousWeapon)
     // Help, then the screen again from its start.
     weapon_kit(SP_HUMAN, JOB_FIGHTER);
     keys("%");
-    keys({'x', 'b'});
+    keys({27, 'b'});
     ASSERT_TRUE(starting_weapon_menu());
     EXPECT_EQ(you.inv[0].sub_type, WPN_MACE);
 

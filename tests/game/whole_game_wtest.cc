@@ -4054,3 +4054,27 @@ TEST_F(WholeGameTest, AHopelessSpellIsMiscastWithItsSchoolsEffect)
     EXPECT_TRUE(shown) << log;
     EXPECT_LT(after.mp, 20);
 }
+
+// '?' opens the help menu over the game, '/' there looks a monster up by its
+// name and shows its description, and Escape leads back to the game, which
+// still takes its commands.
+TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    const picture game = screenshot();
+    key("question");
+    const picture help = screenshot();
+    EXPECT_NE(help.px, game.px) << "the help menu did not open";
+    key("slash");
+    key("M");
+    type("hobgoblin");
+    key("Return");
+    const picture description = screenshot();
+    EXPECT_NE(description.px, help.px) << "no description was shown";
+    // The description's key, then the lookup's next prompt.
+    key("Escape");
+    key("Escape");
+    const picture back = screenshot();
+    EXPECT_NE(back.px, description.px) << "the description stayed";
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}

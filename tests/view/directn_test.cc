@@ -370,8 +370,9 @@ TEST_F(TargetingLoopTest, ModeCyclingAndCommandsWithoutEffect)
     key_wait_observer = [&]
     {
         first_lines.push_back(screen_line_text(1, TEXT_REGION_CRT));
-        if (help_page.empty() && screen_line_text(1, TEXT_REGION_CRT) == "Targeting keys")
-            help_page = screen_line_text(3, TEXT_REGION_CRT);
+        if (help_page.empty()
+            && screen_line_text(1, TEXT_REGION_CRT).rfind("Examine surroundings", 0) == 0)
+            help_page = screen_line_text(2, TEXT_REGION_CRT);
     };
     keys("lv ?\x1b\x1b");
     aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
@@ -380,8 +381,7 @@ TEST_F(TargetingLoopTest, ModeCyclingAndCommandsWithoutEffect)
         describe_feature_at(me + coord_def(1, 0), false, DESC_CAP_A, false, false) + ".";
     EXPECT_NE(std::find(first_lines.begin(), first_lines.end(), heading), first_lines.end())
         << heading;
-    EXPECT_EQ(interim_call_count("show_target_keys_help()"), 1);
-    EXPECT_EQ(help_page, "direction keys : move the cursor");
+    EXPECT_EQ(help_page.rfind("Esc : cancel (also Space, x)", 0), 0u) << help_page;
     EXPECT_EQ(key_buffer_size(), 0);
 
     // Without a path the line of fire cannot be shown.

@@ -1,0 +1,343 @@
+// The help page and its menu, the documentation files behind it, the
+// species highlighter, the version screen, the FAQ browser, the context help
+// entries and the two key-help screens, driven by queued keys.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../menus/menu_fixture.h"
+#include "config/options.h"
+#include "description_db_fixture.h"
+#include "files/files.h"
+#include "foundation/defines.h"
+#include "foundation/message.h"
+#include "foundation/state.h"
+#include "foundation/version.h"
+#include "frontend/tilesdl-input.h"
+#include "help/command.h"
+#include "help/help_page.h"
+#include "help/help_screens.h"
+#include "player/player.h"
+
+namespace
+{
+const std::string dashes(72, '-');
+
+struct HelpPageTest : MenuTest
+{
+    HelpPageTest()
+    {
+        set_default_options(options);
+        options.tutorial.events_left = 0;
+        reset_player();
+        you.species = SP_HUMAN;
+        yorel_state.need_save = false;
+        yorel_state.io_inited = true;
+        clear_message_history();
+    }
+    ~HelpPageTest() override { yorel_state.need_save = false; }
+
+    // A documentation file in the test's data directory.
+    static void doc(const std::string& name, const std::string& text)
+    {
+        const std::string path = system_environment.yorel_dir + "docs/" + name;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    // The whole screen each time a key is read, rows joined by "\n".
+    std::vector<std::string> screens;
+    void record_screens()
+    {
+        on_each_key(
+            [this]
+            {
+                std::string all;
+                for (int y = 1; y <= 24; ++y)
+                    all += row(y) + "\n";
+                screens.push_back(all);
+            });
+    }
+
+    test_text_databases databases;
+};
+
+// The pieces a file makes and their hotkeys, "text|keys" each.
+std::vector<std::string> appended(const std::string& text, int first_hotkey, bool sections)
+{
+    std::FILE* file = std::tmpfile();
+    std::fputs(text.c_str(), file);
+    std::rewind(file);
+    formatted_scroller scroller;
+    append_doc_file_to_scroller(file, scroller, first_hotkey, sections);
+    std::fclose(file);
+    std::vector<std::string> out;
+    for (const MenuEntry* entry : scroller.entries)
+    {
+        if (entry->text.empty())
+            continue;
+        out.push_back(entry->text + "|"
+                      + std::string(entry->hotkeys.begin(), entry->hotkeys.end()));
+    }
+    return out;
+}
+} // namespace
+
+TEST(HelpDocFile, SectionHotkeysFollowDashLines)
+{
+    const std::string manual = "Contents\n" + dashes + "\nA. Overview\ntext\n" + dashes
+                               + "\nbelow dashes\n" + dashes + "\nX.5 Enchantments\n" + dashes
+                               + "\n2. Classes\nA not after dashes\n";
+    EXPECT_EQ(
+        std::vector<std::string>({"Contents|*", dashes + "|", "A. Overview|Aa", "text|",
+                                  dashes + "|", "below dashes|", dashes + "|", "X.5 Enchantments|5",
+                                  dashes + "|", "2. Classes|2", "A not after dashes|"}),
+        appended(manual, '*', true));
+    // Without section hotkeys only the first line bears a key.
+    EXPECT_EQ(std::vector<std::string>({"Contents|%", dashes + "|", "A. Overview|"}),
+              appended("Contents\n" + dashes + "\nA. Overview\n", '%', false));
+}
+
+TEST(HelpDocFile, LongLinesContinueInTheNextEntryAfterABarrier)
+{
+    std::FILE* file = std::tmpfile();
+    std::fputs((std::string(250, 'q') + "\nend\n").c_str(), file);
+    std::rewind(file);
+    formatted_scroller scroller;
+    append_doc_file_to_scroller(file, scroller, 0, false);
+    std::fclose(file);
+    // A title barrier, the screen's rows of blanks, a second barrier.
+    const int rows = screen_rows();
+    ASSERT_EQ(static_cast<int>(scroller.entries.size()), rows + 2 + 3);
+    EXPECT_EQ(scroller.entries[0]->level, MENU_LEVEL_TITLE);
+    EXPECT_EQ(scroller.entries[rows + 1]->level, MENU_LEVEL_TITLE);
+    EXPECT_EQ(scroller.entries[rows + 2]->text, std::string(199, 'q'));
+    EXPECT_EQ(scroller.entries[rows + 3]->text, std::string(51, 'q'));
+    EXPECT_EQ(scroller.entries[rows + 4]->text, "end");
+}
+
+TEST_F(HelpPageTest, HighlightPatternFollowsSpeciesAndLevel)
+{
+    const struct
+    {
+        species_type species;
+        int level;
+        std::string pattern;
+    } cases[] = {
+        {SP_HUMAN, 1, "Human  "},
+        {SP_RED_DRACONIAN, 6, ""},
+        {SP_RED_DRACONIAN, 7, "Red  "},
+    };
+    for (const auto& c : cases)
+    {
+        you.species = c.species;
+        you.experience_level = c.level;
+        EXPECT_EQ(help_highlight_pattern(), c.pattern) << c.level;
+        help_highlighter highlighter;
+        EXPECT_EQ(highlighter.entry_colour(MenuEntry("Red  Draconian  12")),
+                  c.pattern == "Red  " ? WHITE : -1);
+        EXPECT_EQ(highlighter.entry_colour(MenuEntry("Human  10 10")),
+                  c.pattern == "Human  " ? WHITE : -1);
+    }
+}
+
+TEST_F(HelpPageTest, MenuBarrierHomeAndFileHotkeys)
+{
+    doc("aptitudes.txt", "Aptitudes table\nHuman  100\n");
+    doc("yorel_manual.txt", "Manual\n" + dashes + "\n2. List of Classes\n");
+    record_screens();
+    // Paging stays on the menu; '?' the key list; Home the menu; '%' and '2'
+    // the files.
+    keys(std::vector<int>{' ', '?', CK_HOME, '%', '2', ESCAPE});
+    show_help_screen(0, false);
+    ASSERT_EQ(screens.size(), 6u);
+    EXPECT_EQ(screens[0].rfind("Dungeon Yorel Help", 0), 0u) << screens[0];
+    EXPECT_NE(screens[0].find("Manual Contents"), std::string::npos);
+    EXPECT_NE(screens[0].find("V: Version information"), std::string::npos);
+    EXPECT_EQ(screens[1], screens[0]);
+    EXPECT_EQ(screens[2].rfind("\nMovement:", 0), 0u) << screens[2];
+    EXPECT_EQ(screens[3], screens[0]);
+    EXPECT_EQ(screens[4].rfind("\nAptitudes table\nHuman  100\n", 0), 0u) << screens[4];
+    EXPECT_EQ(screens[5].rfind(dashes + "\n2. List of Classes\n", 0), 0u) << screens[5];
+}
+
+TEST_F(HelpPageTest, FirstHotkeyOpensAtItsFileAndMissingFilesAreSkipped)
+{
+    doc("aptitudes.txt", "Aptitudes table\n");
+    record_screens();
+    keys(std::vector<int>{'~', ESCAPE});
+    show_help_screen('%', false);
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_EQ(screens[0].rfind("\nAptitudes table\n", 0), 0u) << screens[0];
+    // No macros guide: its key finds nothing and the page stays.
+    if (find_data_file("macros_guide.txt", false, false, DATA_DIRS_ONLY).empty())
+    {
+        EXPECT_EQ(screens[1], screens[0]);
+    }
+}
+
+TEST_F(HelpPageTest, CommandListDependsOnSpeciesAndExperience)
+{
+    const struct
+    {
+        species_type species;
+        unsigned experience;
+        bool drain;
+        bool bottle;
+    } cases[] = {
+        {SP_VAMPIRE, 6, true, true},
+        {SP_VAMPIRE, 5, true, false},
+        {SP_HUMAN, 100, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        you.species = c.species;
+        you.experience = c.experience;
+        screens.clear();
+        record_screens();
+        keys(std::vector<int>{'?', ' ', ' ', ESCAPE});
+        show_help_screen(0, false);
+        std::string all;
+        for (const std::string& s : screens)
+            all += s;
+        EXPECT_EQ(all.find("e : Drain corpses (tries floor first)") != std::string::npos, c.drain);
+        EXPECT_EQ(all.find("e : Eat food (tries floor first)") != std::string::npos, !c.drain);
+        EXPECT_EQ(all.find("Chop up a corpse or bottle its blood") != std::string::npos, c.bottle);
+        EXPECT_NE(all.find("e : Eat food from floor"), std::string::npos);
+        EXPECT_NE(all.find("books (read, Memorise, zap, Zap)"), std::string::npos);
+    }
+}
+
+TEST_F(HelpPageTest, TutorialShowsItsShortList)
+{
+    options.tutorial.events_left = 3;
+    record_screens();
+    keys(std::vector<int>{'?', ESCAPE});
+    show_help_screen(0, false);
+    ASSERT_EQ(screens.size(), 2u);
+    EXPECT_NE(screens[1].find("Additional important commands"), std::string::npos);
+    EXPECT_NE(screens[1].find("< or > : ascend/descend the stairs"), std::string::npos);
+    EXPECT_EQ(screens[1].find("Extended Movement:"), std::string::npos);
+    // The menu is still in front.
+    EXPECT_EQ(screens[0].rfind("Dungeon Yorel Help", 0), 0u);
+}
+
+TEST_F(HelpPageTest, TargetingHelpShowsBothColumns)
+{
+    record_screens();
+    keys(std::vector<int>{ESCAPE});
+    show_target_keys_help();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].rfind("Examine surroundings ('x' in main):", 0), 0u) << screens[0];
+    EXPECT_NE(screens[0].find("Firing or throwing a missile:"), std::string::npos);
+    EXPECT_EQ(screens[0].find("Dungeon Yorel Help"), std::string::npos);
+}
+
+TEST_F(HelpPageTest, ChangeLogHighlights)
+{
+    const std::string more =
+        "For a more complete list of changes, see changelog.txt in the \n/docs folder.\n\n";
+    const std::string plain = "For a list of changes, see changelog.txt in the /docs folder.\n\n";
+    const struct
+    {
+        std::string log;
+        std::string text;
+    } cases[] = {
+        {"Emberfold 0.5\nHighlights of the release  \n* One\n* Two\n   \n* Not\n",
+         "<w>Highlights of the release</w>\n* One\n* Two\n\n" + more},
+        {"Highlights\n\n* Not\n", "<w>Highlights</w>\n\n" + more},
+        {"Intro\nEmberfold 0.4\nHighlights\n* Old\n", plain},
+    };
+    for (const auto& c : cases)
+    {
+        doc("changelog.txt", c.log);
+        EXPECT_EQ(version_highlights_text(), c.text) << c.log;
+    }
+}
+
+TEST_F(HelpPageTest, VersionScreenFromTheMenu)
+{
+    doc("changelog.txt", "Highlights\n* Faster maps\n\n");
+    doc("key_changes.txt", "Key changes   \nThe x key looks around.\n");
+    record_screens();
+    keys(std::vector<int>{'v', ESCAPE});
+    show_help_screen(0, false);
+    ASSERT_EQ(screens.size(), 2u);
+    const std::string& s = screens[1];
+    EXPECT_EQ(s.rfind("This is Dungeon Yorel Emberfold 0.5.1 (yorel-ref) (" + build_date_text()
+                          + ").\n\nFeatures\n--------\n * Lua user scripts\n",
+                      0),
+              0u)
+        << s;
+    EXPECT_NE(s.find(" * Sound support\n\nHighlights\n* Faster maps\n\nFor a more complete"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("Key changes\nThe x key looks around."), std::string::npos) << s;
+}
+
+TEST_F(HelpPageTest, FaqListsQuestionsAndShowsAnswers)
+{
+    std::string faq;
+    for (int i = 0; i < 27; ++i)
+    {
+        char key[8];
+        std::snprintf(key, sizeof key, "q%02d", i);
+        faq +=
+            std::string("%%%%\n") + key + "\nQuestion number " + std::to_string(i)
+            + (i == 0 ? std::string(" ") + std::string(60, 'w') + " " + std::string(60, 'v') : "")
+            + "?\n";
+        if (i != 1)
+            faq += std::string("%%%%\na") + (key + 1) + "\nAnswer " + std::to_string(i) + ".\n";
+    }
+    databases.open({{"database/FAQ.txt", faq + "%%%%\n"}});
+    record_screens();
+    keys(std::vector<int>{'a', ' ', 'b', ' ', ESCAPE});
+    EXPECT_FALSE(show_faq());
+    ASSERT_EQ(screens.size(), 5u);
+    EXPECT_EQ(screens[0].rfind("Frequently Asked Questions\n a - Question number 0\n    "
+                                   + std::string(60, 'w') + "\n    " + std::string(60, 'v') + "?\n"
+                                   + " b - Question number 1?\n",
+                               0),
+              0u)
+        << screens[0];
+    EXPECT_EQ(screens[1].rfind("Q: Question number 0", 0), 0u) << screens[1];
+    EXPECT_NE(screens[1].find("Answer 0."), std::string::npos);
+    EXPECT_NE(screens[3].find("No answer found in the FAQ! Please submit a bug report!"),
+              std::string::npos);
+}
+
+TEST_F(HelpPageTest, FaqWithoutQuestionsSaysSo)
+{
+    clear_message_history();
+    EXPECT_FALSE(show_faq());
+    flush_pending_message();
+    ASSERT_EQ(next_message_slot(), 1);
+    EXPECT_EQ(stored_message(0).text, "No questions found in FAQ! Please submit a bug report!");
+}
+
+TEST_F(HelpPageTest, ContextHelpShowsTheWizardPartOnly)
+{
+    databases.open(
+        {{"database/help.txt", "%%%%\nlevel-map\n<w>X</w> : the map\n<?wiz>wizard line<?>"
+                               "<?other> hidden<?>\nlast line\n%%%%\n"}});
+    record_screens();
+    keys(std::vector<int>{ESCAPE});
+    show_level_map_help();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].rfind("X : the map\nwizard line\nlast line\n", 0), 0u) << screens[0];
+}
+
+TEST_F(HelpPageTest, NotesKeyOnlyOnceAGameHasStarted)
+{
+    record_screens();
+    // Before a game ':' does nothing and the page stays for Escape.
+    keys(std::vector<int>{':', ESCAPE});
+    show_help_screen(0, false);
+    EXPECT_EQ(screens.size(), 2u);
+    EXPECT_EQ(key_buffer_size(), 0);
+}
