@@ -59,8 +59,8 @@ bool wears_real_boots()
     return boots && boots->sub_type == ARM_BOOTS;
 }
 
-// The harmless effect: one strange message among those that the terrain in
-// view, the feature underfoot, the body, the gear and the pack allow.
+} // namespace
+
 void xom_harmless_miscast()
 {
     std::vector<int> candidates;
@@ -236,7 +236,6 @@ void xom_harmless_miscast()
         !priority.empty() && coinflip() ? priority : messages;
     mpr(chosen[random2(static_cast<int>(chosen.size()))], MSGCH_PLAIN);
 }
-} // namespace
 
 void xom_body_part(std::string& hand, bool& can_plural)
 {

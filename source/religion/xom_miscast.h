@@ -13,3 +13,8 @@ bool xom_miscast(int max_level, bool nasty);
 // A body-part word for the miscast's hand texts, and whether it may take a
 // plural.
 void xom_body_part(std::string& hand, bool& can_plural);
+
+// The harmless effect alone: one strange message among those that the
+// terrain in view, the feature underfoot, the body, the gear and the pack
+// allow; "Nothing appears to happen... Ominous!" is always among them.
+void xom_harmless_miscast();

@@ -12,6 +12,15 @@
 #include "foundation/version.h"
 #include "game/interrupts.h"
 #include "items/itemprop.h"
+#include "items/acquire.h"
+#include "items/item_record.h"
+#include "items/itemname.h"
+#include "items/items.h"
+#include "items/makeitem.h"
+#include "items/makeitem_armour.h"
+#include "items/makeitem_other.h"
+#include "magic/spl-miscast.h"
+#include "travel/run_state.h"
 #include "items/randart.h"
 #include "magic/holy_word_torment.h"
 #include "magic/spl-book.h"
@@ -202,11 +211,180 @@ bool xom_cast_spell(int severity, int tension)
     return true;
 }
 
-bool xom_choose_gift(int)
+void xom_chaos_brand_switch(int item_index)
 {
-    // Interim: the acquirement and created gifts are still to come; nothing
-    // is given and the answer is false, so the chooser picks another act.
+    if (item_index == NON_ITEM)
+        return;
+    item_record& item = mitm[item_index];
+    if (item.base_type != OBJ_WEAPONS || is_range_weapon(item) || is_unrandom_artefact(item) ||
+        is_fixed_artefact(item))
+    {
+        return;
+    }
+    if (one_chance_in(5) || weapon_brand_of(item) == 0)
+        return;
+    if (is_random_artefact(item))
+        artefact_set_property(item, RAP_BRAND, SPWPN_CHAOS);
+    else
+        item.special = SPWPN_CHAOS;
+}
+
+namespace
+{
+bool on_deep_liquid() { return is_deep_liquid_feature(grd(you.pos())); }
+
+void never_mind() { god_speaks(GOD_XOM, "\"No, never mind.\""); }
+
+void note_gift(int item_index)
+{
+    xom_note(cut("god gift: " + item_name(mitm[item_index], DESC_PLAIN), 100));
+}
+} // namespace
+
+void xom_gift_item(int item_class)
+{
+    if (on_deep_liquid())
+        return;
+    int item_index = NON_ITEM;
+    yorel_state.enter_god_action(GOD_XOM, false);
+    acquirement_menu(static_cast<item_class_type>(item_class), GOD_XOM, false, &item_index);
+    yorel_state.leave_god_action(GOD_XOM);
+    if (item_index == NON_ITEM)
+    {
+        never_mind();
+        return;
+    }
+    xom_chaos_brand_switch(item_index);
+    note_gift(item_index);
+    halt_running();
+}
+
+void xom_god_gift(int item_class, int item_type, int item_level)
+{
+    yorel_state.enter_god_action(GOD_XOM, false);
+    int item_index =
+        create_item(1, item_class, item_type, true, item_level, ITEM_RACE_RANDOM, 0, 0, GOD_XOM);
+    if (item_index != NON_ITEM && on_deep_liquid())
+    {
+        if (!square_silenced(you.pos()))
+            mpr(item_fall_sound(grd(you.pos())), MISCAST_SOUND_CHANNEL);
+        god_message(" snickers.", GOD_XOM);
+        destroy_item(item_index, true);
+        item_index = NON_ITEM;
+    }
+    if (item_index == NON_ITEM)
+        never_mind();
+    else
+    {
+        xom_chaos_brand_switch(item_index);
+        note_gift(item_index);
+        int placed = item_index;
+        copy_item_to_cell(placed, you.pos());
+        if (placed != NON_ITEM)
+            mitm[placed].inscription = "god gift";
+        stock_message(STOCK_SOMETHING_APPEARS);
+        halt_running();
+    }
+    yorel_state.leave_god_action(GOD_XOM);
+}
+
+namespace
+{
+bool slot_cursed(equipment_type eq)
+{
+    const item_record* item = you_slot_item(eq);
+    return item && item_cursed(*item);
+}
+
+// Stage one: a gift fitting what the player wears or wields, only while
+// monsters threaten; false when nothing was given.
+bool fitting_gift(int severity)
+{
+    const item_record* weapon = you_weapon();
+    const int level = 3 * severity;
+    if (coinflip() && weapon && item_cursed(*weapon))
+    {
+        xom_speaks_for("cursed gift");
+        if (coinflip())
+            xom_god_gift(weapon->base_type, weapon->sub_type, level);
+        else
+            xom_gift_item(weapon->base_type);
+        return true;
+    }
+    if (coinflip() && slot_cursed(EQ_GLOVES))
+    {
+        xom_speaks_for("cursed gift");
+        xom_god_gift(OBJ_JEWELLERY, get_random_ring_type(), level);
+        return true;
+    }
+    if (coinflip() && slot_cursed(EQ_AMULET))
+    {
+        xom_speaks_for("cursed gift");
+        xom_god_gift(OBJ_JEWELLERY, get_random_amulet_type(), level);
+        return true;
+    }
+    if (coinflip() && (slot_cursed(EQ_LEFT_RING) || slot_cursed(EQ_RIGHT_RING)))
+    {
+        xom_speaks_for("ring gift");
+        xom_god_gift(OBJ_JEWELLERY, get_random_ring_type(), level);
+        return true;
+    }
+    if (one_chance_in(5) && weapon)
+    {
+        xom_speaks_for("weapon gift");
+        int item_class;
+        if (weapon->base_type == OBJ_WEAPONS)
+            item_class = one_chance_in(10) ? OBJ_MISCELLANY : OBJ_STAVES;
+        else if (weapon->base_type == OBJ_STAVES)
+            item_class = one_chance_in(10) ? OBJ_MISCELLANY : OBJ_WEAPONS;
+        else
+        {
+            const int draw = random2(3);
+            item_class = draw == 0 ? OBJ_WEAPONS : draw == 1 ? OBJ_STAVES : OBJ_MISCELLANY;
+        }
+        if (x_in_y_chance(severity, 256))
+            xom_gift_item(item_class);
+        else
+            xom_god_gift(item_class, OBJ_RANDOM, level);
+        return true;
+    }
     return false;
+}
+} // namespace
+
+bool xom_choose_gift(int severity)
+{
+    bool given = false;
+    if (coinflip() && monsters_threaten_player())
+    {
+        yorel_state.enter_god_action(GOD_XOM, false);
+        given = fitting_gift(severity);
+        yorel_state.leave_god_action(GOD_XOM);
+    }
+    if (given)
+        return true;
+
+    if (coinflip() && slot_cursed(EQ_CLOAK))
+    {
+        xom_speaks_for("armour gift");
+        const int type = one_chance_in(10) ? ARM_CLOAK : random_body_armour_type(2 * severity);
+        xom_god_gift(OBJ_ARMOUR, type, 3 * severity);
+        return true;
+    }
+
+    xom_speaks_for("general gift");
+    if (x_in_y_chance(severity, 256))
+    {
+        static const int classes[] = {OBJ_WEAPONS, OBJ_ARMOUR, OBJ_JEWELLERY, OBJ_BOOKS,
+                                      OBJ_STAVES,  OBJ_FOOD,   OBJ_MISCELLANY, OBJ_GOLD};
+        yorel_state.enter_god_action(GOD_XOM, false);
+        xom_gift_item(classes[random2(8)]);
+        yorel_state.leave_god_action(GOD_XOM);
+    }
+    else
+        xom_god_gift(OBJ_RANDOM, OBJ_RANDOM, 3 * severity);
+    more_prompt();
+    return true;
 }
 
 bool xom_give_mutations(bool good)
