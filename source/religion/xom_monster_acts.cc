@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "combat/beam.h"
+#include "foundation/coord.h"
+#include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/delay.h"
@@ -32,9 +36,14 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
+#include "view/feature_display.h"
+#include "view/feature_names.h"
 #include "view/los.h"
+#include "view/rays.h"
+#include "view/view.h"
 #include "world/env.h"
 #include "world/nets.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10474 $");
 
@@ -374,9 +383,188 @@ bool xom_chaos_upgrade()
     return false;
 }
 
+namespace
+{
+bool has_stair_direction(int feat) { return grid_stair_direction(feat) != CMD_NO_CMD; }
+
+// The cell a stair under the player moves off to: a neighbouring floor
+// cell, preferring one whose next cell on in the same direction is floor
+// too; (-1, -1) when there is none.
+coord_def stair_escape_cell()
+{
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        coord_def chosen(-1, -1);
+        int candidates = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                const coord_def step(dx, dy);
+                const coord_def cell = you.pos() + step;
+                if ((!dx && !dy) || !in_bounds(cell) || grd(cell) != DNGN_FLOOR)
+                    continue;
+                if (pass == 0 && (!in_bounds(cell + step) || grd(cell + step) != DNGN_FLOOR))
+                    continue;
+                if (one_chance_in(++candidates))
+                    chosen = cell;
+            }
+        if (candidates > 0)
+            return chosen;
+    }
+    return coord_def(-1, -1);
+}
+
+bool walk_goes_on(const los_ray& ray)
+{
+    const coord_def cell = ray.pos();
+    return in_bounds(cell) && player_sees_cell(cell) && !grid_is_solid(grd(cell)) &&
+           cell != you.pos();
+}
+} // namespace
+
+bool xom_move_stair(coord_def stair_pos, bool away)
+{
+    ASSERT(grid_stair_direction(grd(stair_pos)) != CMD_NO_CMD);
+
+    los_ray ray;
+    if (!away)
+    {
+        if (grid_distance(stair_pos, you.pos()) <= 1)
+            return false;
+        if (!find_ray(stair_pos, you.pos(), true, ray, 0, true, false))
+        {
+            mpr("Couldn't find ray between player and stairs.", MSGCH_ERROR);
+            return false;
+        }
+    }
+    else
+    {
+        if (stair_pos == you.pos())
+        {
+            const coord_def dest = stair_escape_cell();
+            if (!in_bounds(dest) || !move_feature_nearby(stair_pos, dest, false))
+                return false;
+            // The stair now stands on its new cell, whichever the move chose.
+            stair_pos = dest;
+            if (!has_stair_direction(grd(stair_pos)))
+                return false;
+        }
+        if (!find_ray(you.pos(), stair_pos, true, ray, 0, true, false))
+        {
+            mpr("Couldn't find ray between player and stairs.", MSGCH_ERROR);
+            return false;
+        }
+        ray_advance(ray);
+    }
+
+    bool past_stair = false;
+    int steps_past = 0;
+    while (walk_goes_on(ray))
+    {
+        if (past_stair)
+            ++steps_past;
+        if (ray.pos() == stair_pos)
+            past_stair = true;
+        ray_advance(ray);
+    }
+    const coord_def stop = ray.pos();
+    const bool stopped_solid = in_bounds(stop) && grid_is_solid(grd(stop));
+
+    if (!away && stopped_solid)
+        return false;
+    if (away)
+    {
+        if (!past_stair)
+        {
+            if (stopped_solid)
+                return false;
+            mpr("Ray didn't cross stairs.", MSGCH_ERROR);
+        }
+        if (steps_past < 1)
+            return false;
+    }
+
+    if (!in_bounds(stop) || stop == you.pos())
+        ray_regress(ray);
+    while (!in_bounds(ray.pos()) || !player_sees_cell(ray.pos()) || grd(ray.pos()) != DNGN_FLOOR)
+    {
+        ray_regress(ray);
+        if (ray.pos() == stair_pos || ray.pos() == you.pos())
+            return false;
+    }
+    ASSERT(stair_pos != ray.pos());
+    const coord_def dest = ray.pos();
+
+    const int feat = grd(stair_pos);
+    const std::string name = describe_feature_at(stair_pos, false, DESC_CAP_THE, false, false);
+    mpr_printf("%s slides %s you!", name.c_str(), away ? "away from" : "towards");
+
+    beam stair_beam;
+    stair_beam.range = 30000;
+    stair_beam.flavour = BEAM_VISUAL_EFFECTS;
+    const feature_display_row& look = feature_display_entry(feat);
+    stair_beam.glyph = static_cast<unsigned>(look.glyph);
+    stair_beam.colour = look.colour;
+    stair_beam.name = "STAIR BEAM";
+    stair_beam.draw_delay_ms = 50;
+    stair_beam.source = stair_pos;
+    stair_beam.target = dest;
+    stair_beam.fire();
+    redraw_dungeon_view(true, false);
+
+    if (!swap_features(stair_pos, dest, false, false))
+    {
+        mprf_channel(MSGCH_ERROR, "_move_stair(): failed to move %s", name.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool xom_repel_stairs()
 {
-    // Interim: the repelling and sliding of staircases is still to come; the
-    // answer is false, so the chooser picks another act.
-    return false;
+    if (you.duration[DUR_REPEL_STAIRS_MOVE] || you.duration[DUR_REPEL_STAIRS_CLIMB])
+        return false;
+
+    std::vector<coord_def> stairs;
+    bool real_staircase = false;
+    for (radius_iterator ri(you.pos(), 8, false, true, false); ri; ++ri)
+    {
+        const int feat = grd(*ri);
+        if (!has_stair_direction(feat) || feat == DNGN_ENTER_SHOP)
+            continue;
+        stairs.push_back(*ri);
+        real_staircase |= grid_is_staircase(feat);
+    }
+    if (stairs.empty())
+        return false;
+
+    std::string speech = xom_effect_text("repel stairs");
+    if (speech.find("@staircase@") != std::string::npos)
+    {
+        const std::string word = real_staircase                     ? "staircase"
+                                 : is_hatch_feature(grd(stairs[0])) ? "escape hatch"
+                                                                    : "gate";
+        speech = replace_all(speech, "@staircase@", word);
+    }
+    god_speaks(GOD_XOM, speech);
+
+    you.duration[DUR_REPEL_STAIRS_MOVE] = 1000;
+    const int underfoot = grd(you.pos());
+    if (one_chance_in(5) || (has_stair_direction(underfoot) && underfoot != DNGN_ENTER_SHOP))
+        you.duration[DUR_REPEL_STAIRS_CLIMB] = 500;
+
+    // A uniform shuffle of the stairs in view.
+    for (int i = static_cast<int>(stairs.size()) - 1; i > 0; --i)
+        std::swap(stairs[i], stairs[random2(i + 1)]);
+    int moved = 0;
+    for (const coord_def& stair : stairs)
+        moved += xom_move_stair(stair, true);
+
+    if (moved > 0)
+        xom_note("repel stairs");
+    else if (one_chance_in(8))
+        mpr("Nothing appears to happen... Ominous!");
+    else
+        stock_message(STOCK_NOTHING_HAPPENS);
+    return true;
 }

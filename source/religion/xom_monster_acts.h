@@ -4,6 +4,8 @@
 // choosers (xom_acts.h) call them; each answers whether it happened.
 #pragma once
 
+#include "foundation/coord.h"
+
 struct monsters;
 
 // A demon for Xom to send by the severity: lesser, common or (with
@@ -31,7 +33,12 @@ bool xom_polymorph_target_ok(const monsters& mon);
 bool xom_swap_monsters(int severity);
 // Interim: the chaos upgrade is still to come; answers false.
 bool xom_chaos_upgrade();
-// Interim: repelling the stairs is still to come; answers false.
+// Sets the stair repulsions and slides the stairs in view away from the
+// player; false while a repulsion lasts or with no stairs in view.
 bool xom_repel_stairs();
+// Slides one stair along the line between it and the player, away from
+// the player or towards; true when it moved. Internal failures are told on
+// the error channel and leave the stair where it was.
+bool xom_move_stair(coord_def stair_pos, bool away);
 // Hostile demons sent against the player.
 bool xom_hostile_monsters(int severity);

@@ -16,6 +16,7 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/xom_miscast.h"
+#include "view/feature_names.h"
 #include "world/env.h"
 
 namespace
@@ -84,14 +85,19 @@ protected:
     // Every message the harmless effect printed over many draws.
     static std::set<std::string> harmless_texts(int draws = 400)
     {
+        // Taken after each draw, so that repeats are not merged.
         take_messages();
-        for (int i = 0; i < draws; ++i)
-            xom_harmless_miscast();
         std::set<std::string> seen;
-        for (const auto& message : take_messages())
+        for (int i = 0; i < draws; ++i)
         {
-            EXPECT_EQ(MSGCH_PLAIN, message.first) << message.second;
-            seen.insert(message.second);
+            xom_harmless_miscast();
+            const auto messages = take_messages();
+            EXPECT_EQ(1u, messages.size());
+            for (const auto& message : messages)
+            {
+                EXPECT_EQ(MSGCH_PLAIN, message.first) << message.second;
+                seen.insert(message.second);
+            }
         }
         return seen;
     }
@@ -164,7 +170,14 @@ TEST_F(XomMiscastTest, TheBareFloorGivesOnlyTheBodyMessagesAndTheOminousOne)
 TEST_F(XomMiscastTest, EachFlavourRowAppearsUnderItsConditions)
 {
     const coord_def near = coord_def(43, 35);
-    auto terrain = [near](int feat) { return [near, feat] { grd(near) = feat; update_player_los(); }; };
+    // The feature's own name as the terrain names it, with its article.
+    const std::string floor_name = describe_feature_at(you.pos(), false, DESC_CAP_THE, false, false);
+    auto terrain = [near](dungeon_feature_type feat) {
+        return [near, feat] {
+            grd(near) = feat;
+            update_player_los();
+        };
+    };
     auto wear = [](equipment_type eq, int sub_type) {
         return [eq, sub_type] { equip_item(10, eq, OBJ_ARMOUR, sub_type); };
     };
@@ -221,7 +234,7 @@ TEST_F(XomMiscastTest, EachFlavourRowAppearsUnderItsConditions)
          {}},
         {"airborne over floor",
          [] { you.duration[DUR_LEVITATION] = 50; },
-         {"The floor seems to fall away from under you!", "The floor seems to rush up at you!"},
+         {floor_name + " seems to fall away from under you!", floor_name + " seems to rush up at you!"},
          {"You do an impromptu tapdance."}},
         {"airborne over a staircase",
          [] {
@@ -229,7 +242,7 @@ TEST_F(XomMiscastTest, EachFlavourRowAppearsUnderItsConditions)
              grd(you.pos()) = DNGN_STONE_STAIRS_DOWN_I;
          },
          {},
-         {"The floor seems to rush up at you!"}},
+         {floor_name + " seems to rush up at you!"}},
         {"wading",
          [] { grd(you.pos()) = DNGN_SHALLOW_WATER; },
          {"The water briefly recedes away from you.",
@@ -242,8 +255,8 @@ TEST_F(XomMiscastTest, EachFlavourRowAppearsUnderItsConditions)
          {}},
         {"a stack in the pack",
          [] { pack_item(4, OBJ_MISSILES, MI_DART, 5); },
-         {"One of your darts falls out of your pack, then immediately jumps back in!",
-          "Your darts briefly glow.", "Your darts briefly vibrate."},
+         {"One of your 5 darts falls out of your pack, then immediately jumps back in!",
+          "Your 5 darts briefly glow.", "Your 5 darts briefly vibrate."},
          {}},
         {"a Mummy",
          [] { you.species = SP_MUMMY; },
@@ -292,7 +305,12 @@ TEST_F(XomMiscastTest, EachFlavourRowAppearsUnderItsConditions)
         const std::set<std::string> seen = harmless_texts(600);
         EXPECT_TRUE(seen.count(OMINOUS)) << c.what;
         for (const std::string& text : c.present)
-            EXPECT_TRUE(seen.count(text)) << c.what << ": missing " << text;
+        {
+            std::string all;
+            for (const std::string& t : seen)
+                all += t + "|";
+            EXPECT_TRUE(seen.count(text)) << c.what << ": missing " << text << " among " << all;
+        }
         for (const std::string& text : c.absent)
             EXPECT_FALSE(seen.count(text)) << c.what << ": unexpected " << text;
     }
@@ -307,9 +325,11 @@ TEST_F(XomMiscastTest, ThePriorityListWinsOnlyHalfTheTime)
     int wax = 0;
     const int draws = 2000;
     for (int i = 0; i < draws; ++i)
+    {
         xom_harmless_miscast();
-    for (const auto& message : take_messages())
-        wax += message.second == "The wax wall pulsates ominously.";
+        for (const auto& message : take_messages())
+            wax += message.second == "The wax wall pulsates ominously.";
+    }
     EXPECT_NEAR(draws / 2, wax, draws / 10);
 }
 
@@ -343,7 +363,9 @@ TEST_F(XomMiscastTest, TheBodyPartWordFitsTheBody)
             xom_body_part(hand, plural);
             EXPECT_FALSE(hand.empty());
             if (hand == "nose")
+            {
                 EXPECT_FALSE(plural) << c.what;
+            }
             seen.insert(hand);
         }
         if (c.words.empty())

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../combat/combat_fixture.h"
+#include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
@@ -26,11 +27,15 @@ class XomPlayerMonsterActsTest : public CombatTest
 {
 protected:
     bool saved_notes = false;
+    bool saved_skip_more = false;
 
     void SetUp() override
     {
         CombatTest::SetUp();
         saved_notes = notes_active();
+        // The general gift ends with a --more--; no key waits in a test.
+        saved_skip_more = skip_more_prompts;
+        skip_more_prompts = true;
         set_notes_active(true);
         you.religion = GOD_XOM;
         you.gift_timeout = 100;
@@ -40,6 +45,7 @@ protected:
     {
         journal_notes.clear();
         set_notes_active(saved_notes);
+        skip_more_prompts = saved_skip_more;
         you.religion = GOD_NO_GOD;
         you.piety = 0;
         you.gift_timeout = 0;
@@ -74,6 +80,9 @@ protected:
         you.stat_int = you.stat_int_max = 15;
         you.stat_dex = you.stat_dex_max = 15;
         you.duration.init(0);
+        you.mutations.init(0);
+        you.escaped_death_cause = NUM_DEATH_CAUSES;
+        you.escaped_death_aux.clear();
         you.piety = 100;
         journal_notes.clear();
         take_messages();
@@ -295,8 +304,12 @@ TEST_F(XomPlayerMonsterActsTest, SummonsCarryXomsMarkAndAbjuration)
     fresh_start();
     ASSERT_TRUE(xom_major_summon(10));
     for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
         if (menv[i].alive())
+        {
             EXPECT_FALSE(monster_is_summoned(menv[i]));
+        }
+    }
     EXPECT_EQ(0u, xom_notes().at(0).rfind("sends permanent ", 0));
 }
 
