@@ -343,3 +343,37 @@ TEST_F(XomPlayerMonsterActsTest, PolymorphAndSwapNeedAMonsterInSight)
     ASSERT_EQ(1u, notes.size());
     EXPECT_EQ(0u, notes[0].rfind("polymorph ", 0)) << notes[0];
 }
+
+TEST_F(XomPlayerMonsterActsTest, RepelledStairsSlideAwayAndTheRepulsionsAreSet)
+{
+    EXPECT_FALSE(xom_repel_stairs()) << "no stairs in view";
+    EXPECT_EQ(0, you.duration[DUR_REPEL_STAIRS_MOVE]);
+
+    seed_random(29);
+    grd(coord_def(42, 35)) = DNGN_STONE_STAIRS_DOWN_I;
+    ASSERT_TRUE(xom_repel_stairs());
+    EXPECT_EQ(1000, you.duration[DUR_REPEL_STAIRS_MOVE]);
+    int stairs = 0;
+    coord_def where;
+    for (int x = 25; x <= 55; ++x)
+        for (int y = 20; y <= 50; ++y)
+            if (grd(coord_def(x, y)) == DNGN_STONE_STAIRS_DOWN_I)
+            {
+                ++stairs;
+                where = coord_def(x, y);
+            }
+    ASSERT_EQ(1, stairs) << "the stair moved, it was not copied";
+    EXPECT_GT(where.x, 42) << "it slid away from the player";
+    EXPECT_TRUE(said(take_channel(MSGCH_PLAIN), "slides away from you!"));
+    EXPECT_EQ(std::vector<std::string>{"repel stairs"}, xom_notes());
+
+    // While a repulsion lasts, nothing more.
+    EXPECT_FALSE(xom_repel_stairs());
+
+    // Standing on the stair: it moves off first, and climbing is repelled.
+    fresh_start();
+    grd(you.pos()) = DNGN_STONE_STAIRS_UP_I;
+    ASSERT_TRUE(xom_repel_stairs());
+    EXPECT_EQ(500, you.duration[DUR_REPEL_STAIRS_CLIMB]);
+    EXPECT_EQ(DNGN_FLOOR, grd(you.pos()));
+}
