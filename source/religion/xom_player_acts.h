@@ -7,11 +7,19 @@
 #include "foundation/FixVec.h"
 #include "player/mutation.h"
 
-// Interim: the acts below are still to come; each does nothing and answers
-// false, so Xom's choosers pick among the acts that exist.
+// A spell of the calm or the tense list cast for the player at the
+// severity as power, without a chance to fail.
 bool xom_cast_spell(int severity, int tension);
-// Once built, a gift always happens and this answers true.
+// A gift fitting the player's cursed gear or weapon, or a general one; a
+// gift that cannot be made ends with Xom's "No, never mind.". Always true.
 bool xom_choose_gift(int severity);
+// A gift by acquirement of the class on Xom's behalf.
+void xom_gift_item(int item_class);
+// A gift made of the class and type (255: any) at the item level, put at
+// the player's feet and inscribed "god gift"; lost in deep liquid.
+void xom_god_gift(int item_class, int item_type, int item_level);
+// A branded melee weapon gift becomes chaotic four times in five.
+void xom_chaos_brand_switch(int item_index);
 bool xom_give_mutations(bool good);
 bool xom_confuse_player(int severity);
 bool xom_draining_or_torment(int severity);
@@ -19,6 +27,5 @@ bool xom_divine_lightning();
 
 // Undoes a death that Xom's act caused by accident, from the hit points,
 // stats and mutation levels as they were before the act.
-// Interim: the repair is still to come; nothing happens.
 void xom_death_handling(int hp, int strength, int intelligence, int dexterity,
                         const FixedVector<unsigned char, NUM_MUTATIONS>& mutation_levels);

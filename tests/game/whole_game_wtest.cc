@@ -4078,3 +4078,26 @@ TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
     EXPECT_NE(back.px, description.px) << "the description stayed";
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
+
+// A bored worshipper of Xom who spends many turns searching sees Xom act
+// on the way (his speech or one of his acts' messages), and the game goes
+// on to a clean save without hanging.
+TEST_F(AltarGameTest, XomActsOnABoredWorshipperWhileTurnsPass)
+{
+    ASSERT_NO_FATAL_FAILURE(begin());
+    ASSERT_NO_FATAL_FAILURE(set_scene({GOD_NO_GOD, GOD_XOM, 100}));
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    for (int turn = 0; turn < 150; ++turn)
+    {
+        key("s");
+        key("Escape"); // past any --more-- or prompt an act leaves
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string log = messages();
+    EXPECT_NE(log.find("Xom"), std::string::npos) << log;
+    const standing now = read_standing();
+    ASSERT_TRUE(now.read);
+    EXPECT_EQ(now.religion, GOD_XOM);
+}

@@ -9,6 +9,7 @@
 
 #include "../combat/combat_fixture.h"
 #include "foundation/interim_log.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
 #include "player/player_stats.h"
 #include "records/notes.h"
@@ -24,11 +25,15 @@ class XomActsTest : public CombatTest
 {
 protected:
     bool saved_notes = false;
+    bool saved_skip_more = false;
 
     void SetUp() override
     {
         CombatTest::SetUp();
         saved_notes = notes_active();
+        // The general gift ends with a --more--; no key waits in a test.
+        saved_skip_more = skip_more_prompts;
+        skip_more_prompts = true;
         set_notes_active(true);
         journal_notes.clear();
         clear_interim_calls();
@@ -40,6 +45,7 @@ protected:
     {
         journal_notes.clear();
         set_notes_active(saved_notes);
+        skip_more_prompts = saved_skip_more;
         you.religion = GOD_NO_GOD;
         you.piety = 0;
         you.gift_timeout = 0;
@@ -51,6 +57,15 @@ protected:
     // rock walls three cells off to turn to glass.
     static void fresh_start()
     {
+        // Summons of earlier acts leave: the player comes back to an empty
+        // level.
+        for (int i = 0; i < MAX_MONSTERS; ++i)
+            if (menv[i].type != -1)
+            {
+                if (in_bounds(menv[i].pos()))
+                    mgrd(menv[i].pos()) = NON_MONSTER;
+                menv[i] = monsters();
+            }
         you.move_to_pos(coord_def(40, 35));
         for (int x = 30; x <= 50; ++x)
             for (int y = 25; y <= 45; ++y)
@@ -62,6 +77,11 @@ protected:
         you.stat_int = you.stat_int_max = 15;
         you.stat_dex = you.stat_dex_max = 15;
         you.duration.init(0);
+        you.mutations.init(0);
+        you.escaped_death_cause = NUM_DEATH_CAUSES;
+        you.escaped_death_aux.clear();
+        // A nasty act may truly kill, and the death stops note taking.
+        set_notes_active(true);
         you.experience_level = 1;
         you.level_type = LEVEL_DUNGEON;
         you.piety = 100;
@@ -111,7 +131,9 @@ TEST_F(XomActsTest, TheGoodChainReachesEachOfItsActs)
 TEST_F(XomActsTest, TheBadChainReachesEachOfItsActs)
 {
     seed_random(4);
-    const auto kinds = act_kinds(false, 60, 5, 300);
+    // Banishment is the last link and most acts now happen before it: many
+    // runs are needed to reach it.
+    const auto kinds = act_kinds(false, 60, 5, 2000);
     EXPECT_GT(kinds.count("stat loss"), 0u);
     EXPECT_GT(kinds.count("-stop teleportation journey"), 0u);
     bool banished = false;
@@ -153,8 +175,10 @@ TEST_F(XomActsTest, TheNastyStatLossNamesTheStatThatFell)
     // Bored: nasty, so the stat is drawn by the stat loss itself.
     seed_random(6);
     int checked = 0;
-    for (int i = 0; i < 300 && checked < 5; ++i)
+    // The other bad acts come first in many runs, so up to 3000 runs.
+    for (int i = 0; i < 3000 && checked < 5; ++i)
     {
+        const int checked_before = checked;
         fresh_start();
         you.gift_timeout = 0;
         journal_notes.clear();
@@ -179,11 +203,15 @@ TEST_F(XomActsTest, TheNastyStatLossNamesTheStatThatFell)
             ++checked;
         }
         // A bad act cures his boredom, and he tells the player where they
-        // stand now.
-        EXPECT_GT(you.gift_timeout, 0);
+        // stand now (checked after the stat losses: another act may have
+        // left the player dead, which ends the act early).
         const std::string said = stored_texts();
-        EXPECT_NE(said.find("You are now " + describe_xom_favour(false)), std::string::npos)
-            << said;
+        if (checked > checked_before)
+        {
+            EXPECT_GT(you.gift_timeout, 0);
+            EXPECT_NE(said.find("You are now " + describe_xom_favour(false)), std::string::npos)
+                << said;
+        }
     }
     EXPECT_EQ(5, checked);
     stored_texts();
