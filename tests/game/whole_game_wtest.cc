@@ -4035,3 +4035,18 @@ TEST_F(WholeGameTest, InterlevelTravelAsksForABranchAndADepth)
     EXPECT_NE(log.find("You're already here!"), std::string::npos) << log;
     EXPECT_EQ(after.depth, start.depth + 1) << log;
 }
+
+// Ctrl-F asks what to search for; a text nothing remembered matches is
+// answered so.
+TEST_F(WholeGameTest, StashSearchAnswersASearchThatFindsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ctrl+f");
+    for (const char* k : {"z", "q", "x", "z", "q"})
+        key(k);
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string log = messages();
+    EXPECT_NE(log.find("Can't find anything matching that."), std::string::npos) << log;
+}
