@@ -160,7 +160,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
     } cases[] = {
         {CMD_USE_ABILITY, "use_ability_command()"},
         {CMD_SHOUT, "shout_orders(0)"},
-        {CMD_SEARCH_STASHES, "stash_search()"},
     };
     for (const auto& c : cases)
     {
@@ -1088,6 +1087,7 @@ TEST_F(ExecutorTest, TheStashCommandsFollowTheTrackingOption)
     igrd(you.pos()) = NON_ITEM;
 
     options.tutorial.find_items_tip_pending = true;
+    add_key_to_buffer(27);
     execute_command(CMD_SEARCH_STASHES);
     EXPECT_FALSE(options.tutorial.find_items_tip_pending);
 
