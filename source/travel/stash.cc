@@ -10,7 +10,6 @@
 #include "config/options.h"
 #include "files/item_tags.h"
 #include "files/tags.h"
-#include "foundation/interim_log.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -280,21 +279,6 @@ std::vector<item_record> stash_items_at(int x, int y)
         return {};
     const StashRecord* record = level->find_stash(x, y);
     return record ? record->item_copies() : std::vector<item_record>();
-}
-
-void stash_search()
-{
-    // Interim: see the header.
-    note_interim_call("stash_search()");
-}
-
-void StashRegistry::dump(const std::string& path, bool identify) const
-{
-    // Interim: see the header.
-    (void)identify;
-    FILE* file = fopen(path.c_str(), "w");
-    if (file)
-        fclose(file);
 }
 
 // ---------------------------------------------------------------------------

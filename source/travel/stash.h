@@ -182,8 +182,7 @@ public:
 
     // Writes the list of every level's shops and piles beside the character
     // dump (`identify`: every item named as fully identified). A file that
-    // cannot be opened is skipped silently.
-    // Interim: the list itself is still to come; the file is made empty.
+    // cannot be opened is skipped silently (travel/stash_list.cc).
     void dump(const std::string& path, bool identify) const;
 
 private:
@@ -200,9 +199,9 @@ extern StashRegistry stash_tracker;
 // level, tracked or not; empty when it records none there.
 std::vector<item_record> stash_items_at(int x, int y);
 
-// Searches everything the stash tracker remembers, on every level.
-// Interim: the search is still to come; the call is only noted in the
-// interim call log.
+// The stash search command (travel/stash_search.cc): asks for a search
+// text, lists what every level's records and shops hold that matches, and
+// travels to the chosen one.
 void stash_search();
 
 class tag_writer;

@@ -8,6 +8,7 @@
 #include "config/ylua.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
+#include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -28,16 +29,24 @@
 
 REVISION("$Rev: 10470 $");
 
-std::string stash_annotate_item(const item_record& item)
+std::string stash_annotate_item(const char* hook, const item_record& item, bool exclusive)
 {
-    // Interim: see the header. Items go to scripts as light userdata; the
-    // item functions accept this one item, and only while the hook runs.
+    // Items go to scripts as light userdata. The copy is registered for
+    // the length of the call whether or not the call is exclusive: the
+    // item functions trust no other pointer than a pack slot, an item of
+    // the level, or the copy a running hook was handed.
+    (void)exclusive;
     std::string text;
     const item_record* outer = set_lua_restricted_item(&item);
-    const bool called = ylua.lua_call_signature("ch_stash_search_annotate_item", "u>s",
-                                                const_cast<item_record*>(&item), &text);
+    ylua.error.clear();
+    const bool called =
+        ylua.lua_call_signature(hook, "u>s", const_cast<item_record*>(&item), &text);
     set_lua_restricted_item(outer);
-    return called ? text : "";
+    if (called)
+        return text;
+    if (!ylua.error.empty())
+        mprf_channel(MSGCH_ERROR, "Lua error: %s", ylua.error.c_str());
+    return "";
 }
 
 int waypoint_at(const coord_def& pos)

@@ -20,10 +20,14 @@ struct monsters;
 
 struct item_record;
 
-// The text that the "ch_stash_search_annotate_item" user-script hook gives
-// an item; empty without the hook.
-// Interim: the stash tracker is still to come; this is the hook call alone.
-std::string stash_annotate_item(const item_record& item);
+// The text that the user-script hook ("ch_stash_search_annotate_item",
+// "ch_stash_dump_annotate_item") gives an item; empty without the hook.
+// The item is registered with the script's item functions for the length
+// of the call (`exclusive` is accepted for the callers' intent; the copy is
+// registered either way). A failing hook shows "Lua error: %s" and gives
+// nothing.
+std::string stash_annotate_item(const char* hook, const item_record& item,
+                                bool exclusive = false);
 
 // Travel knows where the staircase on the square of the current level
 // leads (the travel cache); false when the level has no record.

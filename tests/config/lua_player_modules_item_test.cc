@@ -341,7 +341,7 @@ TEST(LuaItemHooks, StashAnnotationAndSlotHooksHandOnlyReachableItems)
                                   "test", 0),
               0)
         << ylua.error;
-    EXPECT_EQ(stash_annotate_item(remembered),
+    EXPECT_EQ(stash_annotate_item("ch_stash_search_annotate_item", remembered, true),
               item_name(remembered, DESC_PLAIN, false, false, true));
     EXPECT_NE(ylua.lua_execstring("item.name(kept)", "test", 0), 0);
 

@@ -107,7 +107,7 @@ TEST_F(LuaItemModule, AStashCopyIsValidOnlyDuringItsHook)
     ASSERT_EQ(error_of("function ch_stash_search_annotate_item(it) "
                        "kept = it return item.name(it) .. ':' end"),
               "");
-    EXPECT_EQ(stash_annotate_item(remembered), name + ":");
+    EXPECT_EQ(stash_annotate_item("ch_stash_search_annotate_item", remembered, true), name + ":");
 
     const std::string late = error_of("return item.name(kept)");
     EXPECT_NE(late.find("Unexpected arg type"), std::string::npos) << late;
@@ -115,7 +115,7 @@ TEST_F(LuaItemModule, AStashCopyIsValidOnlyDuringItsHook)
     ASSERT_EQ(error_of("function ch_stash_search_annotate_item(it) "
                        "return item.name(item.inslot(0)) end"),
               "");
-    EXPECT_EQ(stash_annotate_item(remembered), "");
+    EXPECT_EQ(stash_annotate_item("ch_stash_search_annotate_item", remembered, true), "");
     EXPECT_NE(ylua.error.find("Unexpected item"), std::string::npos) << ylua.error;
 
     // Outside the hook the pack is open again.

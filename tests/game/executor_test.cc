@@ -160,7 +160,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
     } cases[] = {
         {CMD_USE_ABILITY, "use_ability_command()"},
         {CMD_SHOUT, "shout_orders(0)"},
-        {CMD_SEARCH_STASHES, "stash_search()"},
     };
     for (const auto& c : cases)
     {
@@ -983,11 +982,13 @@ TEST_F(ExecutorTest, AtARepetitionStartOnlyTheListedWizardKeysGoThrough)
 TEST_F(ExecutorTest, InterlevelTravelOutOfASpecialLevelGoesToTheRememberedSpot)
 {
     options.tutorial.travel_tip_pending = true;
+    travel_target_text.clear();
+    add_key_to_buffer(27);
     execute_command(CMD_INTERLEVEL_TRAVEL);
     EXPECT_FALSE(options.tutorial.travel_tip_pending);
-    // On an ordinary level it asks for a destination; none chosen yet.
+    // On an ordinary level it asks for a destination; Escape chooses none.
     EXPECT_EQ(travel_started().count, 0);
-    EXPECT_EQ(texts(), "");
+    EXPECT_EQ(texts(), "(D) Dungeon        |Where to? (? - help) ");
 
     you.level_type = LEVEL_ABYSS;
     const struct
@@ -1086,6 +1087,7 @@ TEST_F(ExecutorTest, TheStashCommandsFollowTheTrackingOption)
     igrd(you.pos()) = NON_ITEM;
 
     options.tutorial.find_items_tip_pending = true;
+    add_key_to_buffer(27);
     execute_command(CMD_SEARCH_STASHES);
     EXPECT_FALSE(options.tutorial.find_items_tip_pending);
 

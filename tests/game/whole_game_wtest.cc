@@ -4101,3 +4101,52 @@ TEST_F(AltarGameTest, XomActsOnABoredWorshipperWhileTurnsPass)
     ASSERT_TRUE(now.read);
     EXPECT_EQ(now.religion, GOD_XOM);
 }
+
+// 'G' asks for a branch and then a depth: the Dungeon's default on D:1 is
+// the level the character stands on, and travel answers so; '2' then
+// travels down the mapped D:1 to D:2.
+TEST_F(WholeGameTest, InterlevelTravelAsksForABranchAndADepth)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+
+    const std::string rc = scratch + "/init_travel.txt";
+    std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    key("G");
+    key("D");
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key("G");
+    key("D");
+    key("2");
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    EXPECT_NE(log.find("You're already here!"), std::string::npos) << log;
+    EXPECT_EQ(after.depth, start.depth + 1) << log;
+}
+
+// Ctrl-F asks what to search for; a text nothing remembered matches is
+// answered so.
+TEST_F(WholeGameTest, StashSearchAnswersASearchThatFindsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ctrl+f");
+    for (const char* k : {"z", "q", "x", "z", "q"})
+        key(k);
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string log = messages();
+    EXPECT_NE(log.find("Can't find anything matching that."), std::string::npos) << log;
+}

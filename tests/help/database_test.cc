@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utime.h>
@@ -684,4 +685,21 @@ TEST_F(TextDbTest, ShippedSourcesCompileAndResolve)
     EXPECT_FALSE(questions.empty());
     for (const std::string& q : questions)
         EXPECT_NE("", lookup_faq_answer(q)) << q;
+}
+
+// The shipped help pages of the travel and stash search prompts, read
+// through the game's own database reader.
+TEST_F(TextDbTest, TheShippedHelpHoldsThePromptPages)
+{
+    std::ifstream in(std::string(YOREL_TEST_SOURCE_DIR) + "/../dat/database/help.txt");
+    ASSERT_TRUE(in.good());
+    const std::string shipped((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    write_all_sources({{"database/help.txt", shipped}});
+    open_text_databases();
+    for (const char* key : {"interlevel-travel.branch.prompt", "interlevel-travel.depth.prompt",
+                            "stash-search.prompt"})
+        EXPECT_NE(lookup_help_text(key), "") << key;
+    EXPECT_NE(lookup_help_text("interlevel-travel.depth.prompt").find("<w>$</w>"),
+              std::string::npos);
 }

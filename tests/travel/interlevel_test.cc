@@ -222,10 +222,12 @@ TEST_F(InterlevelTest, EachRefusalSaysWhy)
     translevel_target.pos.pos = you.pos();
     start_translevel_travel(false);
     EXPECT_EQ(said(), "You're already here!");
-    // The prompt has nothing chosen yet: silence.
+    // Enter at the prompt keeps the destination, and nothing is chosen
+    // yet: only the prompt is shown.
     translevel_target = travel_target();
+    keys("\r");
     start_translevel_travel(true);
-    EXPECT_EQ(said(), "");
+    EXPECT_EQ(said(), "(D) Dungeon        |Where to? (? - help) ");
 
     temp_directory saves("yorel-tc-saves");
     options.save_dir = saves.path;
