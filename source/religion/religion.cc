@@ -7,7 +7,6 @@
 #include "monsters/species.h"
 
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -87,14 +86,6 @@ std::string god_display_name(int god, bool long_name)
     if (god == GOD_NAMELESS)
         return "nameless";
     return "";
-}
-
-bool bless_follower(monsters* mon, int god, bool (*)(const monsters&), bool)
-{
-    // Interim: see the header.
-    const int index = mon ? mon->monster_index() : -1;
-    note_interim_call("bless_follower(" + std::to_string(index) + "," + std::to_string(god) + ")");
-    return false;
 }
 
 bool god_hates_your_god(int god, int your_god)

@@ -160,11 +160,10 @@ void end_prayer();
 // sustain, Deroverided while he would mirror injury, Rovirav Ezidi and Beogh.
 bool prayer_has_effect(god_type god);
 
-// The Shining One or Beogh blesses a follower: the given monster, or a
-// random follower passing the test when mon is null; true when blessed.
-// Interim: blessings are still to come; the call is noted as
-// "bless_follower(index,god)" (-1 for a random follower) and nothing is
-// given.
+// The Shining One or Beogh blesses a follower: the given monster when it
+// passes the test (or force is set), else for Beogh now and then one he
+// finds, or reinforcements; true when blessed or reinforced. Refusals are
+// silent unless forced (religion/blessing.cc).
 bool bless_follower(monsters* mon, int god, bool (*follower_test)(const monsters&) = nullptr,
                     bool force = false);
 // The first god dislikes the followers of the second, which must be another

@@ -114,7 +114,9 @@ TEST_F(AltarTest, RejoiningClearsPenanceButLugonuStrikesInstead)
     you.penance[GOD_LUGONU] = 20;
     const std::string refused = kneel(GOD_LUGONU, "xyy");
     EXPECT_NE(refused.find("Lugonu is most displeased with you!"), std::string::npos) << refused;
-    EXPECT_EQ(interim_call_count("lugonu_wrath()"), 1);
+    EXPECT_TRUE(refused.find("Lugonu's minions fail to arrive.") != std::string::npos
+                || refused.find("Lugonu sends minions to punish you.") != std::string::npos)
+        << refused;
     EXPECT_EQ(you.religion, GOD_ZIN);
     EXPECT_TRUE(god_actions_closed());
     reset_key_buffer();
@@ -173,14 +175,18 @@ TEST_F(AltarTest, EachDesertedGodExactsItsPenance)
         EXPECT_EQ(you.piety_bank, 0);
         EXPECT_EQ(you.duration[DUR_PRAYER], 0);
         EXPECT_EQ(you.duration[DUR_PIETY_POOL], 0);
-        EXPECT_EQ(you.penance[c.god], c.penance);
+        // Vezu and Beogh strike at once, and the blow pays off some penance.
+        if (c.god == GOD_VEZU || c.god == GOD_BEOGH)
+        {
+            EXPECT_LT(you.penance[c.god], c.penance);
+            EXPECT_GE(you.penance[c.god], c.penance - 7);
+        }
+        else
+            EXPECT_EQ(you.penance[c.god], c.penance);
         EXPECT_EQ(notes_of_kind(20), 1);
         EXPECT_EQ(options.tutorial.god_left, c.god);
         EXPECT_TRUE(god_actions_closed());
     }
-    // Vezu and Beogh send their wrath.
-    EXPECT_EQ(interim_call_count("divine_retribution(10)"), 1);
-    EXPECT_EQ(interim_call_count("divine_retribution(14)"), 1);
 }
 
 TEST_F(AltarTest, LeavingBeoghTurnsHisFollowersAndTheReasonIsGiven)
