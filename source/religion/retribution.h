@@ -18,26 +18,20 @@ void shining_one_cleansing_flame(const std::string& message = "");
 void god_smites_player(god_type god, const std::string& message = "",
                        death_cause_type death_cause = NUM_DEATH_CAUSES);
 
-// The gods' periodic business, run by the per-turn player effects.
-// Interim: retribution from gods owed penance and the drift of piety are
-// still to come; only a worshipper of Xom gets Xom's periodic update.
+// The gods' periodic business, run by the per-turn player effects: now and
+// then a god owed penance strikes, piety drifts by god, a religion at piety
+// 0 ends, and a worshipper of Xom gets Xom's periodic update.
 void periodic_god_update();
 
 // One act of wrath of the god (1..14) for the penance the player owes; true
 // when the god acted.
-// Interim: the gods' acts of wrath are still to come; the call is noted as
-// "divine_retribution(god)" and nothing happens (false).
 bool divine_retribution(god_type god);
-// Lugonu's own punishment; always false.
-// Interim: the warping, the miscast and the demons are still to come; the
-// call is noted as "lugonu_wrath()".
+// Lugonu's own punishment: warping, a miscast or demons.
 bool lugonu_wrath();
 // Deroverided takes back the ripe souls and undead slaves that follow the
-// player; true when any was reclaimed.
-// Interim: the worshipper's saving roll for the followers in sight is still
-// to come; every follower on every level is reclaimed, as after desertion.
+// player (the worshipper gets a saving roll for each one in sight); true
+// when any was reclaimed.
 bool deroverided_reclaim_slaves();
-// Beogh's followers desert the player; true when any did.
-// Interim: the worshipper's saving roll for the followers in sight is still
-// to come; every gift of Beogh on every level deserts, as after desertion.
+// Beogh's followers desert the player (the worshipper gets a saving roll for
+// each one in sight); true when any did.
 bool beogh_followers_desert();
