@@ -427,7 +427,9 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
         you.periodic_countdown = static_cast<uint8_t>(r.clock);
         seed_random(17);
         advance_periodic_clock(r.time);
-        EXPECT_EQ(spawn_calls(17), r.spawns) << r.clock;
+        // The periodic effects' gods' update takes one draw of its own (the
+        // chance that a god owed penance strikes).
+        EXPECT_EQ(spawn_calls(17), r.spawns + (r.periodic.empty() ? 0 : 1)) << r.clock;
         EXPECT_EQ(take_level_monsters(), 0) << r.clock;
         if (!r.periodic.empty())
         {

@@ -138,18 +138,26 @@ TEST_F(XomMiscastTest, EveryCallTakesItsNoteAndTheHarmlessShareFollowsTheGrade)
             bare_floor();
             you.hp = you.hp_max;
             take_messages();
+            // A death (a stat drained to nothing, say) ends the journal;
+            // the next call starts it again.
+            set_notes_active(true);
             EXPECT_TRUE(xom_miscast(max_level, false));
             for (const auto& message : take_messages())
                 if (bare_floor_texts.count(message.second))
                     ++harmless;
         }
-        ASSERT_EQ(static_cast<size_t>(calls[max_level]), journal_notes.size());
+        // The miscasts themselves may note what they did (a mutation, say);
+        // each call takes exactly one note of Xom's.
+        int xom_notes = 0;
         for (const journal_note& note : journal_notes)
         {
-            EXPECT_EQ(NOTE_XOM, note.type);
+            if (note.type != NOTE_XOM)
+                continue;
+            ++xom_notes;
             EXPECT_EQ("miscast effect", note.name);
             EXPECT_EQ(-1, note.second);
         }
+        ASSERT_EQ(calls[max_level], xom_notes);
         const double expected = calls[max_level] / (20.0 * (max_level + 1));
         EXPECT_NEAR(expected, harmless, expected * 0.3) << "max level " << max_level;
     }
