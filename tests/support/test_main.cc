@@ -32,6 +32,7 @@
 #include "menus/status_lights.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "religion/god_monsters.h"
 #include "travel/travel_cache.h"
 #include "view/view.h"
 #include "world/branch.h"
@@ -147,6 +148,10 @@ public:
         // A death turned note taking off and left its record.
         set_notes_active(start_notes_active);
         journal_notes.clear();
+        // No god's monster or message group queued for the next turn.
+        pending_god_monsters.clear();
+        pending_god_monster_callbacks.clear();
+        pending_god_messages = pending_god_message_queues();
         game_over_handler = keep_test_process;
         // The default bindings, without any a test made.
         clear_keymap_tables();
