@@ -21,6 +21,8 @@ protected:
     {
         InventoryTest::SetUp();
         init_monster_table();
+        // Which weapons cut comes from the item property tables.
+        build_item_prop_index();
         options.show_more_prompt = false;
         you.nutrition = 2000;
         you.hunger_state = HUNGER_VERY_HUNGRY;
