@@ -3511,7 +3511,11 @@ TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
     }
     key("greater");
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // 'G' asks for the branch and the depth: the Dungeon, level 1.
     key("G");
+    key("D");
+    key("1");
+    key("Return");
     std::this_thread::sleep_for(std::chrono::milliseconds(4000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player back = read_player();
