@@ -1,0 +1,314 @@
+// Travel through the real window: exclusions, the travel cache, travel
+// from the level map, exploring, travel between levels and its prompts,
+// and the stash search.
+#include "whole_game_fixture.h"
+
+// The level map ('X') makes an exclusion at the player's square with 'e':
+// back in the game the view marks the squares around as excluded. On the
+// map again, 'e' twice shrinks it and takes it away, and the view is as it
+// was.
+TEST_F(WholeGameTest, AnExclusionSetOnTheLevelMapShowsInTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("X");
+    key("Escape");
+    const picture plain = screenshot();
+    key("X");
+    key("e");
+    key("Escape");
+    const picture marked = screenshot();
+    key("X");
+    key("e");
+    key("e");
+    key("Escape");
+    const picture cleared = screenshot();
+    ASSERT_NO_FATAL_FAILURE(quit_and_leave());
+
+    const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX, dngn_tile_rect};
+    const tile_sheet player_sheet{load_picture(data_file("player.png")), TILE_MAIN_MAX,
+                                  TILEP_PLAYER_MAX, player_tile_rect};
+    ASSERT_GT(plain.w, 0);
+    ASSERT_EQ(plain.w, marked.w);
+    ASSERT_EQ(plain.w, cleared.w);
+    int cells = 0;
+    const view_cells view = find_view(plain, dngn, player_sheet, &cells);
+    ASSERT_GE(view.doll_x, 0);
+    int changed = 0, back = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy)
+            if (dx || dy)
+            {
+                const int x = view.doll_x + dx * CELL, y = view.doll_y + dy * CELL;
+                changed += cell_pixels(plain, x, y) != cell_pixels(marked, x, y);
+                back += cell_pixels(plain, x, y) == cell_pixels(cleared, x, y);
+            }
+    EXPECT_GE(changed, 12) << messages();
+    EXPECT_EQ(back, 24) << messages();
+}
+
+// Ctrl-W sets a waypoint on the player's square and the level map ("X")
+// brings D:1's entry of the travel cache up to date; saving writes the
+// ".tc" file, which the game's own reader takes back with the waypoint and
+// the staircase the character started on, and the restored game lists the
+// waypoint and re-assigns it.
+TEST_F(WholeGameTest, AWaypointAndTheFirstStaircaseAreKeptInTheTravelCache)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ctrl+w");
+    key("5");
+    key("X");
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    EXPECT_NE(messages().find("Waypoint 5 assigned to D:1."), std::string::npos) << messages();
+
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    const std::string path = save_path_for(name, "", "tc");
+    options.save_dir = kept_dir;
+    ASSERT_TRUE(file_exists(path)) << path;
+    travel_cache.clear();
+    ASSERT_TRUE(load_travel_cache_file(path));
+    const level_id d1{BRANCH_MAIN_DUNGEON, 1, LEVEL_DUNGEON};
+    EXPECT_EQ(travel_cache.waypoints[5].id, d1);
+    EXPECT_EQ(travel_cache.waypoints[5].pos, start.pos);
+    const auto entry = travel_cache.levels.find(d1);
+    ASSERT_NE(entry, travel_cache.levels.end()) << "no entry for D:1";
+    const travel_stair* up = entry->second.stair_at(start.pos);
+    ASSERT_NE(up, nullptr) << "the starting staircase is not in the cache";
+    EXPECT_EQ(up->feature, DNGN_STONE_STAIRS_UP_I);
+    travel_cache.clear();
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("ctrl+w");
+    key("5");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string said = messages();
+    EXPECT_NE(said.find("(5) D:1"), std::string::npos) << said;
+    EXPECT_NE(said.find("Waypoint 5 re-assigned to your current position."), std::string::npos)
+        << said;
+}
+
+// D:1 rewritten in its level file: no monsters (with what they carry), and,
+// when asked, every square remembered as seen, as if the level were mapped.
+static void clear_level_for_travel(const std::string& name, const std::string& dir, int depth,
+                                   bool mapped)
+{
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = dir;
+    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    init_monster_table();
+    ASSERT_TRUE(read_saved_file(
+        level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false), TAGTYPE_LEVEL));
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        monsters& mon = menv[i];
+        if (!mon.alive())
+            continue;
+        for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)
+            if (mon.inv[slot] != NON_ITEM)
+                mitm[mon.inv[slot]] = item_record();
+        mgrd(mon.pos()) = NON_MONSTER;
+        monster_cleanup(mon);
+    }
+    if (mapped)
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+            {
+                env.remembered_map[x][y].object = static_cast<short>(grd[x][y]);
+                env.remembered_map[x][y].knowledge |= MAP_SEEN_FLAG;
+            }
+    write_level_file(depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+    options.save_dir = kept_dir;
+    reset_level();
+    reset_new_player();
+}
+
+// The level map's travel: 'X', '>' for a staircase down and '.' walk the
+// new character there turn by turn on a mapped D:1 without monsters; with
+// a slow travel delay a key pressed on the way halts the walk first.
+TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+    const saved_level level = read_level(start.depth);
+    ASSERT_TRUE(level.read) << level.why;
+    const auto down = [&](const coord_def& c)
+    { return grid_stair_direction(level.feat(c)) == CMD_GO_DOWNSTAIRS; };
+    const std::vector<coord_def> nearest = walk_to(level, start.pos, down, false);
+    ASSERT_FALSE(nearest.empty()) << "no staircase down to walk to";
+
+    const auto play = [&](int delay)
+    {
+        const std::string rc = scratch + "/init_travel.txt";
+        std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = " << delay << "\n";
+        stop_game();
+        ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+        key("space");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        key("X");
+        key("greater");
+        key("period");
+    };
+
+    // Slowly, and halted by a key after a few steps.
+    ASSERT_NO_FATAL_FAILURE(play(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    key("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player halted = read_player();
+    ASSERT_TRUE(halted.read) << death_story();
+    EXPECT_NE(halted.pos, start.pos) << "travel took no step\n" << messages();
+    if (nearest.size() >= 12)
+    {
+        EXPECT_FALSE(down(halted.pos)) << "the key did not halt travel";
+    }
+
+    // At full speed all the way (a second time when a trap found on the
+    // way interrupted the first).
+    ASSERT_NO_FATAL_FAILURE(play(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    key("X");
+    key("greater");
+    key("period");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player arrived = read_player();
+    ASSERT_TRUE(arrived.read) << death_story();
+    EXPECT_EQ(arrived.depth, start.depth);
+    EXPECT_TRUE(down(arrived.pos)) << arrived.pos.x << "," << arrived.pos.y << "\n" << messages();
+}
+
+// 'o' explores the new character's D:1, emptied of monsters, pressed again
+// after each stop (an item found or picked up, a staircase seen) until the
+// level is done: "Done exploring.", or the partly-explored message where
+// something lies out of reach; most of the level has then been seen.
+TEST_F(WholeGameTest, ExploringWithOGoesOnUntilTheLevelIsDone)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, false));
+    const int seen_before = read_level(start.depth).seen_cells();
+
+    const std::string rc = scratch + "/init_explore.txt";
+    std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (int press = 0; press < 40; ++press)
+    {
+        key("o");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_TRUE(read_player().read) << death_story();
+    const std::string log = messages();
+    const bool done = log.find("Done exploring.") != std::string::npos
+                      || log.find("Partly explored, can't reach some ") != std::string::npos;
+    EXPECT_TRUE(done) << log;
+    const saved_level explored = read_level(start.depth);
+    EXPECT_GT(explored.seen_cells(), seen_before + 200) << log;
+}
+
+// Interlevel travel over the stairs: after walking to D:1's staircase down
+// from the level map and taking it, 'G' (whose destination is still that
+// square) plans the leg to D:2's staircase up, takes it and arrives back on
+// a D:1 staircase down, all without a direction key.
+TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+
+    const std::string rc = scratch + "/init_interlevel.txt";
+    std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // Twice: a trap found on the way interrupts the first walk.
+    for (int walk = 0; walk < 2; ++walk)
+    {
+        key("X");
+        key("greater");
+        key("period");
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    }
+    key("greater");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // 'G' asks for the branch and the depth: the Dungeon, level 1.
+    key("G");
+    key("D");
+    key("1");
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player back = read_player();
+    ASSERT_TRUE(back.read) << death_story();
+    const std::string log = messages();
+    ASSERT_TRUE(read_level(start.depth + 1).read) << "D:2 was never reached\n" << log;
+    if (back.depth != start.depth && log.find(" in view!") != std::string::npos)
+        GTEST_SKIP() << "a monster on D:2 kept travel from starting";
+    EXPECT_EQ(back.depth, start.depth) << log;
+    const saved_level d1 = read_level(start.depth);
+    EXPECT_EQ(grid_stair_direction(d1.feat(back.pos)), CMD_GO_DOWNSTAIRS) << log;
+}
+
+// 'G' asks for a branch and then a depth: the Dungeon's default on D:1 is
+// the level the character stands on, and travel answers so; '2' then
+// travels down the mapped D:1 to D:2.
+TEST_F(WholeGameTest, InterlevelTravelAsksForABranchAndADepth)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+
+    const std::string rc = scratch + "/init_travel.txt";
+    std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    key("G");
+    key("D");
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key("G");
+    key("D");
+    key("2");
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    EXPECT_NE(log.find("You're already here!"), std::string::npos) << log;
+    EXPECT_EQ(after.depth, start.depth + 1) << log;
+}
+
+// Ctrl-F asks what to search for; a text nothing remembered matches is
+// answered so.
+TEST_F(WholeGameTest, StashSearchAnswersASearchThatFindsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ctrl+f");
+    for (const char* k : {"z", "q", "x", "z", "q"})
+        key(k);
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const std::string log = messages();
+    EXPECT_NE(log.find("Can't find anything matching that."), std::string::npos) << log;
+}
