@@ -1,7 +1,7 @@
 // Screens through the real window: the skill, spell, monster and feature
 // descriptions with their shipped texts, the religion screen, the
 // starting books, the tutorial's hints, the wizard's look around and the
-// help menu.
+// help menu's monster and ability lookups.
 #include "whole_game_fixture.h"
 
 // The skill screen's '?' and a skill's letter open the skill's description:
@@ -658,5 +658,29 @@ TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
     key("Escape");
     const picture back = screenshot();
     EXPECT_NE(back.px, description.px) << "the description stayed";
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
+
+// The help menu's ability lookup ('?', '/', 'A') finds "Renounce Religion"
+// by its name and shows the shipped text under the ability's name: the
+// title and as many lines as the entry has.
+TEST_F(WholeGameTest, TheHelpMenuShowsAnAbilitysShippedText)
+{
+    const std::vector<std::string> entry =
+        shipped_description_lines("ability.txt", "Renounce Religion");
+    ASSERT_GE(entry.size(), 2u) << "no shipped description of Renounce Religion";
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("question");
+    key("slash");
+    key("A");
+    type("renounce religion");
+    key("Return");
+    const picture description = screenshot();
+    key("Escape");
+    key("Escape");
+    key("Escape");
+    ASSERT_GT(description.w, 0) << "no screenshot of the window";
+    EXPECT_EQ(text_bands(description).size(), 1 + entry.size())
+        << "lines on the screen: " << text_bands(description).size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
