@@ -673,7 +673,9 @@ TEST_F(WholeGameTest, TheHelpMenuShowsAnAbilitysShippedText)
     key("question");
     key("slash");
     key("A");
-    type("renounce religion");
+    type("renounce"); // type() sends no spaces
+    key("space");
+    type("religion");
     key("Return");
     const picture description = screenshot();
     key("Escape");
