@@ -388,9 +388,11 @@ TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
     key("Escape"); // the book's screen
     key("Escape"); // the inventory
     ASSERT_GT(book.w, 0) << "no screenshot of the window";
-    // The spell's name and its text; the book's text, its spell list and
-    // the line asking for a spell.
-    EXPECT_GE(text_bands(spell).size(), 2u);
+    // The spell's name and its shipped text (the Conjurer's first book
+    // opens with Magic Dart); the book's text, its spell list and the line
+    // asking for a spell.
+    EXPECT_EQ(text_bands(spell).size(),
+              1 + shipped_description_lines("spells.txt", "magic dart").size());
     EXPECT_GT(text_bands(book).size(), text_bands(spell).size());
     EXPECT_NE(book.px, spell.px);
     EXPECT_EQ(again.px, book.px);
