@@ -1,7 +1,7 @@
 // Screens through the real window: the skill, spell, monster and feature
 // descriptions with their shipped texts, the religion screen, the
 // starting books, the tutorial's hints, the wizard's look around and the
-// help menu.
+// help menu's monster and ability lookups.
 #include "whole_game_fixture.h"
 
 // The skill screen's '?' and a skill's letter open the skill's description:
@@ -388,9 +388,11 @@ TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
     key("Escape"); // the book's screen
     key("Escape"); // the inventory
     ASSERT_GT(book.w, 0) << "no screenshot of the window";
-    // The spell's name and its text; the book's text, its spell list and
-    // the line asking for a spell.
-    EXPECT_GE(text_bands(spell).size(), 2u);
+    // The spell's name and its shipped text (the Conjurer's first book
+    // opens with Magic Dart); the book's text, its spell list and the line
+    // asking for a spell.
+    EXPECT_EQ(text_bands(spell).size(),
+              1 + shipped_description_lines("spells.txt", "magic dart").size());
     EXPECT_GT(text_bands(book).size(), text_bands(spell).size());
     EXPECT_NE(book.px, spell.px);
     EXPECT_EQ(again.px, book.px);
@@ -658,5 +660,31 @@ TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
     key("Escape");
     const picture back = screenshot();
     EXPECT_NE(back.px, description.px) << "the description stayed";
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
+
+// The help menu's ability lookup ('?', '/', 'A') finds "Renounce Religion"
+// by its name and shows the shipped text under the ability's name: the
+// title and as many lines as the entry has.
+TEST_F(WholeGameTest, TheHelpMenuShowsAnAbilitysShippedText)
+{
+    const std::vector<std::string> entry =
+        shipped_description_lines("ability.txt", "Renounce Religion");
+    ASSERT_GE(entry.size(), 2u) << "no shipped description of Renounce Religion";
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("question");
+    key("slash");
+    key("A");
+    type("renounce"); // type() sends no spaces
+    key("space");
+    type("religion");
+    key("Return");
+    const picture description = screenshot();
+    key("Escape");
+    key("Escape");
+    key("Escape");
+    ASSERT_GT(description.w, 0) << "no screenshot of the window";
+    EXPECT_EQ(text_bands(description).size(), 1 + entry.size())
+        << "lines on the screen: " << text_bands(description).size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }

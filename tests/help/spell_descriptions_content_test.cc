@@ -3,12 +3,13 @@
 // for, through the game's own start-up of the databases; and every entry of
 // the spell source belongs to a spell, so no text is lost under a misspelt
 // name.
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../monsters/text_db_fixture.h"
+#include "description_sources.h"
 #include "foundation/string_utils.h"
 #include "help/database.h"
 #include "magic/spl-util.h"
@@ -41,26 +42,12 @@ TEST(ShippedSpellDescriptions, EveryEntryNamesASpell)
 {
     init_spell_table();
     build_spell_name_map();
-    std::ifstream in(std::string(YOREL_DATA_DIR) + "/descript/spells.txt");
-    ASSERT_TRUE(in);
-    std::string line, strays;
-    int entries = 0;
-    bool want_key = true;
-    while (std::getline(in, line))
-    {
-        if (line.rfind("%%%%", 0) == 0)
-        {
-            want_key = true;
-            continue;
-        }
-        if (!want_key || line.empty() || line[0] == '#')
-            continue;
-        want_key = false;
-        ++entries;
-        if (spell_by_name(line) == SPELL_NO_SPELL)
-            strays += "\n  " + line;
-    }
-    EXPECT_GT(entries, 150);
+    const std::vector<std::string> keys = description_source_keys("descript/spells.txt");
+    std::string strays;
+    for (const std::string& key : keys)
+        if (spell_by_name(key) == SPELL_NO_SPELL)
+            strays += "\n  " + key;
+    EXPECT_GT(keys.size(), 150u);
     EXPECT_EQ(strays, "") << "entries under no spell's name";
 }
 } // namespace
