@@ -219,7 +219,11 @@ bool describe_key(std::string key, const std::string& kind_word, std::string& fo
 {
     description_parts record;
     const std::string quote = lookup_quote(key);
-    std::string text = lookup_long_description(key);
+    // An ability that shares its name with a spell has its own entry under
+    // the name followed by "ability", as the ability screen asks it.
+    std::string text = kind_word == "ability" ? lookup_long_description(key + "ability") : "";
+    if (text.empty())
+        text = lookup_long_description(key);
     const int columns = screen_columns() > 0 ? screen_columns() : 80;
     const int width = std::min(80, columns);
 

@@ -34,6 +34,7 @@
 #include "player/player.h"
 #include "player/player_move.h"
 #include "travel/travel.h"
+#include "view/view_items_clouds.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -52,38 +53,6 @@ static bool _in_los_square(const coord_def& cell)
 {
     const coord_def offset = cell - you.pos();
     return std::abs(offset.x) <= LOS_RADIUS && std::abs(offset.y) <= LOS_RADIUS;
-}
-
-// The item at the top of a cell's stack in the show grid, with its tile.
-// Only the cell update uses it; the redraw's item pass does the same for
-// every cell in view.
-static void _update_item_at(const coord_def& cell, const coord_def& show)
-{
-    const int top = igrd(cell);
-    const item_record& item = mitm[static_cast<unsigned long>(top)];
-    const int feat = grd(cell);
-    if (options.feature_item_brand && is_stair_or_altar_feature(feat))
-        env.view_colours(show) |= CFLAG_FEATURE_ITEM_BRAND;
-    else if (options.trap_item_brand && is_trap_feature(feat))
-        env.view_colours(show) |= CFLAG_TRAP_ITEM_BRAND;
-    else
-    {
-        int colour = item.colour;
-        if (feat == DNGN_SHALLOW_WATER)
-        {
-            colour = env.grid_colours(cell);
-            if (!colour)
-                colour = CYAN;
-        }
-        if (item.link != NON_ITEM && !yorel_state.arena)
-            colour |= CFLAG_HEAP_BRAND;
-        env.view_colours(show) = static_cast<uint16_t>(colour);
-        env.player_los_grid(show) = item_display_object(item);
-    }
-    if (is_stair_or_gate(static_cast<dungeon_feature_type>(feat)))
-        mark_item_under(show.x, show.y, top);
-    else
-        place_item_tile(show.x, show.y, top);
 }
 
 // Puts a monster into the show grid: itself when the player perceives it,
@@ -385,7 +354,7 @@ void update_view_cell(const coord_def& cell)
     env.view_colours(show) = 0;
 
     if (igrd(cell) != NON_ITEM)
-        _update_item_at(cell, show);
+        place_item_in_view(cell, show);
 
     const int slot = cgrid(cell);
     if (slot != NO_CLOUD && env.cloud[slot].type != CLOUD_NONE && env.cloud[slot].pos == cell)

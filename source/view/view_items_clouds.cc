@@ -34,6 +34,35 @@ void keep_show_background(int i, int j)
         env.view_backgrounds(show) = env.player_los_grid(show);
 }
 
+void place_item_in_view(const coord_def& cell, const coord_def& show)
+{
+    const int top = igrd(cell);
+    const item_record& item = mitm[static_cast<unsigned long>(top)];
+    const int feat = grd(cell);
+    if (options.feature_item_brand && is_stair_or_altar_feature(feat))
+        env.view_colours(show) |= CFLAG_FEATURE_ITEM_BRAND;
+    else if (options.trap_item_brand && is_trap_feature(feat))
+        env.view_colours(show) |= CFLAG_TRAP_ITEM_BRAND;
+    else
+    {
+        int colour = item.colour;
+        if (feat == DNGN_SHALLOW_WATER)
+        {
+            colour = env.grid_colours(cell);
+            if (!colour)
+                colour = CYAN;
+        }
+        if (item.link != NON_ITEM && !yorel_state.arena)
+            colour |= CFLAG_HEAP_BRAND;
+        env.view_colours(show) = static_cast<uint16_t>(colour);
+        env.player_los_grid(show) = item_display_object(item);
+    }
+    if (is_stair_or_gate(static_cast<dungeon_feature_type>(feat)))
+        mark_item_under(show.x, show.y, top);
+    else
+        place_item_tile(show.x, show.y, top);
+}
+
 void place_items_in_view()
 {
     for (radius_iterator ri(you.pos(), LOS_RADIUS, true, false, false); ri; ++ri)
@@ -44,31 +73,7 @@ void place_items_in_view()
         if (top == NON_ITEM || env.player_los_grid(show) == 0)
             continue;
 
-        const item_record& item = mitm[static_cast<unsigned long>(top)];
-        const int feat = grd(cell);
-        if (options.feature_item_brand && is_stair_or_altar_feature(feat))
-            env.view_colours(show) |= CFLAG_FEATURE_ITEM_BRAND;
-        else if (options.trap_item_brand && is_trap_feature(feat))
-            env.view_colours(show) |= CFLAG_TRAP_ITEM_BRAND;
-        else
-        {
-            int colour = item.colour;
-            if (feat == DNGN_SHALLOW_WATER)
-            {
-                colour = env.grid_colours(cell);
-                if (!colour)
-                    colour = CYAN;
-            }
-            if (item.link != NON_ITEM && !yorel_state.arena)
-                colour |= CFLAG_HEAP_BRAND;
-            env.view_colours(show) = static_cast<uint16_t>(colour);
-            env.player_los_grid(show) = item_display_object(item);
-        }
-
-        if (is_stair_or_gate(static_cast<dungeon_feature_type>(feat)))
-            mark_item_under(show.x, show.y, top);
-        else
-            place_item_tile(show.x, show.y, top);
+        place_item_in_view(cell, show);
     }
 }
 

@@ -4,10 +4,17 @@
 // the whole view.
 #pragma once
 
+#include "foundation/coord.h"
+
 // Copies the show grid's entry into the show background unless the
 // background already holds something there, so the feature under a cloud
 // or a monster is kept. i and j are show positions (0..18).
 void keep_show_background(int i, int j);
+
+// Puts the top item of the cell's stack (there must be one) into the show
+// grid at `show` with its colour and brand bits, and its tile into the view
+// tiles.
+void place_item_in_view(const coord_def& cell, const coord_def& show);
 
 // Puts the top item of every visible cell around the player into the show
 // grid with its colour and brand bits, and its tile into the view tiles.

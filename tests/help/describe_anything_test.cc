@@ -108,6 +108,8 @@ protected:
                                                {"A rock wall", "Rock-text."},
                                                {"A shop", "Shop-text."}})},
             {"descript/gods.txt", entries({{"Zin", "Zin-text."}})},
+            {"descript/ability.txt",
+             entries({{"Blinkability", "Blink-ability-text."}, {"Berserk", "Berserk-text."}})},
             {"descript/cards.txt", cards},
         });
     }
@@ -476,6 +478,15 @@ TEST_F(DescribeKeyTest, UnavailableSpellsSayWhy)
     text.clear();
     spell_unavailable_note(text, "no such spell");
     EXPECT_EQ(text, "");
+}
+
+// An ability named like a spell shows its own "<name>ability" entry; an
+// ability with no such entry, and any other kind, the entry of the name.
+TEST_F(DescribeKeyTest, AnAbilityNamedLikeASpellShowsItsOwnText)
+{
+    EXPECT_NE(describe("Blink", "ability").find("Blink-ability-text."), std::string::npos);
+    EXPECT_NE(describe("Berserk", "ability").find("Berserk-text."), std::string::npos);
+    EXPECT_EQ(describe("Blink", "spell").find("Blink-ability-text."), std::string::npos);
 }
 
 TEST_F(DescribeKeyTest, TitleAndFooter)
