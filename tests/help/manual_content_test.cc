@@ -3,10 +3,12 @@
 // the documentation files open at their first lines, and the manual's
 // lists cover what the game has: every key of the list of keys, every
 // species, job and skill, every status light and the inscriptions the
-// game obeys.
+// game obeys; the two read-mes and the licence tell the same.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -417,4 +419,36 @@ TEST_F(ManualPlayerTest, SectionSixExplainsTheInscriptionsTheGameObeys)
     }
     item.inscription = "!*";
     EXPECT_TRUE(inscription_warns(item, 'q'));
+}
+
+TEST(ShippedReadMe, ThePlainTextReadMeAndTheManualAgreeWithReadMeAndLicence)
+{
+    const auto whole = [](const std::string& leaf)
+    {
+        std::ifstream in(std::string(YOREL_DATA_DIR) + "/../" + leaf);
+        EXPECT_TRUE(in.good()) << leaf;
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string markdown = whole("README.md");
+    const std::string plain = whole("README.txt");
+    const std::string licence = whole("LICENSE");
+    std::map<char, std::vector<std::string>> sections = manual_sections();
+    std::string section_l;
+    for (const std::string& line : sections['L'])
+        section_l += line + "\n";
+
+    const std::string copyright = "Copyright (c) 2026 the Yorel developers";
+    EXPECT_EQ(licence.rfind("MIT License\n\n" + copyright + "\n", 0), 0u);
+    EXPECT_NE(section_l.find("MIT License"), std::string::npos);
+    EXPECT_NE(section_l.find(copyright), std::string::npos);
+    EXPECT_NE(section_l.find("issue tracker"), std::string::npos);
+    // What the two read-mes both tell: the licence, the contact, where the
+    // game writes and which init file it reads.
+    for (const char* fact : {"Copyright (c) 2026 the Yorel developers", "issue tracker",
+                             "21 December 2026", "0.5.1", "saves/", "startns.prf", "morgue/",
+                             "settings/init.txt", "YOREL_RC", ".yorelrc", "macro.txt"})
+    {
+        EXPECT_NE(markdown.find(fact), std::string::npos) << "README.md: " << fact;
+        EXPECT_NE(plain.find(fact), std::string::npos) << "README.txt: " << fact;
+    }
 }
