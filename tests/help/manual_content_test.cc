@@ -259,6 +259,23 @@ TEST_F(ManualPageTest, TheFileKeysOpenTheManualQuickstartAndReadMe)
     }
 }
 
+TEST(ShippedManual, EveryLineFitsAnEightyColumnPage)
+{
+    // The help page cuts its lines at the screen's edge instead of
+    // wrapping them.
+    const struct
+    {
+        const char* name;
+        int hotkey;
+        bool sections;
+    } files[] = {{"yorel_manual.txt", '*', true},
+                 {"quickstart.txt", '^', false},
+                 {"../README.txt", '!', false}};
+    for (const auto& file : files)
+        for (const doc_piece& piece : shipped_pieces(file.name, file.hotkey, file.sections))
+            EXPECT_LE(piece.text.size(), 79u) << file.name << ": " << piece.text;
+}
+
 TEST_F(ManualPageTest, TheQuickstartFitsAFewScreensAndTellsTheBasics)
 {
     const std::vector<doc_piece> pieces = shipped_pieces("quickstart.txt", '^', false);
