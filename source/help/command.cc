@@ -92,7 +92,7 @@ void add_command_blocks(ColumnLayout& cols)
               "<w>a</w> : use a special ability\n"
               "<w>p</w> : pray to your god\n"
               "<w>z</w> : cast a spell\n"
-              "<w>Z</w> : cast the last spell again\n"
+              "<w>Z</w> : cast a spell without a range check\n"
               "<w>I</w> : list the memorised spells\n"
               "<w>t</w> : tell your allies what to do\n"
               "<w>`</w> : repeat the last command\n"
@@ -155,8 +155,8 @@ void add_command_blocks(ColumnLayout& cols)
                     "<w>M</w> : memorise a spell from a book\n"
                     "<w>w</w> : wield an item (<w>-</w> for none)\n"
                     "<w>'</w> : wield the next weapon of a, b\n"
-                    "<w>v</w> : evoke a wand, rod or other item\n"
-                    "<w>V</w> : evoke the wielded weapon\n"
+                    "<w>v</w> : evoke the wielded item\n"
+                    "<w>V</w> : evoke a wand, rod or other item\n"
                     "<w>W</w>/<w>T</w> : wear or take off armour\n"
                     "<w>P</w>/<w>R</w> : put on or remove jewellery\n");
     add_block(cols, 1,
@@ -233,7 +233,7 @@ void add_tutorial_help_text(ColumnLayout& cols)
               help_text_filter, 40);
 }
 
-void show_help_screen(int first_key, bool redraw_after)
+std::vector<formatted_text> help_screen_lines()
 {
     ColumnLayout cols(2, 41);
     cols.set_page_size(screen_rows() - 1);
@@ -241,8 +241,12 @@ void show_help_screen(int first_key, bool redraw_after)
         add_tutorial_help_text(cols);
     else
         add_command_blocks(cols);
+    return cols.composed_lines();
+}
 
-    show_help_page(cols.composed_lines(), true, false, first_key);
+void show_help_screen(int first_key, bool redraw_after)
+{
+    show_help_page(help_screen_lines(), true, false, first_key);
 
     if (redraw_after)
     {

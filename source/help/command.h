@@ -2,7 +2,15 @@
 // tutorial's shorter list while it runs) and the targeting keys.
 #pragma once
 
+#include <vector>
+
+#include "foundation/format.h"
+
 class ColumnLayout;
+
+// The lines of the main help screen in its two columns: the list of keys,
+// or the tutorial's short list while the tutorial runs.
+std::vector<formatted_text> help_screen_lines();
 
 // The list of keys on the help page with the help menu, opened at the first
 // hotkey (0 none; '%' the aptitudes, '2' the manual's list of classes); with
