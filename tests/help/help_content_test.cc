@@ -134,7 +134,7 @@ TEST_F(ShippedHelpScreens, EachPromptOpensItsOwnPage)
         {"interlevel-travel.branch.prompt", show_travel_branch_help,
          "Travel: choosing a branch", "< >      : the level just above or below this one"},
         {"level-map", show_level_map_help, "The level map",
-         "T         : (wizard mode) step straight onto the cursor's cell"},
+         "@         : back to where you stand"},
     };
     record_screens();
     for (const help_page_case& c : cases)
