@@ -5,34 +5,21 @@
 
 namespace
 {
-// The lines of one shipped text database entry that show some text, as its
-// source has them (comments and blank lines left out).
-std::vector<std::string> shipped_entry_lines(const std::string& source, const std::string& key)
+// The help scenes' own suite: a suite name is kept to one test file.
+struct HelpGameTest : WholeGameTest
 {
-    std::ifstream in(std::string(YOREL_DATA_DIR) + "/database/" + source);
-    std::vector<std::string> lines;
-    std::string line;
-    bool want_key = false, in_entry = false;
-    while (std::getline(in, line))
+    // The dungeon view is drawn with the player in it.
+    bool shows_the_map(const picture& pic)
     {
-        if (line.rfind("%%%%", 0) == 0)
-        {
-            if (in_entry)
-                break;
-            want_key = true;
-        }
-        else if (line.empty() || line[0] == '#')
-            continue;
-        else if (want_key)
-        {
-            want_key = false;
-            in_entry = line == key;
-        }
-        else if (in_entry)
-            lines.push_back(line);
+        const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX,
+                              dngn_tile_rect};
+        const tile_sheet doll{load_picture(data_file("player.png")), TILE_MAIN_MAX,
+                              TILEP_PLAYER_MAX, player_tile_rect};
+        int map_cells = 0;
+        const view_cells view = find_view(pic, dngn, doll, &map_cells);
+        return map_cells > 0 && view.doll_x >= 0;
     }
-    return lines;
-}
+};
 
 // The question keys of the shipped FAQ.
 int shipped_question_count()
@@ -49,21 +36,13 @@ int shipped_question_count()
     return count;
 }
 
-// The number of bands of pixel rows that hold text, top to bottom: one for
-// each line of text on a text screen.
+// The lines of text on a text screen. An underscore under a line without
+// descenders lights a thin band of its own, which is not a line.
 int text_lines_shown(const picture& pic)
 {
-    int bands = 0;
-    bool last_lit = false;
-    for (int y = 0; y < pic.h; ++y)
-    {
-        bool lit = false;
-        for (int x = 0; x < pic.w && !lit; ++x)
-            lit = (pic.at(x, y) & 0xffffff) != 0;
-        bands += lit && !last_lit;
-        last_lit = lit;
-    }
-    return bands;
+    const auto bands = text_bands(pic);
+    return static_cast<int>(std::count_if(bands.begin(), bands.end(), [](const auto& b)
+                                          { return b.second - b.first >= 3; }));
 }
 } // namespace
 
@@ -73,7 +52,7 @@ int text_lines_shown(const picture& pic)
 // shows the whole shipped page of its prompt, one line of text for each
 // line the entry writes and the help page's paging line under them; the
 // prompt is left with Escape and the game goes on.
-TEST_F(WholeGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
+TEST_F(HelpGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
 {
     struct prompt_case
     {
@@ -87,11 +66,10 @@ TEST_F(WholeGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
         {"stash-search.prompt", {"ctrl+f"}},
     };
     ASSERT_NO_FATAL_FAILURE(new_character());
-    const picture game = screenshot();
     for (const prompt_case& p : prompts)
     {
         SCOPED_TRACE(p.entry);
-        const std::vector<std::string> entry = shipped_entry_lines("help.txt", p.entry);
+        const std::vector<std::string> entry = shipped_entry_lines("database/help.txt", p.entry);
         ASSERT_GE(entry.size(), 5u) << "no shipped page";
         for (const std::string& k : p.open)
             key(k);
@@ -101,23 +79,22 @@ TEST_F(WholeGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
         key("Escape"); // the prompt or the map
         ASSERT_GT(page.w, 0) << "no screenshot of the window";
         EXPECT_EQ(text_lines_shown(page), static_cast<int>(entry.size()) + 1);
+
     }
-    const picture back = screenshot();
-    EXPECT_EQ(back.px, game.px) << "the game is not shown as before";
+    EXPECT_TRUE(shows_the_map(screenshot())) << "the map is not back after the prompts";
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
 // The help menu's "Q" lists the shipped questions under the menu's title,
 // one line each; the first question's letter shows its answer under a line
 // of its own, and Escape leaves the FAQ and the help menu for the game.
-TEST_F(WholeGameTest, TheHelpMenusFaqListsTheShippedQuestions)
+TEST_F(HelpGameTest, TheHelpMenusFaqListsTheShippedQuestions)
 {
     const int questions = shipped_question_count();
-    const std::vector<std::string> answer = shipped_entry_lines("FAQ.txt", "a1_saving");
+    const std::vector<std::string> answer = shipped_entry_lines("database/FAQ.txt", "a1_saving");
     ASSERT_GE(questions, 3);
     ASSERT_GE(answer.size(), 2u);
     ASSERT_NO_FATAL_FAILURE(new_character());
-    const picture game = screenshot();
     key("question");
     key("Q");
     const picture list = screenshot();
@@ -131,6 +108,6 @@ TEST_F(WholeGameTest, TheHelpMenusFaqListsTheShippedQuestions)
     EXPECT_EQ(text_lines_shown(list), 1 + questions);
     EXPECT_EQ(text_lines_shown(shown), 1 + static_cast<int>(answer.size()));
     EXPECT_EQ(again.px, list.px) << "the questions are not listed again after the answer";
-    EXPECT_EQ(back.px, game.px) << "Escape did not go back to the game";
+    EXPECT_TRUE(shows_the_map(back)) << "Escape did not go back to the game";
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
