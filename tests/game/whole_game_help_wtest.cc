@@ -41,8 +41,8 @@ int shipped_question_count()
 int text_lines_shown(const picture& pic)
 {
     const auto bands = text_bands(pic);
-    return static_cast<int>(std::count_if(bands.begin(), bands.end(), [](const auto& b)
-                                          { return b.second - b.first >= 3; }));
+    return static_cast<int>(std::count_if(bands.begin(), bands.end(),
+                                          [](const auto& b) { return b.second - b.first >= 3; }));
 }
 } // namespace
 
@@ -79,7 +79,6 @@ TEST_F(HelpGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
         key("Escape"); // the prompt or the map
         ASSERT_GT(page.w, 0) << "no screenshot of the window";
         EXPECT_EQ(text_lines_shown(page), static_cast<int>(entry.size()) + 1);
-
     }
     EXPECT_TRUE(shows_the_map(screenshot())) << "the map is not back after the prompts";
     ASSERT_NO_FATAL_FAILURE(save_and_leave());

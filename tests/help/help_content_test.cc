@@ -13,21 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "../items/test_items.h"
 #include "../menus/menu_fixture.h"
 #include "../monsters/text_db_fixture.h"
-#include "../items/test_items.h"
-#include "../world/monster_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "help/database.h"
 #include "help/describe_feature.h"
+#include "help/describe_item_text.h"
 #include "help/describe_monster.h"
 #include "help/describe_print.h"
 #include "help/help_screens.h"
-#include "help/describe_item_text.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "shipped_monster_world.h"
 
 namespace
 {
@@ -124,10 +124,9 @@ TEST_F(ShippedHelpScreens, EachPromptOpensItsOwnPage)
          "Enter alone repeats the last search"},
         {"interlevel-travel.depth.prompt", show_travel_depth_help, "Travel: choosing a level",
          "$        : the deepest level of the branch you have seen"},
-        {"interlevel-travel.branch.prompt", show_travel_branch_help,
-         "Travel: choosing a branch", "< >      : the level just above or below this one"},
-        {"level-map", show_level_map_help, "The level map",
-         "@         : back to where you stand"},
+        {"interlevel-travel.branch.prompt", show_travel_branch_help, "Travel: choosing a branch",
+         "< >      : the level just above or below this one"},
+        {"level-map", show_level_map_help, "The level map", "@         : back to where you stand"},
     };
     record_screens();
     for (const help_page_case& c : cases)
@@ -227,16 +226,8 @@ std::set<std::string> monster_symbol_keys()
     return keys;
 }
 
-class ShippedQuotations : public MonsterWorldTest
+class ShippedQuotations : public ShippedMonsterWorldTest
 {
-protected:
-    void SetUp() override
-    {
-        MonsterWorldTest::SetUp();
-        options.tutorial.events_left = 0;
-        databases.open_shipped();
-    }
-    text_db_sandbox databases;
 };
 } // namespace
 
@@ -294,8 +285,7 @@ TEST_F(ShippedQuotations, ScreensShowTheirQuotations)
         monster_description_text(mon, parts, true);
         const std::string screen = printed(parts);
         for (const std::string& key : c.quote_keys)
-            EXPECT_NE(screen.find(trimmed_string(last_line(lookup_quote(key)))),
-                      std::string::npos)
+            EXPECT_NE(screen.find(trimmed_string(last_line(lookup_quote(key)))), std::string::npos)
                 << key << "\n"
                 << screen;
         mgrd(mon.pos()) = NON_MONSTER;
