@@ -19,6 +19,61 @@ struct HelpGameTest : WholeGameTest
         const view_cells view = find_view(pic, dngn, doll, &map_cells);
         return map_cells > 0 && view.doll_x >= 0;
     }
+
+    // The whole corpses of the saved character's level.
+    int whole_corpses()
+    {
+        const saved_player now = read_player();
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        int count = 0;
+        if (read_saved_file(
+                level_file_name(name, now.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+                TAGTYPE_LEVEL))
+            for (int i = 0; i < MAX_ITEMS; ++i)
+                count += is_valid_item(mitm[i]) && mitm[i].base_type == OBJ_CORPSES
+                         && mitm[i].sub_type == CORPSE_BODY;
+        options.save_dir = kept_dir;
+        reset_level();
+        return count;
+    }
+
+    // Two fresh jackal corpses laid under the saved character.
+    void lay_two_corpses()
+    {
+        build_item_prop_index();
+        const saved_player start = read_player();
+        ASSERT_TRUE(start.read);
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        // The level file is named after the player.
+        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+        init_monster_table();
+        const std::string level =
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false);
+        ASSERT_TRUE(read_saved_file(level, TAGTYPE_LEVEL));
+        for (int n = 0, slot = 0; n < 2; ++n)
+        {
+            while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+                ++slot;
+            ASSERT_LT(slot, MAX_ITEMS);
+            item_record& corpse = mitm[slot];
+            corpse = item_record();
+            corpse.base_type = OBJ_CORPSES;
+            corpse.sub_type = CORPSE_BODY;
+            corpse.plus = MONS_JACKAL;
+            corpse.orig_monnum = MONS_JACKAL + 1;
+            corpse.special = 150;
+            corpse.quantity = 1;
+            corpse.pos = start.pos;
+            corpse.link = static_cast<int16_t>(igrd(start.pos));
+            igrd(start.pos) = static_cast<int16_t>(slot);
+        }
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        options.save_dir = kept_dir;
+        reset_level();
+        reset_new_player();
+    }
 };
 
 // The question keys of the shipped FAQ.
@@ -45,6 +100,28 @@ int text_lines_shown(const picture& pic)
                                           [](const auto& b) { return b.second - b.first >= 3; }));
 }
 } // namespace
+
+// With two corpses underfoot, "c" asks about each; "?" there shows the whole
+// shipped butchering page, Escape goes back to the question, and "q" stops
+// asking with both corpses left whole.
+TEST_F(HelpGameTest, QuestionMarkAtTheButcheringQuestionShowsItsPage)
+{
+    const std::vector<std::string> entry = shipped_entry_lines("database/help.txt", "butchering");
+    ASSERT_GE(entry.size(), 5u) << "no shipped page";
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_NO_FATAL_FAILURE(lay_two_corpses());
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("c");
+    key("question");
+    const picture page = screenshot();
+    key("Escape");
+    key("q");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_GT(page.w, 0) << "no screenshot of the window";
+    EXPECT_EQ(text_lines_shown(page), static_cast<int>(entry.size()) + 1);
+    EXPECT_EQ(whole_corpses(), 2) << "a corpse was cut up after all";
+}
 
 // A new player asks for help at four prompts of one game: the level map
 // ("X"), the branch and the level questions of travel ("G", then "." for
