@@ -275,6 +275,57 @@ std::vector<coord_def> walk_to(const saved_level& level, coord_def from, Goal go
     return {};
 }
 
+// The text of one shipped text database entry as its source has it (a path
+// under the data directory, "descript/skills.txt"), one string a line,
+// comments and empty lines left out; empty when the source has no such key.
+inline std::vector<std::string> shipped_entry_lines(const std::string& source,
+                                                    const std::string& key)
+{
+    std::ifstream in(std::string(YOREL_DATA_DIR) + "/" + source);
+    std::vector<std::string> lines;
+    std::string line;
+    bool want_key = false, in_entry = false;
+    while (std::getline(in, line))
+    {
+        if (line.rfind("%%%%", 0) == 0)
+        {
+            if (in_entry)
+                break;
+            want_key = true;
+            continue;
+        }
+        if (!line.empty() && line[0] == '#')
+            continue;
+        if (want_key && !line.empty())
+        {
+            want_key = false;
+            in_entry = line == key;
+            continue;
+        }
+        if (in_entry && !line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+// The bands of pixel rows that hold text in a picture, top to bottom: one
+// for each line of text on a text screen.
+inline std::vector<std::pair<int, int>> text_bands(const picture& pic)
+{
+    std::vector<std::pair<int, int>> bands;
+    for (int y = 0; y < pic.h; ++y)
+    {
+        bool any = false;
+        for (int x = 0; x < pic.w && !any; ++x)
+            any = (pic.at(x, y) & 0xffffff) != 0;
+        if (any && (bands.empty() || bands.back().second != y - 1))
+            bands.push_back({y, y});
+        else if (any)
+            bands.back().second = y;
+    }
+    return bands;
+}
+
 // Reads a saved file of the kind into this process's own game records (not
 // the window's game): false when the file is missing or refused, with the
 // reader's reason in `why` when asked for.

@@ -23,7 +23,7 @@ struct text_band
     int height() const { return bottom - top + 1; }
 };
 
-std::vector<text_band> text_bands(const picture& pic)
+std::vector<text_band> coloured_text_bands(const picture& pic)
 {
     std::vector<text_band> bands;
     bool in_band = false;
@@ -133,7 +133,7 @@ TEST_F(WholeGameManualTest, TheHelpMenuOpensTheManualsSectionsTheQuickstartAndTh
     // Section 5: the line of 72 dashes at the top and the heading "5. List
     // of Enchantments" in white below it, beginning with the glyph that the
     // menu's contents show for the section's key.
-    const std::vector<text_band> bands = text_bands(section);
+    const std::vector<text_band> bands = coloured_text_bands(section);
     ASSERT_GE(bands.size(), 2u) << "no text on the manual's page";
     EXPECT_FALSE(bands[0].any_white) << "the dash line is drawn in white";
     const double cell = bands[0].width() / 72.0;
@@ -154,12 +154,12 @@ TEST_F(WholeGameManualTest, TheHelpMenuOpensTheManualsSectionsTheQuickstartAndTh
     } files[] = {{&manual, "the manual", 25}, {&readme, "the read-me", 22},
                  {&quickstart, "the quickstart guide", 28}};
     // All three begin with the same words on the same row.
-    const std::vector<text_band> first = text_bands(manual);
+    const std::vector<text_band> first = coloured_text_bands(manual);
     ASSERT_FALSE(first.empty()) << "the manual shows no text";
     std::vector<std::vector<uint32_t>> starts;
     for (const auto& file : files)
     {
-        const std::vector<text_band> lines = text_bands(*file.pic);
+        const std::vector<text_band> lines = coloured_text_bands(*file.pic);
         ASSERT_FALSE(lines.empty()) << file.what << " shows no text";
         EXPECT_TRUE(lines[0].any_white) << file.what << ": its first line is not white";
         EXPECT_TRUE(spans_characters(lines[0], file.chars, cell))

@@ -67,61 +67,12 @@ TEST_F(WholeGameTest, ASkillsDescriptionOpensFromTheSkillScreen)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
-// The text of one shipped description entry as its source has it, one
-// string a line (empty when the source has no such key).
-static std::vector<std::string> shipped_description_lines(const std::string& source,
-                                                          const std::string& key)
-{
-    std::ifstream in(std::string(YOREL_DATA_DIR) + "/descript/" + source);
-    std::vector<std::string> lines;
-    std::string line;
-    bool want_key = false, in_entry = false;
-    while (std::getline(in, line))
-    {
-        if (line.rfind("%%%%", 0) == 0)
-        {
-            if (in_entry)
-                break;
-            want_key = true;
-            continue;
-        }
-        if (!line.empty() && line[0] == '#')
-            continue;
-        if (want_key && !line.empty())
-        {
-            want_key = false;
-            in_entry = line == key;
-            continue;
-        }
-        if (in_entry && !line.empty())
-            lines.push_back(line);
-    }
-    return lines;
-}
-
-// The bands of pixel rows that hold text in a picture, top to bottom.
-static std::vector<std::pair<int, int>> text_bands(const picture& pic)
-{
-    std::vector<std::pair<int, int>> bands;
-    for (int y = 0; y < pic.h; ++y)
-    {
-        bool any = false;
-        for (int x = 0; x < pic.w && !any; ++x)
-            any = (pic.at(x, y) & 0xffffff) != 0;
-        if (any && (bands.empty() || bands.back().second != y - 1))
-            bands.push_back({y, y});
-        else if (any)
-            bands.back().second = y;
-    }
-    return bands;
-}
-
 // A new player reads the description of the Fighter's first skill from the
 // skill screen: under the heading stand as many lines of text as the
 // shipped entry has, in the band just after the heading's gap.
 TEST_F(WholeGameTest, TheSkillDescriptionShowsTheShippedText)
 {
-    const std::vector<std::string> entry = shipped_description_lines("skills.txt", "Fighting");
+    const std::vector<std::string> entry = shipped_entry_lines("descript/skills.txt", "Fighting");
     ASSERT_GE(entry.size(), 2u) << "no shipped description of Fighting";
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("m");
@@ -233,7 +184,7 @@ TEST_F(WholeGameTest, AnItemIsInscribedFromItsDescription)
 // shipped entry has.
 TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
 {
-    const std::vector<std::string> entry = shipped_description_lines("spells.txt", "magic dart");
+    const std::vector<std::string> entry = shipped_entry_lines("descript/spells.txt", "magic dart");
     ASSERT_GE(entry.size(), 2u) << "no shipped description of Magic Dart";
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game(args()));
@@ -265,7 +216,7 @@ TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
 TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
 {
     const std::vector<std::string> entry =
-        shipped_description_lines("features.txt", "A stone staircase leading up");
+        shipped_entry_lines("descript/features.txt", "A stone staircase leading up");
     ASSERT_GE(entry.size(), 2u) << "no shipped description of the up staircase";
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
@@ -392,7 +343,7 @@ TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
     // opens with Magic Dart); the book's text, its spell list and the line
     // asking for a spell.
     EXPECT_EQ(text_bands(spell).size(),
-              1 + shipped_description_lines("spells.txt", "magic dart").size());
+              1 + shipped_entry_lines("descript/spells.txt", "magic dart").size());
     EXPECT_GT(text_bands(book).size(), text_bands(spell).size());
     EXPECT_NE(book.px, spell.px);
     EXPECT_EQ(again.px, book.px);
@@ -614,7 +565,7 @@ TEST_F(WholeGameTest, TheFirstMonsterMetShowsItsShippedDescription)
     ASSERT_FALSE(kind.empty()) << "no monster named by the look-around: " << log;
     // "goblin, wielding a club": the kind is the part before the comma.
     kind = lowercase_string(kind.substr(0, kind.find(',')));
-    const std::vector<std::string> entry = shipped_description_lines("monsters.txt", kind);
+    const std::vector<std::string> entry = shipped_entry_lines("descript/monsters.txt", kind);
     ASSERT_FALSE(entry.empty()) << "no shipped description of " << kind;
 
     // The entry's words wrapped as the screen wraps them (79 columns).
@@ -669,7 +620,7 @@ TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
 TEST_F(WholeGameTest, TheHelpMenuShowsAnAbilitysShippedText)
 {
     const std::vector<std::string> entry =
-        shipped_description_lines("ability.txt", "Renounce Religion");
+        shipped_entry_lines("descript/ability.txt", "Renounce Religion");
     ASSERT_GE(entry.size(), 2u) << "no shipped description of Renounce Religion";
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("question");

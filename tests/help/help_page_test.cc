@@ -54,14 +54,7 @@ struct HelpPageTest : MenuTest
     std::vector<std::string> screens;
     void record_screens()
     {
-        on_each_key(
-            [this]
-            {
-                std::string all;
-                for (int y = 1; y <= 24; ++y)
-                    all += row(y) + "\n";
-                screens.push_back(all);
-            });
+        on_each_key([this] { screens.push_back(whole_screen()); });
     }
 
     test_text_databases databases;

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../monsters/text_db_fixture.h"
-#include "../world/monster_fixture.h"
 #include "foundation/string_utils.h"
 #include "help/database.h"
 #include "help/describe.h"
@@ -18,19 +16,12 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "shipped_monster_world.h"
 
 namespace
 {
-class ShippedMonsterDescriptions : public MonsterWorldTest
+class ShippedMonsterDescriptions : public ShippedMonsterWorldTest
 {
-protected:
-    void SetUp() override
-    {
-        MonsterWorldTest::SetUp();
-        options.tutorial.events_left = 0;
-        databases.open_shipped();
-    }
-    text_db_sandbox databases;
 };
 } // namespace
 

@@ -43,6 +43,14 @@ struct MenuTest : HeadlessTest
     static void on_each_key(std::function<void()> check) { key_wait_observer = std::move(check); }
 
     static std::string row(int y) { return screen_line_text(y, TEXT_REGION_CRT); }
+    // The whole screen, rows joined by "\n".
+    static std::string whole_screen()
+    {
+        std::string all;
+        for (int y = 1; y <= 24; ++y)
+            all += row(y) + "\n";
+        return all;
+    }
 };
 
 // Items "a - apple" and so on, each with its letter and a quantity.

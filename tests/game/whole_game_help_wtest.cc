@@ -1,0 +1,189 @@
+// Help through the real window: "?" at the level map and at the travel and
+// stash search prompts opens the page written for that prompt, and the help
+// menu's FAQ lists the shipped questions and shows an answer.
+#include "whole_game_fixture.h"
+
+namespace
+{
+// The help scenes' own suite: a suite name is kept to one test file.
+struct HelpGameTest : WholeGameTest
+{
+    // The dungeon view is drawn with the player in it.
+    bool shows_the_map(const picture& pic)
+    {
+        const tile_sheet dngn{load_picture(data_file("dngn.png")), 0, TILE_DNGN_MAX,
+                              dngn_tile_rect};
+        const tile_sheet doll{load_picture(data_file("player.png")), TILE_MAIN_MAX,
+                              TILEP_PLAYER_MAX, player_tile_rect};
+        int map_cells = 0;
+        const view_cells view = find_view(pic, dngn, doll, &map_cells);
+        return map_cells > 0 && view.doll_x >= 0;
+    }
+
+    // The whole corpses of the saved character's level.
+    int whole_corpses()
+    {
+        const saved_player now = read_player();
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        int count = 0;
+        if (read_saved_file(
+                level_file_name(name, now.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+                TAGTYPE_LEVEL))
+            for (int i = 0; i < MAX_ITEMS; ++i)
+                count += is_valid_item(mitm[i]) && mitm[i].base_type == OBJ_CORPSES
+                         && mitm[i].sub_type == CORPSE_BODY;
+        options.save_dir = kept_dir;
+        reset_level();
+        return count;
+    }
+
+    // Two fresh jackal corpses laid under the saved character.
+    void lay_two_corpses()
+    {
+        build_item_prop_index();
+        const saved_player start = read_player();
+        ASSERT_TRUE(start.read);
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        // The level file is named after the player.
+        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+        init_monster_table();
+        const std::string level =
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false);
+        ASSERT_TRUE(read_saved_file(level, TAGTYPE_LEVEL));
+        for (int n = 0, slot = 0; n < 2; ++n)
+        {
+            while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+                ++slot;
+            ASSERT_LT(slot, MAX_ITEMS);
+            item_record& corpse = mitm[slot];
+            corpse = item_record();
+            corpse.base_type = OBJ_CORPSES;
+            corpse.sub_type = CORPSE_BODY;
+            corpse.plus = MONS_JACKAL;
+            corpse.orig_monnum = MONS_JACKAL + 1;
+            corpse.special = 150;
+            corpse.quantity = 1;
+            corpse.pos = start.pos;
+            corpse.link = static_cast<int16_t>(igrd(start.pos));
+            igrd(start.pos) = static_cast<int16_t>(slot);
+        }
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        options.save_dir = kept_dir;
+        reset_level();
+        reset_new_player();
+    }
+};
+
+// The question keys of the shipped FAQ.
+int shipped_question_count()
+{
+    std::ifstream in(std::string(YOREL_DATA_DIR) + "/database/FAQ.txt");
+    int count = 0;
+    std::string line, before;
+    while (std::getline(in, line))
+    {
+        if (before.rfind("%%%%", 0) == 0 && line.size() > 1 && line[0] == 'q')
+            ++count;
+        before = line;
+    }
+    return count;
+}
+
+// The lines of text on a text screen. An underscore under a line without
+// descenders lights a thin band of its own, which is not a line.
+int text_lines_shown(const picture& pic)
+{
+    const auto bands = text_bands(pic);
+    return static_cast<int>(std::count_if(bands.begin(), bands.end(),
+                                          [](const auto& b) { return b.second - b.first >= 3; }));
+}
+} // namespace
+
+// With two corpses underfoot, "c" asks about each; "?" there shows the whole
+// shipped butchering page, Escape goes back to the question, and "q" stops
+// asking with both corpses left whole.
+TEST_F(HelpGameTest, QuestionMarkAtTheButcheringQuestionShowsItsPage)
+{
+    const std::vector<std::string> entry = shipped_entry_lines("database/help.txt", "butchering");
+    ASSERT_GE(entry.size(), 5u) << "no shipped page";
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_NO_FATAL_FAILURE(lay_two_corpses());
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("c");
+    key("question");
+    const picture page = screenshot();
+    key("Escape");
+    key("q");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_GT(page.w, 0) << "no screenshot of the window";
+    EXPECT_EQ(text_lines_shown(page), static_cast<int>(entry.size()) + 1);
+    EXPECT_EQ(whole_corpses(), 2) << "a corpse was cut up after all";
+}
+
+// A new player asks for help at four prompts of one game: the level map
+// ("X"), the branch and the level questions of travel ("G", then "." for
+// the branch the player is in) and the stash search (Ctrl-F). Each "?"
+// shows the whole shipped page of its prompt, one line of text for each
+// line the entry writes and the help page's paging line under them; the
+// prompt is left with Escape and the game goes on.
+TEST_F(HelpGameTest, QuestionMarkAtEachPromptShowsItsShippedPage)
+{
+    struct prompt_case
+    {
+        const char* entry;
+        std::vector<std::string> open; // the keys up to the prompt
+    };
+    const prompt_case prompts[] = {
+        {"level-map", {"X"}},
+        {"interlevel-travel.branch.prompt", {"G"}},
+        {"interlevel-travel.depth.prompt", {"G", "period"}},
+        {"stash-search.prompt", {"ctrl+f"}},
+    };
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    for (const prompt_case& p : prompts)
+    {
+        SCOPED_TRACE(p.entry);
+        const std::vector<std::string> entry = shipped_entry_lines("database/help.txt", p.entry);
+        ASSERT_GE(entry.size(), 5u) << "no shipped page";
+        for (const std::string& k : p.open)
+            key(k);
+        key("question");
+        const picture page = screenshot();
+        key("Escape"); // the help page
+        key("Escape"); // the prompt or the map
+        ASSERT_GT(page.w, 0) << "no screenshot of the window";
+        EXPECT_EQ(text_lines_shown(page), static_cast<int>(entry.size()) + 1);
+    }
+    EXPECT_TRUE(shows_the_map(screenshot())) << "the map is not back after the prompts";
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
+
+// The help menu's "Q" lists the shipped questions under the menu's title,
+// one line each; the first question's letter shows its answer under a line
+// of its own, and Escape leaves the FAQ and the help menu for the game.
+TEST_F(HelpGameTest, TheHelpMenusFaqListsTheShippedQuestions)
+{
+    const int questions = shipped_question_count();
+    const std::vector<std::string> answer = shipped_entry_lines("database/FAQ.txt", "a1_saving");
+    ASSERT_GE(questions, 3);
+    ASSERT_GE(answer.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("question");
+    key("Q");
+    const picture list = screenshot();
+    key("a");
+    const picture shown = screenshot();
+    key("space");
+    const picture again = screenshot();
+    key("Escape");
+    const picture back = screenshot();
+    ASSERT_GT(list.w, 0) << "no screenshot of the window";
+    EXPECT_EQ(text_lines_shown(list), 1 + questions);
+    EXPECT_EQ(text_lines_shown(shown), 1 + static_cast<int>(answer.size()));
+    EXPECT_EQ(again.px, list.px) << "the questions are not listed again after the answer";
+    EXPECT_TRUE(shows_the_map(back)) << "Escape did not go back to the game";
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
