@@ -85,10 +85,16 @@ void expect_lines_shown(const picture& pic, const std::vector<expected_line>& li
 }
 } // namespace
 
+// A suite of its own: the fixture header's types are private to each file
+// that includes it, and one suite must not mix two files' fixtures.
+struct WholeGameGuidesTest : WholeGameTest
+{
+};
+
 // '?' and then '&', '~' and 'T' each show their guide from its first line,
 // and '%' the aptitude table, where the Human character finds the Human rows
 // (and only those) in white. Escape leads back to the game.
-TEST_F(WholeGameTest, TheHelpMenuOpensEachGuideAndLightsThePlayersAptitudes)
+TEST_F(WholeGameGuidesTest, TheHelpMenuOpensEachGuideAndLightsThePlayersAptitudes)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
     const picture game = screenshot();
@@ -128,7 +134,7 @@ TEST_F(WholeGameTest, TheHelpMenuOpensEachGuideAndLightsThePlayersAptitudes)
 // 'V' in the help menu: the version banner, the features, the change log's
 // highlights under their white heading with the closing sentence, then the
 // key changes under theirs.
-TEST_F(WholeGameTest, TheVersionScreenShowsTheHighlightsAndTheKeyChanges)
+TEST_F(WholeGameGuidesTest, TheVersionScreenShowsTheHighlightsAndTheKeyChanges)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("question");
