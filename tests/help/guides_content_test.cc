@@ -14,6 +14,7 @@
 
 #include "../config/option_keys_fixture.h"
 #include "config/command_line.h"
+#include "config/init_file.h"
 #include "config/option_keys.h"
 #include "files/files.h"
 #include "foundation/version.h"
@@ -23,6 +24,7 @@
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
+#include "temp_files.h"
 
 namespace
 {
@@ -167,6 +169,31 @@ TEST_F(OptionsGuide, EveryLineWithAValueReadsCleanly)
         ++applied;
     }
     EXPECT_GT(applied, 150);
+}
+
+// The same lines as one init file, read twice the way start-up reads it
+// (without and then with its Lua).
+TEST_F(OptionsGuide, AnInitFileOfTheGuidesLinesReadsCleanly)
+{
+    std::string text;
+    for (const guide_entry& entry : options_guide_entries())
+        if (entry.has_value)
+            text += entry.line + "\n";
+    for (bool run_lua : {false, true})
+    {
+        set_default_options(options);
+        FILE* file = file_with(std::vector<unsigned char>(text.begin(), text.end()));
+        ASSERT_NE(nullptr, file);
+        testing::internal::CaptureStderr();
+        read_options_file(file, run_lua);
+        fclose(file);
+        EXPECT_EQ("", testing::internal::GetCapturedStderr());
+        EXPECT_TRUE(yorel_state.startup_errors.empty()) << yorel_state.startup_errors.front();
+        EXPECT_EQ("", shown_messages());
+        EXPECT_EQ(option_set().autopickup, options.autopickup);
+        EXPECT_FALSE(options.tile_full_screen);
+    }
+    set_default_options(options);
 }
 
 // Lines whose value is the default must give the default record's values;
