@@ -49,23 +49,26 @@ std::vector<std::string> lines_of(const std::string& text)
 }
 
 // An entry of the options guide: a line at the left margin that could stand
-// in an init file ("key = value", "key.sub = value", "key += value").
+// in an init file ("key = value", "key.sub = value", "key += value"). An
+// example in an entry's text is such a line indented by four blanks.
 struct guide_entry
 {
     std::string key;
     std::string line;
     bool has_value;
+    bool example;
 };
 
 std::vector<guide_entry> options_guide_entries()
 {
-    static const std::regex entry_line(R"(^([a-z][a-z0-9_]*)(\.[a-z_]+)? [+-]?=( (.*))?$)");
+    static const std::regex entry_line(R"(^(    )?([a-z][a-z0-9_]*)(\.[a-z_]+)? [+-]?=( (.*))?$)");
     std::vector<guide_entry> entries;
     for (const std::string& line : lines_of(shipped_file("options_guide.txt")))
     {
         std::smatch m;
         if (std::regex_match(line, m, entry_line))
-            entries.push_back({m[1].str(), line, !m[4].str().empty()});
+            entries.push_back(
+                {m[2].str(), line.substr(m[1].length()), !m[5].str().empty(), m[1].matched});
     }
     return entries;
 }
@@ -115,7 +118,8 @@ TEST_F(OptionsGuide, DocumentsEveryKeyTheDispatcherKnowsAndNoOther)
 {
     std::set<std::string> documented;
     for (const guide_entry& entry : options_guide_entries())
-        documented.insert(entry.key);
+        if (!entry.example)
+            documented.insert(entry.key);
     ASSERT_GT(documented.size(), 200u);
 
     for (const std::string& key : option_key_names())
@@ -150,15 +154,19 @@ TEST_F(OptionsGuide, EveryListedKeyIsTakenByTheDispatcher)
     shown_messages();
 }
 
-// An init file written from the guide's lines as they stand must read
-// without a single complaint.
+// An init file written from the guide's lines as they stand, and from its
+// examples, must read without a single complaint.
 TEST_F(OptionsGuide, EveryLineWithAValueReadsCleanly)
 {
-    int applied = 0;
+    const std::vector<std::string> names = option_key_names();
+    const std::set<std::string> known(names.begin(), names.end());
+    int applied = 0, examples = 0;
     for (const guide_entry& entry : options_guide_entries())
     {
-        if (!entry.has_value)
+        // The syntax section's indented lines show the forms, not real keys.
+        if (!entry.has_value || (entry.example && !known.count(entry.key)))
             continue;
+        examples += entry.example;
         option_set opts;
         yorel_state.startup_errors.clear();
         apply(opts, entry.line);
@@ -169,6 +177,7 @@ TEST_F(OptionsGuide, EveryLineWithAValueReadsCleanly)
         ++applied;
     }
     EXPECT_GT(applied, 150);
+    EXPECT_GE(examples, 5);
 }
 
 // The same lines as one init file, read twice the way start-up reads it
@@ -177,7 +186,7 @@ TEST_F(OptionsGuide, AnInitFileOfTheGuidesLinesReadsCleanly)
 {
     std::string text;
     for (const guide_entry& entry : options_guide_entries())
-        if (entry.has_value)
+        if (entry.has_value && !entry.example)
             text += entry.line + "\n";
     for (bool run_lua : {false, true})
     {
@@ -202,7 +211,8 @@ TEST_F(OptionsGuide, DefaultLinesKeepTheDefaults)
 {
     std::map<std::string, std::string> lines;
     for (const guide_entry& entry : options_guide_entries())
-        lines[entry.key] = entry.line;
+        if (!entry.example)
+            lines[entry.key] = entry.line;
 
     option_set opts;
     for (const char* key : {"autopickup", "explore_stop", "hp_colour", "stat_colour", "fire_order",
