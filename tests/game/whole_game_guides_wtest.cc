@@ -167,3 +167,33 @@ TEST_F(WholeGameGuidesTest, TheVersionScreenShowsTheHighlightsAndTheKeyChanges)
     EXPECT_NE(screenshot().px, version.px) << "the version screen stayed";
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
+
+// The new-game menus reach the aptitude table with '%' too: from the species
+// menu, before any species is chosen, no row is lit; from the job menu, once
+// Human is chosen, the Human rows are.
+TEST_F(WholeGameGuidesTest, TheNewGameMenusOpenTheAptitudeTable)
+{
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game(args()));
+    key("space"); // the title picture
+    type(name);
+    key("Return");
+
+    key("percent");
+    expect_lines_shown(screenshot(), guide_lines("aptitudes.txt", ""),
+                       "aptitudes.txt from the species menu");
+    key("Escape");
+    key("a"); // Human
+
+    key("percent");
+    expect_lines_shown(screenshot(), guide_lines("aptitudes.txt", "Human  "),
+                       "aptitudes.txt from the job menu");
+    key("Escape");
+    key("a"); // Fighter
+    key("a"); // the first weapon of the kit's screen
+    ASSERT_TRUE(
+        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+        << "the new game did not start after the help screens";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+}
