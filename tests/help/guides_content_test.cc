@@ -139,6 +139,32 @@ TEST_F(OptionsGuide, DocumentsEveryKeyTheDispatcherKnowsAndNoOther)
             << "the options guide documents \"" << key << "\", which no option takes";
 }
 
+// The commented init file the game ships names only keys that the guide
+// explains, and its lines read cleanly once uncommented.
+TEST_F(OptionsGuide, TheShippedInitFileAgreesWithTheGuide)
+{
+    std::set<std::string> documented;
+    for (const guide_entry& entry : options_guide_entries())
+        documented.insert(entry.key);
+
+    static const std::regex commented(R"(^# ([a-z][a-z0-9_]*) [+-]?= .*$)");
+    int lines = 0;
+    for (const std::string& line : lines_of(shipped_file("init.txt")))
+    {
+        std::smatch m;
+        if (!std::regex_match(line, m, commented))
+            continue;
+        EXPECT_TRUE(documented.count(m[1].str())) << line;
+        option_set opts;
+        yorel_state.startup_errors.clear();
+        apply(opts, line.substr(2));
+        EXPECT_TRUE(yorel_state.startup_errors.empty()) << line;
+        EXPECT_EQ("", err) << line;
+        ++lines;
+    }
+    EXPECT_GT(lines, 15);
+}
+
 // The list the guide is checked against is written beside the dispatcher's
 // branches; a name in it that no branch takes would let a wrong key pass.
 TEST_F(OptionsGuide, EveryListedKeyIsTakenByTheDispatcher)
