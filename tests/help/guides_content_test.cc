@@ -180,6 +180,29 @@ TEST_F(OptionsGuide, EveryListedKeyIsTakenByTheDispatcher)
     shown_messages();
 }
 
+// The other way round: a key that a branch of the key files compares with
+// but that the list leaves out would escape the guide unnoticed.
+TEST_F(OptionsGuide, EveryKeyTheBranchesCompareWithIsListed)
+{
+    const std::vector<std::string> names = option_key_names();
+    const std::set<std::string> known(names.begin(), names.end());
+    static const std::regex compared(R"re((?:key|line\.key) == "([a-z_]+)")re");
+    int found = 0;
+    for (const char* file : {"option_keys.cc", "option_keys_lists.cc", "option_keys_second.cc",
+                             "option_keys_settings.cc"})
+    {
+        std::ifstream in(std::string(YOREL_TEST_SOURCE_DIR) + "/../source/config/" + file);
+        ASSERT_TRUE(in) << file;
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        for (std::sregex_iterator it(source.begin(), source.end(), compared), end; it != end;
+             ++it, ++found)
+            EXPECT_TRUE(known.count((*it)[1].str())) << file << ": " << (*it)[1].str();
+    }
+    EXPECT_GT(found, 50);
+}
+
 // An init file written from the guide's lines as they stand, and from its
 // examples, must read without a single complaint.
 TEST_F(OptionsGuide, EveryLineWithAValueReadsCleanly)
