@@ -2,8 +2,10 @@
 // blocks of option keys share (option_keys.cc, option_keys_settings.cc).
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct option_set;
 
@@ -43,4 +45,12 @@ inline int choose(const std::string& value, std::initializer_list<choice_word> w
         if (value == w.word)
             return w.value;
     return other;
+}
+
+// Appends the key of every row of a key table.
+template <typename Row, std::size_t N>
+void add_table_key_names(std::vector<std::string>& names, const Row (&rows)[N])
+{
+    for (const Row& row : rows)
+        names.push_back(row.name);
 }

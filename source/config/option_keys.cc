@@ -310,6 +310,50 @@ bool apply_first_block_value_key(option_set& opts, const option_line_parts& line
     return set_special_flag(opts, line) || set_choice(opts, line) || set_text(opts, line);
 }
 
+// Keep in step with the branches of set_special_flag, set_choice and
+// set_text: the options guide test reads this list.
+static const char* const first_block_value_branch_keys[] = {
+    "default_target",
+    "target_unshifted_dirs",
+    "default_autopickup",
+    "default_friendly_pickup",
+    "easy_confirm",
+    "allow_self_target",
+    "dump_kill_places",
+    "drop_mode",
+    "pickup_mode",
+    "name",
+    "yorel_dir",
+    "tile_show_items",
+    "species",
+    "race",
+    "job",
+    "class",
+};
+
+void add_first_block_value_key_names(std::vector<std::string>& names)
+{
+    add_table_key_names(names, flag_keys);
+    add_table_key_names(names, number_keys);
+    add_table_key_names(names, percent_keys);
+    add_table_key_names(names, text_keys);
+    add_table_key_names(names, int_keys);
+    for (const char* key : first_block_value_branch_keys)
+        names.push_back(key);
+}
+
+std::vector<std::string> option_key_names()
+{
+    std::vector<std::string> names;
+    add_first_block_value_key_names(names);
+    add_first_block_list_key_names(names);
+    add_second_block_list_key_names(names);
+    add_second_block_value_key_names(names);
+    return names;
+}
+
+std::vector<std::string> option_key_prefixes() { return {interrupt_prefix, "cset"}; }
+
 // ---------------------------------------------------------------------------
 
 void dispatch_option_key(option_set& opts, option_line_parts& line)

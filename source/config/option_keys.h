@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct option_set;
 struct option_line_parts;
@@ -29,6 +30,19 @@ bool apply_second_block_list_key(option_set& opts, const option_line_parts& line
 // The second block's keys with a single value. False when the key is none of
 // them.
 bool apply_second_block_value_key(option_set& opts, const option_line_parts& line);
+
+// The keys that the blocks take, aliases included, in block order: what the
+// options guide must document. A key known only by a prefix is not among
+// them; `option_key_prefixes` lists those prefixes.
+std::vector<std::string> option_key_names();
+std::vector<std::string> option_key_prefixes();
+
+// Each block's share of `option_key_names`: its tables' keys, then the keys
+// that its own branches compare with.
+void add_first_block_value_key_names(std::vector<std::string>& names);
+void add_first_block_list_key_names(std::vector<std::string>& names);
+void add_second_block_list_key_names(std::vector<std::string>& names);
+void add_second_block_value_key_names(std::vector<std::string>& names);
 
 // How deeply "opt" and "option" lists may hold further lists; a deeper one
 // is skipped with an option warning.

@@ -9,6 +9,7 @@
 
 #include "config/colours.h"
 #include "config/init_file.h"
+#include "config/option_key_tables.h"
 #include "config/option_keys.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
@@ -287,4 +288,36 @@ bool apply_first_block_list_key(option_set& opts, const option_line_parts& line)
     else
         return false;
     return true;
+}
+
+// Keep in step with the branches of set_list and apply_first_block_list_key:
+// the options guide test reads this list.
+static const char* const first_block_list_branch_keys[] = {
+    "fsim_kit",
+    "travel_avoid_terrain",
+    "stash_filter",
+    "sort_menus",
+    "message_colour",
+    "message_color",
+    "sound",
+    "menu_colour",
+    "menu_color",
+    "autopickup",
+    "explore_stop",
+    "explore_stop_prompt",
+    "dump_order",
+    "dump_item_origins",
+    "kill_map",
+    "opt",
+    "option",
+    "include",
+    "additional_macro_file",
+};
+
+void add_first_block_list_key_names(std::vector<std::string>& names)
+{
+    add_table_key_names(names, pattern_list_keys);
+    add_table_key_names(names, filter_list_keys);
+    for (const char* key : first_block_list_branch_keys)
+        names.push_back(key);
 }

@@ -10,6 +10,7 @@
 
 #include "config/colours.h"
 #include "config/glyph_overrides.h"
+#include "config/option_key_tables.h"
 #include "config/option_keys.h"
 #include "config/option_line.h"
 #include "config/option_parsers.h"
@@ -327,4 +328,27 @@ bool apply_second_block_list_key(option_set& opts, const option_line_parts& line
     else
         return false;
     return true;
+}
+
+// Keep in step with the branches of apply_second_block_list_key (its two
+// prefixes are `option_key_prefixes`): the options guide test reads this
+// list.
+static const char* const second_block_list_branch_keys[] = {
+    "colour",     "color",        "channel",
+    "flush",      "feature",      "dungeon",
+    "mon_glyph",  "ban_pickup",   "autopickup_exceptions",
+    "note_items", "autoinscribe", "note_skill_levels",
+    "fire_order", "bindkey",      "constant",
+    "lua_file",
+};
+
+void add_second_block_list_key_names(std::vector<std::string>& names)
+{
+    for (const status_colour_key& k : status_colour_keys)
+    {
+        names.push_back(k.name);
+        names.push_back(k.alias);
+    }
+    for (const char* key : second_block_list_branch_keys)
+        names.push_back(key);
 }

@@ -332,3 +332,33 @@ bool apply_second_block_value_key(option_set& opts, const option_line_parts& lin
     }
     return set_special_flag(opts, line) || set_choice(opts, line) || set_text_or_colour(opts, line);
 }
+
+// Keep in step with the branches of apply_second_block_value_key,
+// set_special_flag and set_choice: the options guide test reads this list.
+static const char* const second_block_value_branch_keys[] = {
+    "scroll_margin",
+    "view_lock",
+    "tile_full_screen",
+    "wiz_mode",
+    "assign_item_slot",
+    "weapon",
+    "book",
+    "wand",
+    "chaos_knight",
+    "death_knight",
+    "priest",
+    "tile_tag_pref",
+    "fire_items_start",
+};
+
+void add_second_block_value_key_names(std::vector<std::string>& names)
+{
+    add_table_key_names(names, flag_keys);
+    add_table_key_names(names, number_keys);
+    add_table_key_names(names, text_keys);
+    add_table_key_names(names, int_keys);
+    add_table_key_names(names, highlight_keys);
+    add_table_key_names(names, tile_int_keys);
+    for (const char* key : second_block_value_branch_keys)
+        names.push_back(key);
+}
