@@ -218,6 +218,8 @@ TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
     const std::vector<std::string> entry =
         shipped_entry_lines("descript/features.txt", "A stone staircase leading up");
     ASSERT_GE(entry.size(), 2u) << "no shipped description of the up staircase";
+    const std::vector<std::string> quote =
+        shipped_entry_lines("database/quotes.txt", "A stone staircase leading up");
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
@@ -233,10 +235,13 @@ TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
     key("space");
     key("Escape");
     ASSERT_GT(description.w, 0) << "no screenshot of the window";
-    // The name line, a blank, then the entry's lines (a quotation may follow).
+    // The name line, then the entry's lines, then its quotation's lines
+    // (a wrapped line may take two), and a prompt line.
     const std::vector<std::pair<int, int>> bands = text_bands(description);
-    EXPECT_GE(bands.size(), 1 + entry.size()) << "lines on the screen: " << bands.size();
-    EXPECT_LE(bands.size(), 3 + entry.size()) << "lines on the screen: " << bands.size();
+    EXPECT_GE(bands.size(), 1 + entry.size() + quote.size()) << "lines on the screen: "
+                                                              << bands.size();
+    EXPECT_LE(bands.size(), 3 + entry.size() + 2 * quote.size()) << "lines on the screen: "
+                                                                  << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
