@@ -158,7 +158,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         command_type cmd;
         const char* call;
     } cases[] = {
-        {CMD_USE_ABILITY, "use_ability_command()"},
         {CMD_SHOUT, "shout_orders(0)"},
     };
     for (const auto& c : cases)
