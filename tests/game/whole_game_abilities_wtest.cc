@@ -8,6 +8,7 @@
 // points) in the saved player opens the ability menu, turns it to the
 // describe mode and reads Blink's page, leaves it, and then blinks with
 // 'a' and 'f': the player stands elsewhere and the magic point is spent.
+// (The page's text itself is read in the unit tests.)
 TEST_F(WholeGameTest, AMutationsBlinkIsDescribedAndUsedThroughTheAbilityKey)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
@@ -51,7 +52,9 @@ TEST_F(WholeGameTest, AMutationsBlinkIsDescribedAndUsedThroughTheAbilityKey)
     const saved_player after = read_player();
     ASSERT_TRUE(after.read) << death_story();
     const std::string log = messages();
-    EXPECT_NE(log.find("Okay, then."), std::string::npos) << log;
+    // The menu and its page took their keys and gave no turn: the blink is
+    // the only thing told.
+    EXPECT_NE(log.find("You blink."), std::string::npos) << log;
     EXPECT_NE(after.pos, start.pos) << log;
     EXPECT_EQ(after.mp, given.mp - 1) << log;
 }

@@ -51,6 +51,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "magic/spl-book.h"
+#include "magic/abl-show.h"
 #include "magic/spells3.h"
 #include "player/player.h"
 #include "religion/followers.h"
@@ -924,6 +925,23 @@ int soak_key()
     // The level map's first key makes an exclusion at the cursor ('e').
     if (yorel_state.waiting_for_command && key == 'X')
         pending_answer = 'e';
+    // The ability prompt gets a talent's letter, or now and then the menu,
+    // its describe mode and that talent's page before the menu is left.
+    if (yorel_state.waiting_for_command && key == 'a')
+    {
+        const std::vector<talent> talents = player_talents(false);
+        if (!talents.empty())
+        {
+            const int letter =
+                talents[std::uniform_int_distribution<size_t>(0, talents.size() - 1)(keys_rng)]
+                    .hotkey;
+            if (one_in(3))
+                join_answers = std::string{static_cast<char>(KEY_ESCAPE), ' ',
+                                           static_cast<char>(letter), '!', '?'};
+            else
+                pending_answer = letter;
+        }
+    }
     // Half the religion screens turn to the detailed page ('!').
     if (yorel_state.waiting_for_command && key == '^' && one_in(2))
         pending_answer = '!';
