@@ -45,7 +45,6 @@
 
 REVISION("$Rev: 10534 $");
 
-
 constexpr int BEHAVIOUR_FRIENDLY = 9;
 constexpr int ALL_STATS = 4;
 
@@ -78,21 +77,7 @@ static int mut(int mutation) { return player_mutation_degree(mutation); }
 // Abilities that need neither food nor a full enough stomach.
 static bool skips_hunger_check(int ability)
 {
-    if (you.species == SP_VAMPIRE)
-        return true;
-    switch (ability)
-    {
-    case ABIL_RELEASE_DELAYED_FIREBALL:
-    case ABIL_SELF_RESTORATION:
-    case ABIL_TURN_VISIBLE:
-    case ABIL_STOP_LEVITATING:
-    case ABIL_END_TRANSFORMATION:
-    case ABIL_BAT_FORM:
-    case ABIL_RENOUNCE_RELIGION:
-        return true;
-    default:
-        return false;
-    }
+    return you.species == SP_VAMPIRE || is_free_action(ability) || ability == ABIL_BAT_FORM;
 }
 
 static bool stats_lowered()
@@ -121,8 +106,7 @@ static bool ability_check(int ability)
         }
         return true;
     case ABIL_SENSE_SURROUNDINGS:
-        if (mut(MUT_MAPPING) > 2
-            || (you.level_type != LEVEL_PANDEMONIUM && level_allows_mapping()))
+        if (mut(MUT_MAPPING) > 2 || (you.level_type != LEVEL_PANDEMONIUM && level_allows_mapping()))
         {
             return true;
         }
@@ -270,8 +254,8 @@ static ability_effect_result breath_effect(int ability, beam& bolt, target_choic
                           "You exhale a wave of freezing cold.");
         break;
     case ABIL_BREATHE_POISON_GAS:
-        fired = aimed_zap(bolt, spelld, range, ZAP_POISON_GAS, xl,
-                          "You exhale a blast of poison gas.");
+        fired =
+            aimed_zap(bolt, spelld, range, ZAP_POISON_GAS, xl, "You exhale a blast of poison gas.");
         break;
     case ABIL_BREATHE_LIGHTNING:
         fired = aimed_zap(bolt, spelld, range, ZAP_BOLT_OF_LIGHTNING, 2 * xl,

@@ -1,6 +1,7 @@
 #include "magic/abl-show-table.h"
 
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/food.h"
 #include "player/player.h"
@@ -108,7 +109,13 @@ const ability_def ability_table[] = {
     {ABIL_RECALL_ORCISH_FOLLOWERS, "Recall Orcish Followers", 2, 0, 50, {0, 0, 1}, 0},
     {ABIL_BAT_FORM, "Bat Form", 2, 0, 0, {0, 0, 1}, 0},
     {ABIL_PROTECTION_FROM_HARM, "Protection From Harm", 0, 0, 0, {0, 0, 1}, 0},
-    {ABIL_RELIABLE_PROTECTION_FROM_HARM, "Reliable Protection From Harm", 0, 0, 0, {0, 0, 1}, PIETY},
+    {ABIL_RELIABLE_PROTECTION_FROM_HARM,
+     "Reliable Protection From Harm",
+     0,
+     0,
+     0,
+     {0, 0, 1},
+     PIETY},
     {ABIL_RENOUNCE_RELIGION, "Renounce Religion", 0, 0, 0, {0, 0, 1}, 0},
 };
 static_assert(sizeof(ability_table) / sizeof(ability_table[0]) == 90, "ninety ability rows");
@@ -116,25 +123,46 @@ static_assert(sizeof(ability_table) / sizeof(ability_table[0]) == 90, "ninety ab
 constexpr int NO = ABIL_NON_ABILITY;
 } // namespace
 
+// clang-format off
 const int god_ability_table[21][5] = {
-    {NO, NO, NO, NO, NO},      // no god
-    {ABIL_RECITE, ABIL_VITALISATION, NO, NO, ABIL_SANCTUARY},   // Zin
-    {NO, ABIL_DIVINE_SHIELD, NO, ABIL_CLEANSING_FLAME, ABIL_SUMMON_DIVINE_WARRIOR},   // the Shining One
-    {ABIL_RECALL_UNDEAD_SLAVES, NO, ABIL_ENSLAVE_UNDEAD, NO, ABIL_INVOKE_DEATH},   // Dovezizezavir
-    {ABIL_ANIMATE_REMAINS, ABIL_RECALL_UNDEAD_SLAVES_II, ABIL_ANIMATE_DEAD, ABIL_DRAIN_LIFE, ABIL_ENSLAVE_SOUL}, // Deroverided
-    {NO, NO, NO, NO, NO},      // Xom
-    {NO, NO, NO, NO, NO},      // Viruvor
-    {ABIL_MIGHT, NO, NO, NO, ABIL_HASTE},    // Zadaviz
-    {NO, ABIL_MINOR_DESTRUCTION, ABIL_LESSER_SERVANT_OF_MAKHLEB, ABIL_MAJOR_DESTRUCTION, ABIL_GREATER_SERVANT_OF_MAKHLEB},  // Makhleb
-    {ABIL_CHANNEL_ENERGY, ABIL_FORGET_SPELL, NO, NO, NO},    // Zor Uzod
-    {ABIL_BERSERK, ABIL_VEZUS_HAND, NO, ABIL_BROTHERS_IN_ARMS, NO},   // Vezu
-    {ABIL_DRAW_ONE, ABIL_PEEK_AT_TWO, ABIL_TRIPLE_DRAW, ABIL_MARK_FOUR, ABIL_STACK_FIVE}, // Rovirav Ezidi
-    {ABIL_LESSER_HEALING, ABIL_PURIFICATION, ABIL_GREATER_HEALING, ABIL_RESTORATION, ABIL_DIVINE_VIGOUR}, // Vediredi
-    {ABIL_DEPART_THE_ABYSS, ABIL_BEND_SPACE, ABIL_BANISH, ABIL_CORRUPT, ABIL_ENTER_THE_ABYSS}, // Lugonu
-    {NO, ABIL_SMITING, NO, ABIL_RECALL_ORCISH_FOLLOWERS, NO},    // Beogh
-    {0, 0, 0, 0, 0},           {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
-    {0, 0, 0, 0, 0},           {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
+    // no god
+    {NO, NO, NO, NO, NO},
+    // Zin
+    {ABIL_RECITE, ABIL_VITALISATION, NO, NO, ABIL_SANCTUARY},
+    // the Shining One
+    {NO, ABIL_DIVINE_SHIELD, NO, ABIL_CLEANSING_FLAME, ABIL_SUMMON_DIVINE_WARRIOR},
+    // Dovezizezavir
+    {ABIL_RECALL_UNDEAD_SLAVES, NO, ABIL_ENSLAVE_UNDEAD, NO, ABIL_INVOKE_DEATH},
+    // Deroverided
+    {ABIL_ANIMATE_REMAINS, ABIL_RECALL_UNDEAD_SLAVES_II, ABIL_ANIMATE_DEAD, ABIL_DRAIN_LIFE,
+     ABIL_ENSLAVE_SOUL},
+    // Xom
+    {NO, NO, NO, NO, NO},
+    // Viruvor
+    {NO, NO, NO, NO, NO},
+    // Zadaviz
+    {ABIL_MIGHT, NO, NO, NO, ABIL_HASTE},
+    // Makhleb
+    {NO, ABIL_MINOR_DESTRUCTION, ABIL_LESSER_SERVANT_OF_MAKHLEB, ABIL_MAJOR_DESTRUCTION,
+     ABIL_GREATER_SERVANT_OF_MAKHLEB},
+    // Zor Uzod
+    {ABIL_CHANNEL_ENERGY, ABIL_FORGET_SPELL, NO, NO, NO},
+    // Vezu
+    {ABIL_BERSERK, ABIL_VEZUS_HAND, NO, ABIL_BROTHERS_IN_ARMS, NO},
+    // Rovirav Ezidi
+    {ABIL_DRAW_ONE, ABIL_PEEK_AT_TWO, ABIL_TRIPLE_DRAW, ABIL_MARK_FOUR, ABIL_STACK_FIVE},
+    // Vediredi
+    {ABIL_LESSER_HEALING, ABIL_PURIFICATION, ABIL_GREATER_HEALING, ABIL_RESTORATION,
+     ABIL_DIVINE_VIGOUR},
+    // Lugonu
+    {ABIL_DEPART_THE_ABYSS, ABIL_BEND_SPACE, ABIL_BANISH, ABIL_CORRUPT, ABIL_ENTER_THE_ABYSS},
+    // Beogh
+    {NO, ABIL_SMITING, NO, ABIL_RECALL_ORCISH_FOLLOWERS, NO},
+    // unused
+    {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
 };
+// clang-format on
 
 const ability_def& get_ability_def(int ability)
 {

@@ -244,8 +244,7 @@ int raw_talent_failure(int ability, bool& is_invocation)
     return 1;
 }
 
-// The free actions, which never fail and are not raised to 1.
-static bool is_free_action(int ability)
+bool is_free_action(int ability)
 {
     switch (ability)
     {
@@ -325,15 +324,24 @@ static int draconian_breath(int species)
 {
     switch (species)
     {
-    case SP_RED_DRACONIAN: return ABIL_BREATHE_FIRE;
-    case SP_WHITE_DRACONIAN: return ABIL_BREATHE_FROST;
-    case SP_GREEN_DRACONIAN: return ABIL_BREATHE_POISON_GAS;
-    case SP_YELLOW_DRACONIAN: return ABIL_SPIT_ACID;
-    case SP_BLACK_DRACONIAN: return ABIL_BREATHE_LIGHTNING;
-    case SP_PURPLE_DRACONIAN: return ABIL_BREATHE_POWER;
-    case SP_MOTTLED_DRACONIAN: return ABIL_BREATHE_STICKY_FLAME;
-    case SP_PALE_DRACONIAN: return ABIL_BREATHE_STEAM;
-    default: return ABIL_NON_ABILITY;
+    case SP_RED_DRACONIAN:
+        return ABIL_BREATHE_FIRE;
+    case SP_WHITE_DRACONIAN:
+        return ABIL_BREATHE_FROST;
+    case SP_GREEN_DRACONIAN:
+        return ABIL_BREATHE_POISON_GAS;
+    case SP_YELLOW_DRACONIAN:
+        return ABIL_SPIT_ACID;
+    case SP_BLACK_DRACONIAN:
+        return ABIL_BREATHE_LIGHTNING;
+    case SP_PURPLE_DRACONIAN:
+        return ABIL_BREATHE_POWER;
+    case SP_MOTTLED_DRACONIAN:
+        return ABIL_BREATHE_STICKY_FLAME;
+    case SP_PALE_DRACONIAN:
+        return ABIL_BREATHE_STEAM;
+    default:
+        return ABIL_NON_ABILITY;
     }
 }
 

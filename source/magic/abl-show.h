@@ -37,6 +37,9 @@ void add_talent(std::vector<talent>& talents, int ability, bool check_confused);
 // The failure rate of the ability for the player now, before any clamping,
 // and whether it counts as an invocation.
 int raw_talent_failure(int ability, bool& is_invocation);
+// The free actions ("End Transformation", "Turn Visible" and the like),
+// which never fail and need no food.
+bool is_free_action(int ability);
 // The number of talents (confusion ignored).
 int player_talent_count();
 

@@ -377,7 +377,8 @@ TEST_F(ActivateTest, TheMenuChoosesAndDescribes)
     for (const char key : std::string("?!gxfx?g"))
         add_key_to_buffer(key);
     EXPECT_TRUE(use_ability_command());
-    EXPECT_TRUE(has(screen_text, "  Ability - do what?                 Cost                    Success"))
+    EXPECT_TRUE(
+        has(screen_text, "  Ability - do what?                 Cost                    Success"))
         << screen_text;
     EXPECT_TRUE(has(screen_text, "Ability - describe what?")) << screen_text;
     EXPECT_TRUE(has(screen_text, "Blink                           1 MP, Food")) << screen_text;

@@ -482,10 +482,10 @@ TEST_F(AbilityTest, ConfusionLeavesOnlyTheClearHeadedPowers)
     std::vector<int> clear;
     for (const talent& t : player_talents(true))
         clear.push_back(t.which);
-    EXPECT_EQ(clear, (std::vector<int>{ABIL_LESSER_HEALING, ABIL_LESSER_SELF_HEALING,
-                                       ABIL_PURIFICATION, ABIL_GREATER_HEALING,
-                                       ABIL_GREATER_SELF_HEALING, ABIL_RESTORATION,
-                                       ABIL_DIVINE_VIGOUR}));
+    EXPECT_EQ(clear,
+              (std::vector<int>{ABIL_LESSER_HEALING, ABIL_LESSER_SELF_HEALING, ABIL_PURIFICATION,
+                                ABIL_GREATER_HEALING, ABIL_GREATER_SELF_HEALING, ABIL_RESTORATION,
+                                ABIL_DIVINE_VIGOUR}));
 }
 
 TEST_F(AbilityTest, TheNamesListAndTheMenuLineShowTheTalents)
@@ -506,6 +506,7 @@ TEST_F(AbilityTest, TheNamesListAndTheMenuLineShowTheTalents)
     EXPECT_EQ(line.substr(0, 32), "Corrupt                         ");
     EXPECT_EQ(line.substr(32, 24), "7 MP, 5 HP, Food, Piety ");
     EXPECT_EQ(line.size(), 66u);
-    EXPECT_EQ(line.substr(56), std::string(spell_success_word(50)) + std::string(
-                                   10 - std::string(spell_success_word(50)).size(), ' '));
+    EXPECT_EQ(line.substr(56),
+              std::string(spell_success_word(50))
+                  + std::string(10 - std::string(spell_success_word(50)).size(), ' '));
 }
