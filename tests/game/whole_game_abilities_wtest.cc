@@ -4,12 +4,18 @@
 
 #include "player/mutation.h"
 
+// A suite of its own: the fixture lives in an unnamed namespace, so each
+// file's copy is a class of its own, and one suite name may hold only one.
+struct AbilityGameTest : WholeGameTest
+{
+};
+
 // A Fighter given the blink mutation at its full level (and five magic
 // points) in the saved player opens the ability menu, turns it to the
 // describe mode and reads Blink's page, leaves it, and then blinks with
 // 'a' and 'f': the player stands elsewhere and the magic point is spent.
 // (The page's text itself is read in the unit tests.)
-TEST_F(WholeGameTest, AMutationsBlinkIsDescribedAndUsedThroughTheAbilityKey)
+TEST_F(AbilityGameTest, AMutationsBlinkIsDescribedAndUsedThroughTheAbilityKey)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
