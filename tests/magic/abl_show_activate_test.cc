@@ -392,3 +392,42 @@ TEST_F(ActivateTest, TheMenuChoosesAndDescribes)
     EXPECT_EQ(key_buffer_size(), 0);
     seen();
 }
+
+TEST_F(ActivateTest, PaymentKeepsAHitPointAndScalesAVampiresFood)
+{
+    // Two hit points are enough for a one-point cost, and one is left.
+    you.experience_level = 27;
+    put_filled(MONS_GOBLIN, you.pos() + coord_def(2, 0)).hp = 300;
+    update_player_los();
+    you.hp = 2;
+    keys("ll\r");
+    EXPECT_TRUE(activate_ability(only(ABIL_THROW_FLAME)));
+    seen();
+    EXPECT_EQ(you.hp, 1);
+    EXPECT_EQ(you.mp, 19);
+    EXPECT_LE(you.nutrition, 5000 - 50);
+
+    // A vampire low on blood pays no food, and is not asked for any.
+    const struct
+    {
+        int hunger_state;
+        bool pays;
+    } cases[] = {{HUNGER_NEAR_STARVING, false}, {HUNGER_STARVING, false}, {HUNGER_FULL, true}};
+    for (const auto& c : cases)
+    {
+        fresh();
+        you.species = SP_VAMPIRE;
+        you.is_undead = US_SEMI_UNDEAD;
+        you.hunger_state = static_cast<uint8_t>(c.hunger_state);
+        you.nutrition = 100;
+        if (c.pays)
+            you.nutrition = 5000;
+        const int before = you.nutrition;
+        EXPECT_TRUE(activate_ability(only(ABIL_BLINK))) << seen();
+        seen();
+        if (c.pays)
+            EXPECT_LE(you.nutrition, before - 50) << c.hunger_state;
+        else
+            EXPECT_EQ(you.nutrition, before) << c.hunger_state;
+    }
+}
