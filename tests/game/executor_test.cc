@@ -187,6 +187,8 @@ TEST_F(ExecutorTest, TheSpellCommandsReachTheRealBodies)
         {CMD_FORCE_CAST_SPELL, "You don't know any spells."},
         {CMD_DISPLAY_SPELLS, "You don't know any spells."},
         {CMD_MEMORISE_SPELL, "You can't use spell magic! I'm afraid it's scrolls only for now."},
+        // The ability command, for a character without any ability.
+        {CMD_USE_ABILITY, "Sorry, you're not good enough to have a special ability."},
     };
     for (const auto& c : cases)
     {
