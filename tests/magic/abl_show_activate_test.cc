@@ -431,3 +431,29 @@ TEST_F(ActivateTest, PaymentKeepsAHitPointAndScalesAVampiresFood)
             EXPECT_EQ(you.nutrition, before) << c.hunger_state;
     }
 }
+
+TEST_F(ActivateTest, FireIsBreathedHarderInDragonForm)
+{
+    const struct
+    {
+        int species;
+        int form;
+        const char* said;
+    } cases[] = {
+        {SP_RED_DRACONIAN, TRAN_NONE, "You breathe fire."}, // power 10
+        {SP_HUMAN, TRAN_DRAGON, "You breathe fire!"},       // power 10 + 12
+    };
+    put_filled(MONS_GOBLIN, you.pos() + coord_def(2, 0)).hp = 300;
+    update_player_los();
+    for (const auto& c : cases)
+    {
+        fresh();
+        you.species = static_cast<species_type>(c.species);
+        you.attribute[ATTR_CURRENT_FORM] = c.form;
+        keys("ll\r");
+        EXPECT_TRUE(activate_ability(only(ABIL_BREATHE_FIRE)));
+        const std::string said = seen();
+        EXPECT_TRUE(has(said, c.said)) << said;
+        EXPECT_GT(you.duration[DUR_BREATH_WEAPON], 0);
+    }
+}
