@@ -131,6 +131,7 @@ struct soak_record
     long orcs_converted; // orcs that became gifts of Beogh
     long holy_judged;    // holy beings that judged the player
     long shops_entered;  // '<' pressed on a shop entrance
+    long ability_letters; // ability prompts answered with a talent's letter
 };
 
 soak_record* record = nullptr;
@@ -935,6 +936,7 @@ int soak_key()
             const int letter =
                 talents[std::uniform_int_distribution<size_t>(0, talents.size() - 1)(keys_rng)]
                     .hotkey;
+            ++record->ability_letters;
             if (one_in(3))
                 join_answers = std::string{static_cast<char>(KEY_ESCAPE), ' ',
                                            static_cast<char>(letter), '!', '?'};
@@ -1243,6 +1245,7 @@ int main(int argc, char** argv)
     printf("soak: %ld random spellbooks laid\n", record->random_books_laid);
     printf("soak: %ld delayed teleports set, %ld blinks\n", record->teleports_set,
            record->blinks);
+    printf("soak: %ld abilities chosen at the ability prompt\n", record->ability_letters);
     printf("soak: %ld god gifts, %ld souls taken, %ld orcs converted, %ld holy judgements\n",
            record->god_gifts, record->souls_taken, record->orcs_converted, record->holy_judged);
     printf("soak: %ld shops entered\n", record->shops_entered);
