@@ -337,6 +337,7 @@ TEST_F(ActivateTest, TheCommandRefusesWithoutUsingATurn)
          },
          "", "You're too confused!"},
         {"escape", [] { you.mutations[MUT_BLINK] = 1; }, "\x1b", "Okay, then."},
+        {"a digit asks again", [] { you.mutations[MUT_BLINK] = 1; }, "1\x1b", "Okay, then."},
         {"an unknown letter", [] { you.mutations[MUT_BLINK] = 1; }, "q", "You can't do that."},
         {"the menu left", [] { you.mutations[MUT_BLINK] = 1; }, "?\x1b", "Okay, then."},
     };
