@@ -67,14 +67,6 @@ const char* const god_titles[14][8] = {
      "Messiah"},
 };
 
-// Ability ids of the fixed lines of the power list.
-constexpr int ABIL_SUSTENANCE = 109;
-constexpr int ABIL_INJURY_MIRROR = 139;
-constexpr int ABIL_BURN_SPELLBOOKS = 199;
-constexpr int ABIL_DESTROY_WEAPONS = 219;
-constexpr int ABIL_PROTECTION_FROM_HARM = 241;
-constexpr int ABIL_RELIABLE_PROTECTION = 242;
-
 namespace
 {
 const char* const toggle_hint =
@@ -125,7 +117,7 @@ bool print_protection_line(int god, const std::string& name)
                          : kind == 4 ? ", and always does so during prayer"
                                      : "";
     return print_god_power_line(name + " " + adverb + " watches over you" + ending + ".",
-                                kind == 4 ? ABIL_RELIABLE_PROTECTION : ABIL_PROTECTION_FROM_HARM);
+                                kind == 4 ? ABIL_RELIABLE_PROTECTION_FROM_HARM : ABIL_PROTECTION_FROM_HARM);
 }
 
 // The lines a god gives of itself besides its table of powers.

@@ -33,10 +33,6 @@ REVISION("$Rev: 10470 $");
 
 namespace
 {
-// The ability numbers that a Naga's poison mutations put in her slots.
-constexpr int ABIL_SPIT_POISON = 1;
-constexpr int ABIL_BREATHE_POISON = 7;
-
 struct mutation_pair
 {
     int a, b;
@@ -305,7 +301,7 @@ bool remove_one_mutation_level(int id)
     const stat_snapshot before = take_stat_snapshot();
     const bool stat_mut = is_stat_mutation(id);
     if (you.species == SP_NAGA && id == MUT_BREATHE_POISON)
-        replace_ability(ABIL_BREATHE_POISON, ABIL_SPIT_POISON);
+        replace_ability(ABIL_BREATHE_POISON_GAS, ABIL_SPIT_POISON);
 
     you.redraw_armour_class = true;
     --you.mutations[id];
@@ -452,7 +448,7 @@ bool mutate(int which, bool fail_message, bool force, bool god_gift, bool stat_g
         if (coinflip())
             return false;
         id = MUT_BREATHE_POISON;
-        replace_ability(ABIL_SPIT_POISON, ABIL_BREATHE_POISON);
+        replace_ability(ABIL_SPIT_POISON, ABIL_BREATHE_POISON_GAS);
     }
     if (species_refuses(id))
         return false;

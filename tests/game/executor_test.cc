@@ -158,7 +158,6 @@ TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
         command_type cmd;
         const char* call;
     } cases[] = {
-        {CMD_USE_ABILITY, "use_ability_command()"},
         {CMD_SHOUT, "shout_orders(0)"},
     };
     for (const auto& c : cases)
@@ -188,6 +187,8 @@ TEST_F(ExecutorTest, TheSpellCommandsReachTheRealBodies)
         {CMD_FORCE_CAST_SPELL, "You don't know any spells."},
         {CMD_DISPLAY_SPELLS, "You don't know any spells."},
         {CMD_MEMORISE_SPELL, "You can't use spell magic! I'm afraid it's scrolls only for now."},
+        // The ability command, for a character without any ability.
+        {CMD_USE_ABILITY, "Sorry, you're not good enough to have a special ability."},
     };
     for (const auto& c : cases)
     {

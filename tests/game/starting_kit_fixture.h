@@ -20,13 +20,11 @@ protected:
         set_default_options(options);
         options.save_dir = dir.path;
         options.tile_title_screen = false;
-        saved_ability_calls = god_ability_slot_calls;
         you.your_name[0] = 0;
         snprintf(you.your_name, sizeof(you.your_name), "%s", "Ana");
     }
     void TearDown() override
     {
-        god_ability_slot_calls = saved_ability_calls;
         NewGameScreenTest::TearDown();
     }
 
@@ -52,5 +50,4 @@ public:
     }
 
 private:
-    int saved_ability_calls = 0;
 };

@@ -318,11 +318,13 @@ TEST_F(StartingKitTest, EveryFixedKitGivesItsItemsSkillsAndGod)
 {
     for (const kit_case& c : fixed_kits())
     {
-        god_ability_slot_calls = 0;
         ASSERT_TRUE(kit(c.species, c.job, c.keys)) << c.what;
         EXPECT_EQ(keys_left(), 0u) << c.what;
         expect_kit(c);
-        EXPECT_EQ(god_ability_slot_calls, c.god == GOD_NO_GOD ? 0 : 1) << c.what;
+        // A god's new follower has "Renounce Religion" on 'X'.
+        EXPECT_EQ(you.ability_slots[letter_to_index('X')],
+                  c.god == GOD_NO_GOD ? ABIL_NON_ABILITY : ABIL_RENOUNCE_RELIGION)
+            << c.what;
         EXPECT_EQ(you.game_direction, 1) << c.what;
     }
 }
@@ -455,7 +457,6 @@ TEST_F(StartingKitTest, GoingBackFromAChoiceScreenEndsTheKitAtOnce)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(job_display_name(c.job));
-        god_ability_slot_calls = 0;
         EXPECT_FALSE(kit(SP_DEEP_DWARF, c.job, c.keys));
         EXPECT_EQ(keys_left(), 0u);
         // Neither the Deep Dwarf's extras nor the common tail ran.
@@ -466,7 +467,7 @@ TEST_F(StartingKitTest, GoingBackFromAChoiceScreenEndsTheKitAtOnce)
                          && item.sub_type == WAND_HEALING);
         }
         EXPECT_EQ(you.religion, GOD_NO_GOD);
-        EXPECT_EQ(god_ability_slot_calls, 0);
+        EXPECT_EQ(you.ability_slots[letter_to_index('X')], ABIL_NON_ABILITY);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "items/itemprop.h"
 #include "magic/abl-show-table.h"
 #include "magic/spl-util.h"
+#include "player/mutation.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/species.h"
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        you.mutations.init(0);
         you.attribute[ATTR_CURRENT_FORM] = TRAN_NONE;
         you.species = SP_HUMAN;
         for (int i = 0; i < NUM_LETTER_SLOTS; ++i)
@@ -286,8 +288,12 @@ TEST_F(EquipmentListTest, AdjustingSpellLetters)
 
 TEST_F(EquipmentListTest, AdjustingAbilityLetters)
 {
-    constexpr int BLINK_ABILITY = 5;
-    constexpr int FLY_ABILITY = 14;
+    constexpr int BLINK_ABILITY = ABIL_BLINK;
+    constexpr int FLY_ABILITY = ABIL_FLY;
+    // A Kenku flies, and the mutation gives Blink.
+    you.species = SP_KENKU;
+    you.experience_level = 5;
+    you.mutations[MUT_BLINK] = 1;
     you.ability_slots[0] = BLINK_ABILITY;
     you.ability_slots[1] = FLY_ABILITY;
     const std::string blink = ability_name(BLINK_ABILITY);

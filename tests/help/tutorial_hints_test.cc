@@ -726,8 +726,9 @@ TEST_F(TutorialHintTest, WelcomeBackListsTheScreensWorthALook)
                            "(<w>Ctrl-P</w>) and the character overview screen (<w>%</w>)."));
 
     you.religion = GOD_ZIN;
-    EXPECT_TRUE(has(text_of(TEV_WELCOME_BACK), "(<w>z?</w>), your religious standing (<w>^</w>), "
-                                               "the message history"));
+    // A god brings "Renounce Religion", so the abilities are worth a look.
+    EXPECT_TRUE(has(text_of(TEV_WELCOME_BACK), "(<w>z?</w>), your <w>a</w>bilities, your religious "
+                                               "standing (<w>^</w>), the message history"));
     EXPECT_TRUE(has(magic, "<w>morgue/</w> folder (<w>Tess.txt</w>) and read it at your leisure."));
 }
 

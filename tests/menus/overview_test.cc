@@ -393,7 +393,7 @@ TEST_F(Overview, DumpTextHasNoTagsAndTheSameColumns)
     EXPECT_EQ("", lines[16]);
     EXPECT_EQ(0u, lines[17].find("@: ")) << lines[17];
     EXPECT_EQ("\n", text.substr(text.size() - 1));
-    EXPECT_NE(std::string::npos, text.find("\nA: no striking features\na: no special abilities\n"));
+    EXPECT_NE(std::string::npos, text.find("\nA: no striking features\na: Recite, Vitalisation, Renounce Religion\n"));
 }
 
 namespace

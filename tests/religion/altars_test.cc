@@ -51,7 +51,8 @@ TEST_F(AltarTest, JoiningTakesTheScreenAndTwoYesesAndRefusingTakesNoTurn)
     EXPECT_EQ(you.religion, GOD_ZIN);
     EXPECT_EQ(you.piety, 15);
     EXPECT_EQ(you.times_worshipped[GOD_ZIN], 1);
-    EXPECT_EQ(god_ability_slot_calls, 1);
+    EXPECT_EQ(you.ability_slots[letter_to_index('a')], ABIL_RECITE);
+    EXPECT_EQ(you.ability_slots[letter_to_index('X')], ABIL_RENOUNCE_RELIGION);
     EXPECT_EQ(notes_of_kind(7), 1);
     EXPECT_TRUE(you.turn_is_over);
     EXPECT_TRUE(god_actions_closed());

@@ -37,7 +37,6 @@ protected:
         set_notes_active(true);
         journal_notes.clear();
         clear_interim_calls();
-        god_ability_slot_calls = 0;
         reset_key_buffer();
         save_rng_state();
         seed_random(157);

@@ -51,6 +51,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "magic/spl-book.h"
+#include "magic/abl-show.h"
 #include "magic/spells3.h"
 #include "player/player.h"
 #include "religion/followers.h"
@@ -130,6 +131,7 @@ struct soak_record
     long orcs_converted; // orcs that became gifts of Beogh
     long holy_judged;    // holy beings that judged the player
     long shops_entered;  // '<' pressed on a shop entrance
+    long ability_letters; // ability prompts answered with a talent's letter
 };
 
 soak_record* record = nullptr;
@@ -924,6 +926,24 @@ int soak_key()
     // The level map's first key makes an exclusion at the cursor ('e').
     if (yorel_state.waiting_for_command && key == 'X')
         pending_answer = 'e';
+    // The ability prompt gets a talent's letter, or now and then the menu,
+    // its describe mode and that talent's page before the menu is left.
+    if (yorel_state.waiting_for_command && key == 'a')
+    {
+        const std::vector<talent> talents = player_talents(false);
+        if (!talents.empty())
+        {
+            const int letter =
+                talents[std::uniform_int_distribution<size_t>(0, talents.size() - 1)(keys_rng)]
+                    .hotkey;
+            ++record->ability_letters;
+            if (one_in(3))
+                join_answers = std::string{static_cast<char>(KEY_ESCAPE), ' ',
+                                           static_cast<char>(letter), '!', '?'};
+            else
+                pending_answer = letter;
+        }
+    }
     // Half the religion screens turn to the detailed page ('!').
     if (yorel_state.waiting_for_command && key == '^' && one_in(2))
         pending_answer = '!';
@@ -1225,6 +1245,7 @@ int main(int argc, char** argv)
     printf("soak: %ld random spellbooks laid\n", record->random_books_laid);
     printf("soak: %ld delayed teleports set, %ld blinks\n", record->teleports_set,
            record->blinks);
+    printf("soak: %ld abilities chosen at the ability prompt\n", record->ability_letters);
     printf("soak: %ld god gifts, %ld souls taken, %ld orcs converted, %ld holy judgements\n",
            record->god_gifts, record->souls_taken, record->orcs_converted, record->holy_judged);
     printf("soak: %ld shops entered\n", record->shops_entered);

@@ -1,0 +1,66 @@
+// Abilities through the real window: a mutation's power listed in the
+// ability menu, described there, and used with 'a' and its letter.
+#include "whole_game_fixture.h"
+
+#include "player/mutation.h"
+
+// A suite of its own: the fixture lives in an unnamed namespace, so each
+// file's copy is a class of its own, and one suite name may hold only one.
+struct AbilityGameTest : WholeGameTest
+{
+};
+
+// A Fighter given the blink mutation at its full level (and five magic
+// points) in the saved player opens the ability menu, turns it to the
+// describe mode and reads Blink's page, leaves it, and then blinks with
+// 'a' and 'f': the player stands elsewhere and the magic point is spent.
+// (The page's text itself is read in the unit tests.)
+TEST_F(AbilityGameTest, AMutationsBlinkIsDescribedAndUsedThroughTheAbilityKey)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "sav");
+        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
+        you.mutations[MUT_BLINK] = 3;
+        you.mp_gain_offset += 5;
+        you.mp_max += 5;
+        you.mp = you.mp_max;
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        options.save_dir = kept_dir;
+        reset_new_player();
+    }
+    const saved_player given = read_player();
+    ASSERT_TRUE(given.read);
+    ASSERT_GE(given.mp, 5);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    // The menu, its describe mode, Blink's page, a key, and out.
+    key("a");
+    key("question");
+    key("exclam");
+    key("f");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    key("space");
+    key("Escape");
+    // Blink.
+    key("a");
+    key("f");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    // The menu and its page took their keys and gave no turn: the blink is
+    // the only thing told.
+    EXPECT_NE(log.find("You blink."), std::string::npos) << log;
+    EXPECT_NE(after.pos, start.pos) << log;
+    EXPECT_EQ(after.mp, given.mp - 1) << log;
+}
