@@ -437,19 +437,6 @@ static const help_entry HELP_COLUMN_TWO[] = {
     {"?", "list wizard commands"},
 };
 
-// A '<' in the text would open a colour tag.
-static std::string escape_markup(const std::string& text)
-{
-    std::string out;
-    for (const char c : text)
-    {
-        out += c;
-        if (c == '<')
-            out += '<';
-    }
-    return out;
-}
-
 template <size_t N> static std::string help_column_text(const help_entry (&entries)[N])
 {
     std::string text;
@@ -461,8 +448,8 @@ template <size_t N> static std::string help_column_text(const help_entry (&entri
         else if (key.empty())
             text += "<yellow>" + std::string(entry.text) + "</yellow>\n";
         else
-            text += "<w>" + escape_markup(make_stringf("%-7s", entry.key)) + "</w>: " + entry.text
-                    + "\n";
+            text += "<w>" + replace_all(make_stringf("%-7s", entry.key), "<", "<<")
+                    + "</w>: " + entry.text + "\n";
     }
     return text;
 }
