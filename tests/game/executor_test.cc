@@ -38,6 +38,7 @@
 #include "player/quiver.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "records/notes.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "view/map_knowledge.h"
@@ -929,10 +930,19 @@ TEST_F(ExecutorTest, WizardModeIsEnteredOnlyWhereAllowedAndAfterTheWarning)
     // 'x' gains a level (one without a stat choice) after its "--more--".
     you.species = SP_HUMAN;
     you.experience_level = you.max_experience_level = 4;
+    journal_notes.clear();
+    const bool notes_were_on = notes_enabled;
+    notes_enabled = true;
     keys("yYx");
     execute_command(CMD_WIZARD);
+    notes_enabled = notes_were_on;
     EXPECT_TRUE(you.wizard);
     EXPECT_EQ(you.experience_level, 5);
+    // The note's text is its name, as every message note's is.
+    EXPECT_TRUE(std::any_of(journal_notes.begin(), journal_notes.end(),
+                            [](const journal_note& note)
+                            { return note.name == "Entered wizard mode."; }));
+    journal_notes.clear();
 
     // In wizard mode every key goes to the wizard commands.
     options.show_gold_turns = false;
