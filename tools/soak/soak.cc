@@ -899,6 +899,10 @@ int answer_key()
              + " keys answered without a command being read");
     if (keys_since_command > ESCAPE_AFTER_KEYS)
         return keys_since_command % 2 ? KEY_ESCAPE : KEY_ENTER;
+    // A wizard at 0 hit points is asked whether to die: yes, so that the
+    // soak's wizards end their games as the others do.
+    if (you.wizard && you.hp <= 0)
+        return 'Y';
     if (!wizard_answers.empty())
     {
         const int key = static_cast<unsigned char>(wizard_answers.front());
