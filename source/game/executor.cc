@@ -449,7 +449,7 @@ static void wizard_command()
         mpr("If you continue, your game will not be scored!", MSGCH_WARN);
         if (!yesno("Do you really want to enter wizard mode?", false, 'n'))
             return;
-        record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, "", "Entered wizard mode."),
+        record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, "Entered wizard mode.", ""),
                             false);
         you.wizard = true;
         redraw_screen();

@@ -106,3 +106,9 @@ void banished(int gateway, const std::string& cause)
     // Interim: see the header.
     note_interim_call("banished(" + std::to_string(gateway) + "," + cause + ")");
 }
+
+void shift_labyrinth(bool verbose)
+{
+    // Interim: see the header.
+    note_interim_call("shift_labyrinth(" + std::to_string(verbose) + ")");
+}

@@ -31,3 +31,8 @@ void manage_ring_of_flames();
 // Sends the player to the level behind the gateway feature.
 // Interim: the Abyss is still to come; the call is only noted.
 void banished(int gateway, const std::string& cause);
+// Moves the walls of a labyrinth level while keeping the maze connected;
+// `verbose` reports on the diagnostic channel what moved.
+// Interim: the walls do not move yet; the call is only noted as
+// "shift_labyrinth(<verbose>)".
+void shift_labyrinth(bool verbose);

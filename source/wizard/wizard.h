@@ -1,11 +1,30 @@
-// The wizard commands, one key each.
+// Wizard mode: the dispatcher that turns a key into a wizard command, the
+// help page that lists the keys, and the two prompt routines every wizard
+// command reads its answers with. The command executor's wizard command
+// calls the dispatcher; the targeting loop calls the actions on a monster.
 #pragma once
 
-// Runs the wizard command of the key (`silent_fail`: no message for an
-// unknown key).
-// Interim: the wizard commands are still to come; the call is only noted in
-// the interim call log.
+#include <string>
+
+// Runs the wizard command of the key; none of them takes game time. A key
+// without a command says so unless `silent_fail` is set.
 void wizard_command_dispatch(int key, bool silent_fail);
+
+// Shows the page of wizard keys; the key that closed it. With `redraw` the
+// whole screen is drawn again afterwards.
+int show_wizard_help(bool redraw);
+
+// Reads a skill name: the first skill whose name begins with the text,
+// else the last one that contains it; -1 for none or an empty line.
+int wizard_prompt_skill(const std::string& prompt);
+// Reads a base-10 number (its leading part), kept within the int range. An
+// empty line gives -1 with `minus_one_on_bad`, 0 without; with the flag a
+// negative number or a text without one also gives -1, without it a text
+// without a number gives 0.
+int wizard_prompt_int(const std::string& prompt, bool minus_one_on_bad);
+// The reading of wizard_prompt_int's line, for the commands that read their
+// lines themselves.
+int wizard_parse_int(const std::string& text, bool minus_one_on_bad);
 
 struct monsters;
 struct coord_def;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -107,3 +108,13 @@ bool wizard_item_by_name(item_record& item, const std::string& text, int item_cl
     item.sub_type = static_cast<uint8_t>(number - 1);
     return true;
 }
+
+// Interim: see the header for these.
+void wizard_create_object() { note_interim_call("wizard_create_object"); }
+void wizard_dump_item_lists() { note_interim_call("wizard_dump_item_lists"); }
+void wizard_turn_into_artefact() { note_interim_call("wizard_turn_into_artefact"); }
+void wizard_toggle_curse() { note_interim_call("wizard_toggle_curse"); }
+void wizard_edit_item_fields() { note_interim_call("wizard_edit_item_fields"); }
+void wizard_artefact_value() { note_interim_call("wizard_artefact_value"); }
+void wizard_make_all_artefacts() { note_interim_call("wizard_make_all_artefacts"); }
+void wizard_item_generation_stats() { note_interim_call("wizard_item_generation_stats"); }

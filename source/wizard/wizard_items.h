@@ -13,3 +13,15 @@ struct item_record;
 // names (runes, decks, rarities) and the questions asked with `verbose` are
 // still to come.
 bool wizard_item_by_name(item_record& item, const std::string& text, int item_class, bool verbose);
+
+// Interim: the other item commands and the item generation statistics are
+// still to come; each call is only noted in the interim call log under its
+// name.
+void wizard_create_object();
+void wizard_dump_item_lists();
+void wizard_turn_into_artefact();
+void wizard_toggle_curse();
+void wizard_edit_item_fields();
+void wizard_artefact_value();
+void wizard_make_all_artefacts();
+void wizard_item_generation_stats();

@@ -338,11 +338,13 @@ TEST_F(CommandRepeatTest, AWizardCommandIsRepeatedThoughItTakesNoTurn)
 {
     options.wiz_mode = 1;
     you.wizard = true;
+    options.show_gold_turns = false;
+    const int gold = you.gold;
     keys("03&");
     // The wizard key is typed when the command asks for it.
-    vezaz_framework.queue_key('x');
+    vezaz_framework.queue_key('$');
     run_queued();
-    EXPECT_EQ(interim_call_count("wizard_command_dispatch(120,0)"), 3);
+    EXPECT_EQ(you.gold, gold + 3000);
     EXPECT_EQ(you.num_turns, 0);
 }
 

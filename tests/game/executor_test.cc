@@ -38,6 +38,7 @@
 #include "player/quiver.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "records/notes.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "view/map_knowledge.h"
@@ -927,16 +928,30 @@ TEST_F(ExecutorTest, WizardModeIsEnteredOnlyWhereAllowedAndAfterTheWarning)
               std::string::npos);
 
     // The question is not a safe one: only a capital Y answers yes.
+    // 'x' gains a level (one without a stat choice) after its "--more--".
+    you.species = SP_HUMAN;
+    you.experience_level = you.max_experience_level = 4;
+    journal_notes.clear();
+    const bool notes_were_on = notes_enabled;
+    notes_enabled = true;
     keys("yYx");
     execute_command(CMD_WIZARD);
+    notes_enabled = notes_were_on;
     EXPECT_TRUE(you.wizard);
-    EXPECT_EQ(interim_call_count("wizard_command_dispatch(120,0)"), 1);
+    EXPECT_EQ(you.experience_level, 5);
+    // The note's text is its name, as every message note's is.
+    EXPECT_TRUE(std::any_of(journal_notes.begin(), journal_notes.end(),
+                            [](const journal_note& note)
+                            { return note.name == "Entered wizard mode."; }));
+    journal_notes.clear();
 
     // In wizard mode every key goes to the wizard commands.
-    keys("b");
+    options.show_gold_turns = false;
+    const int gold = you.gold;
+    keys("$");
     execute_command(CMD_WIZARD);
-    EXPECT_EQ(interim_call_count("wizard_command_dispatch(98,0)"), 1);
-    EXPECT_EQ(lines().back(), "Enter Wizard Command (? - help): ");
+    EXPECT_EQ(you.gold, gold + 1000);
+    EXPECT_EQ(lines().back(), "You now have " + std::to_string(gold + 1000) + " gold.");
 }
 
 TEST_F(ExecutorTest, AtARepetitionStartOnlyTheListedWizardKeysGoThrough)
@@ -949,24 +964,30 @@ TEST_F(ExecutorTest, AtARepetitionStartOnlyTheListedWizardKeysGoThrough)
         yorel_state.cmd_repeat_goal = 3;
         yorel_state.cmd_repeat_start = true;
     };
-    for (const char key : std::string("!$%HMXZ[]^achmoxz"))
+    // Repeatable keys whose commands ask nothing (the rest of the list
+    // prompts): each runs, and the repetition goes on.
+    options.show_gold_turns = false;
+    you.species = SP_HUMAN;
+    you.experience_level = you.max_experience_level = 4;
+    for (const char key : std::string("!$%Mmoxh^"))
     {
         start_repetition();
-        clear_interim_calls();
         add_key_to_buffer(key);
+        mark_messages();
         execute_command(CMD_WIZARD);
-        EXPECT_EQ(interim_call_count("wizard_command_dispatch(" + std::to_string(key) + ",0)"), 1)
-            << key;
-        EXPECT_TRUE(yorel_state.is_repeating_cmd());
+        EXPECT_NE(lines().back(), "You cannot repeat that wizard command.") << key;
+        EXPECT_TRUE(yorel_state.is_repeating_cmd()) << key;
         yorel_state.reset_cmd_repeat();
     }
+    EXPECT_EQ(interim_call_count("wizard_create_object"), 2);
 
     start_repetition();
     clear_interim_calls();
     add_key_to_buffer('b');
     mark_messages();
+    const int gold = you.gold;
     execute_command(CMD_WIZARD);
-    EXPECT_TRUE(interim_calls.empty());
+    EXPECT_EQ(you.gold, gold);
     EXPECT_FALSE(yorel_state.is_repeating_cmd());
     EXPECT_EQ(lines().back(), "You cannot repeat that wizard command.");
 

@@ -697,6 +697,26 @@ int deck_key()
     return 0;
 }
 
+// Wizard mode: now and then '&' (with the capital yes that enters it the
+// first time) and a wizard key with the answers to its prompts, taken from
+// the front of the queue. The fight simulation writes "fight.stat" in the
+// work directory, with the init file's low number of rounds.
+std::string wizard_answers;
+
+int wizard_key()
+{
+    if (!one_in(300))
+        return 0;
+    static const char* const commands[] = {
+        "$", "x", "s", "=", "h", "H", "i", "I", "^", "?\x1b", "?$", "S" "fighting\r5\r",
+        "@" "12 13 14\r", "A" "2\r", "g" "dodging\r", "\x08" "s", "\x04" "conf\r3\r",
+        "\x18" "4\r", "]" "nnstrong\r1\r", "c" "no card\r", "z" "\r", "f", "!", "j",
+    };
+    wizard_answers = you.wizard ? "" : "Y";
+    wizard_answers += commands[keys_rng() % (sizeof(commands) / sizeof(commands[0]))];
+    return '&';
+}
+
 // Scrolls, wands and rods: now and then a carried scroll is read with 'r'
 // and a carried wand evoked with 'V', each followed by its letter, and a
 // carried rod wielded and evoked with 'v'.
@@ -839,7 +859,10 @@ int command_key()
         if (it->base_type == OBJ_CORPSES && it->sub_type == CORPSE_BODY && one_in(3))
             return 'c';
 
+    wizard_answers.clear();
     if (const int key = jewellery_key())
+        return key;
+    if (const int key = wizard_key())
         return key;
     if (const int key = deck_key())
         return key;
@@ -878,6 +901,16 @@ int answer_key()
              + " keys answered without a command being read");
     if (keys_since_command > ESCAPE_AFTER_KEYS)
         return keys_since_command % 2 ? KEY_ESCAPE : KEY_ENTER;
+    // A wizard at 0 hit points is asked whether to die: yes, so that the
+    // soak's wizards end their games as the others do.
+    if (you.wizard && you.hp <= 0)
+        return 'Y';
+    if (!wizard_answers.empty())
+    {
+        const int key = static_cast<unsigned char>(wizard_answers.front());
+        wizard_answers.erase(0, 1);
+        return key;
+    }
     if (pending_answer)
     {
         const int key = pending_answer;
@@ -1008,6 +1041,10 @@ int run_stretch(const std::string& init_file)
         atexit(note_exit);
         set_window_suppressed(true);
         set_headless_key_source(soak_key);
+        // What the game writes in its current directory ("fight.stat") stays
+        // in the work directory.
+        if (chdir(std::filesystem::absolute(settings.work_dir).c_str()) != 0)
+            perror("chdir");
         character_started = record->restoring;
 
         std::vector<std::string> args = {"yorel", "-rc", init_file, "-name",
@@ -1131,7 +1168,8 @@ int main(int argc, char** argv)
         std::ofstream init(init_file);
         init << "save_dir = " << (dir / "saves").string() << "/\n"
              << "morgue_dir = " << (dir / "morgue").string() << "/\n"
-             << "macro_dir = " << dir.string() << "/\n";
+             << "macro_dir = " << dir.string() << "/\n"
+             << "fsim_rounds = 1000\n";
     }
 
     void* shared = mmap(nullptr, sizeof(soak_record), PROT_READ | PROT_WRITE,

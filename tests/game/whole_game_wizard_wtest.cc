@@ -1,0 +1,118 @@
+// Wizard mode played through the real window: entered with "&" and its
+// warning, then a few wizard commands on the player, the help page and the
+// fight simulator, read back from the saved player and "fight.stat".
+#include "whole_game_fixture.h"
+
+#include "player/skills2.h"
+
+namespace
+{
+// What the saved player says of the fields the wizard commands change.
+struct wizard_player_fields
+{
+    bool read = false;
+    bool wizard = false;
+    int gold = 0, level = 0, fighting = 0, str = 0, intel = 0, dex = 0;
+};
+} // namespace
+
+struct WholeGameWizardTest : WholeGameTest
+{
+    wizard_player_fields read_wizard_fields()
+    {
+        wizard_player_fields saved;
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "sav");
+        options.save_dir = kept_dir;
+        if (read_saved_file(path, TAGTYPE_PLAYER))
+        {
+            saved.read = true;
+            saved.wizard = you.wizard;
+            saved.gold = you.gold;
+            saved.level = you.experience_level;
+            saved.fighting = you.skills[SK_FIGHTING];
+            saved.str = you.stat_str;
+            saved.intel = you.stat_int;
+            saved.dex = you.stat_dex;
+        }
+        reset_new_player();
+        return saved;
+    }
+
+    // A line typed at a prompt and ended with Return (blanks by key name).
+    void answer_line(const std::string& text)
+    {
+        for (const char c : text)
+            key(c == ' ' ? std::string("space") : std::string(1, c));
+        key("Return");
+    }
+
+    // The wizard command with its key and the answers to its prompts.
+    void wizard_key(const std::string& key_name, const std::string& answer = "")
+    {
+        key("ampersand");
+        key(key_name);
+        if (!answer.empty())
+            answer_line(answer);
+    }
+};
+
+// The warning asks first; then "$", "x", "S", "@" and the help page left
+// with Escape change the player as the save shows; "f" appends a section
+// of the fight simulation to "fight.stat" in the game's directory.
+TEST_F(WholeGameWizardTest, WizardCommandsChangeThePlayerAndTheFightSimulatorWritesItsTable)
+{
+    // The lowest number of rounds keeps the simulation short.
+    std::ofstream(scratch + "/init.txt") << "tile_key_repeat_delay = 0\nfsim_rounds = 1000\n";
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const wizard_player_fields before = read_wizard_fields();
+    ASSERT_TRUE(before.read) << death_story();
+    EXPECT_FALSE(before.wizard);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("ampersand");
+    key("Y"); // only a capital answer enters
+    key("dollar");
+    wizard_key("x");
+    key("Escape"); // the "--more--" after the new level
+    wizard_key("S", "fighting");
+    answer_line("12");
+    wizard_key("at", "18 17 16");
+    wizard_key("question");
+    key("Escape");
+    wizard_key("f");
+    const std::string stat_path = run_dir + "/fight.stat";
+    EXPECT_TRUE(game_window::wait_for(
+        [&]
+        {
+            return file_text(stat_path).find("-----------------------------------\n\n")
+                   != std::string::npos;
+        },
+        60000))
+        << file_text(stat_path);
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const wizard_player_fields after = read_wizard_fields();
+    ASSERT_TRUE(after.read) << death_story();
+    EXPECT_TRUE(after.wizard);
+    EXPECT_EQ(after.gold, before.gold + 1000);
+    EXPECT_EQ(after.level, before.level + 1);
+    EXPECT_EQ(after.fighting, 12);
+    EXPECT_EQ(after.str, 18);
+    EXPECT_EQ(after.intel, 17);
+    EXPECT_EQ(after.dex, 16);
+
+    const std::string log = messages();
+    EXPECT_NE(log.find("Increased Fighting to skill level 12."), std::string::npos) << log;
+    EXPECT_NE(log.find("Done fight simulation with "), std::string::npos) << log;
+
+    const std::string stat = file_text(stat_path);
+    EXPECT_EQ(stat.rfind("Dungeon Yorel Emberfold version ", 0), 0u) << stat;
+    EXPECT_NE(stat.find("Combat simulation: Human Fighter vs. "), std::string::npos) << stat;
+    EXPECT_NE(stat.find("(1000 rounds)"), std::string::npos) << stat;
+    EXPECT_NE(stat.find("Skill | Accuracy | Av.Dam | Av.HitDam | Eff.Dam | Max.Dam | Av.Time\n"),
+              std::string::npos);
+    EXPECT_NE(stat.find("\n 27   |"), std::string::npos) << stat;
+}
