@@ -130,6 +130,10 @@ struct soak_record
     long orcs_converted; // orcs that became gifts of Beogh
     long holy_judged;    // holy beings that judged the player
     long shops_entered;  // '<' pressed on a shop entrance
+    long wrath_strikes;  // strikes of a god owed penance, seen as its debt falling
+    long blessings;      // followers blessed by the player's god
+    long xom_speech;     // lines Xom said about his acts and moods
+    int penance_before;  // the penance owed to all gods at the last command
 };
 
 soak_record* record = nullptr;
@@ -454,6 +458,10 @@ void count_potion_events()
             const std::string& text = stored_message(s).text;
             if (channel == MSGCH_GOD && text.find(" grants you ") != std::string::npos)
                 ++record->god_gifts;
+            if (channel == MSGCH_GOD && text.find(" blesses ") != std::string::npos)
+                ++record->blessings;
+            if (channel == MSGCH_GOD && text.rfind("Xom", 0) == 0)
+                ++record->xom_speech;
             if (text.find(" soul remains intact, and ") != std::string::npos
                 || text.find(" soul becomes twisted, and ") != std::string::npos)
                 ++record->souls_taken;
@@ -492,6 +500,16 @@ void check_blood_timers()
 
 // The player's standing with the gods stays within its bytes' ranges. Xom
 // keeps his interest in the gift timeout, and the Xom card fills it to 255.
+// The penance owed to all gods together; a fall is mostly a god's strike,
+// since only that pays off the debt to a god the player does not worship.
+int total_penance()
+{
+    int owed = 0;
+    for (int god = 0; god < MAX_NUM_GODS; ++god)
+        owed += you.penance[god];
+    return owed;
+}
+
 void check_religion()
 {
     const int timeout_cap = you.religion == GOD_XOM ? 255 : 200;
@@ -585,10 +603,23 @@ void lay_deck_at_feet()
 // good god.
 void devout_start()
 {
+    // Every fifth game owes penance to a god it does not worship, so that
+    // the per-turn god update sends that god's wrath.
+    if (record->game % 5 == 2)
+    {
+        const god_type angry[] = {GOD_ZOR_UZOD, GOD_VEZU, GOD_MAKHLEB, GOD_VIRUVOR, GOD_BEOGH};
+        const god_type god = angry[std::uniform_int_distribution<int>(0, 4)(keys_rng)];
+        if (god != you.religion)
+            you.penance[god] = 60;
+    }
+    record->penance_before = total_penance();
     // Every fourth game without a god serves the god of cards, whose first
     // gift may follow a card drawn from the deck at its feet.
     if (you.religion == GOD_NO_GOD && record->game % 4 == 0)
         you.religion = GOD_ROVIRAV_EZIDI;
+    // Xom starts bored with his worshippers, so that he soon acts on them.
+    if (you.religion == GOD_XOM)
+        you.gift_timeout = 0;
     if (you.religion == GOD_NO_GOD || you.religion == GOD_XOM)
         return;
     you.piety = 200;
@@ -764,6 +795,9 @@ int command_key()
     check_blood_timers();
     check_shown_names();
     check_religion();
+    const int owed = total_penance();
+    record->wrath_strikes += record->commands_in_game > 0 && owed < record->penance_before;
+    record->penance_before = owed;
     count_jewellery_changes();
     count_deck_draws();
     translocate_now_and_then();
@@ -1228,6 +1262,8 @@ int main(int argc, char** argv)
     printf("soak: %ld god gifts, %ld souls taken, %ld orcs converted, %ld holy judgements\n",
            record->god_gifts, record->souls_taken, record->orcs_converted, record->holy_judged);
     printf("soak: %ld shops entered\n", record->shops_entered);
+    printf("soak: %ld strikes of wrath, %ld blessings, %ld lines of Xom\n",
+           record->wrath_strikes, record->blessings, record->xom_speech);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
