@@ -56,20 +56,6 @@ REVISION("$Rev: 10474 $");
 
 namespace
 {
-void xom_note(const std::string& text, int second = -1)
-{
-    record_journal_note(make_journal_note(NOTE_XOM, you.piety, second, text, ""), true);
-}
-
-void xom_speaks_for(const char* act_name) { god_speaks(GOD_XOM, xom_effect_text(act_name)); }
-
-std::string cut(std::string text, size_t buffer)
-{
-    if (text.size() > buffer - 1)
-        text.resize(buffer - 1);
-    return text;
-}
-
 bool is_demonic_kind(int kind) { return mons_type_holiness(kind) == MH_DEMONIC; }
 
 // A summons of Xom: near the player, against the player as foe, serving
@@ -168,7 +154,7 @@ bool xom_single_summon(int severity)
         return false;
     xom_speaks_for(demonic ? "single summon" : "single holy summon");
     check_aura_enrage(menv[index]);
-    xom_note(cut(std::string("summons ") + (hostile ? "hostile" : "friendly") + " " +
+    xom_note(xom_note_cut(std::string("summons ") + (hostile ? "hostile" : "friendly") + " " +
                      monster_name(menv[index], DESC_PLAIN, true),
                  80));
     return true;
@@ -185,7 +171,7 @@ bool xom_major_summon(int severity)
         return false;
     xom_speaks_for(demonic ? "single major demon summon" : "single major holy summon");
     check_aura_enrage(menv[index]);
-    xom_note(cut(std::string("sends permanent ") + (hostile ? "hostile" : "friendly") + " " +
+    xom_note(xom_note_cut(std::string("sends permanent ") + (hostile ? "hostile" : "friendly") + " " +
                      monster_name(menv[index], DESC_PLAIN, true),
                  80));
     return true;
@@ -238,7 +224,7 @@ bool xom_multiple_summons(int severity)
         check_aura_enrage(mon);
     }
 
-    xom_note(cut("summons " + std::to_string(placed_count) + " " +
+    xom_note(xom_note_cut("summons " + std::to_string(placed_count) + " " +
                      (hostility == 0   ? "friendly "
                       : hostility == 3 ? "hostile "
                                        : "") +
@@ -308,7 +294,7 @@ bool xom_polymorph_monster(bool helpful)
     if (seen_before || seen_after)
     {
         const std::string new_name = monster_full_name(mon, DESC_PLAIN);
-        xom_note(cut("polymorph " + (seen_before ? old_name : std::string("something unseen")) +
+        xom_note(xom_note_cut("polymorph " + (seen_before ? old_name : std::string("something unseen")) +
                          " -> " + (seen_after ? new_name : std::string("something unseen")),
                      120));
     }

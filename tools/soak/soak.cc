@@ -617,12 +617,34 @@ void devout_start()
     // gift may follow a card drawn from the deck at its feet.
     if (you.religion == GOD_NO_GOD && record->game % 4 == 0)
         you.religion = GOD_ROVIRAV_EZIDI;
+    // Every eighth godless game serves the Shining One, who blesses the
+    // follower below.
+    if (you.religion == GOD_NO_GOD && record->game % 8 == 5)
+        you.religion = GOD_SHINING_ONE;
     // Xom starts bored with his worshippers, so that he soon acts on them.
     if (you.religion == GOD_XOM)
         you.gift_timeout = 0;
     if (you.religion == GOD_NO_GOD || you.religion == GOD_XOM)
         return;
     you.piety = 200;
+    // A worshipper of the Shining One or Beogh starts with a follower
+    // beside, whose kills the god may answer with a blessing.
+    if (you.religion == GOD_SHINING_ONE || you.religion == GOD_BEOGH)
+    {
+        placement_request follower;
+        follower.type = MONS_ORC_WARRIOR;
+        follower.behaviour = BEH_FRIENDLY;
+        follower.pos = you.pos();
+        follower.foe = MHITNOT;
+        follower.proximity = PROXIMITY_NEAR_PLAYER;
+        const int index = create_monster_near(follower, false);
+        if (index != -1 && you.religion == GOD_BEOGH)
+        {
+            yorel_state.enter_god_action(GOD_BEOGH);
+            mark_god_gift(menv[index], GOD_BEOGH);
+            yorel_state.leave_god_action(GOD_BEOGH);
+        }
+    }
     const int type = you.religion == GOD_BEOGH   ? MONS_ORC
                      : god_is_good(you.religion) ? MONS_ANGEL
                                                  : MONS_NO_MONSTER;
