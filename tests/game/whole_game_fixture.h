@@ -60,8 +60,10 @@
 #include "world/traps.h"
 #include "travel/travel_cache.h"
 
-namespace
-{
+// Not in an unnamed namespace: each area file includes this header, and a
+// test suite (WholeGameTest) must have one fixture class in the whole
+// program, so the fixture and its helpers are inline definitions shared by
+// every file.
 constexpr int CELL = 32;
 
 // A picture as 0xAARRGGBB pixels.
@@ -588,4 +590,3 @@ inline view_cells find_view(const picture& screen, const tile_sheet& dngn, const
     *dungeon_cells = cells;
     return view;
 }
-} // namespace

@@ -316,16 +316,7 @@ TEST_F(WholeGameTest, StashSearchAnswersASearchThatFindsNothing)
 // A great mace laid beside a new character is remembered once seen; Ctrl-F
 // finds it, '?' turns the results to examining, its letter opens the pile
 // menu and Enter there travels to it: the player ends on the mace's square.
-// The fixture header's WholeGameTest is a class of its own in each file, and
-// one test suite may not span two fixture classes: this file's own suite.
-namespace
-{
-struct StashGameTest : WholeGameTest
-{
-};
-} // namespace
-
-TEST_F(StashGameTest, StashSearchOpensThePileMenuAndTravelsFromIt)
+TEST_F(WholeGameTest, StashSearchOpensThePileMenuAndTravelsFromIt)
 {
     build_item_prop_index();
     ASSERT_NO_FATAL_FAILURE(new_character());
