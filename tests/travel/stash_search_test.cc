@@ -331,4 +331,13 @@ TEST_F(StashSearchTest, PileAndShopMenusAnswerWhetherToTravel)
     shop.add_item(make_item(OBJ_MISSILES, MI_ARROW), 12);
     add_key_to_buffer(13);
     EXPECT_TRUE(shop.show_menu("D:2", false));
+
+    // A letter describes its item and shows the menu again, where Enter
+    // still asks for travel.
+    for (const int key : {int{'a'}, 27, 13})
+        add_key_to_buffer(key);
+    EXPECT_TRUE(record.show_menu("D:2", true));
+    for (const int key : {int{'a'}, 27, 13})
+        add_key_to_buffer(key);
+    EXPECT_TRUE(shop.show_menu("D:2", true));
 }
