@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
@@ -972,7 +973,12 @@ int soak_key()
         first_key_of_stretch = false;
         seed_random(record->seed * 7919u + record->game * 104729u + record->stretch * 1299709u);
     }
-    const int key = yorel_state.waiting_for_command ? command_key() : answer_key();
+    // A "--more--" shown while the main loop flushes its messages before
+    // reading a command is still a prompt: it takes an answer, not a
+    // command, or the player could keep pressing keys that never end it.
+    const int key = yorel_state.waiting_for_command && mouse_mode != MOUSE_ANY_KEY
+                        ? command_key()
+                        : answer_key();
     // Half the skill screens turn to the skills' descriptions ('?'), whose
     // letters then open one.
     if (yorel_state.waiting_for_command && key == 'm' && one_in(2))
