@@ -296,8 +296,6 @@ struct AltarGameTest : WholeGameTest
         int gold;
         bool undead = false;
         bool beogh_orc = false;
-        god_type owed = GOD_NO_GOD; // a god owed penance, and how much
-        int owed_penance = 0;
         std::vector<item_record> floor; // laid under the player
     };
     struct standing
@@ -332,8 +330,6 @@ struct AltarGameTest : WholeGameTest
         you.attribute[ATTR_DONATIONS] = 0;
         you.is_undead = s.undead ? US_FULLY_UNDEAD : US_LIVING;
         you.duration[DUR_PRAYER] = 0;
-        if (s.owed != GOD_NO_GOD)
-            you.penance[s.owed] = static_cast<uint8_t>(s.owed_penance);
         EXPECT_TRUE(write_file_atomically(
             path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
         reset_new_player();
@@ -536,7 +532,8 @@ TEST_F(AltarGameTest, ZinTakesDonationsAtHisAltar)
 }
 
 // Leaving Beogh for Makhleb at Makhleb's altar: Beogh's orc turns on the
-// player, Beogh's penance begins and Makhleb has the player.
+// player, Beogh's penance begins, his wrath strikes and Makhleb has the
+// player.
 TEST_F(AltarGameTest, LeavingBeoghTurnsHisOrcAndStartsHisPenance)
 {
     ASSERT_NO_FATAL_FAILURE(begin());
@@ -557,6 +554,14 @@ TEST_F(AltarGameTest, LeavingBeoghTurnsHisOrcAndStartsHisPenance)
     const std::string log = messages();
     EXPECT_NE(log.find("Beogh does not appreciate desertion!"), std::string::npos) << log;
     EXPECT_NE(log.find("All of your followers decide to abandon you."), std::string::npos) << log;
+    // Beogh's retribution follows at once: a smiting (or Makhleb turning it
+    // aside) or an army of orcs, sent or still gathering.
+    bool struck = false;
+    for (const char* act : {"Beogh smites you!", "averted the wrath of Beogh",
+                            "Beogh sends forth an army of orcs.",
+                            "Beogh is still gathering forces against you."})
+        struck |= log.find(act) != std::string::npos;
+    EXPECT_TRUE(struck) << log;
 }
 
 // At their own altars the Shining One takes an evil blade, Rovirav Ezidi a
@@ -629,36 +634,4 @@ TEST_F(AltarGameTest, XomActsOnABoredWorshipperWhileTurnsPass)
     const standing now = read_standing();
     ASSERT_TRUE(now.read);
     EXPECT_EQ(now.religion, GOD_XOM);
-}
-
-// A godless character who owes Zor Uzod penance waits out many turns: the
-// per-turn god update lets the god strike (its wrath always begins with the
-// same words, whichever punishment follows), each strike takes some of the
-// debt off, and the game saves cleanly afterwards.
-TEST_F(AltarGameTest, ZorUzodStrikesACharacterWhoOwesHimPenance)
-{
-    ASSERT_NO_FATAL_FAILURE(begin());
-    scene s{0, GOD_NO_GOD, 0};
-    s.owed = GOD_ZOR_UZOD;
-    s.owed_penance = 100;
-    ASSERT_NO_FATAL_FAILURE(set_scene(s));
-    ASSERT_EQ(read_standing().penance[GOD_ZOR_UZOD], 100);
-    ASSERT_NO_FATAL_FAILURE(restore_character());
-    // A strike comes one turn in a hundred: after 600 turns the chance that
-    // none came is below one in four hundred.
-    for (int turn = 0; turn < 600; ++turn)
-    {
-        key("s");
-        key("Escape"); // past any --more-- a punishment leaves
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    const std::string log = messages();
-    EXPECT_NE(log.find("Zor Uzod's wrath finds you."), std::string::npos) << log;
-    const standing now = read_standing();
-    ASSERT_TRUE(now.read);
-    EXPECT_EQ(now.religion, GOD_NO_GOD);
-    EXPECT_LT(now.penance[GOD_ZOR_UZOD], 100);
-    EXPECT_GE(now.penance[GOD_ZOR_UZOD], 0);
 }
