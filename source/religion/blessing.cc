@@ -10,6 +10,7 @@
 #include "items/enchant.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/makeitem.h"
 #include "items/randart.h"
 #include "levelgen/mon_place.h"
 #include "monsters/enchantments.h"
@@ -171,8 +172,8 @@ static bool improve_equipment(monsters& mon, bool force, std::string& blessing)
                              : "Couldn't enchant monster's armour.");
         return false;
     }
-    // Interim: the random cosmetic description the enchanted item may get
-    // is still to come; the item keeps its look.
+    // The enchanted item may now look it, as a newly made one would.
+    set_random_appearance_flags(mitm[index]);
     give_monster_random_name(mon, true);
     blessing = weapon ? "extra attack power" : "extra defence";
     return true;

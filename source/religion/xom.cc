@@ -17,6 +17,7 @@
 #include "items/randart.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/xom_acts.h"
 #include "religion/xom_tension.h"
@@ -125,6 +126,20 @@ std::string xom_effect_text(const std::string& act_name)
     if (text.empty())
         text = lookup_speech_string("Xom general effect");
     return text.empty() ? "Xom makes something happen." : text;
+}
+
+void xom_speaks_for(const char* act_name) { god_speaks(GOD_XOM, xom_effect_text(act_name)); }
+
+void xom_note(const std::string& text, int second)
+{
+    record_journal_note(make_journal_note(NOTE_XOM, you.piety, second, text, ""), true);
+}
+
+std::string xom_note_cut(std::string text, size_t buffer)
+{
+    if (text.size() > buffer - 1)
+        text.resize(buffer - 1);
+    return text;
 }
 
 // Deaths that Xom finds funny by their kind alone.

@@ -8,6 +8,7 @@
 // his periodic update; Xom's acts (xom_acts.h) speak through xom_effect_text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 struct item_record;
@@ -41,6 +42,14 @@ std::string describe_xom_favour(bool capitalise = false);
 // What Xom says for the act: the speech entry "Xom " and the act name, else
 // "Xom general effect", else "Xom makes something happen.".
 std::string xom_effect_text(const std::string& act_name);
+// Xom speaks `xom_effect_text` of the act.
+void xom_speaks_for(const char* act_name);
+// Every act of Xom takes a journal note of his kind with his mood and the
+// second value, recorded with force.
+void xom_note(const std::string& text, int second = -1);
+// A text cut to what a note's fixed buffer of `buffer` characters (the
+// terminating zero included) holds.
+std::string xom_note_cut(std::string text, size_t buffer);
 
 // Xom's comment on the player's death by the cause: a laugh at an unusual or
 // a spectacular death, a yawn at a boring one; a former worshipper hears him

@@ -49,14 +49,6 @@ static int passes_left = 0;
 // bound the bad journey can draw.
 static constexpr int JOURNEY_STOP_LIMIT = 11;
 
-// Every act of Xom takes a journal note with his mood, recorded with force.
-static void xom_note(const std::string& text, int second)
-{
-    record_journal_note(make_journal_note(NOTE_XOM, you.piety, second, text, ""), true);
-}
-
-static void xom_speaks_for(const char* act_name) { god_speaks(GOD_XOM, xom_effect_text(act_name)); }
-
 // Runs a chooser's pass as a god action of Xom, so nothing Xom does raises
 // his own interest, on every path.
 template <typename F> static bool as_xom_action(F pass)

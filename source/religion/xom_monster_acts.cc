@@ -33,7 +33,14 @@
 #include "player/player.h"
 #include "player/player_move.h"
 #include "player/player_queries.h"
+#include "items/identify.h"
+#include "items/item_record.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
+#include "items/randart.h"
+#include "records/kills.h"
 #include "records/notes.h"
+#include "religion/god_items.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "view/feature_display.h"
@@ -49,20 +56,6 @@ REVISION("$Rev: 10474 $");
 
 namespace
 {
-void xom_note(const std::string& text, int second = -1)
-{
-    record_journal_note(make_journal_note(NOTE_XOM, you.piety, second, text, ""), true);
-}
-
-void xom_speaks_for(const char* act_name) { god_speaks(GOD_XOM, xom_effect_text(act_name)); }
-
-std::string cut(std::string text, size_t buffer)
-{
-    if (text.size() > buffer - 1)
-        text.resize(buffer - 1);
-    return text;
-}
-
 bool is_demonic_kind(int kind) { return mons_type_holiness(kind) == MH_DEMONIC; }
 
 // A summons of Xom: near the player, against the player as foe, serving
@@ -161,7 +154,7 @@ bool xom_single_summon(int severity)
         return false;
     xom_speaks_for(demonic ? "single summon" : "single holy summon");
     check_aura_enrage(menv[index]);
-    xom_note(cut(std::string("summons ") + (hostile ? "hostile" : "friendly") + " " +
+    xom_note(xom_note_cut(std::string("summons ") + (hostile ? "hostile" : "friendly") + " " +
                      monster_name(menv[index], DESC_PLAIN, true),
                  80));
     return true;
@@ -178,7 +171,7 @@ bool xom_major_summon(int severity)
         return false;
     xom_speaks_for(demonic ? "single major demon summon" : "single major holy summon");
     check_aura_enrage(menv[index]);
-    xom_note(cut(std::string("sends permanent ") + (hostile ? "hostile" : "friendly") + " " +
+    xom_note(xom_note_cut(std::string("sends permanent ") + (hostile ? "hostile" : "friendly") + " " +
                      monster_name(menv[index], DESC_PLAIN, true),
                  80));
     return true;
@@ -231,7 +224,7 @@ bool xom_multiple_summons(int severity)
         check_aura_enrage(mon);
     }
 
-    xom_note(cut("summons " + std::to_string(placed_count) + " " +
+    xom_note(xom_note_cut("summons " + std::to_string(placed_count) + " " +
                      (hostility == 0   ? "friendly "
                       : hostility == 3 ? "hostile "
                                        : "") +
@@ -301,7 +294,7 @@ bool xom_polymorph_monster(bool helpful)
     if (seen_before || seen_after)
     {
         const std::string new_name = monster_full_name(mon, DESC_PLAIN);
-        xom_note(cut("polymorph " + (seen_before ? old_name : std::string("something unseen")) +
+        xom_note(xom_note_cut("polymorph " + (seen_before ? old_name : std::string("something unseen")) +
                          " -> " + (seen_after ? new_name : std::string("something unseen")),
                      120));
     }
@@ -376,11 +369,150 @@ bool xom_swap_monsters(int severity)
     return true;
 }
 
+namespace
+{
+const int chaos_slots[] = {MSLOT_WEAPON, MSLOT_ALT_WEAPON, MSLOT_MISSILE};
+
+item_record* monster_slot_item(const monsters& mon, int slot)
+{
+    const int index = mon.inv[slot];
+    return index == NON_ITEM || !is_valid_item(mitm[index]) ? nullptr : &mitm[index];
+}
+
+// A launcher whose brand already covers what it fires.
+bool launcher_brands_its_ammo(const item_record& item)
+{
+    if (item.base_type != OBJ_WEAPONS || !is_range_weapon(item))
+        return false;
+    const int brand = weapon_brand_of(item);
+    return brand == SPWPN_VENOM || brand == SPWPN_FLAME || brand == SPWPN_FROST;
+}
+} // namespace
+
+bool is_chaos_upgradeable(const item_record& item, const monsters& mon)
+{
+    if (item.base_type != OBJ_WEAPONS && item.base_type != OBJ_MISSILES)
+        return false;
+    if (is_artefact(item) && !is_random_artefact(item))
+        return false;
+    // The belongings of monsters dismissed in wizard mode, and anything a
+    // good god or Beogh gave, stay as they are.
+    if (item.flags & ISFLAG_SUMMONED)
+        return false;
+    if (item.orig_monnum < 0)
+    {
+        const int giver = -item.orig_monnum;
+        if (god_is_good(giver) || giver == GOD_BEOGH)
+            return false;
+    }
+    if (item.base_type == OBJ_MISSILES)
+    {
+        return item.sub_type != MI_LARGE_ROCK && item.sub_type != MI_THROWING_NET
+               && get_ammo_brand(item) == SPMSL_NORMAL;
+    }
+    if (is_blessed_weapon(item))
+        return false;
+    // A launcher only when the monster carries missiles a launcher fires.
+    if (is_range_weapon(item))
+    {
+        const item_record* missile = monster_slot_item(mon, MSLOT_MISSILE);
+        if (missile == nullptr || !has_launcher(*missile))
+            return false;
+    }
+    return weapon_brand_of(item) == SPWPN_NORMAL;
+}
+
+bool chaos_upgrade_target_ok(const monsters& mon)
+{
+    if (!mon.alive() || mon.attitude != ATT_HOSTILE || monster_is_fleeing(mon)
+        || monster_is_panicking(mon) || monster_item_use(mon) < ITEM_USE_STARTING_GEAR)
+    {
+        return false;
+    }
+    if (mons_is_holy(mon) && !is_chaotic_god(mon.god))
+        return false;
+    if (god_is_good(mon.god))
+        return false;
+    if (mons_species(mon.type) == MONS_ORC && (mons_type_unique(mon.type) || !coinflip()))
+        return false;
+
+    bool ammo_covered = false;
+    bool upgradeable = false;
+    for (const int slot : chaos_slots)
+    {
+        const item_record* item = monster_slot_item(mon, slot);
+        if (item == nullptr)
+            continue;
+        if (is_chaotic_item(*item))
+            return false;
+        if (launcher_brands_its_ammo(*item))
+            ammo_covered = true;
+        if (!is_chaos_upgradeable(*item, mon))
+            continue;
+        if (slot == MSLOT_MISSILE && has_launcher(*item) && ammo_covered)
+            continue;
+        upgradeable = true;
+    }
+    return upgradeable;
+}
+
 bool xom_chaos_upgrade()
 {
-    // Interim: the chaos brand on a monster's weapon is still to come; the
-    // answer is false, so the chooser picks another act.
-    return false;
+    monsters* target =
+        pick_weighted_nearby_monster(0, chaos_upgrade_target_ok, true, false, false);
+    if (target == nullptr)
+        return false;
+    monsters& mon = *target;
+
+    xom_speaks_for("chaos upgrade");
+
+    item_record* chosen = nullptr;
+    for (const int slot : chaos_slots)
+    {
+        item_record* item = monster_slot_item(mon, slot);
+        if (item != nullptr && is_chaos_upgradeable(*item, mon))
+        {
+            chosen = item;
+            break;
+        }
+    }
+    ASSERT(chosen != nullptr);
+    item_record& item = *chosen;
+    ASSERT(item.base_type == OBJ_MISSILES || item.base_type == OBJ_WEAPONS);
+    ASSERT(!is_unrandom_artefact(item) && !is_fixed_artefact(item));
+
+    const bool seen = you.can_see(&mon);
+    if (seen && item.base_type == OBJ_WEAPONS)
+    {
+        const std::string owner =
+            monster_full_name(mon, monster_is_friendly(mon) ? DESC_CAP_YOUR : DESC_CAP_THE);
+        mpr(possessive_form(owner) + " " + item_name(item, DESC_PLAIN)
+            + " is briefly surrounded by a scintillating aura of random colours.");
+    }
+
+    const int chaos = item.base_type == OBJ_WEAPONS ? static_cast<int>(SPWPN_CHAOS)
+                                                    : static_cast<int>(SPMSL_CHAOS);
+    if (is_random_artefact(item))
+    {
+        artefact_set_property(item, RAP_BRAND, chaos);
+        if (seen)
+            artefact_learn_property(item, RAP_BRAND);
+    }
+    else
+    {
+        const bool rc = set_item_ego_type(item, item.base_type, chaos);
+        ASSERT(rc);
+        if (seen)
+            set_item_ident_flags(item, ISFLAG_TYPE_KNOWN);
+    }
+    if ((item.flags & ISFLAG_COSMETIC_MASK) == 0)
+        item.flags |= GLOWING_APPEARANCE;
+    item.plus += random2(5);
+    item.plus2 += random2(5);
+
+    monster_event(mon, MEV_ALERT, MHITYOU, you.pos(), false);
+    xom_note("chaos upgrade");
+    return true;
 }
 
 namespace

@@ -6,6 +6,7 @@
 
 #include "foundation/coord.h"
 
+struct item_record;
 struct monsters;
 
 // A demon for Xom to send by the severity: lesser, common or (with
@@ -31,8 +32,15 @@ bool xom_polymorph_target_ok(const monsters& mon);
 // The player swaps places with a monster in sight, and more may swap
 // among themselves.
 bool xom_swap_monsters(int severity);
-// Interim: the chaos upgrade is still to come; answers false.
+// Gives a hostile monster's unbranded weapon or missiles the chaos brand,
+// with a little more enchantment; false with no such monster in sight.
 bool xom_chaos_upgrade();
+// An unbranded weapon or missile that may take the chaos brand, carried by
+// `mon` (a launcher only when the monster has missiles it fires).
+bool is_chaos_upgradeable(const item_record& item, const monsters& mon);
+// A hostile, steady, item-using monster, not chaotic already, carrying
+// something that may be upgraded.
+bool chaos_upgrade_target_ok(const monsters& mon);
 // Sets the stair repulsions and slides the stairs in view away from the
 // player; false while a repulsion lasts or with no stairs in view.
 bool xom_repel_stairs();

@@ -50,22 +50,6 @@ REVISION("$Rev: 10473 $");
 
 namespace
 {
-void xom_note(const std::string& text, int second = -1)
-{
-    record_journal_note(make_journal_note(NOTE_XOM, you.piety, second, text, ""), true);
-}
-
-void xom_speaks_for(const char* act_name) { god_speaks(GOD_XOM, xom_effect_text(act_name)); }
-
-// Texts formatted into a note are cut to a fixed buffer, as the note's
-// length limit demands.
-std::string cut(std::string text, size_t buffer)
-{
-    if (text.size() > buffer - 1)
-        text.resize(buffer - 1);
-    return text;
-}
-
 const spell_type calm_spells[] = {
     SPELL_MAGIC_MAPPING, SPELL_DETECT_ITEMS, SPELL_SUMMON_BUTTERFLIES, SPELL_DETECT_CREATURES,
     SPELL_FLIGHT,        SPELL_SPIDER_FORM,  SPELL_STATUE_FORM,        SPELL_ICE_FORM,
@@ -206,7 +190,7 @@ bool xom_cast_spell(int severity, int tension)
         return false;
 
     xom_speaks_for("spell effect");
-    xom_note(cut(std::string("cast spell '") + spell_name_of(spell) + "'", 100), tension);
+    xom_note(xom_note_cut(std::string("cast spell '") + spell_name_of(spell) + "'", 100), tension);
     perform_spell(spell, severity, false);
     return true;
 }
@@ -237,7 +221,7 @@ void never_mind() { god_speaks(GOD_XOM, "\"No, never mind.\""); }
 
 void note_gift(int item_index)
 {
-    xom_note(cut("god gift: " + item_name(mitm[item_index], DESC_PLAIN), 100));
+    xom_note(xom_note_cut("god gift: " + item_name(mitm[item_index], DESC_PLAIN), 100));
 }
 } // namespace
 

@@ -87,6 +87,11 @@ struct StashRecord
     std::string description() const;
     // Tracked, holding nothing, on plain floor: not worth keeping.
     bool is_forgettable() const;
+    // "A fountain." and the like; empty on plain floor.
+    std::string feature_description() const;
+    // The menu of the remembered items (travel/stash_menus.cc): a chosen
+    // item is described; true when Enter asked for travel there.
+    bool show_menu(const std::string& place_label, bool can_travel) const;
 };
 
 struct StashShopItem
@@ -110,6 +115,17 @@ struct StashShop
     StashShop(int x, int y);
 
     void add_item(const item_record& item, int price);
+
+    // A copy of a stock item as the shop shows it: identified, unless the
+    // shop's kind sells its wares unidentified.
+    item_record shown_copy(const item_record& item) const;
+    // The long description of a stock item whose properties are known, as
+    // the dump writes it; empty otherwise.
+    std::string item_description(const item_record& item) const;
+    // The description screen of a stock item.
+    void describe_item(const item_record& item) const;
+    // The menu of the stock; true when Enter asked for travel there.
+    bool show_menu(const std::string& place_label, bool can_travel) const;
 };
 
 // What is remembered of one level.

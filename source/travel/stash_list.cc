@@ -18,18 +18,6 @@ REVISION("$Rev: 10601 $");
 
 namespace
 {
-// Note taking stays off while a part of the list is written.
-class notes_paused
-{
-public:
-    notes_paused() : was(notes_active()) { set_notes_active(false); }
-    ~notes_paused() { set_notes_active(was); }
-    notes_paused(const notes_paused&) = delete;
-    notes_paused& operator=(const notes_paused&) = delete;
-
-private:
-    bool was;
-};
 
 void line(FILE* out, const std::string& text) { fprintf(out, "%s\n", text.c_str()); }
 
@@ -45,7 +33,7 @@ void fully_identify_for_dump(item_record& item)
 
 void write_shop(FILE* out, const StashShop& shop, bool identify)
 {
-    notes_paused paused;
+    const notes_paused paused;
     line(out, "[Shop] " + shop.name);
     if (shop.stock.empty())
     {
@@ -58,8 +46,9 @@ void write_shop(FILE* out, const StashShop& shop, bool identify)
         if (identify)
             fully_identify_for_dump(copy);
         line(out, "  " + priced_item_name(copy, stocked.price));
-        // Interim: the long descriptions of known artefacts are not listed
-        // yet.
+        const std::string description = shop.item_description(copy);
+        if (!description.empty())
+            line(out, "    " + description);
     }
 }
 
@@ -68,7 +57,7 @@ void write_record(FILE* out, const StashRecord& record, int ref_x, int ref_y,
 {
     if (!record.tracked || (record.items.empty() && record.contents_known))
         return;
-    notes_paused paused;
+    const notes_paused paused;
     std::string where = "(" + std::to_string(record.x - ref_x) + ", "
                         + std::to_string(record.y - ref_y);
     if (!place_label.empty())
@@ -87,8 +76,9 @@ void write_record(FILE* out, const StashRecord& record, int ref_x, int ref_y,
         if (!record.contents_known && record.items.size() > 1)
             text += " (still there?)";
         line(out, text);
-        // Interim: the long descriptions of known artefacts are not listed
-        // yet.
+        const std::string description = stash_item_description(copy);
+        if (!description.empty())
+            line(out, "    " + description);
     }
     if (record.items.size() <= 1 && !record.contents_known)
         line(out, "  (unseen)");

@@ -10,9 +10,13 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "help/describe_armour.h"
+#include "help/describe_item_text.h"
 #include "help/help_screens.h"
 #include "menus/menu.h"
 #include "player/player.h"
+#include "records/chardump_pack.h"
+#include "records/notes.h"
 #include "travel/interlevel.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
@@ -81,6 +85,13 @@ std::string escaped(const std::string& text)
     return out;
 }
 
+void start_travel_to_match(const StashMatch& m)
+{
+    travel_target t;
+    t.pos = m.position;
+    start_travel_to(t);
+}
+
 class StashSearchMenu : public Menu
 {
 public:
@@ -133,15 +144,29 @@ bool record_matches_search(const StashRecord& record, const std::string& prefix,
     {
         const std::string name = remembered_item_name(item);
         const std::string searched =
-            prefix + " " + stash_annotate_item(SEARCH_HOOK, item, false) + name;
-        if (!pattern.matches(searched))
+            prefix + " " + stash_search_annotation(SEARCH_HOOK, item, false) + name;
+        // A known artefact is found by its properties too.
+        if (!pattern.matches(searched)
+            && (!item_properties_known(item, false)
+                || !pattern.matches(
+                    wrap_description_text(item_description_text(item, false, true, false)))))
+        {
             continue;
+        }
         if (match.entries == 0)
             match.text = name;
         ++match.entries;
         match.quantity += item.quantity;
     }
-    // Interim: a record's feature description is not searched yet.
+    if (match.quantity == 0 && record.feature != DNGN_FLOOR)
+    {
+        const std::string feature = record.feature_description();
+        if (!feature.empty() && pattern.matches(feature))
+        {
+            match.text = feature;
+            match.quantity = 1;
+        }
+    }
     if (match.quantity == 0)
         return false;
     match.stash = &record;
@@ -154,13 +179,20 @@ bool shop_matches_search(const StashShop& shop, const std::string& prefix,
 {
     if (shop.entered && shop.stock.empty())
         return false;
+    // Naming the stock as the shop shows it is no event worth a note.
+    const notes_paused no_notes;
     for (const StashShopItem& stocked : shop.stock)
     {
-        const std::string name = priced_item_name(stocked.item, stocked.price);
+        const item_record shown = shop.shown_copy(stocked.item);
+        const std::string name = priced_item_name(shown, stocked.price);
         const std::string searched =
-            prefix + " " + stash_annotate_item(SEARCH_HOOK, stocked.item, true) + name;
+            prefix + " " + stash_search_annotation(SEARCH_HOOK, shown, true) + name;
         if (!pattern.matches(searched))
-            continue;
+        {
+            const std::string description = shop.item_description(stocked.item);
+            if (description.empty() || !pattern.matches(description))
+                continue;
+        }
         if (match.entries == 0)
             match.text = name;
         ++match.entries;
@@ -277,17 +309,19 @@ bool show_stash_search_results(const std::vector<StashMatch>& results,
             chosen.size() == 1 ? static_cast<const StashMatch*>(chosen[0]->data) : nullptr;
         if (m && menu.active_title == 1)
         {
-            // Interim: the pile and shop menus are still to come; examining
-            // a result lists nothing and goes back to the results.
-            continue;
+            const std::string label = place_name(m->position.id);
+            const bool can_travel = can_travel_to_level(m->position.id);
+            const bool go = m->shop ? m->shop->show_menu(label, can_travel)
+                                    : m->stash && m->stash->show_menu(label, can_travel);
+            if (!go || !can_travel)
+                continue;
+            redraw_screen();
+            start_travel_to_match(*m);
+            return false;
         }
         redraw_screen();
         if (m)
-        {
-            travel_target t;
-            t.pos = m->position;
-            start_travel_to(t);
-        }
+            start_travel_to_match(*m);
         return false;
     }
 }

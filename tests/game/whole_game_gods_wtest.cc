@@ -532,7 +532,8 @@ TEST_F(AltarGameTest, ZinTakesDonationsAtHisAltar)
 }
 
 // Leaving Beogh for Makhleb at Makhleb's altar: Beogh's orc turns on the
-// player, Beogh's penance begins and Makhleb has the player.
+// player, Beogh's penance begins, his wrath strikes and Makhleb has the
+// player.
 TEST_F(AltarGameTest, LeavingBeoghTurnsHisOrcAndStartsHisPenance)
 {
     ASSERT_NO_FATAL_FAILURE(begin());
@@ -553,6 +554,14 @@ TEST_F(AltarGameTest, LeavingBeoghTurnsHisOrcAndStartsHisPenance)
     const std::string log = messages();
     EXPECT_NE(log.find("Beogh does not appreciate desertion!"), std::string::npos) << log;
     EXPECT_NE(log.find("All of your followers decide to abandon you."), std::string::npos) << log;
+    // Beogh's retribution follows at once: a smiting (or Makhleb turning it
+    // aside) or an army of orcs, sent or still gathering.
+    bool struck = false;
+    for (const char* act : {"Beogh smites you!", "averted the wrath of Beogh",
+                            "Beogh sends forth an army of orcs.",
+                            "Beogh is still gathering forces against you."})
+        struck |= log.find(act) != std::string::npos;
+    EXPECT_TRUE(struck) << log;
 }
 
 // At their own altars the Shining One takes an evil blade, Rovirav Ezidi a

@@ -312,3 +312,76 @@ TEST_F(WholeGameTest, StashSearchAnswersASearchThatFindsNothing)
     const std::string log = messages();
     EXPECT_NE(log.find("Can't find anything matching that."), std::string::npos) << log;
 }
+
+// A great mace laid beside a new character is remembered once seen; Ctrl-F
+// finds it, '?' turns the results to examining, its letter opens the pile
+// menu and Enter there travels to it: the player ends on the mace's square.
+TEST_F(WholeGameTest, StashSearchOpensThePileMenuAndTravelsFromIt)
+{
+    build_item_prop_index();
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+
+    coord_def laid(-1, -1);
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+        init_monster_table();
+        ASSERT_TRUE(read_saved_file(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+            TAGTYPE_LEVEL));
+        for (int dx = -1; dx <= 1 && laid.x < 0; ++dx)
+            for (int dy = -1; dy <= 1 && laid.x < 0; ++dy)
+            {
+                const coord_def c = start.pos + coord_def(dx, dy);
+                if (c != start.pos && grd(c) == DNGN_FLOOR && mgrd(c) == NON_MONSTER
+                    && igrd(c) == NON_ITEM)
+                {
+                    laid = c;
+                }
+            }
+        if (laid.x < 0)
+        {
+            laid = start.pos + coord_def(1, 0);
+            grd(laid) = DNGN_FLOOR;
+        }
+        int slot = 0;
+        while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+            ++slot;
+        ASSERT_LT(slot, MAX_ITEMS);
+        item_record& mace = mitm[slot];
+        mace = item_record();
+        mace.base_type = OBJ_WEAPONS;
+        mace.sub_type = WPN_GREAT_MACE;
+        mace.quantity = 1;
+        mace.pos = laid;
+        mace.link = igrd(laid);
+        igrd(laid) = static_cast<int16_t>(slot);
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        options.save_dir = kept_dir;
+        reset_level();
+        reset_new_player();
+    }
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("s"); // a turn, in which the pile in view is remembered
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    key("ctrl+f");
+    type("great");
+    key("space");
+    type("mace");
+    key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    key("question"); // examine rather than travel
+    key("a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    key("Return"); // travel, from the pile menu
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read);
+    EXPECT_EQ(after.pos, laid) << messages();
+}

@@ -115,3 +115,25 @@ TEST_F(BlessingTest, CommonBlessingsAndTheirRefusals)
     EXPECT_GT(warrior.hp, 1);
     EXPECT_NE(take_messages().find(" with healing."), std::string::npos);
 }
+
+// A follower's weapon enchanted by a blessing may come to look it, as a
+// newly made enchanted weapon may: over many blessings some swords glow or
+// bear runes.
+TEST_F(BlessingTest, AnEnchantedWeaponMayTakeALook)
+{
+    int enchanted = 0, looked = 0;
+    for (int i = 0; i < 80 && looked == 0; ++i)
+    {
+        monsters& knight = follower(MONS_ORC_KNIGHT);
+        item_record& sword = arm(knight);
+        bless_follower(&knight, GOD_BEOGH, any_friend, true);
+        if (take_messages().find("with extra attack power.") != std::string::npos)
+        {
+            ++enchanted;
+            looked += (sword.flags & ISFLAG_COSMETIC_MASK) != 0;
+        }
+        reset_level();
+    }
+    EXPECT_GT(enchanted, 0);
+    EXPECT_GT(looked, 0);
+}

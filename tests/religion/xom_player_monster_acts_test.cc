@@ -1,5 +1,6 @@
 // Xom's acts on the player and on monsters, each run on a fixture where it
 // can happen and one where it cannot: its effect, its note and its answer.
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "../combat/combat_fixture.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "items/item_record.h"
+#include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
@@ -376,4 +379,104 @@ TEST_F(XomPlayerMonsterActsTest, RepelledStairsSlideAwayAndTheRepulsionsAreSet)
     ASSERT_TRUE(xom_repel_stairs());
     EXPECT_EQ(500, you.duration[DUR_REPEL_STAIRS_CLIMB]);
     EXPECT_EQ(DNGN_FLOOR, grd(you.pos()));
+}
+
+namespace
+{
+// An item in a level slot of its own, carried in the monster's slot.
+item_record& carried(monsters& mon, int mslot, int index, item_class_type cls, int sub_type)
+{
+    item_record& item = mitm[index];
+    item.clear();
+    item.base_type = cls;
+    item.sub_type = static_cast<uint8_t>(sub_type);
+    item.quantity = cls == OBJ_MISSILES ? 10 : 1;
+    mon.inv[mslot] = static_cast<short>(index);
+    return item;
+}
+} // namespace
+
+// What may take the chaos brand: unbranded weapons and missiles, not those
+// of good gods or Beogh, not rocks or nets, and a launcher only with the
+// missiles it fires.
+TEST_F(XomPlayerMonsterActsTest, WhatTheChaosUpgradeMayTouch)
+{
+    monsters& goblin = put_fighter(MONS_GOBLIN, coord_def(42, 35));
+    const struct
+    {
+        const char* what;
+        item_class_type cls;
+        int sub_type;
+        int brand;
+        int origin;
+        bool upgradeable;
+    } cases[] = {
+        {"plain dagger", OBJ_WEAPONS, WPN_DAGGER, SPWPN_NORMAL, 0, true},
+        {"flaming dagger", OBJ_WEAPONS, WPN_DAGGER, SPWPN_FLAMING, 0, false},
+        {"the Shining One's dagger", OBJ_WEAPONS, WPN_DAGGER, SPWPN_NORMAL, -GOD_SHINING_ONE, false},
+        {"Beogh's dagger", OBJ_WEAPONS, WPN_DAGGER, SPWPN_NORMAL, -GOD_BEOGH, false},
+        {"Makhleb's dagger", OBJ_WEAPONS, WPN_DAGGER, SPWPN_NORMAL, -GOD_MAKHLEB, true},
+        {"darts", OBJ_MISSILES, MI_DART, SPMSL_NORMAL, 0, true},
+        {"poisoned darts", OBJ_MISSILES, MI_DART, SPMSL_POISONED, 0, false},
+        {"large rocks", OBJ_MISSILES, MI_LARGE_ROCK, SPMSL_NORMAL, 0, false},
+        {"a throwing net", OBJ_MISSILES, MI_THROWING_NET, SPMSL_NORMAL, 0, false},
+        {"a blessed blade", OBJ_WEAPONS, WPN_BLESSED_FALCHION, SPWPN_NORMAL, 0, false},
+        {"a bow, no arrows", OBJ_WEAPONS, WPN_BOW, SPWPN_NORMAL, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        item_record& item = carried(goblin, MSLOT_WEAPON, 20, c.cls, c.sub_type);
+        set_item_ego_type(item, c.cls, c.brand);
+        item.orig_monnum = static_cast<int16_t>(c.origin);
+        EXPECT_EQ(c.upgradeable, is_chaos_upgradeable(item, goblin)) << c.what;
+    }
+    item_record& bow = carried(goblin, MSLOT_WEAPON, 20, OBJ_WEAPONS, WPN_BOW);
+    carried(goblin, MSLOT_MISSILE, 21, OBJ_MISSILES, MI_ARROW);
+    EXPECT_TRUE(is_chaos_upgradeable(bow, goblin));
+    bow.flags |= ISFLAG_SUMMONED;
+    EXPECT_FALSE(is_chaos_upgradeable(bow, goblin));
+    mitm[20].clear();
+    mitm[21].clear();
+}
+
+// The upgrade picks a hostile monster in sight: its plain dagger turns
+// chaotic before the player's eyes, with Xom's speech and note; a friendly
+// monster, or one already carrying chaos, is left alone.
+TEST_F(XomPlayerMonsterActsTest, TheChaosUpgradeBrandsAHostileMonstersWeapon)
+{
+    monsters& friendly = put_fighter(MONS_GOBLIN, coord_def(42, 35), ATT_FRIENDLY);
+    carried(friendly, MSLOT_WEAPON, 20, OBJ_WEAPONS, WPN_DAGGER);
+    EXPECT_FALSE(xom_chaos_upgrade());
+    EXPECT_EQ(SPWPN_NORMAL, weapon_brand_of(mitm[20]));
+
+    monsters& foe = put_fighter(MONS_GOBLIN, coord_def(38, 35));
+    item_record& chaotic = carried(foe, MSLOT_WEAPON, 21, OBJ_WEAPONS, WPN_DAGGER);
+    set_item_ego_type(chaotic, OBJ_WEAPONS, SPWPN_CHAOS);
+    carried(foe, MSLOT_MISSILE, 22, OBJ_MISSILES, MI_DART);
+    EXPECT_FALSE(chaos_upgrade_target_ok(foe));
+    EXPECT_FALSE(xom_chaos_upgrade());
+
+    set_item_ego_type(chaotic, OBJ_WEAPONS, SPWPN_NORMAL);
+    take_messages();
+    journal_notes.clear();
+    ASSERT_TRUE(chaos_upgrade_target_ok(foe));
+    ASSERT_TRUE(xom_chaos_upgrade());
+    EXPECT_EQ(SPWPN_CHAOS, weapon_brand_of(chaotic));
+    EXPECT_EQ(SPMSL_NORMAL, get_ammo_brand(mitm[22])) << "only the first upgradeable item";
+    EXPECT_NE(0u, chaotic.flags & ISFLAG_COSMETIC_MASK);
+    EXPECT_GE(chaotic.plus, 0);
+    EXPECT_LE(chaotic.plus, 4);
+    // The message window wraps the long line: its words are compared.
+    std::string all;
+    for (const auto& message : take_messages())
+        all += message.second + " ";
+    std::replace(all.begin(), all.end(), '\n', ' ');
+    EXPECT_TRUE(said(all, "The goblin's dagger is briefly surrounded by a scintillating aura of "
+                          "random colours."))
+        << all;
+    EXPECT_EQ(std::vector<std::string>{"chaos upgrade"}, xom_notes());
+    // Its weapon is chaotic now: the goblin is no target any more.
+    EXPECT_FALSE(chaos_upgrade_target_ok(foe));
+    for (const int index : {20, 21, 22})
+        mitm[index].clear();
 }

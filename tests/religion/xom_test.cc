@@ -335,8 +335,16 @@ TEST_F(XomTest, DeadlyTerrainAndCertainDeath)
 
 TEST_F(XomSpeechTest, EveryActNameHasItsOwnEntry)
 {
-    for (const char* act : {"potion effect", "teleportation journey", "vitrification", "lose stats",
-                            "banishment", "laughter", "boring death"})
+    for (const char* act :
+         {"potion effect", "spell effect", "confusion", "single summon", "single holy summon",
+          "ring gift", "cursed gift", "weapon gift", "armour gift", "general gift",
+          "multiple summons", "multiple mixed summons", "multiple holy summons",
+          "good monster polymorph", "bad monster polymorph", "rearrange the pieces",
+          "teleportation journey", "vitrification", "good mutations", "random mutations",
+          "single major demon summon", "single major holy summon", "zero miscast effect",
+          "minor miscast effect", "medium miscast effect", "major miscast effect", "lose stats",
+          "chaos upgrade", "repel stairs", "draining or torment", "hostile monster", "banishment",
+          "accidental homicide", "weird death", "resurrection", "laughter", "boring death"})
     {
         const std::set<std::string> own = alternatives(std::string("Xom ") + act);
         EXPECT_FALSE(own.count("")) << act;

@@ -3,6 +3,7 @@
 // the unknown-stock star, the match limit and both sorts.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -12,7 +13,10 @@
 #include "config/lua_player_modules.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
+#include "config/macro.h"
 #include "items/itemprop.h"
+#include "items/shopping.h"
+#include "records/notes.h"
 #include "travel/stash.h"
 #include "travel/stash_search.h"
 
@@ -206,4 +210,134 @@ TEST_F(StashSearchTest, TheStashListOfEmptyAndFullRegistries)
                                       "  " + arrow + " (still there?)\n"
                                       "  " + bolts + " (still there?)\n"
                                       "\n");
+}
+
+namespace
+{
+// A random artefact ring whose properties are known, and a word of its
+// long description that its name lacks.
+item_record known_artefact_ring(std::string& word)
+{
+    item_record ring = make_item(OBJ_JEWELLERY, RING_REGENERATION,
+                                 ISFLAG_RANDOM_ARTEFACT | ISFLAG_IDENT_MASK, 0x1234);
+    const std::string description = stash_item_description(ring);
+    const std::string name = remembered_item_name(ring);
+    std::string current;
+    for (const char c : description + " ")
+    {
+        if (isalpha(static_cast<unsigned char>(c)))
+        {
+            current += c;
+            continue;
+        }
+        if (current.size() >= 6 && name.find(current) == std::string::npos)
+        {
+            word = current;
+            break;
+        }
+        current.clear();
+    }
+    return ring;
+}
+} // namespace
+
+// Beyond item names the search reads a remembered feature, the spell list
+// of an identified book and the description of a known artefact; the same
+// items unknown are not found by those words.
+TEST_F(StashSearchTest, FeaturesSpellListsAndKnownArtefactsAreSearched)
+{
+    StashRecord fountain;
+    fountain.x = 30;
+    fountain.y = 10;
+    fountain.square_index = 30 + 800;
+    fountain.feature = DNGN_FOUNTAIN_BLUE;
+    fountain.contents_known = true;
+    level(2).stashes[fountain.square_index] = fountain;
+    std::vector<StashMatch> m = search("blue water");
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].text, "A fountain of clear blue water.");
+    EXPECT_EQ(m[0].quantity, 1);
+    EXPECT_EQ(m[0].entries, 0);
+    level(2).stashes.clear();
+
+    pile(2, 5, {});
+    StashRecord& books = level(2).stashes[5 + 800];
+    books.items.push_back(make_item(OBJ_BOOKS, BOOK_EARTH, ISFLAG_TYPE_KNOWN));
+    books.items.push_back(make_item(OBJ_BOOKS, BOOK_EARTH));
+    m = search("Bolt of Iron");
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].entries, 1) << "only the identified book lists its spells";
+
+    std::string word;
+    item_record ring = known_artefact_ring(word);
+    ASSERT_FALSE(word.empty()) << stash_item_description(ring);
+    books.items.clear();
+    books.items.push_back(ring);
+    m = search(word);
+    ASSERT_EQ(m.size(), 1u) << word;
+    // The stash list writes the description under the item's line.
+    snprintf(you.your_name, sizeof(you.your_name), "%s", "Ilsa");
+    EXPECT_NE(list_of(stash_tracker).find("\n    " + stash_item_description(ring) + "\n"),
+              std::string::npos);
+    books.items[0].flags &= ~ISFLAG_PROPERTIES_KNOWN;
+    EXPECT_TRUE(stash_item_description(books.items[0]).empty());
+    EXPECT_TRUE(search(word).empty()) << word;
+}
+
+// A shop names its stock identified unless it is an antique shop; note
+// taking is left as it was.
+TEST_F(StashSearchTest, AShopShowsItsStockAsItsKindSellsIt)
+{
+    for (const int kind : {SHOP_DISTILLERY, SHOP_GENERAL_ANTIQUE})
+    {
+        StashShop shop(20 + kind, 20);
+        shop.name = "Shop " + std::to_string(kind);
+        shop.shop_type = kind;
+        shop.entered = true;
+        shop.add_item(make_item(OBJ_POTIONS, POT_HEALING), 50);
+        level(3).shops.push_back(shop);
+    }
+    const bool notes_were = notes_active();
+    set_notes_active(true);
+    const std::vector<StashMatch> m = search("healing");
+    EXPECT_TRUE(notes_active());
+    set_notes_active(notes_were);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].shop->shop_type, SHOP_DISTILLERY);
+    EXPECT_NE(m[0].text.find("healing (50 gold)"), std::string::npos) << m[0].text;
+}
+
+// The pile and shop menus: Enter asks for travel, Escape leaves; a shop
+// whose stock is unknown still opens its menu.
+TEST_F(StashSearchTest, PileAndShopMenusAnswerWhetherToTravel)
+{
+    pile(2, 5, {{MI_ARROW, 3}});
+    const StashRecord& record = level(2).stashes[5 + 800];
+    StashShop shop(20, 20);
+    shop.name = "Ugg's Shop";
+    const struct
+    {
+        int key;
+        bool travel;
+    } cases[] = {{13, true}, {27, false}};
+    for (const auto& c : cases)
+    {
+        add_key_to_buffer(c.key);
+        EXPECT_EQ(c.travel, record.show_menu("D:2", true)) << c.key;
+        add_key_to_buffer(c.key);
+        EXPECT_EQ(c.travel, shop.show_menu("D:2", true)) << c.key;
+    }
+    shop.entered = true;
+    shop.add_item(make_item(OBJ_MISSILES, MI_ARROW), 12);
+    add_key_to_buffer(13);
+    EXPECT_TRUE(shop.show_menu("D:2", false));
+
+    // A letter describes its item and shows the menu again, where Enter
+    // still asks for travel.
+    for (const int key : {int{'a'}, 27, 13})
+        add_key_to_buffer(key);
+    EXPECT_TRUE(record.show_menu("D:2", true));
+    for (const int key : {int{'a'}, 27, 13})
+        add_key_to_buffer(key);
+    EXPECT_TRUE(shop.show_menu("D:2", true));
 }

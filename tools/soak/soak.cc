@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
@@ -132,6 +133,10 @@ struct soak_record
     long holy_judged;    // holy beings that judged the player
     long shops_entered;  // '<' pressed on a shop entrance
     long ability_letters; // ability prompts answered with a talent's letter
+    long wrath_strikes;  // strikes of a god owed penance, seen as its debt falling
+    long blessings;      // followers blessed by the player's god
+    long xom_speech;     // lines Xom said about his acts and moods
+    int penance_before;  // the penance owed to all gods at the last command
 };
 
 soak_record* record = nullptr;
@@ -456,6 +461,10 @@ void count_potion_events()
             const std::string& text = stored_message(s).text;
             if (channel == MSGCH_GOD && text.find(" grants you ") != std::string::npos)
                 ++record->god_gifts;
+            if (channel == MSGCH_GOD && text.find(" blesses ") != std::string::npos)
+                ++record->blessings;
+            if (channel == MSGCH_GOD && text.rfind("Xom", 0) == 0)
+                ++record->xom_speech;
             if (text.find(" soul remains intact, and ") != std::string::npos
                 || text.find(" soul becomes twisted, and ") != std::string::npos)
                 ++record->souls_taken;
@@ -494,6 +503,16 @@ void check_blood_timers()
 
 // The player's standing with the gods stays within its bytes' ranges. Xom
 // keeps his interest in the gift timeout, and the Xom card fills it to 255.
+// The penance owed to all gods together; a fall is mostly a god's strike,
+// since only that pays off the debt to a god the player does not worship.
+int total_penance()
+{
+    int owed = 0;
+    for (int god = 0; god < MAX_NUM_GODS; ++god)
+        owed += you.penance[god];
+    return owed;
+}
+
 void check_religion()
 {
     const int timeout_cap = you.religion == GOD_XOM ? 255 : 200;
@@ -587,13 +606,48 @@ void lay_deck_at_feet()
 // good god.
 void devout_start()
 {
+    // Every fifth game owes penance to a god it does not worship, so that
+    // the per-turn god update sends that god's wrath.
+    if (record->game % 5 == 2)
+    {
+        const god_type angry[] = {GOD_ZOR_UZOD, GOD_VEZU, GOD_MAKHLEB, GOD_VIRUVOR, GOD_BEOGH};
+        const god_type god = angry[std::uniform_int_distribution<int>(0, 4)(keys_rng)];
+        if (god != you.religion)
+            you.penance[god] = 60;
+    }
+    record->penance_before = total_penance();
     // Every fourth game without a god serves the god of cards, whose first
     // gift may follow a card drawn from the deck at its feet.
     if (you.religion == GOD_NO_GOD && record->game % 4 == 0)
         you.religion = GOD_ROVIRAV_EZIDI;
+    // Every eighth godless game serves the Shining One, who blesses the
+    // follower below.
+    if (you.religion == GOD_NO_GOD && record->game % 8 == 5)
+        you.religion = GOD_SHINING_ONE;
+    // Xom starts bored with his worshippers, so that he soon acts on them.
+    if (you.religion == GOD_XOM)
+        you.gift_timeout = 0;
     if (you.religion == GOD_NO_GOD || you.religion == GOD_XOM)
         return;
     you.piety = 200;
+    // A worshipper of the Shining One or Beogh starts with a follower
+    // beside, whose kills the god may answer with a blessing.
+    if (you.religion == GOD_SHINING_ONE || you.religion == GOD_BEOGH)
+    {
+        placement_request follower;
+        follower.type = MONS_ORC_WARRIOR;
+        follower.behaviour = BEH_FRIENDLY;
+        follower.pos = you.pos();
+        follower.foe = MHITNOT;
+        follower.proximity = PROXIMITY_NEAR_PLAYER;
+        const int index = create_monster_near(follower, false);
+        if (index != -1 && you.religion == GOD_BEOGH)
+        {
+            yorel_state.enter_god_action(GOD_BEOGH);
+            mark_god_gift(menv[index], GOD_BEOGH);
+            yorel_state.leave_god_action(GOD_BEOGH);
+        }
+    }
     const int type = you.religion == GOD_BEOGH   ? MONS_ORC
                      : god_is_good(you.religion) ? MONS_ANGEL
                                                  : MONS_NO_MONSTER;
@@ -786,6 +840,9 @@ int command_key()
     check_blood_timers();
     check_shown_names();
     check_religion();
+    const int owed = total_penance();
+    record->wrath_strikes += record->commands_in_game > 0 && owed < record->penance_before;
+    record->penance_before = owed;
     count_jewellery_changes();
     count_deck_draws();
     translocate_now_and_then();
@@ -951,7 +1008,12 @@ int soak_key()
         first_key_of_stretch = false;
         seed_random(record->seed * 7919u + record->game * 104729u + record->stretch * 1299709u);
     }
-    const int key = yorel_state.waiting_for_command ? command_key() : answer_key();
+    // A "--more--" shown while the main loop flushes its messages before
+    // reading a command is still a prompt: it takes an answer, not a
+    // command, or the player could keep pressing keys that never end it.
+    const int key = yorel_state.waiting_for_command && mouse_mode != MOUSE_ANY_KEY
+                        ? command_key()
+                        : answer_key();
     // Half the skill screens turn to the skills' descriptions ('?'), whose
     // letters then open one.
     if (yorel_state.waiting_for_command && key == 'm' && one_in(2))
@@ -1287,6 +1349,8 @@ int main(int argc, char** argv)
     printf("soak: %ld god gifts, %ld souls taken, %ld orcs converted, %ld holy judgements\n",
            record->god_gifts, record->souls_taken, record->orcs_converted, record->holy_judged);
     printf("soak: %ld shops entered\n", record->shops_entered);
+    printf("soak: %ld strikes of wrath, %ld blessings, %ld lines of Xom\n",
+           record->wrath_strikes, record->blessings, record->xom_speech);
     if (own_dir && result == 0)
         fs::remove_all(dir);
     else if (result != 0)
