@@ -1,8 +1,10 @@
 #include "magic/spells3.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -512,4 +514,16 @@ bool inside_halo(const coord_def& pos)
 {
     const int radius = halo_radius();
     return radius != 0 && halo_distance(pos, radius) != -1;
+}
+
+void entomb(int power)
+{
+    // Interim: see the header.
+    note_interim_call("entomb(" + std::to_string(power) + ")");
+}
+
+void cast_dispersal(int power)
+{
+    // Interim: see the header.
+    note_interim_call("cast_dispersal(" + std::to_string(power) + ")");
 }

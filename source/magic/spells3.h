@@ -55,3 +55,13 @@ int halo_radius();
 int halo_distance(const coord_def& pos, int radius);
 // The player's halo covers the cell.
 bool inside_halo(const coord_def& pos);
+
+// Walls rise around the player at the power.
+// Interim: the tomb is still to come; the call is only noted as
+// "entomb(power)".
+void entomb(int power);
+// Every monster next to the player is teleported away unless it resists;
+// "The air shimmers briefly around you." when none stands there.
+// Interim: the dispersal is still to come; the call is only noted as
+// "cast_dispersal(power)".
+void cast_dispersal(int power);

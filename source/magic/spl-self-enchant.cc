@@ -1,7 +1,9 @@
 #include "magic/spl-self-enchant.h"
 
 #include <algorithm>
+#include <string>
 
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -197,4 +199,19 @@ void cast_ring_of_flames(int power)
     extend_duration(DUR_FIRE_SHIELD, power / 10 + random2(power) / 5 + 5, 50,
                     "The air around you leaps into flame!");
     manage_ring_of_flames();
+}
+
+bool brand_weapon(int brand, int power)
+{
+    // Interim: see the header.
+    note_interim_call("brand_weapon(" + std::to_string(brand) + "," + std::to_string(power) + ")");
+    return wielded_weapon_slot() != -1;
+}
+
+bool cast_weapon_dance(int power, bool force_hostile, int god)
+{
+    // Interim: see the header.
+    note_interim_call("cast_weapon_dance(" + std::to_string(power) + ","
+                      + std::to_string(force_hostile ? 1 : 0) + "," + std::to_string(god) + ")");
+    return wielded_weapon_slot() != -1;
 }

@@ -1,7 +1,9 @@
 #include "magic/spl-summon.h"
 
 #include <algorithm>
+#include <string>
 
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -447,4 +449,10 @@ bool summon_animals(int power)
             placed = true;
     }
     return placed;
+}
+
+void abjure_monster(int power)
+{
+    // Interim: see the header.
+    note_interim_call("abjure_monster(" + std::to_string(power) + ")");
 }

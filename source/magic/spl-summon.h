@@ -43,3 +43,9 @@ bool cast_summon_ugly_thing(int power, int god);
 // The deck's pack of animals, two to eight from a power budget; prints
 // nothing of its own.
 bool summon_animals(int power);
+
+// The Abjuration spell of the player: "Send 'em back where they came from!"
+// and every summoned monster he sees loses summon time by the power.
+// Interim: the player's abjuration is still to come; the call is only noted
+// as "abjure_monster(power)".
+void abjure_monster(int power);

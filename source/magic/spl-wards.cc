@@ -1,7 +1,9 @@
 #include "magic/spl-wards.h"
 
 #include <algorithm>
+#include <string>
 
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -156,4 +158,10 @@ void cast_detect_secret_doors(int power)
     if (found)
         redraw_screen();
     mpr(std::string("You detect ") + (found ? "secret doors!" : "nothing."));
+}
+
+void cast_detect_traps(int power)
+{
+    // Interim: see the header.
+    note_interim_call("cast_detect_traps(" + std::to_string(power) + ")");
 }
