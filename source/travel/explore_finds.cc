@@ -180,6 +180,12 @@ bool has_duplicates(const std::vector<std::string>& texts)
     return false;
 }
 
+// Feature names carry their qualifier after the noun ("stone staircase
+// leading down", "altar of Zin", "gateway to Hell"): the noun takes the
+// plural.
+static const char* const feature_plural_qualifiers[] = {" leading ", " of ", " to ", " into ",
+                                                       ""};
+
 std::vector<std::string> describe_counted_labels(const std::vector<counted_label>& labels)
 {
     std::vector<std::string> texts;
@@ -190,7 +196,7 @@ std::vector<std::string> describe_counted_labels(const std::vector<counted_label
         else
         {
             texts.push_back(number_in_words(static_cast<unsigned>(entry.count)) + " "
-                            + pluralise(entry.label));
+                            + pluralise(entry.label, feature_plural_qualifiers));
         }
     }
     return texts;

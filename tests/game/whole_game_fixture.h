@@ -60,7 +60,9 @@
 #include "world/traps.h"
 #include "travel/travel_cache.h"
 
-namespace
+// One named namespace, so that every test file shares one fixture class
+// (gtest requires a suite's tests to use the same class).
+namespace whole_game
 {
 constexpr int CELL = 32;
 
@@ -588,4 +590,6 @@ inline view_cells find_view(const picture& screen, const tile_sheet& dngn, const
     *dungeon_cells = cells;
     return view;
 }
-} // namespace
+} // namespace whole_game
+
+using namespace whole_game;

@@ -151,7 +151,7 @@ TEST_F(ExploreTest, FoundMessagesForEachKindOfFind)
         {"one stair", {{a, DNGN_STONE_STAIRS_DOWN_I}}, "Found a stone staircase leading down."},
         {"two alike",
          {{a, DNGN_STONE_STAIRS_DOWN_I}, {b, DNGN_STONE_STAIRS_DOWN_II}},
-         "Found two stone staircase leading downs."},
+         "Found two stone staircases leading down."},
         {"a stair and a gate",
          {{a, DNGN_STONE_STAIRS_DOWN_I}, {b, DNGN_ENTER_HELL}},
          "Found a gateway to Hell.|Found a stone staircase leading down."},
@@ -218,6 +218,9 @@ TEST_F(ExploreTest, ListsThatDoNotFitAreCounted)
 
     EXPECT_EQ(describe_counted_labels({{"fountain", 1}, {"fountain", 3}}),
               (std::vector<std::string>{"a fountain", "three fountains"}));
+    // The noun before a qualifier takes the plural.
+    EXPECT_EQ(describe_counted_labels({{"gateway to Hell", 2}, {"altar of Zin", 2}}),
+              (std::vector<std::string>{"two gateways to Hell", "two altars of Zin"}));
 }
 
 TEST_F(ExploreTest, ItemAndShopFindsAndTheTemple)
