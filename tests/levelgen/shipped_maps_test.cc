@@ -98,8 +98,8 @@ long timed_start()
     map_list_scope::clear();
     const auto start = std::chrono::steady_clock::now();
     read_shipped_map_files();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
-                                                                 - start)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now() - start)
         .count();
 }
 
@@ -238,11 +238,12 @@ TEST_F(ShippedMaps, EveryTagTheBuilderAsksForFindsAMapThere)
     // The deep Dungeon's portals, on every level that may carry them.
     for (int level_number = 20; level_number <= 26; ++level_number)
         for (const char* tag : {"hell_entry", "pan_entry", "abyss_entry"})
-            requests.push_back({BRANCH_MAIN_DUNGEON, level_number + 1, LEVEL_DUNGEON, tag, true});
+            requests.push_back(
+                {BRANCH_MAIN_DUNGEON, level_number + 1, LEVEL_DUNGEON, tag, true});
     // The bazaar's portal, on levels 10 to 26 of branches with shops.
     for (int level_number = 10; level_number <= 26; ++level_number)
-        requests.push_back(
-            {BRANCH_MAIN_DUNGEON, level_number + 1, LEVEL_DUNGEON, "bzr_entry", true});
+        requests.push_back({BRANCH_MAIN_DUNGEON, level_number + 1, LEVEL_DUNGEON, "bzr_entry",
+                            true});
     requests.push_back({BRANCH_LAIR, 3, LEVEL_DUNGEON, "bzr_entry", true});
     requests.push_back({BRANCH_ELVEN_HALLS, 7, LEVEL_DUNGEON, "bzr_entry", true});
     // Every branch's entrance, on the parent's level where the branch starts.
@@ -252,7 +253,8 @@ TEST_F(ShippedMaps, EveryTagTheBuilderAsksForFindsAMapThere)
         if (branch.entry_stairs == NUM_FEATURES || branch.start_depth < 1)
             continue;
         requests.push_back({static_cast<branch_type>(branch.parent_branch), branch.start_depth,
-                            LEVEL_DUNGEON, lowercase_string(branch.abbreviation) + "_entry", true});
+                            LEVEL_DUNGEON, lowercase_string(branch.abbreviation) + "_entry",
+                            true});
     }
 
     for (const tag_request& r : requests)
@@ -290,8 +292,8 @@ TEST_F(ShippedMaps, MapsOnlyTheBuilderAsksForStayOutOfDepthChoices)
 {
     // The files of the maps the builder asks for by name, tag or place.
     const std::vector<std::string> builder_files = {
-        "layout",    "entry",  "branch_entry", "portal_entry", "bazaar", "pan",
-        "pan_lords", "shoals", "labyrinth",    "special_room", "trowel"};
+        "layout", "entry", "branch_entry", "portal_entry", "bazaar",
+        "pan", "pan_lords", "shoals", "labyrinth", "special_room", "trowel"};
     for (int depth = 1; depth <= branches[BRANCH_MAIN_DUNGEON].depth; ++depth)
     {
         stand_at(BRANCH_MAIN_DUNGEON, depth);
@@ -342,9 +344,10 @@ TEST_F(ShippedMapsBuilt, TheFirstLevelIsBuiltAroundAnArrivalMap)
     you.branch = saved_branch;
 
     ASSERT_TRUE(built);
-    const auto arrival =
-        std::find_if(placed_maps.begin(), placed_maps.end(),
-                     [](const vault_placement& p) { return p.map.has_tag("entry"); });
+    const auto arrival = std::find_if(placed_maps.begin(), placed_maps.end(),
+                                      [](const vault_placement& p) {
+                                          return p.map.has_tag("entry");
+                                      });
     ASSERT_NE(placed_maps.end(), arrival);
     int up_stairs = 0;
     for (int x = 0; x < GXM; ++x)
