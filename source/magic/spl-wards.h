@@ -18,8 +18,6 @@ void cast_silence(int power);
 // Each secret door in view within 8 cells is found with the chance of two
 // draws; "You detect secret doors!" or "You detect nothing.".
 void cast_detect_secret_doors(int power);
-// The traps within min(power, 50) + random2(8) + 8 cells of the player come
-// to light.
-// Interim: the trap detection is still to come; the call is only noted as
-// "cast_detect_traps(power)".
-void cast_detect_traps(int power);
+// The traps the player does not know of, closer than random2(8) +
+// min(power, 50) + 8 cells, come to light and go on his map; their number.
+int cast_detect_traps(int power);

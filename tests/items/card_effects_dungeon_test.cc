@@ -198,9 +198,12 @@ TEST_F(DungeonCardTest, TheStairsPullThenPushAStaircaseAlongTheLineOfSight)
 
 TEST_F(DungeonCardTest, DowsingAtLevelTwoRunsAllThreeSenses)
 {
+    // A hidden trap close by comes to light.
+    const coord_def near = you.pos() + coord_def(3, 1);
+    put_trap(TRAP_DART, near, false);
     draw(CARD_DOWSING, 2);
     EXPECT_TRUE(said_contains(seen(), "You feel telepathic!"));
-    EXPECT_NE(calls().find("cast_detect_traps("), std::string::npos);
+    EXPECT_EQ(grd(near), DNGN_TRAP_MECHANICAL);
     EXPECT_LE(you.duration[DUR_TELEPATHY], power_at(2) / 4);
 }
 
