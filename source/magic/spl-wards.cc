@@ -166,8 +166,7 @@ int cast_detect_traps(int power)
     int found = 0;
     for (const trap_record& trap : env.trap)
     {
-        if (!trap.type_is_valid() || grid_distance(trap.pos, you.pos()) >= range
-            || trap.is_known())
+        if (!trap.type_is_valid() || grid_distance(trap.pos, you.pos()) >= range || trap.is_known())
         {
             continue;
         }
