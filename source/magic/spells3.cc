@@ -18,6 +18,9 @@
 #include "magic/spells1.h"
 #include "magic/spl-util.h"
 #include "monsters/mon_messages.h"
+#include "monsters/mon_spells.h"
+#include "monsters/monster.h"
+#include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_conditions.h"
@@ -522,8 +525,27 @@ void entomb(int power)
     note_interim_call("entomb(" + std::to_string(power) + ")");
 }
 
+static int _disperse_monster(const coord_def& where, int power, int, actor*)
+{
+    monsters* mon = monster_at(where);
+    if (!mon)
+        return 0;
+    if (mon->type == MONS_BLINK_FROG || mon->type == MONS_PRINCE_RIBBIT)
+        monster_message(*mon, " resists.");
+    else if (!monster_resists_magic(*mon, power))
+        teleport_monster(*mon, true);
+    else if (coinflip())
+    {
+        monster_message(*mon, " partially resists.");
+        monster_blink(*mon, false);
+    }
+    else
+        monster_message(*mon, " resists.");
+    return 1;
+}
+
 void cast_dispersal(int power)
 {
-    // Interim: see the header.
-    note_interim_call("cast_dispersal(" + std::to_string(power) + ")");
+    if (apply_area_around_square(_disperse_monster, you.pos(), power, nullptr) == 0)
+        mpr("The air shimmers briefly around you.");
 }

@@ -60,8 +60,7 @@ bool inside_halo(const coord_def& pos);
 // Interim: the tomb is still to come; the call is only noted as
 // "entomb(power)".
 void entomb(int power);
-// Every monster next to the player is teleported away unless it resists;
-// "The air shimmers briefly around you." when none stands there.
-// Interim: the dispersal is still to come; the call is only noted as
-// "cast_dispersal(power)".
+// Every monster next to the player is teleported away unless it resists
+// (one that resists may still blink; blink frogs and Prince Ribbit always
+// resist); "The air shimmers briefly around you." when none stands there.
 void cast_dispersal(int power);

@@ -44,8 +44,8 @@ bool cast_summon_ugly_thing(int power, int god);
 // nothing of its own.
 bool summon_animals(int power);
 
-// The Abjuration spell of the player: "Send 'em back where they came from!"
-// and every summoned monster he sees loses summon time by the power.
-// Interim: the player's abjuration is still to come; the call is only noted
-// as "abjure_monster(power)".
+// The Abjuration spell of the player (and the Crusade card's):
+// "Send 'em back where they came from!", and every summoned monster he sees
+// that is not peaceful loses summon time by the power, at least 40 turns;
+// allies of the Shining One and of Vezu resist it.
 void abjure_monster(int power);

@@ -94,13 +94,27 @@ TEST_F(EscapeCardTest, DamnationOnlyWorksInTheDungeonAndMayBanishThePlayer)
     EXPECT_EQ(calls(), "banished(" + std::to_string(DNGN_ENTER_ABYSS) + ",drawing a card)\n");
 }
 
-TEST_F(EscapeCardTest, TheTombAndSolitudeCallTheirSpells)
+TEST_F(EscapeCardTest, TheTombRaisesItsWallsAndSolitudeSendsNeighboursAway)
 {
-    const int power = power_at(0);
     draw(CARD_TOMB, 0);
+    EXPECT_EQ(calls(), "entomb(" + std::to_string(power_at(0)) + ")\n");
+
     draw(CARD_SOLITUDE, 0);
-    EXPECT_EQ(calls(), "entomb(" + std::to_string(power) + ")\ncast_dispersal("
-                           + std::to_string(power / 4) + ")\n");
+    EXPECT_EQ(stored_texts(), "The air shimmers briefly around you.\n");
+
+    // A neighbour is sent away, or resists with a word.
+    for (int seed = 1; seed <= 6; ++seed)
+    {
+        seed_random(seed);
+        const coord_def next = you.pos() + coord_def(1, 0);
+        monsters& goblin = put_monster(MONS_GOBLIN, next);
+        update_player_los();
+        draw(CARD_SOLITUDE, 2);
+        const std::string said = stored_texts();
+        EXPECT_TRUE(goblin.pos() != next || said_contains(said, "resists.")) << said;
+        mgrd(goblin.pos()) = NON_MONSTER;
+        goblin = monsters();
+    }
 }
 
 TEST_F(EscapeCardTest, TheWarpwrightHidesATeleportTrapBesideThePlayer)

@@ -48,12 +48,27 @@ TEST_F(SummoningCardTest, TheCrusadeConvertsOnlyFromLevelOneAndAlwaysAbjures)
     draw(CARD_CRUSADE, 0);
     EXPECT_EQ(goblin.attitude, ATT_HOSTILE);
     EXPECT_FALSE(has_enchantment(goblin, ENCH_CHARM));
-    EXPECT_EQ(calls(), "abjure_monster(" + std::to_string(power_at(0) / 4) + ")\n");
+    EXPECT_TRUE(said_contains(seen(), "Send 'em back where they came from!"));
 
     draw(CARD_CRUSADE, 2);
     EXPECT_TRUE(said_contains(seen(), "is converted."));
     // Friendly in attitude, or else charmed.
     EXPECT_TRUE(goblin.attitude == ATT_FRIENDLY || has_enchantment(goblin, ENCH_CHARM));
+}
+
+TEST_F(SummoningCardTest, TheCrusadesAbjurationSendsHostileSummonsBack)
+{
+    // A hostile summon with little time left goes; a friendly one stays.
+    monsters& hostile = put_monster(MONS_GOBLIN, you.pos() + coord_def(2, 0));
+    monsters& friendly = put_monster(MONS_GOBLIN, you.pos() + coord_def(-2, 0), ATT_FRIENDLY);
+    hostile.hit_dice = friendly.hit_dice = 1;
+    for (monsters* mon : {&hostile, &friendly})
+        add_enchantment(*mon, monster_enchantment(ENCH_ABJ, 1, KC_OTHER, 30));
+    update_player_los();
+    draw(CARD_CRUSADE, 0);
+    EXPECT_FALSE(hostile.alive());
+    EXPECT_TRUE(friendly.alive());
+    EXPECT_TRUE(monster_is_summoned(friendly));
 }
 
 TEST_F(SummoningCardTest, EachCardBringsItsKindsInItsNumbers)
