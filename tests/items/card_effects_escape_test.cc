@@ -94,10 +94,30 @@ TEST_F(EscapeCardTest, DamnationOnlyWorksInTheDungeonAndMayBanishThePlayer)
     EXPECT_EQ(calls(), "banished(" + std::to_string(DNGN_ENTER_ABYSS) + ",drawing a card)\n");
 }
 
-TEST_F(EscapeCardTest, TheTombRaisesItsWallsAndSolitudeSendsNeighboursAway)
+TEST_F(EscapeCardTest, TheTombWallsThePlayerInAndSolitudeSendsNeighboursAway)
 {
-    draw(CARD_TOMB, 0);
-    EXPECT_EQ(calls(), "entomb(" + std::to_string(power_at(0)) + ")\n");
+    // Without power no wall rises; with it the open cells around wall the
+    // player in, but not the one a monster stands on.
+    you.skills[SK_EVOCATIONS] = 0;
+    card_effect(CARD_TOMB, DECK_RARITY_COMMON, false);
+    EXPECT_EQ(stored_texts(), "Nothing appears to happen.\n");
+    const coord_def beside = you.pos() + coord_def(0, 1);
+    monsters& goblin = put_monster(MONS_GOBLIN, beside);
+    you.skills[SK_EVOCATIONS] = 27;
+    card_effect(CARD_TOMB, DECK_RARITY_LEGENDARY, false);
+    EXPECT_TRUE(said_contains(stored_texts(), "Walls emerge from the floor!"));
+    EXPECT_EQ(grd(beside), DNGN_FLOOR);
+    int walls = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            walls += grd(you.pos() + coord_def(dx, dy)) == DNGN_ROCK_WALL;
+    EXPECT_GE(walls, 5);
+    EXPECT_EQ(grd(you.pos()), DNGN_FLOOR);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            grd(you.pos() + coord_def(dx, dy)) = DNGN_FLOOR;
+    mgrd(beside) = NON_MONSTER;
+    goblin = monsters();
 
     draw(CARD_SOLITUDE, 0);
     EXPECT_EQ(stored_texts(), "The air shimmers briefly around you.\n");
