@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
+#include "items/itemprop.h"
 #include "player/transform.h"
 
 namespace
@@ -98,7 +99,41 @@ TEST_F(BattleCardTest, TheBladeEmptyHandedTwitchesTheHands)
     draw(CARD_BLADE, 0);
     const std::string said = seen();
     EXPECT_TRUE(said_contains(said, "Your hands twitch.")) << said;
-    EXPECT_NE(calls().find("brand_weapon("), std::string::npos);
+}
+
+TEST_F(BattleCardTest, TheBladeAtLevelZeroBrandsAWieldedSwordOrVibrates)
+{
+    item_record sword = make_item(OBJ_WEAPONS, WPN_LONG_SWORD);
+    sword.pos = ITEM_IN_INVENTORY;
+    sword.link = 1;
+    sword.slot = index_to_letter(1);
+    you.inv[1] = sword;
+    you.equip[EQ_WEAPON] = 1;
+    int branded = 0, refused = 0;
+    for (int seed = 1; seed <= 12; ++seed)
+    {
+        seed_random(seed);
+        you.duration[DUR_WEAPON_BRAND] = 0;
+        set_item_ego_type(you.inv[1], OBJ_WEAPONS, SPWPN_NORMAL);
+        keys("\x1b");
+        draw(CARD_BLADE, 0);
+        const std::string said = seen();
+        if (you.duration[DUR_WEAPON_BRAND] > 0)
+        {
+            ++branded;
+            EXPECT_NE(weapon_brand_of(you.inv[1]), SPWPN_NORMAL);
+            EXPECT_LE(you.duration[DUR_WEAPON_BRAND], 50);
+        }
+        else
+        {
+            // A sword takes no crushing brand.
+            ++refused;
+            EXPECT_TRUE(said_contains(said, "Your weapon vibrates for a moment.")) << said;
+        }
+    }
+    you.equip[EQ_WEAPON] = -1;
+    EXPECT_GT(branded, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST_F(BattleCardTest, TheBladeAtLevelTwoSetsTheWeaponDancing)
