@@ -230,6 +230,21 @@ static void _cure()
         mpr("You feel transcendent for a moment.");
 }
 
+// On heads a cure and then any mutation, on tails a loss and a good one.
+static void _cure_or_exchange()
+{
+    if (coinflip())
+    {
+        _cure();
+        _gain(MUT_RANDOM_ANY);
+    }
+    else
+    {
+        _lose();
+        _gain(MUT_RANDOM_GOOD);
+    }
+}
+
 static void _helix_card(int power, int rarity)
 {
     const int level = card_power_level(power, rarity);
@@ -274,16 +289,8 @@ static void _helix_card(int power, int rarity)
                     _lose();
                     _gain(MUT_RANDOM_ANY);
                 }
-                else if (coinflip())
-                {
-                    _cure();
-                    _gain(MUT_RANDOM_ANY);
-                }
                 else
-                {
-                    _lose();
-                    _gain(MUT_RANDOM_GOOD);
-                }
+                    _cure_or_exchange();
                 break;
             }
     }
@@ -297,16 +304,7 @@ static void _helix_card(int power, int rarity)
             _gain(MUT_RANDOM_GOOD);
             break;
         default:
-            if (coinflip())
-            {
-                _cure();
-                _gain(MUT_RANDOM_ANY);
-            }
-            else
-            {
-                _lose();
-                _gain(MUT_RANDOM_GOOD);
-            }
+            _cure_or_exchange();
             break;
         }
 }
