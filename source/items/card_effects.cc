@@ -6,6 +6,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/card_effects_groups.h"
 #include "items/decks.h"
 #include "player/player.h"
 #include "player/skills2.h"
@@ -55,9 +56,23 @@ int card_power_level(int power, int rarity)
 // The cards that aim and announce themselves in their own prompt or spell.
 static bool announces_itself(int card) { return card >= CARD_VITRIOL && card <= CARD_PAIN; }
 
-bool perform_card(int card, int power, int)
+// Runs the card's effect; false when the draw came to nothing.
+static bool _perform_card(int card, int power, int rarity)
 {
-    mprf_channel(MSGCH_PLAIN, "The power of %s (%d) passes through you.", card_name(card), power);
+    if (card <= CARD_FLIGHT)
+        escape_card_effect(card, power, rarity);
+    else if (card <= CARD_TORMENT)
+        return destruction_card_effect(card, power, rarity);
+    else if (card <= CARD_SHADOW)
+        battle_card_effect(card, power, rarity);
+    else if (card <= CARD_SUMMONING)
+        summoning_card_effect(card, power, rarity);
+    else if (card <= CARD_HELIX)
+        wonder_card_effect(card, power, rarity);
+    else if (card <= CARD_STAIRS)
+        return dungeon_card_effect(card, power, rarity);
+    else
+        odd_card_effect(card, power, rarity);
     return true;
 }
 
@@ -84,7 +99,7 @@ bool card_effect(int card, int rarity, bool tell)
     if (card >= 0 && card < CARD_COUNT)
     {
         // Only the aimed cards and the Trowel can come to nothing.
-        const bool counts = perform_card(card, power, rarity);
+        const bool counts = _perform_card(card, power, rarity);
         if (announces_itself(card) || card == CARD_TROWEL)
             result = counts;
     }

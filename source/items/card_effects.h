@@ -11,8 +11,3 @@ int card_power_level(int power, int rarity);
 // Carries out one drawn card; `tell` announces it first (the aimed cards
 // announce themselves). False when the draw came to nothing.
 bool card_effect(int card, int rarity, bool tell);
-
-// The effect of one card at a power.
-// Interim: the effects of the cards are still to come; the card only says
-// that its power passed and counts as drawn.
-bool perform_card(int card, int power, int rarity);

@@ -1,6 +1,8 @@
 #include "magic/spells3.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "foundation/message.h"
@@ -11,15 +13,21 @@
 #include "game/delay_completion.h"
 #include "game/interrupts.h"
 #include "game/misc_lookups.h"
+#include "items/item_record.h"
+#include "items/items.h"
 #include "items/randart.h"
 #include "levelgen/abyss.h"
 #include "magic/spells1.h"
 #include "magic/spl-util.h"
 #include "monsters/mon_messages.h"
+#include "monsters/mon_spells.h"
+#include "monsters/monster.h"
+#include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_conditions.h"
 #include "player/player_equip.h"
+#include "player/player_mesmer.h"
 #include "player/player_move.h"
 #include "player/player_resists.h"
 #include "player/species.h"
@@ -32,8 +40,10 @@
 #include "view/view.h"
 #include "view/viewport.h"
 #include "world/branch.h"
+#include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 10646 $");
 
@@ -512,4 +522,70 @@ bool inside_halo(const coord_def& pos)
 {
     const int radius = halo_radius();
     return radius != 0 && halo_distance(pos, radius) != -1;
+}
+
+bool entomb(int power)
+{
+    static const dungeon_feature_type walled_over[] = {
+        DNGN_FLOOR,        DNGN_SHALLOW_WATER, DNGN_OPEN_DOOR,         DNGN_TRAP_MECHANICAL,
+        DNGN_TRAP_MAGICAL, DNGN_TRAP_NATURAL,  DNGN_UNDISCOVERED_TRAP, DNGN_FLOOR_SPECIAL,
+    };
+    int walls = 0;
+    for (radius_iterator ri(you.pos(), 1, true, false, true); ri; ++ri)
+    {
+        const coord_def c = *ri;
+        if (mgrd(c) != NON_MONSTER || one_chance_in(power / 5))
+            continue;
+        if (std::find(std::begin(walled_over), std::end(walled_over), grd(c))
+            == std::end(walled_over))
+        {
+            continue;
+        }
+        bool orb = false;
+        for (int i = igrd(c); i != NON_ITEM; i = mitm[i].link)
+            orb |= mitm[i].base_type == OBJ_ORBS;
+        if (orb)
+            continue;
+
+        destroy_items_at(c.x, c.y);
+        if (cgrid(c) != NO_CLOUD)
+            delete_cloud(cgrid(c));
+        trap_record::clear_if_at(c);
+        grd(c) = DNGN_ROCK_WALL;
+        ++walls;
+    }
+    if (walls == 0)
+    {
+        stock_message(STOCK_NOTHING_HAPPENS);
+        return false;
+    }
+    mpr("Walls emerge from the floor!");
+    // The mesmerisers behind the new walls let go.
+    check_mesmerisers();
+    return true;
+}
+
+static int _disperse_monster(const coord_def& where, int power, int, actor*)
+{
+    monsters* mon = monster_at(where);
+    if (!mon)
+        return 0;
+    if (mon->type == MONS_BLINK_FROG || mon->type == MONS_PRINCE_RIBBIT)
+        monster_message(*mon, " resists.");
+    else if (!monster_resists_magic(*mon, power))
+        teleport_monster(*mon, true);
+    else if (coinflip())
+    {
+        monster_message(*mon, " partially resists.");
+        monster_blink(*mon, false);
+    }
+    else
+        monster_message(*mon, " resists.");
+    return 1;
+}
+
+void cast_dispersal(int power)
+{
+    if (apply_area_around_square(_disperse_monster, you.pos(), power, nullptr) == 0)
+        mpr("The air shimmers briefly around you.");
 }

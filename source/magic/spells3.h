@@ -55,3 +55,12 @@ int halo_radius();
 int halo_distance(const coord_def& pos, int radius);
 // The player's halo covers the cell.
 bool inside_halo(const coord_def& pos);
+
+// Rock walls rise on the open cells around the player (fewer at low power,
+// none below 10, never where a monster or the Orb is); the mesmerisers the
+// walls hide let go. True when a wall rose.
+bool entomb(int power);
+// Every monster next to the player is teleported away unless it resists
+// (one that resists may still blink; blink frogs and Prince Ribbit always
+// resist); "The air shimmers briefly around you." when none stands there.
+void cast_dispersal(int power);

@@ -1,12 +1,16 @@
 #include "magic/spl-self-enchant.h"
 
 #include <algorithm>
+#include <string>
 
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/player_rules.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/randart.h"
 #include "magic/player_effects.h"
 #include "player/player.h"
 #include "player/player_equip.h"
@@ -16,6 +20,7 @@
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "view/noise.h"
 
 REVISION("$Rev: 10645 $");
 
@@ -197,4 +202,94 @@ void cast_ring_of_flames(int power)
     extend_duration(DUR_FIRE_SHIELD, power / 10 + random2(power) / 5 + 5, 50,
                     "The air around you leaps into flame!");
     manage_ring_of_flames();
+}
+
+bool brand_weapon(int brand, int power)
+{
+    item_record* weapon = you.weapon(0);
+    if (!weapon || weapon->base_type != OBJ_WEAPONS || is_range_weapon(*weapon)
+        || is_artefact(*weapon))
+    {
+        return false;
+    }
+    const bool running = you.duration[DUR_WEAPON_BRAND] > 0;
+    if (weapon_brand_of(*weapon) != (running ? brand : SPWPN_NORMAL))
+        return false;
+
+    const int verb = get_damage_modifier_bits(*weapon) & DAMV_MASK;
+    std::string text;
+    int base = 0;
+    switch (brand)
+    {
+    case SPWPN_FLAMING:
+        text = " bursts into flame!";
+        base = 7;
+        break;
+    case SPWPN_FREEZING:
+        text = " glows blue.";
+        base = 7;
+        break;
+    case SPWPN_VENOM:
+        if (verb == DAMV_CRUSHING)
+            return false;
+        text = " starts dripping with poison.";
+        base = 15;
+        break;
+    case SPWPN_DRAINING:
+        text = " crackles with unholy energy.";
+        base = 12;
+        break;
+    case SPWPN_VORPAL:
+        if (verb != DAMV_SLICING)
+            return false;
+        text = " glows silver and looks extremely sharp.";
+        base = 10;
+        break;
+    case SPWPN_PAIN:
+        text = " shrieks in agony.";
+        base = 8;
+        break;
+    case SPWPN_DISTORTION:
+        text =
+            std::string(" seems to ")
+            + choose_among_strings("twist", "bend", "vibrate", "flex", "wobble", "twang", nullptr)
+            + (coinflip() ? " oddly." : " strangely.");
+        base = 5;
+        power = 2;
+        break;
+    case BRAND_CRUSHING_VORPAL:
+        if (verb != DAMV_CRUSHING)
+            return false;
+        text = " glows silver and feels heavier.";
+        base = 7;
+        brand = SPWPN_VORPAL;
+        break;
+    default:
+        break;
+    }
+
+    const std::string name = item_name(*weapon, DESC_CAP_YOUR);
+    if (!running)
+    {
+        set_item_ego_type(*weapon, OBJ_WEAPONS, brand);
+        you.redraw_weapon = true;
+    }
+    if (!running || brand == SPWPN_PAIN)
+        mprf_channel(MSGCH_PLAIN, "%s%s", name.c_str(), text.c_str());
+    else
+        mprf_channel(MSGCH_PLAIN, "%s flashes.", name.c_str());
+    if (brand == SPWPN_PAIN)
+        make_noise(15, you.pos());
+
+    you.duration[DUR_WEAPON_BRAND] =
+        std::min(50, you.duration[DUR_WEAPON_BRAND] + base + roll_dice(2, power));
+    return true;
+}
+
+bool cast_weapon_dance(int power, bool force_hostile, int god)
+{
+    // Interim: see the header.
+    note_interim_call("cast_weapon_dance(" + std::to_string(power) + ","
+                      + std::to_string(force_hostile ? 1 : 0) + "," + std::to_string(god) + ")");
+    return wielded_weapon_slot() != -1;
 }

@@ -34,3 +34,16 @@ bool bond_with_weapon(int power);
 void cast_confusing_touch(int power);
 // Starts or feeds the ring and burns its first turn at once.
 void cast_ring_of_flames(int power);
+
+// The brand number that asks brand_weapon for the vorpal brand of crushing
+// weapons (it is stored as the vorpal brand).
+constexpr int BRAND_CRUSHING_VORPAL = 27;
+// A temporary brand on the wielded melee weapon, or more time for the one
+// it already carries; false when it cannot take (no plain melee weapon, an
+// artefact, another brand, or a brand the weapon's kind refuses).
+bool brand_weapon(int brand, int power);
+// The wielded weapon rises and dances for the player (or against him with
+// `force_hostile`), a gift of the god when one is given.
+// Interim: the dancing weapon is still to come; the call is only noted as
+// "cast_weapon_dance(power,force_hostile,god)".
+bool cast_weapon_dance(int power, bool force_hostile, int god);

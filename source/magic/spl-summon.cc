@@ -11,9 +11,12 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_messages.h"
+#include "monsters/mon_tactics.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "religion/followers.h"
 #include "religion/religion.h"
+#include "view/los.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10531 $");
@@ -447,4 +450,41 @@ bool summon_animals(int power)
             placed = true;
     }
     return placed;
+}
+
+void abjure_monster(int power)
+{
+    mpr("Send 'em back where they came from!");
+    for (monsters& mon : menv)
+    {
+        int remaining = 0;
+        if (mon.type == -1 || !sees_target_index(you, mon.monster_index())
+            || monster_is_peaceful(mon) || !mon.is_summoned(&remaining, nullptr))
+        {
+            continue;
+        }
+        int reduction = std::max(40, random_percent_variation(power * 12, 60, 30, 2));
+        bool shielded = false;
+        if (is_gift_of_god(mon, GOD_SHINING_ONE))
+        {
+            reduction = (30 - mon.hit_dice) * reduction / 45;
+            if (reduction < remaining)
+            {
+                god_message(" protects a fellow warrior from your evil magic!", GOD_SHINING_ONE);
+                shielded = true;
+            }
+        }
+        else if (is_gift_of_god(mon, GOD_VEZU))
+        {
+            reduction = reduction * 8 / 15;
+            if (reduction < remaining)
+            {
+                god_message(" shields an ally from your puny magic!", GOD_VEZU);
+                shielded = true;
+            }
+        }
+        const monster_enchantment abj = get_enchantment(mon, ENCH_ABJ);
+        if (!monster_lower_enchantment(mon, abj, reduction) && !shielded)
+            monster_message(mon, " shudders.");
+    }
 }

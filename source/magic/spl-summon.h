@@ -43,3 +43,9 @@ bool cast_summon_ugly_thing(int power, int god);
 // The deck's pack of animals, two to eight from a power budget; prints
 // nothing of its own.
 bool summon_animals(int power);
+
+// The Abjuration spell of the player (and the Crusade card's):
+// "Send 'em back where they came from!", and every summoned monster he sees
+// that is not peaceful loses summon time by the power, at least 40 turns;
+// allies of the Shining One and of Vezu resist it.
+void abjure_monster(int power);

@@ -13,8 +13,10 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "religion/religion.h"
+#include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/terrain.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 10613 $");
 
@@ -156,4 +158,22 @@ void cast_detect_secret_doors(int power)
     if (found)
         redraw_screen();
     mpr(std::string("You detect ") + (found ? "secret doors!" : "nothing."));
+}
+
+int cast_detect_traps(int power)
+{
+    const int range = random2(8) + std::min(power, 50) + 8;
+    int found = 0;
+    for (const trap_record& trap : env.trap)
+    {
+        if (!trap.type_is_valid() || grid_distance(trap.pos, you.pos()) >= range || trap.is_known())
+        {
+            continue;
+        }
+        ++found;
+        show_trap_feature(trap);
+        set_map_cell_object(trap.pos, grd(trap.pos));
+        set_cell_mapped(trap.pos);
+    }
+    return found;
 }

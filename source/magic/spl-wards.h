@@ -18,3 +18,6 @@ void cast_silence(int power);
 // Each secret door in view within 8 cells is found with the chance of two
 // draws; "You detect secret doors!" or "You detect nothing.".
 void cast_detect_secret_doors(int power);
+// The traps the player does not know of, closer than random2(8) +
+// min(power, 50) + 8 cells, come to light and go on his map; their number.
+int cast_detect_traps(int power);

@@ -545,7 +545,9 @@ bool monsters::drain_experience(actor* agent, bool quiet, int power)
         --hit_dice;
         experience = 0;
     }
-    max_hp -= random2(power) + 2;
+    // The drain wears the body down but never kills outright: a monster
+    // left alive with no hit points would linger on the map.
+    max_hp = std::max(1, max_hp - (random2(power) + 2));
     hp = std::min(hp, max_hp);
     return true;
 }

@@ -66,7 +66,7 @@ TEST_F(CardEffectTest, PowerLevelsByRarity)
     EXPECT_NEAR(legendary[2], 6000, 200);
 }
 
-TEST_F(CardEffectTest, TheDrawIsAnnouncedWhenAskedExceptForAimedCards)
+TEST_F(CardEffectTest, TheDrawIsAnnouncedWhenAsked)
 {
     const struct
     {
@@ -76,10 +76,8 @@ TEST_F(CardEffectTest, TheDrawIsAnnouncedWhenAskedExceptForAimedCards)
     } cases[] = {
         {CARD_PORTAL, true, "You have drawn the Portal."},
         {CARD_TORMENT, true, "You have drawn Torment."},
-        {CARD_PORTAL, false, "The power of the Portal (0) passes through you."},
-        {CARD_VENOM, true, "The power of Venom (0) passes through you."},
-        {CARD_VITRIOL, true, "The power of Vitriol (0) passes through you."},
-        {CARD_PAIN, true, "The power of Pain (0) passes through you."},
+        // The second Portal calls off the first one's delayed teleport.
+        {CARD_PORTAL, false, "You feel strangely stable."},
         {CARD_COUNT, true, "You have drawn a buggy card."},
     };
     for (const auto& c : cases)

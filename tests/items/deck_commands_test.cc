@@ -9,17 +9,34 @@
 #include <gtest/gtest.h>
 
 #include "../monsters/text_db_fixture.h"
+#include "combat/ouch.h"
 #include "deck_fixture.h"
 #include "help/database.h"
 #include "items/item_use.h"
 #include "items/items.h"
+#include "records/score_entry.h"
 #include "xom_probe.h"
 
 namespace
 {
+void survive_game_over(const score_entry&) {}
+
 class DeckCommandTest : public DeckTest
 {
 protected:
+    // The cards drawn here do their real work: the punishment cards may
+    // drain levels or kill, which the tests survive.
+    void SetUp() override
+    {
+        DeckTest::SetUp();
+        game_over_handler = survive_game_over;
+        you.experience_level = 10;
+    }
+    void TearDown() override
+    {
+        game_over_handler = nullptr;
+        DeckTest::TearDown();
+    }
     static bool all_marked(const item_record& deck)
     {
         for (int i = 0; i < cards_in_deck(deck); ++i)
@@ -138,9 +155,7 @@ TEST_F(DeckCommandTest, ATripleDrawFromTwoCardsTakesBoth)
                                "a - Water\nb - the Map\n"))
         << said;
     EXPECT_TRUE(contains(said, "Huh?")) << said;
-    EXPECT_TRUE(contains(said, "The deck of cards disappears in a puff of smoke.\n"
-                               "The power of the Map (0) passes through you.\n"))
-        << said;
+    EXPECT_TRUE(contains(said, "The deck of cards disappears in a puff of smoke.\n")) << said;
     EXPECT_FALSE(is_valid_item(you.inv[0]));
 }
 
@@ -153,7 +168,7 @@ TEST_F(DeckCommandTest, ATripleDrawKeepsTheRestAndRecordsAllThree)
     you.piety = 0;
     keys("ac");
     EXPECT_TRUE(deck_triple_draw());
-    EXPECT_TRUE(contains(seen(), "The power of the Map (0) passes through you.\n"));
+    seen();
     EXPECT_EQ(cards_of(deck), std::vector<int>{CARD_SPADE});
     EXPECT_EQ(deck.plus2, 3);
     EXPECT_EQ(byte_of(deck, "num_marked"), 0);
@@ -238,9 +253,9 @@ TEST_F(DeckCommandTest, EvokingTheLastCardRemovesTheDeckBeforeTheEffect)
     you.piety = 0;
     item_record& deck = give_deck({CARD_MAP});
     evoke_deck(deck);
-    EXPECT_EQ(stored_texts(), "You draw a card... It is the Map.\n"
-                              "The deck of cards disappears in a puff of smoke.\n"
-                              "The power of the Map (0) passes through you.\n");
+    // The deck is gone before the card takes effect.
+    EXPECT_EQ(stored_texts().substr(0, 83), "You draw a card... It is the Map.\n"
+                                            "The deck of cards disappears in a puff of smoke.\n");
     EXPECT_FALSE(is_valid_item(you.inv[0]));
     // Rovirav Ezidi takes the draw's 2 or 3 brownie points as piety.
     EXPECT_GE(you.piety, 2);
@@ -249,13 +264,14 @@ TEST_F(DeckCommandTest, EvokingTheLastCardRemovesTheDeckBeforeTheEffect)
 
 TEST_F(DeckCommandTest, AMarkedCardIsNamedAndEarnsNothing)
 {
-    item_record& deck = give_deck({CARD_MAP, CARD_WATER, CARD_SPADE}, 0, MISC_DECK_OF_DUNGEONS,
-                                  DECK_RARITY_COMMON, {0, 0, CARD_MARKED | CARD_SEEN});
+    item_record& deck =
+        give_deck({CARD_MAP, CARD_WATER, CARD_VITRIFICATION}, 0, MISC_DECK_OF_DUNGEONS,
+                  DECK_RARITY_COMMON, {0, 0, CARD_MARKED | CARD_SEEN});
     you.religion = GOD_ROVIRAV_EZIDI;
     you.piety = 40;
     const item_record marked = deck;
     evoke_deck(deck);
-    EXPECT_TRUE(contains(stored_texts(), "You draw the Spade.\n"));
+    EXPECT_TRUE(contains(stored_texts(), "You draw Vitrification.\n"));
     EXPECT_EQ(byte_of(deck, "num_marked"), 0);
     EXPECT_EQ(deck.plus2, 1);
     EXPECT_EQ(you.piety, 40);
@@ -268,7 +284,7 @@ TEST_F(DeckCommandTest, AMarkedCardIsNamedAndEarnsNothing)
     EXPECT_TRUE(contains(stored_texts(), "You draw a card... It is Water.\n"));
     EXPECT_EQ(byte_of(deck, "non_brownie_draws"), 0);
     EXPECT_EQ(you.piety, 40);
-    EXPECT_EQ(deck_drawn_cards(deck), (std::vector<int>{CARD_SPADE, CARD_WATER}));
+    EXPECT_EQ(deck_drawn_cards(deck), (std::vector<int>{CARD_VITRIFICATION, CARD_WATER}));
     // The second recorded draw identified the deck.
     EXPECT_TRUE(deck.flags & ISFLAG_TYPE_KNOWN);
 

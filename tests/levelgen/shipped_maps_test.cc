@@ -20,17 +20,22 @@
 #include "files/files.h"
 #include "files/tags.h"
 #include "foundation/string_utils.h"
+#include "items/card_effects.h"
+#include "items/decks.h"
 #include "items/itemprop.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
+#include "levelgen/map_on_level.h"
 #include "levelgen/map_place.h"
 #include "levelgen/mapdef.h"
 #include "map_list_fixture.h"
 #include "map_test_fixture.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/skills2.h"
+#include "religion/religion.h"
 #include "shipped_maps_fixture.h"
 #include "temp_files.h"
 #include "world/branch.h"
@@ -288,7 +293,7 @@ TEST_F(ShippedMaps, MapsOnlyTheBuilderAsksForStayOutOfDepthChoices)
     // The files of the maps the builder asks for by name, tag or place.
     const std::vector<std::string> builder_files = {
         "layout", "entry", "branch_entry", "portal_entry", "bazaar",
-        "pan", "pan_lords", "shoals", "labyrinth", "special_room"};
+        "pan", "pan_lords", "shoals", "labyrinth", "special_room", "trowel"};
     for (int depth = 1; depth <= branches[BRANCH_MAIN_DUNGEON].depth; ++depth)
     {
         stand_at(BRANCH_MAIN_DUNGEON, depth);
@@ -378,5 +383,52 @@ TEST_F(ShippedMapsBuilt, TheBazaarPortalCarriesItsDestination)
         EXPECT_EQ(1, portals);
     }
     you.your_level = saved_depth;
+}
+
+// The Trowel's portals: each map of the tag opens its one way out of the
+// level under the feet of the player who drew the card; a Trowel drawn at
+// power level 2 raises one of them.
+TEST_F(ShippedMapsBuilt, TheTrowelsPortalsOpenUnderThePlayer)
+{
+    options.show_more_prompt = false;
+    generating_level = false;
+    const auto is_portal = [](int feat)
+    { return feat == DNGN_ENTER_PORTAL_VAULT || feat == DNGN_ENTER_LABYRINTH; };
+    const auto portals_near = [&]
+    {
+        int n = 0;
+        for (int dx = -3; dx <= 3; ++dx)
+            for (int dy = -3; dy <= 3; ++dy)
+                n += is_portal(grd(you.pos() + coord_def(dx, dy)));
+        return n;
+    };
+
+    std::vector<const map_def*> maps;
+    for (const map_def& map : map_list)
+        if (map.has_tag("trowel_portal"))
+            maps.push_back(&map);
+    ASSERT_GE(maps.size(), 2u);
+    for (const map_def* map : maps)
+    {
+        SCOPED_TRACE(map->name);
+        EXPECT_TRUE(map->depths.empty());
+        grd.init(DNGN_FLOOR);
+        ASSERT_TRUE(place_map_on_level(map, true, true, you.pos()));
+        // The portal opens under the player's feet.
+        EXPECT_EQ(portals_near(), 1);
+        EXPECT_TRUE(is_portal(grd(you.pos())));
+    }
+
+    grd.init(DNGN_FLOOR);
+    you.religion = GOD_ROVIRAV_EZIDI;
+    you.piety = 200;
+    you.skills[SK_EVOCATIONS] = 27;
+    stored_texts();
+    EXPECT_TRUE(card_effect(CARD_TROWEL, DECK_RARITY_LEGENDARY, false));
+    you.religion = GOD_NO_GOD;
+    you.skills[SK_EVOCATIONS] = 0;
+    EXPECT_EQ(portals_near(), 1);
+    const std::string said = stored_texts();
+    EXPECT_NE(said.find("A mystic portal forms."), std::string::npos) << said;
 }
 } // namespace

@@ -295,3 +295,47 @@ TEST_F(SelfEnchantTest, RingOfFlamesBurnsItsFirstTurnAtOnce)
     EXPECT_EQ(49, you.duration[DUR_FIRE_SHIELD]);
 }
 } // namespace
+
+TEST_F(SelfEnchantTest, TemporaryBrandsTakeByWeaponKindAndLengthenUpToTheCap)
+{
+    EXPECT_FALSE(brand_weapon(SPWPN_FLAMING, 10));
+    you.equip[EQ_WEAPON] = 0;
+    const struct
+    {
+        int weapon, brand;
+        bool takes;
+    } cases[] = {
+        {WPN_LONG_SWORD, SPWPN_VORPAL, true},
+        {WPN_MACE, SPWPN_VORPAL, false},
+        {WPN_MACE, SPWPN_VENOM, false},
+        {WPN_LONG_SWORD, SPWPN_VENOM, true},
+        {WPN_LONG_SWORD, BRAND_CRUSHING_VORPAL, false},
+        {WPN_MACE, BRAND_CRUSHING_VORPAL, true},
+        {WPN_BOW, SPWPN_FLAMING, false},
+    };
+    for (const auto& c : cases)
+    {
+        give(0, OBJ_WEAPONS, c.weapon, 1);
+        you.duration[DUR_WEAPON_BRAND] = 0;
+        EXPECT_EQ(brand_weapon(c.brand, 10), c.takes) << c.weapon << " " << c.brand;
+        take();
+        // The crushing vorpal request lays the vorpal brand.
+        if (c.takes)
+        {
+            EXPECT_EQ(weapon_brand_of(you.inv[0]),
+                      c.brand == BRAND_CRUSHING_VORPAL ? SPWPN_VORPAL : c.brand);
+        }
+    }
+
+    give(0, OBJ_WEAPONS, WPN_LONG_SWORD, 1);
+    you.duration[DUR_WEAPON_BRAND] = 0;
+    ASSERT_TRUE(brand_weapon(SPWPN_FLAMING, 100));
+    EXPECT_NE(take().find(" bursts into flame!"), std::string::npos);
+    EXPECT_EQ(weapon_brand_of(you.inv[0]), SPWPN_FLAMING);
+    // Again: only more time, up to 50; another brand does not take.
+    ASSERT_TRUE(brand_weapon(SPWPN_FLAMING, 100));
+    EXPECT_NE(take().find(" flashes."), std::string::npos);
+    EXPECT_EQ(you.duration[DUR_WEAPON_BRAND], 50);
+    EXPECT_FALSE(brand_weapon(SPWPN_FREEZING, 100));
+    you.equip[EQ_WEAPON] = -1;
+}

@@ -187,6 +187,23 @@ TEST_F(MonsterActor, DrainingAndHealing)
     EXPECT_LE(orc.max_hp, 98);
     EXPECT_LE(orc.hp, orc.max_hp);
 
+    // A strong drain on a frail monster either kills it through the damage
+    // or leaves it a hit point: never a record with none still on the map.
+    for (int i = 0; i < 20; ++i)
+    {
+        monsters& kobold = put_monster(MONS_KOBOLD, coord_def(12, 10));
+        kobold.hp = kobold.max_hp = 20;
+        kobold.hit_dice = 3;
+        kobold.drain_experience(nullptr, false, 40);
+        if (kobold.type != -1)
+        {
+            EXPECT_GE(kobold.max_hp, 1) << i;
+            EXPECT_GE(kobold.hp, 1) << i;
+        }
+        mgrd(coord_def(12, 10)) = NON_MONSTER;
+        kobold = monsters();
+    }
+
     monsters hurt = make_monster(MONS_ORC);
     hurt.hp = 10;
     hurt.max_hp = 12;
