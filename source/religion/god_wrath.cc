@@ -7,6 +7,12 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
+#include "monsters/mon_death.h"
+#include "monsters/mon_pickup.h"
+#include "items/identify.h"
+#include "items/makeitem.h"
+#include "items/itemprop.h"
+#include "items/items.h"
 #include "items/item_value.h"
 #include "items/randart.h"
 #include "levelgen/mon_create.h"
@@ -219,12 +225,67 @@ bool lugonu_wrath()
     return false;
 }
 
-// Beogh hurls enchanted weapons that dance of themselves; the number thrown.
-// Interim: the dancing weapons that carry the created weapons are still to
-// come; nothing is thrown, so Beogh goes on to his followers or his army.
+// Beogh hurls one or two enchanted weapons that dance of themselves: each a
+// new weapon (of orc slaying against an orc, else of electrocution) handed to
+// a hostile dancing weapon of his made beside the player. The number thrown;
+// a weapon whose dancer could not be made or would not take it vanishes.
 static int beogh_throw_weapons()
 {
-    return 0;
+    static const int kinds[] = {WPN_CLUB,     WPN_MACE,      WPN_FLAIL,       WPN_MORNINGSTAR,
+                                WPN_DAGGER,   WPN_SHORT_SWORD, WPN_LONG_SWORD, WPN_SCIMITAR,
+                                WPN_GREAT_SWORD, WPN_HAND_AXE, WPN_BATTLEAXE, WPN_SPEAR,
+                                WPN_HALBERD};
+    const bool orc = you.species == SP_HILL_ORC;
+    const int number = coinflip() ? 1 : 2;
+    int thrown = 0;
+    for (int i = 0; i < number; ++i)
+    {
+        const int slot = create_item(0, OBJ_WEAPONS, kinds[random2(13)], true,
+                                     you.experience_level,
+                                     orc ? ITEM_RACE_NONE : ITEM_RACE_ORCISH, 0, 0, GOD_BEOGH);
+        if (slot == NON_ITEM || slot < 0)
+            continue;
+        item_record& weapon = mitm[slot];
+        set_item_ego_type(weapon, OBJ_WEAPONS, orc ? SPWPN_ORC_SLAYING : SPWPN_ELECTROCUTION);
+        weapon.plus2 = random2(3);
+        weapon.plus = random2(3);
+        if (coinflip())
+            do_curse_item(weapon, true);
+        set_item_ident_flags(weapon, ISFLAG_TYPE_KNOWN);
+
+        const int dancer = create_wrath_monster(MONS_DANCING_WEAPON, GOD_BEOGH);
+        if (dancer == -1)
+        {
+            destroy_item(slot, true);
+            continue;
+        }
+        monsters& mon = menv[dancer];
+        const int old_weapon = mon.inv[MSLOT_WEAPON];
+        if (old_weapon != NON_ITEM)
+        {
+            destroy_item(old_weapon, true);
+            mon.inv[MSLOT_WEAPON] = NON_ITEM;
+        }
+        const int energy = mon.energy;
+        const bool picked = monster_pickup_item(mon, weapon, 0, true);
+        mon.energy = energy;
+        if (!picked)
+        {
+            monster_death(mon, KILL_REMOVED, NON_MONSTER, true);
+            destroy_item(slot, true);
+            continue;
+        }
+        ++thrown;
+        if (coinflip())
+            mon.flags |= MF_HARD_RESET;
+    }
+    if (thrown > 0)
+    {
+        god_message(std::string(" throws ") + (thrown == 1 ? "an implement" : "implements")
+                        + " of " + (orc ? "orc slaying" : "electrocution") + " at you.",
+                    GOD_BEOGH);
+    }
+    return thrown;
 }
 
 // An orc leader by the player's level, with its band.

@@ -7,6 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "worship_fixture.h"
+#include "items/itemprop.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
+#include "player/species.h"
+#include "religion/god_wrath.h"
+#include "world/env.h"
+#include "foundation/stuff.h"
 #include "player/player.h"
 #include "religion/piety.h"
 #include "religion/retribution.h"
@@ -83,6 +90,57 @@ TEST_F(RetributionTest, EachGodPunishesWithItsOwnActs)
             EXPECT_NE(said.find(text), std::string::npos) << text << "\n" << said;
         reset_level();
     }
+}
+
+// Beogh's thrown weapons: one or two hostile dancing weapons of his near
+// the player, each holding a new weapon of electrocution (of orc slaying
+// against a Hill Orc), told in one line.
+TEST_F(RetributionTest, BeoghThrowsDancingWeaponsOfTheRightBrand)
+{
+    const struct
+    {
+        species_type species;
+        int brand;
+        const char* brand_text;
+    } cases[] = {{SP_HUMAN, SPWPN_ELECTROCUTION, "electrocution"},
+                 {SP_HILL_ORC, SPWPN_ORC_SLAYING, "orc slaying"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.brand_text);
+        you.species = c.species;
+        worship(GOD_NO_GOD, 0);
+        std::string said;
+        for (int run = 0; run < 300 && said.find(" throws ") == std::string::npos; ++run)
+        {
+            reset_level();
+            grd.init(DNGN_FLOOR);
+            heal();
+            take_messages();
+            you.penance[GOD_BEOGH] = 60;
+            beogh_wrath();
+            said = take_messages();
+        }
+        ASSERT_NE(said.find(" throws "), std::string::npos) << said;
+        int dancers = 0;
+        for (const monsters& mon : menv)
+        {
+            if (mon.type != MONS_DANCING_WEAPON)
+                continue;
+            ++dancers;
+            EXPECT_EQ(mon.god, GOD_BEOGH);
+            EXPECT_EQ(mon.attitude, ATT_HOSTILE);
+            ASSERT_NE(mon.inv[MSLOT_WEAPON], NON_ITEM);
+            const item_record& weapon = mitm[mon.inv[MSLOT_WEAPON]];
+            EXPECT_EQ(weapon_brand_of(weapon), c.brand);
+            EXPECT_TRUE(weapon.flags & ISFLAG_TYPE_KNOWN);
+        }
+        const std::string expected = std::string("Beogh throws ")
+                                     + (dancers == 1 ? "an implement" : "implements") + " of "
+                                     + c.brand_text + " at you.";
+        EXPECT_TRUE(dancers == 1 || dancers == 2) << dancers;
+        EXPECT_NE(said.find(expected), std::string::npos) << said;
+    }
+    reset_level();
 }
 
 TEST_F(RetributionTest, GoodGodsSpareTheirOwnAndOthersSpareTheGodsTheyDoNotHate)
