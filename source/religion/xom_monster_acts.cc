@@ -36,6 +36,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
+#include "magic/spl-self-enchant.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "records/kills.h"
@@ -239,9 +240,14 @@ bool xom_hostile_monsters(int severity)
     bool happened = false;
     if (player_wielding_weapon_or_staff() && one_chance_in(4))
     {
-        // Interim: the weapon dance on Xom's behalf is still to come; the
-        // dance fails and, as with any failed dance, so does the act.
-        happened = false;
+        // The wielded weapon dances against its owner; a dance that fails
+        // fails the act (no demons instead).
+        const int slot = wielded_weapon_slot();
+        const std::string weapon =
+            slot == -1 ? std::string() : item_name(you.inv[slot], DESC_PLAIN);
+        happened = cast_weapon_dance(100, true, GOD_XOM);
+        if (happened)
+            xom_note("animates weapon (" + weapon + ")");
     }
     else
     {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../combat/combat_fixture.h"
+#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
@@ -314,6 +315,34 @@ TEST_F(XomPlayerMonsterActsTest, SummonsCarryXomsMarkAndAbjuration)
         }
     }
     EXPECT_EQ(0u, xom_notes().at(0).rfind("sends permanent ", 0));
+}
+
+// A quarter of the time a wielded weapon dances against its owner in place
+// of the demons, noted with the weapon's name.
+TEST_F(XomPlayerMonsterActsTest, HostileMonstersMayBeTheWieldedWeaponDancing)
+{
+    equip_item(0, EQ_WEAPON, OBJ_WEAPONS, WPN_DAGGER);
+    clear_interim_calls();
+    const std::string dance = "cast_weapon_dance(100,1," + std::to_string(GOD_XOM) + ")";
+    int danced = 0;
+    for (int run = 0; run < 60; ++run)
+    {
+        fresh_start();
+        const int calls = interim_call_count(dance);
+        ASSERT_TRUE(xom_hostile_monsters(1));
+        if (interim_call_count(dance) == calls)
+            continue;
+        ++danced;
+        const auto notes = xom_notes();
+        ASSERT_EQ(1u, notes.size());
+        EXPECT_EQ("animates weapon (dagger)", notes[0]);
+        for (int i = 0; i < MAX_MONSTERS; ++i)
+            EXPECT_FALSE(menv[i].alive()) << "no demons with a dance";
+    }
+    EXPECT_GT(danced, 0);
+    EXPECT_LT(danced, 40);
+    you.equip[EQ_WEAPON] = -1;
+    you.inv[0].clear();
 }
 
 TEST_F(XomPlayerMonsterActsTest, TheRandomDemonNeverReachesGreaterAtLowSeverity)
