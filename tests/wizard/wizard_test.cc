@@ -52,8 +52,6 @@ TEST_F(WizardTest, TheKeysOfCommandsStillToComeReachThemWithTheirArguments)
         int key;
         const char* call;
     } cases[] = {
-        {'%', "wizard_create_object"},
-        {'o', "wizard_create_object"},
         {'<', "wizard_create_stairs(0)"},
         {'>', "wizard_create_stairs(1)"},
         {'D', "wizard_change_level(1)"},
