@@ -14,14 +14,20 @@ struct item_record;
 // still to come.
 bool wizard_item_by_name(item_record& item, const std::string& text, int item_class, bool verbose);
 
-// Interim: the other item commands and the item generation statistics are
-// still to come; each call is only noted in the interim call log under its
-// name.
+// Asks for a class key and a name (an amount of gold, a monster for a
+// corpse) and puts the item made on the player's square.
 void wizard_create_object();
+// Lists the shops' stock, the level's item stacks and its floor items.
 void wizard_dump_item_lists();
-void wizard_turn_into_artefact();
+// Curses an uncursed weapon, armour or jewellery of the pack, or uncurses
+// a cursed item.
 void wizard_toggle_curse();
-void wizard_edit_item_fields();
+// Reports the value of a random artefact of the pack.
 void wizard_artefact_value();
+
+// Interim: these are still to come; each call is only noted in the interim
+// call log under its name.
+void wizard_turn_into_artefact();
+void wizard_edit_item_fields();
 void wizard_make_all_artefacts();
 void wizard_item_generation_stats();

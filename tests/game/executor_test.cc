@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/headless_driver.h"
+
 #include "../world/test_levels.h"
 #include "../support/travel_probe.h"
 #include "combat/ouch.h"
@@ -969,7 +971,7 @@ TEST_F(ExecutorTest, AtARepetitionStartOnlyTheListedWizardKeysGoThrough)
     options.show_gold_turns = false;
     you.species = SP_HUMAN;
     you.experience_level = you.max_experience_level = 4;
-    for (const char key : std::string("!$%Mmoxh^"))
+    for (const char key : std::string("!$xh^"))
     {
         start_repetition();
         add_key_to_buffer(key);
@@ -979,7 +981,19 @@ TEST_F(ExecutorTest, AtARepetitionStartOnlyTheListedWizardKeysGoThrough)
         EXPECT_TRUE(yorel_state.is_repeating_cmd()) << key;
         yorel_state.reset_cmd_repeat();
     }
-    EXPECT_EQ(interim_call_count("wizard_create_object"), 2);
+    // Repeatable keys whose commands prompt: they run, and the cancelled
+    // prompt is what ends the repetition.
+    for (const char key : std::string("%Mmo"))
+    {
+        start_repetition();
+        add_key_to_buffer(key);
+        set_headless_key_source([] { return 27; });
+        mark_messages();
+        execute_command(CMD_WIZARD);
+        set_headless_key_source(nullptr);
+        EXPECT_EQ(lines().back(), "Okay, then.") << key;
+        yorel_state.reset_cmd_repeat();
+    }
 
     start_repetition();
     clear_interim_calls();

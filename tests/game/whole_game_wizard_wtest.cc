@@ -116,3 +116,35 @@ TEST_F(WholeGameWizardTest, WizardCommandsChangeThePlayerAndTheFightSimulatorWri
               std::string::npos);
     EXPECT_NE(stat.find("\n 27   |"), std::string::npos) << stat;
 }
+
+// "M" with a name puts the monster beside the player and "o" with a class
+// key puts the item on the player's square, as the saved level shows.
+TEST_F(WholeGameWizardTest, WizardCreatesAMonsterByNameAndAnItemUnderThePlayer)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ampersand");
+    key("Y"); // the first command follows the warning at once
+    key("M");
+    answer_line("goblin");
+    wizard_key("o");
+    key("dollar");
+    answer_line("321");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const saved_player player = read_player();
+    ASSERT_TRUE(player.read) << death_story();
+    const saved_level level = read_level(player.depth);
+    ASSERT_TRUE(level.read) << level.why;
+    bool goblin_beside = false;
+    for (const coord_def& at : level.monsters)
+        goblin_beside = goblin_beside
+                        || (std::abs(at.x - player.pos.x) <= 2 && std::abs(at.y - player.pos.y) <= 2
+                            && at != player.pos);
+    EXPECT_TRUE(goblin_beside);
+    bool item_under = false;
+    for (const coord_def& at : level.things)
+        item_under = item_under || at == player.pos;
+    EXPECT_TRUE(item_under);
+    const std::string log = messages();
+    EXPECT_NE(log.find("Something appears"), std::string::npos) << log;
+}

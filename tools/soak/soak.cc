@@ -765,6 +765,8 @@ int wizard_key()
         "$", "x", "s", "=", "h", "H", "i", "I", "^", "?\x1b", "?$", "S" "fighting\r5\r",
         "@" "12 13 14\r", "A" "2\r", "g" "dodging\r", "\x08" "s", "\x04" "conf\r3\r",
         "\x18" "4\r", "]" "nnstrong\r1\r", "c" "no card\r", "z" "\r", "f", "!", "j",
+        "m" "6\r", "M" "goblin\r", "R" "c20\r", "G" "rat\r", "\"", "o" "$" "50\r",
+        "o" "?" "1\r", "o" ")" "club\r", "C" "a", "v" "a", "'",
     };
     wizard_answers = you.wizard ? "" : "Y";
     wizard_answers += commands[keys_rng() % (sizeof(commands) / sizeof(commands[0]))];
