@@ -4,7 +4,9 @@
 #include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "foundation/state.h"
 #include "foundation/version.h"
+#include "game/stairs.h"
 #include "items/blood_potions.h"
 #include "items/itemprop.h"
 #include "player/player.h"
@@ -12,9 +14,11 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/retribution.h"
 #include "world/cloud.h"
+#include "world/branch.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -101,10 +105,116 @@ void manage_ring_of_flames()
             place_cloud_by_whose(CLOUD_FIRE, *ri, random2(6) + 1, KC_YOU, -1);
 }
 
+namespace
+{
+bool contains(const std::string& text, const char* word)
+{
+    return text.find(word) != std::string::npos;
+}
+} // namespace
+
+int banishment_entry_cause(const std::string& who)
+{
+    if (yorel_state.is_god_acting())
+        return 0;
+    // An empty cause is nobody's, even for a character without a name yet.
+    const bool own_name = !who.empty() && who == you.your_name;
+    if (contains(who, "self") || own_name || who == "you" || who == "You")
+        return 1;
+    if (contains(who, "distortion"))
+    {
+        if (contains(who, "wield"))
+            return contains(who, "unknowing") ? 3 : 2;
+        if (contains(who, "affixation"))
+            return 3;
+        if (contains(who, "branding"))
+            return 2;
+        return 7;
+    }
+    if (who == "drawing a card")
+        return 2;
+    if (contains(who, "you miscast"))
+        return 4;
+    if (who == "wizard command")
+        return 1;
+    if (contains(who, "effects of Hell"))
+        return 9;
+    if (contains(who, "Zot") || contains(who, "trap"))
+        return 8;
+    return 7;
+}
+
 void banished(int gateway, const std::string& cause)
 {
-    // Interim: see the header.
-    note_interim_call("banished(" + std::to_string(gateway) + "," + cause + ")");
+    ASSERT(!yorel_state.arena);
+
+    const char* destination = nullptr;
+    bool refused = false;
+    const char* refusal = "You feel trapped.";
+    switch (gateway)
+    {
+    case DNGN_ENTER_HELL:
+    case DNGN_ENTER_DIS:
+    case DNGN_ENTER_GEHENNA:
+    case DNGN_ENTER_COCYTUS:
+    case DNGN_ENTER_TARTARUS:
+        refused = player_in_branch(BRANCH_VESTIBULE_OF_HELL) || player_in_hell_branch();
+        refusal = "You feel dizzy for a moment.";
+        destination = "Hell";
+        break;
+    case DNGN_ENTER_LABYRINTH:
+        refused = you.level_type == LEVEL_LABYRINTH;
+        destination = "a Labyrinth";
+        break;
+    case DNGN_ENTER_ABYSS:
+        refused = you.level_type == LEVEL_ABYSS;
+        destination = "the Abyss";
+        break;
+    case DNGN_EXIT_ABYSS:
+        refused = you.level_type != LEVEL_ABYSS;
+        refusal = "You feel dizzy for a moment.";
+        break;
+    case DNGN_ENTER_PANDEMONIUM:
+        refused = you.level_type == LEVEL_PANDEMONIUM;
+        destination = "Pandemonium";
+        break;
+    case DNGN_EXIT_PANDEMONIUM:
+        refused = you.level_type != LEVEL_PANDEMONIUM;
+        refusal = "You feel dizzy for a moment.";
+        break;
+    case DNGN_TRANSIT_PANDEMONIUM:
+        if (you.level_type != LEVEL_PANDEMONIUM)
+        {
+            banished(DNGN_ENTER_PANDEMONIUM, cause);
+            return;
+        }
+        break;
+    default:
+        mprf_channel(MSGCH_DIAGNOSTICS, "Invalid banished() gateway %d", gateway);
+        ASSERT(false);
+        return;
+    }
+    if (refused)
+    {
+        mpr(refusal);
+        return;
+    }
+
+    const int entry_cause = banishment_entry_cause(cause);
+    you.entry_cause = entry_cause;
+    if (!yorel_state.is_god_acting())
+        you.entry_cause_god = GOD_NO_GOD;
+
+    if (destination && entry_cause != ENTRY_CAUSE_SELF)
+    {
+        // The cause can hold the character's name: it is only ever joined.
+        std::string text = std::string("Cast into ") + destination;
+        if (!cause.empty())
+            text += " (" + cause + ")";
+        record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, "", text));
+    }
+
+    go_downstairs(you.your_level, gateway, entry_cause);
 }
 
 void shift_labyrinth(bool verbose)

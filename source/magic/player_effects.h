@@ -28,9 +28,13 @@ void periodic_player_effects(int time_delta);
 // (with a warning at 5 and the end at 0), then short fires start on the open
 // neighbouring cells without a cloud. Only while the ring burns.
 void manage_ring_of_flames();
-// Sends the player to the level behind the gateway feature.
-// Interim: the Abyss is still to come; the call is only noted.
+// Sends the player at once through the gateway feature (into or out of the
+// Abyss or Pandemonium, into a Labyrinth or Hell, on through Pandemonium),
+// unless the player is already where it leads; notes the banishment in the
+// journal unless it was the player's own doing.
 void banished(int gateway, const std::string& cause);
+// The level-entry cause that a banishment by `who` records.
+int banishment_entry_cause(const std::string& who);
 // Moves the walls of a labyrinth level while keeping the maze connected;
 // `verbose` reports on the diagnostic channel what moved.
 // Interim: the walls do not move yet; the call is only noted as
