@@ -9,6 +9,13 @@
 #include "game/stairs.h"
 #include "items/blood_potions.h"
 #include "items/itemprop.h"
+#include "levelgen/mon_create.h"
+#include "levelgen/mon_pick.h"
+#include "levelgen/mon_place.h"
+#include "magic/spl-miscast.h"
+#include "magic/spl-util.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_move.h"
 #include "player/player_queries.h"
@@ -17,6 +24,7 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/retribution.h"
+#include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/branch.h"
 #include "world/env.h"
@@ -73,6 +81,9 @@ void periodic_player_effects(int time_delta)
 {
     // Interim: see the header.
     note_interim_call("periodic_player_effects(" + std::to_string(time_delta) + ")");
+
+    if (player_in_hell_branch() && coinflip())
+        hell_effects();
 
     // Blood potions age, in the pack and on the level.
     bool lighter = false;
@@ -215,6 +226,113 @@ void banished(int gateway, const std::string& cause)
     }
 
     go_downstairs(you.your_level, gateway, entry_cause);
+}
+
+namespace
+{
+// A monster near the player of Hell's choosing, set against the player.
+void hell_monster(int type)
+{
+    placement_request request;
+    request.type = type;
+    request.behaviour = BEH_HOSTILE;
+    request.base_type = 250;
+    request.pos = you.pos();
+    request.foe = MHITYOU;
+    request.power = you.your_level;
+    request.level_type = you.level_type;
+    create_monster_near(request, true);
+}
+
+void hell_miscast(int school)
+{
+    const int fail = random2avg(97, 3);
+    const int power = random2(6) + 4;
+    spell_miscast(&you, MISC_KNOWN_MISCAST, school, power, fail, "the effects of Hell",
+                  NO_EFFECT_NEVER, 0, "", true);
+}
+
+struct hell_threat
+{
+    const char* text;
+    int channel;
+};
+} // namespace
+
+void hell_effects()
+{
+    if (cell_in_sanctuary(you.pos()))
+    {
+        mpr("Zin's power protects you from Hell's scourges!", MSGCH_GOD);
+        return;
+    }
+
+    static const hell_threat threats[18] = {
+        {"\"You will not leave this place.\"", MSGCH_TALK},
+        {"\"Die, mortal!\"", MSGCH_TALK},
+        {"\"We do not forgive those who trespass against us!\"", MSGCH_TALK},
+        {"\"Trespassers are not welcome here!\"", MSGCH_TALK},
+        {"\"You do not belong in this place!\"", MSGCH_TALK},
+        {"\"Leave now, before it is too late!\"", MSGCH_TALK},
+        {"\"We have you now!\"", MSGCH_TALK},
+        {nullptr, MSGCH_PLAIN}, // brimstone, by the body's sense of smell
+        {"You feel lost and a long, long way from home...", MSGCH_PLAIN},
+        {"You shiver with fear.", MSGCH_PLAIN},
+        {"You feel a terrible foreboding...", MSGCH_WARN},
+        {"Something frightening happens.", MSGCH_WARN},
+        {"You sense an ancient evil watching you...", MSGCH_WARN},
+        {"You suddenly feel all small and vulnerable.", MSGCH_WARN},
+        {"You sense a hostile presence.", MSGCH_WARN},
+        {"A gut-wrenching scream fills the air!", MSGCH_SOUND},
+        {"You hear words spoken in a strange and terrible language...", MSGCH_SOUND},
+        {"You hear diabolical laughter!", MSGCH_SOUND},
+    };
+    const hell_threat& threat = threats[random2(18)];
+    if (threat.text)
+        mpr(threat.text, threat.channel);
+    else
+        mpr(player_not_mummy() ? "You smell brimstone." : "Brimstone rains from above.");
+
+    const int draw = random2(27);
+    if (draw >= 18)
+    {
+        static const int schools[8] = {SPTYP_ENCHANTMENT, SPTYP_CONJURATION, SPTYP_SUMMONING,
+                                       SPTYP_SUMMONING,   SPTYP_NECROMANCY,  SPTYP_NECROMANCY,
+                                       SPTYP_NECROMANCY,  SPTYP_NECROMANCY};
+        hell_miscast(schools[random2(8)]);
+    }
+    else if (draw >= 8)
+    {
+        int monster = MONS_FIEND;
+        int school = SPTYP_NECROMANCY;
+        if (player_in_branch(BRANCH_DIS))
+        {
+            monster = -1;
+            school = SPTYP_EARTH;
+        }
+        else if (player_in_branch(BRANCH_GEHENNA))
+            school = SPTYP_FIRE;
+        else if (player_in_branch(BRANCH_COCYTUS))
+        {
+            monster = MONS_ICE_FIEND;
+            school = SPTYP_ICE;
+        }
+        else if (player_in_branch(BRANCH_TARTARUS))
+            monster = MONS_SHADOW_FIEND;
+
+        if (x_in_y_chance(2, 5))
+            hell_monster(monster == -1 ? random_demon_of_class(2) : monster);
+        else
+            hell_miscast(school);
+    }
+
+    if (one_chance_in(3))
+    {
+        hell_monster(RANDOM_MONSTER);
+        for (int more = 0; more < 4; ++more)
+            if (one_chance_in(3))
+                hell_monster(RANDOM_MONSTER);
+    }
 }
 
 void shift_labyrinth(bool verbose)

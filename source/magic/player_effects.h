@@ -35,6 +35,10 @@ void manage_ring_of_flames();
 void banished(int gateway, const std::string& cause);
 // The level-entry cause that a banishment by `who` records.
 int banishment_entry_cause(const std::string& who);
+// Hell's harassment of the player, run now and then while in Hell: a threat,
+// then maybe a miscast or fiends, then maybe more monsters. Nothing but
+// Zin's word of protection inside a sanctuary.
+void hell_effects();
 // Moves the walls of a labyrinth level while keeping the maze connected;
 // `verbose` reports on the diagnostic channel what moved.
 // Interim: the walls do not move yet; the call is only noted as
