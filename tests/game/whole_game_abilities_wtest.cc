@@ -11,6 +11,19 @@
 // file's copy is a class of its own, and one suite name may hold only one.
 struct AbilityGameTest : WholeGameTest
 {
+    // Reads the saved player, lets `change` alter it and writes it back.
+    void edit_saved_player(void (*change)())
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "sav");
+        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
+        change();
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        options.save_dir = kept_dir;
+        reset_new_player();
+    }
 };
 
 // A Fighter given the blink mutation at its full level (and five magic
@@ -25,20 +38,12 @@ TEST_F(AbilityGameTest, AMutationsBlinkIsDescribedAndUsedThroughTheAbilityKey)
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
 
-    {
-        const std::string kept_dir = options.save_dir;
-        options.save_dir = save_dir();
-        const std::string path = save_path_for(name, "", "sav");
-        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
+    ASSERT_NO_FATAL_FAILURE(edit_saved_player([] {
         you.mutations[MUT_BLINK] = 3;
         you.mp_gain_offset += 5;
         you.mp_max += 5;
         you.mp = you.mp_max;
-        EXPECT_TRUE(write_file_atomically(
-            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
-        options.save_dir = kept_dir;
-        reset_new_player();
-    }
+    }));
     const saved_player given = read_player();
     ASSERT_TRUE(given.read);
     ASSERT_GE(given.mp, 5);
@@ -75,11 +80,7 @@ TEST_F(AbilityGameTest, AGodPowerIsUsedThroughTheAbilityKey)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    {
-        const std::string kept_dir = options.save_dir;
-        options.save_dir = save_dir();
-        const std::string path = save_path_for(name, "", "sav");
-        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
+    ASSERT_NO_FATAL_FAILURE(edit_saved_player([] {
         you.religion = GOD_ZOR_UZOD;
         you.piety = 120;
         // Skilled enough that the power never fails.
@@ -89,11 +90,7 @@ TEST_F(AbilityGameTest, AGodPowerIsUsedThroughTheAbilityKey)
         you.mp_gain_offset += 5;
         you.mp_max += 5;
         you.mp = 0;
-        EXPECT_TRUE(write_file_atomically(
-            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
-        options.save_dir = kept_dir;
-        reset_new_player();
-    }
+    }));
     const saved_player given = read_player();
     ASSERT_TRUE(given.read);
     ASSERT_EQ(given.mp, 0);
