@@ -21,8 +21,9 @@ void end_divine_vigour();
 void end_divine_stamina();
 // The periodic effects of the last `time_delta` units of game time
 // (mutations, contamination, wielded artefacts, ...).
-// Interim: only the ageing of blood potions in the pack and on the level
-// is done; the other effects are still to come, and the call is noted.
+// Interim: only Hell's harassment (on a coin flip in a Hell branch) and the
+// ageing of blood potions in the pack and on the level are done; the other
+// effects are still to come, and the call is noted.
 void periodic_player_effects(int time_delta);
 // One turn of the ring of flames around the player: the duration runs down
 // (with a warning at 5 and the end at 0), then short fires start on the open
