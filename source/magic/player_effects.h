@@ -21,16 +21,25 @@ void end_divine_vigour();
 void end_divine_stamina();
 // The periodic effects of the last `time_delta` units of game time
 // (mutations, contamination, wielded artefacts, ...).
-// Interim: only the ageing of blood potions in the pack and on the level
-// is done; the other effects are still to come, and the call is noted.
+// Interim: only Hell's harassment (on a coin flip in a Hell branch) and the
+// ageing of blood potions in the pack and on the level are done; the other
+// effects are still to come, and the call is noted.
 void periodic_player_effects(int time_delta);
 // One turn of the ring of flames around the player: the duration runs down
 // (with a warning at 5 and the end at 0), then short fires start on the open
 // neighbouring cells without a cloud. Only while the ring burns.
 void manage_ring_of_flames();
-// Sends the player to the level behind the gateway feature.
-// Interim: the Abyss is still to come; the call is only noted.
+// Sends the player at once through the gateway feature (into or out of the
+// Abyss or Pandemonium, into a Labyrinth or Hell, on through Pandemonium),
+// unless the player is already where it leads; notes the banishment in the
+// journal unless it was the player's own doing.
 void banished(int gateway, const std::string& cause);
+// The level-entry cause that a banishment by `who` records.
+int banishment_entry_cause(const std::string& who);
+// Hell's harassment of the player, run now and then while in Hell: a threat,
+// then maybe a miscast or fiends, then maybe more monsters. Nothing but
+// Zin's word of protection inside a sanctuary.
+void hell_effects();
 // Moves the walls of a labyrinth level while keeping the maze connected;
 // `verbose` reports on the diagnostic channel what moved.
 // Interim: the walls do not move yet; the call is only noted as

@@ -2,12 +2,28 @@
 // ability menu, described there, and used with 'a' and its letter.
 #include "whole_game_fixture.h"
 
+#include "magic/abl-show.h"
 #include "player/mutation.h"
+#include "player/skills2.h"
+#include "religion/religion.h"
 
 // A suite of its own: the fixture lives in an unnamed namespace, so each
 // file's copy is a class of its own, and one suite name may hold only one.
 struct AbilityGameTest : WholeGameTest
 {
+    // Reads the saved player, lets `change` alter it and writes it back.
+    void edit_saved_player(void (*change)())
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        const std::string path = save_path_for(name, "", "sav");
+        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
+        change();
+        EXPECT_TRUE(write_file_atomically(
+            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        options.save_dir = kept_dir;
+        reset_new_player();
+    }
 };
 
 // A Fighter given the blink mutation at its full level (and five magic
@@ -22,20 +38,12 @@ TEST_F(AbilityGameTest, AMutationsBlinkIsDescribedAndUsedThroughTheAbilityKey)
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
 
-    {
-        const std::string kept_dir = options.save_dir;
-        options.save_dir = save_dir();
-        const std::string path = save_path_for(name, "", "sav");
-        ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER));
+    ASSERT_NO_FATAL_FAILURE(edit_saved_player([] {
         you.mutations[MUT_BLINK] = 3;
         you.mp_gain_offset += 5;
         you.mp_max += 5;
         you.mp = you.mp_max;
-        EXPECT_TRUE(write_file_atomically(
-            path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
-        options.save_dir = kept_dir;
-        reset_new_player();
-    }
+    }));
     const saved_player given = read_player();
     ASSERT_TRUE(given.read);
     ASSERT_GE(given.mp, 5);
@@ -63,4 +71,39 @@ TEST_F(AbilityGameTest, AMutationsBlinkIsDescribedAndUsedThroughTheAbilityKey)
     EXPECT_NE(log.find("You blink."), std::string::npos) << log;
     EXPECT_NE(after.pos, start.pos) << log;
     EXPECT_EQ(after.mp, given.mp - 1) << log;
+}
+
+// A Fighter who worships Zor Uzod at good standing, with no magic left,
+// uses Channel Energy through 'a' and its letter: the energy is told, and
+// the saved character has magic again.
+TEST_F(AbilityGameTest, AGodPowerIsUsedThroughTheAbilityKey)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_NO_FATAL_FAILURE(edit_saved_player([] {
+        you.religion = GOD_ZOR_UZOD;
+        you.piety = 120;
+        // Skilled enough that the power never fails.
+        you.skills[SK_INVOCATIONS] = 5;
+        // Joining gives the god's powers their letters.
+        set_god_ability_slots();
+        you.mp_gain_offset += 5;
+        you.mp_max += 5;
+        you.mp = 0;
+    }));
+    const saved_player given = read_player();
+    ASSERT_TRUE(given.read);
+    ASSERT_EQ(given.mp, 0);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("a");
+    key("a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    EXPECT_NE(log.find("You channel some magical energy."), std::string::npos) << log;
+    EXPECT_GT(after.mp, 0) << log;
 }

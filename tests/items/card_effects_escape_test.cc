@@ -77,7 +77,7 @@ TEST_F(EscapeCardTest, TheBansheeFrightensEveryMonsterInView)
     EXPECT_TRUE(has_enchantment(far, ENCH_FEAR));
 }
 
-TEST_F(EscapeCardTest, DamnationOnlyWorksInTheDungeonAndMayBanishThePlayer)
+TEST_F(EscapeCardTest, DamnationOnlyWorksInTheDungeon)
 {
     for (level_kind_type type :
          {LEVEL_ABYSS, LEVEL_PANDEMONIUM, LEVEL_LABYRINTH, LEVEL_PORTAL_VAULT})
@@ -88,10 +88,8 @@ TEST_F(EscapeCardTest, DamnationOnlyWorksInTheDungeonAndMayBanishThePlayer)
     }
     you.level_type = LEVEL_DUNGEON;
     EXPECT_TRUE(calls().empty());
-
-    // With nobody else in view the first pick is the player.
-    draw(CARD_DAMNATION, 0);
-    EXPECT_EQ(calls(), "banished(" + std::to_string(DNGN_ENTER_ABYSS) + ",drawing a card)\n");
+    // The player's own banishment, a level change, is tested with the other
+    // banishments.
 }
 
 TEST_F(EscapeCardTest, TheTombWallsThePlayerInAndSolitudeSendsNeighboursAway)

@@ -368,6 +368,8 @@ TEST_F(DeckCommandTest, AnEmptyOrCancelledChoiceDoesNothing)
 TEST_F(DeckCommandTest, ThePunishmentCardIsAnnounced)
 {
     std::set<std::string> named;
+    // Off the main dungeon Damnation banishes nobody, so no level changes.
+    you.level_type = LEVEL_PORTAL_VAULT;
     for (int i = 0; i < 200; ++i)
     {
         draw_from_punishment_deck();
@@ -378,4 +380,5 @@ TEST_F(DeckCommandTest, ThePunishmentCardIsAnnounced)
     EXPECT_TRUE(named.count("You have drawn the Wraith."));
     EXPECT_TRUE(named.count("You have drawn Famine."));
     EXPECT_FALSE(named.count("You have drawn the Map."));
+    you.level_type = LEVEL_DUNGEON;
 }

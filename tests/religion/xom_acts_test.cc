@@ -11,6 +11,7 @@
 #include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "game/stairs.h"
 #include "player/player_stats.h"
 #include "records/notes.h"
 #include "religion/religion.h"
@@ -131,15 +132,15 @@ TEST_F(XomActsTest, TheGoodChainReachesEachOfItsActs)
 TEST_F(XomActsTest, TheBadChainReachesEachOfItsActs)
 {
     seed_random(4);
+    last_descent = descent_call();
     // Banishment is the last link and most acts now happen before it: many
     // runs are needed to reach it.
     const auto kinds = act_kinds(false, 60, 5, 2000);
     EXPECT_GT(kinds.count("stat loss"), 0u);
     EXPECT_GT(kinds.count("-stop teleportation journey"), 0u);
-    bool banished = false;
-    for (const std::string& call : interim_calls)
-        banished |= call == "banished(96,Xom)";
-    EXPECT_TRUE(banished);
+    // The banishment went through to the Abyss.
+    EXPECT_GT(last_descent.count, 0);
+    EXPECT_EQ(DNGN_ENTER_ABYSS, last_descent.forced_feature);
 }
 
 TEST_F(XomActsTest, JourneysEndWithinTheirBound)

@@ -18,6 +18,7 @@
 #include "foundation/state.h"
 #include "frontend/headless_driver.h"
 #include "frontend/tilesdl.h"
+#include "game/stairs.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
@@ -61,7 +62,6 @@ TEST_F(WizardTest, TheKeysOfCommandsStillToComeReachThemWithTheirArguments)
         {'\\', "wizard_create_shop"},
         {9, "wizard_item_generation_stats"},
         {'~', "wizard_goto_level"},
-        {'B', "banished(96,wizard command)"},
         {'k', nullptr},
     };
     for (const auto& c : cases)
@@ -73,6 +73,13 @@ TEST_F(WizardTest, TheKeysOfCommandsStillToComeReachThemWithTheirArguments)
             EXPECT_EQ(interim_call_count(c.call), 1) << c.key;
         }
     }
+    // The wizard's banishment goes to the Abyss as the player's own doing.
+    last_descent = descent_call();
+    wizard_command_dispatch('B', false);
+    EXPECT_EQ(1, last_descent.count);
+    EXPECT_EQ(DNGN_ENTER_ABYSS, last_descent.forced_feature);
+    EXPECT_EQ(1, last_descent.entry_cause);
+    you.level_type = LEVEL_DUNGEON;
     // Outside a labyrinth and the Abyss the level commands refuse.
     said();
     wizard_command_dispatch('k', false);
