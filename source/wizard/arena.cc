@@ -1,6 +1,21 @@
 #include "wizard/arena.h"
 
 #include "combat/beam.h"
+#include "config/command_line.h"
+#include "config/macro.h"
+#include "config/options.h"
+#include "foundation/state.h"
+#include "frontend/libgui.h"
+#include "frontend/tileflavour.h"
+#include "game/world_turn.h"
+#include "levelgen/dgn_grid.h"
+#include "levelgen/dungeon.h"
+#include "levelgen/map_list.h"
+#include "levelgen/map_monsters.h"
+#include "levelgen/map_on_level.h"
+#include "monsters/mon_state.h"
+#include "view/view.h"
+#include "world/terrain.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
@@ -31,6 +46,8 @@
 #include "world/env.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
 #include <string>
 
 REVISION("$Rev: 10492 $");
@@ -76,10 +93,380 @@ void cull(int index, int& count, int& first)
 } // namespace
 } // namespace arena
 
-void run_arena()
+namespace arena
+{
+int rounds_played = 0;
+int faction_a_wins = 0;
+int ties = 0;
+bool contest_cancelled = false;
+static FILE* results_file = nullptr;
+
+coord_def start_a, start_b;
+
+void build_arena_level()
+{
+    turn_count = 0;
+    spawners_a.clear();
+    spawners_b.clear();
+    for (int& t : item_drop_turn)
+        t = 0;
+
+    if (!(arena_place.level_type == LEVEL_DUNGEON
+          && (arena_place.branch == NUM_BRANCHES || arena_place.depth == -1)))
+    {
+        you.level_type = static_cast<level_kind_type>(arena_place.level_type);
+        you.branch = static_cast<branch_type>(arena_place.branch);
+        you.your_level = absolute_depth(arena_place);
+    }
+
+    reset_level_state();
+    grd.init(DNGN_ROCK_WALL);
+
+    // The arena map may be placed again in every round.
+    const std::set<std::string> used_names = you.used_unique_map_names;
+    const std::set<std::string> used_tags = you.used_unique_map_tags;
+    const bool was_generating = generating_level;
+    generating_level = true;
+    std::string error;
+    const map_def* map = random_map_for_tag("arena_" + arena_map_name, false);
+    if (!map)
+        error = "No arena maps named \"" + arena_map_name + "\"";
+    else
+    {
+        set_level_wall_floor();
+        clear_tile_flavour();
+        if (!place_map_on_level(map, true, true, coord_def(-1, -1)))
+            error = "Failed to create arena named \"" + arena_map_name + "\"";
+    }
+    generating_level = was_generating;
+    you.used_unique_map_names = used_names;
+    you.used_unique_map_tags = used_tags;
+    if (!error.empty())
+        throw error;
+
+    link_items();
+    if (env.rock_colour == 0)
+        env.rock_colour = 3;
+    if (env.floor_colour == 0)
+        env.floor_colour = 7;
+    init_level_vezaz(true);
+}
+
+void place_faction_at(arena_faction& faction, const coord_def& pos)
+{
+    for (int i = 0; i < faction.member_specs.size(); ++i)
+    {
+        mons_spec spec = faction.member_specs.get_monster(i);
+        if (faction.friendly)
+            spec.attitude = ATT_FRIENDLY;
+        for (int q = 0; q < spec.quantity; ++q)
+        {
+            const int index =
+                create_monster_from_spec(spec, you.your_level, pos, false, true, false);
+            if (index == -1)
+            {
+                const char* feat = feature_key_name(grd(pos));
+                end_program(1, false, "Failed to create monster at (%d,%d) grd: %s", pos.x,
+                            pos.y, feat);
+            }
+        }
+    }
+}
+
+void prepare_arena_monsters()
+{
+    for (monsters& mon : menv)
+    {
+        if (!mon.alive())
+            continue;
+        if (!allow_summons || !allow_animate)
+            strip_monster_spells(mon, !allow_summons, !allow_animate);
+        mon.target = monster_has_friendly_attitude(mon) ? start_b : start_a;
+    }
+}
+
+void place_factions()
+{
+    faction_a.alive_count = faction_b.alive_count = 0;
+    faction_a.won = faction_b.won = false;
+
+    struct unique_record_keeper
+    {
+        FixedVector<bool, NUM_MONSTER_TYPES> kept = you.uniques_placed;
+        ~unique_record_keeper() { you.uniques_placed = kept; }
+    } keeper;
+
+    start_a = find_feature_marker(DNGN_STONE_STAIRS_UP_I);
+    start_b = find_feature_marker(DNGN_STONE_STAIRS_DOWN_I);
+    if (!in_bounds(start_a) || !in_bounds(start_b)
+        || !in_bounds(find_feature_marker(DNGN_ESCAPE_HATCH_UP)))
+        throw "Arena map \"" + arena_map_name + "\" lacks a start marker";
+
+    if (rounds_played % 2 == 1)
+    {
+        place_faction_at(faction_a, start_a);
+        place_faction_at(faction_b, start_b);
+    }
+    else
+    {
+        place_faction_at(faction_b, start_b);
+        place_faction_at(faction_a, start_a);
+    }
+    prepare_arena_monsters();
+}
+
+void setup_arena_viewer()
+{
+    you.job = JOB_FIGHTER;
+    you.species = SP_HUMAN;
+    you.experience_level = 27;
+    you.mutations[MUT_ACUTE_VISION] = 3;
+    yorel_state.arena = false;
+    you.move_to_pos(find_feature_marker(DNGN_ESCAPE_HATCH_UP));
+    yorel_state.arena = true;
+    snprintf(you.your_name, sizeof(you.your_name), "%s", "Arena");
+    you.hp = you.hp_max = 99;
+    options.show_gold_turns = false;
+}
+
+void setup_round()
+{
+    parse_arena_spec();
+    build_arena_level();
+    place_factions();
+    setup_arena_viewer();
+}
+
+void write_results_error(const std::string& text)
+{
+    if (results_file)
+    {
+        fprintf(results_file, "err: %s\n", text.c_str());
+        fclose(results_file);
+    }
+    results_file = nullptr;
+}
+
+void recount_factions()
+{
+    if (faction_a.alive_count < 0)
+        mpr("Book-keeping says faction_a has negative active members.", MSGCH_ERROR);
+    if (faction_b.alive_count < 0)
+        mpr("Book-keeping says faction_b has negative active members.", MSGCH_ERROR);
+    int a = 0, b = 0;
+    for (const monsters& mon : menv)
+    {
+        if (!mon.alive())
+            continue;
+        a += mon.attitude == ATT_FRIENDLY;
+        b += mon.attitude == ATT_HOSTILE;
+    }
+    const bool changed = a != faction_a.alive_count || b != faction_b.alive_count;
+    faction_a.alive_count = a;
+    faction_b.alive_count = b;
+    if (!changed)
+        return;
+    mpr("Book-keeping error in faction member count.", MSGCH_ERROR);
+    if ((a > 0) != (b > 0))
+    {
+        faction_a.won = a > 0;
+        faction_b.won = b > 0;
+    }
+}
+
+bool both_factions_alive()
+{
+    if (faction_a.alive_count > 0 && faction_b.alive_count > 0)
+    {
+        if (faction_a.won || faction_b.won)
+        {
+            mpr("Both factions alive but one declared the winner.", MSGCH_ERROR);
+            faction_a.won = faction_b.won = false;
+        }
+        return true;
+    }
+    recount_factions();
+    return faction_a.alive_count > 0 && faction_b.alive_count > 0;
+}
+
+void balance_spawners()
+{
+    if (spawners_a.empty() || spawners_b.empty())
+        return;
+    // A side wiped out this turn has nothing to balance against.
+    if (faction_a.alive_count <= 0 || faction_b.alive_count <= 0)
+        return;
+    for (const int i : spawners_a)
+        menv[i].energy = menv[i].energy * faction_b.alive_count
+                                  / faction_a.alive_count;
+    for (const int i : spawners_b)
+        menv[i].energy = menv[i].energy * faction_a.alive_count
+                                  / faction_b.alive_count;
+}
+
+void handle_arena_key(int key)
+{
+    if (key == 27 || key == 'q' || key == 'Q' || key == 7)
+    {
+        contest_cancelled = true;
+        mpr("Canceled contest at user request");
+    }
+    // Interim: looking around, the message history and suspending are still
+    // to come; other keys do nothing.
+}
+
+void run_round()
+{
+    redraw_dungeon_view(true, true);
+    mesclr(true);
+    while (both_factions_alive())
+    {
+        if (key_waiting())
+        {
+            handle_arena_key(getch_default());
+            if (contest_cancelled)
+                return;
+        }
+        mprf_channel(MSGCH_PLAIN, "---- Turn #%d ----", turn_count);
+        if (turn_count++ % 100 == 0)
+            recount_factions();
+        redraw_dungeon_view(true, true);
+        const coord_def kept = you.pos();
+        you.time_taken = 10;
+        you.nutrition = 10999;
+        you.position.y = -1;
+        world_turn();
+        balance_spawners();
+        delay_ms(options.arena_delay);
+        mesclr(false);
+        you.position = kept;
+    }
+
+    redraw_dungeon_view(true, true);
+    mesclr(false);
+    ++rounds_played;
+    if (faction_a.won && !faction_b.won)
+        ++faction_a_wins;
+    else if (faction_a.won && faction_b.won)
+    {
+        faction_a.won = faction_b.won = false;
+        mpr("*BOTH* factions won?!", MSGCH_ERROR);
+        if (faction_a.alive_count > 0)
+        {
+            mpr("Faction_a real winner.", MSGCH_ERROR);
+            ++faction_a_wins;
+            faction_a.won = true;
+        }
+        else if (faction_b.alive_count > 0)
+        {
+            mpr("Faction_b real winner.", MSGCH_ERROR);
+            faction_b.won = true;
+        }
+        else
+        {
+            mpr("Both sides dead.", MSGCH_ERROR);
+            ++ties;
+        }
+    }
+    else if (!faction_a.won && !faction_b.won)
+    {
+        if (faction_a.alive_count > 0)
+        {
+            mpr("Tie declared, but faction_a won.", MSGCH_ERROR);
+            ++faction_a_wins;
+            faction_a.won = true;
+        }
+        else if (faction_b.alive_count > 0)
+        {
+            mpr("Tie declared, but faction_b won.", MSGCH_ERROR);
+            faction_b.won = true;
+        }
+        else
+            ++ties;
+    }
+    std::string text = faction_a.won ? "Winner: " + faction_a.description + "!"
+                       : faction_b.won ? "Winner: " + faction_b.description + "!"
+                                       : std::string("Tie");
+    if (options.arena_dump_msgs || options.arena_list_eq)
+        text = "---------- " + text + " ----------";
+    mpr(text);
+}
+
+void run_contest()
 {
     resize_level_connectivity();
-    // Interim: see the header.
+    do
+    {
+        try
+        {
+            setup_round();
+        }
+        catch (const std::string& error)
+        {
+            write_results_error(error);
+            end_program(0, false, "%s", error.c_str());
+        }
+        run_round();
+        if (rounds_played < rounds_total)
+            delay_ms(5 * options.arena_delay);
+    } while (!contest_cancelled && rounds_played < rounds_total);
+
+    const int b_wins = rounds_played - faction_a_wins - ties;
+    if (rounds_total > 0)
+        mprf_channel(MSGCH_PLAIN, "Final score: %s (%d); %s (%d) [%d ties]",
+                     faction_a.description.c_str(), faction_a_wins,
+                     faction_b.description.c_str(), b_wins, ties);
+    delay_ms(5 * options.arena_delay);
+    if (results_file)
+    {
+        if (options.arena_dump_msgs || options.arena_list_eq)
+            fputs("========================================\n", results_file);
+        fprintf(results_file, "%d-%d", faction_a_wins, b_wins);
+        if (ties > 0)
+            fprintf(results_file, "-%d", ties);
+        fputs("\n", results_file);
+    }
+}
+
+void open_results_file()
+{
+    try
+    {
+        parse_arena_spec();
+    }
+    catch (const std::string& error)
+    {
+        write_results_error(error);
+        end_program(0, false, "%s", error.c_str());
+    }
+    if (results_file)
+        end_program(0, false, "Results file already open");
+    results_file = fopen("arena.result", "w");
+    if (results_file)
+    {
+        fprintf(results_file, "%s\n", system_environment.arena_teams.c_str());
+        if (options.arena_dump_msgs || options.arena_list_eq)
+            fputs("========================================\n", results_file);
+    }
+    unique_types.clear();
+    for (int type = 0; type < NUM_MONSTER_TYPES; ++type)
+        if (type != 400 && mons_type_unique(type) && !arena_veto_random_monster(type))
+            unique_types.push_back(type);
+}
+} // namespace arena
+
+void run_arena()
+{
+    using namespace arena;
+    ASSERT(!yorel_state.arena_suspended);
+    const bool was_wizard = you.wizard;
+    you.wizard = true;
+    open_results_file();
+    run_contest();
+    if (results_file)
+        fclose(results_file);
+    results_file = nullptr;
+    you.wizard = was_wizard;
 }
 
 int arena_cull_items()
