@@ -2,11 +2,14 @@
 
 #include "config/command_line.h"
 #include "config/options.h"
+#include "foundation/version.h"
 #include "world/branch.h"
 
 #include <climits>
 #include <cstring>
 #include <vector>
+
+REVISION("$Rev: 10492 $");
 
 namespace arena
 {
