@@ -20,11 +20,13 @@
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/itemname.h"
 #include "items/items.h"
 #include "items/randname.h"
 #include "levelgen/level_connectivity.h"
@@ -152,6 +154,8 @@ void build_arena_level()
     init_level_vezaz(true);
 }
 
+void list_monster_equipment(int index);
+
 void place_faction_at(arena_faction& faction, const coord_def& pos)
 {
     for (int i = 0; i < faction.member_specs.size(); ++i)
@@ -169,6 +173,7 @@ void place_faction_at(arena_faction& faction, const coord_def& pos)
                 end_program(1, false, "Failed to create monster at (%d,%d) grd: %s", pos.x,
                             pos.y, feat);
             }
+            list_monster_equipment(index);
         }
     }
 }
@@ -235,6 +240,56 @@ void setup_round()
     build_arena_level();
     place_factions();
     setup_arena_viewer();
+}
+
+static int message_dump_position = 0;
+
+const char* channel_prefix(int channel)
+{
+    switch (channel)
+    {
+    case MSGCH_WARN:
+        return "WARN: ";
+    case MSGCH_SOUND:
+        return "SOUND: ";
+    case MSGCH_TALK:
+    case MSGCH_TALK_VISUAL:
+        return "TALK: ";
+    case MSGCH_DIAGNOSTICS:
+        return "DIAG: ";
+    case MSGCH_ERROR:
+        return "ERROR: ";
+    default:
+        return "";
+    }
+}
+
+void dump_messages_to_results()
+{
+    if (!options.arena_dump_msgs || !results_file)
+        return;
+    flush_pending_message();
+    std::vector<int> channels;
+    const std::vector<std::string> texts =
+        get_recent_messages(message_dump_position, !options.arena_dump_msgs_all, &channels);
+    for (size_t i = 0; i < texts.size(); ++i)
+        fprintf(results_file, "%s%s\n", channel_prefix(channels[i]), texts[i].c_str());
+}
+
+void list_monster_equipment(int index)
+{
+    if (!options.arena_list_eq || !results_file)
+        return;
+    const monsters& mon = menv[index];
+    bool any = false;
+    for (const short item : mon.inv)
+        any = any || item != NON_ITEM;
+    if (!any)
+        return;
+    fprintf(results_file, "%s:\n", monster_name(mon, DESC_PLAIN, true).c_str());
+    for (const short item : mon.inv)
+        if (item != NON_ITEM)
+            fprintf(results_file, "        %s\n", item_name(mitm[item], DESC_PLAIN).c_str());
 }
 
 void write_results_error(const std::string& text)
@@ -339,6 +394,7 @@ void run_round()
         balance_spawners();
         delay_ms(options.arena_delay);
         mesclr(false);
+        dump_messages_to_results();
         you.position = kept;
     }
 
@@ -390,6 +446,7 @@ void run_round()
     if (options.arena_dump_msgs || options.arena_list_eq)
         text = "---------- " + text + " ----------";
     mpr(text);
+    dump_messages_to_results();
 }
 
 void run_contest()
