@@ -7,6 +7,8 @@
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
+#include "game/command.h"
+#include "game/executor.h"
 #include "game/world_turn.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dungeon.h"
@@ -366,21 +368,44 @@ void handle_arena_key(int key)
         contest_cancelled = true;
         mpr("Canceled contest at user request");
     }
-    // Interim: looking around, the message history and suspending are still
-    // to come; other keys do nothing.
+    else
+    {
+        const command_type cmd = key_to_command(key, KMC_DEFAULT);
+        if (cmd != CMD_LOOK_AROUND && cmd != CMD_REPLAY_MESSAGES && cmd != CMD_SUSPEND_GAME)
+            return;
+        if (results_file)
+            fflush(results_file);
+        const bool cursor_was = cursor_enabled();
+        set_cursor_enabled(true);
+        yorel_state.arena = false;
+        yorel_state.arena_suspended = true;
+        const coord_def kept = you.pos();
+        you.move_to_pos(find_feature_marker(DNGN_ESCAPE_HATCH_UP));
+        execute_command(cmd);
+        you.move_to_pos(kept);
+        yorel_state.arena_suspended = false;
+        yorel_state.arena = true;
+        set_cursor_enabled(cursor_was);
+    }
 }
 
 void run_round()
 {
     redraw_dungeon_view(true, true);
     mesclr(true);
+    const bool cursor_was = cursor_enabled();
+    set_cursor_enabled(false);
     while (both_factions_alive())
     {
         if (key_waiting())
         {
             handle_arena_key(getch_default());
+            ASSERT(yorel_state.arena && !yorel_state.arena_suspended);
             if (contest_cancelled)
+            {
+                set_cursor_enabled(cursor_was);
                 return;
+            }
         }
         mprf_channel(MSGCH_PLAIN, "---- Turn #%d ----", turn_count);
         if (turn_count++ % 100 == 0)
@@ -399,6 +424,7 @@ void run_round()
     }
 
     redraw_dungeon_view(true, true);
+    set_cursor_enabled(cursor_was);
     mesclr(false);
     ++rounds_played;
     if (faction_a.won && !faction_b.won)

@@ -3,9 +3,10 @@
 
 #include <vector>
 
-// Runs the arena matches of the "-arena" specification.
-// Interim: the round set-up and the contest are still to come; no match is
-// run.
+// Runs the arena matches of the "-arena" specification, writing
+// "arena.result" in the current directory.
+// Interim: the header in the status area, the arena's own "--more--" and the
+// miscasts are still to come.
 void run_arena();
 
 // In the arena, frees half of the items lying on the level, those dropped
