@@ -47,4 +47,10 @@ extern int cycle_position;
 // Clears the six spell slots of summoning spells (strip_summoning) or, for
 // the rest, of Animate Dead (strip_animate).
 void strip_monster_spells(monsters& mon, bool strip_summoning, bool strip_animate);
+// Counts the living monsters of each side afresh; on a mismatch reports it
+// and, when only one side has monsters, declares it the winner.
+void recount_factions();
+// Scales each side's test spawners' energy by the other side's count over
+// its own; nothing while a side is empty.
+void balance_spawners();
 } // namespace arena

@@ -211,3 +211,36 @@ TEST_F(ArenaHooksTest, CullFreesHalfTheFloorOldestDropsFirst)
                               "Culled 1 (probably) ammo items, done.\n");
 }
 } // namespace
+
+namespace
+{
+TEST_F(ArenaHooksTest, RecountRepairsTheBookKeepingAndBalancingSkipsAnEmptySide)
+{
+    monsters& a = fighter(MONS_TEST_SPAWNER, coord_def(30, 30), ATT_FRIENDLY);
+    monsters& b = fighter(MONS_TEST_SPAWNER, coord_def(34, 30), ATT_HOSTILE);
+    fighter(MONS_GOBLIN, coord_def(35, 30), ATT_HOSTILE);
+    ASSERT_EQ(arena::spawners_a.size(), 1u);
+    ASSERT_EQ(arena::spawners_b.size(), 1u);
+    a.energy = b.energy = 60;
+    arena::balance_spawners();
+    EXPECT_EQ(a.energy, 120); // 60 x 2 / 1
+    EXPECT_EQ(b.energy, 30);  // 60 x 1 / 2
+
+    arena::faction_a.alive_count = 0;
+    arena::balance_spawners();
+    EXPECT_EQ(a.energy, 120);
+
+    // The recount finds the friendly spawner and no winner to declare.
+    stored_texts();
+    arena::recount_factions();
+    EXPECT_EQ(arena::faction_a.alive_count, 1);
+    EXPECT_EQ(stored_texts(), "Book-keeping error in faction member count.\n");
+    EXPECT_FALSE(arena::faction_a.won || arena::faction_b.won);
+
+    a.hp = 0;
+    a.type = -1;
+    arena::recount_factions();
+    EXPECT_TRUE(arena::faction_b.won);
+    EXPECT_FALSE(arena::faction_a.won);
+}
+} // namespace
