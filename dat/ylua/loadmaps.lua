@@ -14,6 +14,7 @@ local map_files = {
   "des/builder/labyrinth.des",
   "des/builder/special_room.des",
   "des/builder/trowel.des",
+  "des/builder/arena.des",
 
   -- Place maps of the Temple, the branches' last levels and the Orb, then
   -- the vaults and minivaults of every branch.

@@ -1,41 +1,748 @@
 #include "wizard/arena.h"
-#include "foundation/defines.h"
-#include "foundation/interim_log.h"
-#include "foundation/version.h"
-#include "levelgen/level_connectivity.h"
-#include "monsters/monsters.h"
 
+#include "combat/beam.h"
+#include "config/command_line.h"
+#include "config/macro.h"
+#include "config/options.h"
+#include "foundation/state.h"
+#include "frontend/libgui.h"
+#include "frontend/tileflavour.h"
+#include "game/command.h"
+#include "game/executor.h"
+#include "game/world_turn.h"
+#include "levelgen/dgn_grid.h"
+#include "levelgen/dungeon.h"
+#include "levelgen/map_list.h"
+#include "levelgen/map_monsters.h"
+#include "levelgen/map_on_level.h"
+#include "monsters/mon_state.h"
+#include "view/view.h"
+#include "world/terrain.h"
+#include "foundation/debug.h"
+#include "foundation/defines.h"
+#include "foundation/message.h"
+#include "foundation/message_channel.h"
+#include "foundation/message_history.h"
+#include "foundation/string_utils.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "items/item_record.h"
+#include "items/itemprop.h"
+#include "items/itemname.h"
+#include "items/items.h"
+#include "items/randname.h"
+#include "levelgen/level_connectivity.h"
+#include "levelgen/mon_pick.h"
+#include "levelgen/mon_place.h"
+#include "magic/spl-util.h"
+#include "monsters/enchantments.h"
+#include "monsters/ench_effects.h"
+#include "monsters/mon-util.h"
+#include "monsters/mon_names.h"
+#include "monsters/mon_shape.h"
+#include "monsters/monster.h"
+#include "monsters/monster_type.h"
+#include "monsters/monsters.h"
+#include "monsters/species.h"
+#include "player/player.h"
+#include "travel/level_id.h"
+#include "wizard/arena_spec.h"
+#include "world/env.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
 #include <string>
 
 REVISION("$Rev: 10492 $");
 
-void run_arena()
+namespace arena
 {
-    resize_level_connectivity();
-    // Interim: see the header.
+int turn_count = 0;
+int item_drop_turn[500] = {};
+std::vector<int> spawners_a;
+std::vector<int> spawners_b;
+std::vector<int> unique_types;
+int cycle_position = -1;
+
+void strip_monster_spells(monsters& mon, bool strip_summoning, bool strip_animate)
+{
+    for (int& spell : mon.spells)
+    {
+        if (strip_summoning && (spell_schools_of(spell) & SPTYP_SUMMONING))
+            spell = 0;
+        else if (strip_animate && spell == SPELL_ANIMATE_DEAD)
+            spell = 0;
+    }
 }
 
-int arena_cull_calls = 0;
+namespace
+{
+bool glyph_banned(int type) { return banned_glyphs[monster_glyph(type) & 0xFF]; }
+
+bool missile_to_cull(const item_record& item)
+{
+    return item.base_type == OBJ_MISSILES && item.sub_type != MI_JAVELIN
+           && item.sub_type != MI_THROWING_NET;
+}
+
+void cull(int index, int& count, int& first)
+{
+    destroy_item(index, true);
+    item_drop_turn[index] = 0;
+    if (first == NON_ITEM)
+        first = index;
+    ++count;
+}
+} // namespace
+} // namespace arena
+
+namespace arena
+{
+int rounds_played = 0;
+int faction_a_wins = 0;
+int ties = 0;
+bool contest_cancelled = false;
+static FILE* results_file = nullptr;
+
+coord_def start_a, start_b;
+
+void build_arena_level()
+{
+    turn_count = 0;
+    spawners_a.clear();
+    spawners_b.clear();
+    for (int& t : item_drop_turn)
+        t = 0;
+
+    if (!(arena_place.level_type == LEVEL_DUNGEON
+          && (arena_place.branch == NUM_BRANCHES || arena_place.depth == -1)))
+    {
+        you.level_type = static_cast<level_kind_type>(arena_place.level_type);
+        you.branch = static_cast<branch_type>(arena_place.branch);
+        you.your_level = absolute_depth(arena_place);
+    }
+
+    reset_level_state();
+    grd.init(DNGN_ROCK_WALL);
+
+    // The arena map may be placed again in every round.
+    const std::set<std::string> used_names = you.used_unique_map_names;
+    const std::set<std::string> used_tags = you.used_unique_map_tags;
+    const bool was_generating = generating_level;
+    generating_level = true;
+    std::string error;
+    const map_def* map = random_map_for_tag("arena_" + arena_map_name, false);
+    if (!map)
+        error = "No arena maps named \"" + arena_map_name + "\"";
+    else
+    {
+        set_level_wall_floor();
+        clear_tile_flavour();
+        if (!place_map_on_level(map, true, true, coord_def(-1, -1)))
+            error = "Failed to create arena named \"" + arena_map_name + "\"";
+    }
+    generating_level = was_generating;
+    you.used_unique_map_names = used_names;
+    you.used_unique_map_tags = used_tags;
+    if (!error.empty())
+        throw error;
+
+    link_items();
+    if (env.rock_colour == 0)
+        env.rock_colour = 3;
+    if (env.floor_colour == 0)
+        env.floor_colour = 7;
+    init_level_vezaz(true);
+}
+
+void list_monster_equipment(int index);
+
+void place_faction_at(arena_faction& faction, const coord_def& pos)
+{
+    for (int i = 0; i < faction.member_specs.size(); ++i)
+    {
+        mons_spec spec = faction.member_specs.get_monster(i);
+        if (faction.friendly)
+            spec.attitude = ATT_FRIENDLY;
+        for (int q = 0; q < spec.quantity; ++q)
+        {
+            const int index =
+                create_monster_from_spec(spec, you.your_level, pos, false, true, false);
+            if (index == -1)
+            {
+                const char* feat = feature_key_name(grd(pos));
+                end_program(1, false, "Failed to create monster at (%d,%d) grd: %s", pos.x,
+                            pos.y, feat);
+            }
+            list_monster_equipment(index);
+        }
+    }
+}
+
+void prepare_arena_monsters()
+{
+    for (monsters& mon : menv)
+    {
+        if (!mon.alive())
+            continue;
+        if (!allow_summons || !allow_animate)
+            strip_monster_spells(mon, !allow_summons, !allow_animate);
+        mon.target = monster_has_friendly_attitude(mon) ? start_b : start_a;
+    }
+}
+
+void place_factions()
+{
+    faction_a.alive_count = faction_b.alive_count = 0;
+    faction_a.won = faction_b.won = false;
+
+    struct unique_record_keeper
+    {
+        FixedVector<bool, NUM_MONSTER_TYPES> kept = you.uniques_placed;
+        ~unique_record_keeper() { you.uniques_placed = kept; }
+    } keeper;
+
+    start_a = find_feature_marker(DNGN_STONE_STAIRS_UP_I);
+    start_b = find_feature_marker(DNGN_STONE_STAIRS_DOWN_I);
+    if (!in_bounds(start_a) || !in_bounds(start_b)
+        || !in_bounds(find_feature_marker(DNGN_ESCAPE_HATCH_UP)))
+        throw "Arena map \"" + arena_map_name + "\" lacks a start marker";
+
+    if (rounds_played % 2 == 1)
+    {
+        place_faction_at(faction_a, start_a);
+        place_faction_at(faction_b, start_b);
+    }
+    else
+    {
+        place_faction_at(faction_b, start_b);
+        place_faction_at(faction_a, start_a);
+    }
+    prepare_arena_monsters();
+}
+
+void setup_arena_viewer()
+{
+    you.job = JOB_FIGHTER;
+    you.species = SP_HUMAN;
+    you.experience_level = 27;
+    you.mutations[MUT_ACUTE_VISION] = 3;
+    yorel_state.arena = false;
+    you.move_to_pos(find_feature_marker(DNGN_ESCAPE_HATCH_UP));
+    yorel_state.arena = true;
+    snprintf(you.your_name, sizeof(you.your_name), "%s", "Arena");
+    you.hp = you.hp_max = 99;
+    options.show_gold_turns = false;
+}
+
+void setup_round()
+{
+    parse_arena_spec();
+    build_arena_level();
+    place_factions();
+    setup_arena_viewer();
+}
+
+static int message_dump_position = 0;
+
+const char* channel_prefix(int channel)
+{
+    switch (channel)
+    {
+    case MSGCH_WARN:
+        return "WARN: ";
+    case MSGCH_SOUND:
+        return "SOUND: ";
+    case MSGCH_TALK:
+    case MSGCH_TALK_VISUAL:
+        return "TALK: ";
+    case MSGCH_DIAGNOSTICS:
+        return "DIAG: ";
+    case MSGCH_ERROR:
+        return "ERROR: ";
+    default:
+        return "";
+    }
+}
+
+void dump_messages_to_results()
+{
+    if (!options.arena_dump_msgs || !results_file)
+        return;
+    flush_pending_message();
+    std::vector<int> channels;
+    const std::vector<std::string> texts =
+        get_recent_messages(message_dump_position, !options.arena_dump_msgs_all, &channels);
+    for (size_t i = 0; i < texts.size(); ++i)
+        fprintf(results_file, "%s%s\n", channel_prefix(channels[i]), texts[i].c_str());
+}
+
+void list_monster_equipment(int index)
+{
+    if (!options.arena_list_eq || !results_file)
+        return;
+    const monsters& mon = menv[index];
+    bool any = false;
+    for (const short item : mon.inv)
+        any = any || item != NON_ITEM;
+    if (!any)
+        return;
+    fprintf(results_file, "%s:\n", monster_name(mon, DESC_PLAIN, true).c_str());
+    for (const short item : mon.inv)
+        if (item != NON_ITEM)
+            fprintf(results_file, "        %s\n", item_name(mitm[item], DESC_PLAIN).c_str());
+}
+
+void write_results_error(const std::string& text)
+{
+    if (results_file)
+    {
+        fprintf(results_file, "err: %s\n", text.c_str());
+        fclose(results_file);
+    }
+    results_file = nullptr;
+}
+
+void recount_factions()
+{
+    if (faction_a.alive_count < 0)
+        mpr("Book-keeping says faction_a has negative active members.", MSGCH_ERROR);
+    if (faction_b.alive_count < 0)
+        mpr("Book-keeping says faction_b has negative active members.", MSGCH_ERROR);
+    int a = 0, b = 0;
+    for (const monsters& mon : menv)
+    {
+        if (!mon.alive())
+            continue;
+        a += mon.attitude == ATT_FRIENDLY;
+        b += mon.attitude == ATT_HOSTILE;
+    }
+    const bool changed = a != faction_a.alive_count || b != faction_b.alive_count;
+    faction_a.alive_count = a;
+    faction_b.alive_count = b;
+    if (!changed)
+        return;
+    mpr("Book-keeping error in faction member count.", MSGCH_ERROR);
+    if ((a > 0) != (b > 0))
+    {
+        faction_a.won = a > 0;
+        faction_b.won = b > 0;
+    }
+}
+
+bool both_factions_alive()
+{
+    if (faction_a.alive_count > 0 && faction_b.alive_count > 0)
+    {
+        if (faction_a.won || faction_b.won)
+        {
+            mpr("Both factions alive but one declared the winner.", MSGCH_ERROR);
+            faction_a.won = faction_b.won = false;
+        }
+        return true;
+    }
+    recount_factions();
+    return faction_a.alive_count > 0 && faction_b.alive_count > 0;
+}
+
+void balance_spawners()
+{
+    if (spawners_a.empty() || spawners_b.empty())
+        return;
+    // A side wiped out this turn has nothing to balance against.
+    if (faction_a.alive_count <= 0 || faction_b.alive_count <= 0)
+        return;
+    for (const int i : spawners_a)
+        menv[i].energy = menv[i].energy * faction_b.alive_count
+                                  / faction_a.alive_count;
+    for (const int i : spawners_b)
+        menv[i].energy = menv[i].energy * faction_a.alive_count
+                                  / faction_b.alive_count;
+}
+
+void handle_arena_key(int key)
+{
+    if (key == 27 || key == 'q' || key == 'Q' || key == 7)
+    {
+        contest_cancelled = true;
+        mpr("Canceled contest at user request");
+    }
+    else
+    {
+        const command_type cmd = key_to_command(key, KMC_DEFAULT);
+        if (cmd != CMD_LOOK_AROUND && cmd != CMD_REPLAY_MESSAGES && cmd != CMD_SUSPEND_GAME)
+            return;
+        if (results_file)
+            fflush(results_file);
+        const bool cursor_was = cursor_enabled();
+        set_cursor_enabled(true);
+        yorel_state.arena = false;
+        yorel_state.arena_suspended = true;
+        const coord_def kept = you.pos();
+        you.move_to_pos(find_feature_marker(DNGN_ESCAPE_HATCH_UP));
+        execute_command(cmd);
+        you.move_to_pos(kept);
+        yorel_state.arena_suspended = false;
+        yorel_state.arena = true;
+        set_cursor_enabled(cursor_was);
+    }
+}
+
+void run_round()
+{
+    redraw_dungeon_view(true, true);
+    mesclr(true);
+    const bool cursor_was = cursor_enabled();
+    set_cursor_enabled(false);
+    while (both_factions_alive())
+    {
+        if (key_waiting())
+        {
+            handle_arena_key(getch_default());
+            ASSERT(yorel_state.arena && !yorel_state.arena_suspended);
+            if (contest_cancelled)
+            {
+                set_cursor_enabled(cursor_was);
+                return;
+            }
+        }
+        mprf_channel(MSGCH_PLAIN, "---- Turn #%d ----", turn_count);
+        if (turn_count++ % 100 == 0)
+            recount_factions();
+        redraw_dungeon_view(true, true);
+        const coord_def kept = you.pos();
+        you.time_taken = 10;
+        you.nutrition = 10999;
+        you.position.y = -1;
+        world_turn();
+        balance_spawners();
+        delay_ms(options.arena_delay);
+        mesclr(false);
+        dump_messages_to_results();
+        you.position = kept;
+    }
+
+    redraw_dungeon_view(true, true);
+    set_cursor_enabled(cursor_was);
+    mesclr(false);
+    ++rounds_played;
+    if (faction_a.won && !faction_b.won)
+        ++faction_a_wins;
+    else if (faction_a.won && faction_b.won)
+    {
+        faction_a.won = faction_b.won = false;
+        mpr("*BOTH* factions won?!", MSGCH_ERROR);
+        if (faction_a.alive_count > 0)
+        {
+            mpr("Faction_a real winner.", MSGCH_ERROR);
+            ++faction_a_wins;
+            faction_a.won = true;
+        }
+        else if (faction_b.alive_count > 0)
+        {
+            mpr("Faction_b real winner.", MSGCH_ERROR);
+            faction_b.won = true;
+        }
+        else
+        {
+            mpr("Both sides dead.", MSGCH_ERROR);
+            ++ties;
+        }
+    }
+    else if (!faction_a.won && !faction_b.won)
+    {
+        if (faction_a.alive_count > 0)
+        {
+            mpr("Tie declared, but faction_a won.", MSGCH_ERROR);
+            ++faction_a_wins;
+            faction_a.won = true;
+        }
+        else if (faction_b.alive_count > 0)
+        {
+            mpr("Tie declared, but faction_b won.", MSGCH_ERROR);
+            faction_b.won = true;
+        }
+        else
+            ++ties;
+    }
+    std::string text = faction_a.won ? "Winner: " + faction_a.description + "!"
+                       : faction_b.won ? "Winner: " + faction_b.description + "!"
+                                       : std::string("Tie");
+    if (options.arena_dump_msgs || options.arena_list_eq)
+        text = "---------- " + text + " ----------";
+    mpr(text);
+    dump_messages_to_results();
+}
+
+void run_contest()
+{
+    resize_level_connectivity();
+    do
+    {
+        try
+        {
+            setup_round();
+        }
+        catch (const std::string& error)
+        {
+            write_results_error(error);
+            end_program(0, false, "%s", error.c_str());
+        }
+        run_round();
+        if (rounds_played < rounds_total)
+            delay_ms(5 * options.arena_delay);
+    } while (!contest_cancelled && rounds_played < rounds_total);
+
+    const int b_wins = rounds_played - faction_a_wins - ties;
+    if (rounds_total > 0)
+        mprf_channel(MSGCH_PLAIN, "Final score: %s (%d); %s (%d) [%d ties]",
+                     faction_a.description.c_str(), faction_a_wins,
+                     faction_b.description.c_str(), b_wins, ties);
+    delay_ms(5 * options.arena_delay);
+    if (results_file)
+    {
+        if (options.arena_dump_msgs || options.arena_list_eq)
+            fputs("========================================\n", results_file);
+        fprintf(results_file, "%d-%d", faction_a_wins, b_wins);
+        if (ties > 0)
+            fprintf(results_file, "-%d", ties);
+        fputs("\n", results_file);
+    }
+}
+
+void open_results_file()
+{
+    try
+    {
+        parse_arena_spec();
+    }
+    catch (const std::string& error)
+    {
+        write_results_error(error);
+        end_program(0, false, "%s", error.c_str());
+    }
+    if (results_file)
+        end_program(0, false, "Results file already open");
+    results_file = fopen("arena.result", "w");
+    if (results_file)
+    {
+        fprintf(results_file, "%s\n", system_environment.arena_teams.c_str());
+        if (options.arena_dump_msgs || options.arena_list_eq)
+            fputs("========================================\n", results_file);
+    }
+    unique_types.clear();
+    for (int type = 0; type < NUM_MONSTER_TYPES; ++type)
+        if (type != 400 && mons_type_unique(type) && !arena_veto_random_monster(type))
+            unique_types.push_back(type);
+}
+} // namespace arena
+
+void run_arena()
+{
+    using namespace arena;
+    ASSERT(!yorel_state.arena_suspended);
+    const bool was_wizard = you.wizard;
+    you.wizard = true;
+    open_results_file();
+    run_contest();
+    if (results_file)
+        fclose(results_file);
+    results_file = nullptr;
+    you.wizard = was_wizard;
+}
 
 int arena_cull_items()
 {
-    // Interim: see the header.
-    ++arena_cull_calls;
-    return NON_ITEM;
+    using namespace arena;
+    std::vector<int> lying;
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if (is_valid_item(mitm[i]) && in_bounds(mitm[i].pos))
+            lying.push_back(i);
+    std::stable_sort(lying.begin(), lying.end(),
+                     [](int a, int b) { return item_drop_turn[a] < item_drop_turn[b]; });
+    const int target = static_cast<int>(lying.size()) / 2;
+
+    int count = 0, first = NON_ITEM;
+    bool reached = false;
+    std::vector<int> spare;
+    for (const int i : lying)
+    {
+        if (item_drop_turn[i] != 0)
+            cull(i, count, first);
+        else
+        {
+            item_drop_turn[i] = turn_count;
+            if (!missile_to_cull(mitm[i]))
+            {
+                spare.push_back(i);
+                continue;
+            }
+            cull(i, count, first);
+        }
+        if (count >= target)
+        {
+            reached = true;
+            break;
+        }
+    }
+
+    if (reached)
+        mprf_channel(MSGCH_DIAGNOSTICS, "On turn #%d culled %d items dropped by monsters, done.",
+                     turn_count, count);
+    else
+    {
+        mprf_channel(MSGCH_DIAGNOSTICS,
+                     "On turn #%d culled %d items dropped by monsters, culling some more.",
+                     turn_count, count);
+        int from_spare = 0;
+        for (size_t s = 0; s < spare.size() && count < target; ++s, ++from_spare)
+            cull(spare[s], count, first);
+        if (count >= target)
+            mprf_channel(MSGCH_DIAGNOSTICS, "Culled %d (probably) ammo items, done.", from_spare);
+        else
+            mprf_channel(MSGCH_DIAGNOSTICS, "Culled %d items total, short of target %d.", count,
+                         target);
+    }
+    return first;
 }
 
-// Interim: see the header for the four hooks below.
-int arena_random_monster(const level_id&) { return 1000; }
-
-bool arena_veto_random_monster(int) { return false; }
-
-bool arena_veto_place_monster(const placement_request&, bool, const coord_def&) { return false; }
-
-void arena_placed_monster(monsters&) {}
-
-void arena_monster_died(const monsters& mon, int killer, int, bool, int)
+bool arena_veto_random_monster(int type)
 {
-    // Interim: see the header.
-    note_interim_call("arena_monster_died(" + std::to_string(mon.monster_index()) + ","
-                      + std::to_string(killer) + ")");
+    using namespace arena;
+    if (!allow_immobile && mons_type_is_stationary(type))
+        return true;
+    if (!allow_zero_xp && mons_type_flag(type, MSF_INERT))
+        return true;
+    return glyph_banned(type);
+}
+
+int arena_random_monster(const level_id& place)
+{
+    using namespace arena;
+    if (random_uniques)
+    {
+        // With no unique left to the arena's rules, the normal choice runs.
+        if (unique_types.empty())
+            return RANDOM_MONSTER;
+        const int type = unique_types[random2(static_cast<int>(unique_types.size()))];
+        you.uniques_placed[type] = false;
+        return type;
+    }
+    if (!cycle_random)
+        return RANDOM_MONSTER;
+    for (int tries = 0; tries < NUM_MONSTER_TYPES + 1; ++tries)
+    {
+        cycle_position = cycle_position >= NUM_MONSTER_TYPES - 1 ? 0 : cycle_position + 1;
+        if (mons_rarity_for_place(cycle_position, place) != 0
+            && !arena_veto_random_monster(cycle_position))
+            return cycle_position;
+    }
+    const std::string name = level_text(arena_place, false, true);
+    end_program(1, false, "No random monsters for place '%s'", name.c_str());
+}
+
+bool arena_veto_place_monster(const placement_request& request, bool first_band_member,
+                              const coord_def&)
+{
+    using namespace arena;
+    if (request.abj > 0)
+    {
+        if (request.behaviour == BEH_FRIENDLY && faction_a.alive_count > summon_throttle)
+            return true;
+        if (request.behaviour == BEH_HOSTILE && faction_b.alive_count > summon_throttle)
+            return true;
+    }
+    if (!allow_bands && !first_band_member)
+        return true;
+    return request.type >= 0 && request.type < NUM_MONSTER_TYPES && glyph_banned(request.type);
+}
+
+void arena_placed_monster(monsters& mon)
+{
+    using namespace arena;
+    if (mon.attitude == ATT_FRIENDLY)
+    {
+        ++faction_a.alive_count;
+        faction_b.won = false;
+    }
+    else if (mon.attitude == ATT_HOSTILE)
+    {
+        ++faction_b.alive_count;
+        faction_a.won = false;
+    }
+    if (mon.type == MONS_TEST_SPAWNER)
+    {
+        if (mon.attitude == ATT_FRIENDLY)
+            spawners_a.push_back(mon.monster_index());
+        else if (mon.attitude == ATT_HOSTILE)
+            spawners_b.push_back(mon.monster_index());
+    }
+    mpr(monster_full_name(mon, DESC_CAP_A) + " enters the arena!");
+
+    for (const short index : mon.inv)
+    {
+        if (index == NON_ITEM)
+            continue;
+        item_record& item = mitm[index];
+        item.flags |= ISFLAG_IDENT_MASK;
+        if (item.base_type == OBJ_WANDS || item.base_type == OBJ_POTIONS)
+            item.colour = static_cast<uint8_t>(random_plain_colour());
+        item_drop_turn[index] = turn_count;
+    }
+
+    if (random_names && !mons_is_named(mon))
+        mon.given_name = make_random_name(random_u32(), false);
+
+    if (mon.is_summoned(nullptr, nullptr))
+    {
+        if (real_summons)
+        {
+            delete_enchantment(mon, ENCH_ABJ, true, false);
+            for (const short index : mon.inv)
+                if (index != NON_ITEM)
+                    mitm[index].flags &= ~static_cast<uint32_t>(ISFLAG_SUMMONED);
+        }
+        if (move_summons)
+            teleport_monster(mon, true);
+        if (!allow_chain_summons || !allow_animate)
+            strip_monster_spells(mon, !allow_chain_summons, !allow_animate);
+    }
+}
+
+void arena_monster_died(const monsters& mon, int killer, int, bool, int corpse)
+{
+    using namespace arena;
+    if (mon.attitude == ATT_FRIENDLY)
+        --faction_a.alive_count;
+    else if (mon.attitude == ATT_HOSTILE)
+        --faction_b.alive_count;
+
+    const int a = faction_a.alive_count, b = faction_b.alive_count;
+    const bool by_monster = killer == KILL_MONSTER || killer == KILL_MONSTER_MISSILE;
+    if (a > 0 && b <= 0)
+        faction_a.won = true;
+    else if (a <= 0 && b > 0)
+        faction_b.won = true;
+    else if (a <= 0 && b <= 0)
+    {
+        // The removal mark: taken away without dying.
+        if ((mon.flags & MF_HARD_RESET) && !by_monster)
+            end_program(1, false, "Last arena monster was dismissed.");
+        if ((mon.type == MONS_GIANT_SPORE || mon.type == MONS_BALL_LIGHTNING) && by_monster)
+        {
+            if (mon.attitude == ATT_FRIENDLY)
+                faction_a.won = true;
+            else if (mon.attitude == ATT_HOSTILE)
+                faction_b.won = true;
+        }
+    }
+
+    if (corpse != -1 && corpse != NON_ITEM)
+        item_drop_turn[corpse] = turn_count;
+    if (mon.flags & MF_HARD_RESET)
+        return;
+    for (const short index : mon.inv)
+        if (index != NON_ITEM && !(mitm[index].flags & ISFLAG_SUMMONED))
+            item_drop_turn[index] = turn_count;
 }

@@ -1,16 +1,17 @@
 // The arena: a tournament between monsters, staged from the command line.
 #pragma once
 
-// Runs the arena matches of the "-arena" specification.
-// Interim: the arena is still to come; no match is run.
+#include <vector>
+
+// Runs the arena matches of the "-arena" specification, writing
+// "arena.result" in the current directory.
+// Interim: the header in the status area, the arena's own "--more--" and the
+// miscasts are still to come.
 void run_arena();
 
-// In the arena, frees a slot of the level item array by removing items that
-// monsters dropped; the freed index, or NON_ITEM.
-// Interim: the arena keeps no record of dropped items yet; nothing is freed,
-// and the calls are only counted in `arena_cull_calls`.
+// In the arena, frees half of the items lying on the level, those dropped
+// longest ago first; the first freed index, or NON_ITEM.
 int arena_cull_items();
-extern int arena_cull_calls;
 
 struct level_id;
 struct monsters;
@@ -19,20 +20,37 @@ struct coord_def;
 
 // The arena's choice of a random monster for the place, or RANDOM_MONSTER
 // (1000) to let the normal choice run.
-// Interim: the arena's rules are still to come; the normal choice always runs.
 int arena_random_monster(const level_id& place);
-// The arena's rules refuse the type.
-// Interim: nothing is refused.
+// The arena's rules refuse the type: an immobile type, one worth no
+// experience, or one drawn with a banned glyph.
 bool arena_veto_random_monster(int type);
-// The arena refuses the placement.
-// Interim: nothing is refused.
+// The arena refuses the placement: a summoning past the throttle, a band
+// follower without bands, or a banned glyph.
 bool arena_veto_place_monster(const placement_request& request, bool first_band_member,
                               const coord_def& cell);
 // Counts the monster for its side and announces it.
-// Interim: there are no sides yet; nothing is counted.
 void arena_placed_monster(monsters& mon);
-// The arena's bookkeeping of a monster that died or was dismissed.
-// Interim: there are no sides yet; the call is noted as
-// "arena_monster_died(index,killer)".
+// The arena's bookkeeping of a monster that died or was dismissed: its
+// side's count, the won flags, and the drop turns of what it leaves.
 void arena_monster_died(const monsters& mon, int killer, int killer_index, bool silent,
                         int corpse);
+
+namespace arena
+{
+extern int turn_count;              // the turn within the round
+extern int item_drop_turn[500];     // per item slot; 0 unrecorded
+extern std::vector<int> spawners_a; // test spawners of each side this round
+extern std::vector<int> spawners_b;
+extern std::vector<int> unique_types;
+extern int cycle_position;
+
+// Clears the six spell slots of summoning spells (strip_summoning) or, for
+// the rest, of Animate Dead (strip_animate).
+void strip_monster_spells(monsters& mon, bool strip_summoning, bool strip_animate);
+// Counts the living monsters of each side afresh; on a mismatch reports it
+// and, when only one side has monsters, declares it the winner.
+void recount_factions();
+// Scales each side's test spawners' energy by the other side's count over
+// its own; nothing while a side is empty.
+void balance_spawners();
+} // namespace arena

@@ -23,12 +23,10 @@ protected:
     {
         WorldTest::SetUp();
         yorel_state.arena = false;
-        arena_cull_calls = 0;
     }
     void TearDown() override
     {
         yorel_state.arena = false;
-        arena_cull_calls = 0;
         WorldTest::TearDown();
     }
 
@@ -178,10 +176,10 @@ TEST_F(ItemSlots, ArenaIgnoresTheReserveAndFreesItsOwnWay)
     fill_far(499);
     EXPECT_EQ(get_item_slot(50), 499);
     fill_far(MAX_ITEMS);
-    EXPECT_EQ(get_item_slot(0), NON_ITEM);
-    EXPECT_EQ(arena_cull_calls, 1);
-    EXPECT_EQ(valid_items(), MAX_ITEMS);
-    EXPECT_EQ(stored_texts(), "");
+    // The arena frees half the floor (darts first) and hands out the first.
+    EXPECT_EQ(get_item_slot(0), 0);
+    EXPECT_EQ(valid_items(), MAX_ITEMS / 2);
+    EXPECT_EQ(stored_texts().find("Too many items"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------

@@ -24,6 +24,8 @@
 #include "items/decks.h"
 #include "items/itemprop.h"
 #include "levelgen/dgn_finish.h"
+#include "levelgen/dgn_grid.h"
+#include "levelgen/map_on_level.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
@@ -432,3 +434,26 @@ TEST_F(ShippedMapsBuilt, TheTrowelsPortalsOpenUnderThePlayer)
     EXPECT_NE(said.find("A mystic portal forms."), std::string::npos) << said;
 }
 } // namespace
+
+// The arena levels: found by their tags without the depth check, each
+// placed with clobber onto a rock level, with both sides' starts and the
+// spectator's place marked.
+TEST_F(ShippedMapsBuilt, TheArenaMapsPlaceWithTheirThreeMarkers)
+{
+    options.show_more_prompt = false;
+    for (const char* tag : {"arena_default", "arena_small"})
+    {
+        const map_def* map = random_map_for_tag(tag, false);
+        ASSERT_NE(nullptr, map) << tag;
+        grd.init(DNGN_ROCK_WALL);
+        env.markers.clear();
+        ASSERT_TRUE(place_map_on_level(map, true, true)) << tag;
+        for (const int feat : {DNGN_STONE_STAIRS_UP_I, DNGN_STONE_STAIRS_DOWN_I,
+                               DNGN_ESCAPE_HATCH_UP})
+        {
+            const coord_def at = find_feature_marker(feat);
+            EXPECT_NE(coord_def(0, 0), at) << tag << " " << feat;
+            EXPECT_EQ(DNGN_FLOOR, grd(at)) << tag << " " << feat;
+        }
+    }
+}

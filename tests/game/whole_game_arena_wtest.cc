@@ -1,0 +1,102 @@
+// The arena through the real program: short contests on each shipped arena
+// level write their results file and end with exit code 0, a bad
+// specification writes its error line, and Escape cancels a contest.
+#include "whole_game_fixture.h"
+
+namespace
+{
+std::vector<std::string> result_lines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Runs a contest without a window wait and returns its exit code. A start
+// the X server refuses ends at once, with code 255 and no results file; it
+// is tried again, three times at most, as the fixture does for the window.
+int run_contest(WholeGameTest& test, const std::vector<std::string>& args)
+{
+    const std::string path = test.run_dir + "/arena.result";
+    int code = -1;
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        unlink(path.c_str());
+        test.start_program(args);
+        code = test.exit_status(120000);
+        if (code != 255 || file_exists(path))
+            break;
+    }
+    return code;
+}
+} // namespace
+
+TEST_F(WholeGameTest, ArenaContestsWriteTheirResults)
+{
+    struct row
+    {
+        const char* spec;
+        int rounds;
+    } rows[] = {
+        {"orc v goblin delay:0", 1},
+        {"goblin, goblin v kobold t:3 delay:0 arena:small", 3},
+        {"goblin v goblin t:2 delay:0 arena:default", 2},
+    };
+    const std::string path = run_dir + "/arena.result";
+    for (const row& r : rows)
+    {
+        SCOPED_TRACE(r.spec);
+        EXPECT_EQ(run_contest(*this, args({"-arena", r.spec})), 0) << err();
+        const std::vector<std::string> lines = result_lines(path);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], r.spec);
+        int a = -1, b = -1, ties = 0;
+        ASSERT_GE(sscanf(lines[1].c_str(), "%d-%d-%d", &a, &b, &ties), 2) << lines[1];
+        EXPECT_EQ(a + b + ties, r.rounds) << lines[1];
+    }
+
+    EXPECT_EQ(run_contest(*this, args({"-arena", "orc v goblin arena:nowhere delay:0"})), 0);
+    EXPECT_EQ(result_lines(path),
+              (std::vector<std::string>{"orc v goblin arena:nowhere delay:0",
+                                        "err: No arena maps named \"nowhere\""}));
+}
+
+TEST_F(WholeGameTest, EscapeCancelsAnArenaContest)
+{
+    const std::string spec = "ogre v ogre t:5 delay:400";
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec})));
+    key("Escape");
+    EXPECT_EQ(exit_status(60000), 0) << err();
+    // The round under way is not counted.
+    EXPECT_EQ(result_lines(run_dir + "/arena.result"),
+              (std::vector<std::string>{spec, "0-0"}));
+}
+
+// With the message dump and the equipment lists on, the file holds each
+// placed monster's kit, the turn lines and the result between its rules.
+TEST_F(WholeGameTest, ArenaResultsCarryMessagesAndEquipment)
+{
+    std::ofstream(scratch + "/init.txt")
+        << "tile_key_repeat_delay = 0\narena_dump_msgs = true\narena_list_eq = true\n";
+    const std::string spec = "orc warrior v goblin delay:0";
+    EXPECT_EQ(run_contest(*this, args({"-arena", spec})), 0) << err();
+    const std::vector<std::string> lines = result_lines(run_dir + "/arena.result");
+    ASSERT_GE(lines.size(), 8u);
+    const std::string rule(40, '=');
+    EXPECT_EQ(lines[0], spec);
+    EXPECT_EQ(lines[1], rule);
+    EXPECT_EQ(lines[lines.size() - 2], rule);
+    auto has = [&](const std::string& text)
+    { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+    EXPECT_TRUE(has("orc warrior:"));
+    EXPECT_TRUE(has("---- Turn #0 ----"));
+    EXPECT_TRUE(has("An orc warrior enters the arena!"));
+    const std::string& last = lines.back();
+    EXPECT_TRUE(last == "1-0" || last == "0-1") << last;
+    EXPECT_TRUE(has(last == "1-0" ? "---------- Winner: orc warrior! ----------"
+                                  : "---------- Winner: goblin! ----------"));
+    for (const std::string& line : lines)
+        EXPECT_NE(line.rfind("DIAG: ", 0), 0u) << line;
+}
