@@ -76,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     // A repaired deck is used when the player agrees.
                     reset_key_buffer();
                     add_key_to_buffer('y');
+                    // A card's effect may ask for a target or show more
+                    // prompts: each is answered with Escape.
+                    for (int i = 0; i < 40; ++i)
+                        add_key_to_buffer(27);
                     evoke_deck(carried);
                     reset_key_buffer();
                     you.equip[EQ_WEAPON] = -1;

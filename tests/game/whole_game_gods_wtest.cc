@@ -242,9 +242,20 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
-    const std::string log = messages();
-    if (log.find("You draw a card... It is ") == std::string::npos)
-        GTEST_SKIP() << "no card was drawn: " << log;
+    std::string log = messages();
+    // A key may go to a card's own question or a more prompt on a loaded
+    // machine: the wielded deck is evoked again until a card is drawn.
+    for (int again = 0; again < 3 && log.find("You draw a card... It is ") == std::string::npos;
+         ++again)
+    {
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        key("v");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        log = messages();
+    }
+    ASSERT_NE(log.find("You draw a card... It is "), std::string::npos) << "no card was drawn: "
+                                                                         << log;
     EXPECT_NE(log.find("Rovirav Ezidi grants you a gift!"), std::string::npos) << log;
     EXPECT_NE(log.find("Something appears at your feet!"), std::string::npos) << log;
 }
@@ -296,6 +307,7 @@ struct AltarGameTest : WholeGameTest
         int gold;
         bool undead = false;
         bool beogh_orc = false;
+        int hp = 0;                     // hit points to set; 0 keeps them
         std::vector<item_record> floor; // laid under the player
     };
     struct standing
@@ -330,6 +342,8 @@ struct AltarGameTest : WholeGameTest
         you.attribute[ATTR_DONATIONS] = 0;
         you.is_undead = s.undead ? US_FULLY_UNDEAD : US_LIVING;
         you.duration[DUR_PRAYER] = 0;
+        if (s.hp)
+            you.hp = you.hp_max = s.hp;
         EXPECT_TRUE(write_file_atomically(
             path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
         reset_new_player();
@@ -539,6 +553,8 @@ TEST_F(AltarGameTest, LeavingBeoghTurnsHisOrcAndStartsHisPenance)
     ASSERT_NO_FATAL_FAILURE(begin());
     scene s{GOD_MAKHLEB, GOD_BEOGH, 80};
     s.beogh_orc = true;
+    // Beogh strikes at once; a smiting must not end a new character's game.
+    s.hp = 400;
     ASSERT_NO_FATAL_FAILURE(set_scene(s));
     const standing before = read_standing();
     EXPECT_EQ(before.friends, 1);

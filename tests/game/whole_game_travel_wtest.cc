@@ -90,7 +90,7 @@ TEST_F(WholeGameTest, AWaypointAndTheFirstStaircaseAreKeptInTheTravelCache)
         << said;
 }
 
-// D:1 rewritten in its level file: no monsters (with what they carry), and,
+// A level of the Dungeon rewritten in its level file: no monsters (with what they carry), and,
 // when asked, every square remembered as seen, as if the level were mapped.
 static void clear_level_for_travel(const std::string& name, const std::string& dir, int depth,
                                    bool mapped)
@@ -246,6 +246,15 @@ TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
     }
     key("greater");
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // D:2 is new and may hold monsters in view, which keep travel from
+    // starting: it is saved and emptied of them before travelling back.
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_TRUE(read_level(start.depth + 1).read) << "D:2 was never reached\n" << messages();
+    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth + 1, false));
+    stop_game();
+    ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
+    key("space");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     // 'G' asks for the branch and the depth: the Dungeon, level 1.
     key("G");
     key("D");
@@ -256,9 +265,6 @@ TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
     const saved_player back = read_player();
     ASSERT_TRUE(back.read) << death_story();
     const std::string log = messages();
-    ASSERT_TRUE(read_level(start.depth + 1).read) << "D:2 was never reached\n" << log;
-    if (back.depth != start.depth && log.find(" in view!") != std::string::npos)
-        GTEST_SKIP() << "a monster on D:2 kept travel from starting";
     EXPECT_EQ(back.depth, start.depth) << log;
     const saved_level d1 = read_level(start.depth);
     EXPECT_EQ(grid_stair_direction(d1.feat(back.pos)), CMD_GO_DOWNSTAIRS) << log;
