@@ -90,8 +90,9 @@ TEST_F(WholeGameTest, AWaypointAndTheFirstStaircaseAreKeptInTheTravelCache)
         << said;
 }
 
-// A level of the Dungeon rewritten in its level file: no monsters (with what they carry), and,
-// when asked, every square remembered as seen, as if the level were mapped.
+// A level of the Dungeon rewritten in its level file: no monsters (with what
+// they carry) and no escape hatches, and, when asked, every square
+// remembered as seen, as if the level were mapped.
 static void clear_level_for_travel(const std::string& name, const std::string& dir, int depth,
                                    bool mapped)
 {
@@ -112,6 +113,12 @@ static void clear_level_for_travel(const std::string& name, const std::string& d
         mgrd(mon.pos()) = NON_MONSTER;
         monster_cleanup(mon);
     }
+    // Escape hatches become floor: '>' on the level map would otherwise
+    // pick one, and a hatch drops the player anywhere on the level below.
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (grd[x][y] == DNGN_ESCAPE_HATCH_DOWN || grd[x][y] == DNGN_ESCAPE_HATCH_UP)
+                grd[x][y] = DNGN_FLOOR;
     if (mapped)
         for (int x = 0; x < GXM; ++x)
             for (int y = 0; y < GYM; ++y)
