@@ -6,8 +6,11 @@
 #include "magic/spl-cast-perform.h"
 
 #include "magic/spl-cast-bolts.h"
+#include "magic/spl-cast-knowledge.h"
+#include "magic/spl-cast-places.h"
 #include "magic/spl-cast-self.h"
 #include "magic/spl-cast-summon.h"
+#include "magic/spl-cast-transmute.h"
 
 #include "foundation/version.h"
 
@@ -98,6 +101,17 @@ static const spell_case_row spell_case_table[] = {
     {SPELL_STICKS_TO_SNAKES, cast_summoning},
     {SPELL_SIMULACRUM, cast_summoning},
     {SPELL_TWISTED_RESURRECTION, cast_summoning},
+    // Spells on the caster's running effects, items and knowledge: extension,
+    // identify, temporary brands, detections and corpse rot.
+
+    // (end of the knowledge spells)
+    // Necromancy on the caster, translocations of things and alchemy.
+
+    // (end of the necromancy, translocation and alchemy spells)
+    // Spells on creatures and places: the dance, abjuration, arcs, the
+    // refrigeration and radiance, deconstruction and mass enchantments.
+
+    // (end of the spells on creatures and places)
     {SPELL_NO_SPELL, nullptr}, // ends the table
 };
 
