@@ -391,8 +391,11 @@ void main_loop_step()
     if (yorel_state.is_repeating_cmd() && yorel_state.cmd_repeat_start)
         start_repetition_keys();
 
+    // An unbound key leaves the last command as it was, and so its keys: a
+    // redo after it replays that command, not the unbound key.
     if (!yorel_state.is_replaying_keys() && !yorel_state.cmd_repeat_start
-        && yorel_state.prev_cmd != CMD_NO_CMD && !repeat_again_rec.keys.empty())
+        && yorel_state.prev_cmd != CMD_NO_CMD && cmd != CMD_NO_CMD
+        && !repeat_again_rec.keys.empty())
     {
         yorel_state.prev_cmd_keys = repeat_again_rec.keys;
     }

@@ -275,6 +275,13 @@ TEST_F(MainLoopTest, TheCommandsKeysAreRecordedAndKeptAsThePreviousCommands)
     insert_keys_into_buffer({'s', 'y'}, false);
     main_loop_step();
     EXPECT_EQ(yorel_state.prev_cmd_keys, (std::deque<int>{'s', 'y'}));
+
+    // An unbound key (Escape) is no command: a redo after it replays the
+    // command before it.
+    on_execute = nullptr;
+    add_key_to_buffer(27);
+    main_loop_step();
+    EXPECT_EQ(yorel_state.prev_cmd_keys, (std::deque<int>{'s', 'y'}));
 }
 
 TEST_F(MainLoopTest, AStartedRepetitionTakesOverTheRecordedKeys)
