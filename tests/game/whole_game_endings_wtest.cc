@@ -1,0 +1,160 @@
+// Deaths played through the real window: a wizard's, brought about by a
+// wizard command and accepted at "Die?", which leaves no score; and a
+// player's, killed by a monster of the saved level, whose score entry the
+// game's own reader takes apart and whose listing tells the death in words.
+#include "whole_game_fixture.h"
+
+
+struct EndingsGameTest : WholeGameTest
+{
+    // Waits a turn at a time ('s') until the game ends; a wizard is asked
+    // "Die?" and answers with a capital Y (the question takes no other yes),
+    // then the death's screens are passed.
+    void wait_until_dead(bool wizard)
+    {
+        for (int turn = 0; turn < 60 && pid > 0; ++turn)
+        {
+            key("s");
+            if (wizard && turn % 3 == 2)
+                key("Y");
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+            {
+                pid = -1;
+                return;
+            }
+            if (!list_directory_files(run_dir + "/morgue").empty())
+                break;
+        }
+        for (int i = 0; i < 10 && pid > 0; ++i)
+        {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid)
+            {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err();
+                pid = -1;
+                return;
+            }
+            key("space");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        EXPECT_EQ(exit_status(10000), 0) << err();
+    }
+
+    std::string morgue_text() const
+    {
+        for (const std::string& f : list_directory_files(run_dir + "/morgue"))
+            if (f.size() > 4 && f.compare(f.size() - 4, 4, ".txt") == 0)
+                return file_text(run_dir + "/morgue/" + f);
+        return "";
+    }
+
+    std::string listing(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> argv{game_window::program()};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const std::string out_file = scratch + "/listing.out";
+        const pid_t lister = game_window::start(
+            argv, out_file, {"DISPLAY=", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir);
+        int status = -1;
+        if (lister > 0)
+            waitpid(lister, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args[0];
+        return file_text(out_file);
+    }
+};
+
+// "&" and its capital yes, then "M" makes an ettin beside the Human
+// Fighter, who waits until it kills him and says yes to "Die?". The morgue
+// file tells the death; a wizard's game leaves the score and log files
+// untouched.
+TEST_F(EndingsGameTest, AWizardKilledByHisOwnMonsterLeavesNoScore)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ampersand");
+    key("Y");
+    key("M");
+    for (const char c : std::string("ettin"))
+        key(std::string(1, c));
+    key("Return");
+    ASSERT_NO_FATAL_FAILURE(wait_until_dead(true));
+    EXPECT_LT(pid, 0) << "the game did not end";
+
+    const std::string morgue = morgue_text();
+    EXPECT_NE(morgue.find("by an ettin"), std::string::npos) << morgue;
+    EXPECT_EQ(file_text(save_dir() + "scores").find("name=Wren"), std::string::npos);
+    EXPECT_EQ(file_text(save_dir() + "logfile").find("name=Wren"), std::string::npos);
+    EXPECT_FALSE(file_exists(save_dir() + "Wren.sav"));
+}
+
+// An awake hostile ettin laid beside the saved player kills him on the next
+// turns; the score line names the killer and the place, and the score
+// listing tells it in words.
+TEST_F(EndingsGameTest, APlayerKilledByAMonsterIsScoredWithTheKillersName)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    const saved_level level = read_level(start.depth);
+    ASSERT_TRUE(level.read) << level.why;
+    const auto bare_floor = [&](const coord_def& c)
+    {
+        return level.feat(c) == DNGN_FLOOR
+               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
+    };
+    coord_def ettin_cell, beyond;
+    ASSERT_TRUE(floor_steps(start.pos, bare_floor, ettin_cell, beyond));
+
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    {
+        init_monster_table();
+        ASSERT_TRUE(read_saved_file(
+            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
+            TAGTYPE_LEVEL));
+        const int slot = free_monster_slot(MAX_MONSTERS);
+        ASSERT_GE(slot, 0);
+        monsters& ettin = menv[slot];
+        ettin.type = MONS_ETTIN;
+        define_monster_at(slot);
+        ettin.position = ettin_cell;
+        ettin.attitude = ATT_HOSTILE;
+        ettin.behaviour = BEH_SEEK;
+        ettin.foe = MHITYOU;
+        mgrd(ettin_cell) = slot;
+        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        reset_level();
+    }
+    options.save_dir = kept_dir;
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    ASSERT_NO_FATAL_FAILURE(wait_until_dead(false));
+    EXPECT_LT(pid, 0) << "the game did not end";
+
+    std::ifstream scores(save_dir() + "scores");
+    std::string line, last;
+    while (std::getline(scores, line))
+        if (!line.empty())
+            last = line;
+    ASSERT_FALSE(last.empty()) << "no score line\n" << morgue_text();
+    score_entry entry;
+    ASSERT_TRUE(entry.parse_line(last)) << last;
+    EXPECT_EQ("Wren", entry.name) << last;
+    EXPECT_EQ(DEATH_MON, entry.death_kind) << last;
+    EXPECT_EQ("an ettin", entry.killer) << last;
+    EXPECT_EQ(start.depth + 1, entry.depth) << last; // counted from 1
+    EXPECT_LE(entry.hp, 0) << last;
+    EXPECT_EQ(0, entry.wizard) << last;
+    EXPECT_NE(file_text(save_dir() + "logfile").find("name=Wren"), std::string::npos);
+
+    // The listing's normal form: the title line, the killer in words and
+    // the place.
+    const std::string normal = listing({"-scores"});
+    EXPECT_NE(normal.find("Wren the"), std::string::npos) << normal;
+    EXPECT_NE(normal.find("by an ettin"), std::string::npos) << normal;
+    EXPECT_NE(normal.find("Level 1 of the Dungeon"), std::string::npos) << normal;
+    const std::string morgue = morgue_text();
+    EXPECT_NE(morgue.find("by an ettin"), std::string::npos) << morgue;
+}
