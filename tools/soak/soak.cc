@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -34,6 +35,8 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
+#include "game/command.h"
+#include "game/main_loop.h"
 #include "items/acquire.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"
@@ -90,6 +93,9 @@ struct soak_settings
 
 // What the child shares with the soak's own process: shared memory survives
 // the child's exit, crash or kill.
+// The default context's commands, CMD_NO_CMD (1000) to CMD_REPEAT_CMD.
+constexpr int COMMAND_SPAN = CMD_REPEAT_CMD - CMD_NO_CMD + 1;
+
 struct soak_record
 {
     uint32_t seed;
@@ -137,6 +143,12 @@ struct soak_record
     long blessings;      // followers blessed by the player's god
     long xom_speech;     // lines Xom said about his acts and moods
     int penance_before;  // the penance owed to all gods at the last command
+    // The commands of the command list (CMD_NO_CMD to CMD_REPEAT_CMD) given
+    // in the current game, and the number of games that gave each.
+    bool command_in_game[COMMAND_SPAN];
+    int games_with_command[COMMAND_SPAN];
+    int deepest;            // the deepest absolute depth a command was given at
+    char deepest_place[40]; // and the place there
 };
 
 soak_record* record = nullptr;
@@ -848,8 +860,14 @@ int command_key()
     count_jewellery_changes();
     count_deck_draws();
     translocate_now_and_then();
+    if (you.your_level + 1 > record->deepest)
+    {
+        record->deepest = you.your_level + 1;
+        snprintf(record->deepest_place, sizeof(record->deepest_place), "%s", record->place);
+    }
     if (record->commands_in_game == 0 && !record->restoring)
     {
+        std::fill(std::begin(record->command_in_game), std::end(record->command_in_game), false);
         lay_deck_at_feet();
         lay_random_book_and_gift_at_feet();
         build_shop_beside_start();
@@ -949,7 +967,17 @@ int command_key()
                  {'\\', 1}, {'\'', 1}, {'`', 1}, {'0', 1}, {'_', 1}, {'?', 1}, {'Z', 1},
                  {':', 1}, {'!', 1}, {'{', 1}, {'m', 1}, {'A', 1}, {'S', 1}, {'#', 1},
                  {'X' - '@', 1}, {'F' - '@', 1}, {'A' - '@', 1}, {'O' - '@', 1},
-                 {'E' - '@', 1}, {'W' - '@', 1}});
+                 {'E' - '@', 1}, {'W' - '@', 1},
+                 // The rest of the command list: waiting, the diagonal runs,
+                 // opening doors by direction, the friendly pickup toggle,
+                 // the message replay, the redraw, the macro dialog, the
+                 // suspend key (an unknown command), quitting (its "yes"
+                 // never typed), clearing the map and the tile editor.
+                 {'.', 1}, {'Y', 1}, {'U', 1}, {'B', 1}, {'N', 1},
+                 {'H' - '@', 1}, {'J' - '@', 1}, {'K' - '@', 1}, {'L' - '@', 1},
+                 {'Y' - '@', 1}, {'U' - '@', 1}, {'B' - '@', 1}, {'N' - '@', 1},
+                 {'T' - '@', 1}, {'P' - '@', 1}, {'R' - '@', 1}, {'~', 1}, {'D' - '@', 1},
+                 {'Z' - '@', 1}, {'Q' - '@', 1}, {'C' - '@', 1}, {'-', 1}});
 }
 
 // Prompts, menus and "--more--" between commands.
@@ -1041,6 +1069,11 @@ int soak_key()
                 pending_answer = letter;
         }
     }
+    // The macro dialog and the quit question are left at once: a random
+    // keymap would change what the soak's keys mean, and quitting ends the
+    // game before it has been played.
+    if (yorel_state.waiting_for_command && (key == '~' || key == 'D' - '@' || key == 'Q' - '@'))
+        pending_answer = KEY_ESCAPE;
     // Half the religion screens turn to the detailed page ('!').
     if (yorel_state.waiting_for_command && key == '^' && one_in(2))
         pending_answer = '!';
@@ -1048,6 +1081,15 @@ int soak_key()
     // ends the line).
     if (yorel_state.waiting_for_command && key == ':' && one_in(2))
         pending_answer = 'x';
+    if (yorel_state.waiting_for_command && mouse_mode != MOUSE_ANY_KEY)
+    {
+        const int slot = keycode_to_command(key) - CMD_NO_CMD;
+        if (slot > 0 && slot < COMMAND_SPAN && !record->command_in_game[slot])
+        {
+            record->command_in_game[slot] = true;
+            ++record->games_with_command[slot];
+        }
+    }
     record->recent_keys[record->recent_count++ % 24] = key;
     return key;
 }
@@ -1337,6 +1379,20 @@ int main(int argc, char** argv)
            settings.seed, games, record->commands_total, game_turns_total, stretches, saves, deaths,
            record->potions_drunk, record->blood_potion_changes, record->blood_stacks_checked,
            result ? " (stopped at a failure)" : "");
+    printf("soak: deepest place reached: %s (depth %d)\n", record->deepest_place,
+           record->deepest);
+    std::string used, unused;
+    init_keymap_tables(); // the names, in the soak's own process
+    for (int slot = 1; slot < COMMAND_SPAN; ++slot)
+    {
+        const std::string name = command_to_name(static_cast<command_type>(CMD_NO_CMD + slot));
+        if (record->games_with_command[slot] > 0)
+            used += " " + name + " " + std::to_string(record->games_with_command[slot]);
+        else
+            unused += " " + name;
+    }
+    printf("soak: games that gave each command:%s\n", used.c_str());
+    printf("soak: commands never given:%s\n", unused.empty() ? " none" : unused.c_str());
     printf("soak: jewellery put on %d times, taken off %d times\n", record->jewellery_put_on,
            record->jewellery_taken_off);
     printf("soak: %ld lines of monster speech, %ld monster spell messages\n",
