@@ -13,6 +13,7 @@
 #include "foundation/version.h"
 #include "game/delay.h"
 #include "game/interrupts.h"
+#include "menus/output.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
@@ -215,6 +216,9 @@ static bool wizard_refuses_death(const score_entry& entry, death_cause_type meth
     if (is_game_end_not_death(method) || !you.wizard)
         return false;
     const std::string text = describe_death(entry, 3);
+    // The panel shows the blow that asks the question.
+    you.redraw_hp = true;
+    redraw_status_panel();
     if (yesno("Die?", false, 'n', true, false))
         return false;
 
