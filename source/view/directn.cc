@@ -7,7 +7,6 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/defines.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/state.h"
@@ -24,6 +23,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_move.h"
+#include "view/look_description.h"
 #include "view/los.h"
 #include "view/range_annotator.h"
 #include "view/rays.h"
@@ -755,7 +755,17 @@ void choose_target(target_choice& out, int restriction, int mode, int range, boo
 
 void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
 {
-    // Interim: see the header.
-    note_interim_call("describe_cell_briefly(" + std::to_string(cell.x) + ","
-                      + std::to_string(cell.y) + "," + std::to_string(show_mouse_tips) + ")");
+    // The pointer moving within one cell describes it once; moving over
+    // unseen cells forgets the last one, so coming back tells it again.
+    static coord_def last_described(-1, -1);
+    (void)show_mouse_tips; // the clicks' meanings are the view's tooltip
+    if (!in_bounds(cell) || !player_sees_cell(cell))
+    {
+        last_described = coord_def(-1, -1);
+        return;
+    }
+    if (cell == last_described)
+        return;
+    last_described = cell;
+    print_cell_look_messages(cell, true);
 }

@@ -26,6 +26,7 @@ void describe_cell(const coord_def& cell);
 void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
                    bool needs_path, bool unused, bool may_target_self, const char* prompt = nullptr,
                    targeting_behaviour* behaviour = nullptr, bool cancel_at_self = false);
-// A one-line description of the cell (`show_mouse_tips`: the mouse hints).
-// Interim: the call is only noted in the interim call log.
+// The look messages of a cell the player sees, as the pointer moves onto it
+// (once per cell: the same cell again says nothing). `show_mouse_tips` is
+// accepted for the callers; the clicks' meanings are the view's tooltip.
 void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips);

@@ -43,6 +43,7 @@
 #include "records/notes.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
+#include "view/los.h"
 #include "view/map_knowledge.h"
 #include "view/viewport.h"
 #include "world/annotations.h"
@@ -1060,8 +1061,15 @@ TEST_F(ExecutorTest, TheMouseDescribesAndTravelsToTheCellUnderIt)
     yorel_view.vgrdc = coord_def(40, 35);
     // The view's centre cell on the screen is (17, 9).
     yorel_view.mousep = coord_def(18, 9);
+    // The cell under the pointer is told once while the pointer stays on it.
+    update_player_los();
+    mark_messages();
     execute_command(CMD_MOUSE_MOVE);
-    EXPECT_EQ(interim_call_count("describe_cell_briefly(41,35,1)"), 1);
+    const std::string told = texts();
+    EXPECT_FALSE(told.empty());
+    mark_messages();
+    execute_command(CMD_MOUSE_MOVE);
+    EXPECT_EQ(texts(), "");
 
     push_mouse_event({17, 7, 1});
     execute_command(CMD_MOUSE_CLICK);
@@ -1075,7 +1083,12 @@ TEST_F(ExecutorTest, TheMouseDescribesAndTravelsToTheCellUnderIt)
     execute_command(CMD_MOUSE_CLICK);
     EXPECT_EQ(travel_started().count, 1);
 
-    // The right button describes what the player sees.
+    // The right button describes what the player sees: a seen cell opens
+    // its description (a key closes it), an unseen one is refused.
+    vezaz_framework.queue_key(27);
+    push_mouse_event({17, 7, 16});
+    execute_command(CMD_MOUSE_CLICK);
+    env.player_los_grid.init(0);
     mark_messages();
     push_mouse_event({17, 7, 16});
     execute_command(CMD_MOUSE_CLICK);
