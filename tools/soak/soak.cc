@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "config/console_input.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
@@ -62,6 +63,7 @@
 #include "records/kills.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
+#include "view/viewport.h"
 #include "wizard/level_consistency.h"
 #include "world/env.h"
 #include "world/place.h"
@@ -818,6 +820,27 @@ int read_or_zap_key()
 }
 
 // The checks at a command boundary, then the command.
+// A pointer key on a random screen cell of the view (or just outside it,
+// which the game ignores), or 0 most of the time.
+int mouse_key()
+{
+    if (!one_in(120))
+        return 0;
+    const coord_def size = yorel_view.view_size + coord_def(2, 2);
+    const coord_def screen = yorel_view.view_pos - coord_def(1, 1)
+                             + coord_def(std::uniform_int_distribution<int>(0, size.x - 1)(keys_rng),
+                                         std::uniform_int_distribution<int>(0, size.y - 1)(keys_rng));
+    if (one_in(2))
+    {
+        yorel_view.mousep = screen;
+        return MOUSE_KEY_MOVE;
+    }
+    // Button bits: 1 the left button, 16 the right one, 0 a release.
+    const int buttons[] = {1, 16, 0};
+    push_mouse_event({screen.x, screen.y, buttons[std::uniform_int_distribution<int>(0, 2)(keys_rng)]});
+    return MOUSE_KEY_CLICK;
+}
+
 int command_key()
 {
     keys_since_command = 0;
@@ -952,6 +975,11 @@ int command_key()
         join_answers = " yy  ";
         return 'p';
     }
+
+    // Now and then the pointer moves over the view or clicks in it: the
+    // left button travels to the cell, the right one describes it.
+    if (const int key = mouse_key())
+        return key;
 
     return pick({{'h', 7}, {'j', 7}, {'k', 7}, {'l', 7}, {'y', 6}, {'u', 6}, {'b', 6}, {'n', 6},
                  {'H', 1}, {'J', 1}, {'K', 1}, {'L', 1},
