@@ -589,25 +589,3 @@ void cast_dispersal(int power)
     if (apply_area_around_square(_disperse_monster, you.pos(), power, nullptr) == 0)
         mpr("The air shimmers briefly around you.");
 }
-
-// Interim: the portal between dungeon levels is not built yet; it refuses
-// before anything is spent.
-int cast_portal()
-{
-    mpr("This spell doesn't work here.");
-    return -1;
-}
-
-// Interim: moving allies to the player is not built yet; none answers.
-bool recall_allies(int)
-{
-    mpr("Nothing appears to have answered your call.");
-    return false;
-}
-
-// Interim: the noise at a chosen cell is not built yet; nothing is heard.
-bool cast_projected_noise()
-{
-    stock_message(STOCK_NOTHING_HAPPENS);
-    return false;
-}

@@ -64,12 +64,3 @@ bool entomb(int power);
 // (one that resists may still blink; blink frogs and Prince Ribbit always
 // resist); "The air shimmers briefly around you." when none stands there.
 void cast_dispersal(int power);
-
-// Portal moves the player up or down the main dungeon: -1 when cancelled or
-// refused before anything happened (nothing spent), 1 when done.
-int cast_portal();
-// Pulls the player's allies of the kind (0 all, 1 undead and reapers, 2
-// orcish followers) to free cells near him; true when one arrived in view.
-bool recall_allies(int kind);
-// Makes a noise at a chosen cell; true when a noise was made.
-bool cast_projected_noise();

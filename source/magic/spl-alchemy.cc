@@ -230,11 +230,12 @@ bool cast_evaporate(int power, beam& bolt, int pack_slot)
     bolt.source = you.pos();
     bolt.flavour = static_cast<beam_type>(outcome.tracer);
     bolt.is_tracer = true;
-    bolt.firer_attitude = 3;
+    bolt.firer_attitude = ATT_FRIENDLY;
     bolt.firer_is_clever = true;
     bolt.firer_sees_invisible = player_see_invisible() != 0;
     bolt.foe_tally.reset();
     bolt.friend_tally.reset();
+    bolt.cancelled = false;
     bolt.fire();
     if (bolt.cancelled)
     {

@@ -23,10 +23,6 @@ spell_cast_result cast_dispersal_spell(spell_cast_context& cast);
 // Passwall: CAST_ABORT when the direction prompt was cancelled; a wall that
 // will not let the player through still spends the spell.
 spell_cast_result cast_passwall_spell(spell_cast_context& cast);
-// Portal refuses to be repeated, then CAST_ABORT when the player cancelled.
-spell_cast_result cast_portal_spell(spell_cast_context& cast);
-spell_cast_result cast_recall_spell(spell_cast_context& cast);
-spell_cast_result cast_projected_noise_spell(spell_cast_context& cast);
 
 // Fulsome Distillation always counts as cast, also when it fizzled.
 spell_cast_result cast_distillation_spell(spell_cast_context& cast);

@@ -130,9 +130,8 @@ bool cast_sublimation_of_blood(int power)
                      wielded->quantity == 1 ? "the flask you are holding" : "one of your flasks");
         mpr("A flood of magical energy pours into your mind!");
         player_inc_mp(material_magic_points());
-        // The oldest potion is the one used up.
-        check_blood_potion_timers(*wielded);
-        reduce_inventory_quantity(slot, 1);
+        // The oldest potion is the one whose blood was drawn; it spoils.
+        remove_oldest_blood_potions(slot, 1, false);
         return false;
     }
 

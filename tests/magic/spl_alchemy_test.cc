@@ -286,4 +286,19 @@ TEST_F(AlchemyTest, EvaporateThrowsOnePotion)
     EXPECT_EQ(2, you.inv[0].quantity);
     EXPECT_EQ(BEAM_POTION_STEAM, bolt.flavour);
 }
+
+// A burst next to the player would reach him: refused at the line of fire,
+// the potion stays in the pack and Throwing is not practised.
+TEST_F(AlchemyTest, EvaporateDeclinedKeepsThePotion)
+{
+    give(0, OBJ_POTIONS, POT_PARALYSIS, 3);
+    const int practice = you.skill_points[SK_THROWING];
+    beam bolt;
+    bolt.target = you.pos() + coord_def(1, 0);
+    bolt.draw_delay_ms = 0;
+    keys("n");
+    EXPECT_FALSE(cast_evaporate(20, bolt, 0));
+    EXPECT_EQ(3, you.inv[0].quantity);
+    EXPECT_EQ(practice, you.skill_points[SK_THROWING]);
+}
 } // namespace

@@ -92,6 +92,20 @@ TEST_F(NecromancyTest, AHeavierSkeletonGivesAStrongerSpray)
     EXPECT_GT(strength[1], strength[0]);
 }
 
+// An ally in the line of fire and a "no" keep the skeleton whole.
+TEST_F(NecromancyTest, DecliningTheLineOfFireKeepsTheSkeleton)
+{
+    put_filled(MONS_GOBLIN, you.pos() + coord_def(2, 0), ATT_FRIENDLY);
+    wield(OBJ_CORPSES, CORPSE_SKELETON, 1, MONS_RAT);
+    beam bolt = aimed_east();
+    add_key_to_buffer('n');
+    EXPECT_FALSE(cast_bone_shards(20, bolt));
+    EXPECT_TRUE(bolt.cancelled);
+    EXPECT_TRUE(is_valid_item(you.inv[0]));
+    EXPECT_EQ(1, you.inv[0].quantity);
+    EXPECT_FALSE(has(take(), "explodes"));
+}
+
 TEST_F(NecromancyTest, SublimationFromAChunkOrAFlask)
 {
     wield(OBJ_FOOD, FOOD_CHUNK, 1, MONS_RAT);
@@ -120,13 +134,22 @@ TEST_F(NecromancyTest, SublimationFromAChunkOrAFlask)
         EXPECT_FALSE(cast_sublimation_of_blood(50));
         EXPECT_TRUE(has(take(), c.text));
         EXPECT_GE(you.mp, 7);
+        // The drawn potion spoils into a potion of decay: the flask in
+        // hand changes, or one of several leaves for a slot of its own.
         if (c.quantity > 1)
         {
+            EXPECT_EQ(POT_BLOOD, you.inv[0].sub_type);
             EXPECT_EQ(c.quantity - 1, you.inv[0].quantity);
             EXPECT_EQ(c.quantity - 1, static_cast<int>(blood_potion_timers(you.inv[0]).size()));
+            EXPECT_EQ(POT_DECAY, you.inv[1].sub_type);
+            EXPECT_EQ(1, you.inv[1].quantity);
         }
         else
-            EXPECT_FALSE(is_valid_item(you.inv[0]));
+        {
+            EXPECT_EQ(POT_DECAY, you.inv[0].sub_type);
+            EXPECT_EQ(1, you.inv[0].quantity);
+        }
+        empty_player_pack();
     }
 }
 

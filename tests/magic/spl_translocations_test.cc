@@ -167,6 +167,35 @@ TEST_F(ThingTranslocationTest, ApportationPullsTheNetOffAHeldMonster)
     EXPECT_EQ(you.pos(), mitm[0].pos);
 }
 
+// The quivered dart appears at the chosen cell without flying there; a
+// solid cell is refused with the dart kept.
+TEST_F(ThingTranslocationTest, PortalProjectilePlacesTheMissileAtTheTarget)
+{
+    const coord_def there = you.pos() + coord_def(3, 0);
+    item_record& darts = give(0, OBJ_MISSILES, MI_DART, 5);
+    darts.flags |= ISFLAG_TYPE_KNOWN;
+
+    grd(there) = DNGN_ROCK_WALL;
+    update_player_los();
+    keys("lll.");
+    EXPECT_FALSE(cast_portal_projectile(40));
+    EXPECT_TRUE(has(take(), "You can't shoot at gazebos."));
+    EXPECT_EQ(5, you.inv[0].quantity);
+    EXPECT_TRUE(pending_keys.empty());
+
+    grd(there) = DNGN_FLOOR;
+    update_player_los();
+    keys("lll.");
+    EXPECT_TRUE(cast_portal_projectile(40));
+    EXPECT_EQ(4, you.inv[0].quantity);
+    ASSERT_NE(NON_ITEM, igrd(there));
+    EXPECT_EQ(OBJ_MISSILES, mitm[igrd(there)].base_type);
+    EXPECT_EQ(MI_DART, mitm[igrd(there)].sub_type);
+    // Nothing was dropped on the way.
+    for (int x = 1; x < 3; ++x)
+        EXPECT_EQ(NON_ITEM, igrd(you.pos() + coord_def(x, 0)));
+}
+
 TEST_F(ThingTranslocationTest, DispersalResistsAndShimmers)
 {
     cast_dispersal(100);
