@@ -49,13 +49,11 @@ TEST_F(WholeGameTest, PasswallThroughTwoCellsOfRockArrivesOnTheFarFloor)
         grd(start.pos + way) = DNGN_ROCK_WALL;
         grd(start.pos + way * 2) = DNGN_ROCK_WALL;
         grd(far_floor) = DNGN_FLOOR;
-        // No monster comes into view to interrupt the meditation.
+        // The level sleeps: no monster walks into view to interrupt the
+        // meditation.
         for (int i = 0; i < MAX_MONSTERS; ++i)
             if (menv[i].alive())
-            {
-                mgrd(menv[i].pos()) = NON_MONSTER;
-                reset_monster(menv[i]);
-            }
+                menv[i].behaviour = BEH_SLEEP;
         write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
         reset_level();
     }

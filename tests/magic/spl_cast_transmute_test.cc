@@ -10,6 +10,11 @@
 #include "../items/test_items.h"
 #include "game/delay.h"
 #include "items/itemprop.h"
+#include "magic/spl-cast.h"
+#include "magic/spl-util.h"
+#include "monsters/monster_type.h"
+#include "player/food.h"
+#include "player/skills2.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
 #include "world/terrain.h"
@@ -76,5 +81,80 @@ TEST_F(TransmuteCaseTest, ApportationOfNothingSpendsNothing)
     keys("ll.");
     EXPECT_EQ(CAST_ABORT, perform_spell(SPELL_APPORTATION, 50, false));
     EXPECT_TRUE(has(seen(), "There are no items there."));
+}
+
+// The spells cast from memory through the cast command with queued keys: the
+// spell's letter, then its own prompts. What each did, and what it cost.
+TEST_F(TransmuteCaseTest, CastFromMemoryThroughTheCastCommand)
+{
+    you.skills.init(0);
+    you.skill_points.init(0);
+    you.exp_pool = 0;
+    you.stat_int = 50;
+    you.skills[SK_SPELLCASTING] = 27;
+    you.skills[SK_TRANSMUTATIONS] = 27;
+    you.skills[SK_EARTH_MAGIC] = 27;
+    you.equip[EQ_BODY_ARMOUR] = -1;
+    you.equip[EQ_SHIELD] = -1;
+    you.religion = GOD_NO_GOD;
+    you.nutrition = 5000;
+    you.hunger_state = HUNGER_SATIATED;
+
+    const auto distilled = [] {
+        return you.inv[0].base_type == OBJ_POTIONS && you.inv[0].quantity == 1
+               && igrd(you.pos()) == NON_ITEM;
+    };
+    const auto walk_queued = [] {
+        return !you.delay_queue.empty() && you.delay_queue.front().type == DELAY_PASSWALL;
+    };
+    const auto nothing = [] { return you.delay_queue.empty(); };
+    const struct
+    {
+        spell_type spell;
+        const char* typed; // after 'z': the letter and the spell's prompts
+        bool corpse;       // a fresh corpse underfoot
+        bool paid;
+        bool (*effect)();
+    } cases[] = {
+        {SPELL_FULSOME_DISTILLATION, "ay", true, true, distilled},
+        {SPELL_PASSWALL, "al", false, true, walk_queued},
+        // Escape at "Which direction?" takes nothing.
+        {SPELL_PASSWALL, "a\x1b", false, false, nothing},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(spell_name_of(c.spell));
+        you.spells.init(SPELL_NO_SPELL);
+        you.spell_letter_slots.init(-1);
+        you.spell_count = 0;
+        add_spell_to_memory(c.spell);
+        ASSERT_EQ(0, spell_failure_rate(c.spell));
+        you.duration.init(0);
+        you.delay_queue.clear();
+        empty_player_pack();
+        grd(you.pos() + coord_def(1, 0)) = DNGN_ROCK_WALL;
+        if (c.corpse)
+        {
+            item_record& corpse =
+                put_floor_item(0, OBJ_CORPSES, CORPSE_BODY, 7, you.pos(), NON_ITEM);
+            corpse.plus = MONS_GIANT_ANT;
+            corpse.special = 200;
+        }
+        you.mp = you.mp_max = 20;
+        you.turn_is_over = false;
+
+        keys(c.typed);
+        EXPECT_EQ(c.paid, cast_spell_command(true));
+        const std::string said = seen();
+        EXPECT_TRUE(c.effect()) << said;
+        EXPECT_EQ(c.paid ? 20 - spell_mp_cost(c.spell) : 20, you.mp) << said;
+        EXPECT_EQ(c.paid, static_cast<bool>(you.turn_is_over)) << said;
+        EXPECT_EQ(0, key_buffer_size()) << said;
+    }
+    grd(you.pos() + coord_def(1, 0)) = DNGN_FLOOR;
+    igrd(you.pos()) = NON_ITEM;
+    you.spells.init(SPELL_NO_SPELL);
+    you.spell_letter_slots.init(-1);
+    you.spell_count = 0;
 }
 } // namespace
