@@ -83,6 +83,31 @@ TEST_F(TransmuteCaseTest, ApportationOfNothingSpendsNothing)
     EXPECT_TRUE(has(seen(), "There are no items there."));
 }
 
+// The aimed spells of this group whose refusals before anything was spent
+// end the cast: nothing wielded for Bone Shards, an escaped Portal
+// Projectile, and an Evaporate declined because the burst would reach the
+// caster (the potion is kept).
+TEST_F(TransmuteCaseTest, AimedRefusalsSpendNothing)
+{
+    keys("l.");
+    EXPECT_EQ(CAST_ABORT, perform_spell(SPELL_BONE_SHARDS, 50, false));
+    EXPECT_TRUE(has(seen(), "The spell fizzles."));
+
+    keys("\x1b");
+    EXPECT_EQ(CAST_ABORT, perform_spell(SPELL_PORTAL_PROJECTILE, 50, false));
+    seen();
+
+    item_record& potion = you.inv[0];
+    potion = make_item(OBJ_POTIONS, POT_WATER, ISFLAG_TYPE_KNOWN, 0);
+    potion.quantity = 2;
+    potion.pos = coord_def(-1, -1);
+    potion.link = 0;
+    keys("al.n");
+    EXPECT_EQ(CAST_ABORT, perform_spell(SPELL_EVAPORATE, 50, false));
+    EXPECT_EQ(2, you.inv[0].quantity) << seen();
+    EXPECT_EQ(0, key_buffer_size());
+}
+
 // The spells cast from memory through the cast command with queued keys: the
 // spell's letter, then its own prompts. What each did, and what it cost.
 TEST_F(TransmuteCaseTest, CastFromMemoryThroughTheCastCommand)
