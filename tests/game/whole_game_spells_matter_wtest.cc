@@ -28,9 +28,9 @@ TEST_F(WholeGameTest, PasswallThroughTwoCellsOfRockArrivesOnTheFarFloor)
             for (int i = 1; i <= 3; ++i)
             {
                 const coord_def c = start.pos + d * i;
-                free = free && in_bounds(c)
-                       && std::find(level.things.begin(), level.things.end(), c)
-                              == level.things.end();
+                free =
+                    free && in_bounds(c)
+                    && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
             }
             if (free)
                 way = d;

@@ -125,13 +125,13 @@ TEST_F(TransmuteCaseTest, CastFromMemoryThroughTheCastCommand)
     you.nutrition = 5000;
     you.hunger_state = HUNGER_SATIATED;
 
-    const auto distilled = [] {
+    const auto distilled = []
+    {
         return you.inv[0].base_type == OBJ_POTIONS && you.inv[0].quantity == 1
                && igrd(you.pos()) == NON_ITEM;
     };
-    const auto walk_queued = [] {
-        return !you.delay_queue.empty() && you.delay_queue.front().type == DELAY_PASSWALL;
-    };
+    const auto walk_queued = []
+    { return !you.delay_queue.empty() && you.delay_queue.front().type == DELAY_PASSWALL; };
     const auto nothing = [] { return you.delay_queue.empty(); };
     const struct
     {
