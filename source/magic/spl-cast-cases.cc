@@ -106,7 +106,15 @@ static const spell_case_row spell_case_table[] = {
 
     // (end of the knowledge spells)
     // Necromancy on the caster, translocations of things and alchemy.
-
+    {SPELL_BONE_SHARDS, cast_bone_shards_spell},
+    {SPELL_SUBLIMATION_OF_BLOOD, cast_sublimation_spell},
+    {SPELL_DEATH_CHANNEL, cast_death_channel_spell},
+    {SPELL_APPORTATION, cast_apportation_spell},
+    {SPELL_PORTAL_PROJECTILE, cast_portal_projectile_spell},
+    {SPELL_DISPERSAL, cast_dispersal_spell},
+    {SPELL_PASSWALL, cast_passwall_spell},
+    {SPELL_FULSOME_DISTILLATION, cast_distillation_spell},
+    {SPELL_EVAPORATE, cast_evaporate_spell},
     // (end of the necromancy, translocation and alchemy spells)
     // Spells on creatures and places: the dance, abjuration, arcs, the
     // refrigeration and radiance, deconstruction and mass enchantments.
