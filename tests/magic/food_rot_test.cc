@@ -45,7 +45,11 @@ protected:
         while ((at = all.find("rotten_meat:", at)) != std::string::npos)
         {
             const size_t end = all.find('\n', at);
-            out += all.substr(at + 12, end - at - 12) + "\n";
+            // A long message is stored as several lines of the window's
+            // width: they are joined again.
+            if (!out.empty())
+                out += " ";
+            out += all.substr(at + 12, end - at - 12);
             at = end;
         }
         return out;
@@ -86,8 +90,8 @@ TEST_F(FoodRotTest, NewlyRottenItemsAreReportedOnceBySpecies)
         const char* said; // "" for silence
     } cases[] = {
         {SP_TROLL, false, ""},
-        {SP_MUMMY, true, "Something in your inventory has become rotten. (slots a and c)\n"},
-        {SP_HUMAN, true, " (slots a and c)\n"},
+        {SP_MUMMY, true, "Something in your inventory has become rotten. (slots a and c)"},
+        {SP_HUMAN, true, " (slots a and c)"},
         {SP_VAMPIRE, false, "."},
     };
     for (const auto& c : cases)
@@ -101,9 +105,13 @@ TEST_F(FoodRotTest, NewlyRottenItemsAreReportedOnceBySpecies)
         rot_inventory_food(400);
         const std::string said = rotten();
         if (*c.said == '\0')
+        {
             EXPECT_EQ(said, "") << c.species;
+        }
         else
+        {
             EXPECT_NE(said.find(c.said), std::string::npos) << c.species << " " << said;
+        }
         EXPECT_EQ(you.inv[0].special, 90);
         EXPECT_EQ(you.inv[1].special, 280);
         // Rotten already: not reported again.
@@ -129,24 +137,25 @@ TEST_F(FoodRotTest, TheSummaryNamesWhatRottedAway)
              corpse(2, 10, MONS_ORC);
          },
          "All of the chunks of flesh and corpses in your inventory have completely or partially "
-         "rotted away.\n"},
+         "rotted away."},
         {"a warned chunk goes unmentioned",
          []
          {
              chunk(0, 10).props["rotting_warned"] = true;
              chunk(1, 10);
          },
-         "Some of the chunks of flesh in your inventory have completely rotted away.\n"},
+         "Some of the chunks of flesh in your inventory have completely rotted away."},
         {"only skeletons made", [] { corpse(0, 10, MONS_ORC); },
-         "All of the corpses in your inventory have partially rotted away.\n"},
-        {"a boneless corpse and a skeleton",
+         "All of the corpses in your inventory have partially rotted away."},
+        // The fresh chunk was counted and stayed: not all went.
+        {"a boneless corpse and a skeleton beside a fresh chunk",
          []
          {
              corpse(0, 10, MONS_GIANT_ANT);
              corpse(1, 10, MONS_ORC, CORPSE_SKELETON);
              chunk(2, 500);
          },
-         "All of the skeletons and corpses in your inventory have completely rotted away.\n"},
+         "Some of the skeletons and corpses in your inventory have completely rotted away."},
     };
     for (const auto& c : cases)
     {

@@ -59,7 +59,9 @@ TEST_F(LevelCatchUpTest, PerishableItemsAgeAndRotAway)
             continue;
         EXPECT_EQ(mitm[i].sub_type, r.sub_after) << i;
         if (r.age_after >= 0)
+        {
             EXPECT_EQ(mitm[i].special, r.age_after) << i;
+        }
     }
     EXPECT_TRUE(item_is_perishable(mitm[0]));
     EXPECT_FALSE(item_is_perishable(mitm[5]));

@@ -25,8 +25,28 @@ protected:
         ally = &put_filled(MONS_ORC, you.pos() + coord_def(2, 0), ATT_FRIENDLY);
         guard = &put_filled(MONS_ORC, you.pos() + coord_def(0, 2), ATT_FRIENDLY);
         guard->patrol_point = guard->pos() + coord_def(1, 1);
+        // The noise that follows an order alerts the monsters around, and a
+        // clear-headed ally may choose another foe at once; confused ones
+        // keep the foe they were ordered to take, which is what is watched.
+        for (monsters* mon : {ally, guard})
+            add_enchantment(*mon, monster_enchantment(ENCH_CONF, 0, KC_OTHER, 1000));
         foe = &put_filled(MONS_GOBLIN, you.pos() + coord_def(4, 0));
         update_player_los();
+        // The targeting cursor starts on the player.
+        saved_default_target = options.default_target;
+        options.default_target = false;
+        saved_flush = options.flush[FLUSH_ON_FAILURE];
+        options.flush[FLUSH_ON_FAILURE] = false;
+        // Prompts stay out of the history: the window is read before each key.
+        key_wait_observer = [this] { shown += window_lines(); };
+    }
+    void TearDown() override
+    {
+        key_wait_observer = nullptr;
+        options.default_target = saved_default_target;
+        options.flush[FLUSH_ON_FAILURE] = saved_flush;
+        you.prev_targ = MHITNOT;
+        SpellEffectTest::TearDown();
     }
 
     static void keys(const std::string& typed)
@@ -34,6 +54,29 @@ protected:
         for (char key : typed)
             add_key_to_buffer(static_cast<unsigned char>(key));
     }
+
+    // The stored messages as "channel:text" lines, then what the window
+    // showed while keys were read; all of it emptied.
+    std::string take()
+    {
+        std::string all = SpellEffectTest::take() + shown + window_lines();
+        shown.clear();
+        mesclr(true);
+        return all;
+    }
+
+    static std::string window_lines()
+    {
+        std::string lines;
+        for (int line = 0; line < yorel_view.msg_size.y; ++line)
+            if (!message_window_line(line).empty())
+                lines += "window:" + message_window_line(line) + "\n";
+        return lines;
+    }
+
+    std::string shown;
+    bool saved_default_target = false;
+    bool saved_flush = false;
 
     monsters* ally = nullptr;
     monsters* guard = nullptr;
@@ -46,7 +89,7 @@ TEST_F(ShoutOrdersTest, TheMenuOffersThePreviousTargetOnlyWhenItIsInSight)
     keys("x");
     shout_orders(false);
     std::string all = take();
-    EXPECT_TRUE(has(all, "prompt:What do you say?")) << all;
+    EXPECT_TRUE(has(all, "window:What do you say?")) << all;
     EXPECT_TRUE(has(all, "plain: t - Shout!")) << all;
     EXPECT_TRUE(has(all, "plain:Orders for allies: a - Attack new target.\n")) << all;
     EXPECT_TRUE(has(all, "plain:                   s - Stop attacking.")) << all;
@@ -165,7 +208,7 @@ TEST_F(ShoutOrdersTest, AttackOrdersUnderASanctuaryAskFirst)
     keys("ay\x1b");
     shout_orders(false);
     all = take();
-    EXPECT_TRUE(has(all, "prompt:Gang up on whom?")) << all;
+    EXPECT_TRUE(has(all, "window:Gang up on whom?")) << all;
     EXPECT_TRUE(has(all, "Okay, then.")) << all;
     EXPECT_FALSE(you.turn_is_over);
 }
@@ -222,7 +265,7 @@ TEST_F(ShoutOrdersTest, AttackOrdersGoToTheMonsterPointedAt)
     keys("pllll\r");
     shout_orders(false);
     std::string all = take();
-    EXPECT_TRUE(has(all, "prompt:Gang up on whom?")) << all;
+    EXPECT_TRUE(has(all, "window:Gang up on whom?")) << all;
     EXPECT_TRUE(has(all, "plain:Attack!")) << all;
     EXPECT_TRUE(you.turn_is_over);
     EXPECT_EQ(you.pet_target, foe->monster_index());
