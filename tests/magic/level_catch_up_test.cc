@@ -162,3 +162,37 @@ TEST_F(LevelCatchUpTest, NoCloudSurvivesEvenAShortAbsence)
     EXPECT_EQ(env.cloud[179].type, CLOUD_NONE);
     EXPECT_EQ(clouds_in_table(), 0);
 }
+
+TEST_F(LevelCatchUpTest, AfterALongAbsenceMonstersSettleDownOnACoinFlip)
+{
+    // 1500 turns at speed 10: a range beyond any draw of 2d500 + 500.
+    int slept = 0, wandered = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed)
+    {
+        monsters& wanderer = put_filled(MONS_ORC, coord_def(20, 20));
+        wanderer.speed = 10;
+        wanderer.behaviour = BEH_WANDER;
+        monsters& hunter = put_filled(MONS_ORC, coord_def(50, 20));
+        hunter.speed = 10;
+        hunter.behaviour = BEH_SEEK;
+        hunter.foe = MHITYOU;
+        seed_random(seed);
+        catch_up_level(15000);
+        slept += wanderer.behaviour == BEH_SLEEP;
+        if (hunter.behaviour == BEH_WANDER)
+        {
+            ++wandered;
+            EXPECT_EQ(hunter.foe, MHITNOT) << seed;
+        }
+        else
+        {
+            EXPECT_EQ(hunter.foe, MHITYOU) << seed;
+        }
+        reset_monster(wanderer);
+        reset_monster(hunter);
+    }
+    EXPECT_GT(slept, 5);
+    EXPECT_LT(slept, 35);
+    EXPECT_GT(wandered, 5);
+    EXPECT_LT(wandered, 35);
+}
