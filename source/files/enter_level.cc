@@ -25,6 +25,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/maps.h"
 #include "levelgen/mon_pick.h"
+#include "magic/level_catch_up.h"
 #include "monsters/mon_death.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_setup.h"
@@ -395,8 +396,9 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
         if (new_level)
             show_placed_map_welcomes();
         env.markers.activate_all_markers(true);
-        // Interim: catching the level up for the time away (catch_up_level)
-        // is still to come.
+        // A stored level is only simulated from the moment the player left.
+        if (env.elapsed_time != 0 && !new_level)
+            catch_up_level(you.elapsed_time - env.elapsed_time);
         int cost = you.species == SP_CENTAUR ? 15 : player_movement_speed();
         if (new_level)
             cost /= 2;

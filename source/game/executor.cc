@@ -743,7 +743,7 @@ void execute_command(command_type cmd)
         look_around();
         break;
     case CMD_SHOUT:
-        shout_orders(0);
+        shout_orders(false);
         break;
     case CMD_CHARACTER_DUMP:
         character_dump();

@@ -13,12 +13,6 @@
 
 REVISION("$Rev: 10531 $");
 
-void shout_orders(int monster_index)
-{
-    // Interim: see the header.
-    note_interim_call("shout_orders(" + std::to_string(monster_index) + ")");
-}
-
 void cast_identify(int power, int slot)
 {
     // Interim: see the header.

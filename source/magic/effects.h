@@ -5,10 +5,18 @@
 #include "magic/holy_word_torment.h"
 #include "magic/raise_dead.h"
 
-// The shout command: orders to allies, or a shout to attract attention.
-// Interim: the orders are still to come; the call is only noted in the
-// interim call log.
-void shout_orders(int monster_index);
+#include <string>
+
+// The shout command (forced false): a menu of a shout for attention and the
+// orders to allies (attack a new or the previous target, stop, wait, follow).
+// Forced, the involuntary scream of the screaming mutation. An order or a
+// shout ends the player's turn; staying silent does not.
+void shout_orders(bool forced);
+// Every ally in sight is pinned to its own cell (follow false, and it
+// wanders there) or freed to follow the player (follow true).
+void set_allies_patrol(bool follow);
+// How loud the shout verb is: "roar" 18 down to "squeak" 4, none 0.
+int shout_noise_level(const std::string& verb);
 
 // Identify (power -1: the scroll's): the item in the pack slot, -1 asking
 // for one, becomes fully known.

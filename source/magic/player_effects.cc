@@ -77,28 +77,6 @@ void end_divine_stamina()
     you.attribute[ATTR_STAMINA_BONUS] = 0;
 }
 
-void periodic_player_effects(int time_delta)
-{
-    // Interim: see the header.
-    note_interim_call("periodic_player_effects(" + std::to_string(time_delta) + ")");
-
-    if (player_in_hell_branch() && coinflip())
-        hell_effects();
-
-    // Blood potions age, in the pack and on the level.
-    bool lighter = false;
-    for (item_record& item : you.inv)
-        if (is_valid_item(item) && is_blood_potion(item))
-            lighter |= update_blood_potions_in_pack(item);
-    if (lighter)
-        update_burden_state();
-    for (int i = 0; i < MAX_ITEMS; ++i)
-        if (is_valid_item(mitm[i]) && is_blood_potion(mitm[i]))
-            update_blood_potions_on_floor(i);
-
-    periodic_god_update();
-}
-
 void manage_ring_of_flames()
 {
     ASSERT(you.duration[DUR_FIRE_SHIELD]);
@@ -335,8 +313,3 @@ void hell_effects()
     }
 }
 
-void shift_labyrinth(bool verbose)
-{
-    // Interim: see the header.
-    note_interim_call("shift_labyrinth(" + std::to_string(verbose) + ")");
-}

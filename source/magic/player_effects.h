@@ -5,6 +5,9 @@
 
 #include <string>
 
+// shift_labyrinth, which the periodic effects and the wizard command call.
+#include "magic/labyrinth_shift.h"
+
 // Senses the creatures within the range. Interim: nothing is sensed yet.
 void sense_creatures(int range, bool quiet);
 // Regeneration ends; divine when a god granted it, which also takes away
@@ -19,11 +22,10 @@ int deaths_door_hp();
 void end_divine_vigour();
 // Zin's divine stamina ends: each stat loses the bonus it was given.
 void end_divine_stamina();
-// The periodic effects of the last `time_delta` units of game time
-// (mutations, contamination, wielded artefacts, ...).
-// Interim: only Hell's harassment (on a coin flip in a Hell branch) and the
-// ageing of blood potions in the pack and on the level are done; the other
-// effects are still to come, and the call is noted.
+// The periodic effects of the last `time_delta` units of game time, run by
+// the world update's 200-unit clock (magic/periodic_effects.cc): decay and
+// arrivals, Hell, disease, contamination, the god, screams, rotting food,
+// practice and the labyrinth.
 void periodic_player_effects(int time_delta);
 // One turn of the ring of flames around the player: the duration runs down
 // (with a warning at 5 and the end at 0), then short fires start on the open
@@ -40,8 +42,3 @@ int banishment_entry_cause(const std::string& who);
 // then maybe a miscast or fiends, then maybe more monsters. Nothing but
 // Zin's word of protection inside a sanctuary.
 void hell_effects();
-// Moves the walls of a labyrinth level while keeping the maze connected;
-// `verbose` reports on the diagnostic channel what moved.
-// Interim: the walls do not move yet; the call is only noted as
-// "shift_labyrinth(<verbose>)".
-void shift_labyrinth(bool verbose);

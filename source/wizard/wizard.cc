@@ -25,6 +25,7 @@
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "levelgen/abyss.h"
+#include "magic/labyrinth_shift.h"
 #include "magic/player_effects.h"
 #include "magic/spells3.h"
 #include "magic/spl-util.h"

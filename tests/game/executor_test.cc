@@ -154,26 +154,29 @@ protected:
 
 } // namespace
 
-TEST_F(ExecutorTest, CommandsReachTheirOwnersWithTheirArguments)
+TEST_F(ExecutorTest, TheShoutCommandReachesTheRealShout)
 {
-    you.equip[EQ_WEAPON] = 4;
+    // Shouting for attention takes the turn; any other answer stays silent
+    // and takes none.
     const struct
     {
-        command_type cmd;
-        const char* call;
+        int key;
+        const char* said;
+        bool took_time;
     } cases[] = {
-        {CMD_SHOUT, "shout_orders(0)"},
+        {'t', "You shout for attention!", true},
+        {'x', "Okely-dokely.", false},
     };
     for (const auto& c : cases)
     {
-        clear_interim_calls();
         you.turn_is_over = false;
         berserk_penalty_due = false;
-        execute_command(c.cmd);
-        EXPECT_EQ(interim_call_count(c.call), 1) << c.cmd << " " << c.call;
-        // The stand-ins take no time.
-        EXPECT_FALSE(you.turn_is_over) << c.cmd;
-        EXPECT_TRUE(berserk_penalty_due) << c.cmd;
+        add_key_to_buffer(c.key);
+        mark_messages();
+        execute_command(CMD_SHOUT);
+        EXPECT_NE(texts().find(c.said), std::string::npos) << texts();
+        EXPECT_EQ(you.turn_is_over, c.took_time) << c.key;
+        EXPECT_TRUE(berserk_penalty_due) << c.key;
     }
 }
 

@@ -184,6 +184,22 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
         EXPECT_EQ(you_now.depth, 0) << "the stairs up did not lead back to D:1: "
                                     << (you_now.read ? messages() : death_story());
         EXPECT_EQ(you_now.pos, stairs) << "back on D:1 but not on its staircase down";
+
+        // Back on D:1, which was caught up for the time away: a shout for
+        // attention through the shout command's menu.
+        if (you_now.read && you_now.depth == 0)
+        {
+            ASSERT_NO_FATAL_FAILURE(restore_character());
+            key("t");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            key("t");
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            ASSERT_NO_FATAL_FAILURE(save_and_leave());
+            const std::string log = messages();
+            // The verb depends on the species and form: "shout", "hiss" ...
+            EXPECT_NE(log.find(" for attention!"), std::string::npos)
+                << (read_player().read ? log : death_story());
+        }
     }
 
     // A monster: walk next to the nearest hostile one, then save to learn

@@ -414,28 +414,33 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
     struct row
     {
         int clock, time, spawns;
-        std::string periodic; // "" for none
+        int elapsed; // the periodic effects' elapsed time, 0 for none
         int after;
     };
-    for (const row& r : {row{200, 10, 0, "", 190}, row{151, 10, 1, "", 141},
-                         row{150, 1, 0, "", 149}, row{160, 120, 3, "", 40}, row{101, 2, 1, "", 99},
-                         row{150, 200, 0, "periodic_player_effects(250)", 200},
-                         row{10, 10, 0, "periodic_player_effects(200)", 200},
-                         row{5, 30, 0, "periodic_player_effects(225)", 200}})
+    for (const row& r : {row{200, 10, 0, 0, 190}, row{151, 10, 1, 0, 141}, row{150, 1, 0, 0, 149},
+                         row{160, 120, 3, 0, 40}, row{101, 2, 1, 0, 99}, row{150, 200, 0, 250, 200},
+                         row{10, 10, 0, 200, 200}, row{5, 30, 0, 225, 200}})
     {
-        clear_interim_calls();
+        // A chunk on the floor ages by a twentieth of the periodic effects'
+        // elapsed time, which tells the time they were given.
+        item_record& chunk = mitm[0];
+        chunk = item_record();
+        chunk.base_type = OBJ_FOOD;
+        chunk.sub_type = FOOD_CHUNK;
+        chunk.quantity = 1;
+        chunk.special = 1000;
+        chunk.pos = coord_def(3, 3);
         you.periodic_countdown = static_cast<uint8_t>(r.clock);
         seed_random(17);
         advance_periodic_clock(r.time);
-        // The periodic effects' gods' update takes one draw of its own (the
-        // chance that a god owed penance strikes).
-        EXPECT_EQ(spawn_calls(17), r.spawns + (r.periodic.empty() ? 0 : 1)) << r.clock;
-        EXPECT_EQ(take_level_monsters(), 0) << r.clock;
-        if (!r.periodic.empty())
+        if (r.elapsed == 0)
         {
-            EXPECT_EQ(interim_call_count(r.periodic), 1) << r.clock;
+            EXPECT_EQ(spawn_calls(17), r.spawns) << r.clock;
         }
+        EXPECT_EQ(chunk.special, 1000 - r.elapsed / 20) << r.clock;
+        EXPECT_EQ(take_level_monsters(), 0) << r.clock;
         EXPECT_EQ(you.periodic_countdown, r.after) << r.clock;
+        chunk = item_record();
     }
 
     // Through the world turn, with the game time growing by the action's;

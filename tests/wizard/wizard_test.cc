@@ -86,9 +86,11 @@ TEST_F(WizardTest, TheKeysOfCommandsStillToComeReachThemWithTheirArguments)
     wizard_command_dispatch(1, false);
     EXPECT_EQ(said(), "This only makes sense in a labyrinth!\n"
                       "You can only abyss_teleport() inside the Abyss.\n");
+    // In a labyrinth it reaches the real shift, with its diagnostics.
     you.level_type = LEVEL_LABYRINTH;
     wizard_command_dispatch('k', false);
-    EXPECT_EQ(interim_call_count("shift_labyrinth(1)"), 1);
+    const std::string shifted = said();
+    EXPECT_TRUE(has(shifted, "Changing labyrinth from (")) << shifted;
 }
 
 TEST_F(WizardTest, TheSelfCommandsChangeGoldPoolLevelAndTerrain)
