@@ -24,8 +24,8 @@
 #include "levelgen/map_list.h"
 #include "levelgen/map_on_level.h"
 #include "levelgen/mapdef.h"
-#include "levelgen/mon_pathfind.h"
 #include "levelgen/maps.h"
+#include "levelgen/mon_pathfind.h"
 #include "magic/player_effects.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
@@ -209,9 +209,8 @@ void wizard_list_branches()
                              branch.long_name);
             continue;
         }
-        mprf_channel(MSGCH_DIAGNOSTICS, "Branch %d (%s) is on level %d of %s", i,
-                     branch.long_name, branch.start_depth,
-                     branches[branch.parent_branch].abbreviation);
+        mprf_channel(MSGCH_DIAGNOSTICS, "Branch %d (%s) is on level %d of %s", i, branch.long_name,
+                     branch.start_depth, branches[branch.parent_branch].abbreviation);
     }
 }
 
@@ -256,8 +255,7 @@ void wizard_create_portal()
 
     if (!find_map_by_name(dest) && !random_map_for_tag(dest, false))
     {
-        mprf_channel(MSGCH_PLAIN, "No map named '%s' or tagged '%s'.", dest.c_str(),
-                     dest.c_str());
+        mprf_channel(MSGCH_PLAIN, "No map named '%s' or tagged '%s'.", dest.c_str(), dest.c_str());
         return;
     }
     map_wiz_props_marker* marker = new map_wiz_props_marker(you.pos());
@@ -333,6 +331,16 @@ void wizard_time_exploration()
 
 // ---- shops, features and traps
 
+// The kind of shop or trap typed at the prompt, lower-cased (a line of up
+// to 80 characters; replayed when the command is repeated).
+static std::string ask_kind(const char* prompt)
+{
+    mpr(prompt, MSGCH_PROMPT);
+    std::string line;
+    get_input_line(line, 81);
+    return lowercase_string(line);
+}
+
 void wizard_create_shop()
 {
     if (grd(you.pos()) != DNGN_FLOOR)
@@ -350,13 +358,9 @@ void wizard_create_shop()
         return;
     }
 
-    mpr("What kind of shop? ", MSGCH_PROMPT);
-    std::string line;
-    get_input_line(line, 81);
+    const std::string line = ask_kind("What kind of shop? ");
     if (line.empty())
         return;
-
-    line = lowercase_string(line);
     std::string name = line;
     name.erase(std::remove(name.begin(), name.end(), '*'), name.end());
     const int kind = shop_type_from_name(name);
@@ -459,12 +463,9 @@ void wizard_create_trap()
         return;
     }
 
-    mpr("What kind of trap? ", MSGCH_PROMPT);
-    std::string line;
-    get_input_line(line, 81);
+    const std::string line = ask_kind("What kind of trap? ");
     if (line.empty())
         return;
-    line = lowercase_string(line);
 
     // A line holding a kind's name takes it; names holding the line are
     // only candidates.
@@ -493,8 +494,8 @@ void wizard_create_trap()
             std::vector<std::string> names;
             for (int t : candidates)
                 names.push_back(trap_type_name(t));
-            mpr_comma_list("No exact match for trap '" + line + "', possible matches are: ",
-                           names, ", and ", ", ", MSGCH_PLAIN);
+            mpr_comma_list("No exact match for trap '" + line + "', possible matches are: ", names,
+                           ", and ", ", ", MSGCH_PLAIN);
             return;
         }
         kind = candidates[0];

@@ -15,9 +15,9 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "game/command.h"
-#include "items/items.h"
-#include "items/itemprop.h"
 #include "items/item_record.h"
+#include "items/itemprop.h"
+#include "items/items.h"
 #include "items/makeitem.h"
 #include "items/pickup.h"
 #include "magic/spl-miscast.h"
@@ -25,6 +25,7 @@
 #include "menus/invent.h"
 #include "menus/output.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_equip.h"
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_pickup.h"
@@ -269,8 +270,11 @@ static void move_player_there(const coord_def& cell)
     move_player_to_square(cell, false, true, true, false);
 }
 
-void wizard_move_monster(const coord_def& cell)
+void wizard_move_monster(const coord_def& where)
 {
+    // A copy: the cell may be given as the monster's own position, which
+    // the move changes.
+    const coord_def cell = where;
     yorel_state.stop_cmd_redo();
     yorel_state.stop_cmd_repetition();
 
@@ -319,16 +323,15 @@ void wizard_move_monster(const coord_def& cell)
         return;
     }
 
-    view_update_monster_move(mon, dest);
+    // Both monsters stand in their new cells, and the grid names them
+    // there, before anything is redrawn: a redraw checks the grid.
     mon.move_to_pos(dest);
     mgrd(dest) = static_cast<uint16_t>(index);
-
     mgrd(cell) = static_cast<uint16_t>(other);
     if (other != NON_MONSTER)
-    {
-        view_update_monster_move(menv[other], cell);
         menv[other].move_to_pos(cell);
-    }
+    // Redraws the cell left and the cell reached.
+    view_update_monster_move(mon, cell);
 }
 
 // ---- miscasts
@@ -469,8 +472,7 @@ void wizard_miscast(int monster_index)
     }
 
     // A level-0 miscast on a monster never says that nothing happened.
-    const int no_effect_rule =
-        target != &you && level == 0 ? NO_EFFECT_NEVER : NO_EFFECT_DEFAULT;
+    const int no_effect_rule = target != &you && level == 0 ? NO_EFFECT_NEVER : NO_EFFECT_DEFAULT;
     std::unique_ptr<spell_miscast> miscast;
     if (is_spell)
         miscast.reset(new spell_miscast(target, monster_index, spell, power, failure, "",
@@ -479,8 +481,8 @@ void wizard_miscast(int monster_index)
         miscast.reset(new spell_miscast(target, monster_index, school, power, failure,
                                         WIZARD_MISCAST_CAUSE, no_effect_rule, 0, "", true));
     else
-        miscast.reset(new spell_miscast(target, monster_index, school, level,
-                                        WIZARD_MISCAST_CAUSE, no_effect_rule, 0, "", true));
+        miscast.reset(new spell_miscast(target, monster_index, school, level, WIZARD_MISCAST_CAUSE,
+                                        no_effect_rule, 0, "", true));
 
     for (int done = 1;; ++done)
     {
@@ -535,7 +537,8 @@ static int weapon_slot_for(const monsters& mon, const item_record& item)
     }
 
     const bool launcher = is_range_weapon(item);
-    const auto similar = [&](int slot) {
+    const auto similar = [&](int slot)
+    {
         const int held = mon.inv[slot];
         return held != NON_ITEM && mitm[held].base_type == OBJ_WEAPONS
                && is_range_weapon(mitm[held]) == launcher;
@@ -576,15 +579,11 @@ static int monster_slot_for(const monsters& mon, const item_record& item)
     case OBJ_WEAPONS:
         return weapon_slot_for(mon, item);
     case OBJ_MISSILES:
-        return MSLOT_MISSILE;
     case OBJ_WANDS:
-        return MSLOT_WAND;
     case OBJ_SCROLLS:
-        return MSLOT_SCROLL;
     case OBJ_POTIONS:
-        return MSLOT_POTION;
     case OBJ_MISCELLANY:
-        return MSLOT_MISCELLANY;
+        return item_monster_slot(item);
     case OBJ_ARMOUR:
     {
         const int eq = get_armour_slot(item);
