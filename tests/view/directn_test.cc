@@ -490,6 +490,16 @@ TEST_F(TargetingLoopTest, WizardCommands)
         }
     }
     EXPECT_FALSE(orc.flags & MF_NO_REWARD);
+    // While the arena is suspended a friend counts as neutral: two presses
+    // go round.
+    yorel_state.arena_suspended = true;
+    for (const monster_attitude expected : {ATT_FRIENDLY, ATT_HOSTILE})
+    {
+        keys("lF\x1b");
+        aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+        EXPECT_EQ(orc.attitude, expected);
+    }
+    yorel_state.arena_suspended = false;
 
     // Each command asks its first question (the ones that read a typed
     // line first are tried with the wizard commands' own tests) of the monster under the
