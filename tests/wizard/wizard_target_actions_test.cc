@@ -288,6 +288,7 @@ TEST_F(WizardTargetTest, MiscastsBySpellOrSchoolWithEachRefusal)
         // text only names the spell it is part of.
         {"bug\r", "Miscasting spell Debugging Ray."},
         {"holy\r", "Can't miscast holy spells."},
+        {"conju\r", "Ambiguous: can be spell 'Conjure Ball Lightning' or school 'Conj'."},
         {"conj\r\x1b", "Miscasting school Conjuration."},
         {"conj\r4\r", "Miscast level can be at most 3."},
         {"conj\r-1\r", "Okay, then."},
