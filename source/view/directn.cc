@@ -637,9 +637,10 @@ static void _wizard_cycle_attitude(monsters& mon)
     }
     else if (mon.attitude == ATT_GOOD_NEUTRAL)
         mon.attitude = ATT_NEUTRAL;
-    else
+    else if (mon.attitude == ATT_NEUTRAL || mon.attitude == ATT_FRIENDLY)
     {
-        // Neutral, or friendly while the arena counts friends as neutral.
+        // Neutral, or friendly while the arena counts friends as neutral;
+        // any other attitude is left alone.
         mon.attitude = ATT_HOSTILE;
         mon.flags &= ~MF_NO_REWARD;
     }

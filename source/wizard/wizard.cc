@@ -12,7 +12,6 @@
 #include "files/level_files.h"
 #include "foundation/debug.h"
 #include "foundation/format.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -100,14 +99,6 @@ static void make_xom_act()
         xom_act(xom_mood_is_kind(-1), std::abs(static_cast<int>(you.piety) - 100), -1);
     else
         xom_act(coinflip(), random_range(0, 100), -1);
-}
-
-static void shift_labyrinth_here()
-{
-    if (you.level_type == LEVEL_LABYRINTH)
-        shift_labyrinth(true);
-    else
-        mpr("This only makes sense in a labyrinth!");
 }
 
 static void set_skill_pool()
@@ -287,7 +278,7 @@ static bool run_wizard_key(int key)
         wizard_identify_inventory();
         break;
     case 'k':
-        shift_labyrinth_here();
+        wizard_shift_labyrinth();
         break;
     case 'l':
         terrain_changed_at(you.pos(), DNGN_ENTER_LABYRINTH, false, false, false);
@@ -520,41 +511,8 @@ int wizard_prompt_int(const std::string& prompt, bool minus_one_on_bad)
     return wizard_parse_int(line, minus_one_on_bad);
 }
 
-// ---- the actions of the targeting loop
+// ---- the monster debug dump of the targeting loop
 
-// Interim: see the header for these.
-static void _note_monster_call(const char* name, int index)
-{
-    note_interim_call(std::string(name) + "(" + std::to_string(index) + ")");
-}
-
-void wizard_apply_monster_blessing(monsters& mon)
-{
-    _note_monster_call("wizard_apply_monster_blessing", mon.monster_index());
-}
-void wizard_make_monster_shout(monsters& mon)
-{
-    _note_monster_call("wizard_make_monster_shout", mon.monster_index());
-}
-void wizard_give_monster_item(monsters& mon)
-{
-    _note_monster_call("wizard_give_monster_item", mon.monster_index());
-}
-void wizard_make_monster_summoned(monsters& mon)
-{
-    _note_monster_call("wizard_make_monster_summoned", mon.monster_index());
-}
-void wizard_polymorph_monster(monsters& mon)
-{
-    _note_monster_call("wizard_polymorph_monster", mon.monster_index());
-}
-void wizard_miscast(int monster_index) { _note_monster_call("wizard_miscast", monster_index); }
-void wizard_move_monster(const coord_def& cell)
-{
-    note_interim_call("wizard_move_monster(" + std::to_string(cell.x) + "," + std::to_string(cell.y)
-                      + ")");
-}
-void wizard_path_test(int monster_index) { _note_monster_call("wizard_path_test", monster_index); }
 static const char* _attitude_word(int attitude)
 {
     switch (attitude)

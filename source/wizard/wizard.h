@@ -29,10 +29,8 @@ int wizard_parse_int(const std::string& text, bool minus_one_on_bad);
 struct monsters;
 struct coord_def;
 
-// The wizard's actions on one monster from the targeting loop.
-// Interim: the actions are still to come; each call is only noted in the
-// interim call log as "<name>(<monster index>)" (the cell for
-// wizard_move_monster as "x,y").
+// The wizard's actions on one monster from the targeting loop
+// (wizard_target_actions.cc; the path test is in wizard_dungeon.cc).
 void wizard_apply_monster_blessing(monsters& mon);
 void wizard_make_monster_shout(monsters& mon);
 void wizard_give_monster_item(monsters& mon);
@@ -40,9 +38,13 @@ void wizard_make_monster_summoned(monsters& mon);
 void wizard_polymorph_monster(monsters& mon);
 // Makes the monster (NON_MONSTER: the player) suffer a chosen miscast.
 void wizard_miscast(int monster_index);
-// Moves the monster at the cell to a cell it asks for.
+// Moves the monster at the cell to a cell it asks for, swapping it with a
+// monster standing there; an empty cell moves the player there instead.
 void wizard_move_monster(const coord_def& cell);
-// Shows a path test for the monster.
+// Redraws the view and every status light, between miscasts.
+void wizard_refresh_view_and_status();
+// Prints the path the monster would take to a cell picked on the level
+// map, and its way-points.
 void wizard_path_test(int monster_index);
 
 // The index that makes debug_monster_info ask for a cell first.

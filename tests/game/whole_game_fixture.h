@@ -193,6 +193,8 @@ struct saved_level
     std::vector<coord_def> monsters;
     std::vector<coord_def> hostiles; // hostile, neither invisible nor submerged
     std::vector<coord_def> things;   // cells with monsters or items
+    std::vector<int> kinds;          // the monsters' types, in the order of monsters
+    std::vector<bool> summoned;      // whether each has an abjuration timer, the same order
     int feat(const coord_def& c) const { return feature[c.x * GYM + c.y]; }
     int seen_cells() const
     {
@@ -542,6 +544,8 @@ struct WholeGameTest : GameWindowFixture
                 if (menv[i].alive())
                 {
                     saved.monsters.push_back(menv[i].pos());
+                    saved.kinds.push_back(menv[i].type);
+                    saved.summoned.push_back(has_enchantment(menv[i], ENCH_ABJ));
                     if (menv[i].attitude == ATT_HOSTILE && !has_enchantment(menv[i], ENCH_INV)
                         && !has_enchantment(menv[i], ENCH_SUBMERGED))
                         saved.hostiles.push_back(menv[i].pos());

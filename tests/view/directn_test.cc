@@ -3,6 +3,7 @@
 // edge push of directions, mode cycling and wrap, the mouse, the line of
 // fire handed to the front end, the wizard commands and the replay path.
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -447,6 +448,23 @@ TEST_F(TargetingLoopTest, TheLineOfFireGoesToTheFrontEnd)
     EXPECT_FALSE(aim(RESTRICT_NONE, TARG_ANY, -1, false, true, &script).chose_ray);
 }
 
+// Every text printed while the function runs, prompts included, one a line.
+template <typename F> static std::string printed_during(F run)
+{
+    FILE* dump = std::tmpfile();
+    set_msg_dump_file(dump);
+    run();
+    flush_pending_message();
+    set_msg_dump_file(nullptr);
+    std::string texts;
+    std::rewind(dump);
+    char buf[512];
+    while (std::fgets(buf, sizeof(buf), dump))
+        texts += buf;
+    std::fclose(dump);
+    return texts;
+}
+
 TEST_F(TargetingLoopTest, WizardCommands)
 {
     monsters& orc = put_filled(MONS_ORC, me + coord_def(1, 0));
@@ -472,17 +490,40 @@ TEST_F(TargetingLoopTest, WizardCommands)
         }
     }
     EXPECT_FALSE(orc.flags & MF_NO_REWARD);
-
-    clear_interim_calls();
-    const std::string index = std::to_string(orc.monster_index());
-    keys("lPsg~SwDGhM\x1b");
-    aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
-    for (const std::string call :
-         {"wizard_apply_monster_blessing", "wizard_make_monster_shout", "wizard_give_monster_item",
-          "wizard_polymorph_monster", "wizard_make_monster_summoned", "wizard_path_test"})
+    // While the arena is suspended a friend counts as neutral: two presses
+    // go round.
+    yorel_state.arena_suspended = true;
+    for (const monster_attitude expected : {ATT_FRIENDLY, ATT_HOSTILE})
     {
-        EXPECT_EQ(interim_call_count(call + "(" + index + ")"), 1) << call;
+        keys("lF\x1b");
+        aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+        EXPECT_EQ(orc.attitude, expected);
     }
+    yorel_state.arena_suspended = false;
+
+    // Each command asks its first question (the ones that read a typed
+    // line first are tried with the wizard commands' own tests) of the monster under the
+    // cursor; Escape answers it.
+    const std::string index = std::to_string(orc.monster_index());
+    const struct
+    {
+        const char* keys;
+        const char* prompt;
+    } commands[] = {
+        {"lP\x1b\x1b", "Apply blessing of (B)eogh, The (S)hining One, or (R)andomly? "},
+        {"ls\x1b\x1b", "Make the monster (S)hout or (T)alk? "},
+        {"l~\x1b\x1b", "Which monster by name? "},
+        {"M\x1b\x1b", "Miscast which school or spell, by name? "},
+    };
+    for (const auto& command : commands)
+    {
+        keys(command.keys);
+        const std::string printed =
+            printed_during([] { aim(RESTRICT_NONE, TARG_ANY, -1, true, false); });
+        EXPECT_NE(printed.find(command.prompt), std::string::npos) << command.keys << printed;
+    }
+    keys("lDGh\x1b");
+    aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
     // "D" describes the monster on the diagnostic channel.
     bool described = false;
     flush_pending_message();
@@ -491,15 +532,16 @@ TEST_F(TargetingLoopTest, WizardCommands)
                     || (stored_message(slot).channel == MSGCH_DIAGNOSTICS
                         && stored_message(slot).text.rfind("The orc (id #" + index + ";", 0) == 0);
     EXPECT_TRUE(described);
-    // The miscast on the player's own cell hits the player.
-    EXPECT_EQ(interim_call_count("wizard_miscast(351)"), 1);
+    // "g" offers the pack, which holds nothing to give.
+    you.inv[0].clear();
+    keys("lg\x1b");
+    aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
 
     // A move ends the loop; with nothing chosen the player is asked
     // whether to fizzle, and the "Y" is read.
-    keys("lmY");
+    keys("lm\x1bY");
     const target_choice out = aim(RESTRICT_NONE, TARG_ANY, -1, false, false);
     EXPECT_FALSE(out.valid || out.cancelled);
-    EXPECT_EQ(interim_call_count("wizard_move_monster(41,35)"), 1);
 }
 
 class TargetReplayTest : public TargetingLoopTest

@@ -53,15 +53,7 @@ TEST_F(WizardTest, TheKeysOfCommandsStillToComeReachThemWithTheirArguments)
         int key;
         const char* call;
     } cases[] = {
-        {'<', "wizard_create_stairs(0)"},
-        {'>', "wizard_create_stairs(1)"},
-        {'D', "wizard_change_level(1)"},
-        {'d', "wizard_change_level(1)"},
-        {'U', "wizard_change_level(0)"},
-        {'u', "wizard_change_level(0)"},
-        {'\\', "wizard_create_shop"},
         {9, "wizard_item_generation_stats"},
-        {'~', "wizard_goto_level"},
         {'k', nullptr},
     };
     for (const auto& c : cases)

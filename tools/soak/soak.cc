@@ -766,8 +766,9 @@ int deck_key()
 }
 
 // Wizard mode: now and then '&' (with the capital yes that enters it the
-// first time) and a wizard key with the answers to its prompts, taken from
-// the front of the queue. The fight simulation writes "fight.stat" in the
+// first time) and a wizard key with the answers to its prompts, or in
+// wizard mode look mode with a wizard targeting key, taken from the front
+// of the queue. The fight simulation writes "fight.stat" in the
 // work directory, with the init file's low number of rounds.
 std::string wizard_answers;
 
@@ -781,7 +782,28 @@ int wizard_key()
         "\x18" "4\r", "]" "nnstrong\r1\r", "c" "no card\r", "z" "\r", "f", "!", "j",
         "m" "6\r", "M" "goblin\r", "R" "c20\r", "G" "rat\r", "\"", "o" "$" "50\r",
         "o" "?" "1\r", "o" ")" "club\r", "C" "a", "v" "a", "'",
+        // The dungeon: stairs, level changes, the branch list, mapping,
+        // the labyrinth, the exploration timer, shops, features, level
+        // maps and traps. (No portal: entering the bazaar it leads to
+        // fails its arrival check, a fault of the level builder.)
+        "<", ">", "d", "U", "~" "D" "3\r", ":", "{" "y", "k", "O",
+        "\\" "general\r", "(" "80\r" "food*\r", ")" "altar\r", ")" "enter shop\r" "wand\r",
+        "L" "bazaar\r" "y", "T" "alarm\r", "T" "a\r",
     };
+    // In look mode the wizard acts on the nearest monster ("+" goes to
+    // it): its attitude, a blessing, shouts and talk, a gift, a move, the
+    // path test, a miscast, a summoning mark, a polymorph and the dump.
+    static const char* const on_monster[] = {
+        "F", "P" "r", "s" "s2\r", "s" "t1\r", "g" "a", "m" "l.", "w" "\x1b", "M" "conj\r1\r2\r",
+        "M" "magic dart\r10,10\r1\r", "S" "3\rm", "S" "2\ra", "~" "rat\r", "D",
+    };
+    if (you.wizard && one_in(4))
+    {
+        wizard_answers = "+";
+        wizard_answers += on_monster[keys_rng() % (sizeof(on_monster) / sizeof(on_monster[0]))];
+        wizard_answers += "\x1b";
+        return 'x';
+    }
     wizard_answers = you.wizard ? "" : "Y";
     wizard_answers += commands[keys_rng() % (sizeof(commands) / sizeof(commands[0]))];
     return '&';

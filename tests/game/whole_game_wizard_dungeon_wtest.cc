@@ -1,0 +1,58 @@
+// The wizard's dungeon and targeting commands played through the real
+// window: a down staircase made with "&" and ">" and taken, then a monster
+// polymorphed and made summoned from look mode, read back from the saved
+// player and level.
+#include "whole_game_fixture.h"
+
+#include "monsters/monster_type.h"
+
+namespace
+{
+struct WholeGameWizardDungeonTest : WholeGameTest
+{
+    // A line typed at a prompt and ended with Return (blanks by key name).
+    void answer_line(const std::string& text)
+    {
+        for (const char c : text)
+            key(c == ' ' ? std::string("space") : std::string(1, c));
+        key("Return");
+    }
+};
+
+TEST_F(WholeGameWizardDungeonTest, AMadeStaircaseLeadsDownAndLookModeChangesAMonster)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ampersand");
+    key("Y"); // the first command follows the warning at once
+    key("greater");
+    key("greater"); // down the new staircase
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    key("ampersand");
+    key("M");
+    answer_line("goblin");
+    // The cursor starts on the player; "+" goes to the nearest monster.
+    key("x");
+    key("plus");
+    key("asciitilde");
+    answer_line("orc");
+    key("S");
+    answer_line("3");
+    key("a"); // a clone
+    key("Escape");
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const saved_player player = read_player();
+    ASSERT_TRUE(player.read) << death_story();
+    EXPECT_EQ(player.depth, 1) << "not on D:2: " << messages();
+    EXPECT_EQ(player.branch, BRANCH_MAIN_DUNGEON);
+    const saved_level level = read_level(player.depth);
+    ASSERT_TRUE(level.read) << level.why;
+    bool summoned_orc = false;
+    for (size_t i = 0; i < level.monsters.size(); ++i)
+        summoned_orc = summoned_orc || (level.kinds[i] == MONS_ORC && level.summoned[i]);
+    EXPECT_TRUE(summoned_orc) << messages();
+    const std::string log = messages();
+    EXPECT_NE(log.find("Monster is now summoned."), std::string::npos) << log;
+}
+} // namespace
