@@ -107,3 +107,37 @@ TEST_F(AbilityGameTest, AGodPowerIsUsedThroughTheAbilityKey)
     EXPECT_NE(log.find("You channel some magical energy."), std::string::npos) << log;
     EXPECT_GT(after.mp, 0) << log;
 }
+
+// A Fighter who worships Makhleb at good standing calls a Lesser Servant of
+// Makhleb with 'a' and 'b': a demon appears and the two magic points are
+// spent.
+TEST_F(AbilityGameTest, MakhlebsServantIsCalledThroughTheAbilityKey)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_NO_FATAL_FAILURE(edit_saved_player([] {
+        you.religion = GOD_MAKHLEB;
+        you.piety = 120;
+        // Skilled enough that the power never fails.
+        you.skills[SK_INVOCATIONS] = 20;
+        set_god_ability_slots();
+        you.mp_gain_offset += 5;
+        you.mp_max += 5;
+        you.mp = you.mp_max;
+    }));
+    const saved_player given = read_player();
+    ASSERT_TRUE(given.read);
+    ASSERT_GE(given.mp, 2);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("a");
+    key("b");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    EXPECT_NE(log.find("A demon appears!"), std::string::npos) << log;
+    EXPECT_EQ(after.mp, given.mp - 2) << log;
+}

@@ -13,6 +13,7 @@
 #include "effect_fixture.h"
 #include "frontend/headless_driver.h"
 #include "items/randart.h"
+#include "monsters/monster_type.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"
 #include "view/los.h"
@@ -632,3 +633,109 @@ TEST_F(TranslocationTest, ControlledBlinkIntoSomethingOrAwayFromABeholder)
     EXPECT_EQ(coord_def(40, 33), you.pos());
 }
 } // namespace
+
+TEST_F(TranslocationTest, RecallBringsTheAlliesOfTheKindIntoSight)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        bool beogh_gift;
+        // The kinds of recall that answer it, by kind 0, 1 and 2.
+        bool answers[3];
+    } cases[] = {
+        {"a rat", MONS_RAT, false, {true, false, false}},
+        {"a ghoul", MONS_GHOUL, false, {true, true, false}},
+        {"a reaper", MONS_REAPER, false, {true, true, false}},
+        {"an orc of Beogh", MONS_ORC, true, {true, false, true}},
+        {"a plain orc", MONS_ORC, false, {true, false, false}},
+    };
+    for (const auto& c : cases)
+        for (int kind = 0; kind < 3; ++kind)
+        {
+            SCOPED_TRACE(std::string(c.what) + " by kind " + std::to_string(kind));
+            reset_level();
+            grd.init(DNGN_FLOOR);
+            stand_at(coord_def(40, 35));
+            monsters& ally = put_filled(c.type, coord_def(10, 10), ATT_FRIENDLY);
+            if (c.beogh_gift)
+            {
+                ally.flags |= MF_GOD_GIFT;
+                ally.god = GOD_BEOGH;
+            }
+            // A hostile monster of the kind never comes.
+            put_filled(c.type, coord_def(70, 60));
+            take();
+            EXPECT_EQ(c.answers[kind], recall_allies(kind));
+            const std::string all = take();
+            if (c.answers[kind])
+            {
+                EXPECT_TRUE(has(all, " is recalled.\n")) << all;
+                EXPECT_LE(grid_distance(ally.pos(), you.pos()), 3);
+                EXPECT_NE(you.pos(), ally.pos());
+                EXPECT_TRUE(player_sees_cell(ally.pos()));
+            }
+            else
+            {
+                EXPECT_EQ("plain:Nothing appears to have answered your call.\n", all);
+                EXPECT_EQ(coord_def(10, 10), ally.pos());
+            }
+            EXPECT_NE(nullptr, monster_at(coord_def(70, 60)));
+        }
+}
+
+TEST_F(TranslocationTest, RecallWithoutRoomStopsAtTheFirstAlly)
+{
+    // Walls all around: no cell within three is free.
+    for (radius_iterator ri(you.pos(), 3, true, false, true); ri; ++ri)
+        grd(*ri) = DNGN_ROCK_WALL;
+    update_player_los();
+    monsters& first = put_filled(MONS_RAT, coord_def(10, 10), ATT_FRIENDLY);
+    monsters& second = put_filled(MONS_RAT, coord_def(12, 10), ATT_FRIENDLY);
+    take();
+    EXPECT_FALSE(recall_allies(0));
+    EXPECT_EQ("plain:Nothing appears to have answered your call.\n", take());
+    EXPECT_EQ(coord_def(10, 10), first.pos());
+    EXPECT_EQ(coord_def(12, 10), second.pos());
+}
+
+TEST_F(TranslocationTest, ProjectedNoiseCallsFromTheChosenCell)
+{
+    const struct
+    {
+        const char* what;
+        const char* keys;
+        bool wall, silence;
+        bool made;
+        const char* heard; // empty: nothing printed
+    } cases[] = {
+        {"in sight", "lll.", false, false, true, "sound:You hear a voice call your name.\n"},
+        {"out of sight", "llllllllllll.", false, false, true,
+         "sound:You hear a distant voice call your name.\n"},
+        {"into a wall", "lll.", true, false, false, "sound:You hear a dull thud.\n"},
+        {"into the silence", "lll.", false, true, false, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        grd.init(DNGN_FLOOR);
+        stand_at(coord_def(40, 35));
+        you.duration[DUR_SILENCE] = c.silence ? 10 : 0;
+        if (c.wall)
+            grd(coord_def(43, 35)) = DNGN_ROCK_WALL;
+        keys(c.keys);
+        take();
+        EXPECT_EQ(c.made, cast_projected_noise());
+        const std::string all = take();
+        EXPECT_TRUE(has(all, "plain:Choose the noise's source (press '.' or delete to select).\n"))
+            << all;
+        if (*c.heard)
+        {
+            EXPECT_TRUE(has(all, c.heard)) << all;
+        }
+        else
+        {
+            EXPECT_FALSE(has(all, "sound:")) << all;
+        }
+    }
+}
