@@ -44,6 +44,7 @@
 #include "view/levelmap.h"
 #include "view/los.h"
 #include "view/noise.h"
+#include "view/rays.h"
 #include "view/targeting.h"
 #include "view/view.h"
 #include "view/viewport.h"
@@ -568,8 +569,26 @@ bool entomb(int power)
         return false;
     }
     mpr("Walls emerge from the floor!");
-    // The mesmerisers behind the new walls let go.
-    check_mesmerisers();
+    // A singer with a wall or anything opaque now between it and the player
+    // lets go; the list is walked from its end, as releasing shortens it.
+    auto& holders = you.mesmerisers;
+    for (int i = static_cast<int>(holders.size()) - 1; i >= 0; --i)
+    {
+        if (i >= static_cast<int>(holders.size()))
+            continue;
+        const monsters& singer = menv[holders[i]];
+        if (count_features_between(you.pos(), singer.pos(), DNGN_UNSEEN, DNGN_MAXWALL, true, true)
+            == 0)
+        {
+            continue;
+        }
+        update_mesmeriser(singer, true);
+        if (holders.empty())
+        {
+            you.duration[DUR_MESMERISED] = 0;
+            break;
+        }
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "../game/level_change_fixture.h"
 #include "frontend/headless_driver.h"
+#include "game/delay.h"
 #include "magic/abl-show-activate.h"
 #include "magic/abl-show-god-powers.h"
 #include "magic/abl-show-table.h"
@@ -19,6 +20,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "records/notes.h"
@@ -223,6 +225,13 @@ TEST_F(GodPowerTest, PowersRefusedByTheirOwnChecksOrCancelledCostNothing)
         {GOD_DOVEZIZEZAVIR, ABIL_ENSLAVE_UNDEAD, "\x1b", ""},
         {GOD_BEOGH, ABIL_SMITING, "\x1b", ""},
         {GOD_ROVIRAV_EZIDI, ABIL_DRAW_ONE, "", ""},
+        // Without a deck, a book or a weapon to work on.
+        {GOD_ROVIRAV_EZIDI, ABIL_PEEK_AT_TWO, "", ""},
+        {GOD_ROVIRAV_EZIDI, ABIL_TRIPLE_DRAW, "", ""},
+        {GOD_ROVIRAV_EZIDI, ABIL_MARK_FOUR, "", ""},
+        {GOD_ROVIRAV_EZIDI, ABIL_STACK_FIVE, "", ""},
+        {GOD_VEZU, ABIL_BURN_SPELLBOOKS, "", ""},
+        {GOD_VEDIREDI, ABIL_DESTROY_WEAPONS, "", ""},
     };
     for (const auto& c : cases)
     {
@@ -353,4 +362,157 @@ TEST_F(GodPowerTest, BendSpaceSquareHurtsOrBlinksTheMonsterThere)
     EXPECT_EQ(1, bend_space_square(frog.pos(), 20, 0, &you));
     // The frog is never hurt: it is healed, or it resisted.
     EXPECT_GE(frog.hp, 1);
+}
+
+namespace
+{
+// The monster a case set up, for its check.
+monsters* subject = nullptr;
+
+monsters& put_subject(int type, int east, monster_attitude att = ATT_HOSTILE)
+{
+    const int index = free_monster_slot(MAX_MONSTERS);
+    monsters& mon = menv[index];
+    mon = monsters();
+    mon.type = type;
+    mon.position = you.pos() + coord_def(east, 0);
+    mon.attitude = att;
+    fill_monster_from_species(mon);
+    mon.behaviour = BEH_SEEK;
+    mon.foe = MHITYOU;
+    mgrd(mon.position) = index;
+    subject = &mon;
+    return mon;
+}
+
+void clear_monsters()
+{
+    for (monsters& mon : menv)
+    {
+        if (mon.alive() && in_bounds(mon.pos()) && mgrd(mon.pos()) == mon.monster_index())
+            mgrd(mon.pos()) = NON_MONSTER;
+        mon = monsters();
+    }
+    subject = nullptr;
+}
+} // namespace
+
+// Each power chosen by its letter at the "Use which ability?" prompt, by a
+// worshipper at full piety skilled enough that none fails: the effect
+// shows, the practice goes to its skill, and the costs are paid.
+TEST_F(GodPowerTest, EachPowerThroughTheAbilityKey)
+{
+    const struct
+    {
+        god_type god;
+        int ability;
+        const char* keys; // after the letter: the aim
+        void (*setup)();
+        bool (*worked)();
+        const char* message;
+        int skill; // practised, or -1
+    } cases[] = {
+        {GOD_ZIN, ABIL_RECITE, "", [] { put_subject(MONS_GOBLIN, 2); },
+         [] { return current_delay_type() == DELAY_RECITE; }, "", SK_INVOCATIONS},
+        {GOD_ZIN, ABIL_CURE_ALL_MUTATIONS, "", [] { you.mutations[MUT_STRONG] = 1; },
+         [] { return count_mutations(false, false) == 0; }, "", -1},
+        {GOD_SHINING_ONE, ABIL_CLEANSING_FLAME, "", nullptr, nullptr, "", SK_INVOCATIONS},
+        {GOD_DOVEZIZEZAVIR, ABIL_ENSLAVE_UNDEAD, "l.", [] { put_subject(MONS_GHOUL, 1); },
+         nullptr, "", SK_INVOCATIONS},
+        {GOD_DEROVERIDED, ABIL_RECALL_UNDEAD_SLAVES_II, "",
+         [] { put_subject(MONS_GHOUL, 10, ATT_FRIENDLY); },
+         [] { return grid_distance(subject->pos(), you.pos()) <= 3; }, " is recalled.",
+         SK_INVOCATIONS},
+        {GOD_DEROVERIDED, ABIL_ANIMATE_DEAD, "", nullptr, nullptr,
+         "You call on the dead to walk for you...", SK_INVOCATIONS},
+        {GOD_DEROVERIDED, ABIL_DRAIN_LIFE, "", nullptr, nullptr, "", SK_INVOCATIONS},
+        {GOD_DEROVERIDED, ABIL_ENSLAVE_SOUL, "l.", [] { put_subject(MONS_GOBLIN, 1); }, nullptr,
+         "", SK_INVOCATIONS},
+        {GOD_ZADAVIZ, ABIL_HASTE, "", nullptr, [] { return you.duration[DUR_HASTE] > 0; }, "",
+         SK_INVOCATIONS},
+        {GOD_MAKHLEB, ABIL_MINOR_DESTRUCTION, "lll.", [] { put_subject(MONS_GOBLIN, 3); },
+         nullptr, "", SK_INVOCATIONS},
+        {GOD_MAKHLEB, ABIL_MAJOR_DESTRUCTION, "lll.", [] { put_subject(MONS_GOBLIN, 3); },
+         nullptr, "", SK_INVOCATIONS},
+        {GOD_VEZU, ABIL_BERSERK, "", nullptr, [] { return you.duration[DUR_BERSERKER] > 0; }, "",
+         -1},
+        {GOD_VEZU, ABIL_VEZUS_HAND, "", nullptr,
+         [] { return you.duration[DUR_REGENERATION] > 0; }, "", -1},
+        {GOD_VEDIREDI, ABIL_GREATER_SELF_HEALING, "", [] { you.hp = 10; },
+         [] { return you.hp > 10; }, "", SK_INVOCATIONS},
+        {GOD_VEDIREDI, ABIL_LESSER_HEALING, "l.", [] { put_subject(MONS_GOBLIN, 1); }, nullptr,
+         "", SK_INVOCATIONS},
+        {GOD_VEDIREDI, ABIL_GREATER_HEALING, "l.", [] { put_subject(MONS_GOBLIN, 1); }, nullptr,
+         "", SK_INVOCATIONS},
+        {GOD_LUGONU, ABIL_BANISH, "l.", [] { put_subject(MONS_GOBLIN, 1); }, nullptr, "",
+         SK_INVOCATIONS},
+        {GOD_LUGONU, ABIL_CORRUPT, "", nullptr, nullptr, "", SK_INVOCATIONS},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(get_ability_def(c.ability).name);
+        clear_monsters();
+        you.religion = c.god;
+        you.piety = 200;
+        you.num_gifts.init(0);
+        you.penance.init(0);
+        you.mutations.init(0);
+        you.duration.init(0);
+        you.skills[SK_INVOCATIONS] = you.skills[SK_EVOCATIONS] = 20;
+        you.skill_points.init(0);
+        you.exp_pool = 5000;
+        you.hp = you.hp_max;
+        you.mp = 20;
+        you.nutrition = 6000;
+        you.turn_is_over = false;
+        env.sanctuary_time = 0;
+        set_god_ability_slots();
+        if (c.setup)
+            c.setup();
+        update_player_los();
+
+        int letter = 0;
+        for (const talent& t : player_talents(false))
+            if (t.which == c.ability)
+            {
+                letter = t.hotkey;
+                EXPECT_LE(t.fail, 1);
+            }
+        ASSERT_NE(0, letter);
+        aim_keys.push_back(letter);
+        for (const char* k = c.keys; *k; ++k)
+            aim_keys.push_back(static_cast<unsigned char>(*k));
+        stored_texts();
+
+        // Whether a message stops a queued action depends on the interrupt
+        // scripts, which may or may not be loaded here: the recital is kept
+        // from its food cost's message either way.
+        block_interrupts(true);
+        EXPECT_TRUE(use_ability_command());
+        block_interrupts(false);
+        const std::string all = stored_texts();
+        EXPECT_TRUE(aim_keys.empty()) << all;
+        aim_keys.clear();
+        EXPECT_TRUE(has(all, c.message)) << all;
+        if (c.worked)
+        {
+            EXPECT_TRUE(c.worked()) << all;
+        }
+        if (c.skill >= 0)
+        {
+            EXPECT_GT(you.skill_points[c.skill], 0);
+        }
+        EXPECT_TRUE(you.turn_is_over);
+        // Zin's cure is his gift, and free.
+        if (c.ability != ABIL_CURE_ALL_MUTATIONS)
+        {
+            EXPECT_TRUE(you.mp < 20 || you.piety < 200 || you.nutrition < 6000);
+        }
+        EXPECT_FALSE(yorel_state.is_god_acting());
+        while (delay_queue_nonempty())
+            drop_front_delay();
+    }
+    clear_monsters();
+    you.duration.init(0);
+    you.mutations.init(0);
 }

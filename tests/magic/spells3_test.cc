@@ -739,3 +739,76 @@ TEST_F(TranslocationTest, ProjectedNoiseCallsFromTheChosenCell)
         }
     }
 }
+
+TEST_F(TranslocationTest, EntombWallsOnlyTheOpenCellsAroundThePlayer)
+{
+    const coord_def centre = you.pos();
+    const struct
+    {
+        coord_def offset;
+        dungeon_feature_type feature;
+        bool walled;
+    } cells[] = {
+        {{-1, -1}, DNGN_FLOOR, true},           {{0, -1}, DNGN_SHALLOW_WATER, true},
+        {{1, -1}, DNGN_OPEN_DOOR, true},        {{-1, 0}, DNGN_TRAP_MAGICAL, true},
+        {{1, 0}, DNGN_DEEP_WATER, false},       {{-1, 1}, DNGN_STONE_STAIRS_DOWN_I, false},
+        {{0, 1}, DNGN_FLOOR, false}, // a monster stands here
+        {{1, 1}, DNGN_FLOOR, false},  // the Orb lies here
+    };
+    for (const auto& c : cells)
+        grd(centre + c.offset) = c.feature;
+    put_filled(MONS_GOBLIN, centre + coord_def(0, 1));
+    put_floor_item(10, OBJ_ORBS, 0, 0, centre + coord_def(1, 1));
+    // What lies on a walled cell goes with it.
+    const coord_def corner = centre + coord_def(-1, -1);
+    put_floor_item(11, OBJ_GOLD, 0, 0, corner);
+    put_cloud(0, CLOUD_FIRE, corner, 50);
+    env.trap[0].type = TRAP_ARROW;
+    env.trap[0].pos = centre + coord_def(-1, 0);
+
+    // Below power 10 no cell is ever taken.
+    take();
+    EXPECT_FALSE(entomb(9));
+    EXPECT_EQ("plain:Nothing appears to happen.\n", take());
+    EXPECT_EQ(DNGN_FLOOR, grd(corner));
+
+    EXPECT_TRUE(entomb(100000));
+    EXPECT_EQ("plain:Walls emerge from the floor!\n", take());
+    for (const auto& c : cells)
+    {
+        SCOPED_TRACE(c.offset.x * 10 + c.offset.y);
+        EXPECT_EQ(c.walled ? DNGN_ROCK_WALL : c.feature, grd(centre + c.offset));
+    }
+    EXPECT_EQ(DNGN_FLOOR, grd(centre));
+    EXPECT_EQ(NON_ITEM, igrd(corner));
+    EXPECT_FALSE(is_valid_item(mitm[11]));
+    EXPECT_TRUE(is_valid_item(mitm[10]));
+    EXPECT_EQ(NO_CLOUD, cgrid(corner));
+    EXPECT_FALSE(env.trap[0].type_is_valid());
+}
+
+TEST_F(TranslocationTest, EntombFreesTheSingersTheNewWallsHide)
+{
+    // One mermaid two cells east, behind the cell that becomes a wall; one
+    // two cells south-east past the Orb's cell, which stays open... and so
+    // keeps her song.
+    const coord_def centre = you.pos();
+    monsters& hidden = beholder(centre + coord_def(2, 0));
+    put_floor_item(10, OBJ_ORBS, 0, 0, centre + coord_def(1, 1));
+    monsters& seen = beholder(centre + coord_def(2, 2));
+    take();
+    EXPECT_TRUE(entomb(100000));
+    EXPECT_EQ(1u, you.mesmerisers.size());
+    EXPECT_EQ(monster_index(seen), you.mesmerisers[0]);
+    EXPECT_GT(you.duration[DUR_MESMERISED], 0);
+    (void)hidden;
+
+    // With the last one hidden the trance ends.
+    grd(centre + coord_def(1, 1)) = DNGN_ROCK_WALL;
+    mitm[10].clear();
+    igrd(centre + coord_def(1, 1)) = NON_ITEM;
+    grd(centre + coord_def(0, 1)) = DNGN_FLOOR;
+    EXPECT_TRUE(entomb(100000));
+    EXPECT_TRUE(you.mesmerisers.empty());
+    EXPECT_EQ(0, you.duration[DUR_MESMERISED]);
+}
