@@ -749,11 +749,11 @@ TEST_F(TranslocationTest, EntombWallsOnlyTheOpenCellsAroundThePlayer)
         dungeon_feature_type feature;
         bool walled;
     } cells[] = {
-        {{-1, -1}, DNGN_FLOOR, true},           {{0, -1}, DNGN_SHALLOW_WATER, true},
-        {{1, -1}, DNGN_OPEN_DOOR, true},        {{-1, 0}, DNGN_TRAP_MAGICAL, true},
-        {{1, 0}, DNGN_DEEP_WATER, false},       {{-1, 1}, DNGN_STONE_STAIRS_DOWN_I, false},
+        {{-1, -1}, DNGN_FLOOR, true},     {{0, -1}, DNGN_SHALLOW_WATER, true},
+        {{1, -1}, DNGN_OPEN_DOOR, true},  {{-1, 0}, DNGN_TRAP_MAGICAL, true},
+        {{1, 0}, DNGN_DEEP_WATER, false}, {{-1, 1}, DNGN_STONE_STAIRS_DOWN_I, false},
         {{0, 1}, DNGN_FLOOR, false}, // a monster stands here
-        {{1, 1}, DNGN_FLOOR, false},  // the Orb lies here
+        {{1, 1}, DNGN_FLOOR, false}, // the Orb lies here
     };
     for (const auto& c : cells)
         grd(centre + c.offset) = c.feature;
