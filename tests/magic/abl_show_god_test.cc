@@ -17,6 +17,7 @@
 #include "magic/abl-show-god-powers.h"
 #include "magic/abl-show-table.h"
 #include "magic/abl-show.h"
+#include "magic/spl-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
@@ -408,38 +409,48 @@ TEST_F(GodPowerTest, EachPowerThroughTheAbilityKey)
         int ability;
         const char* keys; // after the letter: the aim
         void (*setup)();
-        bool (*worked)();
+        bool (*worked)(const std::string& said);
         const char* message;
         int skill; // practised, or -1
     } cases[] = {
+        // The recital is queued; whether the message of its food cost stops
+        // it at once depends on the interrupt settings a test run has loaded.
         {GOD_ZIN, ABIL_RECITE, "", [] { put_subject(MONS_GOBLIN, 2); },
-         [] { return current_delay_type() == DELAY_RECITE; }, "", SK_INVOCATIONS},
+         [](const std::string& said)
+         {
+             return current_delay_type() == DELAY_RECITE
+                    || said.find("You stop reciting.") != std::string::npos;
+         },
+         "", SK_INVOCATIONS},
         {GOD_ZIN, ABIL_CURE_ALL_MUTATIONS, "", [] { you.mutations[MUT_STRONG] = 1; },
-         [] { return count_mutations(false, false) == 0; }, "", -1},
+         [](const std::string&) { return count_mutations(false, false) == 0; }, "", -1},
         {GOD_SHINING_ONE, ABIL_CLEANSING_FLAME, "", nullptr, nullptr, "", SK_INVOCATIONS},
         {GOD_DOVEZIZEZAVIR, ABIL_ENSLAVE_UNDEAD, "l.", [] { put_subject(MONS_GHOUL, 1); }, nullptr,
          "", SK_INVOCATIONS},
         {GOD_DEROVERIDED, ABIL_RECALL_UNDEAD_SLAVES_II, "",
          [] { put_subject(MONS_GHOUL, 10, ATT_FRIENDLY); },
-         [] { return grid_distance(subject->pos(), you.pos()) <= 3; }, " is recalled.",
-         SK_INVOCATIONS},
+         [](const std::string&) { return grid_distance(subject->pos(), you.pos()) <= 3; },
+         " is recalled.", SK_INVOCATIONS},
         {GOD_DEROVERIDED, ABIL_ANIMATE_DEAD, "", nullptr, nullptr,
          "You call on the dead to walk for you...", SK_INVOCATIONS},
         {GOD_DEROVERIDED, ABIL_DRAIN_LIFE, "", nullptr, nullptr, "", SK_INVOCATIONS},
         {GOD_DEROVERIDED, ABIL_ENSLAVE_SOUL, "l.", [] { put_subject(MONS_GOBLIN, 1); }, nullptr, "",
          SK_INVOCATIONS},
-        {GOD_ZADAVIZ, ABIL_HASTE, "", nullptr, [] { return you.duration[DUR_HASTE] > 0; }, "",
-         SK_INVOCATIONS},
+        {GOD_ZADAVIZ, ABIL_HASTE, "", nullptr,
+         [](const std::string&) { return you.duration[DUR_HASTE] > 0; }, "", SK_INVOCATIONS},
         {GOD_MAKHLEB, ABIL_MINOR_DESTRUCTION, "lll.", [] { put_subject(MONS_GOBLIN, 3); }, nullptr,
          "", SK_INVOCATIONS},
         {GOD_MAKHLEB, ABIL_MAJOR_DESTRUCTION, "lll.", [] { put_subject(MONS_GOBLIN, 3); }, nullptr,
          "", SK_INVOCATIONS},
-        {GOD_VEZU, ABIL_BERSERK, "", nullptr, [] { return you.duration[DUR_BERSERKER] > 0; }, "",
-         -1},
-        {GOD_VEZU, ABIL_VEZUS_HAND, "", nullptr, [] { return you.duration[DUR_REGENERATION] > 0; },
-         "", -1},
+        // The one spell known, by its letter.
+        {GOD_ZOR_UZOD, ABIL_FORGET_SPELL, "a", [] { add_spell_to_memory(SPELL_MAGIC_DART); },
+         [](const std::string&) { return you.spell_count == 0; }, "", -1},
+        {GOD_VEZU, ABIL_BERSERK, "", nullptr,
+         [](const std::string&) { return you.duration[DUR_BERSERKER] > 0; }, "", -1},
+        {GOD_VEZU, ABIL_VEZUS_HAND, "", nullptr,
+         [](const std::string&) { return you.duration[DUR_REGENERATION] > 0; }, "", -1},
         {GOD_VEDIREDI, ABIL_GREATER_SELF_HEALING, "", [] { you.hp = 10; },
-         [] { return you.hp > 10; }, "", SK_INVOCATIONS},
+         [](const std::string&) { return you.hp > 10; }, "", SK_INVOCATIONS},
         {GOD_VEDIREDI, ABIL_LESSER_HEALING, "l.", [] { put_subject(MONS_GOBLIN, 1); }, nullptr, "",
          SK_INVOCATIONS},
         {GOD_VEDIREDI, ABIL_GREATER_HEALING, "l.", [] { put_subject(MONS_GOBLIN, 1); }, nullptr, "",
@@ -484,19 +495,14 @@ TEST_F(GodPowerTest, EachPowerThroughTheAbilityKey)
             aim_keys.push_back(static_cast<unsigned char>(*k));
         stored_texts();
 
-        // Whether a message stops a queued action depends on the interrupt
-        // scripts, which may or may not be loaded here: the recital is kept
-        // from its food cost's message either way.
-        block_interrupts(true);
         EXPECT_TRUE(use_ability_command());
-        block_interrupts(false);
         const std::string all = stored_texts();
         EXPECT_TRUE(aim_keys.empty()) << all;
         aim_keys.clear();
         EXPECT_TRUE(has(all, c.message)) << all;
         if (c.worked)
         {
-            EXPECT_TRUE(c.worked()) << all;
+            EXPECT_TRUE(c.worked(all)) << all;
         }
         if (c.skill >= 0)
         {
