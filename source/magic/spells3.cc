@@ -577,6 +577,9 @@ bool entomb(int power)
         if (i >= static_cast<int>(holders.size()))
             continue;
         const monsters& singer = menv[holders[i]];
+        // A dead singer has no place to look from; the per-turn check drops it.
+        if (!singer.alive())
+            continue;
         if (count_features_between(you.pos(), singer.pos(), DNGN_UNSEEN, DNGN_MAXWALL, true, true)
             == 0)
         {
