@@ -522,3 +522,37 @@ TEST_F(GodPowerTest, EachPowerThroughTheAbilityKey)
     you.duration.init(0);
     you.mutations.init(0);
 }
+
+// The servants a power calls belong to its god.
+TEST_F(GodPowerTest, SummonedServantsBelongToTheGodWhoSentThem)
+{
+    const struct
+    {
+        god_type god;
+        int ability;
+    } cases[] = {
+        {GOD_SHINING_ONE, ABIL_SUMMON_DIVINE_WARRIOR},
+        {GOD_DOVEZIZEZAVIR, ABIL_INVOKE_DEATH},
+        {GOD_MAKHLEB, ABIL_LESSER_SERVANT_OF_MAKHLEB},
+        {GOD_MAKHLEB, ABIL_GREATER_SERVANT_OF_MAKHLEB},
+        {GOD_VEZU, ABIL_BROTHERS_IN_ARMS},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(get_ability_def(c.ability).name);
+        clear_monsters();
+        you.religion = c.god;
+        you.piety = 200;
+        you.mp = 20;
+        EXPECT_TRUE(use(c.ability));
+        int servants = 0;
+        for (const monsters& mon : menv)
+            if (mon.alive())
+            {
+                ++servants;
+                EXPECT_EQ(c.god, mon.god);
+            }
+        EXPECT_GT(servants, 0);
+    }
+    clear_monsters();
+}
