@@ -222,6 +222,12 @@ bool find_spot_near(const coord_def& centre, int wanted, int radius, bool allow_
     return count > 0;
 }
 
+bool pick_free_cell_around(const coord_def& centre, int feature, int radius, bool allow_centre,
+                           coord_def& out)
+{
+    return find_spot_near(centre, feature, radius, allow_centre, out);
+}
+
 coord_def find_spot_for_type_near(int type, const coord_def& centre)
 {
     if (type == WANDERING_MONSTER)

@@ -128,6 +128,10 @@ int monster_tracking_range(const monsters& mon);
 // one, each equally likely; around the player only cells the player sees.
 bool find_spot_near(const coord_def& centre, int wanted, int radius, bool allow_centre,
                     coord_def& out);
+// The same search under the name the recall of allies asks for: a free
+// cell of the feature (or one that suits it) within the radius.
+bool pick_free_cell_around(const coord_def& centre, int feature, int radius, bool allow_centre,
+                           coord_def& out);
 // A free cell within two of the centre for the type, its primary habitat
 // first; (-1, -1) when none.
 coord_def find_spot_for_type_near(int type, const coord_def& centre);

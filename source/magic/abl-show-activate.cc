@@ -204,9 +204,7 @@ static bool ability_may_be_used(const talent& tal, const ability_def& row)
 // ---------------------------------------------------------------------------
 // The effects.
 
-// Aims the beam with its range set first; false (after "Okay, then.") when
-// the player cancelled.
-static bool aim(beam& bolt, target_choice& spelld, int range)
+bool aim_ability(beam& bolt, target_choice& spelld, int range)
 {
     if (range > 0)
         bolt.range = range;
@@ -219,7 +217,7 @@ static bool aim(beam& bolt, target_choice& spelld, int range)
 static bool aimed_zap(beam& bolt, target_choice& spelld, int range, int zap, int power,
                       const char* message)
 {
-    return aim(bolt, spelld, range) && zap_bolt(zap, power, bolt, true, message);
+    return aim_ability(bolt, spelld, range) && zap_bolt(zap, power, bolt, true, message);
 }
 
 static void set_breath_timer(int ability)
@@ -289,7 +287,7 @@ static ability_effect_result breath_effect(int ability, beam& bolt, target_choic
 
 static ability_effect_result spit_poison(beam& bolt, target_choice& spelld)
 {
-    if (!aim(bolt, spelld, 6))
+    if (!aim_ability(bolt, spelld, 6))
         return ABILITY_EFFECT_CANCELLED;
     const int power =
         you.experience_level + 5 * mut(MUT_SPIT_POISON) + (you.species == SP_NAGA ? 10 : 0);

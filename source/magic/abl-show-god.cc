@@ -6,12 +6,16 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/player_rules.h"
+#include "game/recitation.h"
 #include "items/itemprop.h"
 #include "items/potion.h"
 #include "levelgen/corruption.h"
+#include "magic/abl-show-god-powers.h"
 #include "magic/abl-show-table.h"
 #include "magic/player_effects.h"
+#include "magic/spells1.h"
 #include "magic/spl-self-enchant.h"
+#include "magic/spl-summon-demons.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_stats.h"
@@ -20,7 +24,9 @@
 #include "records/notes.h"
 #include "religion/god_gifts.h"
 #include "religion/religion.h"
+#include "religion/sacrifice.h"
 #include "world/branch.h"
+#include "world/env.h"
 
 REVISION("$Rev: 10534 $");
 
@@ -37,6 +43,13 @@ bool is_god_power(int ability)
             if (god_ability_table[god][power] == ability)
                 return true;
     return false;
+}
+
+// Something that Purification clears ails the player.
+static bool needs_purification()
+{
+    return you.disease || you.rotting || you.duration[DUR_POISONING] || you.duration[DUR_CONF]
+           || you.duration[DUR_SLOW] || you.duration[DUR_PARALYSIS] || you.duration[DUR_PETRIFIED];
 }
 
 bool god_power_check(int ability)
@@ -65,25 +78,46 @@ bool god_power_check(int ability)
             return false;
         }
         return true;
+    case ABIL_RECITE:
+    {
+        const int audience = recital_audience();
+        if (audience > 0)
+            return true;
+        mpr(audience < 0 ? "There's no appreciative audience!"
+                         : "There's no-one here to preach to!");
+        return false;
+    }
+    case ABIL_SANCTUARY:
+        if (env.sanctuary_time == 0)
+            return true;
+        mpr("There's already a sanctuary in place on this level.");
+        return false;
+    case ABIL_FORGET_SPELL:
+        if (you.spell_count > 0)
+            return true;
+        mpr("You don't know any spells.");
+        return false;
+    case ABIL_PURIFICATION:
+        if (needs_purification())
+            return true;
+        mpr("Nothing ails you!");
+        return false;
     default:
-        // Interim: the other powers' own checks (an audience to recite to, a
-        // sanctuary already in place, a spell to forget, something to
-        // purify) are still to come; those powers pass.
         return true;
     }
 }
 
 namespace
 {
-int invocations()
-{
-    return you.skills[SK_INVOCATIONS];
-}
+int invocations() { return you.skills[SK_INVOCATIONS]; }
 
-void practise_invocations(int amount)
+// Vezu's berserkers, their strength by piety: the raise is drawn before the
+// cut.
+void brothers_in_arms()
 {
-    if (amount > 0)
-        practise_skill(SK_INVOCATIONS, amount);
+    const int raise = random2(you.piety / 4);
+    const int cut = random2(you.piety / 4);
+    summon_berserker(you.piety + raise - cut, GOD_VEZU, 0, false);
 }
 
 // Lugonu's way into the Abyss takes a toll on body and magic first; no note
@@ -144,11 +178,19 @@ ability_effect_result god_power_effect(int ability, beam& bolt, target_choice& s
         practise_invocations(1 + random2(3));
         return ABILITY_EFFECT_DONE;
 
+    case ABIL_FORGET_SPELL:
+        return cast_selective_amnesia(true) ? ABILITY_EFFECT_DONE : ABILITY_EFFECT_CANCELLED;
+
+    case ABIL_BURN_SPELLBOOKS:
+        return burn_spellbooks() ? ABILITY_EFFECT_DONE : ABILITY_EFFECT_CANCELLED;
     case ABIL_BERSERK:
         player_go_berserk(true);
         return ABILITY_EFFECT_DONE;
     case ABIL_VEZUS_HAND:
         cast_regeneration(you.piety / 2, true);
+        return ABILITY_EFFECT_DONE;
+    case ABIL_BROTHERS_IN_ARMS:
+        brothers_in_arms();
         return ABILITY_EFFECT_DONE;
 
     case ABIL_DEPART_THE_ABYSS:
@@ -169,16 +211,53 @@ ability_effect_result god_power_effect(int ability, beam& bolt, target_choice& s
         renounce_religion();
         return ABILITY_EFFECT_DONE;
 
+    case ABIL_RECITE:
+    case ABIL_VITALISATION:
+    case ABIL_SANCTUARY:
+        return zin_power(ability);
+    case ABIL_DIVINE_SHIELD:
+    case ABIL_CLEANSING_FLAME:
+    case ABIL_SUMMON_DIVINE_WARRIOR:
+        return shining_one_power(ability);
+    case ABIL_RECALL_UNDEAD_SLAVES:
+    case ABIL_ENSLAVE_UNDEAD:
+    case ABIL_INVOKE_DEATH:
+    case ABIL_ANIMATE_REMAINS:
+    case ABIL_RECALL_UNDEAD_SLAVES_II:
+    case ABIL_ANIMATE_DEAD:
+    case ABIL_DRAIN_LIFE:
+    case ABIL_ENSLAVE_SOUL:
+        return necromantic_power(ability, bolt, spelld);
+    case ABIL_MINOR_DESTRUCTION:
+    case ABIL_LESSER_SERVANT_OF_MAKHLEB:
+    case ABIL_MAJOR_DESTRUCTION:
+    case ABIL_GREATER_SERVANT_OF_MAKHLEB:
+        return makhleb_power(ability, bolt, spelld);
+    case ABIL_LESSER_SELF_HEALING:
+    case ABIL_LESSER_HEALING:
+    case ABIL_GREATER_SELF_HEALING:
+    case ABIL_GREATER_HEALING:
+    case ABIL_PURIFICATION:
+    case ABIL_RESTORATION:
+    case ABIL_DIVINE_VIGOUR:
+    case ABIL_DESTROY_WEAPONS:
+        return vediredi_power(ability);
+    case ABIL_BEND_SPACE:
+    case ABIL_BANISH:
+        return lugonu_power(ability, bolt, spelld);
+    case ABIL_DRAW_ONE:
+    case ABIL_PEEK_AT_TWO:
+    case ABIL_TRIPLE_DRAW:
+    case ABIL_MARK_FOUR:
+    case ABIL_STACK_FIVE:
+        return deck_power(ability);
+    case ABIL_SMITING:
+    case ABIL_RECALL_ORCISH_FOLLOWERS:
+        return beogh_power(ability);
+
     default:
-        // Interim: the effects of the other gods' powers (Zin, the Shining
-        // One, Dovezizezavir, Deroverided, Makhleb, Vediredi, Rovirav Ezidi,
-        // Beogh, Zor Uzod's Forget Spell, Vezu's Burn Spellbooks and Brothers
-        // in Arms, Lugonu's Bend Space and Banish) are still to come; such a
-        // power says that nothing happens and is cancelled, so it costs
-        // neither piety nor time.
-        (void)bolt;
-        (void)spelld;
-        stock_message(STOCK_NOTHING_HAPPENS);
-        return ABILITY_EFFECT_CANCELLED;
+        // The god abilities without an effect of their own here (the
+        // passive ones) take the turn and nothing else.
+        return ABILITY_EFFECT_DONE;
     }
 }

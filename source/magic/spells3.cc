@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -13,14 +14,18 @@
 #include "game/delay_completion.h"
 #include "game/interrupts.h"
 #include "game/misc_lookups.h"
+#include "game/stairs.h"
 #include "items/item_record.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "levelgen/abyss.h"
+#include "levelgen/mon_place.h"
 #include "magic/spells1.h"
 #include "magic/spl-util.h"
 #include "monsters/mon_messages.h"
+#include "monsters/mon_move.h"
 #include "monsters/mon_spells.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
@@ -29,13 +34,17 @@
 #include "player/player_equip.h"
 #include "player/player_mesmer.h"
 #include "player/player_move.h"
+#include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/species.h"
+#include "religion/followers.h"
 #include "religion/religion.h"
 #include "travel/stash.h"
 #include "view/directn.h"
 #include "view/levelmap.h"
 #include "view/los.h"
+#include "view/noise.h"
+#include "view/rays.h"
 #include "view/targeting.h"
 #include "view/view.h"
 #include "view/viewport.h"
@@ -560,8 +569,29 @@ bool entomb(int power)
         return false;
     }
     mpr("Walls emerge from the floor!");
-    // The mesmerisers behind the new walls let go.
-    check_mesmerisers();
+    // A singer with a wall or anything opaque now between it and the player
+    // lets go; the list is walked from its end, as releasing shortens it.
+    auto& holders = you.mesmerisers;
+    for (int i = static_cast<int>(holders.size()) - 1; i >= 0; --i)
+    {
+        if (i >= static_cast<int>(holders.size()))
+            continue;
+        const monsters& singer = menv[holders[i]];
+        // A dead singer has no place to look from; the per-turn check drops it.
+        if (!singer.alive())
+            continue;
+        if (count_features_between(you.pos(), singer.pos(), DNGN_UNSEEN, DNGN_MAXWALL, true, true)
+            == 0)
+        {
+            continue;
+        }
+        update_mesmeriser(singer, true);
+        if (holders.empty())
+        {
+            you.duration[DUR_MESMERISED] = 0;
+            break;
+        }
+    }
     return true;
 }
 
@@ -588,4 +618,152 @@ void cast_dispersal(int power)
 {
     if (apply_area_around_square(_disperse_monster, you.pos(), power, nullptr) == 0)
         mpr("The air shimmers briefly around you.");
+}
+
+// Portal's two prompts read keys until one is taken; escape leaves as 'x'
+// does, so no prompt can hold the player for ever.
+static bool quits_prompt(int key) { return key == 'x' || key == ESCAPE; }
+
+// -1 up, +1 down, 0 when the player left.
+static int portal_direction()
+{
+    mpr("Which direction ('<' for up, '>' for down, 'x' to quit)? ", MSGCH_PROMPT);
+    while (true)
+    {
+        const int key = getch_default();
+        if (key == '<')
+        {
+            if (you.your_level == 0)
+                mpr("You can't go any further upwards with this spell.");
+            else
+                return -1;
+        }
+        else if (key == '>')
+        {
+            if (you.your_level + 1 == current_branch().depth)
+                mpr("You can't go any further downwards with this spell.");
+            else
+                return 1;
+        }
+        else if (quits_prompt(key))
+            return 0;
+    }
+}
+
+// 1 to 9, or 0 when the player left.
+static int portal_distance()
+{
+    mpr("How many levels (1 - 9, 'x' to quit)? ", MSGCH_PROMPT);
+    while (true)
+    {
+        const int key = getch_default();
+        if (key >= '1' && key <= '9')
+            return key - '0';
+        if (quits_prompt(key))
+            return 0;
+    }
+}
+
+int cast_portal()
+{
+    if (!player_in_branch(BRANCH_MAIN_DUNGEON))
+    {
+        mpr("This spell doesn't work here.");
+        return -1;
+    }
+    if (grd(you.pos()) != DNGN_FLOOR)
+    {
+        mpr("You must find a clear area in which to cast this spell.");
+        return -1;
+    }
+    if (you.game_direction == 2)
+    {
+        mpr("An empty arch forms before you, then disappears.");
+        return 1;
+    }
+
+    const int direction = portal_direction();
+    const int distance = direction != 0 ? portal_distance() : 0;
+    if (distance == 0)
+    {
+        stock_message(STOCK_OK_THEN);
+        return -1;
+    }
+
+    mpr("You fall through a mystic portal, and materialise at the foot of a staircase.");
+    more_prompt();
+
+    const int old_level = you.your_level;
+    const int target = std::clamp(old_level + direction * distance, 0, 26);
+    // The descent adds the one level back.
+    you.your_level = target - 1;
+    go_downstairs(old_level, DNGN_STONE_STAIRS_DOWN_I, 0);
+    return 1;
+}
+
+static bool answers_recall(const monsters& mon, int kind)
+{
+    if (!mon.alive() || !monster_is_friendly(mon) || !monster_habitable_grid(mon, DNGN_FLOOR))
+        return false;
+    switch (kind)
+    {
+    case 1:
+        return mon.type == MONS_REAPER || monster_holiness(mon) == MH_UNDEAD;
+    case 2:
+        return is_orcish_follower(mon);
+    default:
+        return true;
+    }
+}
+
+bool recall_allies(int kind)
+{
+    const bool downwards = coinflip();
+    bool success = false;
+    for (int step = 0; step < MAX_MONSTERS; ++step)
+    {
+        monsters& mon = menv[downwards ? MAX_MONSTERS - 1 - step : step];
+        if (!answers_recall(mon, kind))
+            continue;
+        coord_def cell;
+        if (!pick_free_cell_around(you.pos(), DNGN_FLOOR, 3, false, cell)
+            || !move_monster_to(mon, cell))
+        {
+            break;
+        }
+        if (monster_message(mon, " is recalled."))
+            success = true;
+    }
+    if (!success)
+        mpr("Nothing appears to have answered your call.");
+    return success;
+}
+
+bool cast_projected_noise()
+{
+    mpr("Choose the noise's source (press '.' or delete to select).");
+    more_prompt();
+    coord_def pos(1, 0);
+    show_level_map(pos, false);
+    redraw_screen();
+
+    if (square_silenced(pos))
+        return false;
+
+    bool success = false;
+    if (in_bounds(pos) && !grid_is_solid(grd(pos)))
+    {
+        make_noise(30, pos);
+        success = true;
+    }
+    if (square_silenced(you.pos()))
+        return success;
+    if (success)
+    {
+        mprf_channel(MSGCH_SOUND, "You hear a %svoice call your name.",
+                     player_sees_cell(pos) ? "" : "distant ");
+    }
+    else
+        mpr("You hear a dull thud.", MSGCH_SOUND);
+    return success;
 }

@@ -64,3 +64,16 @@ bool entomb(int power);
 // (one that resists may still blink; blink frogs and Prince Ribbit always
 // resist); "The air shimmers briefly around you." when none stands there.
 void cast_dispersal(int power);
+
+// Portal: the player picks up or down and a number of levels, then falls
+// to that level of the main dungeon (never above the first or below the
+// twenty-seventh). -1 when refused or cancelled (nothing spent), 1 when
+// done, which includes the empty arch during the ascent with the Orb.
+int cast_portal();
+// Pulls allies to free cells in sight within three of the player: kind 0
+// every ally, 1 undead and reapers, 2 orcish followers. True when at least
+// one recalled ally was seen to arrive.
+bool recall_allies(int kind);
+// A noise at a cell the player picks on the level map; true when one was
+// made.
+bool cast_projected_noise();

@@ -24,6 +24,12 @@ struct AbilityGameTest : WholeGameTest
         options.save_dir = kept_dir;
         reset_new_player();
     }
+    // What an edit read of the saved player's level kind.
+    static int& saved_level_type()
+    {
+        static int kind = -1;
+        return kind;
+    }
 };
 
 // A Fighter given the blink mutation at its full level (and five magic
@@ -106,4 +112,69 @@ TEST_F(AbilityGameTest, AGodPowerIsUsedThroughTheAbilityKey)
     const std::string log = messages();
     EXPECT_NE(log.find("You channel some magical energy."), std::string::npos) << log;
     EXPECT_GT(after.mp, 0) << log;
+}
+
+// A Fighter who worships Makhleb at good standing calls a Lesser Servant of
+// Makhleb with 'a' and 'b': a demon appears and the two magic points are
+// spent.
+TEST_F(AbilityGameTest, MakhlebsServantIsCalledThroughTheAbilityKey)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_NO_FATAL_FAILURE(edit_saved_player([] {
+        you.religion = GOD_MAKHLEB;
+        you.piety = 120;
+        // Skilled enough that the power never fails.
+        you.skills[SK_INVOCATIONS] = 20;
+        set_god_ability_slots();
+        you.mp_gain_offset += 5;
+        you.mp_max += 5;
+        you.mp = you.mp_max;
+    }));
+    const saved_player given = read_player();
+    ASSERT_TRUE(given.read);
+    ASSERT_GE(given.mp, 2);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("a");
+    key("b");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const saved_player after = read_player();
+    ASSERT_TRUE(after.read) << death_story();
+    const std::string log = messages();
+    EXPECT_NE(log.find("A demon appears!"), std::string::npos) << log;
+    EXPECT_EQ(after.mp, given.mp - 2) << log;
+}
+
+// A Fighter who worships Lugonu at full piety enters the Abyss through 'a'
+// and the fifth power's letter: the banishment takes the character there,
+// where the game is saved.
+TEST_F(AbilityGameTest, LugonuBanishesTheWorshipperIntoTheAbyss)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    ASSERT_NO_FATAL_FAILURE(edit_saved_player([] {
+        you.religion = GOD_LUGONU;
+        you.piety = 200;
+        // Skilled enough that the power never fails.
+        you.skills[SK_INVOCATIONS] = 20;
+        set_god_ability_slots();
+        you.mp_gain_offset += 12;
+        you.mp_max += 12;
+        you.mp = you.mp_max;
+    }));
+    ASSERT_TRUE(read_player().read);
+
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    key("a");
+    key("e");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    int level_type = -1;
+    ASSERT_NO_FATAL_FAILURE(edit_saved_player([] { saved_level_type() = you.level_type; }));
+    level_type = saved_level_type();
+    EXPECT_EQ(LEVEL_ABYSS, level_type) << messages();
 }

@@ -4,12 +4,15 @@
 // it.
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../world/test_levels.h"
 #include "../world/world_fixture.h"
 #include "magic/player_effects.h"
+#include "magic/spl-miscast.h"
+#include "magic/spl-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
@@ -122,4 +125,57 @@ TEST_F(HellEffectsTest, AMummyFeelsTheBrimstoneRain)
     }
     EXPECT_TRUE(rained);
     you.species = SP_HUMAN;
+}
+
+namespace
+{
+// What a test needs of each miscast seen.
+struct seen_miscast
+{
+    int source, school, pow, fail, lethality_margin;
+    std::string cause_text, hand_text;
+    bool hand_has_plural;
+};
+std::vector<seen_miscast> hell_miscasts;
+void watch_miscast(const spell_miscast& m)
+{
+    hell_miscasts.push_back({m.source, m.school, m.pow, m.fail, m.lethality_margin, m.cause_text,
+                             m.hand_text, m.hand_has_plural});
+}
+} // namespace
+
+TEST_F(HellEffectsTest, HellsMiscastsAreKnownAndTakeTheirSchoolsFromTheBranch)
+{
+    hell_miscasts.clear();
+    set_spell_miscast_observer(watch_miscast);
+    for (int run = 0; run < 300; ++run)
+    {
+        clear_monsters();
+        hell_effects();
+        stored_texts();
+        you.hp = you.hp_max;
+    }
+    set_spell_miscast_observer(nullptr);
+
+    // Hell's own draw gives enchantment, conjuration, summoning and
+    // necromancy; Cocytus adds ice.
+    std::set<int> schools;
+    for (const seen_miscast& miscast : hell_miscasts)
+    {
+        if (miscast.cause_text != "the effects of Hell")
+            continue; // one a miscast itself set off
+        schools.insert(miscast.school);
+        EXPECT_EQ(MISC_KNOWN_MISCAST, miscast.source);
+        EXPECT_GE(miscast.pow, 4);
+        EXPECT_LE(miscast.pow, 9);
+        EXPECT_GE(miscast.fail, 0);
+        EXPECT_LE(miscast.fail, 96);
+        EXPECT_EQ("", miscast.hand_text);
+        EXPECT_TRUE(miscast.hand_has_plural);
+        EXPECT_EQ(0, miscast.lethality_margin);
+    }
+    const std::set<int> expected = {SPTYP_ENCHANTMENT, SPTYP_CONJURATION, SPTYP_SUMMONING,
+                                    SPTYP_NECROMANCY, SPTYP_ICE};
+    EXPECT_EQ(expected, schools);
+    hell_miscasts.clear();
 }

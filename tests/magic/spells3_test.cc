@@ -13,6 +13,7 @@
 #include "effect_fixture.h"
 #include "frontend/headless_driver.h"
 #include "items/randart.h"
+#include "monsters/monster_type.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"
 #include "view/los.h"
@@ -632,3 +633,182 @@ TEST_F(TranslocationTest, ControlledBlinkIntoSomethingOrAwayFromABeholder)
     EXPECT_EQ(coord_def(40, 33), you.pos());
 }
 } // namespace
+
+TEST_F(TranslocationTest, RecallBringsTheAlliesOfTheKindIntoSight)
+{
+    const struct
+    {
+        const char* what;
+        int type;
+        bool beogh_gift;
+        // The kinds of recall that answer it, by kind 0, 1 and 2.
+        bool answers[3];
+    } cases[] = {
+        {"a rat", MONS_RAT, false, {true, false, false}},
+        {"a ghoul", MONS_GHOUL, false, {true, true, false}},
+        {"a reaper", MONS_REAPER, false, {true, true, false}},
+        {"an orc of Beogh", MONS_ORC, true, {true, false, true}},
+        {"a plain orc", MONS_ORC, false, {true, false, false}},
+    };
+    for (const auto& c : cases)
+        for (int kind = 0; kind < 3; ++kind)
+        {
+            SCOPED_TRACE(std::string(c.what) + " by kind " + std::to_string(kind));
+            reset_level();
+            grd.init(DNGN_FLOOR);
+            stand_at(coord_def(40, 35));
+            monsters& ally = put_filled(c.type, coord_def(10, 10), ATT_FRIENDLY);
+            if (c.beogh_gift)
+            {
+                ally.flags |= MF_GOD_GIFT;
+                ally.god = GOD_BEOGH;
+            }
+            // A hostile monster of the kind never comes.
+            put_filled(c.type, coord_def(70, 60));
+            take();
+            EXPECT_EQ(c.answers[kind], recall_allies(kind));
+            const std::string all = take();
+            if (c.answers[kind])
+            {
+                EXPECT_TRUE(has(all, " is recalled.\n")) << all;
+                EXPECT_LE(grid_distance(ally.pos(), you.pos()), 3);
+                EXPECT_NE(you.pos(), ally.pos());
+                EXPECT_TRUE(player_sees_cell(ally.pos()));
+            }
+            else
+            {
+                EXPECT_EQ("plain:Nothing appears to have answered your call.\n", all);
+                EXPECT_EQ(coord_def(10, 10), ally.pos());
+            }
+            EXPECT_NE(nullptr, monster_at(coord_def(70, 60)));
+        }
+}
+
+TEST_F(TranslocationTest, RecallWithoutRoomStopsAtTheFirstAlly)
+{
+    // Walls all around: no cell within three is free.
+    for (radius_iterator ri(you.pos(), 3, true, false, true); ri; ++ri)
+        grd(*ri) = DNGN_ROCK_WALL;
+    update_player_los();
+    monsters& first = put_filled(MONS_RAT, coord_def(10, 10), ATT_FRIENDLY);
+    monsters& second = put_filled(MONS_RAT, coord_def(12, 10), ATT_FRIENDLY);
+    take();
+    EXPECT_FALSE(recall_allies(0));
+    EXPECT_EQ("plain:Nothing appears to have answered your call.\n", take());
+    EXPECT_EQ(coord_def(10, 10), first.pos());
+    EXPECT_EQ(coord_def(12, 10), second.pos());
+}
+
+TEST_F(TranslocationTest, ProjectedNoiseCallsFromTheChosenCell)
+{
+    const struct
+    {
+        const char* what;
+        const char* keys;
+        bool wall, silence;
+        bool made;
+        const char* heard; // empty: nothing printed
+    } cases[] = {
+        {"in sight", "lll.", false, false, true, "sound:You hear a voice call your name.\n"},
+        {"out of sight", "llllllllllll.", false, false, true,
+         "sound:You hear a distant voice call your name.\n"},
+        {"into a wall", "lll.", true, false, false, "sound:You hear a dull thud.\n"},
+        {"into the silence", "lll.", false, true, false, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        grd.init(DNGN_FLOOR);
+        stand_at(coord_def(40, 35));
+        you.duration[DUR_SILENCE] = c.silence ? 10 : 0;
+        if (c.wall)
+            grd(coord_def(43, 35)) = DNGN_ROCK_WALL;
+        keys(c.keys);
+        take();
+        EXPECT_EQ(c.made, cast_projected_noise());
+        const std::string all = take();
+        EXPECT_TRUE(has(all, "plain:Choose the noise's source (press '.' or delete to select).\n"))
+            << all;
+        if (*c.heard)
+        {
+            EXPECT_TRUE(has(all, c.heard)) << all;
+        }
+        else
+        {
+            EXPECT_FALSE(has(all, "sound:")) << all;
+        }
+    }
+}
+
+TEST_F(TranslocationTest, EntombWallsOnlyTheOpenCellsAroundThePlayer)
+{
+    const coord_def centre = you.pos();
+    const struct
+    {
+        coord_def offset;
+        dungeon_feature_type feature;
+        bool walled;
+    } cells[] = {
+        {{-1, -1}, DNGN_FLOOR, true},     {{0, -1}, DNGN_SHALLOW_WATER, true},
+        {{1, -1}, DNGN_OPEN_DOOR, true},  {{-1, 0}, DNGN_TRAP_MAGICAL, true},
+        {{1, 0}, DNGN_DEEP_WATER, false}, {{-1, 1}, DNGN_STONE_STAIRS_DOWN_I, false},
+        {{0, 1}, DNGN_FLOOR, false}, // a monster stands here
+        {{1, 1}, DNGN_FLOOR, false}, // the Orb lies here
+    };
+    for (const auto& c : cells)
+        grd(centre + c.offset) = c.feature;
+    put_filled(MONS_GOBLIN, centre + coord_def(0, 1));
+    put_floor_item(10, OBJ_ORBS, 0, 0, centre + coord_def(1, 1));
+    // What lies on a walled cell goes with it.
+    const coord_def corner = centre + coord_def(-1, -1);
+    put_floor_item(11, OBJ_GOLD, 0, 0, corner);
+    put_cloud(0, CLOUD_FIRE, corner, 50);
+    env.trap[0].type = TRAP_ARROW;
+    env.trap[0].pos = centre + coord_def(-1, 0);
+
+    // Below power 10 no cell is ever taken.
+    take();
+    EXPECT_FALSE(entomb(9));
+    EXPECT_EQ("plain:Nothing appears to happen.\n", take());
+    EXPECT_EQ(DNGN_FLOOR, grd(corner));
+
+    EXPECT_TRUE(entomb(100000));
+    EXPECT_EQ("plain:Walls emerge from the floor!\n", take());
+    for (const auto& c : cells)
+    {
+        SCOPED_TRACE(c.offset.x * 10 + c.offset.y);
+        EXPECT_EQ(c.walled ? DNGN_ROCK_WALL : c.feature, grd(centre + c.offset));
+    }
+    EXPECT_EQ(DNGN_FLOOR, grd(centre));
+    EXPECT_EQ(NON_ITEM, igrd(corner));
+    EXPECT_FALSE(is_valid_item(mitm[11]));
+    EXPECT_TRUE(is_valid_item(mitm[10]));
+    EXPECT_EQ(NO_CLOUD, cgrid(corner));
+    EXPECT_FALSE(env.trap[0].type_is_valid());
+}
+
+TEST_F(TranslocationTest, EntombFreesTheSingersTheNewWallsHide)
+{
+    // One mermaid two cells east, behind the cell that becomes a wall; one
+    // two cells south-east past the Orb's cell, which stays open... and so
+    // keeps her song.
+    const coord_def centre = you.pos();
+    monsters& hidden = beholder(centre + coord_def(2, 0));
+    put_floor_item(10, OBJ_ORBS, 0, 0, centre + coord_def(1, 1));
+    monsters& seen = beholder(centre + coord_def(2, 2));
+    take();
+    EXPECT_TRUE(entomb(100000));
+    EXPECT_EQ(1u, you.mesmerisers.size());
+    EXPECT_EQ(monster_index(seen), you.mesmerisers[0]);
+    EXPECT_GT(you.duration[DUR_MESMERISED], 0);
+    (void)hidden;
+
+    // With the last one hidden the trance ends.
+    grd(centre + coord_def(1, 1)) = DNGN_ROCK_WALL;
+    mitm[10].clear();
+    igrd(centre + coord_def(1, 1)) = NON_ITEM;
+    grd(centre + coord_def(0, 1)) = DNGN_FLOOR;
+    EXPECT_TRUE(entomb(100000));
+    EXPECT_TRUE(you.mesmerisers.empty());
+    EXPECT_EQ(0, you.duration[DUR_MESMERISED]);
+}

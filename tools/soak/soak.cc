@@ -56,6 +56,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "magic/spl-book.h"
+#include "magic/abl-show-god.h"
 #include "magic/abl-show.h"
 #include "magic/spells3.h"
 #include "player/player.h"
@@ -141,6 +142,7 @@ struct soak_record
     long holy_judged;    // holy beings that judged the player
     long shops_entered;  // '<' pressed on a shop entrance
     long ability_letters; // ability prompts answered with a talent's letter
+    long god_powers;      // of those, a god power or religious ability
     long wrath_strikes;  // strikes of a god owed penance, seen as its debt falling
     long blessings;      // followers blessed by the player's god
     long xom_speech;     // lines Xom said about his acts and moods
@@ -1108,10 +1110,11 @@ int soak_key()
         const std::vector<talent> talents = player_talents(false);
         if (!talents.empty())
         {
-            const int letter =
-                talents[std::uniform_int_distribution<size_t>(0, talents.size() - 1)(keys_rng)]
-                    .hotkey;
+            const talent& chosen =
+                talents[std::uniform_int_distribution<size_t>(0, talents.size() - 1)(keys_rng)];
+            const int letter = chosen.hotkey;
             ++record->ability_letters;
+            record->god_powers += is_god_power(chosen.which);
             if (one_in(3))
                 join_answers = std::string{static_cast<char>(KEY_ESCAPE), ' ',
                                            static_cast<char>(letter), '!', '?'};
@@ -1454,6 +1457,7 @@ int main(int argc, char** argv)
     printf("soak: %ld delayed teleports set, %ld blinks\n", record->teleports_set,
            record->blinks);
     printf("soak: %ld abilities chosen at the ability prompt\n", record->ability_letters);
+    printf("soak: %ld god powers chosen at the ability prompt\n", record->god_powers);
     printf("soak: %ld god gifts, %ld souls taken, %ld orcs converted, %ld holy judgements\n",
            record->god_gifts, record->souls_taken, record->orcs_converted, record->holy_judged);
     printf("soak: %ld shops entered\n", record->shops_entered);
