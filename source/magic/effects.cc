@@ -19,12 +19,6 @@ void shout_orders(int monster_index)
     note_interim_call("shout_orders(" + std::to_string(monster_index) + ")");
 }
 
-void cast_identify(int power, int slot)
-{
-    // Interim: see the header.
-    note_interim_call("cast_identify(" + std::to_string(power) + "," + std::to_string(slot) + ")");
-}
-
 void cast_refrigeration(int power)
 {
     // Interim: see the header.
@@ -35,10 +29,4 @@ void cast_toxic_radiance()
 {
     // Interim: see the header.
     note_interim_call("cast_toxic_radiance()");
-}
-
-void dispel_timed_effects()
-{
-    // Interim: see the header.
-    note_interim_call("dispel_timed_effects()");
 }

@@ -369,7 +369,7 @@ TEST_F(ReadTest, UnknownItemScrollsAskForTheirItem)
     keys("b");
     read_scroll(0);
     EXPECT_NE(seen().find("This is a scroll of identify!"), std::string::npos);
-    EXPECT_EQ(interim_call_count("cast_identify(-1,1)"), 1);
+    EXPECT_TRUE(item_fully_identified(you.inv[1]));
     EXPECT_EQ(state(SCR_IDENTIFY), IDSTATE_KNOWN);
     EXPECT_EQ(you.inv[0].quantity, 0);
 
