@@ -1,5 +1,7 @@
 #include "magic/spl-cast-knowledge.h"
 
+#include <cstddef>
+
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -88,33 +90,40 @@ spell_cast_result cast_berserker_rage(spell_cast_context&)
     return CAST_SUCCESS;
 }
 
+// The spell of each form and of each temporary brand.
+struct spell_value_row
+{
+    spell_type spell;
+    int value;
+};
+static const spell_value_row spell_forms[] = {
+    {SPELL_SPIDER_FORM, TRAN_SPIDER}, {SPELL_BLADE_HANDS, TRAN_BLADE_HANDS},
+    {SPELL_STATUE_FORM, TRAN_STATUE}, {SPELL_ICE_FORM, TRAN_ICE_BEAST},
+    {SPELL_DRAGON_FORM, TRAN_DRAGON}, {SPELL_NECROMUTATION, TRAN_LICH},
+};
+static const spell_value_row spell_brands[] = {
+    {SPELL_TUKIMAS_VORPAL_BLADE, SPWPN_VORPAL},
+    {SPELL_FIRE_BRAND, SPWPN_FLAMING},
+    {SPELL_FREEZING_AURA, SPWPN_FREEZING},
+    {SPELL_LETHAL_INFUSION, SPWPN_DRAINING},
+    {SPELL_POISON_WEAPON, SPWPN_VENOM},
+    {SPELL_WARP_WEAPON, SPWPN_DISTORTION},
+    {SPELL_MAXWELLS_SILVER_HAMMER, BRAND_CRUSHING_VORPAL},
+    {SPELL_EXCRUCIATING_WOUNDS, SPWPN_PAIN},
+};
+
+template <size_t N> static int value_for_spell(const spell_value_row (&rows)[N], int spell)
+{
+    for (const spell_value_row& row : rows)
+        if (row.spell == spell)
+            return row.value;
+    ASSERT(!"a spell missing from its table");
+    return 0;
+}
+
 spell_cast_result cast_transformation_spell(spell_cast_context& cast)
 {
-    int form = TRAN_NONE;
-    switch (cast.spell)
-    {
-    case SPELL_SPIDER_FORM:
-        form = TRAN_SPIDER;
-        break;
-    case SPELL_BLADE_HANDS:
-        form = TRAN_BLADE_HANDS;
-        break;
-    case SPELL_STATUE_FORM:
-        form = TRAN_STATUE;
-        break;
-    case SPELL_ICE_FORM:
-        form = TRAN_ICE_BEAST;
-        break;
-    case SPELL_DRAGON_FORM:
-        form = TRAN_DRAGON;
-        break;
-    case SPELL_NECROMUTATION:
-        form = TRAN_LICH;
-        break;
-    default:
-        ASSERT(!"a spell without a form");
-        return CAST_ABORT;
-    }
+    const int form = value_for_spell(spell_forms, cast.spell);
     return transform_player(cast.power, form, false, false) ? CAST_SUCCESS : CAST_ABORT;
 }
 
@@ -140,39 +149,8 @@ spell_cast_result cast_alter_self(spell_cast_context& cast)
 
 spell_cast_result cast_weapon_brand_spell(spell_cast_context& cast)
 {
-    int brand = SPWPN_NORMAL;
-    switch (cast.spell)
-    {
-    case SPELL_TUKIMAS_VORPAL_BLADE:
-        brand = SPWPN_VORPAL;
-        break;
-    case SPELL_FIRE_BRAND:
-        brand = SPWPN_FLAMING;
-        break;
-    case SPELL_FREEZING_AURA:
-        brand = SPWPN_FREEZING;
-        break;
-    case SPELL_LETHAL_INFUSION:
-        brand = SPWPN_DRAINING;
-        break;
-    case SPELL_POISON_WEAPON:
-        brand = SPWPN_VENOM;
-        break;
-    case SPELL_WARP_WEAPON:
-        brand = SPWPN_DISTORTION;
-        break;
-    case SPELL_MAXWELLS_SILVER_HAMMER:
-        brand = BRAND_CRUSHING_VORPAL;
-        break;
-    case SPELL_EXCRUCIATING_WOUNDS:
-        brand = SPWPN_PAIN;
-        break;
-    default:
-        ASSERT(!"a spell without a weapon brand");
-        break;
-    }
-    if (!brand_weapon(brand, cast.power))
-        mpr("The spell fizzles.");
+    if (!brand_weapon(value_for_spell(spell_brands, cast.spell), cast.power))
+        stock_message(STOCK_SPELL_FIZZLES);
     return CAST_SUCCESS;
 }
 
@@ -195,7 +173,7 @@ spell_cast_result cast_delayed_fireball(spell_cast_context& cast)
     if (cast.check_repeat)
         yorel_state.refuse_cmd_repeat("You can't repeat delayed fireball.");
     if (you.attribute[ATTR_DELAYED_FIREBALL])
-        mpr("Nothing appears to happen.");
+        stock_message(STOCK_NOTHING_HAPPENS);
     else
     {
         mpr("You feel magically charged.");

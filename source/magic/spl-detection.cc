@@ -8,8 +8,8 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilepick.h"
 #include "items/item_record.h"
-#include "items/itemprop.h"
 #include "items/item_use.h"
+#include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_behaviour.h"
@@ -29,10 +29,7 @@
 REVISION("$Rev: 10660 $");
 
 // Display objects 256..279 stand for items.
-static bool is_item_symbol(int object)
-{
-    return object >= DNGN_ITEM_ORB && object < DNGN_CLOUD;
-}
+static bool is_item_symbol(int object) { return object >= DNGN_ITEM_ORB && object < DNGN_CLOUD; }
 
 int cast_detect_items(int power)
 {
@@ -116,8 +113,7 @@ void cast_corpse_rot()
     for (radius_iterator ri(you.pos(), 6, true, false, false); ri; ++ri)
     {
         const coord_def pos = *ri;
-        if (!player_sees_cell_no_trans(pos) || cell_in_sanctuary(pos)
-            || env.cgrid(pos) != NO_CLOUD)
+        if (!player_sees_cell_no_trans(pos) || cell_in_sanctuary(pos) || env.cgrid(pos) != NO_CLOUD)
         {
             continue;
         }

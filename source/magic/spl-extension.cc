@@ -131,11 +131,22 @@ void cast_extension(int power)
         magic_contamination(contam, true, false);
 }
 
+// Controlled flight that the amulet or the body keeps up. The flight
+// check also counts the Flight spell's own time as an amulet; that time is
+// what dispelling cuts, so it is left out here.
+static bool flight_held_up_by_gear_or_body()
+{
+    const int spell_flight = you.duration[DUR_CONTROLLED_FLIGHT];
+    you.duration[DUR_CONTROLLED_FLIGHT] = 0;
+    const bool held = player_controlled_flight();
+    you.duration[DUR_CONTROLLED_FLIGHT] = spell_flight;
+    return held;
+}
+
 void dispel_timed_effects()
 {
-    const bool flight_held_up = player_controlled_flight();
-    if (!player_has_permanent_levitation() && !flight_held_up
-        && you.duration[DUR_LEVITATION] > 2)
+    const bool flight_held_up = flight_held_up_by_gear_or_body();
+    if (!player_has_permanent_levitation() && !flight_held_up && you.duration[DUR_LEVITATION] > 2)
     {
         you.duration[DUR_LEVITATION] = 2;
     }

@@ -7,6 +7,7 @@
 #include "foundation/version.h"
 #include "help/artefact_inscription.h"
 #include "items/identify.h"
+#include "items/item_knowledge.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
@@ -21,7 +22,7 @@ static void learn_identify_scroll()
     if (get_type_id_state(OBJ_SCROLLS, SCR_IDENTIFY) == IDSTATE_KNOWN)
         return;
     set_type_id_state(OBJ_SCROLLS, SCR_IDENTIFY, IDSTATE_KNOWN);
-    const int wielded = wielded_weapon_slot();
+    const int wielded = wielded_item_slot();
     if (wielded != -1 && you.inv[wielded].base_type == OBJ_SCROLLS
         && you.inv[wielded].sub_type == SCR_IDENTIFY)
     {
@@ -55,7 +56,7 @@ void cast_identify(int power, int slot)
             continue;
         }
 
-        set_type_id_state(item.base_type, item.sub_type, IDSTATE_KNOWN);
+        set_item_id_state(item, IDSTATE_KNOWN);
         set_item_ident_flags(item, ISFLAG_IDENT_MASK);
         if (options.autoinscribe_randarts && is_random_artefact(item))
             add_artefact_inscription(item, artefact_inscription(item));
@@ -64,7 +65,7 @@ void cast_identify(int power, int slot)
             learn_identify_scroll();
 
         mpr(item_name(item, DESC_INVENTORY_EQUIP));
-        if (slot == wielded_weapon_slot())
+        if (slot == wielded_item_slot())
             you.redraw_weapon = true;
 
         if (options.auto_list && count > 1)

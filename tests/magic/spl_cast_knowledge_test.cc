@@ -86,7 +86,7 @@ TEST_F(KnowledgeCaseTest, DetectionsReportAndAreRefusedWhereMappingIsNot)
     env.trap[0].type = TRAP_DART;
     grd(coord_def(50, 36)) = DNGN_UNDISCOVERED_TRAP;
 
-    env.level_flags |= BFLAG_NO_MAGIC_MAP;
+    env.level_flags |= BFLAG_NOT_MAPPABLE;
     for (const auto& c : cases)
     {
         EXPECT_EQ(cast(c.spell), CAST_SUCCESS);

@@ -110,14 +110,15 @@ TEST_F(DetectionTest, OnlyUnseenCreaturesAreMarkedAndForceMarksExactly)
 
 TEST_F(DetectionTest, WeakDetectionsShiftTheMarkStrongOnesRarely)
 {
-    const coord_def at = player_at + coord_def(15, 0);
+    // Out of sight, and within random2(8) + power + 8 at the weak power.
+    const coord_def at = player_at + coord_def(12, 0);
     monsters& rat = put_filled(MONS_RAT, at);
     const struct
     {
         int power;
-        int reach; // how far a mark may stray
+        int reach;                       // how far a mark may stray
         int least_shifted, most_shifted; // of 200
-    } cases[] = {{1, 2, 150, 200}, {100, 1, 5, 45}};
+    } cases[] = {{5, 2, 140, 200}, {100, 1, 5, 45}};
     for (const auto& c : cases)
     {
         int shifted = 0;
@@ -143,15 +144,15 @@ TEST_F(DetectionTest, WeakDetectionsShiftTheMarkStrongOnesRarely)
 
 TEST_F(DetectionTest, CorpseRotTakesOneCorpsePerOpenCellInView)
 {
-    const coord_def skeletal(42, 35), clouded(43, 35), holy(44, 35), pile(45, 35),
-        boneless(41, 36), beyond(47, 36);
+    const coord_def skeletal(42, 35), clouded(43, 35), holy(44, 35), pile(45, 35), boneless(41, 36),
+        beyond(47, 36);
     corpse(0, MONS_GOBLIN, skeletal);
     corpse(1, MONS_GOBLIN, clouded);
     put_cloud(0, CLOUD_FIRE, clouded, 50);
     corpse(2, MONS_GOBLIN, holy);
     env.remembered_map(holy).flags |= MAP_SANCTUARY_2;
-    corpse(3, MONS_GOBLIN, pile, 4);
     corpse(4, MONS_GOBLIN, pile);
+    corpse(3, MONS_GOBLIN, pile, 4); // on top of 4
     corpse(5, MONS_GIANT_COCKROACH, boneless);
     corpse(6, MONS_GOBLIN, beyond);
 

@@ -6,6 +6,7 @@
 
 #include "effect_fixture.h"
 #include "items/itemprop.h"
+#include "items/potion.h"
 #include "player/player_equip.h"
 #include "player/species.h"
 #include "player/transform.h"
@@ -49,15 +50,30 @@ TEST_F(ExtensionTest, NothingRunningOnlyDrawsTheSpellsOwnContamination)
 
 TEST_F(ExtensionTest, HasteMightAndInvisibilityContaminate)
 {
-    for (int i = 0; i < 10; ++i)
+    // What renewing the three potions' effects adds of its own.
+    const auto running = []
     {
         you.duration[DUR_HASTE] = you.duration[DUR_MIGHT] = you.duration[DUR_INVIS] = 5;
         you.contamination = 0;
+    };
+    running();
+    for (const int potion : {POT_SPEED, POT_MIGHT, POT_INVISIBILITY})
+        apply_potion(potion, 50, false, true);
+    const int by_potions = you.contamination;
+    you.duration.init(0);
+    take();
+
+    for (int i = 0; i < 10; ++i)
+    {
+        running();
         cast_extension(50);
-        EXPECT_TRUE(you.contamination == 3 || you.contamination == 4) << int(you.contamination);
+        // The spell's own share: one for each of the three and random2(2).
+        const int spell_share = you.contamination - by_potions;
+        EXPECT_TRUE(spell_share == 3 || spell_share == 4) << int(you.contamination);
         EXPECT_GT(you.duration[DUR_HASTE], 5);
         EXPECT_GT(you.duration[DUR_MIGHT], 5);
-        EXPECT_GT(you.duration[DUR_INVIS], 5);
+        EXPECT_GE(you.duration[DUR_INVIS], 5); // random2(power) more
+        EXPECT_TRUE(has(take(), "You fade further into invisibility."));
         you.duration.init(0);
         take();
     }
@@ -137,8 +153,8 @@ TEST_F(ExtensionTest, AVampireBatIsNotExtended)
 
 TEST_F(ExtensionTest, DispellingCutsToTheLastTurnAndNeverRaises)
 {
-    const duration_type listed[] = {DUR_INVIS, DUR_HASTE, DUR_WEAPON_BRAND, DUR_TRANSFORMATION,
-                                    DUR_SAGE, DUR_PETRIFIED, DUR_RESIST_COLD};
+    const duration_type listed[] = {DUR_INVIS, DUR_HASTE,     DUR_WEAPON_BRAND, DUR_TRANSFORMATION,
+                                    DUR_SAGE,  DUR_PETRIFIED, DUR_RESIST_COLD};
     for (const int before : {0, 1, 2, 40})
     {
         for (const duration_type d : listed)

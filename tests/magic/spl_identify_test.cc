@@ -33,6 +33,7 @@ protected:
     static void stock()
     {
         empty_player_pack();
+        reset_type_id_table();
         item(0, OBJ_WEAPONS, WPN_DAGGER).flags |= ISFLAG_IDENT_MASK;
         item(1, OBJ_POTIONS, POT_HEALING);
         item(2, OBJ_WANDS, WAND_FLAME);
@@ -66,7 +67,6 @@ TEST_F(IdentifyTest, TheSpellIdentifiesExactlyTheChosenItem)
     for (int i = 0; i < 30; ++i)
     {
         stock();
-        reset_type_id_table();
         keys("b\x1b\x1b");
         cast_identify(10, -1);
         ASSERT_EQ(identified(), 1);
@@ -89,7 +89,8 @@ TEST_F(IdentifyTest, AnIdentifiedChoiceAsksAgainAndEscapeEnds)
 
     keys("\x1b");
     cast_identify(10, -1);
-    EXPECT_TRUE(has(take(), "Okay, then."));
+    // The prompt read the Esc and asked no more.
+    EXPECT_EQ(key_buffer_size(), 0);
     EXPECT_EQ(identified(), 1);
 }
 
@@ -99,7 +100,6 @@ TEST_F(IdentifyTest, TheScrollTakesItsSlotFirstSometimesMoreAndLearnsItself)
     for (int i = 0; i < 200; ++i)
     {
         stock();
-        reset_type_id_table();
         keys("cd");
         cast_identify(IDENTIFY_SCROLL_POWER, 1);
         ASSERT_TRUE(item_fully_identified(you.inv[1]));
@@ -118,7 +118,9 @@ TEST_F(IdentifyTest, TheScrollTakesItsSlotFirstSometimesMoreAndLearnsItself)
         stock();
         keys("\x1b");
         cast_identify(IDENTIFY_SCROLL_POWER, 1);
-        ended_early = has(take(), "Okay, then.");
+        // Only a second item is asked for, which reads the Esc.
+        ended_early = key_buffer_size() == 0;
+        take();
         ASSERT_EQ(identified(), 1);
     }
     EXPECT_TRUE(ended_early);
@@ -129,6 +131,7 @@ TEST_F(IdentifyTest, AWieldedIdentifyScrollIsRedrawnWhenLearnt)
     item(4, OBJ_SCROLLS, SCR_IDENTIFY);
     you.equip[EQ_WEAPON] = 4;
     you.redraw_weapon = false;
+    keys("\x1b"); // should the scroll do more than one
     cast_identify(IDENTIFY_SCROLL_POWER, 2);
     EXPECT_TRUE(you.redraw_weapon);
     you.equip[EQ_WEAPON] = -1;
