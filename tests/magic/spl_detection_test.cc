@@ -7,6 +7,7 @@
 
 #include "effect_fixture.h"
 #include "frontend/tilemcache.h"
+#include "game/world_turn.h"
 #include "items/items.h"
 #include "magic/spl-wards.h"
 #include "monsters/monster_type.h"
@@ -106,6 +107,21 @@ TEST_F(DetectionTest, OnlyUnseenCreaturesAreMarkedAndForceMarksExactly)
     cast_detect_creatures(10, false);
     EXPECT_FALSE(cell_detected_monster(coord_def(10, 10)));
     EXPECT_EQ(remembered_object_at(coord_def(10, 10)), 0);
+}
+
+TEST_F(DetectionTest, TelepathyMarksExactlyEachWorldTurnAndKeepsOlderMarks)
+{
+    const coord_def at = player_at + coord_def(12, 3);
+    monsters& rat = put_filled(MONS_RAT, at);
+    set_detected_monster(10, 10, true);
+    you.duration[DUR_TELEPATHY] = 20; // power 10 or 11: 18 cells at least
+    world_turn();
+    EXPECT_TRUE(cell_detected_monster(at));
+    EXPECT_EQ(remembered_object_at(at), DNGN_START_OF_MONSTERS + rat.type);
+    EXPECT_EQ(count_detected_monsters(), 2);
+    EXPECT_TRUE(cell_detected_monster(coord_def(10, 10)));
+    you.duration[DUR_TELEPATHY] = 0;
+    take();
 }
 
 TEST_F(DetectionTest, WeakDetectionsShiftTheMarkStrongOnesRarely)
