@@ -485,7 +485,7 @@ TEST_F(PerformSpellTest, SpellsWithoutACaseEndInTheDefaultCase)
         {170, "Invalid spell!"},
         {500, "Invalid spell!"},
         {SPELL_VAMPIRE_SUMMON, "Spell 'Vampire Summon' is not a player castable spell."},
-        {SPELL_RECALL, "Spell 'Recall' is not a player castable spell."},
+        {SPELL_SUMMON_UFETUBUS, "Spell 'Summon Ufetubus' is not a player castable spell."},
     };
     for (const auto& c : cases)
     {
