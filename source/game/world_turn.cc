@@ -21,6 +21,7 @@
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"
 #include "magic/player_effects.h"
+#include "magic/spl-detection.h"
 #include "magic/spells1.h"
 #include "magic/spells3.h"
 #include "menus/output.h"
@@ -701,7 +702,7 @@ void world_turn()
     }
 
     if (you.level_type == LEVEL_DUNGEON && you.duration[DUR_TELEPATHY] > 0)
-        sense_creatures(you.duration[DUR_TELEPATHY] / 2 + 1, true);
+        cast_detect_creatures(you.duration[DUR_TELEPATHY] / 2 + 1, true);
 
     if (player_wearing_amulet(AMU_THE_GOURMAND))
     {

@@ -13,12 +13,6 @@
 
 REVISION("$Rev: 10531 $");
 
-void cast_identify(int power, int slot)
-{
-    // Interim: see the header.
-    note_interim_call("cast_identify(" + std::to_string(power) + "," + std::to_string(slot) + ")");
-}
-
 void cast_refrigeration(int power)
 {
     // Interim: see the header.
@@ -29,10 +23,4 @@ void cast_toxic_radiance()
 {
     // Interim: see the header.
     note_interim_call("cast_toxic_radiance()");
-}
-
-void dispel_timed_effects()
-{
-    // Interim: see the header.
-    note_interim_call("dispel_timed_effects()");
 }

@@ -4,6 +4,8 @@
 
 #include "magic/holy_word_torment.h"
 #include "magic/raise_dead.h"
+#include "magic/spl-extension.h"
+#include "magic/spl-identify.h"
 
 #include <string>
 
@@ -18,22 +20,10 @@ void set_allies_patrol(bool follow);
 // How loud the shout verb is: "roar" 18 down to "squeak" 4, none 0.
 int shout_noise_level(const std::string& verb);
 
-// Identify (power -1: the scroll's): the item in the pack slot, -1 asking
-// for one, becomes fully known.
-// Interim: identifying is still to come; the call is only noted as
-// "cast_identify(power,slot)".
-void cast_identify(int power, int slot);
-
-
 // The cold and poison clouds that the player's spells (and a weapon brand
 // made lasting) spread around him.
 // Interim: both are still to come; the calls are only noted as
 // "cast_refrigeration(power)" and "cast_toxic_radiance()".
 void cast_refrigeration(int power);
 void cast_toxic_radiance();
-
-// The player's magical durations run down to their last turn.
-// Interim: the list of durations is still to come; the call is only noted
-// as "dispel_timed_effects()".
-void dispel_timed_effects();
 

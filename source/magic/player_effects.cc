@@ -32,12 +32,6 @@
 
 REVISION("$Rev: 10501 $");
 
-void sense_creatures(int range, bool quiet)
-{
-    // Interim: see the header.
-    note_interim_call("sense_creatures(" + std::to_string(range) + "," + std::to_string(quiet) + ")");
-}
-
 void end_regeneration(bool divine)
 {
     mpr("Your skin stops crawling.", MSGCH_DURATION);

@@ -1,5 +1,5 @@
 // Effects of spells and gods on the player that the world turn runs or
-// ends: sensing creatures, the periodic effects, the ring of flames,
+// ends: the periodic effects, the ring of flames,
 // banishment and the end of divine and magical boons.
 #pragma once
 
@@ -8,8 +8,6 @@
 // shift_labyrinth, which the periodic effects and the wizard command call.
 #include "magic/labyrinth_shift.h"
 
-// Senses the creatures within the range. Interim: nothing is sensed yet.
-void sense_creatures(int range, bool quiet);
 // Regeneration ends; divine when a god granted it, which also takes away
 // its magic resistance.
 void end_regeneration(bool divine);

@@ -4,6 +4,7 @@
 #include "files/tags.h"
 #include "foundation/interim_log.h"
 #include "foundation/version.h"
+#include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "monsters/monster_type.h"
 #include "view/feature_display.h"
@@ -119,6 +120,22 @@ int count_detected_monsters()
                 ++count;
         }
     return count;
+}
+
+void forget_detected_monsters()
+{
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            remembered_cell& cell = env.remembered_map[x][y];
+            if (!(cell.knowledge & MAP_DETECTED_MONSTER))
+                continue;
+            cell.knowledge &= static_cast<uint16_t>(~(MAP_DETECTED_MONSTER | MAP_DETECTED_ITEM));
+            const coord_def pos(x, y);
+            const bool known = cell.knowledge & (MAP_SEEN_FLAG | MAP_MAPPED_FLAG);
+            set_map_cell_object(pos, known ? static_cast<int>(grd(pos)) : 0);
+            mcache_assign(env.tile_fg_memory(pos), 0);
+        }
 }
 
 // ---------------------------------------------------------------------------

@@ -72,6 +72,10 @@ bool cell_is_bloody(const coord_def& pos);
 bool cell_in_sanctuary(const coord_def& pos);
 // Cells whose detected-monster flag is set and whose changed flag is not.
 int count_detected_monsters();
+// Every cell marked with a detected monster loses both detection marks and
+// its monster tile, and shows its feature again where the cell is known
+// (nothing where it is not).
+void forget_detected_monsters();
 
 // First knowledge of a cell: seen by the player (the redraw calls it for
 // every cell in view) or mapped by magic. Both note a labyrinth entrance in

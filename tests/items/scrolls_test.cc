@@ -144,7 +144,7 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
         {SCR_BLINKING, false,
          crumbles + "A powerful magic interferes with your control of the blink.\nYou blink.\n",
          "", IDSTATE_KNOWN, 1},
-        {SCR_IDENTIFY, true, crumbles, "cast_identify(-1,-1)", IDSTATE_KNOWN, 1},
+        {SCR_IDENTIFY, true, crumbles, "", IDSTATE_KNOWN, 1},
         {SCR_FOG, false, crumbles + "The scroll dissolves into smoke.\n", "", IDSTATE_KNOWN, 1},
         // Unknown, the holy word is silent, and affecting nothing it leaves
         // the god out of it.
@@ -152,8 +152,8 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
         {SCR_HOLY_WORD, true,
          crumbles + "You speak a Word of immense power!\nNothing appears to happen.\n", "",
          IDSTATE_KNOWN, 1},
-        {SCR_VULNERABILITY, false, crumbles + "Magic dampens around you!\n",
-         "dispel_timed_effects()", IDSTATE_KNOWN, 1},
+        {SCR_VULNERABILITY, false, crumbles + "Magic dampens around you!\n", "", IDSTATE_KNOWN,
+         1},
         // Blank paper is never used up.
         {SCR_PAPER, false, "This scroll appears to be blank.\n", "", IDSTATE_KNOWN, 2},
         {30, false, crumbles + "Read a buggy scroll, please report this.\n", "", IDSTATE_KNOWN, 1},
@@ -369,7 +369,7 @@ TEST_F(ReadTest, UnknownItemScrollsAskForTheirItem)
     keys("b");
     read_scroll(0);
     EXPECT_NE(seen().find("This is a scroll of identify!"), std::string::npos);
-    EXPECT_EQ(interim_call_count("cast_identify(-1,1)"), 1);
+    EXPECT_TRUE(item_fully_identified(you.inv[1]));
     EXPECT_EQ(state(SCR_IDENTIFY), IDSTATE_KNOWN);
     EXPECT_EQ(you.inv[0].quantity, 0);
 

@@ -151,7 +151,7 @@ TEST_F(PerformSpellTest, RefusalsSpeakAndSpendNothing)
         int hunger;
         bool torment_resistant;
         spell_type spell;
-        const char* refusal; // nullptr: no refusal, the default case answers
+        const char* refusal; // nullptr: no refusal, the spell's own case answers
     } cases[] = {
         {SP_MUMMY, US_FULLY_UNDEAD, HUNGER_SATIATED, false, SPELL_MINOR_HEALING,
          "You can't use this type of magic!"},
@@ -178,20 +178,36 @@ TEST_F(PerformSpellTest, RefusalsSpeakAndSpendNothing)
         you.mutations[MUT_TORMENT_RESISTANCE] = c.torment_resistant ? 1 : 0;
         const player_snapshot before = player_snapshot::take();
 
-        EXPECT_EQ(perform_spell(c.spell, 10, false), CAST_ABORT) << spell_name_of(c.spell);
+        const spell_cast_result result = perform_spell(c.spell, 10, false);
         const std::string said = seen();
-        const std::string expected = c.refusal ? c.refusal : not_castable(spell_name_of(c.spell));
-        EXPECT_TRUE(has(said, expected)) << spell_name_of(c.spell) << ": " << said;
-        EXPECT_TRUE(player_snapshot::take() == before) << spell_name_of(c.spell);
+        if (c.refusal)
+        {
+            EXPECT_EQ(result, CAST_ABORT) << spell_name_of(c.spell);
+            EXPECT_TRUE(has(said, c.refusal)) << spell_name_of(c.spell) << ": " << said;
+            EXPECT_TRUE(player_snapshot::take() == before) << spell_name_of(c.spell);
+        }
+        else
+        {
+            for (const char* refusal :
+                 {"You can't use this type of magic!",
+                  "You cannot cast that spell in your current form!",
+                  "Your current blood level is not sufficient to cast that spell.",
+                  "To torment others"})
+            {
+                EXPECT_FALSE(has(said, refusal)) << spell_name_of(c.spell) << ": " << said;
+            }
+        }
+        you.duration.init(0);
+        you.attribute[ATTR_CURRENT_FORM] = 0;
     }
 
     // A wizard's cast skips the refusals.
     you.species = SP_MUMMY;
     you.is_undead = US_FULLY_UNDEAD;
     yorel_state.prev_cmd = CMD_WIZARD;
-    EXPECT_EQ(perform_spell(SPELL_STONESKIN, 0, false), CAST_ABORT);
+    perform_spell(SPELL_STONESKIN, 0, false);
     std::string said = seen();
-    EXPECT_TRUE(has(said, not_castable("Stoneskin"))) << said;
+    EXPECT_FALSE(has(said, "You cannot cast that spell in your current form!")) << said;
     // Not when failure is allowed.
     EXPECT_EQ(perform_spell(SPELL_STONESKIN, 0, true), CAST_ABORT);
     said = seen();
@@ -357,10 +373,10 @@ TEST_F(PerformSpellTest, AMiscastContaminatesAndStrikesWithTheFailureMargin)
     ASSERT_EQ(miscasts.size(), 1u);
     EXPECT_EQ(miscasts[0].failure, 1);
     seen();
-    EXPECT_EQ(perform_spell(SPELL_MAGIC_MAPPING, 0, false), CAST_ABORT);
+    EXPECT_EQ(perform_spell(SPELL_MAGIC_MAPPING, 0, false), CAST_SUCCESS);
     const std::string unrolled = seen();
     EXPECT_FALSE(has(unrolled, "warped")) << unrolled;
-    EXPECT_TRUE(has(unrolled, not_castable("Magic Mapping"))) << unrolled;
+    EXPECT_TRUE(has(unrolled, "You feel momentarily disoriented.")) << unrolled;
     EXPECT_EQ(miscasts.size(), 1u);
 }
 
@@ -440,7 +456,7 @@ TEST_F(PerformSpellTest, DivineSpiteFailsASpellThatCannotFail)
         }
         else
         {
-            EXPECT_EQ(result, CAST_ABORT) << said; // the default case
+            EXPECT_EQ(result, CAST_SUCCESS) << said;
         }
     }
     EXPECT_GT(spited, 0);
@@ -452,7 +468,7 @@ TEST_F(PerformSpellTest, DivineSpiteFailsASpellThatCannotFail)
     miscasts.clear();
     you.religion = GOD_ZOR_UZOD;
     for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(perform_spell(SPELL_MAGIC_MAPPING, 0, true), CAST_ABORT);
+        EXPECT_EQ(perform_spell(SPELL_MAGIC_MAPPING, 0, true), CAST_SUCCESS);
     EXPECT_FALSE(has(seen(), "divine spite"));
     EXPECT_TRUE(miscasts.empty());
     you.penance.init(0);
@@ -469,7 +485,7 @@ TEST_F(PerformSpellTest, SpellsWithoutACaseEndInTheDefaultCase)
         {170, "Invalid spell!"},
         {500, "Invalid spell!"},
         {SPELL_VAMPIRE_SUMMON, "Spell 'Vampire Summon' is not a player castable spell."},
-        {SPELL_MAGIC_MAPPING, "Spell 'Magic Mapping' is not a player castable spell."},
+        {SPELL_SUMMON_UFETUBUS, "Spell 'Summon Ufetubus' is not a player castable spell."},
     };
     for (const auto& c : cases)
     {
