@@ -25,18 +25,6 @@ void cast_identify(int power, int slot)
     note_interim_call("cast_identify(" + std::to_string(power) + "," + std::to_string(slot) + ")");
 }
 
-void cast_refrigeration(int power)
-{
-    // Interim: see the header.
-    note_interim_call("cast_refrigeration(" + std::to_string(power) + ")");
-}
-
-void cast_toxic_radiance()
-{
-    // Interim: see the header.
-    note_interim_call("cast_toxic_radiance()");
-}
-
 void dispel_timed_effects()
 {
     // Interim: see the header.

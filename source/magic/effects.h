@@ -16,14 +16,6 @@ void shout_orders(int monster_index);
 // "cast_identify(power,slot)".
 void cast_identify(int power, int slot);
 
-
-// The cold and poison clouds that the player's spells (and a weapon brand
-// made lasting) spread around him.
-// Interim: both are still to come; the calls are only noted as
-// "cast_refrigeration(power)" and "cast_toxic_radiance()".
-void cast_refrigeration(int power);
-void cast_toxic_radiance();
-
 // The player's magical durations run down to their last turn.
 // Interim: the list of durations is still to come; the call is only noted
 // as "dispel_timed_effects()".
