@@ -174,6 +174,26 @@ TEST_F(PlacesFromMemoryTest, EachSpellIsCastFromMemoryAndTakesEffect)
          [&] { hostile(MONS_CRYSTAL_GOLEM, two_east, 10); },
          [] { return !first_of(MONS_CRYSTAL_GOLEM) || hurt(MONS_CRYSTAL_GOLEM); },
          "The crystal golem shatters!"},
+        // Cases of this section whose effects are written elsewhere.
+        {SPELL_SYMBOL_OF_TORMENT, "a", [&] { hostile(MONS_GOBLIN, two_east); },
+         [] { return hurt(MONS_GOBLIN); }, nullptr},
+        {SPELL_FIREBALL, "alll\r", [&] { hostile(MONS_GOBLIN, coord_def(3, 0)); },
+         [] { return hurt(MONS_GOBLIN); }, nullptr},
+        {SPELL_SMITING, "all\r", [&] { hostile(MONS_GOBLIN, two_east); },
+         [] { return hurt(MONS_GOBLIN); }, nullptr},
+        {SPELL_AIRSTRIKE, "all\r", [&] { hostile(MONS_GOBLIN, two_east); },
+         [] { return hurt(MONS_GOBLIN); }, nullptr},
+        {SPELL_SUMMON_SMALL_MAMMALS, "a", [] {},
+         [] {
+             for (const monsters& mon : menv)
+                 if (mon.alive() && mon.attitude == ATT_FRIENDLY)
+                     return true;
+             return false;
+         },
+         nullptr},
+        // The backlight beam of Corona reaches the outlining of one monster.
+        {SPELL_CORONA, "all\r", [&] { hostile(MONS_GOBLIN, two_east); },
+         [] { return enchanted(MONS_GOBLIN, ENCH_BACKLIT); }, "The goblin is outlined in light."},
         {SPELL_ANIMATE_SKELETON, "a", [] {}, [] { return true; },
          "There is no skeleton here to animate!"},
     };
@@ -189,12 +209,13 @@ TEST_F(PlacesFromMemoryTest, EachSpellIsCastFromMemoryAndTakesEffect)
         you.turn_is_over = false;
         ASSERT_TRUE(add_spell_to_memory(c.spell));
         // At most a small chance to fail, which the seed does not meet.
-        ASSERT_LE(spell_failure_rate(c.spell), 6);
+        ASSERT_LE(spell_failure_rate(c.spell), 15);
         c.set_up();
 
         keys(c.keys);
         EXPECT_TRUE(cast_spell_command(false));
         const std::string said = seen();
+        ASSERT_FALSE(has(said, "You miscast the spell.")) << "the seed no longer suits";
         EXPECT_TRUE(c.took_effect()) << said;
         if (c.said)
         {
