@@ -434,7 +434,7 @@ enchant_result apply_enchantment_to_monster(beam& bolt, monsters& mon)
         bolt.petrify_monster(mon);
         return ER_AFFECTED;
     case BEAM_BACKLIGHT:
-        if (!corona_monster(mon.pos(), bolt.to_hit))
+        if (!corona_monster(mon.pos()))
             return ER_UNAFFECTED;
         bolt.effect_noticed = true;
         return ER_AFFECTED;

@@ -12,6 +12,7 @@
 #include "items/item_use.h"
 #include "items/itemprop.h"
 #include "items/potion.h"
+#include "magic/spl-dance.h"
 #include "magic/spl-self-enchant.h"
 #include "magic/spl-wards.h"
 #include "player/player.h"

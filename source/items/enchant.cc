@@ -13,6 +13,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/effects.h"
+#include "magic/spl-radiance.h"
 #include "magic/smiting.h"
 #include "magic/spells1.h"
 #include "magic/spl-miscast.h"

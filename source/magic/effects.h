@@ -20,10 +20,3 @@ void set_allies_patrol(bool follow);
 // How loud the shout verb is: "roar" 18 down to "squeak" 4, none 0.
 int shout_noise_level(const std::string& verb);
 
-// The cold and poison clouds that the player's spells (and a weapon brand
-// made lasting) spread around him.
-// Interim: both are still to come; the calls are only noted as
-// "cast_refrigeration(power)" and "cast_toxic_radiance()".
-void cast_refrigeration(int power);
-void cast_toxic_radiance();
-

@@ -15,7 +15,10 @@
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
+#include "monsters/enchantments.h"
+#include "monsters/mon_messages.h"
 #include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_move.h"
@@ -185,13 +188,32 @@ bool restore_stats_effect(int stat, int amount, bool suppress_message, int chann
     return true;
 }
 
-bool corona_monster(const coord_def& where, int)
+bool corona_monster(const coord_def& where)
 {
-    // Interim: see the header.
     monsters* mon = monster_at(where);
-    if (!mon || !mon->alive() || mon->invisible())
+    if (!mon || !mon->alive() || mons_type_flag(mon->type, MSF_SHINES))
         return false;
-    add_enchantment(*mon, monster_enchantment(ENCH_BACKLIT, 1, KC_OTHER));
+    const int degree = get_enchantment(*mon, ENCH_BACKLIT).degree;
+    const char* text = nullptr;
+    if (has_enchantment(*mon, ENCH_INV))
+    {
+        // Light on an unseen body lasts a while, and outlines it only once.
+        if (degree > 0)
+            return true;
+        add_enchantment(*mon, monster_enchantment(ENCH_BACKLIT, 1, KC_OTHER, random_range(30, 50)));
+        text = " is lined in light.";
+    }
+    else
+    {
+        add_enchantment(*mon, monster_enchantment(ENCH_BACKLIT, 1, KC_OTHER));
+        if (degree == 0)
+            text = " is outlined in light.";
+        else if (degree == 4)
+            text = " glows brighter for a moment.";
+        else
+            text = " glows brighter.";
+    }
+    monster_message(*mon, text);
     return true;
 }
 

@@ -75,10 +75,10 @@ bool forget_inventory_knowledge();
 void harmless_random_effect(int scroll_slot);
 
 
-// Outlines the monster at the cell in light; true when it did.
-// Interim: the strength and duration by power are still to come; a visible
-// monster at the cell gets the backlit enchantment.
-bool corona_monster(const coord_def& where, int power);
+// Outlines the monster at the cell in light, one degree more each time (an
+// invisible one once, for 30 to 50 turns), and says so; false when nobody
+// stands there or it shines by nature.
+bool corona_monster(const coord_def& where);
 
 // The player wields stones or large rocks (Sandblast reaches further).
 bool wielding_rocks();

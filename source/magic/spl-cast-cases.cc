@@ -156,7 +156,37 @@ static const spell_case_row spell_case_table[] = {
     // (end of the necromancy, translocation and alchemy spells)
     // Spells on creatures and places: the dance, abjuration, arcs, the
     // refrigeration and radiance, deconstruction and mass enchantments.
-
+    {SPELL_TUKIMAS_DANCE, cast_dance_spell},
+    {SPELL_ANIMATE_DEAD, cast_animate_spell},
+    {SPELL_ANIMATE_SKELETON, cast_animate_spell},
+    {SPELL_CAUSE_FEAR, cast_mass_enchantment},
+    {SPELL_MASS_CONFUSION, cast_mass_enchantment},
+    {SPELL_CONTROL_UNDEAD, cast_mass_enchantment},
+    {SPELL_DUVADIS_TOXIC_RADIANCE, cast_on_view},
+    {SPELL_VADADARS_REFRIGERATION, cast_on_view},
+    {SPELL_SYMBOL_OF_TORMENT, cast_on_view},
+    {SPELL_ABJURATION, cast_on_view},
+    {SPELL_IGNITE_POISON, cast_on_view},
+    {SPELL_TAME_BEASTS, cast_on_view},
+    {SPELL_METABOLIC_ENGLACIATION, cast_on_view},
+    {SPELL_ZIDARURAS_INTOXICATION, cast_on_view},
+    {SPELL_SHATTER, cast_on_view},
+    {SPELL_STATIC_DISCHARGE, cast_on_view},
+    {SPELL_CHAIN_LIGHTNING, cast_on_view},
+    {SPELL_FIREBALL, cast_on_target},
+    {SPELL_CONJURE_FLAME, cast_on_target},
+    {SPELL_FREEZING_CLOUD, cast_on_target},
+    {SPELL_POISONOUS_CLOUD, cast_on_target},
+    {SPELL_MEPHITIC_CLOUD, cast_on_target},
+    {SPELL_FIRE_STORM, cast_on_target},
+    {SPELL_MINOR_HEALING, cast_on_target},
+    {SPELL_MAJOR_HEALING, cast_on_target},
+    {SPELL_SMITING, cast_on_target},
+    {SPELL_VAMPIRIC_DRAINING, cast_on_target},
+    {SPELL_FREEZE, cast_on_target},
+    {SPELL_AIRSTRIKE, cast_on_target},
+    {SPELL_LEES_RAPID_DECONSTRUCTION, cast_on_target},
+    {SPELL_SANDBLAST, cast_on_target},
     // (end of the spells on creatures and places)
     {SPELL_NO_SPELL, nullptr}, // ends the table
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -284,12 +283,4 @@ bool brand_weapon(int brand, int power)
     you.duration[DUR_WEAPON_BRAND] =
         std::min(50, you.duration[DUR_WEAPON_BRAND] + base + roll_dice(2, power));
     return true;
-}
-
-bool cast_weapon_dance(int power, bool force_hostile, int god)
-{
-    // Interim: see the header.
-    note_interim_call("cast_weapon_dance(" + std::to_string(power) + ","
-                      + std::to_string(force_hostile ? 1 : 0) + "," + std::to_string(god) + ")");
-    return wielded_weapon_slot() != -1;
 }

@@ -42,8 +42,3 @@ constexpr int BRAND_CRUSHING_VORPAL = 27;
 // it already carries; false when it cannot take (no plain melee weapon, an
 // artefact, another brand, or a brand the weapon's kind refuses).
 bool brand_weapon(int brand, int power);
-// The wielded weapon rises and dances for the player (or against him with
-// `force_hostile`), a gift of the god when one is given.
-// Interim: the dancing weapon is still to come; the call is only noted as
-// "cast_weapon_dance(power,force_hostile,god)".
-bool cast_weapon_dance(int power, bool force_hostile, int god);

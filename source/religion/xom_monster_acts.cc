@@ -36,7 +36,7 @@
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
-#include "magic/spl-self-enchant.h"
+#include "magic/spl-dance.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "records/kills.h"

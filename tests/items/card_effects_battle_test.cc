@@ -138,10 +138,26 @@ TEST_F(BattleCardTest, TheBladeAtLevelZeroBrandsAWieldedSwordOrVibrates)
 
 TEST_F(BattleCardTest, TheBladeAtLevelTwoSetsTheWeaponDancing)
 {
+    item_record sword = make_item(OBJ_WEAPONS, WPN_LONG_SWORD);
+    sword.pos = ITEM_IN_INVENTORY;
+    sword.link = 1;
+    sword.slot = index_to_letter(1);
+    you.inv[1] = sword;
+    you.equip[EQ_WEAPON] = 1;
     keys("\x1b");
     draw(CARD_BLADE, 2);
-    EXPECT_EQ(calls().substr(0, 18), "cast_weapon_dance(") << calls();
-    EXPECT_NE(calls().find(",0,0)"), std::string::npos) << calls();
+    const std::string said = seen();
+    EXPECT_TRUE(said_contains(said, " dances into the air!")) << said;
+    EXPECT_EQ(you.equip[EQ_WEAPON], -1);
+    EXPECT_EQ(you.inv[1].quantity, 0);
+    int dancers = 0;
+    for (const monsters& mon : menv)
+        if (mon.alive() && mon.type == MONS_DANCING_WEAPON)
+        {
+            ++dancers;
+            EXPECT_EQ(mon.attitude, ATT_FRIENDLY) << "the card's dance is the player's";
+        }
+    EXPECT_EQ(dancers, 1);
 }
 
 TEST_F(BattleCardTest, TheShadowAddsStealthFromLevelOne)

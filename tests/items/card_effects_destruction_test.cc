@@ -94,7 +94,8 @@ TEST_F(DestructionCardTest, VenomEitherRadiatesOrAims)
         {
             ++radiated;
             EXPECT_TRUE(counted);
-            EXPECT_EQ(said.substr(0, said.find('\n')), "You have drawn Venom.");
+            EXPECT_TRUE(said_contains(said, "You have drawn Venom.")) << said;
+            EXPECT_TRUE(said_contains(said, "You radiate a sickly green light!")) << said;
         }
     }
     EXPECT_GT(radiated, 0);

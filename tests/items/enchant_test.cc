@@ -200,12 +200,13 @@ TEST_F(EnchantTest, VorpaliseBrandsOrFixesABrand)
     {
         int brand;
         const char* message;
-        const char* call;
+        const char* effect; // what the lasting brand's release says ("" nothing)
         bool lasting;
     } cases[] = {
         {SPWPN_FLAMING, " is engulfed in an explosion of flames!", "", true},
-        {SPWPN_FREEZING, " glows brilliantly blue for a moment.", "cast_refrigeration(60)", true},
-        {SPWPN_VENOM, " seems more permanently poisoned.", "cast_toxic_radiance()", true},
+        {SPWPN_FREEZING, " glows brilliantly blue for a moment.",
+         "The heat is drained from your surroundings.", true},
+        {SPWPN_VENOM, " seems more permanently poisoned.", "You radiate a sickly green light!", true},
         {SPWPN_VORPAL, "'s sharpness seems more permanent.", "", true},
         // The pain brand torments its wielder.
         {SPWPN_PAIN, " shrieks out in agony!\nYour body is wracked with pain!", "", false},
@@ -216,13 +217,10 @@ TEST_F(EnchantTest, VorpaliseBrandsOrFixesABrand)
         item_record& weapon = wield(make_item(OBJ_WEAPONS, WPN_LONG_SWORD));
         set_item_ego_type(weapon, OBJ_WEAPONS, c.brand);
         you.duration[DUR_WEAPON_BRAND] = 20;
-        clear_interim_calls();
         EXPECT_TRUE(vorpalise_weapon()) << c.brand;
-        EXPECT_NE(said().find(c.message), std::string::npos) << c.brand;
-        if (*c.call)
-        {
-            EXPECT_EQ(interim_call_count(c.call), 1) << c.brand;
-        }
+        const std::string text = said();
+        EXPECT_NE(text.find(c.message), std::string::npos) << c.brand;
+        EXPECT_NE(text.find(c.effect), std::string::npos) << c.brand << ": " << text;
         EXPECT_EQ(you.duration[DUR_WEAPON_BRAND], c.lasting ? 0 : 20) << c.brand;
     }
     // A temporary brand it cannot fix.

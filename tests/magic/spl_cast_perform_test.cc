@@ -26,6 +26,7 @@
 #include "player/species.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
+#include "world/cloud.h"
 #include "world/branch.h"
 
 namespace
@@ -160,7 +161,6 @@ TEST_F(PerformSpellTest, RefusalsSpeakAndSpendNothing)
         {SP_MUMMY, US_FULLY_UNDEAD, HUNGER_SATIATED, false, SPELL_NECROMUTATION, nullptr},
         {SP_HUMAN, US_LIVING, HUNGER_SATIATED, true, SPELL_SYMBOL_OF_TORMENT,
          "To torment others, one must first know what torment means. \n"},
-        {SP_HUMAN, US_LIVING, HUNGER_SATIATED, false, SPELL_SYMBOL_OF_TORMENT, nullptr},
         {SP_VAMPIRE, US_SEMI_UNDEAD, HUNGER_SATIATED, false, SPELL_STONESKIN,
          "Your current blood level is not sufficient to cast that spell."},
         {SP_VAMPIRE, US_SEMI_UNDEAD, HUNGER_SATIATED, false, SPELL_TAME_BEASTS,
@@ -201,6 +201,13 @@ TEST_F(PerformSpellTest, RefusalsSpeakAndSpendNothing)
         you.attribute[ATTR_CURRENT_FORM] = 0;
     }
 
+    // Knowing torment, the player may spread it.
+    you.species = SP_HUMAN;
+    you.is_undead = US_LIVING;
+    you.mutations[MUT_TORMENT_RESISTANCE] = 0;
+    EXPECT_EQ(perform_spell(SPELL_SYMBOL_OF_TORMENT, 10, false), CAST_SUCCESS);
+    EXPECT_FALSE(has(seen(), "one must first know")) << "no refusal";
+
     // A wizard's cast skips the refusals.
     you.species = SP_MUMMY;
     you.is_undead = US_FULLY_UNDEAD;
@@ -235,9 +242,9 @@ TEST_F(PerformSpellTest, ACancelledTargetEndsTheCastWithNothingSpent)
 
     // A chosen target goes on: here to the default case.
     keys("l\r");
-    EXPECT_EQ(perform_spell(SPELL_FIREBALL, 5, false), CAST_ABORT);
+    EXPECT_EQ(perform_spell(SPELL_STEAM_BALL, 5, false), CAST_ABORT);
     said = seen();
-    EXPECT_TRUE(has(said, not_castable("Fireball"))) << said;
+    EXPECT_TRUE(has(said, not_castable("Steam Ball"))) << said;
 }
 
 TEST_F(PerformSpellTest, MephiticCloudOnOneselfAsksUnlessAnEnemyIsAdjacent)
@@ -253,14 +260,14 @@ TEST_F(PerformSpellTest, MephiticCloudOnOneselfAsksUnlessAnEnemyIsAdjacent)
     EXPECT_FALSE(has(said, not_castable("Mephitic Cloud"))) << said;
     EXPECT_EQ(key_buffer_size(), 0);
 
-    // An enemy adjacent: no question.
+    // An enemy adjacent: no question, the cloud bursts at the player's feet.
     put_filled(MONS_GOBLIN, you.pos() + coord_def(1, 1));
     update_player_los();
     keys("\r");
-    EXPECT_EQ(perform_spell(SPELL_MEPHITIC_CLOUD, 10, false), CAST_ABORT);
+    EXPECT_EQ(perform_spell(SPELL_MEPHITIC_CLOUD, 10, false), CAST_SUCCESS);
     said = seen();
     EXPECT_FALSE(has(said, "Really target yourself?")) << said;
-    EXPECT_TRUE(has(said, not_castable("Mephitic Cloud"))) << said;
+    EXPECT_NE(env.cgrid(you.pos()), NO_CLOUD) << said;
 }
 
 TEST_F(PerformSpellTest, TheEnhancerMessageFollowsTheSchoolsEnhancement)

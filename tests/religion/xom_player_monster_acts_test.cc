@@ -318,26 +318,37 @@ TEST_F(XomPlayerMonsterActsTest, SummonsCarryXomsMarkAndAbjuration)
 }
 
 // A quarter of the time a wielded weapon dances against its owner in place
-// of the demons, noted with the weapon's name.
+// of the demons, noted with the weapon's name: the dagger leaves the pack
+// for the hand of a hostile dancing weapon.
 TEST_F(XomPlayerMonsterActsTest, HostileMonstersMayBeTheWieldedWeaponDancing)
 {
-    equip_item(0, EQ_WEAPON, OBJ_WEAPONS, WPN_DAGGER);
-    clear_interim_calls();
-    const std::string dance = "cast_weapon_dance(100,1," + std::to_string(GOD_XOM) + ")";
     int danced = 0;
     for (int run = 0; run < 60; ++run)
     {
         fresh_start();
-        const int calls = interim_call_count(dance);
+        for (item_record& item : mitm)
+            item.clear();
+        equip_item(0, EQ_WEAPON, OBJ_WEAPONS, WPN_DAGGER);
         ASSERT_TRUE(xom_hostile_monsters(1));
-        if (interim_call_count(dance) == calls)
+        const monsters* dancer = nullptr;
+        for (const monsters& mon : menv)
+            if (mon.alive() && mon.type == MONS_DANCING_WEAPON)
+                dancer = &mon;
+        if (!dancer)
             continue;
         ++danced;
         const auto notes = xom_notes();
         ASSERT_EQ(1u, notes.size());
         EXPECT_EQ("animates weapon (dagger)", notes[0]);
-        for (int i = 0; i < MAX_MONSTERS; ++i)
-            EXPECT_FALSE(menv[i].alive()) << "no demons with a dance";
+        EXPECT_EQ(dancer->attitude, ATT_HOSTILE);
+        ASSERT_NE(dancer->inv[MSLOT_WEAPON], NON_ITEM);
+        const item_record& held = mitm[dancer->inv[MSLOT_WEAPON]];
+        EXPECT_EQ(held.sub_type, WPN_DAGGER);
+        EXPECT_EQ(held.holding_monster(), dancer);
+        EXPECT_EQ(you.inv[0].quantity, 0);
+        EXPECT_EQ(you.equip[EQ_WEAPON], -1);
+        for (const monsters& mon : menv)
+            EXPECT_TRUE(!mon.alive() || &mon == dancer) << "no demons with a dance";
     }
     EXPECT_GT(danced, 0);
     EXPECT_LT(danced, 40);
