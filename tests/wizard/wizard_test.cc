@@ -60,7 +60,6 @@ TEST_F(WizardTest, TheKeysOfCommandsStillToComeReachThemWithTheirArguments)
         {'U', "wizard_change_level(0)"},
         {'u', "wizard_change_level(0)"},
         {'\\', "wizard_create_shop"},
-        {9, "wizard_item_generation_stats"},
         {'~', "wizard_goto_level"},
         {'k', nullptr},
     };
