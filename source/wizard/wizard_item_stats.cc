@@ -206,7 +206,8 @@ static void write_acquirement_report(std::FILE* file, const acquirement_counts& 
         kind.base_type = static_cast<item_class_type>(item_class);
         kind.sub_type = static_cast<uint8_t>(sub);
         kind.quantity = 1;
-        kind.flags = ISFLAG_IDENT_MASK;
+        // The kind's name without pluses, which differ from item to item.
+        kind.flags = ISFLAG_TYPE_KNOWN;
         names[sub] = item_name(kind, DESC_PLAIN);
         width = std::max(width, static_cast<int>(names[sub].size()));
     }

@@ -117,6 +117,8 @@ static const int RUNE_MENU_KINDS[] = {15, 16, 17, 18, 7, 10, 8, 3, 13, 5, 6, 50,
 static const int RUNE_KINDS_SEARCHED = 64;
 static const int NO_DECK_YET = 22;
 static const int MAX_DECK_CARDS = 127;
+// The property that holds a filled deck's cards.
+static const char* const DECK_CARDS_KEY = "cards";
 
 // Shows the menu lines and reads keys until one of 'a' and the letters up
 // to `last` (lower-cased), or a cancel key (-1, after "Okay, then.").
@@ -229,9 +231,10 @@ static bool choose_deck_rarity(item_record& item, const std::string& text)
     }
 }
 
-static bool make_named_deck(item_record& item, const std::string& text)
+// The rarity and the cards of a deck whose kind is chosen.
+static bool fill_deck(item_record& item, const std::string& text)
 {
-    if (!choose_deck_kind(item, text) || !choose_deck_rarity(item, text))
+    if (!choose_deck_rarity(item, text))
         return false;
     const int cards = wizard_prompt_int("How many cards? ", false);
     // A deck holds at most 127 cards.
@@ -243,6 +246,11 @@ static bool make_named_deck(item_record& item, const std::string& text)
     item.plus = static_cast<int16_t>(cards);
     init_deck(item);
     return true;
+}
+
+static bool make_named_deck(item_record& item, const std::string& text)
+{
+    return choose_deck_kind(item, text) && fill_deck(item, text);
 }
 
 void wizard_misc_item_by_name(const std::string& text, item_record& item)
@@ -402,6 +410,10 @@ static bool finish_item(item_record& item)
             item.plus = item.plus2 = ROD_CHARGE;
         break;
     case OBJ_MISCELLANY:
+        // A deck found by its kind's name alone (no "deck" typed) has no
+        // cards yet: a deck without them cannot be used.
+        if (is_deck(item) && !item.props.exists(DECK_CARDS_KEY))
+            return fill_deck(item, "");
         if (!item_is_rune(item) && !is_deck(item))
             item.plus = MISC_CHARGES;
         break;
@@ -769,6 +781,13 @@ void wizard_turn_into_artefact()
         {
             mpr("Make book fixed [t]heme or fixed [l]evel? ", MSGCH_PROMPT);
             key = std::tolower(prompt_getch());
+            // The cancel keys end the question, which would otherwise hold
+            // the game until one of the two letters comes.
+            if (is_cancel_key(key))
+            {
+                okay_then();
+                return;
+            }
         }
         const bool made = key == 'l' ? make_level_randart_book(item, -1, -1, "")
                                      : make_theme_randart_book(item, 0, 0, -1, -1, 0, "");

@@ -76,6 +76,8 @@ TEST_F(WizardItemStatsTest, AcquirementRunsAppendOneReportEach)
     EXPECT_TRUE(text.find("% artefacts.\n") != std::string::npos) << text;
     EXPECT_TRUE(text.find("Egos (including artefacts):\n") != std::string::npos) << text;
     EXPECT_TRUE(text.find("----------------------\n") != std::string::npos) << text;
+    // Each kind's share, its name right-aligned without pluses.
+    EXPECT_EQ(text.find('+'), std::string::npos) << text;
     EXPECT_TRUE(said().find("100% done.") != std::string::npos);
 
     dispatch(CTRL_I, "ab3\r");
@@ -85,6 +87,15 @@ TEST_F(WizardItemStatsTest, AcquirementRunsAppendOneReportEach)
     EXPECT_TRUE(text.find("Egos (excluding artefacts):\n") != std::string::npos) << text;
     // The acquired items are destroyed again.
     EXPECT_EQ(igrd(you.pos()), NON_ITEM);
+
+    // Every other class names its sub types in the table.
+    for (const char cls : {'c', 'd', 'e', 'f', 'g'})
+    {
+        dispatch(CTRL_I, std::string("a") + cls + "2\r");
+        text = items_stat();
+        EXPECT_EQ(count(text, "acquirement called 2 times"), cls - 'c' + 1) << cls << text;
+        EXPECT_EQ(count(text, "----------------------\n"), cls - 'c' + 3) << cls << text;
+    }
 }
 
 TEST_F(WizardItemStatsTest, RefusedAndEmptyRunsWriteNothing)

@@ -175,6 +175,7 @@ TEST_F(WizardItemsTest, NamesFinishWithTheirQuestionsAndFindArtefactsRunesAndDec
         {"}rune\rm", MISC_RUNE_OF_ZOT, RUNE_ABYSSAL, -1, -1, "abyssal"},
         {"}abyssal rune of zot\r", MISC_RUNE_OF_ZOT, RUNE_ABYSSAL, -1, -1, "abyssal"},
         {"}legendary deck of wonders\r5\r", MISC_DECK_OF_WONDERS, 5, -1, 2, "wonders"},
+        {"}cards\rc4\r", MISC_DECK_OF_ESCAPE, 4, -1, 2, "escape"},
         {"}deck\rbo3\r", MISC_DECK_OF_DESTRUCTION, 3, -1, 1, "destruction"},
     };
     for (const auto& c : cases)
@@ -245,6 +246,9 @@ TEST_F(WizardItemsTest, PackItemsTurnIntoArtefactsAndGodGifts)
     EXPECT_TRUE(has(said(), "No such god, leaving item origin alone."));
 
     item_record& book = pack_item(OBJ_BOOKS, 0);
+    dispatch('+', "a\r\x1b");
+    EXPECT_FALSE(is_random_artefact(book));
+    EXPECT_TRUE(has(said(), "Okay, then."));
     dispatch('+', "a\rxl");
     EXPECT_TRUE(is_random_artefact(book));
     EXPECT_EQ(book.sub_type, BOOK_RANDART_LEVEL);
