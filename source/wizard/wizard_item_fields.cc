@@ -62,11 +62,6 @@ static const int VALUE_LINE_SIZE = 50;
 
 static void okay_then() { stock_message(STOCK_OK_THEN); }
 
-static bool is_cancel_key(int key)
-{
-    return key == 27 || key == ' ' || key == '\r' || key == '\n';
-}
-
 // The property of a key of the list, or -1.
 static int prop_of_key(int key)
 {
@@ -179,7 +174,7 @@ void wizard_edit_item_fields()
             MSGCH_PROMPT);
         mpr("Which field? ", MSGCH_PROMPT);
         const int key = std::tolower(prompt_getch());
-        if (is_cancel_key(key))
+        if (is_wizard_cancel_key(key))
         {
             okay_then();
             return;

@@ -91,7 +91,7 @@ static int first_book_holding(int spell)
 
 static void okay_then() { stock_message(STOCK_OK_THEN); }
 
-static bool is_cancel_key(int key)
+bool is_wizard_cancel_key(int key)
 {
     return key == 27 || key == ' ' || key == '\r' || key == '\n';
 }
@@ -132,7 +132,7 @@ static int menu_letter(const char* const* lines, int line_count, const char* que
         if (question)
             mpr(question, question_channel);
         const int key = std::tolower(prompt_getch());
-        if (is_cancel_key(key))
+        if (is_wizard_cancel_key(key))
         {
             okay_then();
             return -1;
@@ -216,7 +216,7 @@ static bool choose_deck_rarity(item_record& item, const std::string& text)
     {
         mpr("[a] plain [b] ornate [c] legendary? (ESC to exit)", MSGCH_PROMPT);
         const int key = std::tolower(prompt_getch());
-        if (is_cancel_key(key))
+        if (is_wizard_cancel_key(key))
         {
             okay_then();
             return false;
@@ -583,7 +583,7 @@ void wizard_create_object()
     {
         show_class_menu();
         const int key = std::toupper(prompt_getch());
-        if (is_cancel_key(key))
+        if (is_wizard_cancel_key(key))
         {
             okay_then();
             return;
@@ -783,7 +783,7 @@ void wizard_turn_into_artefact()
             key = std::tolower(prompt_getch());
             // The cancel keys end the question, which would otherwise hold
             // the game until one of the two letters comes.
-            if (is_cancel_key(key))
+            if (is_wizard_cancel_key(key))
             {
                 okay_then();
                 return;

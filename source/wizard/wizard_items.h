@@ -21,6 +21,10 @@ bool wizard_item_by_name(item_record& item, const std::string& text, int item_cl
 // the item's class becomes OBJ_UNASSIGNED when the wizard cancels.
 void wizard_misc_item_by_name(const std::string& text, item_record& item);
 
+// Escape, space, Enter and line feed: the keys that cancel the item
+// commands' one-key questions.
+bool is_wizard_cancel_key(int key);
+
 // Asks for a class key and a name (an amount of gold, a monster for a
 // corpse) and puts the item made on the player's square.
 void wizard_create_object();
