@@ -41,16 +41,36 @@ struct prop_row
 
 // In artefact_prop_type order.
 static const prop_row PROPS[] = {
-    {"Brand", EDIT_NON_NEGATIVE}, {"AC", EDIT_ANY},        {"EV", EDIT_ANY},
-    {"Str", EDIT_ANY},            {"Int", EDIT_ANY},       {"Dex", EDIT_ANY},
-    {"Fire", EDIT_ANY},           {"Cold", EDIT_ANY},      {"Elec", EDIT_TOGGLE},
-    {"Pois", EDIT_TOGGLE},        {"Neg", EDIT_TOGGLE},    {"Mag", EDIT_NON_NEGATIVE},
-    {"SInv", EDIT_TOGGLE},        {"Inv", EDIT_TOGGLE},    {"Lev", EDIT_TOGGLE},
-    {"Blnk", EDIT_TOGGLE},        {"Tele", EDIT_TOGGLE},   {"Bers", EDIT_TOGGLE},
-    {"Map", EDIT_TOGGLE},         {"Nois", EDIT_NON_NEGATIVE}, {"NoSpl", EDIT_TOGGLE},
-    {"RndTl", EDIT_TOGGLE},       {"NoTel", EDIT_TOGGLE},  {"Anger", EDIT_NON_NEGATIVE},
-    {"Metab", EDIT_NON_NEGATIVE}, {"Mut", EDIT_NON_NEGATIVE}, {"Acc", EDIT_ANY},
-    {"Dam", EDIT_ANY},            {"Curse", EDIT_NON_NEGATIVE}, {"Stlth", EDIT_ANY},
+    {"Brand", EDIT_NON_NEGATIVE},
+    {"AC", EDIT_ANY},
+    {"EV", EDIT_ANY},
+    {"Str", EDIT_ANY},
+    {"Int", EDIT_ANY},
+    {"Dex", EDIT_ANY},
+    {"Fire", EDIT_ANY},
+    {"Cold", EDIT_ANY},
+    {"Elec", EDIT_TOGGLE},
+    {"Pois", EDIT_TOGGLE},
+    {"Neg", EDIT_TOGGLE},
+    {"Mag", EDIT_NON_NEGATIVE},
+    {"SInv", EDIT_TOGGLE},
+    {"Inv", EDIT_TOGGLE},
+    {"Lev", EDIT_TOGGLE},
+    {"Blnk", EDIT_TOGGLE},
+    {"Tele", EDIT_TOGGLE},
+    {"Bers", EDIT_TOGGLE},
+    {"Map", EDIT_TOGGLE},
+    {"Nois", EDIT_NON_NEGATIVE},
+    {"NoSpl", EDIT_TOGGLE},
+    {"RndTl", EDIT_TOGGLE},
+    {"NoTel", EDIT_TOGGLE},
+    {"Anger", EDIT_NON_NEGATIVE},
+    {"Metab", EDIT_NON_NEGATIVE},
+    {"Mut", EDIT_NON_NEGATIVE},
+    {"Acc", EDIT_ANY},
+    {"Dam", EDIT_ANY},
+    {"Curse", EDIT_NON_NEGATIVE},
+    {"Stlth", EDIT_ANY},
     {"MP", EDIT_ANY},
 };
 static_assert(sizeof(PROPS) / sizeof(PROPS[0]) == RA_PROPERTIES, "one row per property");
@@ -103,7 +123,8 @@ static void edit_artefact_properties(item_record& item)
     const artefact_prop_type which = static_cast<artefact_prop_type>(prop);
     if (row.edit == EDIT_TOGGLE)
     {
-        mprf_channel(MSGCH_PLAIN, "Toggling %s to %s.", row.short_name, values[prop] ? "off" : "on");
+        mprf_channel(MSGCH_PLAIN, "Toggling %s to %s.", row.short_name,
+                     values[prop] ? "off" : "on");
         artefact_set_property(item, which, values[prop] ? 0 : 1);
         return;
     }
@@ -187,26 +208,36 @@ void wizard_edit_item_fields()
             continue;
         }
         if (key == 'c')
-            mprf_channel(MSGCH_PLAIN, "Old value: %ld (0x%08lx)", static_cast<long>(item.special),
+            mprf_channel(MSGCH_PROMPT, "Old value: %ld (0x%08lx)", static_cast<long>(item.special),
                          static_cast<unsigned long>(static_cast<uint32_t>(item.special)));
         else if (key == 'e')
-            mprf_channel(MSGCH_PLAIN, "Old value: %ld (0x%08lx)", static_cast<long>(item.flags),
+            mprf_channel(MSGCH_PROMPT, "Old value: %ld (0x%08lx)", static_cast<long>(item.flags),
                          static_cast<unsigned long>(item.flags));
         else
         {
             const int old = key == 'a' ? item.plus : key == 'b' ? item.plus2 : item.quantity;
-            mprf_channel(MSGCH_PLAIN, "Old value: %d (0x%04x)", old, old & 0xffff);
+            mprf_channel(MSGCH_PROMPT, "Old value: %d (0x%04x)", old, old & 0xffff);
         }
         long long value = 0;
         if (!read_field_value(key, value))
             return;
         switch (key)
         {
-        case 'a': item.plus = static_cast<int16_t>(value); break;
-        case 'b': item.plus2 = static_cast<int16_t>(value); break;
-        case 'c': item.special = static_cast<int32_t>(value); break;
-        case 'd': item.quantity = static_cast<int16_t>(value); break;
-        default: item.flags = static_cast<uint32_t>(value); break;
+        case 'a':
+            item.plus = static_cast<int16_t>(value);
+            break;
+        case 'b':
+            item.plus2 = static_cast<int16_t>(value);
+            break;
+        case 'c':
+            item.special = static_cast<int32_t>(value);
+            break;
+        case 'd':
+            item.quantity = static_cast<int16_t>(value);
+            break;
+        default:
+            item.flags = static_cast<uint32_t>(value);
+            break;
         }
     }
 }

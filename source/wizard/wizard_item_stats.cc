@@ -96,16 +96,16 @@ static const prop_stat_row PROP_STATS[] = {
 static_assert(sizeof(PROP_STATS) / sizeof(PROP_STATS[0]) == RA_PROPERTIES, "one row per property");
 
 static const char* const BRAND_NAMES[] = {
-    "normal",        "flaming", "freezing", "holy wrath",  "electrocution", "orc slaying",
-    "dragon slaying", "venom",  "protection", "draining",  "speed",         "vorpal",
-    "flame",         "frost",   "vampiricism", "pain",     "distortion",    "reaching",
-    "returning",     "chaos",   "confusion",
+    "normal",         "flaming", "freezing",    "holy wrath", "electrocution", "orc slaying",
+    "dragon slaying", "venom",   "protection",  "draining",   "speed",         "vorpal",
+    "flame",          "frost",   "vampiricism", "pain",       "distortion",    "reaching",
+    "returning",      "chaos",   "confusion",
 };
 static const char* const ARMOUR_EGO_NAMES[] = {
-    "normal",          "running",      "fire resistance", "cold resistance", "poison resistance",
-    "see invis",       "darkness",     "strength",        "dexterity",       "intelligence",
-    "ponderous",       "levitation",   "magic resistance", "protection",     "stealth",
-    "resistance",      "positive energy", "archmagi",     "preservation",    "reflection",
+    "normal",     "running",         "fire resistance",  "cold resistance", "poison resistance",
+    "see invis",  "darkness",        "strength",         "dexterity",       "intelligence",
+    "ponderous",  "levitation",      "magic resistance", "protection",      "stealth",
+    "resistance", "positive energy", "archmagi",         "preservation",    "reflection",
 };
 static const int BRANDS_SHOWN = sizeof(BRAND_NAMES) / sizeof(BRAND_NAMES[0]);
 static const int EGOS_SHOWN = sizeof(ARMOUR_EGO_NAMES) / sizeof(ARMOUR_EGO_NAMES[0]);

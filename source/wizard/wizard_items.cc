@@ -7,40 +7,40 @@
 #include <string>
 
 #include "config/console_input.h"
+#include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "help/artefact_inscription.h"
+#include "items/blood_potions.h"
 #include "items/decks.h"
 #include "items/item_origin.h"
+#include "items/item_record.h"
+#include "items/item_use.h"
 #include "items/item_value.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
-#include "items/blood_potions.h"
-#include "items/item_use.h"
-#include "help/artefact_inscription.h"
-#include "config/options.h"
-#include "religion/religion.h"
 #include "items/shopping.h"
+#include "magic/spl-book.h"
+#include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "monsters/mon_corpse.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "religion/religion.h"
 #include "travel/travel.h"
 #include "wizard/wizard.h"
 #include "wizard/wizard_monsters.h"
 #include "world/env.h"
-#include "foundation/string_utils.h"
-#include "foundation/version.h"
-#include "items/item_record.h"
-#include "items/itemname.h"
-#include "items/itemprop.h"
-#include "magic/spl-book.h"
-#include "magic/spl-util.h"
 
 REVISION("$Rev: 10800 $");
 
@@ -91,10 +91,7 @@ static int first_book_holding(int spell)
 
 static void okay_then() { stock_message(STOCK_OK_THEN); }
 
-bool is_wizard_cancel_key(int key)
-{
-    return key == 27 || key == ' ' || key == '\r' || key == '\n';
-}
+bool is_wizard_cancel_key(int key) { return key == 27 || key == ' ' || key == '\r' || key == '\n'; }
 
 static bool contains(const std::string& text, const std::string& part)
 {
@@ -113,7 +110,8 @@ static std::string searched_name(const item_record& item)
 // ---- runes and decks
 
 // The rune menu's letters a..r in order.
-static const int RUNE_MENU_KINDS[] = {15, 16, 17, 18, 7, 10, 8, 3, 13, 5, 6, 50, 51, 60, 61, 62, 63, 64};
+static const int RUNE_MENU_KINDS[] = {15, 16, 17, 18, 7,  10, 8,  3,  13,
+                                      5,  6,  50, 51, 60, 61, 62, 63, 64};
 static const int RUNE_KINDS_SEARCHED = 64;
 static const int NO_DECK_YET = 22;
 static const int MAX_DECK_CARDS = 127;
@@ -268,14 +266,14 @@ void wizard_misc_item_by_name(const std::string& text, item_record& item)
 
 // Tries the fixed artefact weapons by name; the item is left as `blank`
 // when none holds the text.
-static bool find_fixed_artefact(item_record& item, const item_record& blank, const std::string& text)
+static bool find_fixed_artefact(item_record& item, const item_record& blank,
+                                const std::string& text)
 {
-    for (int which = SPWPN_START_FIXEDARTS;
-         which < SPWPN_START_FIXEDARTS + NUM_FIXED_ARTEFACT_ROWS; ++which)
+    for (int which = SPWPN_START_FIXEDARTS; which < SPWPN_START_FIXEDARTS + NUM_FIXED_ARTEFACT_ROWS;
+         ++which)
     {
         const int state = get_fixed_artefact_state(OBJ_WEAPONS, which);
-        if (make_item_fixed_artefact(item, false, which)
-            && contains(searched_name(item), text))
+        if (make_item_fixed_artefact(item, false, which) && contains(searched_name(item), text))
             return true;
         set_fixed_artefact_state(OBJ_WEAPONS, which, state);
         // Back to the plain record, so that no artefact flag, special or
@@ -294,8 +292,7 @@ static bool find_unrandart(item_record& item, const item_record& blank, const st
             continue;
         const bool existed = get_unrandart_exist(row);
         make_item_from_unrandart_table(item, row);
-        if (item.base_type == item_class
-            && contains(searched_name(item), text))
+        if (item.base_type == item_class && contains(searched_name(item), text))
             return true;
         set_unrandart_exist(row, existed);
         item = blank;
@@ -374,10 +371,10 @@ static bool finish_item(item_record& item)
         if (is_blood_potion(item))
         {
             const bool fresh_blood = item.sub_type == POT_BLOOD;
-            int age = wizard_prompt_int(fresh_blood
-                                            ? "# turns away from coagulation? [ENTER for fully fresh] "
-                                            : "# turns away from rotting? [ENTER for fully fresh] ",
-                                        false);
+            int age = wizard_prompt_int(
+                fresh_blood ? "# turns away from coagulation? [ENTER for fully fresh] "
+                            : "# turns away from rotting? [ENTER for fully fresh] ",
+                false);
             if (age < 1)
                 age = -1;
             else if (fresh_blood)
@@ -526,21 +523,43 @@ static int class_of_key(int key)
 {
     switch (key)
     {
-    case ')': return OBJ_WEAPONS;
-    case '(': return OBJ_MISSILES;
-    case '[': case ']': return OBJ_ARMOUR;
-    case '/': case '\\': return OBJ_WANDS;
-    case '%': return OBJ_FOOD;
-    case '?': return OBJ_SCROLLS;
-    case '=': case '"': return OBJ_JEWELLERY;
-    case '!': return OBJ_POTIONS;
-    case ':': case '+': return OBJ_BOOKS;
-    case '|': return OBJ_STAVES;
-    case '0': case 'O': return OBJ_ORBS;
-    case '}': case '{': return OBJ_MISCELLANY;
-    case 'X': case '&': return OBJ_CORPSES;
-    case '$': return OBJ_GOLD;
-    default: return -1;
+    case ')':
+        return OBJ_WEAPONS;
+    case '(':
+        return OBJ_MISSILES;
+    case '[':
+    case ']':
+        return OBJ_ARMOUR;
+    case '/':
+    case '\\':
+        return OBJ_WANDS;
+    case '%':
+        return OBJ_FOOD;
+    case '?':
+        return OBJ_SCROLLS;
+    case '=':
+    case '"':
+        return OBJ_JEWELLERY;
+    case '!':
+        return OBJ_POTIONS;
+    case ':':
+    case '+':
+        return OBJ_BOOKS;
+    case '|':
+        return OBJ_STAVES;
+    case '0':
+    case 'O':
+        return OBJ_ORBS;
+    case '}':
+    case '{':
+        return OBJ_MISCELLANY;
+    case 'X':
+    case '&':
+        return OBJ_CORPSES;
+    case '$':
+        return OBJ_GOLD;
+    default:
+        return -1;
     }
 }
 

@@ -130,7 +130,8 @@ TEST_F(WizardItemStatsTest, RefusedAndEmptyRunsWriteNothing)
     dispatch(CTRL_I, "a");
     grd(you.pos()) = kept;
     text = said();
-    EXPECT_TRUE(text.find("You must stand on a square which doesn't destroy items") != std::string::npos)
+    EXPECT_TRUE(text.find("You must stand on a square which doesn't destroy items")
+                != std::string::npos)
         << text;
     EXPECT_EQ(items_stat(), "");
 }
@@ -144,8 +145,8 @@ TEST_F(WizardItemStatsTest, ArtefactSeedsAreCountedAndAKeyStopsTheRun)
     std::fflush(file);
     std::string text = items_stat();
     int valid = 0, invalid = 0;
-    ASSERT_EQ(std::sscanf(text.c_str(), "Randarts generated: %d valid, %d invalid", &valid, &invalid),
-              2)
+    ASSERT_EQ(
+        std::sscanf(text.c_str(), "Randarts generated: %d valid, %d invalid", &valid, &invalid), 2)
         << text;
     EXPECT_EQ(valid + invalid, 3000);
     EXPECT_GT(valid, 0);

@@ -5,20 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/string_utils.h"
+#include "items/blood_potions.h"
+#include "items/decks.h"
 #include "items/item_record.h"
+#include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
-#include "items/blood_potions.h"
-#include "items/decks.h"
-#include "items/itemname.h"
-#include "player/skills2.h"
-#include "religion/religion.h"
-#include "foundation/string_utils.h"
 #include "monsters/mon_names.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
+#include "player/skills2.h"
+#include "religion/religion.h"
 #include "wizard/wizard_items.h"
 #include "wizard_fixture.h"
 #include "world/env.h"
@@ -64,13 +64,20 @@ TEST_F(WizardItemsTest, EachClassKeyMakesItsItemUnderThePlayer)
         item_class_type cls;
         int quantity;
     } cases[] = {
-        {')', "club\r\r", OBJ_WEAPONS, 1},   {'[', "3\r\r", OBJ_ARMOUR, 1},
-        {'?', "1\r", OBJ_SCROLLS, 12},        {'!', "2\r", OBJ_POTIONS, 12},
-        {'(', "arrow\r\r", OBJ_MISSILES, 30}, {'%', "1\r", OBJ_FOOD, 12},
-        {'=', "1\r", OBJ_JEWELLERY, 1},       {':', "1\r", OBJ_BOOKS, 1},
-        {'|', "1\r", OBJ_STAVES, 1},          {'}', "lamp\r", OBJ_MISCELLANY, 1},
-        {'o', "", OBJ_ORBS, 1},               {'$', "250\r", OBJ_GOLD, 250},
-        {'X', "rat\r", OBJ_CORPSES, 1},       {'/', "1\r", OBJ_WANDS, 1},
+        {')', "club\r\r", OBJ_WEAPONS, 1},
+        {'[', "3\r\r", OBJ_ARMOUR, 1},
+        {'?', "1\r", OBJ_SCROLLS, 12},
+        {'!', "2\r", OBJ_POTIONS, 12},
+        {'(', "arrow\r\r", OBJ_MISSILES, 30},
+        {'%', "1\r", OBJ_FOOD, 12},
+        {'=', "1\r", OBJ_JEWELLERY, 1},
+        {':', "1\r", OBJ_BOOKS, 1},
+        {'|', "1\r", OBJ_STAVES, 1},
+        {'}', "lamp\r", OBJ_MISCELLANY, 1},
+        {'o', "", OBJ_ORBS, 1},
+        {'$', "250\r", OBJ_GOLD, 250},
+        {'X', "rat\r", OBJ_CORPSES, 1},
+        {'/', "1\r", OBJ_WANDS, 1},
     };
     for (const auto& c : cases)
     {
