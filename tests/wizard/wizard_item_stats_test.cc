@@ -64,6 +64,23 @@ protected:
         return item;
     }
 
+    // Types "aa5" and Enter, and has a key waiting once Enter is read.
+    static int key_after_answers()
+    {
+        static const std::string answers = "aa5\r";
+        static size_t next = 0;
+        const int key = answers[next++];
+        if (key != '\r')
+            return key;
+        // The answers are used up: any further read gets the fixture's
+        // Escape. What is returned is queued behind what is queued here:
+        // Enter first, then the key that waits.
+        next = 0;
+        set_headless_key_source(next_typed_key);
+        vezaz_framework.queue_key('\r');
+        return 'x';
+    }
+
     temp_directory dir{"yorel-itemstat"};
     std::filesystem::path old_dir;
 };
@@ -124,6 +141,14 @@ TEST_F(WizardItemStatsTest, RefusedAndEmptyRunsWriteNothing)
     std::string text = said();
     EXPECT_TRUE(text.find("Can't make a randart out of that type of item.") != std::string::npos)
         << text;
+
+    // A key pressed as the number of iterations is entered stops the run
+    // before its first call.
+    set_headless_key_source(key_after_answers);
+    wizard_command_dispatch(CTRL_I, false);
+    text = said();
+    EXPECT_TRUE(text.find("Stopping early due to keyboard input.") != std::string::npos) << text;
+    EXPECT_TRUE(text.find("No items generated.") != std::string::npos) << text;
 
     const dungeon_feature_type kept = grd(you.pos());
     grd(you.pos()) = DNGN_DEEP_WATER;
