@@ -4,8 +4,6 @@
 // finishing, rune, deck, rarity and card questions, or a monster name for a
 // corpse); the rest are the keys typed, followed by Escapes for whatever
 // else is asked. What was made is named.
-#include "frontend/headless_driver.h"
-#include "frontend/tilesdl.h"
 #include "fuzz_support.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -17,20 +15,6 @@
 #include "player/player.h"
 #include "wizard/wizard_items.h"
 #include "world/env.h"
-
-// The keys still to type; once they are used up every further read is
-// answered with Escape, which every prompt of these commands takes as a
-// cancel.
-static std::string pending;
-
-static int next_key()
-{
-    if (pending.empty())
-        return 27;
-    const int key = static_cast<unsigned char>(pending.front());
-    pending.erase(0, 1);
-    return key ? key : ' ';
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -67,9 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 carried.link = 0;
                 make_item_artefact(carried);
             }
-            pending = std::string(editor ? "a" : "")
-                      + std::string(reinterpret_cast<const char*>(data) + 1, typed);
-            set_headless_key_source(next_key);
+            fuzz::type_keys(std::string(editor ? "a" : "")
+                            + std::string(reinterpret_cast<const char*>(data) + 1, typed));
             if (editor)
                 wizard_edit_item_fields();
             else
@@ -80,9 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 item_name(carried, DESC_INVENTORY);
             carried.clear();
         });
-    set_headless_key_source(nullptr);
-    while (vezaz_framework.key_waiting())
-        vezaz_framework.get_key();
+    fuzz::stop_typing();
     reset_level();
     return 0;
 }

@@ -8,8 +8,6 @@
 #include <string>
 
 #include "files/ghost.h"
-#include "frontend/headless_driver.h"
-#include "frontend/tilesdl.h"
 #include "fuzz_support.h"
 #include "monsters/mon_names.h"
 #include "monsters/species.h"
@@ -18,24 +16,9 @@
 #include "wizard/wizard_monsters.h"
 #include "world/env.h"
 
-// The keys still to type; once they are used up every further read is
-// answered with Escape, which every prompt of these commands takes as a
-// cancel.
-static std::string pending;
-
-static int next_key()
-{
-    if (pending.empty())
-        return 27;
-    const int key = static_cast<unsigned char>(pending.front());
-    pending.erase(0, 1);
-    return key ? key : ' ';
-}
-
 static void type_and_run(const std::string& keys, void (*command)())
 {
-    pending = keys;
-    set_headless_key_source(next_key);
+    fuzz::type_keys(keys);
     command();
 }
 
@@ -70,16 +53,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             type_and_run("orc\r", wizard_create_monster_by_name);
             switch (data[0])
             {
-            case 'G': type_and_run(keys, dismiss_by_pattern); break;
-            case 'R': type_and_run(keys, wizard_spawn_monsters); break;
-            case 'm': type_and_run(keys, wizard_create_monster_by_number); break;
-            default: type_and_run(keys, wizard_create_monster_by_name); break;
+            case 'G':
+                type_and_run(keys, dismiss_by_pattern);
+                break;
+            case 'R':
+                type_and_run(keys, wizard_spawn_monsters);
+                break;
+            case 'm':
+                type_and_run(keys, wizard_create_monster_by_number);
+                break;
+            default:
+                type_and_run(keys, wizard_create_monster_by_name);
+                break;
             }
             wizard_list_monsters();
         });
-    set_headless_key_source(nullptr);
-    while (vezaz_framework.key_waiting())
-        vezaz_framework.get_key();
+    fuzz::stop_typing();
     reset_level();
     ghost_records.clear();
     return 0;
