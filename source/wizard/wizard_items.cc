@@ -115,6 +115,7 @@ static const int RUNE_MENU_KINDS[] = {15, 16, 17, 18, 7,  10, 8,  3,  13,
 static const int RUNE_KINDS_SEARCHED = 64;
 static const int NO_DECK_YET = 22;
 static const int MAX_DECK_CARDS = 127;
+static const size_t DECK_NAME_PREFIX = 6;
 // The property that holds a filled deck's cards.
 static const char* const DECK_CARDS_KEY = "cards";
 
@@ -186,7 +187,9 @@ static bool choose_deck_kind(item_record& item, const std::string& text)
             item.props.clear();
             item.plus = 0;
             item.plus2 = 0;
-            if (name.size() > 7 && contains(name.substr(7), kind))
+            // The kind is looked for past the rarity word "plain " that the
+            // name of every deck tried begins with.
+            if (name.size() > DECK_NAME_PREFIX && contains(name.substr(DECK_NAME_PREFIX), kind))
                 return true;
             item.sub_type = NO_DECK_YET;
         }

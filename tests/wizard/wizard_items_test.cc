@@ -183,6 +183,7 @@ TEST_F(WizardItemsTest, NamesFinishWithTheirQuestionsAndFindArtefactsRunesAndDec
         {"}abyssal rune of zot\r", MISC_RUNE_OF_ZOT, RUNE_ABYSSAL, -1, -1, "abyssal"},
         {"}legendary deck of wonders\r5\r", MISC_DECK_OF_WONDERS, 5, -1, 2, "wonders"},
         {"}cards\rc4\r", MISC_DECK_OF_ESCAPE, 4, -1, 2, "escape"},
+        {"}deck of d\ra2\r", MISC_DECK_OF_ESCAPE, 2, -1, 0, "escape"},
         {"}deck\rbo3\r", MISC_DECK_OF_DESTRUCTION, 3, -1, 1, "destruction"},
     };
     for (const auto& c : cases)
