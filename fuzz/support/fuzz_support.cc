@@ -15,7 +15,9 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
+#include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
 #include "game/command.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -182,5 +184,31 @@ void init_game_state()
     // them, so a runaway script is stopped in a fraction of a second.
     ylua.initial_delay = 1;
     ylua.max_delay = 1;
+}
+
+// The keys still to type.
+static std::string typed_keys;
+
+static int next_typed_key()
+{
+    if (typed_keys.empty())
+        return 27;
+    const int key = static_cast<unsigned char>(typed_keys.front());
+    typed_keys.erase(0, 1);
+    return key ? key : ' ';
+}
+
+void type_keys(const std::string& keys)
+{
+    typed_keys = keys;
+    set_headless_key_source(next_typed_key);
+}
+
+void stop_typing()
+{
+    typed_keys.clear();
+    set_headless_key_source(nullptr);
+    while (vezaz_framework.key_waiting())
+        vezaz_framework.get_key();
 }
 } // namespace fuzz

@@ -49,6 +49,14 @@ void remove_end_program_catch();
 // turns may end the game.
 void use_accepted_state(int turns = 3);
 
+// Hands the keys, one per read, to the game's key reads, as a player types
+// them; once they are used up every further read gets Escape, which every
+// prompt takes as a cancel (a NUL byte is typed as a space).
+void type_keys(const std::string& keys);
+// Ends the typing and drops the keys still queued, so that none reaches the
+// next input.
+void stop_typing();
+
 // The number of inputs refused through the end-of-program path so far.
 long refusals();
 void count_refusal();

@@ -1,4 +1,7 @@
-// The wizard commands on items: making an item from a typed name.
+// The wizard commands on items: making items of any kind (also from a
+// typed name, which the description lookup uses too), artefacts, curses,
+// the field editor, the level's item lists and the item generation
+// statistics. The wizard dispatcher calls the commands.
 #pragma once
 
 #include <string>
@@ -6,13 +9,21 @@
 struct item_record;
 
 // Fills the item as the kind of the class whose lower-cased plain name holds
-// the (lower-cased) text earliest, the lower sub type winning ties; books
-// also by a spell they hold, and a number n names sub type n - 1. False when
-// nothing matches. With `verbose` the creation command's questions follow.
-// Interim: the searches of the fixed and unrandom artefacts, the miscellany
-// names (runes, decks, rarities) and the questions asked with `verbose` are
-// still to come.
+// the (lower-cased) text earliest, the lower sub type winning ties; failing
+// that as the fixed artefact (weapons) or unrandart (weapons, armour,
+// jewellery) whose name holds it, books also by a spell they hold, and a
+// number n names sub type n - 1. Miscellany first reads runes and decks.
+// False when nothing matches. With `verbose` each better name is printed
+// and the creation command's finishing questions follow (egos, charges,
+// blood ages, manuals, random books), which can refuse the item too.
 bool wizard_item_by_name(item_record& item, const std::string& text, int item_class, bool verbose);
+// The rune and deck part of the above, asking what the text leaves open;
+// the item's class becomes OBJ_UNASSIGNED when the wizard cancels.
+void wizard_misc_item_by_name(const std::string& text, item_record& item);
+
+// Escape, space, Enter and line feed: the keys that cancel the item
+// commands' one-key questions.
+bool is_wizard_cancel_key(int key);
 
 // Asks for a class key and a name (an amount of gold, a monster for a
 // corpse) and puts the item made on the player's square.
@@ -24,10 +35,16 @@ void wizard_dump_item_lists();
 void wizard_toggle_curse();
 // Reports the value of a random artefact of the pack.
 void wizard_artefact_value();
-
-// Interim: these are still to come; each call is only noted in the interim
-// call log under its name.
+// Turns a pack item into a (new) random artefact, optionally as a god's
+// gift.
 void wizard_turn_into_artefact();
-void wizard_edit_item_fields();
+// Puts every unrandart, every fixed artefact a game can hold and a horn of
+// Geryon on the player's square.
 void wizard_make_all_artefacts();
+
+// Edits the pluses, special, quantity and flags of a pack item, or the
+// properties of a random artefact (wizard_item_fields.cc).
+void wizard_edit_item_fields();
+// Appends acquirement or random artefact statistics to "items.stat" in the
+// current directory (wizard_item_stats.cc).
 void wizard_item_generation_stats();

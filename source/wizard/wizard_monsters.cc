@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -376,8 +375,13 @@ static bool monster_list_order(int a, int b)
 
 void wizard_list_monsters()
 {
-    std::vector<int> order(MAX_MONSTERS);
-    std::iota(order.begin(), order.end(), 0);
+    // Only the live slots are sorted: a dead slot compares as equal to
+    // every slot of its type, which would leave the ordering without the
+    // consistency a sort relies on; the list skips dead slots anyway.
+    std::vector<int> order;
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        if (menv[i].alive())
+            order.push_back(i);
     std::stable_sort(order.begin(), order.end(), monster_list_order);
 
     std::vector<std::string> groups;

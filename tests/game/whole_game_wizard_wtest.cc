@@ -148,3 +148,60 @@ TEST_F(WholeGameWizardTest, WizardCreatesAMonsterByNameAndAnItemUnderThePlayer)
     const std::string log = messages();
     EXPECT_NE(log.find("Something appears"), std::string::npos) << log;
 }
+
+// "t" sets the weapon's plus, "+" makes it a random artefact, and Ctrl-I
+// appends an artefact run stopped by a key and a short acquirement run to
+// "items.stat" in the game's directory; the save keeps the weapon's change.
+TEST_F(WholeGameWizardTest, WizardEditsAnArtefactAndWritesItemStatistics)
+{
+    ASSERT_NO_FATAL_FAILURE(new_character());
+    key("ampersand");
+    key("Y");
+    key("t");
+    key("a");          // the wielded weapon
+    key("a");          // its plus
+    answer_line("5");
+    key("Escape");     // the field menu again
+    wizard_key("plus");
+    key("a");
+    key("Return");     // no god's gift
+    const std::string stat_path = run_dir + "/items.stat";
+    wizard_key("Tab");
+    key("b");          // randart properties
+    key("a");
+    game_window::wait_for([] { return false; }, 1500);
+    key("x");          // stops the run of every seed
+    EXPECT_TRUE(game_window::wait_for(
+        [&]
+        {
+            return file_text(stat_path).find("\n-----------------------------------------\n\n")
+                   != std::string::npos;
+        },
+        60000))
+        << file_text(stat_path);
+    wizard_key("Tab");
+    key("a");          // acquirement
+    key("a");          // weapons
+    answer_line("2");
+    EXPECT_TRUE(game_window::wait_for(
+        [&] { return file_text(stat_path).find("----------------------\n") != std::string::npos
+                     && file_text(stat_path).find("acquirement called 2 times") != std::string::npos; },
+        60000))
+        << file_text(stat_path);
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+
+    const std::string stat = file_text(stat_path);
+    EXPECT_EQ(stat.rfind("Randarts generated: ", 0), 0u) << stat;
+    EXPECT_LT(stat.find("Randarts generated: "), stat.find("acquirement called 2 times"));
+    const std::string log = messages();
+    EXPECT_NE(log.find("Stopping early due to keyboard input."), std::string::npos) << log;
+
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = save_dir();
+    const std::string path = save_path_for(name, "", "sav");
+    options.save_dir = kept_dir;
+    ASSERT_TRUE(read_saved_file(path, TAGTYPE_PLAYER)) << death_story();
+    EXPECT_TRUE(is_random_artefact(you.inv[0]));
+    EXPECT_EQ(you.inv[0].plus, 5);
+    reset_new_player();
+}

@@ -53,7 +53,6 @@ TEST_F(WizardTest, TheKeysOfCommandsStillToComeReachThemWithTheirArguments)
         int key;
         const char* call;
     } cases[] = {
-        {9, "wizard_item_generation_stats"},
         {'k', nullptr},
     };
     for (const auto& c : cases)

@@ -770,8 +770,10 @@ int deck_key()
 // Wizard mode: now and then '&' (with the capital yes that enters it the
 // first time) and a wizard key with the answers to its prompts, or in
 // wizard mode look mode with a wizard targeting key, taken from the front
-// of the queue. The fight simulation writes "fight.stat" in the
-// work directory, with the init file's low number of rounds.
+// of the queue. The fight simulation writes "fight.stat" and the
+// acquirement statistics "items.stat" in the work directory, with the init
+// file's low number of rounds; the artefact statistics, which would roll
+// every seed, are left to the window tests that stop them with a key.
 std::string wizard_answers;
 
 int wizard_key()
@@ -783,7 +785,11 @@ int wizard_key()
         "@" "12 13 14\r", "A" "2\r", "g" "dodging\r", "\x08" "s", "\x04" "conf\r3\r",
         "\x18" "4\r", "]" "nnstrong\r1\r", "c" "no card\r", "z" "\r", "f", "!", "j",
         "m" "6\r", "M" "goblin\r", "R" "c20\r", "G" "rat\r", "\"", "o" "$" "50\r",
-        "o" "?" "1\r", "o" ")" "club\r", "C" "a", "v" "a", "'",
+        "o" "?" "1\r", "o" ")" "club\r\r", "C" "a", "v" "a", "'",
+        "o" "}" "legendary deck of wonders\r" "5\r", "o" "}" "abyssal rune of zot\r",
+        "o" ")" "singing sword\r", "o" "!" "blood\r" "10\r", "o" "[" "robe\r" "fire\r",
+        "+" "a" "y" "\r" "t", "t" "a" "a" "3\r" "\x1b", "t" "a" "c" "I" "\x1b", "|",
+        "\x09" "a" "a" "3\r", "\x09" "a" "b" "2\r",
         // The dungeon: stairs, level changes, the branch list, mapping,
         // the labyrinth, the exploration timer, shops, features, level
         // maps and traps. (No portal: entering the bazaar it leads to
