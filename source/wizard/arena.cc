@@ -307,6 +307,25 @@ void write_results_error(const std::string& text)
     results_file = nullptr;
 }
 
+void write_final_score()
+{
+    if (!results_file)
+        return;
+    if (options.arena_dump_msgs || options.arena_list_eq)
+        fputs("========================================\n", results_file);
+    fprintf(results_file, "%d-%d", faction_a_wins, rounds_played - faction_a_wins - ties);
+    if (ties > 0)
+        fprintf(results_file, "-%d", ties);
+    fputs("\n", results_file);
+}
+
+void close_results_file()
+{
+    if (results_file)
+        fclose(results_file);
+    results_file = nullptr;
+}
+
 void print_centred(int width, const std::string& text, int number)
 {
     std::string shown = number >= 0 ? "(" + std::to_string(number) + ") " + text : text;
@@ -589,15 +608,7 @@ void run_contest()
                      faction_a.description.c_str(), faction_a_wins,
                      faction_b.description.c_str(), b_wins, ties);
     delay_ms(5 * options.arena_delay);
-    if (results_file)
-    {
-        if (options.arena_dump_msgs || options.arena_list_eq)
-            fputs("========================================\n", results_file);
-        fprintf(results_file, "%d-%d", faction_a_wins, b_wins);
-        if (ties > 0)
-            fprintf(results_file, "-%d", ties);
-        fputs("\n", results_file);
-    }
+    write_final_score();
 }
 
 void open_results_file()
@@ -636,9 +647,7 @@ void run_arena()
     you.wizard = true;
     open_results_file();
     run_contest();
-    if (results_file)
-        fclose(results_file);
-    results_file = nullptr;
+    close_results_file();
     you.wizard = was_wizard;
 }
 

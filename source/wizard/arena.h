@@ -46,6 +46,13 @@ extern int rounds_played;  // rounds finished
 extern int faction_a_wins; // faction_b's are the rest but the ties
 extern int ties;
 
+// Places both sides at their starts on the arena map for a new round, the
+// side placed first alternating by round; throws a text when the map lacks
+// one of its three markers (either side's start, the spectator's place).
+void place_factions();
+// Writes the contest's score to the results file, when it is open.
+void write_final_score();
+
 // Clears the six spell slots of summoning spells (strip_summoning) or, for
 // the rest, of Animate Dead (strip_animate).
 void strip_monster_spells(monsters& mon, bool strip_summoning, bool strip_animate);

@@ -1,6 +1,7 @@
 // The arena contest's own screen and prompts: the header in the status
 // area, the centred lines it is made of, the "--more--" that waits for a
-// key while the arena runs, and the miscasts of the "miscasts" switch.
+// key while the arena runs, the miscasts of the "miscasts" switch, and the
+// sides placed at their starts for each round.
 #include "wizard/arena.h"
 
 #include <string>
@@ -12,15 +13,19 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/state.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
 #include "magic/spl-miscast.h"
+#include "monsters/mon_names.h"
 #include "monsters/species.h"
 #include "foundation/message.h"
 #include "view/viewport.h"
 #include "wizard/arena_spec.h"
+#include "world/env.h"
+#include "world/mapmark.h"
 
 namespace
 {
@@ -215,5 +220,74 @@ TEST_F(ArenaContestTest, MiscastsStrikeEveryLivingMonsterButTheSpawners)
         EXPECT_LE(level, 3);
         EXPECT_NE(miscasts_seen[i].find(tail), std::string::npos);
     }
+}
+// A round's sides stand at the map's two start markers, the side placed
+// first (in the lower monster slots) alternating by round; a map without
+// one of its three markers is a set-up error, told as a text.
+TEST_F(ArenaContestTest, TheSidesArePlacedAtTheirStartsInTurn)
+{
+    const coord_def start_a(30, 30), start_b(50, 30), spectator(40, 34);
+    env.markers.clear();
+    env.markers.add_marker(new map_feature_marker(start_a, DNGN_STONE_STAIRS_UP_I));
+    env.markers.add_marker(new map_feature_marker(start_b, DNGN_STONE_STAIRS_DOWN_I));
+    init_monster_name_cache();
+    arena::faction_a.init("orc");
+    arena::faction_b.init("goblin");
+    clear_monster_name_cache();
+    const auto living = []
+    {
+        std::vector<monsters*> found;
+        for (monsters& mon : menv)
+            if (mon.alive())
+                found.push_back(&mon);
+        return found;
+    };
+    const auto clear_level = [&]
+    {
+        for (monsters* mon : living())
+        {
+            mgrd(mon->pos()) = NON_MONSTER;
+            *mon = monsters();
+        }
+    };
+    clear_level();
+    try
+    {
+        arena::place_factions();
+        ADD_FAILURE() << "placed on a map without the spectator's place";
+    }
+    catch (const std::string& error)
+    {
+        EXPECT_EQ(error, "Arena map \"default\" lacks a start marker");
+    }
+    EXPECT_TRUE(living().empty());
+
+    env.markers.add_marker(new map_feature_marker(spectator, DNGN_ESCAPE_HATCH_UP));
+    for (const int played : {0, 1, 2})
+    {
+        SCOPED_TRACE(played);
+        clear_level();
+        arena::rounds_played = played;
+        arena::faction_a.alive_count = arena::faction_b.alive_count = 7;
+        arena::faction_a.won = arena::faction_b.won = true;
+        arena::place_factions();
+        EXPECT_EQ(arena::faction_a.alive_count, 1);
+        EXPECT_EQ(arena::faction_b.alive_count, 1);
+        EXPECT_FALSE(arena::faction_a.won || arena::faction_b.won);
+        const std::vector<monsters*> placed = living();
+        ASSERT_EQ(placed.size(), 2u);
+        // Rounds 1, 3, ... (an even number finished) place the second side first.
+        const monsters& first = *placed[0];
+        EXPECT_EQ(first.type, played % 2 == 0 ? MONS_GOBLIN : MONS_ORC);
+        for (const monsters* mon : placed)
+        {
+            const bool orc = mon->type == MONS_ORC;
+            EXPECT_EQ(mon->attitude, orc ? ATT_FRIENDLY : ATT_HOSTILE);
+            EXPECT_LE(grid_distance(mon->pos(), orc ? start_a : start_b), 2);
+            EXPECT_EQ(mon->target, orc ? start_b : start_a);
+        }
+    }
+    clear_level();
+    env.markers.clear();
 }
 } // namespace
