@@ -165,12 +165,16 @@ TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
 TEST_F(WholeGameTest, ArenaSpawnersAndMiscastsRunUntilCancelled)
 {
     std::ofstream(scratch + "/init.txt") << "tile_key_repeat_delay = 0\narena_dump_msgs = true\n";
-    const std::string spec = "test spawner, ogre v test spawner, ogre miscasts delay:50";
+    const std::string spec = "test spawner, ogre v test spawner, ogre miscasts delay:0";
+    const std::string path = run_dir + "/arena.result";
     ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec})));
-    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    // The level fills with spawned monsters, each turn slower than the last;
+    // the file is read as far as it has been written out.
+    for (int waited = 0; waited < 30000 && turn_lines(result_lines(path)) <= 5; waited += 250)
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
     key("Escape");
     EXPECT_EQ(exit_status(60000), 0) << err();
-    const std::vector<std::string> lines = result_lines(run_dir + "/arena.result");
+    const std::vector<std::string> lines = result_lines(path);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines.back(), "0-0");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "A test spawner enters the arena!"), 2);
