@@ -15,6 +15,8 @@ constexpr const char* GAME_WINDOW_CAPTION = "Dungeon Yorel Emberfold 0.5.1 (yore
 constexpr const char* GAME_VERSION_LINE = "Dungeon Yorel Emberfold version 0.5.1 (yorel-ref)";
 // The crash report names the front end the build was made with.
 constexpr const char* GAME_FRONT_END_LINE = "Vezaz: yes";
+// The first line of the arena's header names the game with a fixed date.
+constexpr const char* ARENA_HEADER_TEXT = "Yorel 0.5.1 Jul 30 2009";
 
 // Registers a "$Rev: N $" keyword text and returns the new highest revision.
 int register_revision(const char* rev_str);

@@ -88,7 +88,10 @@ void show_clouds_in_view()
         if (cloud.type == CLOUD_NONE)
             continue;
         ++active;
-        if (player_sees_cell(cloud.pos))
+        // In the arena the whole view window counts as seen, wherever the
+        // spectator stands (off the map during a turn): only the clouds of
+        // the show grid's square around the player have an entry there.
+        if (player_sees_cell(cloud.pos) && _in_los_square(cloud.pos))
             place_cloud_in_view(slot);
     }
 }

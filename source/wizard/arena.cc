@@ -17,6 +17,7 @@
 #include "levelgen/map_on_level.h"
 #include "monsters/mon_state.h"
 #include "view/view.h"
+#include "view/viewport.h"
 #include "world/terrain.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -34,6 +35,7 @@
 #include "levelgen/level_connectivity.h"
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"
+#include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/ench_effects.h"
@@ -234,6 +236,7 @@ void setup_arena_viewer()
     snprintf(you.your_name, sizeof(you.your_name), "%s", "Arena");
     you.hp = you.hp_max = 99;
     options.show_gold_turns = false;
+    draw_arena_header(false);
 }
 
 void setup_round()
@@ -304,12 +307,107 @@ void write_results_error(const std::string& text)
     results_file = nullptr;
 }
 
+void write_final_score()
+{
+    if (!results_file)
+        return;
+    if (options.arena_dump_msgs || options.arena_list_eq)
+        fputs("========================================\n", results_file);
+    fprintf(results_file, "%d-%d", faction_a_wins, rounds_played - faction_a_wins - ties);
+    if (ties > 0)
+        fprintf(results_file, "-%d", ties);
+    fputs("\n", results_file);
+}
+
+void close_results_file()
+{
+    if (results_file)
+        fclose(results_file);
+    results_file = nullptr;
+}
+
+void print_centred(int width, const std::string& text, int number)
+{
+    std::string shown = number >= 0 ? "(" + std::to_string(number) + ") " + text : text;
+    width = std::max(width, 0);
+    if (static_cast<int>(shown.size()) > width)
+        shown.resize(width);
+    const int length = static_cast<int>(shown.size());
+    text_printf("%*s", length + (width - length) / 2, shown.c_str());
+}
+
+void draw_arena_header(bool finished)
+{
+    const int width = yorel_view.hud_size.x;
+    const int b_wins = rounds_played - faction_a_wins - ties;
+    const bool scored = rounds_total != 0;
+    // Each line clears what a longer text of an earlier round left behind.
+    const auto line = [&](int row, int colour, const std::string& text, int number)
+    {
+        goto_region_xy(1, row, TEXT_REGION_STAT);
+        set_text_colour(colour);
+        print_centred(width, text, number);
+        clear_to_line_end();
+    };
+    line(1, WHITE, ARENA_HEADER_TEXT, -1);
+    line(3, YELLOW, faction_a.description, scored ? faction_a_wins : -1);
+    line(4, LIGHTGREY, "vs", -1);
+    line(5, YELLOW, faction_b.description, scored ? b_wins : -1);
+    if (rounds_total > 1 && rounds_played < rounds_total)
+    {
+        const std::string round = "Round " + std::to_string(rounds_played + (finished ? 0 : 1))
+                                  + " of " + std::to_string(rounds_total);
+        line(6, BROWN, round, -1);
+    }
+    else
+    {
+        goto_region_xy(1, 6, TEXT_REGION_STAT);
+        clear_to_line_end();
+    }
+    set_text_colour(LIGHTGREY);
+}
+
+void arena_more()
+{
+    // The ordinary prompt only pauses while the arena runs.
+    yorel_state.arena = false;
+    more_prompt();
+    yorel_state.arena = true;
+}
+
+void enlarge_monster_list_area(int rows)
+{
+    yorel_view.mlist_pos.y -= rows;
+    yorel_view.mlist_size.y += rows;
+}
+
+void cast_arena_miscasts()
+{
+    if (!miscasts)
+        return;
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        monsters& mon = menv[i];
+        if (!mon.alive() || mon.type == MONS_TEST_SPAWNER)
+            continue;
+        // Made, the miscast has taken effect.
+        const spell_miscast miscast(&mon, i, SPTYP_RANDOM, random_range(1, 3), "arena miscast",
+                                    NO_EFFECT_NEVER, 0, "", true);
+    }
+}
+
 void recount_factions()
 {
     if (faction_a.alive_count < 0)
+    {
         mpr("Book-keeping says faction_a has negative active members.", MSGCH_ERROR);
+        arena_more();
+    }
     if (faction_b.alive_count < 0)
+    {
         mpr("Book-keeping says faction_b has negative active members.", MSGCH_ERROR);
+        arena_more();
+    }
     int a = 0, b = 0;
     for (const monsters& mon : menv)
     {
@@ -324,6 +422,7 @@ void recount_factions()
     if (!changed)
         return;
     mpr("Book-keeping error in faction member count.", MSGCH_ERROR);
+    arena_more();
     if ((a > 0) != (b > 0))
     {
         faction_a.won = a > 0;
@@ -338,6 +437,7 @@ bool both_factions_alive()
         if (faction_a.won || faction_b.won)
         {
             mpr("Both factions alive but one declared the winner.", MSGCH_ERROR);
+            arena_more();
             faction_a.won = faction_b.won = false;
         }
         return true;
@@ -382,6 +482,8 @@ void handle_arena_key(int key)
         const coord_def kept = you.pos();
         you.move_to_pos(find_feature_marker(DNGN_ESCAPE_HATCH_UP));
         execute_command(cmd);
+        // A command's screen may have cleared the status area.
+        draw_arena_header(false);
         you.move_to_pos(kept);
         yorel_state.arena_suspended = false;
         yorel_state.arena = true;
@@ -416,10 +518,12 @@ void run_round()
         you.nutrition = 10999;
         you.position.y = -1;
         world_turn();
+        cast_arena_miscasts();
         balance_spawners();
         delay_ms(options.arena_delay);
         mesclr(false);
         dump_messages_to_results();
+        ASSERT(you.pet_target == MHITNOT);
         you.position = kept;
     }
 
@@ -449,23 +553,27 @@ void run_round()
             mpr("Both sides dead.", MSGCH_ERROR);
             ++ties;
         }
+        arena_more();
     }
     else if (!faction_a.won && !faction_b.won)
     {
         if (faction_a.alive_count > 0)
         {
             mpr("Tie declared, but faction_a won.", MSGCH_ERROR);
+            arena_more();
             ++faction_a_wins;
             faction_a.won = true;
         }
         else if (faction_b.alive_count > 0)
         {
             mpr("Tie declared, but faction_b won.", MSGCH_ERROR);
+            arena_more();
             faction_b.won = true;
         }
         else
             ++ties;
     }
+    draw_arena_header(true);
     std::string text = faction_a.won ? "Winner: " + faction_a.description + "!"
                        : faction_b.won ? "Winner: " + faction_b.description + "!"
                                        : std::string("Tie");
@@ -500,15 +608,7 @@ void run_contest()
                      faction_a.description.c_str(), faction_a_wins,
                      faction_b.description.c_str(), b_wins, ties);
     delay_ms(5 * options.arena_delay);
-    if (results_file)
-    {
-        if (options.arena_dump_msgs || options.arena_list_eq)
-            fputs("========================================\n", results_file);
-        fprintf(results_file, "%d-%d", faction_a_wins, b_wins);
-        if (ties > 0)
-            fprintf(results_file, "-%d", ties);
-        fputs("\n", results_file);
-    }
+    write_final_score();
 }
 
 void open_results_file()
@@ -531,6 +631,7 @@ void open_results_file()
         if (options.arena_dump_msgs || options.arena_list_eq)
             fputs("========================================\n", results_file);
     }
+    enlarge_monster_list_area(5);
     unique_types.clear();
     for (int type = 0; type < NUM_MONSTER_TYPES; ++type)
         if (type != 400 && mons_type_unique(type) && !arena_veto_random_monster(type))
@@ -546,9 +647,7 @@ void run_arena()
     you.wizard = true;
     open_results_file();
     run_contest();
-    if (results_file)
-        fclose(results_file);
-    results_file = nullptr;
+    close_results_file();
     you.wizard = was_wizard;
 }
 

@@ -1,12 +1,11 @@
 // The arena: a tournament between monsters, staged from the command line.
 #pragma once
 
+#include <string>
 #include <vector>
 
 // Runs the arena matches of the "-arena" specification, writing
 // "arena.result" in the current directory.
-// Interim: the header in the status area, the arena's own "--more--" and the
-// miscasts are still to come.
 void run_arena();
 
 // In the arena, frees half of the items lying on the level, those dropped
@@ -43,6 +42,16 @@ extern std::vector<int> spawners_a; // test spawners of each side this round
 extern std::vector<int> spawners_b;
 extern std::vector<int> unique_types;
 extern int cycle_position;
+extern int rounds_played;  // rounds finished
+extern int faction_a_wins; // faction_b's are the rest but the ties
+extern int ties;
+
+// Places both sides at their starts on the arena map for a new round, the
+// side placed first alternating by round; throws a text when the map lacks
+// one of its three markers (either side's start, the spectator's place).
+void place_factions();
+// Writes the contest's score to the results file, when it is open.
+void write_final_score();
 
 // Clears the six spell slots of summoning spells (strip_summoning) or, for
 // the rest, of Animate Dead (strip_animate).
@@ -53,4 +62,20 @@ void recount_factions();
 // Scales each side's test spawners' energy by the other side's count over
 // its own; nothing while a side is empty.
 void balance_spawners();
+// With "miscasts", every living monster but the test spawners suffers a
+// random miscast of level 1 to 3.
+void cast_arena_miscasts();
+
+// The header in the status area: the game's identity, both sides (with
+// their won rounds in a scored contest) and the round under way, or the one
+// just finished when `finished`.
+void draw_arena_header(bool finished);
+// Writes the text, "(number) " in front when number is 0 or more, cut to
+// width and centred in it.
+void print_centred(int width, const std::string& text, int number);
+// A "--more--" that waits for a key even in the arena, whose ordinary
+// prompt only pauses.
+void arena_more();
+// The monster list area starts `rows` higher and is as many rows taller.
+void enlarge_monster_list_area(int rows);
 } // namespace arena

@@ -43,6 +43,7 @@ TEST_F(WholeGameTest, ArenaContestsWriteTheirResults)
         {"orc v goblin delay:0", 1},
         {"goblin, goblin v kobold t:3 delay:0 arena:small", 3},
         {"goblin v goblin t:2 delay:0 arena:default", 2},
+        {"orc v goblin arena_place:Orc:2 delay:0", 1},
     };
     const std::string path = run_dir + "/arena.result";
     for (const row& r : rows)
@@ -57,10 +58,15 @@ TEST_F(WholeGameTest, ArenaContestsWriteTheirResults)
         EXPECT_EQ(a + b + ties, r.rounds) << lines[1];
     }
 
-    EXPECT_EQ(run_contest(*this, args({"-arena", "orc v goblin arena:nowhere delay:0"})), 0);
+    // A round's set-up error goes into the file; one in the specification
+    // itself comes before the file is opened and is only said.
+    const std::string bad_map = "orc v goblin arena:nowhere delay:0";
+    EXPECT_EQ(run_contest(*this, args({"-arena", bad_map})), 0);
     EXPECT_EQ(result_lines(path),
-              (std::vector<std::string>{"orc v goblin arena:nowhere delay:0",
-                                        "err: No arena maps named \"nowhere\""}));
+              (std::vector<std::string>{bad_map, "err: No arena maps named \"nowhere\""}));
+    EXPECT_EQ(run_contest(*this, args({"-arena", "orc v goblin arena_place:Lab delay:0"})), 0);
+    EXPECT_FALSE(file_exists(path));
+    EXPECT_NE(err().find("Can't set arena place to the labyrinth."), std::string::npos) << err();
 }
 
 TEST_F(WholeGameTest, EscapeCancelsAnArenaContest)
@@ -99,4 +105,89 @@ TEST_F(WholeGameTest, ArenaResultsCarryMessagesAndEquipment)
                                   : "---------- Winner: goblin! ----------"));
     for (const std::string& line : lines)
         EXPECT_NE(line.rfind("DIAG: ", 0), 0u) << line;
+}
+
+namespace
+{
+// The results file's lines that tell a turn.
+size_t turn_lines(const std::vector<std::string>& lines)
+{
+    return std::count_if(lines.begin(), lines.end(),
+                         [](const std::string& l) { return l.rfind("---- Turn #", 0) == 0; });
+}
+} // namespace
+
+// During a round the look-around, the message history and the suspend key
+// run between turns and the contest goes on after each; every such key
+// first writes out what the results file holds so far. "q" cancels.
+TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
+{
+    std::ofstream(scratch + "/init.txt") << "tile_key_repeat_delay = 0\narena_dump_msgs = true\n";
+    const std::string spec = "ogre v ogre t:3 delay:300";
+    const std::string path = run_dir + "/arena.result";
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec})));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+
+    key("x"); // look around, until Escape
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const size_t looked = turn_lines(result_lines(path));
+    EXPECT_GT(looked, 0u) << "the look-around key did not write out the results";
+    const picture looking = screenshot();
+    key("Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    key("ctrl+p"); // the message history, until Escape
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    const size_t replayed = turn_lines(result_lines(path));
+    EXPECT_GT(replayed, looked) << "no turn between the two keys";
+    const picture history = screenshot();
+    key("Escape");
+    key("ctrl+z"); // suspend: nothing to do on this platform
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_GT(turn_lines(result_lines(path)), replayed);
+
+    key("q");
+    EXPECT_EQ(exit_status(60000), 0) << err();
+    const std::vector<std::string> lines = result_lines(path);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], spec);
+    int a = -1, b = -1, ties = 0;
+    ASSERT_GE(sscanf(lines.back().c_str(), "%d-%d-%d", &a, &b, &ties), 2) << lines.back();
+    EXPECT_LT(a + b + ties, 3) << "the cancelled round counted";
+    ASSERT_GT(looking.w, 0);
+    ASSERT_GT(history.w, 0);
+    EXPECT_NE(looking.px, history.px) << "the message history did not show";
+}
+
+// Test spawners on both sides keep the round going while their energy is
+// balanced every turn, and every other monster suffers a miscast each turn;
+// the contest runs until it is cancelled.
+TEST_F(WholeGameTest, ArenaSpawnersAndMiscastsRunUntilCancelled)
+{
+    std::ofstream(scratch + "/init.txt") << "tile_key_repeat_delay = 0\narena_dump_msgs = true\n";
+    const std::string spec = "test spawner, ogre v test spawner, ogre miscasts delay:0";
+    const std::string path = run_dir + "/arena.result";
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec})));
+    // The level fills with spawned monsters, each turn slower than the last;
+    // the file is read as far as it has been written out.
+    for (int waited = 0; waited < 30000 && turn_lines(result_lines(path)) <= 5; waited += 250)
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    key("Escape");
+    EXPECT_EQ(exit_status(60000), 0) << err();
+    const std::vector<std::string> lines = result_lines(path);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines.back(), "0-0");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "A test spawner enters the arena!"), 2);
+    EXPECT_GT(turn_lines(lines), 5u);
+}
+
+// A side's own monster that the arena's rules refuse cannot be placed:
+// the program ends at once with exit code 1 and says where it failed.
+TEST_F(WholeGameTest, AnArenaSideThatCannotBePlacedEndsTheProgram)
+{
+    start_program(args({"-arena", "orc v goblin ban_glyphs:g delay:0"}));
+    EXPECT_EQ(exit_status(120000), 1) << err();
+    const std::string said = err();
+    EXPECT_NE(said.find("Failed to create monster at ("), std::string::npos) << said;
+    EXPECT_NE(said.find(") grd: "), std::string::npos) << said;
 }

@@ -149,3 +149,37 @@ TEST_F(ViewItemsTest, TheTintDarkensOrReddensTheView)
     you.wield_effect = 49;
     EXPECT_EQ(view_tint_colour(), 0);
 }
+
+// In the arena the whole view window counts as seen wherever the spectator
+// stands, also off the map while the monsters take their turn: the cloud
+// pass enters only the clouds of the show grid's square around the player.
+TEST_F(ViewItemsTest, ArenaCloudsOutsideTheShowSquareAreLeftOut)
+{
+    const coord_def kept_min = yorel_view.los_min, kept_max = yorel_view.los_max;
+    yorel_view.los_min = coord_def(1, 1);
+    yorel_view.los_max = coord_def(78, 68);
+    yorel_state.arena = true;
+    const coord_def far_cell = you.pos() + coord_def(12, 0);
+    put_cloud(0, CLOUD_STINK, cell, 50);
+    put_cloud(1, CLOUD_FIRE, far_cell, 50);
+    show_clouds_in_view();
+    EXPECT_EQ(shown_object(cell), DNGN_CLOUD);
+
+    // The spectator off the map during a turn: no cloud is in its square.
+    const coord_def kept_pos = you.pos();
+    you.position.y = -1;
+    env.player_los_grid.init(0);
+    show_clouds_in_view();
+    you.position = kept_pos;
+    EXPECT_EQ(shown_object(cell), 0);
+
+    for (int slot : {0, 1})
+    {
+        cgrid(env.cloud[slot].pos) = NO_CLOUD;
+        env.cloud[slot].type = CLOUD_NONE;
+    }
+    env.cloud_no = 0;
+    yorel_state.arena = false;
+    yorel_view.los_min = kept_min;
+    yorel_view.los_max = kept_max;
+}

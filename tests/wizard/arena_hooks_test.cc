@@ -9,6 +9,9 @@
 
 #include "../monsters/mon_inventory_fixture.h"
 #include "combat/beam.h"
+#include "config/macro.h"
+#include "config/options.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
 #include "levelgen/mon_place.h"
 #include "levelgen/mon_pick.h"
@@ -230,16 +233,29 @@ TEST_F(ArenaHooksTest, RecountRepairsTheBookKeepingAndBalancingSkipsAnEmptySide)
     arena::balance_spawners();
     EXPECT_EQ(a.energy, 120);
 
-    // The recount finds the friendly spawner and no winner to declare.
+    // The recount finds the friendly spawner and no winner to declare; each
+    // report waits at a "--more--" for its key.
+    const bool kept_more = options.show_more_prompt;
+    options.show_more_prompt = true;
+    skip_more_prompts = false;
     stored_texts();
+    add_key_to_buffer(' ');
     arena::recount_factions();
+    EXPECT_EQ(key_buffer_size(), 0);
     EXPECT_EQ(arena::faction_a.alive_count, 1);
     EXPECT_EQ(stored_texts(), "Book-keeping error in faction member count.\n");
     EXPECT_FALSE(arena::faction_a.won || arena::faction_b.won);
 
     a.hp = 0;
     a.type = -1;
+    arena::faction_b.alive_count = -1;
+    add_key_to_buffer(' ');
+    add_key_to_buffer(' ');
     arena::recount_factions();
+    EXPECT_EQ(key_buffer_size(), 0);
+    EXPECT_EQ(stored_texts(), "Book-keeping says faction_b has negative active members.\n"
+                              "Book-keeping error in faction member count.\n");
+    options.show_more_prompt = kept_more;
     EXPECT_TRUE(arena::faction_b.won);
     EXPECT_FALSE(arena::faction_a.won);
 }
