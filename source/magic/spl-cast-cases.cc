@@ -151,6 +151,9 @@ static const spell_case_row spell_case_table[] = {
     {SPELL_PORTAL_PROJECTILE, cast_portal_projectile_spell},
     {SPELL_DISPERSAL, cast_dispersal_spell},
     {SPELL_PASSWALL, cast_passwall_spell},
+    {SPELL_PORTAL, cast_portal_spell},
+    {SPELL_RECALL, cast_recall_spell},
+    {SPELL_PROJECTED_NOISE, cast_projected_noise_spell},
     {SPELL_FULSOME_DISTILLATION, cast_distillation_spell},
     {SPELL_EVAPORATE, cast_evaporate_spell},
     // (end of the necromancy, translocation and alchemy spells)

@@ -1,6 +1,7 @@
 #include "magic/spl-cast-transmute.h"
 
 #include "combat/beam.h"
+#include "foundation/state.h"
 #include "foundation/version.h"
 #include "magic/spells3.h"
 #include "magic/spl-alchemy.h"
@@ -52,6 +53,25 @@ spell_cast_result cast_dispersal_spell(spell_cast_context& cast)
 spell_cast_result cast_passwall_spell(spell_cast_context& cast)
 {
     return abort_unless(cast_passwall(cast.power) != -1);
+}
+
+spell_cast_result cast_portal_spell(spell_cast_context& cast)
+{
+    if (cast.check_repeat)
+        yorel_state.refuse_cmd_repeat("You can't repeat create portal.");
+    return abort_unless(cast_portal() != -1);
+}
+
+spell_cast_result cast_recall_spell(spell_cast_context&)
+{
+    recall_allies(0);
+    return CAST_SUCCESS;
+}
+
+spell_cast_result cast_projected_noise_spell(spell_cast_context&)
+{
+    cast_projected_noise();
+    return CAST_SUCCESS;
 }
 
 spell_cast_result cast_distillation_spell(spell_cast_context& cast)

@@ -1,6 +1,7 @@
 // The spell cases of the necromancy on the caster (Bone Shards, Sublimation
 // of Blood, Death Channel), the translocations of things (Apportation,
-// Portal Projectile, Dispersal, Passwall, Portal) and alchemy (Fulsome
+// Portal Projectile, Dispersal, Passwall), the Portal, Recall and Projected
+// Noise that move the caster and his allies or draw monsters, and alchemy (Fulsome
 // Distillation, Evaporate). Rows of the spell case table name them.
 #pragma once
 
@@ -23,6 +24,11 @@ spell_cast_result cast_dispersal_spell(spell_cast_context& cast);
 // Passwall: CAST_ABORT when the direction prompt was cancelled; a wall that
 // will not let the player through still spends the spell.
 spell_cast_result cast_passwall_spell(spell_cast_context& cast);
+// Portal (a repetition is refused first): CAST_ABORT when both prompts were
+// left. Recall and Projected Noise always count as cast.
+spell_cast_result cast_portal_spell(spell_cast_context& cast);
+spell_cast_result cast_recall_spell(spell_cast_context& cast);
+spell_cast_result cast_projected_noise_spell(spell_cast_context& cast);
 
 // Fulsome Distillation always counts as cast, also when it fizzled.
 spell_cast_result cast_distillation_spell(spell_cast_context& cast);

@@ -76,31 +76,7 @@ TEST_F(PlacesCaseTest, EverySpellOnCreaturesAndPlacesHasItsCase)
         EXPECT_NE(spell_case_for(spell), nullptr) << spell_name_of(spell);
 }
 
-// Spells whose cases belong to the sections of the case table written
-// apart from these: the spells on the caster, its items and knowledge (with
-// Corpse Rot), and the necromancy, translocations and alchemy (with Bone
-// Shards, Apportation, Dispersal, Evaporate and Portal Projectile). Once
-// those sections are filled, this list is empty.
-static const int cases_of_the_other_sections[] = {
-    SPELL_IDENTIFY,             SPELL_REMOVE_CURSE,        SPELL_DELAYED_FIREBALL,
-    SPELL_DEATHS_DOOR,          SPELL_SELECTIVE_AMNESIA,   SPELL_DETECT_CURSE,
-    SPELL_LEVITATION,           SPELL_DETECT_TRAPS,        SPELL_DETECT_ITEMS,
-    SPELL_DETECT_CREATURES,     SPELL_CURE_POISON,
-    SPELL_APPORTATION,          SPELL_MAGIC_MAPPING,       SPELL_EXTENSION,
-    SPELL_ZIDARAVES_REVIVIFICATION, SPELL_BERSERKER_RAGE,  SPELL_FULSOME_DISTILLATION,
-    SPELL_BONE_SHARDS,          SPELL_SUBLIMATION_OF_BLOOD, SPELL_CORPSE_ROT,
-    SPELL_TUKIMAS_VORPAL_BLADE, SPELL_FIRE_BRAND,          SPELL_FREEZING_AURA,
-    SPELL_LETHAL_INFUSION,      SPELL_POISON_AMMUNITION,   SPELL_POISON_WEAPON,
-    SPELL_PROJECTED_NOISE,      SPELL_ALTER_SELF,          SPELL_RECALL,
-    SPELL_PORTAL,               SPELL_SPIDER_FORM,         SPELL_BLADE_HANDS,
-    SPELL_STATUE_FORM,          SPELL_ICE_FORM,            SPELL_DRAGON_FORM,
-    SPELL_NECROMUTATION,        SPELL_DEATH_CHANNEL,       SPELL_PASSWALL,
-    SPELL_DETECT_SECRET_DOORS,  SPELL_SEE_INVISIBLE,       SPELL_FORESCRY,
-    SPELL_WARP_WEAPON,          SPELL_SILENCE,             SPELL_DISPERSAL,
-    SPELL_EVAPORATE,            SPELL_MAXWELLS_SILVER_HAMMER, SPELL_CONDENSATION_SHIELD,
-    SPELL_STONESKIN,            SPELL_EXCRUCIATING_WOUNDS, SPELL_PORTAL_PROJECTILE,
-};
-
+// Every spell a player can learn, 1 to 160, has its row in the case table.
 TEST_F(PlacesCaseTest, EveryPlayerSpellHasItsCase)
 {
     std::string missing;
@@ -108,12 +84,6 @@ TEST_F(PlacesCaseTest, EveryPlayerSpellHasItsCase)
     {
         if (spell_case_for(spell) != nullptr)
             continue;
-        if (std::find(std::begin(cases_of_the_other_sections),
-                      std::end(cases_of_the_other_sections), spell)
-            != std::end(cases_of_the_other_sections))
-        {
-            continue;
-        }
         missing += std::to_string(spell) + " " + spell_name_of(static_cast<spell_type>(spell))
                    + "\n";
     }

@@ -75,6 +75,23 @@ TEST_F(TransmuteCaseTest, RefusalsAfterTheSpellTookHoldStillCount)
     EXPECT_TRUE(has(seen(), "The air shimmers briefly around you."));
 }
 
+TEST_F(TransmuteCaseTest, APortalLeftAtItsPromptsSpendsNothingAndRecallAlwaysCounts)
+{
+    you.branch = BRANCH_MAIN_DUNGEON;
+    you.level_type = LEVEL_DUNGEON;
+    const dungeon_feature_type under = grd(you.pos());
+    grd(you.pos()) = DNGN_SHALLOW_WATER;
+    EXPECT_EQ(CAST_ABORT, perform_spell(SPELL_PORTAL, 50, false));
+    EXPECT_TRUE(has(seen(), "You must find a clear area in which to cast this spell."));
+    grd(you.pos()) = DNGN_FLOOR;
+    keys("\x1b");
+    EXPECT_EQ(CAST_ABORT, perform_spell(SPELL_PORTAL, 50, false));
+    grd(you.pos()) = under;
+
+    // Nobody to call back: the spell is still spent.
+    EXPECT_EQ(CAST_SUCCESS, perform_spell(SPELL_RECALL, 50, false));
+}
+
 TEST_F(TransmuteCaseTest, ApportationOfNothingSpendsNothing)
 {
     // The target cell two to the east, chosen with the cursor.
