@@ -10,7 +10,6 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "world/place.h"

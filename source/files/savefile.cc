@@ -20,7 +20,6 @@
 
 #include "foundation/debug.h"
 #include "foundation/defines.h"
-#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"

@@ -3,7 +3,6 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/stuff.h"
-#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "game/safety.h"
 #include "items/item_record.h"

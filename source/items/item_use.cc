@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"

@@ -1,7 +1,6 @@
 #include "levelgen/dungeon.h"
 
 #include "files/savefile.h"
-#include "foundation/interim_log.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

@@ -6,7 +6,6 @@
 #include "config/textpattern.h"
 #include "files/ghost.h"
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"

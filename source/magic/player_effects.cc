@@ -1,7 +1,6 @@
 #include "magic/player_effects.h"
 
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/state.h"

@@ -6,7 +6,6 @@
 
 #include "config/macro.h"
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -1,7 +1,6 @@
 #include "magic/spl-book.h"
 
 #include "foundation/debug.h"
-#include "foundation/interim_log.h"
 #include "foundation/store.h"
 #include "foundation/version.h"
 #include "items/identify.h"

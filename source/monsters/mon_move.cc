@@ -12,7 +12,6 @@
 #include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "game/delay.h"
 #include "game/interrupts.h"

@@ -2,7 +2,6 @@
 #include "view/map_knowledge.h"
 
 #include "files/tags.h"
-#include "foundation/interim_log.h"
 #include "foundation/version.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"

@@ -12,7 +12,6 @@
 
 #include "../monsters/monster_level_fixture.h"
 #include "combat/beam.h"
-#include "foundation/interim_log.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "items/item_record.h"

@@ -12,7 +12,6 @@
 #include "combat/melee.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"
-#include "foundation/interim_log.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -102,7 +101,6 @@ protected:
     void TearDown() override
     {
         you.penance.init(0);
-        clear_interim_calls();
         CombatTest::TearDown();
     }
 

@@ -12,7 +12,6 @@
 #include "combat_fixture.h"
 #include "config/command_line.h"
 #include "config/options.h"
-#include "foundation/interim_log.h"
 #include "help/database.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -38,7 +37,6 @@ protected:
     {
         you.religion = GOD_NO_GOD;
         you.penance.init(0);
-        clear_interim_calls();
         CombatTest::TearDown();
     }
 

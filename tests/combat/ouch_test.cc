@@ -11,7 +11,6 @@
 #include "combat_fixture.h"
 #include "config/macro.h"
 #include "config/options.h"
-#include "foundation/interim_log.h"
 #include "foundation/state.h"
 #include "game/delay.h"
 #include "records/notes.h"

@@ -16,7 +16,6 @@
 #include "../player/player_move_fixture.h"
 #include "config/lua_player_modules.h"
 #include "config/ylua.h"
-#include "foundation/interim_log.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -60,7 +59,6 @@ protected:
         first_floor = put(bolts, you.pos());
         first_floor = put(arrows, you.pos()); // on top: the first of the cell
         away = put(make_item(OBJ_FOOD, FOOD_APPLE), you.pos() + coord_def(1, 0));
-        clear_interim_calls();
         stored_texts();
         set_globals();
     }
@@ -70,7 +68,6 @@ protected:
         lua().lua_execstring("NOITEM, FLOOR1, FLOOR2, AWAY, kept, probe = nil\n"
                              "c_save, c_assign_invletter, ch_stash_search_annotate_item = nil",
                              "test");
-        clear_interim_calls();
         get_typeid_array() = saved_ids;
         PlayerMoveTest::TearDown();
     }

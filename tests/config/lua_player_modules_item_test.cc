@@ -297,7 +297,6 @@ TEST_P(LuaItemFunctions, NothingActsOnceTheTurnIsOver)
         assert(count(item.pickup({FLOOR1})) == 0)
     )");
     EXPECT_EQ(stored_texts(), "Turn is over\n");
-    EXPECT_TRUE(interim_calls.empty());
     EXPECT_EQ(you.inv[2].quantity, 3);
     EXPECT_EQ(floor_quantity(OBJ_MISSILES, MI_ARROW), 5);
 }

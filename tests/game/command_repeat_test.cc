@@ -19,7 +19,6 @@
 #include "../world/test_levels.h"
 #include "config/key_sequence.h"
 #include "config/macro.h"
-#include "foundation/interim_log.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
@@ -57,7 +56,6 @@ protected:
         you.num_turns = 0;
         restore_main_loop_services();
         reset_key_buffer();
-        clear_interim_calls();
         searches_before = searches_made;
         clear_recording();
         add_key_recorder(&repeat_again_rec);
@@ -72,7 +70,6 @@ protected:
         fclose(dump);
         remove_key_recorder(&repeat_again_rec);
         reset_key_buffer();
-        clear_interim_calls();
         searches_before = searches_made;
         clear_recording();
         macros.clear();
@@ -152,7 +149,6 @@ TEST_F(CommandRepeatTest, ACountEndedByReturnOrByTheCommandKeyRepeatsTheCommand)
 {
     for (const std::string typed : {"03\rs", "03s"})
     {
-        clear_interim_calls();
         searches_before = searches_made;
         you.num_turns = 0;
         keys(typed);
@@ -182,7 +178,6 @@ TEST_F(CommandRepeatTest, ASetUpWithoutAUsableCountIsAbandoned)
     };
     for (const auto& c : cases)
     {
-        clear_interim_calls();
         searches_before = searches_made;
         mark_messages();
         keys(c.typed);
@@ -361,7 +356,6 @@ TEST_F(CommandRepeatTest, RedoReplaysAPlainCommandAndARepetition)
     EXPECT_FALSE(yorel_state.doing_prev_cmd_again);
 
     // A repetition is redone with the same count and command.
-    clear_interim_calls();
     searches_before = searches_made;
     keys("02s");
     run_queued();

@@ -7,7 +7,6 @@
 #include "combat/ouch.h"
 #include "config/macro.h"
 #include "delay_fixture.h"
-#include "foundation/interim_log.h"
 #include "game_over_catch.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -68,7 +67,6 @@ protected:
         saved_religion = you.religion;
         for (int eq = 0; eq < NUM_EQUIP; ++eq)
             you.equip[eq] = -1;
-        clear_interim_calls();
     }
     void TearDown() override
     {

@@ -4,7 +4,6 @@
 #include "levelgen/corruption.h"
 
 #include "../world/world_fixture.h"
-#include "foundation/interim_log.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 
@@ -28,13 +27,11 @@ protected:
     {
         WorldTest::SetUp();
         saved_seeds = environment_seeds;
-        clear_interim_calls();
     }
     void TearDown() override
     {
         environment_seeds = saved_seeds;
         dungeon_event_dispatcher.clear();
-        clear_interim_calls();
         WorldTest::TearDown();
     }
     static int clouds_of(cloud_type type)

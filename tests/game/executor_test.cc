@@ -1,7 +1,6 @@
 // The command executor: the commands it does itself with their messages,
 // channels, key flushing and use of time, the hand-over of every other
-// command to its owner (or its stand-in, through the interim call log), and
-// the real main loop dispatching typed keys.
+// command to its owner, and the real main loop dispatching typed keys.
 #include "game/executor.h"
 #include "game/player_rules.h"
 #include "game/stairs.h"
@@ -24,7 +23,6 @@
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "files/files.h"
-#include "foundation/interim_log.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
@@ -72,7 +70,6 @@ protected:
             }
         you.position = coord_def(40, 35);
         reset_key_buffer();
-        clear_interim_calls();
         // Other tests count travel starts as differences and leave the count.
         forget_travel_start();
         dump = tmpfile();
@@ -85,7 +82,6 @@ protected:
         set_msg_dump_file(nullptr);
         fclose(dump);
         reset_key_buffer();
-        clear_interim_calls();
         stash_tracker = StashRegistry();
         forget_travel_start();
     }
@@ -1000,7 +996,6 @@ TEST_F(ExecutorTest, AtARepetitionStartOnlyTheListedWizardKeysGoThrough)
     }
 
     start_repetition();
-    clear_interim_calls();
     add_key_to_buffer('b');
     mark_messages();
     const int gold = you.gold;

@@ -1,7 +1,7 @@
 // A level change with a loader double: the world-test level (all floor) on
 // a chosen place, a loader that only records what it was handed and puts
 // the player on an arrival cell (out of sight of the stairs taken), and the records the level
-// change feeds (travel cache, journal, interim calls, Xom's interest, damage) emptied.
+// change feeds (travel cache, journal, Xom's interest, damage) emptied.
 #pragma once
 
 #include <string>
@@ -11,7 +11,6 @@
 #include "combat/ouch.h"
 #include "config/macro.h"
 #include "files/savefile.h"
-#include "foundation/interim_log.h"
 #include "game/stairs.h"
 #include "monsters/species.h"
 #include "records/notes.h"
@@ -43,7 +42,6 @@ protected:
         arrival() = coord_def(20, 20);
         travel_cache.clear();
         annotations_by_level.clear();
-        clear_interim_calls();
         journal_notes.clear();
         saved_notes_active = notes_active();
         set_notes_active(true);
@@ -57,7 +55,6 @@ protected:
         level_loader = enter_level;
         travel_cache.clear();
         annotations_by_level.clear();
-        clear_interim_calls();
         journal_notes.clear();
         set_notes_active(saved_notes_active);
         reset_key_buffer();

@@ -582,7 +582,6 @@ TEST_F(LevelChangeTest, TheAbyssAndPandemoniumAreBuiltAfresh)
 
     // Leaving the Abyss sends its monsters to transit; arriving there makes
     // the arrival cell floor.
-    clear_interim_calls();
     go_to(BRANCH_MAIN_DUNGEON, 5);
     stand_on(DNGN_ENTER_ABYSS);
     arrival() = coord_def(30, 30);

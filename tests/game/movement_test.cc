@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/interim_log.h"
 #include "items/autopickup.h"
 #include "items/items.h"
 #include "levelgen/abyss.h"
@@ -33,7 +32,6 @@ protected:
     {
         StepTest::SetUp();
         set_autopickup_pending(false);
-        clear_interim_calls();
     }
     void TearDown() override
     {
@@ -43,7 +41,6 @@ protected:
         you.level_type = LEVEL_DUNGEON;
         you.duration[DUR_CONF] = 0;
         you.duration[DUR_MESMERISED] = 0;
-        clear_interim_calls();
         StepTest::TearDown();
     }
 

@@ -9,7 +9,6 @@
 #include "../world/world_fixture.h"
 #include "combat/ouch.h"
 #include "config/colours.h"
-#include "foundation/interim_log.h"
 #include "game/environment_effects.h"
 #include "game_over_catch.h"
 #include "hp_notes.h"
@@ -41,7 +40,6 @@ protected:
         saved_stealth = turn_stealth;
         saved_seeds = environment_seeds;
         environment_seeds.clear();
-        clear_interim_calls();
         // The journal shows the blows the turn deals, every one of them.
         set_notes_active(true);
         options.note_hp_percent = 100;
@@ -52,7 +50,6 @@ protected:
     {
         turn_stealth = saved_stealth;
         environment_seeds = saved_seeds;
-        clear_interim_calls();
         journal_notes.clear();
         clear_message_history();
         WorldTest::TearDown();
@@ -453,7 +450,6 @@ TEST_F(WorldTurnTest, PeriodicClockSpawnsAtItsMarksAndRunsWithTheElapsedTime)
     you.periodic_countdown = 160;
     you.time_taken = 20;
     you.elapsed_time = 100;
-    clear_interim_calls();
     world_turn();
     EXPECT_EQ(you.periodic_countdown, 140);
     EXPECT_GE(take_level_monsters(), 1);

@@ -81,7 +81,6 @@ TEST_F(DestructionCardTest, VenomEitherRadiatesOrAims)
     for (int seed = 1; seed <= 12; ++seed)
     {
         seed_random(seed);
-        clear_interim_calls();
         keys("\x1b");
         const bool counted = card_effect(CARD_VENOM, DECK_RARITY_COMMON, true);
         const std::string said = seen();

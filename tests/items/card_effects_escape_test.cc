@@ -87,7 +87,6 @@ TEST_F(EscapeCardTest, DamnationOnlyWorksInTheDungeon)
         EXPECT_EQ(stored_texts(), "Nothing appears to happen.\n") << type;
     }
     you.level_type = LEVEL_DUNGEON;
-    EXPECT_TRUE(calls().empty());
     // The player's own banishment, a level change, is tested with the other
     // banishments.
 }

@@ -9,7 +9,6 @@
 
 #include "combat/ouch.h"
 #include "deck_fixture.h"
-#include "foundation/interim_log.h"
 #include "items/card_effects.h"
 #include "items/card_effects_groups.h"
 #include "player/skills2.h"
@@ -29,7 +28,6 @@ protected:
     void SetUp() override
     {
         DeckTest::SetUp();
-        clear_interim_calls();
         reset_stairs_card_count();
         game_over_handler = catch_card_death;
         card_deaths = 0;
@@ -40,7 +38,6 @@ protected:
     void TearDown() override
     {
         game_over_handler = nullptr;
-        clear_interim_calls();
         DeckTest::TearDown();
     }
 
@@ -72,12 +69,5 @@ protected:
     static bool said_contains(const std::string& all, const std::string& part)
     {
         return all.find(part) != std::string::npos;
-    }
-    static std::string calls()
-    {
-        std::string all;
-        for (const std::string& call : interim_calls)
-            all += call + "\n";
-        return all;
     }
 };

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
-#include "foundation/interim_log.h"
 #include "items/enchant.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -20,13 +19,11 @@ protected:
     void SetUp() override
     {
         EquipTest::SetUp();
-        clear_interim_calls();
         you.duration[DUR_WEAPON_BRAND] = 0;
     }
     void TearDown() override
     {
         you.duration[DUR_WEAPON_BRAND] = 0;
-        clear_interim_calls();
         EquipTest::TearDown();
     }
     static item_record& wield(item_record item) { return equip(EQ_WEAPON, 0, item); }

@@ -10,7 +10,6 @@
 
 #include "../support/miscast_watch.h"
 #include "equip_fixture.h"
-#include "foundation/interim_log.h"
 #include "foundation/message_stream.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -48,7 +47,6 @@ protected:
         // Ten points of magic capacity, all there.
         you.mp_gain_offset = 5010;
         you.mp = you.mp_max = 10;
-        clear_interim_calls();
         update_player_los();
     }
     void TearDown() override
@@ -59,7 +57,6 @@ protected:
              {DUR_CONF, DUR_PARALYSIS, DUR_SLOW, DUR_BERSERKER, DUR_INSULATION, DUR_DEATHS_DOOR})
             you.duration[d] = 0;
         you.skills[SK_EVOCATIONS] = 0;
-        clear_interim_calls();
         EquipTest::TearDown();
     }
 
@@ -508,7 +505,6 @@ TEST_F(EvokeTest, TheElementalSummonersCallOnTheirMaterial)
         EXPECT_EQ(made, 1) << k.kind;
     }
     grd(east) = static_cast<dungeon_feature_type>(kept);
-    EXPECT_TRUE(interim_calls.empty());
 }
 
 TEST_F(EvokeTest, TheBoxOfBeastsMayTurnOutEmpty)

@@ -13,7 +13,6 @@
 
 #include "config/command_line.h"
 #include "equip_fixture.h"
-#include "foundation/interim_log.h"
 #include "help/database.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -37,7 +36,6 @@ protected:
         EquipTest::SetUp();
         saved_ids = get_typeid_array();
         reset_type_id_table();
-        clear_interim_calls();
         you.level_type = LEVEL_DUNGEON;
         you.skills[SK_SPELLCASTING] = 1;
         you.skills[SK_EVOCATIONS] = 0;
@@ -52,7 +50,6 @@ protected:
         you.duration[DUR_LOWERED_MR] = 0;
         you.duration[DUR_TELEPORT] = 0;
         you.attribute[ATTR_CURRENT_FORM] = TRAN_NONE;
-        clear_interim_calls();
         EquipTest::TearDown();
     }
 
@@ -115,48 +112,46 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
         int sub;
         bool known;
         std::string messages; // after the crumbling (where it shows)
-        const char* call;     // a stand-in reached, or ""
         int state_after;
         int left; // of two
     } cases[] = {
-        {SCR_TELEPORTATION, false, crumbles + "You feel strangely unstable.\n", "", IDSTATE_KNOWN,
+        {SCR_TELEPORTATION, false, crumbles + "You feel strangely unstable.\n", IDSTATE_KNOWN,
          1},
-        {SCR_NOISE, false, crumbles + "You hear a loud clanging noise!\n", "", IDSTATE_KNOWN, 1},
-        {SCR_REMOVE_CURSE, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED, 1},
-        {SCR_DETECT_CURSE, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED, 1},
-        {SCR_FEAR, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED, 1},
-        {SCR_ENCHANT_WEAPON_I, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED,
+        {SCR_NOISE, false, crumbles + "You hear a loud clanging noise!\n", IDSTATE_KNOWN, 1},
+        {SCR_REMOVE_CURSE, false, crumbles + "Nothing appears to happen.\n", IDSTATE_TRIED, 1},
+        {SCR_DETECT_CURSE, false, crumbles + "Nothing appears to happen.\n", IDSTATE_TRIED, 1},
+        {SCR_FEAR, false, crumbles + "Nothing appears to happen.\n", IDSTATE_TRIED, 1},
+        {SCR_ENCHANT_WEAPON_I, false, crumbles + "Nothing appears to happen.\n", IDSTATE_TRIED,
          1},
-        {SCR_ENCHANT_WEAPON_II, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED,
+        {SCR_ENCHANT_WEAPON_II, false, crumbles + "Nothing appears to happen.\n", IDSTATE_TRIED,
          1},
-        {SCR_ENCHANT_WEAPON_III, false, crumbles + "Nothing appears to happen.\n", "",
+        {SCR_ENCHANT_WEAPON_III, false, crumbles + "Nothing appears to happen.\n",
          IDSTATE_TRIED, 1},
-        {SCR_VORPALISE_WEAPON, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED,
+        {SCR_VORPALISE_WEAPON, false, crumbles + "Nothing appears to happen.\n", IDSTATE_TRIED,
          1},
-        {SCR_CURSE_WEAPON, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED, 1},
-        {SCR_CURSE_ARMOUR, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED, 1},
-        {SCR_TORMENT, false, crumbles + "Your body is wracked with pain!\n", "", IDSTATE_KNOWN, 1},
+        {SCR_CURSE_WEAPON, false, crumbles + "Nothing appears to happen.\n", IDSTATE_TRIED, 1},
+        {SCR_CURSE_ARMOUR, false, crumbles + "Nothing appears to happen.\n", IDSTATE_TRIED, 1},
+        {SCR_TORMENT, false, crumbles + "Your body is wracked with pain!\n", IDSTATE_KNOWN, 1},
         // Only a confused reader sees immolation crumble.
         {SCR_IMMOLATION, false,
-         "The scroll explodes in your hands!\nThe fiery explosion engulfs you!\n", "",
+         "The scroll explodes in your hands!\nThe fiery explosion engulfs you!\n",
          IDSTATE_KNOWN, 1},
         // The level forbids teleport control, so the blink needs no target.
         {SCR_BLINKING, false,
-         crumbles + "A powerful magic interferes with your control of the blink.\nYou blink.\n",
-         "", IDSTATE_KNOWN, 1},
-        {SCR_IDENTIFY, true, crumbles, "", IDSTATE_KNOWN, 1},
-        {SCR_FOG, false, crumbles + "The scroll dissolves into smoke.\n", "", IDSTATE_KNOWN, 1},
+         crumbles + "A powerful magic interferes with your control of the blink.\nYou blink.\n", IDSTATE_KNOWN, 1},
+        {SCR_IDENTIFY, true, crumbles, IDSTATE_KNOWN, 1},
+        {SCR_FOG, false, crumbles + "The scroll dissolves into smoke.\n", IDSTATE_KNOWN, 1},
         // Unknown, the holy word is silent, and affecting nothing it leaves
         // the god out of it.
-        {SCR_HOLY_WORD, false, crumbles + "Nothing appears to happen.\n", "", IDSTATE_TRIED, 1},
+        {SCR_HOLY_WORD, false, crumbles + "Nothing appears to happen.\n", IDSTATE_TRIED, 1},
         {SCR_HOLY_WORD, true,
-         crumbles + "You speak a Word of immense power!\nNothing appears to happen.\n", "",
+         crumbles + "You speak a Word of immense power!\nNothing appears to happen.\n",
          IDSTATE_KNOWN, 1},
-        {SCR_VULNERABILITY, false, crumbles + "Magic dampens around you!\n", "", IDSTATE_KNOWN,
+        {SCR_VULNERABILITY, false, crumbles + "Magic dampens around you!\n", IDSTATE_KNOWN,
          1},
         // Blank paper is never used up.
-        {SCR_PAPER, false, "This scroll appears to be blank.\n", "", IDSTATE_KNOWN, 2},
-        {30, false, crumbles + "Read a buggy scroll, please report this.\n", "", IDSTATE_KNOWN, 1},
+        {SCR_PAPER, false, "This scroll appears to be blank.\n", IDSTATE_KNOWN, 2},
+        {30, false, crumbles + "Read a buggy scroll, please report this.\n", IDSTATE_KNOWN, 1},
     };
     env.level_flags |= BFLAG_NO_TELE_CONTROL;
     for (const auto& c : cases)
@@ -165,16 +160,11 @@ TEST_F(ReadTest, EachScrollsEffectMessagesAndKnowledge)
         empty_player_pack();
         reset_type_id_table();
         scrolls(c.sub, c.known);
-        clear_interim_calls();
         you.duration[DUR_TELEPORT] = 0;
         new_action();
         said();
         read_scroll(0);
         EXPECT_EQ(said(), c.messages);
-        if (*c.call)
-        {
-            EXPECT_EQ(interim_call_count(c.call), 1) << interim_calls.size();
-        }
         EXPECT_TRUE(you.turn_is_over);
         if (c.sub < NUM_SCROLLS)
         {
@@ -278,7 +268,6 @@ TEST_F(ReadTest, ConfusedReadingUsesUpTheScrollAndTeachesNothing)
         empty_player_pack();
         reset_type_id_table();
         scrolls(SCR_IMMOLATION, false);
-        clear_interim_calls();
         seed_random(seed);
         said();
         read_scroll(0);
@@ -365,7 +354,6 @@ TEST_F(ReadTest, UnknownItemScrollsAskForTheirItem)
     EXPECT_TRUE(you.turn_is_over);
 
     // Chosen: the item is identified and so is the scroll.
-    clear_interim_calls();
     keys("b");
     read_scroll(0);
     EXPECT_NE(seen().find("This is a scroll of identify!"), std::string::npos);

@@ -11,7 +11,6 @@
 
 #include "../monsters/text_db_fixture.h"
 #include "equip_fixture.h"
-#include "foundation/interim_log.h"
 #include "foundation/message_history.h"
 #include "foundation/message_stream.h"
 #include "foundation/stuff.h"
@@ -37,7 +36,6 @@ protected:
     {
         EquipTest::SetUp();
         init_message_streams();
-        clear_interim_calls();
         you.duration[DUR_SILENCE] = 0;
         messages();
     }
@@ -46,7 +44,6 @@ protected:
         databases.reset();
         you.duration[DUR_SILENCE] = 0;
         you.wield_effect = 0;
-        clear_interim_calls();
         EquipTest::TearDown();
     }
 

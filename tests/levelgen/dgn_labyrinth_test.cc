@@ -37,13 +37,8 @@ protected:
         return nullptr;
     }
 
-    // The loot pile's builder may still be a stand-in that only notes the
-    // call; either the note or an item on the cell shows the pile.
-    static bool has_treasure(const coord_def& c)
-    {
-        return interim_call_count(make_stringf("place_labyrinth_treasure((%d, %d))", c.x, c.y)) > 0
-               || igrd(c) != NON_ITEM;
-    }
+    // The loot pile is an item on the cell.
+    static bool has_treasure(const coord_def& c) { return igrd(c) != NON_ITEM; }
 
     static coord_def labyrinth_marker()
     {
@@ -205,7 +200,6 @@ TEST_F(LabyrinthTest, DefaultLairHasMinotaurLootAndHatchOnOneCell)
         grd.init(DNGN_ROCK_WALL);
         reset_level_monsters();
         env.markers.clear();
-        clear_interim_calls();
         forget_used_maps();
         reset_level_state();
 
@@ -281,7 +275,6 @@ TEST_F(LabyrinthTest, LairMapGetsLootOnlyWhenTagged)
         add_map("fixture_lair", lair, loot ? "minotaur generate_loot" : "minotaur");
         grd.init(DNGN_ROCK_WALL);
         reset_level_monsters();
-        clear_interim_calls();
         forget_used_maps();
         reset_level_state();
         seed_random(5);

@@ -6,7 +6,6 @@
 
 #include "config/macro.h"
 #include "config/ylua.h"
-#include "foundation/interim_log.h"
 #include "foundation/message_channel.h"
 #include "levelgen/dgn_layouts.h"
 #include "monsters/monster_type.h"

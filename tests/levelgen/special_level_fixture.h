@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "foundation/interim_log.h"
 #include "levelgen/map_list.h"
 #include "levelgen/maps.h"
 #include "map_list_fixture.h"
@@ -27,7 +26,6 @@ protected:
         add_fixture_layout_maps();
         reset_level_state();
         generating_level = true;
-        clear_interim_calls();
     }
 
     void TearDown() override
@@ -38,7 +36,6 @@ protected:
         you.level_type = LEVEL_DUNGEON;
         you.wizard = false;
         you.uniques_placed.init(false);
-        clear_interim_calls();
         reset_level_state();
         MapPlacementTest::TearDown();
     }

@@ -9,7 +9,6 @@
 
 #include "../items/test_items.h"
 #include "files/savefile.h"
-#include "foundation/interim_log.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/randart.h"
@@ -477,7 +476,6 @@ TEST_F(MonsterStuffLevelTest, DeroveridedReapsARipeSoulInThePlayersSight)
     monsters& far = monster_at(MONS_GOBLIN, far_cell);
     add_enchantment(far, monster_enchantment(ENCH_SOUL_RIPE));
     monsters& plain = monster_at(MONS_GOBLIN, coord_def(43, 35));
-    clear_interim_calls();
 
     EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_BANISHED));
     EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_REMOVED));
@@ -489,7 +487,6 @@ TEST_F(MonsterStuffLevelTest, DeroveridedReapsARipeSoulInThePlayersSight)
     EXPECT_TRUE(ripe.flags & MF_BOUND_SOUL);
     you.religion = GOD_NO_GOD;
     EXPECT_FALSE(deroverided_reaps_soul(ripe, KILL_PLAYER));
-    clear_interim_calls();
 }
 
 TEST_F(MonsterStuffLevelTest, ReleasingANetLeavesItOnTheFloorHoldingNothing)

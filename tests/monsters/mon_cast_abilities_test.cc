@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/interim_log.h"
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"
 #include "../support/miscast_watch.h"
@@ -29,12 +28,10 @@ protected:
     {
         MonsterLevelTest::SetUp();
         init_spell_table();
-        clear_interim_calls();
         messages();
     }
     void TearDown() override
     {
-        clear_interim_calls();
         for (const coord_def& c : sanctuaries)
             env.remembered_map(c).flags &= ~MAP_SANCTUARY_1;
         MonsterLevelTest::TearDown();
@@ -257,7 +254,6 @@ TEST_F(SpecialAbilities, TheOrangeStatuesGazeStrikesItsFoeWithADivinationMiscast
         EXPECT_EQ(m.school, SPTYP_DIVINATION);
         EXPECT_EQ(m.source, statue.monster_index());
         EXPECT_EQ(m.target, c.foe_is_player ? static_cast<actor*>(&you) : &orc);
-        clear_interim_calls();
         reset_monster(statue);
         reset_monster(orc);
     }
@@ -278,7 +274,6 @@ TEST_F(SpecialAbilities, TheStatuesDoNothingWithoutAFoeInSight)
                                                     : monster_gaze_attack(statue));
         }
         EXPECT_TRUE(messages().empty());
-        EXPECT_TRUE(interim_calls.empty());
         EXPECT_TRUE(watch.calls().empty());
         EXPECT_EQ(before, monsters_on_level());
         reset_monster(statue);

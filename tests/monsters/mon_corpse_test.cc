@@ -5,7 +5,6 @@
 #include <string>
 
 #include "../combat/combat_fixture.h"
-#include "foundation/interim_log.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -30,7 +29,6 @@ protected:
         for (int i = 0; i < ENDOFPACK; ++i)
             you.inv[i].clear();
         you.equip.init(-1);
-        clear_interim_calls();
         take_messages();
     }
 
@@ -39,7 +37,6 @@ protected:
         for (int i = 0; i < ENDOFPACK; ++i)
             you.inv[i].clear();
         you.equip.init(-1);
-        clear_interim_calls();
         CombatTest::TearDown();
     }
 

@@ -9,7 +9,6 @@
 #include "../combat/combat_fixture.h"
 #include "../support/miscast_watch.h"
 #include "combat/beam.h"
-#include "foundation/interim_log.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/items.h"
@@ -38,7 +37,6 @@ protected:
     void SetUp() override
     {
         CombatTest::SetUp();
-        clear_interim_calls();
         for (int i = 0; i < MAX_ITEMS; ++i)
             mitm[i].clear();
         transit_followers.clear();
@@ -55,7 +53,6 @@ protected:
         if (you.kills)
             *you.kills = saved_kills;
         transit_followers.clear();
-        clear_interim_calls();
         you.religion = GOD_NO_GOD;
         you.piety = 0;
         you.penance.init(0);
@@ -104,8 +101,6 @@ protected:
         mon.inv[slot] = static_cast<short>(index);
         return item;
     }
-
-    static bool noted(const std::string& call) { return interim_call_count(call) > 0; }
 
     kill_records saved_kills;
 };
@@ -617,7 +612,6 @@ TEST_F(MonsterDeath, PenanceHealsAndSoulsAreTaken)
     // banished one.
     you.religion = GOD_DEROVERIDED;
     you.penance.init(0);
-    clear_interim_calls();
     monsters& ripe = victim();
     add_enchantment(ripe, monster_enchantment(ENCH_SOUL_RIPE, 0, KC_YOU, 100));
     EXPECT_EQ(monster_death(ripe, KILL_PLAYER, NON_MONSTER), -1);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/beam.h"
-#include "foundation/interim_log.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
@@ -22,11 +21,9 @@ protected:
     void SetUp() override
     {
         MonsterItemsTest::SetUp();
-        clear_interim_calls();
     }
     void TearDown() override
     {
-        clear_interim_calls();
         MonsterItemsTest::TearDown();
     }
 };

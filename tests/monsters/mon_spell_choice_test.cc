@@ -6,7 +6,6 @@
 
 #include "../help/tutorial_probe.h"
 #include "combat/beam.h"
-#include "foundation/interim_log.h"
 #include "help/tutorial.h"
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
@@ -26,7 +25,6 @@ protected:
     void SetUp() override
     {
         MonsterItemsTest::SetUp();
-        clear_interim_calls();
         // Each cast announces itself as "CAST <spell>".
         std::string entries;
         for (int spell : {SPELL_HASTE, SPELL_MINOR_HEALING, SPELL_INVISIBILITY, SPELL_SLOW,
@@ -44,7 +42,6 @@ protected:
     void TearDown() override
     {
         databases.reset();
-        clear_interim_calls();
         you.duration[DUR_MESMERISED] = 0;
         you.mesmerisers.clear();
         MonsterItemsTest::TearDown();
@@ -191,7 +188,6 @@ TEST_F(SpellChoiceTest, APeacefulCasterWithNoEnemiesRarelyCasts)
             n += monster_choose_spell(mon, bolt);
             delete_enchantment(mon, ENCH_HASTE, true);
         }
-        clear_interim_calls();
         return n;
     };
     const int hostile = count_casts();

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/interim_log.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
@@ -29,13 +28,11 @@ protected:
     void SetUp() override
     {
         MonsterItemsTest::SetUp();
-        clear_interim_calls();
         saved_hp = you.hp;
         saved_hp_max = you.hp_max;
     }
     void TearDown() override
     {
-        clear_interim_calls();
         you.hp = saved_hp;
         you.hp_max = saved_hp_max;
         you.banished = false;
@@ -250,7 +247,6 @@ TEST_F(MonsterTurnTest, TheActionsAreTriedInTheirOrder)
             break;
         }
         you.hp = you.hp_max = player_hp;
-        clear_interim_calls();
         clear_items();
         mgrd(mon.pos()) = NON_MONSTER;
         reset_monster(mon);

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/interim_log.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "player/mutation.h"
@@ -26,13 +25,11 @@ protected:
     {
         PlayerStateTest::SetUp();
         options.show_more_prompt = false;
-        clear_interim_calls();
         you.hp = you.hp_max = 20;
         you.turn_is_over = false;
     }
     void TearDown() override
     {
-        clear_interim_calls();
         PlayerStateTest::TearDown();
     }
     static bool has(const std::string& all, const std::string& line)

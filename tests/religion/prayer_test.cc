@@ -185,6 +185,5 @@ TEST_F(PrayerTest, TheKeyReachesThePrayer)
     you.turn_is_over = false;
     execute_command(CMD_PRAY);
     EXPECT_NE(stored_texts().find("contemplating the meaning of life"), std::string::npos);
-    EXPECT_EQ(interim_call_count("pray()"), 0);
 }
 } // namespace

@@ -11,7 +11,6 @@
 #include "../view/view_fixture.h"
 #include "config/macro.h"
 #include "files/savefile.h"
-#include "foundation/interim_log.h"
 #include "foundation/state.h"
 #include "items/items.h"
 #include "magic/abl-show.h"
@@ -36,7 +35,6 @@ protected:
         empty_player_pack();
         set_notes_active(true);
         journal_notes.clear();
-        clear_interim_calls();
         reset_key_buffer();
         save_rng_state();
         seed_random(157);

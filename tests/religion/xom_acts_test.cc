@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "../combat/combat_fixture.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "game/stairs.h"
@@ -37,7 +36,6 @@ protected:
         skip_more_prompts = true;
         set_notes_active(true);
         journal_notes.clear();
-        clear_interim_calls();
         you.religion = GOD_XOM;
         you.piety = 100;
         you.gift_timeout = 100;

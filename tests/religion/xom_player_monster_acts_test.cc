@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "../combat/combat_fixture.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "config/macro.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
@@ -363,7 +362,6 @@ TEST_F(TargetingLoopTest, ModeCyclingAndCommandsWithoutEffect)
               "Targeting mode is now: hostiles\nTargeting mode is now: any\n");
 
     // Describe and help reach their screens.
-    clear_interim_calls();
     // The description and the help page each wait for a key of their own,
     // with their text shown.
     std::string help_page;

@@ -11,7 +11,6 @@
 
 #include "config/console_input.h"
 #include "config/macro.h"
-#include "foundation/interim_log.h"
 #include "frontend/libgui.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
@@ -29,7 +28,6 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        clear_interim_calls();
         options.level_map_title = true;
         options.level_map_cursor_step = 7;
         // The view's origin is spoilt after each note, so a wait without a
@@ -47,7 +45,6 @@ protected:
         flush_mouse_events();
         key_wait_observer = nullptr;
         clear_excludes();
-        clear_interim_calls();
         you.wizard = false;
         you.travel_target_x = you.travel_target_y = 0;
         travel_cache.clear();

@@ -11,7 +11,6 @@
 #include "../support/travel_probe.h"
 
 #include "config/macro.h"
-#include "foundation/interim_log.h"
 #include "frontend/libgui.h"
 #include "menus/invent.h"
 #include "menus/menu_entries.h"
@@ -29,7 +28,6 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        clear_interim_calls();
         forget_travel_start();
     }
     void TearDown() override
@@ -38,7 +36,6 @@ protected:
         key_wait_observer = nullptr;
         travel_cache.clear();
         stash_tracker = StashRegistry();
-        clear_interim_calls();
         forget_travel_start();
         ViewTest::TearDown();
     }

@@ -9,7 +9,6 @@
 
 #include "../combat/combat_fixture.h"
 #include "config/options.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/headless_driver.h"
@@ -25,7 +24,6 @@ protected:
         you.wizard = true;
         you.turn_is_over = false;
         options.show_gold_turns = false;
-        clear_interim_calls();
         dump = tmpfile();
         set_msg_dump_file(dump);
     }
@@ -35,7 +33,6 @@ protected:
         set_msg_dump_file(nullptr);
         std::fclose(dump);
         yorel_state.reset_cmd_repeat();
-        clear_interim_calls();
         // Answers a command did not ask for must not reach the next test.
         pending_keys().clear();
         set_headless_key_source(nullptr);

@@ -13,7 +13,6 @@
 #include "wizard_fixture.h"
 #include "../support/temp_files.h"
 #include "config/options.h"
-#include "foundation/interim_log.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/headless_driver.h"
@@ -46,24 +45,8 @@ TEST_F(WizardTest, AKeyWithoutACommandSaysSoUnlessSilentAndNoTimePasses)
     EXPECT_FALSE(you.turn_is_over);
 }
 
-TEST_F(WizardTest, TheKeysOfCommandsStillToComeReachThemWithTheirArguments)
+TEST_F(WizardTest, TheBanishmentAndTheLevelCommandsReachTheirOwners)
 {
-    const struct
-    {
-        int key;
-        const char* call;
-    } cases[] = {
-        {'k', nullptr},
-    };
-    for (const auto& c : cases)
-    {
-        clear_interim_calls();
-        wizard_command_dispatch(c.key, false);
-        if (c.call)
-        {
-            EXPECT_EQ(interim_call_count(c.call), 1) << c.key;
-        }
-    }
     // The wizard's banishment goes to the Abyss as the player's own doing.
     last_descent = descent_call();
     wizard_command_dispatch('B', false);
