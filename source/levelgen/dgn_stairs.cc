@@ -309,6 +309,23 @@ static coord_def nearest_floor_linked_to_stairs(const coord_def& from)
     return best;
 }
 
+// A random cell holding the feature (any open feature, floor and above,
+// for NUM_FEATURES), map cells included; count is the number of such cells.
+static coord_def random_open_cell(int feature, int& count)
+{
+    coord_def taken(0, 0);
+    for (int cx = 0; cx < GXM; ++cx)
+        for (int cy = 0; cy < GYM; ++cy)
+        {
+            const int f = grd[cx][cy];
+            if (feature == NUM_FEATURES ? f < DNGN_FLOOR : f != feature)
+                continue;
+            if (one_chance_in(++count))
+                taken = coord_def(cx, cy);
+        }
+    return taken;
+}
+
 // The n-th offset of the search around the old position: 0, 1, -1, 2, -2...
 static int search_offset(int n) { return n % 2 ? (n + 1) / 2 : -((n + 1) / 2); }
 
@@ -411,6 +428,13 @@ coord_def find_arrival_position(int feature, int x, int y, bool find_closest)
             return p;
         if (you.level_type == LEVEL_PORTAL_VAULT && feature != DNGN_STONE_ARCH)
             return find_arrival_position(DNGN_STONE_ARCH, x, y, find_closest);
+        // A level that is one map from edge to edge (a portal vault) has
+        // no open cell outside it; the player still has to land, so take
+        // a map cell: plain floor where there is any, else any open cell.
+        if (!count)
+            taken = random_open_cell(DNGN_FLOOR, count);
+        if (!count)
+            taken = random_open_cell(NUM_FEATURES, count);
         const bool found = count > 0;
         ASSERT(found);
     }

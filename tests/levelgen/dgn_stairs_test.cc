@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/savefile.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/level_connectivity.h"
 #include "levelgen/maps.h"
@@ -353,6 +354,22 @@ TEST_F(ArrivalTest, AnyOpenCellIsTheLastResort)
     EXPECT_EQ(coord_def(45, 33), find_arrival_position(U2, 10, 10, true));
 }
 
+TEST_F(ArrivalTest, AWholeLevelMapStillGivesACell)
+{
+    // One map over the whole level, no arch, no staircase: the player
+    // lands on its floor, not on its shop or portal.
+    you.level_type = LEVEL_PORTAL_VAULT;
+    map_mask.init(MMT_VAULT);
+    floor_box(20, 20, 22, 20, DNGN_ENTER_SHOP);
+    put(21, 20, DNGN_FLOOR);
+    for (int feat : {int(DNGN_STONE_ARCH), U1, int(DNGN_EXIT_PORTAL_VAULT), int(DNGN_FLOOR)})
+        EXPECT_EQ(coord_def(21, 20), find_arrival_position(feat, 10, 10, true)) << feat;
+    // Without plain floor, any open cell.
+    put(21, 20, DNGN_EXIT_PORTAL_VAULT);
+    const coord_def p = find_arrival_position(DNGN_STONE_ARCH, 10, 10, true);
+    EXPECT_TRUE(p.y == 20 && p.x >= 20 && p.x <= 22) << p.x << "," << p.y;
+}
+
 TEST_F(ArrivalTest, NoCandidateIsAnInternalError)
 {
     EXPECT_DEATH(find_arrival_position(U1, 10, 10, true), "found");
@@ -420,4 +437,47 @@ TEST_F(StairLevelsTest, EveryBranchKeepsAWayDownOverConsecutiveLevels)
             }
         }
     }
+}
+
+// Every bazaar map the game ships, entered through its portal, lands the
+// player on the map's arch beside the way back.
+TEST_F(StairLevelsTest, EveryBazaarMapHasItsArrival)
+{
+    std::vector<std::string> names;
+    for (const map_def& m : map_list)
+        if (m.has_tag("bazaar"))
+            names.push_back(m.name);
+    ASSERT_GE(names.size(), 2u);
+    const std::vector<map_def> all = map_list;
+    for (const std::string& name : names)
+        for (int seed = 1; seed <= 3; ++seed)
+        {
+            SCOPED_TRACE(name + " seed " + std::to_string(seed));
+            map_list.clear();
+            for (const map_def& m : all)
+                if (!m.has_tag("bazaar") || m.name == name)
+                    map_list.push_back(m);
+            you.used_unique_map_names.clear();
+            you.used_unique_map_tags.clear();
+            you.branch = BRANCH_MAIN_DUNGEON;
+            you.your_level = 12;
+            you.level_type = LEVEL_PORTAL_VAULT;
+            you.level_type_tag = "bazaar";
+            seed_random(seed);
+            ASSERT_TRUE(generate_level(you.your_level, LEVEL_PORTAL_VAULT));
+            ASSERT_EQ(1u, placed_maps.size());
+            ASSERT_EQ(name, placed_maps[0].map.name);
+
+            bool nearest = false;
+            const int feature = arrival_feature(DNGN_ENTER_PORTAL_VAULT, LEVEL_DUNGEON, nearest);
+            const coord_def p = find_arrival_position(feature, 40, 35, nearest);
+            ASSERT_TRUE(in_bounds(p));
+            EXPECT_EQ(DNGN_STONE_ARCH, grd(p)) << grid_picture();
+            bool beside_exit = false;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    beside_exit |= grd(p + coord_def(dx, dy)) == DNGN_EXIT_PORTAL_VAULT;
+            EXPECT_TRUE(beside_exit) << grid_picture();
+        }
+    map_list = all;
 }

@@ -792,9 +792,8 @@ int wizard_key()
         "\x09" "a" "a" "3\r", "\x09" "a" "b" "2\r",
         // The dungeon: stairs, level changes, the branch list, mapping,
         // the labyrinth, the exploration timer, shops, features, level
-        // maps and traps. (No portal: entering the bazaar it leads to
-        // fails its arrival check, a fault of the level builder.)
-        "<", ">", "d", "U", "~" "D" "3\r", ":", "{" "y", "k", "O",
+        // maps, traps and a portal to the bazaar.
+        "<", ">", "d", "U", "~" "D" "3\r", ":", "{" "y", "k", "O", "P" "bazaar\r",
         "\\" "general\r", "(" "80\r" "food*\r", ")" "altar\r", ")" "enter shop\r" "wand\r",
         "L" "bazaar\r" "y", "T" "alarm\r", "T" "a\r",
     };
@@ -988,6 +987,10 @@ int command_key()
     for (item_stack_iter it(you.pos()); it; ++it)
         if (it->base_type == OBJ_CORPSES && it->sub_type == CORPSE_BODY && one_in(3))
             return 'c';
+
+    // A portal underfoot (the wizard makes them) is taken now and then.
+    if (grd(you.pos()) == DNGN_ENTER_PORTAL_VAULT && one_in(2))
+        return '>';
 
     wizard_answers.clear();
     if (const int key = jewellery_key())
