@@ -11,6 +11,7 @@
 #include "../items/test_items.h"
 #include "files/files.h"
 #include "foundation/stuff.h"
+#include "frontend/tilesdl.h"
 #include "game/main_loop.h"
 #include "game_over_catch.h"
 #include "hp_notes.h"
@@ -873,6 +874,10 @@ protected:
     void SetUp() override
     {
         MessageWindowTest::SetUp();
+        // Each step draws the status panel, which this front end places at
+        // (1, 1) of its own region, as the game lays it out at start-up;
+        // without it any status light (hunger, a duration) stops the panel.
+        set_vezaz_view_geometry(yorel_view);
         // New levels get their monsters, as after start-up.
         init_monster_table();
         options.show_more_prompt = false;

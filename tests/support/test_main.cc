@@ -33,6 +33,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
+#include "travel/interlevel.h"
 #include "travel/travel_cache.h"
 #include "view/view.h"
 #include "world/branch.h"
@@ -125,6 +126,10 @@ public:
         environment_seeds.clear();
         // What travel learned of the levels a test left.
         travel_cache.clear();
+        // The last travel destination: a test that travelled on its level
+        // leaves it, and the next travel prompt would offer it on Enter.
+        translevel_target = travel_target();
+        travel_target_text.clear();
         // The dungeon overview a test filled (shops, altars, portals, notes):
         // the next save a test writes would carry it.
         clear_overview();
