@@ -754,19 +754,30 @@ void choose_target(target_choice& out, int restriction, int mode, int range, boo
     set_cursor_enabled(cursor_was_shown);
 }
 
+// The cell the pointer last described, and the turn it did.
+struct described_cell
+{
+    coord_def cell{-1, -1};
+    int turn = -1;
+};
+static described_cell briefly_described;
+
 void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
 {
-    // The pointer moving within one cell describes it once; moving over
-    // unseen cells forgets the last one, so coming back tells it again.
-    static coord_def last_described(-1, -1);
+    // The pointer moving within one cell describes it once in a turn;
+    // moving over unseen cells forgets the last one, so coming back tells
+    // it again, and so does a turn passing (what stands there may differ).
     (void)show_mouse_tips; // the clicks' meanings are the view's tooltip
     if (!in_bounds(cell) || !player_sees_cell(cell))
     {
-        last_described = coord_def(-1, -1);
+        forget_briefly_described_cell();
         return;
     }
-    if (cell == last_described)
+    if (cell == briefly_described.cell && you.num_turns == briefly_described.turn)
         return;
-    last_described = cell;
+    briefly_described.cell = cell;
+    briefly_described.turn = you.num_turns;
     print_cell_look_messages(cell, true);
 }
+
+void forget_briefly_described_cell() { briefly_described = described_cell(); }

@@ -30,3 +30,5 @@ void choose_target(target_choice& out, int restriction, int mode, int range, boo
 // (once per cell: the same cell again says nothing). `show_mouse_tips` is
 // accepted for the callers; the clicks' meanings are the view's tooltip.
 void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips);
+// The next move of the pointer describes its cell even if it was the last.
+void forget_briefly_described_cell();

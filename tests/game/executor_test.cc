@@ -1068,6 +1068,12 @@ TEST_F(ExecutorTest, TheMouseDescribesAndTravelsToTheCellUnderIt)
     mark_messages();
     execute_command(CMD_MOUSE_MOVE);
     EXPECT_EQ(texts(), "");
+    // A turn later it is told again: what stands there may have changed.
+    ++you.num_turns;
+    mark_messages();
+    execute_command(CMD_MOUSE_MOVE);
+    EXPECT_EQ(texts(), told);
+    --you.num_turns;
 
     push_mouse_event({17, 7, 1});
     execute_command(CMD_MOUSE_CLICK);

@@ -35,6 +35,7 @@
 #include "religion/god_monsters.h"
 #include "travel/interlevel.h"
 #include "travel/travel_cache.h"
+#include "view/directn.h"
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
@@ -130,6 +131,8 @@ public:
         // leaves it, and the next travel prompt would offer it on Enter.
         translevel_target = travel_target();
         travel_target_text.clear();
+        // The cell the pointer last described.
+        forget_briefly_described_cell();
         // The dungeon overview a test filled (shops, altars, portals, notes):
         // the next save a test writes would carry it.
         clear_overview();
