@@ -571,11 +571,12 @@ TEST_F(AltarGameTest, LeavingBeoghTurnsHisOrcAndStartsHisPenance)
     EXPECT_NE(log.find("Beogh does not appreciate desertion!"), std::string::npos) << log;
     EXPECT_NE(log.find("All of your followers decide to abandon you."), std::string::npos) << log;
     // Beogh's retribution follows at once: a smiting (or Makhleb turning it
-    // aside) or an army of orcs, sent or still gathering.
+    // aside), an army of orcs, sent or still gathering, or weapons thrown
+    // at the player that dance on their own.
     bool struck = false;
     for (const char* act : {"Beogh smites you!", "averted the wrath of Beogh",
                             "Beogh sends forth an army of orcs.",
-                            "Beogh is still gathering forces against you."})
+                            "Beogh is still gathering forces against you.", "Beogh throws "})
         struck |= log.find(act) != std::string::npos;
     EXPECT_TRUE(struck) << log;
 }
