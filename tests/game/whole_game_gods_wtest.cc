@@ -342,8 +342,10 @@ struct AltarGameTest : WholeGameTest
         you.attribute[ATTR_DONATIONS] = 0;
         you.is_undead = s.undead ? US_FULLY_UNDEAD : US_LIVING;
         you.duration[DUR_PRAYER] = 0;
+        // The maximum is worked out again on restore from the gain offset,
+        // so the offset is what must carry the extra hit points.
         if (s.hp)
-            you.hp = you.hp_max = s.hp;
+            player_set_hp(s.hp, true);
         EXPECT_TRUE(write_file_atomically(
             path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
         reset_new_player();
@@ -560,7 +562,7 @@ TEST_F(AltarGameTest, LeavingBeoghTurnsHisOrcAndStartsHisPenance)
     EXPECT_EQ(before.friends, 1);
     ASSERT_NO_FATAL_FAILURE(pray_with({"space", "space", "y", "y", "space", "space"}));
     const standing now = read_standing();
-    ASSERT_TRUE(now.read);
+    ASSERT_TRUE(now.read) << death_story();
     EXPECT_EQ(now.religion, GOD_MAKHLEB);
     // Beogh may already have struck once in the turns that pass after the
     // conversion, and each strike takes a little of the debt off.
@@ -632,23 +634,32 @@ TEST_F(AltarGameTest, EachGodTakesItsSacrificeAtItsAltar)
 
 // A bored worshipper of Xom who spends many turns searching sees Xom act
 // on the way (his speech or one of his acts' messages), and the game goes
-// on to a clean save without hanging.
+// on to a clean save without hanging. Xom's acts come by chance, so the
+// turns are played in rounds of 150, saved after each, until the history
+// names him; many hit points keep his bad acts from ending the game.
 TEST_F(AltarGameTest, XomActsOnABoredWorshipperWhileTurnsPass)
 {
     ASSERT_NO_FATAL_FAILURE(begin());
-    ASSERT_NO_FATAL_FAILURE(set_scene({GOD_NO_GOD, GOD_XOM, 100}));
-    ASSERT_NO_FATAL_FAILURE(restore_character());
-    for (int turn = 0; turn < 150; ++turn)
+    scene s{GOD_NO_GOD, GOD_XOM, 100};
+    s.hp = 400;
+    ASSERT_NO_FATAL_FAILURE(set_scene(s));
+    std::string log;
+    for (int round = 0; round < 5 && log.find("Xom") == std::string::npos; ++round)
     {
-        key("s");
-        key("Escape"); // past any --more-- or prompt an act leaves
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_NO_FATAL_FAILURE(restore_character());
+        for (int turn = 0; turn < 150; ++turn)
+        {
+            key("s");
+            key("Escape"); // past any --more-- or prompt an act leaves
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        log = messages();
+        ASSERT_FALSE(log.empty()) << death_story();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    const std::string log = messages();
     EXPECT_NE(log.find("Xom"), std::string::npos) << log;
     const standing now = read_standing();
-    ASSERT_TRUE(now.read);
+    ASSERT_TRUE(now.read) << death_story();
     EXPECT_EQ(now.religion, GOD_XOM);
 }
