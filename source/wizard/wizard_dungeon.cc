@@ -32,6 +32,7 @@
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "player/player_move.h"
+#include "player/player_rates.h"
 #include "travel/level_id.h"
 #include "travel/travel.h"
 #include "travel/travel_prompts.h"
@@ -313,7 +314,11 @@ void wizard_time_exploration()
         const int start = you.num_turns;
         while (delay_queue_nonempty() && you.num_turns - start < MAX_EXPLORE_TURNS)
         {
+            // Each turn starts at the player's own speed, as the main loop's
+            // does: a move scales the time taken by the movement speed, and
+            // without this a slow walker's time would compound turn on turn.
             you.turn_is_over = false;
+            you.time_taken = player_speed_factor();
             run_delay_turn();
             ++you.num_turns;
         }

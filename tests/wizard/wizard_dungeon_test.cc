@@ -16,6 +16,8 @@
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
 #include "monsters/mon_names.h"
+#include "player/player_move.h"
+#include "player/player_rates.h"
 #include "travel/travel_cache.h"
 #include "view/map_knowledge.h"
 #include "view/viewport.h"
@@ -510,6 +512,29 @@ TEST_F(WizardDungeonTest, TheExplorationTimerStripsTheLevelAndCountsTurns)
     EXPECT_EQ(grd[38][34], DNGN_FLOOR);
     EXPECT_EQ(grd[2][2], DNGN_FLOOR);
     EXPECT_TRUE(env.remembered_map(coord_def(70, 35)).known());
+}
+
+// A burdened walker's moves take longer than a turn; each turn of the timer
+// starts again at the player's speed, so the time taken does not compound
+// from one move to the next (down a long corridor it overflowed).
+TEST_F(WizardDungeonTest, TheExplorationTimerStartsEachTurnAtThePlayersSpeed)
+{
+    grd.init(DNGN_ROCK_WALL);
+    for (int x = 2; x < GXM - 2; ++x)
+        grd[x][35] = DNGN_FLOOR;
+    you.move_to_pos(coord_def(2, 35));
+    you.burden_state = BURDEN_BURDENED;
+    const view_geometry saved_view = yorel_view;
+    yorel_view.view_size = coord_def(17, 17);
+    yorel_view.view_half = coord_def(8, 8);
+    yorel_view.vgrdc = you.pos();
+
+    said();
+    dispatch('O');
+    yorel_view = saved_view;
+    you.burden_state = BURDEN_UNENCUMBERED;
+    EXPECT_TRUE(has(said(), "Explore took ")) << said();
+    EXPECT_LE(you.time_taken, player_speed_factor() * 2);
 }
 
 TEST_F(WizardDungeonTest, ThePathTestPrintsThePathAndWaypoints)
