@@ -89,8 +89,9 @@ TEST_F(AbilityGameTest, AGodPowerIsUsedThroughTheAbilityKey)
     ASSERT_NO_FATAL_FAILURE(edit_saved_player([] {
         you.religion = GOD_ZOR_UZOD;
         you.piety = 120;
-        // Skilled enough that the power never fails.
-        you.skills[SK_INVOCATIONS] = 5;
+        // Channel Energy fails 40 less Invocations less Intelligence times
+        // in a hundred: the highest skill leaves only the least chance.
+        you.skills[SK_INVOCATIONS] = 27;
         // Joining gives the god's powers their letters.
         set_god_ability_slots();
         you.mp_gain_offset += 5;
