@@ -91,7 +91,7 @@ TEST_F(WholeGameTest, AWaypointAndTheFirstStaircaseAreKeptInTheTravelCache)
 }
 
 // A level of the Dungeon rewritten in its level file: no monsters (with what
-// they carry) and no escape hatches, and, when asked, every square
+// they carry), none to come, and no escape hatches, and, when asked, every square
 // remembered as seen, as if the level were mapped.
 static void clear_level_for_travel(const std::string& name, const std::string& dir, int depth,
                                    bool mapped)
@@ -113,6 +113,9 @@ static void clear_level_for_travel(const std::string& name, const std::string& d
         mgrd(mon.pos()) = NON_MONSTER;
         monster_cleanup(mon);
     }
+    // Nor do new ones wander in: a monster in view would stop travel and
+    // exploration ("Not with a kobold in view!") at a turn of chance.
+    env.spawn_rate = 0;
     // Escape hatches become floor: '>' on the level map would otherwise
     // pick one, and a hatch drops the player anywhere on the level below.
     for (int x = 0; x < GXM; ++x)
