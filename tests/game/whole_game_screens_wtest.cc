@@ -492,13 +492,27 @@ TEST_F(WholeGameTest, ATutorialCharacterReadsTheIntroductionAndMeetsItsFirstHint
             [&](const coord_def& c)
             { return std::find(goals.begin(), goals.end(), c) != goals.end(); },
             item_hint());
-        ASSERT_FALSE(steps.empty()) << "nothing left to walk to: " << log;
         ASSERT_NO_FATAL_FAILURE(restore_character());
-        // A walk of a few steps at a time: a hint stops a walk with its
-        // "--more--", and the next round plans again from the save.
-        const std::vector<coord_def> some(steps.begin(),
-                                          steps.begin() + std::min<size_t>(steps.size(), 12));
-        walk(level, you_now.pos, some);
+        if (steps.empty())
+        {
+            // Nothing known to walk to (the level's monsters may all lie
+            // beyond what the saved level shows a way to): auto-explore,
+            // which stops where something comes into view.
+            for (int press = 0; press < 6; ++press)
+            {
+                key("o");
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                key("Escape"); // past a hint's "--more--"
+            }
+        }
+        else
+        {
+            // A walk of a few steps at a time: a hint stops a walk with its
+            // "--more--", and the next round plans again from the save.
+            const std::vector<coord_def> some(
+                steps.begin(), steps.begin() + std::min<size_t>(steps.size(), 12));
+            walk(level, you_now.pos, some);
+        }
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         log = messages();
     }
