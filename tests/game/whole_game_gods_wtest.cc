@@ -468,7 +468,9 @@ TEST_F(AltarGameTest, AnAltarIsJoinedOnlyAfterItsScreenAndBothYeses)
     now = read_standing();
     ASSERT_TRUE(now.read);
     EXPECT_EQ(now.religion, GOD_ZIN);
-    EXPECT_EQ(now.piety, 15);
+    // A good god's piety may drift up by one in the world turn that passes.
+    EXPECT_GE(now.piety, 15);
+    EXPECT_LE(now.piety, 16);
     log = messages();
     EXPECT_NE(log.find("Zin welcomes you!"), std::string::npos) << log;
 }
@@ -483,7 +485,9 @@ TEST_F(AltarGameTest, ConvertingBetweenGoodGodsAndTheUndeadTurnedAway)
     standing now = read_standing();
     ASSERT_TRUE(now.read);
     EXPECT_EQ(now.religion, GOD_ZIN);
-    EXPECT_EQ(now.piety, 45);
+    // Zin's piety may drift up by one in the world turn that passes.
+    EXPECT_GE(now.piety, 45);
+    EXPECT_LE(now.piety, 46);
     EXPECT_EQ(now.penance[GOD_SHINING_ONE], 0);
     EXPECT_NE(messages().find("You have lost your religion!"), std::string::npos) << messages();
 
@@ -627,7 +631,10 @@ TEST_F(AltarGameTest, EachGodTakesItsSacrificeAtItsAltar)
         EXPECT_NE(log.find(c.said), std::string::npos) << c.god << ": " << log;
         if (c.god == GOD_SHINING_ONE)
         {
-            EXPECT_EQ(now.piety, 61);
+            // One for the blade, and maybe one more of the good god's
+            // drift in the world turn that passes.
+            EXPECT_GE(now.piety, 61);
+            EXPECT_LE(now.piety, 62);
         }
     }
 }
