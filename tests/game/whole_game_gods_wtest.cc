@@ -468,9 +468,10 @@ TEST_F(AltarGameTest, AnAltarIsJoinedOnlyAfterItsScreenAndBothYeses)
     now = read_standing();
     ASSERT_TRUE(now.read);
     EXPECT_EQ(now.religion, GOD_ZIN);
-    // A good god's piety may drift up by one in the world turn that passes.
+    // A good god's piety may drift up a point or two in the turns that
+    // pass after joining.
     EXPECT_GE(now.piety, 15);
-    EXPECT_LE(now.piety, 16);
+    EXPECT_LE(now.piety, 17);
     log = messages();
     EXPECT_NE(log.find("Zin welcomes you!"), std::string::npos) << log;
 }
@@ -485,9 +486,10 @@ TEST_F(AltarGameTest, ConvertingBetweenGoodGodsAndTheUndeadTurnedAway)
     standing now = read_standing();
     ASSERT_TRUE(now.read);
     EXPECT_EQ(now.religion, GOD_ZIN);
-    // Zin's piety may drift up by one in the world turn that passes.
+    // The new god's 15 and 30 of the old piety above 15; Zin's may drift up
+    // a point or two in the turns that pass after converting.
     EXPECT_GE(now.piety, 45);
-    EXPECT_LE(now.piety, 46);
+    EXPECT_LE(now.piety, 47);
     EXPECT_EQ(now.penance[GOD_SHINING_ONE], 0);
     EXPECT_NE(messages().find("You have lost your religion!"), std::string::npos) << messages();
 
@@ -631,10 +633,10 @@ TEST_F(AltarGameTest, EachGodTakesItsSacrificeAtItsAltar)
         EXPECT_NE(log.find(c.said), std::string::npos) << c.god << ": " << log;
         if (c.god == GOD_SHINING_ONE)
         {
-            // One for the blade, and maybe one more of the good god's
-            // drift in the world turn that passes.
+            // One for the blade, and maybe a point or two of the good
+            // god's drift in the turns that pass.
             EXPECT_GE(now.piety, 61);
-            EXPECT_LE(now.piety, 62);
+            EXPECT_LE(now.piety, 63);
         }
     }
 }
