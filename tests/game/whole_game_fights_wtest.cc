@@ -169,46 +169,57 @@ TEST_F(WholeGameTest, MonstersSpeakInAFight)
         return n;
     };
 
-    ASSERT_NO_FATAL_FAILURE(new_character());
-    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    // A character may die, or run out of monsters it can reach, before
+    // enough has happened to tell: a new character on a new level is made
+    // then, in an emptied save directory.
     std::string said, log;
-    for (int round = 0; round < 30 && said.empty(); ++round)
+    for (int character = 0; character < 3 && said.empty() && kills(log) < 4; ++character)
     {
-        const saved_player you_now = read_player();
-        if (!you_now.read)
-            break; // killed in the fight
-        const saved_level level = read_level(you_now.depth);
-        ASSERT_TRUE(level.read) << level.why;
-        coord_def next_to(-1, -1);
-        for (const coord_def& m : level.hostiles)
-            if (m != you_now.pos && grid_distance(m, you_now.pos) == 1)
-                next_to = m;
-        ASSERT_NO_FATAL_FAILURE(restore_character());
-        if (next_to.x < 0)
+        if (character > 0)
         {
-            const std::vector<coord_def> to_monster = walk_to(
-                level, you_now.pos,
-                [&](const coord_def& c) {
-                    return std::find(level.hostiles.begin(), level.hostiles.end(), c)
-                           != level.hostiles.end();
-                },
-                true);
-            if (to_monster.empty())
-                break;
-            walk(level, you_now.pos, to_monster);
+            stop_game();
+            std::filesystem::remove_all(save_dir());
+            std::filesystem::create_directories(save_dir());
         }
-        else
-            for (int blow = 0; blow < 6; ++blow)
-                key(step_key(next_to - you_now.pos));
+        log.clear();
+        ASSERT_NO_FATAL_FAILURE(new_character());
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
-        log = read_player().read ? messages() : death_story();
-        said = spoken(log);
+        for (int round = 0; round < 30 && said.empty(); ++round)
+        {
+            const saved_player you_now = read_player();
+            if (!you_now.read)
+                break; // killed in the fight
+            const saved_level level = read_level(you_now.depth);
+            ASSERT_TRUE(level.read) << level.why;
+            coord_def next_to(-1, -1);
+            for (const coord_def& m : level.hostiles)
+                if (m != you_now.pos && grid_distance(m, you_now.pos) == 1)
+                    next_to = m;
+            ASSERT_NO_FATAL_FAILURE(restore_character());
+            if (next_to.x < 0)
+            {
+                const std::vector<coord_def> to_monster = walk_to(
+                    level, you_now.pos,
+                    [&](const coord_def& c) {
+                        return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                               != level.hostiles.end();
+                    },
+                    true);
+                if (to_monster.empty())
+                    break;
+                walk(level, you_now.pos, to_monster);
+            }
+            else
+                for (int blow = 0; blow < 6; ++blow)
+                    key(step_key(next_to - you_now.pos));
+            ASSERT_NO_FATAL_FAILURE(save_and_leave());
+            log = read_player().read ? messages() : death_story();
+            said = spoken(log);
+        }
     }
     // Four kills in view without a word are unlikely (each has last words
-    // two times in three); fewer kills prove nothing either way.
-    if (said.empty() && kills(log) < 4)
-        GTEST_SKIP() << "too few kills to tell: " << kills(log);
-    EXPECT_NE("", said) << log;
+    // two times in three).
+    EXPECT_NE("", said) << kills(log) << " kills\n" << log;
 }
 
 // The gate to the Realm of Zot takes three runes: smoke blows from the lock

@@ -117,63 +117,72 @@ TEST_F(WholeGameTest, DivineFavoursAndDeathsDoorEndInTheWorldTurn)
 // speaks of the kill.
 TEST_F(WholeGameTest, VezuAcceptsABerserkersKill)
 {
-    stop_game();
-    ASSERT_NO_FATAL_FAILURE(start_game(args()));
-    key("space"); // the title picture
-    type(name);
-    key("Return");
-    key("a"); // Human
-    key("d"); // Berserker
-    ASSERT_TRUE(
-        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
-        << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    ASSERT_NO_FATAL_FAILURE(save_and_leave());
-
+    // A Berserker may die, or find no monster it can reach, before a kill:
+    // a new one on a new level is made then, in an emptied save directory.
     bool killed = false;
-    for (int round = 0; round < 20 && !killed; ++round)
+    for (int character = 0; character < 3 && !killed; ++character)
     {
-        const saved_player you_now = read_player();
-        if (!you_now.read)
-            break; // killed on the way
-        const saved_level level = read_level(you_now.depth);
-        ASSERT_TRUE(level.read) << level.why;
-        coord_def next_to(-1, -1);
-        for (const coord_def& m : level.hostiles)
-            if (m != you_now.pos && std::abs(m.x - you_now.pos.x) <= 1
-                && std::abs(m.y - you_now.pos.y) <= 1)
-                next_to = m;
-        ASSERT_NO_FATAL_FAILURE(restore_character());
-        if (next_to.x < 0)
+        stop_game();
+        if (character > 0)
         {
-            const std::vector<coord_def> to_monster = walk_to(
-                level, you_now.pos,
-                [&](const coord_def& c) {
-                    return std::find(level.hostiles.begin(), level.hostiles.end(), c)
-                           != level.hostiles.end();
-                },
-                true);
-            if (to_monster.empty())
-                break;
-            walk(level, you_now.pos, to_monster);
+            std::filesystem::remove_all(save_dir());
+            std::filesystem::create_directories(save_dir());
         }
-        else
-        {
-            for (int blow = 0; blow < 4; ++blow)
-                key(step_key(next_to - you_now.pos));
-        }
+        ASSERT_NO_FATAL_FAILURE(start_game(args()));
+        key("space"); // the title picture
+        type(name);
+        key("Return");
+        key("a"); // Human
+        key("d"); // Berserker
+        ASSERT_TRUE(
+            game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+            << err();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
-        killed = read_player().read && messages().find("You kill ") != std::string::npos;
+
+        for (int round = 0; round < 20 && !killed; ++round)
+        {
+            const saved_player you_now = read_player();
+            if (!you_now.read)
+                break; // killed on the way
+            const saved_level level = read_level(you_now.depth);
+            ASSERT_TRUE(level.read) << level.why;
+            coord_def next_to(-1, -1);
+            for (const coord_def& m : level.hostiles)
+                if (m != you_now.pos && std::abs(m.x - you_now.pos.x) <= 1
+                    && std::abs(m.y - you_now.pos.y) <= 1)
+                    next_to = m;
+            ASSERT_NO_FATAL_FAILURE(restore_character());
+            if (next_to.x < 0)
+            {
+                const std::vector<coord_def> to_monster = walk_to(
+                    level, you_now.pos,
+                    [&](const coord_def& c) {
+                        return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                               != level.hostiles.end();
+                    },
+                    true);
+                if (to_monster.empty())
+                    break;
+                walk(level, you_now.pos, to_monster);
+            }
+            else
+            {
+                for (int blow = 0; blow < 4; ++blow)
+                    key(step_key(next_to - you_now.pos));
+            }
+            ASSERT_NO_FATAL_FAILURE(save_and_leave());
+            killed = read_player().read && messages().find("You kill ") != std::string::npos;
+        }
     }
-    if (!killed)
-        GTEST_SKIP() << "no kill on this level: " << messages();
+    ASSERT_TRUE(killed) << "no kill in three games: " << messages();
     EXPECT_NE(messages().find("Vezu accepts your kill."), std::string::npos) << messages();
 }
 
 // A worshipper of Rovirav Ezidi who has never had a gift draws from a deck
 // (laid under a new Fighter's feet, the god set in the saved player),
-// wielded and drawn with 'v' and 'V': the card pleases the god, and with the piety gained comes his first gift, a
-// deck at the player's feet.
+// wielded and drawn with 'v' and 'V': the card pleases the god, and with the piety gained comes his
+// first gift, a deck at the player's feet.
 TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
 {
     build_item_prop_index();
@@ -254,8 +263,8 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         log = messages();
     }
-    ASSERT_NE(log.find("You draw a card... It is "), std::string::npos) << "no card was drawn: "
-                                                                         << log;
+    ASSERT_NE(log.find("You draw a card... It is "), std::string::npos)
+        << "no card was drawn: " << log;
     EXPECT_NE(log.find("Rovirav Ezidi grants you a gift!"), std::string::npos) << log;
     EXPECT_NE(log.find("Something appears at your feet!"), std::string::npos) << log;
 }
@@ -274,6 +283,10 @@ TEST_F(WholeGameTest, XomGrowsBoredWithAWorshipperWhoOnlyWaits)
         you.religion = GOD_XOM;
         you.piety = 100;
         you.gift_timeout = 3;
+        // A bored Xom's acts, or a monster wandering up to a worshipper who
+        // only searches, can kill a new character in 300 turns; the gain
+        // offset carries the extra hit points through the restore.
+        player_set_hp(400, true);
         EXPECT_TRUE(write_file_atomically(
             path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
         options.save_dir = kept_dir;
@@ -286,6 +299,7 @@ TEST_F(WholeGameTest, XomGrowsBoredWithAWorshipperWhoOnlyWaits)
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string log = messages();
+    ASSERT_FALSE(log.empty()) << death_story();
     EXPECT_NE(log.find("Xom is getting BORED."), std::string::npos) << log;
 }
 
@@ -582,9 +596,9 @@ TEST_F(AltarGameTest, LeavingBeoghTurnsHisOrcAndStartsHisPenance)
     // aside), an army of orcs, sent or still gathering, or weapons thrown
     // at the player that dance on their own.
     bool struck = false;
-    for (const char* act : {"Beogh smites you!", "averted the wrath of Beogh",
-                            "Beogh sends forth an army of orcs.",
-                            "Beogh is still gathering forces against you.", "Beogh throws "})
+    for (const char* act :
+         {"Beogh smites you!", "averted the wrath of Beogh", "Beogh sends forth an army of orcs.",
+          "Beogh is still gathering forces against you.", "Beogh throws "})
         struck |= log.find(act) != std::string::npos;
     EXPECT_TRUE(struck) << log;
 }

@@ -179,17 +179,21 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
         EXPECT_FALSE(down(halted.pos)) << "the key did not halt travel";
     }
 
-    // At full speed all the way (a second time when a trap found on the
-    // way interrupted the first).
-    ASSERT_NO_FATAL_FAILURE(play(0));
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-    key("X");
-    key("greater");
-    key("period");
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-    ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    const saved_player arrived = read_player();
-    ASSERT_TRUE(arrived.read) << death_story();
+    // At full speed all the way; a second time only when the first walk
+    // ended short of the stairs (a trap found on the way interrupts it).
+    // Travelling again from a staircase would pick the next one down, a
+    // walk that the save could cut short on a loaded machine.
+    saved_player arrived;
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        ASSERT_NO_FATAL_FAILURE(play(0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+        ASSERT_NO_FATAL_FAILURE(save_and_leave());
+        arrived = read_player();
+        ASSERT_TRUE(arrived.read) << death_story();
+        if (down(arrived.pos))
+            break;
+    }
     EXPECT_EQ(arrived.depth, start.depth);
     EXPECT_TRUE(down(arrived.pos)) << arrived.pos.x << "," << arrived.pos.y << "\n" << messages();
 }
