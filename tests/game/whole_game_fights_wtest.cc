@@ -12,18 +12,6 @@ TEST_F(WholeGameTest, AHunterFiresAtAMonsterInView)
 {
     // The pack's names come from the item tables.
     build_item_prop_index();
-    stop_game();
-    ASSERT_NO_FATAL_FAILURE(start_game(args()));
-    key("space"); // the title picture
-    type(name);
-    key("Return");
-    key("a"); // Human
-    key("A"); // Hunter, the 27th job of the menu
-    ASSERT_TRUE(
-        game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
-        << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     // The count of the arrow stack in a saved pack, 0 without one.
     const auto arrows = [](const saved_player& p)
@@ -33,74 +21,109 @@ TEST_F(WholeGameTest, AHunterFiresAtAMonsterInView)
                 return std::atoi(line.c_str() + 4);
         return 0;
     };
-    saved_player you_now = read_player();
-    ASSERT_TRUE(you_now.read);
-    const int start_arrows = arrows(you_now);
-    std::string pack;
-    for (const std::string& line : you_now.pack)
-        pack += line + "\n";
-    ASSERT_GT(start_arrows, 1) << "the Hunter's kit carries arrows:\n" << pack;
 
+    // A Hunter may die on the way, or after the shot but before the pack
+    // can be read (a goblin's draining club kills a level-one character
+    // outright): a new Hunter is made then, in an emptied save directory.
     bool shot = false;
-    for (int round = 0; round < 12 && !shot; ++round)
+    int start_arrows = 0;
+    saved_player after;
+    std::string story;
+    for (int character = 0; character < 3 && !(shot && after.read); ++character)
     {
-        you_now = read_player();
-        if (!you_now.read)
-            break; // killed on the way
-        const saved_level level = read_level(you_now.depth);
-        ASSERT_TRUE(level.read) << level.why;
-        bool near = false;
-        for (const coord_def& m : level.hostiles)
-            near = near || (m != you_now.pos && grid_distance(m, you_now.pos) <= 5);
-        ASSERT_NO_FATAL_FAILURE(restore_character());
-        if (!near)
+        if (character > 0)
         {
-            const std::vector<coord_def> to_monster = walk_to(
-                level, you_now.pos,
-                [&](const coord_def& c) {
-                    return std::find(level.hostiles.begin(), level.hostiles.end(), c)
-                           != level.hostiles.end();
-                },
-                true);
-            if (to_monster.empty())
-            {
-                ADD_FAILURE() << "no hostile monster to reach on the level";
-                break;
-            }
-            walk(level, you_now.pos, to_monster);
-            ASSERT_NO_FATAL_FAILURE(save_and_leave());
-            continue;
+            stop_game();
+            std::filesystem::remove_all(save_dir());
+            std::filesystem::create_directories(save_dir());
+            for (const std::string& f : list_directory_files(run_dir + "/morgue"))
+                std::remove((run_dir + "/morgue/" + f).c_str());
         }
-        key("f");
-        key("f");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        key("Escape");
+        shot = false;
+        after = saved_player();
+        stop_game();
+        ASSERT_NO_FATAL_FAILURE(start_game(args()));
+        key("space"); // the title picture
+        type(name);
+        key("Return");
+        key("a"); // Human
+        key("A"); // Hunter, the 27th job of the menu
+        ASSERT_TRUE(
+            game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
+            << err();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
-        const std::string log = messages();
-        shot = log.find("You shoot ") != std::string::npos;
-        if (!shot)
+
+        saved_player you_now = read_player();
+        ASSERT_TRUE(you_now.read);
+        start_arrows = arrows(you_now);
+        std::string pack;
+        for (const std::string& line : you_now.pack)
+            pack += line + "\n";
+        ASSERT_GT(start_arrows, 1) << "the Hunter's kit carries arrows:\n" << pack;
+
+        for (int round = 0; round < 12 && !shot; ++round)
         {
-            // Not in sight after all: go next to it and try again.
             you_now = read_player();
             if (!you_now.read)
-                break;
-            const saved_level now = read_level(you_now.depth);
-            const std::vector<coord_def> to_monster = walk_to(
-                now, you_now.pos,
-                [&](const coord_def& c) {
-                    return std::find(now.hostiles.begin(), now.hostiles.end(), c)
-                           != now.hostiles.end();
-                },
-                true);
+                break; // killed on the way
+            const saved_level level = read_level(you_now.depth);
+            ASSERT_TRUE(level.read) << level.why;
+            bool near = false;
+            for (const coord_def& m : level.hostiles)
+                near = near || (m != you_now.pos && grid_distance(m, you_now.pos) <= 5);
             ASSERT_NO_FATAL_FAILURE(restore_character());
-            walk(now, you_now.pos, to_monster);
+            if (!near)
+            {
+                const std::vector<coord_def> to_monster = walk_to(
+                    level, you_now.pos,
+                    [&](const coord_def& c) {
+                        return std::find(level.hostiles.begin(), level.hostiles.end(), c)
+                               != level.hostiles.end();
+                    },
+                    true);
+                if (to_monster.empty())
+                {
+                    ADD_FAILURE() << "no hostile monster to reach on the level";
+                    break;
+                }
+                walk(level, you_now.pos, to_monster);
+                ASSERT_NO_FATAL_FAILURE(save_and_leave());
+                continue;
+            }
+            key("f");
+            key("f");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            key("Escape");
             ASSERT_NO_FATAL_FAILURE(save_and_leave());
+            // Killed right after the shot, the history is in the morgue.
+            const std::string log = read_player().read ? messages() : death_story();
+            shot = log.find("You shoot ") != std::string::npos;
+            if (!shot)
+            {
+                // Not in sight after all: go next to it and try again.
+                you_now = read_player();
+                if (!you_now.read)
+                    break;
+                const saved_level now = read_level(you_now.depth);
+                const std::vector<coord_def> to_monster = walk_to(
+                    now, you_now.pos,
+                    [&](const coord_def& c) {
+                        return std::find(now.hostiles.begin(), now.hostiles.end(), c)
+                               != now.hostiles.end();
+                    },
+                    true);
+                ASSERT_NO_FATAL_FAILURE(restore_character());
+                walk(now, you_now.pos, to_monster);
+                ASSERT_NO_FATAL_FAILURE(save_and_leave());
+            }
         }
+        after = read_player();
+        story = after.read ? messages() : death_story();
     }
-    ASSERT_TRUE(shot) << (read_player().read ? messages() : death_story());
-    const saved_player after = read_player();
-    ASSERT_TRUE(after.read) << death_story();
-    EXPECT_LT(arrows(after), start_arrows) << messages();
+    ASSERT_TRUE(shot) << story;
+    ASSERT_TRUE(after.read) << story;
+    EXPECT_LT(arrows(after), start_arrows) << story;
 }
 
 // The lines monsters may say, from the shipped speech source: each
