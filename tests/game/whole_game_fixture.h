@@ -47,18 +47,18 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_stats.h"
+#include "player/skills2.h"
 #include "records/score_entry.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
 #include "travel/run_state.h"
 #include "travel/stash.h"
+#include "travel/travel_cache.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "player/skills2.h"
 #include "world/traps.h"
-#include "travel/travel_cache.h"
 
 // One named namespace, so that every test file shares one fixture class
 // (gtest requires a suite's tests to use the same class).
@@ -122,8 +122,8 @@ struct tile_sheet
 // rounding; its transparent pixels show whatever lies beneath.
 // With `part`, a tile half covered by others drawn over it counts too (a
 // doll is drawn from several tiles one over another).
-inline bool shows_tile(const picture& screen, int x, int y, const picture& sheet, const tile_rect& r,
-                bool part = false)
+inline bool shows_tile(const picture& screen, int x, int y, const picture& sheet,
+                       const tile_rect& r, bool part = false)
 {
     if (x < 0 || y < 0 || x + CELL > screen.w || y + CELL > screen.h || r.width != CELL
         || r.height != CELL)
@@ -367,6 +367,51 @@ bool floor_steps(coord_def from, Good good, coord_def& first, coord_def& second)
                 }
         }
     return false;
+}
+
+// A level of the Dungeon rewritten in its level file: no monsters (with what
+// they carry), none to come, and no escape hatches, and, when asked, every square
+// remembered as seen, as if the level were mapped.
+inline void empty_level_file(const std::string& name, const std::string& dir, int depth,
+                             bool mapped)
+{
+    const std::string kept_dir = options.save_dir;
+    options.save_dir = dir;
+    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    init_monster_table();
+    ASSERT_TRUE(read_saved_file(
+        level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false), TAGTYPE_LEVEL));
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        monsters& mon = menv[i];
+        if (!mon.alive())
+            continue;
+        for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)
+            if (mon.inv[slot] != NON_ITEM)
+                mitm[mon.inv[slot]] = item_record();
+        mgrd(mon.pos()) = NON_MONSTER;
+        monster_cleanup(mon);
+    }
+    // Nor do new ones wander in: a monster in view would stop travel,
+    // exploration, searching ("Not with a kobold in view!") at a turn of chance.
+    env.spawn_rate = 0;
+    // Escape hatches become floor: '>' on the level map would otherwise
+    // pick one, and a hatch drops the player anywhere on the level below.
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (grd[x][y] == DNGN_ESCAPE_HATCH_DOWN || grd[x][y] == DNGN_ESCAPE_HATCH_UP)
+                grd[x][y] = DNGN_FLOOR;
+    if (mapped)
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+            {
+                env.remembered_map[x][y].object = static_cast<short>(grd[x][y]);
+                env.remembered_map[x][y].knowledge |= MAP_SEEN_FLAG;
+            }
+    write_level_file(depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+    options.save_dir = kept_dir;
+    reset_level();
+    reset_new_player();
 }
 
 struct WholeGameTest : GameWindowFixture
@@ -622,7 +667,7 @@ struct view_cells
 // the doll's cell is the one among them that shows the most tiles of the
 // player sheet in part (body, clothes, weapon, hair, ...).
 inline view_cells find_view(const picture& screen, const tile_sheet& dngn, const tile_sheet& player,
-                     int* dungeon_cells)
+                            int* dungeon_cells)
 {
     view_cells view;
     int cells = 0, best = 0;

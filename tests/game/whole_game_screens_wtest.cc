@@ -238,10 +238,10 @@ TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
     // The name line, then the entry's lines, then its quotation's lines
     // (a wrapped line may take two), and a prompt line.
     const std::vector<std::pair<int, int>> bands = text_bands(description);
-    EXPECT_GE(bands.size(), 1 + entry.size() + quote.size()) << "lines on the screen: "
-                                                              << bands.size();
-    EXPECT_LE(bands.size(), 3 + entry.size() + 2 * quote.size()) << "lines on the screen: "
-                                                                  << bands.size();
+    EXPECT_GE(bands.size(), 1 + entry.size() + quote.size())
+        << "lines on the screen: " << bands.size();
+    EXPECT_LE(bands.size(), 3 + entry.size() + 2 * quote.size())
+        << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
@@ -373,8 +373,20 @@ TEST_F(WholeGameTest, ATutorialCharacterIsGivenTheRunAdvice)
         << err();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     key("Escape"); // the tutorial intro is skipped
-    // Each search lasts up to 100 turns; a "--more--" or a monster coming
-    // into view can take a key or cut one short, so there are spares.
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    // A monster in view cuts a search short and keeps the advice back
+    // ("Not with a goblin in view!"): the level is emptied of them, and
+    // none come.
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
+    ASSERT_NO_FATAL_FAILURE(restore_character());
+    // The tutorial's welcome back may still wait at a "--more--", which
+    // takes only its own keys.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    key("Escape");
+    // Each search lasts up to 100 turns; a "--more--" can take a key, so
+    // there are spares.
     for (int i = 0; i < 6; ++i)
     {
         key("5");
@@ -383,8 +395,7 @@ TEST_F(WholeGameTest, ATutorialCharacterIsGivenTheRunAdvice)
     key("Escape");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string history = messages();
-    EXPECT_NE(history.find("Walking around takes fewer keystrokes"), std::string::npos)
-        << history;
+    EXPECT_NE(history.find("Walking around takes fewer keystrokes"), std::string::npos) << history;
 }
 
 // In wizard mode the look-around's "D" describes the monster under the
@@ -509,8 +520,8 @@ TEST_F(WholeGameTest, ATutorialCharacterReadsTheIntroductionAndMeetsItsFirstHint
         {
             // A walk of a few steps at a time: a hint stops a walk with its
             // "--more--", and the next round plans again from the save.
-            const std::vector<coord_def> some(
-                steps.begin(), steps.begin() + std::min<size_t>(steps.size(), 12));
+            const std::vector<coord_def> some(steps.begin(),
+                                              steps.begin() + std::min<size_t>(steps.size(), 12));
             walk(level, you_now.pos, some);
         }
         ASSERT_NO_FATAL_FAILURE(save_and_leave());

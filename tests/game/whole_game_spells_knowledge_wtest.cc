@@ -3,6 +3,8 @@
 // is kept in the save) and Detect Creatures reports on the level.
 #include "whole_game_fixture.h"
 
+#include "magic/spl-cast.h"
+
 // A caster who cannot fail casts Delayed Fireball and Detect Creatures:
 // each prints its report, costs its magic points, and the fireball's charge
 // is saved with the character.
@@ -21,13 +23,23 @@ TEST_F(WholeGameTest, ACasterChargesADelayedFireballAndDetectsCreatures)
         you.spell_count = 0;
         add_spell_to_memory(SPELL_DELAYED_FIREBALL);
         add_spell_to_memory(SPELL_DETECT_CREATURES);
-        for (const skill_type sk : {SK_SPELLCASTING, SK_CONJURATIONS, SK_FIRE_MAGIC,
-                                    SK_DIVINATIONS})
+        for (const skill_type sk :
+             {SK_SPELLCASTING, SK_CONJURATIONS, SK_FIRE_MAGIC, SK_DIVINATIONS})
             you.skills[sk] = 27;
-        you.stat_int = you.stat_int_max = 30;
         you.mp_gain_offset += 30;
         you.mp = you.mp_max = 30;
         you.attribute[ATTR_DELAYED_FIREBALL] = 0;
+        // At the highest skills a seventh-level spell still fails one time
+        // in twenty-five below about 47 Intelligence, and the kit's weapon,
+        // body armour and shield add to it: the caster is given 50 and
+        // puts them away.
+        you.stat_int = you.stat_int_max = 50;
+        you.equip[EQ_WEAPON] = -1;
+        you.equip[EQ_BODY_ARMOUR] = -1;
+        you.equip[EQ_SHIELD] = -1;
+        build_item_prop_index();
+        ASSERT_EQ(spell_failure_rate(SPELL_DELAYED_FIREBALL), 0);
+        ASSERT_EQ(spell_failure_rate(SPELL_DETECT_CREATURES), 0);
         EXPECT_TRUE(write_file_atomically(
             path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
         reset_new_player();

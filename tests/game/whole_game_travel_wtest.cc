@@ -90,51 +90,6 @@ TEST_F(WholeGameTest, AWaypointAndTheFirstStaircaseAreKeptInTheTravelCache)
         << said;
 }
 
-// A level of the Dungeon rewritten in its level file: no monsters (with what
-// they carry), none to come, and no escape hatches, and, when asked, every square
-// remembered as seen, as if the level were mapped.
-static void clear_level_for_travel(const std::string& name, const std::string& dir, int depth,
-                                   bool mapped)
-{
-    const std::string kept_dir = options.save_dir;
-    options.save_dir = dir;
-    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-    init_monster_table();
-    ASSERT_TRUE(read_saved_file(
-        level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false), TAGTYPE_LEVEL));
-    for (int i = 0; i < MAX_MONSTERS; ++i)
-    {
-        monsters& mon = menv[i];
-        if (!mon.alive())
-            continue;
-        for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot)
-            if (mon.inv[slot] != NON_ITEM)
-                mitm[mon.inv[slot]] = item_record();
-        mgrd(mon.pos()) = NON_MONSTER;
-        monster_cleanup(mon);
-    }
-    // Nor do new ones wander in: a monster in view would stop travel and
-    // exploration ("Not with a kobold in view!") at a turn of chance.
-    env.spawn_rate = 0;
-    // Escape hatches become floor: '>' on the level map would otherwise
-    // pick one, and a hatch drops the player anywhere on the level below.
-    for (int x = 0; x < GXM; ++x)
-        for (int y = 0; y < GYM; ++y)
-            if (grd[x][y] == DNGN_ESCAPE_HATCH_DOWN || grd[x][y] == DNGN_ESCAPE_HATCH_UP)
-                grd[x][y] = DNGN_FLOOR;
-    if (mapped)
-        for (int x = 0; x < GXM; ++x)
-            for (int y = 0; y < GYM; ++y)
-            {
-                env.remembered_map[x][y].object = static_cast<short>(grd[x][y]);
-                env.remembered_map[x][y].knowledge |= MAP_SEEN_FLAG;
-            }
-    write_level_file(depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-    options.save_dir = kept_dir;
-    reset_level();
-    reset_new_player();
-}
-
 // The level map's travel: 'X', '>' for a staircase down and '.' walk the
 // new character there turn by turn on a mapped D:1 without monsters; with
 // a slow travel delay a key pressed on the way halts the walk first.
@@ -144,7 +99,7 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
-    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, true));
     const saved_level level = read_level(start.depth);
     ASSERT_TRUE(level.read) << level.why;
     const auto down = [&](const coord_def& c)
@@ -208,7 +163,7 @@ TEST_F(WholeGameTest, ExploringWithOGoesOnUntilTheLevelIsDone)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
-    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, false));
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
     const int seen_before = read_level(start.depth).seen_cells();
 
     const std::string rc = scratch + "/init_explore.txt";
@@ -242,7 +197,7 @@ TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
-    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, true));
 
     const std::string rc = scratch + "/init_interlevel.txt";
     std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
@@ -264,7 +219,7 @@ TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
     // starting: it is saved and emptied of them before travelling back.
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     ASSERT_TRUE(read_level(start.depth + 1).read) << "D:2 was never reached\n" << messages();
-    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth + 1, false));
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth + 1, false));
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
     key("space");
@@ -293,7 +248,7 @@ TEST_F(WholeGameTest, InterlevelTravelAsksForABranchAndADepth)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
-    ASSERT_NO_FATAL_FAILURE(clear_level_for_travel(name, save_dir(), start.depth, true));
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, true));
 
     const std::string rc = scratch + "/init_travel.txt";
     std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
