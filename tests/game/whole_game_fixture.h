@@ -370,8 +370,8 @@ bool floor_steps(coord_def from, Good good, coord_def& first, coord_def& second)
 }
 
 // A level of the Dungeon rewritten in its level file: no monsters (with what
-// they carry), none to come, and no escape hatches, and, when asked, every square
-// remembered as seen, as if the level were mapped.
+// they carry), none to come, no escape hatches or traps, and, when asked,
+// every square remembered as seen, as if the level were mapped.
 inline void empty_level_file(const std::string& name, const std::string& dir, int depth,
                              bool mapped)
 {
@@ -400,6 +400,19 @@ inline void empty_level_file(const std::string& name, const std::string& dir, in
     for (int x = 0; x < GXM; ++x)
         for (int y = 0; y < GYM; ++y)
             if (grd[x][y] == DNGN_ESCAPE_HATCH_DOWN || grd[x][y] == DNGN_ESCAPE_HATCH_UP)
+                grd[x][y] = DNGN_FLOOR;
+    // So do traps: one sprung on the way stops travel, and a shaft drops
+    // the player a level or more.
+    for (int i = 0; i < MAX_TRAPS; ++i)
+        if (env.trap[i].type_is_valid())
+        {
+            if (in_bounds(env.trap[i].pos))
+                grd(env.trap[i].pos) = DNGN_FLOOR;
+            env.trap[i] = trap_record();
+        }
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            if (is_trap_feature(grd[x][y], true))
                 grd[x][y] = DNGN_FLOOR;
     if (mapped)
         for (int x = 0; x < GXM; ++x)
