@@ -17,7 +17,8 @@
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/followers.h"
-#include "foundation/message_stream.h"
+#include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -256,7 +257,7 @@ int main(int argc, char** argv)
     tutorial_override_options();
 
     // 33.
-    msg_stream << welcome_text(new_character) << std::endl;
+    mpr_literal(welcome_text(new_character));
 
     // 34.
     env.markers.activate_all_markers(true);

@@ -1,5 +1,6 @@
 // Message channels and output to the message window.
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 
 #include <algorithm>
 #include <cstring>
@@ -424,7 +425,7 @@ static void print_formatted_message_line(const formatted_text& ft, int colour)
     }
 }
 
-void mpr(const std::string& text, int channel, int param)
+static void show_message(const std::string& text, int channel, int param, bool markup)
 {
     if (msg_dump_file)
         fprintf(msg_dump_file, "%s\n", text.c_str());
@@ -456,7 +457,7 @@ void mpr(const std::string& text, int channel, int param)
     if (channel == MSGCH_GOD && param == 0)
         param = you.religion;
 
-    if (text.find("</") != std::string::npos)
+    if (markup && text.find("</") != std::string::npos)
     {
         const std::string name = colour_name(channel_to_colour(channel, 0));
         std::string tagged = text;
@@ -500,6 +501,16 @@ void mpr(const std::string& text, int channel, int param)
             pos += width;
         message_out(line, channel, param, colour, 1, true);
     } while (pos < length);
+}
+
+void mpr(const std::string& text, int channel, int param)
+{
+    show_message(text, channel, param, true);
+}
+
+void mpr_literal(const std::string& text, int channel, int param)
+{
+    show_message(text, channel, param, false);
 }
 
 void mprf_va(int channel, int param, const char* format, va_list args)
@@ -551,6 +562,8 @@ void formatted_mpr(const formatted_text& ft, int channel, int param)
 
 void mpr_wrapped(const std::string& text, int channel, int param, int width)
 {
+    if (msg_dump_file)
+        fprintf(msg_dump_file, "%s\n", text.c_str());
     flush_pending_message();
     if (messages_suppressed)
         return;

@@ -8,6 +8,7 @@
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -234,7 +235,7 @@ constexpr int INSCRIPTION_INPUT_SIZE = 79;
 void inscribe_prompt(item_record& item, bool in_message_window)
 {
     if (in_message_window)
-        mpr(item_name(item, DESC_INVENTORY), MSGCH_EQUIPMENT);
+        mpr_literal(item_name(item, DESC_INVENTORY), MSGCH_EQUIPMENT);
 
     const bool has = !item.inscription.empty();
     bool offer = false;
@@ -310,7 +311,7 @@ void inscribe_prompt(item_record& item, bool in_message_window)
 
     if (in_message_window)
     {
-        mpr(item_name(item, DESC_INVENTORY), MSGCH_EQUIPMENT);
+        mpr_literal(item_name(item, DESC_INVENTORY), MSGCH_EQUIPMENT);
         you.redraw_weapon = true;
     }
 }

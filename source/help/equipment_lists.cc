@@ -9,6 +9,7 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -194,9 +195,9 @@ void exchange_inventory_slots(int from, int to, bool verbose)
 
     if (verbose)
     {
-        mpr(item_name(you.inv[to], DESC_INVENTORY_EQUIP));
+        mpr_literal(item_name(you.inv[to], DESC_INVENTORY_EQUIP));
         if (is_valid_item(you.inv[from]))
-            mpr(item_name(you.inv[from], DESC_INVENTORY_EQUIP));
+            mpr_literal(item_name(you.inv[from], DESC_INVENTORY_EQUIP));
     }
 
     if (you.equip[EQ_WEAPON] == from || you.equip[EQ_WEAPON] == to)
@@ -221,7 +222,7 @@ static void adjust_item_letters()
     const int from = choose_inventory_item("Adjust which item?", 0, SELECT_ANY, true, true, true);
     if (report_prompt_cancel(from))
         return;
-    mpr(item_name(you.inv[from], DESC_INVENTORY_EQUIP));
+    mpr_literal(item_name(you.inv[from], DESC_INVENTORY_EQUIP));
 
     const int to =
         choose_inventory_item("Adjust to which letter? ", 0, SELECT_ANY, false, false, true);

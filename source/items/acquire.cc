@@ -620,7 +620,7 @@ static item_class_type ask_for_class(int agent)
 static bool acquired_item_refused(const item_record& item, int agent, bool& never_created)
 {
     never_created = true;
-    if (item.base_type == OBJ_WEAPONS && !can_wield(&item, false, true))
+    if (item.base_type == OBJ_WEAPONS && !can_wield(&item, false, false))
         return true;
     if (item.base_type == OBJ_ARMOUR && !can_wear_armour(item, false, true))
         return true;

@@ -5,6 +5,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -106,7 +107,7 @@ static bool type_known(int sub_type)
     return get_type_id_state(OBJ_POTIONS, sub_type) == IDSTATE_KNOWN;
 }
 
-static void print_inventory_line(const item_record& item) { mpr(item_name(item, DESC_INVENTORY)); }
+static void print_inventory_line(const item_record& item) { mpr_literal(item_name(item, DESC_INVENTORY)); }
 
 static int pack_slot_of(const item_record& item)
 {

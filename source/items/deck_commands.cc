@@ -8,6 +8,7 @@
 #include "files/savefile.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -199,7 +200,7 @@ void evoke_deck(item_record& deck)
     {
         mpr("Your skill with magical items lets you identify the deck.");
         set_item_ident_flags(deck, ISFLAG_TYPE_KNOWN);
-        mpr(item_name(deck, DESC_INVENTORY), MSGCH_EQUIPMENT);
+        mpr_literal(item_name(deck, DESC_INVENTORY), MSGCH_EQUIPMENT);
     }
 
     if (counted)

@@ -8,6 +8,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
@@ -106,8 +107,8 @@ int ask_ring_to_remove(const item_record& new_ring)
     mpr(make_stringf("You're wearing two rings. Remove which one? (%c/%c/<</>/Esc)", left_key,
                      right_key),
         MSGCH_PROMPT);
-    mpr(make_stringf(" < or %s", item_name(you.inv[left], DESC_INVENTORY).c_str()));
-    mpr(make_stringf(" > or %s", item_name(you.inv[right], DESC_INVENTORY).c_str()));
+    mpr_literal(make_stringf(" < or %s", item_name(you.inv[left], DESC_INVENTORY).c_str()));
+    mpr_literal(make_stringf(" > or %s", item_name(you.inv[right], DESC_INVENTORY).c_str()));
 
     int key;
     {
@@ -496,7 +497,7 @@ void jewellery_wear_effects(item_record& item)
     }
 
     set_item_ident_flags(item, ISFLAG_CURSE_KNOWN);
-    mpr(item_name(item, DESC_INVENTORY_EQUIP));
+    mpr_literal(item_name(item, DESC_INVENTORY_EQUIP));
 }
 
 void remove_ring_effects(const item_record& item, bool announce)

@@ -112,12 +112,10 @@ void setup_missile_beam(const actor* thrower, beam& bolt, item_record& item, std
     const int ammo = get_ammo_brand(item);
 
     bool poisoned = ammo == SPMSL_POISONED;
+    const bool venom_brands_item = bow == SPWPN_VENOM && ammo == SPMSL_NORMAL
+                                   && item.base_type == OBJ_MISSILES;
     if (bow == SPWPN_VENOM && ammo != SPMSL_CURARE)
-    {
         poisoned = true;
-        if (ammo == SPMSL_NORMAL && item.base_type == OBJ_MISSILES)
-            item.special = SPMSL_POISONED;
-    }
 
     const bool exploding = ammo == SPMSL_EXPLODING;
     const bool penetrating = !exploding && (bow == SPWPN_PENETRATION || ammo == SPMSL_PENETRATION);
@@ -126,8 +124,12 @@ void setup_missile_beam(const actor* thrower, beam& bolt, item_record& item, std
     const bool shadow = bow == SPWPN_SHADOW || ammo == SPMSL_SHADOW;
     ASSERT(!exploding || !is_artefact(item));
 
+    // The names are taken before a venom launcher brands the item, so a
+    // plain arrow flies as a "poison arrow" and only lands poisoned.
     bolt.name = item_name(item, DESC_PLAIN, false, false, false);
     item_record naming = item;
+    if (venom_brands_item)
+        item.special = SPMSL_POISONED;
 
     if (bow == SPWPN_CHAOS || ammo == SPMSL_CHAOS)
     {

@@ -4,6 +4,7 @@
 #include "combat/beam.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/interrupts.h"
@@ -179,7 +180,7 @@ void zap_wand(int slot)
         set_item_id_state(wand, IDSTATE_KNOWN);
         if (wand.sub_type == WAND_RANDOM_EFFECTS)
             mpr("You feel that this wand is rather unreliable.");
-        mpr(item_name(wand, DESC_INVENTORY_EQUIP));
+        mpr_literal(item_name(wand, DESC_INVENTORY_EQUIP));
     }
     else
         set_item_id_state(wand, IDSTATE_TRIED);

@@ -5,6 +5,7 @@
 
 #include "config/options.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -405,7 +406,7 @@ bool can_wield(const item_record* item, bool say_reason, bool ignore_temporary)
                 item_record& known = const_cast<item_record&>(*item);
                 set_item_ident_flags(known, ISFLAG_TYPE_KNOWN);
                 if (is_in_pack(known))
-                    mpr(item_name(known, DESC_INVENTORY_EQUIP));
+                    mpr_literal(item_name(known, DESC_INVENTORY_EQUIP));
             }
         }
         return false;
@@ -649,7 +650,7 @@ bool wield_or_refuse(bool auto_wield, int slot, bool show_weff_messages, bool fo
     const int talents_before = player_talent_count();
     you.equip[EQ_WEAPON] = static_cast<int8_t>(chosen);
     wield_effects(chosen, show_weff_messages);
-    mpr(item_name(item, DESC_INVENTORY_EQUIP));
+    mpr_literal(item_name(item, DESC_INVENTORY_EQUIP));
     if (show_weff_messages)
         wield_warning(true);
     if (options.tutorial.events_left > 0 && player_talent_count() > talents_before)

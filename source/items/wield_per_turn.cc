@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -115,7 +116,7 @@ static void _weapon_speaks(const item_record& weapon, bool singing_sword)
                                                        : god_display_name(you.religion, coinflip());
     text = replace_all(text, "@player_god@", god);
 
-    mpr(text, channel);
+    mpr_literal(text, channel);
     make_noise(25, you.pos());
 }
 

@@ -9,6 +9,7 @@
 #include "config/macro.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -165,7 +166,7 @@ int evoke_rod_spell(int slot)
     }
     if (learnt)
     {
-        mpr(item_name(rod, DESC_INVENTORY_EQUIP), MSGCH_EQUIPMENT);
+        mpr_literal(item_name(rod, DESC_INVENTORY_EQUIP), MSGCH_EQUIPMENT);
         you.redraw_weapon = true;
     }
 

@@ -6,6 +6,7 @@
 #include "config/macro.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -155,7 +156,7 @@ static void identify_rings_and_feel_enhancement(spell_type spell)
                     }
                     set_type_id_state(OBJ_JEWELLERY, ring.sub_type, IDSTATE_KNOWN);
                     set_item_ident_flags(ring, ISFLAG_PROPERTIES_KNOWN);
-                    mpr("You are wearing: " + item_name(ring, DESC_INVENTORY_EQUIP));
+                    mpr_literal("You are wearing: " + item_name(ring, DESC_INVENTORY_EQUIP));
                 }
         }
     }

@@ -3,6 +3,7 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/artefact_inscription.h"
@@ -64,7 +65,7 @@ void cast_identify(int power, int slot)
         if (scroll)
             learn_identify_scroll();
 
-        mpr(item_name(item, DESC_INVENTORY_EQUIP));
+        mpr_literal(item_name(item, DESC_INVENTORY_EQUIP));
         if (slot == wielded_item_slot())
             you.redraw_weapon = true;
 

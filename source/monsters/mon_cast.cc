@@ -159,11 +159,13 @@ static void cast_direct_strike(monsters& mon, beam& pbolt, int spell, bool near,
     }
     else
     {
+        // The foe is looked up before the message: the message's noise may
+        // make the caster pick a new foe, but the spell was cast at the old.
+        target = monster_foe(mon);
         if (say)
             monster_cast_message(mon, pbolt, spell);
-        target = monster_foe(mon);
     }
-    // A foe that is gone by now leaves nothing to strike.
+    // A foe that was gone when the spell was cast leaves nothing to strike.
     if (target)
         smite_target(mon, spell, pbolt, target);
 }

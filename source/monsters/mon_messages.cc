@@ -6,6 +6,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -47,7 +48,8 @@ bool monster_message(const monsters& mon, const std::string& text, int channel, 
     const std::string message = fix_possessives(mon.name(desc, false) + text);
     if (channel == MSGCH_PLAIN && monster_peaceful_attitude(mon))
         channel = MSGCH_FRIEND_ACTION;
-    mpr(message, channel, param);
+    // A ghost's name comes from a bones file: shown as it was typed.
+    mpr_literal(message, channel, param);
     return true;
 }
 

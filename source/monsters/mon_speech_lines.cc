@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/message_channel.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -118,7 +119,8 @@ bool speech_to_channels(monsters& mon, const std::string& text, int default_chan
             continue;
         if (seen)
             notice_monster_in_view(mon);
-        mpr(line, channel, 0);
+        // Speech holds names and database text: never colour mark-up.
+        mpr_literal(line, channel, 0);
         printed = true;
     }
     return printed;

@@ -4,6 +4,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/version.h"
 #include "game/delay.h"
 #include "help/tutorial.h"
@@ -320,7 +321,7 @@ bool gourmand_amulet_applies(bool require_identified)
     {
         set_item_ident_flags(item, ISFLAG_TYPE_KNOWN);
         set_type_id_state(OBJ_JEWELLERY, AMU_THE_GOURMAND, IDSTATE_KNOWN);
-        mpr(item_name(item, DESC_INVENTORY_EQUIP));
+        mpr_literal(item_name(item, DESC_INVENTORY_EQUIP));
     }
     return true;
 }

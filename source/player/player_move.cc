@@ -4,6 +4,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -127,7 +128,8 @@ static bool noticed_hidden_trap(const coord_def& target)
     if (const trap_record* trap = trap_on_square(target))
         show_trap_feature(*trap);
     redraw_dungeon_view(true, false);
-    mprf_channel(MSGCH_WARN, "Wait a moment, %s! Do you really want to step there?", you.your_name);
+    mpr_literal(std::string("Wait a moment, ") + you.your_name + "! Do you really want to step there?",
+                MSGCH_WARN);
     if (running_mode() >= 0)
         more_prompt();
     you.exercise(SK_TRAPS_DOORS, 3);

@@ -19,8 +19,8 @@ static const char* const offering_texts[NUM_GODS][3] = {
     {" & eaten by a bored swarm of bugs.", " & eaten by a swarm of bugs.",
      " & eaten by a ravening swarm of bugs."},
     // Zin
-    {" <>barely glow%</> and disappear%.", " <>glow% silver</> and disappear%.",
-     " <>glow% blindingly silver</> and disappear%."},
+    {" barely glow% and disappear%.", " glow% silver and disappear%.",
+     " glow% blindingly silver and disappear%."},
     // the Shining One
     {" faintly glow% and disappear%.", " glow% a golden colour and disappear%.",
      " glow% a brilliant golden colour and disappear%."},

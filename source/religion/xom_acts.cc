@@ -271,7 +271,10 @@ static bool xom_lose_stats(bool nasty)
 
 static void xom_banishment()
 {
+    // Like every act, banishment takes Xom's note, and takes it where Xom
+    // acted: the banishment's own note then follows from the Abyss.
     xom_speaks_for("banishment");
+    xom_note("banishment", -1);
     banished(DNGN_ENTER_ABYSS, "Xom");
 }
 

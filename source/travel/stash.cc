@@ -79,8 +79,12 @@ bool stash_filter_hides(const item_record& item)
         }
         if (is_artefact(item))
             return false;
-        // A filter of one sub-type cannot tell an unknown item's kind.
-        if (filter.sub_type != 255 && !type_is_identified(item))
+        // A filter of one sub-type cannot tell an unknown item's kind. Items
+        // whose kind needs no identification (food, corpses, plain
+        // ammunition) show their kind as they lie.
+        const bool kind_shown =
+            type_is_identified(item) || !(full_ident_mask(item) & ISFLAG_TYPE_KNOWN);
+        if (filter.sub_type != 255 && !kind_shown)
             return false;
         return true;
     }

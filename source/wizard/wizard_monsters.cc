@@ -70,8 +70,11 @@ void wizard_create_monster_by_number()
 {
     const int n = wizard_prompt_int("Create which monster by number? ", true);
     // A number inside the species range names no monster when its row is
-    // missing; placing it would reach a monster without a species.
-    const bool species = n >= 0 && n <= LAST_SPECIES_NUMBER && species_row(n) != nullptr;
+    // missing: the look-up then gives the program bug's row, and placing it
+    // would make a monster without a species.
+    const monster_species_def* row =
+        n >= 0 && n <= LAST_SPECIES_NUMBER ? species_row(n) : nullptr;
+    const bool species = row && row->type == n;
     if (!species && !is_request_code(n))
     {
         okay_then();

@@ -11,6 +11,7 @@
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "game/delay.h"
@@ -443,6 +444,26 @@ TEST_F(MessageWindowTest, MarkupMessagesKeepTheirColours)
     EXPECT_EQ(message_window_colour(7, 1), 14);
 }
 
+TEST_F(MessageWindowTest, LiteralMessagesShowMarkupAsTyped)
+{
+    // A name the player typed is shown as typed: neither its "</" nor its
+    // "<" is read as a colour tag, and the history shows the same.
+    for (const char* text : {"Welcome, Bo</w>x the Human.", "Bo<red>x</red> < A<<b"})
+    {
+        SCOPED_TRACE(text);
+        mesclr(true);
+        mpr_literal(text, MSGCH_WARN);
+        flush_pending_message();
+        EXPECT_EQ(window_text(), text);
+        EXPECT_EQ(message_window_colour(1, 0), 12) << "the channel's colour";
+        EXPECT_EQ(get_last_messages(1), std::string(text) + "\n\n");
+    }
+    // The same text through mpr is read as mark-up.
+    mesclr(true);
+    mpr("Welcome, Bo</w>x the Human.");
+    EXPECT_EQ(window_text(), "Welcome, Box the Human.");
+}
+
 TEST_F(MessageWindowTest, WrappedTextBreaksIntoTaggedLines)
 {
     mpr_wrapped("one two three four", MSGCH_PLAIN, 0, 8);
@@ -485,12 +506,13 @@ TEST_F(MessageWindowTest, TheLogFileGetsEveryText)
     set_msg_dump_file(log);
     mpr("logged", MSGCH_PLAIN);
     mpr("also muted ones", MSGCH_EQUIPMENT);
+    mpr_wrapped("and wrapped ones");
     set_msg_dump_file(nullptr);
     rewind(log);
     char buf[100] = {};
     fread(buf, 1, sizeof(buf) - 1, log);
     fclose(log);
-    EXPECT_STREQ(buf, "logged\nalso muted ones\n");
+    EXPECT_STREQ(buf, "logged\nalso muted ones\nand wrapped ones\n");
 }
 
 TEST(MessagesBeforeTheDisplay, OnlyErrorsReachTheErrorStream)

@@ -370,10 +370,10 @@ bool floor_steps(coord_def from, Good good, coord_def& first, coord_def& second)
 }
 
 // A level of the Dungeon rewritten in its level file: no monsters (with what
-// they carry), none to come, no escape hatches or traps, and, when asked,
-// every square remembered as seen, as if the level were mapped.
+// they carry), none to come, no escape hatches, no traps unless kept, and,
+// when asked, every square remembered as seen, as if the level were mapped.
 inline void empty_level_file(const std::string& name, const std::string& dir, int depth,
-                             bool mapped)
+                             bool mapped, bool keep_traps = false)
 {
     const std::string kept_dir = options.save_dir;
     options.save_dir = dir;
@@ -403,14 +403,14 @@ inline void empty_level_file(const std::string& name, const std::string& dir, in
                 grd[x][y] = DNGN_FLOOR;
     // So do traps: one sprung on the way stops travel, and a shaft drops
     // the player a level or more.
-    for (int i = 0; i < MAX_TRAPS; ++i)
+    for (int i = 0; i < MAX_TRAPS && !keep_traps; ++i)
         if (env.trap[i].type_is_valid())
         {
             if (in_bounds(env.trap[i].pos))
                 grd(env.trap[i].pos) = DNGN_FLOOR;
             env.trap[i] = trap_record();
         }
-    for (int x = 0; x < GXM; ++x)
+    for (int x = 0; x < GXM && !keep_traps; ++x)
         for (int y = 0; y < GYM; ++y)
             if (is_trap_feature(grd[x][y], true))
                 grd[x][y] = DNGN_FLOOR;

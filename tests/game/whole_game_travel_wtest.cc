@@ -153,18 +153,18 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
     EXPECT_TRUE(down(arrived.pos)) << arrived.pos.x << "," << arrived.pos.y << "\n" << messages();
 }
 
-// 'o' explores the new character's D:1, emptied of monsters, pressed again
-// after each stop (an item found or picked up, a staircase seen) until the
-// level is done: "Done exploring.", or the partly-explored message where
-// something lies out of reach; most of the level has then been seen.
+// 'o' explores the new character's D:1, emptied of monsters but keeping
+// its traps, pressed again after each stop (an item found or picked up, a
+// staircase seen, a trap found or sprung) until the level is done: "Done
+// exploring.", or the partly-explored message where something lies out of
+// reach; nearly every cell the player can walk to has then been seen.
 TEST_F(WholeGameTest, ExploringWithOGoesOnUntilTheLevelIsDone)
 {
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
-    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
-    const int seen_before = read_level(start.depth).seen_cells();
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false, true));
 
     const std::string rc = scratch + "/init_explore.txt";
     std::ofstream(rc) << "tile_key_repeat_delay = 0\ntravel_delay = 0\n";
@@ -183,8 +183,34 @@ TEST_F(WholeGameTest, ExploringWithOGoesOnUntilTheLevelIsDone)
     const bool done = log.find("Done exploring.") != std::string::npos
                       || log.find("Partly explored, can't reach some ") != std::string::npos;
     EXPECT_TRUE(done) << log;
+    // The cells walkable from the start on the level as it now is (known
+    // traps, which exploring walks round, are not walked over): at least
+    // 95 % of them have been seen.
     const saved_level explored = read_level(start.depth);
-    EXPECT_GT(explored.seen_cells(), seen_before + 200) << log;
+    ASSERT_TRUE(explored.read) << explored.why;
+    std::vector<bool> reached(GXM * GYM, false);
+    std::deque<coord_def> todo{start.pos};
+    reached[start.pos.x * GYM + start.pos.y] = true;
+    int reachable = 0, seen = 0;
+    while (!todo.empty())
+    {
+        const coord_def c = todo.front();
+        todo.pop_front();
+        ++reachable;
+        seen += (explored.memory[c.x * GYM + c.y] & MAP_SEEN_FLAG) != 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+            {
+                const coord_def n(c.x + dx, c.y + dy);
+                if (in_bounds(n) && !reached[n.x * GYM + n.y] && walkable(explored.feat(n)))
+                {
+                    reached[n.x * GYM + n.y] = true;
+                    todo.push_back(n);
+                }
+            }
+    }
+    ASSERT_GT(reachable, 100) << log;
+    EXPECT_GE(seen * 100, reachable * 95) << seen << " of " << reachable << " seen\n" << log;
 }
 
 // Interlevel travel over the stairs: after walking to D:1's staircase down

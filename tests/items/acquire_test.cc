@@ -16,6 +16,7 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
+#include "player/transform.h"
 #include "magic/spl-book.h"
 #include "test_items.h"
 
@@ -257,6 +258,35 @@ TEST_F(Acquirement, NoRoomForTheItemAfterFortyAttempts)
     EXPECT_EQ(seen().find("The demon of the infinite void"), std::string::npos);
     for (int i = 0; i < MAX_ITEMS; ++i)
         mitm[i].clear();
+}
+
+TEST_F(Acquirement, WeaponsThePlayerCannotWieldNowAreThrownAway)
+{
+    // Every weapon made is refused while the player cannot wield it now, so
+    // all forty attempts fail and the gift is lost.
+    const struct
+    {
+        const char* what;
+        int form;
+        int berserk;
+    } cases[] = {{"bat form", TRAN_BAT, 0}, {"berserk", TRAN_NONE, 10}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        clear_feet();
+        you.attribute[ATTR_CURRENT_FORM] = c.form;
+        you.duration[DUR_BERSERKER] = c.berserk;
+        int index = 0;
+        EXPECT_FALSE(acquirement_menu(OBJ_WEAPONS, AQ_SCROLL, false, &index));
+        EXPECT_NE(seen().find("The demon of the infinite void smiles upon you."),
+                  std::string::npos);
+        EXPECT_EQ(item_at_feet(), NON_ITEM);
+        // Armour ignores what lasts only a while.
+        EXPECT_TRUE(acquirement_menu(OBJ_ARMOUR, AQ_SCROLL, true, &index));
+        EXPECT_EQ(item_at_feet(), index);
+    }
+    you.attribute[ATTR_CURRENT_FORM] = TRAN_NONE;
+    you.duration[DUR_BERSERKER] = 0;
 }
 
 TEST_F(Acquirement, BooksOfEveryKind)

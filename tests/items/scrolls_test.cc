@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../monsters/text_db_fixture.h"
 #include "config/command_line.h"
 #include "equip_fixture.h"
+#include "game/main_loop.h"
 #include "help/database.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
@@ -377,6 +379,43 @@ TEST_F(ReadTest, UnknownItemScrollsAskForTheirItem)
     EXPECT_NE(seen().find("glows green for a moment."), std::string::npos);
     EXPECT_EQ(cap.plus, 1);
     EXPECT_EQ(state(SCR_ENCHANT_ARMOUR), IDSTATE_KNOWN);
+}
+
+TEST_F(ReadTest, AcquirementReadWithTheReadKeyGivesOnlyAWieldableWeapon)
+{
+    text_db_sandbox databases;
+    databases.open_shipped();
+    scrolls(SCR_ACQUIREMENT, true);
+    const auto floor_item = []
+    {
+        const int index = igrd(you.pos());
+        return index != NON_ITEM && is_valid_item(mitm[index]) ? index : NON_ITEM;
+    };
+
+    // 'r', the scroll, then weapons: a cursed weapon in hand cannot be
+    // swapped now, so every weapon made is thrown away.
+    equip(EQ_WEAPON, 1, make_item(OBJ_WEAPONS, WPN_DAGGER));
+    do_curse_item(you.inv[1], true);
+    said();
+    keys("raa");
+    main_loop_step();
+    std::string shown = seen();
+    EXPECT_NE(shown.find("What kind of item would you like to acquire? "), std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("The demon of the infinite void smiles upon you."), std::string::npos)
+        << shown;
+    EXPECT_EQ(floor_item(), NON_ITEM);
+
+    // With the curse lifted, the weapon appears at the player's feet.
+    do_uncurse_item(you.inv[1]);
+    said();
+    keys("raa");
+    main_loop_step();
+    shown = seen();
+    EXPECT_NE(shown.find("Something appears "), std::string::npos) << shown;
+    ASSERT_NE(floor_item(), NON_ITEM);
+    EXPECT_EQ(mitm[floor_item()].base_type, OBJ_WEAPONS);
+    EXPECT_EQ(you.inv[0].quantity, 0);
 }
 
 TEST_F(ReadTest, TheSummoningScrollCallsAFriendlyThing)

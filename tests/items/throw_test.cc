@@ -90,7 +90,11 @@ TEST_F(ThrowTest, LauncherAndAmmunitionBrandsMakeTheBeam)
         int item_brand_after;  // the flying copy's brand afterwards
     } cases[] = {
         {SPWPN_NORMAL, SPMSL_NORMAL, BEAM_MISSILE, "arrow", "an arrow", SPMSL_NORMAL},
-        {SPWPN_VENOM, SPMSL_NORMAL, BEAM_MISSILE, "poisoned arrow", "a poisoned arrow",
+        // A plain arrow takes its names before the venom bow brands it: it
+        // flies as a "poison arrow" and lands as a poisoned one.
+        {SPWPN_VENOM, SPMSL_NORMAL, BEAM_MISSILE, "poison arrow", "a poisoned arrow",
+         SPMSL_POISONED},
+        {SPWPN_VENOM, SPMSL_POISONED, BEAM_MISSILE, "poisoned arrow", "a poisoned arrow",
          SPMSL_POISONED},
         {SPWPN_VENOM, SPMSL_CURARE, BEAM_MISSILE, "curare-tipped arrow", "a curare-tipped arrow",
          SPMSL_CURARE},

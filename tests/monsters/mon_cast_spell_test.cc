@@ -112,11 +112,13 @@ TEST_F(MonsterCasting, AStrikeAtAFoeThatIsGoneStrikesNothing)
     mon.foe = monster_index(rat);
     mgrd(rat.pos()) = NON_MONSTER;
     rat = monsters();
-    // Quietly: the noise of a cast message may turn the caster on the
-    // player.
+    // Aloud: the noise of the cast message makes the caster pick the
+    // player as its new foe, but the spell was cast at the vanished rat.
     beam bolt;
-    monster_cast_spell(mon, bolt, SPELL_SMITING, false);
-    EXPECT_TRUE(messages().empty());
+    monster_cast_spell(mon, bolt, SPELL_SMITING, true);
+    const std::vector<message> got = messages();
+    ASSERT_EQ(1u, got.size());
+    EXPECT_EQ("The orc priest casts.", got[0].text);
     EXPECT_EQ(100, you.hp);
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ghost.h"
+#include "foundation/format.h"
 #include "foundation/message_channel.h"
 #include "game/species_job.h"
 #include "help/database.h"
@@ -341,6 +342,32 @@ TEST_F(MonsterSpeech, OnlyAMonsterFacingThePlayerMayAddressThePlayer)
     // A friendly monster may name the player whoever it fights.
     orc.attitude = ATT_FRIENDLY;
     EXPECT_EQ("Your orc salutes Ann.", talk(orc));
+}
+
+TEST_F(MonsterSpeech, TypedNamesAreSpokenAsTyped)
+{
+    // A player's and a ghost's name may hold "</" and "<": speech shows them
+    // as typed, never as colour mark-up. The history keeps mark-up, so its
+    // text is read back through the mark-up parser.
+    snprintf(you.your_name, sizeof(you.your_name), "%s", "Bo</w>x<3");
+    speech_db(entry("orc", "You will die, @player_name@!")
+              + entry("hostile player ghost", "@The_monster@ wails at @player_name@."));
+    const auto shown = [](monsters& mon)
+    { return formatted_plain_text(parse_formatted_text(talk(mon))); };
+    monsters& orc = speaker(MONS_ORC);
+    EXPECT_EQ("You will die, Bo</w>x<3!", shown(orc));
+
+    mgrd(orc.pos()) = NON_MONSTER;
+    orc = monsters();
+    monsters& ghost = speaker(MONS_PLAYER_GHOST);
+    ghost_record record;
+    record.name = "A</red>n<n";
+    record.species = SP_HUMAN;
+    record.job = JOB_FIGHTER;
+    ghost.ghost = std::make_unique<ghost_record>(record);
+    ghost.given_name = record.name;
+    EXPECT_EQ(ghost.name(DESC_CAP_THE, false) + " wails at Bo</w>x<3.", shown(ghost));
+    EXPECT_NE(std::string::npos, ghost.name(DESC_CAP_THE, false).find("A</red>n<n"));
 }
 
 TEST_F(MonsterSpeech, WhenAMonsterKeepsQuiet)

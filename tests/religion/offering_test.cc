@@ -80,7 +80,10 @@ TEST_F(OfferingTest, EveryGodAtEveryPleasureForOneAndForAStack)
          " are eaten by a bored swarm of bugs."},
         {GOD_NO_GOD, 2, " is eaten by a ravening swarm of bugs.",
          " are eaten by a ravening swarm of bugs."},
-        {GOD_ZIN, 1, " <>glows silver</> and disappears.", " <>glow silver</> and disappear."},
+        {GOD_ZIN, 0, " barely glows and disappears.", " barely glow and disappear."},
+        {GOD_ZIN, 1, " glows silver and disappears.", " glow silver and disappear."},
+        {GOD_ZIN, 2, " glows blindingly silver and disappears.",
+         " glow blindingly silver and disappear."},
         {GOD_SHINING_ONE, 1, " glows a golden colour and disappears.",
          " glow a golden colour and disappear."},
         {GOD_DOVEZIZEZAVIR, 2, " rots away in an instant.", " rot away in an instant."},
@@ -129,6 +132,24 @@ TEST_F(OfferingTest, EveryGodAtEveryPleasureForOneAndForAStack)
         EXPECT_NE(plain(offered(c.god, apples(0), c.pleasure).text).find(c.stack),
                   std::string::npos);
     }
+}
+
+TEST_F(OfferingTest, EveryRowShowsAsASentenceWithoutMarkup)
+{
+    // What the player reads of every god's every row: the item's name, the
+    // words with every placeholder filled, and no bracket of mark-up left.
+    for (int god = GOD_NO_GOD; god < NUM_GODS; ++god)
+        for (int pleasure = 0; pleasure <= 2; ++pleasure)
+            for (int quantity : {1, 3})
+            {
+                SCOPED_TRACE(std::to_string(god) + "/" + std::to_string(pleasure) + "/"
+                             + std::to_string(quantity));
+                const std::string shown = plain(offered(god, apples(quantity), pleasure).text);
+                EXPECT_EQ(shown.rfind(quantity == 1 ? "The apple " : "The 3 apples ", 0), 0u)
+                    << shown;
+                EXPECT_EQ(shown.find_first_of("<>%&"), std::string::npos) << shown;
+                EXPECT_EQ(shown.back(), '.') << shown;
+            }
 }
 
 TEST_F(OfferingTest, TheInscriptionStaysPlainText)

@@ -136,7 +136,8 @@ TEST_F(XomActsTest, TheBadChainReachesEachOfItsActs)
     const auto kinds = act_kinds(false, 60, 5, 2000);
     EXPECT_GT(kinds.count("stat loss"), 0u);
     EXPECT_GT(kinds.count("-stop teleportation journey"), 0u);
-    // The banishment went through to the Abyss.
+    // The banishment took its note and went through to the Abyss.
+    EXPECT_GT(kinds.count("banishment"), 0u);
     EXPECT_GT(last_descent.count, 0);
     EXPECT_EQ(DNGN_ENTER_ABYSS, last_descent.forced_feature);
 }

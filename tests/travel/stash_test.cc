@@ -15,10 +15,12 @@
 #include "files/item_tags.h"
 #include "files/tags.h"
 #include "items/identify.h"
+#include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/shopping.h"
 #include "monsters/mon-util.h"
+#include "monsters/mon_corpse.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "travel/stash.h"
@@ -428,7 +430,14 @@ TEST_F(StashTest, RememberedCorpsesRotAsGameTimePasses)
 
 TEST_F(StashTest, FiltersHideTheKindsTheyName)
 {
-    const item_record chunk = make_item(OBJ_FOOD, FOOD_CHUNK, ISFLAG_TYPE_KNOWN);
+    // Chunks as butchering makes them from an orc's corpse: no
+    // identification flag at all, as food never has one.
+    monsters& orc = put_monster(MONS_ORC, you.pos() + coord_def(1, 0));
+    item_record chunk;
+    ASSERT_EQ(build_monster_corpse(orc, chunk, false), MONS_ORC);
+    turn_corpse_into_chunks(chunk);
+    ASSERT_EQ(chunk.sub_type, FOOD_CHUNK);
+    ASSERT_FALSE(chunk.flags & ISFLAG_TYPE_KNOWN);
     item_record artefact_chunk = chunk;
     artefact_chunk.flags |= ISFLAG_UNRANDOM_ARTEFACT;
     item_record potion = make_item(OBJ_POTIONS, 1);

@@ -55,7 +55,7 @@ TEST_F(WizardMonstersTest, ByNumberTakesSpeciesRowsAndRequestCodesOnly)
         const char* line;
         bool created;
     } cases[] = {
-        {"6\r", true},   {"461\r", species_row(461) != nullptr},
+        {"6\r", true},   {"461\r", species_row(461)->type == 461},
         {"462\r", false}, {"999\r", false}, {"\r", false}, {"-3\r", false},
         {"1000\r", true}, {"2500\r", true}, {"1001\r", true},
     };
@@ -69,16 +69,19 @@ TEST_F(WizardMonstersTest, ByNumberTakesSpeciesRowsAndRequestCodesOnly)
         EXPECT_EQ(has(text, "Okay, then."), !c.created) << c.line << text;
         EXPECT_FALSE(you.turn_is_over);
     }
-    // A number in the species range whose row is missing is refused too.
-    for (int n = 0; n <= 461; ++n)
-        if (!species_row(n))
-        {
-            const int before = live_count();
-            dispatch('m', std::to_string(n) + "\r");
-            EXPECT_EQ(live_count(), before) << n;
-            EXPECT_TRUE(has(said(), "Okay, then.")) << n;
-            break;
-        }
+    // A number in the species range whose row is missing is refused too
+    // (the look-up gives such a number the program bug's row).
+    int rowless = -1;
+    for (int n = 0; n <= 461 && rowless == -1; ++n)
+        if (species_row(n)->type != n)
+            rowless = n;
+    ASSERT_NE(rowless, -1) << "every number up to 461 has a species row";
+    const int before = live_count();
+    dispatch('m', std::to_string(rowless) + "\r");
+    EXPECT_EQ(live_count(), before) << rowless;
+    const std::string text = said();
+    EXPECT_TRUE(has(text, "Okay, then.")) << rowless << text;
+    EXPECT_FALSE(has(text, "INVALID MONSTER")) << text;
 }
 
 TEST_F(WizardMonstersTest, ByNameParsesRetriesAPartialNameAndReportsErrors)
