@@ -14,6 +14,7 @@
 #include "config/newgame_prefs.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/followers.h"
@@ -174,7 +175,9 @@ int main(int argc, char** argv)
     // The main sheet is painted with this game's item appearances.
     vezaz_framework.reload_main_sheet();
 
-    // 19. From here on closing the window saves the game.
+    // 19. From here on closing the window saves the game, and every file of
+    // the save family is staged until a save commits it.
+    open_save_family(you.your_name);
     init_mutation_table();
     load_macro_files();
     yorel_state.need_save = true;

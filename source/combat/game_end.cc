@@ -6,6 +6,7 @@
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "files/files.h"
+#include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -47,7 +48,11 @@ void delete_save_set(const std::string& name)
 {
     // Every path comes from the save-path helpers, which keep the name to
     // letters, digits, '_' and '-', so nothing outside the save directory
-    // can be named.
+    // can be named. The commit record and the player file go first: a
+    // clean-up cut short leaves no character to restore.
+    remove_save_family_leftovers(name);
+    const std::string base = save_path_for(name, "", "", false);
+    unlink((base + ".sav").c_str());
     for (const level_id& level : existing_levels)
     {
         unlink(level_file_name(name, level.absolute_depth(), level.branch, level.level_type, false)
@@ -58,11 +63,11 @@ void delete_save_set(const std::string& name)
     for (int type : special_levels)
         unlink(level_file_name(name, 0, 0, type, false).c_str());
 
-    static const char* const side_files[] = {".lua", ".st",  ".kil", ".tc",
-                                             ".nts", ".tut", ".sav", ".msg"};
-    const std::string base = save_path_for(name, "", "", false);
+    static const char* const side_files[] = {".lua", ".st", ".kil", ".tc", ".nts", ".tut", ".msg"};
     for (const char* ext : side_files)
         unlink((base + ext).c_str());
+    // Staged copies and temporaries made while the files above went.
+    remove_save_family_leftovers(name);
 }
 
 // Everything the character carried is known at the end.
@@ -88,6 +93,10 @@ static void identify_pack()
     const std::string name = you.your_name;
     bool dead = true;
 
+    // The character ends before any other file is touched: a dump or score
+    // file that hangs must not leave it to be restored.
+    delete_save_set(name);
+
     identify_pack();
 
     const std::string base = morgue_base_name(name, entry.end_time);
@@ -101,8 +110,6 @@ static void identify_pack()
 
     if (is_game_end_not_death(entry.death_kind))
         dead = false;
-
-    delete_save_set(name);
 
     if (dead)
     {

@@ -13,7 +13,8 @@ struct score_entry;
 std::string morgue_base_name(const std::string& name, time_t when);
 
 // Deletes every file of the character's save set: the level file of every
-// generated level, the four special level files and the side files.
+// generated level, the four special level files, the side files, the
+// commit record and every staged or temporary file of the family.
 void delete_save_set(const std::string& name);
 
 // Identifies the pack, writes the dump, deletes the save set, shows the last

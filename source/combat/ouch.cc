@@ -166,6 +166,9 @@ static void end_of_game(score_entry& entry, death_cause_type method)
         game_over_handler(entry);
         return;
     }
+    // The save family goes before the score and log files are opened: one
+    // that hangs (a FIFO) must not leave the dead character to be restored.
+    delete_save_set(you.your_name);
     if (!you.wizard)
     {
         {

@@ -6,6 +6,7 @@
 
 #include "files/files.h"
 #include "files/level_files.h"
+#include "files/save_family.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
@@ -272,7 +273,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     {
         if (!existing_levels.count(current_level_id()))
         {
-            unlink(path.c_str());
+            remove_family_file(path);
             existing_levels.insert(current_level_id());
         }
     }
@@ -317,7 +318,8 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     env.player_los_grid.init(0);
 
     // 13.
-    FILE* file = fopen(path.c_str(), "rb");
+    // While the family is open, the level's staged copy is its current state.
+    FILE* file = fopen(family_read_path(path).c_str(), "rb");
     if (file)
         read_stored_level(file, path);
     if (!pending_level.empty())

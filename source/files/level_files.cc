@@ -6,6 +6,7 @@
 
 #include "files/files.h"
 #include "files/ghost.h"
+#include "files/save_family.h"
 #include "files/tag_file.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -70,36 +71,46 @@ void write_tag_file_job(FILE* file, void* data)
 }
 } // namespace
 
-// Writes the level in memory to the level file's path with the suffix
-// added, through a temporary file; a failure ends the game naming the path.
-static std::string write_level_to(int absolute_depth, int level_type, int branch,
-                                  const std::string& suffix)
+// Writes the level in memory to the file `path` (staged while the save
+// family is open), through a temporary file; a failure ends the game
+// naming the path.
+static void write_level_to(const std::string& path, bool family_member)
 {
-    const std::string path =
-        level_file_name(you.your_name, absolute_depth, branch, level_type, false) + suffix;
     you.prev_targ = MHITNOT;
     you.prev_grd_targ = coord_def(0, 0);
     fix_item_coordinates();
     tag_file_job job = {TAGTYPE_LEVEL, false};
-    if (!write_file_atomically(path, write_tag_file_job, &job))
+    const bool written = family_member ? write_family_file(path, write_tag_file_job, &job)
+                                       : write_file_atomically(path, write_tag_file_job, &job);
+    if (!written)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", path.c_str());
-    return path;
 }
 
 void write_level_file(int absolute_depth, int level_type, int branch)
 {
-    write_level_to(absolute_depth, level_type, branch, "");
+    write_level_to(level_file_name(you.your_name, absolute_depth, branch, level_type, false),
+                   true);
 }
 
 std::string write_pending_level_file(int absolute_depth, int level_type, int branch)
 {
-    return write_level_to(absolute_depth, level_type, branch, ".pending");
+    const std::string path =
+        level_file_name(you.your_name, absolute_depth, branch, level_type, false);
+    // While the family is open the departure copy is staged like every other
+    // write, and waits for the next commit under the same name.
+    if (save_family_open())
+    {
+        write_level_to(path, true);
+        return staged_family_path(path);
+    }
+    write_level_to(path + ".pending", false);
+    return path + ".pending";
 }
 
 void commit_pending_level_file(const std::string& pending)
 {
     static const std::string suffix = ".pending";
-    if (pending.size() <= suffix.size())
+    if (save_family_open() || pending.size() <= suffix.size())
         return;
     const std::string path = pending.substr(0, pending.size() - suffix.size());
     if (rename(pending.c_str(), path.c_str()) != 0)
@@ -110,7 +121,7 @@ bool load_level_tag_only(int branch, int absolute_depth)
 {
     const std::string path =
         level_file_name(you.your_name, absolute_depth, branch, LEVEL_DUNGEON, false);
-    FILE* file = fopen(path.c_str(), "rb");
+    FILE* file = fopen(family_read_path(path).c_str(), "rb");
     if (!file)
         return false;
     unsigned char major = 0, minor = 0;

@@ -15,14 +15,16 @@ bool write_file_atomically(const std::string& path, void (*write)(FILE* file, vo
                            void* data);
 
 // Stores the level in memory under the name the three arguments give; the
-// content is always the level in memory. A file that cannot be written ends
-// the program.
+// content is always the level in memory. While the save family is open the
+// file is staged for the next commit (files/save_family.h). A file that
+// cannot be written ends the program.
 void write_level_file(int absolute_depth, int level_type, int branch);
 // Stores the level in memory as write_level_file does, but beside its file
 // (the file's name with ".pending" added), and returns that name; the old
 // file stays as it was until commit_pending_level_file puts the new one in
 // its place. A level change that is refused part-way thus leaves the level
-// as the last save had it.
+// as the last save had it. While the save family is open this is the staged
+// write of write_level_file, and the commit is the family's.
 std::string write_pending_level_file(int absolute_depth, int level_type, int branch);
 void commit_pending_level_file(const std::string& pending);
 // Reads the first tag of an ordinary dungeon level's file into the level

@@ -7,6 +7,7 @@
 #include "config/ylua.h"
 #include "files/files.h"
 #include "files/level_files.h"
+#include "files/save_family.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "foundation/message_history.h"
@@ -79,22 +80,29 @@ std::string family_path(const char* ext) { return save_path_for(you.your_name, "
 void write_saved_game(bool leave_game, const char* farewell)
 {
     saving_game_scope saving;
+    // Every file is staged first and the family committed at the end, so a
+    // kill at any moment leaves the last save or this one whole.
     for (size_t i = 0; i < sizeof side_files / sizeof side_files[0]; ++i)
     {
         // A side file that cannot be written is skipped.
-        write_file_atomically(family_path(side_files[i].ext), write_side_file,
-                              const_cast<side_writer*>(&side_files[i].write));
+        write_family_file(family_path(side_files[i].ext), write_side_file,
+                          const_cast<side_writer*>(&side_files[i].write));
         if (i == 0)
-            ylua.call_save_hook(family_path("lua"));
+        {
+            const std::string lua = family_path("lua");
+            ylua.call_save_hook(save_family_open() ? staged_family_path(lua) : lua);
+            adopt_staged_family_file(lua);
+        }
     }
     const std::string path = family_path("sav");
-    if (!write_file_atomically(path, write_player_file, nullptr))
+    if (!write_family_file(path, write_player_file, nullptr))
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing!\n", path.c_str());
+    if (leave_game && !you.entering_level)
+        write_level_file(you.your_level, you.level_type, you.branch);
+    commit_save_family();
 
     if (!leave_game)
         return;
-    if (!you.entering_level)
-        write_level_file(you.your_level, you.level_type, you.branch);
     clear_screen();
     if (farewell)
         end_program(EXIT_ORDINARY, false, "%s", farewell);

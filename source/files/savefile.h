@@ -9,8 +9,10 @@
 #include "travel/travel.h"
 
 // Writes the save family: the side files, then the player file; when
-// leaving, also the current level (unless a level change is under way),
-// and ends the program with the farewell text or "See you soon, %s!".
+// leaving, also the current level (unless a level change is under way).
+// With every level file staged since the last save, they are committed as
+// one generation (files/save_family.h). Leaving then ends the program with
+// the farewell text or "See you soon, %s!".
 void write_saved_game(bool leave_game, const char* farewell);
 
 // How a level is entered.

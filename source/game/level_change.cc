@@ -9,6 +9,7 @@
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "files/files.h"
+#include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -456,9 +457,8 @@ void go_downstairs(int old_level, int force_stair, int entry_cause)
     // Special levels are built afresh on every visit.
     if (you.level_type != LEVEL_DUNGEON)
     {
-        std::remove(
-            level_file_name(you.your_name, you.your_level, you.branch, you.level_type, false)
-                .c_str());
+        remove_family_file(
+            level_file_name(you.your_name, you.your_level, you.branch, you.level_type, false));
     }
 
     const bool newbranch = you.branch != known.old_id.branch

@@ -10,6 +10,7 @@
 #include "config/newgame_prefs.h"
 #include "config/options.h"
 #include "files/files.h"
+#include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -191,6 +192,15 @@ static bool combination_accepted()
     return key != 'n' && key != 'N';
 }
 
+// The character's files as its last committed save left them, before any
+// is read: a commit cut short is finished, staged and temporary files go.
+static void recover_character_files()
+{
+    const std::string warning = recover_save_family(you.your_name);
+    if (!warning.empty())
+        yorel_state.add_startup_error(warning);
+}
+
 // The name asked after species and job; false when the player keeps the
 // saved game of that name, which is then restored.
 static bool name_chosen_for_new_character()
@@ -198,6 +208,7 @@ static bool name_chosen_for_new_character()
     clear_screen();
     print_character_line();
     ask_player_name(false);
+    recover_character_files();
     if (!saved_game_exists())
         return true;
     text_printf("\nDo you really want to overwrite your old game? ");
@@ -259,6 +270,8 @@ bool choose_new_or_saved_character()
     show_welcome_screen();
     ask_player_name(true);
 
+    if (you.your_name[0])
+        recover_character_files();
     if (you.your_name[0] && saved_game_exists())
     {
         save_newgame_options();

@@ -504,9 +504,11 @@ bool generate_level(int level_number, int level_type)
     const std::string place = level_text(current_level_id(), false, true);
     if (!kept)
     {
+        // Nothing is saved from inside generation: the game ends as its last
+        // save left it, before the level change that asked for this level.
         if (!yorel_state.map_stat_gen)
-            write_saved_game(
-                true, make_stringf("Unable to generate level for '%s'!", place.c_str()).c_str());
+            end_program(EXIT_ORDINARY, false, "Unable to generate level for '%s'!",
+                        place.c_str());
         dgn_Layout_Type.clear();
         generating_level = was_generating;
         return false;

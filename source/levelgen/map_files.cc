@@ -7,7 +7,6 @@
 #include <lua.hpp>
 
 #include "files/files.h"
-#include "files/savefile.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
@@ -142,7 +141,7 @@ void map_def::write_cached_body(tag_writer& th)
     veto.write(th);
 }
 
-void map_def::read_cached_body(tag_reader& th)
+bool map_def::read_cached_body(tag_reader& th)
 {
     const int version = unmarshall_short(th);
     const std::string body_name = unmarshall_string(th);
@@ -150,19 +149,67 @@ void map_def::read_cached_body(tag_reader& th)
     if (sound)
     {
         // Each chunk is read even after a refusal, so that all four end empty
-        // or sound; a refused or short one takes the out-of-sync path.
+        // or sound; a refused or short one makes the cache rebuilt.
         const bool p = prelude.read(th);
         const bool m = main.read(th);
         const bool v = validate.read(th);
         const bool t = veto.read(th);
         sound = p && m && v && t && !th.damaged();
     }
-    if (!sound)
+    return sound;
+}
+
+static void write_map_cache(const std::string& des_path, size_t first);
+
+// Parses the map file again from its source, writes its cache afresh and
+// takes this map's body from the parse; the other maps of the file learn
+// where their bodies now are. False when the source no longer has the map.
+bool map_def::rebuild_body_from_source()
+{
+    const std::string des =
+        find_data_file(change_file_extension(file, ".des"), false, false, DATA_DIRS_ONLY);
+    FILE* in = des.empty() ? nullptr : fopen(des.c_str(), "r");
+    if (!in)
+        return false;
+    // The parse fills a list of its own: this map may be one of map_list's.
+    std::vector<map_def> kept;
+    kept.swap(map_list);
+    const std::string kept_des_file = current_des_file;
+    const map_lua_chunk kept_prelude = global_prelude_chunk;
+    // The maps of this reading are known already: only the parse's own
+    // names are checked for doubles.
+    std::map<std::string, map_origin> kept_sources;
+    kept_sources.swap(map_source_registry);
+    current_des_file = des;
+    reset_map_parser();
+    yyin = in;
+    yyparse();
+    yyin = nullptr;
+    fclose(in);
+    write_map_cache(des, 0);
+    std::vector<map_def> fresh;
+    fresh.swap(map_list);
+    map_list.swap(kept);
+    current_des_file = kept_des_file;
+    global_prelude_chunk = kept_prelude;
+    map_source_registry.swap(kept_sources);
+
+    bool found = false;
+    for (const map_def& parsed : fresh)
     {
-        const std::string farewell = make_stringf(
-            "Level file cache for %s is out-of-sync! Please reload your game.", file.c_str());
-        write_saved_game(true, farewell.c_str());
+        for (map_def& listed : map_list)
+            if (listed.index_only && listed.file == file && listed.name == parsed.name)
+                listed.cache_offset = parsed.cache_offset;
+        if (parsed.name != name)
+            continue;
+        prelude = parsed.prelude;
+        main = parsed.main;
+        validate = parsed.validate;
+        veto = parsed.veto;
+        cache_offset = parsed.cache_offset;
+        found = true;
     }
+    return found;
 }
 
 void map_def::load_body()
@@ -172,23 +219,22 @@ void map_def::load_body()
     const std::string base = map_cache_base_path(file, "");
     file_lock lock(base + ".lk", "rb");
     const std::string path = base + ".dsc";
-    FILE* in = fopen(path.c_str(), "rb");
-    if (!in)
-        end_program(EXIT_DATA_ERROR, true, "Unable to read %s", path.c_str());
-    tag_reader th(in);
-    if (cache_offset <= 0 || fseek(in, cache_offset, SEEK_SET) != 0)
-        th.mark_damaged();
-    // A body that cannot even be reached is as out-of-sync as a wrong one.
-    if (th.damaged())
+    bool sound = false;
+    if (FILE* in = fopen(path.c_str(), "rb"))
     {
+        tag_reader th(in);
+        sound = cache_offset > 0 && fseek(in, cache_offset, SEEK_SET) == 0 && !th.damaged()
+                && read_cached_body(th);
         fclose(in);
-        const std::string farewell = make_stringf(
-            "Level file cache for %s is out-of-sync! Please reload your game.", file.c_str());
-        write_saved_game(true, farewell.c_str());
-        return;
     }
-    read_cached_body(th);
-    fclose(in);
+    // A missing, damaged or out-of-step cache is dropped and built again
+    // from the map file; the game goes on with the body from the source.
+    if (!sound && !rebuild_body_from_source())
+    {
+        end_program(EXIT_DATA_ERROR, false,
+                    "Level file cache for %s is out-of-sync, and its map file has no map %s.",
+                    file.c_str(), name.c_str());
+    }
     index_only = false;
 }
 

@@ -165,9 +165,12 @@ public:
     void read_depth_ranges(tag_reader& th);
     // Records the writer's position as `cache_offset` first.
     void write_cached_body(tag_writer& th);
-    void read_cached_body(tag_reader& th);
-    // Reads the chunks of an index-only map from the cache, once.
+    // False when the body is not this map's or is damaged.
+    bool read_cached_body(tag_reader& th);
+    // Reads the chunks of an index-only map from the cache, once; a cache
+    // that cannot give them is rebuilt from the map file.
     void load_body();
+    bool rebuild_body_from_source();
 
     // Where a floating map goes when no cell is asked for: on the anchor
     // points a script set, docked against a solid side, or at random away

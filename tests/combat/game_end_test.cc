@@ -1,10 +1,12 @@
 // The end of a game, run in a child process because it ends the program:
 // the morgue file, the deletion of exactly the character's save set, and
 // the farewell screen.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -278,4 +280,59 @@ TEST_F(FinishGame, AScoredDeathWritesTheFilesAndAWizardsDoesNot)
             EXPECT_NE(std::string::npos, file_text(saves + "logfile").find("ktyp=starvation"));
         }
     }
+}
+
+// The character ends before the score and log files are touched: with the
+// log file a FIFO that no one reads the death hangs, but the save family
+// (staged copies, temporaries and the commit record included) is gone
+// already, so the next start cannot greet the dead character.
+TEST_F(FinishGame, ADeathThatHangsOnTheLogFileHasDeletedTheSaveFamilyFirst)
+{
+    strncpy(you.your_name, "Vex", sizeof(you.your_name) - 1);
+    std::vector<std::string> family = make_save_set("Vex");
+    for (const char* leftover : {"Vex.sav.pending", "Vex.01a.tmpAb12Cd", "Vex.lua.pending.tmp",
+                                 "Vex.commit", "Vex.msg.pending.tmpZZ99zz"})
+    {
+        touch(saves + leftover);
+        family.push_back(saves + leftover);
+    }
+    touch(saves + "Other.sav.pending");
+    ASSERT_EQ(0, mkfifo((saves + "logfile").c_str(), 0600));
+    you.wizard = false;
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        game_over_handler = nullptr;
+        for (int i = 0; i < 20; ++i)
+            add_key_to_buffer(' ');
+        damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, DEATH_STARVATION);
+        _exit(3);
+    }
+    // The child blocks opening the FIFO; the family must be gone by then.
+    const auto family_left = [&]
+    {
+        return std::any_of(family.begin(), family.end(),
+                           [](const std::string& path) { return fs::exists(path); });
+    };
+    int status = 0;
+    bool exited = false;
+    for (int waited = 0; family_left() && waited < 3000; ++waited)
+    {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+        {
+            exited = true;
+            break;
+        }
+        usleep(10000);
+    }
+    for (const std::string& path : family)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_TRUE(fs::exists(saves + "Other.sav.pending"));
+    if (!exited)
+    {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    fs::remove(saves + "logfile");
 }

@@ -258,7 +258,7 @@ TEST_F(LevelBuilderTest, TwentyFailedAttemptsInStatisticsModeReturnFalse)
     EXPECT_TRUE(dgn_Layout_Type.empty());
 }
 
-TEST_F(LevelBuilderTest, TwentyFailedAttemptsSaveAndLeaveTheGame)
+TEST_F(LevelBuilderTest, TwentyFailedAttemptsLeaveTheGameAsLastSaved)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     level_attempt_hook = vetoed_attempt;

@@ -337,28 +337,76 @@ TEST_F(MapFilesDeathTest, ReadingANameTwiceEndsTheProgram)
         testing::ContainsRegex("already loaded at /tmp/[^ ]*/data/entry.des:3"));
 }
 
-TEST_F(MapFilesDeathTest, ABodyOutOfStepWithItsIndexSavesAndLeaves)
+// A damaged map cache is dropped and built again from the map file, the
+// body comes from the source and play goes on; nothing is saved.
+TEST_F(MapFiles, ADamagedBodyCacheIsRebuiltFromTheMapFile)
+{
+    write_des("entry.des", entry_des);
+    start_and_load("entry.des");
+    const map_def parsed_alpha = map_list[0];
+    const map_def parsed_beta = map_list[1];
+    const std::vector<unsigned char> sound = bytes_of(cache("entry.dsc"));
+    ASSERT_EQ('f', sound.at(10));
+
+    const struct
+    {
+        const char* what;
+        void (*damage)(std::vector<unsigned char>& data);
+    } cases[] = {
+        {"the first body's name no longer matches its index record",
+         [](std::vector<unsigned char>& data) { data[10] = 'X'; }},
+        {"cut short", [](std::vector<unsigned char>& data) { data.resize(12); }},
+        {"only the version", [](std::vector<unsigned char>& data) { data.resize(4); }},
+        {"garbage", [](std::vector<unsigned char>& data)
+         { std::fill(data.begin() + 4, data.end(), 0xFF); }},
+        {"missing", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        start_and_load("entry.des");
+        ASSERT_TRUE(map_list[0].index_only);
+        if (c.damage)
+        {
+            std::vector<unsigned char> data = sound;
+            c.damage(data);
+            write_bytes(cache("entry.dsc"), data);
+        }
+        else
+            fs::remove(cache("entry.dsc"));
+
+        map_list[0].load_body();
+        EXPECT_FALSE(map_list[0].index_only);
+        EXPECT_EQ(parsed_alpha.main.source, map_list[0].main.source);
+        EXPECT_EQ(2u, map_list.size());
+        // The cache is whole again, and the other map's body comes from it.
+        EXPECT_EQ(sound, bytes_of(cache("entry.dsc")));
+        map_list[1].load_body();
+        EXPECT_FALSE(map_list[1].index_only);
+        EXPECT_EQ(parsed_beta.main.source, map_list[1].main.source);
+        EXPECT_EQ(parsed_beta.prelude.source, map_list[1].prelude.source);
+        // No save of any character was written.
+        for (const auto& entry : fs::directory_iterator(dir.path + "save"))
+            EXPECT_EQ("des", entry.path().filename().string());
+    }
+}
+
+// A cache that no longer matches a map file without that map ends the
+// program without saving: the last save stays as it was.
+TEST_F(MapFilesDeathTest, ABodyWhoseMapLeftTheFileEndsWithoutSaving)
 {
     write_des("entry.des", entry_des);
     start_and_load("entry.des");
     start_and_load("entry.des");
     ASSERT_TRUE(map_list[0].index_only);
-    // The first body's name no longer matches its index record.
     auto data = bytes_of(cache("entry.dsc"));
-    ASSERT_EQ('f', data.at(10));
     data[10] = 'X';
     write_bytes(cache("entry.dsc"), data);
-    EXPECT_EXIT(
-        {
-            strcpy(you.your_name, "Tester");
-            you.entering_level = true;
-            map_list[0].load_body();
-        },
-        testing::ExitedWithCode(0),
-        testing::HasSubstr("Level file cache for entry is out-of-sync! Please reload your game."));
-    // The second body is still in step.
-    map_list[1].load_body();
-    EXPECT_FALSE(map_list[1].index_only);
+    std::string text = entry_des;
+    text.replace(text.find("fx_alpha"), 8, "fx_gamma");
+    write_des("entry.des", text);
+    EXPECT_EXIT(map_list[0].load_body(), testing::ExitedWithCode(1),
+                testing::HasSubstr("Level file cache for entry is out-of-sync"));
 }
 
 TEST_F(MapFilesDeathTest, MissingFileEndsTheProgram)

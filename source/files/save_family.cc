@@ -1,0 +1,273 @@
+// The save family committed as one generation (see save_family.h and
+// HACKING.md, "The save family").
+#include "files/save_family.h"
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "config/options.h"
+#include "files/files.h"
+#include "files/level_files.h"
+#include "foundation/debug.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10455 $");
+
+namespace
+{
+const char* const RECORD_HEADER = "yorel save family commit";
+const char* const STAGED_SUFFIX = ".pending";
+// A record names a few dozen files; anything much larger is not one.
+const off_t RECORD_LIMIT = 1 << 20;
+
+struct family_state
+{
+    bool open = false;
+    std::string name;
+    // Every staged file by its place in the family: true for a removal.
+    std::map<std::string, bool> staged;
+};
+
+family_state& family()
+{
+    static family_state state;
+    return state;
+}
+
+// The directory of the save files and the prefix every file of the
+// character's family has there ("Name."): names never hold a '.'.
+std::string save_directory() { return options.save_dir.empty() ? "." : options.save_dir; }
+std::string family_prefix(const std::string& name)
+{
+    return get_base_filename(save_path_for(name, "", "")) + ".";
+}
+
+bool ends_with(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A file a kill may leave beside the family: a staged copy, a fixed-name
+// temporary (".tmp") or one made by mkstemp (".tmp" and six characters).
+bool is_leftover_name(const std::string& file)
+{
+    if (ends_with(file, STAGED_SUFFIX) || ends_with(file, ".tmp"))
+        return true;
+    const size_t at = file.rfind(".tmp");
+    return at != std::string::npos && file.size() == at + 4 + 6;
+}
+
+void remove_leftovers(const std::string& name)
+{
+    const std::string prefix = family_prefix(name);
+    for (const std::string& file : list_directory_files(save_directory()))
+        if (file.compare(0, prefix.size(), prefix) == 0 && is_leftover_name(file))
+            unlink(save_dir_file_name(file).c_str());
+}
+
+// A name the record may hold: a file of this family in the save directory,
+// never a staged copy, a temporary or the record itself.
+bool is_family_member(const std::string& name, const std::string& file)
+{
+    const std::string prefix = family_prefix(name);
+    return file.size() > prefix.size() && file.compare(0, prefix.size(), prefix) == 0
+           && file.find('/') == std::string::npos && file.find('\\') == std::string::npos
+           && !is_leftover_name(file) && file != get_base_filename(save_family_record_path(name));
+}
+
+std::string record_text()
+{
+    std::ostringstream out;
+    out << RECORD_HEADER << "\n" << family().staged.size() << "\n";
+    for (const auto& entry : family().staged)
+        out << (entry.second ? "remove " : "write ") << get_base_filename(entry.first) << "\n";
+    out << "end\n";
+    return out.str();
+}
+
+void write_text(FILE* file, void* data)
+{
+    const std::string& text = *static_cast<const std::string*>(data);
+    fwrite(text.data(), 1, text.size(), file);
+}
+
+// Puts one entry of a commit in place; true when it is there (a staged copy
+// already renamed, or never written because its writer skipped it, counts).
+bool apply_entry(const std::string& path, bool removal)
+{
+    const std::string staged = path + STAGED_SUFFIX;
+    if (removal)
+    {
+        unlink(staged.c_str());
+        return unlink(path.c_str()) == 0 || errno == ENOENT;
+    }
+    return rename(staged.c_str(), path.c_str()) == 0 || errno == ENOENT;
+}
+
+// The entries of a record, or false when it is not a complete record of
+// this family.
+bool parse_record(const std::string& name, const std::string& text,
+                  std::vector<std::pair<std::string, bool>>& entries)
+{
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != RECORD_HEADER || !std::getline(in, line))
+        return false;
+    char* end = nullptr;
+    const unsigned long count = strtoul(line.c_str(), &end, 10);
+    if (line.empty() || *end || count > 100000)
+        return false;
+    for (unsigned long i = 0; i < count; ++i)
+    {
+        if (!std::getline(in, line))
+            return false;
+        const size_t space = line.find(' ');
+        if (space == std::string::npos)
+            return false;
+        const std::string kind = line.substr(0, space);
+        const std::string file = line.substr(space + 1);
+        if ((kind != "write" && kind != "remove") || !is_family_member(name, file))
+            return false;
+        entries.emplace_back(save_dir_file_name(file), kind == "remove");
+    }
+    return std::getline(in, line) && line == "end" && !std::getline(in, line);
+}
+
+// The record's text, read without following a link or blocking on a
+// special file, and bounded; false when it cannot be read.
+bool read_record(const std::string& path, std::string& text)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > RECORD_LIMIT)
+        return false;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char buf[4096];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, file)) > 0 && text.size() <= RECORD_LIMIT)
+        text.append(buf, got);
+    const bool ok = !ferror(file) && text.size() <= RECORD_LIMIT;
+    fclose(file);
+    return ok;
+}
+} // namespace
+
+std::string save_family_record_path(const std::string& name)
+{
+    return save_path_for(name, "", "commit");
+}
+
+void open_save_family(const std::string& name)
+{
+    family_state& state = family();
+    state.open = true;
+    state.name = name;
+    state.staged.clear();
+}
+
+void close_save_family()
+{
+    family_state& state = family();
+    state.open = false;
+    state.name.clear();
+    state.staged.clear();
+}
+
+bool save_family_open() { return family().open; }
+
+std::string staged_family_path(const std::string& path) { return path + STAGED_SUFFIX; }
+
+bool write_family_file(const std::string& path, void (*write)(FILE* file, void* data), void* data)
+{
+    if (!save_family_open())
+        return write_file_atomically(path, write, data);
+    if (!write_file_atomically(staged_family_path(path), write, data))
+        return false;
+    family().staged[path] = false;
+    return true;
+}
+
+void adopt_staged_family_file(const std::string& path)
+{
+    struct stat st;
+    if (save_family_open() && lstat(staged_family_path(path).c_str(), &st) == 0)
+        family().staged[path] = false;
+}
+
+void remove_family_file(const std::string& path)
+{
+    if (!save_family_open())
+    {
+        unlink(path.c_str());
+        return;
+    }
+    unlink(staged_family_path(path).c_str());
+    family().staged[path] = true;
+}
+
+std::string family_read_path(const std::string& path)
+{
+    // A removal leaves no staged copy, so its staged name reads as missing.
+    return family().staged.count(path) ? staged_family_path(path) : path;
+}
+
+void commit_save_family()
+{
+    family_state& state = family();
+    if (!state.open || state.staged.empty())
+        return;
+    // The record's rename is the commit: from here the next start finishes
+    // the renames whatever happens to this process.
+    const std::string record = save_family_record_path(state.name);
+    std::string text = record_text();
+    if (!write_file_atomically(record, write_text, &text))
+        end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", record.c_str());
+    for (const auto& entry : state.staged)
+        if (!apply_entry(entry.first, entry.second))
+            end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"",
+                        staged_family_path(entry.first).c_str());
+    state.staged.clear();
+    unlink(record.c_str());
+}
+
+std::string recover_save_family(const std::string& name)
+{
+    std::string warning;
+    const std::string record = save_family_record_path(name);
+    struct stat st;
+    if (lstat(record.c_str(), &st) == 0)
+    {
+        std::string text;
+        std::vector<std::pair<std::string, bool>> entries;
+        if (read_record(record, text) && parse_record(name, text, entries))
+        {
+            for (const auto& entry : entries)
+                if (!apply_entry(entry.first, entry.second))
+                {
+                    // The record stays for the next start to finish, with
+                    // the staged copies it still needs.
+                    end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"",
+                                staged_family_path(entry.first).c_str());
+                }
+        }
+        else
+            warning = "The save commit record \"" + record
+                      + "\" could not be used; the files it named were dropped.";
+        unlink(record.c_str());
+    }
+    remove_leftovers(name);
+    return warning;
+}
+
+void remove_save_family_leftovers(const std::string& name)
+{
+    close_save_family();
+    unlink(save_family_record_path(name).c_str());
+    remove_leftovers(name);
+}

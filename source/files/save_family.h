@@ -1,0 +1,55 @@
+// The save family as one generation: the player file, the level files and
+// the side files of a character are replaced together or not at all.
+//
+// While a game is in play every file of the family is written beside its
+// place (its name with ".pending" added) and only staged; a commit writes a
+// small record naming every staged file, renames the record into place (the
+// step that makes the new generation current), renames the staged files
+// over the old ones and removes the record. A start of the character finishes
+// the renames of a record it finds and removes every staged or temporary file
+// left beside the family, so that it reads exactly the last committed
+// generation. Outside play (tools, tests editing saves) files are written in
+// place.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Stages the writes of the family of `name` from now on.
+void open_save_family(const std::string& name);
+// Writes go in place again; staged files not yet committed are forgotten.
+void close_save_family();
+bool save_family_open();
+
+// The staged name of a family file.
+std::string staged_family_path(const std::string& path);
+// Writes a family file through a temporary file: staged while the family is
+// open, else in place. False when the file could not be written (nothing is
+// staged then).
+bool write_family_file(const std::string& path, void (*write)(FILE* file, void* data),
+                       void* data);
+// Takes the staged copy that another writer left at staged_family_path(path)
+// into the next commit, when there is one.
+void adopt_staged_family_file(const std::string& path);
+// Removes a family file: at the next commit while open, else now.
+void remove_family_file(const std::string& path);
+// Where a family file is read from: its staged copy while one waits, a
+// name that does not exist when its removal waits, else the file itself.
+std::string family_read_path(const std::string& path);
+
+// Makes the staged files the current generation. Returns at once when the
+// family is not open or nothing is staged. A failure ends the program; a
+// record in place is then finished at the next start.
+void commit_save_family();
+
+// At the start of the character `name`, before any of its files is read:
+// finishes a complete commit record and removes every staged and temporary
+// file of the family. Returns a warning for a record that could not be read
+// (its staged files are dropped), else the empty text; a rename that fails
+// ends the program with the record kept for the next start.
+std::string recover_save_family(const std::string& name);
+// Removes the commit record and every staged and temporary file of the
+// family of `name`, and closes the family; the death's clean-up.
+void remove_save_family_leftovers(const std::string& name);
+// The commit record's path for `name`.
+std::string save_family_record_path(const std::string& name);

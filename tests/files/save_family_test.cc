@@ -1,0 +1,169 @@
+// The save family's commit: staged writes that reach their places only
+// together, and the start of a character that finishes a commit cut short or
+// drops one that never happened.
+#include "files/save_family.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/options.h"
+#include "files/files.h"
+#include "temp_files.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string text_of(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void put(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void write_text(FILE* file, void* data)
+{
+    fputs(static_cast<const char*>(data), file);
+}
+
+class SaveFamily : public testing::Test
+{
+protected:
+    temp_directory dir{"yorel-family"};
+    std::string kept_dir;
+
+    void SetUp() override
+    {
+        kept_dir = options.save_dir;
+        options.save_dir = dir.path;
+    }
+    void TearDown() override
+    {
+        close_save_family();
+        options.save_dir = kept_dir;
+    }
+    std::string at(const std::string& file) const { return dir.path + file; }
+};
+} // namespace
+
+TEST_F(SaveFamily, StagedWritesReachTheirPlacesOnlyAtTheCommit)
+{
+    put(at("Bo.sav"), "old sav");
+    put(at("Bo.01a"), "old level");
+    put(at("Bo.02a"), "gone level");
+    open_save_family("Bo");
+    ASSERT_TRUE(write_family_file(at("Bo.sav"), write_text, const_cast<char*>("new sav")));
+    ASSERT_TRUE(write_family_file(at("Bo.01a"), write_text, const_cast<char*>("new level")));
+    remove_family_file(at("Bo.02a"));
+
+    // Until the commit the old generation stands, and readers see the new.
+    EXPECT_EQ("old sav", text_of(at("Bo.sav")));
+    EXPECT_EQ("old level", text_of(at("Bo.01a")));
+    EXPECT_TRUE(fs::exists(at("Bo.02a")));
+    EXPECT_EQ("new level", text_of(family_read_path(at("Bo.01a"))));
+    EXPECT_FALSE(fs::exists(family_read_path(at("Bo.02a"))));
+    EXPECT_EQ(at("Bo.03a"), family_read_path(at("Bo.03a")));
+
+    commit_save_family();
+    EXPECT_EQ("new sav", text_of(at("Bo.sav")));
+    EXPECT_EQ("new level", text_of(at("Bo.01a")));
+    EXPECT_FALSE(fs::exists(at("Bo.02a")));
+    EXPECT_EQ(at("Bo.01a"), family_read_path(at("Bo.01a")));
+    std::vector<std::string> files = list_directory_files(dir.path);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ((std::vector<std::string>{"Bo.01a", "Bo.sav"}), files);
+
+    // Closed, a write goes straight to its place.
+    close_save_family();
+    ASSERT_TRUE(write_family_file(at("Bo.sav"), write_text, const_cast<char*>("direct")));
+    EXPECT_EQ("direct", text_of(at("Bo.sav")));
+}
+
+// What a kill leaves at each moment, and what the next start makes of it.
+TEST_F(SaveFamily, TheNextStartFinishesACommitOrDropsWhatWasOnlyStaged)
+{
+    const std::string record = "yorel save family commit\n3\nwrite Bo.01a\nremove Bo.02a\n"
+                               "write Bo.sav\nend\n";
+    const struct
+    {
+        const char* what;
+        bool with_record;
+        bool sav_already_renamed;
+        bool want_new;
+    } cases[] = {
+        {"killed while staging", false, false, false},
+        {"killed after the record's rename", true, false, true},
+        {"killed half-way through the renames", true, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const std::string& file : list_directory_files(dir.path))
+            fs::remove(at(file));
+        put(at("Bo.sav"), c.sav_already_renamed ? "new sav" : "old sav");
+        if (!c.sav_already_renamed)
+            put(at("Bo.sav.pending"), "new sav");
+        put(at("Bo.01a"), "old level");
+        put(at("Bo.01a.pending"), "new level");
+        put(at("Bo.02a"), "gone level");
+        put(at("Bo.msg.tmpAb12Cd"), "half");
+        put(at("Bo.lua.pending.tmp"), "half");
+        put(at("Other.sav.pending"), "another character's");
+        if (c.with_record)
+            put(at("Bo.commit"), record);
+
+        EXPECT_EQ("", recover_save_family("Bo"));
+        EXPECT_EQ(c.want_new ? "new sav" : "old sav", text_of(at("Bo.sav")));
+        EXPECT_EQ(c.want_new ? "new level" : "old level", text_of(at("Bo.01a")));
+        EXPECT_EQ(!c.want_new, fs::exists(at("Bo.02a")));
+        std::vector<std::string> files = list_directory_files(dir.path);
+        std::sort(files.begin(), files.end());
+        std::vector<std::string> want = {"Bo.01a", "Bo.sav", "Other.sav.pending"};
+        if (!c.want_new)
+            want.insert(want.begin() + 1, "Bo.02a");
+        EXPECT_EQ(want, files);
+    }
+}
+
+TEST_F(SaveFamily, ARecordThatIsNotAWholeRecordOfTheFamilyIsDropped)
+{
+    const char* const records[] = {
+        "",
+        "yorel save family commit\n1\nwrite Bo.sav\n",             // no end
+        "yorel save family commit\n2\nwrite Bo.sav\nend\n",        // short
+        "yorel save family commit\n1\nwrite ../Bo.sav\nend\n",     // outside
+        "yorel save family commit\n1\nwrite Other.sav\nend\n",     // another's
+        "yorel save family commit\n1\nwrite Bo.sav.pending\nend\n", // a staged name
+        "yorel save family commit\n1\nmove Bo.sav\nend\n",
+        "something else\n1\nwrite Bo.sav\nend\n",
+    };
+    for (const char* text : records)
+    {
+        SCOPED_TRACE(text);
+        put(at("Bo.sav"), "old sav");
+        put(at("Bo.sav.pending"), "new sav");
+        put(at("Other.sav"), "other");
+        put(at("Other.sav.pending"), "other new");
+        put(at("Bo.commit"), text);
+        EXPECT_NE("", recover_save_family("Bo"));
+        EXPECT_EQ("old sav", text_of(at("Bo.sav")));
+        EXPECT_EQ("other", text_of(at("Other.sav")));
+        EXPECT_FALSE(fs::exists(at("Bo.commit")));
+        EXPECT_FALSE(fs::exists(at("Bo.sav.pending")));
+    }
+    // A record that is a FIFO is refused without waiting for a writer.
+    ASSERT_EQ(0, mkfifo(at("Bo.commit").c_str(), 0600));
+    EXPECT_NE("", recover_save_family("Bo"));
+    EXPECT_FALSE(fs::exists(at("Bo.commit")));
+}
