@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::run_reader(
         [&]
         {
-            FILE* file = open_score_file("r", path);
+            FILE* file = open_score_file(path);
             std::string line;
             while (read_score_line(file, line, path))
             {

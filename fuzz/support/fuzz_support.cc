@@ -188,11 +188,21 @@ void init_game_state()
 
 // The keys still to type.
 static std::string typed_keys;
+// Escapes answered since the typed keys ran out.
+static int escapes_after_keys = 0;
+// Escapes enough to leave every menu and prompt that takes one; a prompt
+// that takes none (a yes-or-no question that wants Y or N) would wait for
+// ever, so the run ends there.
+static constexpr int MAX_ESCAPES_AFTER_KEYS = 64;
 
 static int next_typed_key()
 {
     if (typed_keys.empty())
+    {
+        if (++escapes_after_keys > MAX_ESCAPES_AFTER_KEYS)
+            throw program_ended{0, "the typed keys ran out"};
         return 27;
+    }
     const int key = static_cast<unsigned char>(typed_keys.front());
     typed_keys.erase(0, 1);
     return key ? key : ' ';
@@ -201,6 +211,7 @@ static int next_typed_key()
 void type_keys(const std::string& keys)
 {
     typed_keys = keys;
+    escapes_after_keys = 0;
     set_headless_key_source(next_typed_key);
 }
 

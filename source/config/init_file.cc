@@ -19,6 +19,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "files/files.h"
+#include "files/safe_file.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -333,33 +334,15 @@ void setopt_line(const std::string& text, bool run_lua, bool clear_aliases)
 // ---------------------------------------------------------------------------
 // Files
 
-// Opens the file for reading only when it is a regular file: a device would
-// feed the reader for ever and a pipe would block it. The file is opened
-// without waiting, so a pipe that appears between the test and the opening
-// still cannot block.
-static FILE* open_regular_file(const std::string& path)
+FILE* open_option_file(const std::string& path, std::string* why)
 {
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return nullptr;
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    {
-        close(fd);
-        return nullptr;
-    }
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags != -1)
-        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    FILE* file = fdopen(fd, "r");
-    if (!file)
-        close(fd);
+    safe_read_result opened;
+    FILE* file = open_file_safely(path, MAX_OPTION_FILE_BYTES, &opened);
+    // A missing file is no refusal: an include of one is silently skipped.
+    if (!file && why && opened.status != safe_read_status::missing)
+        *why = opened.error;
     return file;
 }
-
-FILE* open_option_file(const std::string& path) { return open_regular_file(path); }
 
 std::string canonical_option_path(const std::string& path)
 {
@@ -382,10 +365,13 @@ void include_option_file(option_set& target, const std::string& name, bool resol
                                      + std::to_string(MAX_INCLUDE_DEPTH) + " deep.");
         return;
     }
-    struct stat info;
-    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    // Opened before the check for repeats, so that what is refused says why.
+    std::string why;
+    FILE* file = open_option_file(path, &why);
+    if (!file)
     {
-        target.report_option_problem("Skipping include of \"" + path + "\": not a regular file.");
+        if (!why.empty())
+            target.report_option_problem("Skipping include of \"" + path + "\": " + why + ".");
         return;
     }
 
@@ -395,13 +381,10 @@ void include_option_file(option_set& target, const std::string& name, bool resol
     if (is_included_file(target, canonical))
     {
         target.report_option_problem("Skipping previously included file: \"" + name + "\".");
+        fclose(file);
         return;
     }
     target.included_files.insert(canonical);
-
-    FILE* file = open_regular_file(path);
-    if (!file)
-        return;
 
     // A read of an option file that no other file includes has one budget
     // for the expansion of variables.
@@ -463,7 +446,7 @@ std::string load_init_file(bool run_lua)
     set_default_options(options);
 
     const std::string path = find_init_file();
-    FILE* file = path.empty() ? nullptr : open_regular_file(path);
+    FILE* file = path.empty() ? nullptr : open_option_file(path);
     if (!file)
     {
         if (path.empty())

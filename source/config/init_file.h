@@ -7,6 +7,7 @@
 // read through the same reader.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,9 @@ struct option_set;
 
 // The longest option line; longer ones are skipped with a warning.
 constexpr std::string::size_type MAX_OPTION_LINE = 64 * 1024;
+// The largest option file read (the init file, an include, the macro and
+// new-game files); a larger one is refused by name.
+constexpr uintmax_t MAX_OPTION_FILE_BYTES = 256 * 1024 * 1024;
 // The deepest nesting of included files.
 constexpr int MAX_INCLUDE_DEPTH = 16;
 // The most Lua text one chunk of a read collects; a longer chunk is not run.
@@ -113,8 +117,9 @@ void read_options_file(FILE* file, bool run_lua);
 void setopt_line(const std::string& text, bool run_lua, bool clear_aliases);
 
 // Opens the path for reading when it names a regular file (never a device,
-// a pipe or a directory), without blocking; null otherwise.
-FILE* open_option_file(const std::string& path);
+// a pipe or a directory) of at most MAX_OPTION_FILE_BYTES, without
+// blocking; null otherwise, with the refusal in `why` when given.
+FILE* open_option_file(const std::string& path, std::string* why = nullptr);
 
 // The path with links, "." and ".." resolved; the path itself when it does
 // not name an existing file.

@@ -1,5 +1,6 @@
 #include "config/lua_yorel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -126,7 +127,6 @@ static int yorel_read_options(lua_State* ls)
     return with_text_argument(ls, [](const std::string& name)
                               { include_option_file(options, name, true, true); });
 }
-
 
 // A script's number as an int, held to the int range (NaN counts as
 // INT_MIN), so that a range check refuses huge values instead of wrapping.
@@ -385,16 +385,36 @@ static int yorel_flush_input(lua_State*)
     return 0;
 }
 
+// The most keys the key buffer may hold after a script's sendkeys.
+static constexpr int MAX_SCRIPT_KEYS = 64 * 1024;
+
+// Raises an error when `count` more keys would pass the bound.
+static void check_key_room(lua_State* ls, size_t count)
+{
+    const size_t held = static_cast<size_t>(std::max(0, key_buffer_size()));
+    if (held > MAX_SCRIPT_KEYS || count > MAX_SCRIPT_KEYS - held)
+        luaL_error(ls, "yorel.sendkeys: the key buffer would pass %d keys", MAX_SCRIPT_KEYS);
+}
+
 // Keys of one value: each character of a text, a number as a key code, the
 // elements of a table from 1 to the first nil; anything else is skipped.
+// Every value visited and every key is charged to the watchdog, so that a
+// table holding itself ends with the kill.
 static void send_keys_of(lua_State* ls, int index, int depth)
 {
+    get_lua_owner(ls).charge_watchdog(ls, 1);
     if (lua_type(ls, index) == LUA_TNUMBER)
+    {
+        check_key_room(ls, 1);
         add_key_to_buffer(checked_int_of(lua_tonumber(ls, index)));
+    }
     else if (lua_type(ls, index) == LUA_TSTRING)
     {
         size_t length = 0;
         const char* text = lua_tolstring(ls, index, &length);
+        get_lua_owner(ls).charge_watchdog(
+            ls, static_cast<long>(length / LUA_SAVE_FILE_BYTES_PER_INSTRUCTION));
+        check_key_room(ls, length);
         for (size_t i = 0; i < length; ++i)
             add_key_to_buffer(static_cast<unsigned char>(text[i]));
     }
@@ -482,9 +502,17 @@ static int yorel_msgch_name(lua_State* ls)
     return 1;
 }
 
+// The longest note a script may add.
+static constexpr size_t MAX_SCRIPT_NOTE_LENGTH = 4096;
+
 static int yorel_take_note(lua_State* ls)
 {
     const std::string text = string_argument(ls, 1);
+    get_lua_owner(ls).charge_watchdog(
+        ls, static_cast<long>(text.size() / LUA_SAVE_FILE_BYTES_PER_INSTRUCTION) + 1);
+    if (text.size() > MAX_SCRIPT_NOTE_LENGTH)
+        return luaL_error(ls, "yorel.take_note: a note may hold at most %d bytes",
+                          static_cast<int>(MAX_SCRIPT_NOTE_LENGTH));
     record_journal_note(make_journal_note(NOTE_MESSAGE, 0, 0, text, ""));
     return 0;
 }
@@ -719,7 +747,7 @@ void open_options_object(lua_State* ls)
 // --- The mons module and the monster accessor ----------------------------------------
 
 static const char* const behaviour_names[NUM_BEHAVIOURS] = {"sleep",    "wander", "seek", "flee",
-                                                             "cornered", "panic",  "lurk"};
+                                                            "cornered", "panic",  "lurk"};
 
 // The behaviour number of a name; NUM_BEHAVIOURS (7) for no such behaviour.
 static int behaviour_by_name(const char* name)

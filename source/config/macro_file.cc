@@ -7,6 +7,7 @@
 #include "config/command_line.h"
 #include "config/init_file.h"
 #include "config/options.h"
+#include "files/safe_file.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -132,18 +133,6 @@ void write_macro_file()
     if (!dir.empty())
         std::filesystem::create_directories(dir, ignored);
 
-    const std::string temp = path + ".tmp";
-    FILE* file = fopen(temp.c_str(), "w");
-    bool done = false;
-    if (file)
-    {
-        const bool written =
-            fwrite(text.data(), 1, text.size(), file) == text.size() && fflush(file) == 0;
-        const bool closed = fclose(file) == 0;
-        done = written && closed && rename(temp.c_str(), path.c_str()) == 0;
-        if (!done)
-            remove(temp.c_str());
-    }
-    if (!done)
+    if (!write_file_safely(path, text))
         mprf_channel(MSGCH_ERROR, "Couldn't open %s for writing!", path.c_str());
 }

@@ -6,6 +6,7 @@
 #include "config/init_file.h"
 #include "config/options.h"
 #include "files/files.h"
+#include "files/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "player/player.h"
@@ -201,15 +202,7 @@ void write_newgame_options()
     const std::string path = get_prefs_filename();
     const std::string text = newgame_options_text();
 
-    const std::string temp = path + ".tmp";
-    FILE* file = fopen(temp.c_str(), "w");
-    if (!file)
-        return;
-    const bool written =
-        fwrite(text.data(), 1, text.size(), file) == text.size() && fflush(file) == 0;
-    const bool closed = fclose(file) == 0;
-    if (!written || !closed || rename(temp.c_str(), path.c_str()) != 0)
-        remove(temp.c_str());
+    write_file_safely(path, text);
 }
 
 void save_newgame_options()

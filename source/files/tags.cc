@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 
+#include "files/safe_file.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
 #include "travel/travel.h"
@@ -234,18 +233,10 @@ size_t unmarshall_file_bytes(FILE* file, void* dest, size_t count)
 whole_file_read read_whole_file(const std::string& path, uintmax_t max_bytes,
                                 std::vector<unsigned char>& content)
 {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec))
+    const safe_read_result got = read_file_safely(path, max_bytes, content);
+    if (got.status == safe_read_status::missing)
         return whole_file_read::missing;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > max_bytes)
-        return whole_file_read::failed;
-    content.assign(static_cast<size_t>(size), 0);
-    std::ifstream in(path, std::ios::binary);
-    const bool ok = in
-                    && in.read(reinterpret_cast<char*>(content.data()),
-                               static_cast<std::streamsize>(content.size()));
-    return ok ? whole_file_read::read : whole_file_read::failed;
+    return got.ok() ? whole_file_read::read : whole_file_read::failed;
 }
 
 int unmarshall_count(tag_reader& th, size_t min_element_bytes)

@@ -261,7 +261,8 @@ size_t unmarshall_file_bytes(FILE* file, void* dest, size_t count);
 
 // A side file read whole, so that a reader can check every count against
 // the bytes it really holds: missing when there is no such file, failed
-// when it holds more than `max_bytes` or cannot be read.
+// when it is not a regular file, holds more than `max_bytes` or cannot be
+// read (through read_file_safely).
 enum class whole_file_read
 {
     missing,

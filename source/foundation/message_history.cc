@@ -10,6 +10,7 @@
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "files/safe_file.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/format.h"
@@ -333,19 +334,7 @@ bool save_message_history_file(const std::string& path)
     tag_writer th(&content);
     save_message_history(th);
 
-    const std::string temp = path + ".tmp";
-    FILE* file = fopen(temp.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written =
-        fwrite(content.data(), 1, content.size(), file) == content.size() && fflush(file) == 0;
-    const bool closed = fclose(file) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0)
-    {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return write_file_safely(path, std::string(content.begin(), content.end()));
 }
 
 bool load_message_history_file(const std::string& path)

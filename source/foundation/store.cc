@@ -679,6 +679,22 @@ void StoreHashTable::assert_validity() const
     ASSERT(size() == actual_size);
 }
 
+bool StoreHashTable::is_sound() const
+{
+    if (default_flags & SFLAG_UNSET)
+        return false;
+    for (const auto& [key, val] : hash_map)
+    {
+        if (key.empty() || key != _trimmed(key) || val.type == SV_NONE || (val.flags & SFLAG_UNSET))
+            return false;
+        const bool owns = val.type == SV_STR || val.type == SV_COORD || val.type == SV_ITEM
+                          || val.type == SV_HASH || val.type == SV_VEC;
+        if (owns && !val.val.ptr)
+            return false;
+    }
+    return true;
+}
+
 store_val_type StoreHashTable::get_type() const
 {
     assert_validity();

@@ -213,6 +213,9 @@ public:
 
     // The table's consistency: every entry keyed, typed and set.
     void assert_validity() const;
+    // The same checks of the table's own entries, answered instead of
+    // asserted, for the readers that run while a crash is reported.
+    bool is_sound() const;
 
 private:
     int type;

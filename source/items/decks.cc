@@ -108,7 +108,9 @@ bool deck_is_buggy(const item_record& item)
 {
     if (!is_deck(item))
         return false;
-    if (!item.props.exists("cards"))
+    // Asked by the crash report's inventory dump too, which must not assert
+    // on the table it reports: an unsound table is a buggy deck.
+    if (!item.props.is_sound() || !item.props.exists("cards"))
         return true;
     const YorelStoreValue& cards = item.props["cards"];
     return cards.get_type() != SV_VEC || !holds_bytes(cards.get_vector())
@@ -258,6 +260,20 @@ static bool has_byte_vector(const item_record& deck, const char* key)
         return false;
     const YorelStoreValue& value = deck.props[key];
     return value.get_type() == SV_VEC && holds_bytes(value.get_vector());
+}
+
+// Puts an empty byte vector at "card_flags". The table is rebuilt untyped
+// with every other entry: a damaged save may have typed the table (its new
+// cells could then hold no vector) or marked the old cell unerasable, and
+// the repair must never trip over the very fault it repairs.
+static void rebuild_card_flags(item_record& deck)
+{
+    StoreHashTable rebuilt;
+    for (const auto& [key, value] : deck.props)
+        if (key != "card_flags")
+            rebuilt[key] = value;
+    rebuilt["card_flags"].new_vector(SV_BYTE);
+    deck.props = rebuilt;
 }
 
 static StoreVector& cards_of(item_record& deck) { return deck.props["cards"].get_vector(); }
@@ -487,10 +503,7 @@ bool validate_deck(item_record& deck)
     // The flags and counters may be missing or of another type in a damaged
     // save; they are rebuilt empty and repaired below like any other fault.
     if (!has_byte_vector(deck, "card_flags"))
-    {
-        deck.props.erase("card_flags");
-        deck.props["card_flags"].new_vector(SV_BYTE);
-    }
+        rebuild_card_flags(deck);
 
     bool fixed = false;
     StoreVector& cards = cards_of(deck);

@@ -9,6 +9,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "files/files.h"
+#include "files/safe_file.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/version.h"
@@ -119,15 +120,17 @@ bool write_character_dump(const std::string& name, bool show_prices, bool full_i
     stash_tracker.dump(base + ".lst", full_id);
     dump_map(base + ".map", false);
 
+    // Through a fresh temporary renamed over the old dump, so that a link
+    // or a FIFO planted at the name is never written through or waited on.
     const std::string path = base + ".txt";
-    FILE* file = fopen(path.c_str(), "w");
-    if (!file)
+    SafeFileWriter file(path);
+    if (!file.is_open())
     {
         mprf_channel(MSGCH_ERROR, "Error opening file '%s'", path.c_str());
         return false;
     }
-    const bool written = fwrite(text.data(), 1, text.size(), file) == text.size();
-    return fclose(file) == 0 && written;
+    const bool written = fwrite(text.data(), 1, text.size(), file.file()) == text.size();
+    return written && file.commit();
 }
 
 std::string hunger_level_name()
@@ -204,9 +207,9 @@ void write_map_dump(FILE* file, bool full)
 
 void dump_map(const std::string& path, bool full)
 {
-    FILE* file = fopen(path.c_str(), "w");
-    if (!file)
+    SafeFileWriter file(path);
+    if (!file.is_open())
         return;
-    write_map_dump(file, full);
-    fclose(file);
+    write_map_dump(file.file(), full);
+    file.commit();
 }

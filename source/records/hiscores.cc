@@ -55,11 +55,15 @@ std::string score_file_path()
 
 std::string log_file_path() { return options.save_dir + "logfile"; }
 
-FILE* open_score_file(const char* mode, const std::string& path)
+FILE* open_score_file(const std::string& path, safe_read_result* result)
 {
     if (path == "-")
+    {
+        if (result)
+            result->status = safe_read_status::ok;
         return stdin;
-    return open_file(mode, path);
+    }
+    return open_file_safely(path, MAX_SCORE_FILE_BYTES, result);
 }
 
 void close_score_file(FILE* file) { fclose_unless_std(file); }
@@ -74,6 +78,7 @@ bool read_score_line(FILE* file, std::string& line, const std::string& path)
         bool too_long = false;
         int c = 0;
         bool any = false;
+        uintmax_t skipped = 0;
         while ((c = getc(file)) != EOF)
         {
             any = true;
@@ -82,7 +87,15 @@ bool read_score_line(FILE* file, std::string& line, const std::string& path)
             if (line.size() < MAX_SCORE_LINE_LENGTH)
                 line += static_cast<char>(c);
             else
+            {
                 too_long = true;
+                if (++skipped > MAX_SCORE_FILE_BYTES)
+                {
+                    fprintf(stderr, "Stopped reading %s: a line runs past %ju bytes.\n",
+                            path.c_str(), MAX_SCORE_FILE_BYTES);
+                    return false;
+                }
+            }
         }
         if (!any)
             return false;
@@ -108,12 +121,19 @@ bool read_score_entry(FILE* file, score_entry& entry, const std::string& path)
 
 // Reads the whole score file (its first SCORE_FILE_ENTRIES lines) without
 // ending the program on an old-format line.
-static score_file_state read_score_file(const std::string& path, std::vector<score_entry>& entries)
+// `why` names the file and the cause when it is UNREADABLE.
+static score_file_state read_score_file(const std::string& path, std::vector<score_entry>& entries,
+                                        std::string& why)
 {
     entries.clear();
-    FILE* file = open_score_file("r", path);
+    safe_read_result opened;
+    FILE* file = open_score_file(path, &opened);
     if (!file)
-        return errno == ENOENT ? score_file_state::READ : score_file_state::UNREADABLE;
+    {
+        why = opened.error;
+        return opened.status == safe_read_status::missing ? score_file_state::READ
+                                                          : score_file_state::UNREADABLE;
+    }
     std::string line;
     score_file_state state = score_file_state::READ;
     while (static_cast<int>(entries.size()) < SCORE_FILE_ENTRIES
@@ -217,10 +237,11 @@ void add_hiscore_entry(const score_entry& new_entry)
     }
 
     std::vector<score_entry> entries;
-    switch (read_score_file(path, entries))
+    std::string why;
+    switch (read_score_file(path, entries, why))
     {
     case score_file_state::UNREADABLE:
-        fprintf(stderr, "failed to open score file for writing: %s\n", strerror(errno));
+        fprintf(stderr, "failed to open score file for writing: %s\n", why.c_str());
         return;
     case score_file_state::OLD_FORMAT:
         fprintf(stderr, "Cannot read 4.0-style scorefiles (%s); the score was not added.\n",
@@ -257,26 +278,14 @@ void add_logfile_entry(const score_entry& entry)
     score_update_lock lock;
     const std::string path = log_file_path();
 
+    // The old log is read whole to be rewritten with the new line; a
+    // FIFO, a device or a giant file there is refused by name, never read.
     std::string text;
-    if (FILE* old = fopen(path.c_str(), "r"))
-    {
-        char buffer[8192];
-        size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, old)) > 0)
-            text.append(buffer, n);
-        const bool failed = ferror(old);
-        fclose(old);
-        if (failed)
-        {
-            fprintf(stderr, "Entry not added - failure opening logfile for appending.: %s\n",
-                    strerror(EIO));
-            return;
-        }
-    }
-    else if (errno != ENOENT)
+    const safe_read_result got = read_file_safely(path, MAX_LOG_FILE_BYTES, text);
+    if (!got.ok() && got.status != safe_read_status::missing)
     {
         fprintf(stderr, "Entry not added - failure opening logfile for appending.: %s\n",
-                strerror(errno));
+                got.error.c_str());
         return;
     }
     // A last line cut short by an earlier failure keeps its own line.
@@ -317,7 +326,8 @@ void show_nearby_scores(int count, int form)
     if (count < 1)
         return;
     std::vector<score_entry> entries;
-    if (read_score_file(score_file_path(), entries) != score_file_state::READ)
+    std::string why;
+    if (read_score_file(score_file_path(), entries, why) != score_file_state::READ)
         return;
 
     set_text_colour(7);
@@ -338,9 +348,12 @@ void list_scores(int count, int form)
 {
     updating_scores_flag flag;
     const std::string path = score_file_path();
-    FILE* file = open_score_file("r", path);
+    safe_read_result opened;
+    FILE* file = open_score_file(path, &opened);
     if (!file)
     {
+        if (opened.status != safe_read_status::missing)
+            fprintf(stderr, "%s\n", opened.error.c_str());
         printf("No scores.\n");
         fflush(stdout);
         return;
@@ -351,10 +364,71 @@ void list_scores(int count, int form)
         if (!read_score_entry(file, entry, path))
             break;
         if (form == -1)
-            printf("%s\n", entry.line_text().c_str());
+            printf("%s\n", printable_score_text(entry.line_text()).c_str());
         else
-            printf("%3d.%s\n", printed + 1, entry_text(entry, form).c_str());
+            printf("%3d.%s\n", printed + 1, printable_score_text(entry_text(entry, form)).c_str());
     }
     close_score_file(file);
     fflush(stdout);
+}
+
+// The length of the valid UTF-8 sequence starting at text[i], 0 if none.
+static size_t utf8_sequence_length(const std::string& text, size_t i)
+{
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t length = 0;
+    unsigned int code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, code = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, code = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, code = lead & 0x07;
+    else
+        return 0;
+    if (i + length > text.size())
+        return 0;
+    for (size_t k = 1; k < length; ++k)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (c & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are not valid.
+    static const unsigned int least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
+        return 0;
+    // The C1 controls are controls in UTF-8 too.
+    if (code >= 0x80 && code <= 0x9F)
+        return 0;
+    return length;
+}
+
+std::string printable_score_text(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80)
+        {
+            out += (c < 0x20 && c != '\n') || c == 0x7F ? '?' : static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const size_t length = utf8_sequence_length(text, i);
+        if (length == 0)
+        {
+            out += '?';
+            ++i;
+        }
+        else
+        {
+            out.append(text, i, length);
+            i += length;
+        }
+    }
+    return out;
 }

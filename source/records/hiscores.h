@@ -3,17 +3,24 @@
 // their entries on the end-of-game screen and on standard output.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "files/safe_file.h"
 #include "records/score_entry.h"
 
 // The longest score line read; a longer one is skipped with a warning.
 constexpr size_t MAX_SCORE_LINE_LENGTH = 65536;
 // The most entries the score file keeps.
 constexpr int SCORE_FILE_ENTRIES = 100;
+// The largest score file read: far more than its entries fill; a larger
+// file (or a device, a FIFO) is refused by name.
+constexpr uintmax_t MAX_SCORE_FILE_BYTES = 16 * 1024 * 1024;
+// The largest log file read to append to it, as for the score file.
+constexpr uintmax_t MAX_LOG_FILE_BYTES = 256 * 1024 * 1024;
 
 // The slot the last added entry took in the score file; -1 before any, and
 // unchanged when an entry did not rank.
@@ -24,14 +31,16 @@ std::string score_file_path();
 // "logfile" in the save directory.
 std::string log_file_path();
 
-// Standard input for "-", else the file opened with the mode; null when it
-// cannot be opened.
-FILE* open_score_file(const char* mode, const std::string& path);
+// Standard input for "-", else the regular file of at most
+// MAX_SCORE_FILE_BYTES opened for reading; null (and `result` filled, when
+// given) when it is missing, refused or cannot be opened.
+FILE* open_score_file(const std::string& path, safe_read_result* result = nullptr);
 void close_score_file(FILE* file);
 
 // The next whole line of the file without its line feed; a line longer
 // than MAX_SCORE_LINE_LENGTH is skipped with a warning naming `path`.
-// False at the end of the file.
+// False at the end of the file, or once one line has run past
+// MAX_SCORE_FILE_BYTES (endless input on standard input).
 bool read_score_line(FILE* file, std::string& line, const std::string& path);
 // The next line into the entry; a line in the old ":" format ends the
 // program. False at the end of the file.
@@ -66,5 +75,11 @@ void show_nearby_scores(int count, int form);
 
 // Prints up to `count` entries (all when 0 or less) of the score file to
 // standard output: forms 0 to 2 as above, -1 the score line; "No scores."
-// when the file cannot be opened.
+// when the file cannot be opened (and the refusal on the error stream).
+// Control characters in the file are printed as '?', so that a shared
+// score file cannot drive the terminal.
 void list_scores(int count, int form);
+
+// The text with every control character (C0, DEL, C1) and every byte that
+// is not part of a valid UTF-8 sequence replaced by '?'; line feeds kept.
+std::string printable_score_text(const std::string& text);

@@ -58,8 +58,9 @@ kill_key kill_key_of(const monsters& mon)
 
 std::string kill_key::description() const
 {
-    std::string name = monster_class == MONS_PANDEMONIUM_LORD
-                           ? "demon lord"
+    std::string name = monster_class == MONS_PANDEMONIUM_LORD ? "demon lord"
+                       : invalid_monster_class(monster_class)
+                           ? "unknown monster"
                            : monster_type_name(monster_class, DESC_PLAIN);
     switch (modifier)
     {
@@ -466,6 +467,11 @@ bool kill_list::load(tag_reader& th)
         kill_key key;
         key.monster_class = unmarshall_short(th);
         key.modifier = unmarshall_short(th);
+        // A class the game does not know has no name to list it by: the
+        // file is damaged.
+        if (!th.damaged() && key.monster_class != MONS_PANDEMONIUM_LORD
+            && invalid_monster_class(key.monster_class))
+            th.mark_damaged();
         kill_entry entry;
         entry.count = static_cast<uint16_t>(unmarshall_short(th));
         entry.exp = unmarshall_short(th);

@@ -5,6 +5,7 @@
 // points at a row of the hook call in progress, and the dump text only while
 // the kills text is being built; anything else raises a Lua error.
 
+#include <algorithm>
 #include <cstdio>
 #include <lua.hpp>
 
@@ -236,12 +237,27 @@ static std::string* text_in_registry(lua_State* ls)
     return current_text;
 }
 
+// The most text the hooks may write into one kill list.
+static constexpr size_t MAX_KILL_SCRIPT_TEXT = 1024 * 1024;
+
+// Charges the bytes to the watchdog and appends them with a line break, or
+// raises an error once the list's text would pass its bound.
+static void append_kill_text(lua_State* ls, std::string& text, const char* s, size_t length)
+{
+    get_lua_owner(ls).charge_watchdog(
+        ls, static_cast<long>(length / LUA_SAVE_FILE_BYTES_PER_INSTRUCTION) + 1);
+    if (length + 1 > MAX_KILL_SCRIPT_TEXT - std::min(text.size(), MAX_KILL_SCRIPT_TEXT))
+        luaL_error(ls, "kills: the kill list's text would pass %d bytes",
+                   static_cast<int>(MAX_KILL_SCRIPT_TEXT));
+    text.append(s, length).append("\n");
+}
+
 static int kills_rawwrite(lua_State* ls)
 {
     size_t length = 0;
     const char* s = luaL_checklstring(ls, 1, &length);
     if (std::string* text = text_in_registry(ls))
-        text->append(s, length).append("\n");
+        append_kill_text(ls, *text, s, length);
     return 0;
 }
 
@@ -251,7 +267,7 @@ static int kills_write(lua_State* ls)
     if (!row)
         return 0;
     if (std::string* text = text_in_registry(ls))
-        *text += row->desc + "\n";
+        append_kill_text(ls, *text, row->desc.data(), row->desc.size());
     return 0;
 }
 

@@ -392,10 +392,23 @@ static constexpr uintmax_t MAX_NOTES_FILE_BYTES = 64 * 1024 * 1024;
 
 void save_notes(tag_writer& th)
 {
-    marshall_long(th, NOTES_VERSION);
-    marshall_long(th, static_cast<int32_t>(journal_notes.size()));
+    // The journal written is the one the reader takes: the notes that fit
+    // within MAX_NOTES_FILE_BYTES, oldest first (a longer file would be
+    // refused whole).
+    size_t count = 0;
+    uintmax_t bytes = 8;
     for (const journal_note& note : journal_notes)
     {
+        bytes += NOTE_RECORD_BYTES + note.name.size() + note.place_text.size() + note.desc.size();
+        if (bytes > MAX_NOTES_FILE_BYTES)
+            break;
+        ++count;
+    }
+    marshall_long(th, NOTES_VERSION);
+    marshall_long(th, static_cast<int32_t>(count));
+    for (size_t i = 0; i < count; ++i)
+    {
+        const journal_note& note = journal_notes[i];
         marshall_long(th, note.type);
         marshall_long(th, note.turn);
         marshall_short(th, note.packed_place);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "files/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"
@@ -58,8 +59,8 @@ void write_record(FILE* out, const StashRecord& record, int ref_x, int ref_y,
     if (!record.tracked || (record.items.empty() && record.contents_known))
         return;
     const notes_paused paused;
-    std::string where = "(" + std::to_string(record.x - ref_x) + ", "
-                        + std::to_string(record.y - ref_y);
+    std::string where =
+        "(" + std::to_string(record.x - ref_x) + ", " + std::to_string(record.y - ref_y);
     if (!place_label.empty())
         where += ", " + place_label;
     line(out, where + ")");
@@ -104,7 +105,8 @@ void write_level(FILE* out, const StashLevel& level, bool identify)
 
 void StashRegistry::dump(const std::string& path, bool identify) const
 {
-    FILE* out = fopen(path.c_str(), "w");
+    SafeFileWriter writer(path);
+    FILE* out = writer.file();
     if (!out)
         return;
     line(out, you.your_name);
@@ -113,5 +115,5 @@ void StashRegistry::dump(const std::string& path, bool identify) const
         line(out, "  You have no stashes.");
     for (const auto& [id, level] : levels)
         write_level(out, level, identify);
-    fclose(out);
+    writer.commit();
 }

@@ -19,6 +19,7 @@
 #include "view/view.h"
 #include "view/viewport.h"
 #include "world/terrain.h"
+#include "files/safe_file.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
@@ -53,6 +54,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -105,6 +107,9 @@ int rounds_played = 0;
 int faction_a_wins = 0;
 int ties = 0;
 bool contest_cancelled = false;
+// arena.result, made fresh (never written through a link planted at the
+// name) and put in place at once, since it is read while the contest runs.
+static std::unique_ptr<SafeFileWriter> results_writer;
 static FILE* results_file = nullptr;
 
 coord_def start_a, start_b;
@@ -302,8 +307,9 @@ void write_results_error(const std::string& text)
     if (results_file)
     {
         fprintf(results_file, "err: %s\n", text.c_str());
-        fclose(results_file);
+        results_writer->commit();
     }
+    results_writer.reset();
     results_file = nullptr;
 }
 
@@ -322,7 +328,8 @@ void write_final_score()
 void close_results_file()
 {
     if (results_file)
-        fclose(results_file);
+        results_writer->commit();
+    results_writer.reset();
     results_file = nullptr;
 }
 
@@ -624,7 +631,8 @@ void open_results_file()
     }
     if (results_file)
         end_program(0, false, "Results file already open");
-    results_file = fopen("arena.result", "w");
+    results_writer = std::make_unique<SafeFileWriter>("arena.result");
+    results_file = results_writer->publish() ? results_writer->file() : nullptr;
     if (results_file)
     {
         fprintf(results_file, "%s\n", system_environment.arena_teams.c_str());

@@ -70,6 +70,10 @@ TEST(InitFile, IncludesThatAreNoFileOrAlreadyReadAreSkippedAndReadingGoesOn)
     const std::string pipe = dir.path + "pipe";
     ASSERT_EQ(0, mkfifo(pipe.c_str(), 0600));
     ASSERT_EQ(0, symlink(main.c_str(), (dir.path + "alias.txt").c_str()));
+    // A sparse file of 20 GB of NULs, no disk blocks.
+    const std::string giant = dir.path + "giant.txt";
+    write_file(giant, "");
+    ASSERT_EQ(0, truncate(giant.c_str(), 20LL * 1000 * 1000 * 1000));
     write_file(main, "include = /dev/zero\n"
                      "$after_zero := 1\n"
                      "include = "
@@ -86,23 +90,32 @@ TEST(InitFile, IncludesThatAreNoFileOrAlreadyReadAreSkippedAndReadingGoesOn)
                            "include = "
                          + dir.path
                          + "\n"
-                           "$after_dir := 4\n");
+                           "$after_dir := 4\n"
+                           "include = "
+                         + giant
+                         + "\n"
+                           "$after_giant := 5\n");
 
     option_set opts;
     const std::vector<std::string> warnings = read_as_init_file(opts, main);
-    EXPECT_TRUE(has_warning(warnings, "Skipping include of \"/dev/zero\": not a regular file."));
-    EXPECT_TRUE(has_warning(warnings, "Skipping include of \"" + pipe + "\": not a regular file."));
+    EXPECT_TRUE(has_warning(warnings, "Skipping include of \"/dev/zero\": /dev/zero is a "
+                                      "character device, not a regular file."));
+    EXPECT_TRUE(has_warning(warnings, "Skipping include of \"" + pipe + "\": " + pipe
+                                          + " is a FIFO, not a regular file."));
     EXPECT_TRUE(
         has_warning(warnings, "Skipping previously included file: \"" + dir.path + "alias.txt\"."));
     EXPECT_TRUE(has_warning(warnings,
                             "Skipping previously included file: \"" + dir.path + "./main.txt\"."));
-    EXPECT_TRUE(
-        has_warning(warnings, "Skipping include of \"" + dir.path + "\": not a regular file."));
-    EXPECT_EQ(warnings.size(), 5u);
+    EXPECT_TRUE(has_warning(warnings, "Skipping include of \"" + dir.path + "\": " + dir.path
+                                          + " is a directory, not a regular file."));
+    EXPECT_TRUE(has_warning(warnings, "Skipping include of \"" + giant + "\": " + giant
+                                          + " is larger than 268435456 bytes."));
+    EXPECT_EQ(warnings.size(), 6u);
     EXPECT_EQ("1", opts.variables["after_zero"]);
     EXPECT_EQ("2", opts.variables["after_pipe"]);
     EXPECT_EQ("3", opts.variables["after_self"]);
     EXPECT_EQ("4", opts.variables["after_dir"]);
+    EXPECT_EQ("5", opts.variables["after_giant"]);
     EXPECT_EQ(0, opts.include_depth);
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "config/command_line.h"
 #include "config/init_file.h"
@@ -222,14 +223,22 @@ TEST_F(MacroFileTest, AFailedWriteIsReportedAndChangesNothing)
                               + "plain/settings/macro.txt for writing!\n");
     EXPECT_EQ(keymaps[KMC_DEFAULT], (macro_map{{{'a'}, {'b'}}}));
 
-    // A file that cannot be replaced keeps its old text.
+    // A link planted at the file's name is not written through, nor is one
+    // planted at the name the old writer used for its temporary.
     options.macro_dir = dir.path;
-    write("macro.txt", "K:q\nA:w\n");
-    std::filesystem::create_directory(dir.path + "macro.txt.tmp");
+    write("other.txt", "K:q\nA:w\n");
+    ASSERT_EQ(0, symlink((dir.path + "other.txt").c_str(), (dir.path + "macro.txt").c_str()));
     write_macro_file();
     EXPECT_EQ(messages(), std::to_string(MSGCH_ERROR) + ":Couldn't open " + dir.path
                               + "macro.txt for writing!\n");
-    EXPECT_EQ(file_text(dir.path + "macro.txt"), "K:q\nA:w\n");
+    EXPECT_EQ(file_text(dir.path + "other.txt"), "K:q\nA:w\n");
+
+    std::filesystem::remove(dir.path + "macro.txt");
+    ASSERT_EQ(0, symlink((dir.path + "other.txt").c_str(), (dir.path + "macro.txt.tmp").c_str()));
+    write_macro_file();
+    EXPECT_EQ(messages(), "");
+    EXPECT_EQ(file_text(dir.path + "other.txt"), "K:q\nA:w\n");
+    EXPECT_NE(file_text(dir.path + "macro.txt").find("K:a\nA:b\n"), std::string::npos);
 }
 
 TEST_F(MacroFileTest, SavingMakesAMissingMacroDirectory)

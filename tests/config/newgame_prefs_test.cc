@@ -10,6 +10,7 @@
 #include <lua.hpp>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "config/command_line.h"
@@ -79,6 +80,21 @@ TEST_F(NewgamePrefsTest, TheFileHoldsOneLinePerChoiceInItsOrder)
               file_text(prefs_path()));
     // No temporary file is left behind.
     EXPECT_FALSE(file_exists(prefs_path() + ".tmp"));
+
+    // A link planted at the old fixed temporary's name is not written
+    // through.
+    const std::string victim = prefs_path() + ".victim";
+    {
+        FILE* f = fopen(victim.c_str(), "w");
+        fputs("precious", f);
+        fclose(f);
+    }
+    ASSERT_EQ(0, symlink(victim.c_str(), (prefs_path() + ".tmp").c_str()));
+    write_newgame_options();
+    EXPECT_EQ("precious", file_text(victim));
+    EXPECT_NE(std::string::npos, file_text(prefs_path()).find("species = b"));
+    remove((prefs_path() + ".tmp").c_str());
+    remove(victim.c_str());
 
     // A random pick writes '*' twice and keeps it in the record.
     clear_last_fields();

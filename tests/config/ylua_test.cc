@@ -12,6 +12,7 @@
 #include <lua.hpp>
 #include <unistd.h>
 
+#include "config/macro.h"
 #include "foundation/coord.h"
 #include "game/interrupts.h"
 
@@ -554,6 +555,14 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
          LUA_KILL_MESSAGE},
         {"while true do yorel.setopt(': while true do end') end", LUA_KILL_MESSAGE},
         {"while true do pcall(yorel.setopt, ': local x = 1') end", LUA_KILL_MESSAGE},
+        // Bindings charge their own work and bound what they fill: a table
+        // of ten copies of itself is 10^16 visits deep, 1 MB texts would
+        // grow the key buffer and the journal without end.
+        {"local t = {} for i = 1, 10 do t[i] = t end yorel.sendkeys(t)", LUA_KILL_MESSAGE},
+        {"local s = string.rep('x', 2^20) while true do yorel.sendkeys(s) end",
+         "the key buffer would pass 65536 keys"},
+        {"local s = string.rep('x', 2^20) while true do yorel.take_note(s) end",
+         "a note may hold at most 4096 bytes"},
     };
     for (const case_t& c : cases)
     {
@@ -574,6 +583,7 @@ TEST(YLuaHostile, EachScriptEndsInAnErrorAndTheNextOneRuns)
         run(ylua, "for i = 1, 100 do local s = string.rep('y', 100000) end\n"
                   "assert(yorel.regex('^b'):matches('bat'))");
     }
+    reset_key_buffer();
     // A killed script could not clear the global it defined.
     run(ylua, "debug = nil");
     ylua.initial_delay = saved_initial;

@@ -373,7 +373,14 @@ TEST_F(MessageHistoryTest, TheSideFileIsWrittenWholeAndADamagedOneIsSkipped)
 
     store_numbered(1, 1002);
     const std::string saved = save_bytes();
+    // A link planted at the old fixed temporary's name is not written
+    // through.
+    const std::string victim = (dir / "victim").string();
+    std::ofstream(victim) << "precious";
+    std::filesystem::create_symlink(victim, path + ".tmp");
     ASSERT_TRUE(save_message_history_file(path));
+    EXPECT_EQ("precious", file_text(victim));
+    std::filesystem::remove(path + ".tmp");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     {
         std::ifstream in(path, std::ios::binary);

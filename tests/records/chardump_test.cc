@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "../support/message_fixture.h"
@@ -196,6 +198,30 @@ TEST_F(DumpWriterTest, AnUnwritableDirectorySaysSoAndFails)
     ASSERT_EQ(1u, said.size());
     EXPECT_EQ("Error opening file '" + morgue.path + "missing/Bob.txt'", said[0]);
     EXPECT_EQ(MSGCH_ERROR, channels[0]);
+}
+
+// Links planted at the dump's names are never written through and FIFOs
+// there never waited on: the files they point to keep their text.
+TEST_F(DumpWriterTest, PlantedLinksAndFifosAreNotWrittenThrough)
+{
+    options.dump_order = {"header"};
+    const std::string victim = morgue.path + "victim";
+    {
+        std::ofstream(victim) << "precious";
+    }
+    for (const char* ext : {".txt", ".lst"})
+        ASSERT_EQ(0, symlink(victim.c_str(), (morgue.path + "Bob" + ext).c_str()));
+    ASSERT_EQ(0, mkfifo((morgue.path + "Bob.map").c_str(), 0600));
+    EXPECT_FALSE(write_character_dump("Bob", false, false, nullptr));
+    EXPECT_EQ("precious", read_file(victim));
+    for (const char* ext : {".txt", ".lst", ".map"})
+    {
+        struct stat st;
+        ASSERT_EQ(0, lstat((morgue.path + "Bob" + ext).c_str(), &st));
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << ext;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(morgue.path))
+        EXPECT_EQ(std::string::npos, entry.path().string().find(".tmp")) << entry.path();
 }
 
 TEST_F(DumpWriterTest, TheMapFileHoldsTheKnownBoxOrNothing)

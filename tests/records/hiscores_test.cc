@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -272,6 +273,97 @@ TEST_F(ScoreFileTest, TwoProcessesAddingAtOnceBothLand)
     EXPECT_TRUE(std::is_sorted(r.begin(), r.end(),
                                [](const auto& a, const auto& b) { return a.second > b.second; }));
     EXPECT_EQ(2u * per_child, lines_of(logfile()).size());
+}
+
+// A FIFO, a device or a giant file in place of the score file or the log
+// file is refused at once, naming it, and left as it was: before, the FIFO
+// blocked the death for ever and /dev/zero spun.
+TEST_F(ScoreFileTest, SpecialOrGiantFilesAreRefusedByName)
+{
+    const std::string fifo = dir.path + "fifo";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string giant = dir.path + "giant";
+    std::ofstream(giant).close();
+    ASSERT_EQ(0, truncate(giant.c_str(), 1LL << 36));
+    const struct
+    {
+        std::string path;
+        std::string why;
+    } rows[] = {
+        {fifo, fifo + " is a FIFO, not a regular file"},
+        {"/dev/zero", "/dev/zero is a character device, not a regular file"},
+        {giant, giant + " is larger than 16777216 bytes"},
+    };
+    for (const auto& row : rows)
+    {
+        system_environment.score_file = row.path;
+        testing::internal::CaptureStderr();
+        add_hiscore_entry(scored(50, "Ann"));
+        EXPECT_EQ("failed to open score file for writing: " + row.why + "\n",
+                  testing::internal::GetCapturedStderr());
+        EXPECT_EQ(-1, newest_score_index);
+
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        list_scores(0, 0);
+        EXPECT_EQ(row.why + "\n", testing::internal::GetCapturedStderr());
+        EXPECT_EQ("No scores.\n", testing::internal::GetCapturedStdout());
+    }
+    system_environment.score_file.clear();
+
+    ASSERT_EQ(0, mkfifo(logfile().c_str(), 0600));
+    testing::internal::CaptureStderr();
+    add_logfile_entry(scored(50, "Ann"));
+    EXPECT_EQ("Entry not added - failure opening logfile for appending.: " + logfile()
+                  + " is a FIFO, not a regular file\n",
+              testing::internal::GetCapturedStderr());
+    struct stat st;
+    ASSERT_EQ(0, lstat(logfile().c_str(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Control characters in a shared score file never reach the terminal: the
+// listings print them as '?'.
+TEST_F(ScoreFileTest, ListingsPrintControlCharactersAsQuestionMarks)
+{
+    {
+        std::ofstream out(scores());
+        out << scored(90, "Ann\x1b]2;owned\x07\x1b[31m").line_text() << "\n";
+    }
+    for (const int form : {-1, 0, 1, 2})
+    {
+        testing::internal::CaptureStdout();
+        list_scores(0, form);
+        const std::string shown = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(std::string::npos, shown.find('\x1b')) << form;
+        EXPECT_EQ(std::string::npos, shown.find('\x07')) << form;
+        EXPECT_NE(std::string::npos, shown.find("Ann?]2;own")) << form << shown;
+        if (form != 0)
+        {
+            EXPECT_NE(std::string::npos, shown.find("Ann?]2;owned??[31m")) << form << shown;
+        }
+    }
+
+    const struct
+    {
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {"plain\nlines", "plain\nlines"},
+        {"tab\there\r", "tab?here?"},
+        {"del\x7f", "del?"},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x89", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\x89"},
+        {"csi\xc2\x9b"
+         "31m",
+         "csi??31m"}, // U+009B, a C1 control
+        {"raw\x9b"
+         "31m",
+         "raw?31m"},                // a bare 8-bit CSI
+        {"cut\xe2\x82", "cut??"},   // a sequence cut short
+        {"long\xc0\xaf", "long??"}, // an overlong '/'
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.shown, printable_score_text(row.text)) << row.text;
 }
 
 TEST(NearbyScores, TheWindowAroundTheNewestEntry)

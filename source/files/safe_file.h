@@ -1,0 +1,94 @@
+// The one way the game opens files that come from outside it and the one
+// way it writes a file. Readers take regular files only, open them without
+// blocking and read no more than a bound, so that a FIFO, a device or a
+// giant sparse file planted where a score file, an init file or a side file
+// should be is refused by name instead of hanging the game. Writers make a
+// fresh temporary in the target's directory (mkstemp: O_EXCL, so no planted
+// link is followed), write, flush and fsync it, and rename it over the
+// target, so that a kill leaves the old file or the new one and a link at
+// the target's name is never written through.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+enum class safe_read_status
+{
+    ok,
+    missing,     // no file at the path (a dangling link included)
+    not_regular, // a FIFO, a device, a directory or a socket
+    too_large,   // larger than the reader's bound
+    failed       // could not be opened or read
+};
+
+// The outcome of opening or reading outside input. `error` names the file
+// and says why it was refused ("saves/logfile is a FIFO, not a regular
+// file"); it is empty when the read succeeded.
+struct safe_read_result
+{
+    safe_read_status status = safe_read_status::failed;
+    std::string error;
+
+    bool ok() const { return status == safe_read_status::ok; }
+};
+
+// Reads the whole regular file at `path` when it holds at most `max_bytes`.
+safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
+                                  std::string& content);
+safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
+                                  std::vector<unsigned char>& content);
+
+// Opens the regular file at `path` for a reader that streams, when it holds
+// at most `max_bytes`; the stream also ends after `max_bytes` should the
+// file grow while it is read. Returns nullptr (and fills `result`, when
+// given) on refusal; close the stream with fclose.
+FILE* open_file_safely(const std::string& path, uintmax_t max_bytes,
+                       safe_read_result* result = nullptr);
+
+// Writes `text` to `path` through a fresh temporary renamed over it. False
+// when anything failed (the old file, if any, is then untouched); `error`,
+// when given, names the file and the cause. A name that holds something
+// other than a regular file (a link, a FIFO, a directory) is refused.
+bool write_file_safely(const std::string& path, const std::string& text,
+                       std::string* error = nullptr);
+
+// The streaming form for writers that print: write through file(), then
+// commit(). A writer destroyed (or abandoned) without a commit removes its
+// temporary and leaves the target as it was.
+class SafeFileWriter
+{
+public:
+    explicit SafeFileWriter(const std::string& path);
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // The stream to write to; nullptr when the temporary could not be made.
+    FILE* file() const { return _file; }
+    bool is_open() const { return _file != nullptr; }
+
+    // Flushes, fsyncs and closes the temporary, then renames it over the
+    // target. False (the temporary removed) when any step failed, the
+    // stream included.
+    bool commit();
+    void abandon();
+
+    // Renames the temporary over the target at once, for a file that is
+    // read while it grows (the arena's results); commit() then flushes and
+    // syncs it, and an abandoned or killed writer leaves what was written.
+    // False (nothing renamed) when the rename failed.
+    bool publish();
+
+    const std::string& path() const { return _path; }
+    // Names the file and the cause of the last failure; empty if none.
+    const std::string& error() const { return _error; }
+
+private:
+    std::string _path;
+    std::string _temp;
+    std::string _error;
+    FILE* _file = nullptr;
+    bool _published = false;
+};

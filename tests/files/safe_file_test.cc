@@ -1,0 +1,218 @@
+// Bounded reads of regular files only, and writes through a fresh temporary
+// that never follow a link planted at the target's name.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "files/safe_file.h"
+#include "files/tags.h"
+#include "temp_files.h"
+
+namespace
+{
+void put(const std::string& path, const std::string& text)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+}
+
+bool temporaries_left(const std::string& dir)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().find(".tmp") != std::string::npos)
+            return true;
+    return false;
+}
+} // namespace
+
+TEST(SafeFileRead, ReadsARegularFileWithinItsBound)
+{
+    temp_directory dir;
+    put(dir.path + "a.txt", "hello\n");
+    std::string text;
+    const safe_read_result got = read_file_safely(dir.path + "a.txt", 6, text);
+    EXPECT_TRUE(got.ok());
+    EXPECT_EQ(got.error, "");
+    EXPECT_EQ(text, "hello\n");
+
+    std::vector<unsigned char> bytes;
+    EXPECT_TRUE(read_file_safely(dir.path + "a.txt", 100, bytes).ok());
+    EXPECT_EQ(bytes.size(), 6u);
+}
+
+// Each special or oversized file is refused at once, naming the file and
+// what it is, instead of blocking (FIFO), spinning (/dev/zero) or reading a
+// sparse giant to its end.
+TEST(SafeFileRead, RefusesSpecialAndOversizedFilesByName)
+{
+    temp_directory dir;
+    const std::string fifo = dir.path + "logfile";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string sparse = dir.path + "giant";
+    put(sparse, "");
+    ASSERT_EQ(truncate(sparse.c_str(), 1LL << 34), 0); // 16 GiB, no blocks
+    put(dir.path + "seven", "1234567");
+
+    struct row
+    {
+        std::string path;
+        safe_read_status status;
+        std::string says;
+    };
+    const row rows[] = {
+        {fifo, safe_read_status::not_regular, fifo + " is a FIFO, not a regular file"},
+        {"/dev/zero", safe_read_status::not_regular,
+         "/dev/zero is a character device, not a regular file"},
+        {dir.path, safe_read_status::not_regular, dir.path + " is a directory, not a regular file"},
+        {sparse, safe_read_status::too_large, sparse + " is larger than 1048576 bytes"},
+        {dir.path + "seven", safe_read_status::too_large,
+         dir.path + "seven is larger than 1048576 bytes"},
+        {dir.path + "none", safe_read_status::missing, dir.path + "none does not exist"},
+    };
+    for (const row& r : rows)
+    {
+        const uintmax_t bound = r.path == dir.path + "seven" ? 6 : 1 << 20;
+        std::string text;
+        const safe_read_result got = read_file_safely(r.path, bound, text);
+        EXPECT_EQ(got.status, r.status) << r.path;
+        if (r.path == dir.path + "seven")
+            EXPECT_EQ(got.error, r.path + " is larger than 6 bytes");
+        else
+            EXPECT_EQ(got.error, r.says);
+        EXPECT_EQ(text, "");
+
+        safe_read_result streamed;
+        FILE* f = open_file_safely(r.path, bound, &streamed);
+        EXPECT_EQ(f, nullptr) << r.path;
+        if (f)
+            fclose(f);
+        EXPECT_EQ(streamed.status, r.status) << r.path;
+    }
+}
+
+// The streaming form ends at its bound even if the file grows after it was
+// opened, and seeks and tells as a plain stream does.
+TEST(SafeFileRead, StreamEndsAtItsBound)
+{
+    temp_directory dir;
+    const std::string path = dir.path + "scores";
+    put(path, "abc\ndef\n");
+    FILE* f = open_file_safely(path, 10);
+    ASSERT_NE(f, nullptr);
+    {
+        FILE* grow = fopen(path.c_str(), "ab");
+        fputs("ghijklmnop", grow);
+        fclose(grow);
+    }
+    std::string got;
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        got += static_cast<char>(c);
+    EXPECT_EQ(got, "abc\ndef\ngh");
+    ASSERT_EQ(fseek(f, 4, SEEK_SET), 0);
+    EXPECT_EQ(ftell(f), 4);
+    EXPECT_EQ(fgetc(f), 'd');
+    fclose(f);
+}
+
+TEST(SafeFileRead, ReadWholeFileRefusesSpecialFiles)
+{
+    std::vector<unsigned char> content;
+    EXPECT_EQ(read_whole_file("/dev/zero", 1 << 20, content), whole_file_read::failed);
+    EXPECT_EQ(read_whole_file("/nonexistent/yorel", 1 << 20, content), whole_file_read::missing);
+}
+
+TEST(SafeFileWrite, ReplacesTheTargetWholeAndLeavesNoTemporary)
+{
+    temp_directory dir;
+    const std::string path = dir.path + "dump.txt";
+    put(path, "old");
+    chmod(path.c_str(), 0640);
+    std::string error;
+    EXPECT_TRUE(write_file_safely(path, "new text\n", &error)) << error;
+    EXPECT_EQ(file_text(path), "new text\n");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_FALSE(temporaries_left(dir.path));
+
+    {
+        SafeFileWriter writer(dir.path + "fresh.txt");
+        ASSERT_TRUE(writer.is_open()) << writer.error();
+        fprintf(writer.file(), "%d lines\n", 3);
+        EXPECT_TRUE(writer.commit()) << writer.error();
+    }
+    EXPECT_EQ(file_text(dir.path + "fresh.txt"), "3 lines\n");
+    EXPECT_FALSE(temporaries_left(dir.path));
+}
+
+// A published writer's file is in place, with what has been flushed, while
+// it is still being written.
+TEST(SafeFileWrite, APublishedFileIsSeenWhileItGrows)
+{
+    temp_directory dir;
+    const std::string path = dir.path + "arena.result";
+    put(path, "old contest\n");
+    SafeFileWriter writer(path);
+    ASSERT_TRUE(writer.publish());
+    fputs("ogre v ogre\n", writer.file());
+    fflush(writer.file());
+    EXPECT_EQ(file_text(path), "ogre v ogre\n");
+    fputs("1-0\n", writer.file());
+    EXPECT_TRUE(writer.commit());
+    EXPECT_EQ(file_text(path), "ogre v ogre\n1-0\n");
+    EXPECT_FALSE(temporaries_left(dir.path));
+}
+
+TEST(SafeFileWrite, AnAbandonedWriterLeavesTheOldFile)
+{
+    temp_directory dir;
+    const std::string path = dir.path + "macro.txt";
+    put(path, "old");
+    {
+        SafeFileWriter writer(path);
+        ASSERT_TRUE(writer.is_open());
+        fputs("half", writer.file());
+    }
+    EXPECT_EQ(file_text(path), "old");
+    EXPECT_FALSE(temporaries_left(dir.path));
+}
+
+// A link planted at the target's name is neither written through nor
+// replaced, and a FIFO there does not hang the writer.
+TEST(SafeFileWrite, RefusesAPlantedLinkOrFifoByName)
+{
+    temp_directory dir;
+    const std::string victim = dir.path + "victim";
+    put(victim, "precious");
+    const std::string link = dir.path + "Name.txt";
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+    const std::string fifo = dir.path + "Name.map";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    std::string error;
+    EXPECT_FALSE(write_file_safely(link, "dump", &error));
+    EXPECT_EQ(error, link + " is a symbolic link, not a regular file; not written");
+    EXPECT_EQ(file_text(victim), "precious");
+    EXPECT_FALSE(write_file_safely(fifo, "map", &error));
+    EXPECT_EQ(error, fifo + " is a FIFO, not a regular file; not written");
+
+    SafeFileWriter writer(link);
+    EXPECT_FALSE(writer.is_open());
+    EXPECT_FALSE(writer.commit());
+    EXPECT_FALSE(temporaries_left(dir.path));
+}
+
+TEST(SafeFileWrite, AMissingDirectoryIsAFailureNamingTheFile)
+{
+    std::string error;
+    EXPECT_FALSE(write_file_safely("/nonexistent/yorel/dump.txt", "x", &error));
+    EXPECT_EQ(error, "/nonexistent/yorel/dump.txt cannot be written: No such file or directory");
+}
