@@ -75,17 +75,17 @@ void add_command_blocks(ColumnLayout& cols)
     add_block(cols, 0, movement_block());
     add_block(cols, 0,
               "<h>Rest/Search:\n"
-              "<w>s</w> : rest one turn and search the cells around\n"
-              "<w>5</w> : rest and search until rested or disturbed\n");
+              "<w>s</w> : rest and search for one turn\n"
+              "<w>5</w> : rest and search until rested\n");
     add_block(cols, 0,
               "<h>Extended Movement:\n"
               "<w>o</w> : explore the level automatically\n"
               "<w>G</w> : travel to another level\n"
-              "<w>Ctrl-F</w> : find an item or feature and travel there\n"
+              "<w>Ctrl-F</w> : travel to an item or feature\n"
               "<w>Ctrl-W</w> : set a waypoint\n"
-              "<w>Ctrl-E</w> : forget the stash where you stand\n"
-              "<w>/ Dir.</w>, <w>Shift-Dir.</w>: run in that direction\n"
-              "<w>* Dir.</w>, <w>Ctrl-Dir.</w> : open, close or attack\n");
+              "<w>Ctrl-E</w> : forget the stash you stand on\n"
+              "<w>/ Dir.</w>, <w>Shift-Dir.</w> : run that way\n"
+              "<w>* Dir.</w>, <w>Ctrl-Dir.</w> : open, close, attack\n");
     add_block(cols, 0, item_types_block());
     add_block(cols, 0,
               "<h>Other Gameplay Actions:\n"
@@ -96,7 +96,7 @@ void add_command_blocks(ColumnLayout& cols)
               "<w>I</w> : list the memorised spells\n"
               "<w>t</w> : tell your allies what to do\n"
               "<w>`</w> : repeat the last command\n"
-              "<w>0</w> : repeat the next command a number of times\n");
+              "<w>0</w> : repeat the next command n times\n");
     add_block(cols, 0,
               "<h>Non-Gameplay Commands / Info\n"
               "<w>Ctrl-P</w> : show the previous messages\n"
@@ -106,18 +106,18 @@ void add_command_blocks(ColumnLayout& cols)
               "<w>#</w> : write a character dump file\n"
               "<w>:</w> : add a note to the notes\n"
               "<w>~</w> : add or change a macro or keymap\n"
-              "<w>=</w> : reassign the letter of an item or spell\n"
-              "<w>-</w> : edit the look of your character's tile\n");
+              "<w>=</w> : change an item's or spell's letter\n"
+              "<w>-</w> : edit your character's tile\n");
 
     add_block(cols, 1,
               "<h>Game Saving and Quitting:\n"
               "<w>S</w> : save the game and leave\n"
-              "<w>Ctrl-S</w> : save the game and leave without a question\n"
-              "<w>Ctrl-Q</w> : quit without saving (the character dies)\n");
+              "<w>Ctrl-S</w> : save and leave without asking\n"
+              "<w>Ctrl-Q</w> : quit (the character dies)\n");
     add_block(cols, 1,
               "<h>Player Character Information:\n"
               "<w>@</w> : show the character's status\n"
-              "<w>m</w> : show the skills and set their training\n"
+              "<w>m</w> : show the skills, set their training\n"
               "<w>%</w> : show the character overview\n"
               "<w>^</w> : show your religion\n"
               "<w>A</w> : show the mutations\n"
@@ -134,10 +134,10 @@ void add_command_blocks(ColumnLayout& cols)
               "<w>;</w> : examine the cell you stand on\n"
               "<w>x</w> : look around\n"
               "<w>X</w> : show the level map\n"
-              "<w>Ctrl-X</w> : list the monsters and items in view\n"
+              "<w>Ctrl-X</w> : list monsters and items in view\n"
               "<w>Ctrl-O</w> : show the dungeon overview\n"
               "<w>Ctrl-A</w> : toggle autopickup\n"
-              "<w>Ctrl-T</w> : change how your allies pick things up\n");
+              "<w>Ctrl-T</w> : set what your allies pick up\n");
     add_block(cols, 1,
               std::string("<h>Item Interaction (inventory):\n"
                           "<w>i</w> : show the inventory\n"
@@ -184,7 +184,8 @@ void add_tutorial_help_text(ColumnLayout& cols)
     std::ostringstream left;
     left << "<h>Item types (and common commands)\n"
          << "<cyan>)</cyan> : hand weapons (<w>w</w>ield)\n"
-         << "<brown>(</brown> : missiles (<w>Q</w>uiver, <w>f</w>ire, <w>()</w> to cycle ammo)\n"
+         << "<brown>(</brown> : missiles (<w>Q</w>uiver, <w>f</w>ire,\n"
+         << "    <w>()</w> to cycle ammo)\n"
          << "<cyan>[</cyan> : armour (<w>W</w>ear and <w>T</w>ake off)\n"
          << "<brown>%</brown> : corpses and food (<w>c</w>hop up and <w>e</w>at)\n"
          << "<lightgrey>?</lightgrey> : scrolls (<w>r</w>ead)\n"
@@ -206,7 +207,7 @@ void add_tutorial_help_text(ColumnLayout& cols)
          << "with the wielded weapon or barehanded.\n"
          << "For ranged attacks use either\n"
          << "<w>f</w> to launch missiles (like arrows)\n"
-         << "or <w>z</w>/<w>Z</w> to cast spells (<w>z?</w> lists spells).\n";
+         << "or <w>z</w>/<w>Z</w> for spells (<w>z?</w> lists spells).\n";
     add_block(cols, 0, left.str());
 
     add_block(cols, 1,

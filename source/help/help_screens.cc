@@ -136,8 +136,9 @@ void show_version_screen()
     screen.kind_tag = "version";
     screen.set_menu_more(help_paging_line());
 
-    screen.add_text(std::string("This is <w>") + GAME_LONG_NAME + " " + GAME_VERSION_TEXT
-                    + " (yorel-ref)</w> (" + build_date_text() + ").\n");
+    // The caption names the game, its version and the build's tag.
+    screen.add_text(std::string("This is <w>") + GAME_WINDOW_CAPTION + "</w> (" + build_date_text()
+                    + ").\n");
     std::string features = "<w>Features</w>\n--------\n";
     for (const char* feature : version_features)
         features += std::string(" * ") + feature + "\n";

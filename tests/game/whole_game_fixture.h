@@ -35,6 +35,7 @@
 #include "files/tag_file.h"
 #include "foundation/defines.h"
 #include "game/character_setup.h"
+#include "help/describe_print.h"
 #include "game_window.h"
 #include "items/decks.h"
 #include "items/itemname.h"
@@ -308,6 +309,19 @@ inline std::vector<std::string> shipped_entry_lines(const std::string& source,
             lines.push_back(line);
     }
     return lines;
+}
+
+// The rows a shipped entry takes on a text screen where the description
+// printer wraps each paragraph at the width; empty lines between paragraphs
+// are not counted. The window's text screen is at least 80 columns wide, so
+// an entry takes between its rows at 79 and its number of paragraphs.
+inline size_t shipped_entry_rows(const std::string& source, const std::string& key,
+                                 int width = 79)
+{
+    size_t rows = 0;
+    for (const std::string& paragraph : shipped_entry_lines(source, key))
+        rows += static_cast<size_t>(count_description_lines(paragraph, width)) + 1;
+    return rows;
 }
 
 // The bands of pixel rows that hold text in a picture, top to bottom: one

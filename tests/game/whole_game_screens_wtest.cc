@@ -72,8 +72,9 @@ TEST_F(WholeGameTest, ASkillsDescriptionOpensFromTheSkillScreen)
 // shipped entry has, in the band just after the heading's gap.
 TEST_F(WholeGameTest, TheSkillDescriptionShowsTheShippedText)
 {
-    const std::vector<std::string> entry = shipped_entry_lines("descript/skills.txt", "Fighting");
-    ASSERT_GE(entry.size(), 2u) << "no shipped description of Fighting";
+    const size_t entry_rows = shipped_entry_rows("descript/skills.txt", "Fighting");
+    const size_t paragraphs = shipped_entry_lines("descript/skills.txt", "Fighting").size();
+    ASSERT_GE(entry_rows, 1u) << "no shipped description of Fighting";
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("m");
     key("question");
@@ -84,9 +85,10 @@ TEST_F(WholeGameTest, TheSkillDescriptionShowsTheShippedText)
     ASSERT_GT(description.w, 0) << "no screenshot of the window";
     const std::vector<std::pair<int, int>> bands = text_bands(description);
     ASSERT_FALSE(bands.empty());
-    // The heading, then one band per line of the entry, each about as tall
-    // as the heading.
-    EXPECT_EQ(bands.size(), 1 + entry.size()) << "lines on the screen: " << bands.size();
+    // The heading, then one band per row of the wrapped entry, each about
+    // as tall as the heading.
+    EXPECT_LE(bands.size(), 1 + entry_rows) << "lines on the screen: " << bands.size();
+    EXPECT_GE(bands.size(), 1 + paragraphs) << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
@@ -184,8 +186,9 @@ TEST_F(WholeGameTest, AnItemIsInscribedFromItsDescription)
 // shipped entry has.
 TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
 {
-    const std::vector<std::string> entry = shipped_entry_lines("descript/spells.txt", "magic dart");
-    ASSERT_GE(entry.size(), 2u) << "no shipped description of Magic Dart";
+    const size_t entry_rows = shipped_entry_rows("descript/spells.txt", "magic dart");
+    const size_t paragraphs = shipped_entry_lines("descript/spells.txt", "magic dart").size();
+    ASSERT_GE(entry_rows, 1u) << "no shipped description of Magic Dart";
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game(args()));
     key("space"); // the title picture
@@ -206,7 +209,8 @@ TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
     ASSERT_GT(description.w, 0) << "no screenshot of the window";
     const std::vector<std::pair<int, int>> bands = text_bands(description);
     ASSERT_FALSE(bands.empty());
-    EXPECT_EQ(bands.size(), 1 + entry.size()) << "lines on the screen: " << bands.size();
+    EXPECT_LE(bands.size(), 1 + entry_rows) << "lines on the screen: " << bands.size();
+    EXPECT_GE(bands.size(), 1 + paragraphs) << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
@@ -215,9 +219,11 @@ TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
 // text under its name.
 TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
 {
-    const std::vector<std::string> entry =
-        shipped_entry_lines("descript/features.txt", "A stone staircase leading up");
-    ASSERT_GE(entry.size(), 2u) << "no shipped description of the up staircase";
+    const size_t entry_rows =
+        shipped_entry_rows("descript/features.txt", "A stone staircase leading up");
+    ASSERT_GE(entry_rows, 1u) << "no shipped description of the up staircase";
+    const size_t paragraphs =
+        shipped_entry_lines("descript/features.txt", "A stone staircase leading up").size();
     const std::vector<std::string> quote =
         shipped_entry_lines("database/quotes.txt", "A stone staircase leading up");
     ASSERT_NO_FATAL_FAILURE(new_character());
@@ -235,12 +241,12 @@ TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
     key("space");
     key("Escape");
     ASSERT_GT(description.w, 0) << "no screenshot of the window";
-    // The name line, then the entry's lines, then its quotation's lines
+    // The name line, then the entry's rows, then its quotation's lines
     // (a wrapped line may take two), and a prompt line.
     const std::vector<std::pair<int, int>> bands = text_bands(description);
-    EXPECT_GE(bands.size(), 1 + entry.size() + quote.size())
+    EXPECT_GE(bands.size(), 1 + paragraphs + quote.size())
         << "lines on the screen: " << bands.size();
-    EXPECT_LE(bands.size(), 3 + entry.size() + 2 * quote.size())
+    EXPECT_LE(bands.size(), 3 + entry_rows + 2 * quote.size())
         << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
@@ -347,8 +353,8 @@ TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
     // The spell's name and its shipped text (the Conjurer's first book
     // opens with Magic Dart); the book's text, its spell list and the line
     // asking for a spell.
-    EXPECT_EQ(text_bands(spell).size(),
-              1 + shipped_entry_lines("descript/spells.txt", "magic dart").size());
+    EXPECT_LE(text_bands(spell).size(), 1 + shipped_entry_rows("descript/spells.txt", "magic dart"));
+    EXPECT_GE(text_bands(spell).size(), 2u);
     EXPECT_GT(text_bands(book).size(), text_bands(spell).size());
     EXPECT_NE(book.px, spell.px);
     EXPECT_EQ(again.px, book.px);
@@ -649,9 +655,8 @@ TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
 // title and as many lines as the entry has.
 TEST_F(WholeGameTest, TheHelpMenuShowsAnAbilitysShippedText)
 {
-    const std::vector<std::string> entry =
-        shipped_entry_lines("descript/ability.txt", "Renounce Religion");
-    ASSERT_GE(entry.size(), 2u) << "no shipped description of Renounce Religion";
+    const size_t entry_rows = shipped_entry_rows("descript/ability.txt", "Renounce Religion");
+    ASSERT_GE(entry_rows, 1u) << "no shipped description of Renounce Religion";
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("question");
     key("slash");
@@ -665,7 +670,7 @@ TEST_F(WholeGameTest, TheHelpMenuShowsAnAbilitysShippedText)
     key("Escape");
     key("Escape");
     ASSERT_GT(description.w, 0) << "no screenshot of the window";
-    EXPECT_EQ(text_bands(description).size(), 1 + entry.size())
+    EXPECT_LE(text_bands(description).size(), 1 + entry_rows)
         << "lines on the screen: " << text_bands(description).size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }

@@ -206,6 +206,40 @@ TEST_F(HelpPageTest, CommandListDependsOnSpeciesAndExperience)
     }
 }
 
+// Every line of the key list stays inside its column: the first column's
+// text leaves a blank before the second column begins (screen column 41, or
+// 40 for the tutorial's list), and no line passes the 80-column screen. The
+// vampire's lines are the longest ones of the full list.
+TEST_F(HelpPageTest, CommandListFitsItsColumns)
+{
+    const struct
+    {
+        species_type species;
+        int tutorial_events;
+        size_t second_column;
+    } cases[] = {
+        {SP_HUMAN, 0, 41},
+        {SP_VAMPIRE, 0, 41},
+        {SP_HUMAN, 3, 40},
+    };
+    for (const auto& c : cases)
+    {
+        you.species = c.species;
+        you.experience = 100;
+        options.tutorial.events_left = c.tutorial_events;
+        const std::vector<formatted_text> lines = help_screen_lines();
+        EXPECT_GT(lines.size(), 20u);
+        for (const formatted_text& line : lines)
+        {
+            const std::string text = formatted_plain_text(line);
+            EXPECT_LE(text.size(), 80u) << text;
+            const size_t before_second = c.second_column - 2;
+            EXPECT_TRUE(text.size() <= before_second || text[before_second] == ' ')
+                << "the first column runs into the second: " << text;
+        }
+    }
+}
+
 TEST_F(HelpPageTest, TutorialShowsItsShortList)
 {
     options.tutorial.events_left = 3;

@@ -6,6 +6,7 @@
 // game obeys; the two read-mes and the licence tell the same.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -468,4 +469,31 @@ TEST(ShippedReadMe, ThePlainTextReadMeAndTheManualAgreeWithReadMeAndLicence)
         EXPECT_NE(markdown.find(fact), std::string::npos) << "README.md: " << fact;
         EXPECT_NE(plain.find(fact), std::string::npos) << "README.txt: " << fact;
     }
+
+    // Both tell what the game does not do yet, in the same words once the
+    // lines are joined; the change log points players there and claims no
+    // more is missing.
+    const auto joined = [](const std::string& text)
+    {
+        std::string out;
+        for (const char c : text)
+            if (!std::isspace(static_cast<unsigned char>(c)) || (!out.empty() && out.back() != ' '))
+                out += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        return out;
+    };
+    EXPECT_NE(markdown.find("## What it does not do yet"), std::string::npos);
+    EXPECT_NE(plain.find("\nWHAT IT DOES NOT DO YET\n"), std::string::npos);
+    for (const char* fact :
+         {"Nothing that the game is meant to do is known to be missing",
+          "every spell a player can learn, every god power and ability, the wizard commands",
+          "the arena, the tutorial and the score listings work",
+          "are not produced by the tiled window"})
+    {
+        EXPECT_NE(joined(markdown).find(fact), std::string::npos) << "README.md: " << fact;
+        EXPECT_NE(joined(plain).find(fact), std::string::npos) << "README.txt: " << fact;
+    }
+    const std::string changelog = joined(whole("docs/changelog.txt"));
+    EXPECT_NE(changelog.find("Nothing that the game is meant to do is known to be missing"),
+              std::string::npos);
+    EXPECT_NE(changelog.find("What it does not do yet"), std::string::npos);
 }

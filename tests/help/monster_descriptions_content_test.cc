@@ -32,8 +32,8 @@ TEST_F(ShippedMonsterDescriptions, EveryKindShowsItsEntry)
     int kinds = 0;
     for (const monster_species_def& row : monster_species_table)
     {
-        // The program bug is never met, and a ghost's text is its own.
-        if (row.type == MONS_PROGRAM_BUG || row.type == MONS_PLAYER_GHOST)
+        // A ghost's text is its own.
+        if (row.type == MONS_PLAYER_GHOST)
             continue;
         // Where two rows share a name, the first one keeps it.
         if (!names.insert(row.name).second)

@@ -306,6 +306,41 @@ TEST_F(ShippedWorldDescriptions, SourcesShareOneKeySpace)
     EXPECT_GT(seen.size(), 400u);
 }
 
+// The screens wrap the texts to their own width, so every paragraph of a
+// description is stored as one line: as the game compiles them, no line of
+// an entry is followed by another line of text unless that one is an item of
+// a list ("- "). No source line may pass the compiler's 999 characters,
+// beyond which it would be cut.
+TEST_F(ShippedWorldDescriptions, EveryParagraphIsOneLine)
+{
+    int entries = 0;
+    for (const text_db& db : text_databases)
+    {
+        if (std::string(db.store_name) != "db/descriptions")
+            continue;
+        for (const std::string& source : db.source_files)
+        {
+            std::ifstream in(std::string(YOREL_DATA_DIR) + "/" + source, std::ios::binary);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number)
+                EXPECT_LE(line.size(), 999u) << source << ":" << number;
+
+            for (const source_entry& e : read_source(source))
+            {
+                ++entries;
+                const std::vector<std::string> lines =
+                    split_string("\n", lookup_long_description(e.key), false, true);
+                for (size_t i = 1; i < lines.size(); ++i)
+                    EXPECT_TRUE(lines[i - 1].empty() || lines[i].empty()
+                                || lines[i].rfind("- ", 0) == 0)
+                        << source << ", '" << e.key << "': a break inside a paragraph before \""
+                        << lines[i] << "\"";
+            }
+        }
+    }
+    EXPECT_GT(entries, 400);
+}
+
 // Prints the key lists from the running code (run with --gtest_also_run_disabled_tests).
 TEST_F(ShippedWorldDescriptions, DISABLED_PrintKeys)
 {

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -380,17 +381,45 @@ int pack_potions()
     return n;
 }
 
-// A line of monster speech is finished text: no placeholder or token left
-// over, and none of the capitalised words that mark what could not be
-// filled ("NO GOD", "BUG, EMPTY ENTRY", ...).
+// A line of monster speech is finished text: none of the capitalised words
+// that mark what could not be filled ("NO GOD", "BUG, EMPTY ENTRY", ...).
+// The placeholders every message is checked for come first.
 void check_speech_text(const std::string& text)
 {
     bool capitals = false;
     for (size_t i = 1; i < text.size() && !capitals; ++i)
         capitals = isupper(static_cast<unsigned char>(text[i - 1]))
                    && isupper(static_cast<unsigned char>(text[i]));
-    if (text.find('@') != std::string::npos || text.find("__") != std::string::npos || capitals)
+    if (text.find('@') != std::string::npos || capitals)
         fail("unfinished monster speech: " + text);
+}
+
+// Every message, on whatever channel (speech, spells, sounds, the gods,
+// weapon noises), is finished text: no "@name@" placeholder (a lone "@" may
+// name the key of the character screen) or "__" token of
+// the text databases left over, and none of the words the game writes where
+// a name or an entry was missing ("buggy", "BUG, EMPTY ENTRY"). An item's
+// inscription ("{@w1}") is the player's own text and is not looked at. The
+// diagnostics channel is the developers' own output and is left out.
+void check_message_text(int channel, const std::string& text)
+{
+    if (channel == MSGCH_DIAGNOSTICS)
+        return;
+    std::string outside;
+    int depth = 0;
+    for (const char c : text)
+    {
+        depth += c == '{';
+        if (depth == 0)
+            outside += c;
+        depth -= c == '}' && depth > 0;
+    }
+    static const std::regex placeholder("@[A-Za-z_]+@");
+    if (std::regex_search(outside, placeholder) || outside.find("__") != std::string::npos
+        || outside.find("buggy") != std::string::npos || outside.find("BUG") != std::string::npos)
+    {
+        fail("unfinished message on channel " + std::to_string(channel) + ": " + text);
+    }
 }
 
 // Each creature a monster's spell brings is counted once, while it stays in
@@ -461,6 +490,7 @@ void count_potion_events()
         {
             const int channel = stored_message(s).channel;
             check_scan_report(channel, stored_message(s).text);
+            check_message_text(channel, stored_message(s).text);
             if (channel == MSGCH_ROTTEN_MEAT
                 && stored_message(s).text.find("potion") != std::string::npos)
                 ++record->blood_potion_changes;
