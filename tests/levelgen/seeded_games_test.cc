@@ -92,3 +92,19 @@ TEST_F(ShippedLevelsTest, EveryShoalsLastLevelHoldsItsRune)
         EXPECT_TRUE(has_rune());
     }
 }
+
+// Pandemonium's ordinary levels each take one of the demon-realm maps, which
+// may stand on any number of them: a game builds as many as it visits.
+TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
+{
+    new_game(7031714);
+    int ordinary = 0;
+    for (int level = 0; level < 10; ++level)
+    {
+        SCOPED_TRACE(make_stringf("Pandemonium level %d", level + 1));
+        ASSERT_TRUE(build(BRANCH_MAIN_DUNGEON, 27, LEVEL_PANDEMONIUM));
+        ordinary += placed("pan_");
+    }
+    EXPECT_GT(ordinary, 4);
+}
+
