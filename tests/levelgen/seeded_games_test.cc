@@ -9,6 +9,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
+#include "level_walk.h"
 #include "shipped_levels_fixture.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -108,3 +109,20 @@ TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
     EXPECT_GT(ordinary, 4);
 }
 
+// One game of the sweep that `make bench` runs over many: every level of
+// every branch, the Labyrinth, the Abyss, a bazaar and Pandemonium build, and
+// a walk from the ways in reaches every entrance and every rune outside the
+// branches whose levels may lie in islands.
+TEST_F(ShippedLevelsTest, OneGameOfTheSweepReachesEveryEntranceAndRune)
+{
+    sweep_counts counts;
+    sweep_game(1, counts);
+    std::string examples;
+    for (const std::string& e : counts.examples)
+        examples += e + "\n";
+    EXPECT_EQ(0, counts.failed) << examples;
+    EXPECT_EQ(0, counts.unreached_entrances) << examples;
+    EXPECT_EQ(0, counts.unreached_runes) << examples;
+    EXPECT_GT(counts.entrances, 10);
+    EXPECT_GE(counts.runes, 10);
+}
