@@ -15,7 +15,13 @@
 //   game meets, how many a game meets and what share of those the game
 //   before met too, and a digest of every level built, which a change meant only
 //   to speed the builder up must keep (run it alone to compare digests: the
-//   other benchmarks leave game state behind that the builder reads).
+//   other benchmarks leave game state behind that the builder reads);
+// - BM_sweep_of_whole_games through every level of every branch of many
+//   seeded games (300, or YOREL_BENCH_GAMES, from seed 7000 or
+//   YOREL_BENCH_FIRST_SEED), with a Labyrinth, an Abyss, a
+//   bazaar and eight Pandemonium levels a game: the levels that fail, and
+//   the entrances and runes no walk from the ways in reaches (apart for the
+//   branches whose levels may lie in islands).
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -47,6 +53,8 @@
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/place.h"
+
+#include "../tests/support/level_walk.h"
 
 namespace
 {
@@ -307,4 +315,37 @@ void BM_dungeon_of_many_games(benchmark::State& state)
     level_attempt_hook = nullptr;
 }
 BENCHMARK(BM_dungeon_of_many_games)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_sweep_of_whole_games(benchmark::State& state)
+{
+    set_up_as_start_up();
+    int games = 300;
+    if (const char* text = std::getenv("YOREL_BENCH_GAMES"))
+        games = std::max(1, std::atoi(text));
+    // Runs side by side may share the games out by their first seed.
+    uint32_t first_seed = 7000;
+    if (const char* text = std::getenv("YOREL_BENCH_FIRST_SEED"))
+        first_seed = static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
+    for (auto _ : state)
+    {
+        sweep_counts counts;
+        for (int game = 0; game < games; ++game)
+            sweep_game(first_seed + static_cast<uint32_t>(game), counts);
+        state.counters["games"] = counts.games;
+        state.counters["levels"] = counts.levels;
+        state.counters["failed_levels"] = counts.failed;
+        state.counters["entrances"] = counts.entrances;
+        state.counters["unreached_entrances"] = counts.unreached_entrances;
+        state.counters["island_unreached_entrances"] = counts.island_unreached_entrances;
+        state.counters["runes"] = counts.runes;
+        state.counters["unreached_runes"] = counts.unreached_runes;
+        state.counters["island_unreached_runes"] = counts.island_unreached_runes;
+        state.counters["unreached_down_stairs"] = counts.unreached_down_stairs;
+        for (const std::string& e : counts.examples)
+            std::fprintf(stderr, "sweep: %s\n", e.c_str());
+        if (counts.failed || counts.unreached_entrances || counts.unreached_runes)
+            state.SkipWithError("a level failed, or an entrance or rune is out of reach");
+    }
+}
+BENCHMARK(BM_sweep_of_whole_games)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -2,6 +2,7 @@
 # Installs the Debian packages that building, playing and testing Yorel need,
 # and only those that are missing. Runs as root, or through sudo otherwise.
 # With --fuzz it also installs clang and its fuzzer runtime (for `make fuzz`).
+# clang-tools gives clang-query, which the draw-order check of the tests runs.
 # libtcod-dev is the yardstick of the line-of-sight and travel pathfinder
 # benchmarks only; the game never links it.
 set -eu
@@ -19,6 +20,7 @@ packages=(
     libx11-dev xvfb xauth xdotool imagemagick
     ttf-bitstream-vera
     libtcod-dev
+    clang-tools
 )
 if [ "${1:-}" = "--fuzz" ]; then
     # clang with libFuzzer and the sanitizer runtimes (compiler-rt).

@@ -521,10 +521,15 @@ void beam::explosion_clouds_at()
     if (name == "ice storm")
         beam_cloud(*this, CLOUD_COLD, here, random2avg(5, 2) + 2);
     if (name == "stinking cloud")
-        beam_cloud(*this, CLOUD_STINK, here, random2(4) + random2(effect_power / 50 + 1) + 1);
+    {
+        const int base = random2(4);
+        const int extra = random2(effect_power / 50 + 1);
+        beam_cloud(*this, CLOUD_STINK, here, base + extra + 1);
+    }
     if (name == "great blast of fire")
     {
-        int lifetime = random2(5) + roll_dice(2, effect_power / 5) + 1;
+        const int base = random2(5);
+        int lifetime = base + roll_dice(2, effect_power / 5) + 1;
         if (lifetime > 20)
             lifetime = 20 + random2(4);
         beam_cloud(*this, CLOUD_FIRE, here, lifetime);

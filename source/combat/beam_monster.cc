@@ -38,7 +38,8 @@ bool beam_hit_roll(int to_hit, int defence)
 {
     if (to_hit == HIT_ALWAYS)
         return true;
-    return random2(to_hit) >= random2avg(defence, 2);
+    const int hit = random2(to_hit);
+    return hit >= random2avg(defence, 2);
 }
 
 int beam::range_cost_of_hit(actor* victim)

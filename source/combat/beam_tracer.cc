@@ -228,7 +228,9 @@ bool beam::guess_invisible_player()
         return false;
     if (!monster_index_invalid(firer_index) && monster_senses_invisible(menv[firer_index]))
         return target == you.pos();
-    const coord_def moved = target + coord_def(random_range(-2, 2), random_range(-2, 2));
+    const int dx = random_range(-2, 2);
+    const int dy = random_range(-2, 2);
+    const coord_def moved = target + coord_def(dx, dy);
     if (in_bounds(moved))
         target = moved;
     return true;

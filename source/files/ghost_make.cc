@@ -382,7 +382,9 @@ int bones_extra_ghost_count()
     }
     if (mines_or_lair || (branch == BRANCH_MAIN_DUNGEON && depth <= 14))
         return 1;
-    return 1 + (x_in_y_chance(depth, 20) ? 1 : 0) + (x_in_y_chance(depth, 40) ? 1 : 0);
+    const int second = x_in_y_chance(depth, 20) ? 1 : 0;
+    const int third = x_in_y_chance(depth, 40) ? 1 : 0;
+    return 1 + second + third;
 }
 
 // Appends the ghost records of the level's living player ghosts, at most

@@ -379,7 +379,11 @@ struct weighted_alternative
 };
 } // namespace
 
-static uint64_t random_u64() { return (static_cast<uint64_t>(random_u32()) << 32) | random_u32(); }
+static uint64_t random_u64()
+{
+    const uint64_t high = random_u32();
+    return (high << 32) | random_u32();
+}
 
 bool read_entry_weight(const std::string& line, int& weight)
 {

@@ -344,7 +344,8 @@ bool dungeon_card_effect(int card, int power, int rarity)
         vitrify_area(card_power_level(power, rarity) == 2 ? 1000 : random2(power / 40) + 2);
         break;
     case CARD_MAP:
-        if (!magic_mapping(random2(power / 10) + 15, random2(power), true, false))
+        if (const int map_radius = random2(power / 10) + 15;
+            !magic_mapping(map_radius, random2(power), true, false))
             mpr("The map is blank.");
         break;
     case CARD_DOWSING:

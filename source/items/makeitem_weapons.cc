@@ -657,9 +657,13 @@ void generate_missile_item(item_record& item, int force_type, int item_level, in
         item.quantity = static_cast<int16_t>(2 + random2avg(5, 2));
         return;
     case MI_STONE:
-        item.quantity =
-            static_cast<int16_t>(1 + random2(9) + random2(12) + random2(15) + random2(12));
+    {
+        const int first = random2(9);
+        const int second = random2(12);
+        const int third = random2(15);
+        item.quantity = static_cast<int16_t>(1 + first + second + third + random2(12));
         return;
+    }
     case MI_THROWING_NET:
         item.quantity = one_chance_in(4) ? 2 : 1;
         return;
@@ -680,11 +684,15 @@ void generate_missile_item(item_record& item, int force_type, int item_level, in
     const int brand = item.special;
     if (item.sub_type == MI_JAVELIN || brand == SPMSL_CURARE || brand == SPMSL_RETURNING)
         item.quantity = static_cast<int16_t>(random_range(2, 8));
-    else if (brand != SPMSL_NORMAL)
-        item.quantity = static_cast<int16_t>(1 + random2(9) + random2(12) + random2(12));
     else
-        item.quantity =
-            static_cast<int16_t>(1 + random2(9) + random2(12) + random2(12) + random2(15));
+    {
+        const int first = random2(9);
+        const int second = random2(12);
+        const int third = random2(12);
+        item.quantity = static_cast<int16_t>(1 + first + second + third);
+        if (brand == SPMSL_NORMAL)
+            item.quantity = static_cast<int16_t>(item.quantity + random2(15));
+    }
 
     if (x_in_y_chance(item_level + 11, 100))
         item.plus = static_cast<int16_t>(item.plus + random2(5));

@@ -475,7 +475,9 @@ bool throw_item(beam& bolt, int slot, bool magical, int accuracy_bonus, const ta
 
     if (you.confused())
     {
-        choice.target = you.pos() + coord_def(random2(13) - 6, random2(13) - 6);
+        const int dx = random2(13) - 6;
+        const int dy = random2(13) - 6;
+        choice.target = you.pos() + coord_def(dx, dy);
         choice.is_target = true;
         choice.valid = true;
     }

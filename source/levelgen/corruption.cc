@@ -236,8 +236,10 @@ static bool _seed_spawn_cell(const coord_def& seed, coord_def& out)
 {
     for (int tries = 0; tries < 30; ++tries)
     {
-        const int x = seed.x + random2avg(4, 3) + random2(3);
-        const int y = seed.y + random2avg(4, 3) + random2(3);
+        const int x_spread = random2avg(4, 3);
+        const int x = seed.x + x_spread + random2(3);
+        const int y_spread = random2avg(4, 3);
+        const int y = seed.y + y_spread + random2(3);
         const coord_def c(x, y);
         if (in_bounds(c) && !actor_on_square(c) && feature_compatible(DNGN_FLOOR, grd(c)))
         {

@@ -246,7 +246,8 @@ void build_basic_level(int level_number)
 
     const int door_chance = random2(11);
     const int corridor_length = random2(14) + 2;
-    const int room_size = random2(5) + random2(6) + 4;
+    const int room_base = random2(5);
+    const int room_size = room_base + random2(6) + 4;
     const int corridor_count = one_chance_in(100) ? 500 + random2(500) : 30 + random2(200);
     const int intersect_chance = one_chance_in(20) ? 400 : random2(20);
 

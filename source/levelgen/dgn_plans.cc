@@ -33,9 +33,9 @@ enum plan_needs
 // vetoes the level.
 static void place_layout_map(int level_number, const char* name)
 {
-    const map_def* vault = find_map_by_name(name);
-    ASSERT(vault);
-    require_vault_placed(place_map_at(level_number, vault, -1, false, false, false), false);
+    const map_def* vault = needed_map(find_map_by_name(name), make_stringf("named \"%s\"", name));
+    if (vault)
+        require_vault_placed(place_map_at(level_number, vault, -1, false, false, false), false);
 }
 
 // Corridors dug between random pairs of cells, often widened by a cave pass.

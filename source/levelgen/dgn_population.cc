@@ -153,7 +153,8 @@ static void place_uniques(int level_number)
 // How many creatures a liquid of `cells` cells brings.
 static int liquid_creature_count(int cells)
 {
-    return std::min(MAX_LIQUID_CREATURES, random2avg(9, 2) + random2(cells) / 10);
+    const int base = random2avg(9, 2);
+    return std::min(MAX_LIQUID_CREATURES, base + random2(cells) / 10);
 }
 
 static void place_lava_creatures(int level_number, int lava_cells)

@@ -226,8 +226,10 @@ static void furnish_last_level(int level_number, const std::vector<coord_def>& c
 
     // A level without its rune is worth another attempt; only the last
     // attempts, which place no random maps, keep one that lacks it.
-    const map_def* vault = random_map_for_tag("shoal_rune", false);
-    ASSERT(vault);
+    const map_def* vault =
+        needed_map(random_map_for_tag("shoal_rune", false), "tagged \"shoal_rune\"");
+    if (!vault)
+        return;
     if (!place_and_link(level_number, vault, -1, false, false,
                         centres.size() > 1 ? centres[1] : coord_def(-1, -1))
         && use_random_maps)

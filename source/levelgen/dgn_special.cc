@@ -58,15 +58,16 @@ static void build_pandemonium(int level_number)
     if (lord == -1)
     {
         plan_main(level_number, 0);
-        const map_def* vault = random_map_for_tag("pan", true);
-        ASSERT(vault);
-        place_and_link(level_number, vault, -1, false, false);
+        const map_def* vault = needed_map(random_map_for_tag("pan", true), "tagged \"pan\"");
+        if (vault)
+            place_and_link(level_number, vault, -1, false, false);
         return;
     }
 
-    const map_def* vault = random_map_for_tag(demon_lord_maps[lord], false);
-    ASSERT(vault);
-    require_vault_placed(place_map_at(level_number, vault, -1, false, false, false), true);
+    const map_def* vault = needed_map(random_map_for_tag(demon_lord_maps[lord], false),
+                                      make_stringf("tagged \"%s\"", demon_lord_maps[lord]));
+    if (vault)
+        require_vault_placed(place_map_at(level_number, vault, -1, false, false, false), true);
 }
 
 // The portal tag of the player's level type tag: trimmed, with "_" for

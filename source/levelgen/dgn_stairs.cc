@@ -163,10 +163,35 @@ bool fixup_stair_counts(bool keep_map_stairs)
     return result;
 }
 
-// One zone without a way down gets an escape hatch down on one of its floor
-// cells, unless the level already has one. Only the first such zone is
-// mended; false when it has no floor cell.
-static bool add_hatch_to_dead_end()
+// A floor cell of the zone becomes an escape hatch down: the first of up to
+// 2000 random draws that lands on one, else the first in row order; false
+// when the zone has no floor cell.
+static bool put_hatch_in_zone(int zone)
+{
+    for (int tries = 0; tries < 2000; ++tries)
+    {
+        const int hx = random2(GXM);
+        const int hy = random2(GYM);
+        if (grd[hx][hy] == DNGN_FLOOR && travel_distance_grid[hx][hy] == zone)
+        {
+            grd[hx][hy] = DNGN_ESCAPE_HATCH_DOWN;
+            return true;
+        }
+    }
+    for (int hy = 0; hy < GYM; ++hy)
+        for (int hx = 0; hx < GXM; ++hx)
+            if (grd[hx][hy] == DNGN_FLOOR && travel_distance_grid[hx][hy] == zone)
+            {
+                grd[hx][hy] = DNGN_ESCAPE_HATCH_DOWN;
+                return true;
+            }
+    return false;
+}
+
+// Every zone without a way down, and without a hatch down of its own, gets
+// an escape hatch down on one of its floor cells, so that no walk from the
+// stairs ends in it; false when such a zone has no floor cell.
+static bool add_hatches_to_dead_ends()
 {
     // The grid is travel's; borrowed only between its searches.
     ASSERT(!travel_search_running());
@@ -180,31 +205,59 @@ static bool add_hatch_to_dead_end()
             if (travel_distance_grid(c) != 0 || !flood.passable(c))
                 continue;
             ++zone;
-            auto down_exit = [](const coord_def& p) { return is_down_exit_feature(grd(p)); };
-            if (flood.fill(c, zone, down_exit))
-                continue;
-            if (feature_in_box(0, 0, GXM - 1, GYM - 1, DNGN_ESCAPE_HATCH_DOWN))
-                continue;
-
-            for (int tries = 0; tries < 2000; ++tries)
-            {
-                const int hx = random2(GXM);
-                const int hy = random2(GYM);
-                if (grd[hx][hy] == DNGN_FLOOR && travel_distance_grid[hx][hy] == zone)
-                {
-                    grd[hx][hy] = DNGN_ESCAPE_HATCH_DOWN;
-                    return true;
-                }
-            }
-            for (int hy = 0; hy < GYM; ++hy)
-                for (int hx = 0; hx < GXM; ++hx)
-                    if (grd[hx][hy] == DNGN_FLOOR && travel_distance_grid[hx][hy] == zone)
-                    {
-                        grd[hx][hy] = DNGN_ESCAPE_HATCH_DOWN;
-                        return true;
-                    }
-            return false;
+            auto way_down = [](const coord_def& p)
+            { return is_down_exit_feature(grd(p)) || grd(p) == DNGN_ESCAPE_HATCH_DOWN; };
+            if (!flood.fill(c, zone, way_down) && !put_hatch_in_zone(zone))
+                return false;
         }
+    return true;
+}
+
+// The ways into other places: branches, the Hells, the Abyss, Pandemonium,
+// Labyrinths and portals.
+static bool is_level_entrance(int feat)
+{
+    return is_branch_entrance_feature(feat) || is_special_area_entrance(feat);
+}
+
+// True when a walk from c (doors and hidden doors passable) meets a way up.
+static bool walks_to_way_up(const coord_def& c)
+{
+    // The grid is travel's; borrowed only between its searches.
+    ASSERT(!travel_search_running());
+    travel_distance_grid.init(0);
+    zone_flood flood(zone_passable);
+    return flood.fill(c, 1, [](const coord_def& p) { return is_up_exit_feature(grd(p)); });
+}
+
+// An entrance no walk from a way up reaches moves to a floor cell outside
+// maps from which one does (up to 2000 random draws, then the first in row
+// order). One inside a map, one with a marker (a portal's destination, a
+// gate's arrival) or one with no such cell to go to vetoes the level.
+static bool reach_entrance(const coord_def& at)
+{
+    if (walks_to_way_up(at))
+        return true;
+    if (on_vault_cell(at) || !env.markers.get_markers_at(at).empty())
+        return false;
+    auto fits = [](const coord_def& c)
+    { return grd(c) == DNGN_FLOOR && !on_vault_cell(c) && walks_to_way_up(c); };
+    coord_def to(-1, -1);
+    for (int tries = 0; tries < 2000 && to.x < 0; ++tries)
+    {
+        const int x = random2(GXM);
+        const coord_def c(x, random2(GYM));
+        if (fits(c))
+            to = c;
+    }
+    for (int y = 0; y < GYM && to.x < 0; ++y)
+        for (int x = 0; x < GXM && to.x < 0; ++x)
+            if (fits(coord_def(x, y)))
+                to = coord_def(x, y);
+    if (to.x < 0)
+        return false;
+    grd(to) = grd(at);
+    grd(at) = DNGN_FLOOR;
     return true;
 }
 
@@ -237,17 +290,29 @@ void verify_level_connectivity(int maps_placed_before)
     if (level_vetoed)
         return;
 
-    // Every branch entrance must be reachable from some staircase.
+    // On an ordinary level every way elsewhere must be reached on foot from
+    // a way up; on the other kinds of level, where the arrival is not by
+    // the stairs, a branch entrance needs some staircase.
     for (int y = 0; y < GYM; ++y)
         for (int x = 0; x < GXM; ++x)
         {
-            if (!is_branch_entrance_feature(grd[x][y]))
+            const coord_def c(x, y);
+            if (dungeon ? !is_level_entrance(grd(c)) : !is_branch_entrance_feature(grd(c)))
                 continue;
+            if (dungeon)
+            {
+                if (!reach_entrance(c))
+                {
+                    level_vetoed = true;
+                    return;
+                }
+                continue;
+            }
             feature_grid_flood flood(grd, flood_bound_in_bounds);
             for (int f = DNGN_STONE_STAIRS_DOWN_I; f <= DNGN_STONE_STAIRS_UP_III; ++f)
                 if (f != DNGN_ESCAPE_HATCH_DOWN)
                     flood.add_feat(f);
-            if (flood.find_first_from(coord_def(x, y), map_mask).x == 0)
+            if (flood.find_first_from(c, map_mask).x == 0)
             {
                 level_vetoed = true;
                 return;
@@ -260,7 +325,7 @@ void verify_level_connectivity(int maps_placed_before)
     else if (at_branch_bottom())
         ok = count_disconnected_zones(true) == 0;
     else
-        ok = add_hatch_to_dead_end();
+        ok = add_hatches_to_dead_ends();
 
     if (!ok || !assign_up_stairs())
         level_vetoed = true;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "foundation/message.h"
+#include "foundation/message_channel.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/dgn_grid.h"
@@ -208,6 +210,16 @@ bool require_vault_placed(bool placed, bool stop_further_maps)
     else if (stop_further_maps)
         can_create_vault = false;
     return placed;
+}
+
+const map_def* needed_map(const map_def* map, const std::string& what)
+{
+    if (!map)
+    {
+        mprf_channel(MSGCH_ERROR, "No map %s is left to build this level.", what.c_str());
+        level_vetoed = true;
+    }
+    return map;
 }
 
 void set_demon_realm_colours()

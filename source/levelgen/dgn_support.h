@@ -5,6 +5,8 @@
 // levels, an 8-way area marker and a few feature predicates.
 #pragma once
 
+#include <string>
+
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
@@ -24,6 +26,10 @@ int random_list_monster(int tier);
 // A map that was not placed vetoes the level; a placed one with
 // stop_further_maps set keeps further random maps off it.
 bool require_vault_placed(bool placed, bool stop_further_maps);
+// The map a builder asked for by name or tag (what), when there is one.
+// Without one the builder cannot go on: an error naming what it wanted is
+// shown and the level is vetoed, so the attempt fails instead of the game.
+const map_def* needed_map(const map_def* map, const std::string& what);
 void set_demon_realm_colours();
 
 coord_def random_point_in_region(const grid_region& region);

@@ -204,7 +204,9 @@ bool memorise_spell_command(int slot)
         return false;
     }
 
-    if (random2(40) + random2(40) + random2(40) < fail)
+    const int first = random2(40);
+    const int second = random2(40);
+    if (first + second + random2(40) < fail)
     {
         mpr("You fail to memorise the spell.");
         you.turn_is_over = true;

@@ -238,10 +238,13 @@ void spell_miscast::fire_effects(int severity)
         switch (random2(2))
         {
         case 0:
+        {
             set(*this, "Smoke pours from your @hands@!", "Smoke pours from @the_monster@'s @hands@!",
                 "Smoke appears out of nowhere!");
-            make_cloud(random_smoke_type(), 20, random2(7) + 7, -1);
+            const cloud_type smoke = random_smoke_type();
+            make_cloud(smoke, 20, random2(7) + 7, -1);
             break;
+        }
         case 1:
             set(*this, "Flames sear your flesh.", "Flames sear @the_monster@.");
             if (target->res_fire() < 0)

@@ -249,10 +249,10 @@ bool brand_weapon(int brand, int power)
         base = 8;
         break;
     case SPWPN_DISTORTION:
-        text =
-            std::string(" seems to ")
-            + choose_among_strings("twist", "bend", "vibrate", "flex", "wobble", "twang", nullptr)
-            + (coinflip() ? " oddly." : " strangely.");
+        text = std::string(" seems to ")
+               + choose_among_strings("twist", "bend", "vibrate", "flex", "wobble", "twang",
+                                      nullptr);
+        text += coinflip() ? " oddly." : " strangely.";
         base = 5;
         power = 2;
         break;

@@ -124,7 +124,8 @@ int shatter_creature_square(const coord_def& where, int power, int, actor*)
     monsters* mon = monster_at(where);
     if (!mon)
         return 0;
-    const int damage = shatter_damage_dice(*mon, power).roll() - random2(mon->ac);
+    const int rolled = shatter_damage_dice(*mon, power).roll();
+    const int damage = rolled - random2(mon->ac);
     if (damage <= 0)
         return 0;
     damage_monster_for_player(*mon, damage);

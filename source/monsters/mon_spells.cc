@@ -249,7 +249,8 @@ bool monster_resists_magic(const monsters& mon, int power)
     if (mr < 6 && coinflip())
         return false;
     const int softened = diminishing_value(power, 30, 40, 100, 120);
-    return random2(100) + random2(101) < mr - softened + 100;
+    const int first = random2(100);
+    return first + random2(101) < mr - softened + 100;
 }
 
 // --- Souls ---------------------------------------------------------------------

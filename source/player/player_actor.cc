@@ -513,8 +513,9 @@ int player::shield_bonus() const
             break;
         }
     }
-    return random2(shield_class) + random2(stat) / 4 + random2(skill_with_low_boost(SK_SHIELDS)) / 4
-           - 1;
+    const int from_shield = random2(shield_class);
+    const int from_stat = random2(stat) / 4;
+    return from_shield + from_stat + random2(skill_with_low_boost(SK_SHIELDS)) / 4 - 1;
 }
 
 int player::shield_block_penalty() const { return shield_blocks * shield_blocks * 5; }

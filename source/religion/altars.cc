@@ -117,9 +117,11 @@ static void desertion_effects(god_type old_god, god_type new_god, bool was_in_ha
         break;
     case GOD_VIRUVOR:
     case GOD_MAKHLEB:
-        desertion_miscast(old_god, coinflip() ? SPTYP_CONJURATION : SPTYP_SUMMONING,
-                          you.experience_level + 8, random2avg(98, 3),
+    {
+        const int school = coinflip() ? SPTYP_CONJURATION : SPTYP_SUMMONING;
+        desertion_miscast(old_god, school, you.experience_level + 8, random2avg(98, 3),
                           old_god == GOD_VIRUVOR ? "the wrath of Viruvor" : "the fury of Makhleb");
+    }
         increase_penance(old_god, 25);
         break;
     case GOD_ZOR_UZOD:
@@ -257,7 +259,8 @@ void offer_to_join_god(god_type god)
     {
         // Xom's piety is his mood, his gift timeout his interest.
         you.piety = 100;
-        you.gift_timeout = static_cast<uint8_t>(random2(40) + random2(40));
+        const int first = random2(40);
+        you.gift_timeout = static_cast<uint8_t>(first + random2(40));
     }
     else
     {

@@ -106,7 +106,8 @@ static bool floor_sacrifice_allowed()
 // The prayer's length by piety and god.
 static int prayer_duration(god_type god)
 {
-    int duration = random2(you.piety) / 20 + random2(you.piety) / 20 + 9;
+    const int first = random2(you.piety) / 20;
+    int duration = first + random2(you.piety) / 20 + 9;
     if (you.penance[god])
         god_message(" demands penance!", god);
     else

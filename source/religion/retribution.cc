@@ -198,7 +198,8 @@ static void shining_one_retribution()
     if (r <= 2)
     {
         bool any = false;
-        const int number = random2(you.experience_level / 5) + 1 + random2(3);
+        const int base = random2(you.experience_level / 5) + 1;
+        const int number = base + random2(3);
         for (int i = 0; i < number; ++i)
             any |= summon_holy_being(100, GOD_SHINING_ONE, 0, true, true, true);
         god_message(any ? " sends the divine host to punish you for your evil ways!"
@@ -222,8 +223,9 @@ static void shining_one_retribution()
 static void viruvor_retribution()
 {
     god_message("'s vengeance finds you.", GOD_VIRUVOR);
-    spell_miscast(&you, -GOD_VIRUVOR, coinflip() ? SPTYP_CONJURATION : SPTYP_SUMMONING,
-                  you.experience_level + 8, random2avg(98, 3), "the wrath of Viruvor");
+    const int school = coinflip() ? SPTYP_CONJURATION : SPTYP_SUMMONING;
+    spell_miscast(&you, -GOD_VIRUVOR, school, you.experience_level + 8, random2avg(98, 3),
+                  "the wrath of Viruvor");
 }
 
 static void zadaviz_retribution()
@@ -424,8 +426,10 @@ bool divine_retribution(god_type god)
 // owed to the god: true when it keeps faith.
 static bool follower_keeps_faith(int hd, god_type god)
 {
-    return random2((you.piety - you.penance[god]) / 18) + random2(you.skills[SK_INVOCATIONS] - 6)
-           > random2(hd) + hd + random2(5);
+    const int hold = random2((you.piety - you.penance[god]) / 18);
+    const int worshipper = hold + random2(you.skills[SK_INVOCATIONS] - 6);
+    const int follower = random2(hd) + hd;
+    return worshipper > follower + random2(5);
 }
 
 static void alert_to_player(monsters& mon)

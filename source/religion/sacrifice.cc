@@ -360,10 +360,13 @@ bool burn_spellbooks()
 // Vediredi's pleasure in one destroyed weapon or missile.
 static bool vediredi_pleased(const item_record& item, int value, bool evil)
 {
-    if (evil || random2(value) >= random2(250))
+    if (evil)
+        return true;
+    if (const int pleasure = random2(value); pleasure >= random2(250))
         return true;
     const bool missile = item.base_type == OBJ_MISSILES;
-    if (random2(value) >= random2(missile ? 10 : 100) && one_chance_in(you.piety / 50 + 1))
+    const int worth = random2(value);
+    if (worth >= random2(missile ? 10 : 100) && one_chance_in(you.piety / 50 + 1))
         return true;
     return !missile && (you.piety < piety_threshold(0) || you.penance[GOD_VEDIREDI]);
 }

@@ -312,8 +312,10 @@ void orc_conversion_check(monsters& mon, bool orc_hit)
     mon.flags |= MF_ATT_CHANGE_ATTEMPT;
     if (you.piety < piety_threshold(BEOGH_CONVERSION_POWER) || you.penance[GOD_BEOGH])
         return;
-    const int player_side = random2(you.piety / 15) + random2(you.experience_level / 3 + 4);
-    const int orc_side = random2(mon.hit_dice) + mon.hit_dice + random2(5);
+    const int from_piety = random2(you.piety / 15);
+    const int player_side = from_piety + random2(you.experience_level / 3 + 4);
+    const int from_hit_dice = random2(mon.hit_dice);
+    const int orc_side = from_hit_dice + mon.hit_dice + random2(5);
     if (player_side <= orc_side)
         return;
     const item_record* weapon = _wielded_weapon();

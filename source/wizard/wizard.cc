@@ -98,7 +98,10 @@ static void make_xom_act()
     if (you.religion == GOD_XOM)
         xom_act(xom_mood_is_kind(-1), std::abs(static_cast<int>(you.piety) - 100), -1);
     else
-        xom_act(coinflip(), random_range(0, 100), -1);
+    {
+        const bool niceness = coinflip();
+        xom_act(niceness, random_range(0, 100), -1);
+    }
 }
 
 static void set_skill_pool()

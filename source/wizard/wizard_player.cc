@@ -313,7 +313,13 @@ void wizard_raise_piety()
     if (you.religion == GOD_XOM)
     {
         you.piety = static_cast<uint8_t>(random2(201));
-        you.gift_timeout = static_cast<uint8_t>(one_chance_in(5) ? 0 : random2(40) + random2(40));
+        int timeout = 0;
+        if (!one_chance_in(5))
+        {
+            timeout = random2(40);
+            timeout += random2(40);
+        }
+        you.gift_timeout = static_cast<uint8_t>(timeout);
         god_speaks(GOD_XOM, "You are now " + describe_xom_favour(false));
         return;
     }

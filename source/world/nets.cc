@@ -252,7 +252,8 @@ void untangle_monster(monsters& mon)
     const int paralysed = mon.paralysed() ? random2(5) : 0;
     const int hidden = perceived ? 0 : random2(5) + 3;
 
-    if (random2(skill + 2) + paralysed > random2(2 * size + 3) + hidden)
+    const int effort = random2(skill + 2) + paralysed;
+    if (effort > random2(2 * size + 3) + hidden)
     {
         delete_enchantment(mon, ENCH_HELD);
         remove_item_stationary(mitm[net]);
@@ -284,7 +285,7 @@ void untangle_monster(monsters& mon)
         else
             mpr("You fail to remove the net.");
     }
-    if (random2(you.stat_dex) > random2(2 * size) + 5)
+    if (const int deftness = random2(you.stat_dex); deftness > random2(2 * size) + 5)
         you.exercise(SK_TRAPS_DOORS, random2(size / 2) + 1);
 }
 

@@ -63,7 +63,8 @@ struct trap_facts
 // The evasion roll of blades and nets against the player.
 static int player_trap_dodge_roll(bool knows)
 {
-    return random2_limited(player_evasion(), 40) + random2(you.stat_dex) / 3 + (knows ? 3 : 0);
+    const int evasion = random2_limited(player_evasion(), 40);
+    return evasion + random2(you.stat_dex) / 3 + (knows ? 3 : 0);
 }
 
 static bool monster_dodges(const monsters& mon, bool knows)
@@ -84,7 +85,8 @@ static void blade_on_player(trap_facts& f)
         return;
     }
     mpr("A huge blade swings out and slices into you!");
-    const int damage = 2 * you.your_level + random2avg(29, 2) - random2(player_armour_total() + 1);
+    const int blade = 2 * you.your_level + random2avg(29, 2);
+    const int damage = blade - random2(player_armour_total() + 1);
     damage_player(damage, TRAP_DEATH_SOURCE, DEATH_TRAP, "blade", true);
     splash_blood_at(you.pos(), -1, damage, true, true);
 }
@@ -112,7 +114,8 @@ static void blade_on_monster(trap_record& trap, monsters& mon, trap_facts& f)
                                     : "";
         mpr("A huge blade swings out" + who + "!");
     }
-    const int damage = std::max(0, random2avg(29, 2) - random2(mon.ac + 1) + 10);
+    const int blade = random2avg(29, 2);
+    const int damage = std::max(0, blade - random2(mon.ac + 1) + 10);
     splash_blood_at(mon.pos(), mon.type, damage, true, true);
     monster_hurt(mon, nullptr, damage, BEAM_MISSILE, true);
     if (f.in_view && mon.alive())
@@ -473,7 +476,7 @@ void disarm_trap(const coord_def& where)
     you.turn_is_over = true;
     const int depth = you.your_level;
     const int skill = you.skills[SK_TRAPS_DOORS];
-    if (random2(skill + 2) > random2(depth + 5))
+    if (const int deftness = random2(skill + 2); deftness > random2(depth + 5))
     {
         mpr("You have disarmed the trap.");
         trap->dismantle();
@@ -481,7 +484,7 @@ void disarm_trap(const coord_def& where)
         return;
     }
     mpr("You failed to disarm the trap.");
-    if (random2(you.stat_dex) > random2(depth + 5) + 5)
+    if (const int deftness = random2(you.stat_dex); deftness > random2(depth + 5) + 5)
     {
         you.exercise(SK_TRAPS_DOORS, random2(depth / 5) + 1);
         return;

@@ -194,10 +194,12 @@ TEST_F(RoomPlanTest, LayoutMapThatCannotBePlacedVetoesTheLevel)
     EXPECT_TRUE(placed_maps.empty());
 }
 
-TEST_F(RoomPlanTest, MissingLayoutMapIsAnInternalError)
+TEST_F(RoomPlanTest, MissingLayoutMapVetoesTheLevel)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(plan_main(6, 1), "vault");
+    level_vetoed = false;
+    plan_main(6, 1);
+    EXPECT_TRUE(level_vetoed);
+    level_vetoed = false;
 }
 
 // Whole levels: the layouts the cascade may choose in a branch, and that

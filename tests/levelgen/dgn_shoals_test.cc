@@ -141,9 +141,12 @@ TEST_F(ShoalsTest, LastLevelHasARowOfUpStairsAndTheRuneMap)
     }
 }
 
-TEST_F(ShoalsTest, LastLevelWithoutARuneMapIsAnInternalError)
+TEST_F(ShoalsTest, LastLevelWithoutARuneMapVetoesTheLevel)
 {
-    EXPECT_DEATH(build_at(branches[BRANCH_SHOALS].depth, 3), "ASSERT\\(vault\\)");
+    level_vetoed = false;
+    build_at(branches[BRANCH_SHOALS].depth, 3);
+    EXPECT_TRUE(level_vetoed);
+    level_vetoed = false;
 }
 
 TEST_F(ShoalsTest, WholeShoalsLevelsAtEveryDepth)

@@ -1,12 +1,19 @@
 // The special level types: Pandemonium with and without its demon lords,
 // portal vaults from place maps, tagged maps and the wizard's choice, the
-// level type's Lua callback, and the internal errors of missing maps.
+// level type's Lua callback, and the levels that fail for a missing map.
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
 #include "config/macro.h"
 #include "config/ylua.h"
+#include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_history.h"
+#include "foundation/string_utils.h"
 #include "levelgen/dgn_layouts.h"
 #include "monsters/monster_type.h"
 #include "special_level_fixture.h"
@@ -128,23 +135,43 @@ TEST_F(SpecialLevelTypeTest, OnlyLordsNotYetGeneratedAreChosen)
     }
 }
 
-TEST_F(SpecialLevelTypeTest, MissingPandemoniumOrLordMapIsAnInternalError)
+TEST_F(SpecialLevelTypeTest, MissingPandemoniumOrLordMapVetoesTheLevelByName)
 {
     you.level_type = LEVEL_PANDEMONIUM;
-    // No "pan" map at all.
-    EXPECT_DEATH(build_level(LEVEL_PANDEMONIUM), "ASSERT\\(vault\\)");
+    // No "pan" map at all: the attempt fails, saying which map it lacked.
+    clear_message_history();
+    you.uniques_placed.init(true);
+    build_level(LEVEL_PANDEMONIUM);
+    flush_pending_message();
+    EXPECT_TRUE(level_vetoed);
+    EXPECT_NE(std::string::npos,
+              get_last_messages(1).find("No map tagged \"pan\" is left to build this level."))
+        << get_last_messages(1);
 
-    // A "pan" map but no lord maps: among many levels some look for a lord.
+    // A "pan" map but no lord maps: among many levels some look for a lord,
+    // and those fail by the lord's name.
+    you.uniques_placed.init(false);
     add_map("fixture_pan", {"..."}, "pan");
-    EXPECT_DEATH(
-        {
-            for (int s = 0; s < 100; ++s)
-            {
-                seed_random(s);
-                build_level(LEVEL_PANDEMONIUM);
-            }
-        },
-        "ASSERT\\(vault\\)");
+    int lord_vetoes = 0;
+    for (int s = 0; s < 100; ++s)
+    {
+        seed_random(s);
+        clear_message_history();
+        build_level(LEVEL_PANDEMONIUM);
+        flush_pending_message();
+        if (!level_vetoed)
+            continue;
+        ++lord_vetoes;
+        const std::string said = get_last_messages(1);
+        EXPECT_TRUE(std::any_of(std::begin(LORD_MAPS), std::end(LORD_MAPS),
+                                [&](const char* lord)
+                                {
+                                    return said.find(make_stringf("No map tagged \"%s\"", lord))
+                                           != std::string::npos;
+                                }))
+            << said;
+    }
+    EXPECT_GT(lord_vetoes, 0);
 }
 
 TEST_F(SpecialLevelTypeTest, PortalTagsAreTrimmedWithUnderscoresForBlanks)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "files/savefile.h"
+#include "foundation/string_utils.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/level_connectivity.h"
 #include "levelgen/maps.h"
@@ -201,13 +202,15 @@ TEST_F(ConnectivityCheckTest, VetoesBrokenLevels)
     verify_level_connectivity(0);
     EXPECT_TRUE(level_vetoed);
 
-    // A branch entrance no staircase reaches.
+    // A branch entrance inside a map that no walk from a way up reaches
+    // (the entrance of a map stays where the map put it).
     level_vetoed = false;
     solid_rock();
     SetUp();
     put(60, 40, DNGN_ENTER_LAIR);
+    map_mask[60][40] = MMT_VAULT;
     put(61, 40, DNGN_FLOOR);
-    put(62, 40, DNGN_RETURN_FROM_LAIR); // an exit, so only the entrance test fails
+    put(62, 40, DNGN_ESCAPE_HATCH_UP); // an exit, so only the entrance test fails
     verify_level_connectivity(0);
     EXPECT_TRUE(level_vetoed);
 
@@ -235,6 +238,66 @@ TEST_F(ConnectivityCheckTest, ADeadEndGetsAHatchAndItsStairIsRenumbered)
     // Staircase II above leads into the dead end, which the hatch now leads
     // on from; the numbering needs no change.
     EXPECT_EQ(U2, grd[52][12]);
+}
+
+// Branch entrances, the Hell, Abyss and Pandemonium entrances, Labyrinth
+// gates and portals each need a walk from a way up. One outside maps in a
+// room that only a down staircase or nothing at all opens on moves into
+// the room of the stairs.
+TEST_F(ConnectivityCheckTest, EveryKindOfEntranceIsWalkedToFromAWayUp)
+{
+    for (const int feat : {DNGN_ENTER_LAIR, DNGN_ENTER_HELL, DNGN_ENTER_ABYSS,
+                           DNGN_ENTER_PANDEMONIUM, DNGN_ENTER_LABYRINTH, DNGN_ENTER_PORTAL_VAULT})
+        for (const bool down_stair_beside : {false, true})
+        {
+            SCOPED_TRACE(make_stringf("feature %d, down staircase beside it: %d", feat,
+                                      down_stair_beside));
+            solid_rock();
+            SetUp();
+            level_vetoed = false;
+            // A hatch up keeps the room from being one without any way out.
+            floor_box(50, 30, 56, 34);
+            put(52, 32, feat);
+            put(50, 30, DNGN_ESCAPE_HATCH_UP);
+            if (down_stair_beside)
+            {
+                // The down staircase II of the main room moves there.
+                put(20, 12, DNGN_FLOOR);
+                put(54, 32, D2);
+            }
+            verify_level_connectivity(0);
+            ASSERT_FALSE(level_vetoed);
+            ASSERT_EQ(1, count_of(feat));
+            for (int x = 50; x <= 56; ++x)
+                for (int y = 30; y <= 34; ++y)
+                    EXPECT_NE(feat, grd[x][y]) << "still in the room apart";
+        }
+}
+
+// Every zone without a way down (here rooms whose only way out is a hatch
+// up) gets its own hatch, not only the first.
+TEST_F(ConnectivityCheckTest, EveryDeadEndGetsItsOwnHatch)
+{
+    floor_box(50, 10, 56, 14);
+    put(50, 10, DNGN_ESCAPE_HATCH_UP);
+    floor_box(50, 30, 56, 34);
+    put(50, 30, DNGN_ESCAPE_HATCH_UP);
+    floor_box(20, 40, 26, 44);
+    put(20, 40, DNGN_ESCAPE_HATCH_UP);
+    verify_level_connectivity(0);
+    EXPECT_FALSE(level_vetoed);
+    EXPECT_EQ(3, count_of(DNGN_ESCAPE_HATCH_DOWN));
+
+    // A dead end that holds a hatch down already needs no other.
+    solid_rock();
+    SetUp();
+    floor_box(50, 10, 56, 14);
+    put(52, 12, DNGN_ESCAPE_HATCH_DOWN);
+    floor_box(50, 30, 56, 34);
+    put(50, 30, DNGN_ESCAPE_HATCH_UP);
+    verify_level_connectivity(0);
+    EXPECT_FALSE(level_vetoed);
+    EXPECT_EQ(2, count_of(DNGN_ESCAPE_HATCH_DOWN));
 }
 
 TEST_F(ConnectivityCheckTest, IslandedBranchesSkipTheExitChecks)

@@ -9,6 +9,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
+#include "level_walk.h"
 #include "shipped_levels_fixture.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -91,4 +92,37 @@ TEST_F(ShippedLevelsTest, EveryShoalsLastLevelHoldsItsRune)
         ASSERT_TRUE(build(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth));
         EXPECT_TRUE(has_rune());
     }
+}
+
+// Pandemonium's ordinary levels each take one of the demon-realm maps, which
+// may stand on any number of them: a game builds as many as it visits.
+TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
+{
+    new_game(7031714);
+    int ordinary = 0;
+    for (int level = 0; level < 10; ++level)
+    {
+        SCOPED_TRACE(make_stringf("Pandemonium level %d", level + 1));
+        ASSERT_TRUE(build(BRANCH_MAIN_DUNGEON, 27, LEVEL_PANDEMONIUM));
+        ordinary += placed("pan_");
+    }
+    EXPECT_GT(ordinary, 4);
+}
+
+// One game of the sweep that `make bench` runs over many: every level of
+// every branch, the Labyrinth, the Abyss, a bazaar and Pandemonium build, and
+// a walk from the ways in reaches every entrance and every rune outside the
+// branches whose levels may lie in islands.
+TEST_F(ShippedLevelsTest, OneGameOfTheSweepReachesEveryEntranceAndRune)
+{
+    sweep_counts counts;
+    sweep_game(1, counts);
+    std::string examples;
+    for (const std::string& e : counts.examples)
+        examples += e + "\n";
+    EXPECT_EQ(0, counts.failed) << examples;
+    EXPECT_EQ(0, counts.unreached_entrances) << examples;
+    EXPECT_EQ(0, counts.unreached_runes) << examples;
+    EXPECT_GT(counts.entrances, 10);
+    EXPECT_GE(counts.runes, 10);
 }

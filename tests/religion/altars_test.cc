@@ -164,6 +164,7 @@ TEST_F(AltarTest, EachDesertedGodExactsItsPenance)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.god) + " to " + std::to_string(c.to));
+        seed_random(100 + c.god);
         you.penance.init(0);
         worship(c.god, 90);
         you.piety_bank = 2;
