@@ -2,7 +2,8 @@
 // is open. Started from a terminal, they stay on it; started without one (a
 // desktop launcher, a pipe), they are reopened on "stdout.txt" and
 // "stderr.txt" beside the executable (or in the directory that
-// YOREL_CONSOLE_DIR names), so start-up failures can be read afterwards. The framework calls these when it opens and closes.
+// YOREL_CONSOLE_DIR names), so start-up failures can be read afterwards. The framework calls these
+// when it opens and closes.
 #pragma once
 
 #include <string>

@@ -42,8 +42,8 @@ void write_report()
     input_report& r = report();
     const std::string scratch = r.path + ".new";
     unlink(scratch.c_str());
-    const int fd = open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                        0644);
+    const int fd =
+        open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
     char text[40];

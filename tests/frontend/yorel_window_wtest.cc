@@ -1,10 +1,10 @@
 // The whole program: started in an empty directory (where only the shipped
 // init file, among the data files, is found), it opens its window, reaches
-// the main loop and answers keys typed into the window through xdotool (seen in screenshots of the message area); closing
-// the window saves the game in progress and ends with status 0. A bad argument, the score listing
-// and a display that cannot be opened end the program before any window. The program's streams go
-// to "stdout.txt" and "stderr.txt" once its window opens, as when it is started without a
-// terminal: in the test's scratch directory, which YOREL_CONSOLE_DIR names.
+// the main loop and answers keys typed into the window through xdotool (seen in screenshots of the
+// message area); closing the window saves the game in progress and ends with status 0. A bad
+// argument, the score listing and a display that cannot be opened end the program before any
+// window. The program's streams go to "stdout.txt" and "stderr.txt" once its window opens, as when
+// it is started without a terminal: in the test's scratch directory, which YOREL_CONSOLE_DIR names.
 #include <SDL/SDL_image.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>

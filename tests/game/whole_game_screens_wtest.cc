@@ -616,8 +616,7 @@ TEST_F(WholeGameTest, TheFirstMonsterMetShowsItsShippedDescription)
         kind = lowercase_string(it->substr(0, it->find(',')));
         entry = shipped_entry_lines("descript/monsters.txt", kind);
     }
-    ASSERT_FALSE(entry.empty()) << "no shipped description of what the look-around named: "
-                                << log;
+    ASSERT_FALSE(entry.empty()) << "no shipped description of what the look-around named: " << log;
 
     // The entry's words wrapped as the screen wraps them (79 columns).
     std::string words;
