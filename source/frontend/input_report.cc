@@ -17,6 +17,7 @@ struct input_report
 {
     std::string path;
     unsigned long presses = 0;
+    unsigned long releases = 0;
     bool waiting = false;
     bool written = false;
 };
@@ -46,9 +47,9 @@ void write_report()
         open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
-    char text[40];
-    const int n =
-        snprintf(text, sizeof(text), "%lu %s\n", r.presses, r.waiting ? "waiting" : "busy");
+    char text[64];
+    const int n = snprintf(text, sizeof(text), "%lu %lu %s\n", r.presses, r.releases,
+                           r.waiting ? "waiting" : "busy");
     const bool whole = write(fd, text, n) == n;
     close(fd);
     if (whole && rename(scratch.c_str(), r.path.c_str()) == 0)
@@ -72,6 +73,16 @@ void report_input_read()
     if (r.path.empty())
         return;
     ++r.presses;
+    r.waiting = false;
+    write_report();
+}
+
+void report_key_released()
+{
+    input_report& r = report();
+    if (r.path.empty())
+        return;
+    ++r.releases;
     r.waiting = false;
     write_report();
 }

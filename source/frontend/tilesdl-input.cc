@@ -239,6 +239,8 @@ bool VezazFramework::wait_event(SDL_Event& event)
         {
             report_input_read();
         }
+        else if (event.type == SDL_KEYUP && !modifier_key_bit(event.key.keysym.sym))
+            report_key_released();
         return true;
     }
 

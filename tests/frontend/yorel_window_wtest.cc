@@ -276,19 +276,24 @@ struct GameWindowTest : ProgramTest
         run({"xdotool", "windowfocus", "--sync", window}, scratch);
     }
 
-    // Whether the game has read every key sent and waits for the next.
+    // Whether the game has read every key sent, and their releases, and
+    // waits for the next (frontend/input_report.h).
     bool settled() const
     {
-        unsigned long presses = 0;
+        unsigned long presses = 0, releases = 0;
         char state[16] = "";
-        return sscanf(file_text(report_path()).c_str(), "%lu %15s", &presses, state) == 2
-               && presses >= sent && std::string(state) == "waiting";
+        return sscanf(file_text(report_path()).c_str(), "%lu %lu %15s", &presses, &releases,
+                      state)
+                   == 3
+               && presses >= sent && releases >= sent && std::string(state) == "waiting";
     }
 
-    // Types a key and waits for the game to have answered it.
+    // Types a key and waits for the game to have answered it. The key goes
+    // through the X server's test extension to the focused window (the
+    // game's, alone on its display), which stamps each event with its time.
     void key(const std::string& name)
     {
-        run({"xdotool", "key", "--window", window, name}, scratch);
+        run({"xdotool", "key", name}, scratch);
         ++sent;
         EXPECT_TRUE(wait_for([&] { return settled(); }, 60000)) << name;
     }

@@ -138,7 +138,8 @@ struct GameWindowFixture : ::testing::Test
         unlink(report_path().c_str());
         unlink((scratch + "/stdout.txt").c_str());
         unlink((scratch + "/stderr.txt").c_str());
-        sent = 0;
+        sent = sent_keys = 0;
+        unanswered = false;
         pid = game_window::start(argv, scratch + "/game.out",
                                  {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=",
                                   "YOREL_NAME=", "YOREL_CONSOLE_DIR=" + scratch,
@@ -202,12 +203,20 @@ struct GameWindowFixture : ::testing::Test
     void key(const std::string& name)
     {
         press(name);
-        settle();
+        if (!settle() && !unanswered)
+            ADD_FAILURE() << "the game did not answer the key " << name << " (key " << sent
+                          << "): " << file_text(report_path());
     }
+    // The key goes through the X server's test extension to the window that
+    // has the focus (the game's, alone on its display), so that the server
+    // stamps each event with its time: keys sent to the window directly
+    // all bear the same time, and SDL takes a key sent twice so for one
+    // held down, dropping the second.
     void press(const std::string& name)
     {
-        game_window::run({"xdotool", "key", "--window", window, name}, scratch);
+        game_window::run({"xdotool", "key", name}, scratch);
         ++sent;
+        ++sent_keys;
     }
     void type(const std::string& text)
     {
@@ -224,23 +233,39 @@ struct GameWindowFixture : ::testing::Test
         settle();
     }
 
-    // Waits until the game has read every key sent and waits for another
-    // (or has ended); false when it has not within the time.
+    // Waits until the game has read every key sent, and their releases, and
+    // waits for another (or has ended); false when it has not within the
+    // time.
+    // Once a key has gone unanswered, none of the keys after it is waited
+    // for again: the test fails at once instead of at its time limit.
     bool settle(int ms = 60000)
     {
-        return game_window::wait_for([&] { return ended() || input_read(true); }, ms);
+        if (unanswered)
+            return false;
+        unanswered = !game_window::wait_for([&] { return ended() || input_read(true); }, ms);
+        return !unanswered;
     }
 
-    // Whether the game's report says it has read every key sent; with
-    // `waiting`, and waits for another.
+    // Whether the game's report says it has read every press and key
+    // release sent; with `waiting`, and waits for another.
+    // (`key_taken` asks only whether the last press is read: a game busy
+    // with the command it started leaves the release queued.)
     bool input_read(bool waiting = true) const
     {
         const std::string text = file_text(report_path());
-        unsigned long presses = 0;
+        unsigned long presses = 0, releases = 0;
         char state[16] = "";
-        if (sscanf(text.c_str(), "%lu %15s", &presses, state) != 2)
+        if (sscanf(text.c_str(), "%lu %lu %15s", &presses, &releases, state) != 3)
             return false;
-        return presses >= sent && (!waiting || std::string(state) == "waiting");
+        return presses >= sent && releases >= sent_keys
+               && (!waiting || std::string(state) == "waiting");
+    }
+
+    bool key_taken() const
+    {
+        unsigned long presses = 0, releases = 0;
+        return sscanf(file_text(report_path()).c_str(), "%lu %lu", &presses, &releases) == 2
+               && presses >= sent;
     }
 
     // Whether the game has ended, its status left to be collected.
@@ -269,5 +294,7 @@ struct GameWindowFixture : ::testing::Test
 
     std::string scratch, run_dir, window;
     pid_t pid = -1;
-    unsigned long sent = 0; // the presses sent to the game running now
+    // The presses (keys and clicks) and the keys sent to the game running now.
+    unsigned long sent = 0, sent_keys = 0;
+    bool unanswered = false; // a key the game did not answer in time
 };

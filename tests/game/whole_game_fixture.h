@@ -36,6 +36,7 @@
 #include "foundation/defines.h"
 #include "game/character_setup.h"
 #include "game_window.h"
+#include "window_capture.h"
 #include "items/decks.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -542,13 +543,12 @@ struct WholeGameTest : GameWindowFixture
     picture screenshot()
     {
         settle();
-        const std::string path = scratch + "/screen.png";
         picture last;
         for (int shot = 0; shot < 5; ++shot)
         {
-            std::filesystem::remove(path);
-            game_window::run({"import", "-window", window, path}, scratch);
-            picture now = load_picture(path);
+            picture now;
+            if (!capture_window(std::stoul(window), now.w, now.h, now.px))
+                now = picture();
             if (shot > 0 && now.w == last.w && now.px == last.px)
                 return now;
             last = std::move(now);
