@@ -131,7 +131,7 @@ TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
     // of the contest, not waits for the game.
     const auto turns = [](int count)
     { std::this_thread::sleep_for(std::chrono::milliseconds(300 * count)); };
-    turns(3);
+    turns(5);
 
     key("x"); // look around, until Escape: the game waits for a key
     const size_t looked = turn_lines(result_lines(path));
@@ -145,9 +145,13 @@ TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
     EXPECT_GT(replayed, looked) << "no turn between the two keys";
     const picture history = screenshot();
     press("Escape");
-    press("ctrl+z"); // suspend: nothing to do on this platform
     turns(3);
-    EXPECT_GT(turn_lines(result_lines(path)), replayed);
+    // Suspend: nothing to do on this platform, but the key writes out the
+    // results, taken between turns.
+    press("ctrl+z");
+    EXPECT_TRUE(
+        game_window::wait_for([&] { return turn_lines(result_lines(path)) > replayed; }, 30000))
+        << "no turn between the message history and the suspend key";
 
     key("q");
     EXPECT_EQ(exit_status(60000), 0) << err();
