@@ -35,9 +35,14 @@ build: configure
 play: build
 	./$(BUILD_DIR)/yorel
 
+# The build is timed for the runner's figures.
 test: configure
 	cmake -S . -B $(BUILD_DIR) -DYOREL_WERROR=ON
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	@start=$$(date +%s); \
+	echo "cmake --build $(BUILD_DIR) -j $(JOBS)"; \
+	cmake --build $(BUILD_DIR) -j $(JOBS) || exit 1; \
+	export YOREL_BUILD_SECONDS=$$(($$(date +%s) - start)); \
+	echo "bash tools/run-tests.sh $(BUILD_DIR) $(JOBS)"; \
 	bash tools/run-tests.sh $(BUILD_DIR) $(JOBS)
 
 bench: build

@@ -1,49 +1,36 @@
 #!/usr/bin/env bash
-# Runs the whole test suite through ctest. Tests labelled "window" need an X
-# display: when none is set, a private Xvfb server is started for the run.
+# Runs the whole test suite through ctest, window tests side by side with
+# the rest: ctest starts each window test (label "window") on an X display
+# of its own (tools/with-xvfb.sh). At its end it prints the wall times of
+# the build (when the caller timed it: YOREL_BUILD_SECONDS, as `make test`
+# does), of the other tests and of the window tests, the ten slowest tests
+# and how many window tests ran a second time.
 set -u
 build_dir=${1:-build}
 jobs=${2:-$(nproc)}
 
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-    fi
-}
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-    # Xvfb picks a free display itself and writes its number to the given
-    # descriptor once it accepts connections, so the tests never race it.
-    displayfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 1 100); do
-        [ -s "$displayfile" ] && break
-        sleep 0.1
-    done
-    if [ -s "$displayfile" ]; then
-        export DISPLAY=":$(tr -d '[:space:]' <"$displayfile")"
-    else
-        echo "Xvfb did not start; window tests will fail" >&2
-    fi
-    rm -f "$displayfile"
-fi
-
 # No sound card in tests; SDL's dummy drivers keep audio silent.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-cd "$build_dir"
+cd "$build_dir" || exit 1
 window_tests=$(ctest -N -L window | sed -n 's/^ *Test *#[0-9]*: *//p')
+times=$(mktemp)
+trap 'rm -f "$times"' EXIT
 
 # ctest counts a skipped test as passed; a window test that skipped (no
-# display) has tested nothing, so it fails the run.
+# display) has tested nothing, so it fails the run. Each finished test's
+# line is stamped with the seconds since the run began, for the figures.
 run_ctest() {
-    local log status
+    local log status start
     log=$(mktemp)
-    ctest "$@" | tee "$log"
+    start=${EPOCHREALTIME/./}
+    ctest "$@" | while IFS= read -r line; do
+        printf '%s\n' "$line"
+        if [[ $line =~ Test\ +#[0-9]+:\ +([^ ]+)\ .*\ ([0-9.]+)\ sec$ ]]; then
+            printf '%s %s %d\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" \
+                $(((${EPOCHREALTIME/./} - start) / 1000000)) >>"$times"
+        fi
+    done | tee "$log"
     status=${PIPESTATUS[0]}
     skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log")
     rm -f "$log"
@@ -54,23 +41,56 @@ run_ctest() {
     return "$status"
 }
 
+# The wall time of a group: the latest stamp of its tests.
+group_wall() {
+    awk -v want="$1" 'NR == FNR { window[$0] = 1; next }
+        { group = ($1 in window) ? "window" : "other" }
+        group == want && $3 > last { last = $3 }
+        END { print last + 0 }' <(printf '%s\n' "$window_tests") "$times"
+}
+
+reran=0
+figures() {
+    echo
+    echo "---- Figures"
+    [ -n "${YOREL_BUILD_SECONDS:-}" ] && echo "Build:        ${YOREL_BUILD_SECONDS} s wall"
+    echo "Other tests:  $(group_wall other) s wall (from the run's start)"
+    echo "Window tests: $(group_wall window) s wall (from the run's start, alongside the others)"
+    echo "Window tests run a second time: $reran"
+    echo "The ten slowest tests (s):"
+    sort -k2,2 -rn "$times" | head -10 | awk '{ printf "  %8.2f  %s\n", $2, $1 }'
+}
+
 run_ctest --output-on-failure -j "$jobs"
 case $? in
-0) exit 0 ;;
-2) exit 1 ;;
+0)
+    figures
+    exit 0
+    ;;
+2)
+    figures
+    exit 1
+    ;;
 esac
 
-# Window tests type keys into a real window and can lose a race with a busy
-# machine. When every failure is a window test, those get one more run,
-# one at a time; any other failure stands.
+# A window test that failed gets one more run, as a safety net; any other
+# failure stands. How many were run again is part of the figures.
 failed=Testing/Temporary/LastTestsFailed.log
-[ -s "$failed" ] || exit 1
+if [ ! -s "$failed" ]; then
+    figures
+    exit 1
+fi
 while IFS= read -r line; do
     name=${line#*:}
     if ! grep -qxF "$name" <<<"$window_tests"; then
+        figures
         exit 1
     fi
 done <"$failed"
-echo "Running the failed window tests again, one at a time:" >&2
+reran=$(wc -l <"$failed")
+echo "Running the failed window tests again:" >&2
 sed 's/^[0-9]*://' "$failed" >&2
-run_ctest --output-on-failure --rerun-failed -j 1
+run_ctest --output-on-failure --rerun-failed -j "$jobs"
+status=$?
+figures
+[ "$status" -eq 0 ]

@@ -1,15 +1,17 @@
 // Where the program's standard output and error streams go once the window
 // is open. Started from a terminal, they stay on it; started without one (a
 // desktop launcher, a pipe), they are reopened on "stdout.txt" and
-// "stderr.txt" beside the executable, so start-up failures can be read
-// afterwards. The framework calls these when it opens and closes.
+// "stderr.txt" beside the executable (or in the directory that
+// YOREL_CONSOLE_DIR names), so start-up failures can be read afterwards. The framework calls these
+// when it opens and closes.
 #pragma once
 
 #include <string>
 
 // Reopens the streams unless the standard output is a terminal; a directory
-// that cannot be written leaves them as they are. The directory is the
-// executable's unless one is given.
+// that cannot be written, or a name that is a link or not a plain file,
+// leaves them as they are. The directory is the one given, else
+// YOREL_CONSOLE_DIR's, else the executable's.
 void attach_console_streams(const std::string& dir = "");
 // Flushes both streams; they stay where they are until the program ends.
 void release_console_streams();

@@ -10,6 +10,7 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "frontend/headless_driver.h"
+#include "frontend/input_report.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
@@ -221,7 +222,27 @@ void set_headless_key_source(headless_key_source source) { _headless_key_source 
 bool VezazFramework::wait_event(SDL_Event& event)
 {
     if (window_open())
-        return SDL_WaitEvent(&event) == 1;
+    {
+        if (input_report_wanted())
+        {
+            // Waiting with nothing queued: every press so far is answered
+            // and its answer drawn.
+            SDL_PumpEvents();
+            SDL_Event pending;
+            if (SDL_PeepEvents(&pending, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) == 0)
+                report_input_waiting();
+        }
+        if (SDL_WaitEvent(&event) != 1)
+            return false;
+        if ((event.type == SDL_KEYDOWN && !modifier_key_bit(event.key.keysym.sym))
+            || event.type == SDL_MOUSEBUTTONDOWN)
+        {
+            report_input_read();
+        }
+        else if (event.type == SDL_KEYUP && !modifier_key_bit(event.key.keysym.sym))
+            report_key_released();
+        return true;
+    }
 
     // Without a window only the queue can answer; an empty one means the
     // caller wants more keys than the test gave.

@@ -24,6 +24,7 @@
 #include "foundation/version.h"
 #include "frontend/console_streams.h"
 #include "frontend/headless_driver.h"
+#include "frontend/input_report.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilepick-view.h"
@@ -270,6 +271,7 @@ bool VezazFramework::initialise()
                    true);
     init_render_state();
     vezaz_layout();
+    report_window_open();
     return true;
 }
 

@@ -45,3 +45,52 @@ TEST(ConsoleStreams, AnUnwritableDirectoryLeavesThemAlone)
         },
         ::testing::ExitedWithCode(0), "still on the error stream");
 }
+
+// A link planted where a stream's file goes is never followed: what it
+// points at keeps its text, and the stream stays where it was.
+TEST(ConsoleStreams, APlantedLinkIsNeitherFollowedNorEmptied)
+{
+    if (isatty(STDOUT_FILENO))
+        GTEST_SKIP() << "run from a terminal, the streams stay on it";
+    const std::string dir = ::testing::TempDir() + "yorel-streams-link";
+    mkdir(dir.c_str(), 0755);
+    const std::string target = dir + "/precious";
+    std::ofstream(target) << "keep me\n";
+    unlink((dir + "/stderr.txt").c_str());
+    ASSERT_EQ(symlink(target.c_str(), (dir + "/stderr.txt").c_str()), 0);
+    // A second name for a file is refused too.
+    const std::string other = dir + "/other";
+    std::ofstream(other) << "keep me too\n";
+    unlink((dir + "/stdout.txt").c_str());
+    ASSERT_EQ(link(other.c_str(), (dir + "/stdout.txt").c_str()), 0);
+    EXPECT_EXIT(
+        {
+            attach_console_streams(dir);
+            fprintf(stderr, "still on the error stream\n");
+            release_console_streams();
+            exit(0);
+        },
+        ::testing::ExitedWithCode(0), "still on the error stream");
+    EXPECT_EQ(file_text(target), "keep me\n");
+    EXPECT_EQ(file_text(other), "keep me too\n");
+}
+
+// Without a directory given, YOREL_CONSOLE_DIR names the place.
+TEST(ConsoleStreams, TheEnvironmentNamesTheDirectory)
+{
+    if (isatty(STDOUT_FILENO))
+        GTEST_SKIP() << "run from a terminal, the streams stay on it";
+    const std::string dir = ::testing::TempDir() + "yorel-streams-env";
+    mkdir(dir.c_str(), 0755);
+    std::ofstream(dir + "/stdout.txt") << "an old run's output, longer than the new\n";
+    EXPECT_EXIT(
+        {
+            setenv("YOREL_CONSOLE_DIR", dir.c_str(), 1);
+            attach_console_streams();
+            printf("new\n");
+            release_console_streams();
+            exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(file_text(dir + "/stdout.txt"), "new\n");
+}

@@ -1,10 +1,10 @@
 // The whole program: started in an empty directory (where only the shipped
 // init file, among the data files, is found), it opens its window, reaches
-// the main loop and answers keys typed into the window through xdotool (seen in screenshots of the message area); closing
-// the window saves the game in progress and ends with status 0. A bad argument, the score listing
-// and a display that cannot be opened end the program before any window. The program's streams go
-// to "stdout.txt" and "stderr.txt" beside it once its window opens, as when it is started without a
-// terminal.
+// the main loop and answers keys typed into the window through xdotool (seen in screenshots of the
+// message area); closing the window saves the game in progress and ends with status 0. A bad
+// argument, the score listing and a display that cannot be opened end the program before any
+// window. The program's streams go to "stdout.txt" and "stderr.txt" once its window opens, as when
+// it is started without a terminal: in the test's scratch directory, which YOREL_CONSOLE_DIR names.
 #include <SDL/SDL_image.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -91,15 +91,18 @@ std::string run(const std::vector<std::string>& args, const std::string& scratch
     return file_text(out);
 }
 
+// Polls a condition until it holds; false when it has not within the
+// time, the limit of a failure only.
 template <class F> bool wait_for(F condition, int ms = 30000)
 {
-    for (int waited = 0; waited < ms; waited += 50)
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!condition())
     {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (std::chrono::steady_clock::now() > until)
+            return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return condition();
+    return true;
 }
 
 // Waits for the program to end; its exit status, -1 when it did not end by
@@ -165,8 +168,6 @@ struct ProgramTest : ::testing::Test
         scratch = dir;
         run_dir = scratch + "/run";
         std::filesystem::create_directory(run_dir);
-        unlink((program_dir + "stdout.txt").c_str());
-        unlink((program_dir + "stderr.txt").c_str());
     }
     void TearDown() override
     {
@@ -181,8 +182,10 @@ struct ProgramTest : ::testing::Test
 
     // The program's words before its window opened, and after.
     std::string early_out() const { return file_text(scratch + "/game.out"); }
-    std::string out() const { return file_text(program_dir + "stdout.txt"); }
-    std::string err() const { return file_text(program_dir + "stderr.txt"); }
+    std::string out() const { return file_text(scratch + "/stdout.txt"); }
+    std::string err() const { return file_text(scratch + "/stderr.txt"); }
+    // How far the game has read its input (frontend/input_report.h).
+    std::string report_path() const { return scratch + "/input.report"; }
 
     // Starts the program with no init file (YOREL_RC and YOREL_DIR unset).
     // A sanitised build's leak check at exit would report what the X and GL
@@ -194,14 +197,21 @@ struct ProgramTest : ::testing::Test
         std::vector<std::string> argv{program};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> env{"LSAN_OPTIONS=detect_leaks=0",
-                                     "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="};
+                                     "YOREL_RC=",
+                                     "YOREL_DIR=",
+                                     "YOREL_NAME=",
+                                     "YOREL_CONSOLE_DIR=" + scratch,
+                                     "YOREL_INPUT_REPORT=" + report_path()};
         env.insert(env.end(), extra_env.begin(), extra_env.end());
+        unlink(report_path().c_str());
+        sent = 0;
         pid = start(argv, scratch + "/game.out", env, run_dir);
         ASSERT_GT(pid, 0);
     }
 
     std::string scratch, run_dir;
     pid_t pid = -1;
+    unsigned long sent = 0; // the keys sent to the game running now
 };
 
 struct GameWindowTest : ProgramTest
@@ -223,9 +233,10 @@ struct GameWindowTest : ProgramTest
         ProgramTest::SetUp();
     }
 
-    // Starts the game and waits for its window. On a loaded machine the X
-    // server may refuse a connection now and then; a game that ends before
-    // its window is started again, twice at most.
+    // Starts the game and waits for its window and for the game to wait
+    // for the first key. On a loaded machine the X server may refuse a
+    // connection now and then; a game that ends before its window is
+    // started again, twice at most.
     void start_game(const std::vector<std::string>& args = {})
     {
         bool shown = false;
@@ -240,10 +251,14 @@ struct GameWindowTest : ProgramTest
                     ended = ended || waitpid(pid, &status, WNOHANG) == pid;
                     if (ended)
                         return true;
-                    window =
-                        run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
+                    if (!settled())
+                        return false;
+                    // The game's window by its process, never by the title
+                    // every game shares.
+                    window = run({"xdotool", "search", "--pid", std::to_string(pid)}, scratch);
                     return !window.empty();
-                });
+                },
+                60000);
             if (ended)
             {
                 pid = -1;
@@ -251,21 +266,36 @@ struct GameWindowTest : ProgramTest
             }
         }
         ASSERT_TRUE(shown) << early_out() << out() << err();
-        // Setting the video mode may replace the first window that bore the
-        // caption: the window is the one still there a moment later.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        window = run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
-        ASSERT_FALSE(window.empty()) << early_out() << out() << err();
-        window = window.substr(0, window.find('\n'));
+        // Setting the video mode may replace the first window: the game's
+        // is the last it made.
+        while (!window.empty() && window.back() == '\n')
+            window.pop_back();
+        window = window.substr(window.rfind('\n') + 1);
         // Keys go to the focused window; without a window manager nobody
         // else gives it the focus.
         run({"xdotool", "windowfocus", "--sync", window}, scratch);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
+    // Whether the game has read every key sent, and their releases, and
+    // waits for the next (frontend/input_report.h).
+    bool settled() const
+    {
+        unsigned long presses = 0, releases = 0;
+        char state[16] = "";
+        return sscanf(file_text(report_path()).c_str(), "%lu %lu %15s", &presses, &releases,
+                      state)
+                   == 3
+               && presses >= sent && releases >= sent && std::string(state) == "waiting";
+    }
+
+    // Types a key and waits for the game to have answered it. The key goes
+    // through the X server's test extension to the focused window (the
+    // game's, alone on its display), which stamps each event with its time.
     void key(const std::string& name)
     {
-        run({"xdotool", "key", "--window", window, name}, scratch);
+        run({"xdotool", "key", name}, scratch);
+        ++sent;
+        EXPECT_TRUE(wait_for([&] { return settled(); }, 60000)) << name;
     }
 
     // Light grey text in the lowest three eighths of the window, where the
@@ -273,7 +303,6 @@ struct GameWindowTest : ProgramTest
     // grey too, but the starting room lies above that line.
     int message_pixels()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
         const std::string shot = scratch + "/shot.png";
         std::filesystem::remove(shot);
         run({"import", "-window", window, shot}, scratch);

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -82,20 +83,27 @@ inline std::string run(const std::vector<std::string>& args, const std::string& 
     return file_text(out);
 }
 
+// Polls a condition until it holds; false when it has not within the
+// time, the limit of a failure only.
 template <class F> bool wait_for(F condition, int ms = 30000)
 {
-    for (int waited = 0; waited < ms; waited += 50)
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!condition())
     {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (std::chrono::steady_clock::now() > until)
+            return condition();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return condition();
+    return true;
 }
 } // namespace game_window
 
 // One game in a fresh scratch directory; its "run" directory is the
-// game's current directory, so its saves go to "run/saves/".
+// game's current directory, so its saves go to "run/saves/". Its standard
+// streams go to "stdout.txt" and "stderr.txt" in the scratch directory
+// (YOREL_CONSOLE_DIR), and it reports there how far it has read its input
+// (YOREL_INPUT_REPORT, see frontend/input_report.h): every key waits for
+// the game to answer it, not for a time.
 struct GameWindowFixture : ::testing::Test
 {
     void SetUp() override
@@ -107,9 +115,6 @@ struct GameWindowFixture : ::testing::Test
         scratch = dir;
         run_dir = scratch + "/run";
         std::filesystem::create_directories(run_dir + "/saves");
-        const std::string program_dir = get_parent_directory(game_window::program());
-        unlink((program_dir + "stdout.txt").c_str());
-        unlink((program_dir + "stderr.txt").c_str());
     }
     void TearDown() override
     {
@@ -122,72 +127,154 @@ struct GameWindowFixture : ::testing::Test
             std::filesystem::remove_all(scratch);
     }
 
-    std::string out() const
-    {
-        return file_text(get_parent_directory(game_window::program()) + "stdout.txt");
-    }
-    std::string err() const
-    {
-        return file_text(get_parent_directory(game_window::program()) + "stderr.txt");
-    }
+    std::string out() const { return file_text(scratch + "/stdout.txt"); }
+    std::string err() const { return file_text(scratch + "/stderr.txt"); }
 
     // Starts the game without waiting for anything.
     void start_program(const std::vector<std::string>& args)
     {
         std::vector<std::string> argv{game_window::program()};
         argv.insert(argv.end(), args.begin(), args.end());
-        pid = game_window::start(
-            argv, scratch + "/game.out",
-            {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir);
+        unlink(report_path().c_str());
+        unlink((scratch + "/stdout.txt").c_str());
+        unlink((scratch + "/stderr.txt").c_str());
+        sent = sent_keys = 0;
+        unanswered = false;
+        pid = game_window::start(argv, scratch + "/game.out",
+                                 {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=",
+                                  "YOREL_NAME=", "YOREL_CONSOLE_DIR=" + scratch,
+                                  "YOREL_INPUT_REPORT=" + report_path()},
+                                 run_dir);
         ASSERT_GT(pid, 0);
     }
 
-    // Starts the game and waits for its window, three times at most when the
-    // X server refuses it.
-    void start_game(const std::vector<std::string>& args)
+    // Starts the game and waits for its window and, unless the game is
+    // started to play on by itself (the arena), for it to wait for the
+    // first key. Three times at most when the X server refuses it.
+    void start_game(const std::vector<std::string>& args, bool waits_for_input = true)
     {
         using namespace game_window;
         bool shown = false;
         for (int attempt = 0; attempt < 3 && !shown; ++attempt)
         {
             ASSERT_NO_FATAL_FAILURE(start_program(args));
-            bool ended = false;
             shown = wait_for(
                 [&]
                 {
-                    int status = 0;
-                    ended = ended || waitpid(pid, &status, WNOHANG) == pid;
-                    if (ended)
+                    if (ended())
                         return true;
-                    window =
-                        run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
+                    // The first report comes once the window is final.
+                    if (!file_exists(report_path()) || (waits_for_input && !input_read()))
+                        return false;
+                    window = find_window();
                     return !window.empty();
-                });
-            if (ended)
+                },
+                60000);
+            if (ended())
             {
+                waitpid(pid, nullptr, 0);
                 pid = -1;
                 shown = false;
             }
         }
-        ASSERT_TRUE(shown) << file_text(scratch + "/game.out");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-        window = run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
+        ASSERT_TRUE(shown) << file_text(scratch + "/game.out") << err();
         ASSERT_FALSE(window.empty());
-        window = window.substr(0, window.find('\n'));
+        // Keys go to the focused window; without a window manager nobody
+        // else gives it the focus.
         run({"xdotool", "windowfocus", "--sync", window}, scratch);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
-    // xdotool key names: "a", "Return", "Tab", "space", "exclam".
+    // The game's window, found by its process (never by its title, which
+    // every game shares): the last one it made, as setting the video mode
+    // may replace the first.
+    std::string find_window()
+    {
+        std::string found =
+            game_window::run({"xdotool", "search", "--pid", std::to_string(pid)}, scratch);
+        while (!found.empty() && found.back() == '\n')
+            found.pop_back();
+        return found.substr(found.rfind('\n') + 1);
+    }
+
+    // xdotool key names: "a", "Return", "Tab", "space", "exclam". Each key
+    // waits until the game has read it and every key before it and waits
+    // for the next; `press` sends one without waiting, for a game that plays
+    // on by itself.
     void key(const std::string& name)
     {
-        game_window::run({"xdotool", "key", "--window", window, name}, scratch);
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        press(name);
+        if (!settle() && !unanswered)
+            ADD_FAILURE() << "the game did not answer the key " << name << " (key " << sent
+                          << "): " << file_text(report_path());
+    }
+    // The key goes through the X server's test extension to the window that
+    // has the focus (the game's, alone on its display), so that the server
+    // stamps each event with its time: keys sent to the window directly
+    // all bear the same time, and SDL takes a key sent twice so for one
+    // held down, dropping the second.
+    void press(const std::string& name)
+    {
+        game_window::run({"xdotool", "key", name}, scratch);
+        ++sent;
+        ++sent_keys;
     }
     void type(const std::string& text)
     {
         for (const char c : text)
             key(std::string(1, c));
+    }
+    // A click of the left button at a point of the window.
+    void click(int x, int y)
+    {
+        game_window::run({"xdotool", "mousemove", "--window", window, std::to_string(x),
+                          std::to_string(y), "click", "1"},
+                         scratch);
+        ++sent;
+        settle();
+    }
+
+    // Waits until the game has read every key sent, and their releases, and
+    // waits for another (or has ended); false when it has not within the
+    // time.
+    // Once a key has gone unanswered, none of the keys after it is waited
+    // for again: the test fails at once instead of at its time limit.
+    bool settle(int ms = 60000)
+    {
+        if (unanswered)
+            return false;
+        unanswered = !game_window::wait_for([&] { return ended() || input_read(true); }, ms);
+        return !unanswered;
+    }
+
+    // Whether the game's report says it has read every press and key
+    // release sent; with `waiting`, and waits for another.
+    // (`key_taken` asks only whether the last press is read: a game busy
+    // with the command it started leaves the release queued.)
+    bool input_read(bool waiting = true) const
+    {
+        const std::string text = file_text(report_path());
+        unsigned long presses = 0, releases = 0;
+        char state[16] = "";
+        if (sscanf(text.c_str(), "%lu %lu %15s", &presses, &releases, state) != 3)
+            return false;
+        return presses >= sent && releases >= sent_keys
+               && (!waiting || std::string(state) == "waiting");
+    }
+
+    bool key_taken() const
+    {
+        unsigned long presses = 0, releases = 0;
+        return sscanf(file_text(report_path()).c_str(), "%lu %lu", &presses, &releases) == 2
+               && presses >= sent;
+    }
+
+    // Whether the game has ended, its status left to be collected.
+    bool ended() const
+    {
+        if (pid <= 0)
+            return true;
+        siginfo_t info{};
+        return waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
     }
 
     // The exit status once the game has ended, -1 when it did not end by
@@ -203,6 +290,11 @@ struct GameWindowFixture : ::testing::Test
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    std::string report_path() const { return scratch + "/input.report"; }
+
     std::string scratch, run_dir, window;
     pid_t pid = -1;
+    // The presses (keys and clicks) and the keys sent to the game running now.
+    unsigned long sent = 0, sent_keys = 0;
+    bool unanswered = false; // a key the game did not answer in time
 };

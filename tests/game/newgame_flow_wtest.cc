@@ -94,8 +94,9 @@ struct NewGameWindowTest : GameWindowFixture
     // The game runs: closing the window saves it and says goodbye.
     void expect_game_running()
     {
-        // The level is entered after the choices are written.
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        // The level is entered after the choices are written: the game
+        // then waits for the first command.
+        EXPECT_TRUE(settle());
         EXPECT_EQ(close_window(), 0);
         EXPECT_NE(err().find("See you soon"), std::string::npos) << err() << out();
     }
@@ -324,7 +325,6 @@ TEST_F(NewGameWindowTest, AfterTheTitlePictureTheSavedListShowsItsEntries)
         ASSERT_NO_FATAL_FAILURE(start_game(init_args(title ? "tile_title_screen = true\n" : "")));
         if (title)
             key("space");
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
         pixels[title] = grey_text_pixels(window, scratch);
         close_window();
     }
@@ -350,7 +350,6 @@ TEST_F(NewGameWindowTest, TheOverwriteQuestionDeclinedThenAccepted)
         // written; accepted, a new one is made.
         if (answer[0] == 'n')
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             EXPECT_FALSE(file_exists(prefs_path()));
         }
         else

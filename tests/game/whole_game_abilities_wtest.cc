@@ -60,13 +60,11 @@ TEST_F(AbilityGameTest, AMutationsBlinkIsDescribedAndUsedThroughTheAbilityKey)
     key("question");
     key("exclam");
     key("f");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("space");
     key("Escape");
     // Blink.
     key("a");
     key("f");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const saved_player after = read_player();
@@ -105,7 +103,6 @@ TEST_F(AbilityGameTest, AGodPowerIsUsedThroughTheAbilityKey)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("a");
     key("a");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const saved_player after = read_player();
@@ -139,7 +136,6 @@ TEST_F(AbilityGameTest, MakhlebsServantIsCalledThroughTheAbilityKey)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("a");
     key("b");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const saved_player after = read_player();
@@ -171,7 +167,6 @@ TEST_F(AbilityGameTest, LugonuBanishesTheWorshipperIntoTheAbyss)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("a");
     key("e");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     int level_type = -1;

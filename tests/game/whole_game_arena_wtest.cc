@@ -72,7 +72,7 @@ TEST_F(WholeGameTest, ArenaContestsWriteTheirResults)
 TEST_F(WholeGameTest, EscapeCancelsAnArenaContest)
 {
     const std::string spec = "ogre v ogre t:5 delay:400";
-    ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec})));
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec}), false));
     key("Escape");
     EXPECT_EQ(exit_status(60000), 0) << err();
     // The round under way is not counted.
@@ -125,26 +125,33 @@ TEST_F(WholeGameTest, ArenaKeysPauseTheContestAndItGoesOn)
     std::ofstream(scratch + "/init.txt") << "tile_key_repeat_delay = 0\narena_dump_msgs = true\n";
     const std::string spec = "ogre v ogre t:3 delay:300";
     const std::string path = run_dir + "/arena.result";
-    ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec})));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec}), false));
+    // The contest's turns are paced by its delay, 300 ms each, and show in
+    // the file only when a key writes it out: the pauses below are turns
+    // of the contest, not waits for the game.
+    const auto turns = [](int count)
+    { std::this_thread::sleep_for(std::chrono::milliseconds(300 * count)); };
+    turns(5);
 
-    key("x"); // look around, until Escape
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    key("x"); // look around, until Escape: the game waits for a key
     const size_t looked = turn_lines(result_lines(path));
     EXPECT_GT(looked, 0u) << "the look-around key did not write out the results";
     const picture looking = screenshot();
-    key("Escape");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    press("Escape"); // the contest goes on
+    turns(5);
 
     key("ctrl+p"); // the message history, until Escape
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     const size_t replayed = turn_lines(result_lines(path));
     EXPECT_GT(replayed, looked) << "no turn between the two keys";
     const picture history = screenshot();
-    key("Escape");
-    key("ctrl+z"); // suspend: nothing to do on this platform
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    EXPECT_GT(turn_lines(result_lines(path)), replayed);
+    press("Escape");
+    turns(3);
+    // Suspend: nothing to do on this platform, but the key writes out the
+    // results, taken between turns.
+    press("ctrl+z");
+    EXPECT_TRUE(
+        game_window::wait_for([&] { return turn_lines(result_lines(path)) > replayed; }, 30000))
+        << "no turn between the message history and the suspend key";
 
     key("q");
     EXPECT_EQ(exit_status(60000), 0) << err();
@@ -167,11 +174,10 @@ TEST_F(WholeGameTest, ArenaSpawnersAndMiscastsRunUntilCancelled)
     std::ofstream(scratch + "/init.txt") << "tile_key_repeat_delay = 0\narena_dump_msgs = true\n";
     const std::string spec = "test spawner, ogre v test spawner, ogre miscasts delay:0";
     const std::string path = run_dir + "/arena.result";
-    ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec})));
+    ASSERT_NO_FATAL_FAILURE(start_game(args({"-arena", spec}), false));
     // The level fills with spawned monsters, each turn slower than the last;
     // the file is read as far as it has been written out.
-    for (int waited = 0; waited < 30000 && turn_lines(result_lines(path)) <= 5; waited += 250)
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    game_window::wait_for([&] { return turn_lines(result_lines(path)) > 5; });
     key("Escape");
     EXPECT_EQ(exit_status(60000), 0) << err();
     const std::vector<std::string> lines = result_lines(path);

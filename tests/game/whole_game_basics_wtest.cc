@@ -165,7 +165,6 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
             ASSERT_NO_FATAL_FAILURE(restore_character());
             walk(level, you_now.pos, on_stairs ? std::vector<coord_def>() : to_stairs);
             key("greater");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             ASSERT_NO_FATAL_FAILURE(save_and_leave());
             you_now = read_player();
             level = read_level(0);
@@ -178,7 +177,6 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
     {
         ASSERT_NO_FATAL_FAILURE(restore_character());
         key("less");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         you_now = read_player();
         EXPECT_EQ(you_now.depth, 0) << "the stairs up did not lead back to D:1: "
@@ -191,9 +189,7 @@ TEST_F(WholeGameTest, TheStairsDownAndBackAndAMonsterAttacked)
         {
             ASSERT_NO_FATAL_FAILURE(restore_character());
             key("t");
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             key("t");
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
             ASSERT_NO_FATAL_FAILURE(save_and_leave());
             const std::string log = messages();
             // The verb depends on the species and form: "shout", "hiss" ...
@@ -397,7 +393,6 @@ TEST_F(WholeGameTest, ARunAlongTheFloorAndARest)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     // Restored with the same init file.
     const auto restore = [&]
@@ -405,7 +400,6 @@ TEST_F(WholeGameTest, ARunAlongTheFloorAndARest)
         stop_game();
         ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
         key("space");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     };
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
@@ -441,7 +435,6 @@ TEST_F(WholeGameTest, ARunAlongTheFloorAndARest)
     std::string run_key = step_key(step);
     run_key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(run_key[0])));
     key(run_key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player ran = read_player();
     ASSERT_TRUE(ran.read) << death_story();
@@ -455,7 +448,6 @@ TEST_F(WholeGameTest, ARunAlongTheFloorAndARest)
 
     ASSERT_NO_FATAL_FAILURE(restore());
     key("5");
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     log = messages();
     // Hurt on the run (a trap), the player rests rather than searches.
@@ -597,7 +589,6 @@ TEST_F(WholeGameTest, TheDumpCommandAndTheMorgueFileHoldTheSections)
     key("numbersign");
     ASSERT_TRUE(game_window::wait_for([&] { return file_exists(morgue + name + ".txt"); }, 10000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_TRUE(file_exists(morgue + name + ".lst"));
     // The player has seen the cells round the start: the picture holds them.
     const std::string map = file_text(morgue + name + ".map");

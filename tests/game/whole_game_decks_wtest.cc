@@ -45,7 +45,6 @@ TEST_F(WholeGameTest, CardsDrawnInPlayAimTeachAndMakeAPond)
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("g");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     std::string letter;
     for (const std::string& line : read_player().pack)
@@ -56,16 +55,11 @@ TEST_F(WholeGameTest, CardsDrawnInPlayAimTeachAndMakeAPond)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("w");
     key(letter);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // Flame asks where to aim; called off, the draw came to nothing.
     key("v");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("Escape");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("v");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("v");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const std::string log = messages();

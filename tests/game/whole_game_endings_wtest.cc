@@ -36,7 +36,6 @@ struct EndingsGameTest : WholeGameTest
                 return;
             }
             key("space");
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
         EXPECT_EQ(exit_status(10000), 0) << err();
     }

@@ -51,7 +51,6 @@ TEST_F(WholeGameTest, AHunterFiresAtAMonsterInView)
         ASSERT_TRUE(
             game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
             << err();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
         saved_player you_now = read_player();
@@ -93,7 +92,6 @@ TEST_F(WholeGameTest, AHunterFiresAtAMonsterInView)
             }
             key("f");
             key("f");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             key("Escape");
             ASSERT_NO_FATAL_FAILURE(save_and_leave());
             // Killed right after the shot, the history is in the morgue.
@@ -298,7 +296,6 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("g");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("greater");
     // The first rune: the lock glows, on the player's cell alone.
     const picture glow = screenshot();
@@ -308,9 +305,7 @@ TEST_F(WholeGameTest, TheRuneLockBlowsSmokeAroundTheGate)
     for (int more = 0; more < 3; ++more)
     {
         key("Escape");
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string log = messages();
     ASSERT_NE(log.find("Heavy smoke blows from the lock!"), std::string::npos) << log;
@@ -385,7 +380,6 @@ TEST_F(WholeGameTest, AMonstersDelayedTeleportGoesOffInTheWorldTurn)
     for (int turn = 0; turn < 4; ++turn)
     {
         key("s");
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string log = messages();

@@ -37,6 +37,7 @@
 #include "game/character_setup.h"
 #include "help/describe_print.h"
 #include "game_window.h"
+#include "window_capture.h"
 #include "items/decks.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -478,19 +479,19 @@ struct WholeGameTest : GameWindowFixture
         key("a"); // Human
         key("a"); // Fighter
         key("a"); // the first weapon of the kit's screen
-        ASSERT_TRUE(
-            game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
-            << err();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The last key has made the character and entered the level once
+        // the game waits for the first command.
+        ASSERT_TRUE(file_exists(save_dir() + "startns.prf")) << err();
     }
 
     // The saved character started again: its name on the command line.
+    // The title picture's key has restored it once the game waits for the
+    // first command.
     void restore_character()
     {
         stop_game();
         ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", name})));
         key("space");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     }
 
     // "S" and its question: the game saves and ends. A "--more--" or a
@@ -550,18 +551,18 @@ struct WholeGameTest : GameWindowFixture
         }
     }
 
-    // The window once it has settled: two pictures in a row alike (a slow
-    // machine may still be drawing the last key's answer), five at most.
+    // The window once the game has answered every key and waits for the
+    // next: two pictures in a row alike (a redraw the window's own events
+    // bring may be under way), five at most.
     picture screenshot()
     {
-        const std::string path = scratch + "/screen.png";
+        settle();
         picture last;
         for (int shot = 0; shot < 5; ++shot)
         {
-            std::filesystem::remove(path);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            game_window::run({"import", "-window", window, path}, scratch);
-            picture now = load_picture(path);
+            picture now;
+            if (!capture_window(std::stoul(window), now.w, now.h, now.px))
+                now = picture();
             if (shot > 0 && now.w == last.w && now.px == last.px)
                 return now;
             last = std::move(now);

@@ -22,10 +22,8 @@ TEST_F(WholeGameTest, ABerserkerStartsWithVezu)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     for (int turn = 0; turn < 5; ++turn)
         key("s"); // search a turn
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     EXPECT_NE(messages().find("Vezu says: Kill them all!"), std::string::npos) << messages();
@@ -90,9 +88,7 @@ TEST_F(WholeGameTest, DivineFavoursAndDeathsDoorEndInTheWorldTurn)
     for (int turn = 0; turn < 4; ++turn)
     {
         key("s"); // a turn spent searching
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const std::string log = messages();
@@ -137,7 +133,6 @@ TEST_F(WholeGameTest, VezuAcceptsABerserkersKill)
         ASSERT_TRUE(
             game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
             << err();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
         for (int round = 0; round < 20 && !killed; ++round)
@@ -232,7 +227,6 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("g");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     std::string letter;
     for (const std::string& line : read_player().pack)
@@ -243,12 +237,9 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("w");
     key(letter);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("v");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("V");
     key(letter);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     std::string log = messages();
@@ -259,7 +250,6 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
     {
         ASSERT_NO_FATAL_FAILURE(restore_character());
         key("v");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         log = messages();
     }
@@ -296,7 +286,6 @@ TEST_F(WholeGameTest, XomGrowsBoredWithAWorshipperWhoOnlyWaits)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     for (int turn = 0; turn < 300; ++turn)
         key("s");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string log = messages();
     ASSERT_FALSE(log.empty()) << death_story();
@@ -457,10 +446,8 @@ struct AltarGameTest : WholeGameTest
         key("p");
         for (const std::string& k : keys)
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             key(k);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
     }
 };
@@ -674,9 +661,7 @@ TEST_F(AltarGameTest, XomActsOnABoredWorshipperWhileTurnsPass)
         {
             key("s");
             key("Escape"); // past any --more-- or prompt an act leaves
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         log = messages();
         ASSERT_FALSE(log.empty()) << death_story();

@@ -194,6 +194,5 @@ TEST_F(WholeGameGuidesTest, TheNewGameMenusOpenTheAptitudeTable)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << "the new game did not start after the help screens";
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }

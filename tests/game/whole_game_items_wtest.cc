@@ -45,7 +45,6 @@ TEST_F(WholeGameTest, TheShieldOffAndOnAndTheWeaponAwayAndBack)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("T");
     key(shield_letter);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const equipment off = read_equipment();
     ASSERT_TRUE(off.read);
@@ -56,7 +55,6 @@ TEST_F(WholeGameTest, TheShieldOffAndOnAndTheWeaponAwayAndBack)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("W");
     key(shield_letter);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     key("w");
     key("minus"); // '-' at the wield prompt: bare hands
     key("w");
@@ -89,7 +87,6 @@ TEST_F(WholeGameTest, AHealerDrinksThePotionOfTheKit)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const auto healing = [](const saved_player& p)
@@ -107,7 +104,6 @@ TEST_F(WholeGameTest, AHealerDrinksThePotionOfTheKit)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("q");
     key(potion.substr(0, 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const saved_player after = read_player();
@@ -160,7 +156,6 @@ TEST_F(WholeGameTest, AFighterDrawsTwoCardsFromAWieldedDeck)
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("g");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const auto deck_line = [](const saved_player& p)
     {
@@ -175,12 +170,9 @@ TEST_F(WholeGameTest, AFighterDrawsTwoCardsFromAWieldedDeck)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("w");
     key(picked.substr(0, 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("v");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("V");
     key(picked.substr(0, 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const std::string log = messages();
@@ -215,9 +207,7 @@ TEST_F(WholeGameTest, ARingOfFlamesBurnsDownTurnByTurn)
     for (int turn = 0; turn < 10; ++turn)
     {
         key("s"); // a turn spent searching
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string log = messages();
     const size_t warned = log.find("Your ring of flames is guttering out.");
@@ -262,11 +252,9 @@ TEST_F(WholeGameTest, ARoyalJellyRestoresLostStats)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("e");
     key(std::string(1, index_to_letter(slot)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     for (int turn = 0; turn < 3; ++turn)
     {
         key("s");
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
@@ -298,7 +286,6 @@ TEST_F(WholeGameTest, AWarperReadsTheScrollOfTheKit)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const auto scroll = [](const saved_player& p)
@@ -327,11 +314,9 @@ TEST_F(WholeGameTest, AWarperReadsTheScrollOfTheKit)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("r");
     key(carried.substr(0, 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key(step_key(first - start.pos)); // the blink's cursor
     key(step_key(second - first));
     key("period");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const saved_player after = read_player();
@@ -360,7 +345,6 @@ TEST_F(WholeGameTest, AnArtificerEvokesTheWandOfTheKit)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const auto wand = [](const saved_player& p)
@@ -378,9 +362,7 @@ TEST_F(WholeGameTest, AnArtificerEvokesTheWandOfTheKit)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("V");
     key(carried.substr(0, 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("L"); // fire east, whatever the cursor is on
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const saved_player after = read_player();
@@ -411,7 +393,6 @@ TEST_F(WholeGameTest, TheEquipmentListsAndALetterAdjustment)
     for (const char* list : {"braceright", "bracketleft", "quotedbl"})
     {
         key(list);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const picture now = screenshot();
         EXPECT_NE(now.px, shown.px) << list << " printed nothing";
         shown = now;
@@ -420,7 +401,6 @@ TEST_F(WholeGameTest, TheEquipmentListsAndALetterAdjustment)
     key("i");
     key("a");
     key("z");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const std::string log = messages();
@@ -473,7 +453,6 @@ TEST_F(WholeGameTest, AScrollOfTormentReadWracksTheReaderWithPain)
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("g");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     std::string letter;
     for (const std::string& line : read_player().pack)
@@ -484,7 +463,6 @@ TEST_F(WholeGameTest, AScrollOfTormentReadWracksTheReaderWithPain)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("r");
     key(letter);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const std::string log = messages();
@@ -565,17 +543,12 @@ TEST_F(WholeGameTest, APressOnTheInventoryPanelAndAnInscription)
                 press_y = y;
             }
     ASSERT_GE(press_x, 0) << "no equipped item shows on the inventory panel";
-    game_window::run({"xdotool", "mousemove", "--window", window, std::to_string(press_x + 16),
-                      std::to_string(press_y + 16), "click", "1"},
-                     scratch);
-    // Armour takes some turns to come off.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-
+    // Armour takes some turns to come off; the click waits for them.
+    click(press_x + 16, press_y + 16);
     key("braceleft");
     key("a");
     type("mine");
     key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const equipment after = read_equipment();

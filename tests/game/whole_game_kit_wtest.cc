@@ -112,7 +112,6 @@ TEST_F(KitGameTest, ACorpseIsButcheredARingWornAndTwoItemsDroppedThroughTheMenu)
     key(std::string(1, index_to_letter(ring_slot)));
     key(std::string(1, index_to_letter(bread_slot)));
     key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("Escape");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 

@@ -17,7 +17,6 @@ TEST_F(WholeGameTest, ANecromancersStartingBookMarksItsSpellsSeen)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
     const std::string kept_dir = options.save_dir;
@@ -59,7 +58,6 @@ TEST_F(WholeGameTest, AConjurerListsCastsAndTriesToMemorise)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
@@ -69,7 +67,6 @@ TEST_F(WholeGameTest, AConjurerListsCastsAndTriesToMemorise)
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game(args({"-name", name})));
     key("space");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     // The list, the description of its spell, the list again, gone.
     key("I");
     key("a");
@@ -88,7 +85,6 @@ TEST_F(WholeGameTest, AConjurerListsCastsAndTriesToMemorise)
     key("a");
     key("l");
     key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player after = read_player();
     ASSERT_TRUE(after.read) << death_story();
@@ -151,7 +147,6 @@ TEST_F(WholeGameTest, ARandomSpellbookIsPickedUpUnderItsOwnName)
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("g");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     bool carried = false;
     for (const std::string& line : read_player().pack)
@@ -217,7 +212,6 @@ TEST_F(WholeGameTest, ATeleportTrapAndABlinkMoveThePlayer)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key(step_key(trap_cell - start.pos));
     key("y"); // "Really step into that teleport trap?"
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player teleported = read_player();
     ASSERT_TRUE(teleported.read) << death_story();
@@ -229,7 +223,6 @@ TEST_F(WholeGameTest, ATeleportTrapAndABlinkMoveThePlayer)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("z");
     key("a");
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player blinked = read_player();
     ASSERT_TRUE(blinked.read) << death_story();
@@ -254,7 +247,6 @@ TEST_F(WholeGameTest, ASummonersSmallMammalComesAndLeavesWhenItsTimeRunsOut)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
     // The summoned friends of the saved level, by their distance from the
     // player.
@@ -289,7 +281,6 @@ TEST_F(WholeGameTest, ASummonersSmallMammalComesAndLeavesWhenItsTimeRunsOut)
         }
         key("z");
         key("a");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         cast = read_player();
         ASSERT_TRUE(cast.read) << death_story();
@@ -304,12 +295,10 @@ TEST_F(WholeGameTest, ASummonersSmallMammalComesAndLeavesWhenItsTimeRunsOut)
     for (int rest = 0; rest < 3; ++rest)
     {
         key("5");
-        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
         key("Escape");
     }
     for (int turn = 0; turn < 30; ++turn)
         key("s");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player rested = read_player();
     ASSERT_TRUE(rested.read) << death_story();
@@ -347,7 +336,6 @@ TEST_F(WholeGameTest, AHopelessSpellIsMiscastWithItsSchoolsEffect)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("z");
     key("a");
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player after = read_player();
     ASSERT_TRUE(after.read) << death_story();

@@ -15,7 +15,6 @@ TEST_F(WholeGameTest, AnIceElementalistsFreezeFindsNobodyAndIsStillSpent)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
@@ -28,7 +27,6 @@ TEST_F(WholeGameTest, AnIceElementalistsFreezeFindsNobodyAndIsStillSpent)
     key("Z");
     key("a");
     key("h");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player after = read_player();
     ASSERT_TRUE(after.read) << death_story();

@@ -200,7 +200,6 @@ TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     key("I");
     key("a"); // Magic Dart
     const picture description = screenshot();
@@ -293,7 +292,6 @@ TEST_F(WholeGameTest, TheReligionScreenTogglesBetweenItsPages)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     key("asciicircum");
     const picture overview = screenshot();
     key("exclam");
@@ -329,7 +327,6 @@ TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
@@ -377,7 +374,6 @@ TEST_F(WholeGameTest, ATutorialCharacterIsGivenTheRunAdvice)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     key("Escape"); // the tutorial intro is skipped
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     // A monster in view cuts a search short and keeps the advice back
@@ -389,14 +385,12 @@ TEST_F(WholeGameTest, ATutorialCharacterIsGivenTheRunAdvice)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     // The tutorial's welcome back may still wait at a "--more--", which
     // takes only its own keys.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     key("Escape");
     // Each search lasts up to 100 turns; a "--more--" can take a key, so
     // there are spares.
     for (int i = 0; i < 6; ++i)
     {
         key("5");
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
     }
     key("Escape");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
@@ -477,11 +471,9 @@ TEST_F(WholeGameTest, ATutorialCharacterReadsTheIntroductionAndMeetsItsFirstHint
     key("Return");
     key("T"); // the tutorial choice, from the species menu
     key("a"); // the Minotaur Berserker
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     key("space"); // "Press any key to start the tutorial intro"
     for (int page = 0; page < 4; ++page)
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         key("space"); // pages 0, 2 and 3, then the last page's "--more--"
     }
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
@@ -518,7 +510,6 @@ TEST_F(WholeGameTest, ATutorialCharacterReadsTheIntroductionAndMeetsItsFirstHint
             for (int press = 0; press < 6; ++press)
             {
                 key("o");
-                std::this_thread::sleep_for(std::chrono::milliseconds(400));
                 key("Escape"); // past a hint's "--more--"
             }
         }
@@ -537,7 +528,28 @@ TEST_F(WholeGameTest, ATutorialCharacterReadsTheIntroductionAndMeetsItsFirstHint
     EXPECT_TRUE(monster_hint()) << log;
 
     // The first restore greeted the tutorial game back (a hint given once);
-    // without a restore on the way, one more save and restore shows it.
+    // without a restore on the way, one more save and restore shows it. A
+    // heap underfoot holds its own hint back, and with it the greeting:
+    // the player steps off it first.
+    if (log.find("Welcome back!") == std::string::npos)
+    {
+        const saved_player you_now = read_player();
+        ASSERT_TRUE(you_now.read) << death_story();
+        const saved_level level = read_level(you_now.depth);
+        ASSERT_TRUE(level.read) << level.why;
+        const auto taken = [&](const coord_def& c)
+        { return std::find(level.things.begin(), level.things.end(), c) != level.things.end(); };
+        if (taken(you_now.pos))
+        {
+            const std::vector<coord_def> off = walk_to(
+                level, you_now.pos, [&](const coord_def& c) { return !taken(c); }, false);
+            ASSERT_FALSE(off.empty()) << "no free cell to step onto";
+            ASSERT_NO_FATAL_FAILURE(restore_character());
+            walk(level, you_now.pos, off);
+            ASSERT_NO_FATAL_FAILURE(save_and_leave());
+            log = messages();
+        }
+    }
     if (log.find("Welcome back!") == std::string::npos)
     {
         ASSERT_NO_FATAL_FAILURE(restore_character());
@@ -591,18 +603,26 @@ TEST_F(WholeGameTest, TheFirstMonsterMetShowsItsShippedDescription)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     ASSERT_GT(description.w, 0) << "no screenshot of the window";
 
-    // The look-around's last line names what the cursor rested on.
+    // The look-around names what the cursor rested on in the first line of
+    // its description, and says more of it in the lines after ("It is
+    // mindless."): the name is the last of its lines that names a kind
+    // with a shipped description.
     const std::string log = messages();
     static const std::regex looked(R"(>(?:(?:A|An|The) )?([^.<>]+)\.<)");
-    std::string kind;
+    std::vector<std::string> said;
     for (auto it = std::sregex_iterator(log.begin(), log.end(), looked);
          it != std::sregex_iterator(); ++it)
-        kind = (*it)[1];
-    ASSERT_FALSE(kind.empty()) << "no monster named by the look-around: " << log;
-    // "goblin, wielding a club": the kind is the part before the comma.
-    kind = lowercase_string(kind.substr(0, kind.find(',')));
-    const std::vector<std::string> entry = shipped_entry_lines("descript/monsters.txt", kind);
-    ASSERT_FALSE(entry.empty()) << "no shipped description of " << kind;
+        said.push_back((*it)[1]);
+    ASSERT_FALSE(said.empty()) << "no monster named by the look-around: " << log;
+    std::string kind;
+    std::vector<std::string> entry;
+    for (auto it = said.rbegin(); it != said.rend() && entry.empty(); ++it)
+    {
+        // "goblin, wielding a club": the kind is the part before the comma.
+        kind = lowercase_string(it->substr(0, it->find(',')));
+        entry = shipped_entry_lines("descript/monsters.txt", kind);
+    }
+    ASSERT_FALSE(entry.empty()) << "no shipped description of what the look-around named: " << log;
 
     // The entry's words wrapped as the screen wraps them (79 columns).
     std::string words;

@@ -65,7 +65,6 @@ TEST_F(ShopGameTest, AnItemIsBoughtThroughTheShopsOwnPrompts)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key(step_key(shop_cell - start.pos));
     key("less"); // going up on a shop enters it
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("a");      // the first item chosen
     key("Return"); // and bought
     key("y");      // "Purchase for ... gold? (y/n)"

@@ -49,10 +49,8 @@ TEST_F(WholeGameTest, ACasterChargesADelayedFireballAndDetectsCreatures)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("z");
     key("a");
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     key("z");
     key("b");
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player after = read_player();
     ASSERT_TRUE(after.read) << death_story();

@@ -79,9 +79,7 @@ TEST_F(WholeGameTest, PasswallThroughTwoCellsOfRockArrivesOnTheFarFloor)
     key("z");
     key("a");
     key(step_key(way)); // "Which direction? [ESC to cancel]"
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     key("Escape"); // the "--more--" after "You finish merging with the rock."
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player through = read_player();
     ASSERT_TRUE(through.read) << death_story();

@@ -114,17 +114,21 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
         stop_game();
         ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
         key("space");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         key("X");
         key("greater");
-        key("period");
+        // The walk starts; with a delay the game is busy walking, and the
+        // key does not wait for the walk's end.
+        if (delay > 0)
+            press("period");
+        else
+            key("period");
     };
 
-    // Slowly, and halted by a key after a few steps.
+    // Slowly, and halted by a key after a few steps: the steps are paced by
+    // the travel delay, so the pause is two steps of the walk.
     ASSERT_NO_FATAL_FAILURE(play(300));
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     key("Escape");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player halted = read_player();
     ASSERT_TRUE(halted.read) << death_story();
@@ -142,7 +146,6 @@ TEST_F(WholeGameTest, TravelFromTheLevelMapWalksToTheStairsDownAndAKeyHaltsIt)
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         ASSERT_NO_FATAL_FAILURE(play(0));
-        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
         arrived = read_player();
         ASSERT_TRUE(arrived.read) << death_story();
@@ -171,11 +174,9 @@ TEST_F(WholeGameTest, ExploringWithOGoesOnUntilTheLevelIsDone)
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
     key("space");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     for (int press = 0; press < 40; ++press)
     {
         key("o");
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     ASSERT_TRUE(read_player().read) << death_story();
@@ -230,17 +231,14 @@ TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
     key("space");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     // Twice: a trap found on the way interrupts the first walk.
     for (int walk = 0; walk < 2; ++walk)
     {
         key("X");
         key("greater");
         key("period");
-        std::this_thread::sleep_for(std::chrono::milliseconds(3000));
     }
     key("greater");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     // D:2 is new and may hold monsters in view, which keep travel from
     // starting: it is saved and emptied of them before travelling back.
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
@@ -249,13 +247,11 @@ TEST_F(WholeGameTest, TravelBetweenLevelsTakesTheStairsBackToTheTarget)
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
     key("space");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     // 'G' asks for the branch and the depth: the Dungeon, level 1.
     key("G");
     key("D");
     key("1");
     key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player back = read_player();
     ASSERT_TRUE(back.read) << death_story();
@@ -281,16 +277,13 @@ TEST_F(WholeGameTest, InterlevelTravelAsksForABranchAndADepth)
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
     key("space");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     key("G");
     key("D");
     key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     key("G");
     key("D");
     key("2");
     key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player after = read_player();
     ASSERT_TRUE(after.read) << death_story();
@@ -308,7 +301,6 @@ TEST_F(WholeGameTest, StashSearchAnswersASearchThatFindsNothing)
     for (const char* k : {"z", "q", "x", "z", "q"})
         key(k);
     key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const std::string log = messages();
     EXPECT_NE(log.find("Can't find anything matching that."), std::string::npos) << log;
@@ -369,18 +361,14 @@ TEST_F(WholeGameTest, StashSearchOpensThePileMenuAndTravelsFromIt)
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("s"); // a turn, in which the pile in view is remembered
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     key("ctrl+f");
     type("great");
     key("space");
     type("mace");
     key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     key("question"); // examine rather than travel
     key("a");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     key("Return"); // travel, from the pile menu
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player after = read_player();
     ASSERT_TRUE(after.read);

@@ -26,7 +26,6 @@ TEST_F(WholeGameWizardDungeonTest, AMadeStaircaseLeadsDownAndLookModeChangesAMon
     key("Y"); // the first command follows the warning at once
     key("greater");
     key("greater"); // down the new staircase
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
     key("ampersand");
     key("M");

@@ -168,8 +168,8 @@ TEST_F(WholeGameWizardTest, WizardEditsAnArtefactAndWritesItemStatistics)
     const std::string stat_path = run_dir + "/items.stat";
     wizard_key("Tab");
     key("b");          // randart properties
-    key("a");
-    game_window::wait_for([] { return false; }, 1500);
+    press("a"); // the run starts: the game reads the key and is busy with it
+    EXPECT_TRUE(game_window::wait_for([&] { return key_taken(); }, 60000));
     key("x");          // stops the run of every seed
     EXPECT_TRUE(game_window::wait_for(
         [&]

@@ -124,7 +124,7 @@ TEST(MenuWindowTest, TextMenuShowsInTheWindowAndAKeyChoosesAnEntry)
         // white glyphs light pixels along the top rows.
         vezaz_framework.redraw();
         const std::string shot = "/tmp/yorel-menu-wtest-" + std::to_string(getpid()) + ".png";
-        std::string window = run_program({"xdotool", "search", "--name", "^Dungeon Yorel"});
+        std::string window = run_program({"xdotool", "search", "--pid", std::to_string(getpid())});
         window = window.substr(0, window.find('\n'));
         run_program({"import", "-window", window, shot});
         if (SDL_Surface* image = IMG_Load(shot.c_str()))

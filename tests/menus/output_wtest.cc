@@ -154,7 +154,7 @@ TEST(StatusPanelWindowTest, ACharactersPanelShowsBesideTheMap)
 
     vezaz_framework.redraw();
     const std::string shot = "/tmp/yorel-panel-wtest-" + std::to_string(getpid()) + ".png";
-    std::string window = run_program({"xdotool", "search", "--name", "^Dungeon Yorel"});
+    std::string window = run_program({"xdotool", "search", "--pid", std::to_string(getpid())});
     window = window.substr(0, window.find('\n'));
     run_program({"import", "-window", window, shot});
     int yellow = 0, green = 0, left_of_panel = 0;

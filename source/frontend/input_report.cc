@@ -1,0 +1,97 @@
+#include "frontend/input_report.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "foundation/version.h"
+
+REVISION("$Rev: 10095 $");
+
+namespace
+{
+struct input_report
+{
+    std::string path;
+    unsigned long presses = 0;
+    unsigned long releases = 0;
+    bool waiting = false;
+    bool written = false;
+};
+
+input_report& report()
+{
+    static input_report r = []
+    {
+        input_report made;
+        const char* path = getenv("YOREL_INPUT_REPORT");
+        if (path)
+            made.path = path;
+        return made;
+    }();
+    return r;
+}
+
+// The new text is written beside the file and renamed over it, so a reader
+// sees the old report or the new one, never half of one. The scratch file
+// is made afresh and never followed through a link.
+void write_report()
+{
+    input_report& r = report();
+    const std::string scratch = r.path + ".new";
+    unlink(scratch.c_str());
+    const int fd =
+        open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    char text[64];
+    const int n = snprintf(text, sizeof(text), "%lu %lu %s\n", r.presses, r.releases,
+                           r.waiting ? "waiting" : "busy");
+    const bool whole = write(fd, text, n) == n;
+    close(fd);
+    if (whole && rename(scratch.c_str(), r.path.c_str()) == 0)
+        r.written = true;
+    else
+        unlink(scratch.c_str());
+}
+} // namespace
+
+bool input_report_wanted() { return !report().path.empty(); }
+
+void report_window_open()
+{
+    if (!report().path.empty())
+        write_report();
+}
+
+void report_input_read()
+{
+    input_report& r = report();
+    if (r.path.empty())
+        return;
+    ++r.presses;
+    r.waiting = false;
+    write_report();
+}
+
+void report_key_released()
+{
+    input_report& r = report();
+    if (r.path.empty())
+        return;
+    ++r.releases;
+    r.waiting = false;
+    write_report();
+}
+
+void report_input_waiting()
+{
+    input_report& r = report();
+    if (r.path.empty() || (r.waiting && r.written))
+        return;
+    r.waiting = true;
+    write_report();
+}
