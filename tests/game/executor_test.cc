@@ -858,7 +858,8 @@ TEST_F(ExecutorTest, TheLevelMapIsShownWhereMappingIsAllowed)
     keys("\x1b");
     execute_command(CMD_DISPLAY_MAP);
     EXPECT_FALSE(options.tutorial.event_pending[TEV_LEVEL_MAP_ADVICE]);
-    EXPECT_EQ(texts(), "Returning to the game...");
+    EXPECT_EQ(texts(), "Move the cursor to view the level map, or type <w>?</w> for a list of "
+                       "commands.|Returning to the game...");
     EXPECT_EQ(travel_started().count, 0);
     EXPECT_EQ(key_buffer_size(), 0);
 

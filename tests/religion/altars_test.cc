@@ -9,6 +9,8 @@
 
 #include "help/tutorial.h"
 #include "monsters/monster_type.h"
+#include "player/experience.h"
+#include "player/player_stats.h"
 #include "player/species.h"
 #include "religion/altars.h"
 #include "religion/followers.h"
@@ -165,6 +167,11 @@ TEST_F(AltarTest, EachDesertedGodExactsItsPenance)
     {
         SCOPED_TRACE(std::to_string(c.god) + " to " + std::to_string(c.to));
         seed_random(100 + c.god);
+        // A god's blow or a draining miscast must not end the character,
+        // and the journal with it: some experience and hit points to lose.
+        you.experience_level = 10;
+        you.experience = experience_for_level(11);
+        player_set_hp(500, true);
         you.penance.init(0);
         worship(c.god, 90);
         you.piety_bank = 2;

@@ -24,6 +24,9 @@ class WorshipTest : public ViewTest
 protected:
     void SetUp() override
     {
+        // The character is this fixture's own, not what an earlier test
+        // left (a test of another area may leave any species or hit points).
+        reset_player();
         ViewTest::SetUp();
         // Joining and leaving a god visit every stored level: here only this
         // one, stored under the character's name (earlier tests' levels have
