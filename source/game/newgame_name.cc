@@ -116,7 +116,17 @@ bool player_name_acceptable(char* name, bool allow_blank, bool verbose)
             text_printf("\nThat's a silly name!\n");
         return false;
     }
-    return name_has_valid_characters(name, verbose);
+    if (!name_has_valid_characters(name, verbose))
+        return false;
+    // The file names drop spaces and full stops: a name of nothing else
+    // would save as the hidden ".sav" that every such name shares.
+    if (*name && filename_safe_name(name).empty())
+    {
+        if (verbose)
+            text_printf("\nA name needs a letter, a digit, a dash or an underscore.\n");
+        return false;
+    }
+    return true;
 }
 
 // Letters and digits are tested as ASCII, whatever the locale: any other
