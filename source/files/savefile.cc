@@ -137,8 +137,9 @@ void read_saved_game()
     const std::string path = family_path("sav");
     safe_read_result opened;
     FILE* file = open_file_safely(path, MAX_FAMILY_FILE_BYTES, &opened);
-    if (!file && (opened.status == safe_read_status::not_regular
-                  || opened.status == safe_read_status::too_large))
+    if (!file
+        && (opened.status == safe_read_status::not_regular
+            || opened.status == safe_read_status::too_large))
         end_program(EXIT_SAVE_ERROR, false, "\nSave file refused: %s\n", opened.error.c_str());
     if (!file)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open %s for reading!\n", path.c_str());
