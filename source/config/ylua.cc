@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <lua.hpp>
 #include <map>
 
@@ -15,6 +14,7 @@
 #include "config/textpattern.h"
 #include "config/ylua_pattern.h"
 #include "files/files.h"
+#include "files/safe_file.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
@@ -42,10 +42,6 @@ static const lua_Number LUA_GC_PAUSE_MIN = 100;
 static const lua_Number LUA_GC_PAUSE_MAX = 200;
 static const lua_Number LUA_GC_STEPMUL_MIN = 100;
 static const lua_Number LUA_GC_STEPMUL_MAX = 400;
-
-// Lua source files larger than this are refused: a damaged or hostile side
-// file must not make the loader allocate without limit.
-static const long LUA_FILE_MAX_BYTES = 16L * 1024 * 1024;
 
 // The interpreters inside an outermost call through the wrapper; never
 // destroyed, so that it outlives the interpreters, whichever file builds
@@ -341,24 +337,18 @@ static int load_text_chunk(lua_State* ls, const char* text, size_t length, const
 
 static int load_lua_source_file(lua_State* ls, const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A regular file only, opened without blocking and read within the
+    // bound: a FIFO or a giant file in a side file's place is refused.
+    std::string text;
+    const safe_read_result got = read_file_safely(path, LUA_FILE_MAX_BYTES, text);
+    if (got.status == safe_read_status::missing)
     {
         lua_pushfstring(ls, "cannot open %s", path.c_str());
         return LUA_ERRFILE;
     }
-    in.seekg(0, std::ios::end);
-    const long size = static_cast<long>(in.tellg());
-    if (size < 0 || size > LUA_FILE_MAX_BYTES)
+    if (!got.ok())
     {
-        lua_pushfstring(ls, "cannot read %s: file too large", path.c_str());
-        return LUA_ERRFILE;
-    }
-    in.seekg(0, std::ios::beg);
-    std::string text(static_cast<size_t>(size), '\0');
-    if (size > 0 && !in.read(&text[0], size))
-    {
-        lua_pushfstring(ls, "cannot read %s", path.c_str());
+        lua_pushstring(ls, got.error.c_str());
         return LUA_ERRFILE;
     }
     // A first line starting with '#' is skipped, its line end kept so that

@@ -8,10 +8,15 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
+
+// Lua source files larger than this are refused: a damaged or hostile side
+// file must not make the loader allocate without limit.
+constexpr uintmax_t LUA_FILE_MAX_BYTES = 16 * 1024 * 1024;
 
 struct lua_State;
 struct luaL_Reg;

@@ -6,6 +6,7 @@
 
 #include "files/files.h"
 #include "files/level_files.h"
+#include "files/safe_file.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
@@ -319,7 +320,12 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
 
     // 13.
     // While the family is open, the level's staged copy is its current state.
-    FILE* file = fopen(family_read_path(path).c_str(), "rb");
+    // A FIFO, a device or a giant file in its place is a damaged save: it
+    // ends the game by name, with the level being left not yet committed.
+    safe_read_result opened;
+    FILE* file = open_file_safely(family_read_path(path), MAX_FAMILY_FILE_BYTES, &opened);
+    if (!file && opened.status != safe_read_status::missing)
+        end_program(EXIT_SAVE_ERROR, false, "\nLevel file refused: %s\n", opened.error.c_str());
     if (file)
         read_stored_level(file, path);
     if (!pending_level.empty())

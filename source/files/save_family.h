@@ -12,8 +12,15 @@
 // place.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+
+// The most a player or level file of the family may hold; a larger one (or
+// one that is not a regular file) is refused by name when it is read.
+constexpr uintmax_t MAX_FAMILY_FILE_BYTES = 64 * 1024 * 1024;
+// The most a tutorial side file may hold (it holds a few dozen bytes).
+constexpr uintmax_t MAX_TUTORIAL_FILE_BYTES = 64 * 1024;
 
 // Stages the writes of the family of `name` from now on.
 void open_save_family(const std::string& name);

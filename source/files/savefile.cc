@@ -7,6 +7,7 @@
 #include "config/ylua.h"
 #include "files/files.h"
 #include "files/level_files.h"
+#include "files/safe_file.h"
 #include "files/save_family.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
@@ -115,9 +116,16 @@ void write_saved_game(bool leave_game, const char* farewell)
 static void restore_lua_side_file()
 {
     const std::string path = family_path("lua");
-    FILE* probe = fopen(path.c_str(), "rb");
+    // The probe opens without blocking and takes a regular file only.
+    safe_read_result opened;
+    FILE* probe = open_file_safely(path, LUA_FILE_MAX_BYTES, &opened);
     if (!probe)
+    {
+        if (opened.status != safe_read_status::missing)
+            yorel_state.add_startup_error("The Lua data in \"" + path
+                                          + "\" is damaged and was not restored: " + opened.error);
         return;
+    }
     fclose(probe);
     if (ylua.lua_execfile_at(path) != 0)
         yorel_state.add_startup_error("The Lua data in \"" + path
@@ -127,7 +135,12 @@ static void restore_lua_side_file()
 void read_saved_game()
 {
     const std::string path = family_path("sav");
-    FILE* file = fopen(path.c_str(), "rb");
+    safe_read_result opened;
+    FILE* file = open_file_safely(path, MAX_FAMILY_FILE_BYTES, &opened);
+    if (!file
+        && (opened.status == safe_read_status::not_regular
+            || opened.status == safe_read_status::too_large))
+        end_program(EXIT_SAVE_ERROR, false, "\nSave file refused: %s\n", opened.error.c_str());
     if (!file)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open %s for reading!\n", path.c_str());
     unsigned char major = 0, minor = 0;
@@ -183,12 +196,18 @@ void read_saved_game()
             load_notes_file(family_path(side_files[i].ext));
             continue;
         }
-        if (FILE* side = fopen(family_path(side_files[i].ext).c_str(), "rb"))
+        // The tutorial state: read whole, within its bound.
+        const std::string side_path = family_path(side_files[i].ext);
+        std::vector<unsigned char> content;
+        const whole_file_read got = read_whole_file(side_path, MAX_TUTORIAL_FILE_BYTES, content);
+        if (got == whole_file_read::read)
         {
-            tag_reader th(side);
+            tag_reader th(&content);
             side_files[i].read(th);
-            fclose(side);
         }
+        else if (got == whole_file_read::failed)
+            yorel_state.add_startup_error("The tutorial state in \"" + side_path
+                                          + "\" is damaged and was not restored.");
         if (i == 0)
             restore_lua_side_file();
     }
@@ -206,7 +225,9 @@ bool is_saved_character_file(const std::string& name)
 save_summary read_save_summary(const std::string& path)
 {
     save_summary summary;
-    FILE* file = fopen(path.c_str(), "rb");
+    // Another character's save that is not a regular file, or is too large,
+    // is simply not listed.
+    FILE* file = open_file_safely(path, MAX_FAMILY_FILE_BYTES);
     if (!file)
         return summary;
     unsigned char major = 0, minor = 0;

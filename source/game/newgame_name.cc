@@ -6,6 +6,8 @@
 #include "config/console_input.h"
 #include "config/options.h"
 #include "files/files.h"
+#include "files/safe_file.h"
+#include "files/save_family.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -114,7 +116,17 @@ bool player_name_acceptable(char* name, bool allow_blank, bool verbose)
             text_printf("\nThat's a silly name!\n");
         return false;
     }
-    return name_has_valid_characters(name, verbose);
+    if (!name_has_valid_characters(name, verbose))
+        return false;
+    // The file names drop spaces and full stops: a name of nothing else
+    // would save as the hidden ".sav" that every such name shares.
+    if (*name && filename_safe_name(name).empty())
+    {
+        if (verbose)
+            text_printf("\nA name needs a letter, a digit, a dash or an underscore.\n");
+        return false;
+    }
+    return true;
 }
 
 // Letters and digits are tested as ASCII, whatever the locale: any other
@@ -150,10 +162,14 @@ bool saved_game_exists()
     // A save that opens only for reading is still a save: a new character
     // must not replace it without the question. Failing to write it later
     // is the save writer's to report.
+    // Something that is not a regular file, or is too large, is still in
+    // the save's place: the save's reader then refuses it by name.
     const std::string path = save_path_for(you.your_name, "", "") + ".sav";
-    FILE* file = fopen(path.c_str(), "rb");
+    safe_read_result opened;
+    FILE* file = open_file_safely(path, MAX_FAMILY_FILE_BYTES, &opened);
     if (!file)
-        return false;
+        return opened.status == safe_read_status::not_regular
+               || opened.status == safe_read_status::too_large;
     fclose(file);
     return true;
 }

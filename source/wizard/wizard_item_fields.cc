@@ -221,6 +221,15 @@ void wizard_edit_item_fields()
         long long value = 0;
         if (!read_field_value(key, value))
             return;
+        // The artefact flags say whether the item has a property table; a
+        // change of them would leave the flags and the table at odds (the
+        // property editor and the naming assert on a table that is missing).
+        const uint32_t artefact_flags = ISFLAG_RANDOM_ARTEFACT | ISFLAG_UNRANDOM_ARTEFACT;
+        if (key == 'e' && ((static_cast<uint32_t>(value) ^ item.flags) & artefact_flags))
+        {
+            mpr("The artefact flags can't be changed here.", MSGCH_PROMPT);
+            return;
+        }
         switch (key)
         {
         case 'a':

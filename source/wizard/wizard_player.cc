@@ -674,6 +674,10 @@ static int choose_duration(const std::string& text, const std::vector<int>& list
     return -1;
 }
 
+// The longest duration the editor sets: ten times the longest any effect
+// of the game gives, far from where the countdown's sums could overflow.
+static const int WIZARD_DURATION_MAX = 20000;
+
 void wizard_duration_editor()
 {
     static input_history history(10);
@@ -710,10 +714,24 @@ void wizard_duration_editor()
         return;
 
     int value = wizard_prompt_int(make_stringf("Set '%s' to: ", DURATION_NAMES[dur]), false);
+    // Only what the turns count down from 1 to 0: a negative duration never
+    // ends (a paralysis below 0 froze the game) and one near the int range
+    // overflows the countdown's arithmetic.
     if (value == 0)
     {
         mpr("Can't set duration directly to 0, setting it to 1 instead.", MSGCH_PROMPT);
         value = 1;
+    }
+    else if (value < 0)
+    {
+        mpr("Can't set a duration below 1, setting it to 1 instead.", MSGCH_PROMPT);
+        value = 1;
+    }
+    else if (value > WIZARD_DURATION_MAX)
+    {
+        mprf_channel(MSGCH_PROMPT, "Can't set a duration above %d, setting it to %d instead.",
+                     WIZARD_DURATION_MAX, WIZARD_DURATION_MAX);
+        value = WIZARD_DURATION_MAX;
     }
     you.duration[dur] = value;
 }

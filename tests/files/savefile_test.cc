@@ -2,7 +2,10 @@
 // restored, the save-and-leave path, the fatal paths of the player file and
 // the list of saved characters.
 #include <cstdio>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -18,8 +21,10 @@
 #include "files/tag_file.h"
 #include "files/tags_dungeon.h"
 #include "foundation/state.h"
+#include "game/newgame_name.h"
 #include "player/player.h"
 #include "temp_files.h"
+#include "time_limited_child.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/transit.h"
@@ -286,6 +291,101 @@ TEST_F(SaveFamilyTest, SideFilesAreRestoredOrReported)
         remove(path.c_str());
     }
     yorel_state.startup_errors = kept_errors;
+}
+
+// Puts a FIFO or a sparse 64 GiB file in place of a file of the family, and
+// gives the words its reader refuses it with.
+std::string plant_special_file(const std::string& path, bool fifo)
+{
+    remove(path.c_str());
+    if (fifo)
+    {
+        EXPECT_EQ(0, mkfifo(path.c_str(), 0600)) << path;
+        return path + " is a FIFO, not a regular file";
+    }
+    std::ofstream(path).close();
+    EXPECT_EQ(0, truncate(path.c_str(), 1LL << 36)) << path;
+    return path + " is larger than ";
+}
+
+std::string startup_errors_text()
+{
+    std::string text;
+    for (const std::string& error : yorel_state.startup_errors)
+        text += error + "\n";
+    return text;
+}
+
+// No reader of the family waits on a FIFO or reads a giant file: a player or
+// level file in such a state ends the game naming it, a side file is skipped
+// with a start-up warning, and another character's save is not listed. Each
+// reader runs in a child with a time limit, so that one that blocks fails.
+TEST_F(SaveFamilyTest, SpecialOrGiantFilesOfTheFamilyAreRefusedByName)
+{
+    you.game_direction = 0;
+    enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_NEW_GAME, NUM_LEVEL_AREA_TYPES, -1,
+                BRANCH_MAIN_DUNGEON);
+    const std::string level =
+        level_file_name(you.your_name, you.your_level, you.branch, you.level_type, false);
+    const std::string sav = dir.path + "Bo.sav";
+    auto restore = []
+    {
+        yorel_state.startup_errors.clear();
+        read_saved_game();
+        return "restored\n" + startup_errors_text();
+    };
+    for (const bool fifo : {true, false})
+    {
+        SCOPED_TRACE(fifo ? "FIFO" : "giant file");
+        write_saved_game(false, nullptr);
+        write_level_file(you.your_level, you.level_type, you.branch);
+
+        for (const char* ext : {"tut", "lua"})
+        {
+            const std::string side = dir.path + "Bo." + ext;
+            const std::string why = plant_special_file(side, fifo);
+            const child_outcome got = run_in_time_limited_child(restore);
+            EXPECT_TRUE(got.finished) << ext;
+            EXPECT_EQ(0, got.exit_code) << ext << got.output;
+            EXPECT_THAT(got.output, testing::StartsWith("restored\n")) << ext;
+            EXPECT_THAT(got.output, testing::HasSubstr(" in \"" + side + "\" is damaged")) << ext;
+            if (ext == std::string("lua"))
+            {
+                EXPECT_THAT(got.output, testing::HasSubstr(why));
+            }
+            remove(side.c_str());
+        }
+
+        const std::string level_why = plant_special_file(level, fifo);
+        const child_outcome entered = run_in_time_limited_child(
+            []
+            {
+                read_saved_game();
+                enter_level(DNGN_STONE_STAIRS_DOWN_I, LOAD_RESTORED_GAME, NUM_LEVEL_AREA_TYPES, -1,
+                            you.branch);
+                return std::string("entered");
+            });
+        EXPECT_TRUE(entered.finished);
+        EXPECT_EQ(255, entered.exit_code) << entered.output;
+        EXPECT_THAT(entered.output, testing::HasSubstr("Level file refused: " + level_why));
+        remove(level.c_str());
+
+        const std::string sav_why = plant_special_file(sav, fifo);
+        const child_outcome listed = run_in_time_limited_child(
+            [&]
+            {
+                return std::string(saved_game_exists() ? "exists" : "none") + " "
+                       + (read_save_summary(sav).name.empty() ? "unread" : "read") + " "
+                       + std::to_string(list_saved_characters().size());
+            });
+        EXPECT_TRUE(listed.finished);
+        EXPECT_EQ("exists unread 0", listed.output);
+        const child_outcome read = run_in_time_limited_child(restore);
+        EXPECT_TRUE(read.finished);
+        EXPECT_EQ(255, read.exit_code) << read.output;
+        EXPECT_THAT(read.output, testing::HasSubstr("Save file refused: " + sav_why));
+        remove(sav.c_str());
+    }
 }
 
 TEST_F(SaveFamilyTest, TheSavedCharactersAreListedByExperienceThenName)

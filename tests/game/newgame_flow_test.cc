@@ -119,6 +119,36 @@ TEST_F(NewGameFlowTest, SillyNamesAreAskedAgain)
     EXPECT_TRUE(on_screen("That's a silly name!"));
 }
 
+// A name of only spaces and full stops would save as the hidden ".sav" that
+// every such name shares: from any source it is refused and asked again.
+TEST_F(NewGameFlowTest, ANameThatLeavesNoFileNameIsAskedAgainFromEverySource)
+{
+    write_save("..", 300);
+    for (int source = 0; source < 3; ++source)
+    {
+        SCOPED_TRACE(source);
+        reset_new_player();
+        system_environment.player_name.clear();
+        options.name.clear();
+        options.last_name.clear();
+        if (source == 0)
+            system_environment.player_name = ".."; // the command line or the environment
+        else if (source == 1)
+            options.name = ". ."; // the init file
+        else
+        {
+            options.last_name = ".."; // the preferences, taken by a blank line
+            options.remember_name = true;
+            keys("\r");
+        }
+        keys({8, 8, 8, 8, 8});
+        keys("Ann\raa");
+        EXPECT_TRUE(choose_new_or_saved_character());
+        EXPECT_STREQ(you.your_name, "Ann");
+        EXPECT_EQ(keys_left(), 0u);
+    }
+}
+
 TEST_F(NewGameFlowTest, TheJobCanBeChosenFirst)
 {
     const char hunter = job_letter(JOB_HUNTER);

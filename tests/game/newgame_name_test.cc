@@ -19,6 +19,7 @@ const char* const SILLY = "That's a silly name!";
 const char* const HEADACHE = "Sorry, that name gives your OS a headache.";
 const char* const CHARACTERS =
     "Alpha-numerics, spaces, dashes, periods and underscores only, please.";
+const char* const NOTHING_LEFT = "A name needs a letter, a digit, a dash or an underscore.";
 
 TEST_F(NameRulesTest, NamesAreAcceptedOrRefusedWithTheirMessage)
 {
@@ -49,6 +50,13 @@ TEST_F(NameRulesTest, NamesAreAcceptedOrRefusedWithTheirMessage)
         {"tab\there", false, false, CHARACTERS},
         {"caf\xc3\xa9", false, false, CHARACTERS}, // letters of no locale pass
         {"a/b", false, false, CHARACTERS},
+        {"-", false, true, nullptr},
+        {"_ .", false, true, nullptr},
+        {"..", false, false, NOTHING_LEFT}, // all would save as the hidden ".sav"
+        {"..", true, false, NOTHING_LEFT},
+        {"  ", false, false, NOTHING_LEFT},
+        {". . .", false, false, NOTHING_LEFT},
+        {"!!", false, false, CHARACTERS},
     };
     for (const auto& c : cases)
     {
@@ -60,6 +68,7 @@ TEST_F(NameRulesTest, NamesAreAcceptedOrRefusedWithTheirMessage)
         EXPECT_EQ(on_screen(SILLY), c.message == SILLY);
         EXPECT_EQ(on_screen(HEADACHE), c.message == HEADACHE);
         EXPECT_EQ(on_screen(CHARACTERS), c.message == CHARACTERS);
+        EXPECT_EQ(on_screen(NOTHING_LEFT), c.message == NOTHING_LEFT);
 
         // Quietly, nothing is printed.
         clear_screen();

@@ -417,6 +417,15 @@ TEST_F(KillsFile, DamagedFilesAreSkippedWithAWarning)
     const size_t name_at = good.size() - 4 - 17 - 4;
     huge_name[name_at] = 0x40;
     damaged.push_back(huge_name);
+    // A class the game does not know, which would have no name at the next
+    // dump: past the last monster, far past it and below the first.
+    for (const int unknown : {static_cast<int>(NUM_MONSTERS), 0x7f00, -2})
+    {
+        std::vector<unsigned char> unknown_class = good;
+        unknown_class[6] = static_cast<unsigned char>((unknown >> 8) & 0xff);
+        unknown_class[7] = static_cast<unsigned char>(unknown & 0xff);
+        damaged.push_back(unknown_class);
+    }
 
     for (size_t i = 0; i < damaged.size(); ++i)
     {
@@ -435,6 +444,24 @@ TEST_F(KillsFile, DamagedFilesAreSkippedWithAWarning)
     EXPECT_TRUE(load_kill_records_file(dir.path + "none.kil"));
     EXPECT_FALSE(you.kills->empty());
     EXPECT_TRUE(yorel_state.startup_errors.empty());
+}
+
+// A key of a class the game does not know (only a damaged file could give
+// one) is named by a fixed text, never looked up.
+TEST_F(KillsFile, AnUnknownClassHasAFixedDescription)
+{
+    kill_key key;
+    for (const int unknown : {static_cast<int>(NUM_MONSTERS), 0x7f00, -2})
+    {
+        key.monster_class = unknown;
+        key.modifier = KILL_MOD_NONE;
+        EXPECT_EQ("unknown monster", key.description()) << unknown;
+        key.modifier = KILL_MOD_ZOMBIE;
+        EXPECT_EQ("unknown monster zombie", key.description()) << unknown;
+    }
+    key.monster_class = MONS_ORC;
+    key.modifier = KILL_MOD_NONE;
+    EXPECT_EQ("orc", key.description());
 }
 
 TEST_F(KillsFile, NegativeCountsReadNone)

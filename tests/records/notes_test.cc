@@ -363,6 +363,37 @@ TEST_F(NotesJournal, NotesFileRoundTripsByteForByte)
     EXPECT_TRUE(yorel_state.startup_errors.empty());
 }
 
+// A journal longer than the reader takes (64 MiB) is written as the oldest
+// notes that fit, so that the next start reads it instead of refusing it.
+TEST_F(NotesJournal, AJournalPastTheReadersBoundSavesItsOldestNotesThatFit)
+{
+    const size_t reader_bound = 64u << 20;
+    const std::string text(1u << 20, 'x');
+    for (int turn = 0; turn < 70; ++turn)
+    {
+        journal_note note = make_journal_note(NOTE_USER, 0, 0, "", "");
+        note.turn = turn;
+        note.desc = text;
+        journal_notes.push_back(note);
+    }
+    std::vector<unsigned char> bytes = saved_bytes();
+    EXPECT_LE(bytes.size(), reader_bound);
+    temp_directory dir;
+    const std::string path = dir.path + "game.nts";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+    bytes.clear();
+    bytes.shrink_to_fit();
+    journal_notes.clear();
+    EXPECT_TRUE(load_notes_file(path));
+    EXPECT_TRUE(yorel_state.startup_errors.empty());
+    // Eight bytes of head, then 32 bytes and the text a note: 63 fit.
+    ASSERT_EQ(63u, journal_notes.size());
+    for (int turn = 0; turn < 63; ++turn)
+        EXPECT_EQ(turn, journal_notes[static_cast<size_t>(turn)].turn);
+    EXPECT_EQ(text, journal_notes.back().desc);
+}
+
 TEST_F(NotesJournal, DamagedAndOtherVersionFiles)
 {
     journal_notes.push_back(make_journal_note(NOTE_USER, 0, 0, "kept", ""));

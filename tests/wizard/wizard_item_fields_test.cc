@@ -113,6 +113,42 @@ TEST_F(WizardItemFieldsTest, ArtefactPropertiesToggleTakeValuesAndRefuseNegative
     you.equip[EQ_WEAPON] = -1;
 }
 
+// The artefact flags stay as the item's property table has them: clearing
+// the flag of a random artefact and then asking for its properties tripped
+// an assertion, and setting it on a plain item gave it a table it lacks.
+TEST_F(WizardItemFieldsTest, TheArtefactFlagsAreNotChangedByTheFlagEditor)
+{
+    item_record& item = sword();
+    ASSERT_TRUE(make_item_artefact(item));
+    const uint32_t artefact = item.flags;
+    const uint32_t cleared = artefact & ~uint32_t(ISFLAG_RANDOM_ARTEFACT);
+    char typed[64];
+    snprintf(typed, sizeof typed, "ae%x\rcI", cleared);
+    said();
+    dispatch('t', typed);
+    std::string text = said();
+    EXPECT_TRUE(has(text, "The artefact flags can't be changed here.")) << text;
+    EXPECT_EQ(item.flags, artefact);
+    EXPECT_TRUE(is_random_artefact(item));
+    pending_keys().clear(); // the refusal ended the command before "cI"
+
+    // Other flags of an artefact still change.
+    snprintf(typed, sizeof typed, "ae%x\r", artefact | ISFLAG_IDENT_MASK);
+    item.flags &= ~uint32_t(ISFLAG_IDENT_MASK);
+    dispatch('t', typed);
+    EXPECT_EQ(item.flags, artefact | ISFLAG_IDENT_MASK);
+
+    item_record& plain = sword();
+    for (const uint32_t flag : {ISFLAG_RANDOM_ARTEFACT, ISFLAG_UNRANDOM_ARTEFACT})
+    {
+        snprintf(typed, sizeof typed, "ae%x\r", plain.flags | flag);
+        said();
+        dispatch('t', typed);
+        EXPECT_TRUE(has(said(), "The artefact flags can't be changed here.")) << flag;
+        EXPECT_EQ(plain.flags, uint32_t(ISFLAG_IDENT_MASK)) << flag;
+    }
+}
+
 TEST_F(WizardItemFieldsTest, AFixedArtefactKeepsThePlainEditor)
 {
     item_record& item = sword();

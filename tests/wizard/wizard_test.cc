@@ -288,8 +288,8 @@ TEST_F(WizardTest, TheDurationEditorChoosesByLetterOrName)
     EXPECT_TRUE(has(resist, "resist fire and resist cold.")) << resist;
 
     you.duration[DUR_HASTE] = 7;
-    dispatch(4, "b\r-4\r");
-    EXPECT_EQ(you.duration[DUR_HASTE], -4);
+    dispatch(4, "b\r12\r");
+    EXPECT_EQ(you.duration[DUR_HASTE], 12);
     const std::string listed = said();
     EXPECT_TRUE(has(listed, "a) conf  : 1"));
     EXPECT_TRUE(has(listed, "b) haste : 7"));
@@ -299,6 +299,43 @@ TEST_F(WizardTest, TheDurationEditorChoosesByLetterOrName)
     EXPECT_TRUE(has(refused, "Invalid choice."));
     EXPECT_TRUE(has(refused, "No durations matching 'frobnicate'."));
     EXPECT_STREQ(wizard_duration_name(DUR_REPEL_STAIRS_CLIMB), "repel stairs climb");
+}
+
+// A typed duration is one the turns can count down: a negative paralysis
+// never ended, and berserk at the bottom of the int range overflowed.
+TEST_F(WizardTest, TypedDurationsAreClampedToWhatTheTurnsCountDown)
+{
+    const struct
+    {
+        const char* typed;
+        int kept;
+        const char* message;
+    } cases[] = {
+        {"-4", 1, "Can't set a duration below 1, setting it to 1 instead."},
+        {"-2147483648", 1, "Can't set a duration below 1, setting it to 1 instead."},
+        {"-99999999999", 1, "Can't set a duration below 1, setting it to 1 instead."},
+        {"20000", 20000, nullptr},
+        {"20001", 20000, "Can't set a duration above 20000, setting it to 20000 instead."},
+        {"2147483647", 20000, "Can't set a duration above 20000, setting it to 20000 instead."},
+    };
+    for (const auto& c : cases)
+        for (const char* name : {"paralysis", "berserker"})
+        {
+            SCOPED_TRACE(std::string(name) + " " + c.typed);
+            dispatch(4, std::string(name) + "\r" + c.typed + "\r");
+            const int dur = std::string(name) == "paralysis" ? DUR_PARALYSIS : DUR_BERSERKER;
+            EXPECT_EQ(you.duration[dur], c.kept);
+            const std::string text = said();
+            if (c.message)
+            {
+                EXPECT_TRUE(has(text, c.message)) << text;
+            }
+            else
+            {
+                EXPECT_FALSE(has(text, "Can't set")) << text;
+            }
+            you.duration[dur] = 0;
+        }
 }
 
 TEST_F(WizardTest, MutationsAreChosenByShortNameAndLevels)
