@@ -290,6 +290,15 @@ struct GameWindowTest : ProgramTest
         return n;
     }
 
+    // Past the title picture into a preset character's game: its choices
+    // are written when it is made, just before play begins.
+    void begin_game()
+    {
+        key("space");
+        ASSERT_TRUE(wait_for([&] { return file_exists(run_dir + "/saves/startns.prf"); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    }
+
     // Closes the window; the exit status.
     int close_window()
     {
@@ -391,6 +400,90 @@ TEST_F(ProgramTest, ADisplayThatCannotOpenEndsWith255)
     EXPECT_EQ(exit_status(pid), 255);
     pid = -1;
     EXPECT_FALSE(dir_exists(run_dir + "/saves/"));
+    // The reason goes where every failure goes.
+    EXPECT_NE(err().find("Failed to "), std::string::npos) << out() << err();
+}
+
+// A signal that ends the game before there is a game says so; one that ends
+// a game in progress saves it first and says so too.
+TEST_F(GameWindowTest, ASignalSaysWhyTheGameEnded)
+{
+    ASSERT_NO_FATAL_FAILURE(start_game({"-name", "Odo"}));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(exit_status(pid), 0);
+    pid = -1;
+    EXPECT_NE(err().find("Ended by signal 15"), std::string::npos) << out() << err();
+    EXPECT_NE(err().find("before the game began; nothing was saved"), std::string::npos) << err();
+
+    const std::string init = scratch + "/init.txt";
+    std::ofstream(init) << "tile_key_repeat_delay = 0\n";
+    ASSERT_NO_FATAL_FAILURE(
+        start_game({"-rc", init, "-name", "Odo", "-species", "Human", "-job", "Monk"}));
+    ASSERT_NO_FATAL_FAILURE(begin_game());
+    kill(pid, SIGTERM);
+    EXPECT_EQ(exit_status(pid), 0);
+    pid = -1;
+    EXPECT_NE(err().find("Ended by signal 15 (Terminated); saving the game."), std::string::npos)
+        << err();
+    EXPECT_TRUE(std::filesystem::exists(run_dir + "/saves/Odo.sav")) << err();
+}
+
+// A second game of the same character started while the first is saving
+// and ending either comes up (with the saved game or a new one) or says why
+// it could not; it never ends without a word.
+TEST_F(GameWindowTest, ASecondStartWhileTheFirstSavesAndEndsComesUpOrSaysWhy)
+{
+    const std::string init = scratch + "/init.txt";
+    std::ofstream(init) << "tile_key_repeat_delay = 0\n";
+    const std::vector<std::string> args{"-rc",      init,    "-name", "Odo",
+                                        "-species", "Human", "-job",  "Monk"};
+    ASSERT_NO_FATAL_FAILURE(start_game(args));
+    const pid_t first = pid;
+    ASSERT_NO_FATAL_FAILURE(begin_game());
+    key("ctrl+s");
+    // At once, while the first is still saving and ending.
+    ASSERT_NO_FATAL_FAILURE(start_program(args));
+    const pid_t second = pid;
+    EXPECT_EQ(exit_status(first), 0);
+
+    // With the first gone, a window of that name is the second's.
+    bool ended = false;
+    int status = 0;
+    const bool shown = wait_for(
+        [&]
+        {
+            ended = ended || waitpid(second, &status, WNOHANG) == second;
+            if (ended)
+                return true;
+            const std::string found =
+                run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
+            window = found.substr(0, found.find('\n'));
+            return !window.empty();
+        });
+    ASSERT_TRUE(shown) << "neither a window nor an end";
+    if (!ended)
+    {
+        // Up at its title, it may yet end: give it the time to.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ended = waitpid(second, &status, WNOHANG) == second;
+    }
+    if (ended)
+    {
+        pid = -1;
+        // The first game's farewell aside, the second said why it ended.
+        std::string said = err();
+        const size_t farewell = said.find("See you soon");
+        if (farewell != std::string::npos)
+            said.erase(farewell, said.find('\n', farewell) + 1 - farewell);
+        EXPECT_FALSE(said.empty() && early_out().empty()) << "the second game ended silently";
+        return;
+    }
+    // It came up; a signal ends it and says so, and the first's save stays.
+    kill(second, SIGTERM);
+    EXPECT_EQ(exit_status(second), 0);
+    pid = -1;
+    EXPECT_NE(err().find("Ended by signal 15"), std::string::npos) << err();
+    EXPECT_TRUE(std::filesystem::exists(run_dir + "/saves/Odo.sav")) << err();
 }
 
 // The game starts with the init file it ships, read without and then with
