@@ -236,12 +236,13 @@ TEST_F(ItemLookColourTest, ColourAndMaterialWordsMatchThePictures)
                 // (the blackened looks of rings and wands are not tried:
                 // their text colour is dark grey whatever the material).
                 const int number = look + shape * c.stride;
-                const item_record item = unknown_item(
-                    c.cls, c.sub, c.in_plus ? number : 0, c.in_plus ? 0 : number);
+                const item_record item =
+                    unknown_item(c.cls, c.sub, c.in_plus ? number : 0, c.in_plus ? 0 : number);
                 const std::string name = item_name(item, DESC_PLAIN);
                 const std::string word = look_word(name, c.noun);
                 SCOPED_TRACE(name);
-                ASSERT_TRUE(word_families().count(word)) << "no colour known for \"" << word << "\"";
+                ASSERT_TRUE(word_families().count(word))
+                    << "no colour known for \"" << word << "\"";
                 const int tile = item_tile(item);
                 const picture_colour seen = tile_colour(tile);
                 EXPECT_TRUE(word_families().at(word).count(seen.family))
@@ -263,7 +264,8 @@ TEST_F(ItemLookColourTest, BookCoversAndStavesMatchThePictures)
                 const std::string name = item_name(book, DESC_PLAIN);
                 const std::string word = look_word(name, "book");
                 SCOPED_TRACE(name + " colour " + std::to_string(colour));
-                ASSERT_TRUE(word_families().count(word)) << "no colour known for \"" << word << "\"";
+                ASSERT_TRUE(word_families().count(word))
+                    << "no colour known for \"" << word << "\"";
                 const picture_colour seen = tile_colour(item_tile(book));
                 if (word == "paperback" || word == "hardcover")
                 {
