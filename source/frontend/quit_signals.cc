@@ -23,10 +23,42 @@ static void _on_quit_signal(int sig)
     }
     // No quit request can be made: end at once, saying why (only calls that
     // are safe in a signal handler).
-    static const char text[] = "Ended by a signal before the game could save.\n";
-    (void)!write(STDERR_FILENO, text, sizeof text - 1);
+    char text[] = "Ended by signal     before the game began; nothing was saved.\n";
+    char* digits = text + sizeof "Ended by signal" - 1; // the five blanks after
+    int length = sig >= 100 ? 3 : sig >= 10 ? 2 : 1;
+    for (int i = length, n = sig; i > 0; --i, n /= 10)
+        digits[i] = static_cast<char>('0' + n % 10);
+    // "Ended by signal 15 before ...": the unused blanks close up.
+    char* to = digits + length + 1;
+    for (const char* from = digits + 4; (*to++ = *from++) != 0;)
+    {
+    }
+    (void)!write(STDERR_FILENO, text, strlen(text));
     _exit(128 + sig);
 }
+
+static const int _quit_signals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Sets the handler of every quit signal that is not ignored (a signal that
+// whoever started us ignores stays ignored).
+static void _set_handlers(void (*handler)(int))
+{
+    for (int sig : _quit_signals)
+    {
+        struct sigaction current;
+        if (sigaction(sig, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction next;
+        memset(&next, 0, sizeof next);
+        next.sa_handler = handler;
+        sigemptyset(&next.sa_mask);
+        sigaction(sig, &next, nullptr);
+    }
+}
+
+void watch_early_quit_signals() { _set_handlers(_on_quit_signal); }
+
+void stop_watching_early_quit_signals() { _set_handlers(SIG_DFL); }
 
 void watch_quit_signals()
 {
@@ -37,17 +69,7 @@ void watch_quit_signals()
     {
         _request_quit = old.sa_handler;
     }
-    for (int sig : {SIGTERM, SIGINT, SIGHUP})
-    {
-        struct sigaction current;
-        if (sigaction(sig, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
-            continue; // ignored by whoever started us: stays ignored
-        struct sigaction wrap;
-        memset(&wrap, 0, sizeof wrap);
-        wrap.sa_handler = _on_quit_signal;
-        sigemptyset(&wrap.sa_mask);
-        sigaction(sig, &wrap, nullptr);
-    }
+    _set_handlers(_on_quit_signal);
 }
 
 int quit_signal() { return _quit_signal; }

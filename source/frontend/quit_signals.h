@@ -8,6 +8,13 @@
 
 #include <string>
 
+// From the start of the program until the window opens: a signal ends the
+// program at once, saying so (there is nothing to save yet).
+void watch_early_quit_signals();
+// Just before the event library starts: the signals go back to their
+// defaults, which the library takes over only when it finds them so.
+void stop_watching_early_quit_signals();
+
 // After the event library has set its own handlers: wraps them, so that the
 // signal is remembered before the quit request is made.
 void watch_quit_signals();

@@ -191,6 +191,9 @@ bool VezazFramework::initialise()
     // The sheets' pictures are decoded while SDL and the window start.
     m_images.start_decoding_fixed_sheets();
 
+    // The event library turns SIGTERM and SIGINT into a quit request only
+    // when it finds them at their defaults.
+    stop_watching_early_quit_signals();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
     {
         fprintf(stderr, "Failed to initialise SDL: %s\n", SDL_GetError());

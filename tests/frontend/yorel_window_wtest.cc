@@ -39,10 +39,12 @@ const std::string program = YOREL_EXECUTABLE;
 const std::string program_dir = get_parent_directory(program);
 
 // Starts a program with an argument vector (no shell) in a directory, its
-// output to a file and its errors to nowhere; the pid. Variables named in
-// `extra_env` come before the inherited ones; "NAME=" alone removes one.
+// output to a file and its errors to nowhere (or to a file); the pid.
+// Variables named in `extra_env` come before the inherited ones; "NAME="
+// alone removes one.
 pid_t start(const std::vector<std::string>& args, const std::string& out_file,
-            const std::vector<std::string>& extra_env = {}, const std::string& dir = "")
+            const std::vector<std::string>& extra_env = {}, const std::string& dir = "",
+            const std::string& err_file = "/dev/null")
 {
     std::vector<std::string> env_text(extra_env);
     for (char** e = environ; *e; ++e)
@@ -72,7 +74,8 @@ pid_t start(const std::vector<std::string>& args, const std::string& out_file,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     // xdotool complains of the window manager Xvfb does not have.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -426,6 +429,40 @@ TEST_F(GameWindowTest, ASignalSaysWhyTheGameEnded)
     EXPECT_NE(err().find("Ended by signal 15 (Terminated); saving the game."), std::string::npos)
         << err();
     EXPECT_TRUE(std::filesystem::exists(run_dir + "/saves/Odo.sav")) << err();
+}
+
+// A signal as soon as the program listens for one, most likely before its
+// window opens, ends it with a word, on the standard error it was started
+// with or in "stderr.txt".
+TEST_F(GameWindowTest, ASignalAtTheStartOfStartUpSaysWhy)
+{
+    const std::string early_err = scratch + "/game.err";
+    pid = start({program, "-name", "Odo"}, scratch + "/game.out",
+                {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir,
+                early_err);
+    ASSERT_GT(pid, 0);
+    // Its caught-signal mask shows when it listens for SIGTERM.
+    const std::string status_file = "/proc/" + std::to_string(pid) + "/status";
+    const unsigned long long term_bit = 1ull << (SIGTERM - 1);
+    bool listening = false;
+    for (int tries = 0; tries < 200000 && !listening; ++tries)
+    {
+        std::ifstream status(status_file);
+        std::string line;
+        while (std::getline(status, line))
+            if (line.compare(0, 7, "SigCgt:") == 0)
+                listening = (std::stoull(line.substr(7), nullptr, 16) & term_bit) != 0;
+        if (!std::filesystem::exists(status_file))
+            break;
+    }
+    ASSERT_TRUE(listening) << "the game never listened for SIGTERM";
+    kill(pid, SIGTERM);
+    const int code = exit_status(pid);
+    pid = -1;
+    EXPECT_TRUE(code == 128 + SIGTERM || code == 0) << code;
+    const std::string said = file_text(early_err) + err();
+    EXPECT_NE(said.find("Ended by signal 15"), std::string::npos) << said;
+    EXPECT_NE(said.find("nothing was saved"), std::string::npos) << said;
 }
 
 // A second game of the same character started while the first is saving
