@@ -24,6 +24,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
+#include "frontend/quit_signals.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
@@ -77,7 +78,8 @@ int main(int argc, char** argv)
     // 1. The branch rows are indexed by their ids everywhere.
     check_branch_table_order();
 
-    // 2.
+    // 2. Until the window opens, a signal ends the program saying so.
+    watch_early_quit_signals();
     platform_startup_hook();
     init_keymap_tables();
     read_environment();

@@ -8,6 +8,8 @@
 file(GLOB YOREL_TILEGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/tilegen/*.cc)
 add_executable(yorel_tilegen ${YOREL_TILEGEN_SOURCES})
 target_link_libraries(yorel_tilegen PRIVATE PkgConfig::PNG)
+# The looks' colours come from the game's own table (items/appearance_words.h).
+target_include_directories(yorel_tilegen PRIVATE ${CMAKE_SOURCE_DIR}/source)
 
 set(YOREL_TILE_TABLE_DIR ${CMAKE_BINARY_DIR}/generated/tiledefs)
 set(YOREL_TILE_SHEET_DIR ${CMAKE_BINARY_DIR}/dat/vezaz)

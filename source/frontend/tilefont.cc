@@ -14,13 +14,18 @@
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "items/appearance_words.h"
 
 REVISION("$Rev: 9983 $");
 
+// The colours come from the table the tile painter shares.
+static rgba_colour plain(int i)
+{
+    return {plain_colour_rgb[i].r, plain_colour_rgb[i].g, plain_colour_rgb[i].b};
+}
 const rgba_colour console_palette[] = {
-    {0, 0, 0},     {0, 82, 255},    {100, 185, 70}, {0, 180, 180},   {255, 48, 0},  {238, 92, 238},
-    {165, 91, 0},  {162, 162, 162}, {82, 82, 82},   {82, 102, 255},  {82, 255, 82}, {82, 255, 255},
-    {255, 82, 82}, {255, 82, 255},  {255, 255, 82}, {255, 255, 255},
+    plain(0), plain(1), plain(2),  plain(3),  plain(4),  plain(5),  plain(6),  plain(7),
+    plain(8), plain(9), plain(10), plain(11), plain(12), plain(13), plain(14), plain(15),
 };
 static_assert(std::size(console_palette) == WHITE + 1, "one colour per text colour");
 

@@ -2,6 +2,8 @@
 // into the game's key codes.
 #include "frontend/tilesdl-input.h"
 
+#include <cstdio>
+
 #include "config/macro.h"
 #include "config/options.h"
 #include "files/savefile.h"
@@ -11,6 +13,7 @@
 #include "foundation/version.h"
 #include "frontend/headless_driver.h"
 #include "frontend/input_report.h"
+#include "frontend/quit_signals.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
@@ -295,7 +298,16 @@ bool VezazFramework::key_waiting()
 
 void VezazFramework::handle_quit()
 {
-    if (yorel_state.need_save)
+    // An end that the player did not ask for in the window says why, before
+    // the save's own farewell; so does any end before there was a game.
+    const bool game_began = yorel_state.need_save;
+    const std::string why = quit_reason_text(quit_signal(), game_began);
+    if (!why.empty())
+    {
+        fprintf(stderr, "%s\n", why.c_str());
+        fflush(stderr);
+    }
+    if (game_began)
     {
         // Undo what temporary displays changed, so the save holds the game
         // as it really is.

@@ -25,6 +25,7 @@
 #include "frontend/console_streams.h"
 #include "frontend/headless_driver.h"
 #include "frontend/input_report.h"
+#include "frontend/quit_signals.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilepick-view.h"
@@ -191,11 +192,16 @@ bool VezazFramework::initialise()
     // The sheets' pictures are decoded while SDL and the window start.
     m_images.start_decoding_fixed_sheets();
 
+    // The event library turns SIGTERM and SIGINT into a quit request only
+    // when it finds them at their defaults.
+    stop_watching_early_quit_signals();
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
     {
-        printf("Failed to initialise SDL: %s\n", SDL_GetError());
+        fprintf(stderr, "Failed to initialise SDL: %s\n", SDL_GetError());
         return false;
     }
+    // The event library now turns SIGTERM and SIGINT into a quit request.
+    watch_quit_signals();
 
     const SDL_VideoInfo* video_info = SDL_GetVideoInfo();
     m_desktop_width = video_info ? video_info->current_w : 0;
@@ -210,7 +216,7 @@ bool VezazFramework::initialise()
     SDL_Surface* icon = icon_file.empty() ? nullptr : IMG_Load(icon_file.c_str());
     if (!icon)
     {
-        printf("Failed to load icon: %s\n",
+        fprintf(stderr, "Failed to load icon: %s\n",
                icon_file.empty() ? "emberfold_icon-win32.png not found" : SDL_GetError());
         return false;
     }
@@ -243,7 +249,7 @@ bool VezazFramework::initialise()
     m_surface = SDL_SetVideoMode(m_window_width, m_window_height, 0, flags);
     if (!m_surface)
     {
-        printf("Failed to set video mode: %s\n", SDL_GetError());
+        fprintf(stderr, "Failed to set video mode: %s\n", SDL_GetError());
         return false;
     }
     keep_gl_driver_loaded();

@@ -65,7 +65,7 @@ std::string item_types_block()
              "<brown>\\</brown> : staves and rods (<w>w</w>ield and e<w>v</w>oke)\n"
              "<lightgreen>}</lightgreen> : miscellaneous items (e<w>v</w>oke)\n"
              "<yellow>$</yellow> : gold (<w>$</w> counts your gold)\n"
-             "<lightmagenta>0</lightmagenta> : the Orb of Zot\n";
+             "<lightmagenta>0</lightmagenta> : the Ziv or Aru\n";
 }
 
 void add_command_blocks(ColumnLayout& cols)
@@ -85,7 +85,9 @@ void add_command_blocks(ColumnLayout& cols)
               "<w>Ctrl-W</w> : set a waypoint\n"
               "<w>Ctrl-E</w> : forget the stash you stand on\n"
               "<w>/ Dir.</w>, <w>Shift-Dir.</w> : run that way\n"
-              "<w>* Dir.</w>, <w>Ctrl-Dir.</w> : open, close, attack\n");
+              "<w>* Dir.</w>, <w>Ctrl-Dir.</w> : open, close, attack\n"
+              "(/ and *: keypad prefixes of a console;\n"
+              " in this window use Shift and Ctrl)\n");
     add_block(cols, 0, item_types_block());
     add_block(cols, 0,
               "<h>Other Gameplay Actions:\n"
@@ -101,7 +103,7 @@ void add_command_blocks(ColumnLayout& cols)
               "<h>Non-Gameplay Commands / Info\n"
               "<w>Ctrl-P</w> : show the previous messages\n"
               "<w>Ctrl-R</w> : redraw the screen\n"
-              "<w>Ctrl-C</w> : clear the remembered map\n"
+              "<w>Ctrl-C</w> : forget monsters out of sight\n"
               "<w>!</w> : annotate the current level\n"
               "<w>#</w> : write a character dump file\n"
               "<w>:</w> : add a note to the notes\n"
@@ -131,7 +133,7 @@ void add_command_blocks(ColumnLayout& cols)
               "<h>Dungeon Interaction and Information:\n"
               "<w>O</w>/<w>C</w> : open or close a door\n"
               "<w><<</w>/<w>></w> : use a staircase (<w><<</w> enter shop)\n"
-              "<w>;</w> : examine the cell you stand on\n"
+              "<w>;</w> : tell what lies where you stand\n"
               "<w>x</w> : look around\n"
               "<w>X</w> : show the level map\n"
               "<w>Ctrl-X</w> : list monsters and items in view\n"

@@ -9,6 +9,7 @@
 
 #include "config/options.h"
 #include "foundation/version.h"
+#include "items/appearance_words.h"
 #include "items/artefact_names.h"
 #include "items/decks.h"
 #include "items/item_record.h"
@@ -36,9 +37,6 @@ static const char* const wand_shapes[] = {"",       "jewelled ",  "curved ",  "l
                                           "short ", "twisted ",   "crooked ", "forked ",
                                           "shiny ", "blackened ", "tapered ", "glowing ",
                                           "worn ",  "encrusted ", "runed ",   "sharpened "};
-static const char* const wand_materials[] = {"iron",   "brass", "bone",   "wooden",
-                                             "copper", "gold",  "silver", "bronze",
-                                             "ivory",  "glass", "lead",   "fluorescent"};
 
 static const char* const food_names[] = {
     "meat ration", "bread ration",   "pear",    "apple",  "choko",      "honeycomb",  "royal jelly",
@@ -64,12 +62,6 @@ static const char* const ring_shapes[] = {
 static const char* const amulet_shapes[] = {
     "dented ", "square ", "thick ",   "thin ", "runed ",      "blackened ", "glowing ",
     "small ",  "large ",  "twisted ", "tiny ", "triangular ", "lumpy "};
-static const char* const ring_materials[] = {"wooden", "silver", "golden", "iron",    "steel",
-                                             "bronze", "brass",  "copper", "granite", "ivory",
-                                             "bone",   "marble", "jade"};
-static const char* const amulet_materials[] = {
-    "zirconium", "sapphire", "golden", "emerald", "garnet",   "bronze", "brass",
-    "copper",    "ruby",     "ivory",  "bone",    "platinum", "jade"};
 static const char* const ring_names[] = {"ring of regeneration",
                                          "ring of protection",
                                          "ring of protection from fire",
@@ -108,9 +100,6 @@ static const char* const potion_qualities[] = {
     "",       "bubbling ", "fuming ",  "fizzy ",      "viscous ",
     "lumpy ", "smoky ",    "glowing ", "sedimented ", "metallic ",
     "murky ", "gluggy ",   "oily ",    "slimy ",      "emulsified "};
-static const char* const potion_colours[] = {"clear",  "blue",   "black", "silvery", "cyan",
-                                             "purple", "orange", "inky",  "red",     "yellow",
-                                             "green",  "brown",  "pink",  "white"};
 static const char* const potion_words[] = {"healing",
                                            "heal wounds",
                                            "speed",
@@ -298,7 +287,7 @@ void wand_name_body(std::ostringstream& os, const item_record& item, const name_
     if (!k.type_known)
     {
         os << table_word(wand_shapes, item.special / 12, "buggily ")
-           << table_word(wand_materials, item.special % 12, "buggy") << " wand";
+           << appearance_word_at(wand_material_words, item.special % 12, "buggy") << " wand";
     }
     else
         os << "wand of " << wand_type_name(item.sub_type);
@@ -380,10 +369,10 @@ void jewellery_name_body(std::ostringstream& os, const item_record& item, const 
         const int material = item.special % 13;
         if (amulet)
             os << table_word(amulet_shapes, shape, "")
-               << table_word(amulet_materials, material, "buggy") << " amulet";
+               << appearance_word_at(amulet_material_words, material, "buggy") << " amulet";
         else
             os << table_word(ring_shapes, shape, "")
-               << table_word(ring_materials, material, "buggy") << " ring";
+               << appearance_word_at(ring_material_words, material, "buggy") << " ring";
         return;
     }
 
@@ -413,7 +402,7 @@ void potion_name_body(std::ostringstream& os, const item_record& item, const nam
     else if (!k.type_known)
     {
         os << table_word(potion_qualities, item.plus / 14, "bug-filled ")
-           << table_word(potion_colours, item.plus % 14, "bogus") << " potion";
+           << appearance_word_at(potion_colour_words, item.plus % 14, "bogus") << " potion";
     }
     else
         os << "potion of " << table_word(potion_words, item.sub_type, "bugginess");

@@ -39,10 +39,12 @@ const std::string program = YOREL_EXECUTABLE;
 const std::string program_dir = get_parent_directory(program);
 
 // Starts a program with an argument vector (no shell) in a directory, its
-// output to a file and its errors to nowhere; the pid. Variables named in
-// `extra_env` come before the inherited ones; "NAME=" alone removes one.
+// output to a file and its errors to nowhere (or to a file); the pid.
+// Variables named in `extra_env` come before the inherited ones; "NAME="
+// alone removes one.
 pid_t start(const std::vector<std::string>& args, const std::string& out_file,
-            const std::vector<std::string>& extra_env = {}, const std::string& dir = "")
+            const std::vector<std::string>& extra_env = {}, const std::string& dir = "",
+            const std::string& err_file = "/dev/null")
 {
     std::vector<std::string> env_text(extra_env);
     for (char** e = environ; *e; ++e)
@@ -72,7 +74,8 @@ pid_t start(const std::vector<std::string>& args, const std::string& out_file,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     // xdotool complains of the window manager Xvfb does not have.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -319,6 +322,15 @@ struct GameWindowTest : ProgramTest
         return n;
     }
 
+    // Past the title picture into a preset character's game: its choices
+    // are written when it is made, just before play begins.
+    void begin_game()
+    {
+        key("space");
+        ASSERT_TRUE(wait_for([&] { return file_exists(run_dir + "/saves/startns.prf"); }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    }
+
     // Closes the window; the exit status.
     int close_window()
     {
@@ -420,6 +432,124 @@ TEST_F(ProgramTest, ADisplayThatCannotOpenEndsWith255)
     EXPECT_EQ(exit_status(pid), 255);
     pid = -1;
     EXPECT_FALSE(dir_exists(run_dir + "/saves/"));
+    // The reason goes where every failure goes.
+    EXPECT_NE(err().find("Failed to "), std::string::npos) << out() << err();
+}
+
+// A signal that ends the game before there is a game says so; one that ends
+// a game in progress saves it first and says so too.
+TEST_F(GameWindowTest, ASignalSaysWhyTheGameEnded)
+{
+    ASSERT_NO_FATAL_FAILURE(start_game({"-name", "Odo"}));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(exit_status(pid), 0);
+    pid = -1;
+    EXPECT_NE(err().find("Ended by signal 15"), std::string::npos) << out() << err();
+    EXPECT_NE(err().find("before the game began; nothing was saved"), std::string::npos) << err();
+
+    const std::string init = scratch + "/init.txt";
+    std::ofstream(init) << "tile_key_repeat_delay = 0\n";
+    ASSERT_NO_FATAL_FAILURE(
+        start_game({"-rc", init, "-name", "Odo", "-species", "Human", "-job", "Monk"}));
+    ASSERT_NO_FATAL_FAILURE(begin_game());
+    kill(pid, SIGTERM);
+    EXPECT_EQ(exit_status(pid), 0);
+    pid = -1;
+    EXPECT_NE(err().find("Ended by signal 15 (Terminated); saving the game."), std::string::npos)
+        << err();
+    EXPECT_TRUE(std::filesystem::exists(run_dir + "/saves/Odo.sav")) << err();
+}
+
+// A signal as soon as the program listens for one, most likely before its
+// window opens, ends it with a word, on the standard error it was started
+// with or in "stderr.txt".
+TEST_F(GameWindowTest, ASignalAtTheStartOfStartUpSaysWhy)
+{
+    const std::string early_err = scratch + "/game.err";
+    pid = start({program, "-name", "Odo"}, scratch + "/game.out",
+                {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir,
+                early_err);
+    ASSERT_GT(pid, 0);
+    // Its caught-signal mask shows when it listens for SIGTERM.
+    const std::string status_file = "/proc/" + std::to_string(pid) + "/status";
+    const unsigned long long term_bit = 1ull << (SIGTERM - 1);
+    bool listening = false;
+    for (int tries = 0; tries < 200000 && !listening; ++tries)
+    {
+        std::ifstream status(status_file);
+        std::string line;
+        while (std::getline(status, line))
+            if (line.compare(0, 7, "SigCgt:") == 0)
+                listening = (std::stoull(line.substr(7), nullptr, 16) & term_bit) != 0;
+        if (!std::filesystem::exists(status_file))
+            break;
+    }
+    ASSERT_TRUE(listening) << "the game never listened for SIGTERM";
+    kill(pid, SIGTERM);
+    const int code = exit_status(pid);
+    pid = -1;
+    EXPECT_TRUE(code == 128 + SIGTERM || code == 0) << code;
+    const std::string said = file_text(early_err) + err();
+    EXPECT_NE(said.find("Ended by signal 15"), std::string::npos) << said;
+    EXPECT_NE(said.find("nothing was saved"), std::string::npos) << said;
+}
+
+// A second game of the same character started while the first is saving
+// and ending either comes up (with the saved game or a new one) or says why
+// it could not; it never ends without a word.
+TEST_F(GameWindowTest, ASecondStartWhileTheFirstSavesAndEndsComesUpOrSaysWhy)
+{
+    const std::string init = scratch + "/init.txt";
+    std::ofstream(init) << "tile_key_repeat_delay = 0\n";
+    const std::vector<std::string> args{"-rc",      init,    "-name", "Odo",
+                                        "-species", "Human", "-job",  "Monk"};
+    ASSERT_NO_FATAL_FAILURE(start_game(args));
+    const pid_t first = pid;
+    ASSERT_NO_FATAL_FAILURE(begin_game());
+    key("ctrl+s");
+    // At once, while the first is still saving and ending.
+    ASSERT_NO_FATAL_FAILURE(start_program(args));
+    const pid_t second = pid;
+    EXPECT_EQ(exit_status(first), 0);
+
+    // With the first gone, a window of that name is the second's.
+    bool ended = false;
+    int status = 0;
+    const bool shown = wait_for(
+        [&]
+        {
+            ended = ended || waitpid(second, &status, WNOHANG) == second;
+            if (ended)
+                return true;
+            const std::string found =
+                run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
+            window = found.substr(0, found.find('\n'));
+            return !window.empty();
+        });
+    ASSERT_TRUE(shown) << "neither a window nor an end";
+    if (!ended)
+    {
+        // Up at its title, it may yet end: give it the time to.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ended = waitpid(second, &status, WNOHANG) == second;
+    }
+    if (ended)
+    {
+        pid = -1;
+        // The first game's farewell aside, the second said why it ended.
+        std::string said = err();
+        const size_t farewell = said.find("See you soon");
+        if (farewell != std::string::npos)
+            said.erase(farewell, said.find('\n', farewell) + 1 - farewell);
+        EXPECT_FALSE(said.empty() && early_out().empty()) << "the second game ended silently";
+        return;
+    }
+    // It came up; a signal ends it and says so, and the first's save stays.
+    kill(second, SIGTERM);
+    EXPECT_EQ(exit_status(second), 0);
+    pid = -1;
+    EXPECT_NE(err().find("Ended by signal 15"), std::string::npos) << err();
+    EXPECT_TRUE(std::filesystem::exists(run_dir + "/saves/Odo.sav")) << err();
 }
 
 // The game starts with the init file it ships, read without and then with

@@ -1,6 +1,7 @@
 // Foreground pictures: items of every class, corpses, bolts, clouds, marks of
 // unseen things, liquid masks, cursors, status marks, digits and slot frames.
 #include "art.h"
+#include "items/appearance_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +27,21 @@ rgba variant_colour(int v)
     };
     return table[v % 16];
 }
+
+rgba from_table(const appearance_rgb& c) { return make_rgba(c.r, c.g, c.b); }
+
+// The colour of look v of an item class, from the table the item names read
+// their words from.
+template <size_t N>
+rgba look_colour(const appearance_word (&table)[N], int v)
+{
+    return from_table(table[v % N].rgb);
+}
+
+// A random artefact ring or amulet, and a paperback or hardcover book, show
+// their item colour; the look of colour c is variant c - 1 for the jewellery
+// and c for the books.
+rgba plain_colour(int c) { return from_table(plain_colour_rgb[c % 16]); }
 
 // Draws a picture made at 32 by 32 into c, scaled and moved.
 void place_scaled(Canvas& c, const Canvas& src, double scale, double dx, double dy)
@@ -1041,32 +1057,52 @@ void paint_main_tile(Canvas& c, const std::string& name, int variant, int varian
         return;
     }
     if (starts_with(name, "POTION_OFFSET"))
-        paint_flask(c, variant_colour(variant), variant % 3 == 0);
+        paint_flask(c, look_colour(potion_colour_words, variant), variant % 3 == 0);
     else if (starts_with(name, "WAND_OFFSET"))
     {
-        c.line(7, 26, 24, 7, 3, shade(variant_colour(variant + 5), 0.8));
+        c.line(7, 26, 24, 7, 3, look_colour(wand_material_words, variant));
         c.ellipse(24, 7, 2.5, 2.5, make_rgba(255, 255, 220));
     }
     else if (starts_with(name, "RING_"))
-        paint_ring(c, variant % 2 ? make_rgba(230, 190, 40) : make_rgba(200, 205, 215),
-                   variant_colour(variant), has_text(name, "RANDOM"));
+    {
+        // An ordinary ring is all of its material; an artefact has a band of
+        // its colour set with a gem.
+        const bool random = has_text(name, "RANDOM");
+        const rgba band =
+            random ? plain_colour(variant + 1) : look_colour(ring_material_words, variant);
+        paint_ring(c, band, random ? make_rgba(255, 255, 255) : shade(band, 1.2), random);
+    }
     else if (starts_with(name, "AMU_"))
-        paint_amulet(c, variant % 2 ? make_rgba(230, 190, 40) : make_rgba(200, 205, 215),
-                     variant_colour(variant + 3), has_text(name, "RANDOM"));
+    {
+        const bool random = has_text(name, "RANDOM");
+        const rgba body =
+            random ? plain_colour(variant + 1) : look_colour(amulet_material_words, variant);
+        paint_amulet(c, body, shade(body, 1.2), random);
+    }
     else if (starts_with(name, "BOOK_"))
-        paint_book(c,
-                   has_word(name, "PAPYRUS")
-                       ? make_rgba(215, 195, 130)
-                       : variant_colour(variant + (has_text(name, "LEATHER") ? 9 : 0)),
+    {
+        // Leather is brown and metal steel, in shades that tell the looks
+        // apart; a paper cover has the book's colour.
+        const rgba cover = has_word(name, "PAPYRUS") ? make_rgba(215, 195, 130)
+                           : has_text(name, "LEATHER")
+                               ? shade(make_rgba(125, 78, 40), 0.8 + 0.06 * (variant % 6))
+                           : has_text(name, "METAL")
+                               ? shade(make_rgba(150, 160, 175), 0.85 + 0.05 * (variant % 4))
+                           : has_text(name, "PAPER") ? plain_colour(variant)
+                                                     : variant_colour(variant);
+        paint_book(c, cover,
                    has_word(name, "PAPYRUS")   ? 4
                    : has_text(name, "PAPER")   ? 0
                    : has_text(name, "LEATHER") ? 1
                    : has_text(name, "METAL")   ? 2
                                                : 3);
+    }
     else if (starts_with(name, "STAFF_OFFSET") || starts_with(name, "ROD_OFFSET"))
     {
+        // Staves and rods are all wooden (their looks are shapes, not
+        // colours); the shades and the knobs tell the looks apart.
         const bool rod = starts_with(name, "ROD");
-        const rgba shaft = mix(wood, variant_colour(variant), 0.35);
+        const rgba shaft = shade(wood, 0.8 + 0.05 * (variant % 6));
         c.line(rod ? 10 : 7, rod ? 24 : 28, 24, 7, rod ? 3 : 2.5, shaft);
         c.ellipse(24, 7, 3.5, 3.5, variant_colour(variant + 7));
         if (rod)

@@ -1,0 +1,86 @@
+#include "frontend/quit_signals.h"
+
+#include <signal.h>
+#include <string.h>
+#include <unistd.h>
+
+#include "foundation/string_utils.h"
+#include "foundation/version.h"
+
+REVISION("$Rev: 10480 $");
+
+static volatile sig_atomic_t _quit_signal = 0;
+// The event library's handler, which makes the quit request.
+static void (*_request_quit)(int) = nullptr;
+
+static void _on_quit_signal(int sig)
+{
+    _quit_signal = sig;
+    if (_request_quit)
+    {
+        _request_quit(sig);
+        return;
+    }
+    // No quit request can be made: end at once, saying why (only calls that
+    // are safe in a signal handler).
+    char text[] = "Ended by signal     before the game began; nothing was saved.\n";
+    char* digits = text + sizeof "Ended by signal" - 1; // the five blanks after
+    int length = sig >= 100 ? 3 : sig >= 10 ? 2 : 1;
+    for (int i = length, n = sig; i > 0; --i, n /= 10)
+        digits[i] = static_cast<char>('0' + n % 10);
+    // "Ended by signal 15 before ...": the unused blanks close up.
+    char* to = digits + length + 1;
+    for (const char* from = digits + 4; (*to++ = *from++) != 0;)
+    {
+    }
+    (void)!write(STDERR_FILENO, text, strlen(text));
+    _exit(128 + sig);
+}
+
+static const int _quit_signals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Sets the handler of every quit signal that is not ignored (a signal that
+// whoever started us ignores stays ignored).
+static void _set_handlers(void (*handler)(int))
+{
+    for (int sig : _quit_signals)
+    {
+        struct sigaction current;
+        if (sigaction(sig, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction next;
+        memset(&next, 0, sizeof next);
+        next.sa_handler = handler;
+        sigemptyset(&next.sa_mask);
+        sigaction(sig, &next, nullptr);
+    }
+}
+
+void watch_early_quit_signals() { _set_handlers(_on_quit_signal); }
+
+void stop_watching_early_quit_signals() { _set_handlers(SIG_DFL); }
+
+void watch_quit_signals()
+{
+    struct sigaction old;
+    if (sigaction(SIGTERM, nullptr, &old) == 0 && !(old.sa_flags & SA_SIGINFO)
+        && old.sa_handler != SIG_DFL && old.sa_handler != SIG_IGN
+        && old.sa_handler != _on_quit_signal)
+    {
+        _request_quit = old.sa_handler;
+    }
+    _set_handlers(_on_quit_signal);
+}
+
+int quit_signal() { return _quit_signal; }
+
+std::string quit_reason_text(int signal_number, bool game_began)
+{
+    if (signal_number == 0)
+        return game_began ? "" : "The window was closed before the game began; nothing was saved.";
+    const char* name = strsignal(signal_number);
+    const std::string cause =
+        make_stringf("Ended by signal %d (%s)", signal_number, name ? name : "unknown");
+    return cause
+           + (game_began ? "; saving the game." : " before the game began; nothing was saved.");
+}

@@ -1,0 +1,27 @@
+// The signals that ask the game to end from outside (SIGTERM, SIGINT and
+// SIGHUP) and the words that say so. The window's event library turns the
+// first two into a quit request, which the front end answers as it answers
+// closing the window; this module remembers which signal it was, sends a
+// hang-up the same way, and gives the front end the text that tells the
+// player why the game ended. Used by the front end's start-up and quit.
+#pragma once
+
+#include <string>
+
+// From the start of the program until the window opens: a signal ends the
+// program at once, saying so (there is nothing to save yet).
+void watch_early_quit_signals();
+// Just before the event library starts: the signals go back to their
+// defaults, which the library takes over only when it finds them so.
+void stop_watching_early_quit_signals();
+
+// After the event library has set its own handlers: wraps them, so that the
+// signal is remembered before the quit request is made.
+void watch_quit_signals();
+
+// The signal that asked for the quit, 0 when none did.
+int quit_signal();
+
+// Why the game ends on a quit request: the signal, or the window closed.
+// `game_began` tells whether there is a game to save.
+std::string quit_reason_text(int signal_number, bool game_began);

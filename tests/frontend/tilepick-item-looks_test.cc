@@ -1,0 +1,302 @@
+// The pictures of unidentified items against their names: each potion's
+// colour word, each wand's, ring's and amulet's material, each book's cover
+// and each staff's wood must show in the colour of the picture the item
+// tile chooser gives it, read back from the painted sheet.
+#include <png.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/tilefont.h"
+#include "frontend/tilepick.h"
+#include "items/item_record.h"
+#include "items/itemname.h"
+#include "items/itemprop.h"
+#include "items/randart.h"
+#include "tile_fixture.h"
+#include "tiledefs/tile_sheet_dir.h"
+#include "tiledefs/tiledef-main.h"
+
+namespace
+{
+struct sheet_pixels
+{
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+};
+
+const sheet_pixels& main_sheet()
+{
+    static const sheet_pixels sheet = []
+    {
+        sheet_pixels img;
+        png_image png;
+        std::memset(&png, 0, sizeof png);
+        png.version = PNG_IMAGE_VERSION;
+        const std::string path = std::string(YOREL_TILE_SHEET_DIR) + "/main.png";
+        if (!png_image_begin_read_from_file(&png, path.c_str()))
+            return img;
+        png.format = PNG_FORMAT_RGBA;
+        img.rgba.resize(PNG_IMAGE_SIZE(png));
+        if (png_image_finish_read(&png, nullptr, img.rgba.data(), 0, nullptr))
+        {
+            img.width = static_cast<int>(png.width);
+            img.height = static_cast<int>(png.height);
+        }
+        png_image_free(&png);
+        return img;
+    }();
+    return sheet;
+}
+
+// The colour names a reader would give a colour, coarsely, by hue, strength
+// and lightness.
+std::string colour_family(int r, int g, int b)
+{
+    const int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    const double v = hi / 255.0, s = hi ? double(hi - lo) / hi : 0;
+    if (v < 0.22)
+        return "black";
+    if (s < 0.2)
+        return v >= 0.78 ? "white" : "grey";
+    double h;
+    if (hi == r)
+        h = 60.0 * (g - b) / (hi - lo);
+    else if (hi == g)
+        h = 120.0 + 60.0 * (b - r) / (hi - lo);
+    else
+        h = 240.0 + 60.0 * (r - g) / (hi - lo);
+    if (h < 0)
+        h += 360;
+    if (h >= 10 && h < 50 && v < 0.7)
+        return "brown";
+    if (h >= 290 || h < 10)
+    {
+        if (s < 0.6 && v > 0.7)
+            return "pink";
+        return h >= 290 && h < 340 ? "magenta" : "red";
+    }
+    if (h < 40)
+        return "orange";
+    if (h < 70)
+        return "yellow";
+    if (h < 165)
+        return "green";
+    if (h < 200)
+        return "cyan";
+    if (h < 255)
+        return "blue";
+    return "purple";
+}
+
+// What a picture mostly shows: the colour family with the most solid
+// pixels, and the single commonest solid colour.
+struct picture_colour
+{
+    std::string family;
+    unsigned rgb = 0;
+};
+
+picture_colour tile_colour(int tile)
+{
+    const sheet_pixels& sheet = main_sheet();
+    const tile_rect& r = main_tile_rect(tile);
+    std::map<std::string, int> families;
+    std::map<unsigned, int> colours;
+    for (int y = r.sy; y < r.ey; ++y)
+        for (int x = r.sx; x < r.ex; ++x)
+        {
+            const unsigned char* p = &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4];
+            if (p[3] < 250)
+                continue;
+            ++families[colour_family(p[0], p[1], p[2])];
+            ++colours[(p[0] << 16) | (p[1] << 8) | p[2]];
+        }
+    picture_colour out;
+    int best = 0;
+    for (const auto& [family, n] : families)
+        if (n > best)
+            best = n, out.family = family;
+    best = 0;
+    for (const auto& [rgb, n] : colours)
+        if (n > best)
+            best = n, out.rgb = rgb;
+    return out;
+}
+
+// The families each look word may be seen as.
+const std::map<std::string, std::set<std::string>>& word_families()
+{
+    static const std::map<std::string, std::set<std::string>> families = {
+        // potion colours
+        {"clear", {"white", "grey"}},
+        {"blue", {"blue"}},
+        {"black", {"black"}},
+        {"silvery", {"white", "grey"}},
+        {"cyan", {"cyan"}},
+        {"purple", {"purple", "magenta"}},
+        {"orange", {"orange"}},
+        {"inky", {"blue", "black"}},
+        {"red", {"red"}},
+        {"yellow", {"yellow"}},
+        {"green", {"green"}},
+        {"brown", {"brown"}},
+        {"pink", {"pink"}},
+        {"white", {"white"}},
+        // metals, woods, stones and gems
+        {"iron", {"grey"}},
+        {"steel", {"grey", "white"}},
+        {"lead", {"grey", "black"}},
+        {"granite", {"grey"}},
+        {"silver", {"white", "grey"}},
+        {"platinum", {"white", "grey"}},
+        {"zirconium", {"white", "grey"}},
+        {"marble", {"white", "grey"}},
+        {"bone", {"white"}},
+        {"ivory", {"white"}},
+        {"glass", {"cyan", "white", "blue"}},
+        {"gold", {"yellow"}},
+        {"golden", {"yellow"}},
+        {"brass", {"yellow", "brown", "orange"}},
+        {"bronze", {"brown", "orange"}},
+        {"copper", {"orange", "brown", "red"}},
+        {"wooden", {"brown"}},
+        {"jade", {"green"}},
+        {"emerald", {"green"}},
+        {"fluorescent", {"green", "yellow"}},
+        {"sapphire", {"blue"}},
+        {"garnet", {"red"}},
+        {"ruby", {"red"}},
+        // book covers
+        {"paperback", {}},
+        {"hardcover", {}},
+        {"leatherbound", {"brown"}},
+        {"metal-bound", {"grey", "white", "cyan"}},
+        {"papyrus", {"yellow", "brown", "white"}},
+    };
+    return families;
+}
+
+// The look word of an unidentified name: the word before the class noun
+// (or before the noun's own adjective for two-word looks).
+std::string look_word(const std::string& name, const std::string& noun)
+{
+    const size_t end = name.rfind(" " + noun);
+    if (end == std::string::npos)
+        return "";
+    const size_t start = name.rfind(' ', end - 1);
+    return name.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1));
+}
+
+item_record unknown_item(item_class_type cls, int sub, int plus, int special, int colour = 0)
+{
+    item_record item;
+    item.base_type = cls;
+    item.sub_type = static_cast<uint8_t>(sub);
+    item.plus = static_cast<int16_t>(plus);
+    item.special = special;
+    item.colour = static_cast<uint8_t>(colour);
+    item.quantity = 1;
+    return item;
+}
+
+class ItemLookColourTest : public TileLevelTest
+{
+};
+
+TEST_F(ItemLookColourTest, ColourAndMaterialWordsMatchThePictures)
+{
+    ASSERT_GT(main_sheet().width, 0) << "main.png is missing";
+    const struct
+    {
+        item_class_type cls;
+        int sub;
+        const char* noun;
+        int looks;
+        bool in_plus; // the look is in plus (potions) or special
+        int stride;   // the look number is the appearance modulo this
+    } classes[] = {
+        {OBJ_POTIONS, POT_HEALING, "potion", 14, true, 14},
+        {OBJ_WANDS, WAND_FLAME, "wand", 12, false, 12},
+        {OBJ_JEWELLERY, RING_REGENERATION, "ring", 13, false, 13},
+        {OBJ_JEWELLERY, AMU_RAGE, "amulet", 13, false, 13},
+    };
+    for (const auto& c : classes)
+        for (int look = 0; look < c.looks; ++look)
+            for (int shape : {0, 2})
+            {
+                // A second shape word shows the colour does not follow it
+                // (the blackened looks of rings and wands are not tried:
+                // their text colour is dark grey whatever the material).
+                const int number = look + shape * c.stride;
+                const item_record item =
+                    unknown_item(c.cls, c.sub, c.in_plus ? number : 0, c.in_plus ? 0 : number);
+                const std::string name = item_name(item, DESC_PLAIN);
+                const std::string word = look_word(name, c.noun);
+                SCOPED_TRACE(name);
+                ASSERT_TRUE(word_families().count(word))
+                    << "no colour known for \"" << word << "\"";
+                const int tile = item_tile(item);
+                const picture_colour seen = tile_colour(tile);
+                EXPECT_TRUE(word_families().at(word).count(seen.family))
+                    << "\"" << word << "\" drawn as " << seen.family << " (tile " << tile << ")";
+            }
+}
+
+TEST_F(ItemLookColourTest, BookCoversAndStavesMatchThePictures)
+{
+    ASSERT_GT(main_sheet().width, 0) << "main.png is missing";
+    // The cover word, then the colour: a paperback or hardcover shows its
+    // item colour exactly, the other covers their material.
+    for (int binding = 0; binding <= 4; ++binding)
+        for (int thickness : {0, 3, 7})
+            for (int colour = 0; colour < 16; ++colour)
+            {
+                const item_record book =
+                    unknown_item(OBJ_BOOKS, 0, 0, thickness * 10 + binding, colour);
+                const std::string name = item_name(book, DESC_PLAIN);
+                const std::string word = look_word(name, "book");
+                SCOPED_TRACE(name + " colour " + std::to_string(colour));
+                ASSERT_TRUE(word_families().count(word))
+                    << "no colour known for \"" << word << "\"";
+                const picture_colour seen = tile_colour(item_tile(book));
+                if (word == "paperback" || word == "hardcover")
+                {
+                    const rgba_colour& want = console_palette[colour];
+                    EXPECT_EQ((want.r << 16) | (want.g << 8) | want.b, seen.rgb);
+                }
+                else
+                    EXPECT_TRUE(word_families().at(word).count(seen.family)) << seen.family;
+            }
+
+    // Staves and rods are wooden whatever their shape words.
+    for (int special = 0; special < 40; special += 3)
+        for (int sub : {int(STAFF_WIZARDRY), int(STAFF_FIRST_ROD)})
+        {
+            const item_record staff = unknown_item(OBJ_STAVES, sub, 0, special);
+            SCOPED_TRACE(item_name(staff, DESC_PLAIN));
+            EXPECT_EQ("brown", tile_colour(item_tile(staff)).family);
+        }
+}
+
+TEST_F(ItemLookColourTest, RandomArtefactJewelleryShowsItsColour)
+{
+    ASSERT_GT(main_sheet().width, 0) << "main.png is missing";
+    for (int sub : {int(RING_FIRE), int(AMU_RAGE)})
+        for (int colour = 1; colour < 16; ++colour)
+        {
+            item_record item = unknown_item(OBJ_JEWELLERY, sub, 0, 0, colour);
+            item.flags = ISFLAG_RANDOM_ARTEFACT;
+            const rgba_colour& want = console_palette[colour];
+            SCOPED_TRACE(std::to_string(sub) + " colour " + std::to_string(colour));
+            EXPECT_EQ((want.r << 16) | (want.g << 8) | want.b, tile_colour(item_tile(item)).rgb);
+        }
+}
+} // namespace
