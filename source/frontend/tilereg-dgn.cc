@@ -59,6 +59,7 @@ int DungeonRegion::on_mouse_event(const MouseInput& event)
     const bool on_grid = pixel_to_cell(event.x, event.y, col, row);
     const coord_def cell = coord_def(col, row) + m_window_origin;
     set_cursor_slot(VIEW_CURSOR_MOUSE, cell);
+    m_mouse_cursor_at_pointer = mouse_mode != MOUSE_DIRECTION;
 
     if (event.kind == MOUSE_MOVE)
     {
@@ -281,7 +282,18 @@ void DungeonRegion::load_cells(tile_word_pair* cells, int origin_x, int origin_y
         m_cell_words[2 * i] = cells[i].fg;
         m_cell_words[2 * i + 1] = cells[i].bg;
     }
-    m_window_origin = coord_def(origin_x, origin_y);
+    const coord_def origin(origin_x, origin_y);
+    // A mouse cursor put there by the pointer names the map cell under it.
+    // The pointer stays where it is on the screen when the view scrolls
+    // (travel, a walk), so the cell under it moves with the origin; a stale
+    // cell would give a tooltip and a cursor for a cell no longer there.
+    if (m_mouse_cursor_at_pointer && m_cursor[VIEW_CURSOR_MOUSE] != NO_CURSOR
+        && origin != m_window_origin)
+    {
+        m_cursor[VIEW_CURSOR_MOUSE] += origin - m_window_origin;
+        m_pack_needed = true;
+    }
+    m_window_origin = origin;
 }
 
 // One step from the player towards the cell, for the direction prompt: along
@@ -306,6 +318,8 @@ void DungeonRegion::set_cursor_slot(int slot, const coord_def& cell)
 {
     ASSERT(slot >= 0 && slot < VIEW_CURSOR_MAX);
     coord_def target = cell;
+    if (slot == VIEW_CURSOR_MOUSE)
+        m_mouse_cursor_at_pointer = false;
     if (slot == VIEW_CURSOR_MOUSE && mouse_mode == MOUSE_DIRECTION && cell != NO_CURSOR)
         target = _step_towards(cell);
     if (m_cursor[slot] == target)

@@ -113,6 +113,9 @@ public:
     std::vector<uint32_t> m_cell_words;
     coord_def m_window_origin; // the map cell of view cell (0, 0)
     coord_def m_cursor[VIEW_CURSOR_MAX];
+    // The mouse slot was last set from the pointer over this view (not by
+    // the minimap or a prompt), so it follows the view when it scrolls.
+    bool m_mouse_cursor_at_pointer = false;
     std::vector<view_tag> m_text_tags[VIEW_TAG_MAX];
     tile_buffer m_dungeon_quads;
     tile_buffer m_player_quads;

@@ -10,6 +10,8 @@
 
 #include "frontend/tilepick-view.h"
 #include "game/world_turn.h"
+#include "help/tutorial.h"
+#include "help/tutorial_hints.h"
 #include "items/item_record.h"
 #include "monsters/enchantments.h"
 #include "view_fixture.h"
@@ -319,4 +321,35 @@ TEST_F(RedrawTest, TheWorldTurnRedrawsWithUpdates)
     EXPECT_FALSE(vezaz_framework.m_dungeon_region->m_cell_words.empty());
     EXPECT_EQ(goblin.behaviour, BEH_SEEK);
     you.duration[DUR_BERSERKER] = 0;
+}
+
+// A tutorial hint's label and cursor point at what the player saw; the world
+// turn takes them away while the tutorial runs, so they never stay behind
+// on a cell the monster has left or died on. Without a tutorial they are the
+// list of visible things' own and stay.
+TEST_F(RedrawTest, TheWorldTurnTakesTheTutorialsLabelAndCursorAway)
+{
+    const coord_def cell = goblin_cell;
+    const DungeonRegion& view = *vezaz_framework.m_dungeon_region;
+    for (const int events_left : {1, 0})
+    {
+        options.tutorial.event_pending.init(false);
+        options.tutorial.events_left = events_left;
+        tutorial_cursor_at(cell);
+        tutorial_label_at(cell, "A goblin");
+        world_turn();
+        if (events_left)
+        {
+            EXPECT_TRUE(view.m_text_tags[VIEW_TAG_MARKER].empty());
+            EXPECT_EQ(view.cursor_slot(VIEW_CURSOR_MARK), NO_CURSOR);
+        }
+        else
+        {
+            ASSERT_EQ(view.m_text_tags[VIEW_TAG_MARKER].size(), 1u);
+            EXPECT_EQ(view.m_text_tags[VIEW_TAG_MARKER][0].text, "A goblin");
+            EXPECT_EQ(view.cursor_slot(VIEW_CURSOR_MARK), cell);
+        }
+    }
+    options.tutorial.events_left = 0;
+    vezaz_framework.clear_view_tags(VIEW_TAG_MARKER);
 }
