@@ -1,5 +1,6 @@
 #include "frontend/tilereg-dgn.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "config/macro.h"
@@ -296,6 +297,22 @@ void DungeonRegion::load_cells(tile_word_pair* cells, int origin_x, int origin_y
     m_window_origin = origin;
 }
 
+void DungeonRegion::load_cell(const coord_def& cell, tile_word_pair pair)
+{
+    if (m_cell_words.empty() || !in_window(cell))
+        return;
+    const coord_def d = cell - m_window_origin;
+    if (d.x >= yorel_view.view_size.x)
+        return;
+    const size_t at = 2 * (static_cast<size_t>(d.y) * yorel_view.view_size.x + d.x);
+    if (at + 1 >= m_cell_words.size())
+        return;
+    finish_view_cell(pair.bg, cell);
+    m_cell_words[at] = pair.fg;
+    m_cell_words[at + 1] = pair.bg;
+    m_pack_needed = true;
+}
+
 // One step from the player towards the cell, for the direction prompt: along
 // an axis when the other offset is below tan(22.5 degrees) of it, else
 // diagonally.
@@ -340,6 +357,15 @@ void DungeonRegion::clear_view_tags(int kind)
 {
     ASSERT(kind >= 0 && kind < VIEW_TAG_MAX);
     m_text_tags[kind].clear();
+}
+
+void DungeonRegion::clear_view_tags_at(int kind, const coord_def& cell)
+{
+    ASSERT(kind >= 0 && kind < VIEW_TAG_MAX);
+    std::vector<view_tag>& tags = m_text_tags[kind];
+    tags.erase(std::remove_if(tags.begin(), tags.end(),
+                              [&cell](const view_tag& tag) { return tag.cell == cell; }),
+               tags.end());
 }
 
 void DungeonRegion::add_view_tag(int kind, const std::string& text, const coord_def& cell)
