@@ -20,6 +20,7 @@
 #include "items/item_knowledge.h"
 #include "items/item_record.h"
 #include "menus/invent.h"
+#include "menus/output.h"
 #include "player/player.h"
 #include "records/chardump.h"
 #include "records/hiscores.h"
@@ -117,6 +118,9 @@ static void identify_pack()
         xom_death_message(entry.death_kind);
         flush_pending_message();
         redraw_dungeon_view(true, false);
+        // The panel still shows the hit points from before the killing
+        // blow, which the main loop would only redraw at its next step.
+        redraw_status_panel();
         if (options.tutorial.events_left)
             tutorial_death();
     }

@@ -215,26 +215,29 @@ uint32_t cell_tile_index(int x, int y, unsigned glyph)
     return bg | out_of_sight_mesh_flag(cell);
 }
 
+void fill_view_cell_background(int vx, int vy)
+{
+    const coord_def cell = view_to_map_cell(vx, vy);
+    uint32_t bg = out_of_sight_mesh_flag(cell);
+    const int object = view_grid_feature_at(coord_def(vx, vy));
+    // Only true features have a tile; the show grid may hold the objects of
+    // items and monsters too.
+    if (object > 0 && object < NUM_REAL_FEATURES && map_bounds(cell))
+    {
+        const auto feat = static_cast<dungeon_feature_type>(object);
+        bg = static_cast<uint32_t>(feature_tile(feat, cell.x, cell.y));
+        if (in_bounds(cell) && is_stair(feat) && !stair_destination_known(cell))
+            bg |= BG_NEW_STAIR;
+    }
+    tile_bg_view(vx, vy) = bg;
+    tile_fg_view(vx, vy) = 0;
+}
+
 void fill_view_background()
 {
     for (int vy = 1; vy <= TILE_VIEW_DIAMETER; ++vy)
         for (int vx = 1; vx <= TILE_VIEW_DIAMETER; ++vx)
-        {
-            const coord_def cell = view_to_map_cell(vx, vy);
-            uint32_t bg = out_of_sight_mesh_flag(cell);
-            const int object = view_grid_feature_at(coord_def(vx, vy));
-            // Only true features have a tile; the show grid may hold the
-            // objects of items and monsters too.
-            if (object > 0 && object < NUM_REAL_FEATURES && map_bounds(cell))
-            {
-                const auto feat = static_cast<dungeon_feature_type>(object);
-                bg = static_cast<uint32_t>(feature_tile(feat, cell.x, cell.y));
-                if (in_bounds(cell) && is_stair(feat) && !stair_destination_known(cell))
-                    bg |= BG_NEW_STAIR;
-            }
-            tile_bg_view(vx, vy) = bg;
-            tile_fg_view(vx, vy) = 0;
-        }
+            fill_view_cell_background(vx, vy);
 }
 
 static void _mark_autopickup(int vx, int vy, const item_record& item)

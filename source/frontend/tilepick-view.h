@@ -35,6 +35,8 @@ uint32_t cell_tile_index(int x, int y, unsigned glyph);
 // The first step of a view update: every view cell's background from the
 // show grid (out of sight: the mesh alone), no foregrounds.
 void fill_view_background();
+// The same for one view cell.
+void fill_view_cell_background(int vx, int vy);
 // The item layer: the item's tile, marked when more lie beneath; and, on
 // stairs and gates, only the mark over the feature. Both set BG_CURSOR3
 // when autopickup would take the item.

@@ -247,33 +247,34 @@ static int _finished_tile(int t, const tile_flavour& flv)
     return t + special % dngn_tile_variant_count(t);
 }
 
+void finish_view_cell(uint32_t& bg, const coord_def& pos)
+{
+    const tile_flavour none;
+    const bool on_map = map_bounds(pos);
+    const tile_flavour& flv = on_map ? env.tile_flavours(pos) : none;
+    bg = tile_word_with_number(bg, _finished_tile(tile_word_number(bg), flv));
+
+    if (is_excluded(pos))
+        bg |= is_exclude_root(pos) ? BG_EXCLUSION_CENTRE : BG_EXCLUDED;
+    if (!on_map)
+        return;
+    if (_halo_lights_cell(pos))
+        bg |= BG_HALO;
+    else if (cell_is_bloody(pos))
+        bg |= BG_BLOOD;
+    if (cell_in_sanctuary(pos))
+        bg |= BG_SANCTUARY;
+}
+
 void finish_view_vezaz(tile_word_pair* cells, int centre_x, int centre_y)
 {
     const int width = yorel_view.view_size.x;
     const int height = yorel_view.view_size.y;
-    const tile_flavour none;
     for (int i = 0; i < height; ++i)
         for (int j = 0; j < width; ++j)
-        {
-            const coord_def pos(centre_x + j - yorel_view.view_half.x,
-                                centre_y + i - yorel_view.view_half.y);
-            const bool on_map = map_bounds(pos);
-            const tile_flavour& flv = on_map ? env.tile_flavours(pos) : none;
-
-            uint32_t& bg = cells[i * width + j].bg;
-            bg = tile_word_with_number(bg, _finished_tile(tile_word_number(bg), flv));
-
-            if (is_excluded(pos))
-                bg |= is_exclude_root(pos) ? BG_EXCLUSION_CENTRE : BG_EXCLUDED;
-            if (!on_map)
-                continue;
-            if (_halo_lights_cell(pos))
-                bg |= BG_HALO;
-            else if (cell_is_bloody(pos))
-                bg |= BG_BLOOD;
-            if (cell_in_sanctuary(pos))
-                bg |= BG_SANCTUARY;
-        }
+            finish_view_cell(cells[i * width + j].bg,
+                             coord_def(centre_x + j - yorel_view.view_half.x,
+                                       centre_y + i - yorel_view.view_half.y));
 }
 
 // ---------------------------------------------------------------------------

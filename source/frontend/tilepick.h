@@ -27,6 +27,8 @@ int feature_tile(dungeon_feature_type feat, int x, int y);
 // {foreground, background} pairs in rows (yorel_view.view_size), and
 // (centre_x, centre_y) is the map cell at the window's centre.
 void finish_view_vezaz(tile_word_pair* cells, int centre_x, int centre_y);
+// The same for the background word of one cell, the map cell pos.
+void finish_view_cell(uint32_t& bg, const coord_def& pos);
 
 // The main atlas tile that shows an item, without flags; unknown classes and
 // kinds give TILE_ERROR.

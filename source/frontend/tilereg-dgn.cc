@@ -1,5 +1,6 @@
 #include "frontend/tilereg-dgn.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "config/macro.h"
@@ -59,6 +60,7 @@ int DungeonRegion::on_mouse_event(const MouseInput& event)
     const bool on_grid = pixel_to_cell(event.x, event.y, col, row);
     const coord_def cell = coord_def(col, row) + m_window_origin;
     set_cursor_slot(VIEW_CURSOR_MOUSE, cell);
+    m_mouse_cursor_at_pointer = mouse_mode != MOUSE_DIRECTION;
 
     if (event.kind == MOUSE_MOVE)
     {
@@ -281,7 +283,34 @@ void DungeonRegion::load_cells(tile_word_pair* cells, int origin_x, int origin_y
         m_cell_words[2 * i] = cells[i].fg;
         m_cell_words[2 * i + 1] = cells[i].bg;
     }
-    m_window_origin = coord_def(origin_x, origin_y);
+    const coord_def origin(origin_x, origin_y);
+    // A mouse cursor put there by the pointer names the map cell under it.
+    // The pointer stays where it is on the screen when the view scrolls
+    // (travel, a walk), so the cell under it moves with the origin; a stale
+    // cell would give a tooltip and a cursor for a cell no longer there.
+    if (m_mouse_cursor_at_pointer && m_cursor[VIEW_CURSOR_MOUSE] != NO_CURSOR
+        && origin != m_window_origin)
+    {
+        m_cursor[VIEW_CURSOR_MOUSE] += origin - m_window_origin;
+        m_pack_needed = true;
+    }
+    m_window_origin = origin;
+}
+
+void DungeonRegion::load_cell(const coord_def& cell, tile_word_pair pair)
+{
+    if (m_cell_words.empty() || !in_window(cell))
+        return;
+    const coord_def d = cell - m_window_origin;
+    if (d.x >= yorel_view.view_size.x)
+        return;
+    const size_t at = 2 * (static_cast<size_t>(d.y) * yorel_view.view_size.x + d.x);
+    if (at + 1 >= m_cell_words.size())
+        return;
+    finish_view_cell(pair.bg, cell);
+    m_cell_words[at] = pair.fg;
+    m_cell_words[at + 1] = pair.bg;
+    m_pack_needed = true;
 }
 
 // One step from the player towards the cell, for the direction prompt: along
@@ -306,6 +335,8 @@ void DungeonRegion::set_cursor_slot(int slot, const coord_def& cell)
 {
     ASSERT(slot >= 0 && slot < VIEW_CURSOR_MAX);
     coord_def target = cell;
+    if (slot == VIEW_CURSOR_MOUSE)
+        m_mouse_cursor_at_pointer = false;
     if (slot == VIEW_CURSOR_MOUSE && mouse_mode == MOUSE_DIRECTION && cell != NO_CURSOR)
         target = _step_towards(cell);
     if (m_cursor[slot] == target)
@@ -326,6 +357,15 @@ void DungeonRegion::clear_view_tags(int kind)
 {
     ASSERT(kind >= 0 && kind < VIEW_TAG_MAX);
     m_text_tags[kind].clear();
+}
+
+void DungeonRegion::clear_view_tags_at(int kind, const coord_def& cell)
+{
+    ASSERT(kind >= 0 && kind < VIEW_TAG_MAX);
+    std::vector<view_tag>& tags = m_text_tags[kind];
+    tags.erase(std::remove_if(tags.begin(), tags.end(),
+                              [&cell](const view_tag& tag) { return tag.cell == cell; }),
+               tags.end());
 }
 
 void DungeonRegion::add_view_tag(int kind, const std::string& text, const coord_def& cell)

@@ -73,12 +73,17 @@ public:
     // them (view size of yorel_view, in rows); null empties the view and
     // keeps the old origin.
     void load_cells(tile_word_pair* cells, int origin_x, int origin_y);
+    // Finishes and puts one map cell's pair in place when the view shows the
+    // cell, as a full load would have done for it; nothing else changes.
+    void load_cell(const coord_def& cell, tile_word_pair pair);
     // Moves a cursor slot; in the direction prompt the mouse cursor snaps to
     // the player's neighbour towards the cell. A move of the mouse cursor
     // forgets the last clicked cell.
     void set_cursor_slot(int slot, const coord_def& cell);
     coord_def cursor_slot(int slot) const;
     void clear_view_tags(int kind);
+    // The labels of that kind over one cell only.
+    void clear_view_tags_at(int kind, const coord_def& cell);
     void add_view_tag(int kind, const std::string& text, const coord_def& cell);
     void add_view_overlay(const coord_def& cell, int tile);
     void clear_view_overlays();
@@ -113,6 +118,9 @@ public:
     std::vector<uint32_t> m_cell_words;
     coord_def m_window_origin; // the map cell of view cell (0, 0)
     coord_def m_cursor[VIEW_CURSOR_MAX];
+    // The mouse slot was last set from the pointer over this view (not by
+    // the minimap or a prompt), so it follows the view when it scrolls.
+    bool m_mouse_cursor_at_pointer = false;
     std::vector<view_tag> m_text_tags[VIEW_TAG_MAX];
     tile_buffer m_dungeon_quads;
     tile_buffer m_player_quads;

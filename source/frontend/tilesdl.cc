@@ -523,6 +523,18 @@ void VezazFramework::load_dungeon_view(tile_word_pair* words, const coord_def& c
         m_map_region->set_view_rect(centre - half, centre + half + coord_def(1, 1));
 }
 
+void VezazFramework::load_dungeon_cell(const coord_def& cell, const tile_word_pair& pair)
+{
+    if (m_dungeon_region)
+        m_dungeon_region->load_cell(cell, pair);
+}
+
+void VezazFramework::clear_view_tags_at(int kind, const coord_def& cell)
+{
+    if (m_dungeon_region)
+        m_dungeon_region->clear_view_tags_at(kind, cell);
+}
+
 void VezazFramework::clear_view_tags(int kind)
 {
     if (m_dungeon_region)

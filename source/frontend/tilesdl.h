@@ -111,7 +111,10 @@ public:
     // the view window's pairs centred on the cell (null empties the view)
     // and moves the minimap's view rectangle there.
     void load_dungeon_view(tile_word_pair* words, const coord_def& centre);
+    // One map cell's pair into the view as it stands, the layer unchanged.
+    void load_dungeon_cell(const coord_def& cell, const tile_word_pair& pair);
     void clear_view_tags(int kind);
+    void clear_view_tags_at(int kind, const coord_def& cell);
     void add_view_tag(int kind, const std::string& text, const coord_def& cell);
     void add_view_overlay(const coord_def& cell, int tile);
     void clear_view_overlays();

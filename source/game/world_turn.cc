@@ -11,6 +11,8 @@
 #include "foundation/stuff.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
+#include "frontend/tilereg-dgn.h"
+#include "frontend/tilesdl.h"
 #include "game/environment_effects.h"
 #include "game/delay.h"
 #include "game/player_rules.h"
@@ -649,6 +651,15 @@ void world_turn()
         you.turn_is_over = true;
         process_pending_god_monsters();
         yorel_state.clear_god_acting();
+    }
+
+    // A tutorial hint's label and cursor point at what the player saw when
+    // it was given; once the world moves on they would point at a cell the
+    // monster or item may have left.
+    if (options.tutorial.events_left > 0)
+    {
+        vezaz_framework.clear_view_tags(VIEW_TAG_MARKER);
+        vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MARK, NO_CURSOR);
     }
 
     if (you.num_turns != -1)

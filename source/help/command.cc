@@ -156,7 +156,7 @@ void add_command_blocks(ColumnLayout& cols)
                     "<w>r</w> : read a scroll or book\n"
                     "<w>M</w> : memorise a spell from a book\n"
                     "<w>w</w> : wield an item (<w>-</w> for none)\n"
-                    "<w>'</w> : wield the next weapon of a, b\n"
+                    "<w>'</w> : wield a, or b while a is in hand\n"
                     "<w>v</w> : evoke the wielded item\n"
                     "<w>V</w> : evoke a wand, rod or other item\n"
                     "<w>W</w>/<w>T</w> : wear or take off armour\n"

@@ -603,6 +603,10 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
         }
     }
 
+    // From here on the monster is dying or leaving: its cell shows what lies
+    // under it before any message about it can wait at a "--more--".
+    redraw_view_cell(mon.pos(), &mon);
+
     // The kinds that act as they die.
     bool exploded = false;
     bool removal = is_removal(killer);
@@ -721,7 +725,10 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
     yorel_state.leave_monster_action(&mon);
     monster_cleanup(mon);
     if (in_bounds(last_cell) && player_sees_cell(last_cell))
+    {
+        redraw_view_cell(last_cell);
         set_need_redraw();
+    }
     return corpse;
 }
 

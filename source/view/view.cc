@@ -179,12 +179,12 @@ static std::vector<coord_def> newly_seen_cells;
 
 // One cell of the map view at screen position (column, row).
 static void _draw_view_cell(const coord_def& gc, view_screen_cell& v, tile_word_pair& t, bool map,
-                            int flash)
+                            int flash, bool hints = true)
 {
     const coord_def ep = _show_position(gc);
     const bool in_square = _in_los_square(gc);
 
-    if (options.tutorial.events_left > 0 && in_bounds(gc) && in_square
+    if (hints && options.tutorial.events_left > 0 && in_bounds(gc) && in_square
         && env.player_los_grid(ep) != 0)
     {
         tutorial_cell_hints(gc);
@@ -267,6 +267,16 @@ static void _draw_view_cell(const coord_def& gc, view_screen_cell& v, tile_word_
     }
 }
 
+// The travel exclusions learn of the cells first seen in this redraw.
+static void _update_exclusions_seen()
+{
+    if (newly_seen_cells.empty())
+        return;
+    exclusion_los_update(newly_seen_cells);
+    for (const coord_def& cell : newly_seen_cells)
+        exclusion_los_update_cell(cell);
+}
+
 void redraw_dungeon_view(bool draw_it, bool do_updates)
 {
     flush_pending_message();
@@ -313,12 +323,7 @@ void redraw_dungeon_view(bool draw_it, bool do_updates)
             _draw_view_cell(gc, yorel_view.view_buffer[at], view_tile_buffer[at], map, flash);
         }
 
-    if (!newly_seen_cells.empty())
-    {
-        exclusion_los_update(newly_seen_cells);
-        for (const coord_def& cell : newly_seen_cells)
-            exclusion_los_update_cell(cell);
-    }
+    _update_exclusions_seen();
 
     you.flash_colour = 0;
     // The view now shows this turn: until the turn moves on, a monster's
@@ -374,6 +379,56 @@ void update_view_cell(const coord_def& cell)
         unsigned glyph = 0;
         int colour = env.view_colours(show);
         cell_object_glyph(cell, object, &glyph, &colour, false);
+    }
+}
+
+void redraw_view_cell(const coord_def& cell, const monsters* leaving)
+{
+    if (yorel_state.arena || yorel_state.arena_suspended || cell == you.pos() || !map_bounds(cell)
+        || !_in_los_square(cell) || !player_sees_cell(cell))
+        return;
+
+    // The cell's show grid entry and words afresh, in the order of the full
+    // redraw: the feature's background, the item, the cloud, the monster.
+    const coord_def show = _show_position(cell);
+    env.player_los_grid(show) = grd(cell);
+    env.view_colours(show) = LIGHTGREY;
+    env.view_backgrounds(show) = 0;
+    fill_view_cell_background(show.x, show.y);
+    if (igrd(cell) != NON_ITEM)
+        place_item_in_view(cell, show);
+    const int slot = cgrid(cell);
+    if (slot != NO_CLOUD && env.cloud[slot].type != CLOUD_NONE && env.cloud[slot].pos == cell)
+        place_cloud_in_view(slot);
+    vezaz_framework.clear_view_tags_at(VIEW_TAG_MONSTER_NAME, cell);
+    const int index = mgrd(cell);
+    if (index != NON_MONSTER)
+    {
+        const monsters& mon = menv[static_cast<unsigned long>(index)];
+        if (&mon != leaving && mon.alive() && sees_target_index(mon, MHITYOU)
+            && _place_monster_in_show_grid(mon))
+            monster_view_tile(cell.x, cell.y, index, true, false);
+    }
+
+    // No tutorial hints here: they may speak, and this runs between the
+    // messages of whatever changed the cell.
+    view_screen_cell v;
+    tile_word_pair t;
+    newly_seen_cells.clear();
+    _draw_view_cell(cell, v, t, level_allows_mapping(), 0, false);
+    _update_exclusions_seen();
+
+    const coord_def at = cell - yorel_view.vgrdc + yorel_view.view_half;
+    if (at.x >= 0 && at.y >= 0 && at.x < yorel_view.view_size.x && at.y < yorel_view.view_size.y)
+    {
+        const size_t i = static_cast<size_t>(at.y) * yorel_view.view_size.x + at.x;
+        if (i < yorel_view.view_buffer.size())
+            yorel_view.view_buffer[i] = v;
+    }
+    if (_redraw_is_drawn())
+    {
+        vezaz_framework.load_dungeon_cell(cell, t);
+        vezaz_framework.set_need_redraw();
     }
 }
 

@@ -36,6 +36,12 @@ bool flush_deferred_redraw();
 // Refreshes the show grid at one cell in view (not the player's own):
 // feature, item, cloud and monster, without drawing.
 void update_view_cell(const coord_def& cell);
+// Brings one cell in sight up to date everywhere the full redraw would,
+// without one: the show grid, the remembered map, the text view and the
+// dungeon view's words (no layer change), showing what the cell holds now
+// but the `leaving` monster, which is dying or leaving. Nothing for the
+// player's cell, a cell out of sight or in the arena.
+void redraw_view_cell(const coord_def& cell, const monsters* leaving = nullptr);
 // The cloud pass and the monster pass of the redraw.
 void show_clouds_in_view();
 void show_monsters_in_view(bool do_updates);
@@ -46,7 +52,6 @@ void clear_remembered_map(bool clear_detected_items, bool clear_detected_monster
 // Runs the travel search again from the player (the travel colours of the
 // map depend on it) and fills the list with the places it found, in order.
 void reset_travel_colours(std::vector<coord_def>& features);
-
 
 // Forgets the player's memory of the cell: the remembered object, flags and
 // colour, its mini-map cell and its remembered monster tile; the remembered

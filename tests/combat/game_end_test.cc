@@ -26,7 +26,11 @@
 #include "files/files.h"
 #include "files/savefile.h"
 #include "frontend/libgui.h"
+#include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
+#include "menus/output.h"
+#include "player/player_stats.h"
+#include "view/viewport.h"
 #include "records/hiscores.h"
 #include "records/score_entry.h"
 #include "travel/travel.h"
@@ -107,6 +111,8 @@ protected:
                     out << screen_line_text(y, TEXT_REGION_CRT) << "\n";
                     all << screen_line_text(y, TEXT_REGION_CRT) << "\n";
                 }
+                // The status panel's hit-point row, as the panel shows it.
+                all << "panel: " << screen_line_text(3, TEXT_REGION_STAT) << "\n";
             };
             finish_game(entry);
         }
@@ -230,6 +236,36 @@ TEST_F(FinishGame, AHostileNameStaysInsideTheDirectories)
         outside += e.is_regular_file() && e.path().filename() != "screen.txt"
                    && e.path().filename() != "screens.txt";
     EXPECT_EQ(2, outside);
+}
+
+// The killing blow has lowered the hit points but the panel, which the main
+// loop redraws only at its next step, still shows the ones before it: by
+// the first wait of the end it shows the blow.
+TEST_F(FinishGame, TheDeathShowsTheHitPointsAfterTheKillingBlow)
+{
+    vezaz_framework.ensure_open();
+    yorel_view.hudp = coord_def(1, 1);
+    vezaz_framework.m_stat_region->set_grid_size(42, 12);
+    yorel_view.hud_size = coord_def(42, 12);
+    you.hp_gain_offset = HP_MP_OFFSET_BIAS + 40;
+    you.hp_rot_offset = HP_MP_OFFSET_BIAS;
+    you.hp_max = 40;
+    you.hp = 40;
+    you.redraw_hp = true;
+    redraw_status_panel();
+    ASSERT_NE(std::string::npos, screen_line_text(3, TEXT_REGION_STAT).find("40/40"));
+
+    // The first wait is then the "--more--" after "You die...".
+    options.show_more_prompt = true;
+    you.hp = -7;
+    you.redraw_hp = true;
+    ASSERT_EQ(0, run_finish_game("Vex", DEATH_MON));
+
+    const std::string screens = file_text(dir.path + "screens.txt");
+    const size_t first = screens.find("panel: ");
+    ASSERT_NE(std::string::npos, first) << screens;
+    const std::string panel = screens.substr(first, screens.find('\n', first) - first);
+    EXPECT_NE(std::string::npos, panel.find("-7/40")) << panel;
 }
 
 TEST(MorgueName, TheSafeNameAndTheTimeOfDeath)

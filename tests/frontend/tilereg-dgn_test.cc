@@ -681,3 +681,32 @@ TEST_F(DungeonMouseTest, TheHoverDescription)
     EXPECT_EQ(hover(gold), "<none:old>");
 }
 } // namespace
+
+// The pointer stays put on the screen when the view scrolls under it (a
+// click-travel, a walk): the mouse cursor, and so its tooltip, moves on to
+// the cell now under the pointer. A cursor put on a cell by anything else
+// (the minimap, a prompt) stays on its cell.
+TEST_F(DungeonMouseTest, TheMouseCursorFollowsThePointerWhenTheViewScrolls)
+{
+    const coord_def me = you.pos();
+    std::vector<tile_word_pair> cells(17 * 17);
+    const coord_def pointed = me + coord_def(3, 1);
+    view().on_mouse_event(event_at(pointed, MOUSE_MOVE));
+    ASSERT_EQ(view().cursor_slot(VIEW_CURSOR_MOUSE), pointed);
+
+    vezaz_framework.load_dungeon_view(cells.data(), me + coord_def(4, -2));
+    EXPECT_EQ(view().cursor_slot(VIEW_CURSOR_MOUSE), pointed + coord_def(4, -2));
+    // Loading the same window again moves nothing.
+    vezaz_framework.load_dungeon_view(cells.data(), me + coord_def(4, -2));
+    EXPECT_EQ(view().cursor_slot(VIEW_CURSOR_MOUSE), pointed + coord_def(4, -2));
+
+    vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MOUSE, pointed);
+    vezaz_framework.load_dungeon_view(cells.data(), me);
+    EXPECT_EQ(view().cursor_slot(VIEW_CURSOR_MOUSE), pointed);
+
+    // No cursor stays none.
+    view().on_mouse_event(event_at(pointed, MOUSE_MOVE));
+    view().set_cursor_slot(VIEW_CURSOR_MOUSE, NO_CURSOR);
+    vezaz_framework.load_dungeon_view(cells.data(), me + coord_def(1, 0));
+    EXPECT_EQ(view().cursor_slot(VIEW_CURSOR_MOUSE), NO_CURSOR);
+}

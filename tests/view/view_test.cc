@@ -3,15 +3,21 @@
 // hiding a remembered cell): the show grid, colours and background, the
 // remembered map, the text view and the tile pairs handed to the front end,
 // for the draw, mapping, clean-map, flash and range cases; the grid repair,
-// the single-cell update, forgetting the map, and the world turn's redraw.
+// the single-cell updates (a monster's move, a monster's death), forgetting
+// the map, and the world turn's redraw.
 #include "view/view.h"
 
 #include <gtest/gtest.h>
 
+#include "frontend/headless_driver.h"
 #include "frontend/tilepick-view.h"
 #include "game/world_turn.h"
+#include "help/tutorial.h"
+#include "help/tutorial_hints.h"
 #include "items/item_record.h"
 #include "monsters/enchantments.h"
+#include "monsters/mon_death.h"
+#include "monsters/monsters.h"
 #include "view_fixture.h"
 #include "world/branch.h"
 #include "world/cloud.h"
@@ -285,6 +291,87 @@ TEST_F(RedrawTest, OneCellIsUpdatedWithoutARedraw)
     EXPECT_EQ(shown_object(you.pos()), before);
 }
 
+// What the dungeon view shows of a cell while the game waits for a key.
+static coord_def watched_cell;
+static tile_word_pair watched_tiles;
+static size_t watched_labels = 0;
+static int watch_the_cell()
+{
+    const DungeonRegion& view = *vezaz_framework.m_dungeon_region;
+    const coord_def d = watched_cell - view.m_window_origin;
+    const size_t at = static_cast<size_t>(2 * (d.x + d.y * view.mx));
+    watched_tiles.fg = view.m_cell_words.at(at);
+    watched_tiles.bg = view.m_cell_words.at(at + 1);
+    watched_labels = 0;
+    for (const view_tag& tag : view.m_text_tags[VIEW_TAG_MONSTER_NAME])
+        watched_labels += tag.cell == watched_cell;
+    return ' ';
+}
+
+// A killed monster leaves the view before its kill message can wait at a
+// "--more--". The message waits when the next one comes (here the word on a
+// kill without reward, while the death is still under way: the cell shows
+// what lies under the monster, without its name) or when the view is next
+// brought up to date (after the death: the cell shows what the monster
+// left, here the item it carried, as the full redraw that follows shows
+// it, and the remembered map holds no monster there).
+TEST_F(RedrawTest, AKilledMonsterLeavesItsCellBeforeItsMoreWaits)
+{
+    options.show_more_prompt = true;
+    options.force_more_message.push_back(channel_filter("You kill"));
+    watched_cell = goblin_cell;
+    for (const bool unrewarding : {true, false})
+    {
+        monsters& goblin = unrewarding ? menv[0] : put_filled(MONS_GOBLIN, goblin_cell);
+        const int hp = goblin.hp;
+        goblin.hp = 0;
+        redraw_dungeon_view(true, false);
+        const tile_word_pair under = handed_tiles(goblin_cell);
+        goblin.hp = hp;
+        redraw_dungeon_view(true, false);
+        ASSERT_NE(handed_tiles(goblin_cell).fg, under.fg) << "the goblin is drawn";
+        vezaz_framework.add_view_tag(VIEW_TAG_MONSTER_NAME, "goblin", goblin_cell);
+
+        const int slot = unrewarding ? 4 : 5;
+        item_record& carried = mitm[slot];
+        carried.clear();
+        carried.base_type = unrewarding ? OBJ_POTIONS : OBJ_WANDS;
+        carried.sub_type = 1;
+        carried.quantity = 1;
+        carried.colour = LIGHTBLUE;
+        carried.set_holding_monster(goblin.monster_index());
+        goblin.inv[MSLOT_POTION] = static_cast<short>(slot);
+        if (unrewarding)
+            goblin.flags |= MF_NO_REWARD;
+
+        take_messages();
+        clear_skip_more();
+        watched_tiles = tile_word_pair();
+        watched_labels = 9;
+        set_headless_key_source(watch_the_cell);
+        goblin.hp = 0;
+        monster_death(goblin, KILL_PLAYER, NON_MONSTER, false, false);
+        const bool waited_in_death = watched_labels != 9;
+        const tile_word_pair after = handed_tiles(goblin_cell);
+        flush_pending_message();
+        set_headless_key_source(nullptr);
+
+        EXPECT_NE(take_messages().find("You kill the goblin!"), std::string::npos);
+        EXPECT_EQ(waited_in_death, unrewarding);
+        EXPECT_EQ(watched_labels, 0u) << unrewarding;
+        EXPECT_EQ(watched_tiles.fg, unrewarding ? under.fg : after.fg) << unrewarding;
+        EXPECT_EQ(watched_tiles.bg, unrewarding ? under.bg : after.bg) << unrewarding;
+
+        EXPECT_NE(after.fg, under.fg) << "the dropped item lies there";
+        EXPECT_LT(remembered_object_at(goblin_cell), DNGN_START_OF_MONSTERS);
+        redraw_dungeon_view(true, false);
+        EXPECT_EQ(handed_tiles(goblin_cell).fg, after.fg) << unrewarding;
+        EXPECT_EQ(handed_tiles(goblin_cell).bg, after.bg) << unrewarding;
+    }
+    options.force_more_message.pop_back();
+    options.show_more_prompt = false;
+}
+
 TEST_F(RedrawTest, ClearingTheMapKeepsItemsMappedCellsAndDetections)
 {
     redraw_dungeon_view(true, false);
@@ -319,4 +406,35 @@ TEST_F(RedrawTest, TheWorldTurnRedrawsWithUpdates)
     EXPECT_FALSE(vezaz_framework.m_dungeon_region->m_cell_words.empty());
     EXPECT_EQ(goblin.behaviour, BEH_SEEK);
     you.duration[DUR_BERSERKER] = 0;
+}
+
+// A tutorial hint's label and cursor point at what the player saw; the world
+// turn takes them away while the tutorial runs, so they never stay behind
+// on a cell the monster has left or died on. Without a tutorial they are the
+// list of visible things' own and stay.
+TEST_F(RedrawTest, TheWorldTurnTakesTheTutorialsLabelAndCursorAway)
+{
+    const coord_def cell = goblin_cell;
+    const DungeonRegion& view = *vezaz_framework.m_dungeon_region;
+    for (const int events_left : {1, 0})
+    {
+        options.tutorial.event_pending.init(false);
+        options.tutorial.events_left = events_left;
+        tutorial_cursor_at(cell);
+        tutorial_label_at(cell, "A goblin");
+        world_turn();
+        if (events_left)
+        {
+            EXPECT_TRUE(view.m_text_tags[VIEW_TAG_MARKER].empty());
+            EXPECT_EQ(view.cursor_slot(VIEW_CURSOR_MARK), NO_CURSOR);
+        }
+        else
+        {
+            ASSERT_EQ(view.m_text_tags[VIEW_TAG_MARKER].size(), 1u);
+            EXPECT_EQ(view.m_text_tags[VIEW_TAG_MARKER][0].text, "A goblin");
+            EXPECT_EQ(view.cursor_slot(VIEW_CURSOR_MARK), cell);
+        }
+    }
+    options.tutorial.events_left = 0;
+    vezaz_framework.clear_view_tags(VIEW_TAG_MARKER);
 }
