@@ -328,7 +328,8 @@ struct GameWindowTest : ProgramTest
     {
         key("space");
         ASSERT_TRUE(wait_for([&] { return file_exists(run_dir + "/saves/startns.prf"); }));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Play has begun when the game waits for its next key.
+        ASSERT_TRUE(wait_for([&] { return settled(); }, 60000));
     }
 
     // Closes the window; the exit status.
@@ -506,13 +507,14 @@ TEST_F(GameWindowTest, ASecondStartWhileTheFirstSavesAndEndsComesUpOrSaysWhy)
     ASSERT_NO_FATAL_FAILURE(start_game(args));
     const pid_t first = pid;
     ASSERT_NO_FATAL_FAILURE(begin_game());
-    key("ctrl+s");
+    // Sent without waiting for an answer: the game saves and ends on it.
+    run({"xdotool", "key", "ctrl+s"}, scratch);
     // At once, while the first is still saving and ending.
     ASSERT_NO_FATAL_FAILURE(start_program(args));
     const pid_t second = pid;
     EXPECT_EQ(exit_status(first), 0);
 
-    // With the first gone, a window of that name is the second's.
+    // The second comes up waiting for its first key at the title, or ends.
     bool ended = false;
     int status = 0;
     const bool shown = wait_for(
@@ -521,18 +523,15 @@ TEST_F(GameWindowTest, ASecondStartWhileTheFirstSavesAndEndsComesUpOrSaysWhy)
             ended = ended || waitpid(second, &status, WNOHANG) == second;
             if (ended)
                 return true;
+            if (!settled())
+                return false;
             const std::string found =
-                run({"xdotool", "search", "--name", "^Dungeon Yorel Emberfold"}, scratch);
+                run({"xdotool", "search", "--pid", std::to_string(second)}, scratch);
             window = found.substr(0, found.find('\n'));
             return !window.empty();
-        });
+        },
+        60000);
     ASSERT_TRUE(shown) << "neither a window nor an end";
-    if (!ended)
-    {
-        // Up at its title, it may yet end: give it the time to.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        ended = waitpid(second, &status, WNOHANG) == second;
-    }
     if (ended)
     {
         pid = -1;
