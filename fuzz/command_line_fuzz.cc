@@ -119,7 +119,8 @@ void use_score_listing()
 {
     const int count = options.score_list_count;
     const int form = options.score_list_format;
-    if (count != -1 && (count < 1 || count > 100))
+    // -1 (all) and 0 (no listing option, all of a "-scorefile") or 1 to 100.
+    if (count < -1 || count > 100)
         unsound("score count", std::to_string(count));
     if (form < -1 || form > 2)
         unsound("score form", std::to_string(form));

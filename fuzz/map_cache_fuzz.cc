@@ -10,6 +10,7 @@
 // The cache files are written again before each input (a rebuild rewrites
 // them) and the maps and names read are forgotten after it.
 #include <cstdio>
+#include <lua.hpp>
 #include <string>
 #include <vector>
 
@@ -106,5 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         });
     forget_maps();
     dungeon_lua.lua_execstring("dgn_flush_map_environments()", "fuzz");
+    // What the maps' Lua left is collected now: an input that ends holding
+    // more than it freed costs a leak scan of the whole heap.
+    lua_gc(dungeon_lua.lua_state(), LUA_GCCOLLECT, 0);
     return 0;
 }
