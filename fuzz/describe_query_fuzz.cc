@@ -4,7 +4,8 @@
 // prompt (the rest). The text goes where the command sends it for that
 // kind: the exact-name test, the symbol lists or the name and text searches
 // of the descriptions database through the kind's filter, and the rename of
-// the matches; then to the item-by-name lookup of the looked-up key screen.
+// the matches; then, for items and spells, to the item-by-name lookups of the
+// looked-up key screen.
 //
 // One kind an input, as the command searches: each search walks the whole
 // database, and the seven at once made the target too slow to fuzz.
@@ -65,6 +66,26 @@ void describe(const query_kind& kind, const std::string& query)
     else if (kind.key == 'M')
         monster_keys_to_names(list);
 }
+// The looked-up key screen's item part, which item and spell keys get: the
+// first item class whose names hold the text, in the screen's order.
+void look_up_item(const query_kind& kind, const std::string& query)
+{
+    item_record item;
+    std::string text;
+    if (wizard_item_by_name(item, query, OBJ_WEAPONS, false)
+        || wizard_item_by_name(item, query, OBJ_ARMOUR, false)
+        || wizard_item_by_name(item, query, OBJ_MISSILES, false))
+    {
+        return;
+    }
+    if (kind.key == 'I' && !wizard_item_by_name(item, query, OBJ_BOOKS, false)
+        && !wizard_item_by_name(item, query, OBJ_STAVES, false))
+    {
+        spell_unavailable_note(text, query);
+    }
+    else
+        append_spell_location(text, item, query);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -88,17 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         [&]
         {
             describe(kind, query);
-            for (int cls : {OBJ_WEAPONS, OBJ_ARMOUR, OBJ_MISSILES, OBJ_BOOKS, OBJ_STAVES})
-            {
-                item_record item;
-                if (wizard_item_by_name(item, query, cls, false))
-                {
-                    std::string text;
-                    append_spell_location(text, item, query);
-                }
-            }
-            std::string text;
-            spell_unavailable_note(text, query);
+            if (kind.key == 'I' || kind.key == 'S')
+                look_up_item(kind, query);
         });
     return 0;
 }
