@@ -4,6 +4,7 @@
 // and flavour records. Run as
 //     yorel_fuzz_seeds fuzz/corpus
 // from the checkout; the text corpora are written by hand.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,9 +12,11 @@
 #include <vector>
 
 #include "config/options.h"
+#include "config/ylua.h"
 #include "files/ghost.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
+#include "files/safe_file.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "files/tags_dungeon.h"
@@ -36,12 +39,15 @@
 #include "items/randart.h"
 #include "levelgen/level_connectivity.h"
 #include "levelgen/luadgn.h"
+#include "levelgen/map_files.h"
+#include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/mon_pick.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/quiver.h"
+#include "records/hiscores.h"
 #include "records/kills.h"
 #include "records/notes.h"
 #include "religion/religion.h"
@@ -294,6 +300,120 @@ void kills_file_seeds()
     bytes[1] = 0;
     save_bytes("kills_file", "old-version.kil", bytes);
     *you.kills = kill_records();
+}
+
+std::vector<unsigned char> file_bytes(const std::string& path)
+{
+    std::vector<unsigned char> bytes;
+    read_file_safely(path, 1 << 24, bytes);
+    return bytes;
+}
+
+// The ".lua" side files that "c_save" hooks write: a table of persistent
+// data, a hook list the next start runs, a hook that saves itself again.
+void lua_side_file_seeds()
+{
+    const struct
+    {
+        const char* name;
+        const char* hook;
+    } hooks[] = {
+        {"table.lua",
+         "function c_save(h)\n"
+         "  file.write(h, 'persist = { kills = 3, name = \"Fuzz\", seen = { 1, 2 } }\\n')\n"
+         "end"},
+        {"start-hook.lua", "function c_save(h)\n"
+                           "  file.write(h, 'chk_startgame = chk_startgame or {}\\n')\n"
+                           "  file.write(h, 'table.insert(chk_startgame, function(new) "
+                           "greeted = not new end)\\n')\n"
+                           "end"},
+        {"saves-again.lua", "function c_save(h)\n"
+                            "  file.write(h, 'count = (count or 0) + 1\\n')\n"
+                            "  file.write(h, 'function c_save(h) file.write(h, "
+                            "\"count = \" .. count .. \"\\\\n\") end\\n')\n"
+                            "end"},
+    };
+    const std::string path = fuzz::scratch_dir() + "seed.lua";
+    for (const auto& hook : hooks)
+    {
+        remove(path.c_str());
+        if (ylua.lua_execstring(hook.hook, "seed") != 0 || !ylua.call_save_hook(path))
+        {
+            fprintf(stderr, "%s: %s\n", hook.name, ylua.error.c_str());
+            continue;
+        }
+        save_bytes("lua_side_file", hook.name, file_bytes(path));
+    }
+    ylua.lua_execstring("c_save = nil", "seed");
+    const std::string broken = "persist = { kills = 3,\n";
+    save_bytes("lua_side_file", "cut-short.lua",
+               std::vector<unsigned char>(broken.begin(), broken.end()));
+    // A compiled chunk, which is refused.
+    save_bytes("lua_side_file", "compiled.lua", {0x1b, 'L', 'u', 'a', 0x51, 0});
+}
+
+// Log files that games' ends appended to, one cut short.
+void log_file_seeds()
+{
+    const std::string path = log_file_path();
+    remove(path.c_str());
+    score_entry entry;
+    entry.parse_line("v=0.5.1:lv=0.1:name=Vess:race=Human:cls=Fighter:xl=7:place=D:3:br=D:"
+                     "lvl=3:sc=4321:ktyp=mon:killer=an orc:dam=11:kaux=a +0 hand axe");
+    add_logfile_entry(entry);
+    save_bytes("log_file", "one-entry.txt", file_bytes(path));
+    entry.parse_line("v=0.5.1:lv=0.1:name=Orbit:race=Vampire:cls=Wizard:xl=27:sc=90000:"
+                     "ktyp=winning:nrune=4:urune=3:god=Xom");
+    add_logfile_entry(entry);
+    std::vector<unsigned char> bytes = file_bytes(path);
+    save_bytes("log_file", "two-entries.txt", bytes);
+    bytes.resize(bytes.size() - 20);
+    save_bytes("log_file", "cut-short.txt", bytes);
+    save_bytes("log_file", "empty.txt", {});
+    remove(path.c_str());
+}
+
+// The bodies file of a real map file's cache as reading the file wrote it,
+// and damaged copies: cut short, of another cache version, with a body's
+// name changed, with a chunk turned into compiled code.
+void map_cache_seeds()
+{
+    init_dungeon_lua();
+    map_list.clear();
+    loaded_des_files.clear();
+    load_des_file("des/builder/entry.des");
+    const std::vector<unsigned char> sound =
+        file_bytes(map_cache_base_path("des/builder/entry.des", "") + ".dsc");
+    map_list.clear();
+    loaded_des_files.clear();
+    map_source_registry.clear();
+    save_bytes("map_cache", "sound.dsc", sound);
+    std::vector<unsigned char> bytes(sound.begin(), sound.begin() + sound.size() / 2);
+    save_bytes("map_cache", "cut-short.dsc", bytes);
+    bytes = sound;
+    bytes[3] ^= 1;
+    save_bytes("map_cache", "other-version.dsc", bytes);
+    const std::string name = "entry_crossroads";
+    auto at = std::search(sound.begin(), sound.end(), name.begin(), name.end());
+    if (at != sound.end())
+    {
+        bytes = sound;
+        bytes[at - sound.begin() + 6] = 'X';
+        save_bytes("map_cache", "renamed-body.dsc", bytes);
+        // The chunk after the name starts with its own bytes; a compiled
+        // chunk's escape byte there is refused.
+        bytes = sound;
+        const size_t after = at - sound.begin() + name.size();
+        for (size_t i = after; i < bytes.size() && i < after + 12; ++i)
+            if (bytes[i] > ' ')
+            {
+                bytes[i] = 0x1b;
+                break;
+            }
+        save_bytes("map_cache", "compiled-chunk.dsc", bytes);
+    }
+    save_bytes("map_cache", "version-only.dsc",
+               std::vector<unsigned char>(sound.begin(), sound.begin() + 4));
 }
 
 void notes_file_seeds()
@@ -679,16 +799,6 @@ void remembered_map_seeds()
     feature_short_desc_overrides.clear();
     reset_level();
 }
-std::vector<unsigned char> file_bytes(const std::string& path)
-{
-    FILE* in = fopen(path.c_str(), "rb");
-    std::vector<unsigned char> bytes;
-    int c;
-    while ((c = fgetc(in)) != EOF)
-        bytes.push_back(static_cast<unsigned char>(c));
-    fclose(in);
-    return bytes;
-}
 
 // Player and level files as a game in progress writes them: the player's
 // record, pack and dungeon knowledge, the level's traps and items; and the
@@ -850,6 +960,9 @@ int main(int argc, char** argv)
     quiver_block_seeds();
     message_history_seeds();
     kills_file_seeds();
+    lua_side_file_seeds();
+    log_file_seeds();
+    map_cache_seeds();
     notes_file_seeds();
     tutorial_chunk_seeds();
     stash_tracker_seeds();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <lua.hpp>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -184,6 +186,53 @@ void init_game_state()
     // them, so a runaway script is stopped in a fraction of a second.
     ylua.initial_delay = 1;
     ylua.max_delay = 1;
+}
+
+namespace
+{
+std::set<std::string> original_lua_globals;
+
+std::set<std::string> lua_global_names(lua_State* ls)
+{
+    std::set<std::string> names;
+    lua_pushnil(ls);
+    while (lua_next(ls, LUA_GLOBALSINDEX))
+    {
+        if (lua_type(ls, -2) == LUA_TSTRING)
+            names.insert(lua_tostring(ls, -2));
+        lua_pop(ls, 1);
+    }
+    return names;
+}
+} // namespace
+
+void keep_original_lua_globals()
+{
+    if (original_lua_globals.empty())
+        original_lua_globals = lua_global_names(ylua.lua_state());
+}
+
+void remove_new_lua_globals()
+{
+    lua_State* ls = ylua.lua_state();
+    std::vector<std::string> added;
+    lua_pushnil(ls);
+    while (lua_next(ls, LUA_GLOBALSINDEX))
+    {
+        if (lua_type(ls, -2) == LUA_TSTRING && !original_lua_globals.count(lua_tostring(ls, -2)))
+            added.push_back(lua_tostring(ls, -2));
+        lua_pop(ls, 1);
+    }
+    for (const std::string& name : added)
+    {
+        lua_pushnil(ls);
+        lua_setfield(ls, LUA_GLOBALSINDEX, name.c_str());
+    }
+    // A metatable set on the globals would change every later script.
+    lua_pushnil(ls);
+    lua_setmetatable(ls, LUA_GLOBALSINDEX);
+    lua_settop(ls, 0);
+    lua_gc(ls, LUA_GCCOLLECT, 0);
 }
 
 // The keys still to type.

@@ -57,6 +57,13 @@ void type_keys(const std::string& keys);
 // next input.
 void stop_typing();
 
+// Takes the user-script interpreter's global names as the state every later
+// input starts from (the first call only), and removes the globals a script
+// added since, a metatable it set on the globals and what it left on the
+// stack, then collects the garbage.
+void keep_original_lua_globals();
+void remove_new_lua_globals();
+
 // The number of inputs refused through the end-of-program path so far.
 long refusals();
 void count_refusal();

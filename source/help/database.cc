@@ -531,19 +531,24 @@ static std::vector<std::string> _list_keys(dbm_handle* handle, bool with_text, d
                                            Test passes)
 {
     std::vector<std::string> found;
-    for (sql_datum datum = dbm_firstkey(handle); datum.dptr; datum = dbm_nextkey(handle))
+    const auto consider = [&](const std::string& key, const std::string& text)
     {
-        const std::string key = datum.to_string();
         if (key.find("__") != std::string::npos)
-            continue;
-        const std::string text =
-            with_text ? fetch_entry_datum(handle, key).to_string() : std::string();
+            return;
         if (!passes(key, text))
-            continue;
+            return;
         if (filter && filter(key, text))
-            continue;
+            return;
         found.push_back(key);
+    };
+    if (with_text)
+    {
+        // The texts come with their keys in one pass over the store.
+        handle->for_each_row(consider);
+        return found;
     }
+    for (sql_datum datum = dbm_firstkey(handle); datum.dptr; datum = dbm_nextkey(handle))
+        consider(datum.to_string(), std::string());
     return found;
 }
 

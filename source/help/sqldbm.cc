@@ -80,7 +80,7 @@ sql_datum datum_view(const std::string& text)
 
 dbm_handle::dbm_handle(const std::string& file_name, bool open_now)
     : last_result(0), connection(nullptr), insert_statement(nullptr), fetch_statement(nullptr),
-      key_statement(nullptr), file_path(file_name)
+      key_statement(nullptr), row_statement(nullptr), file_path(file_name)
 {
     if (open_now && !file_name.empty())
         open_file("");
@@ -132,6 +132,13 @@ int dbm_handle::ready_insert_statement()
 int dbm_handle::ready_key_statement()
 {
     return key_statement ? 0 : prepare_statement(key_statement, "SELECT key FROM dbm");
+}
+
+int dbm_handle::ready_row_statement()
+{
+    return row_statement
+               ? 0
+               : prepare_statement(row_statement, "SELECT key, value FROM dbm ORDER BY key");
 }
 
 int dbm_handle::create_table()
@@ -190,6 +197,7 @@ void dbm_handle::close_file()
     finalize_statement(insert_statement);
     finalize_statement(fetch_statement);
     finalize_statement(key_statement);
+    finalize_statement(row_statement);
     sqlite3_close(connection);
     connection = nullptr;
 }
@@ -242,6 +250,23 @@ std::optional<std::string> dbm_handle::next_key_text()
         return _column_text(key_statement);
     sqlite3_reset(key_statement);
     return std::nullopt;
+}
+
+bool dbm_handle::for_each_row(
+    const std::function<void(const std::string&, const std::string&)>& visit)
+{
+    if (ready_row_statement() != SQLITE_OK)
+        return false;
+    int result;
+    while ((result = record_result(sqlite3_step(row_statement))) == SQLITE_ROW)
+    {
+        const unsigned char* key = sqlite3_column_text(row_statement, 0);
+        const unsigned char* value = sqlite3_column_text(row_statement, 1);
+        visit(key ? reinterpret_cast<const char*>(key) : "",
+              value ? reinterpret_cast<const char*>(value) : "");
+    }
+    sqlite3_reset(row_statement);
+    return result == SQLITE_DONE;
 }
 
 std::optional<std::string> dbm_handle::first_key_text()

@@ -4,6 +4,7 @@
 // databases (help/database) use it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -45,6 +46,7 @@ public:
     sqlite3_stmt* insert_statement;
     sqlite3_stmt* fetch_statement;
     sqlite3_stmt* key_statement;
+    sqlite3_stmt* row_statement;
     std::string file_path;
     // Set before opening: the connection skips disk flushes (see
     // dbm_open_for_build).
@@ -65,6 +67,9 @@ public:
     // listing starts again from the first key.
     std::optional<std::string> first_key_text();
     std::optional<std::string> next_key_text();
+    // Every row, key and value, in the key listing's order, in one pass (a
+    // fetch a key costs a lookup each); false when the listing failed.
+    bool for_each_row(const std::function<void(const std::string&, const std::string&)>& visit);
 
     int record_result(int code);
     int prepare_statement(sqlite3_stmt*& slot, const char* sql);
@@ -72,6 +77,7 @@ public:
     int ready_fetch_statement();
     int ready_insert_statement();
     int ready_key_statement();
+    int ready_row_statement();
     int create_table();
 };
 

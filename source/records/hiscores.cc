@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "config/command_line.h"
 #include "config/options.h"
@@ -358,6 +359,9 @@ void list_scores(int count, int form)
         fflush(stdout);
         return;
     }
+    // Closed on every way out, an old-format line's end of the program
+    // included.
+    const std::unique_ptr<FILE, void (*)(FILE*)> closer(file, close_score_file);
     score_entry entry;
     for (int printed = 0; count <= 0 || printed < count; ++printed)
     {
@@ -368,7 +372,6 @@ void list_scores(int count, int form)
         else
             printf("%3d.%s\n", printed + 1, printable_score_text(entry_text(entry, form)).c_str());
     }
-    close_score_file(file);
     fflush(stdout);
 }
 

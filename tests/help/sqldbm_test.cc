@@ -131,6 +131,26 @@ TEST_F(StoreTest, ListingRestartsAfterItsEndAndMixesWithFetches)
     dbm_close(h);
 }
 
+TEST_F(StoreTest, RowsComeWithTheirValuesInTheListingsOrderEachTime)
+{
+    dbm_handle* h = dbm_open((root + "kv").c_str());
+    for (const char* k : {"b", "a", "c"})
+        store(h, k, std::string(k) + "!");
+
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        std::vector<std::string> keys;
+        EXPECT_TRUE(h->for_each_row(
+            [&](const std::string& key, const std::string& value)
+            {
+                EXPECT_EQ(key + "!", value);
+                keys.push_back(key);
+            }));
+        EXPECT_EQ(listing(h), keys);
+    }
+    dbm_close(h);
+}
+
 TEST_F(StoreTest, NumberLikeTextsComeBackAsWritten)
 {
     dbm_handle* h = dbm_open((root + "kv").c_str());

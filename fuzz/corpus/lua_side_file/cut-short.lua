@@ -1,0 +1,1 @@
+persist = { kills = 3,

@@ -1,0 +1,1 @@
+persist = { kills = 3, name = "Fuzz", seen = { 1, 2 } }
