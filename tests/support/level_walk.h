@@ -15,8 +15,10 @@
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/randart.h"
 #include "levelgen/dgn_zones.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/level_connectivity.h"
 #include "player/player.h"
 #include "world/branch.h"
 #include "world/env.h"
@@ -162,12 +164,16 @@ struct sweep_counts
 
 // One whole game from the seed: every level of every branch from its first
 // level down, the used maps carrying over as in play, then a Labyrinth, an
-// Abyss, a bazaar and eight Pandemonium levels.
+// Abyss, a bazaar and eight Pandemonium levels. The game starts from the
+// state of a new game (the player's record, the artefacts made, the
+// connectivity records), so that it depends on its seed alone and not on
+// the games swept before it.
 inline void sweep_game(uint32_t seed, sweep_counts& counts)
 {
-    you.used_unique_map_names.clear();
-    you.used_unique_map_tags.clear();
-    you.uniques_placed.init(false);
+    reset_player();
+    for (int row = 0; row < NO_UNRANDARTS; ++row)
+        set_unrandart_exist(row, false);
+    resize_level_connectivity();
     seed_random(seed);
     ++counts.games;
     const auto note = [&](const std::string& what)
