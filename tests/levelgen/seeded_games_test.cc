@@ -109,20 +109,26 @@ TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
     EXPECT_GT(ordinary, 4);
 }
 
-// One game of the sweep that `make bench` runs over many: every level of
+// Games of the sweep that `make bench` runs over many: every level of
 // every branch, the Labyrinth, the Abyss, a bazaar and Pandemonium build, and
 // a walk from the ways in reaches every entrance and every rune outside the
-// branches whose levels may lie in islands.
-TEST_F(ShippedLevelsTest, OneGameOfTheSweepReachesEveryEntranceAndRune)
+// branches whose levels may lie in islands. Games 7026 and 7042 of the sweep
+// once put the Snake Pit's entrance on Lair:7 in a part of the level whose
+// up staircase no route from above leads to.
+TEST_F(ShippedLevelsTest, GamesOfTheSweepReachEveryEntranceAndRune)
 {
-    sweep_counts counts;
-    sweep_game(1, counts);
-    std::string examples;
-    for (const std::string& e : counts.examples)
-        examples += e + "\n";
-    EXPECT_EQ(0, counts.failed) << examples;
-    EXPECT_EQ(0, counts.unreached_entrances) << examples;
-    EXPECT_EQ(0, counts.unreached_runes) << examples;
-    EXPECT_GT(counts.entrances, 10);
-    EXPECT_GE(counts.runes, 10);
+    for (const uint32_t seed : {1u, 7026u, 7042u})
+    {
+        SCOPED_TRACE(make_stringf("game seed %u", seed));
+        sweep_counts counts;
+        sweep_game(seed, counts);
+        std::string examples;
+        for (const std::string& e : counts.examples)
+            examples += e + "\n";
+        EXPECT_EQ(0, counts.failed) << examples;
+        EXPECT_EQ(0, counts.unreached_entrances) << examples;
+        EXPECT_EQ(0, counts.unreached_runes) << examples;
+        EXPECT_GT(counts.entrances, 10);
+        EXPECT_GE(counts.runes, 10);
+    }
 }
