@@ -13,6 +13,7 @@
 #include "levelgen/dgn_stair_links.h"
 #include "levelgen/dgn_zones.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/level_connectivity.h"
 #include "levelgen/maps.h"
 #include "player/player.h"
 #include "travel/travel.h"
@@ -366,11 +367,32 @@ void verify_level_connectivity(int maps_placed_before)
     else
         ok = add_hatches_to_dead_ends();
 
+    if (!ok)
+    {
+        level_vetoed = true;
+        return;
+    }
+
+    // The numbering may mark staircases of the level above as reached
+    // through this attempt's layout; an attempt rejected after it gives
+    // them back, since the next attempt builds another layout.
+    stair_connectivity* above = nullptr;
+    stair_connectivity above_before;
+    const int depth = player_branch_depth();
+    if (dungeon && depth >= 2 && static_cast<int>(level_connectivity[you.branch].size()) >= depth)
+    {
+        above = &level_connectivity[you.branch][depth - 2];
+        above_before = *above;
+    }
     std::vector<bool> reached_zones;
-    if (!ok || !assign_up_stairs(&reached_zones))
+    if (!assign_up_stairs(&reached_zones))
         level_vetoed = true;
     else if (dungeon && !islanded && !entrances_and_runes_arrived_at(reached_zones))
+    {
         level_vetoed = true;
+        if (above)
+            *above = above_before;
+    }
 }
 
 // A hatch lands on the floor cell nearest the old position among the cells

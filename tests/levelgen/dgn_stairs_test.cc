@@ -371,6 +371,9 @@ TEST_F(ConnectivityCheckTest, EntrancesAndRunesMustLieWhereAPlayerArrives)
             else
             {
                 EXPECT_TRUE(level_vetoed) << "what a map put in the room cannot move";
+                // The numbering led staircase II above into the room of the
+                // stairs; the rejected attempt gives that back.
+                EXPECT_FALSE(above.connected[1]);
             }
             mitm[0].clear();
         }
