@@ -374,8 +374,9 @@ void verify_level_connectivity(int maps_placed_before)
     }
 
     // The numbering may mark staircases of the level above as reached
-    // through this attempt's layout; an attempt rejected after it gives
-    // them back, since the next attempt builds another layout.
+    // through this attempt's layout, also when it then fails; an attempt
+    // rejected from here on gives them back, since the next attempt builds
+    // another layout and must not count on routes through this one.
     stair_connectivity* above = nullptr;
     stair_connectivity above_before;
     const int depth = player_branch_depth();
@@ -385,9 +386,8 @@ void verify_level_connectivity(int maps_placed_before)
         above_before = *above;
     }
     std::vector<bool> reached_zones;
-    if (!assign_up_stairs(&reached_zones))
-        level_vetoed = true;
-    else if (dungeon && !islanded && !entrances_and_runes_arrived_at(reached_zones))
+    if (!assign_up_stairs(&reached_zones)
+        || (dungeon && !islanded && !entrances_and_runes_arrived_at(reached_zones)))
     {
         level_vetoed = true;
         if (above)

@@ -170,6 +170,32 @@ TEST_F(StairFixupTest, NoFloorForAMissingStairVetoes)
     EXPECT_TRUE(level_vetoed);
 }
 
+// At the bottom of a branch the numbering leads staircase II above into
+// the region of staircase I, which marks it reached, and then fails: the
+// region of up staircase III is reached by no route. The rejected attempt
+// gives the mark back, so that no later attempt counts on a route through
+// a layout that is gone.
+TEST_F(StairFixupTest, ARejectedAttemptLeavesTheLevelAboveAsItWas)
+{
+    const int bottom = branches[BRANCH_MAIN_DUNGEON].depth;
+    you.branch = BRANCH_MAIN_DUNGEON;
+    you.level_type = LEVEL_DUNGEON;
+    you.your_level = bottom - 1;
+    ASSERT_TRUE(at_branch_bottom());
+    floor_box(10, 10, 20, 20);
+    floor_box(30, 10, 40, 20);
+    put(12, 12, U1);
+    put(14, 12, U2);
+    put(32, 12, U3);
+    stair_connectivity& above = level_connectivity[BRANCH_MAIN_DUNGEON][bottom - 2];
+    above = stair_connectivity{{0, 1, 2}, {true, false, false}};
+    verify_level_connectivity(0);
+    EXPECT_TRUE(level_vetoed);
+    EXPECT_TRUE(above.connected[0]);
+    EXPECT_FALSE(above.connected[1]);
+    EXPECT_FALSE(above.connected[2]);
+}
+
 class ConnectivityCheckTest : public StairFixupTest
 {
 protected:
