@@ -111,13 +111,14 @@ TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
 
 // Games of the sweep that `make bench` runs over many: every level of
 // every branch, the Labyrinth, the Abyss, a bazaar and Pandemonium build, and
-// a walk from the ways in reaches every entrance and every rune outside the
-// branches whose levels may lie in islands. Games 7026 and 7042 of the sweep
-// once put the Snake Pit's entrance on Lair:7 in a part of the level whose
-// up staircase no route from above leads to.
+// routes from the ways in reach every entrance and every rune outside the
+// branches whose levels may lie in islands. Game 7163 once put the Snake
+// Pit's entrance on Lair:7 in a part of the level whose only up staircase
+// no route from above leads to, and game 7466 the Elven Halls' entrance on
+// Orc:4 behind a staircase that only a rejected attempt had reached.
 TEST_F(ShippedLevelsTest, GamesOfTheSweepReachEveryEntranceAndRune)
 {
-    for (const uint32_t seed : {1u, 7026u, 7042u})
+    for (const uint32_t seed : {1u, 7163u, 7466u})
     {
         SCOPED_TRACE(make_stringf("game seed %u", seed));
         sweep_counts counts;
