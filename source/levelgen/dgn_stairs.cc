@@ -379,8 +379,8 @@ void verify_level_connectivity(int maps_placed_before)
     // another layout and must not count on routes through this one.
     stair_connectivity* above = nullptr;
     stair_connectivity above_before;
-    const int depth = player_branch_depth();
-    if (dungeon && depth >= 2 && static_cast<int>(level_connectivity[you.branch].size()) >= depth)
+    const int depth = dungeon ? player_branch_depth() : 0;
+    if (depth >= 2 && static_cast<int>(level_connectivity[you.branch].size()) >= depth)
     {
         above = &level_connectivity[you.branch][depth - 2];
         above_before = *above;
