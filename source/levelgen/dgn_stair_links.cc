@@ -55,8 +55,10 @@ static void store_regions(const int down_region[3], stair_connectivity& rec)
 // The Dungeon's first level may keep fewer than three up staircases (none
 // is ever added there). They lead out of the dungeon, so they need no
 // numbers; a down staircase counts as reachable when its region holds one of
-// them. False when no such region has a way down.
-static bool record_first_dungeon_level(const int up_region[3], const int down_region[3])
+// them. False when no such region has a way down. The regions of the up
+// staircases are the ones arrived in.
+static bool record_first_dungeon_level(const int up_region[3], const int down_region[3],
+                                       std::vector<bool>* reached_zones)
 {
     bool reached[3] = {false, false, false};
     bool any = false;
@@ -72,10 +74,21 @@ static bool record_first_dungeon_level(const int up_region[3], const int down_re
     store_regions(down_region, branch[0]);
     for (int n = 0; n < 3; ++n)
         branch[0].connected[n] = reached[n];
+    if (reached_zones)
+    {
+        reached_zones->clear();
+        for (int i = 0; i < 3; ++i)
+            if (up_region[i] > 0)
+            {
+                if (static_cast<int>(reached_zones->size()) <= up_region[i])
+                    reached_zones->resize(up_region[i] + 1, false);
+                (*reached_zones)[up_region[i]] = true;
+            }
+    }
     return true;
 }
 
-bool assign_up_stairs()
+bool assign_up_stairs(std::vector<bool>* reached_zones)
 {
     if (you.level_type != LEVEL_DUNGEON || current_branch().depth == -1
         || (get_branch_flags() & BFLAG_ISLANDED))
@@ -132,7 +145,7 @@ bool assign_up_stairs()
 
     const bool some_up_missing = up_region[0] == -1 || up_region[1] == -1 || up_region[2] == -1;
     if (some_up_missing && you.branch == BRANCH_MAIN_DUNGEON && player_branch_depth() == 1)
-        return record_first_dungeon_level(up_region, down_region);
+        return record_first_dungeon_level(up_region, down_region, reached_zones);
     if (some_up_missing)
         return false;
 
@@ -269,5 +282,7 @@ bool assign_up_stairs()
     store_regions(down_region, rec);
     for (int n = 0; n < 3; ++n)
         rec.connected[n] = down_region[n] != -1 && region_connected[down_region[n]];
+    if (reached_zones)
+        *reached_zones = region_connected;
     return true;
 }

@@ -5,12 +5,15 @@
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/item_record.h"
+#include "items/itemprop.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_flood.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_stair_links.h"
 #include "levelgen/dgn_zones.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/level_connectivity.h"
 #include "levelgen/maps.h"
 #include "player/player.h"
 #include "travel/travel.h"
@@ -230,18 +233,17 @@ static bool walks_to_way_up(const coord_def& c)
     return flood.fill(c, 1, [](const coord_def& p) { return is_up_exit_feature(grd(p)); });
 }
 
-// An entrance no walk from a way up reaches moves to a floor cell outside
-// maps from which one does (up to 2000 random draws, then the first in row
-// order). One inside a map, one with a marker (a portal's destination, a
-// gate's arrival) or one with no such cell to go to vetoes the level.
-static bool reach_entrance(const coord_def& at)
+// Moves the entrance at a cell to a floor cell outside maps that passes the
+// test (up to 2000 random draws, then the first in row order). An entrance
+// inside a map, one with a marker (a portal's destination, a gate's arrival)
+// or one with no such cell to go to stays: false.
+template <typename cell_test>
+static bool move_entrance(const coord_def& at, const cell_test& wanted)
 {
-    if (walks_to_way_up(at))
-        return true;
     if (on_vault_cell(at) || !env.markers.get_markers_at(at).empty())
         return false;
-    auto fits = [](const coord_def& c)
-    { return grd(c) == DNGN_FLOOR && !on_vault_cell(c) && walks_to_way_up(c); };
+    auto fits = [&wanted](const coord_def& c)
+    { return grd(c) == DNGN_FLOOR && !on_vault_cell(c) && wanted(c); };
     coord_def to(-1, -1);
     for (int tries = 0; tries < 2000 && to.x < 0; ++tries)
     {
@@ -258,6 +260,44 @@ static bool reach_entrance(const coord_def& at)
         return false;
     grd(to) = grd(at);
     grd(at) = DNGN_FLOOR;
+    return true;
+}
+
+// An entrance no walk from a way up reaches moves to a cell from which one
+// does; false (the level is vetoed) when it cannot.
+static bool reach_entrance(const coord_def& at)
+{
+    return walks_to_way_up(at) || move_entrance(at, walks_to_way_up);
+}
+
+static bool is_rune(const item_record& item)
+{
+    return item.quantity > 0 && item.base_type == OBJ_MISCELLANY
+           && item.sub_type == MISC_RUNE_OF_ZOT && in_bounds(item.pos);
+}
+
+// A way up of the right zone is not enough: the staircase there may be one
+// that no route from the top of the branch leads to. Once the staircases are
+// numbered, travel's grid holds the zones and reached says which of them a
+// route arrives in; an entrance of another zone moves into one of those, and
+// a rune of another zone (it lies in its map) vetoes the level.
+static bool entrances_and_runes_arrived_at(const std::vector<bool>& reached)
+{
+    auto arrived = [&reached](const coord_def& c)
+    {
+        const int zone = travel_distance_grid(c);
+        return zone > 0 && zone < static_cast<int>(reached.size()) && reached[zone];
+    };
+    for (const item_record& item : mitm)
+        if (is_rune(item) && !arrived(item.pos))
+            return false;
+    for (int y = 0; y < GYM; ++y)
+        for (int x = 0; x < GXM; ++x)
+        {
+            const coord_def c(x, y);
+            if (is_level_entrance(grd(c)) && !arrived(c) && !move_entrance(c, arrived))
+                return false;
+        }
     return true;
 }
 
@@ -327,8 +367,32 @@ void verify_level_connectivity(int maps_placed_before)
     else
         ok = add_hatches_to_dead_ends();
 
-    if (!ok || !assign_up_stairs())
+    if (!ok)
+    {
         level_vetoed = true;
+        return;
+    }
+
+    // The numbering may mark staircases of the level above as reached
+    // through this attempt's layout, also when it then fails; an attempt
+    // rejected from here on gives them back, since the next attempt builds
+    // another layout and must not count on routes through this one.
+    stair_connectivity* above = nullptr;
+    stair_connectivity above_before;
+    const int depth = dungeon ? player_branch_depth() : 0;
+    if (depth >= 2 && static_cast<int>(level_connectivity[you.branch].size()) >= depth)
+    {
+        above = &level_connectivity[you.branch][depth - 2];
+        above_before = *above;
+    }
+    std::vector<bool> reached_zones;
+    if (!assign_up_stairs(&reached_zones)
+        || (dungeon && !islanded && !entrances_and_runes_arrived_at(reached_zones)))
+    {
+        level_vetoed = true;
+        if (above)
+            *above = above_before;
+    }
 }
 
 // A hatch lands on the floor cell nearest the old position among the cells

@@ -170,6 +170,32 @@ TEST_F(StairFixupTest, NoFloorForAMissingStairVetoes)
     EXPECT_TRUE(level_vetoed);
 }
 
+// At the bottom of a branch the numbering leads staircase II above into
+// the region of staircase I, which marks it reached, and then fails: the
+// region of up staircase III is reached by no route. The rejected attempt
+// gives the mark back, so that no later attempt counts on a route through
+// a layout that is gone.
+TEST_F(StairFixupTest, ARejectedAttemptLeavesTheLevelAboveAsItWas)
+{
+    const int bottom = branches[BRANCH_MAIN_DUNGEON].depth;
+    you.branch = BRANCH_MAIN_DUNGEON;
+    you.level_type = LEVEL_DUNGEON;
+    you.your_level = bottom - 1;
+    ASSERT_TRUE(at_branch_bottom());
+    floor_box(10, 10, 20, 20);
+    floor_box(30, 10, 40, 20);
+    put(12, 12, U1);
+    put(14, 12, U2);
+    put(32, 12, U3);
+    stair_connectivity& above = level_connectivity[BRANCH_MAIN_DUNGEON][bottom - 2];
+    above = stair_connectivity{{0, 1, 2}, {true, false, false}};
+    verify_level_connectivity(0);
+    EXPECT_TRUE(level_vetoed);
+    EXPECT_TRUE(above.connected[0]);
+    EXPECT_FALSE(above.connected[1]);
+    EXPECT_FALSE(above.connected[2]);
+}
+
 class ConnectivityCheckTest : public StairFixupTest
 {
 protected:
@@ -298,6 +324,85 @@ TEST_F(ConnectivityCheckTest, EveryDeadEndGetsItsOwnHatch)
     verify_level_connectivity(0);
     EXPECT_FALSE(level_vetoed);
     EXPECT_EQ(2, count_of(DNGN_ESCAPE_HATCH_DOWN));
+}
+
+// A room apart whose up staircase is fed only by a staircase above that no
+// route from the top of the branch reaches: a walk from its entrance meets
+// a way up, yet no player arrives there. The level above has its down
+// staircases in three regions, only the first one reached.
+TEST_F(ConnectivityCheckTest, EntrancesAndRunesMustLieWhereAPlayerArrives)
+{
+    enum class in_room
+    {
+        entrance,
+        entrance_in_map,
+        rune,
+    };
+    for (const in_room what : {in_room::entrance, in_room::entrance_in_map, in_room::rune})
+        for (const bool above_reached : {false, true})
+        {
+            SCOPED_TRACE(make_stringf("case %d, every staircase above reached: %d",
+                                      static_cast<int>(what), above_reached));
+            solid_rock();
+            SetUp();
+            level_vetoed = false;
+            stair_connectivity& above = level_connectivity[BRANCH_MAIN_DUNGEON][1];
+            above.region[0] = 0;
+            above.region[1] = 1;
+            above.region[2] = 2;
+            above.connected[0] = true;
+            above.connected[1] = above.connected[2] = above_reached;
+            // Up staircase II and down staircase II move into the room apart.
+            put(14, 12, DNGN_FLOOR);
+            put(20, 12, DNGN_FLOOR);
+            floor_box(50, 30, 58, 36);
+            put(51, 31, U2);
+            put(57, 35, D2);
+            const coord_def in_room_at(54, 33);
+            if (what == in_room::rune)
+            {
+                item_record& rune = mitm[0];
+                rune.base_type = OBJ_MISCELLANY;
+                rune.sub_type = MISC_RUNE_OF_ZOT;
+                rune.quantity = 1;
+                rune.pos = in_room_at;
+            }
+            else
+            {
+                put(in_room_at.x, in_room_at.y, DNGN_ENTER_SNAKE_PIT);
+                if (what == in_room::entrance_in_map)
+                    map_mask(in_room_at) = MMT_VAULT;
+            }
+
+            verify_level_connectivity(0);
+            if (above_reached)
+            {
+                EXPECT_FALSE(level_vetoed) << "a route arrives in the room";
+                if (what != in_room::rune)
+                {
+                    EXPECT_EQ(DNGN_ENTER_SNAKE_PIT, grd(in_room_at));
+                }
+            }
+            else if (what == in_room::entrance)
+            {
+                ASSERT_FALSE(level_vetoed);
+                ASSERT_EQ(1, count_of(DNGN_ENTER_SNAKE_PIT));
+                int in_main_room = 0;
+                for (int x = 10; x <= 40; ++x)
+                    for (int y = 10; y <= 20; ++y)
+                        in_main_room += grd[x][y] == DNGN_ENTER_SNAKE_PIT;
+                EXPECT_EQ(1, in_main_room) << "moved into the room of the stairs";
+                EXPECT_EQ(DNGN_FLOOR, grd(in_room_at));
+            }
+            else
+            {
+                EXPECT_TRUE(level_vetoed) << "what a map put in the room cannot move";
+                // The numbering led staircase II above into the room of the
+                // stairs; the rejected attempt gives that back.
+                EXPECT_FALSE(above.connected[1]);
+            }
+            mitm[0].clear();
+        }
 }
 
 TEST_F(ConnectivityCheckTest, IslandedBranchesSkipTheExitChecks)

@@ -109,20 +109,27 @@ TEST_F(ShippedLevelsTest, TenPandemoniumLevelsInARow)
     EXPECT_GT(ordinary, 4);
 }
 
-// One game of the sweep that `make bench` runs over many: every level of
+// Games of the sweep that `make bench` runs over many: every level of
 // every branch, the Labyrinth, the Abyss, a bazaar and Pandemonium build, and
-// a walk from the ways in reaches every entrance and every rune outside the
-// branches whose levels may lie in islands.
-TEST_F(ShippedLevelsTest, OneGameOfTheSweepReachesEveryEntranceAndRune)
+// routes from the ways in reach every entrance and every rune outside the
+// branches whose levels may lie in islands. Game 7163 once put the Snake
+// Pit's entrance on Lair:7 in a part of the level whose only up staircase
+// no route from above leads to, and game 7466 the Elven Halls' entrance on
+// Orc:4 behind a staircase that only a rejected attempt had reached.
+TEST_F(ShippedLevelsTest, GamesOfTheSweepReachEveryEntranceAndRune)
 {
-    sweep_counts counts;
-    sweep_game(1, counts);
-    std::string examples;
-    for (const std::string& e : counts.examples)
-        examples += e + "\n";
-    EXPECT_EQ(0, counts.failed) << examples;
-    EXPECT_EQ(0, counts.unreached_entrances) << examples;
-    EXPECT_EQ(0, counts.unreached_runes) << examples;
-    EXPECT_GT(counts.entrances, 10);
-    EXPECT_GE(counts.runes, 10);
+    for (const uint32_t seed : {1u, 7163u, 7466u})
+    {
+        SCOPED_TRACE(make_stringf("game seed %u", seed));
+        sweep_counts counts;
+        sweep_game(seed, counts);
+        std::string examples;
+        for (const std::string& e : counts.examples)
+            examples += e + "\n";
+        EXPECT_EQ(0, counts.failed) << examples;
+        EXPECT_EQ(0, counts.unreached_entrances) << examples;
+        EXPECT_EQ(0, counts.unreached_runes) << examples;
+        EXPECT_GT(counts.entrances, 10);
+        EXPECT_GE(counts.runes, 10);
+    }
 }

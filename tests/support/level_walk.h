@@ -1,13 +1,15 @@
 // What a player can walk to on the levels of a branch, built in order from
-// its first level down: the way in is every way up of the first level; on a
-// deeper level it is the up staircases whose down staircase of the level
-// above was reached, and the cells the reached hatches of the level above
-// land on. Doors count, hidden ones too (searching finds them), and so do
-// traps; deep water and lava do not. The benchmark sweep and its one-game
-// test share it.
+// its first level down: the way in is every way up of the first level. A
+// staircase leads both ways (down staircase n of a level and up staircase n
+// of the level below), so a route may go down, walk, climb back up into
+// another part of the level above and go down again; a hatch down leads
+// one way, to the cell its level below lands it on. Doors count, hidden ones
+// too (searching finds them), and so do traps; deep water and lava do not.
+// The benchmark sweep and its one-game test share it.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/FixVec.h"
@@ -15,8 +17,10 @@
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "items/randart.h"
 #include "levelgen/dgn_zones.h"
 #include "levelgen/dungeon.h"
+#include "levelgen/level_connectivity.h"
 #include "player/player.h"
 #include "world/branch.h"
 #include "world/env.h"
@@ -29,11 +33,13 @@ struct unreached_feature
     coord_def pos;
 };
 
+// What the walk of a branch found on one of its levels.
 struct level_walk_report
 {
+    std::string place;
     std::vector<unreached_feature> entrances;
-    // Down staircases no walk reaches (no fault by themselves: a route
-    // from above may continue by another one).
+    // Down staircases no route reaches (no fault by themselves: a route
+    // may go on by another one).
     int down_stairs = 0;
     bool has_rune = false;
     bool rune_reached = false;
@@ -42,82 +48,134 @@ struct level_walk_report
 class branch_walk
 {
 public:
-    // The next level walked is the first of its branch.
-    void start_branch()
-    {
-        first = true;
-        hatches.clear();
-    }
+    // The next level added is the first of its chain.
+    void start_branch() { levels.clear(); }
 
-    // Walks the level now in the grid, a LEVEL_DUNGEON level of the branch.
-    level_walk_report walk_level()
+    // Takes the level now in the grid, a LEVEL_DUNGEON level of the branch,
+    // as the next one down.
+    void add_level(const std::string& place)
     {
-        reached.init(false);
-        queue.clear();
+        FixedArray<int, GXM, GYM> region;
+        region.init(-1);
+        walked_level level;
+        level.place = place;
+        std::vector<coord_def> queue;
         for (int y = 0; y < GYM; ++y)
             for (int x = 0; x < GXM; ++x)
             {
-                const int feat = grd[x][y];
-                const bool up_stair = feat >= DNGN_STONE_STAIRS_UP_I
-                                      && feat <= DNGN_STONE_STAIRS_UP_III;
-                if (first ? is_up_exit_feature(feat)
-                          : up_stair && fed[feat - DNGN_STONE_STAIRS_UP_I])
-                {
-                    visit(coord_def(x, y));
-                }
+                if (region[x][y] != -1 || !walkable(grd[x][y]))
+                    continue;
+                const int r = level.regions++;
+                queue.assign(1, coord_def(x, y));
+                region[x][y] = r;
+                for (size_t head = 0; head < queue.size(); ++head)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        for (int dy = -1; dy <= 1; ++dy)
+                        {
+                            const coord_def n(queue[head].x + dx, queue[head].y + dy);
+                            if (in_bounds(n) && region(n) == -1 && walkable(grd(n)))
+                            {
+                                region(n) = r;
+                                queue.push_back(n);
+                            }
+                        }
             }
+
+        const bool first = levels.empty();
         if (!first)
-            for (const coord_def& hatch : hatches)
+            for (const auto& hatch : levels.back().hatches)
             {
-                const coord_def landing =
-                    find_arrival_position(DNGN_ESCAPE_HATCH_DOWN, hatch.x, hatch.y, false);
-                if (in_bounds(landing))
-                    visit(landing);
+                const coord_def landing = find_arrival_position(
+                    DNGN_ESCAPE_HATCH_DOWN, hatch.first.x, hatch.first.y, false);
+                if (in_bounds(landing) && region(landing) != -1)
+                    level.landings.push_back({hatch.second, region(landing)});
             }
-        for (size_t head = 0; head < queue.size(); ++head)
-        {
-            const coord_def c = queue[head];
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
-                {
-                    const coord_def n(c.x + dx, c.y + dy);
-                    if (in_bounds(n) && !reached(n) && walkable(grd(n)))
-                        visit(n);
-                }
-        }
-
-        level_walk_report report;
-        fed[0] = fed[1] = fed[2] = false;
-        hatches.clear();
         for (int y = 0; y < GYM; ++y)
             for (int x = 0; x < GXM; ++x)
             {
                 const int feat = grd[x][y];
-                const bool seen = reached[x][y];
-                if (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_STONE_STAIRS_DOWN_III)
-                {
-                    if (seen)
-                        fed[feat - DNGN_STONE_STAIRS_DOWN_I] = true;
-                    else
-                        ++report.down_stairs;
-                }
-                else if (feat == DNGN_ESCAPE_HATCH_DOWN && seen)
-                    hatches.push_back(coord_def(x, y));
-                else if ((is_branch_entrance_feature(feat) || is_special_area_entrance(feat))
-                         && !seen)
-                {
-                    report.entrances.push_back({feat, coord_def(x, y)});
-                }
+                const int r = region[x][y];
+                if (r == -1)
+                    continue;
+                if (feat >= DNGN_STONE_STAIRS_UP_I && feat <= DNGN_STONE_STAIRS_UP_III)
+                    level.up[feat - DNGN_STONE_STAIRS_UP_I].push_back(r);
+                else if (feat >= DNGN_STONE_STAIRS_DOWN_I && feat <= DNGN_STONE_STAIRS_DOWN_III)
+                    level.down[feat - DNGN_STONE_STAIRS_DOWN_I].push_back(r);
+                else if (feat == DNGN_ESCAPE_HATCH_DOWN)
+                    level.hatches.push_back({coord_def(x, y), r});
+                else if (is_branch_entrance_feature(feat) || is_special_area_entrance(feat))
+                    level.entrances.push_back({{feat, coord_def(x, y)}, r});
+                if (first && is_up_exit_feature(feat))
+                    level.starts.push_back(r);
             }
         for (const item_record& item : mitm)
             if (item.quantity > 0 && item.base_type == OBJ_MISCELLANY
                 && item.sub_type == MISC_RUNE_OF_ZOT && in_bounds(item.pos))
             {
-                report.has_rune = true;
-                report.rune_reached = report.rune_reached || reached(item.pos);
+                level.has_rune = true;
+                level.runes.push_back(region(item.pos));
             }
-        first = false;
-        return report;
+        levels.push_back(std::move(level));
+    }
+
+    // What the routes from the way in reach on every level added since the
+    // chain began.
+    std::vector<level_walk_report> reports() const
+    {
+        std::vector<int> first_node(levels.size() + 1, 0);
+        for (size_t l = 0; l < levels.size(); ++l)
+            first_node[l + 1] = first_node[l] + levels[l].regions;
+        std::vector<std::vector<int>> next(first_node.back());
+        for (size_t l = 0; l + 1 < levels.size(); ++l)
+        {
+            const walked_level& above = levels[l];
+            const walked_level& below = levels[l + 1];
+            for (int n = 0; n < 3; ++n)
+                for (const int d : above.down[n])
+                    for (const int u : below.up[n])
+                    {
+                        next[first_node[l] + d].push_back(first_node[l + 1] + u);
+                        next[first_node[l + 1] + u].push_back(first_node[l] + d);
+                    }
+            for (const auto& landing : below.landings)
+                next[first_node[l] + landing.first].push_back(first_node[l + 1] + landing.second);
+        }
+        std::vector<bool> reached(first_node.back(), false);
+        std::vector<int> queue;
+        if (!levels.empty())
+            for (const int r : levels[0].starts)
+                if (!reached[r])
+                {
+                    reached[r] = true;
+                    queue.push_back(r);
+                }
+        for (size_t head = 0; head < queue.size(); ++head)
+            for (const int to : next[queue[head]])
+                if (!reached[to])
+                {
+                    reached[to] = true;
+                    queue.push_back(to);
+                }
+
+        std::vector<level_walk_report> out;
+        for (size_t l = 0; l < levels.size(); ++l)
+        {
+            const walked_level& level = levels[l];
+            auto seen = [&](int r) { return r >= 0 && reached[first_node[l] + r]; };
+            level_walk_report report;
+            report.place = level.place;
+            for (int n = 0; n < 3; ++n)
+                for (const int d : level.down[n])
+                    report.down_stairs += !seen(d);
+            for (const auto& e : level.entrances)
+                if (!seen(e.second))
+                    report.entrances.push_back(e.first);
+            report.has_rune = level.has_rune;
+            for (const int r : level.runes)
+                report.rune_reached = report.rune_reached || seen(r);
+            out.push_back(report);
+        }
+        return out;
     }
 
     static bool walkable(int feat)
@@ -128,17 +186,26 @@ public:
     }
 
 private:
-    void visit(const coord_def& c)
+    // A level as the walk keeps it once its grid is gone: the regions a
+    // walker can cross, numbered from 0, and which region holds what.
+    struct walked_level
     {
-        reached(c) = true;
-        queue.push_back(c);
-    }
+        std::string place;
+        int regions = 0;
+        std::vector<int> up[3], down[3];
+        // The regions of the first level's ways up.
+        std::vector<int> starts;
+        // Hatches down: position and region.
+        std::vector<std::pair<coord_def, int>> hatches;
+        // Hatches of the level above: its region, and the region here
+        // they land in.
+        std::vector<std::pair<int, int>> landings;
+        std::vector<std::pair<unreached_feature, int>> entrances;
+        bool has_rune = false;
+        std::vector<int> runes;
+    };
 
-    bool first = true;
-    bool fed[3] = {true, true, true};
-    std::vector<coord_def> hatches;
-    FixedArray<bool, GXM, GYM> reached;
-    std::vector<coord_def> queue;
+    std::vector<walked_level> levels;
 };
 
 // What the sweep of whole games met: the levels built and failed, and the
@@ -162,18 +229,47 @@ struct sweep_counts
 
 // One whole game from the seed: every level of every branch from its first
 // level down, the used maps carrying over as in play, then a Labyrinth, an
-// Abyss, a bazaar and eight Pandemonium levels.
+// Abyss, a bazaar and eight Pandemonium levels. The game starts from the
+// state of a new game (the player's record, the artefacts made, the
+// connectivity records), so that it depends on its seed alone and not on
+// the games swept before it.
 inline void sweep_game(uint32_t seed, sweep_counts& counts)
 {
-    you.used_unique_map_names.clear();
-    you.used_unique_map_tags.clear();
-    you.uniques_placed.init(false);
+    reset_player();
+    for (int row = 0; row < NO_UNRANDARTS; ++row)
+        set_unrandart_exist(row, false);
+    resize_level_connectivity();
     seed_random(seed);
     ++counts.games;
     const auto note = [&](const std::string& what)
     {
         if (counts.examples.size() < 20)
             counts.examples.push_back(make_stringf("seed %u ", seed) + what);
+    };
+    // The counts of a chain of levels, once its last level is in.
+    const auto count_walk = [&](const branch_walk& walk, bool islanded)
+    {
+        for (const level_walk_report& report : walk.reports())
+        {
+            counts.unreached_down_stairs += report.down_stairs;
+            for (const unreached_feature& e : report.entrances)
+            {
+                ++(islanded ? counts.island_unreached_entrances : counts.unreached_entrances);
+                if (!islanded)
+                    note(make_stringf("%s %s (%d, %d)", report.place.c_str(),
+                                      feature_key_name(e.feat), e.pos.x, e.pos.y));
+            }
+            if (report.has_rune)
+            {
+                ++counts.runes;
+                if (!report.rune_reached)
+                {
+                    ++(islanded ? counts.island_unreached_runes : counts.unreached_runes);
+                    if (!islanded)
+                        note(report.place + " rune");
+                }
+            }
+        }
     };
     branch_walk walk;
     for (int branch = 0; branch < NUM_BRANCHES; ++branch)
@@ -192,33 +288,17 @@ inline void sweep_game(uint32_t seed, sweep_counts& counts)
             {
                 ++counts.failed;
                 note(place + " failed");
+                count_walk(walk, islanded);
                 walk.start_branch();
                 continue;
             }
-            const level_walk_report report = walk.walk_level();
-            counts.unreached_down_stairs += report.down_stairs;
+            walk.add_level(place);
             for (int y = 0; y < GYM; ++y)
                 for (int x = 0; x < GXM; ++x)
                     counts.entrances += is_branch_entrance_feature(grd[x][y])
                                         || is_special_area_entrance(grd[x][y]);
-            for (const unreached_feature& e : report.entrances)
-            {
-                ++(islanded ? counts.island_unreached_entrances : counts.unreached_entrances);
-                if (!islanded)
-                    note(make_stringf("%s %s (%d, %d)", place.c_str(), feature_key_name(e.feat),
-                                      e.pos.x, e.pos.y));
-            }
-            if (report.has_rune)
-            {
-                ++counts.runes;
-                if (!report.rune_reached)
-                {
-                    ++(islanded ? counts.island_unreached_runes : counts.unreached_runes);
-                    if (!islanded)
-                        note(place + " rune");
-                }
-            }
         }
+        count_walk(walk, islanded);
     }
     struct special_kind
     {
