@@ -90,7 +90,9 @@ static void carve_island(const coord_def& c, int rx, int ry)
         }
 }
 
-static int count_land_masses()
+// The land masses of the sea, counted up to one past `limit`: beyond it the
+// exact number does not matter.
+static int count_land_masses(int limit)
 {
     area_marks marks;
     marks.init(0);
@@ -103,7 +105,8 @@ static int count_land_masses()
         for (int y = SEA_LOW; y < SEA_Y_END; ++y)
             if (!marks[x][y])
             {
-                ++masses;
+                if (++masses > limit)
+                    return masses;
                 mark_connected_area(SEA_LOW, x, y, marks);
             }
     return masses;
@@ -130,7 +133,7 @@ static std::vector<coord_def> raise_islands(int islands, int radius)
             centres.push_back(island_centre(centres, islands, rx, ry, sep));
             carve_island(centres.back(), rx, ry);
         }
-        if (count_land_masses() == islands)
+        if (count_land_masses(islands) == islands)
             break;
     }
     return centres;
