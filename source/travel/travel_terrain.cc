@@ -160,6 +160,9 @@ bool trap_crossing_allowed(const coord_def& pos)
 
 bool stationary_monster_at(const coord_def& pos)
 {
+    // Asked of every square a flood meets; most hold no monster.
+    if (mgrd(pos) == NON_MONSTER)
+        return false;
     const monsters* mon = monster_at(pos);
     return mon && player_can_perceive_monster(*mon) && monster_is_stationary(*mon)
            && (mon->flags & MF_SEEN) && !monster_is_hidden_mimic(*mon);
