@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -67,6 +68,8 @@ static std::vector<cell_bits> quadrant_cell_bits;
 // The radius bound quadrant_cell_bits' word ranges are trimmed to, -1 for
 // none yet.
 static int cell_bits_bound = -1;
+// The cells of each column i within that radius: j < rows_in_radius[i].
+static int rows_in_radius[QUADRANT_SIZE];
 
 // Narrows each cell's range of blocking words to the words holding bits of
 // cells within the radius: only those cells are ever tested, so the bits of
@@ -96,7 +99,30 @@ static void trim_block_ranges(int bound)
                 cb.last_word = w;
             }
     }
+    for (int i = 0; i < QUADRANT_SIZE; ++i)
+    {
+        int j = 0;
+        while (j < QUADRANT_SIZE && i * i + j * j <= bound)
+            ++j;
+        rows_in_radius[i] = j;
+    }
     cell_bits_bound = bound;
+}
+
+// dst |= src over words first..last, two words at a time.
+static inline void or_words(uint32_t* dst, const uint32_t* src, int first, int last)
+{
+    int w = first;
+    for (; w < last; w += 2)
+    {
+        uint64_t a, b;
+        std::memcpy(&a, dst + w, sizeof a);
+        std::memcpy(&b, src + w, sizeof b);
+        a |= b;
+        std::memcpy(dst + w, &a, sizeof a);
+    }
+    if (w == last)
+        dst[w] |= src[w];
 }
 
 bool register_ray(double x, double y, double slope)
@@ -368,16 +394,6 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
     const int32_t* const bit_word = cell_bit_word.data();
     const uint32_t* const bit_mask = cell_bit_mask.data();
 
-    // The cells of each column i within the radius: j < rows_in_radius[i].
-    int rows_in_radius[QUADRANT_SIZE];
-    for (int i = 0; i < QUADRANT_SIZE; ++i)
-    {
-        int j = 0;
-        while (j < QUADRANT_SIZE && i * i + j * j <= bound)
-            ++j;
-        rows_in_radius[i] = j;
-    }
-
     for (const auto& sign : signs)
     {
         const int sx = sign[0];
@@ -423,8 +439,7 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
                 const uint32_t* block = blocks + (i * QUADRANT_SIZE + j) * words;
                 if (grid_is_opaque(feat) || (walls_block && is_wall_feature(feat)))
                 {
-                    for (int w = cb.first_word; w <= cb.last_word; ++w)
-                        dead[w] |= block[w];
+                    or_words(dead, block, cb.first_word, cb.last_word);
                 }
                 else if (!clouds_transparent && clouds[y] != NO_CLOUD && is_opaque_cloud(clouds[y]))
                 {
