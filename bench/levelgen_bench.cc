@@ -21,7 +21,11 @@
 //   YOREL_BENCH_FIRST_SEED), with a Labyrinth, an Abyss, a
 //   bazaar and eight Pandemonium levels a game: the levels that fail, and
 //   the entrances and runes no walk from the ways in reaches (apart for the
-//   branches whose levels may lie in islands).
+//   branches whose levels may lie in islands);
+// - BM_generate_every_branch through every depth of every branch, then a
+//   Labyrinth, an Abyss and a Pandemonium level, in 40 seeded games: the
+//   mean, 99th percentile and worst time of a level of each, printed as a
+//   table, with the slowest level of all against a 60 Hz frame.
 #include <algorithm>
 #include <chrono>
 #include <cinttypes>
@@ -38,6 +42,7 @@
 
 #include "config/options.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -348,4 +353,87 @@ void BM_sweep_of_whole_games(benchmark::State& state)
     }
 }
 BENCHMARK(BM_sweep_of_whole_games)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+constexpr double FRAME_US = 1e6 / 60;
+
+struct branch_times
+{
+    std::string name;
+    std::vector<double> us;
+    double worst_us = 0;
+    std::string worst_place;
+};
+
+void BM_generate_every_branch(benchmark::State& state)
+{
+    set_up_as_start_up();
+    constexpr int SEEDS = 40;
+    for (auto _ : state)
+    {
+        std::vector<branch_times> rows(NUM_BRANCHES + 3);
+        for (int b = 0; b < NUM_BRANCHES; ++b)
+            rows[b].name = branches[b].abbreviation;
+        rows[NUM_BRANCHES].name = "Labyrinth";
+        rows[NUM_BRANCHES + 1].name = "Abyss";
+        rows[NUM_BRANCHES + 2].name = "Pandemonium";
+        int over_frame = 0;
+        const auto timed = [&](branch_times& row, uint32_t seed, int depth, int level_type)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(generate_level(you.your_level, level_type));
+            const double us = seconds_since(start) * 1e6;
+            over_frame += us > FRAME_US;
+            if (us > row.worst_us)
+            {
+                row.worst_us = us;
+                row.worst_place = make_stringf("depth %d, seed %u", depth, seed);
+            }
+            row.us.push_back(us);
+        };
+        for (int s = 0; s < SEEDS; ++s)
+        {
+            // The games of the sweep: the used maps carry over from level to
+            // level as in play.
+            const uint32_t seed = 9000 + static_cast<uint32_t>(s);
+            new_game(seed);
+            for (int b = 0; b < NUM_BRANCHES; ++b)
+                for (int depth = 1; depth <= branches[b].depth; ++depth)
+                {
+                    stand_on(static_cast<branch_type>(b), depth, LEVEL_DUNGEON);
+                    timed(rows[b], seed, depth, LEVEL_DUNGEON);
+                }
+            const int special_types[3] = {LEVEL_LABYRINTH, LEVEL_ABYSS, LEVEL_PANDEMONIUM};
+            for (int k = 0; k < 3; ++k)
+            {
+                // Any depth from 1 to 27 in turn.
+                const int depth = s % branches[BRANCH_MAIN_DUNGEON].depth + 1;
+                stand_on(BRANCH_MAIN_DUNGEON, depth, special_types[k]);
+                timed(rows[NUM_BRANCHES + k], seed, depth, special_types[k]);
+            }
+        }
+        double worst = 0;
+        std::fprintf(stderr, "%-12s %7s %10s %10s %10s  %s\n", "branch", "levels", "mean_us",
+                     "p99_us", "worst_us", "worst level");
+        for (branch_times& row : rows)
+        {
+            if (row.us.empty())
+                continue;
+            double total = 0;
+            for (const double t : row.us)
+                total += t;
+            std::vector<double> sorted = row.us;
+            std::sort(sorted.begin(), sorted.end());
+            const double p99 = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+            worst = std::max(worst, sorted.back());
+            std::fprintf(stderr, "%-12s %7zu %10.0f %10.0f %10.0f  %s\n", row.name.c_str(),
+                         sorted.size(), total / static_cast<double>(sorted.size()), p99,
+                         sorted.back(), row.worst_place.c_str());
+        }
+        state.counters["worst_us"] = worst;
+        state.counters["frame_us"] = FRAME_US;
+        state.counters["levels_over_frame"] = over_frame;
+        state.SetLabel(over_frame ? "a level over a frame" : "every level within a frame");
+    }
+}
+BENCHMARK(BM_generate_every_branch)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,11 +1,13 @@
 // The travel pathfinder runs at every step of travel and explore, and floods
 // from every staircase when the travel cache is refreshed: it must stay
-// cheap. Plain floods that fill the distance grid are measured on two
+// cheap. Plain floods that fill the distance grid are measured on three
 // full-size fixture levels (a cave with pools of shallow water, rooms and
-// corridors behind closed doors), and where Debian's libtcod is present its
-// Dijkstra map is computed over the same maps, seeds and costs (one step,
-// two through shallow water and doors, diagonals alike) in the same run;
-// the comparison benchmark reports how many times slower libtcod is.
+// corridors behind closed doors, a perfect maze of one-cell corridors), and
+// where Debian's libtcod is present its Dijkstra map is computed over the
+// same maps, seeds and costs (one step, two through shallow water and
+// doors, diagonals alike) in the same run; the comparison benchmark reports
+// how many times slower libtcod is. The maze has one cost throughout, so
+// libtcod reads it from its own map rather than through a cost function.
 #include <chrono>
 #include <random>
 #include <vector>
@@ -29,10 +31,12 @@ enum fixture_kind
 {
     WET_CAVE,
     ROOMS_AND_DOORS,
+    PERFECT_MAZE,
     NUM_FIXTURES
 };
 
-const char* const fixture_names[NUM_FIXTURES] = {"cave with pools", "rooms behind doors"};
+const char* const fixture_names[NUM_FIXTURES] = {"cave with pools", "rooms behind doors",
+                                                 "perfect maze"};
 
 typedef std::vector<std::vector<dungeon_feature_type>> feature_map; // [x][y]
 
@@ -98,6 +102,44 @@ feature_map rooms_and_doors()
     return m;
 }
 
+// A perfect maze: the cells at odd coordinates joined by a depth-first
+// walk that knocks through the wall between a cell and a random unvisited
+// neighbour, so exactly one corridor path links any two cells.
+feature_map perfect_maze()
+{
+    std::mt19937 rng(213);
+    feature_map m = solid_map();
+    const int cols = (GXM - 1) / 2, rows = (GYM - 1) / 2;
+    std::vector<coord_def> stack{coord_def(0, 0)};
+    m[1][1] = DNGN_FLOOR;
+    static const coord_def dirs[4] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    while (!stack.empty())
+    {
+        const coord_def c = stack.back();
+        coord_def open[4];
+        int n = 0;
+        for (const coord_def& d : dirs)
+        {
+            const coord_def next = c + d;
+            if (next.x >= 0 && next.x < cols && next.y >= 0 && next.y < rows
+                && m[2 * next.x + 1][2 * next.y + 1] == DNGN_ROCK_WALL)
+            {
+                open[n++] = next;
+            }
+        }
+        if (!n)
+        {
+            stack.pop_back();
+            continue;
+        }
+        const coord_def next = open[rng() % n];
+        m[c.x + next.x + 1][c.y + next.y + 1] = DNGN_FLOOR;
+        m[2 * next.x + 1][2 * next.y + 1] = DNGN_FLOOR;
+        stack.push_back(next);
+    }
+    return m;
+}
+
 bool passable(dungeon_feature_type f) { return f != DNGN_ROCK_WALL; }
 
 bool slow(dungeon_feature_type f) { return f == DNGN_SHALLOW_WATER || f == DNGN_CLOSED_DOOR; }
@@ -114,7 +156,9 @@ flood_fixture& fixture(int kind)
     flood_fixture& f = fixtures[kind];
     if (!f.features.empty())
         return f;
-    f.features = kind == WET_CAVE ? wet_cave() : rooms_and_doors();
+    f.features = kind == WET_CAVE          ? wet_cave()
+                 : kind == ROOMS_AND_DOORS ? rooms_and_doors()
+                                           : perfect_maze();
     // Every 97th floor square, in column order, is a seed.
     int n = 0;
     for (int x = 0; x < GXM; ++x)
@@ -209,8 +253,21 @@ static void BM_travel_flood_against_libtcod(benchmark::State& state)
 {
     flood_fixture& f = fixture(static_cast<int>(state.range(0)));
     load_level(f);
-    TCOD_dijkstra_t dijkstra =
-        TCOD_dijkstra_new_using_function(GXM, GYM, tcod_cost, &f.features, 1.0f);
+    TCOD_Map* tcod_map = nullptr;
+    TCOD_dijkstra_t dijkstra;
+    if (state.range(0) == PERFECT_MAZE)
+    {
+        tcod_map = TCOD_map_new(GXM, GYM);
+        for (int x = 0; x < GXM; ++x)
+            for (int y = 0; y < GYM; ++y)
+            {
+                const bool open = passable(f.features[x][y]);
+                TCOD_map_set_properties(tcod_map, x, y, open, open);
+            }
+        dijkstra = TCOD_dijkstra_new(tcod_map, 1.0f);
+    }
+    else
+        dijkstra = TCOD_dijkstra_new_using_function(GXM, GYM, tcod_cost, &f.features, 1.0f);
     using clock = std::chrono::steady_clock;
     clock::duration ours{}, theirs{};
     for (auto _ : state)
@@ -224,6 +281,8 @@ static void BM_travel_flood_against_libtcod(benchmark::State& state)
         theirs += t2 - t1;
     }
     TCOD_dijkstra_delete(dijkstra);
+    if (tcod_map)
+        TCOD_map_delete(tcod_map);
     state.counters["libtcod_x"] =
         std::chrono::duration<double>(theirs).count() / std::chrono::duration<double>(ours).count();
     state.SetLabel(fixture_names[state.range(0)]);

@@ -75,9 +75,15 @@ static coord_def island_centre(const std::vector<coord_def>& earlier, int island
     return c;
 }
 
-static void carve_island(const coord_def& c, int rx, int ry)
+// Raises one island; returns its core, the cell carved nearest its centre
+// (the first such in carving order), or (0, 0) when nothing of it lies in
+// the sea. Every cell within the inner half of the island's reach is land,
+// so the core lies in the island's main body.
+static coord_def carve_island(const coord_def& c, int rx, int ry)
 {
     const int area = rx * rx * ry * ry;
+    coord_def core(0, 0);
+    int core_reach = 0;
     for (int x = std::max(SEA_LOW, c.x - rx); x < std::min(c.x + rx, SEA_X_END); ++x)
         for (int y = std::max(SEA_LOW, c.y - ry); y < std::min(c.y + ry, SEA_Y_END); ++y)
         {
@@ -86,11 +92,21 @@ static void carve_island(const coord_def& c, int rx, int ry)
             const int rolled = roll_dice(2, area) / 4;
             const int wobble = random2(3);
             if (reach <= rolled + wobble + area / 2)
+            {
                 set_feature(x, y, DNGN_FLOOR);
+                if (core.origin() || reach < core_reach)
+                {
+                    core = coord_def(x, y);
+                    core_reach = reach;
+                }
+            }
         }
+    return core;
 }
 
-static int count_land_masses()
+// The land masses that hold an island's core, counted; every other speck of
+// land the ragged shores left apart sinks back into the sea.
+static int keep_island_masses(const std::vector<coord_def>& cores)
 {
     area_marks marks;
     marks.init(0);
@@ -99,21 +115,26 @@ static int count_land_masses()
             if (is_water_feature(grd[x][y]))
                 marks[x][y] = 1;
     int masses = 0;
+    for (const coord_def& core : cores)
+        if (!core.origin() && !marks(core))
+        {
+            ++masses;
+            mark_connected_area(SEA_LOW, core.x, core.y, marks);
+        }
     for (int x = SEA_LOW; x < SEA_X_END; ++x)
         for (int y = SEA_LOW; y < SEA_Y_END; ++y)
             if (!marks[x][y])
-            {
-                ++masses;
-                mark_connected_area(SEA_LOW, x, y, marks);
-            }
+                set_feature(x, y, DNGN_DEEP_WATER);
     return masses;
 }
 
-// Floods the sea and raises the islands until they form as many land
-// masses as there are islands, or the rounds run out.
+// Floods the sea and raises the islands until each forms a land mass of its
+// own, or the rounds run out; the specks apart from the islands sink. Only
+// islands that merge cost another round.
 static std::vector<coord_def> raise_islands(int islands, int radius)
 {
     std::vector<coord_def> centres;
+    std::vector<coord_def> cores;
     for (int round = 0; round < ISLAND_ROUNDS; ++round)
     {
         for (int x = SEA_LOW; x < SEA_X_END; ++x)
@@ -121,6 +142,7 @@ static std::vector<coord_def> raise_islands(int islands, int radius)
                 set_feature(x, y, DNGN_DEEP_WATER);
 
         centres.clear();
+        cores.clear();
         for (int i = 0; i < islands; ++i)
         {
             const int t = roll_dice(3, radius) + 2 * radius;
@@ -128,9 +150,9 @@ static std::vector<coord_def> raise_islands(int islands, int radius)
             const int rx = std::min(ry + roll_dice(2, ry) / 3, 37);
             const int sep = (islands / 3 + 2) * radius * radius;
             centres.push_back(island_centre(centres, islands, rx, ry, sep));
-            carve_island(centres.back(), rx, ry);
+            cores.push_back(carve_island(centres.back(), rx, ry));
         }
-        if (count_land_masses() == islands)
+        if (keep_island_masses(cores) == islands)
             break;
     }
     return centres;

@@ -1,5 +1,7 @@
 #include "levelgen/dgn_support.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "foundation/message.h"
@@ -312,23 +314,28 @@ coord_def vault_exit_direction(const vault_placement& place, const coord_def& c)
 
 void mark_connected_area(int margin, int x, int y, area_marks& marks)
 {
-    const auto inside = [margin](const coord_def& c) {
-        return c.x >= margin && c.x <= GXM - 1 - margin && c.y >= margin && c.y <= GYM - 1 - margin;
-    };
-    // An explicit stack: the area may be the whole map.
-    std::vector<coord_def> stack;
-    stack.emplace_back(x, y);
-    while (!stack.empty())
+    const int x_low = margin, x_high = GXM - 1 - margin;
+    const int y_low = margin, y_high = GYM - 1 - margin;
+    if (x < x_low || x > x_high || y < y_low || y > y_high || marks[x][y])
+        return;
+    // Cells are marked as they are pushed, so each enters the stack at most
+    // once and a fixed stack of the map's size always suffices.
+    static_assert(GXM * GYM <= 65536, "a cell index fits 16 bits");
+    uint16_t stack[GXM * GYM];
+    int top = 0;
+    marks[x][y] = 1;
+    stack[top++] = static_cast<uint16_t>(x * GYM + y);
+    while (top > 0)
     {
-        const coord_def c = stack.back();
-        stack.pop_back();
-        if (!inside(c) || marks(c))
-            continue;
-        marks(c) = 1;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (dx || dy)
-                    stack.push_back(c + coord_def(dx, dy));
+        const int cx = stack[--top] / GYM;
+        const int cy = stack[top] % GYM;
+        for (int nx = std::max(cx - 1, x_low); nx <= std::min(cx + 1, x_high); ++nx)
+            for (int ny = std::max(cy - 1, y_low); ny <= std::min(cy + 1, y_high); ++ny)
+                if (!marks[nx][ny])
+                {
+                    marks[nx][ny] = 1;
+                    stack[top++] = static_cast<uint16_t>(nx * GYM + ny);
+                }
     }
 }
 

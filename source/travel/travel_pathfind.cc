@@ -1,6 +1,8 @@
 // The travel pathfinder.
 #include "travel/travel_pathfind.h"
 
+#include <typeinfo>
+
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
@@ -138,6 +140,19 @@ coord_def travel_pathfind::pathfind(int run_mode)
     second_flood = false;
     distances.init(0);
     obstacles.init(false);
+    // The squares off bounds and the seed are never entered: marked as
+    // obstacles, path_flood refuses them with the others. path_step asks
+    // for bounds and the destination before it reads the mark.
+    for (int x = 0; x < GXM; ++x)
+        obstacles[x][0] = obstacles[x][GYM - 1] = true;
+    for (int y = 0; y < GYM; ++y)
+        obstacles[0][y] = obstacles[GXM - 1][y] = true;
+    if (map_bounds(start))
+        obstacles(start) = true;
+    // An explore flood looks at every neighbour, reached or not, for the
+    // edge of the unknown.
+    plain_steps = typeid(*this) == typeid(travel_pathfind)
+                  && !(flood_only && (mode == RMODE_EXPLORE || mode == RMODE_EXPLORE_GREEDY));
 
     while (frontier_count > 0)
     {
@@ -202,11 +217,55 @@ void travel_pathfind::add_feature_once(const coord_def& c)
 
 bool travel_pathfind::path_flood(const coord_def& c)
 {
-    if (examine_point(c))
+    if (!plain_steps || !in_bounds(c))
+    {
+        if (examine_point(c))
+            return false;
+        for (const coord_def& step : flood_order)
+            if (path_step(c, c + step))
+                return true;
         return false;
-    for (const coord_def& step : flood_order)
-        if (path_step(c, c + step))
+    }
+
+    if (travel_pathfind::examine_point(c))
+        return false;
+    // Most neighbours offered are reached already or known obstacles, which
+    // path_step refuses unless they are the destination. The neighbours
+    // still open are gathered without a branch, one bit each in the order
+    // of flood_order, and only those are stepped to; whether one is open
+    // does not change while its fellows are stepped to. The neighbours of a
+    // square in bounds lie on the map.
+    const int y = c.y;
+    const int* const dw = &distances[c.x - 1][0];
+    const int* const dm = &distances[c.x][0];
+    const int* const de = &distances[c.x + 1][0];
+    const bool* const ow = &obstacles[c.x - 1][0];
+    const bool* const om = &obstacles[c.x][0];
+    const bool* const oe = &obstacles[c.x + 1][0];
+    const auto free = [](int d, bool o) { return static_cast<unsigned>((d == 0) & !o); };
+    // In the order of flood_order: N, E, S, W, NE, SE, SW, NW.
+    unsigned open = free(dm[y - 1], om[y - 1]) | free(de[y], oe[y]) << 1
+                    | free(dm[y + 1], om[y + 1]) << 2 | free(dw[y], ow[y]) << 3
+                    | free(de[y - 1], oe[y - 1]) << 4 | free(de[y + 1], oe[y + 1]) << 5
+                    | free(dw[y + 1], ow[y + 1]) << 6 | free(dw[y - 1], ow[y - 1]) << 7;
+    const coord_def to_dest = dest - c;
+    if (to_dest.x >= -1 && to_dest.x <= 1 && to_dest.y >= -1 && to_dest.y <= 1 && in_bounds(dest))
+        for (int k = 0; k < 8; ++k)
+            if (flood_order[k] == to_dest)
+                open |= 1u << k;
+    while (open)
+    {
+        const int k = __builtin_ctz(open);
+        open &= open - 1;
+        const coord_def to = c + flood_order[k];
+        if (to == dest)
+        {
+            if (!travel_arrival_refused(c))
+                next_move = c;
             return true;
+        }
+        enter_square(to);
+    }
     return false;
 }
 
@@ -295,6 +354,12 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
     if (distances(to) != 0 || is_start(to) || obstacles(to))
         return false;
 
+    enter_square(to);
+    return false;
+}
+
+void travel_pathfind::enter_square(const coord_def& to)
+{
     if (is_travelsafe_square(to, second_flood))
     {
         frontiers[!frontier_index][next_count++] = to;
@@ -321,7 +386,7 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
             if (is_exclude_root(to))
                 features->push_back(to);
         }
-        return false;
+        return;
     }
 
     if (square_is_hazard(to))
@@ -333,9 +398,8 @@ bool travel_pathfind::path_step(const coord_def& from, const coord_def& to)
         distances(to) = is_exclude_root(to) ? TRAVEL_EXCLUSION_CENTRE
                         : is_excluded(to)   ? TRAVEL_EXCLUDED
                                             : TRAVEL_HAZARD;
-        return false;
+        return;
     }
 
     obstacles(to) = true;
-    return false;
 }

@@ -94,9 +94,18 @@ protected:
     int frontier_index = 0;
 
 private:
+    // The search takes this class's own steps, not a builder's, and no
+    // neighbour needs a look once reached: path_flood refuses the reached
+    // squares and known obstacles itself and calls the step directly.
+    bool plain_steps = false;
+
     // Expands one square; true when the search is over.
     bool path_flood(const coord_def& c);
     bool travel_arrival_refused(const coord_def& from) const;
+    // Enters a square offered for the first time that is neither the
+    // destination nor the seed: into the next frontier when travel may
+    // cross it, else among the hazards or the obstacles.
+    void enter_square(const coord_def& to);
     void add_feature_once(const coord_def& c);
     void mark_exclusions_unreached();
     bool is_start(const coord_def& c) const { return c == start; }

@@ -160,36 +160,57 @@ bool trap_crossing_allowed(const coord_def& pos)
 
 bool stationary_monster_at(const coord_def& pos)
 {
+    // Asked of every square a flood meets; most hold no monster.
+    if (mgrd(pos) == NON_MONSTER)
+        return false;
     const monsters* mon = monster_at(pos);
     return mon && player_can_perceive_monster(*mon) && monster_is_stationary(*mon)
            && (mon->flags & MF_SEEN) && !monster_is_hidden_mimic(*mon);
 }
 
+// The floods ask for every square they meet; most levels have no
+// exclusion at all.
+static bool excluded(const coord_def& pos)
+{
+    return !travel_exclusions.empty() && is_excluded(pos);
+}
+
 bool square_is_hazard(const coord_def& pos)
 {
     const int feat = grd(pos);
-    return is_excluded(pos) || is_water_feature(feat) || feat == DNGN_LAVA || is_trap_feature(feat)
+    return excluded(pos) || is_water_feature(feat) || feat == DNGN_LAVA || is_trap_feature(feat)
            || stationary_monster_at(pos);
 }
 
 bool is_travelsafe_square(const coord_def& pos, bool ignore_danger, bool ignore_knowledge)
 {
-    if (!ignore_knowledge && !is_cell_remembered(pos))
+    const remembered_cell& memory = env.remembered_map(pos);
+    if (!ignore_knowledge && !memory.known())
         return false;
 
-    const bool seen = player_sees_cell(pos);
-    const int feat = seen || ignore_knowledge ? static_cast<int>(grd(pos))
-                                              : static_cast<int>(remembered_object_at(pos));
+    // Whether the player sees the square is asked only where the answer
+    // matters, as it costs more than the rest: the level builder ignores
+    // knowledge, and where the memory matches the grid the feature is the
+    // same either way.
+    const int actual = grd(pos);
+    int sight = -1;
+    const auto sees = [&]()
+    {
+        if (sight < 0)
+            sight = player_sees_cell(pos);
+        return sight != 0;
+    };
+    const int feat = ignore_knowledge || memory.object == actual || sees() ? actual : memory.object;
 
     if (ignore_danger)
     {
         // The second flood passes through the hazards the first one met.
-        if (!seen && feat >= NUM_REAL_FEATURES)
+        if (feat >= NUM_REAL_FEATURES && !sees())
             return true;
         if (square_is_hazard(pos))
             return true;
     }
-    else if ((seen || feat > DNGN_START_OF_MONSTERS) && stationary_monster_at(pos))
+    else if (stationary_monster_at(pos) && (feat > DNGN_START_OF_MONSTERS || sees()))
         return false;
 
     // A remembered item or monster hides the feature: travel trusts it.
@@ -199,5 +220,5 @@ bool is_travelsafe_square(const coord_def& pos, bool ignore_danger, bool ignore_
     if (!is_traversable(feat))
         return is_trap_feature(grd(pos)) && trap_crossing_allowed(pos);
 
-    return !is_excluded(pos);
+    return !excluded(pos);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -54,6 +55,75 @@ static std::vector<int32_t> cell_bit_word;
 static std::vector<uint32_t> cell_bit_mask;
 static std::vector<int32_t> block_first_word;
 static std::vector<int32_t> block_last_word;
+// The same four figures of each quadrant cell side by side, as compute_los
+// reads them together.
+struct cell_bits
+{
+    int32_t bit_begin;
+    int32_t bit_end;
+    int32_t first_word;
+    int32_t last_word;
+};
+static std::vector<cell_bits> quadrant_cell_bits;
+// The radius bound quadrant_cell_bits' word ranges are trimmed to, -1 for
+// none yet.
+static int cell_bits_bound = -1;
+// The cells of each column i within that radius: j < rows_in_radius[i].
+static int rows_in_radius[QUADRANT_SIZE];
+
+// Narrows each cell's range of blocking words to the words holding bits of
+// cells within the radius: only those cells are ever tested, so the bits of
+// the others need not be kept up to date. A cell behind another lies
+// farther out, so a cell at the edge of the radius often blocks nothing
+// that is tested and its range comes out empty.
+static void trim_block_ranges(int bound)
+{
+    std::vector<uint32_t> tested(bit_set_words, 0);
+    for (int i = 0; i < QUADRANT_SIZE; ++i)
+        for (int j = 0; j < QUADRANT_SIZE && i * i + j * j <= bound; ++j)
+        {
+            const int cell = i * QUADRANT_SIZE + j;
+            for (int k = cell_bit_start[cell]; k < cell_bit_start[cell + 1]; ++k)
+                tested[cell_bit_word[k]] |= cell_bit_mask[k];
+        }
+    for (int cell = 0; cell < QUADRANT_SIZE * QUADRANT_SIZE; ++cell)
+    {
+        const uint32_t* set = blocking_sets.data() + cell * bit_set_words;
+        cell_bits& cb = quadrant_cell_bits[cell];
+        cb.first_word = bit_set_words;
+        cb.last_word = -1;
+        for (int w = block_first_word[cell]; w <= block_last_word[cell]; ++w)
+            if (set[w] & tested[w])
+            {
+                cb.first_word = std::min(cb.first_word, w);
+                cb.last_word = w;
+            }
+    }
+    for (int i = 0; i < QUADRANT_SIZE; ++i)
+    {
+        int j = 0;
+        while (j < QUADRANT_SIZE && i * i + j * j <= bound)
+            ++j;
+        rows_in_radius[i] = j;
+    }
+    cell_bits_bound = bound;
+}
+
+// dst |= src over words first..last, two words at a time.
+static inline void or_words(uint32_t* dst, const uint32_t* src, int first, int last)
+{
+    int w = first;
+    for (; w < last; w += 2)
+    {
+        uint64_t a, b;
+        std::memcpy(&a, dst + w, sizeof a);
+        std::memcpy(&b, src + w, sizeof b);
+        a |= b;
+        std::memcpy(dst + w, &a, sizeof a);
+    }
+    if (w == last)
+        dst[w] |= src[w];
+}
 
 bool register_ray(double x, double y, double slope)
 {
@@ -247,6 +317,10 @@ void build_ray_set()
             }
     }
     cell_bit_start[cells] = static_cast<int32_t>(cell_bit_word.size());
+    quadrant_cell_bits.resize(cells);
+    for (int c = 0; c < cells; ++c)
+        quadrant_cell_bits[c] = {cell_bit_start[c], cell_bit_start[c + 1], block_first_word[c],
+                                 block_last_word[c]};
 
     dead_set.assign(bit_set_words, 0);
     smoke_set.assign(bit_set_words, 0);
@@ -284,6 +358,8 @@ void free_ray_set_buffers()
     release(cell_bit_mask);
     release(block_first_word);
     release(block_last_word);
+    release(quadrant_cell_bits);
+    cell_bits_bound = -1;
     bit_set_words = 0;
     ray_set_built = false;
 }
@@ -311,6 +387,12 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
     const int bound = los_radius_squared;
     uint32_t* dead = dead_set.data();
     uint32_t* smoke = smoke_set.data();
+    const uint32_t* const blocks = blocking_sets.data();
+    if (bound != cell_bits_bound)
+        trim_block_ranges(bound);
+    const cell_bits* const bits = quadrant_cell_bits.data();
+    const int32_t* const bit_word = cell_bit_word.data();
+    const uint32_t* const bit_mask = cell_bit_mask.data();
 
     for (const auto& sign : signs)
     {
@@ -319,52 +401,62 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
         std::fill(dead, dead + words, 0u);
         std::fill(smoke, smoke + words, 0u);
 
+        // The columns and rows of the quadrant that lie on the map: x and y
+        // step away from the centre, so the ones on it form one range each.
+        const int i_begin = std::max(0, sx > 0 ? -centre.x : centre.x - (GXM - 1));
+        const int i_end = std::min(QUADRANT_SIZE, sx > 0 ? GXM - centre.x : centre.x + 1);
+        const int j_begin = std::max(0, sy > 0 ? -centre.y : centre.y - (GYM - 1));
+        const int j_end = std::min(QUADRANT_SIZE, sy > 0 ? GYM - centre.y : centre.y + 1);
+
         // x and y never fall along a ray and the scan runs by i, then j, so
         // every cell that could hide a cell is looked at before it: when a
         // cell comes up its own visibility is settled. A hidden cell adds
         // nothing (whatever lies behind it is hidden by what hides it), and
         // a cell beyond the radius hides only cells farther out still.
-        for (int i = 0; i < QUADRANT_SIZE; ++i)
+        for (int i = i_begin; i < i_end; ++i)
         {
             const int x = centre.x + sx * i;
-            if (x < 0 || x >= GXM)
-                continue;
-            for (int j = 0; j < QUADRANT_SIZE && i * i + j * j <= bound; ++j)
+            const dungeon_feature_type* const features = &grid[x][0];
+            const uint16_t* const clouds = &cgrid[x][0];
+            int* const shown = &out[sx * i + ENV_SHOW_OFFSET][0];
+            const int j_stop = std::min(j_end, rows_in_radius[i]);
+            bool column_seen = false;
+            for (int j = j_begin; j < j_stop; ++j)
             {
                 const int y = centre.y + sy * j;
-                if (y < 0 || y >= GYM)
-                    continue;
-                const int cell = i * QUADRANT_SIZE + j;
+                const cell_bits& cb = bits[i * QUADRANT_SIZE + j];
                 bool seen = false;
-                for (int k = cell_bit_start[cell]; k < cell_bit_start[cell + 1] && !seen; ++k)
-                    seen = (cell_bit_mask[k] & ~dead[cell_bit_word[k]]) != 0;
+                for (int k = cb.bit_begin; k < cb.bit_end && !seen; ++k)
+                    seen = (bit_mask[k] & ~dead[bit_word[k]]) != 0;
                 if (!seen)
                     continue;
-                out[sx * i + ENV_SHOW_OFFSET][sy * j + ENV_SHOW_OFFSET] = grid[x][y];
+                column_seen = true;
+                shown[sy * j + ENV_SHOW_OFFSET] = features[y];
 
-                int feat = grid[x][y];
+                int feat = features[y];
                 if (feat == DNGN_SECRET_DOOR)
                     feat = feature_at(grid, coord_def(x, y));
-                const uint32_t* block = blocking_sets.data() + cell * words;
-                const int first = block_first_word[cell];
-                const int last = block_last_word[cell];
+                const uint32_t* block = blocks + (i * QUADRANT_SIZE + j) * words;
                 if (grid_is_opaque(feat) || (walls_block && is_wall_feature(feat)))
                 {
-                    for (int w = first; w <= last; ++w)
-                        dead[w] |= block[w];
+                    or_words(dead, block, cb.first_word, cb.last_word);
                 }
-                else if (!clouds_transparent && cgrid[x][y] != NO_CLOUD
-                         && is_opaque_cloud(cgrid[x][y]))
+                else if (!clouds_transparent && clouds[y] != NO_CLOUD && is_opaque_cloud(clouds[y]))
                 {
                     // A sight line passes one opaque cloud and stops behind
                     // the second.
-                    for (int w = first; w <= last; ++w)
+                    for (int w = cb.first_word; w <= cb.last_word; ++w)
                     {
                         dead[w] |= block[w] & smoke[w];
                         smoke[w] |= block[w];
                     }
                 }
             }
+            // A sight line to a cell farther out crosses this column in a
+            // cell on the map and within the radius, other than the centre,
+            // and that cell would be seen: with none seen, nothing beyond is.
+            if (i > 0 && j_stop > j_begin && !column_seen)
+                break;
         }
     }
 

@@ -98,6 +98,20 @@ TEST_F(ShoalsTest, EveryUpperDepthFloodsRaisesIslandsAndPlacesSixStairs)
     }
 }
 
+// The big islands of the first depths leave specks of land off their ragged
+// shores in nearly every round; those sink, so each level has exactly its
+// islands (the rounds used to run out on specks, leaving extra masses).
+TEST_F(ShoalsTest, SpecksSinkSoTheFirstDepthsHaveExactlyTheirIslands)
+{
+    for (int depth = 1; depth <= 2; ++depth)
+        for (int seed = 0; seed < 40; ++seed)
+        {
+            SCOPED_TRACE(testing::Message() << "depth " << depth << " seed " << seed);
+            build_at(depth, seed);
+            EXPECT_EQ(depth + 1, land_masses());
+        }
+}
+
 TEST_F(ShoalsTest, ShopsAndEntrancesStandWhereTheyWere)
 {
     const coord_def shop(20, 30), lab(50, 40), portal(6, 6);

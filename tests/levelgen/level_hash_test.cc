@@ -1,7 +1,8 @@
 // Levels from fixed seeds, hashed: the features, the monsters and the items
-// of every Dungeon and Lair level. A change meant only to speed the builder
-// up must leave every hash as it was; a change to what the builder makes
-// updates the table, with the reason in its commit.
+// of every Dungeon and Lair level and of every depth of the Shoals. A change
+// meant only to speed the builder up must leave every hash as it was; a
+// change to what the builder makes updates the table, with the reason in its
+// commit.
 #include <cstdint>
 #include <string>
 
