@@ -52,9 +52,9 @@ TEST_F(ScreenTextTest, TheGameLayerGivesTheMessagesAndTheStatus)
     text_printf("Wren the Skirmisher");
     ASSERT_EQ(vezaz_framework.m_active_layer, LAYER_NORMAL);
     const std::string text = screen_text(vezaz_framework);
-    EXPECT_EQ(text.rfind("== messages ==\nYou hear a shout!\n== status ==\n\nWren the Skirmisher\n",
-                         0),
-              0u)
+    EXPECT_EQ(
+        text.rfind("== messages ==\nYou hear a shout!\n== status ==\n\nWren the Skirmisher\n", 0),
+        0u)
         << text;
     EXPECT_EQ(text.find("== crt =="), std::string::npos) << text;
 }

@@ -267,8 +267,8 @@ TEST_F(WholeGameTest, AnItemOfThePackAndTheReligionScreenAreShown)
     ASSERT_FALSE(entry.empty()) << "no shipped description of " << entry_key;
     for (const std::string& paragraph : entry)
         EXPECT_NE(item_words.find(normalised_words(paragraph)), std::string::npos)
-            << entry_key << ": not on the screen: \"" << paragraph << "\"\nthe screen: "
-            << item_words;
+            << entry_key << ": not on the screen: \"" << paragraph
+            << "\"\nthe screen: " << item_words;
 }
 
 // A new Berserker serves Vezu: the religion screen's overview turns to the

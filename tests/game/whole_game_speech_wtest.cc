@@ -79,8 +79,9 @@ struct SpeechTest : WholeGameTest
         options.save_dir = kept_dir;
     }
 
-    // Waits a turn at a time ("s"), twelve at most, until the words on the
-    // screen pass the check; then saves and leaves. The history kept.
+    // Restores the game and waits a turn at a time ("s"), twelve at most,
+    // until the words on the screen pass the check; then saves and leaves.
+    // The message history the save wrote.
     template <class Check> std::string play_until(const screen_text_file& screen, Check seen)
     {
         restore_character();
@@ -104,7 +105,8 @@ struct SpeechTest : WholeGameTest
 // shout for a shouter out of sight, the orc's name nowhere in it.
 TEST_F(SpeechTest, AShoutFromAnUnseenMonsterReadsAsTheDatabaseSays)
 {
-    const std::vector<std::string> heard = shipped_entry_lines("database/shout.txt", "__SHOUT unseen");
+    const std::vector<std::string> heard =
+        shipped_entry_lines("database/shout.txt", "__SHOUT unseen");
     ASSERT_FALSE(heard.empty()) << "no shipped shout for a shouter out of sight";
     // The orc has no shout of its own, by name or by glyph.
     ASSERT_TRUE(shipped_entry_lines("database/shout.txt", "orc unseen").empty());
@@ -140,7 +142,8 @@ TEST_F(SpeechTest, AShoutFromAnUnseenMonsterReadsAsTheDatabaseSays)
 // lines for the spell, its placeholders filled with the caster and "you".
 TEST_F(SpeechTest, AMonstersCastInViewReadsAsTheDatabaseSays)
 {
-    const std::vector<std::string> cast = shipped_entry_lines("database/monspell.txt", "magic dart cast");
+    const std::vector<std::string> cast =
+        shipped_entry_lines("database/monspell.txt", "magic dart cast");
     ASSERT_FALSE(cast.empty()) << "no shipped cast message for Magic Dart";
     // The lines as the caster's own keys would have them come first.
     ASSERT_TRUE(shipped_entry_lines("database/monspell.txt", "magic dart cast real").empty());
@@ -154,9 +157,8 @@ TEST_F(SpeechTest, AMonstersCastInViewReadsAsTheDatabaseSays)
                                       for (int& spell : wizard.spells)
                                           spell = SPELL_MAGIC_DART;
                                   }));
-    const std::string log = play_until(
-        screen, [&](const std::string& words)
-        { return holds_a_line_of(words, cast, "The orc wizard"); });
+    const std::string log = play_until(screen, [&](const std::string& words)
+                                       { return holds_a_line_of(words, cast, "The orc wizard"); });
     EXPECT_TRUE(holds_a_line_of(log, cast, "The orc wizard")) << log;
     EXPECT_EQ(log.find('@'), std::string::npos) << log;
     EXPECT_EQ(log.find("buggy"), std::string::npos) << log;
