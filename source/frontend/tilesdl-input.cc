@@ -14,6 +14,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/input_report.h"
 #include "frontend/quit_signals.h"
+#include "frontend/screen_text_dump.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
@@ -346,6 +347,9 @@ int VezazFramework::get_key()
         redraw();
         last_redraw = SDL_GetTicks();
     }
+
+    // The whole-game tests read what a screen shows from this file.
+    dump_screen_text(*this);
 
     int result = 0;
     while (!result)

@@ -572,6 +572,8 @@ struct WholeGameTest : GameWindowFixture
 
     saved_player read_player()
     {
+        // The pack's names come from the item property rows.
+        build_item_prop_index();
         saved_player saved;
         const std::string kept_dir = options.save_dir;
         options.save_dir = save_dir();

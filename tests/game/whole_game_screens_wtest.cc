@@ -2,6 +2,7 @@
 // descriptions with their shipped texts, the religion screen, the
 // starting books, the tutorial's hints, the wizard's look around and the
 // help menu's monster and ability lookups.
+#include "screen_text.h"
 #include "whole_game_fixture.h"
 
 // The skill screen's '?' and a skill's letter open the skill's description:
@@ -68,27 +69,17 @@ TEST_F(WholeGameTest, ASkillsDescriptionOpensFromTheSkillScreen)
 }
 
 // A new player reads the description of the Fighter's first skill from the
-// skill screen: under the heading stand as many lines of text as the
-// shipped entry has, in the band just after the heading's gap.
+// skill screen: the screen's words hold the shipped entry.
 TEST_F(WholeGameTest, TheSkillDescriptionShowsTheShippedText)
 {
-    const size_t entry_rows = shipped_entry_rows("descript/skills.txt", "Fighting");
-    const size_t paragraphs = shipped_entry_lines("descript/skills.txt", "Fighting").size();
-    ASSERT_GE(entry_rows, 1u) << "no shipped description of Fighting";
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("m");
     key("question");
     key("a"); // Fighting
-    const picture description = screenshot();
+    expect_shows_entry(screen, "descript/skills.txt", "Fighting");
     key("space");
     key("Escape");
-    ASSERT_GT(description.w, 0) << "no screenshot of the window";
-    const std::vector<std::pair<int, int>> bands = text_bands(description);
-    ASSERT_FALSE(bands.empty());
-    // The heading, then one band per row of the wrapped entry, each about
-    // as tall as the heading.
-    EXPECT_LE(bands.size(), 1 + entry_rows) << "lines on the screen: " << bands.size();
-    EXPECT_GE(bands.size(), 1 + paragraphs) << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
@@ -182,13 +173,10 @@ TEST_F(WholeGameTest, AnItemIsInscribedFromItsDescription)
 }
 
 // A new Conjurer opens the description of the starting book's Magic Dart
-// from the spell list: under the heading stand as many lines of text as the
-// shipped entry has.
+// from the spell list: the screen's words hold the shipped entry.
 TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
 {
-    const size_t entry_rows = shipped_entry_rows("descript/spells.txt", "magic dart");
-    const size_t paragraphs = shipped_entry_lines("descript/spells.txt", "magic dart").size();
-    ASSERT_GE(entry_rows, 1u) << "no shipped description of Magic Dart";
+    const screen_text_file screen(run_dir);
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game(args()));
     key("space"); // the title picture
@@ -202,29 +190,18 @@ TEST_F(WholeGameTest, AConjurersSpellScreenShowsTheShippedText)
         << err();
     key("I");
     key("a"); // Magic Dart
-    const picture description = screenshot();
+    expect_shows_entry(screen, "descript/spells.txt", "magic dart");
     key("space");
     key("Escape");
-    ASSERT_GT(description.w, 0) << "no screenshot of the window";
-    const std::vector<std::pair<int, int>> bands = text_bands(description);
-    ASSERT_FALSE(bands.empty());
-    EXPECT_LE(bands.size(), 1 + entry_rows) << "lines on the screen: " << bands.size();
-    EXPECT_GE(bands.size(), 1 + paragraphs) << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
 // A new character starts on the stairs it came down: the look-around on its
 // own cell ("x", "v") opens the feature screen with the staircase's shipped
-// text under its name.
+// text and its quotation.
 TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
 {
-    const size_t entry_rows =
-        shipped_entry_rows("descript/features.txt", "A stone staircase leading up");
-    ASSERT_GE(entry_rows, 1u) << "no shipped description of the up staircase";
-    const size_t paragraphs =
-        shipped_entry_lines("descript/features.txt", "A stone staircase leading up").size();
-    const std::vector<std::string> quote =
-        shipped_entry_lines("database/quotes.txt", "A stone staircase leading up");
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
@@ -236,29 +213,26 @@ TEST_F(WholeGameTest, TheLookAroundShowsTheShippedStaircaseText)
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("x");
     key("v");
-    const picture description = screenshot();
+    expect_shows_entry(screen, "descript/features.txt", "A stone staircase leading up",
+                       "database/quotes.txt");
     key("space");
     key("Escape");
-    ASSERT_GT(description.w, 0) << "no screenshot of the window";
-    // The name line, then the entry's rows, then its quotation's lines
-    // (a wrapped line may take two), and a prompt line.
-    const std::vector<std::pair<int, int>> bands = text_bands(description);
-    EXPECT_GE(bands.size(), 1 + paragraphs + quote.size())
-        << "lines on the screen: " << bands.size();
-    EXPECT_LE(bands.size(), 3 + entry_rows + 2 * quote.size())
-        << "lines on the screen: " << bands.size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }
 
 // A new Fighter opens the first item of the pack ("i", "a"): its screen
-// holds the item's text with the inscription prompt below it, and closes
-// back to the game. The religion command ("^") then shows the heading and
-// the one line of a character without a god.
+// holds the item's shipped text with the inscription prompt below it, and
+// closes back to the game. The religion command ("^") then shows the
+// heading and the one line of a character without a god.
 TEST_F(WholeGameTest, AnItemOfThePackAndTheReligionScreenAreShown)
 {
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("i");
     key("a");
+    // The item's screen ends with the inscription prompt.
+    ASSERT_TRUE(screen.wait_for_words({"Press (i) to inscribe"})) << screen.text();
+    const std::string item_words = screen.words();
     const picture item = screenshot();
     key("Escape"); // the inscription prompt
     key("Escape"); // the inventory
@@ -275,6 +249,25 @@ TEST_F(WholeGameTest, AnItemOfThePackAndTheReligionScreenAreShown)
     ASSERT_TRUE(saved.read);
     ASSERT_FALSE(saved.pack.empty());
     EXPECT_EQ(saved.pack[0].find('{'), std::string::npos) << saved.pack[0];
+
+    // The item's entry, under the name the description database knows it by.
+    std::string entry_key;
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        ASSERT_TRUE(read_saved_file(save_path_for(name, "", "sav"), TAGTYPE_PLAYER));
+        // The kinds' property rows by sub type, which item names read.
+        build_item_prop_index();
+        entry_key = item_name(you.inv[0], DESC_DATABASE_NAME, true);
+        options.save_dir = kept_dir;
+        reset_new_player();
+    }
+    const std::vector<std::string> entry = shipped_entry_lines("descript/items.txt", entry_key);
+    ASSERT_FALSE(entry.empty()) << "no shipped description of " << entry_key;
+    for (const std::string& paragraph : entry)
+        EXPECT_NE(item_words.find(normalised_words(paragraph)), std::string::npos)
+            << entry_key << ": not on the screen: \"" << paragraph
+            << "\"\nthe screen: " << item_words;
 }
 
 // A new Berserker serves Vezu: the religion screen's overview turns to the
@@ -312,10 +305,12 @@ TEST_F(WholeGameTest, TheReligionScreenTogglesBetweenItsPages)
 }
 
 // A new Conjurer opens the starting book from the pack: its screen lists
-// the spells, the first one's letter opens that spell's screen, and a key
-// there brings the book's screen back as it was.
+// the spells, the first one's letter opens that spell's screen with the
+// spell's shipped text, and a key there brings the book's screen back as it
+// was.
 TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
 {
+    const screen_text_file screen(run_dir);
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game(args()));
     key("space"); // the title picture
@@ -341,16 +336,16 @@ TEST_F(WholeGameTest, TheStartingBooksScreenOpensASpellAndComesBack)
     key(letter);
     const picture book = screenshot();
     key("a"); // the book's first spell
+    // The Conjurer's first book opens with Magic Dart.
+    expect_shows_entry(screen, "descript/spells.txt", "magic dart");
     const picture spell = screenshot();
     key("space");
     const picture again = screenshot();
     key("Escape"); // the book's screen
     key("Escape"); // the inventory
     ASSERT_GT(book.w, 0) << "no screenshot of the window";
-    // The spell's name and its shipped text (the Conjurer's first book
-    // opens with Magic Dart); the book's text, its spell list and the line
-    // asking for a spell.
-    EXPECT_LE(text_bands(spell).size(), 1 + shipped_entry_rows("descript/spells.txt", "magic dart"));
+    // The spell's name and its text; the book's text, its spell list and
+    // the line asking for a spell.
     EXPECT_GE(text_bands(spell).size(), 2u);
     EXPECT_GT(text_bands(book).size(), text_bands(spell).size());
     EXPECT_NE(book.px, spell.px);
@@ -560,10 +555,11 @@ TEST_F(WholeGameTest, ATutorialCharacterReadsTheIntroductionAndMeetsItsFirstHint
 }
 
 // The first monster met: the look-around names it, and its screen ("x",
-// "+", "v") shows its kind's shipped description under the title, so the
-// screen holds at least the title and as many lines as that text takes.
+// "+", "v") shows its kind's shipped description under the title: the
+// screen's words hold that entry.
 TEST_F(WholeGameTest, TheFirstMonsterMetShowsItsShippedDescription)
 {
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     bool beside = false;
@@ -597,11 +593,14 @@ TEST_F(WholeGameTest, TheFirstMonsterMetShowsItsShippedDescription)
     key("x");
     key("plus");
     key("v");
-    const picture description = screenshot();
+    // The text screen in place of the map, its words kept for when the
+    // monster's kind is known.
+    ASSERT_TRUE(game_window::wait_for([&] { return screen.text().rfind("== crt ==", 0) == 0; }))
+        << screen.text();
+    const std::string shown = screen.words();
     key("space");
     key("Escape");
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    ASSERT_GT(description.w, 0) << "no screenshot of the window";
 
     // The look-around names what the cursor rested on in the first line of
     // its description, and says more of it in the lines after ("It is
@@ -623,34 +622,17 @@ TEST_F(WholeGameTest, TheFirstMonsterMetShowsItsShippedDescription)
         entry = shipped_entry_lines("descript/monsters.txt", kind);
     }
     ASSERT_FALSE(entry.empty()) << "no shipped description of what the look-around named: " << log;
-
-    // The entry's words wrapped as the screen wraps them (79 columns).
-    std::string words;
-    for (const std::string& line : entry)
-        words += (words.empty() ? "" : " ") + line;
-    int lines = 0;
-    for (size_t at = 0; at < words.size();)
-    {
-        size_t end = std::min(words.size(), at + 79);
-        if (end < words.size())
-        {
-            const size_t blank = words.rfind(' ', end);
-            if (blank != std::string::npos && blank > at)
-                end = blank;
-        }
-        ++lines;
-        at = end + 1;
-    }
-    const std::vector<std::pair<int, int>> bands = text_bands(description);
-    EXPECT_GE(static_cast<int>(bands.size()), 1 + lines)
-        << kind << ": the screen holds fewer lines than its text";
+    for (const std::string& paragraph : entry)
+        EXPECT_NE(shown.find(normalised_words(paragraph)), std::string::npos)
+            << kind << ": not on the screen: \"" << paragraph << "\"\nthe screen: " << shown;
 }
 
 // '?' opens the help menu over the game, '/' there looks a monster up by its
-// name and shows its description, and Escape leads back to the game, which
-// still takes its commands.
+// name and shows its shipped description, and Escape leads back to the
+// game, which still takes its commands.
 TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
 {
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     const picture game = screenshot();
     key("question");
@@ -660,6 +642,7 @@ TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
     key("M");
     type("hobgoblin");
     key("Return");
+    expect_shows_entry(screen, "descript/monsters.txt", "hobgoblin");
     const picture description = screenshot();
     EXPECT_NE(description.px, help.px) << "no description was shown";
     // The description's key, then the lookup's next prompt.
@@ -672,11 +655,10 @@ TEST_F(WholeGameTest, TheHelpMenuLooksUpAMonsterAndEscapeLeaves)
 
 // The help menu's ability lookup ('?', '/', 'A') finds "Renounce Religion"
 // by its name and shows the shipped text under the ability's name: the
-// title and as many lines as the entry has.
+// words of the screen hold the entry.
 TEST_F(WholeGameTest, TheHelpMenuShowsAnAbilitysShippedText)
 {
-    const size_t entry_rows = shipped_entry_rows("descript/ability.txt", "Renounce Religion");
-    ASSERT_GE(entry_rows, 1u) << "no shipped description of Renounce Religion";
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(new_character());
     key("question");
     key("slash");
@@ -685,12 +667,9 @@ TEST_F(WholeGameTest, TheHelpMenuShowsAnAbilitysShippedText)
     key("space");
     type("religion");
     key("Return");
-    const picture description = screenshot();
+    expect_shows_entry(screen, "descript/ability.txt", "Renounce Religion");
     key("Escape");
     key("Escape");
     key("Escape");
-    ASSERT_GT(description.w, 0) << "no screenshot of the window";
-    EXPECT_LE(text_bands(description).size(), 1 + entry_rows)
-        << "lines on the screen: " << text_bands(description).size();
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 }

@@ -110,6 +110,10 @@ TEST_F(ItemScreenTest, AnEmptySlotEndsTheScreenAndOnlyOtherKeysClearMessages)
     EXPECT_EQ(pages.size(), 1u);
     EXPECT_EQ(window_text(), "Kept.");
 
+    // A message held back until the screen's key wait writes it, so that
+    // only the clearing after the key can take it away: the screen's own
+    // clearing would take one the window already showed.
+    mpr("Cleared.");
     show(book, false, {'Q'});
     EXPECT_EQ(pages.size(), 1u);
     EXPECT_EQ(window_text(), "");
