@@ -467,9 +467,11 @@ TEST_F(GameWindowTest, ASignalSaysWhyTheGameEnded)
 TEST_F(GameWindowTest, ASignalAtTheStartOfStartUpSaysWhy)
 {
     const std::string early_err = scratch + "/game.err";
+    // Its console streams, once reopened, go to this test's own files.
     pid = start({program, "-name", "Odo"}, scratch + "/game.out",
-                {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME="}, run_dir,
-                early_err);
+                {"LSAN_OPTIONS=detect_leaks=0", "YOREL_RC=", "YOREL_DIR=", "YOREL_NAME=",
+                 "YOREL_CONSOLE_DIR=" + scratch},
+                run_dir, early_err);
     ASSERT_GT(pid, 0);
     // Its caught-signal mask shows when it listens for SIGTERM.
     const std::string status_file = "/proc/" + std::to_string(pid) + "/status";
