@@ -118,7 +118,7 @@ void write_tag(int tag_id, FILE* file)
 {
     // One body buffer serves every tag written, so its room is kept from one
     // tag to the next.
-    static std::vector<unsigned char> body;
+    static tag_buffer body;
     body.clear();
     tag_writer buf_writer(&body);
     if (tag_id > 0 && tag_id < NUM_TAGS && _tag_writers[tag_id])
