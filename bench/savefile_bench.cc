@@ -3,7 +3,8 @@
 // the save and restore over the raw time (goal: within 3x):
 // The save runs as in play, with the save family open: each file is staged
 // beside its place and the save commits them (a record renamed into place,
-// then every staged file renamed over its place).
+// then every staged file renamed over its place). A side file that would be
+// written exactly as it lies committed is left as it is.
 // - "ratio": the raw side writes the same set of files the save writes, each
 //   with the same size, each through a temporary file that is flushed,
 //   closed and renamed as the save does, and reads back the two files the
@@ -113,8 +114,14 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
     const std::string level = base + saved_files[0];
     const std::string player = base + saved_files[1];
     double saved = 0, raw_same_files = 0, raw_one_file = 0, level_change = 0, writing = 0;
+    int turn = 0;
     for (auto _ : state)
     {
+        // A turn passes between saves, so the level and the player are
+        // written anew each time (side files that did not change are not).
+        ++turn;
+        you.num_turns = turn;
+        env.turns_on_level = turn;
         auto start = bench_clock::now();
         write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
         double level_part = seconds_since(start);

@@ -308,6 +308,15 @@ void write_level_items_tag(tag_writer& th)
 
 // Files before minor version 17 hold every slot in order; later ones the
 // slots in use, each after its index, the indices rising.
+// A slot that the file leaves out is emptied, and after reading every slot
+// at (0, 0) is emptied too: each slot is emptied at most once.
+static void empty_item_slots(const bool* read)
+{
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if ((read && !read[i]) || mitm[i].pos == coord_def(0, 0))
+            mitm[i] = item_record();
+}
+
 static void read_item_slots(tag_reader& th, int minor_version)
 {
     const int slots = checked_count(th, unmarshall_short(th), MAX_ITEMS);
@@ -316,10 +325,11 @@ static void read_item_slots(tag_reader& th, int minor_version)
         for (int i = 0; i < slots; ++i)
             if (!unmarshall_item(th, mitm[i]))
                 return;
+        if (!th.damaged())
+            empty_item_slots(nullptr);
         return;
     }
-    for (item_record& item : mitm)
-        item = item_record();
+    bool read[MAX_ITEMS] = {};
     const int used = checked_count(th, unmarshall_short(th), slots);
     int last = -1;
     for (int n = 0; n < used && !th.damaged(); ++n)
@@ -331,9 +341,13 @@ static void read_item_slots(tag_reader& th, int minor_version)
             return;
         }
         last = index;
+        mitm[index] = item_record();
+        read[index] = true;
         if (!unmarshall_item(th, mitm[index]))
             return;
     }
+    if (!th.damaged())
+        empty_item_slots(read);
 }
 
 void read_level_items_tag(tag_reader& th, int minor_version)
@@ -354,14 +368,8 @@ void read_level_items_tag(tag_reader& th, int minor_version)
     if (th.damaged())
         return;
 
-    read_item_slots(th, minor_version);
-    if (th.damaged())
-        return;
-
     // Slot contents at (0, 0) are left-overs: no item lies on that cell.
-    for (int i = 0; i < MAX_ITEMS; ++i)
-        if (mitm[i].pos == coord_def(0, 0))
-            mitm[i] = item_record();
+    read_item_slots(th, minor_version);
 }
 
 void register_item_tags()

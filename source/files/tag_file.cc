@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <vector>
 
 #include "files/ghost.h"
@@ -183,8 +184,19 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
         return 0;
 
     // The body grows only as its bytes arrive, so a damaged length cannot
-    // make us allocate more than the file holds.
-    std::vector<unsigned char> body;
+    // make us allocate more than the file holds. Its buffer is kept for the
+    // next tag read at the same depth (a tag's reader may read tags too).
+    static std::deque<std::vector<unsigned char>> bodies;
+    static size_t depth = 0;
+    struct depth_scope
+    {
+        depth_scope() { ++depth; }
+        ~depth_scope() { --depth; }
+    } nested;
+    if (bodies.size() < depth)
+        bodies.resize(depth);
+    std::vector<unsigned char>& body = bodies[depth - 1];
+    body.clear();
     size_t left = length;
     while (left > 0)
     {
