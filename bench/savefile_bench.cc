@@ -1,6 +1,10 @@
 // Saving and restoring a populated level and the player, next to raw writes
 // and reads of the same bytes in the same run. The counters are the time of
 // the save and restore over the raw time (goal: within 3x):
+// The save runs as in play, with the save family open: each file is staged
+// beside its place and the save commits them (a record renamed into place,
+// then every staged file renamed over its place). A side file that would be
+// written exactly as it lies committed is left as it is.
 // - "ratio": the raw side writes the same set of files the save writes, each
 //   with the same size, each through a temporary file that is flushed,
 //   closed and renamed as the save does, and reads back the two files the
@@ -29,6 +33,7 @@
 
 #include "config/options.h"
 #include "files/level_files.h"
+#include "files/save_family.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
 #include "player/player.h"
@@ -104,11 +109,19 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
     mkdir(raw_dir.c_str(), 0700);
     snprintf(you.your_name, sizeof you.your_name, "%s", "Bench");
     populate_level();
+    // As in play: every file is staged and the save commits the family.
+    open_save_family("Bench");
     const std::string level = base + saved_files[0];
     const std::string player = base + saved_files[1];
     double saved = 0, raw_same_files = 0, raw_one_file = 0, level_change = 0, writing = 0;
+    int turn = 0;
     for (auto _ : state)
     {
+        // A turn passes between saves, so the level and the player are
+        // written anew each time (side files that did not change are not).
+        ++turn;
+        you.num_turns = turn;
+        env.turns_on_level = turn;
         auto start = bench_clock::now();
         write_level_file(0, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
         double level_part = seconds_since(start);
@@ -152,6 +165,7 @@ static void BM_save_and_restore_against_raw_io(benchmark::State& state)
         read_raw_file(raw_dir + "all.bin", buffer, restored);
         raw_one_file += seconds_since(start);
     }
+    close_save_family();
     state.counters["ratio"] = raw_same_files > 0 ? saved / raw_same_files : 0;
     state.counters["ratio_one_file"] = raw_one_file > 0 ? saved / raw_one_file : 0;
     // Where the time of a save and restore goes, against the raw one file.

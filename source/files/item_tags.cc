@@ -277,6 +277,10 @@ void read_player_items_tag(tag_reader& th, int)
         set_unrandart_exist(i, false);
 }
 
+// A slot at (0, 0) holds no item: on the map nothing lies there, and the
+// reader empties such slots.
+static bool item_slot_is_written(const item_record& item) { return item.pos != coord_def(0, 0); }
+
 void write_level_items_tag(tag_writer& th)
 {
     marshall_short(th, MAX_TRAPS);
@@ -287,12 +291,66 @@ void write_level_items_tag(tag_writer& th)
         marshall_coord(th, trap.pos);
         marshall_short(th, trap.ammo_qty);
     }
+    // Only the slots the reader would keep are written, each after its
+    // index: a slot at (0, 0) is emptied on reading whatever it holds.
     marshall_short(th, MAX_ITEMS);
+    int used = 0;
     for (int i = 0; i < MAX_ITEMS; ++i)
-        marshall_item(th, mitm[i]);
+        used += item_slot_is_written(mitm[i]);
+    marshall_short(th, used);
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if (item_slot_is_written(mitm[i]))
+        {
+            marshall_short(th, i);
+            marshall_item(th, mitm[i]);
+        }
 }
 
-void read_level_items_tag(tag_reader& th, int)
+// Files before minor version 17 hold every slot in order; later ones the
+// slots in use, each after its index, the indices rising.
+// A slot that the file leaves out is emptied, and after reading every slot
+// at (0, 0) is emptied too: each slot is emptied at most once.
+static void empty_item_slots(const bool* read)
+{
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if ((read && !read[i]) || mitm[i].pos == coord_def(0, 0))
+            mitm[i] = item_record();
+}
+
+static void read_item_slots(tag_reader& th, int minor_version)
+{
+    const int slots = checked_count(th, unmarshall_short(th), MAX_ITEMS);
+    if (minor_version < SAVE_VERSION_MINOR_SPARSE_SLOTS)
+    {
+        for (int i = 0; i < slots; ++i)
+            if (!unmarshall_item(th, mitm[i]))
+                return;
+        if (!th.damaged())
+            empty_item_slots(nullptr);
+        return;
+    }
+    bool read[MAX_ITEMS] = {};
+    const int used = checked_count(th, unmarshall_short(th), slots);
+    int last = -1;
+    for (int n = 0; n < used && !th.damaged(); ++n)
+    {
+        const int index = unmarshall_short(th);
+        if (th.damaged() || index <= last || index >= slots)
+        {
+            th.mark_damaged();
+            return;
+        }
+        last = index;
+        mitm[index] = item_record();
+        read[index] = true;
+        if (!unmarshall_item(th, mitm[index]))
+            return;
+    }
+    if (!th.damaged())
+        empty_item_slots(read);
+}
+
+void read_level_items_tag(tag_reader& th, int minor_version)
 {
     const int traps = checked_count(th, unmarshall_short(th), MAX_TRAPS);
     for (int i = 0; i < traps && !th.damaged(); ++i)
@@ -310,17 +368,8 @@ void read_level_items_tag(tag_reader& th, int)
     if (th.damaged())
         return;
 
-    const int items = checked_count(th, unmarshall_short(th), MAX_ITEMS);
-    for (int i = 0; i < items; ++i)
-        if (!unmarshall_item(th, mitm[i]))
-            return;
-    if (th.damaged())
-        return;
-
     // Slot contents at (0, 0) are left-overs: no item lies on that cell.
-    for (int i = 0; i < MAX_ITEMS; ++i)
-        if (mitm[i].pos == coord_def(0, 0))
-            mitm[i] = item_record();
+    read_item_slots(th, minor_version);
 }
 
 void register_item_tags()

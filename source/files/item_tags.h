@@ -19,8 +19,9 @@ bool unmarshall_item(tag_reader& th, item_record& item, int depth = 0);
 void write_player_items_tag(tag_writer& th);
 void read_player_items_tag(tag_reader& th, int minor_version);
 
-// Tag 5: the level's 100 trap slots and 500 item slots. After reading, every
-// item slot at (0, 0) is empty.
+// Tag 5: the level's 100 trap slots and the item slots in use, each after
+// its index (files before minor version 17: all 500 item slots). After
+// reading, every item slot at (0, 0) is empty.
 void write_level_items_tag(tag_writer& th);
 void read_level_items_tag(tag_reader& th, int minor_version);
 

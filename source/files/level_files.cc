@@ -80,7 +80,7 @@ static void write_level_to(const std::string& path, bool family_member)
     you.prev_grd_targ = coord_def(0, 0);
     fix_item_coordinates();
     tag_file_job job = {TAGTYPE_LEVEL, false};
-    const bool written = family_member ? write_family_file(path, write_tag_file_job, &job)
+    const bool written = family_member ? write_family_file(path, write_tag_file_job, &job, false)
                                        : write_file_atomically(path, write_tag_file_job, &job);
     if (!written)
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", path.c_str());

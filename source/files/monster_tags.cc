@@ -237,10 +237,29 @@ void write_level_monsters_tag(tag_writer& th)
     marshall_byte(th, MAX_LEVEL_MONSTER_TYPES);
     for (const int type : env.level_monster_types)
         marshall_short(th, type);
+    // Only the slots in use are written, each after its index; the reader
+    // leaves the others reset.
     marshall_short(th, MAX_MONSTERS);
     marshall_byte(th, MONSTER_TAG_CONSTANT);
+    int used = 0;
     for (const monsters& m : menv)
-        marshall_monster(th, m);
+        used += m.type != -1;
+    marshall_short(th, used);
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        if (menv[i].type != -1)
+        {
+            marshall_short(th, i);
+            marshall_monster(th, menv[i]);
+        }
+}
+
+// One more than the highest slot in use: the attitude tag needs no more.
+static int monster_slots_in_use()
+{
+    int end = MAX_MONSTERS;
+    while (end > 0 && menv[end - 1].type == -1)
+        --end;
+    return end;
 }
 
 // Enters a monster just read into the grid. A cell that another monster
@@ -261,7 +280,21 @@ static bool enter_read_monster(int index)
     return false;
 }
 
-void read_level_monsters_tag(tag_reader& th, int)
+// Reads the record of slot index and enters it in the grid.
+static bool read_monster_slot(tag_reader& th, int index)
+{
+    unmarshall_monster(th, menv[index]);
+    if (th.damaged())
+        return false;
+    if (menv[index].type != -1 && !enter_read_monster(index))
+    {
+        th.mark_damaged();
+        return false;
+    }
+    return true;
+}
+
+void read_level_monsters_tag(tag_reader& th, int minor_version)
 {
     for (monsters& m : menv)
         reset_monster(m);
@@ -292,16 +325,33 @@ void read_level_monsters_tag(tag_reader& th, int)
         th.mark_damaged();
         return;
     }
-    for (int i = 0; i < count; ++i)
+    // Files before minor version 17 hold every slot in order; later ones
+    // the slots in use, each after its index, the indices rising.
+    if (minor_version < SAVE_VERSION_MINOR_SPARSE_SLOTS)
     {
-        unmarshall_monster(th, menv[i]);
-        if (th.damaged())
-            return;
-        if (menv[i].type != -1 && !enter_read_monster(i))
+        for (int i = 0; i < count; ++i)
+            if (!read_monster_slot(th, i))
+                return;
+        return;
+    }
+    const int used = unmarshall_short(th);
+    if (th.damaged() || used < 0 || used > count)
+    {
+        th.mark_damaged();
+        return;
+    }
+    int last = -1;
+    for (int n = 0; n < used; ++n)
+    {
+        const int index = unmarshall_short(th);
+        if (th.damaged() || index <= last || index >= count)
         {
             th.mark_damaged();
             return;
         }
+        last = index;
+        if (!read_monster_slot(th, index))
+            return;
     }
 }
 
@@ -337,11 +387,14 @@ bool level_monster_items_are_sound()
 
 void write_level_attitude_tag(tag_writer& th)
 {
-    marshall_short(th, MAX_MONSTERS);
-    for (const monsters& m : menv)
+    // The slots past the last one in use are reset when the monsters are
+    // read, so they are not written.
+    const int slots = monster_slots_in_use();
+    marshall_short(th, slots);
+    for (int i = 0; i < slots; ++i)
     {
-        marshall_byte(th, m.attitude);
-        marshall_short(th, m.foe);
+        marshall_byte(th, menv[i].attitude);
+        marshall_short(th, menv[i].foe);
     }
 }
 

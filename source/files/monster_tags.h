@@ -17,14 +17,15 @@ void marshall_monster(tag_writer& th, const monsters& m);
 // damaged record leaves the reader damaged and the record reset.
 void unmarshall_monster(tag_reader& th, monsters& m);
 
-// Tag 6: the level's monster-type list and all 350 slots of menv, free ones
-// included. Reading enters every monster that is not a free slot into the
-// monster grid.
+// Tag 6: the level's monster-type list and the slots of menv in use, each
+// after its index (files before minor version 17: all 350 slots, free ones
+// included). Reading resets every slot, then enters every monster read into
+// the monster grid.
 void write_level_monsters_tag(tag_writer& th);
 void read_level_monsters_tag(tag_reader& th, int minor_version);
 
-// Tag 8: the attitude and foe of each slot, which the monster record leaves
-// out.
+// Tag 8: the attitude and foe of each slot up to the last one in use, which
+// the monster record leaves out.
 void write_level_attitude_tag(tag_writer& th);
 void read_level_attitude_tag(tag_reader& th, int minor_version);
 

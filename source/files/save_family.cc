@@ -3,6 +3,7 @@
 #include "files/save_family.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -25,12 +26,27 @@ const char* const STAGED_SUFFIX = ".pending";
 // A record names a few dozen files; anything much larger is not one.
 const off_t RECORD_LIMIT = 1 << 20;
 
+// A small file as this process last put it in place, and the file there
+// then, so that a later change by anything else is seen.
+struct committed_copy
+{
+    std::string bytes;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+};
+
 struct family_state
 {
     bool open = false;
     std::string name;
     // Every staged file by its place in the family: true for a removal.
     std::map<std::string, bool> staged;
+    // The bytes of each small staged file, until its commit.
+    std::map<std::string, std::string> staged_bytes;
+    // The small files committed by this process and still in place.
+    std::map<std::string, committed_copy> committed;
 };
 
 family_state& family()
@@ -169,6 +185,8 @@ void open_save_family(const std::string& name)
     state.open = true;
     state.name = name;
     state.staged.clear();
+    state.staged_bytes.clear();
+    state.committed.clear();
 }
 
 void close_save_family()
@@ -177,19 +195,130 @@ void close_save_family()
     state.open = false;
     state.name.clear();
     state.staged.clear();
+    state.staged_bytes.clear();
+    state.committed.clear();
 }
 
 bool save_family_open() { return family().open; }
 
 std::string staged_family_path(const std::string& path) { return path + STAGED_SUFFIX; }
 
-bool write_family_file(const std::string& path, void (*write)(FILE* file, void* data), void* data)
+namespace
+{
+// Side files change seldom between saves: one of at most this many bytes
+// that would be written as it stands is left out of the commit.
+const size_t UNCHANGED_CHECK_LIMIT = 64 * 1024;
+
+// A file made in memory: one buffer serves every write, so its room is
+// kept from one file and one save to the next.
+struct memory_stream
+{
+    std::vector<char> buffer;
+    const char* data = nullptr;
+    size_t size = 0;
+};
+
+ssize_t append_to_memory(void* cookie, const char* data, size_t count)
+{
+    std::vector<char>& buffer = *static_cast<std::vector<char>*>(cookie);
+    buffer.insert(buffer.end(), data, data + count);
+    return static_cast<ssize_t>(count);
+}
+
+// Runs the writer into the buffer; false when the stream cannot be made or
+// the writer's stream reports an error.
+bool write_to_memory(memory_stream& bytes, void (*write)(FILE* file, void* data), void* data)
+{
+    bytes.buffer.clear();
+    cookie_io_functions_t calls = {};
+    calls.write = append_to_memory;
+    FILE* memory = fopencookie(&bytes.buffer, "w", calls);
+    if (!memory)
+        return false;
+    write(memory, data);
+    const bool made = !ferror(memory);
+    if (fclose(memory) != 0 || !made)
+        return false;
+    bytes.data = bytes.buffer.data();
+    bytes.size = bytes.buffer.size();
+    return true;
+}
+
+void write_bytes(FILE* file, void* data)
+{
+    const memory_stream& bytes = *static_cast<const memory_stream*>(data);
+    fwrite(bytes.data, 1, bytes.size, file);
+}
+
+bool same_file(const committed_copy& copy, const struct stat& st)
+{
+    return copy.device == st.st_dev && copy.inode == st.st_ino && copy.size == st.st_size
+           && copy.modified.tv_sec == st.st_mtim.tv_sec
+           && copy.modified.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+// The file in place holds exactly these bytes, as this process committed it
+// and nothing has touched it since.
+bool unchanged_in_place(const std::string& path, const memory_stream& bytes)
+{
+    const auto known = family().committed.find(path);
+    if (known == family().committed.end())
+        return false;
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && same_file(known->second, st)
+           && known->second.bytes.size() == bytes.size
+           && memcmp(known->second.bytes.data(), bytes.data, bytes.size) == 0;
+}
+
+// After a commit: what this process now knows to be in place.
+void note_committed(const std::string& path, bool removal)
+{
+    family_state& state = family();
+    const auto bytes = state.staged_bytes.find(path);
+    struct stat st;
+    if (removal || bytes == state.staged_bytes.end() || lstat(path.c_str(), &st) != 0)
+    {
+        state.committed.erase(path);
+        return;
+    }
+    committed_copy& copy = state.committed[path];
+    copy.bytes = std::move(bytes->second);
+    copy.device = st.st_dev;
+    copy.inode = st.st_ino;
+    copy.size = st.st_size;
+    copy.modified = st.st_mtim;
+}
+} // namespace
+
+bool write_family_file(const std::string& path, void (*write)(FILE* file, void* data), void* data,
+                       bool may_be_unchanged)
 {
     if (!save_family_open())
         return write_file_atomically(path, write, data);
-    if (!write_file_atomically(staged_family_path(path), write, data))
+    family_state& state = family();
+    if (!may_be_unchanged)
+    {
+        if (!write_file_atomically(staged_family_path(path), write, data))
+            return false;
+        state.staged[path] = false;
+        state.staged_bytes.erase(path);
+        return true;
+    }
+    // The file is made in memory first: when nothing of this generation is
+    // staged for it and it would be written exactly as it lies committed,
+    // the commit leaves it where it is.
+    static memory_stream bytes;
+    if (!write_to_memory(bytes, write, data))
         return false;
-    family().staged[path] = false;
+    if (!state.staged.count(path) && unchanged_in_place(path, bytes))
+        return true;
+    if (!write_file_atomically(staged_family_path(path), write_bytes, &bytes))
+        return false;
+    state.staged[path] = false;
+    if (bytes.size <= UNCHANGED_CHECK_LIMIT)
+        state.staged_bytes[path].assign(bytes.data, bytes.size);
+    else
+        state.staged_bytes.erase(path);
     return true;
 }
 
@@ -197,7 +326,10 @@ void adopt_staged_family_file(const std::string& path)
 {
     struct stat st;
     if (save_family_open() && lstat(staged_family_path(path).c_str(), &st) == 0)
+    {
         family().staged[path] = false;
+        family().staged_bytes.erase(path);
+    }
 }
 
 void remove_family_file(const std::string& path)
@@ -209,6 +341,7 @@ void remove_family_file(const std::string& path)
     }
     unlink(staged_family_path(path).c_str());
     family().staged[path] = true;
+    family().staged_bytes.erase(path);
 }
 
 std::string family_read_path(const std::string& path)
@@ -229,10 +362,14 @@ void commit_save_family()
     if (!write_file_atomically(record, write_text, &text))
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", record.c_str());
     for (const auto& entry : state.staged)
+    {
         if (!apply_entry(entry.first, entry.second))
             end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"",
                         staged_family_path(entry.first).c_str());
+        note_committed(entry.first, entry.second);
+    }
     state.staged.clear();
+    state.staged_bytes.clear();
     unlink(record.c_str());
 }
 

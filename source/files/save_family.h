@@ -32,9 +32,12 @@ bool save_family_open();
 std::string staged_family_path(const std::string& path);
 // Writes a family file through a temporary file: staged while the family is
 // open, else in place. False when the file could not be written (nothing is
-// staged then).
+// staged then). A small file that may come out as it lies committed (a side
+// file, the player file) is made in memory first and, when it does, left
+// out of the commit; a level file changes with every turn spent on it and
+// is written straight away.
 bool write_family_file(const std::string& path, void (*write)(FILE* file, void* data),
-                       void* data);
+                       void* data, bool may_be_unchanged = true);
 // Takes the staged copy that another writer left at staged_family_path(path)
 // into the next commit, when there is one.
 void adopt_staged_family_file(const std::string& path);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <vector>
 
 #include "files/ghost.h"
@@ -118,7 +119,7 @@ void write_tag(int tag_id, FILE* file)
 {
     // One body buffer serves every tag written, so its room is kept from one
     // tag to the next.
-    static std::vector<unsigned char> body;
+    static tag_buffer body;
     body.clear();
     tag_writer buf_writer(&body);
     if (tag_id > 0 && tag_id < NUM_TAGS && _tag_writers[tag_id])
@@ -183,8 +184,19 @@ int read_tag(FILE* file, int minor_version, int kind, tag_read_result* result)
         return 0;
 
     // The body grows only as its bytes arrive, so a damaged length cannot
-    // make us allocate more than the file holds.
-    std::vector<unsigned char> body;
+    // make us allocate more than the file holds. Its buffer is kept for the
+    // next tag read at the same depth (a tag's reader may read tags too).
+    static std::deque<std::vector<unsigned char>> bodies;
+    static size_t depth = 0;
+    struct depth_scope
+    {
+        depth_scope() { ++depth; }
+        ~depth_scope() { --depth; }
+    } nested;
+    if (bodies.size() < depth)
+        bodies.resize(depth);
+    std::vector<unsigned char>& body = bodies[depth - 1];
+    body.clear();
     size_t left = length;
     while (left > 0)
     {

@@ -12,8 +12,11 @@ class tag_writer;
 class tag_reader;
 
 constexpr int SAVE_VERSION_MAJOR = 5;
-constexpr int SAVE_VERSION_MINOR = 16;
+constexpr int SAVE_VERSION_MINOR = 17;
 constexpr int SAVE_VERSION_MINOR_OLDEST = 15;
+// From this minor version on the level's monster and item tags hold only
+// the slots in use, each after its index.
+constexpr int SAVE_VERSION_MINOR_SPARSE_SLOTS = 17;
 constexpr int GHOST_FILE_MARKER = 0xDC55;
 
 enum tag_type

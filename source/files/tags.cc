@@ -12,7 +12,13 @@
 
 REVISION("$Rev: 10470 $");
 
-void tag_writer::write_bytes(const unsigned char* data, size_t count)
+void tag_buffer::grow(size_t count)
+{
+    const size_t want = std::max<size_t>({_size + count, 2 * _data.size(), 4096});
+    _data.resize(want);
+}
+
+void tag_writer::write_bytes_slow(const unsigned char* data, size_t count)
 {
     if (_file)
         fwrite(data, 1, count, _file);

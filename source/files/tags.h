@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -22,44 +23,109 @@
 struct level_id;
 struct level_position;
 
+// A block of bytes that a writer fills: it grows by doubling and takes
+// numbers and runs of bytes with plain copies, so a tag body costs no more
+// than its bytes. A tag body is written into one and then to its file whole.
+class tag_buffer
+{
+public:
+    tag_buffer() = default;
+    tag_buffer(const tag_buffer&) = delete;
+    tag_buffer& operator=(const tag_buffer&) = delete;
+
+    const unsigned char* data() const { return _data.data(); }
+    size_t size() const { return _size; }
+    bool empty() const { return _size == 0; }
+    // Forgets what is written and keeps the room.
+    void clear() { _size = 0; }
+
+    void put(unsigned char ch)
+    {
+        if (_size == _data.size())
+            grow(1);
+        _data[_size++] = ch;
+    }
+    // Room for count more bytes at the end, which the caller fills at once.
+    unsigned char* extend(size_t count)
+    {
+        if (_data.size() - _size < count)
+            grow(count);
+        unsigned char* at = _data.data() + _size;
+        _size += count;
+        return at;
+    }
+
+private:
+    void grow(size_t count);
+
+    // Its size is the room; only the first _size bytes are written.
+    std::vector<unsigned char> _data;
+    size_t _size = 0;
+};
+
 // A file writer or reader keeps no bytes of its own: everything goes
 // through the stdio stream's buffer at once (the unlocked byte calls, as a
 // stream is used by one thread), so other writes and reads of the same file,
-// and further writers and readers over it, may be mixed freely with it.
+// and further writers and readers over it, may be mixed freely with it. A
+// vector writer appends to its vector, whose size is always what is written;
+// a buffer writer appends to its tag_buffer the same way, at less cost.
 class tag_writer
 {
 public:
-    explicit tag_writer(FILE* file) : _file(file), _pbuf(nullptr) {}
-    explicit tag_writer(std::vector<unsigned char>* buf) : _file(nullptr), _pbuf(buf) {}
+    explicit tag_writer(FILE* file) : _file(file), _pbuf(nullptr), _block(nullptr) {}
+    explicit tag_writer(std::vector<unsigned char>* buf) : _file(nullptr), _pbuf(buf), _block(nullptr)
+    {
+    }
+    explicit tag_writer(tag_buffer* block) : _file(nullptr), _pbuf(nullptr), _block(block) {}
 
     void write_byte(unsigned char ch)
     {
-        if (_file)
+        if (_block)
+            _block->put(ch);
+        else if (_file)
             putc_unlocked(ch, _file);
         else
             _pbuf->push_back(ch);
     }
-    // A number of Count (2 or 4) bytes, big-endian: a vector gets them in
-    // one append.
+    // A number of Count (2 or 4) bytes, big-endian: a vector or a buffer gets
+    // them in one append.
     template <size_t Count> void write_big_endian(uint32_t u)
     {
         static_assert(Count == 2 || Count == 4, "a short or a long");
         unsigned char bytes[Count];
         for (size_t i = 0; i < Count; ++i)
             bytes[i] = static_cast<unsigned char>((u >> (8 * (Count - 1 - i))) & 0xFF);
-        if (_file)
+        if (_block)
+        {
+            unsigned char* at = _block->extend(Count);
+            for (size_t i = 0; i < Count; ++i)
+                at[i] = bytes[i];
+        }
+        else if (_file)
             for (size_t i = 0; i < Count; ++i)
                 putc_unlocked(bytes[i], _file);
         else
             write_bytes(bytes, Count);
     }
-    void write_bytes(const unsigned char* data, size_t count);
+    void write_bytes(const unsigned char* data, size_t count)
+    {
+        if (_block)
+        {
+            if (count)
+                memcpy(_block->extend(count), data, count);
+        }
+        else
+            write_bytes_slow(data, count);
+    }
     // The position of the file being written; vector writers have none.
     long tell() const;
 
 private:
+    void write_bytes_slow(const unsigned char* data, size_t count);
+
     FILE* _file;
     std::vector<unsigned char>* _pbuf;
+    tag_buffer* _block;
 };
 
 class tag_reader

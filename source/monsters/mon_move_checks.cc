@@ -221,9 +221,12 @@ bool monster_can_move_to(const monsters& mon, const coord_def& delta, bool just_
         return false;
     const int feat = grd(target);
 
-    if (!monster_is_peaceful(mon) && !cell_in_sanctuary(pos) && cell_in_sanctuary(target))
+    // The cheap questions first; none of these draws from the random
+    // sequence, so their order changes nothing.
+    const bool in_sanctuary = cell_in_sanctuary(pos);
+    if (!in_sanctuary && cell_in_sanctuary(target) && !monster_is_peaceful(mon))
         return false;
-    if (cell_in_sanctuary(pos) && actor_on_square(target))
+    if (in_sanctuary && actor_on_square(target))
         return false;
 
     // Drawn anew at every question: one time in five water is refused.
@@ -262,9 +265,8 @@ bool monster_can_move_to(const monsters& mon, const coord_def& delta, bool just_
     if (mon.type == MONS_FIRE_ELEMENTAL && (is_watery_feature(feat) || cloud_here == CLOUD_COLD))
         return false;
 
-    if (monster_habitat_kind(mon) == HABITAT_WATER && target != you.pos()
-        && feat != DNGN_DEEP_WATER && grd(pos) == DNGN_DEEP_WATER
-        && mon.hp < mon.max_hp * 3 / 4)
+    if (grd(pos) == DNGN_DEEP_WATER && feat != DNGN_DEEP_WATER && target != you.pos()
+        && mon.hp < mon.max_hp * 3 / 4 && monster_habitat_kind(mon) == HABITAT_WATER)
     {
         return false;
     }

@@ -19,6 +19,7 @@
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/terrain.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10496 $");
@@ -95,8 +96,11 @@ void monster_square_effects(monsters& mon, const coord_def& old_cell)
     if (pos != old_cell)
         dungeon_event_dispatcher.notify_cell_event(DET_MONSTER_MOVED, pos);
 
-    if (trap_record* trap = trap_on_square(pos))
-        trap->trigger(mon, false);
+    // Every trap lies on a trap feature: the trap slots are searched only
+    // there.
+    if (is_trap_feature(grd(pos), true))
+        if (trap_record* trap = trap_on_square(pos))
+            trap->trigger(mon, false);
     // A teleport trap carries the monster off: the rest is about the cell
     // it is on now, not the trap's.
     pos = mon.pos();

@@ -25,6 +25,7 @@
 #include "religion/followers.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10491 $");
 
@@ -354,6 +355,13 @@ bool monster_habitable_grid(const monsters& mon, int feature)
 {
     const int type = monster_is_zombified(mon) ? mon.base_monster : mon.type;
     if (!species_row(type) || invalid_monster_class(type))
+        return false;
+    // Flight and paralysis (which weigh the monster's items and
+    // enchantments) matter only over deep liquid that the habitat does not
+    // fit; a cell the habitat fits is habitable whatever they are.
+    if (class_habitable_grid(type, feature, 0, false))
+        return true;
+    if (!is_deep_liquid_feature(feature))
         return false;
     return class_habitable_grid(type, feature, monster_flight_kind(mon, true),
                                 monster_cannot_move(mon));

@@ -376,12 +376,25 @@ protected:
         return buf;
     }
 
-    static bool read_level_items(const bytes& buf)
+    static bool read_level_items(const bytes& buf, int minor = SAVE_VERSION_MINOR)
     {
         env = level_environment();
         tag_reader th(&buf);
-        read_level_items_tag(th, 16);
+        read_level_items_tag(th, minor);
         return !th.damaged();
+    }
+
+    // The body as files before minor version 17 hold it: the traps, then
+    // every item slot in order.
+    static bytes write_level_items_every_slot()
+    {
+        const bytes sparse = write_level_items();
+        bytes buf(sparse.begin(), sparse.begin() + 2 + 700);
+        tag_writer th(&buf);
+        marshall_short(th, MAX_ITEMS);
+        for (const item_record& item : mitm)
+            marshall_item(th, item);
+        return buf;
     }
 
     // The size of one item record as written.
@@ -508,7 +521,12 @@ TEST_F(ItemTagsTest, LevelItemsLayoutAndRoundTrip)
     const bytes buf = write_level_items();
     EXPECT_EQ(bytes(buf.begin(), buf.begin() + 9), (bytes{0, 100, TRAP_NET, 0, 5, 0, 6, 0, 1}));
     EXPECT_EQ(buf[2 + 7], TRAP_NONE);
-    EXPECT_EQ(bytes(buf.begin() + 2 + 700, buf.begin() + 704), (bytes{0x01, 0xF4}));
+    // 500 slots, 3 of them written (0, 3 and 499), each after its index.
+    EXPECT_EQ(bytes(buf.begin() + 2 + 700, buf.begin() + 2 + 708),
+              (bytes{0x01, 0xF4, 0, 3, 0, 0, OBJ_WEAPONS, 23}));
+    const size_t record = record_size(mitm[0]);
+    EXPECT_EQ(bytes(buf.begin() + 708 + record, buf.begin() + 710 + record), (bytes{0, 3}));
+    EXPECT_EQ(buf.size(), 706 + 3 * (2 + record));
 
     ASSERT_TRUE(read_level_items(buf));
     EXPECT_EQ(env.trap[99].type, TRAP_SHAFT);
@@ -518,14 +536,29 @@ TEST_F(ItemTagsTest, LevelItemsLayoutAndRoundTrip)
     EXPECT_EQ(write_level_items(), buf);
 }
 
+// A file of the old form, every slot in order, reads to the same level.
+TEST_F(ItemTagsTest, LevelItemsOfEverySlotAreStillRead)
+{
+    populate_level();
+    const bytes sparse = write_level_items();
+    const bytes old = write_level_items_every_slot();
+    EXPECT_GT(old.size(), sparse.size());
+    ASSERT_TRUE(read_level_items(old, 16));
+    EXPECT_EQ(mitm[3].pos, coord_def(0, 7));
+    EXPECT_EQ(mitm[499].link, NON_ITEM + 1 + 20);
+    EXPECT_EQ(mitm[7].base_type, OBJ_UNASSIGNED);
+    EXPECT_EQ(write_level_items(), sparse);
+}
+
 // Whatever lies at (0, 0) after reading is cleared, also in slots that the
-// file's count did not reach.
+// file's count did not reach; such a slot is not written at all.
 TEST_F(ItemTagsTest, LevelItemsAtTheOriginAreEmptied)
 {
     populate_level();
     mitm[1] = sample_item();
     mitm[1].pos = coord_def(0, 0);
-    bytes buf = write_level_items();
+    EXPECT_EQ(write_level_items()[2 + 703], 3);
+    bytes buf = write_level_items_every_slot();
     buf[2 + 700] = 0;
     buf[2 + 701] = 2; // only slots 0 and 1
 
@@ -557,6 +590,8 @@ TEST_F(ItemTagsTest, DamagedLevelItemsAreRefused)
         {"trap kind 12", 2, 12},
         {"a trap off the map", 4, 80},
         {"501 items", 2 + 701, 0xF5},
+        {"more in use than slots", 2 + 702, 0x02},
+        {"a first index past the slots", 2 + 704, 0x02},
     };
     for (const auto& c : cases)
     {
@@ -566,4 +601,10 @@ TEST_F(ItemTagsTest, DamagedLevelItemsAreRefused)
     }
     for (size_t len = 0; len < good.size(); len += 97)
         EXPECT_FALSE(read_level_items(bytes(good.begin(), good.begin() + len))) << len;
+    // The indices rise: the second slot written may not repeat the first.
+    bytes repeated = good;
+    const size_t second = 2 + 704 + 2 + record_size(mitm[0]);
+    repeated[second] = 0;
+    repeated[second + 1] = 0;
+    EXPECT_FALSE(read_level_items(repeated));
 }

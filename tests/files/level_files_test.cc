@@ -98,7 +98,7 @@ TEST_F(BonesTest, WhenABonesFileIsWritten)
     const bytes written = read_all(dir.path + "bones.01a");
     ASSERT_GT(written.size(), 10u) << "forced";
     EXPECT_EQ(5, written[0]);
-    EXPECT_EQ(16, written[1]);
+    EXPECT_EQ(17, written[1]);
     EXPECT_EQ(0xDC, written[2]);
     EXPECT_EQ(0x55, written[3]);
 
@@ -137,9 +137,9 @@ TEST_F(BonesTest, BadHeadersNewerVersionsAndFullLevels)
         EXPECT_EQ(bad, read_all(path));
     }
 
-    // A minor version outside 15..16 (older, newer, or a negative byte) is
+    // A minor version outside 15..17 (older, newer, or a negative byte) is
     // refused with a message and the file stays.
-    for (const int minor : {0, 14, 17, 128, 255})
+    for (const int minor : {0, 14, 18, 128, 255})
     {
         bytes other = good;
         other[1] = static_cast<unsigned char>(minor);

@@ -96,11 +96,26 @@ protected:
     }
 
     // Reads a tag 6 body into menv; true when the reader took it.
-    static bool read_monsters(const bytes& body)
+    static bool read_monsters(const bytes& body, int minor = SAVE_VERSION_MINOR)
     {
         tag_reader r(&body);
-        read_level_monsters_tag(r, SAVE_VERSION_MINOR);
+        read_level_monsters_tag(r, minor);
         return !r.damaged();
+    }
+
+    // Tag 6 as files before minor version 17 hold it: every slot in order.
+    static bytes every_slot_body()
+    {
+        bytes out;
+        tag_writer w(&out);
+        marshall_byte(w, MAX_LEVEL_MONSTER_TYPES);
+        for (const int type : env.level_monster_types)
+            marshall_short(w, type);
+        marshall_short(w, MAX_MONSTERS);
+        marshall_byte(w, 10);
+        for (const monsters& m : menv)
+            marshall_monster(w, m);
+        return out;
     }
 
     static bool read_attitudes(const bytes& body)
@@ -192,17 +207,32 @@ TEST_F(MonsterTags, AFullLevelComesBackButForTheFieldsLeftOut)
         sides.emplace_back(m.attitude, m.foe);
     const bytes six = tag_body(write_level_monsters_tag);
     const bytes eight = tag_body(write_level_attitude_tag);
-    // The head: the type list's length and entries, the record count 350
-    // and the constant 10; then the records.
+    const bytes old_six = every_slot_body();
+    // The head: the type list's length and entries, the slot count 350, the
+    // constant 10 and the number of slots in use; then each slot in use
+    // after its index. Slot 343 is the last one in use.
     size_t records = 0;
-    for (const bytes& b : expected)
-        records += b.size();
-    ASSERT_EQ(1 + 2 * MAX_LEVEL_MONSTER_TYPES + 2 + 1 + records, six.size());
+    int used = 0;
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        if (menv[i].type != -1)
+        {
+            records += 2 + expected[i].size();
+            ++used;
+        }
+    ASSERT_EQ(1 + 2 * MAX_LEVEL_MONSTER_TYPES + 2 + 1 + 2 + records, six.size());
     EXPECT_EQ(bytes({0x14, MONS_PROGRAM_BUG >> 8, MONS_PROGRAM_BUG & 0xFF, MONS_HYDRA >> 8,
                      MONS_HYDRA & 0xFF}),
               bytes(six.begin(), six.begin() + 5));
-    EXPECT_EQ(bytes({0x01, 0x5E, 0x0A}), bytes(six.begin() + 41, six.begin() + 44));
-    EXPECT_EQ(2u + MAX_MONSTERS * 3, eight.size());
+    EXPECT_EQ(bytes({0x01, 0x5E, 0x0A, 0x00, static_cast<unsigned char>(used), 0x00, 0x00}),
+              bytes(six.begin() + 41, six.begin() + 48));
+    EXPECT_EQ(2u + 344 * 3, eight.size());
+
+    // A file of the old form, every slot in order, reads to the same level.
+    clear_level();
+    ASSERT_TRUE(read_monsters(old_six, 16));
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        EXPECT_EQ(expected[i], monster_bytes(menv[i])) << "slot " << i;
+    EXPECT_EQ(six, tag_body(write_level_monsters_tag));
 
     clear_level();
     ASSERT_TRUE(read_monsters(six));
@@ -550,8 +580,43 @@ TEST_F(MonsterTags, OutOfRangeValuesAreRefused)
 
 TEST_F(MonsterTags, BadCountsAreRefused)
 {
-    bytes six = tag_body(write_level_monsters_tag);
+    place(4, MONS_GOBLIN, coord_def(5, 5));
+    place(9, MONS_GOBLIN, coord_def(6, 5));
+    const bytes sparse = tag_body(write_level_monsters_tag);
     const size_t count_at = 1 + 2 * MAX_LEVEL_MONSTER_TYPES;
+    const struct
+    {
+        const char* what;
+        size_t at;
+        bytes value;
+    } sparse_cases[] = {
+        {"more in use than slots", count_at + 3, {0x01, 0x5F}},
+        {"negative in use", count_at + 3, {0xFF, 0xFF}},
+        {"an index past the slots", count_at + 5, {0x01, 0x5E}},
+        {"a negative index", count_at + 5, {0xFF, 0xFF}},
+        {"fewer slots than an index", count_at, {0x00, 0x04}},
+    };
+    for (const auto& c : sparse_cases)
+    {
+        bytes bad = sparse;
+        std::copy(c.value.begin(), c.value.end(), bad.begin() + c.at);
+        EXPECT_FALSE(read_monsters(bad)) << c.what;
+        expect_sound_level();
+    }
+    // The second index repeats the first.
+    bytes repeated = sparse;
+    const size_t second = count_at + 7 + monster_bytes(menv[4]).size();
+    ASSERT_EQ(9, repeated[second + 1]);
+    repeated[second + 1] = 4;
+    EXPECT_FALSE(read_monsters(repeated));
+    ASSERT_TRUE(read_monsters(sparse));
+    EXPECT_EQ(MONS_GOBLIN, menv[9].type);
+    EXPECT_EQ(-1, menv[5].type);
+
+    for (monsters& m : menv)
+        reset_monster(m);
+    // The old form, every slot in order.
+    bytes six = every_slot_body();
     const struct
     {
         const char* what;
@@ -574,12 +639,15 @@ TEST_F(MonsterTags, BadCountsAreRefused)
     {
         bytes bad = six;
         std::copy(c.value.begin(), c.value.end(), bad.begin() + c.at);
-        EXPECT_FALSE(read_monsters(bad)) << c.what;
+        EXPECT_FALSE(read_monsters(bad, 16)) << c.what;
         expect_sound_level();
     }
-    EXPECT_TRUE(read_monsters(six));
+    EXPECT_TRUE(read_monsters(six, 16));
 
+    // Tag 8 runs to the last slot in use, here the first.
+    place(0, MONS_GOBLIN, coord_def(5, 5));
     const bytes eight = tag_body(write_level_attitude_tag);
+    ASSERT_EQ(5u, eight.size());
     const struct
     {
         const char* what;
@@ -617,8 +685,9 @@ TEST_F(MonsterTags, TruncatedAndRandomBodiesEndInCleanRefusals)
     menv[2].given_name = "free";
     place(3, MONS_HYDRA, coord_def(7, 5)).given_name = "Hy";
 
-    // A body of the first four slots keeps the cuts cheap.
-    bytes body = tag_body(write_level_monsters_tag);
+    // A body of the first four slots of the old form keeps the cuts cheap.
+    const bytes sparse = tag_body(write_level_monsters_tag);
+    bytes body = every_slot_body();
     const size_t count_at = 1 + 2 * MAX_LEVEL_MONSTER_TYPES;
     body[count_at] = 0;
     body[count_at + 1] = 4;
@@ -626,13 +695,21 @@ TEST_F(MonsterTags, TruncatedAndRandomBodiesEndInCleanRefusals)
     for (int i = 0; i < 4; ++i)
         four += monster_bytes(menv[i]).size();
     body.resize(four);
-    ASSERT_TRUE(read_monsters(body));
+    ASSERT_TRUE(read_monsters(body, 16));
+    expect_sound_level();
+    ASSERT_TRUE(read_monsters(sparse));
     expect_sound_level();
 
     for (size_t cut = 0; cut < body.size(); ++cut)
     {
         clear_level();
-        EXPECT_FALSE(read_monsters(bytes(body.begin(), body.begin() + cut))) << "cut at " << cut;
+        EXPECT_FALSE(read_monsters(bytes(body.begin(), body.begin() + cut), 16)) << "cut at " << cut;
+        expect_sound_level();
+    }
+    for (size_t cut = 0; cut < sparse.size(); ++cut)
+    {
+        clear_level();
+        EXPECT_FALSE(read_monsters(bytes(sparse.begin(), sparse.begin() + cut))) << "cut at " << cut;
         expect_sound_level();
     }
     const bytes eight = tag_body(write_level_attitude_tag);

@@ -90,6 +90,64 @@ TEST_F(SaveFamily, StagedWritesReachTheirPlacesOnlyAtTheCommit)
     EXPECT_EQ("direct", text_of(at("Bo.sav")));
 }
 
+// A small file written as it lies committed is left where it is, out of the
+// commit; written otherwise, after anything else touched it, or after a
+// removal, it is staged as ever.
+TEST_F(SaveFamily, AFileWrittenAsItLiesCommittedIsLeftInPlace)
+{
+    open_save_family("Bo");
+    ASSERT_TRUE(write_family_file(at("Bo.st"), write_text, const_cast<char*>("stash")));
+    ASSERT_TRUE(write_family_file(at("Bo.nts"), write_text, const_cast<char*>("notes")));
+    ASSERT_TRUE(write_family_file(at("Bo.01a"), write_text, const_cast<char*>("level"), false));
+    commit_save_family();
+    struct stat before;
+    ASSERT_EQ(0, stat(at("Bo.st").c_str(), &before));
+
+    // The same bytes again: nothing is staged, and the file is the one
+    // committed before.
+    ASSERT_TRUE(write_family_file(at("Bo.st"), write_text, const_cast<char*>("stash")));
+    EXPECT_FALSE(fs::exists(at("Bo.st.pending")));
+    EXPECT_EQ(at("Bo.st"), family_read_path(at("Bo.st")));
+    // A level file is always staged.
+    ASSERT_TRUE(write_family_file(at("Bo.01a"), write_text, const_cast<char*>("level"), false));
+    EXPECT_TRUE(fs::exists(at("Bo.01a.pending")));
+    // Another text is staged; so is the same text once the file in place
+    // was changed behind the game's back.
+    ASSERT_TRUE(write_family_file(at("Bo.nts"), write_text, const_cast<char*>("notes 2")));
+    EXPECT_TRUE(fs::exists(at("Bo.nts.pending")));
+    commit_save_family();
+    struct stat after;
+    ASSERT_EQ(0, stat(at("Bo.st").c_str(), &after));
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ("notes 2", text_of(at("Bo.nts")));
+
+    put(at("Bo.st"), "other");
+    ASSERT_TRUE(write_family_file(at("Bo.st"), write_text, const_cast<char*>("stash")));
+    EXPECT_TRUE(fs::exists(at("Bo.st.pending")));
+    commit_save_family();
+    EXPECT_EQ("stash", text_of(at("Bo.st")));
+
+    // Removed and written again as it was, the file comes back.
+    remove_family_file(at("Bo.nts"));
+    commit_save_family();
+    EXPECT_FALSE(fs::exists(at("Bo.nts")));
+    ASSERT_TRUE(write_family_file(at("Bo.nts"), write_text, const_cast<char*>("notes 2")));
+    commit_save_family();
+    EXPECT_EQ("notes 2", text_of(at("Bo.nts")));
+
+    // Staged and then written back as committed, the last write wins.
+    ASSERT_TRUE(write_family_file(at("Bo.nts"), write_text, const_cast<char*>("notes 3")));
+    ASSERT_TRUE(write_family_file(at("Bo.nts"), write_text, const_cast<char*>("notes 2")));
+    commit_save_family();
+    EXPECT_EQ("notes 2", text_of(at("Bo.nts")));
+
+    // A family opened anew knows nothing of what was committed before.
+    close_save_family();
+    open_save_family("Bo");
+    ASSERT_TRUE(write_family_file(at("Bo.st"), write_text, const_cast<char*>("stash")));
+    EXPECT_TRUE(fs::exists(at("Bo.st.pending")));
+}
+
 // What a kill leaves at each moment, and what the next start makes of it.
 TEST_F(SaveFamily, TheNextStartFinishesACommitOrDropsWhatWasOnlyStaged)
 {

@@ -159,7 +159,8 @@ TEST(SaveVersion, AcceptsAndRefusesWithItsMessages)
     } cases[] = {
         {{5, 15}, true, "unchanged"},
         {{5, 16}, true, "unchanged"},
-        {{5, 17}, false, "Minor version mismatch: 17 (want <= 16)."},
+        {{5, 17}, true, "unchanged"},
+        {{5, 18}, false, "Minor version mismatch: 18 (want <= 17)."},
         {{5, 14}, false, "Sorry, but 0.4.x save and bones files are incompatible with 0.5!"},
         {{5, 200}, false, "Sorry, but 0.4.x save and bones files are incompatible with 0.5!"},
         {{4, 16}, false, "Major version mismatch: 4 (want 5)."},
@@ -185,7 +186,7 @@ TEST(SaveVersion, AcceptsAndRefusesWithItsMessages)
 
 TEST_F(TagFile, LevelFileHoldsItsTagsInOrder)
 {
-    const bytes expected = cat({{5, 16},
+    const bytes expected = cat({{5, 17},
                                 tag(4, body(4)),
                                 tag(5, body(5)),
                                 tag(6, body(6)),
@@ -197,7 +198,7 @@ TEST_F(TagFile, LevelFileHoldsItsTagsInOrder)
 TEST_F(TagFile, BonesFileHasTheExtendedHeader)
 {
     const bytes expected =
-        cat({{5, 16, 0xDC, 0x55, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, tag(7, body(7))});
+        cat({{5, 17, 0xDC, 0x55, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, tag(7, body(7))});
     EXPECT_EQ(written(TAGTYPE_GHOST, true), expected);
 }
 
@@ -205,7 +206,7 @@ TEST_F(TagFile, RoundTripReadsEveryTagWithTheFileMinorVersion)
 {
     ASSERT_TRUE(read_back(written(TAGTYPE_PLAYER, false), TAGTYPE_PLAYER));
     EXPECT_EQ(tags_seen, (std::vector<int>{1, 2, 3, 9}));
-    EXPECT_EQ(minors_seen, (std::vector<int>{16, 16, 16, 16}));
+    EXPECT_EQ(minors_seen, (std::vector<int>{17, 17, 17, 17}));
     EXPECT_EQ(minor_version_being_read, -1);
 
     bytes older = written(TAGTYPE_LEVEL, false);
@@ -228,7 +229,7 @@ TEST_F(TagFile, MissingAttitudeAndTileTagsAreRebuilt)
     empty_bodies[TAG_LEVEL_ATTITUDE] = true;
     empty_bodies[TAG_LEVEL_VEZAZ] = true;
     const bytes data = written(TAGTYPE_LEVEL, false);
-    EXPECT_EQ(data, cat({{5, 16}, tag(4, body(4)), tag(5, body(5)), tag(6, body(6))}));
+    EXPECT_EQ(data, cat({{5, 17}, tag(4, body(4)), tag(5, body(5)), tag(6, body(6))}));
     EXPECT_TRUE(read_back(data, TAGTYPE_LEVEL));
     EXPECT_EQ(tags_seen, (std::vector<int>{4, 5, 6}));
 }

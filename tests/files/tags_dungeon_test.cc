@@ -249,6 +249,7 @@ TEST_F(DungeonTagTest, DamagedTagsAreRefused)
 
 #include "files/item_tags.h"
 #include "files/tags_player.h"
+#include "files/tag_file.h"
 #include "items/identify.h"
 #include "items/randart.h"
 #include "world/env.h"
@@ -291,7 +292,7 @@ TEST_F(DungeonTagTest, RandomBytesAreReadSafely)
             existing_levels.clear();
             clear_overview();
             tag_reader r(&bad);
-            tag.read(r, 16);
+            tag.read(r, SAVE_VERSION_MINOR);
             EXPECT_LE(you.spell_count, MAX_KNOWN_SPELLS);
         }
     }

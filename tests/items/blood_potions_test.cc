@@ -9,6 +9,7 @@
 
 #include "../player/player_move_fixture.h"
 #include "files/item_tags.h"
+#include "files/tag_file.h"
 #include "files/tags.h"
 #include "foundation/message_history.h"
 #include "foundation/store.h"
@@ -589,7 +590,7 @@ TEST_F(BloodPotionTest, TimersSurviveASaveAndAgeOnAlike)
     env = level_environment();
     grd.init(DNGN_FLOOR);
     tag_reader lr(&level);
-    read_level_items_tag(lr, 16);
+    read_level_items_tag(lr, SAVE_VERSION_MINOR);
     ASSERT_FALSE(lr.damaged());
     EXPECT_EQ(timers_of(mitm[obj]), (timers{2600, 1450}));
     update_blood_potions_on_floor(obj);
