@@ -20,6 +20,7 @@
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
 #include "travel/travel.h"
+#include "view/los.h"
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -44,12 +45,12 @@ uint32_t& tile_bg_view(int vx, int vy)
 // offsets index both.
 coord_def map_to_view_cell(const coord_def& cell)
 {
-    return cell - you.pos() + coord_def(VIEW_CENTRE, VIEW_CENTRE);
+    return cell - show_grid_centre() + coord_def(VIEW_CENTRE, VIEW_CENTRE);
 }
 
 coord_def view_to_map_cell(int vx, int vy)
 {
-    return you.pos() + coord_def(vx - VIEW_CENTRE, vy - VIEW_CENTRE);
+    return show_grid_centre() + coord_def(vx - VIEW_CENTRE, vy - VIEW_CENTRE);
 }
 
 uint32_t out_of_sight_mesh_flag(const coord_def& cell)

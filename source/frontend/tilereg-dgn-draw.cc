@@ -29,7 +29,7 @@ static constexpr int SIGHT_RADIUS = 8;
 
 static bool _within_sight_square(const coord_def& cell)
 {
-    const coord_def d = cell - you.pos();
+    const coord_def d = cell - show_grid_centre();
     return std::abs(d.x) <= SIGHT_RADIUS && std::abs(d.y) <= SIGHT_RADIUS;
 }
 
@@ -87,7 +87,7 @@ void DungeonRegion::lay_out_labels(label_grid& grid) const
         {
             if (!_within_sight_square(tag.cell))
                 continue;
-            const coord_def slot = tag.cell - you.pos() + coord_def(9, 9);
+            const coord_def slot = tag.cell - show_grid_centre() + coord_def(9, 9);
             const std::string*& text = grid.text[slot.x][slot.y];
             if (text)
                 continue;

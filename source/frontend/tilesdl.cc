@@ -39,6 +39,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "view/los.h"
 #include "view/view.h"
 #include "world/env.h"
 
@@ -575,7 +576,7 @@ static tile_word_pair _shown_cell_words(const coord_def& cell)
     tile_word_pair pair;
     if (!map_bounds(cell))
         return pair;
-    const coord_def offset = cell - you.pos();
+    const coord_def offset = cell - show_grid_centre();
     const coord_def show = offset + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
     if (std::abs(offset.x) <= LOS_RADIUS && std::abs(offset.y) <= LOS_RADIUS
         && env.player_los_grid(show))

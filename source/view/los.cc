@@ -464,13 +464,19 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
     out[ENV_SHOW_OFFSET][ENV_SHOW_OFFSET] = grid(centre);
 }
 
+coord_def show_grid_centre()
+{
+    if (yorel_state.arena || yorel_state.arena_suspended)
+        return coord_def((yorel_view.los_min.x + yorel_view.los_max.x) / 2,
+                         (yorel_view.los_min.y + yorel_view.los_max.y) / 2);
+    return you.pos();
+}
+
 void update_player_los()
 {
     if (yorel_state.arena || yorel_state.arena_suspended)
     {
-        const coord_def centre((yorel_view.los_min.x + yorel_view.los_max.x) / 2,
-                               (yorel_view.los_min.y + yorel_view.los_max.y) / 2);
-        compute_los(env.player_los_grid, grd, centre, false, false, false);
+        compute_los(env.player_los_grid, grd, show_grid_centre(), false, false, false);
         return;
     }
     compute_los(env.player_los_grid, grd, you.pos(), false, false, false);

@@ -66,6 +66,13 @@ void compute_los(env_show_grid& out, const feature_grid& grid, const coord_def& 
 // Recomputes the level's player_los_grid and player_los_grid_no_trans.
 void update_player_los();
 
+// The map cell at the centre of the player's visibility array and of the
+// view's words filled from it: the player's cell, but in the arena (running
+// or suspended) the middle of the view's sight rectangle, since the
+// spectator is taken off the map while the monsters act and the view is
+// redrawn then too.
+coord_def show_grid_centre();
+
 // The visibility array, computed around origin, shows target.
 bool grid_sees_cell(const env_show_grid& grid, const coord_def& origin, const coord_def& target);
 // The player's view as of the last update: with transparent walls, without

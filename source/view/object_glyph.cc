@@ -21,6 +21,7 @@
 #include "player/player_resists.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
+#include "view/los.h"
 #include "world/env.h"
 #include "world/overmap.h"
 #include "world/terrain.h"
@@ -198,7 +199,7 @@ unsigned remembered_glyph_at(int x, int y)
 
 unsigned screen_glyph_at(const coord_def& cell)
 {
-    const coord_def show = cell - you.pos() + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
+    const coord_def show = cell - show_grid_centre() + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
     const int object = view_grid_feature_at(show);
     if (!object)
         return remembered_glyph_at(cell.x, cell.y);

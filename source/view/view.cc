@@ -34,6 +34,7 @@
 #include "player/player.h"
 #include "player/player_move.h"
 #include "travel/travel.h"
+#include "view/los.h"
 #include "view/view_items_clouds.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
@@ -42,16 +43,17 @@
 
 REVISION("$Rev: 10454 $");
 
-// The show position of a map cell (the player at the centre).
+// The show position of a map cell (the show grid's centre, the player's
+// cell outside the arena, at the centre).
 static coord_def _show_position(const coord_def& cell)
 {
-    return cell - you.pos() + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
+    return cell - show_grid_centre() + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
 }
 
 // The cell lies in the player's line-of-sight square.
 static bool _in_los_square(const coord_def& cell)
 {
-    const coord_def offset = cell - you.pos();
+    const coord_def offset = cell - show_grid_centre();
     return std::abs(offset.x) <= LOS_RADIUS && std::abs(offset.y) <= LOS_RADIUS;
 }
 
@@ -88,9 +90,8 @@ void show_clouds_in_view()
         if (cloud.type == CLOUD_NONE)
             continue;
         ++active;
-        // In the arena the whole view window counts as seen, wherever the
-        // spectator stands (off the map during a turn): only the clouds of
-        // the show grid's square around the player have an entry there.
+        // In the arena the whole view window counts as seen: only the
+        // clouds of the show grid's square have an entry there.
         if (player_sees_cell(cloud.pos) && _in_los_square(cloud.pos))
             place_cloud_in_view(slot);
     }

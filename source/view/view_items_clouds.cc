@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
+#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -20,11 +21,12 @@ REVISION("$Rev: 10459 $");
 // The special wield effect of the item that darkens its surroundings.
 static constexpr int WIELD_EFFECT_SHADOW = 50;
 
-// The show position of a map cell: its offset from the player plus the
+// The show position of a map cell: its offset from the show grid's centre
+// cell (the player's, or the arena's sight rectangle's middle) plus the
 // centre of the show grid.
 static coord_def _show_position(const coord_def& cell)
 {
-    return cell - you.pos() + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
+    return cell - show_grid_centre() + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
 }
 
 void keep_show_background(int i, int j)

@@ -46,6 +46,11 @@ extern int rounds_played;  // rounds finished
 extern int faction_a_wins; // faction_b's are the rest but the ties
 extern int ties;
 
+// Builds the round's level: the chosen arena map placed on solid rock;
+// throws a text when no map has the name or it cannot be placed.
+void build_arena_level();
+// Makes the spectator and puts it at the map's spectator place.
+void setup_arena_viewer();
 // Places both sides at their starts on the arena map for a new round, the
 // side placed first alternating by round; throws a text when the map lacks
 // one of its three markers (either side's start, the spectator's place).

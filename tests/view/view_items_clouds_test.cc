@@ -150,28 +150,43 @@ TEST_F(ViewItemsTest, TheTintDarkensOrReddensTheView)
     EXPECT_EQ(view_tint_colour(), 0);
 }
 
-// In the arena the whole view window counts as seen wherever the spectator
-// stands, also off the map while the monsters take their turn: the cloud
-// pass enters only the clouds of the show grid's square around the player.
-TEST_F(ViewItemsTest, ArenaCloudsOutsideTheShowSquareAreLeftOut)
+// In the arena the show grid is made around the middle of the view's sight
+// rectangle, the spectator's place, also while the spectator is off the map
+// as the monsters take their turn: the cloud pass enters the clouds of that
+// square at their place in it, and none beyond it, even where a sight
+// rectangle wider than the square counts as seen.
+TEST_F(ViewItemsTest, ArenaCloudsAreEnteredAroundTheSightRectangle)
 {
     const coord_def kept_min = yorel_view.los_min, kept_max = yorel_view.los_max;
-    yorel_view.los_min = coord_def(1, 1);
-    yorel_view.los_max = coord_def(78, 68);
+    const coord_def kept_pos = you.pos();
     yorel_state.arena = true;
     const coord_def far_cell = you.pos() + coord_def(12, 0);
     put_cloud(0, CLOUD_STINK, cell, 50);
     put_cloud(1, CLOUD_FIRE, far_cell, 50);
-    show_clouds_in_view();
-    EXPECT_EQ(shown_object(cell), DNGN_CLOUD);
+    for (const bool off_map : {false, true})
+    {
+        yorel_view.los_min = kept_pos - coord_def(LOS_RADIUS, LOS_RADIUS);
+        yorel_view.los_max = kept_pos + coord_def(LOS_RADIUS, LOS_RADIUS);
+        env.player_los_grid.init(0);
+        if (off_map)
+            you.position.y = -1;
+        show_clouds_in_view();
+        you.position = kept_pos;
+        EXPECT_EQ(shown_object(cell), DNGN_CLOUD) << off_map;
+    }
 
-    // The spectator off the map during a turn: no cloud is in its square.
-    const coord_def kept_pos = you.pos();
-    you.position.y = -1;
+    // The whole map counted as seen: the far cloud has no entry to take.
+    yorel_view.los_min = coord_def(1, 1);
+    yorel_view.los_max = coord_def(78, 68);
     env.player_los_grid.init(0);
     show_clouds_in_view();
-    you.position = kept_pos;
-    EXPECT_EQ(shown_object(cell), 0);
+    const coord_def centre(39, 34); // the rectangle's middle
+    EXPECT_EQ(env.player_los_grid(cell - centre + coord_def(9, 9)), DNGN_CLOUD);
+    int entered = 0;
+    for (int x = 0; x < ENV_SHOW_DIAMETER; ++x)
+        for (int y = 0; y < ENV_SHOW_DIAMETER; ++y)
+            entered += env.player_los_grid[x][y] == DNGN_CLOUD;
+    EXPECT_EQ(entered, 1);
 
     for (int slot : {0, 1})
     {

@@ -1,0 +1,143 @@
+// What the arena's spectator is shown: the chosen arena map where it was
+// placed and the level's rock around it, both between turns and while the
+// monsters act, when the spectator stands off the map and the view is
+// redrawn as they move and speak.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../levelgen/map_test_fixture.h"
+#include "../levelgen/shipped_maps_fixture.h"
+#include "config/options.h"
+#include "foundation/state.h"
+#include "frontend/tilereg-dgn.h"
+#include "frontend/tilesdl.h"
+#include "frontend/tilewords.h"
+#include "levelgen/dgn_grid.h"
+#include "player/player.h"
+#include "view/feature_display.h"
+#include "view/los.h"
+#include "view/view.h"
+#include "view/viewport.h"
+#include "wizard/arena.h"
+#include "world/env.h"
+
+namespace
+{
+class ArenaViewTest : public MapPlacementTest
+{
+protected:
+    void SetUp() override
+    {
+        MapPlacementTest::SetUp();
+        prepare_tables();
+        maps = std::make_unique<shipped_maps_scope>();
+        vezaz_framework.ensure_open();
+        kept_view = yorel_view;
+        kept_gold_turns = options.show_gold_turns;
+    }
+    void TearDown() override
+    {
+        yorel_state.arena = false;
+        options.show_gold_turns = kept_gold_turns;
+        yorel_view = kept_view;
+        maps.reset();
+        MapPlacementTest::TearDown();
+    }
+
+    // The view cell at (column, row) shows this map cell.
+    static coord_def shown_cell(int column, int row)
+    {
+        return yorel_view.vgrdc + coord_def(column, row) - yorel_view.view_half;
+    }
+    static bool in_sight_rectangle(const coord_def& cell)
+    {
+        return cell.x >= yorel_view.los_min.x && cell.x <= yorel_view.los_max.x
+               && cell.y >= yorel_view.los_min.y && cell.y <= yorel_view.los_max.y;
+    }
+    static unsigned level_glyph(const coord_def& cell)
+    {
+        unsigned glyph = 0;
+        int colour = 0;
+        cell_object_glyph(cell, grd(cell), &glyph, &colour, false);
+        return glyph;
+    }
+    // The tile numbers the map region was handed, background and
+    // foreground, cell by cell in the view's row-major order.
+    static std::vector<uint32_t> region_tiles()
+    {
+        std::vector<uint32_t> tiles;
+        for (const uint32_t word : vezaz_framework.m_dungeon_region->m_cell_words)
+            tiles.push_back(word & TILE_NUMBER_MASK);
+        return tiles;
+    }
+    // Every cell of the sight rectangle shows the level's own feature there,
+    // and so does every other cell of the view that shows anything.
+    static void expect_level_shown(const char* when)
+    {
+        SCOPED_TRACE(when);
+        int wrong = 0;
+        for (int row = 0; row < yorel_view.view_size.y; ++row)
+            for (int column = 0; column < yorel_view.view_size.x; ++column)
+            {
+                const coord_def cell = shown_cell(column, row);
+                if (!map_bounds(cell))
+                    continue;
+                const unsigned shown =
+                    yorel_view.view_buffer[row * yorel_view.view_size.x + column].glyph;
+                // A cell never seen is blank.
+                if ((shown == 0 || shown == ' ') && !in_sight_rectangle(cell))
+                    continue;
+                if (shown != level_glyph(cell) && ++wrong <= 5)
+                    ADD_FAILURE() << "(" << cell.x << ", " << cell.y << ") shows " << shown
+                                  << ", the level has " << level_glyph(cell);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+
+    std::unique_ptr<shipped_maps_scope> maps;
+    view_geometry kept_view;
+    bool kept_gold_turns = false;
+};
+
+TEST_F(ArenaViewTest, TheViewShowsTheArenaMapWhereItIsPlaced)
+{
+    // The map as drawn, placed so near the top of the level that while the
+    // spectator is off the map (at row -1) a view centred on it would reach
+    // into the view; and the map turned on its side.
+    for (const bool turned : {false, true})
+    {
+        SCOPED_TRACE(turned ? "turned" : "as drawn");
+        bool found = false;
+        for (int seed = 1; seed <= 400 && !found; ++seed)
+        {
+            seed_random(seed);
+            arena::build_arena_level();
+            const coord_def place = find_feature_marker(DNGN_ESCAPE_HATCH_UP);
+            // Seven cells east of the spectator's place lies floor only in
+            // the map as drawn (41 wide, 13 high).
+            found = (grd(place + coord_def(7, 0)) != DNGN_FLOOR) == turned
+                    && (turned || place.y <= LOS_RADIUS + 6);
+        }
+        ASSERT_TRUE(found);
+        arena::setup_arena_viewer();
+        const coord_def spectator = you.pos();
+
+        // Between turns: the spectator at its place.
+        redraw_dungeon_view(true, true);
+        expect_level_shown("between turns");
+        const std::vector<uint32_t> tiles = region_tiles();
+
+        // While the monsters act the spectator stands off the map, as the
+        // round's loop puts it; the view keeps the sight rectangle of the
+        // spectator's place and must show the same cells.
+        you.position.y = -1;
+        redraw_dungeon_view(true, false);
+        you.position = spectator;
+        expect_level_shown("during a turn");
+        EXPECT_EQ(region_tiles(), tiles);
+    }
+}
+} // namespace
