@@ -169,8 +169,9 @@ struct soak_record
     bool kind_in_game[LEVEL_KINDS][2];
     int games_in_kind[LEVEL_KINDS][2];
     long commands_in_kind[LEVEL_KINDS][2];
-    // Arrivals on a kind of level through a way in taken on foot (stairs,
-    // a branch entrance, a gate or a portal), not placed by the wizard.
+    // Arrivals on a kind of level by the game's own ways (stairs, branch
+    // entrances, gates and portals taken, a banishment in play), not by a
+    // wizard command.
     long walked_in[LEVEL_KINDS];
     int kind_before;     // the kind of level at the last command, -1 none
     int key_before;      // the command key given there
@@ -427,7 +428,10 @@ std::string wizard_trip()
         {BRANCH_REALM_OF_ZOT, 'Z'},
     };
     const int n = sizeof(trips) / sizeof(trips[0]);
-    const int choice = std::uniform_int_distribution<int>(0, n + 3)(keys_rng);
+    // The made entrances and banishment start from a dungeon level, as in
+    // play: a labyrinth is never entered from a labyrinth.
+    const int last = you.level_type == LEVEL_DUNGEON ? n + 3 : n - 1;
+    const int choice = std::uniform_int_distribution<int>(0, last)(keys_rng);
     switch (choice - n)
     {
     case 0:
@@ -1605,7 +1609,8 @@ void report_failure(const std::string& what)
 
 // The summary's table of the kinds of level: games that entered each and
 // commands given there, by play and in wizard mode, and the arrivals there
-// through a way in taken on foot; then the keys and commands of each share.
+// by the game's own ways ("walked in"); then the keys and commands of each
+// share.
 void print_level_kinds(int games)
 {
     printf("soak: %d games, %d of them in wizard mode (%d wizard travellers, %ld trips)\n",
