@@ -338,8 +338,13 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
         {
             you.your_level = 0;
             you.game_direction = 1;
-            existing_levels.insert(current_level_id());
         }
+        // A dungeon level built now is one of this game's levels, however
+        // the player came (a level first reached from the Abyss, Pandemonium
+        // or a wizard's level travel included): a later arrival from another
+        // dungeon level must read its file, not take it for a stale one.
+        if (you.level_type == LEVEL_DUNGEON)
+            existing_levels.insert(current_level_id());
         set_level_wall_floor();
         clear_tile_flavour();
         for (int x = 0; x < GXM; ++x)

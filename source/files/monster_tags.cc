@@ -116,7 +116,12 @@ static bool valid_item_index(int index)
 // No spell, or one with a row in the spell table (161..174 have none).
 static bool valid_spell(int spell) { return spell == SPELL_NO_SPELL || is_valid_spell(spell); }
 
-static bool valid_god(int god) { return god >= GOD_NO_GOD && god < NUM_GODS; }
+// No god, a real god, or the nameless god that elf, mummy, draconian and
+// jelly priests serve.
+static bool valid_god(int god)
+{
+    return (god >= GOD_NO_GOD && god < NUM_GODS) || god == GOD_NAMELESS;
+}
 
 static bool valid_spells(const FixedVector<int, NUM_MONSTER_SPELL_SLOTS>& spells)
 {

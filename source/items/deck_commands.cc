@@ -166,7 +166,9 @@ void evoke_deck(item_record& deck)
     if (no_bonus)
         set_byte_prop(deck, "non_brownie_draws", byte_prop(deck, "non_brownie_draws") - 1);
     ++deck.plus2;
-    deck_record_drawn_card(deck, card, allow_id);
+    // A deck whose last card this was is not named: its list is empty now
+    // and it leaves the pack below.
+    deck_record_drawn_card(deck, card, allow_id && cards_in_deck(deck) > 0);
 
     int brownie_points = 0;
     bool deck_gone = false;

@@ -171,6 +171,29 @@ TEST_F(EnterLevelTest, DownBuildsANewLevelAndUpReadsTheFirstBackAsItWasLeft)
     }
 }
 
+// A dungeon level first built on arrival from a special level (the Abyss's
+// exit, a wizard's level travel) is one of the game's levels: coming back
+// to it later from another dungeon level reads it, never builds it anew.
+TEST_F(EnterLevelTest, ALevelFirstReachedFromTheAbyssIsKeptForLaterVisits)
+{
+    you.level_type = LEVEL_ABYSS;
+    you.your_level = 4;
+    you.level_type = LEVEL_DUNGEON;
+    enter_level(DNGN_EXIT_ABYSS, LOAD_ENTER_LEVEL, LEVEL_ABYSS, 4, BRANCH_MAIN_DUNGEON);
+    EXPECT_EQ(2, levels_built);
+    EXPECT_TRUE(is_existing_level(current_level_id()));
+    grd[30][30] = DNGN_STONE_ARCH;
+
+    you.move_to_pos(coord_def(58, 35));
+    go(DNGN_STONE_STAIRS_DOWN_I, 5);
+    EXPECT_EQ(3, levels_built);
+    you.move_to_pos(coord_def(22, 35));
+    go(DNGN_STONE_STAIRS_UP_I, 4);
+    EXPECT_EQ(3, levels_built) << "the level is read back, not built again";
+    EXPECT_EQ(DNGN_STONE_ARCH, grd[30][30]);
+    EXPECT_EQ(3, current_place_statistics().levels_seen) << "three levels of the Dungeon seen";
+}
+
 TEST_F(EnterLevelTest, FollowersComeInAChainAndTheRestStayUnflagged)
 {
     you.move_to_pos(coord_def(58, 35));

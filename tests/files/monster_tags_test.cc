@@ -541,6 +541,9 @@ TEST_F(MonsterTags, OutOfRangeValuesAreRefused)
         {"behaviour past the list",
          [](monsters& m) { m.behaviour = static_cast<monster_behaviour>(NUM_BEHAVIOURS); }, false},
         {"god past the list", [](monsters& m) { m.god = NUM_GODS; }, false},
+        // Elf, mummy, draconian and jelly priests serve the nameless god.
+        {"the nameless god", [](monsters& m) { m.god = GOD_NAMELESS; }, true},
+        {"the random god of character creation", [](monsters& m) { m.god = GOD_RANDOM; }, false},
         {"enchantment type past the list",
          [](monsters& m) { m.enchantments[NUM_ENCHANTMENTS] = monster_enchantment(31); }, false},
         {"enchantment of no type",

@@ -262,6 +262,28 @@ TEST_F(DeckCommandTest, EvokingTheLastCardRemovesTheDeckBeforeTheEffect)
     EXPECT_LE(you.piety, 3);
 }
 
+// The second card drawn names an unknown deck; when it is the last card,
+// the deck goes unnamed with it instead of being shown by its emptied list.
+TEST_F(DeckCommandTest, TheLastCardOfAnUnknownDeckDoesNotNameItsEmptyList)
+{
+    item_record& deck = give_deck({CARD_MAP});
+    deck.flags &= ~ISFLAG_TYPE_KNOWN;
+    deck_record_drawn_card(deck, CARD_WATER, false);
+    evoke_deck(deck);
+    EXPECT_FALSE(contains(stored_texts(), "BUGGY")) << stored_texts();
+    EXPECT_FALSE(is_valid_item(you.inv[0]));
+}
+
+// With cards left, the same draw names the deck by its kind.
+TEST_F(DeckCommandTest, TheSecondCardDrawnNamesAnUnknownDeck)
+{
+    item_record& deck = give_deck({CARD_MAP, CARD_WATER});
+    deck.flags &= ~ISFLAG_TYPE_KNOWN;
+    deck_record_drawn_card(deck, CARD_FOCUS, false);
+    evoke_deck(deck);
+    EXPECT_TRUE(contains(stored_texts(), "This is a plain deck of war")) << stored_texts();
+}
+
 TEST_F(DeckCommandTest, AMarkedCardIsNamedAndEarnsNothing)
 {
     item_record& deck =

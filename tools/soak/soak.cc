@@ -100,6 +100,15 @@ struct soak_settings
 // The default context's commands, CMD_NO_CMD (1000) to CMD_REPEAT_CMD.
 constexpr int COMMAND_SPAN = CMD_REPEAT_CMD - CMD_NO_CMD + 1;
 
+// The kinds of level: each branch, then the Labyrinth, the Abyss,
+// Pandemonium, the bazaars and any other portal level.
+constexpr int KIND_LABYRINTH = NUM_BRANCHES;
+constexpr int KIND_ABYSS = NUM_BRANCHES + 1;
+constexpr int KIND_PANDEMONIUM = NUM_BRANCHES + 2;
+constexpr int KIND_BAZAAR = NUM_BRANCHES + 3;
+constexpr int KIND_OTHER_PORTAL = NUM_BRANCHES + 4;
+constexpr int LEVEL_KINDS = NUM_BRANCHES + 5;
+
 struct soak_record
 {
     uint32_t seed;
@@ -154,6 +163,27 @@ struct soak_record
     int games_with_command[COMMAND_SPAN];
     int deepest;            // the deepest absolute depth a command was given at
     char deepest_place[40]; // and the place there
+    // Per kind of level (level_kind_here), by share (0 play, 1 wizard
+    // mode): entered in the current game, games that entered it, and
+    // commands given there.
+    bool kind_in_game[LEVEL_KINDS][2];
+    int games_in_kind[LEVEL_KINDS][2];
+    long commands_in_kind[LEVEL_KINDS][2];
+    // Arrivals on a kind of level by the game's own ways (stairs, branch
+    // entrances, gates and portals taken, a banishment in play), not by a
+    // wizard command.
+    long walked_in[LEVEL_KINDS];
+    int kind_before;     // the kind of level at the last command, -1 none
+    int key_before;      // the command key given there
+    bool wizard_game; // the current game has given a command in wizard mode
+    int wizard_games;
+    int travelling_games; // games of the wizard travellers' share
+    long wizard_travels;  // level changes asked of the wizard by them
+    // By share: keys pressed, commands given and commands that acted (took
+    // game time or changed the game, by the fingerprint below).
+    long keys_pressed[2];
+    long commands_given[2];
+    long commands_acted[2];
 };
 
 soak_record* record = nullptr;
@@ -239,6 +269,230 @@ int step_towards(bool (*goal)(const coord_def&), int on_goal)
 
 // The nearest way down, taken with '>' on it.
 int step_towards_stairs() { return step_towards(is_way_down_at, '>'); }
+
+// The ways into other kinds of level: branch entrances, the gates of the
+// Hells, the Labyrinth, the Abyss and Pandemonium, and portals; all are
+// taken with '>'.
+bool is_way_elsewhere(int feat)
+{
+    return feat == DNGN_ENTER_HELL || feat == DNGN_ENTER_LABYRINTH
+           || (feat >= DNGN_ENTER_DIS && feat <= DNGN_ENTER_ABYSS)
+           || feat == DNGN_ENTER_PANDEMONIUM || feat == DNGN_TRANSIT_PANDEMONIUM
+           || (feat >= DNGN_ENTER_ORCISH_MINES && feat <= DNGN_ENTER_SHOALS)
+           || feat == DNGN_ENTER_PORTAL_VAULT;
+}
+bool is_way_elsewhere_at(const coord_def& c) { return is_way_elsewhere(grd(c)); }
+
+// Such an entrance on a cell of the level the player has seen: the player
+// sets out for it more often than for a staircase.
+bool way_elsewhere_seen()
+{
+    for (int x = 1; x < GXM - 1; ++x)
+        for (int y = 1; y < GYM - 1; ++y)
+            if (is_way_elsewhere(grd[x][y]) && cell_seen(coord_def(x, y)))
+                return true;
+    return false;
+}
+
+// The nearest such entrance on the level, else the nearest way down.
+int step_towards_somewhere_new()
+{
+    if (const int key = step_towards(is_way_elsewhere_at, '>'))
+        return key;
+    return step_towards_stairs();
+}
+
+int level_kind_here()
+{
+    switch (you.level_type)
+    {
+    case LEVEL_LABYRINTH:
+        return KIND_LABYRINTH;
+    case LEVEL_ABYSS:
+        return KIND_ABYSS;
+    case LEVEL_PANDEMONIUM:
+        return KIND_PANDEMONIUM;
+    case LEVEL_PORTAL_VAULT:
+    {
+        std::string name = you.level_type_name;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        return name == "bazaar" ? KIND_BAZAAR : KIND_OTHER_PORTAL;
+    }
+    default:
+        return you.branch >= 0 && you.branch < NUM_BRANCHES ? you.branch : BRANCH_MAIN_DUNGEON;
+    }
+}
+
+std::string level_kind_name(int kind)
+{
+    switch (kind)
+    {
+    case KIND_LABYRINTH:
+        return "the Labyrinth";
+    case KIND_ABYSS:
+        return "the Abyss";
+    case KIND_PANDEMONIUM:
+        return "Pandemonium";
+    case KIND_BAZAAR:
+        return "a bazaar";
+    case KIND_OTHER_PORTAL:
+        return "another portal level";
+    default:
+        return branches[kind].long_name;
+    }
+}
+
+// What a command may change, folded into one number: a command acted when
+// the fingerprint after it differs from the one before (time passed, the
+// player moved, changed level, or the player's body, pack, gear, gold,
+// skills or god changed).
+uint64_t game_fingerprint()
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v)
+    {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    mix(static_cast<uint64_t>(you.num_turns));
+    mix(static_cast<uint64_t>(you.elapsed_time * 16));
+    mix(static_cast<uint64_t>(current_packed_place()));
+    mix(static_cast<uint64_t>(you.level_type));
+    mix(static_cast<uint64_t>(you.pos().x) << 8 | static_cast<uint64_t>(you.pos().y));
+    for (const int v : {you.hp, you.hp_max, you.mp, you.mp_max, you.gold, you.experience_level,
+                        static_cast<int>(you.experience), static_cast<int>(you.religion),
+                        static_cast<int>(you.piety), static_cast<int>(you.wizard),
+                        static_cast<int>(you.stat_str), static_cast<int>(you.stat_int),
+                        static_cast<int>(you.stat_dex), you.total_skill_points})
+        mix(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+    for (int i = 0; i < NUM_EQUIP; ++i)
+        mix(static_cast<uint64_t>(you.equip[i] + 1));
+    for (int i = 0; i < ENDOFPACK; ++i)
+    {
+        const item_record& item = you.inv[i];
+        if (!is_valid_item(item))
+            continue;
+        mix(static_cast<uint64_t>(i));
+        mix(static_cast<uint64_t>(item.base_type) << 16 | static_cast<uint64_t>(item.sub_type));
+        mix(static_cast<uint64_t>(static_cast<uint16_t>(item.quantity)));
+        mix(static_cast<uint64_t>(static_cast<uint16_t>(item.plus)) << 16
+            | static_cast<uint16_t>(item.plus2));
+        mix(static_cast<uint64_t>(item.flags));
+        mix(std::hash<std::string>()(item.inscription));
+    }
+    return h;
+}
+
+// The fingerprint at the last command of this stretch; none yet at its
+// start, where the command before is in another process.
+uint64_t fingerprint_before = 0;
+bool fingerprint_known = false;
+int share_before = 0;
+
+// The wizard travellers: a marked share of games enters wizard mode at its
+// first command, with a high experience level so that its characters live
+// a little where they arrive, and now and then travels to a random kind of
+// level: a branch at a random depth through the level-travel command, the
+// Labyrinth and Pandemonium through an entrance made underfoot and taken,
+// the Abyss by banishment and a bazaar through a portal made and taken.
+bool travelling_game(int game) { return game % 4 == 3; }
+
+// The answers to a wizard command's prompts, given before any other.
+std::string wizard_answers;
+
+// Commands planned ahead, each its command key and the answers to its
+// prompts: a trip's healing, its wizard command and the '>' that takes a
+// made entrance. They come before anything else the player would do.
+std::deque<std::string> planned_commands;
+
+// A trip to the level of an entrance is followed by walking to it.
+bool seek_entrance_after_trip = false;
+
+// The wizard keys after '&' for one trip, chosen at random.
+std::string wizard_trip()
+{
+    struct branch_trip
+    {
+        int branch;
+        char shortcut;
+    };
+    // The Shoals are left out: no new game places them.
+    static const branch_trip trips[] = {
+        {BRANCH_MAIN_DUNGEON, 'D'}, {BRANCH_ECUMENICAL_TEMPLE, 'T'}, {BRANCH_ORCISH_MINES, 'O'},
+        {BRANCH_ELVEN_HALLS, 'E'},  {BRANCH_LAIR, 'L'},              {BRANCH_SWAMP, 'S'},
+        {BRANCH_SLIME_PITS, 'M'},   {BRANCH_SNAKE_PIT, 'P'},         {BRANCH_HIVE, 'H'},
+        {BRANCH_VAULTS, 'V'},       {BRANCH_HALL_OF_BLADES, 'B'},    {BRANCH_CRYPT, 'C'},
+        {BRANCH_TOMB, 'G'},         {BRANCH_VESTIBULE_OF_HELL, 'U'}, {BRANCH_DIS, 'I'},
+        {BRANCH_GEHENNA, 'N'},      {BRANCH_COCYTUS, 'X'},           {BRANCH_TARTARUS, 'Y'},
+        {BRANCH_REALM_OF_ZOT, 'Z'},
+    };
+    const int n = sizeof(trips) / sizeof(trips[0]);
+    // The made entrances and banishment start from a dungeon level, as in
+    // play: a labyrinth is never entered from a labyrinth.
+    const int last = you.level_type == LEVEL_DUNGEON ? n + 3 : n - 1;
+    const int choice = std::uniform_int_distribution<int>(0, last)(keys_rng);
+    switch (choice - n)
+    {
+    case 0:
+        return "l";
+    case 1:
+        return "p";
+    case 2:
+        // Banishment, or leaving the Abyss the same way.
+        return "B";
+    case 3:
+        return "Pbazaar\r";
+    default:
+        break;
+    }
+    const branch_trip& trip = trips[choice];
+    // Half the trips to a branch go to the level of its entrance instead
+    // (the Vestibule's for a Hell), where the player walks to the nearest
+    // way elsewhere and takes it.
+    const branch_info& wanted = branches[trip.branch];
+    const bool hell = trip.branch >= BRANCH_DIS && trip.branch <= BRANCH_TARTARUS;
+    if (trip.branch != BRANCH_MAIN_DUNGEON && one_in(2) && (hell || wanted.start_depth > 0))
+    {
+        const int parent = hell ? BRANCH_VESTIBULE_OF_HELL : wanted.parent_branch;
+        std::string keys = "~";
+        keys += branches[parent].travel_shortcut;
+        if (!single_level_branch(parent))
+            keys += std::to_string(wanted.start_depth) + "\r";
+        seek_entrance_after_trip = true;
+        return keys;
+    }
+    std::string keys = "~";
+    keys += trip.shortcut;
+    if (!single_level_branch(trip.branch))
+        keys += std::to_string(std::uniform_int_distribution<int>(
+                    1, branches[trip.branch].depth)(keys_rng))
+                + "\r";
+    return keys;
+}
+
+// The next travelling command: wizard mode and the experience level at
+// the game's first command, then a trip every fifty commands or so, after
+// the wizard's healing; an entrance made underfoot is taken at once.
+int travel_key()
+{
+    if (!travelling_game(record->game))
+        return 0;
+    if (!you.wizard)
+    {
+        wizard_answers = "Y\x18" "20\r";
+        return '&';
+    }
+    if (!one_in(50))
+        return 0;
+    ++record->wizard_travels;
+    const std::string trip = wizard_trip();
+    planned_commands.push_back("&h");
+    planned_commands.push_back("&" + trip);
+    if (trip == "l" || trip == "p" || trip[0] == 'P')
+        planned_commands.push_back(">");
+    return 0;
+}
 
 // Now and then the player walks to a shop it has seen and enters it with
 // '<'; inside, the answer keys select, buy when the gold suffices and leave.
@@ -804,7 +1058,6 @@ int deck_key()
 // acquirement statistics "items.stat" in the work directory, with the init
 // file's low number of rounds; the artefact statistics, which would roll
 // every seed, are left to the window tests that stop them with a key.
-std::string wizard_answers;
 
 int wizard_key()
 {
@@ -954,6 +1207,36 @@ int command_key()
         lay_random_book_and_gift_at_feet();
         build_shop_beside_start();
         devout_start();
+        for (auto& shares : record->kind_in_game)
+            shares[0] = shares[1] = false;
+        record->wizard_game = false;
+        record->kind_before = -1;
+        record->travelling_games += travelling_game(record->game);
+    }
+    // The command before this one acted if the game moved on since.
+    const int share = you.wizard ? 1 : 0;
+    const uint64_t fingerprint = game_fingerprint();
+    if (fingerprint_known && fingerprint != fingerprint_before)
+        ++record->commands_acted[share_before];
+    fingerprint_before = fingerprint;
+    fingerprint_known = true;
+    share_before = share;
+    ++record->commands_given[share];
+    if (you.wizard && !record->wizard_game)
+    {
+        record->wizard_game = true;
+        ++record->wizard_games;
+    }
+    const int kind = level_kind_here();
+    if (record->kind_before >= 0 && kind != record->kind_before && record->key_before != '&')
+        ++record->walked_in[kind];
+    record->kind_before = kind;
+    record->key_before = 0;
+    ++record->commands_in_kind[kind][share];
+    if (!record->kind_in_game[kind][share])
+    {
+        record->kind_in_game[kind][share] = true;
+        ++record->games_in_kind[kind][share];
     }
     ++record->commands_in_game;
     ++record->commands_total;
@@ -978,6 +1261,24 @@ int command_key()
         return KEY_SAVE_NOW;
     }
 
+    // A planned command, or the wizard travellers' next one.
+    wizard_answers.clear();
+    if (planned_commands.empty())
+        if (const int key = travel_key())
+            return key;
+    if (!planned_commands.empty())
+    {
+        const std::string planned = planned_commands.front();
+        planned_commands.pop_front();
+        wizard_answers = planned.substr(1);
+        return static_cast<unsigned char>(planned[0]);
+    }
+    if (seek_entrance_after_trip)
+    {
+        seek_entrance_after_trip = false;
+        seeking_stairs = 300;
+    }
+
     // Badly hurt, the player mostly tries to rest it off (the game refuses
     // with a monster in view), so that some games live long enough to go
     // deep.
@@ -990,11 +1291,11 @@ int command_key()
     if (seeking_stairs > 0)
     {
         --seeking_stairs;
-        if (const int key = step_towards_stairs())
+        if (const int key = step_towards_somewhere_new())
             return key;
         seeking_stairs = 0;
     }
-    else if (one_in(300))
+    else if (one_in(way_elsewhere_seen() ? 40 : 300))
         seeking_stairs = 150;
 
     if (seeking_shop > 0)
@@ -1122,6 +1423,7 @@ int answer_key()
 int soak_key()
 {
     alarm(hang_seconds);
+    ++record->keys_pressed[you.wizard ? 1 : 0];
     if (first_key_of_stretch)
     {
         // The game seeds itself from the clock; the soak's own seed takes
@@ -1132,9 +1434,10 @@ int soak_key()
     // A "--more--" shown while the main loop flushes its messages before
     // reading a command is still a prompt: it takes an answer, not a
     // command, or the player could keep pressing keys that never end it.
-    const int key = yorel_state.waiting_for_command && mouse_mode != MOUSE_ANY_KEY
-                        ? command_key()
-                        : answer_key();
+    const bool command = yorel_state.waiting_for_command && mouse_mode != MOUSE_ANY_KEY;
+    const int key = command ? command_key() : answer_key();
+    if (command)
+        record->key_before = key;
     // Half the skill screens turn to the skills' descriptions ('?'), whose
     // letters then open one.
     if (yorel_state.waiting_for_command && key == 'm' && one_in(2))
@@ -1302,6 +1605,40 @@ void report_failure(const std::string& what)
     for (int i = record->recent_count - n; i < record->recent_count; ++i)
         keys += " " + key_name(record->recent_keys[i % 24]);
     fprintf(stderr, "soak: last keys:%s\n", keys.c_str());
+}
+
+// The summary's table of the kinds of level: games that entered each and
+// commands given there, by play and in wizard mode, and the arrivals there
+// by the game's own ways ("walked in"); then the keys and commands of each
+// share.
+void print_level_kinds(int games)
+{
+    printf("soak: %d games, %d of them in wizard mode (%d wizard travellers, %ld trips)\n",
+           games, record->wizard_games, record->travelling_games, record->wizard_travels);
+    const char* const shares[] = {"play", "wizard mode"};
+    for (int share = 0; share < 2; ++share)
+        printf("soak: %s: %ld keys pressed, %ld commands given, %ld commands that acted\n",
+               shares[share], record->keys_pressed[share], record->commands_given[share],
+               record->commands_acted[share]);
+    printf("soak: %-26s %12s %12s %12s %12s %12s\n", "level kind", "games/play", "cmds/play",
+           "games/wizard", "cmds/wizard", "walked in");
+    std::string never;
+    for (int kind = 0; kind < LEVEL_KINDS; ++kind)
+    {
+        if (kind == BRANCH_SHOALS || kind == KIND_OTHER_PORTAL)
+        {
+            // Neither is placed by a new game: shown only when entered.
+            if (record->games_in_kind[kind][0] + record->games_in_kind[kind][1] == 0)
+                continue;
+        }
+        printf("soak: %-26s %12d %12ld %12d %12ld %12ld\n", level_kind_name(kind).c_str(),
+               record->games_in_kind[kind][0], record->commands_in_kind[kind][0],
+               record->games_in_kind[kind][1], record->commands_in_kind[kind][1],
+               record->walked_in[kind]);
+        if (record->games_in_kind[kind][0] + record->games_in_kind[kind][1] == 0)
+            never += " " + level_kind_name(kind) + ";";
+    }
+    printf("soak: level kinds never entered:%s\n", never.empty() ? " none" : never.c_str());
 }
 
 void usage()
@@ -1473,6 +1810,7 @@ int main(int argc, char** argv)
            result ? " (stopped at a failure)" : "");
     printf("soak: deepest place reached: %s (depth %d)\n", record->deepest_place,
            record->deepest);
+    print_level_kinds(games);
     std::string used, unused;
     init_keymap_tables(); // the names, in the soak's own process
     for (int slot = 1; slot < COMMAND_SPAN; ++slot)
