@@ -129,18 +129,26 @@ TEST_F(GameStepTest, AConjurerMemorisesASpellOfItsBook)
             you.spells.init(SPELL_NO_SPELL);
             you.spell_letter_slots.init(-1);
             you.spell_count = 0;
-            // A clear head, so that the memorising hardly ever fails.
+            // A clear head and the school's skill, so that the memorising hardly
+            // ever fails.
             you.stat_int = you.stat_int_max = 30;
+            you.skills[SK_CONJURATIONS] = 27;
         }));
     ASSERT_EQ(read_player().spells, 0);
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
-    key("M");
-    key("b"); // the starting book
-    key("a"); // its first spell, Magic Dart
-    key("y"); // "Memorise Magic Dart?"
-    for (int turn = 0; turn < 5; ++turn)
-        key("s");
+    // Three tries, for the failure's chance: once the spell is known a try
+    // is refused ("You already know that spell!").
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        key("M");
+        key("b"); // the starting book
+        key("a"); // its first spell, Magic Dart
+        key("y"); // "Memorise Magic Dart?"
+        key("Escape");
+        for (int turn = 0; turn < 5; ++turn)
+            key("s");
+    }
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player after = read_player();
     ASSERT_TRUE(after.read) << death_story();
