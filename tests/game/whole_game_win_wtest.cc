@@ -10,7 +10,6 @@
 #include "whole_game_fixture.h"
 
 #include "items/item_record.h"
-#include "records/kills.h"
 
 namespace
 {
