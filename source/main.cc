@@ -2,6 +2,8 @@
 // The program-wide records are built before main (game/globals.cc); the
 // game ends from inside the loop by saving, by death or quitting, or by
 // closing the window.
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -67,6 +69,26 @@
 
 REVISION("$Rev: 10444 $");
 
+// The generator runs from the clock. Whole-game tests play a game whose
+// levels they chose beforehand: YOREL_SEED, a number that a player never
+// sets, seeds it in its place (anything else in it is ignored).
+static void seed_the_generator()
+{
+    const char* text = getenv("YOREL_SEED");
+    if (text && *text >= '0' && *text <= '9')
+    {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = strtoull(text, &end, 10);
+        if (errno == 0 && *end == '\0' && seed <= UINT32_MAX)
+        {
+            seed_random(static_cast<uint32_t>(seed));
+            return;
+        }
+    }
+    seed_random_from_clock();
+}
+
 int main(int argc, char** argv)
 {
     const char* const* args = argv;
@@ -125,7 +147,7 @@ int main(int argc, char** argv)
 
     // 11. The Mace of Variability differs between games, so it is drawn
     // only once the generator runs from the clock.
-    seed_random_from_clock();
+    seed_the_generator();
     randomise_fixed_artefacts();
 
     // 12.
