@@ -7,6 +7,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "world/cloud.h"
@@ -193,14 +194,25 @@ void scan_cell_ranges(problem_list& problems)
         }
 }
 
-// The player stands on the map, in a cell no monster holds.
+// The player stands on the map, in a cell no monster holds but one lying
+// submerged beneath: a player who can cross the water or lava steps over a
+// submerged monster as over a free cell, and the monster, when it comes up,
+// moves aside first.
 void scan_player_place(problem_list& problems)
 {
     const coord_def p = you.pos();
     if (!in_bounds(p))
+    {
         problems.add("the player is outside the map at (%d, %d)", p.x, p.y);
-    else if (mgrd(p) != NON_MONSTER)
-        problems.add("monster %d stands in the player's cell (%d, %d)", mgrd(p), p.x, p.y);
+        return;
+    }
+    const int index = mgrd(p);
+    if (index == NON_MONSTER)
+        return;
+    const bool submerged_beneath = index >= 0 && index < MAX_MONSTERS && menv[index].alive()
+                                   && menv[index].pos() == p && mons_is_submerged(menv[index]);
+    if (!submerged_beneath)
+        problems.add("monster %d stands in the player's cell (%d, %d)", index, p.x, p.y);
 }
 } // namespace
 

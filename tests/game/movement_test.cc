@@ -18,6 +18,7 @@
 #include "religion/religion.h"
 #include "step_fixture.h"
 #include "travel/travel.h"
+#include "wizard/level_consistency.h"
 #include "world/branch.h"
 #include "world/nets.h"
 #include "xom_probe.h"
@@ -214,6 +215,26 @@ TEST_F(MovementTest, ASubmergedMonsterIsNeitherAttackedNorSwappedWith)
     // settle; an attack would have cleared the flag.
     EXPECT_TRUE(berserk_penalty_due);
     EXPECT_EQ(said().find("goblin"), std::string::npos);
+}
+
+TEST_F(MovementTest, AnAirbornePlayerStepsOverASubmergedMonster)
+{
+    // A flying player over deep water steps onto the cell of a fish lying
+    // submerged there and stands above it; the level stays sound.
+    grd(coord_def(40, 35)) = DNGN_DEEP_WATER;
+    grd(coord_def(41, 35)) = DNGN_DEEP_WATER;
+    you.duration[DUR_LEVITATION] = 20;
+    monsters& fish = put_fighter(MONS_GIANT_GOLDFISH, coord_def(41, 35));
+    add_enchantment(fish, monster_enchantment(ENCH_SUBMERGED, 0, KC_OTHER));
+    const int index = fish.monster_index();
+    update_player_los();
+    move_player(1, 0);
+    EXPECT_EQ(you.pos(), coord_def(41, 35));
+    EXPECT_TRUE(you.turn_is_over);
+    EXPECT_EQ(mgrd(coord_def(41, 35)), index);
+    EXPECT_TRUE(mons_is_submerged(fish));
+    EXPECT_EQ(level_consistency_problems(), std::vector<std::string>());
+    you.duration[DUR_LEVITATION] = 0;
 }
 
 TEST_F(MovementTest, AConfusedPlayerAttacksAPeacefulMonster)

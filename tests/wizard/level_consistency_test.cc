@@ -8,6 +8,7 @@
 
 #include "../world/world_fixture.h"
 #include "items/item_record.h"
+#include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "wizard/level_consistency.h"
@@ -109,6 +110,23 @@ TEST_F(LevelConsistencyTest, EachCorruptionIsNamed)
         c.apply();
         EXPECT_NE(std::string::npos, problems().find(c.expected)) << problems();
     }
+}
+
+TEST_F(LevelConsistencyTest, OnlyASubmergedMonsterMayLieInThePlayersCell)
+{
+    // A fish in the deep water under the player, submerged: a player who
+    // can cross the water steps over it.
+    grd(you.pos()) = DNGN_DEEP_WATER;
+    menv[1].type = MONS_GIANT_GOLDFISH;
+    menv[1].hp = menv[1].max_hp = 5;
+    menv[1].position = you.pos();
+    menv[1].enchantments[ENCH_SUBMERGED] = monster_enchantment(ENCH_SUBMERGED);
+    mgrd(you.pos()) = 1;
+    EXPECT_EQ("", problems());
+    // Come up, it stands where the player does.
+    menv[1].enchantments.erase(ENCH_SUBMERGED);
+    EXPECT_NE(std::string::npos, problems().find("monster 1 stands in the player's cell"))
+        << problems();
 }
 
 TEST_F(LevelConsistencyTest, TheListStopsAtItsLimit)
