@@ -1,5 +1,7 @@
 #include "levelgen/dungeon.h"
 
+#include <array>
+
 #include "files/savefile.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -24,6 +26,7 @@
 #include "records/notes.h"
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"
+#include "travel/travel_terrain.h"
 #include "view/los.h"
 #include "wizard/debug_checks.h"
 #include "world/branch.h"
@@ -467,6 +470,23 @@ public:
 private:
     std::vector<travel_exclusion> kept;
 };
+
+// Travel's terrain table is adapted to the player when a travel starts (a
+// bat cannot open doors, a flier crosses deep water and lava) and to the
+// terrain the options forbid; the zone checks read it too. A level must be
+// judged the same for every player, so it is built with the table's
+// defaults, and the player's table comes back afterwards.
+class travel_terrain_put_aside
+{
+public:
+    travel_terrain_put_aside() : kept(travel_terrain) { init_travel_terrain(); }
+    ~travel_terrain_put_aside() { travel_terrain = kept; }
+    travel_terrain_put_aside(const travel_terrain_put_aside&) = delete;
+    travel_terrain_put_aside& operator=(const travel_terrain_put_aside&) = delete;
+
+private:
+    std::array<uint8_t, NUM_REAL_FEATURES> kept;
+};
 } // namespace
 
 bool generate_level(int level_number, int level_type)
@@ -474,6 +494,7 @@ bool generate_level(int level_number, int level_type)
     // What the builder does to the player's knowledge is no event of play.
     const notes_paused no_notes;
     const exclusions_put_aside other_levels_exclusions;
+    const travel_terrain_put_aside players_terrain;
     const std::set<std::string> saved_names = you.used_unique_map_names;
     const std::set<std::string> saved_tags = you.used_unique_map_tags;
     const bool was_generating = generating_level;

@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "files/savefile.h"
+#include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/level_connectivity.h"
 #include "levelgen/maps.h"
 #include "levelgen_fixture.h"
+#include "player/player.h"
+#include "player/transform.h"
 #include "shipped_maps_fixture.h"
+#include "travel/travel_terrain.h"
 #include "world/branch.h"
 #include "world/mapmark.h"
 #include "world/place.h"
@@ -648,4 +652,45 @@ TEST_F(StairLevelsTest, EveryBazaarMapHasItsArrival)
             EXPECT_TRUE(beside_exit) << grid_picture();
         }
     map_list = all;
+}
+
+// Travel adapts its terrain table to the player: a bat opens no door and
+// flies over deep water. A level built while that table stands is judged
+// by the table's defaults (a Temple, whose hall is entered by doors, was
+// refused on every attempt), and the player's table comes back.
+TEST_F(StairLevelsTest, ALevelIsBuiltWhateverTravelAllowsThePlayer)
+{
+    struct place
+    {
+        branch_type branch;
+        int depth;
+    };
+    const place places[] = {
+        {BRANCH_ECUMENICAL_TEMPLE, 1}, {BRANCH_VAULTS, 4}, {BRANCH_SNAKE_PIT, 5}};
+    // A level that cannot be built returns instead of ending the run.
+    const bool kept_stat_gen = yorel_state.map_stat_gen;
+    yorel_state.map_stat_gen = true;
+    for (const place& p : places)
+        for (uint32_t seed = 1; seed <= 3; ++seed)
+        {
+            SCOPED_TRACE(std::string(branches[p.branch].abbreviation) + ":"
+                         + std::to_string(p.depth) + " seed " + std::to_string(seed));
+            you.used_unique_map_names.clear();
+            you.used_unique_map_tags.clear();
+            you.branch = p.branch;
+            you.level_type = LEVEL_DUNGEON;
+            you.your_level = branch_absolute_depth(p.branch, p.depth);
+
+            you.attribute[ATTR_CURRENT_FORM] = TRAN_BAT;
+            set_travel_terrain_for_player(true);
+            ASSERT_EQ(TRAVEL_IMPASSABLE, travel_terrain_at(DNGN_CLOSED_DOOR));
+            seed_random(seed);
+            const bool built = generate_level(you.your_level, LEVEL_DUNGEON);
+            EXPECT_EQ(TRAVEL_IMPASSABLE, travel_terrain_at(DNGN_CLOSED_DOOR));
+            EXPECT_EQ(TRAVEL_TRAVERSABLE, travel_terrain_at(DNGN_DEEP_WATER));
+            you.attribute[ATTR_CURRENT_FORM] = TRAN_NONE;
+            init_travel_terrain();
+            EXPECT_TRUE(built);
+        }
+    yorel_state.map_stat_gen = kept_stat_gen;
 }
