@@ -274,11 +274,17 @@ void monster_enchantments_tick(monsters& mon, const monster_enchantment& e)
     case ENCH_FIRE:
         sticky_flame_tick(mon, e);
         break;
+    // A shapeshifter following the player down or up the stairs keeps its
+    // form until it has arrived: the level change copies it as it is.
     case ENCH_GLOSHIFTER:
+        if (mon.flags & MF_TAKING_STAIRS)
+            break;
         if (mon.type == MONS_GLOWING_SHAPESHIFTER || one_chance_in(4))
             polymorph_monster(mon, RANDOM_MONSTER_TYPE, 2, false);
         break;
     case ENCH_SHIFTER:
+        if (mon.flags & MF_TAKING_STAIRS)
+            break;
         if (mon.type == MONS_SHAPESHIFTER
             || x_in_y_chance(1000 / (std::max(1, static_cast<int>(mon.hit_dice)) * 3), 1000))
         {

@@ -204,6 +204,30 @@ TEST_F(EnchEffects, SleepLastsOneTickAndSummonNeverChanges)
     EXPECT_EQ(get_enchantment(mon, ENCH_SUMMON), summon);
 }
 
+TEST_F(EnchEffects, AShapeshifterFollowingThroughTheStairsKeepsItsFormUntilItArrives)
+{
+    for (const int kind : {MONS_SHAPESHIFTER, MONS_GLOWING_SHAPESHIFTER})
+    {
+        monsters& mon = orc();
+        mon.type = kind;
+        add_enchantment(mon, monster_enchantment(kind == MONS_SHAPESHIFTER ? ENCH_SHIFTER
+                                                                           : ENCH_GLOSHIFTER));
+        mon.flags |= MF_TAKING_STAIRS;
+        for (int i = 0; i < 20; ++i)
+            tick_all_enchantments(mon);
+        EXPECT_EQ(mon.type, kind);
+        EXPECT_TRUE(mon.flags & MF_TAKING_STAIRS);
+
+        // Once the mark is cleared it changes again at every tick.
+        mon.flags &= ~MF_TAKING_STAIRS;
+        for (int i = 0; i < 20 && mon.type == kind; ++i)
+            tick_all_enchantments(mon);
+        EXPECT_NE(mon.type, kind);
+        if (mon.alive())
+            reset_monster(mon);
+    }
+}
+
 TEST_F(EnchEffects, ShortLifeAndAbjurationRemoveTheMonster)
 {
     monsters& mon = orc();
