@@ -11,6 +11,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "monsters/species.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
 
@@ -115,7 +116,9 @@ TEST_F(LevelConsistencyTest, EachCorruptionIsNamed)
 TEST_F(LevelConsistencyTest, OnlyASubmergedMonsterMayLieInThePlayersCell)
 {
     // A fish in the deep water under the player, submerged: a player who
-    // can cross the water steps over it.
+    // can cross the water steps over it. (Its species row says the water
+    // is its home.)
+    init_monster_table();
     grd(you.pos()) = DNGN_DEEP_WATER;
     menv[1].type = MONS_GIANT_GOLDFISH;
     menv[1].hp = menv[1].max_hp = 5;
