@@ -56,9 +56,24 @@ static void _set_handlers(void (*handler)(int))
     }
 }
 
+// The quit signals held back while the event library takes them over: one
+// that comes then waits, and reaches the wrapped handler once it is set.
+static void _hold_quit_signals(int how)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : _quit_signals)
+        sigaddset(&set, sig);
+    sigprocmask(how, &set, nullptr);
+}
+
 void watch_early_quit_signals() { _set_handlers(_on_quit_signal); }
 
-void stop_watching_early_quit_signals() { _set_handlers(SIG_DFL); }
+void stop_watching_early_quit_signals()
+{
+    _hold_quit_signals(SIG_BLOCK);
+    _set_handlers(SIG_DFL);
+}
 
 void watch_quit_signals()
 {
@@ -70,6 +85,7 @@ void watch_quit_signals()
         _request_quit = old.sa_handler;
     }
     _set_handlers(_on_quit_signal);
+    _hold_quit_signals(SIG_UNBLOCK);
 }
 
 int quit_signal() { return _quit_signal; }

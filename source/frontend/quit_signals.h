@@ -12,11 +12,13 @@
 // program at once, saying so (there is nothing to save yet).
 void watch_early_quit_signals();
 // Just before the event library starts: the signals go back to their
-// defaults, which the library takes over only when it finds them so.
+// defaults, which the library takes over only when it finds them so, and
+// are held back until watch_quit_signals.
 void stop_watching_early_quit_signals();
 
-// After the event library has set its own handlers: wraps them, so that the
-// signal is remembered before the quit request is made.
+// After the event library has set its own handlers (or failed to start):
+// wraps them, so that the signal is remembered before the quit request is
+// made, and lets a held-back signal through.
 void watch_quit_signals();
 
 // The signal that asked for the quit, 0 when none did.

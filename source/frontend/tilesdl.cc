@@ -199,6 +199,7 @@ bool VezazFramework::initialise()
     if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) != 0)
     {
         fprintf(stderr, "Failed to initialise SDL: %s\n", SDL_GetError());
+        watch_quit_signals();
         return false;
     }
     // The event library now turns SIGTERM and SIGINT into a quit request.
