@@ -117,6 +117,7 @@ private:
     bool settle(int dx, int dy) const;
 
     const monsters* mon_;
+    bool in_sanctuary; // the monster's own cell
     mutable cell cells[3][3] = {};
 };
 

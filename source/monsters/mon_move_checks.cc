@@ -214,13 +214,13 @@ static bool trap_rules_allow(const monsters& mon, const coord_def& delta, const 
 }
 
 // The questions a step check asks before its draw: the map bounds and the
-// sanctuary. They are cheap and draw nothing.
-static bool step_allowed_before_draw(const monsters& mon, const coord_def& pos,
+// sanctuary (in_sanctuary: the monster stands in one). They are cheap and
+// draw nothing.
+static bool step_allowed_before_draw(const monsters& mon, bool in_sanctuary,
                                      const coord_def& target)
 {
     if (!in_bounds(target))
         return false;
-    const bool in_sanctuary = cell_in_sanctuary(pos);
     if (!in_sanctuary && cell_in_sanctuary(target) && !monster_is_peaceful(mon))
         return false;
     return !(in_sanctuary && actor_on_square(target));
@@ -311,7 +311,7 @@ static bool step_allowed_after_draw(const monsters& mon, const coord_def& delta,
 
 bool monster_can_move_to(const monsters& mon, const coord_def& delta, bool just_check)
 {
-    if (!step_allowed_before_draw(mon, mon.pos(), mon.pos() + delta))
+    if (!step_allowed_before_draw(mon, cell_in_sanctuary(mon.pos()), mon.pos() + delta))
         return false;
     const bool no_water = draw_water_refusal(mon);
     return step_allowed_after_draw(mon, delta, just_check, no_water);
@@ -319,7 +319,8 @@ bool monster_can_move_to(const monsters& mon, const coord_def& delta, bool just_
 
 // --- The table of the moves --------------------------------------------------
 
-good_move_table::good_move_table(const monsters& mon) : mon_(&mon)
+good_move_table::good_move_table(const monsters& mon)
+    : mon_(&mon), in_sanctuary(cell_in_sanctuary(mon.pos()))
 {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
@@ -331,7 +332,7 @@ void good_move_table::judge(const coord_def& delta)
     const monsters& mon = *mon_;
     const coord_def target = mon.pos() + delta;
     cell& entry = cells[delta.x + 1][delta.y + 1];
-    if (!step_allowed_before_draw(mon, mon.pos(), target))
+    if (!step_allowed_before_draw(mon, in_sanctuary, target))
     {
         entry = cell::refused;
         return;
