@@ -383,6 +383,8 @@ bool monster_do_move(monsters& mon)
     if (!moves.at(step))
         detour(mon, moves, step);
 
+    // Burrowing reads the step's cell before it digs; only that cell is
+    // read after.
     burrow(mon, moves, step);
 
     if (!moves.at(step) || step.origin())

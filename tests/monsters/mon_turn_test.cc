@@ -510,8 +510,9 @@ TEST_F(MonsterTurnTest, ASeededCrowdAmongWaterCloudsAndDoorsTakesTheSameTurnsAsE
     for (const coord_def& c : sanctuary)
         env.remembered_map(c).flags |= MAP_SANCTUARY_1;
 
-    const int land[] = {MONS_GOBLIN, MONS_ORC,           MONS_RAT,          MONS_JELLY,
-                        MONS_OGRE,   MONS_BORING_BEETLE, MONS_FIRE_ELEMENTAL, MONS_KILLER_BEE};
+    const int land[] = {MONS_GOBLIN,         MONS_ORC,       MONS_RAT,
+                        MONS_JELLY,          MONS_OGRE,      MONS_BORING_BEETLE,
+                        MONS_FIRE_ELEMENTAL, MONS_KILLER_BEE};
     const int water[] = {MONS_BIG_FISH, MONS_WATER_ELEMENTAL};
     for (int placed = 0; placed < 150;)
     {
