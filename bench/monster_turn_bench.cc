@@ -69,7 +69,7 @@ static void BM_run_monster_turns_full_level(benchmark::State& state)
         state.ResumeTiming();
         run_monster_turns();
     }
-    // A tenth of a 60 Hz frame.
-    state.SetLabel("one world turn, 350 monsters; goal: 1667 us");
+    // A twentieth of a 60 Hz frame.
+    state.SetLabel("one world turn, 350 monsters; goal: 830 us");
 }
 BENCHMARK(BM_run_monster_turns_full_level)->Unit(benchmark::kMicrosecond);

@@ -736,11 +736,16 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
 
 bool monster_terrain_death(monsters& mon, const coord_def& old_pos, int killer, int killer_index)
 {
-    if (mon.airborne() || !in_bounds(mon.pos()))
+    if (!in_bounds(mon.pos()))
         return false;
+    // The cell first: working out whether the monster flies weighs its
+    // items and enchantments, and most cells are neither lava nor water.
     const int feat = grd(mon.pos());
-    if ((feat != DNGN_LAVA && feat != DNGN_DEEP_WATER) || monster_habitable_grid(mon, feat))
+    if ((feat != DNGN_LAVA && feat != DNGN_DEEP_WATER) || mon.airborne()
+        || monster_habitable_grid(mon, feat))
+    {
         return false;
+    }
 
     const bool seen = sees_target_index(mon, MHITYOU);
     const bool same_feature = old_pos != mon.pos() && in_bounds(old_pos) && grd(old_pos) == feat;

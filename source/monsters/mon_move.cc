@@ -217,5 +217,5 @@ bool monster_fleeing_sanctuary(const monsters& mon)
 {
     const coord_def centre = env.sanctuary_pos;
     const bool exists = centre.x >= 1 && centre.x < GXM && centre.y >= 1 && centre.y < GYM;
-    return monster_respects_sanctuary(mon) && exists && (mon.flags & MF_FLEEING_SANCTUARY);
+    return exists && (mon.flags & MF_FLEEING_SANCTUARY) && monster_respects_sanctuary(mon);
 }

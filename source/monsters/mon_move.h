@@ -2,6 +2,8 @@
 // the water, sight and attitude tests that movement asks.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/coord.h"
 #include "monsters/monsters.h"
 #include "world/terrain.h"
@@ -78,13 +80,45 @@ bool monster_can_move_to(const monsters& mon, const coord_def& delta, bool just_
 
 // Whether each neighbouring cell (and the monster's own, at [1][1]) is one
 // the monster may step into (monster_can_move_to, not only checking); cells
-// outside the map are not.
-struct good_move_table
+// outside the map are not. Building the table makes the draws of all nine
+// checks at once, in their order; a cell whose remaining questions draw
+// nothing (no cloud, no trap) is judged only when it is first read, so a
+// table read at one or two cells costs little more than its draws. Until
+// then the answer rests on the level and the monster as they are: call
+// settle_all() before either changes while the table is still to be read.
+class good_move_table
 {
-    bool good[3][3] = {};
+public:
     explicit good_move_table(const monsters& mon);
-    bool at(int dx, int dy) const { return good[dx + 1][dy + 1]; }
+    bool at(int dx, int dy) const
+    {
+        const cell entry = cells[dx + 1][dy + 1];
+        if (entry == cell::allowed)
+            return true;
+        if (entry == cell::refused)
+            return false;
+        return settle(dx, dy);
+    }
     bool at(const coord_def& d) const { return at(d.x, d.y); }
+    // Judges the cell anew, with a draw of its own, after it changed.
+    void rejudge(const coord_def& delta) { judge(delta); }
+    // Judges every cell still waiting.
+    void settle_all() const;
+
+private:
+    enum class cell : uint8_t
+    {
+        refused,
+        allowed,
+        waiting,               // drawn; water allowed
+        waiting_without_water, // drawn; water refused
+    };
+    void judge(const coord_def& delta);
+    bool settle(int dx, int dy) const;
+
+    const monsters* mon_;
+    bool in_sanctuary; // the monster's own cell
+    mutable cell cells[3][3] = {};
 };
 
 // The monster may push past the other, trading places.

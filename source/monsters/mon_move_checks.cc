@@ -213,24 +213,42 @@ static bool trap_rules_allow(const monsters& mon, const coord_def& delta, const 
     return mechanical ? monster_flies(mon) : true;
 }
 
-bool monster_can_move_to(const monsters& mon, const coord_def& delta, bool just_check)
+// The questions a step check asks before its draw: the map bounds and the
+// sanctuary (in_sanctuary: the monster stands in one). They are cheap and
+// draw nothing.
+static bool step_allowed_before_draw(const monsters& mon, bool in_sanctuary,
+                                     const coord_def& target)
+{
+    if (!in_bounds(target))
+        return false;
+    if (!in_sanctuary && cell_in_sanctuary(target) && !monster_is_peaceful(mon))
+        return false;
+    return !(in_sanctuary && actor_on_square(target));
+}
+
+// The step check's draw, made anew at every question: one time in five
+// water is refused (always, for a fire elemental, which draws nothing).
+static bool draw_water_refusal(const monsters& mon)
+{
+    return mon.type == MONS_FIRE_ELEMENTAL || one_chance_in(5);
+}
+
+// Whether the questions after the draw may draw again: only a cloud (the
+// fear of it may be rolled) or a trap (the threshold of a mechanical one,
+// the cells beside a known one) makes them.
+static bool later_questions_may_draw(const coord_def& target)
+{
+    const int slot = cgrid(target);
+    return (slot >= 0 && slot < MAX_LEVEL_CLOUDS) || is_trap_feature(grd(target), true);
+}
+
+// The questions after the draw, in bounds and past the sanctuary.
+static bool step_allowed_after_draw(const monsters& mon, const coord_def& delta, bool just_check,
+                                    bool no_water)
 {
     const coord_def pos = mon.pos();
     const coord_def target = pos + delta;
-    if (!in_bounds(target))
-        return false;
     const int feat = grd(target);
-
-    // The cheap questions first; none of these draws from the random
-    // sequence, so their order changes nothing.
-    const bool in_sanctuary = cell_in_sanctuary(pos);
-    if (!in_sanctuary && cell_in_sanctuary(target) && !monster_is_peaceful(mon))
-        return false;
-    if (in_sanctuary && actor_on_square(target))
-        return false;
-
-    // Drawn anew at every question: one time in five water is refused.
-    const bool no_water = mon.type == MONS_FIRE_ELEMENTAL || one_chance_in(5);
 
     int cloud = CLOUD_NONE;
     if (monster_avoids_cloud(mon, cgrid(target), cloud, false))
@@ -254,7 +272,7 @@ bool monster_can_move_to(const monsters& mon, const coord_def& delta, bool just_
             return feat == grd(pos) && stranded_everywhere(mon);
     }
 
-    const int cloud_here = in_bounds(target) ? cloud_type_at(target) : CLOUD_NONE;
+    const int cloud_here = cloud_type_at(target);
     if (mon.type == MONS_WANDERING_MUSHROOM && player_sees_cell(target))
         return false;
     if (mon.type == MONS_WATER_ELEMENTAL
@@ -291,14 +309,55 @@ bool monster_can_move_to(const monsters& mon, const coord_def& delta, bool just_
     return trap_rules_allow(mon, delta, target, just_check);
 }
 
+bool monster_can_move_to(const monsters& mon, const coord_def& delta, bool just_check)
+{
+    if (!step_allowed_before_draw(mon, cell_in_sanctuary(mon.pos()), mon.pos() + delta))
+        return false;
+    const bool no_water = draw_water_refusal(mon);
+    return step_allowed_after_draw(mon, delta, just_check, no_water);
+}
+
+// --- The table of the moves --------------------------------------------------
+
 good_move_table::good_move_table(const monsters& mon)
+    : mon_(&mon), in_sanctuary(cell_in_sanctuary(mon.pos()))
 {
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
-        {
-            const coord_def delta(dx, dy);
-            good[dx + 1][dy + 1] = in_bounds(mon.pos() + delta) && monster_can_move_to(mon, delta, false);
-        }
+            judge(coord_def(dx, dy));
+}
+
+void good_move_table::judge(const coord_def& delta)
+{
+    const monsters& mon = *mon_;
+    const coord_def target = mon.pos() + delta;
+    cell& entry = cells[delta.x + 1][delta.y + 1];
+    if (!step_allowed_before_draw(mon, in_sanctuary, target))
+    {
+        entry = cell::refused;
+        return;
+    }
+    const bool no_water = draw_water_refusal(mon);
+    if (later_questions_may_draw(target))
+        entry = step_allowed_after_draw(mon, delta, false, no_water) ? cell::allowed : cell::refused;
+    else
+        entry = no_water ? cell::waiting_without_water : cell::waiting;
+}
+
+bool good_move_table::settle(int dx, int dy) const
+{
+    cell& entry = cells[dx + 1][dy + 1];
+    const bool allowed =
+        step_allowed_after_draw(*mon_, coord_def(dx, dy), false, entry == cell::waiting_without_water);
+    entry = allowed ? cell::allowed : cell::refused;
+    return allowed;
+}
+
+void good_move_table::settle_all() const
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            at(dx, dy);
 }
 
 // --- Allies ----------------------------------------------------------------------

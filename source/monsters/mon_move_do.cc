@@ -368,11 +368,13 @@ bool monster_do_move(monsters& mon)
         if ((feat == DNGN_CLOSED_DOOR || feat == DNGN_OPEN_DOOR) && door_item_use(mon) == 1
             && !feature_marker_at(new_pos, DNGN_PERMAROCK_WALL))
         {
+            // The other cells are judged on the level with its door.
+            moves.settle_all();
             eat_door(mon, new_pos);
             if (!mon.alive())
                 return false;
             // The door is floor now: the step into it is judged anew.
-            moves.good[step.x + 1][step.y + 1] = monster_can_move_to(mon, step, false);
+            moves.rejudge(step);
         }
     }
 
@@ -381,6 +383,8 @@ bool monster_do_move(monsters& mon)
     if (!moves.at(step))
         detour(mon, moves, step);
 
+    // Burrowing reads the step's cell before it digs; only that cell is
+    // read after.
     burrow(mon, moves, step);
 
     if (!moves.at(step) || step.origin())

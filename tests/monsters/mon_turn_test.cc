@@ -18,6 +18,9 @@
 #include "monsters/mon_statics.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "view/map_knowledge.h"
+#include "world/cloud.h"
+#include "world/env.h"
 #include "world/traps.h"
 
 namespace
@@ -460,4 +463,118 @@ TEST_F(MonsterTurnTest, ASeededCrowdTakesTheSameTurnsAsEver)
     EXPECT_GT(guarding, 0) << "no monster took a guard post";
     EXPECT_EQ(alive, 117);
     EXPECT_EQ(digest, 1720891170904247233ull);
+}
+
+// The same for a crowd among pools, clouds, doors and a sanctuary, with
+// swimmers, door eaters, burrowers and elementals among it: every question
+// a step check asks is met, and the random sequence after the run (the next
+// number drawn) is part of the digest, so a faster step check must draw the
+// same numbers in the same order.
+TEST_F(MonsterTurnTest, ASeededCrowdAmongWaterCloudsAndDoorsTakesTheSameTurnsAsEver)
+{
+    options.show_more_prompt = false;
+    you.hp = you.hp_max = 1000000;
+    you.time_taken = 10;
+    for (int x = 1; x < GXM - 1; ++x)
+        for (int y = 1; y < GYM - 1; ++y)
+        {
+            if (x % 9 == 0 && y % 5 != 0)
+                grd[x][y] = y % 7 == 3 ? DNGN_CLOSED_DOOR : DNGN_ROCK_WALL;
+            else if ((x / 6 + y / 4) % 5 == 0)
+                grd[x][y] = (x + y) % 3 ? DNGN_SHALLOW_WATER : DNGN_DEEP_WATER;
+        }
+    seed_random(23);
+    const trap_type kinds[] = {TRAP_DART, TRAP_ARROW, TRAP_TELEPORT, TRAP_AXE, TRAP_SHAFT};
+    for (int i = 0; i < 20; ++i)
+    {
+        const coord_def c = random_inner_square();
+        if (grd(c) != DNGN_FLOOR || c == you.pos())
+            continue;
+        trap_record& trap = env.trap[i];
+        trap.pos = c;
+        trap.type = kinds[i % 5];
+        grd(c) = i % 3 ? trap.category() : DNGN_UNDISCOVERED_TRAP;
+    }
+    const cloud_type clouds[] = {CLOUD_FIRE,  CLOUD_COLD,       CLOUD_POISON,
+                                 CLOUD_STINK, CLOUD_GREY_SMOKE, CLOUD_STEAM};
+    for (int i = 0; i < 60; ++i)
+    {
+        const coord_def c = random_inner_square();
+        if (cgrid(c) == NO_CLOUD && grd(c) != DNGN_ROCK_WALL)
+            place_cloud(clouds[i % 6], c, 1000, KC_OTHER, KILL_MISC);
+    }
+    std::vector<coord_def> sanctuary;
+    for (int x = 30; x <= 36; ++x)
+        for (int y = 20; y <= 26; ++y)
+            sanctuary.emplace_back(x, y);
+    for (const coord_def& c : sanctuary)
+        env.remembered_map(c).flags |= MAP_SANCTUARY_1;
+
+    const int land[] = {MONS_GOBLIN,         MONS_ORC,       MONS_RAT,
+                        MONS_JELLY,          MONS_OGRE,      MONS_BORING_BEETLE,
+                        MONS_FIRE_ELEMENTAL, MONS_KILLER_BEE};
+    const int water[] = {MONS_BIG_FISH, MONS_WATER_ELEMENTAL};
+    for (int placed = 0; placed < 150;)
+    {
+        const coord_def c = random_inner_square();
+        if (grd(c) == DNGN_ROCK_WALL || grd(c) == DNGN_CLOSED_DOOR || mgrd(c) != NON_MONSTER
+            || c == you.pos())
+        {
+            continue;
+        }
+        const bool wet = grd(c) == DNGN_DEEP_WATER;
+        if (!wet && grd(c) == DNGN_SHALLOW_WATER)
+            continue;
+        const int type = wet ? water[placed % 2] : land[placed % 8];
+        monsters& mon = monster_at(type, c, placed % 7 ? ATT_HOSTILE : ATT_FRIENDLY);
+        mon.behaviour = static_cast<monster_behaviour>(placed % NUM_BEHAVIOURS);
+        mon.foe = placed % 3 == 0 ? MHITNOT : MHITYOU;
+        mon.target = placed % 2 ? you.pos() : coord_def(33, 23);
+        mon.energy = 70 + placed % 20;
+        mon.hp = 10 + placed % 40;
+        ++placed;
+    }
+    for (int turn = 0; turn < 30; ++turn)
+    {
+        run_monster_turns();
+        messages();
+    }
+    uint64_t digest = 1469598103934665603ull;
+    auto mix = [&digest](uint32_t value)
+    {
+        digest ^= value;
+        digest *= 1099511628211ull;
+    };
+    int alive = 0;
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+    {
+        const monsters& mon = menv[i];
+        if (mon.type == -1)
+            continue;
+        ++alive;
+        for (int value : {i, mon.pos().x, mon.pos().y, mon.hp, mon.energy})
+            mix(static_cast<uint32_t>(value));
+    }
+    int walls = 0;
+    int doors = 0;
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            walls += grd[x][y] == DNGN_ROCK_WALL;
+            doors += grd[x][y] == DNGN_CLOSED_DOOR || grd[x][y] == DNGN_OPEN_DOOR;
+        }
+    mix(static_cast<uint32_t>(walls));
+    mix(static_cast<uint32_t>(doors));
+    mix(random_u32());
+
+    for (trap_record& trap : env.trap)
+        trap = trap_record();
+    for (int i = 0; i < MAX_LEVEL_CLOUDS; ++i)
+        if (env.cloud[i].type != CLOUD_NONE)
+            delete_cloud(i);
+    for (const coord_def& c : sanctuary)
+        env.remembered_map(c).flags &= ~MAP_SANCTUARY_1;
+
+    EXPECT_EQ(alive, 137);
+    EXPECT_EQ(digest, 17200167353415249327ull);
 }
