@@ -3,6 +3,7 @@
 # and only those that are missing. Runs as root, or through sudo otherwise.
 # With --fuzz it also installs clang and its fuzzer runtime (for `make fuzz`).
 # clang-tools gives clang-query, which the draw-order check of the tests runs.
+# python3 runs the include layer check (tools/check-layers).
 # libtcod-dev is the yardstick of the line-of-sight and travel pathfinder
 # benchmarks only; the game never links it.
 set -eu
@@ -21,6 +22,7 @@ packages=(
     ttf-bitstream-vera
     libtcod-dev
     clang-tools
+    python3
 )
 if [ "${1:-}" = "--fuzz" ]; then
     # clang with libFuzzer and the sanitizer runtimes (compiler-rt).
