@@ -193,17 +193,20 @@ TEST_F(SaveFamily, TheNextStartFinishesACommitOrDropsWhatWasOnlyStaged)
         bool with_record;
         bool sav_already_renamed;
         bool want_new;
+        bool sav_removed = false;
     } cases[] = {
         {"killed while staging", false, false, false},
         {"killed after the record's rename", true, false, true},
         {"killed half-way through the renames", true, true, true},
+        {"killed between a removal and its rename", true, false, true, true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         for (const std::string& file : list_directory_files(dir.path))
             fs::remove(at(file));
-        put(at("Bo.sav"), c.sav_already_renamed ? "new sav" : "old sav");
+        if (!c.sav_removed)
+            put(at("Bo.sav"), c.sav_already_renamed ? "new sav" : "old sav");
         if (!c.sav_already_renamed)
             put(at("Bo.sav.pending"), "new sav");
         put(at("Bo.01a"), "old level");
