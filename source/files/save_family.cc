@@ -138,7 +138,8 @@ bool place_committed_entry(const std::string& path, bool removal)
     struct stat st;
     if (removal || lstat(staged.c_str(), &st) != 0)
         return apply_entry(path, removal);
-    return (unlink(path.c_str()) == 0 || errno == ENOENT) && rename(staged.c_str(), path.c_str()) == 0;
+    return (unlink(path.c_str()) == 0 || errno == ENOENT)
+           && rename(staged.c_str(), path.c_str()) == 0;
 }
 
 // The entries of a record, or false when it is not a complete record of
