@@ -126,22 +126,6 @@ bool apply_entry(const std::string& path, bool removal)
     return rename(staged.c_str(), path.c_str()) == 0 || errno == ENOENT;
 }
 
-// Puts one entry of this process's commit in place. The file it replaces is
-// removed first and the staged copy renamed to the free name: ext4 starts
-// writing back a file's data when it is renamed over another, and on a busy
-// disk each such rename waits for it. The record covers the moment between
-// the two steps: a start then finds the place empty and the staged copy
-// there, and renames it.
-bool place_committed_entry(const std::string& path, bool removal)
-{
-    const std::string staged = path + STAGED_SUFFIX;
-    struct stat st;
-    if (removal || lstat(staged.c_str(), &st) != 0)
-        return apply_entry(path, removal);
-    return (unlink(path.c_str()) == 0 || errno == ENOENT)
-           && rename(staged.c_str(), path.c_str()) == 0;
-}
-
 // The entries of a record, or false when it is not a complete record of
 // this family.
 bool parse_record(const std::string& name, const std::string& text,
@@ -420,7 +404,7 @@ void commit_save_family()
         end_program(EXIT_SAVE_ERROR, true, "Unable to open \"%s\" for writing", record.c_str());
     for (const auto& entry : state.staged)
     {
-        if (!place_committed_entry(entry.first, entry.second))
+        if (!apply_entry(entry.first, entry.second))
             end_program(EXIT_SAVE_ERROR, true, "Unable to rename \"%s\"",
                         staged_family_path(entry.first).c_str());
         note_committed(entry.first, entry.second);

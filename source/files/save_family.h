@@ -4,8 +4,8 @@
 // While a game is in play every file of the family is written beside its
 // place (its name with ".pending" added) and only staged; a commit writes a
 // small record naming every staged file, renames the record into place (the
-// step that makes the new generation current), puts the staged files in
-// the places of the old ones and removes the record. A start of the character finishes
+// step that makes the new generation current), renames the staged files
+// over the old ones and removes the record. A start of the character finishes
 // the renames of a record it finds and removes every staged or temporary file
 // left beside the family, so that it reads exactly the last committed
 // generation. Outside play (tools, tests editing saves) files are written in
