@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
@@ -288,6 +289,46 @@ void note_committed(const std::string& path, bool removal)
     copy.size = st.st_size;
     copy.modified = st.st_mtim;
 }
+
+// Writes the staged copy of a family file. A file with no staged copy yet
+// is written straight under its staged name: nothing reads that name or
+// names it in a record before the write has succeeded, a failed write
+// removes it, and a start removes one that a kill cut short, so it needs no
+// temporary of its own. A copy already staged is replaced through a
+// temporary, so that a failed write leaves it whole.
+bool write_staged_copy(const std::string& path, void (*write)(FILE* file, void* data), void* data)
+{
+    const std::string staged = staged_family_path(path);
+    const auto known = family().staged.find(path);
+    if (known != family().staged.end() && !known->second)
+        return write_file_atomically(staged, write, data);
+    const int fd = open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST && write_file_atomically(staged, write, data);
+    FILE* file = fdopen(fd, "wb");
+    if (!file)
+    {
+        const int kept = errno;
+        close(fd);
+        unlink(staged.c_str());
+        errno = kept;
+        return false;
+    }
+    write(file, data);
+    bool ok = !ferror(file) && fflush(file) == 0;
+    int kept = errno;
+    if (fclose(file) != 0 && ok)
+    {
+        ok = false;
+        kept = errno;
+    }
+    if (!ok)
+    {
+        unlink(staged.c_str());
+        errno = kept;
+    }
+    return ok;
+}
 } // namespace
 
 bool write_family_file(const std::string& path, void (*write)(FILE* file, void* data), void* data,
@@ -298,7 +339,7 @@ bool write_family_file(const std::string& path, void (*write)(FILE* file, void* 
     family_state& state = family();
     if (!may_be_unchanged)
     {
-        if (!write_file_atomically(staged_family_path(path), write, data))
+        if (!write_staged_copy(path, write, data))
             return false;
         state.staged[path] = false;
         state.staged_bytes.erase(path);
@@ -312,7 +353,7 @@ bool write_family_file(const std::string& path, void (*write)(FILE* file, void* 
         return false;
     if (!state.staged.count(path) && unchanged_in_place(path, bytes))
         return true;
-    if (!write_file_atomically(staged_family_path(path), write_bytes, &bytes))
+    if (!write_staged_copy(path, write_bytes, &bytes))
         return false;
     state.staged[path] = false;
     if (bytes.size <= UNCHANGED_CHECK_LIMIT)
@@ -370,7 +411,10 @@ void commit_save_family()
     }
     state.staged.clear();
     state.staged_bytes.clear();
-    unlink(record.c_str());
+    // A record left in place would take the next generation's staged files,
+    // whole or not, for its own at the next start.
+    if (unlink(record.c_str()) != 0 && errno != ENOENT)
+        end_program(EXIT_SAVE_ERROR, true, "Unable to remove \"%s\"", record.c_str());
 }
 
 std::string recover_save_family(const std::string& name)

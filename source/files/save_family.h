@@ -30,9 +30,10 @@ bool save_family_open();
 
 // The staged name of a family file.
 std::string staged_family_path(const std::string& path);
-// Writes a family file through a temporary file: staged while the family is
-// open, else in place. False when the file could not be written (nothing is
-// staged then). A small file that may come out as it lies committed (a side
+// Writes a family file: while the family is open to its staged name (through
+// a temporary file only when it replaces a staged copy), else in place
+// through a temporary file. False when the file could not be written
+// (nothing new is staged then, and a copy staged before stays whole). A small file that may come out as it lies committed (a side
 // file, the player file) is made in memory first and, when it does, left
 // out of the commit; a level file changes with every turn spent on it and
 // is written straight away.

@@ -36,12 +36,21 @@ size_t tag_reader::read_bytes(unsigned char* dest, size_t count)
 {
     if (_file)
     {
+        // Bytes kept are read in one call, which the stream hands the file
+        // system whole; bytes skipped go through a small buffer.
+        if (dest)
+        {
+            const size_t got = fread(dest, 1, count, _file);
+            if (got < count)
+                _damaged = true;
+            return got;
+        }
         size_t got = 0;
         unsigned char skip[4096];
         while (got < count)
         {
             const size_t chunk = std::min(count - got, sizeof(skip));
-            const size_t n = fread(dest ? dest + got : skip, 1, chunk, _file);
+            const size_t n = fread(skip, 1, chunk, _file);
             got += n;
             if (n < chunk)
             {

@@ -90,6 +90,40 @@ TEST_F(SaveFamily, StagedWritesReachTheirPlacesOnlyAtTheCommit)
     EXPECT_EQ("direct", text_of(at("Bo.sav")));
 }
 
+// A writer whose stream fails after part of the file: reading a stream
+// opened for writing sets its error.
+static void write_half_then_fail(FILE* file, void*)
+{
+    fputs("half", file);
+    fgetc(file);
+}
+
+// A failed write stages nothing and leaves what was staged before whole; a
+// stray staged copy that no write of this generation made is replaced.
+TEST_F(SaveFamily, AFailedWriteLeavesTheStagedCopyAsItWas)
+{
+    put(at("Bo.01a"), "old level");
+    put(at("Bo.02a"), "old 2");
+    put(at("Bo.03a.pending"), "stray");
+    open_save_family("Bo");
+    EXPECT_FALSE(write_family_file(at("Bo.02a"), write_half_then_fail, nullptr, false));
+    EXPECT_FALSE(fs::exists(at("Bo.02a.pending")));
+    EXPECT_EQ(at("Bo.02a"), family_read_path(at("Bo.02a")));
+
+    ASSERT_TRUE(write_family_file(at("Bo.01a"), write_text, const_cast<char*>("new level"), false));
+    EXPECT_FALSE(write_family_file(at("Bo.01a"), write_half_then_fail, nullptr, false));
+    EXPECT_EQ("new level", text_of(family_read_path(at("Bo.01a"))));
+    ASSERT_TRUE(write_family_file(at("Bo.03a"), write_text, const_cast<char*>("level 3"), false));
+
+    commit_save_family();
+    EXPECT_EQ("new level", text_of(at("Bo.01a")));
+    EXPECT_EQ("old 2", text_of(at("Bo.02a")));
+    EXPECT_EQ("level 3", text_of(at("Bo.03a")));
+    std::vector<std::string> files = list_directory_files(dir.path);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ((std::vector<std::string>{"Bo.01a", "Bo.02a", "Bo.03a"}), files);
+}
+
 // A small file written as it lies committed is left where it is, out of the
 // commit; written otherwise, after anything else touched it, or after a
 // removal, it is staged as ever.
@@ -159,17 +193,20 @@ TEST_F(SaveFamily, TheNextStartFinishesACommitOrDropsWhatWasOnlyStaged)
         bool with_record;
         bool sav_already_renamed;
         bool want_new;
+        bool sav_removed = false;
     } cases[] = {
         {"killed while staging", false, false, false},
         {"killed after the record's rename", true, false, true},
         {"killed half-way through the renames", true, true, true},
+        {"killed between a removal and its rename", true, false, true, true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
         for (const std::string& file : list_directory_files(dir.path))
             fs::remove(at(file));
-        put(at("Bo.sav"), c.sav_already_renamed ? "new sav" : "old sav");
+        if (!c.sav_removed)
+            put(at("Bo.sav"), c.sav_already_renamed ? "new sav" : "old sav");
         if (!c.sav_already_renamed)
             put(at("Bo.sav.pending"), "new sav");
         put(at("Bo.01a"), "old level");
