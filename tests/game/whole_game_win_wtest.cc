@@ -352,7 +352,8 @@ TEST_F(GameEndReadTest, ADeathShowsItsScreensAndTheScoreListAroundTheEntry)
         const std::string score = std::to_string(entry.score);
         const size_t goodbye = shown_at(farewell, "Goodbye, Wren.");
         const size_t heading = shown_at(farewell, score + " Wren the");
-        const size_t slain = shown_at(farewell, "Slain by an ettin");
+        // The verb goes with the damage ("Slain", "Annihilated", ...).
+        const size_t slain = shown_at(farewell, " by an ettin (");
         const size_t where = shown_at(farewell, "... on Level 1 of the Dungeon.");
         const size_t best = shown_at(farewell, "Best Yorelers -");
         const size_t first = shown_at(farewell, "1. 9999999 Ahead HuFi-27 escaped with the Orb!");
