@@ -11,13 +11,9 @@ TEST_F(WholeGameTest, CardsDrawnInPlayAimTeachAndMakeAPond)
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
 
+    // A deck of three chosen cards at the player's feet.
+    const auto lay_deck = [&]
     {
-        const std::string kept_dir = options.save_dir;
-        options.save_dir = save_dir();
-        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-        ASSERT_TRUE(read_saved_file(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
-            TAGTYPE_LEVEL));
         int slot = 0;
         while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
             ++slot;
@@ -37,11 +33,8 @@ TEST_F(WholeGameTest, CardsDrawnInPlayAimTeachAndMakeAPond)
         deck.pos = start.pos;
         deck.link = igrd(start.pos);
         igrd(start.pos) = static_cast<int16_t>(slot);
-        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        options.save_dir = kept_dir;
-        reset_level();
-        reset_new_player();
-    }
+    };
+    ASSERT_NO_FATAL_FAILURE(change_level(start.depth, lay_deck));
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("g");

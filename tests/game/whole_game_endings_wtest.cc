@@ -97,36 +97,18 @@ TEST_F(EndingsGameTest, APlayerKilledByAMonsterIsScoredWithTheKillersName)
     ASSERT_TRUE(start.read);
     const saved_level level = read_level(start.depth);
     ASSERT_TRUE(level.read) << level.why;
-    const auto bare_floor = [&](const coord_def& c)
-    {
-        return level.feat(c) == DNGN_FLOOR
-               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
-    };
+    const auto bare_floor = [&](const coord_def& c) { return level.bare_floor(c); };
     coord_def ettin_cell, beyond;
     ASSERT_TRUE(floor_steps(start.pos, bare_floor, ettin_cell, beyond));
 
-    const std::string kept_dir = options.save_dir;
-    options.save_dir = save_dir();
-    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    const auto awake_and_hostile = [](monsters& ettin)
     {
-        init_monster_table();
-        ASSERT_TRUE(read_saved_file(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
-            TAGTYPE_LEVEL));
-        const int slot = free_monster_slot(MAX_MONSTERS);
-        ASSERT_GE(slot, 0);
-        monsters& ettin = menv[slot];
-        ettin.type = MONS_ETTIN;
-        define_monster_at(slot);
-        ettin.position = ettin_cell;
         ettin.attitude = ATT_HOSTILE;
         ettin.behaviour = BEH_SEEK;
         ettin.foe = MHITYOU;
-        mgrd(ettin_cell) = slot;
-        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        reset_level();
-    }
-    options.save_dir = kept_dir;
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        change_level(start.depth, [&] { put_monster(MONS_ETTIN, ettin_cell, awake_and_hostile); }));
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     ASSERT_NO_FATAL_FAILURE(wait_until_dead(false));

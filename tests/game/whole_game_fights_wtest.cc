@@ -344,37 +344,20 @@ TEST_F(WholeGameTest, AMonstersDelayedTeleportGoesOffInTheWorldTurn)
     ASSERT_TRUE(start.read);
     const saved_level level = read_level(start.depth);
     ASSERT_TRUE(level.read) << level.why;
-    const auto bare_floor = [&](const coord_def& c)
-    {
-        return level.feat(c) == DNGN_FLOOR
-               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
-    };
+    const auto bare_floor = [&](const coord_def& c) { return level.bare_floor(c); };
     coord_def rat_cell, beyond;
     ASSERT_TRUE(floor_steps(start.pos, bare_floor, rat_cell, beyond));
 
-    const std::string kept_dir = options.save_dir;
-    options.save_dir = save_dir();
-    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    // A friendly rat about to teleport.
+    const auto leaving_rat = [](monsters& rat)
     {
-        init_monster_table();
-        ASSERT_TRUE(read_saved_file(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
-            TAGTYPE_LEVEL));
-        const int slot = free_monster_slot(MAX_MONSTERS);
-        ASSERT_GE(slot, 0);
-        monsters& rat = menv[slot];
-        rat.type = MONS_RAT;
-        define_monster_at(slot);
-        rat.position = rat_cell;
         rat.attitude = ATT_FRIENDLY;
         rat.behaviour = BEH_SEEK;
         rat.foe = MHITNOT;
         rat.enchantments[ENCH_TP] = monster_enchantment(ENCH_TP, 0, KC_OTHER, 1);
-        mgrd(rat_cell) = slot;
-        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        reset_level();
-    }
-    options.save_dir = kept_dir;
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        change_level(start.depth, [&] { put_monster(MONS_RAT, rat_cell, leaving_rat); }));
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     for (int turn = 0; turn < 4; ++turn)

@@ -198,6 +198,11 @@ struct saved_level
     std::vector<int> kinds;          // the monsters' types, in the order of monsters
     std::vector<bool> summoned;      // whether each has an abjuration timer, the same order
     int feat(const coord_def& c) const { return feature[c.x * GYM + c.y]; }
+    // Floor with no monster and no item on it.
+    bool bare_floor(const coord_def& c) const
+    {
+        return feat(c) == DNGN_FLOOR && std::find(things.begin(), things.end(), c) == things.end();
+    }
     int seen_cells() const
     {
         return static_cast<int>(std::count_if(memory.begin(), memory.end(),
@@ -662,6 +667,45 @@ struct WholeGameTest : GameWindowFixture
                 text += '\n';
         }
         return text;
+    }
+
+    // The saved level of the Dungeon at the depth read into this process's
+    // level records (the save directory and the character's name set, as
+    // the level file's name needs them), changed, and written back; the
+    // records made fresh again after.
+    template <class Change> void change_level(int depth, Change change)
+    {
+        const std::string kept_dir = options.save_dir;
+        options.save_dir = save_dir();
+        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+        init_monster_table();
+        const bool read = read_saved_file(
+            level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false), TAGTYPE_LEVEL);
+        if (read)
+        {
+            change();
+            write_level_file(depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
+        }
+        options.save_dir = kept_dir;
+        reset_level();
+        reset_new_player();
+        ASSERT_TRUE(read) << "the level file of depth " << depth << " was not read";
+    }
+
+    // A monster of the type made in a free slot of the level being changed
+    // (`change_level`) and put on the cell; `configure` sets its attitude,
+    // behaviour and the rest before it stands there.
+    template <class Configure>
+    static void put_monster(int type, const coord_def& cell, Configure configure)
+    {
+        const int slot = free_monster_slot(MAX_MONSTERS);
+        ASSERT_GE(slot, 0) << "no free monster slot";
+        monsters& mon = menv[slot];
+        mon.type = type;
+        define_monster_at(slot);
+        mon.position = cell;
+        configure(mon);
+        mgrd(cell) = static_cast<uint16_t>(slot);
     }
 
     // Walks the steps, a door taking one key to open and one to enter.

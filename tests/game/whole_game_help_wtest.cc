@@ -44,35 +44,27 @@ struct HelpGameTest : WholeGameTest
         build_item_prop_index();
         const saved_player start = read_player();
         ASSERT_TRUE(start.read);
-        const std::string kept_dir = options.save_dir;
-        options.save_dir = save_dir();
-        // The level file is named after the player.
-        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-        init_monster_table();
-        const std::string level =
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false);
-        ASSERT_TRUE(read_saved_file(level, TAGTYPE_LEVEL));
-        for (int n = 0, slot = 0; n < 2; ++n)
+        const auto lay_corpses = [&]
         {
-            while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
-                ++slot;
-            ASSERT_LT(slot, MAX_ITEMS);
-            item_record& corpse = mitm[slot];
-            corpse = item_record();
-            corpse.base_type = OBJ_CORPSES;
-            corpse.sub_type = CORPSE_BODY;
-            corpse.plus = MONS_JACKAL;
-            corpse.orig_monnum = MONS_JACKAL + 1;
-            corpse.special = 150;
-            corpse.quantity = 1;
-            corpse.pos = start.pos;
-            corpse.link = static_cast<int16_t>(igrd(start.pos));
-            igrd(start.pos) = static_cast<int16_t>(slot);
-        }
-        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        options.save_dir = kept_dir;
-        reset_level();
-        reset_new_player();
+            for (int n = 0, slot = 0; n < 2; ++n)
+            {
+                while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
+                    ++slot;
+                ASSERT_LT(slot, MAX_ITEMS);
+                item_record& corpse = mitm[slot];
+                corpse = item_record();
+                corpse.base_type = OBJ_CORPSES;
+                corpse.sub_type = CORPSE_BODY;
+                corpse.plus = MONS_JACKAL;
+                corpse.orig_monnum = MONS_JACKAL + 1;
+                corpse.special = 150;
+                corpse.quantity = 1;
+                corpse.pos = start.pos;
+                corpse.link = static_cast<int16_t>(igrd(start.pos));
+                igrd(start.pos) = static_cast<int16_t>(slot);
+            }
+        };
+        ASSERT_NO_FATAL_FAILURE(change_level(start.depth, lay_corpses));
     }
 };
 

@@ -124,13 +124,8 @@ TEST_F(WholeGameTest, ARandomSpellbookIsPickedUpUnderItsOwnName)
     ASSERT_FALSE(title.empty());
     EXPECT_EQ(title.find('@'), std::string::npos) << title;
 
+    const auto lay_book = [&]
     {
-        const std::string kept_dir = options.save_dir;
-        options.save_dir = save_dir();
-        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-        ASSERT_TRUE(read_saved_file(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
-            TAGTYPE_LEVEL));
         int slot = 0;
         while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
             ++slot;
@@ -139,11 +134,8 @@ TEST_F(WholeGameTest, ARandomSpellbookIsPickedUpUnderItsOwnName)
         mitm[slot].pos = start.pos;
         mitm[slot].link = igrd(start.pos);
         igrd(start.pos) = static_cast<int16_t>(slot);
-        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        options.save_dir = kept_dir;
-        reset_level();
-        reset_new_player();
-    }
+    };
+    ASSERT_NO_FATAL_FAILURE(change_level(start.depth, lay_book));
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("g");

@@ -50,33 +50,17 @@ struct SpeechTest : WholeGameTest
         ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
         const saved_level level = read_level(start.depth);
         ASSERT_TRUE(level.read) << level.why;
-        const auto bare_floor = [&](const coord_def& c)
-        {
-            return level.feat(c) == DNGN_FLOOR
-                   && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
-        };
+        const auto bare_floor = [&](const coord_def& c) { return level.bare_floor(c); };
         coord_def between;
         ASSERT_TRUE(floor_steps(start.pos, bare_floor, between, cell));
 
-        const std::string kept_dir = options.save_dir;
-        options.save_dir = save_dir();
-        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-        init_monster_table();
-        ASSERT_TRUE(read_saved_file(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
-            TAGTYPE_LEVEL));
-        const int slot = free_monster_slot(MAX_MONSTERS);
-        ASSERT_GE(slot, 0);
-        monsters& mon = menv[slot];
-        mon.type = type;
-        define_monster_at(slot);
-        mon.position = cell;
-        mon.attitude = ATT_HOSTILE;
-        dress(mon);
-        mgrd(cell) = static_cast<uint16_t>(slot);
-        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        reset_level();
-        options.save_dir = kept_dir;
+        const auto hostile_and_dressed = [&](monsters& mon)
+        {
+            mon.attitude = ATT_HOSTILE;
+            dress(mon);
+        };
+        ASSERT_NO_FATAL_FAILURE(
+            change_level(start.depth, [&] { put_monster(type, cell, hostile_and_dressed); }));
     }
 
     // Restores the game and waits a turn at a time ("s"), twelve at most,

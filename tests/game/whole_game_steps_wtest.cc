@@ -29,23 +29,6 @@ struct GameStepTest : WholeGameTest
         options.save_dir = kept_dir;
     }
 
-    // The saved level read into this process, changed and written back.
-    template <class Change> void change_level(int depth, Change change)
-    {
-        const std::string kept_dir = options.save_dir;
-        options.save_dir = save_dir();
-        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-        init_monster_table();
-        ASSERT_TRUE(read_saved_file(
-            level_file_name(name, depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
-            TAGTYPE_LEVEL));
-        change();
-        write_level_file(depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        options.save_dir = kept_dir;
-        reset_level();
-        reset_new_player();
-    }
-
     static int free_pack_slot()
     {
         int slot = 0;
@@ -68,17 +51,14 @@ struct GameStepTest : WholeGameTest
     static void lay_monster(int type, const coord_def& cell, int hp, bool asleep,
                             monster_attitude attitude = ATT_HOSTILE)
     {
-        const int slot = free_monster_slot(MAX_MONSTERS);
-        ASSERT_GE(slot, 0);
-        monsters& mon = menv[slot];
-        mon.type = type;
-        define_monster_at(slot);
-        mon.position = cell;
-        mon.attitude = attitude;
-        mon.behaviour = asleep ? BEH_SLEEP : BEH_SEEK;
-        if (hp > 0)
-            mon.hp = hp;
-        mgrd(cell) = slot;
+        put_monster(type, cell,
+                    [&](monsters& mon)
+                    {
+                        mon.attitude = attitude;
+                        mon.behaviour = asleep ? BEH_SLEEP : BEH_SEEK;
+                        if (hp > 0)
+                            mon.hp = hp;
+                    });
     }
 
     // Two bare floor cells next to the start, apart from each other.
@@ -86,12 +66,7 @@ struct GameStepTest : WholeGameTest
     {
         const saved_level level = read_level(start.depth);
         ASSERT_TRUE(level.read) << level.why;
-        const auto bare_floor = [&](const coord_def& c)
-        {
-            return level.feat(c) == DNGN_FLOOR
-                   && std::find(level.things.begin(), level.things.end(), c)
-                          == level.things.end();
-        };
+        const auto bare_floor = [&](const coord_def& c) { return level.bare_floor(c); };
         coord_def beyond;
         ASSERT_TRUE(floor_steps(start.pos, bare_floor, first, beyond));
         second = coord_def(-1, -1);

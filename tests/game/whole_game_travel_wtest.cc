@@ -318,14 +318,8 @@ TEST_F(WholeGameTest, StashSearchOpensThePileMenuAndTravelsFromIt)
     ASSERT_TRUE(start.read);
 
     coord_def laid(-1, -1);
+    const auto lay_mace = [&]
     {
-        const std::string kept_dir = options.save_dir;
-        options.save_dir = save_dir();
-        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-        init_monster_table();
-        ASSERT_TRUE(read_saved_file(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
-            TAGTYPE_LEVEL));
         for (int dx = -1; dx <= 1 && laid.x < 0; ++dx)
             for (int dy = -1; dy <= 1 && laid.x < 0; ++dy)
             {
@@ -353,11 +347,8 @@ TEST_F(WholeGameTest, StashSearchOpensThePileMenuAndTravelsFromIt)
         mace.pos = laid;
         mace.link = igrd(laid);
         igrd(laid) = static_cast<int16_t>(slot);
-        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        options.save_dir = kept_dir;
-        reset_level();
-        reset_new_player();
-    }
+    };
+    ASSERT_NO_FATAL_FAILURE(change_level(start.depth, lay_mace));
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("s"); // a turn, in which the pile in view is remembered

@@ -5,11 +5,13 @@
 // staircase, goes up and says yes to leaving the Dungeon. The loss: an
 // ettin laid beside the saved character. Both read the game's last screens
 // from the window (the "--more--" of the end, the pack and the farewell
-// with the score list), the entry's words in `yorel -scores`, the morgue
-// file and the log file's line.
+// with the score list), their pixels and their words (the screen text
+// file), the entry's words in `yorel -scores`, the morgue file and the log
+// file's line.
 #include "whole_game_fixture.h"
 
 #include "items/item_record.h"
+#include "screen_text.h"
 
 namespace
 {
@@ -39,13 +41,18 @@ struct GameEndReadTest : WholeGameTest
 {
     // The screens of the game's end, one screenshot after each key, until
     // the game has ended: the last is the farewell that waits for its key.
-    std::vector<picture> pass_the_end(const std::string& first_key)
+    // With a screen text file, the words each screen showed go into `words`.
+    std::vector<picture> pass_the_end(const std::string& first_key,
+                                      const screen_text_file* screen = nullptr,
+                                      std::vector<std::string>* words = nullptr)
     {
         std::vector<picture> shots;
         key(first_key);
         for (int i = 0; i < 12 && !ended(); ++i)
         {
             shots.push_back(screenshot());
+            if (screen && words)
+                words->push_back(screen->text());
             key("space");
         }
         EXPECT_EQ(exit_status(15000), 0) << err();
@@ -87,6 +94,13 @@ struct GameEndReadTest : WholeGameTest
         score_entry entry;
         EXPECT_TRUE(entry.parse_line(line_out)) << path << ": " << line_out;
         return entry;
+    }
+
+    // Where the words of a screen (as the screen text file held them) show
+    // the phrase, whitespace normalised; npos when they do not.
+    static size_t shown_at(const std::string& screen_text, const std::string& phrase)
+    {
+        return normalised_words(screen_text).find(normalised_words(phrase));
     }
 
     tile_sheet dungeon_sheet() const
@@ -153,17 +167,20 @@ TEST_F(GameEndReadTest, TheOrbCarriedUpTheFirstStaircaseWinsTheGame)
     {
         const saved_player staged = read_player();
         ASSERT_EQ(staged.pack.size(), start.pack.size() + 1);
-        EXPECT_NE(staged.pack.back().find("the Ziv or Aru"), std::string::npos) << staged.pack.back();
+        EXPECT_NE(staged.pack.back().find("the Ziv or Aru"), std::string::npos)
+            << staged.pack.back();
     }
 
     std::vector<coord_def> steps;
     if (!is_up_staircase(level.feat(start.pos)))
     {
-        steps = walk_to(level, start.pos, [&](const coord_def& c)
-                        { return is_up_staircase(level.feat(c)); }, false);
+        steps = walk_to(
+            level, start.pos, [&](const coord_def& c) { return is_up_staircase(level.feat(c)); },
+            false);
         ASSERT_FALSE(steps.empty()) << "no up staircase to be reached on D:1";
     }
 
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(restore_character());
     walk(level, start.pos, steps);
     const picture on_stairs = screenshot();
@@ -173,7 +190,8 @@ TEST_F(GameEndReadTest, TheOrbCarriedUpTheFirstStaircaseWinsTheGame)
     EXPECT_NE(asked.px, on_stairs.px) << "going up on D:1 asked nothing";
     EXPECT_FALSE(ended()) << "the game ended before the question was answered";
     // Leaving is no safe answer: it takes a capital Y.
-    const std::vector<picture> shots = pass_the_end("Y");
+    std::vector<std::string> words;
+    const std::vector<picture> shots = pass_the_end("Y", &screen, &words);
     if (pid > 0)
     {
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
@@ -186,10 +204,37 @@ TEST_F(GameEndReadTest, TheOrbCarriedUpTheFirstStaircaseWinsTheGame)
     EXPECT_GT(dungeon_cells_shown(shots.front(), dungeon_sheet()), 100)
         << "the escape's message was not shown over the dungeon";
     expect_farewell(shots.back());
+    ASSERT_EQ(words.size(), shots.size());
+    // The words: the escape over the dungeon, the pack with the Orb among
+    // it, and the farewell with the entry and the list.
+    EXPECT_NE(shown_at(words.front(), "You have escaped!"), std::string::npos) << words.front();
+    EXPECT_NE(shown_at(words.front(), "--more--"), std::string::npos) << words.front();
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                            [](const std::string& w)
+                            {
+                                return shown_at(w, "Inventory:") != std::string::npos
+                                       && shown_at(w, "the Ziv or Aru") != std::string::npos;
+                            }))
+        << "no screen showed the pack with the Orb";
+    const std::string& farewell = words.back();
 
     // The score file's last entry is the win, and so is the log file's.
     std::string line;
     const score_entry entry = last_entry(save_dir() + "scores", line);
+    {
+        const size_t goodbye = shown_at(farewell, "Goodbye, Wren.");
+        const size_t heading = shown_at(farewell, std::to_string(entry.score) + " Wren the");
+        const size_t won = shown_at(farewell, "Escaped with the Orb");
+        const size_t best = shown_at(farewell, "Best Yorelers -");
+        const size_t listed = shown_at(farewell, "1. " + std::to_string(entry.score)
+                                                     + " Wren HuFi-01 escaped with the Orb");
+        EXPECT_NE(goodbye, std::string::npos) << farewell;
+        EXPECT_NE(listed, std::string::npos) << farewell;
+        EXPECT_LT(goodbye, heading) << farewell;
+        EXPECT_LT(heading, won) << farewell;
+        EXPECT_LT(won, best) << farewell;
+        EXPECT_LT(best, listed) << farewell;
+    }
     EXPECT_EQ("Wren", entry.name) << line;
     EXPECT_EQ(DEATH_WINNING, entry.death_kind) << line;
     EXPECT_EQ(0, entry.wizard) << line;
@@ -226,11 +271,7 @@ TEST_F(GameEndReadTest, ADeathShowsItsScreensAndTheScoreListAroundTheEntry)
     ASSERT_TRUE(start.read);
     const saved_level level = read_level(start.depth);
     ASSERT_TRUE(level.read) << level.why;
-    const auto bare_floor = [&](const coord_def& c)
-    {
-        return level.feat(c) == DNGN_FLOOR
-               && std::find(level.things.begin(), level.things.end(), c) == level.things.end();
-    };
+    const auto bare_floor = [&](const coord_def& c) { return level.bare_floor(c); };
     coord_def ettin_cell, beyond;
     ASSERT_TRUE(floor_steps(start.pos, bare_floor, ettin_cell, beyond));
 
@@ -244,29 +285,16 @@ TEST_F(GameEndReadTest, ADeathShowsItsScreensAndTheScoreListAroundTheEntry)
                   ":place=D:1:br=D:lvl=1:hp=10:mhp=10:turn=1\n";
     }
 
-    const std::string kept_dir = options.save_dir;
-    options.save_dir = save_dir();
-    snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
+    const auto awake_and_hostile = [](monsters& ettin)
     {
-        init_monster_table();
-        ASSERT_TRUE(read_saved_file(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
-            TAGTYPE_LEVEL));
-        const int slot = free_monster_slot(MAX_MONSTERS);
-        ASSERT_GE(slot, 0);
-        monsters& ettin = menv[slot];
-        ettin.type = MONS_ETTIN;
-        define_monster_at(slot);
-        ettin.position = ettin_cell;
         ettin.attitude = ATT_HOSTILE;
         ettin.behaviour = BEH_SEEK;
         ettin.foe = MHITYOU;
-        mgrd(ettin_cell) = slot;
-        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        reset_level();
-    }
-    options.save_dir = kept_dir;
+    };
+    ASSERT_NO_FATAL_FAILURE(
+        change_level(start.depth, [&] { put_monster(MONS_ETTIN, ettin_cell, awake_and_hostile); }));
 
+    const screen_text_file screen(run_dir);
     ASSERT_NO_FATAL_FAILURE(restore_character());
     std::vector<picture> shots;
     for (int turn = 0; turn < 60 && !ended() && list_directory_files(run_dir + "/morgue").empty();
@@ -274,7 +302,8 @@ TEST_F(GameEndReadTest, ADeathShowsItsScreensAndTheScoreListAroundTheEntry)
         key("s");
     ASSERT_FALSE(list_directory_files(run_dir + "/morgue").empty()) << "the ettin killed nobody";
     shots.push_back(screenshot()); // the death's "--more--" over the dungeon
-    const std::vector<picture> rest = pass_the_end("space");
+    std::vector<std::string> words{screen.text()};
+    const std::vector<picture> rest = pass_the_end("space", &screen, &words);
     shots.insert(shots.end(), rest.begin(), rest.end());
     EXPECT_LT(pid, 0) << "the game did not end";
     ASSERT_GE(shots.size(), 2u);
@@ -290,6 +319,40 @@ TEST_F(GameEndReadTest, ADeathShowsItsScreensAndTheScoreListAroundTheEntry)
     EXPECT_EQ(DEATH_MON, entry.death_kind) << line;
     EXPECT_EQ("an ettin", entry.killer) << line;
 
+    // The words: the death over the dungeon, the pack, and the farewell:
+    // the entry, and the list with the new entry between the two others,
+    // highest first.
+    ASSERT_EQ(words.size(), shots.size());
+    EXPECT_NE(shown_at(words.front(), "You die..."), std::string::npos) << words.front();
+    EXPECT_NE(shown_at(words.front(), "--more--"), std::string::npos) << words.front();
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                            [](const std::string& w)
+                            { return shown_at(w, "Inventory:") != std::string::npos; }))
+        << "no screen showed the pack";
+    {
+        const std::string& farewell = words.back();
+        const std::string score = std::to_string(entry.score);
+        const size_t goodbye = shown_at(farewell, "Goodbye, Wren.");
+        const size_t heading = shown_at(farewell, score + " Wren the");
+        // The verb goes with the damage ("Slain", "Annihilated", ...).
+        const size_t slain = shown_at(farewell, " by an ettin (");
+        const size_t where = shown_at(farewell, "... on Level 1 of the Dungeon.");
+        const size_t best = shown_at(farewell, "Best Yorelers -");
+        const size_t first = shown_at(farewell, "1. 9999999 Ahead HuFi-27 escaped with the Orb!");
+        const size_t second =
+            shown_at(farewell, "2. " + score + " Wren HuFi-01 slain by an ettin (D:1)");
+        const size_t third = shown_at(farewell, "3. 0 Behind HuFi-01 quit the game (D:1)");
+        EXPECT_NE(goodbye, std::string::npos) << farewell;
+        EXPECT_NE(third, std::string::npos) << farewell;
+        EXPECT_LT(goodbye, heading) << farewell;
+        EXPECT_LT(heading, slain) << farewell;
+        EXPECT_LT(slain, where) << farewell;
+        EXPECT_LT(where, best) << farewell;
+        EXPECT_LT(best, first) << farewell;
+        EXPECT_LT(first, second) << farewell;
+        EXPECT_LT(second, third) << farewell;
+    }
+
     // The listing: the new entry between the two others.
     const std::string scores = listing();
     const size_t ahead = scores.find("Ahead"), wren = scores.find("Wren the"),
@@ -304,13 +367,13 @@ TEST_F(GameEndReadTest, ADeathShowsItsScreensAndTheScoreListAroundTheEntry)
     const std::string morgue = morgue_text();
     ASSERT_FALSE(morgue.empty()) << "no morgue file";
     const char* const sections[] = {
-        " character file.",      // header
-        "by an ettin",           // hiscore
-        "HP ",                   // stats
-        "You were on level 1",   // misc: the place
-        "Inventory:",            // inventory
-        "Skills:",               // skills
-        "Message History",       // messages
+        " character file.",    // header
+        "by an ettin",         // hiscore
+        "HP ",                 // stats
+        "You were on level 1", // misc: the place
+        "Inventory:",          // inventory
+        "Skills:",             // skills
+        "Message History",     // messages
     };
     size_t at = 0;
     for (const char* s : sections)
