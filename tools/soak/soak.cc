@@ -653,9 +653,11 @@ void check_speech_text(const std::string& text)
 // weapon noises), is finished text: no "@name@" placeholder (a lone "@" may
 // name the key of the character screen) or "__" token of
 // the text databases left over, and none of the words the game writes where
-// a name or an entry was missing ("buggy", "BUG, EMPTY ENTRY"). An item's
-// inscription ("{@w1}") is the player's own text and is not looked at. The
-// diagnostics channel is the developers' own output and is left out.
+// a name or an entry was missing ("buggy", "BUG, EMPTY ENTRY"), "BUG" as a
+// word of its own: a random scroll label may hold the letters
+// ("YSIGOBBUGE"). An item's inscription ("{@w1}") is the player's own text
+// and is not looked at. The diagnostics channel is the developers' own
+// output and is left out.
 void check_message_text(int channel, const std::string& text)
 {
     if (channel == MSGCH_DIAGNOSTICS)
@@ -670,8 +672,9 @@ void check_message_text(int channel, const std::string& text)
         depth -= c == '}' && depth > 0;
     }
     static const std::regex placeholder("@[A-Za-z_]+@");
+    static const std::regex bug_word("\\bBUG(GY)?\\b");
     if (std::regex_search(outside, placeholder) || outside.find("__") != std::string::npos
-        || outside.find("buggy") != std::string::npos || outside.find("BUG") != std::string::npos)
+        || outside.find("buggy") != std::string::npos || std::regex_search(outside, bug_word))
     {
         fail("unfinished message on channel " + std::to_string(channel) + ": " + text);
     }
