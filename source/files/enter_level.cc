@@ -444,9 +444,16 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     if (full_arrival)
     {
         place_statistics visit;
+        // A labyrinth or the Abyss is a place of its own on every arrival,
+        // even from one of its kind (a labyrinth entrance a wizard made in
+        // a labyrinth): each new one is a visit as well as a level seen.
+        const bool fresh_place = new_level
+                                 && (you.level_type == LEVEL_LABYRINTH
+                                     || you.level_type == LEVEL_ABYSS);
         if (load_mode == LOAD_NEW_GAME
             || (load_mode == LOAD_ENTER_LEVEL
-                && (old_branch != you.branch || old_level_type != you.level_type)))
+                && (old_branch != you.branch || old_level_type != you.level_type
+                    || fresh_place)))
             ++visit.num_visits;
         if (new_level)
             ++visit.levels_seen;

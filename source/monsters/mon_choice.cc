@@ -184,7 +184,9 @@ int monster_best_missile(const monsters& mon, int& launcher, bool launchers_only
             continue;
         if (is_range_weapon(mitm[item]))
             shooter = item;
-        else if (!launchers_only)
+        // A dancing weapon is its weapon: thrown, it would leave an empty
+        // monster behind whenever the weapon failed to come back.
+        else if (!launchers_only && mon.type != MONS_DANCING_WEAPON)
             melee = item;
     }
     const int missiles = mon.inv[MSLOT_MISSILE];

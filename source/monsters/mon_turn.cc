@@ -520,7 +520,11 @@ static turn_end monster_turn(monsters* monster)
             if (dest == you.pos())
             {
                 ASSERT(!yorel_state.arena);
-                if (!monster_is_friendly(mon))
+                // A peaceful monster that is not confused never strikes the
+                // player (monster_attack refuses it): it goes on to the move
+                // as a friendly one does, where the step is paid for.
+                const bool refuses = monster_is_peaceful(mon) && !mon.confused();
+                if (!monster_is_friendly(mon) && !refuses)
                 {
                     mon.foe = MHITYOU;
                     mon.target = you.pos();

@@ -184,6 +184,11 @@ void wizard_goto_level()
     you.your_level = new_depth;
     you.branch = static_cast<branch_type>(branch);
     you.level_type = LEVEL_DUNGEON;
+    // A character that began in the Abyss reaches the dungeon here, at the
+    // level asked for: left at 0, the direction would make the arrival take
+    // it for the first level of the Dungeon in whatever branch was asked.
+    if (you.game_direction == 0)
+        you.game_direction = 1;
 
     const bool new_level =
         level_loader(stair, LOAD_ENTER_LEVEL, old_level_type, old_depth, old_branch);

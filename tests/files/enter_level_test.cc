@@ -14,6 +14,7 @@
 #include "config/options.h"
 #include "files/files.h"
 #include "files/level_files.h"
+#include "files/save_family.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
 #include "foundation/message.h"
@@ -192,6 +193,25 @@ TEST_F(EnterLevelTest, ALevelFirstReachedFromTheAbyssIsKeptForLaterVisits)
     EXPECT_EQ(3, levels_built) << "the level is read back, not built again";
     EXPECT_EQ(DNGN_STONE_ARCH, grd[30][30]);
     EXPECT_EQ(3, current_place_statistics().levels_seen) << "three levels of the Dungeon seen";
+}
+
+// A labyrinth is a new level on every visit, also when it is entered from
+// another labyrinth (through an entrance a wizard made there).
+TEST_F(EnterLevelTest, ALabyrinthEnteredFromALabyrinthIsAVisitOfItsOwn)
+{
+    const place_statistics before = level_kind_statistics(LEVEL_LABYRINTH);
+    const place_statistics all_before = you.global_statistics;
+    you.level_type = LEVEL_LABYRINTH;
+    enter_level(DNGN_ENTER_LABYRINTH, LOAD_ENTER_LEVEL, LEVEL_DUNGEON, 0, BRANCH_MAIN_DUNGEON);
+    // The way down drops the special level's file, so the next one is built.
+    remove_family_file(level_file_name(you.your_name, 0, BRANCH_MAIN_DUNGEON, LEVEL_LABYRINTH, false));
+    enter_level(DNGN_ENTER_LABYRINTH, LOAD_ENTER_LEVEL, LEVEL_LABYRINTH, 0, BRANCH_MAIN_DUNGEON);
+    EXPECT_EQ(3, levels_built);
+    const place_statistics& labyrinths = current_place_statistics();
+    EXPECT_EQ(before.num_visits + 2, labyrinths.num_visits);
+    EXPECT_EQ(before.levels_seen + 2, labyrinths.levels_seen);
+    EXPECT_EQ(all_before.num_visits + 2, you.global_statistics.num_visits);
+    EXPECT_EQ(all_before.levels_seen + 2, you.global_statistics.levels_seen);
 }
 
 TEST_F(EnterLevelTest, FollowersComeInAChainAndTheRestStayUnflagged)

@@ -180,5 +180,11 @@ TEST_F(MonsterChoiceTest, TheBestMissile)
     held(slinger, MSLOT_MISSILE, stones);
     monster_best_missile(slinger, launcher);
     EXPECT_EQ(launcher, NON_ITEM);
+
+    // A dancing weapon never throws itself, returning or not.
+    monsters& blade = monster_at(MONS_DANCING_WEAPON, coord_def(44, 35));
+    held(blade, MSLOT_WEAPON, spear);
+    EXPECT_EQ(monster_best_missile(blade, launcher), NON_ITEM);
+    EXPECT_EQ(launcher, NON_ITEM);
 }
 } // namespace

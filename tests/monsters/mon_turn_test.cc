@@ -278,6 +278,32 @@ TEST_F(MonsterTurnTest, AnActionThatSpendsNothingCostsTenEnergy)
     EXPECT_EQ(diagnostics(), expected);
 }
 
+TEST_F(MonsterTurnTest, APeacefulMonsterWalkingIntoThePlayerSpendsItsTurn)
+{
+    // A good neutral goblin wandering to a cell beyond the player steps
+    // toward the player's cell: it neither strikes nor takes the player for
+    // its foe, and its action costs energy, for every seed.
+    for (uint32_t seed = 1; seed <= 20; ++seed)
+    {
+        SCOPED_TRACE(seed);
+        seed_random(seed);
+        monsters& mon = goblin(you.pos() + coord_def(1, 0), 80);
+        mon.attitude = ATT_GOOD_NEUTRAL;
+        mon.speed = 0;
+        mon.behaviour = BEH_WANDER;
+        mon.foe = MHITNOT;
+        mon.target = you.pos() + coord_def(-4, 0);
+        messages();
+        run_monster_turns();
+        for (const std::string& text : diagnostics())
+            EXPECT_EQ(text.find("consumed no energy"), std::string::npos) << text;
+        EXPECT_LT(mon.energy, 80);
+        EXPECT_NE(mon.foe, MHITYOU);
+        mgrd(mon.pos()) = NON_MONSTER;
+        reset_monster(mon);
+    }
+}
+
 TEST_F(MonsterTurnTest, AMonsterBackOnTheGridIsReported)
 {
     // Started off the monster grid, the goblin is entered again by its

@@ -38,6 +38,7 @@ struct loader_record
     int stair = -1;
     int old_depth = -1;
     int old_branch = -1;
+    int direction = -1; // the game's direction when the level was entered
 };
 
 loader_record& loaded()
@@ -53,6 +54,7 @@ bool recording_loader(int stair, load_mode_type, int, int old_depth, int old_bra
     loaded().stair = stair;
     loaded().old_depth = old_depth;
     loaded().old_branch = old_branch;
+    loaded().direction = you.game_direction;
     return false;
 }
 
@@ -77,6 +79,7 @@ protected:
     void TearDown() override
     {
         level_loader = enter_level;
+        you.game_direction = 1;
         travel_cache.clear();
         clear_placed_maps();
         env.markers.clear();
@@ -208,6 +211,20 @@ TEST_F(WizardDungeonTest, GotoLevelTakesTheBranchAndDepthAsked)
     EXPECT_EQ(loaded().count, 0);
     EXPECT_TRUE(has(said(), "Okay, then."));
     EXPECT_EQ(you.branch, BRANCH_ORCISH_MINES);
+}
+
+TEST_F(WizardDungeonTest, GotoLevelFromTheStartingAbyssArrivesWhereAsked)
+{
+    // A character that began in the Abyss has not reached the dungeon: its
+    // first dungeon level would be taken for D:1 whatever branch was asked.
+    branches[BRANCH_LAIR].start_depth = 10;
+    place_player(BRANCH_MAIN_DUNGEON, 1, LEVEL_ABYSS);
+    you.game_direction = 0;
+    dispatch('~', "L6\r");
+    EXPECT_EQ(loaded().count, 1);
+    EXPECT_EQ(loaded().direction, 1) << "the dungeon is reached at the level asked for";
+    EXPECT_EQ(you.branch, BRANCH_LAIR);
+    EXPECT_EQ(you.your_level, branch_absolute_depth(BRANCH_LAIR, 6));
 }
 
 TEST_F(WizardDungeonTest, TheBranchListNamesPlacedBranchesAndMissingSwampOrShoals)

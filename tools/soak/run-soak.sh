@@ -32,11 +32,16 @@ for i in $(seq 0 $((jobs - 1))); do
 done
 
 failed=0
+all=$(mktemp /tmp/yorel-soak-all.XXXXXX)
 for i in "${!pids[@]}"; do
     if ! wait "${pids[$i]}"; then
         failed=1
     fi
-    cat "${logs[$i]}"
+    cat "${logs[$i]}" | tee -a "$all"
     rm -f "${logs[$i]}"
 done
+if [ "$jobs" -gt 1 ]; then
+    awk -f "$(dirname "$0")/soak-total.awk" "$all"
+fi
+rm -f "$all"
 exit $failed

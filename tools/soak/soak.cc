@@ -91,6 +91,7 @@ struct soak_settings
     long total_commands = 2000;
     long game_commands = 1500;
     int hang_seconds = 120;
+    int first_game = 1; // the number of the first game played: a later game is replayed alone
     bool verbose = false;
     std::string work_dir;
 };
@@ -652,9 +653,11 @@ void check_speech_text(const std::string& text)
 // weapon noises), is finished text: no "@name@" placeholder (a lone "@" may
 // name the key of the character screen) or "__" token of
 // the text databases left over, and none of the words the game writes where
-// a name or an entry was missing ("buggy", "BUG, EMPTY ENTRY"). An item's
-// inscription ("{@w1}") is the player's own text and is not looked at. The
-// diagnostics channel is the developers' own output and is left out.
+// a name or an entry was missing ("buggy", "BUG, EMPTY ENTRY"), "BUG" as a
+// word of its own: a random scroll label may hold the letters
+// ("YSIGOBBUGE"). An item's inscription ("{@w1}") is the player's own text
+// and is not looked at. The diagnostics channel is the developers' own
+// output and is left out.
 void check_message_text(int channel, const std::string& text)
 {
     if (channel == MSGCH_DIAGNOSTICS)
@@ -669,8 +672,9 @@ void check_message_text(int channel, const std::string& text)
         depth -= c == '}' && depth > 0;
     }
     static const std::regex placeholder("@[A-Za-z_]+@");
+    static const std::regex bug_word("\\bBUG(GY)?\\b");
     if (std::regex_search(outside, placeholder) || outside.find("__") != std::string::npos
-        || outside.find("buggy") != std::string::npos || outside.find("BUG") != std::string::npos)
+        || outside.find("buggy") != std::string::npos || std::regex_search(outside, bug_word))
     {
         fail("unfinished message on channel " + std::to_string(channel) + ": " + text);
     }
@@ -1644,9 +1648,11 @@ void print_level_kinds(int games)
 void usage()
 {
     fprintf(stderr, "usage: yorel_soak [--seed N] [--turns N] [--game-turns N] "
-                    "[--hang-seconds N] [--dir DIR] [--verbose]\n"
+                    "[--hang-seconds N] [--game N] [--dir DIR] [--verbose]\n"
                     "  --turns: commands in all games (default 2000)\n"
-                    "  --game-turns: commands per game at most (default 1500)\n");
+                    "  --game-turns: commands per game at most (default 1500)\n"
+                    "  --game: the number of the first game (default 1); each game's keys\n"
+                    "          and dice follow from the seed and its number alone\n");
     exit(2);
 }
 
@@ -1667,12 +1673,14 @@ soak_settings parse(int argc, char** argv)
             s.game_commands = strtol(argv[++i], nullptr, 10);
         else if (arg == "--hang-seconds" && has_value)
             s.hang_seconds = atoi(argv[++i]);
+        else if (arg == "--game" && has_value)
+            s.first_game = atoi(argv[++i]);
         else if (arg == "--dir" && has_value)
             s.work_dir = argv[++i];
         else
             usage();
     }
-    if (s.total_commands <= 0 || s.game_commands <= 0 || s.hang_seconds <= 0)
+    if (s.total_commands <= 0 || s.game_commands <= 0 || s.hang_seconds <= 0 || s.first_game <= 0)
         usage();
     return s;
 }
@@ -1718,7 +1726,7 @@ int main(int argc, char** argv)
     record->seed = settings.seed;
     record->budget_total = settings.total_commands;
     record->budget_game = settings.game_commands;
-    record->game = 1;
+    record->game = settings.first_game;
 
     int games = 1, deaths = 0, saves = 0, stretches = 0;
     long max_turn = 0;
