@@ -8,6 +8,7 @@
 #include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
+#include "frontend/quit_signals.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
@@ -44,6 +45,7 @@ void ImageManager::start_decoding_fixed_sheets()
         paths.push_back(find_data_file(file, false, false));
     try
     {
+        const quit_signals_held_back for_the_worker;
         m_decoding = std::async(std::launch::async,
                                 [paths]()
                                 {
