@@ -97,7 +97,8 @@ void VezazFramework::create_regions(FTFont* crt, FTFont* msg, FTFont* stat, FTFo
     m_layers[LAYER_TITLE].clear();
     if (options.tile_title_screen)
     {
-        m_title_region = new TitleRegion(m_window_width, m_window_height, with_window);
+        m_title_region =
+            new TitleRegion(m_window_width, m_window_height, with_window, &m_title_decoding);
         m_layers[LAYER_TITLE].push_back(m_title_region);
     }
 
@@ -190,8 +191,11 @@ bool VezazFramework::initialise()
     setenv("SDL_VIDEO_CENTERED", "1", 1);
     attach_console_streams();
 
-    // The sheets' pictures are decoded while SDL and the window start.
+    // The sheets' pictures, and the title's, are decoded while SDL and the
+    // window start.
     m_images.start_decoding_fixed_sheets();
+    if (options.tile_title_screen && !m_title_decoding.valid())
+        m_title_decoding = TitleRegion::start_decoding_picture();
 
     // The event library turns SIGTERM and SIGINT into a quit request only
     // when it finds them at their defaults.
