@@ -260,7 +260,8 @@ bool VezazFramework::initialise()
     }
     keep_gl_driver_loaded();
 
-    if (!m_images.load_fixed_sheets())
+    // The sheets' smaller levels are built once the first picture shows.
+    if (!m_images.load_fixed_sheets(true))
         return false;
 
     set_font_size_defaults();
@@ -412,6 +413,11 @@ void VezazFramework::redraw()
     if (!window_open())
         return;
 
+    // The title draws nothing from the tile sheets; any other layer may draw
+    // them minified, so their smaller levels must be there.
+    if (m_active_layer != LAYER_TITLE)
+        m_images.build_pending_mipmaps();
+
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -430,6 +436,9 @@ void VezazFramework::redraw()
     }
 
     SDL_GL_SwapBuffers();
+    // The first picture is on its way to the screen: the sheets' smaller
+    // levels are built while it is looked at.
+    m_images.build_pending_mipmaps();
 }
 
 namespace
