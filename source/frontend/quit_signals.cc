@@ -80,7 +80,10 @@ quit_signals_held_back::quit_signals_held_back()
     pthread_sigmask(SIG_BLOCK, &set, &m_saved);
 }
 
-quit_signals_held_back::~quit_signals_held_back() { pthread_sigmask(SIG_SETMASK, &m_saved, nullptr); }
+quit_signals_held_back::~quit_signals_held_back()
+{
+    pthread_sigmask(SIG_SETMASK, &m_saved, nullptr);
+}
 
 void watch_early_quit_signals() { _set_handlers(_on_quit_signal); }
 

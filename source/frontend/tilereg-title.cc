@@ -63,11 +63,8 @@ TitleRegion::TitleRegion(int width, int height, bool with_window,
     // decoded ahead is used only when it is the file the ordinary load would
     // read now; any other case goes the ordinary way, with its messages.
     bool loaded = false;
-    if (!picture.path.empty()
-        && picture.path == find_data_file(TITLE_PICTURE_FILE, false, false))
-    {
+    if (!picture.path.empty() && picture.path == find_data_file(TITLE_PICTURE_FILE, false, false))
         loaded = m_picture.load_from_decoded(picture, true);
-    }
     if (!loaded && !m_picture.load_from_file(TITLE_PICTURE_FILE, true, nullptr, true, false))
         return;
     place_picture(width, height, m_picture.m_image_width, m_picture.m_image_height,
