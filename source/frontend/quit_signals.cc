@@ -1,5 +1,6 @@
 #include "frontend/quit_signals.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <string.h>
 #include <unistd.h>
@@ -58,13 +59,30 @@ static void _set_handlers(void (*handler)(int))
 
 // The quit signals held back while the event library takes them over: one
 // that comes then waits, and reaches the wrapped handler once it is set.
-static void _hold_quit_signals(int how)
+static sigset_t _quit_signal_set()
 {
     sigset_t set;
     sigemptyset(&set);
     for (int sig : _quit_signals)
         sigaddset(&set, sig);
+    return set;
+}
+
+static void _hold_quit_signals(int how)
+{
+    const sigset_t set = _quit_signal_set();
     sigprocmask(how, &set, nullptr);
+}
+
+quit_signals_held_back::quit_signals_held_back()
+{
+    const sigset_t set = _quit_signal_set();
+    pthread_sigmask(SIG_BLOCK, &set, &m_saved);
+}
+
+quit_signals_held_back::~quit_signals_held_back()
+{
+    pthread_sigmask(SIG_SETMASK, &m_saved, nullptr);
 }
 
 void watch_early_quit_signals() { _set_handlers(_on_quit_signal); }

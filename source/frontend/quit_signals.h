@@ -6,6 +6,8 @@
 // player why the game ended. Used by the front end's start-up and quit.
 #pragma once
 
+#include <signal.h>
+
 #include <string>
 
 // From the start of the program until the window opens: a signal ends the
@@ -20,6 +22,23 @@ void stop_watching_early_quit_signals();
 // wraps them, so that the signal is remembered before the quit request is
 // made, and lets a held-back signal through.
 void watch_quit_signals();
+
+// While it lives, the quit signals are held back on the calling thread, and a
+// thread started meanwhile keeps them held back for good: the signals are
+// then always taken by the main thread's handlers, never by a worker's,
+// which would answer them with whatever handler is set at that moment (the
+// defaults, or the event library's own while it starts).
+class quit_signals_held_back
+{
+public:
+    quit_signals_held_back();
+    ~quit_signals_held_back();
+    quit_signals_held_back(const quit_signals_held_back&) = delete;
+    quit_signals_held_back& operator=(const quit_signals_held_back&) = delete;
+
+private:
+    sigset_t m_saved;
+};
 
 // The signal that asked for the quit, 0 when none did.
 int quit_signal();

@@ -3,11 +3,13 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
+#include "frontend/quit_signals.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
@@ -44,6 +46,7 @@ void ImageManager::start_decoding_fixed_sheets()
         paths.push_back(find_data_file(file, false, false));
     try
     {
+        const quit_signals_held_back for_the_worker;
         m_decoding = std::async(std::launch::async,
                                 [paths]()
                                 {
@@ -60,8 +63,9 @@ void ImageManager::start_decoding_fixed_sheets()
     }
 }
 
-bool ImageManager::load_fixed_sheets()
+bool ImageManager::load_fixed_sheets(bool mipmaps_later)
 {
+    m_mipmaps_pending.clear();
     std::vector<decoded_picture> pictures;
     if (m_decoding.valid())
     {
@@ -83,11 +87,20 @@ bool ImageManager::load_fixed_sheets()
         // Used only when it is the file the ordinary load would find now; any
         // other case goes the ordinary way, with its messages and its end.
         if (picture.path.empty()
-            || picture.path != find_data_file(FIXED_SHEET_FILES[i], false, false)
-            || !tex.load_from_decoded(picture, false))
+            || picture.path != find_data_file(FIXED_SHEET_FILES[i], false, false))
         {
             load_sheet_or_end(tex, FIXED_SHEET_FILES[i], nullptr);
         }
+        else if (mipmaps_later
+                 && tex.upload_base_level(picture.pixels.pixels, picture.pixels.width,
+                                          picture.pixels.height))
+        {
+            tex.m_image_width = picture.image_width;
+            tex.m_image_height = picture.image_height;
+            m_mipmaps_pending.emplace_back(FIXED_SHEETS[i], std::move(picture));
+        }
+        else if (!tex.load_from_decoded(picture, false))
+            load_sheet_or_end(tex, FIXED_SHEET_FILES[i], nullptr);
     }
     m_sheets[SHEET_DUNGEON].set_tile_info(TILE_DNGN_MAX, dngn_tile_rect);
     m_sheets[SHEET_PLAYER].set_tile_info(TILEP_PLAYER_MAX, player_tile_rect);
@@ -101,8 +114,16 @@ bool ImageManager::load_main_sheet()
     return true;
 }
 
+void ImageManager::build_pending_mipmaps()
+{
+    for (std::pair<int, decoded_picture>& pending : m_mipmaps_pending)
+        m_sheets[pending.first].build_mipmaps(pending.second.pixels.pixels);
+    m_mipmaps_pending.clear();
+}
+
 void ImageManager::release_sheets()
 {
+    m_mipmaps_pending.clear();
     for (VezazTexture& tex : m_sheets)
         tex.release_texture();
 }

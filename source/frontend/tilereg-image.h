@@ -5,6 +5,7 @@
 #pragma once
 
 #include <future>
+#include <utility>
 #include <vector>
 
 #include "foundation/FixVec.h"
@@ -28,8 +29,14 @@ public:
 
     // "dngn.png" then "player.png", with their atlases attached. A sheet that
     // is missing or unreadable ends the program, so start-up never goes on
-    // to a draw from an empty texture; true when it returns.
-    bool load_fixed_sheets();
+    // to a draw from an empty texture; true when it returns. With
+    // `mipmaps_later`, a sheet decoded ahead gets its full-size image only,
+    // and its smaller levels at build_pending_mipmaps: the window can show
+    // its first picture sooner.
+    bool load_fixed_sheets(bool mipmaps_later = false);
+    // Gives the sheets loaded with mipmaps_later their smaller levels; does
+    // nothing when none wait. Needed before anything is drawn minified.
+    void build_pending_mipmaps();
     // Starts decoding the fixed sheets' files on a worker thread, so that the
     // decoding overlaps the opening of the window; load_fixed_sheets takes
     // the result. The worker touches nothing but the files and its own
@@ -48,6 +55,8 @@ private:
     // The pictures decoded ahead, in the order of the fixed sheets; waiting
     // on it (or destroying it) joins the worker.
     std::future<std::vector<decoded_picture>> m_decoding;
+    // The pictures of the sheets waiting for their mipmaps, by sheet.
+    std::vector<std::pair<int, decoded_picture>> m_mipmaps_pending;
 };
 
 // Loads a sheet with mipmaps, padded to powers of two; a file found nowhere,

@@ -1,17 +1,71 @@
 #include "frontend/tilereg-title.h"
 
+#include <system_error>
+
+#include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
+#include "frontend/quit_signals.h"
 
 REVISION("$Rev: 10184 $");
 
-TitleRegion::TitleRegion(int width, int height, bool with_window) : m_picture_quad(&m_picture)
+static const char* const TITLE_PICTURE_FILE = "title.png";
+
+std::future<decoded_picture> TitleRegion::start_decoding_picture()
+{
+    // The file is looked for here, on the calling thread.
+    const std::string path = find_data_file(TITLE_PICTURE_FILE, false, false);
+    if (path.empty())
+        return {};
+    try
+    {
+        const quit_signals_held_back for_the_worker;
+        return std::async(std::launch::async,
+                          [path]()
+                          {
+                              decoded_picture picture;
+                              decode_rgba_png(path, true, picture);
+                              return picture;
+                          });
+    }
+    catch (const std::system_error&)
+    {
+        return {};
+    }
+}
+
+// The picture decoded ahead, or an empty one when there is none or the
+// worker failed.
+static decoded_picture take_decoded(std::future<decoded_picture>* ahead)
+{
+    if (!ahead || !ahead->valid())
+        return {};
+    try
+    {
+        return ahead->get();
+    }
+    catch (const std::exception&)
+    {
+        // Memory ran short on the worker: the ordinary way follows.
+        return {};
+    }
+}
+
+TitleRegion::TitleRegion(int width, int height, bool with_window,
+                         std::future<decoded_picture>* ahead)
+    : m_picture_quad(&m_picture)
 {
     dx = dy = 1;
+    decoded_picture picture = take_decoded(ahead);
     if (!with_window)
         return;
-    // The tile sheets are required; the title picture is not.
-    if (!m_picture.load_from_file("title.png", true, nullptr, true, false))
+    // The tile sheets are required; the title picture is not. A picture
+    // decoded ahead is used only when it is the file the ordinary load would
+    // read now; any other case goes the ordinary way, with its messages.
+    bool loaded = false;
+    if (!picture.path.empty() && picture.path == find_data_file(TITLE_PICTURE_FILE, false, false))
+        loaded = m_picture.load_from_decoded(picture, true);
+    if (!loaded && !m_picture.load_from_file(TITLE_PICTURE_FILE, true, nullptr, true, false))
         return;
     place_picture(width, height, m_picture.m_image_width, m_picture.m_image_height,
                   m_picture.m_tex_width, m_picture.m_tex_height);

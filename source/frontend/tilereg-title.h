@@ -1,6 +1,8 @@
 // The title picture shown centred at start-up until a key is pressed.
 #pragma once
 
+#include <future>
+
 #include "frontend/tilebuf.h"
 #include "frontend/tilereg.h"
 #include "frontend/tiletex.h"
@@ -12,8 +14,17 @@
 class TitleRegion : public Region
 {
 public:
-    // Loads the picture only with_window (an OpenGL context to upload to).
-    TitleRegion(int width, int height, bool with_window = true);
+    // Loads the picture only with_window (an OpenGL context to upload to),
+    // taking the one decoded ahead when it came from the file the ordinary
+    // load would read now.
+    TitleRegion(int width, int height, bool with_window = true,
+                std::future<decoded_picture>* ahead = nullptr);
+
+    // Starts decoding "title.png" on a worker thread, so that the decoding
+    // overlaps the opening of the window; the worker touches nothing but the
+    // file and its own buffer. Without a thread to be had the result is not
+    // valid and the picture is loaded the ordinary way.
+    static std::future<decoded_picture> start_decoding_picture();
 
     int on_mouse_event(const MouseInput& event) override;
     void draw() override;

@@ -97,7 +97,8 @@ void VezazFramework::create_regions(FTFont* crt, FTFont* msg, FTFont* stat, FTFo
     m_layers[LAYER_TITLE].clear();
     if (options.tile_title_screen)
     {
-        m_title_region = new TitleRegion(m_window_width, m_window_height, with_window);
+        m_title_region =
+            new TitleRegion(m_window_width, m_window_height, with_window, &m_title_decoding);
         m_layers[LAYER_TITLE].push_back(m_title_region);
     }
 
@@ -190,8 +191,11 @@ bool VezazFramework::initialise()
     setenv("SDL_VIDEO_CENTERED", "1", 1);
     attach_console_streams();
 
-    // The sheets' pictures are decoded while SDL and the window start.
+    // The sheets' pictures, and the title's, are decoded while SDL and the
+    // window start.
     m_images.start_decoding_fixed_sheets();
+    if (options.tile_title_screen && !m_title_decoding.valid())
+        m_title_decoding = TitleRegion::start_decoding_picture();
 
     // The event library turns SIGTERM and SIGINT into a quit request only
     // when it finds them at their defaults.
@@ -256,7 +260,8 @@ bool VezazFramework::initialise()
     }
     keep_gl_driver_loaded();
 
-    if (!m_images.load_fixed_sheets())
+    // The sheets' smaller levels are built once the first picture shows.
+    if (!m_images.load_fixed_sheets(true))
         return false;
 
     set_font_size_defaults();
@@ -408,6 +413,11 @@ void VezazFramework::redraw()
     if (!window_open())
         return;
 
+    // The title draws nothing from the tile sheets; any other layer may draw
+    // them minified, so their smaller levels must be there.
+    if (m_active_layer != LAYER_TITLE)
+        m_images.build_pending_mipmaps();
+
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -426,6 +436,9 @@ void VezazFramework::redraw()
     }
 
     SDL_GL_SwapBuffers();
+    // The first picture is on its way to the screen: the sheets' smaller
+    // levels are built while it is looked at.
+    m_images.build_pending_mipmaps();
 }
 
 namespace

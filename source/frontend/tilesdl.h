@@ -186,6 +186,9 @@ public:
     CRTRegion* m_crt_region = nullptr;
     MenuRegion* m_menu_region = nullptr;
     TitleRegion* m_title_region = nullptr;
+    // The title picture decoded while the window opens; waiting on it (or
+    // destroying it) joins its worker.
+    std::future<decoded_picture> m_title_decoding;
 
     std::vector<loaded_font> m_fonts;
     // Waiting on it (or destroying it) joins the font worker.

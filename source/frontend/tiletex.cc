@@ -264,6 +264,41 @@ bool GenericTexture::upload_pixels(const unsigned char* pixels, unsigned int wid
     return true;
 }
 
+bool GenericTexture::upload_base_level(const unsigned char* pixels, unsigned int width,
+                                       unsigned int height)
+{
+    if (!pixels || width == 0 || height == 0)
+        return false;
+
+    m_tex_width = width;
+    m_tex_height = height;
+
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    m_handle = handle;
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    // Without its smaller levels the texture is complete only when the
+    // minifying filter reads the full-size image alone.
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, 4, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return true;
+}
+
+void GenericTexture::build_mipmaps(const unsigned char* pixels)
+{
+    if (!m_handle || !pixels)
+        return;
+    glBindTexture(GL_TEXTURE_2D, m_handle);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 4, m_tex_width, m_tex_height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      pixels);
+}
+
 void GenericTexture::bind_texture() const
 {
     ASSERT(m_handle);

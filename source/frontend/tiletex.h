@@ -72,6 +72,13 @@ public:
     bool load_from_decoded(decoded_picture& picture, bool nearest_only, pixel_hook hook = nullptr);
     bool upload_pixels(const unsigned char* pixels, unsigned int width, unsigned int height,
                        bool nearest_only);
+    // Uploads only the full-size image of a mipmapped texture, sampled
+    // linearly until build_mipmaps: what is drawn meanwhile at its natural
+    // size looks as it will afterwards. The pixels must stay alive until then.
+    bool upload_base_level(const unsigned char* pixels, unsigned int width, unsigned int height);
+    // Gives a texture uploaded by upload_base_level, from the same pixels, the
+    // mipmaps and filters upload_pixels gives it.
+    void build_mipmaps(const unsigned char* pixels);
     void bind_texture() const;
     void release_texture();
 

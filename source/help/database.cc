@@ -1,5 +1,6 @@
 #include "help/database.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -164,27 +165,40 @@ void close_text_databases()
 // Longest line of the source format; the rest of a longer line is dropped.
 static const size_t max_source_line = 999;
 
-// Reads one line without its line break; false at the end of the file. Sets
-// ended_with_break when the line was ended by a line break.
-static bool _read_source_line(FILE* file, std::string& line, bool& ended_with_break)
+// The lines of a source file, each without its line break, read a whole
+// line at a time.
+namespace
 {
-    line.clear();
-    ended_with_break = false;
-    int c;
-    bool any = false;
-    while ((c = fgetc(file)) != EOF)
+struct source_lines
+{
+    explicit source_lines(FILE* f) : file(f) {}
+    ~source_lines() { free(buffer); }
+    source_lines(const source_lines&) = delete;
+    source_lines& operator=(const source_lines&) = delete;
+
+    // The next line, cut to the longest line of the format; false at the end
+    // of the file. Sets ended_with_break when the line was ended by a line
+    // break.
+    bool next(std::string& line, bool& ended_with_break)
     {
-        any = true;
-        if (c == '\n')
+        const ssize_t length = getline(&buffer, &capacity, file);
+        if (length <= 0)
         {
-            ended_with_break = true;
-            return true;
+            line.clear();
+            ended_with_break = false;
+            return false;
         }
-        if (line.size() < max_source_line)
-            line += static_cast<char>(c);
+        ended_with_break = buffer[length - 1] == '\n';
+        const size_t kept = static_cast<size_t>(length) - (ended_with_break ? 1 : 0);
+        line.assign(buffer, std::min(kept, max_source_line));
+        return true;
     }
-    return any;
-}
+
+    FILE* file;
+    char* buffer = nullptr;
+    size_t capacity = 0;
+};
+} // namespace
 
 void store_text_entry(dbm_handle* handle, const std::string& key, std::string text)
 {
@@ -249,10 +263,13 @@ static void _parse_text_source_into(const std::string& source_path, dbm_handle* 
     std::string line;
     bool ended_with_break = true;
     bool last_ended_with_break = true;
-    while (_read_source_line(file, line, ended_with_break))
     {
-        reader.add_line(line);
-        last_ended_with_break = ended_with_break;
+        source_lines lines(file);
+        while (lines.next(line, ended_with_break))
+        {
+            reader.add_line(line);
+            last_ended_with_break = ended_with_break;
+        }
     }
     // A final line break is followed by one more, empty, line.
     if (last_ended_with_break)

@@ -7,6 +7,7 @@
 #include <limits>
 #include <lua.hpp>
 #include <string>
+#include <utility>
 
 #include "config/colours.h"
 #include "config/ylua.h"
@@ -150,29 +151,35 @@ static const luaL_Reg* const dgn_tables[] = {
     dgn_query_functions, dgn_level_functions, dgn_place_functions,
 };
 
-int dgn_registration_rank(const std::string& name)
+static int registration_rank(const char* name)
 {
     for (size_t i = 0; i < std::size(dgn_registration_order); ++i)
-        if (name == dgn_registration_order[i])
+        if (std::strcmp(name, dgn_registration_order[i]) == 0)
             return static_cast<int>(i);
     return -1;
 }
 
+int dgn_registration_rank(const std::string& name) { return registration_rank(name.c_str()); }
+
 // The entries of every table in registration order (names outside the
-// order last, in table order), closed by the empty entry.
+// order last, in table order), closed by the empty entry. Each entry's rank
+// is looked up once, not at every comparison of the sort.
 static std::vector<luaL_Reg> merged_dgn_functions()
 {
-    std::vector<luaL_Reg> entries;
+    std::vector<std::pair<int, luaL_Reg>> ranked;
     for (const luaL_Reg* table : dgn_tables)
         for (const luaL_Reg* entry = table; entry->name; ++entry)
-            entries.push_back(*entry);
-    auto rank = [](const luaL_Reg& entry)
-    {
-        const int r = dgn_registration_rank(entry.name);
-        return r < 0 ? static_cast<int>(std::size(dgn_registration_order)) : r;
-    };
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&](const luaL_Reg& a, const luaL_Reg& b) { return rank(a) < rank(b); });
+        {
+            const int r = registration_rank(entry->name);
+            ranked.emplace_back(r < 0 ? static_cast<int>(std::size(dgn_registration_order)) : r,
+                                *entry);
+        }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<luaL_Reg> entries;
+    entries.reserve(ranked.size() + 1);
+    for (const auto& item : ranked)
+        entries.push_back(item.second);
     entries.push_back({nullptr, nullptr});
     return entries;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <future>
 #include <vector>
 
 #include "frontend/tilebuf.h"
@@ -27,7 +28,7 @@ struct TitleWindowTest : ::testing::Test
 
     // Opens a w x h window, draws the title region made for it and reads
     // the frame back.
-    void render(int w, int h)
+    void render(int w, int h, bool decoded_ahead = false)
     {
         width = w;
         height = h;
@@ -41,7 +42,13 @@ struct TitleWindowTest : ::testing::Test
         glLoadIdentity();
         init_render_state();
         glClear(GL_COLOR_BUFFER_BIT);
-        TitleRegion region(w, h);
+        std::future<decoded_picture> ahead;
+        if (decoded_ahead)
+        {
+            ahead = TitleRegion::start_decoding_picture();
+            ASSERT_TRUE(ahead.valid());
+        }
+        TitleRegion region(w, h, true, decoded_ahead ? &ahead : nullptr);
         image_w = region.m_picture.m_image_width;
         image_h = region.m_picture.m_image_height;
         region.draw();
@@ -97,4 +104,18 @@ TEST_F(TitleWindowTest, ThePictureIsCentredInLargerAndSmallerWindows)
     render(image_w / 2, image_h / 2);
     EXPECT_EQ(box(image_w / 4 - 16, image_h / 4 - 16, 32, 32), centre);
     EXPECT_GT(lit(0, 0, image_w / 2, image_h / 2), image_w * image_h / 40);
+}
+
+// The picture decoded on a worker while the window opens draws the frame the
+// ordinary load draws.
+TEST_F(TitleWindowTest, ThePictureDecodedAheadDrawsTheSameFrame)
+{
+    render(800, 600);
+    ASSERT_GT(image_w, 0) << "title.png was not found";
+    const std::vector<unsigned char> ordinary = frame;
+    const int ordinary_w = image_w, ordinary_h = image_h;
+    render(800, 600, true);
+    EXPECT_EQ(image_w, ordinary_w);
+    EXPECT_EQ(image_h, ordinary_h);
+    EXPECT_TRUE(frame == ordinary);
 }

@@ -110,6 +110,77 @@ struct one_tile_region : TileRegion
 };
 } // namespace
 
+namespace
+{
+// Every level of a texture, largest first, and its minifying filter.
+struct texture_levels
+{
+    std::vector<std::vector<unsigned char>> levels;
+    GLint min_filter = 0;
+};
+
+texture_levels read_levels(const GenericTexture& tex)
+{
+    texture_levels out;
+    tex.bind_texture();
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &out.min_filter);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (GLint level = 0;; ++level)
+    {
+        GLint w = 0, h = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &h);
+        if (w <= 0 || h <= 0)
+            break;
+        out.levels.emplace_back(static_cast<size_t>(w) * h * 4);
+        glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, out.levels.back().data());
+    }
+    return out;
+}
+} // namespace
+
+// Sheets whose smaller levels are built later can be drawn at their natural
+// size at once, and end with the very levels and filters of the ordinary
+// load.
+TEST_F(WindowTest, SheetsWithTheirMipmapsLaterEndAsTheOrdinaryLoad)
+{
+    ImageManager ordinary;
+    ASSERT_TRUE(ordinary.load_fixed_sheets());
+    ImageManager later;
+    later.start_decoding_fixed_sheets();
+    ASSERT_TRUE(later.load_fixed_sheets(true));
+    for (int s : {SHEET_DUNGEON, SHEET_PLAYER})
+    {
+        const texture_levels want = read_levels(ordinary.sheet(s));
+        ASSERT_GT(want.levels.size(), 1u) << s;
+        EXPECT_EQ(want.min_filter, GL_LINEAR_MIPMAP_NEAREST) << s;
+        const texture_levels first = read_levels(later.sheet(s));
+        ASSERT_EQ(first.levels.size(), 1u) << s;
+        EXPECT_TRUE(first.levels[0] == want.levels[0]) << s;
+        EXPECT_EQ(first.min_filter, GL_LINEAR) << s;
+        EXPECT_EQ(later.sheet(s).m_tex_width, ordinary.sheet(s).m_tex_width);
+        EXPECT_EQ(later.sheet(s).m_tex_height, ordinary.sheet(s).m_tex_height);
+        EXPECT_EQ(later.sheet(s).m_image_width, ordinary.sheet(s).m_image_width);
+        EXPECT_EQ(later.sheet(s).m_image_height, ordinary.sheet(s).m_image_height);
+        EXPECT_EQ(later.sheet(s).m_tile_end, ordinary.sheet(s).m_tile_end);
+    }
+    later.build_pending_mipmaps();
+    for (int s : {SHEET_DUNGEON, SHEET_PLAYER})
+    {
+        const texture_levels want = read_levels(ordinary.sheet(s));
+        const texture_levels got = read_levels(later.sheet(s));
+        EXPECT_EQ(got.min_filter, want.min_filter) << s;
+        ASSERT_EQ(got.levels.size(), want.levels.size()) << s;
+        for (size_t level = 0; level < want.levels.size(); ++level)
+            EXPECT_TRUE(got.levels[level] == want.levels[level]) << s << " level " << level;
+    }
+    // Nothing is left to build a second time.
+    later.build_pending_mipmaps();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    ordinary.release_sheets();
+    later.release_sheets();
+}
+
 TEST_F(WindowTest, TheSheetsAndAFontLoad)
 {
     ImageManager im;

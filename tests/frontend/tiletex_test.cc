@@ -279,10 +279,11 @@ void expect_same_as_sdl(const std::string& path)
 } // namespace
 
 // The pictures decoded ahead are, byte for byte, those of the ordinary load,
-// padding included: the real sheets and a small odd-sized picture.
+// padding included: the real sheets, the title picture and a small odd-sized
+// picture.
 TEST(Textures, SheetsDecodedAheadMatchTheOrdinaryLoad)
 {
-    for (const char* sheet : {"dngn.png", "player.png"})
+    for (const char* sheet : {"dngn.png", "player.png", "title.png"})
     {
         const std::string path = find_data_file(sheet);
         ASSERT_FALSE(path.empty()) << sheet;
