@@ -32,8 +32,8 @@ namespace
 {
 using timer_clock = std::chrono::steady_clock;
 const char* const WINDOW_NAME = "Dungeon Yorel Emberfold";
-constexpr double GOAL_WARM_MS = 200;
-constexpr double GOAL_COLD_MS = 250;
+constexpr double GOAL_WARM_MS = 170;
+constexpr double GOAL_COLD_MS = 220;
 constexpr int GIVE_UP_MS = 20000;
 
 pid_t start_game(const std::string& game, const std::string& dir)
