@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 
+#include "actions/stairs.h"
 #include "config/command_line.h"
 #include "config/init_file.h"
 #include "config/macro.h"
@@ -36,7 +37,6 @@
 #include "game/main_loop.h"
 #include "game/newgame.h"
 #include "game/newgame_flow.h"
-#include "game/stairs.h"
 #include "game/startup.h"
 #include "help/database.h"
 #include "help/tutorial.h"

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
+#include "actions/interrupts.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "levelgen/mon_place.h"
 #include "magic/spells1-healing.h"
 #include "magic/spells1.h"

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 
+#include "actions/interrupts.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/item_use.h"

@@ -3,11 +3,11 @@
 // small operations that set or turn a beam's course.
 #include "combat/beam.h"
 
+#include "actions/movement.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/movement.h"
 #include "items/itemprop.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"

@@ -1,12 +1,12 @@
 #include "combat/chaos_effects.h"
 
+#include "actions/interrupts.h"
 #include "combat/beam.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -2,14 +2,14 @@
 // and the stab classification.
 #include "combat/melee.h"
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
+#include "actions/movement.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
-#include "game/movement.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "actions/delay.h"
+#include "actions/delay_completion.h"
+#include "actions/interrupts.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/delay_completion.h"
-#include "game/interrupts.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/item_use.h"

@@ -5,6 +5,7 @@
 // effects, and the bookkeeping of the player's own blows.
 #include <string>
 
+#include "actions/player_rules.h"
 #include "combat/elemental.h"
 #include "combat/melee.h"
 #include "combat/ouch.h"
@@ -13,7 +14,6 @@
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "help/database.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "combat/game_end.h"
 #include "config/options.h"
 #include "files/files.h"
@@ -11,8 +13,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "menus/output.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/mon_tactics.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "actions/delay.h"
 #include "config/lua_player_modules.h"
 #include "config/lua_player_modules_internal.h"
 #include "config/ylua.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "game/species_job.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

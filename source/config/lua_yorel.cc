@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/delay.h"
 #include "config/colours.h"
 #include "config/console_input.h"
 #include "config/init_file.h"
@@ -29,7 +30,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/delay.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

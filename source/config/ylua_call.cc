@@ -19,11 +19,11 @@
 #include <cstring>
 #include <lua.hpp>
 
+#include "actions/interrupts.h"
 #include "config/lua_player_modules.h"
 #include "config/lua_yorel.h"
 #include "foundation/coord.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 
 REVISION("$Rev: 10455 $");
 

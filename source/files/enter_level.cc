@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "actions/delay.h"
+#include "actions/delay_completion.h"
+#include "actions/environment_effects.h"
+#include "actions/stairs.h"
 #include "files/files.h"
 #include "files/level_files.h"
 #include "files/safe_file.h"
@@ -19,10 +23,6 @@
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
-#include "game/delay.h"
-#include "game/delay_completion.h"
-#include "game/environment_effects.h"
-#include "game/stairs.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/maps.h"

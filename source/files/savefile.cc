@@ -20,12 +20,12 @@
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
 
+#include "actions/environment_effects.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
-#include "game/environment_effects.h"
 #include "player/player.h"
 #include "view/feature_names.h"
 #include "view/los.h"

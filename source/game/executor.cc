@@ -3,6 +3,11 @@
 #include <ctime>
 #include <string>
 
+#include "actions/delay.h"
+#include "actions/movement.h"
+#include "actions/player_rules.h"
+#include "actions/safety.h"
+#include "actions/stairs.h"
 #include "combat/ouch.h"
 #include "config/console_input.h"
 #include "config/macro.h"
@@ -20,13 +25,8 @@
 #include "foundation/version.h"
 #include "frontend/doll_editor.h"
 #include "game/command_repeat.h"
-#include "game/delay.h"
 #include "game/doors.h"
 #include "game/main_loop.h"
-#include "game/movement.h"
-#include "game/player_rules.h"
-#include "game/safety.h"
-#include "game/stairs.h"
 #include "help/command.h"
 #include "help/describe.h"
 #include "help/equipment_lists.h"

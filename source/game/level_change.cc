@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/bloodstains.h"
+#include "actions/stairs.h"
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "files/files.h"
@@ -18,8 +20,6 @@
 #include "foundation/version.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilesdl.h"
-#include "game/bloodstains.h"
-#include "game/stairs.h"
 #include "help/tutorial.h"
 #include "items/autopickup.h"
 #include "items/itemname.h"

@@ -1,5 +1,7 @@
 #include "game/main_loop.h"
 
+#include "actions/delay.h"
+#include "actions/safety.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
@@ -9,10 +11,8 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/delay.h"
 #include "game/executor.h"
 #include "game/globals.h"
-#include "game/safety.h"
 #include "game/world_turn.h"
 #include "help/tutorial.h"
 #include "items/autopickup.h"

@@ -5,10 +5,10 @@
 
 #include <vector>
 
+#include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
-#include "game/safety.h"
 #include "help/join_strings.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -3,11 +3,11 @@
 // fall, some powers make themselves felt, and the player learns them.
 #include <string>
 
+#include "actions/interrupts.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "help/describe.h"
 #include "items/artefact_assert.h"
 #include "items/identify.h"

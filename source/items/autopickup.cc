@@ -1,10 +1,10 @@
 #include "items/autopickup.h"
 
+#include "actions/safety.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/safety.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

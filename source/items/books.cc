@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/misc_lookups.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/misc_lookups.h"
 #include "help/describe_skills.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -2,11 +2,11 @@
 // resistances, a weapon enchanted through the wield prompt, and stealth.
 #include "items/card_effects_groups.h"
 
+#include "actions/player_rules.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "items/card_effects.h"
 #include "items/decks.h"
 #include "items/item_use.h"

@@ -6,13 +6,13 @@
 
 #include <string>
 
+#include "actions/interrupts.h"
 #include "combat/beam.h"
 #include "combat/ouch.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "items/card_effects.h"
 #include "items/decks.h"
 #include "magic/holy_word_torment.h"

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "actions/player_rules.h"
 #include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/command.h"
-#include "game/player_rules.h"
 #include "items/card_effects.h"
 #include "items/decks.h"
 #include "levelgen/dgn_grid.h"

@@ -3,11 +3,11 @@
 // to him, a teleport trap and flight.
 #include "items/card_effects_groups.h"
 
+#include "actions/movement.h"
 #include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/movement.h"
 #include "items/card_effects.h"
 #include "items/decks.h"
 #include "items/potion.h"

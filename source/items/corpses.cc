@@ -2,10 +2,10 @@
 // hides; and blood on the floor when a creature bleeds.
 #include <algorithm>
 
+#include "actions/bloodstains.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/bloodstains.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/item_use.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "actions/interrupts.h"
 #include "config/macro.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
@@ -13,7 +14,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/interrupts.h"
 #include "items/card_descriptions.h"
 #include "items/card_effects.h"
 #include "items/decks.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "actions/delay.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
 #include "items/item_use.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "actions/bloodstains.h"
+#include "actions/delay.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/bloodstains.h"
-#include "game/delay.h"
 #include "help/artefact_inscription.h"
 #include "help/describe.h"
 #include "items/identify.h"

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message.h"
@@ -13,8 +15,6 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "items/item_knowledge.h"

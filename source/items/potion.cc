@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/interrupts.h"
+#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
-#include "game/player_rules.h"
 #include "help/tutorial.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"

@@ -2,13 +2,13 @@
 // it leaves known of its kind, and whether it is used up.
 #include <string>
 
+#include "actions/interrupts.h"
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "help/tutorial.h"
 #include "items/acquire.h"
 #include "items/enchant.h"

@@ -1,13 +1,13 @@
 // Zapping wands: the zap a wand fires, aiming by the wand's default mode,
 // the tracer that lets the player call a shot off, charges and the zap
 // counter, and what a shot teaches of the wand's kind and charges.
+#include "actions/interrupts.h"
 #include "combat/beam.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "items/identify.h"
 #include "items/item_knowledge.h"
 #include "items/item_queries.h"

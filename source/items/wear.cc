@@ -4,13 +4,13 @@
 // doing when a piece comes off.
 #include <string>
 
+#include "actions/delay.h"
+#include "actions/delay_completion.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/delay_completion.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
 #include "items/itemname.h"

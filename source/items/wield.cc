@@ -3,13 +3,13 @@
 // the refusal of any equipment change that would bring a stat to zero.
 #include <string>
 
+#include "actions/interrupts.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "help/describe.h"
 #include "help/tutorial.h"
 #include "items/decks.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "actions/bloodstains.h"
+#include "actions/environment_effects.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
-#include "game/bloodstains.h"
-#include "game/environment_effects.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

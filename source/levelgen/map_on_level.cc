@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "actions/environment_effects.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "game/environment_effects.h"
 #include "items/items.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_grid.h"

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "actions/player_rules.h"
 #include "combat/beam.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "items/itemprop.h"
 #include "items/potion.h"
 #include "magic/abl-show-god.h"

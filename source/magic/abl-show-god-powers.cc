@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/delay.h"
 #include "combat/beam.h"
 #include "combat/ouch.h"
 #include "combat/zap.h"
@@ -9,7 +10,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/deck_commands.h"
 #include "magic/abl-show-activate.h"
 #include "magic/abl-show-table.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "actions/player_rules.h"
+#include "actions/recitation.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
-#include "game/recitation.h"
 #include "items/itemprop.h"
 #include "items/potion.h"
 #include "levelgen/corruption.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "actions/delay.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/blood_potions.h"
 #include "items/item_use.h"
 #include "items/itemprop.h"

@@ -1,11 +1,11 @@
 #include "magic/player_effects.h"
 
+#include "actions/stairs.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/state.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/stairs.h"
 #include "items/blood_potions.h"
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"
@@ -24,8 +24,8 @@
 #include "religion/religion.h"
 #include "religion/retribution.h"
 #include "view/map_knowledge.h"
-#include "world/cloud.h"
 #include "world/branch.h"
+#include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

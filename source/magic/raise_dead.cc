@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "actions/delay.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/movement.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/movement.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/mon_behaviour.h"
 #include "monsters/mon_names.h"

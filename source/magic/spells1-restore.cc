@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "magic/player_effects.h"
 #include "magic/spells1.h"
 #include "player/player.h"

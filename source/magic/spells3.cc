@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "actions/delay.h"
+#include "actions/delay_completion.h"
+#include "actions/interrupts.h"
+#include "actions/misc_lookups.h"
+#include "actions/stairs.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/delay_completion.h"
-#include "game/interrupts.h"
-#include "game/misc_lookups.h"
-#include "game/stairs.h"
 #include "items/item_record.h"
 #include "items/items.h"
 #include "items/randart.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/safety.h"
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "foundation/debug.h"
@@ -10,7 +11,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/safety.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

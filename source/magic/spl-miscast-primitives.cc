@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "actions/misc_lookups.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"
@@ -15,7 +16,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/misc_lookups.h"
 #include "items/itemprop.h"
 #include "items/potion.h"
 #include "levelgen/mon_create.h"

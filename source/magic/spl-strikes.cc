@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "actions/movement.h"
 #include "combat/beam.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/movement.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/delay.h"
 #include "combat/beam.h"
 #include "combat/ouch.h"
 #include "foundation/coord.h"
@@ -9,7 +10,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/fire_command.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "actions/interrupts.h"
+#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
-#include "game/player_rules.h"
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"

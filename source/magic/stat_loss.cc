@@ -4,14 +4,14 @@
 // miscasts and of a confused cast.
 #include <string>
 
+#include "actions/misc_lookups.h"
+#include "actions/player_rules.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/misc_lookups.h"
-#include "game/player_rules.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "game/safety.h"
 #include "help/join_strings.h"
 #include "items/itemname.h"
 #include "monsters/enchantments.h"

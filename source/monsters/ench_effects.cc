@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
+#include "actions/safety.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
-#include "game/safety.h"
 #include "help/tutorial.h"
 #include "items/autopickup.h"
 #include "items/itemprop.h"
@@ -16,10 +16,10 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/mon_behaviour.h"
+#include "monsters/mon_body_words.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_names.h"
-#include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/safety.h"
 #include "help/tutorial.h"
 #include "levelgen/mon_pathfind.h"
 #include "monsters/ench_effects.h"

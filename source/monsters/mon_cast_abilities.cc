@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "actions/misc_lookups.h"
+#include "actions/player_rules.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/misc_lookups.h"
-#include "game/player_rules.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"
 #include "magic/spl-miscast.h"

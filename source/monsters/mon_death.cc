@@ -4,14 +4,14 @@
 #include <iostream>
 #include <string>
 
+#include "actions/interrupts.h"
+#include "actions/safety.h"
 #include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/interrupts.h"
-#include "game/safety.h"
 #include "help/tutorial.h"
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
@@ -10,7 +11,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/safety.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"
 #include "monsters/mon-stuff.h"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "actions/delay.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "help/tutorial.h"
 #include "levelgen/mon_place.h"
 #include "monsters/enchantments.h"

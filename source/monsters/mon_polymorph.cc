@@ -1,11 +1,11 @@
 #include "monsters/mon_polymorph.h"
 
+#include "actions/interrupts.h"
 #include "combat/beam.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
 #include "magic/spl-util.h"

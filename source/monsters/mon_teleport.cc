@@ -2,10 +2,10 @@
 // instant jump to a random cell of the level with what the player sees of
 // it, a mimic's new disguise, and the random cell search that divine
 // retribution also uses.
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "monsters/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "actions/delay.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
@@ -10,7 +11,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/delay.h"
 #include "help/help_screens.h"
 #include "items/identify.h"
 #include "items/item_knowledge.h"

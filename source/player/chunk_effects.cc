@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "actions/delay.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "magic/spells1.h"
 #include "player/food.h"
 #include "player/mutation.h"

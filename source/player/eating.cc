@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
+#include "actions/delay.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/interrupts.h"
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "foundation/debug.h"
@@ -13,7 +14,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
-#include "game/interrupts.h"
 #include "items/autopickup.h"
 #include "items/itemprop.h"
 #include "magic/abl-show.h"

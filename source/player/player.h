@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "actions/delay.h"
 #include "combat/ouch.h"
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "game/delay.h"
 #include "game/species_job.h"
 #include "items/item_record.h"
 #include "magic/spl-util.h"

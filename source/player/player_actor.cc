@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "actions/delay.h"
+#include "actions/player_rules.h"
+#include "actions/stairs.h"
 #include "combat/beam.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"
@@ -10,9 +13,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/player_rules.h"
-#include "game/stairs.h"
 #include "help/tutorial.h"
 #include "items/itemprop.h"
 #include "items/randart.h"

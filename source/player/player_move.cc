@@ -1,5 +1,7 @@
 #include "player/player_move.h"
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "combat/beam.h"
 #include "config/options.h"
 #include "config/ylua.h"
@@ -9,8 +11,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "help/tutorial.h"
 #include "items/item_use.h"
 #include "items/itemprop.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/delay.h"
+#include "actions/weapon_swap.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/weapon_swap.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
 #include "items/itemname.h"

@@ -1,10 +1,10 @@
 #include "player/vampire_feed.h"
 
+#include "actions/delay.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/item_record.h"
 #include "items/item_use.h"
 #include "items/itemprop.h"

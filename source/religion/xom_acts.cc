@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "actions/interrupts.h"
 #include "config/options.h"
 #include "foundation/FixVec.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "items/itemprop.h"
 #include "items/potion.h"
 #include "items/randart.h"

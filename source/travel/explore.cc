@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "actions/delay.h"
+#include "actions/delay_completion.h"
+#include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/delay_completion.h"
 #include "game/globals.h"
-#include "game/safety.h"
 #include "help/join_strings.h"
 #include "help/tutorial.h"
 #include "items/autopickup.h"

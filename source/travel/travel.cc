@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "actions/delay.h"
 #include "config/lua_player_modules.h"
 #include "config/options.h"
 #include "config/ylua.h"
@@ -13,7 +14,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/command.h"
-#include "game/delay.h"
 #include "game/globals.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

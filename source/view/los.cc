@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "actions/interrupts.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "monsters/mon_move.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

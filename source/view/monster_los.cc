@@ -1,15 +1,15 @@
 #include "view/monster_los.h"
 
+#include "actions/interrupts.h"
 #include "foundation/debug.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/mon_state.h"
 #include "monsters/monsters.h"
+#include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "foundation/state.h"
-#include "game/interrupts.h"
-#include "monsters/mon_state.h"
-#include "player/player.h"
 
 REVISION("$Rev: 10484 $");
 

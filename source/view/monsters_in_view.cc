@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
+#include "actions/player_rules.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
-#include "game/player_rules.h"
 #include "game/world_turn.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

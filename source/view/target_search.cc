@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/safety.h"
 #include "items/items.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"

@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "actions/delay.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "game/species_job.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "actions/stairs.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
@@ -18,7 +19,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/stairs.h"
 #include "help/help_page.h"
 #include "items/acquire.h"
 #include "items/item_origin.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/delay.h"
+#include "actions/stairs.h"
 #include "config/console_input.h"
 #include "config/options.h"
 #include "files/savefile.h"
@@ -14,8 +16,6 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
-#include "game/delay.h"
-#include "game/stairs.h"
 #include "items/items.h"
 #include "items/shopping.h"
 #include "levelgen/dgn_services.h"

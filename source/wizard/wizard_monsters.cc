@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "actions/interrupts.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/textpattern.h"
 #include "files/ghost.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/interrupts.h"
 #include "game/species_job.h"
 #include "items/item_record.h"
 #include "items/randart.h"
@@ -30,11 +31,10 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "foundation/string_utils.h"
-#include "wizard/wizard.h"
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/species.h"
+#include "wizard/wizard.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10654 $");

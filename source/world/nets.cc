@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/interrupts.h"
 #include "combat/ouch.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "help/tutorial.h"
 #include "items/item_use.h"
 #include "items/itemname.h"

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "combat/melee.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"
 #include "config/options.h"
-#include "game/delay.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"

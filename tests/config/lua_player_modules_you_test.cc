@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "actions/delay.h"
 #include "config/lua_player_modules.h"
-#include "game/delay.h"
 #include "lua_modules_fixture.h"
 #include "magic/spl-util.h"
 #include "player/mutation.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../frontend/test_events.h"
+#include "actions/delay.h"
 #include "config/colours.h"
 #include "config/init_file.h"
 #include "config/lua_yorel.h"
@@ -20,7 +21,6 @@
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
-#include "game/delay.h"
 #include "lua_modules_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

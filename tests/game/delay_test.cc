@@ -1,7 +1,7 @@
 // The multi-turn action queue: where entries go, how they count down,
 // complete and chain, what an abort does to each kind, the checks on
 // corpses and on the multidrop list, the names, and Lua macros.
-#include "game/delay.h"
+#include "actions/delay.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The command executor: the commands it does itself with their messages,
 // channels, key flushing and use of time, the hand-over of every other
 // command to its owner, and the real main loop dispatching typed keys.
+#include "actions/player_rules.h"
+#include "actions/stairs.h"
 #include "game/executor.h"
-#include "game/player_rules.h"
-#include "game/stairs.h"
 #include "game_over_catch.h"
 #include "temp_files.h"
 
@@ -17,8 +17,10 @@
 
 #include "frontend/headless_driver.h"
 
-#include "../world/test_levels.h"
 #include "../support/travel_probe.h"
+#include "../world/test_levels.h"
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "combat/ouch.h"
 #include "config/console_input.h"
 #include "config/macro.h"
@@ -27,9 +29,7 @@
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/delay.h"
 #include "game/globals.h"
-#include "game/interrupts.h"
 #include "game/main_loop.h"
 #include "items/autopickup.h"
 #include "items/itemprop.h"

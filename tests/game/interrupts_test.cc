@@ -2,7 +2,7 @@
 // hooks, the special rules (stairs, resting until both are full,
 // sanctuaries, pending actions, command repetition), the announcement of
 // monsters coming into view and the pause of automatic pick-up.
-#include "game/interrupts.h"
+#include "actions/interrupts.h"
 
 #include <set>
 #include <string>

@@ -8,10 +8,10 @@
 
 #include "../world/test_levels.h"
 #include "../world/world_fixture.h"
+#include "actions/stairs.h"
 #include "combat/ouch.h"
 #include "config/macro.h"
 #include "files/savefile.h"
-#include "game/stairs.h"
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "religion/religion.h"

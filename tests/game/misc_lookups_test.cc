@@ -6,15 +6,15 @@
 
 #include "../items/test_items.h"
 #include "../player/player_move_fixture.h"
+#include "actions/misc_lookups.h"
 #include "config/command_line.h"
+#include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
-#include "foundation/message.h"
-#include "game/misc_lookups.h"
 #include "help/database.h"
-#include "items/shopping.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
+#include "items/shopping.h"
 #include "temp_files.h"
 
 TEST(ShopTypeFromName, NamesTheKinds)

@@ -2,7 +2,7 @@
 // confusion, mesmerisers, easy-open, runs and the Abyss's edge; the swap
 // with a monster, the question before attacking one that should be spared,
 // and climbing out of deep water.
-#include "game/movement.h"
+#include "actions/movement.h"
 
 #include <gtest/gtest.h>
 

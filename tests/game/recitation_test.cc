@@ -1,6 +1,6 @@
 // Reciting to the monsters in view: who listens, the phrases, the turns and
 // what ends them, and the random sequence left as it was.
-#include "game/recitation.h"
+#include "actions/recitation.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,19 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "../frontend/tile_fixture.h"
+#include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/state.h"
-#include "game/safety.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "view/los.h"
 
 #include <cmath>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "config/ylua.h"
 #include "foundation/message_history.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "monsters/monster.h"
 #include "travel/travel.h"
 #include "view/map_knowledge.h"

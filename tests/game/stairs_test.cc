@@ -1,7 +1,7 @@
 // Taking stairs and arriving: the warning of a "!" annotation on the level
 // the stairs lead to, answered with queued keys, and the annotation shown on
 // arrival.
-#include "game/stairs.h"
+#include "actions/stairs.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "../player/player_move_fixture.h"
+#include "actions/delay.h"
 #include "config/ylua.h"
-#include "game/delay.h"
 #include "game/executor.h"
 #include "item_consistency.h"
 #include "items/drop.h"

@@ -5,6 +5,7 @@
 
 #include "../help/tutorial_probe.h"
 #include "../player/player_move_fixture.h"
+#include "actions/delay.h"
 #include "game/executor.h"
 #include "game/main_loop.h"
 #include "item_consistency.h"
@@ -16,7 +17,6 @@
 #include "player/player_move.h"
 #include "player/quiver.h"
 #include "test_items.h"
-#include "game/delay.h"
 #include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"

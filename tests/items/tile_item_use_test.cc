@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../frontend/inventory_fixture.h"
+#include "actions/delay.h"
 #include "config/options.h"
-#include "game/delay.h"
 #include "items/itemprop.h"
 #include "items/tile_item_use.h"
 #include "monsters/monster_type.h"

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "effect_fixture.h"
-#include "game/delay.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "combat/ouch.h"
 #include "effect_fixture.h"
 #include "frontend/headless_driver.h"
-#include "game/delay.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spells3.h"

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/delay.h"
+#include "actions/delay.h"
+#include "levelgen/mon_place.h"
 #include "mon_move_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"
-#include "levelgen/mon_place.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_turn.h"
 #include "player/player.h"

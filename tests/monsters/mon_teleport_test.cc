@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "actions/delay.h"
 #include "config/options.h"
-#include "game/delay.h"
 #include "items/items.h"
 #include "monster_level_fixture.h"
 #include "monsters/enchantments.h"

@@ -7,7 +7,7 @@
 
 #include "config/options.h"
 
-#include "game/stairs.h"
+#include "actions/stairs.h"
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
 #include "player/player_move.h"

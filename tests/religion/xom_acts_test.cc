@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "../combat/combat_fixture.h"
+#include "actions/stairs.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
-#include "game/stairs.h"
 #include "player/player_stats.h"
 #include "records/notes.h"
 #include "religion/religion.h"

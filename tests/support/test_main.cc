@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "actions/environment_effects.h"
 #include "combat/ouch.h"
 #include "config/command_line.h"
 #include "config/macro.h"
@@ -27,7 +28,6 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "game/command.h"
-#include "game/environment_effects.h"
 #include "items/identify.h"
 #include "menus/status_lights.h"
 #include "player/player.h"

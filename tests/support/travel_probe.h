@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "actions/delay.h"
 #include "foundation/coord.h"
-#include "game/delay.h"
 #include "player/player.h"
 #include "travel/interlevel.h"
 #include "travel/run_state.h"

@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "actions/delay.h"
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "game/command.h"
-#include "game/delay.h"
 #include "game/globals.h"
 #include "items/itemprop.h"
 #include "items/shopping.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../game/delay_fixture.h"
-#include "game/delay.h"
+#include "actions/delay.h"
 #include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"

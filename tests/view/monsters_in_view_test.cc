@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/delay.h"
-#include "game/player_rules.h"
+#include "actions/delay.h"
+#include "actions/player_rules.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-behv.h"

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "../levelgen/map_list_fixture.h"
+#include "actions/stairs.h"
 #include "config/ylua.h"
-#include "game/stairs.h"
 #include "items/shopping.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"

@@ -1,17 +1,17 @@
-#include "game/stairs.h"
+#include "actions/stairs.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
 
+#include "actions/interrupts.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "menus/output.h"
 #include "monsters/monster.h"
 #include "player/mutation.h"

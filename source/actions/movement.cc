@@ -1,4 +1,4 @@
-#include "game/movement.h"
+#include "actions/movement.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/bloodstains.h"
+#include "actions/bloodstains.h"
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -1,16 +1,16 @@
-#include "game/safety.h"
+#include "actions/safety.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "help/tutorial.h"
 #include "levelgen/mon_pathfind.h"
 #include "levelgen/mon_place.h"

@@ -1,4 +1,4 @@
-#include "game/environment_effects.h"
+#include "actions/environment_effects.h"
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"

@@ -1,8 +1,12 @@
 // Names of the multi-turn actions and of what interrupts them.
-#include "game/delay.h"
+#include "actions/delay.h"
 
 #include <cstdint>
 
+#include "actions/delay_completion.h"
+#include "actions/interrupts.h"
+#include "actions/recitation.h"
+#include "actions/safety.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
@@ -12,11 +16,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "game/command.h"
-#include "game/delay_completion.h"
 #include "game/executor.h"
-#include "game/interrupts.h"
-#include "game/recitation.h"
-#include "game/safety.h"
 #include "items/drop.h"
 #include "items/item_record.h"
 #include "items/item_use.h"

@@ -1,18 +1,18 @@
 // Offering interrupts to the queued multi-turn actions, and the warning
 // about monsters that come into view while the player is busy.
-#include "game/interrupts.h"
+#include "actions/interrupts.h"
 
 #include <lua.hpp>
 #include <string>
 
+#include "actions/delay_completion.h"
+#include "actions/safety.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "game/delay_completion.h"
-#include "game/safety.h"
 #include "help/tutorial.h"
 #include "menus/menu.h"
 #include "monsters/mon_body_words.h"
@@ -25,9 +25,9 @@
 #include "player/player.h"
 #include "player/player_move.h"
 #include "travel/travel.h"
+#include "view/map_knowledge.h"
 #include "view/monster_description.h"
 #include "view/view.h"
-#include "view/map_knowledge.h"
 
 REVISION("$Rev: 10447 $");
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/delay.h"
+#include "actions/delay.h"
 
 // What an interrupt's payload points to.
 enum interrupt_data_kind

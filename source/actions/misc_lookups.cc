@@ -1,4 +1,4 @@
-#include "game/misc_lookups.h"
+#include "actions/misc_lookups.h"
 
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

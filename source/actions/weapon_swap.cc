@@ -1,7 +1,7 @@
-#include "game/weapon_swap.h"
+#include "actions/weapon_swap.h"
 
+#include "actions/delay_completion.h"
 #include "foundation/version.h"
-#include "game/delay_completion.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10600 $");

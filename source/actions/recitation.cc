@@ -1,12 +1,12 @@
-#include "game/recitation.h"
+#include "actions/recitation.h"
 
 #include <algorithm>
 
+#include "actions/delay.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "help/database.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -1,4 +1,4 @@
-#include "game/player_rules.h"
+#include "actions/player_rules.h"
 
 #include <algorithm>
 
