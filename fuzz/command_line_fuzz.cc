@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/state.h"
 #include "fuzz_support.h"
 #include "game/newgame_menus.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "config/files.h"
 #include "config/newgame_prefs.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/state.h"
 #include "fuzz_support.h"
 

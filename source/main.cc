@@ -10,6 +10,7 @@
 #include <string>
 
 #include "actions/stairs.h"
+#include "config/command.h"
 #include "config/command_line.h"
 #include "config/init_file.h"
 #include "config/macro.h"
@@ -32,7 +33,6 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
-#include "game/command.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
 #include "game/newgame.h"

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "config/command.h"
 #include "config/command_line.h"
 #include "config/options.h"
 #include "config/ylua.h"
@@ -20,7 +21,6 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/command.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"

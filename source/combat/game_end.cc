@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "combat/ouch.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"

@@ -14,11 +14,11 @@
 
 #include "config/colours.h"
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/option_line.h"
 #include "config/option_variables.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "files/safe_file.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

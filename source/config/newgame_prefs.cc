@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "config/files.h"
 #include "config/init_file.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"

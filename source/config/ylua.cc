@@ -9,11 +9,11 @@
 #include <lua.hpp>
 #include <map>
 
+#include "config/files.h"
 #include "config/lua_player_modules.h"
 #include "config/lua_yorel.h"
 #include "config/textpattern.h"
 #include "config/ylua_pattern.h"
-#include "files/files.h"
 #include "files/safe_file.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"

@@ -8,7 +8,7 @@
 #include "actions/delay_completion.h"
 #include "actions/environment_effects.h"
 #include "actions/stairs.h"
-#include "files/files.h"
+#include "config/files.h"
 #include "files/level_files.h"
 #include "files/safe_file.h"
 #include "files/save_family.h"

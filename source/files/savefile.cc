@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "files/level_files.h"
 #include "files/safe_file.h"
 #include "files/save_family.h"

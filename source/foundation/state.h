@@ -12,7 +12,7 @@
 
 #include "actions/delay.h"
 #include "actions/interrupts.h"
-#include "game/command.h"
+#include "config/command.h"
 #include "religion/religion.h"
 
 struct monsters;

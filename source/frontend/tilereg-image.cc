@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
 #include "player/player.h"

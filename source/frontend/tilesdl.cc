@@ -15,9 +15,9 @@
 #include <system_error>
 #include <utility>
 
+#include "config/files.h"
 #include "config/macro.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"

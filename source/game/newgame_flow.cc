@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/init_file.h"
 #include "config/macro.h"
 #include "config/newgame_prefs.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"

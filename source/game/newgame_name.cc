@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "config/console_input.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/safe_file.h"
 #include "files/save_family.h"
 #include "foundation/defines.h"

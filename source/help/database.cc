@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/files.h"
 #include "config/textpattern.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "config/files.h"
 #include "config/macro.h"
-#include "files/files.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

@@ -1,8 +1,8 @@
 #include "help/tutorial.h"
 
 #include "config/console_input.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"

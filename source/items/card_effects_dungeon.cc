@@ -10,10 +10,10 @@
 
 #include "actions/player_rules.h"
 #include "combat/beam.h"
+#include "config/command.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/command.h"
 #include "items/card_effects.h"
 #include "items/decks.h"
 #include "levelgen/dgn_grid.h"

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "config/command_list.h"
 #include "files/ghost.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
@@ -9,7 +10,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/command_list.h"
 #include "game/species_job.h"
 #include "help/database.h"
 #include "monsters/enchantments.h"

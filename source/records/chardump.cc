@@ -6,9 +6,9 @@
 #include <string>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "files/safe_file.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"

@@ -1,12 +1,12 @@
 #include "travel/run_state.h"
 
 #include "actions/delay.h"
+#include "config/command.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/command.h"
 #include "game/globals.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

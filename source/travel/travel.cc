@@ -4,6 +4,7 @@
 #include <map>
 
 #include "actions/delay.h"
+#include "config/command.h"
 #include "config/lua_player_modules.h"
 #include "config/options.h"
 #include "config/ylua.h"
@@ -13,7 +14,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/command.h"
 #include "game/globals.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

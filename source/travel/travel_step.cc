@@ -1,10 +1,10 @@
 // The per-turn travel step.
 #include "travel/travel_step.h"
 
+#include "config/command.h"
 #include "config/options.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/command.h"
 #include "game/globals.h"
 #include "items/item_record.h"
 #include "monsters/mon-stuff.h"

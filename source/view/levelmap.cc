@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
@@ -12,7 +13,6 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/command.h"
 #include "help/help_screens.h"
 #include "player/player.h"
 #include "player/player_move.h"

@@ -3,13 +3,13 @@
 // messages, remembered cells and what the screen shows now.
 #include <cstdlib>
 
+#include "config/command.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/command.h"
 #include "items/item_record.h"
 #include "magic/spells3.h"
 #include "monsters/enchantments.h"

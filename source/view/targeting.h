@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "config/command.h"
 #include "foundation/coord.h"
-#include "game/command.h"
 #include "view/los_ray.h"
 
 // The answer of choose_target; the caller owns it.

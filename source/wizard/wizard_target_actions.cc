@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "foundation/message.h"
@@ -14,7 +15,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/command.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"

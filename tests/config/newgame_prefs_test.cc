@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "foundation/state.h"
 #include "player/player.h"
 #include "temp_files.h"

@@ -11,8 +11,8 @@
 
 #include "../items/test_items.h"
 #include "../monsters/monster_level_fixture.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"

@@ -20,8 +20,8 @@
 #include <gtest/gtest.h>
 
 #include "../monsters/monster_level_fixture.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/level_files.h"
 #include "files/save_family.h"
 #include "files/savefile.h"

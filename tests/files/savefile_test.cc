@@ -13,9 +13,9 @@
 #include <lua.hpp>
 
 #include "../monsters/monster_level_fixture.h"
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"

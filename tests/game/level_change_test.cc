@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
-#include "files/files.h"
+#include "config/files.h"
 #include "foundation/stuff.h"
 #include "frontend/tilesdl.h"
 #include "game/main_loop.h"

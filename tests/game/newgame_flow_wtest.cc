@@ -17,8 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/tag_file.h"
 #include "foundation/stuff.h"
 #include "game/character_setup.h"

@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/stuff.h"

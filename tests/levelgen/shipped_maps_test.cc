@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "files/tags.h"
 #include "foundation/string_utils.h"
 #include "items/card_effects.h"
@@ -25,10 +25,10 @@
 #include "items/itemprop.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_grid.h"
-#include "levelgen/map_on_level.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"
+#include "levelgen/map_on_level.h"
 #include "levelgen/map_on_level.h"
 #include "levelgen/map_place.h"
 #include "levelgen/mapdef.h"

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "config/command_list.h"
 #include "config/macro.h"
 #include "effect_fixture.h"
 #include "foundation/state.h"
-#include "game/command_list.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"

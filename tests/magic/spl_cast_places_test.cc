@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "config/command.h"
 #include "foundation/state.h"
-#include "game/command.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"

@@ -18,6 +18,7 @@
 
 #include "actions/environment_effects.h"
 #include "combat/ouch.h"
+#include "config/command.h"
 #include "config/command_line.h"
 #include "config/macro.h"
 #include "config/options.h"
@@ -27,7 +28,6 @@
 #include "foundation/state.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
-#include "game/command.h"
 #include "items/identify.h"
 #include "menus/status_lights.h"
 #include "player/player.h"

@@ -10,10 +10,10 @@
 
 #include "../items/test_items.h"
 #include "actions/delay.h"
+#include "config/command.h"
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/command.h"
 #include "game/globals.h"
 #include "items/itemprop.h"
 #include "items/shopping.h"

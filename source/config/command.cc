@@ -1,5 +1,5 @@
 // The command maps: names both ways, and one key map per keymap context.
-#include "game/command.h"
+#include "config/command.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-// The one list of named commands, in number order: game/command.h builds the
+// The one list of named commands, in number order: config/command.h builds the
 // command_type enumeration from it and game/command_tables.cc the name table,
 // so a command's enumerator and its name can never drift apart.
 //
@@ -7,7 +7,7 @@
 //                           map (1108..1145) and targeting (1146..1174);
 //   CMD_TARGET_CYCLE_MLIST  2000, followed by 2001..2024, which have no names;
 //   CMD_TARGET_CYCLE_MLIST_END 2025 (those two are written out in
-//                           game/command.h, since they fix their numbers);
+//                           config/command.h, since they fix their numbers);
 //   YOREL_MLIST_COMMANDS    2026..2051, targeting again.
 // Each list takes the macro to apply to every entry.
 #pragma once

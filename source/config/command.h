@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "game/command_list.h"
+#include "config/command_list.h"
 
 #define YOREL_COMMAND_ENUMERATOR(name) name,
 

@@ -1,5 +1,5 @@
 // Paths, directories and data files.
-#include "files/files.h"
+#include "config/files.h"
 
 #include <cerrno>
 #include <cstdio>
