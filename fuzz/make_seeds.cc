@@ -13,6 +13,9 @@
 
 #include "config/options.h"
 #include "config/ylua.h"
+#include "dungeon_rules/annotations.h"
+#include "dungeon_rules/overmap.h"
+#include "dungeon_rules/transit.h"
 #include "files/ghost.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
@@ -56,12 +59,9 @@
 #include "view/feature_display.h"
 #include "view/feature_names.h"
 #include "view/map_knowledge.h"
-#include "world/annotations.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/mapmark.h"
-#include "world/overmap.h"
-#include "world/transit.h"
 #include "world/traps.h"
 
 namespace

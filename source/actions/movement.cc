@@ -4,6 +4,7 @@
 
 #include "combat/melee.h"
 #include "config/options.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -35,7 +36,6 @@
 #include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10551 $");

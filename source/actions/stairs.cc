@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actions/interrupts.h"
+#include "dungeon_rules/annotations.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -21,7 +22,6 @@
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "view/feature_names.h"
-#include "world/annotations.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/mapmark.h"

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "config/options.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -28,7 +29,6 @@
 #include "view/feature_display.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
-#include "view/noise.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"

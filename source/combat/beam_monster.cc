@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "combat/melee.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -29,7 +30,6 @@
 #include "view/los.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10512 $");

@@ -9,6 +9,7 @@
 #include "actions/interrupts.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -31,7 +32,6 @@
 #include "religion/religion.h"
 #include "view/los.h"
 #include "world/env.h"
-#include "world/nets.h"
 
 REVISION("$Rev: 10512 $");
 

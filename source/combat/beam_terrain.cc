@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -28,7 +29,6 @@
 #include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10385 $");

@@ -9,6 +9,8 @@
 #include "actions/environment_effects.h"
 #include "actions/stairs.h"
 #include "config/files.h"
+#include "dungeon_rules/annotations.h"
+#include "dungeon_rules/transit.h"
 #include "files/level_files.h"
 #include "files/safe_file.h"
 #include "files/save_family.h"
@@ -45,14 +47,12 @@
 #include "view/map_knowledge.h"
 #include "view/view.h"
 #include "view/viewport.h"
-#include "world/annotations.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/mapmark.h"
 #include "world/place.h"
 #include "world/terrain.h"
-#include "world/transit.h"
 
 REVISION("$Rev: 10455 $");
 

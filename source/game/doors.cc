@@ -6,6 +6,8 @@
 
 #include "combat/melee.h"
 #include "config/options.h"
+#include "dungeon_rules/nets.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -24,11 +26,9 @@
 #include "view/directn.h"
 #include "view/feature_names.h"
 #include "view/map_knowledge.h"
-#include "view/noise.h"
 #include "view/targeting.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

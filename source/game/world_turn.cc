@@ -8,8 +8,9 @@
 #include "actions/player_rules.h"
 #include "combat/ouch.h"
 #include "config/options.h"
+#include "dungeon_rules/followers.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
-#include "foundation/followers.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -46,7 +47,6 @@
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10501 $");

@@ -4,6 +4,7 @@
 
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -41,7 +42,6 @@
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "view/map_knowledge.h"
-#include "view/noise.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -1,6 +1,7 @@
 // Shops of the current level.
 #include "items/shopping.h"
 
+#include "dungeon_rules/overmap.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
@@ -10,7 +11,6 @@
 #include "player/player.h"
 #include "records/kills.h"
 #include "travel/level_id.h"
-#include "world/overmap.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -6,6 +6,7 @@
 
 #include "combat/beam.h"
 #include "config/options.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -30,7 +31,6 @@
 #include "player/species.h"
 #include "religion/religion.h"
 #include "view/directn.h"
-#include "view/noise.h"
 #include "view/targeting.h"
 #include "view/view.h"
 #include "world/env.h"

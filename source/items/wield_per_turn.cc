@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/string_utils.h"
@@ -26,7 +27,6 @@
 #include "player/skills2.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
-#include "view/noise.h"
 
 REVISION("$Rev: 10533 $");
 

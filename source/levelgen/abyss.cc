@@ -4,6 +4,7 @@
 
 #include "actions/bloodstains.h"
 #include "actions/environment_effects.h"
+#include "dungeon_rules/transit.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -26,7 +27,6 @@
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/transit.h"
 
 REVISION("$Rev: 10563 $");
 

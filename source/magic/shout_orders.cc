@@ -2,6 +2,7 @@
 // the screaming mutation.
 #include <string>
 
+#include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -17,7 +18,6 @@
 #include "player/player_words.h"
 #include "view/directn.h"
 #include "view/los.h"
-#include "view/noise.h"
 #include "view/targeting.h"
 #include "world/env.h"
 

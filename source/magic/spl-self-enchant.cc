@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/player_rules.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -19,7 +20,6 @@
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/transform.h"
-#include "view/noise.h"
 
 REVISION("$Rev: 10645 $");
 

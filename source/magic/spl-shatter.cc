@@ -1,6 +1,7 @@
 #include "magic/spl-shatter.h"
 
 #include "combat/ouch.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
@@ -16,7 +17,6 @@
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "view/los.h"
-#include "view/noise.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -5,6 +5,7 @@
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "actions/safety.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -31,7 +32,6 @@
 #include "view/monsters_in_view.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10493 $");

@@ -4,6 +4,7 @@
 
 #include "combat/beam.h"
 #include "combat/melee.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -22,7 +23,6 @@
 #include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/nets.h"
 
 REVISION("$Rev: 10494 $");
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dungeon_rules/nets.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
 #include "foundation/debug.h"
@@ -34,7 +35,6 @@
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

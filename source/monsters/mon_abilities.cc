@@ -4,6 +4,7 @@
 // and pull of the singers.
 #include "actions/delay.h"
 #include "combat/beam.h"
+#include "dungeon_rules/noise.h"
 #include "files/ghost.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -32,7 +33,6 @@
 #include "view/feature_display.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
-#include "view/noise.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -4,6 +4,7 @@
 
 #include "actions/safety.h"
 #include "config/options.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -30,7 +31,6 @@
 #include "player/player_move.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
-#include "view/noise.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -1,6 +1,7 @@
 #include "monsters/mon_cast.h"
 
 #include "combat/beam.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/state.h"
@@ -28,7 +29,6 @@
 #include "player/player.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
-#include "view/noise.h"
 #include "view/view.h"
 #include "world/env.h"
 

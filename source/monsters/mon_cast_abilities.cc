@@ -7,6 +7,7 @@
 
 #include "actions/misc_lookups.h"
 #include "actions/player_rules.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
@@ -29,7 +30,6 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "view/map_knowledge.h"
-#include "view/noise.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10561 $");

@@ -7,6 +7,7 @@
 #include "actions/interrupts.h"
 #include "actions/safety.h"
 #include "combat/beam.h"
+#include "dungeon_rules/transit.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -57,7 +58,6 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "world/transit.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10610 $");

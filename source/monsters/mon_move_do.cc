@@ -13,6 +13,7 @@
 
 #include "actions/delay.h"
 #include "combat/melee.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
@@ -35,7 +36,6 @@
 #include "view/feature_names.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
-#include "view/noise.h"
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"

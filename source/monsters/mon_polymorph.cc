@@ -2,6 +2,7 @@
 
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
@@ -27,7 +28,6 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "world/env.h"
-#include "world/nets.h"
 
 REVISION("$Rev: 10561 $");
 

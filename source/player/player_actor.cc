@@ -8,6 +8,7 @@
 #include "actions/stairs.h"
 #include "combat/beam.h"
 #include "combat/ouch.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -26,7 +27,6 @@
 #include "view/view.h"
 #include "view/viewport.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10470 $");

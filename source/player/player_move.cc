@@ -5,6 +5,7 @@
 #include "combat/beam.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
@@ -24,7 +25,6 @@
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

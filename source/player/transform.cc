@@ -5,6 +5,7 @@
 
 #include "actions/delay.h"
 #include "actions/weapon_swap.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -22,7 +23,6 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
-#include "world/nets.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/options.h"
+#include "dungeon_rules/overmap.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/message_history.h"
@@ -26,7 +27,6 @@
 #include "religion/xom.h"
 #include "view/screenshot.h"
 #include "world/branch.h"
-#include "world/overmap.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10562 $");

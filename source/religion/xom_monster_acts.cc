@@ -8,6 +8,7 @@
 #include "actions/interrupts.h"
 #include "actions/movement.h"
 #include "combat/beam.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -50,7 +51,6 @@
 #include "view/rays.h"
 #include "view/view.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10474 $");

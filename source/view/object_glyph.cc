@@ -5,6 +5,7 @@
 
 #include "config/command.h"
 #include "config/options.h"
+#include "dungeon_rules/overmap.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
@@ -23,7 +24,6 @@
 #include "view/feature_display.h"
 #include "view/los.h"
 #include "world/env.h"
-#include "world/overmap.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10512 $");

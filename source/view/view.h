@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dungeon_rules/noise.h"
 #include "foundation/coord.h"
 #include "foundation/stuff.h"
 #include "items/itemname.h"
@@ -13,7 +14,6 @@
 #include "view/map_knowledge.h"
 #include "view/monster_description.h"
 #include "view/monsters_in_view.h"
-#include "view/noise.h"
 #include "view/view_items_clouds.h"
 #include "view/viewport.h"
 #include "world/terrain.h"

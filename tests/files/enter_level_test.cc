@@ -13,6 +13,7 @@
 #include "../monsters/monster_level_fixture.h"
 #include "config/files.h"
 #include "config/options.h"
+#include "dungeon_rules/transit.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "files/tags_dungeon.h"
@@ -33,7 +34,6 @@
 #include "temp_files.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "world/transit.h"
 
 namespace
 {

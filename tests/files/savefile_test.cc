@@ -16,6 +16,7 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "dungeon_rules/transit.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
@@ -27,7 +28,6 @@
 #include "time_limited_child.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"
-#include "world/transit.h"
 
 namespace
 {

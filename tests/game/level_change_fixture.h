@@ -11,12 +11,12 @@
 #include "actions/stairs.h"
 #include "combat/ouch.h"
 #include "config/macro.h"
+#include "dungeon_rules/annotations.h"
 #include "files/savefile.h"
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "travel/travel_cache.h"
-#include "world/annotations.h"
 
 struct loader_call
 {

@@ -10,6 +10,7 @@
 
 #include "../items/test_items.h"
 #include "config/files.h"
+#include "dungeon_rules/transit.h"
 #include "foundation/stuff.h"
 #include "frontend/tilesdl.h"
 #include "game/main_loop.h"
@@ -35,7 +36,6 @@
 #include "view/map_knowledge.h"
 #include "world/env.h"
 #include "world/mapmark.h"
-#include "world/transit.h"
 #include "world/traps.h"
 #include "xom_probe.h"
 

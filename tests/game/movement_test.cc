@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon_rules/nets.h"
 #include "items/autopickup.h"
 #include "items/items.h"
 #include "levelgen/abyss.h"
@@ -20,7 +21,6 @@
 #include "travel/travel.h"
 #include "wizard/level_consistency.h"
 #include "world/branch.h"
-#include "world/nets.h"
 #include "xom_probe.h"
 
 namespace

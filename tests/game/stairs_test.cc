@@ -8,10 +8,10 @@
 
 #include "../world/test_levels.h"
 #include "config/macro.h"
+#include "dungeon_rules/annotations.h"
 #include "foundation/state.h"
 #include "message_fixture.h"
 #include "player/player.h"
-#include "world/annotations.h"
 #include "world/env.h"
 
 namespace

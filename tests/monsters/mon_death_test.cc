@@ -9,6 +9,7 @@
 #include "../combat/combat_fixture.h"
 #include "../support/miscast_watch.h"
 #include "combat/beam.h"
+#include "dungeon_rules/transit.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "items/items.h"
@@ -26,7 +27,6 @@
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/transit.h"
 #include "world/traps.h"
 
 namespace

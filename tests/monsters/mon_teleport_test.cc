@@ -9,6 +9,7 @@
 #include "../items/test_items.h"
 #include "actions/delay.h"
 #include "config/options.h"
+#include "dungeon_rules/nets.h"
 #include "items/items.h"
 #include "monster_level_fixture.h"
 #include "monsters/enchantments.h"
@@ -17,7 +18,6 @@
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "view/map_knowledge.h"
-#include "world/nets.h"
 
 namespace
 {

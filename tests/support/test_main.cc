@@ -23,6 +23,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "dungeon_rules/overmap.h"
 #include "files/savefile.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -40,7 +41,6 @@
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
-#include "world/overmap.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

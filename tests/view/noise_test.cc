@@ -3,7 +3,7 @@
 // made, and a monster's shout through the key chain of the shout database
 // (name, "__NEXT" and "__DEFAULT", glyph, default key, "__NONE", missing
 // entries), its channels and its noise; and the shipped shout source.
-#include "view/noise.h"
+#include "dungeon_rules/noise.h"
 
 #include <filesystem>
 #include <fstream>

@@ -7,9 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
-#include "../world/monster_fixture.h"
 #include "../support/travel_probe.h"
+#include "../world/monster_fixture.h"
 #include "config/options.h"
+#include "dungeon_rules/overmap.h"
 #include "foundation/state.h"
 #include "items/items.h"
 #include "monsters/enchantments.h"
@@ -17,7 +18,6 @@
 #include "travel/travel_cache.h"
 #include "view/feature_display.h"
 #include "view/map_knowledge.h"
-#include "world/overmap.h"
 
 class ObjectGlyphs : public MonsterWorldTest
 {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "config/command_line.h"
+#include "dungeon_rules/noise.h"
 #include "files/ghost.h"
 #include "game/species_job.h"
 #include "help/database.h"
@@ -16,7 +17,6 @@
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "temp_files.h"
-#include "view/noise.h"
 #include "view_fixture.h"
 
 namespace

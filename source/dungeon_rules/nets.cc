@@ -1,4 +1,4 @@
-#include "world/nets.h"
+#include "dungeon_rules/nets.h"
 
 #include <algorithm>
 #include <string>
@@ -6,6 +6,7 @@
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "combat/beam.h"
+#include "dungeon_rules/transit.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -21,7 +22,6 @@
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "world/transit.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10482 $");

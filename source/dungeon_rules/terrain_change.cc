@@ -7,6 +7,7 @@
 
 #include "combat/beam.h"
 #include "combat/ouch.h"
+#include "dungeon_rules/overmap.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -27,7 +28,6 @@
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
-#include "world/overmap.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

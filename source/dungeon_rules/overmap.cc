@@ -1,4 +1,4 @@
-#include "world/overmap.h"
+#include "dungeon_rules/overmap.h"
 
 #include <cctype>
 #include <cstdio>
@@ -6,6 +6,7 @@
 #include <set>
 
 #include "config/colours.h"
+#include "dungeon_rules/annotations.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
@@ -17,7 +18,6 @@
 #include "menus/menu.h"
 #include "player/player.h"
 #include "view/view.h"
-#include "world/annotations.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/place.h"

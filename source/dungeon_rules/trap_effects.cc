@@ -5,6 +5,7 @@
 
 #include "actions/interrupts.h"
 #include "combat/ouch.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -24,7 +25,6 @@
 #include "religion/religion.h"
 #include "view/view.h"
 #include "world/env.h"
-#include "world/nets.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10483 $");

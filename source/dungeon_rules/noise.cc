@@ -1,5 +1,5 @@
 // Noise and monster shouts.
-#include "view/noise.h"
+#include "dungeon_rules/noise.h"
 
 #include <cctype>
 

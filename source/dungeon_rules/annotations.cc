@@ -1,4 +1,4 @@
-#include "world/annotations.h"
+#include "dungeon_rules/annotations.h"
 
 #include <cstdio>
 
