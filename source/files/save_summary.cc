@@ -1,4 +1,4 @@
-#include "player/save_summary.h"
+#include "files/save_summary.h"
 
 #include <cstring>
 
