@@ -19,8 +19,8 @@
 #include "config/option_variables.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/safe_file.h"
 #include "foundation/message.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 

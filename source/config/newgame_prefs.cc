@@ -6,7 +6,7 @@
 #include "config/files.h"
 #include "config/init_file.h"
 #include "config/options.h"
-#include "files/safe_file.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "player/player.h"

@@ -7,6 +7,7 @@
 
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/join_strings.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
@@ -15,7 +16,6 @@
 #include "help/describe_armour.h"
 #include "help/describe_print.h"
 #include "help/describe_weapons.h"
-#include "help/join_strings.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_queries.h"

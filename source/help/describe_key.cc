@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
@@ -14,7 +15,6 @@
 #include "help/describe_monster.h"
 #include "help/describe_print.h"
 #include "help/describe_weapons.h"
-#include "help/join_strings.h"
 #include "items/identify.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"

@@ -5,10 +5,10 @@
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/join_strings.h"
 #include "foundation/version.h"
 #include "help/database.h"
 #include "help/describe.h"
-#include "help/join_strings.h"
 #include "help/tutorial_notes.h"
 #include "items/item_record.h"
 #include "monsters/mon-stuff.h"

@@ -7,9 +7,9 @@
 
 #include "actions/safety.h"
 #include "config/options.h"
+#include "foundation/join_strings.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
-#include "help/join_strings.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -6,9 +6,9 @@
 
 #include "actions/safety.h"
 #include "config/options.h"
+#include "foundation/join_strings.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "help/join_strings.h"
 #include "items/itemname.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/join_strings.h"
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
 #include "menus/character_text.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
-#include "help/join_strings.h"
 #include "magic/spells3.h"
 #include "player/food.h"
 #include "player/mutation.h"

@@ -4,10 +4,10 @@
 #include <iterator>
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "help/database.h"
-#include "help/join_strings.h"
 #include "player/player.h"
 #include "religion/religion.h"
 

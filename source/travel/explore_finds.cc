@@ -5,11 +5,11 @@
 
 #include "config/options.h"
 #include "foundation/format.h"
+#include "foundation/join_strings.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/join_strings.h"
 #include "help/tutorial.h"
 #include "items/item_knowledge.h"
 #include "items/itemname.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "files/safe_file.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "help/describe.h"
-#include "help/join_strings.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "monsters/enchantments.h"

@@ -1,5 +1,5 @@
 // Bounded readers of regular files and writers through a fresh temporary.
-#include "files/safe_file.h"
+#include "foundation/safe_file.h"
 
 #include <algorithm>
 #include <cerrno>
