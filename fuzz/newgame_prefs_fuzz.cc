@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "config/files.h"
-#include "config/newgame_prefs.h"
 #include "config/options.h"
 #include "foundation/state.h"
 #include "fuzz_support.h"
+#include "game/newgame_prefs.h"
 
 namespace
 {

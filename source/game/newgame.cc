@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "config/command_line.h"
-#include "config/newgame_prefs.h"
 #include "config/options.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
@@ -11,6 +10,7 @@
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
+#include "game/newgame_prefs.h"
 #include "game/starting_kit.h"
 #include "items/autopickup.h"
 #include "items/identify.h"
@@ -19,8 +19,8 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
-#include "magic/spl-book.h"
 #include "levelgen/level_connectivity.h"
+#include "magic/spl-book.h"
 #include "player/player.h"
 #include "player/skills.h"
 #include "world/branch.h"

@@ -1,4 +1,4 @@
-#include "config/newgame_prefs.h"
+#include "game/newgame_prefs.h"
 
 #include <cstdio>
 #include <memory>
