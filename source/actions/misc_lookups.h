@@ -1,7 +1,7 @@
 // Small lookups other subsystems call: random flavour words from the
 // miscellaneous text database, and recognising a worn ring of teleport
 // control after an uncontrolled teleport. Shop kinds by name are the shops'
-// own (items/shopping.h).
+// own (item_rules/shopping.h).
 #pragma once
 
 #include <string>

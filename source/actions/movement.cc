@@ -13,7 +13,7 @@
 #include "foundation/version.h"
 #include "game/doors.h"
 #include "game/main_loop.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/items.h"
 #include "levelgen/abyss.h"
 #include "monsters/ench_effects.h"

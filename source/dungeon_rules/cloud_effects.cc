@@ -8,7 +8,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/potion.h"
+#include "item_rules/potion.h"
 #include "magic/spells1.h"
 #include "player/player.h"
 #include "world/cloud.h"

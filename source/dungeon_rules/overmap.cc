@@ -14,7 +14,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "items/shopping.h"
+#include "item_rules/shopping.h"
 #include "menus/menu.h"
 #include "player/player.h"
 #include "view/view.h"

@@ -15,7 +15,7 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilesdl.h"
 #include "frontend/tilewords.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/mon-stuff.h"

@@ -12,7 +12,7 @@
 #include "foundation/version.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilewords.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/item_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"

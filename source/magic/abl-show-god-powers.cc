@@ -10,7 +10,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/deck_commands.h"
+#include "item_rules/deck_commands.h"
 #include "magic/abl-show-activate.h"
 #include "magic/abl-show-table.h"
 #include "magic/raise_dead.h"

@@ -7,7 +7,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"

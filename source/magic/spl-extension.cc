@@ -5,7 +5,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/potion.h"
+#include "item_rules/potion.h"
 #include "magic/spl-self-enchant.h"
 #include "magic/spl-wards.h"
 #include "player/player.h"

@@ -8,7 +8,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/potion.h"
+#include "item_rules/potion.h"
 #include "magic/spells1.h"
 #include "magic/spl-miscast-texts.h"
 #include "magic/spl-miscast.h"

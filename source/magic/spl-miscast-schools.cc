@@ -7,7 +7,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/potion.h"
+#include "item_rules/potion.h"
 #include "levelgen/mon_pick.h"
 #include "magic/holy_word_torment.h"
 #include "magic/spells1.h"

@@ -11,7 +11,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/itemprop.h"
 #include "levelgen/mon_place.h"
 #include "monsters/enchantments.h"

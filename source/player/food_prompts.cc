@@ -14,7 +14,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/item_knowledge.h"
+#include "item_rules/item_knowledge.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

@@ -14,7 +14,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
 #include "magic/spells1.h"

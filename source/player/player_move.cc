@@ -13,7 +13,7 @@
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "help/tutorial.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

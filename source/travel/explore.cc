@@ -15,7 +15,7 @@
 #include "foundation/version.h"
 #include "game/globals.h"
 #include "help/tutorial.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/item_record.h"
 #include "monsters/mon-stuff.h"
 #include "monsters/monster.h"

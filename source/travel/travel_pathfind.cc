@@ -7,7 +7,7 @@
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -10,7 +10,7 @@
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "items/shopping.h"
+#include "item_rules/shopping.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "view/feature_display.h"

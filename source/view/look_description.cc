@@ -9,7 +9,7 @@
 #include "foundation/version.h"
 #include "help/describe.h"
 #include "help/tutorial.h"
-#include "items/item_knowledge.h"
+#include "item_rules/item_knowledge.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "menus/menu.h"

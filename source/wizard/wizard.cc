@@ -20,7 +20,7 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "help/help_page.h"
-#include "items/acquire.h"
+#include "item_rules/acquire.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "levelgen/abyss.h"

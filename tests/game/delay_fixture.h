@@ -15,7 +15,7 @@
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
-#include "items/drop.h"
+#include "item_rules/drop.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "view/view.h"

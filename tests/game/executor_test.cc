@@ -32,7 +32,7 @@
 #include "frontend/tilesdl.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/itemprop.h"
 #include "message_fixture.h"
 #include "player/player.h"

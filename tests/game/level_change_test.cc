@@ -16,7 +16,7 @@
 #include "game/main_loop.h"
 #include "game_over_catch.h"
 #include "hp_notes.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "level_change_fixture.h"

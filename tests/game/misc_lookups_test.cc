@@ -12,9 +12,9 @@
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "help/database.h"
+#include "item_rules/shopping.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
-#include "items/shopping.h"
 #include "temp_files.h"
 
 TEST(ShopTypeFromName, NamesTheKinds)

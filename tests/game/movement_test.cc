@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dungeon_rules/nets.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/items.h"
 #include "levelgen/abyss.h"
 #include "monsters/ench_effects.h"

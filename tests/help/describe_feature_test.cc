@@ -10,7 +10,7 @@
 #include "../world/world_fixture.h"
 #include "description_db_fixture.h"
 #include "help/describe.h"
-#include "items/shopping.h"
+#include "item_rules/shopping.h"
 #include "view/feature_names.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"

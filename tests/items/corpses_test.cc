@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../world/world_fixture.h"
+#include "item_rules/item_use.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
-#include "items/item_use.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/mon-util.h"

@@ -9,7 +9,7 @@
 #include "config/ylua.h"
 #include "game/executor.h"
 #include "item_consistency.h"
-#include "items/drop.h"
+#include "item_rules/drop.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "religion/religion.h"

@@ -11,7 +11,7 @@
 #include "../player/player_move_fixture.h"
 #include "actions/delay.h"
 #include "config/macro.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/transform.h"

@@ -20,7 +20,7 @@
 #include "config/ylua.h"
 #include "files/tags.h"
 #include "foundation/string_utils.h"
-#include "items/card_effects.h"
+#include "item_rules/card_effects.h"
 #include "items/decks.h"
 #include "items/itemprop.h"
 #include "levelgen/dgn_finish.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "food_fixture.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "player/chunk_effects.h"
 #include "player/player_stats.h"
 #include "player/species.h"

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "config/options.h"
+#include "item_rules/item_value.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
-#include "items/item_value.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"

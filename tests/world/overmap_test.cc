@@ -12,7 +12,7 @@
 #include "files/tags.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
-#include "items/shopping.h"
+#include "item_rules/shopping.h"
 #include "player/player.h"
 #include "test_levels.h"
 #include "world/dgnevent.h"

@@ -39,7 +39,7 @@
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
 #include "game/main_loop.h"
-#include "items/acquire.h"
+#include "item_rules/acquire.h"
 #include "items/blood_potions.h"
 #include "items/decks.h"
 #include "items/item_origin.h"
