@@ -1,4 +1,4 @@
-#include "player/skill_screen.h"
+#include "menus/skill_screen.h"
 
 #include <algorithm>
 #include <iterator>

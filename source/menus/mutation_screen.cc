@@ -1,4 +1,4 @@
-#include "player/mutation_screen.h"
+#include "menus/mutation_screen.h"
 
 #include <algorithm>
 
