@@ -9,7 +9,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
-#include "monsters/mon_turn.h"
+#include "monster_rules/mon_turn.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -9,7 +9,7 @@
 
 #include "files/ghost.h"
 #include "fuzz_support.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "view/los.h"

@@ -2,9 +2,9 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monster_rules/monsters_in_view.h"
 #include "religion/religion.h"
 #include "view/map_knowledge.h"
-#include "view/monsters_in_view.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -22,9 +22,10 @@
 #include "items/itemprop.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
+#include "monster_rules/mon_behaviour.h"
+#include "monster_rules/monsters_in_view.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_behaviour.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
@@ -37,7 +38,6 @@
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "view/los.h"
-#include "view/monsters_in_view.h"
 #include "world/cloud.h"
 
 REVISION("$Rev: 10431 $");

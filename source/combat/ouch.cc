@@ -14,7 +14,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "menus/output.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

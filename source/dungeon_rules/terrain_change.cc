@@ -18,7 +18,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spells3.h"
-#include "monsters/mon_potions.h"
+#include "monster_rules/mon_potions.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

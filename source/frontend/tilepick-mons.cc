@@ -18,7 +18,7 @@
 #include "item_rules/autopickup.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

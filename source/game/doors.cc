@@ -15,7 +15,7 @@
 #include "foundation/version.h"
 #include "frontend/tilepick.h"
 #include "game/main_loop.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/food.h"

@@ -18,7 +18,7 @@
 #include "items/itemname.h"
 #include "magic/spl-util.h"
 #include "menus/menu.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

@@ -24,7 +24,7 @@
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "menus/menu.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

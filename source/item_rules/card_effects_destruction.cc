@@ -18,7 +18,7 @@
 #include "magic/holy_word_torment.h"
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-util.h"
-#include "monsters/mon_messages.h"
+#include "monster_rules/mon_messages.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "view/targeting.h"

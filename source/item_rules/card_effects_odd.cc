@@ -12,7 +12,7 @@
 #include "item_rules/potion.h"
 #include "items/decks.h"
 #include "items/item_origin.h"
-#include "monsters/mon_corpse.h"
+#include "monster_rules/mon_corpse.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "religion/religion.h"

@@ -12,7 +12,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -18,7 +18,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/invent.h"
-#include "monsters/mon_messages.h"
+#include "monster_rules/mon_messages.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/transform.h"

@@ -19,7 +19,7 @@
 #include "items/itemprop.h"
 #include "levelgen/mon_create.h"
 #include "magic/effects.h"
-#include "monsters/mon_corpse.h"
+#include "monster_rules/mon_corpse.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

@@ -16,7 +16,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
-#include "monsters/mon_death.h"
+#include "monster_rules/mon_death.h"
 #include "monsters/mon_setup.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

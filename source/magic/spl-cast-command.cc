@@ -21,7 +21,7 @@
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "menus/menu.h"
-#include "monsters/mon_behaviour.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

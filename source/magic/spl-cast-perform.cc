@@ -19,7 +19,7 @@
 #include "magic/spl-book.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"
-#include "monsters/mon_cast.h"
+#include "monster_rules/mon_cast.h"
 #include "monsters/monsters.h"
 #include "player/food.h"
 #include "player/player.h"

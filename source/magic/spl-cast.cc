@@ -18,7 +18,7 @@
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
-#include "monsters/mon_behaviour.h"
+#include "monster_rules/mon_behaviour.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"

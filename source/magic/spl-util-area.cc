@@ -11,7 +11,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/globals.h"
-#include "monsters/mon_messages.h"
+#include "monster_rules/mon_messages.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "view/directn.h"

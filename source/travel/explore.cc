@@ -17,7 +17,7 @@
 #include "help/tutorial.h"
 #include "item_rules/autopickup.h"
 #include "items/item_record.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

@@ -13,7 +13,7 @@
 #include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

@@ -7,7 +7,7 @@
 #include "frontend/libgui.h"
 #include "game/globals.h"
 #include "items/item_record.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

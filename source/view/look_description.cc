@@ -13,7 +13,7 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "menus/menu.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/monster.h"

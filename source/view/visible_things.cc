@@ -21,7 +21,7 @@
 #include "menus/invent.h"
 #include "menus/menu_entries.h"
 #include "menus/monster_list.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

@@ -31,7 +31,7 @@
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
-#include "monsters/mon_corpse.h"
+#include "monster_rules/mon_corpse.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

@@ -25,7 +25,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

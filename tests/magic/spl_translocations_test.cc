@@ -18,7 +18,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spells3.h"
-#include "monsters/ench_effects.h"
+#include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"

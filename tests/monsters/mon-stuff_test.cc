@@ -3,7 +3,7 @@
 // messages, removal, inventories, vanishing, the royal jelly and the release
 // of a net).
 #include "files/tags_dungeon.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 
 #include <gtest/gtest.h>
 

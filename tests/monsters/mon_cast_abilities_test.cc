@@ -2,7 +2,7 @@
 // wrath goads and when it stops, the orange crystal statue's gaze, the
 // silver statue's demon beside its foe, and the orc leaders' battle cry
 // with its blood-lust degrees, names and channels.
-#include "monsters/mon_cast.h"
+#include "monster_rules/mon_cast.h"
 
 #include <string>
 #include <utility>

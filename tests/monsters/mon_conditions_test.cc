@@ -1,7 +1,7 @@
 // Putting monsters into conditions (sleep, sickness, rot, berserk rage,
 // the summoned marks), damage with its edge amounts and the royal jelly's
 // split over seeded runs.
-#include "monsters/mon_conditions.h"
+#include "monster_rules/mon_conditions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Which potions a monster wants and what drinking them does, and what
 // happens to a monster arriving on a cell: hiding places lost and
 // bloodstains licked up.
-#include "monsters/mon_potions.h"
+#include "monster_rules/mon_potions.h"
 
 #include <gtest/gtest.h>
 

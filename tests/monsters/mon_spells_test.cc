@@ -1,7 +1,7 @@
 // The monster spellbooks, loading and forgetting spells, the useless-spell
 // and fleeing judgements, magic resistance and the resist check, and the
 // soul tests.
-#include "monsters/mon_spells.h"
+#include "monster_rules/mon_spells.h"
 
 #include <string>
 

@@ -15,6 +15,7 @@
 #include "foundation/stuff.h"
 #include "help/database.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/monsters_in_view.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
@@ -22,7 +23,6 @@
 #include "player/skills2.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
-#include "view/monsters_in_view.h"
 #include "world/env.h"
 
 namespace

@@ -15,7 +15,7 @@
 #include "levelgen/map_list.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "player/player_move.h"
 #include "player/player_rates.h"
 #include "travel/travel_cache.h"

@@ -9,7 +9,7 @@
 #include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
 #include "monster_fixture.h"
-#include "monsters/mon_potions.h"
+#include "monster_rules/mon_potions.h"
 #include "view/map_knowledge.h"
 #include "world/traps.h"
 
