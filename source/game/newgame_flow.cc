@@ -25,12 +25,12 @@
 #include "game/newgame_menus.h"
 #include "game/newgame_name.h"
 #include "game/newgame_prefs.h"
-#include "game/species_job.h"
 #include "game/starting_kit.h"
 #include "items/itemname.h"
 #include "menus/menu.h"
 #include "player/player.h"
 #include "player/player_words.h"
+#include "player/species_job.h"
 
 REVISION("$Rev: 10340 $");
 

@@ -6,7 +6,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/character_setup.h"
-#include "game/species_job.h"
 #include "game/starting_choices.h"
 #include "game/starting_gods.h"
 #include "game/wanderer_kit.h"
@@ -21,6 +20,7 @@
 #include "player/player_queries.h"
 #include "player/skills.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10340 $");

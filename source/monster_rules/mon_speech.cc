@@ -10,7 +10,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/species_job.h"
 #include "help/database.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
@@ -24,6 +23,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
 #include "world/branch.h"
 

@@ -16,7 +16,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/species_job.h"
 #include "items/item_record.h"
 #include "items/randart.h"
 #include "levelgen/map_monsters.h"
@@ -34,6 +33,7 @@
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/species.h"
+#include "player/species_job.h"
 #include "wizard/wizard.h"
 #include "world/env.h"
 

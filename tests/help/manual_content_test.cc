@@ -24,7 +24,6 @@
 #include "config/options.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
-#include "game/species_job.h"
 #include "help/command.h"
 #include "help/help_page.h"
 #include "items/item_record.h"
@@ -35,6 +34,7 @@
 #include "player/player_move.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 
 namespace
 {

@@ -12,7 +12,6 @@
 #include "files/ghost.h"
 #include "foundation/format.h"
 #include "foundation/message_channel.h"
-#include "game/species_job.h"
 #include "help/database.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon_spells.h"
@@ -21,6 +20,7 @@
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
+#include "player/species_job.h"
 #include "speech_fixture.h"
 
 namespace

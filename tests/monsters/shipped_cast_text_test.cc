@@ -11,7 +11,6 @@
 #include "combat/beam.h"
 #include "files/ghost.h"
 #include "foundation/message_channel.h"
-#include "game/species_job.h"
 #include "help/database.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon_cast.h"
@@ -22,6 +21,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
+#include "player/species_job.h"
 #include "speech_fixture.h"
 
 namespace

@@ -13,7 +13,6 @@
 
 #include "config/command_line.h"
 #include "files/ghost.h"
-#include "game/species_job.h"
 #include "help/database.h"
 #include "help/sqldbm.h"
 #include "monsters/enchantments.h"
@@ -22,6 +21,7 @@
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "temp_files.h"
 #include "view_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/species_job.h"
+#include "player/species_job.h"
 
 #include <cctype>
 #include <iterator>
