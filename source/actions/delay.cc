@@ -31,7 +31,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
-#include "player/vampire_feed.h"
+#include "player_rules/vampire_feed.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"

@@ -23,7 +23,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "view/map_knowledge.h"
 #include "view/monster_description.h"

@@ -3,25 +3,25 @@
 #include <algorithm>
 
 #include "config/options.h"
-#include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/debug.h"
+#include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
 #include "monsters/monsters.h"
-#include "player/player_conditions.h"
+#include "player/player.h"
 #include "player/player_mesmer.h"
+#include "player/player_queries.h"
 #include "player/player_stats.h"
-#include "player/skills.h"
+#include "player/transform.h"
+#include "player_rules/player_conditions.h"
+#include "player_rules/skills.h"
 #include "view/los.h"
 #include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
 #include "world/traps.h"
-#include "player/player.h"
-#include "player/player_queries.h"
-#include "player/transform.h"
 
 REVISION("$Rev: 10470 $");
 

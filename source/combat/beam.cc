@@ -23,7 +23,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "view/feature_names.h"
 #include "view/los.h"

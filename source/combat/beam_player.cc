@@ -28,7 +28,7 @@
 #include "monsters/monsters.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/skills.h"
+#include "player_rules/skills.h"
 #include "religion/religion.h"
 #include "view/los.h"
 #include "world/env.h"

@@ -37,7 +37,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
-#include "player/skills.h"
+#include "player_rules/skills.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"

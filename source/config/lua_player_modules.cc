@@ -14,10 +14,10 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "player/eating.h"
 #include "player/food.h"
-#include "player/food_prompts.h"
 #include "player/player.h"
+#include "player_rules/eating.h"
+#include "player_rules/food_prompts.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10455 $");

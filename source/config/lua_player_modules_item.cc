@@ -27,9 +27,9 @@
 #include "menus/character_text.h"
 #include "menus/invent.h"
 #include "menus/menu.h"
-#include "player/food_prompts.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "player_rules/food_prompts.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10541 $");

@@ -22,7 +22,7 @@
 #include "levelgen/level_connectivity.h"
 #include "magic/spl-book.h"
 #include "player/player.h"
-#include "player/skills.h"
+#include "player_rules/skills.h"
 #include "world/branch.h"
 
 REVISION("$Rev: 10340 $");

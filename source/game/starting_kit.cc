@@ -18,9 +18,9 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
-#include "player/skills.h"
 #include "player/skills2.h"
 #include "player/species_job.h"
+#include "player_rules/skills.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10340 $");

@@ -18,9 +18,9 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/species.h"
+#include "player_rules/player_move.h"
 #include "records/kills.h"
 #include "religion/religion.h"
 

@@ -21,9 +21,9 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/skills2.h"
 #include "player/transform.h"
+#include "player_rules/player_move.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10386 $");

@@ -11,11 +11,11 @@
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
 #include "menus/invent.h"
-#include "player/butcher.h"
-#include "player/eating.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player_rules/butcher.h"
+#include "player_rules/eating.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10501 $");

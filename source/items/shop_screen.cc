@@ -28,7 +28,7 @@
 #include "menus/invent.h"
 #include "menus/menu.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "records/notes.h"
 #include "travel/stash.h"
 #include "world/branch.h"

@@ -25,7 +25,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "view/los.h"

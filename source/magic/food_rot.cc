@@ -16,8 +16,8 @@
 #include "monsters/mon-util.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/species.h"
+#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10534 $");
 

@@ -23,9 +23,9 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
-#include "player/skills.h"
 #include "player/skills2.h"
 #include "player/transform.h"
+#include "player_rules/skills.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10531 $");

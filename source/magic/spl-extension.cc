@@ -9,10 +9,10 @@
 #include "magic/spl-self-enchant.h"
 #include "magic/spl-wards.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_equip.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/player_conditions.h"
 
 REVISION("$Rev: 10660 $");
 

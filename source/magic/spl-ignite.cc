@@ -21,11 +21,11 @@
 #include "monsters/monsters.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/player_move.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

@@ -19,9 +19,9 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"
 

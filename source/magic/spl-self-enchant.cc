@@ -14,12 +14,12 @@
 #include "magic/player_effects.h"
 #include "player/player.h"
 #include "player/player_equip.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10645 $");
 

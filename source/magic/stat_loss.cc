@@ -26,10 +26,10 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -27,7 +27,7 @@
 #include "menus/character_text.h"
 #include "player/player.h"
 #include "player/player_equip.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "world/env.h"

@@ -12,14 +12,14 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_equip.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
 #include "player/transform.h"
+#include "player_rules/player_conditions.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10562 $");

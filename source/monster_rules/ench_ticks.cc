@@ -19,7 +19,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -28,7 +28,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "view/los.h"
 #include "view/map_knowledge.h"
 #include "world/env.h"

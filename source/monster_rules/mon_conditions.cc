@@ -18,7 +18,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "view/los.h"
 #include "world/cloud.h"

@@ -21,7 +21,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "records/kills.h"
 #include "records/notes.h"
 #include "travel/travel.h"

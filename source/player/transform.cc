@@ -19,9 +19,9 @@
 #include "items/randart.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10470 $");

@@ -11,7 +11,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "travel/explore.h"
 #include "travel/run_state.h"
 #include "travel/stash.h"

@@ -22,7 +22,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "view/look_description.h"
 #include "view/los.h"
 #include "view/range_annotator.h"

@@ -15,7 +15,7 @@
 #include "frontend/tilesdl.h"
 #include "help/help_screens.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "view/feature_display.h"

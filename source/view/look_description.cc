@@ -19,7 +19,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
 #include "view/feature_names.h"

@@ -17,7 +17,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "view/feature_names.h"
 #include "view/target_search.h"
 

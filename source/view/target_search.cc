@@ -15,7 +15,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
 #include "view/los.h"

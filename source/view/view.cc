@@ -32,7 +32,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "view/los.h"
 #include "view/view_items_clouds.h"

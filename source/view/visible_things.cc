@@ -25,7 +25,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "view/feature_names.h"

@@ -37,7 +37,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "view/directn.h"
 #include "view/targeting.h"

@@ -10,7 +10,7 @@
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "items/itemprop.h"
-#include "player/experience.h"
+#include "player_rules/experience.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
 #include "view/los.h"

@@ -12,7 +12,7 @@
 #include "frontend/tilesdl.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "tile_fixture.h"
 #include "travel/travel.h"
 #include "view/los.h"

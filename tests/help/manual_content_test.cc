@@ -31,10 +31,10 @@
 #include "menus/status_lights.h"
 #include "player/food.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species_job.h"
+#include "player_rules/player_move.h"
 
 namespace
 {

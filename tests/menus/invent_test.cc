@@ -15,7 +15,7 @@
 #include "items/items.h"
 #include "menus/character_text.h"
 #include "player/mutation.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "world/env.h"

@@ -5,10 +5,10 @@
 
 #include "food_fixture.h"
 #include "item_rules/item_use.h"
-#include "player/butcher.h"
 #include "player/mutation.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/butcher.h"
 #include "religion/religion.h"
 
 class ButcherTest : public FoodTest

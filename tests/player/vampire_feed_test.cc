@@ -5,10 +5,10 @@
 
 #include "food_fixture.h"
 #include "item_rules/item_use.h"
-#include "player/chunk_effects.h"
 #include "player/player_stats.h"
 #include "player/species.h"
-#include "player/vampire_feed.h"
+#include "player_rules/chunk_effects.h"
+#include "player_rules/vampire_feed.h"
 
 class VampireFeedTest : public FoodTest
 {

@@ -1,4 +1,4 @@
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 
 #include "actions/delay.h"
 #include "actions/interrupts.h"

@@ -1,4 +1,4 @@
-#include "player/food_prompts.h"
+#include "player_rules/food_prompts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,11 +21,11 @@
 #include "items/items.h"
 #include "menus/invent.h"
 #include "monsters/mon-util.h"
-#include "player/eating.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/species.h"
+#include "player_rules/eating.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10560 $");

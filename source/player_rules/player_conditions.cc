@@ -1,4 +1,4 @@
-#include "player/player_conditions.h"
+#include "player_rules/player_conditions.h"
 
 #include <algorithm>
 

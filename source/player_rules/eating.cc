@@ -1,4 +1,4 @@
-#include "player/eating.h"
+#include "player_rules/eating.h"
 
 #include <cstdint>
 
@@ -15,13 +15,13 @@
 #include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
-#include "player/chunk_effects.h"
 #include "player/food.h"
-#include "player/food_prompts.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
-#include "player/vampire_feed.h"
+#include "player_rules/chunk_effects.h"
+#include "player_rules/food_prompts.h"
+#include "player_rules/player_move.h"
+#include "player_rules/vampire_feed.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10357 $");

@@ -1,4 +1,4 @@
-#include "player/vampire_feed.h"
+#include "player_rules/vampire_feed.h"
 
 #include "actions/delay.h"
 #include "foundation/debug.h"
@@ -10,12 +10,12 @@
 #include "items/itemprop.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
-#include "player/chunk_effects.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/species.h"
+#include "player_rules/chunk_effects.h"
+#include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "world/env.h"
 

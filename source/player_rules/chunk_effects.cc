@@ -1,4 +1,4 @@
-#include "player/chunk_effects.h"
+#include "player_rules/chunk_effects.h"
 
 #include <string>
 
@@ -10,9 +10,9 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10560 $");

@@ -1,4 +1,4 @@
-#include "player/skills.h"
+#include "player_rules/skills.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "player/butcher.h"
+#include "player_rules/butcher.h"
 
 #include <cctype>
 #include <string>

@@ -1,4 +1,4 @@
-#include "player/experience.h"
+#include "player_rules/experience.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,8 +18,8 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_stats.h"
-#include "player/skills.h"
 #include "player/skills2.h"
+#include "player_rules/skills.h"
 #include "records/notes.h"
 #include "religion/religion.h"
 
