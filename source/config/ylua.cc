@@ -10,8 +10,6 @@
 #include <map>
 
 #include "config/files.h"
-#include "config/lua_player_modules.h"
-#include "config/lua_yorel.h"
 #include "config/textpattern.h"
 #include "config/ylua_pattern.h"
 #include "files/savefile.h"
@@ -23,6 +21,8 @@
 #include "frontend/libgui.h"
 #include "items/item_record.h"
 #include "records/kills.h"
+#include "scripting/lua_player_modules.h"
+#include "scripting/lua_yorel.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10455 $");

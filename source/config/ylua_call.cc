@@ -20,10 +20,10 @@
 #include <lua.hpp>
 
 #include "actions/interrupts.h"
-#include "config/lua_player_modules.h"
-#include "config/lua_yorel.h"
 #include "foundation/coord.h"
 #include "foundation/version.h"
+#include "scripting/lua_player_modules.h"
+#include "scripting/lua_yorel.h"
 
 REVISION("$Rev: 10455 $");
 

@@ -1,6 +1,5 @@
 #include "items/items.h"
 
-#include "config/lua_player_modules.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
@@ -26,6 +25,7 @@
 #include "player/player.h"
 #include "player/quiver.h"
 #include "religion/religion.h"
+#include "scripting/lua_player_modules.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"

@@ -5,7 +5,6 @@
 
 #include "actions/delay.h"
 #include "config/command.h"
-#include "config/lua_player_modules.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "files/tags.h"
@@ -17,6 +16,7 @@
 #include "game/globals.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "scripting/lua_player_modules.h"
 #include "travel/travel_cache.h"
 #include "view/map_knowledge.h"
 #include "view/view.h"

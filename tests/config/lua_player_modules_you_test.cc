@@ -7,12 +7,12 @@
 #include <string>
 
 #include "actions/delay.h"
-#include "config/lua_player_modules.h"
 #include "lua_modules_fixture.h"
 #include "magic/spl-util.h"
 #include "player/mutation.h"
 #include "player/transform.h"
 #include "religion/religion.h"
+#include "scripting/lua_player_modules.h"
 
 namespace
 {

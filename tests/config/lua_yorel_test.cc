@@ -13,7 +13,6 @@
 #include "actions/delay.h"
 #include "config/colours.h"
 #include "config/init_file.h"
-#include "config/lua_yorel.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
@@ -25,6 +24,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "records/notes.h"
+#include "scripting/lua_yorel.h"
 #include "world/env.h"
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "config/lua_player_modules.h"
+#include "scripting/lua_player_modules.h"
 
 #include <climits>
 #include <cstdint>
@@ -6,7 +6,6 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/lua_player_modules_internal.h"
 #include "config/ylua.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
@@ -18,6 +17,7 @@
 #include "player/player.h"
 #include "player_rules/eating.h"
 #include "player_rules/food_prompts.h"
+#include "scripting/lua_player_modules_internal.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10455 $");

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "actions/delay.h"
-#include "config/lua_player_modules.h"
-#include "config/lua_player_modules_internal.h"
 #include "config/ylua.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -30,6 +28,8 @@
 #include "player_rules/food_prompts.h"
 #include "records/chardump.h"
 #include "religion/religion.h"
+#include "scripting/lua_player_modules.h"
+#include "scripting/lua_player_modules_internal.h"
 #include "travel/travel.h"
 #include "view/los.h"
 #include "world/env.h"

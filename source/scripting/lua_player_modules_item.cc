@@ -7,8 +7,6 @@
 #include <string>
 
 #include "config/colours.h"
-#include "config/lua_player_modules.h"
-#include "config/lua_player_modules_internal.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -30,6 +28,8 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "player_rules/food_prompts.h"
+#include "scripting/lua_player_modules.h"
+#include "scripting/lua_player_modules_internal.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10541 $");

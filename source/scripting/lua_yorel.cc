@@ -1,4 +1,4 @@
-#include "config/lua_yorel.h"
+#include "scripting/lua_yorel.h"
 
 #include <algorithm>
 #include <cctype>
