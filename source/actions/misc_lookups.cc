@@ -3,7 +3,6 @@
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -11,6 +10,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10456 $");
 

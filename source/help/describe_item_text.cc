@@ -11,7 +11,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/database.h"
 #include "help/describe.h"
 #include "help/describe_armour.h"
 #include "help/describe_print.h"
@@ -31,6 +30,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10190 $");
 

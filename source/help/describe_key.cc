@@ -9,7 +9,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/database.h"
 #include "help/describe_armour.h"
 #include "help/describe_item_text.h"
 #include "help/describe_monster.h"
@@ -31,6 +30,7 @@
 #include "player/player.h"
 #include "religion/god_texts.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 #include "wizard/wizard_items.h"
 #include "world/env.h"
 

@@ -7,7 +7,6 @@
 #include "config/options.h"
 #include "foundation/join_strings.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "help/describe.h"
 #include "help/tutorial_notes.h"
 #include "items/item_record.h"
@@ -25,6 +24,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/species.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10632 $");
 

@@ -12,7 +12,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "item_rules/item_use.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -27,6 +26,7 @@
 #include "player/skills2.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10533 $");
 

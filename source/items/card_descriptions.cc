@@ -8,9 +8,9 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/database.h"
 #include "items/decks.h"
 #include "menus/menu.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10470 $");
 

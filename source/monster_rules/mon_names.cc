@@ -6,7 +6,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "levelgen/mon_place.h"
@@ -19,6 +18,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/kills.h"
+#include "textdb/database.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10493 $");

@@ -10,7 +10,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
@@ -25,6 +24,7 @@
 #include "player/player_queries.h"
 #include "player/species_job.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 #include "world/branch.h"
 
 REVISION("$Rev: 10562 $");

@@ -10,7 +10,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "items/item_record.h"
 #include "items/items.h"
 #include "levelgen/mon_create.h"
@@ -38,6 +37,7 @@
 #include "records/kills.h"
 #include "records/notes.h"
 #include "religion/piety.h"
+#include "textdb/database.h"
 #include "travel/level_id.h"
 #include "world/env.h"
 

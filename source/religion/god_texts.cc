@@ -7,9 +7,9 @@
 #include "foundation/join_strings.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10470 $");
 

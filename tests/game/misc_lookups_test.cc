@@ -11,11 +11,11 @@
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
-#include "help/database.h"
 #include "item_rules/shopping.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "temp_files.h"
+#include "textdb/database.h"
 
 TEST(ShopTypeFromName, NamesTheKinds)
 {

@@ -18,7 +18,6 @@
 #include "../monsters/text_db_fixture.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "help/database.h"
 #include "items/artefact_names.h"
 #include "items/item_origin.h"
 #include "items/itemname.h"
@@ -31,6 +30,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -17,11 +17,11 @@
 #include "actions/recitation.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "help/database.h"
 #include "monsters/mon_body_words.h"
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/species.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 
 #include "../monsters/text_db_fixture.h"
 #include "deck_fixture.h"
-#include "help/database.h"
 #include "items/decks.h"
+#include "textdb/database.h"
 
 namespace
 {

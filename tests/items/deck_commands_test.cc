@@ -11,10 +11,10 @@
 #include "../monsters/text_db_fixture.h"
 #include "combat/ouch.h"
 #include "deck_fixture.h"
-#include "help/database.h"
 #include "item_rules/item_use.h"
 #include "items/items.h"
 #include "records/score_entry.h"
+#include "textdb/database.h"
 #include "xom_probe.h"
 
 namespace

@@ -12,7 +12,6 @@
 #include "files/ghost.h"
 #include "foundation/format.h"
 #include "foundation/message_channel.h"
-#include "help/database.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
@@ -22,6 +21,7 @@
 #include "monsters/mon_state.h"
 #include "player/species_job.h"
 #include "speech_fixture.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -11,7 +11,6 @@
 #include "combat/beam.h"
 #include "files/ghost.h"
 #include "foundation/message_channel.h"
-#include "help/database.h"
 #include "magic/spl-util.h"
 #include "monster_rules/mon_cast.h"
 #include "monster_rules/mon_names.h"
@@ -23,6 +22,7 @@
 #include "monsters/species.h"
 #include "player/species_job.h"
 #include "speech_fixture.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -13,7 +13,6 @@
 #include "files/savefile.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
-#include "help/database.h"
 #include "levelgen/mon_place.h"
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/enchantments.h"
@@ -23,6 +22,7 @@
 #include "player/skills2.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 #include "world/env.h"
 
 namespace

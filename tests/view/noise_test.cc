@@ -13,8 +13,6 @@
 
 #include "config/command_line.h"
 #include "files/ghost.h"
-#include "help/database.h"
-#include "help/sqldbm.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
@@ -23,6 +21,8 @@
 #include "player/skills2.h"
 #include "player/species_job.h"
 #include "temp_files.h"
+#include "textdb/database.h"
+#include "textdb/sqldbm.h"
 #include "view_fixture.h"
 
 namespace fs = std::filesystem;

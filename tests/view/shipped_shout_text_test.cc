@@ -9,7 +9,6 @@
 #include "config/command_line.h"
 #include "dungeon_rules/noise.h"
 #include "files/ghost.h"
-#include "help/database.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
@@ -17,6 +16,7 @@
 #include "monsters/species.h"
 #include "player/species_job.h"
 #include "temp_files.h"
+#include "textdb/database.h"
 #include "view_fixture.h"
 
 namespace

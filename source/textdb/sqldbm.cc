@@ -1,4 +1,4 @@
-#include "help/sqldbm.h"
+#include "textdb/sqldbm.h"
 
 #include <cstring>
 #include <sqlite3.h>

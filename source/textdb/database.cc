@@ -1,4 +1,4 @@
-#include "help/database.h"
+#include "textdb/database.h"
 
 #include <cerrno>
 #include <climits>
@@ -15,7 +15,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/sqldbm.h"
+#include "textdb/sqldbm.h"
 
 REVISION("$Rev: 9474 $");
 
