@@ -57,10 +57,10 @@
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
 #include "view/feature_display.h"
-#include "view/feature_names.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 #include "world/traps.h"
 

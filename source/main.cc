@@ -60,11 +60,11 @@
 #include "records/notes.h"
 #include "textdb/database.h"
 #include "travel/travel.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10444 $");

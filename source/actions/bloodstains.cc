@@ -4,8 +4,8 @@
 #include "foundation/version.h"
 #include "monster_rules/monsters_in_view.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10501 $");

@@ -25,9 +25,9 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
-#include "view/map_knowledge.h"
 #include "view/monster_description.h"
 #include "view/view.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10447 $");
 

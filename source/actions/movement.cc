@@ -33,9 +33,9 @@
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10551 $");

@@ -17,9 +17,9 @@
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/skills.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

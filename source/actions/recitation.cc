@@ -18,9 +18,9 @@
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "textdb/database.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10600 $");
 

@@ -22,9 +22,9 @@
 #include "player/skills2.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
 #include "world/cloud.h"
+#include "world/map_knowledge.h"
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -32,8 +32,8 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10447 $");
 

@@ -21,9 +21,9 @@
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
-#include "view/feature_names.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 

@@ -25,12 +25,12 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
-#include "view/feature_names.h"
-#include "view/los.h"
-#include "view/rays.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/los.h"
+#include "world/rays.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");

@@ -27,11 +27,11 @@
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "view/feature_display.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10385 $");

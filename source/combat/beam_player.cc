@@ -30,8 +30,8 @@
 #include "player/player.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10512 $");
 

@@ -31,8 +31,8 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10562 $");
 

@@ -27,8 +27,8 @@
 #include "player_rules/player_conditions.h"
 #include "records/notes.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10503 $");
 

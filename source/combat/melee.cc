@@ -25,10 +25,10 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "religion/religion.h"
-#include "view/feature_names.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10430 $");

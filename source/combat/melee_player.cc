@@ -37,8 +37,8 @@
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/cloud.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10431 $");
 

@@ -41,10 +41,10 @@
 #include "textdb/database.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

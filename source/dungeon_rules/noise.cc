@@ -28,8 +28,8 @@
 #include "player/species_job.h"
 #include "player_rules/player_move.h"
 #include "textdb/database.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10461 $");

@@ -27,9 +27,9 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
-#include "view/feature_names.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10455 $");

@@ -19,9 +19,9 @@
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
 #include "view/directn.h"
-#include "view/los.h"
 #include "view/viewport.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10184 $");

@@ -24,11 +24,11 @@
 #include "player/skills2.h"
 #include "player_rules/player_move.h"
 #include "view/directn.h"
-#include "view/feature_names.h"
-#include "view/map_knowledge.h"
 #include "view/targeting.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

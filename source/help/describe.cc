@@ -28,8 +28,8 @@
 #include "player/species.h"
 #include "player/species_job.h"
 #include "religion/religion.h"
-#include "view/feature_names.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 
 REVISION("$Rev: 10184 $");
 

@@ -31,9 +31,9 @@
 #include "religion/religion.h"
 #include "textdb/database.h"
 #include "view/feature_display.h"
-#include "view/feature_names.h"
 #include "view/view.h"
 #include "world/branch.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10800 $");

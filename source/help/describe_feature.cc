@@ -7,8 +7,8 @@
 #include "help/describe_print.h"
 #include "help/tutorial_notes.h"
 #include "textdb/database.h"
-#include "view/feature_names.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 

@@ -30,8 +30,8 @@
 #include "player/player_resists.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10540 $");
 

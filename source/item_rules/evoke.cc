@@ -39,8 +39,8 @@
 #include "player/skills2.h"
 #include "player_rules/skills.h"
 #include "view/directn.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10532 $");
 

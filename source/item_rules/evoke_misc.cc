@@ -24,9 +24,9 @@
 #include "player/skills2.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 
 REVISION("$Rev: 10532 $");

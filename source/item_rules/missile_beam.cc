@@ -25,8 +25,8 @@
 #include "player/transform.h"
 #include "player_rules/player_move.h"
 #include "view/feature_display.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10386 $");

@@ -31,8 +31,8 @@
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");

@@ -41,10 +41,10 @@
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10580 $");
 

@@ -36,7 +36,7 @@
 #include "player/transform.h"
 #include "records/notes.h"
 #include "religion/religion.h"
-#include "view/los.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10470 $");
 

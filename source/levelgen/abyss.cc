@@ -23,10 +23,10 @@
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
-#include "view/rays.h"
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/rays.h"
 
 REVISION("$Rev: 10563 $");
 

@@ -25,8 +25,8 @@
 #include "levelgen/mon_pathfind.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 

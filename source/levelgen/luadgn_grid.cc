@@ -26,8 +26,8 @@
 #include "player/player.h"
 #include "scripting/lua_yorel.h"
 #include "travel/travel.h"
-#include "view/feature_names.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

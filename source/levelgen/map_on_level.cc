@@ -16,11 +16,11 @@
 #include "magic/spells3.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 

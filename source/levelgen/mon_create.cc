@@ -28,12 +28,12 @@
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10518 $");

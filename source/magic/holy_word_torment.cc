@@ -19,8 +19,8 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_resists.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10345 $");

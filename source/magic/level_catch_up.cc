@@ -23,10 +23,10 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10533 $");

@@ -36,8 +36,8 @@
 #include "player_rules/skills.h"
 #include "religion/retribution.h"
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10536 $");
 

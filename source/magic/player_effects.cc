@@ -23,10 +23,10 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/retribution.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10501 $");

@@ -24,9 +24,9 @@
 #include "player/player.h"
 #include "religion/god_items.h"
 #include "religion/religion.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10345 $");
 

@@ -20,11 +20,11 @@
 #include "religion/conduct.h"
 #include "religion/religion.h"
 #include "travel/run_state.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10345 $");

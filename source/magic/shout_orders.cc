@@ -17,9 +17,9 @@
 #include "player/player.h"
 #include "player/player_words.h"
 #include "view/directn.h"
-#include "view/los.h"
 #include "view/targeting.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10532 $");
 

@@ -23,8 +23,8 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/player_move.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10470 $");

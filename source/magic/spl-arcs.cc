@@ -19,8 +19,8 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "view/feature_display.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -32,8 +32,8 @@
 #include "player/player_stats.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "view/view.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10531 $");
 

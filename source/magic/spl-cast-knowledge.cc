@@ -25,8 +25,8 @@
 #include "player/transform.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10660 $");
 

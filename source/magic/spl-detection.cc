@@ -21,10 +21,10 @@
 #include "player_rules/player_move.h"
 #include "tiledefs/tiledef-main.h"
 #include "view/feature_display.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10660 $");
 

@@ -20,9 +20,9 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "view/feature_display.h"
-#include "view/feature_names.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10345 $");

@@ -18,8 +18,8 @@
 #include "player/player.h"
 #include "records/kills.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10345 $");
 

@@ -14,9 +14,9 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player_rules/player_conditions.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10531 $");
 

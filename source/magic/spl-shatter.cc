@@ -16,8 +16,8 @@
 #include "player/skills2.h"
 #include "player/transform.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10610 $");

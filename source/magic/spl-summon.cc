@@ -16,8 +16,8 @@
 #include "player/player.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10531 $");
 

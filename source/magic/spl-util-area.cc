@@ -15,9 +15,9 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "view/directn.h"
-#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

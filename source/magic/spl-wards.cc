@@ -13,8 +13,8 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

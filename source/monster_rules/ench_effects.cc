@@ -29,9 +29,9 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player_rules/player_move.h"
-#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10493 $");

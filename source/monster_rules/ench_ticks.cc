@@ -20,9 +20,9 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player_rules/player_move.h"
-#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10494 $");
 

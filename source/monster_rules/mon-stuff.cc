@@ -29,12 +29,12 @@
 #include "player/player_queries.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

@@ -31,9 +31,9 @@
 #include "player/species.h"
 #include "player_rules/player_move.h"
 #include "view/feature_display.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10564 $");

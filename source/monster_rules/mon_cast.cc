@@ -27,10 +27,10 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "textdb/database.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10560 $");
 

@@ -20,9 +20,9 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10495 $");
 

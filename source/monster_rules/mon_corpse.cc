@@ -32,9 +32,9 @@
 #include "player/player_equip.h"
 #include "player/player_resists.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10612 $");

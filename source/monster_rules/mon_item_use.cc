@@ -30,9 +30,9 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_resists.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10565 $");
 

@@ -25,12 +25,12 @@
 #include "records/kills.h"
 #include "records/notes.h"
 #include "travel/travel.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
-#include "view/rays.h"
 #include "wizard/arena.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
+#include "world/rays.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10532 $");

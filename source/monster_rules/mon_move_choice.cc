@@ -24,12 +24,12 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
-#include "view/monster_los.h"
-#include "view/rays.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
+#include "world/monster_los.h"
+#include "world/rays.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10561 $");

@@ -29,9 +29,9 @@
 #include "player/actor.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/monster_los.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/monster_los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

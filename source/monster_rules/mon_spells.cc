@@ -14,8 +14,8 @@
 #include "monsters/monster.h"
 #include "player/player.h"
 #include "player/player_resists.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10470 $");
 

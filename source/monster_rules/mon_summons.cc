@@ -19,7 +19,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10563 $");
 

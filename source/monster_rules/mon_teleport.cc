@@ -18,9 +18,9 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10563 $");

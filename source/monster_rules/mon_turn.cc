@@ -41,11 +41,11 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "wizard/debug_checks.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10540 $");

@@ -38,9 +38,9 @@
 #include "player_rules/skills.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "view/los.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10460 $");
 

@@ -14,7 +14,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/los.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10562 $");
 

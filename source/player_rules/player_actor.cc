@@ -23,10 +23,10 @@
 #include "monsters/monsters.h"
 #include "player/transform.h"
 #include "player_rules/skills.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "view/viewport.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10470 $");

@@ -20,8 +20,8 @@
 #include "records/chardump_sections.h"
 #include "travel/stash.h"
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10533 $");
 

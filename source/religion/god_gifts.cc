@@ -34,9 +34,9 @@
 #include "religion/followers.h"
 #include "religion/god_monsters.h"
 #include "religion/piety.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10416 $");

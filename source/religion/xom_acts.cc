@@ -32,9 +32,9 @@
 #include "religion/xom_player_acts.h"
 #include "religion/xom_tension.h"
 #include "travel/travel.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10476 $");

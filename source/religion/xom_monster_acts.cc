@@ -46,11 +46,11 @@
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "view/feature_display.h"
-#include "view/feature_names.h"
-#include "view/los.h"
-#include "view/rays.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/los.h"
+#include "world/rays.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10474 $");

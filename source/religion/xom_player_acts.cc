@@ -42,8 +42,8 @@
 #include "religion/xom_acts.h"
 #include "travel/run_state.h"
 #include "view/feature_display.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10473 $");

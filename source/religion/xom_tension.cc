@@ -17,9 +17,9 @@
 #include "player_rules/player_move.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10472 $");
 

@@ -31,8 +31,8 @@
 #include "scripting/lua_player_modules.h"
 #include "scripting/lua_player_modules_internal.h"
 #include "travel/travel.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10541 $");

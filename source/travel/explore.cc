@@ -28,8 +28,8 @@
 #include "travel/travel_pathfind.h"
 #include "travel/travel_step.h"
 #include "travel/travel_terrain.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10714 $");

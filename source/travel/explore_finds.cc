@@ -20,8 +20,8 @@
 #include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel_terrain.h"
-#include "view/feature_names.h"
 #include "world/branch.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10612 $");

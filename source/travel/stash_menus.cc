@@ -21,7 +21,7 @@
 #include "records/chardump_pack.h"
 #include "travel/stash.h"
 #include "travel/stash_search.h"
-#include "view/feature_names.h"
+#include "world/feature_names.h"
 
 REVISION("$Rev: 10601 $");
 

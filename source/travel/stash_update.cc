@@ -19,10 +19,10 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "travel/stash.h"
-#include "view/los.h"
 #include "view/viewport.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 9610 $");

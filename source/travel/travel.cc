@@ -18,11 +18,11 @@
 #include "player/player.h"
 #include "scripting/lua_player_modules.h"
 #include "travel/travel_cache.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/place.h"
 #include "world/terrain.h"
 #include <algorithm>

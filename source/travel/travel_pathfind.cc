@@ -16,10 +16,10 @@
 #include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10590 $");

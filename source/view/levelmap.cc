@@ -19,8 +19,8 @@
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10568 $");
 

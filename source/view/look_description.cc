@@ -22,13 +22,13 @@
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
-#include "view/feature_names.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/monster_description.h"
 #include "view/target_search.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10452 $");

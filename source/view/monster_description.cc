@@ -18,8 +18,8 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
-#include "view/feature_names.h"
 #include "view/target_search.h"
+#include "world/feature_names.h"
 
 REVISION("$Rev: 10416 $");
 

@@ -18,12 +18,12 @@
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
-#include "view/rays.h"
 #include "view/targeting.h"
 #include "view/viewport.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
+#include "world/rays.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10484 $");

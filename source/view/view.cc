@@ -34,11 +34,11 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
-#include "view/los.h"
 #include "view/view_items_clouds.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10454 $");

@@ -28,10 +28,10 @@
 #include "player_rules/player_move.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
-#include "view/feature_names.h"
 #include "view/look_description.h"
 #include "view/monster_description.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10567 $");

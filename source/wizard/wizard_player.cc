@@ -39,9 +39,9 @@
 #include "religion/piety.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
-#include "view/los.h"
 #include "wizard/wizard.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10654 $");

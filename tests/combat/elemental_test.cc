@@ -13,8 +13,8 @@
 #include "player_rules/experience.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "xom_probe.h"
 
 namespace

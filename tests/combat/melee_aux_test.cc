@@ -19,7 +19,7 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "religion/religion.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

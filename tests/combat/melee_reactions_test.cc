@@ -20,7 +20,7 @@
 #include "religion/religion.h"
 #include "temp_files.h"
 #include "textdb/database.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

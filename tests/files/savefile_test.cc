@@ -26,8 +26,8 @@
 #include "player/player.h"
 #include "temp_files.h"
 #include "time_limited_child.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -14,8 +14,8 @@
 #include "message_fixture.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 using testing::HasSubstr;
 

@@ -15,10 +15,10 @@
 #include "player_rules/player_move.h"
 #include "tile_fixture.h"
 #include "travel/travel.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "actions/bloodstains.h"
 
 #include "../world/world_fixture.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 namespace

@@ -10,8 +10,8 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -42,10 +42,10 @@
 #include "records/notes.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/viewport.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

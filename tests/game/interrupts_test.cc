@@ -12,8 +12,8 @@
 #include "delay_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 namespace
 {

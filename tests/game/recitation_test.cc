@@ -11,8 +11,8 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 class RecitationTest : public DelayTest
 {

@@ -7,7 +7,7 @@
 #include "foundation/state.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
-#include "view/los.h"
+#include "world/los.h"
 
 #include <cmath>
 
@@ -17,8 +17,8 @@
 #include "foundation/message_history.h"
 #include "monsters/monster.h"
 #include "travel/travel.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
+#include "world/map_knowledge.h"
 
 class SafetyTest : public TileLevelTest
 {

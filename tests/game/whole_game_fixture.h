@@ -56,9 +56,9 @@
 #include "travel/run_state.h"
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
-#include "view/map_knowledge.h"
 #include "window_capture.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

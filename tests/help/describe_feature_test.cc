@@ -11,7 +11,7 @@
 #include "description_db_fixture.h"
 #include "help/describe.h"
 #include "item_rules/shopping.h"
-#include "view/feature_names.h"
+#include "world/feature_names.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 #include "world/traps.h"

@@ -13,8 +13,8 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/transform.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -20,9 +20,9 @@
 #include "player/quiver.h"
 #include "player/skills2.h"
 #include "player/transform.h"
-#include "view/los.h"
 #include "view/targeting.h"
 #include "world/env.h"
+#include "world/los.h"
 
 namespace
 {

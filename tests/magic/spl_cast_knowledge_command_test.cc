@@ -17,7 +17,7 @@
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

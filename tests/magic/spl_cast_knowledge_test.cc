@@ -14,8 +14,8 @@
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

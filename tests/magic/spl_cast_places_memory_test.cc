@@ -21,7 +21,7 @@
 #include "player/player_stats.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

@@ -18,7 +18,7 @@
 #include "player/player.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

@@ -16,9 +16,9 @@
 #include "monsters/enchantments.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/branch.h"
 #include "world/cloud.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 namespace

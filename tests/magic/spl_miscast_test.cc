@@ -21,9 +21,9 @@
 #include "monsters/mon_state.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/branch.h"
 #include "world/cloud.h"
+#include "world/los.h"
 
 namespace
 {

@@ -24,7 +24,7 @@
 #include "monsters/monster_type.h"
 #include "player/skills2.h"
 #include "records/score_entry.h"
-#include "view/los.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 namespace

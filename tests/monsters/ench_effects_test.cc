@@ -13,8 +13,8 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "records/kills.h"
-#include "view/los.h"
 #include "world/cloud.h"
+#include "world/los.h"
 
 namespace
 {

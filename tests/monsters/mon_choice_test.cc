@@ -8,7 +8,7 @@
 #include "mon_inventory_fixture.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/monster_type.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

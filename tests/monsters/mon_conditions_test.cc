@@ -16,7 +16,7 @@
 #include "monsters/monster.h"
 #include "player/player.h"
 #include "records/kills.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

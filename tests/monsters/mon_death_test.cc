@@ -22,11 +22,11 @@
 #include "player/player.h"
 #include "records/kills.h"
 #include "religion/religion.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 namespace

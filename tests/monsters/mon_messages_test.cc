@@ -19,8 +19,8 @@
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "records/notes.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -10,9 +10,9 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "player/player.h"
-#include "view/feature_names.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
+#include "world/feature_names.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

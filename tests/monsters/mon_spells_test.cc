@@ -14,7 +14,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "player/player_resists.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -17,7 +17,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

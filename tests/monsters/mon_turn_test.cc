@@ -18,9 +18,9 @@
 #include "monsters/mon_statics.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 namespace

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 #include "files/ghost.h"
 #include "magic/spl-util.h"

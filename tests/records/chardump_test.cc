@@ -21,8 +21,8 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/message_history.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 namespace

@@ -16,8 +16,8 @@
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "religion/xom_acts.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -12,8 +12,8 @@
 #include "travel/interlevel.h"
 #include "travel/run_state.h"
 #include "travel/travel_cache.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 struct travel_start_probe
 {

@@ -8,8 +8,8 @@
 #include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -16,8 +16,8 @@
 #include "player/player_queries.h"
 #include "player/species.h"
 #include "view/feature_display.h"
-#include "view/feature_names.h"
-#include "view/map_knowledge.h"
+#include "world/feature_names.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 #include "world/traps.h"
 

@@ -12,9 +12,9 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "view/look_description.h"
-#include "view/los.h"
 #include "view_fixture.h"
 #include "world/cloud.h"
+#include "world/los.h"
 
 class CellTextTest : public TileLevelTest
 {

@@ -17,7 +17,7 @@
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 class ObjectGlyphs : public MonsterWorldTest
 {

@@ -16,9 +16,9 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "wizard_fixture.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 namespace

@@ -63,11 +63,11 @@
 #include "player/player.h"
 #include "records/kills.h"
 #include "religion/followers.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/viewport.h"
 #include "wizard/level_consistency.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/place.h"
 #include "world/terrain.h"
 

@@ -1,4 +1,4 @@
-#include "view/los_ray.h"
+#include "world/los_ray.h"
 
 #include <algorithm>
 #include <cmath>

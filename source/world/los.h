@@ -12,8 +12,8 @@
 
 #include "foundation/coord.h"
 #include "foundation/stuff.h"
-#include "view/los_ray.h"
-#include "view/rays.h"
+#include "world/los_ray.h"
+#include "world/rays.h"
 #include "world/terrain.h"
 
 class actor;

@@ -1,4 +1,4 @@
-#include "view/monster_los.h"
+#include "world/monster_los.h"
 
 #include "actions/interrupts.h"
 #include "foundation/debug.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "foundation/coord.h"
-#include "view/los_ray.h"
+#include "world/los_ray.h"
 
 // 10000.0 when run is within 0.00001 of zero, else rise / run but at most
 // 10000.0.

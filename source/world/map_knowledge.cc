@@ -1,5 +1,5 @@
 // The remembered map's cell accessors and its saved form.
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 #include "files/tags.h"
 #include "foundation/version.h"

@@ -1,4 +1,4 @@
-#include "view/los.h"
+#include "world/los.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Feature names, their articles and the per-level replacement names.
-#include "view/feature_names.h"
+#include "world/feature_names.h"
 
 #include <cctype>
 #include <set>

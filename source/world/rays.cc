@@ -1,4 +1,4 @@
-#include "view/rays.h"
+#include "world/rays.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10484 $");
