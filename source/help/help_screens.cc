@@ -19,7 +19,7 @@
 #include "help/describe_print.h"
 #include "help/help_page.h"
 #include "menus/menu.h"
-#include "records/notes_screen.h"
+#include "menus/notes_screen.h"
 #include "textdb/database.h"
 #include "view/view.h"
 

@@ -86,7 +86,7 @@ void destroy_shop_at_player();
 int item_price_in_shop(const item_record& item, int greed, bool identify);
 
 // ---------------------------------------------------------------------------
-// The shopping screen (items/shop_screen.cc).
+// The shopping screen (menus/shop_screen.cc).
 
 // The player enters the shop on the player's square.
 void enter_shop();

@@ -9,10 +9,10 @@
 #include "foundation/version.h"
 #include "item_rules/item_knowledge.h"
 #include "items/identify.h"
+#include "menus/stash_search.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "travel/stash.h"
-#include "travel/stash_search.h"
 #include "travel/travel.h"
 
 REVISION("$Rev: 10601 $");

@@ -15,10 +15,10 @@
 #include "foundation/message.h"
 #include "item_rules/shopping.h"
 #include "items/itemprop.h"
+#include "menus/stash_search.h"
 #include "records/notes.h"
 #include "scripting/lua_player_modules.h"
 #include "travel/stash.h"
-#include "travel/stash_search.h"
 
 namespace
 {

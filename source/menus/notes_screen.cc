@@ -1,4 +1,4 @@
-#include "records/notes_screen.h"
+#include "menus/notes_screen.h"
 
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"

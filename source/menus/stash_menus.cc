@@ -18,9 +18,9 @@
 #include "magic/spl-book.h"
 #include "menus/invent.h"
 #include "menus/menu.h"
+#include "menus/stash_search.h"
 #include "records/chardump_pack.h"
 #include "travel/stash.h"
-#include "travel/stash_search.h"
 #include "world/feature_names.h"
 
 REVISION("$Rev: 10601 $");

@@ -1,4 +1,4 @@
-#include "travel/stash_search.h"
+#include "menus/stash_search.h"
 
 #include <algorithm>
 #include <cstdio>
