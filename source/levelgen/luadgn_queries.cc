@@ -29,7 +29,7 @@
 #include "levelgen/map_place.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
-#include "records/chardump.h"
+#include "menus/chardump.h"
 #include "scripting/lua_yorel.h"
 #include "travel/travel.h"
 #include "world/branch.h"

@@ -16,10 +16,10 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
+#include "menus/chardump_pack.h"
 #include "menus/invent.h"
 #include "menus/menu.h"
 #include "menus/stash_search.h"
-#include "records/chardump_pack.h"
 #include "travel/stash.h"
 #include "world/feature_names.h"
 

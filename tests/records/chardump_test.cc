@@ -1,7 +1,7 @@
 // The character dump: the level picture (the whole feature grid, or the box
 // of the cells the player knows) and the writer with its section order,
 // file names and directories.
-#include "records/chardump.h"
+#include "menus/chardump.h"
 
 #include <gtest/gtest.h>
 

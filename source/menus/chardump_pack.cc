@@ -1,4 +1,4 @@
-#include "records/chardump_pack.h"
+#include "menus/chardump_pack.h"
 
 #include <cctype>
 #include <string>
@@ -18,10 +18,10 @@
 #include "items/randart.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
+#include "menus/chardump.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
-#include "records/chardump.h"
 
 REVISION("$Rev: 10534 $");
 

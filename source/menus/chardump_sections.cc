@@ -1,4 +1,4 @@
-#include "records/chardump_sections.h"
+#include "menus/chardump_sections.h"
 
 #include <cstdio>
 
@@ -9,6 +9,8 @@
 #include "foundation/message_history.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "menus/chardump.h"
+#include "menus/chardump_places.h"
 #include "menus/monster_list.h"
 #include "menus/mutation_screen.h"
 #include "menus/overview.h"
@@ -17,8 +19,6 @@
 #include "player/player_queries.h"
 #include "player/transform.h"
 #include "player_rules/player_move.h"
-#include "records/chardump.h"
-#include "records/chardump_places.h"
 #include "records/kills.h"
 #include "records/notes.h"
 #include "records/score_entry.h"

@@ -1,4 +1,4 @@
-#include "records/chardump_places.h"
+#include "menus/chardump_places.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "foundation/version.h"
+#include "menus/chardump.h"
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "player/player_words.h"
-#include "records/chardump.h"
 #include "travel/level_id.h"
 
 REVISION("$Rev: 10534 $");

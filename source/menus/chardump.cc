@@ -1,4 +1,4 @@
-#include "records/chardump.h"
+#include "menus/chardump.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,11 +13,11 @@
 #include "foundation/message_channel.h"
 #include "foundation/safe_file.h"
 #include "foundation/version.h"
+#include "menus/chardump_pack.h"
+#include "menus/chardump_places.h"
+#include "menus/chardump_sections.h"
 #include "player/food.h"
 #include "player/player.h"
-#include "records/chardump_pack.h"
-#include "records/chardump_places.h"
-#include "records/chardump_sections.h"
 #include "travel/stash.h"
 #include "view/feature_display.h"
 #include "world/env.h"
