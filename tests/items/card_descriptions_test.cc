@@ -1,6 +1,6 @@
 // The card descriptions: every card has a shipped entry in the descriptions
 // database, and the card page shows names in white over their texts.
-#include "items/card_descriptions.h"
+#include "help/card_descriptions.h"
 
 #include <gtest/gtest.h>
 

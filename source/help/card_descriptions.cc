@@ -1,4 +1,4 @@
-#include "items/card_descriptions.h"
+#include "help/card_descriptions.h"
 
 #include <cctype>
 #include <string>
