@@ -5,9 +5,9 @@
 // it runs, not a half-initialised copy of it.
 #include <benchmark/benchmark.h>
 
+#include "config/command.h"
 #include "config/options.h"
 #include "foundation/message_stream.h"
-#include "game/command.h"
 #include "game/startup.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"

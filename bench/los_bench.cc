@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/defines.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 #ifdef YOREL_BENCH_LIBTCOD

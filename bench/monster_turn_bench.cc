@@ -9,13 +9,13 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
-#include "monsters/mon_turn.h"
+#include "monster_rules/mon_turn.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 static std::vector<monsters> build_crowded_level()

@@ -17,8 +17,8 @@
 #include "foundation/defines.h"
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 #ifdef YOREL_BENCH_LIBTCOD

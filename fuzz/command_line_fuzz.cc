@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/state.h"
 #include "fuzz_support.h"
 #include "game/newgame_menus.h"
 #include "game/newgame_name.h"
-#include "game/species_job.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "records/hiscores.h"
 #include "view/feature_display.h"
 #include "wizard/arena_spec.h"

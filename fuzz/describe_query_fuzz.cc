@@ -13,13 +13,13 @@
 #include <cctype>
 
 #include "fuzz_support.h"
-#include "help/database.h"
 #include "help/describe_anything.h"
 #include "help/describe_key.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemname_cache.h"
 #include "monsters/species.h"
+#include "textdb/database.h"
 #include "wizard/wizard_items.h"
 #include "world/terrain.h"
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dungeon_rules/transit.h"
 #include "files/ghost.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
@@ -16,7 +17,6 @@
 #include "frontend/tilemcache.h"
 #include "fuzz_support.h"
 #include "world/env.h"
-#include "world/transit.h"
 
 namespace
 {

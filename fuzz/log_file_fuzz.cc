@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/safe_file.h"
+#include "foundation/safe_file.h"
 #include "fuzz_support.h"
 #include "records/hiscores.h"
 #include "records/score_entry.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "config/ylua.h"
-#include "files/safe_file.h"
+#include "foundation/safe_file.h"
 #include "fuzz_support.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_files.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/tags.h"
 #include "fuzz_support.h"
 #include "levelgen/map_files.h"

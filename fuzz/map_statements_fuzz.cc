@@ -5,12 +5,12 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/lua_yorel.h"
 #include "config/ylua.h"
 #include "foundation/string_utils.h"
 #include "fuzz_support.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
+#include "scripting/lua_yorel.h"
 
 // Calls dgn[name](map, text), and with a number too when the text is one.
 static const char* const call_statement =

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "config/newgame_prefs.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/state.h"
 #include "fuzz_support.h"
+#include "game/newgame_prefs.h"
 
 namespace
 {

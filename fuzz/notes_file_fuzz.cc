@@ -5,8 +5,8 @@
 
 #include "files/tags.h"
 #include "fuzz_support.h"
+#include "menus/notes_screen.h"
 #include "records/notes.h"
-#include "records/notes_screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

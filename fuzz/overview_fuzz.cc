@@ -1,10 +1,10 @@
 // The overview tables and level annotations of the player's section, read
 // as a restored game reads them, then shown as the overview command shows
 // them.
+#include "dungeon_rules/annotations.h"
+#include "dungeon_rules/overmap.h"
 #include "files/tags.h"
 #include "fuzz_support.h"
-#include "world/annotations.h"
-#include "world/overmap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

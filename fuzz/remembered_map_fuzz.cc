@@ -5,9 +5,9 @@
 #include "files/tags.h"
 #include "fuzz_support.h"
 #include "view/feature_display.h"
-#include "view/feature_names.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -7,8 +7,8 @@
 #include "monsters/mon_speech_lines.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "fuzz_support.h"
-#include "help/database.h"
-#include "help/sqldbm.h"
+#include "textdb/database.h"
+#include "textdb/sqldbm.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -9,12 +9,12 @@
 
 #include "files/ghost.h"
 #include "fuzz_support.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "wizard/wizard_monsters.h"
 #include "world/env.h"
+#include "world/los.h"
 
 static void type_and_run(const std::string& keys, void (*command)())
 {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "config/command.h"
 #include "config/command_line.h"
 #include "config/options.h"
 #include "config/ylua.h"
@@ -20,12 +21,11 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/command.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "monsters/mon_names.h"
-#include "monsters/mon_turn.h"
+#include "monster_rules/mon_names.h"
+#include "monster_rules/mon_turn.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"

@@ -11,7 +11,7 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
-#include "view/los_ray.h"
+#include "world/los_ray.h"
 
 // What a beam is made of. 24..45 are enchantments, 46..56 potion clouds;
 // 57 is the last that can be fired, 58 and 59 name causes of harm only.

@@ -3,11 +3,11 @@
 // small operations that set or turn a beam's course.
 #include "combat/beam.h"
 
+#include "actions/movement.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/movement.h"
 #include "items/itemprop.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
@@ -20,10 +20,10 @@
 #include "player/player_equip.h"
 #include "player/player_resists.h"
 #include "religion/religion.h"
-#include "view/los.h"
-#include "view/rays.h"
 #include "view/targeting.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/rays.h"
 
 REVISION("$Rev: 10385 $");
 

@@ -2,14 +2,14 @@
 // and the stab classification.
 #include "combat/melee.h"
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
+#include "actions/movement.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
-#include "game/movement.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -25,10 +25,10 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "religion/religion.h"
-#include "view/feature_names.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10430 $");

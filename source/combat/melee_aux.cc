@@ -12,7 +12,7 @@
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "monsters/mon_behaviour.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/food.h"

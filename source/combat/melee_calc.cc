@@ -5,10 +5,10 @@
 // its display share one code path; rolls are made in the order written.
 #include <algorithm>
 
+#include "actions/interrupts.h"
 #include "combat/melee.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"

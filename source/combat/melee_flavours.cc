@@ -17,8 +17,8 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_stats.h"
+#include "player_rules/player_conditions.h"
 #include "records/kills.h"
 
 REVISION("$Rev: 10431 $");

@@ -7,21 +7,21 @@
 #include <memory>
 #include <string>
 
+#include "actions/delay.h"
+#include "actions/delay_completion.h"
+#include "actions/interrupts.h"
 #include "combat/melee.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/delay_completion.h"
-#include "game/interrupts.h"
+#include "item_rules/item_use.h"
 #include "items/identify.h"
 #include "items/item_record.h"
-#include "items/item_use.h"
 #include "items/itemprop.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_behaviour.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_inventory.h"
 #include "monsters/mon_state.h"
@@ -31,8 +31,8 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10431 $");
 

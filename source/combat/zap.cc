@@ -1,12 +1,12 @@
 #include "combat/zap.h"
 
+#include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "view/feature_display.h"
-#include "view/noise.h"
 
 REVISION("$Rev: 10385 $");
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "config/files.h"
 #include "config/option_parsers.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/version.h"

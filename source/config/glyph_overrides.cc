@@ -14,7 +14,7 @@
 #include "foundation/version.h"
 #include "monsters/species.h"
 #include "view/display_names.h"
-#include "view/feature_names.h"
+#include "world/feature_names.h"
 
 REVISION("$Rev: 10491 $");
 

@@ -14,13 +14,13 @@
 
 #include "config/colours.h"
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/option_line.h"
 #include "config/option_variables.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
-#include "files/safe_file.h"
 #include "foundation/message.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/command.h"
+#include "config/command.h"
 
 // An ordered sequence of key codes: a keymap's or macro's trigger or action.
 using key_sequence = std::deque<int>;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "config/command.h"
 #include "config/key_sequence.h"
-#include "game/command.h"
 
 // Why typed-ahead keys may be dropped. The first reasons index the options'
 // "flush" flags, which decide; the last three always drop the keys. 3 to 6

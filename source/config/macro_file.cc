@@ -7,8 +7,8 @@
 #include "config/command_line.h"
 #include "config/init_file.h"
 #include "config/options.h"
-#include "files/safe_file.h"
 #include "foundation/message.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/colours.h"
+#include "config/command.h"
 #include "config/glyph_overrides.h"
 #include "config/option_key_tables.h"
 #include "config/option_keys.h"
@@ -20,7 +21,6 @@
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "game/command.h"
 
 REVISION("$Rev: 10494 $");
 

@@ -12,7 +12,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/species_job.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10443 $");

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/delay.h"
 #include "foundation/FixVec.h"
-#include "game/delay.h"
 #include "menus/menu.h"
 
 struct option_set;

@@ -2,8 +2,8 @@
 #include "config/option_variables.h"
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

@@ -9,20 +9,20 @@
 #include <lua.hpp>
 #include <map>
 
-#include "config/lua_player_modules.h"
-#include "config/lua_yorel.h"
+#include "config/files.h"
 #include "config/textpattern.h"
 #include "config/ylua_pattern.h"
-#include "files/files.h"
-#include "files/safe_file.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "items/item_record.h"
 #include "records/kills.h"
+#include "scripting/lua_player_modules.h"
+#include "scripting/lua_yorel.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10455 $");

@@ -19,11 +19,11 @@
 #include <cstring>
 #include <lua.hpp>
 
-#include "config/lua_player_modules.h"
-#include "config/lua_yorel.h"
+#include "actions/interrupts.h"
 #include "foundation/coord.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
+#include "scripting/lua_player_modules.h"
+#include "scripting/lua_yorel.h"
 
 REVISION("$Rev: 10455 $");
 

@@ -2,6 +2,7 @@
 // Pandemonium lord, and the list of ghosts that a level's bones file keeps.
 #include <algorithm>
 
+#include "dungeon_rules/transit.h"
 #include "files/ghost.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -17,7 +18,6 @@
 #include "travel/travel.h"
 #include "world/env.h"
 #include "world/place.h"
-#include "world/transit.h"
 
 REVISION("$Rev: 10500 $");
 

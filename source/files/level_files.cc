@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "files/ghost.h"
 #include "files/save_family.h"
 #include "files/tag_file.h"

@@ -12,8 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/level_files.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"

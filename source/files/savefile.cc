@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "files/level_files.h"
-#include "files/safe_file.h"
 #include "files/save_family.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "foundation/message_history.h"
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "help/tutorial.h"
@@ -20,16 +20,16 @@
 #include "travel/stash.h"
 #include "travel/travel_cache.h"
 
+#include "actions/environment_effects.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
-#include "game/environment_effects.h"
 #include "player/player.h"
-#include "view/feature_names.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10455 $");

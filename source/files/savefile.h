@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "player/save_summary.h"
+#include "files/save_summary.h"
 #include "travel/travel.h"
 
 // Writes the save family: the side files, then the player file; when

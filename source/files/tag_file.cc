@@ -22,8 +22,8 @@
 #include "frontend/tilewords.h"
 #include "player/player.h"
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10470 $");
 

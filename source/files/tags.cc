@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "files/safe_file.h"
 #include "foundation/debug.h"
+#include "foundation/safe_file.h"
 #include "foundation/version.h"
 #include "travel/travel.h"
 

@@ -1,6 +1,7 @@
 // Tag 3: the player's knowledge of the dungeon.
 #include "files/tags_dungeon.h"
 
+#include "dungeon_rules/overmap.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "foundation/version.h"
@@ -8,7 +9,6 @@
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "world/branch.h"
-#include "world/overmap.h"
 
 REVISION("$Rev: 10470 $");
 

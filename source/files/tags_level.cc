@@ -8,9 +8,9 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10500 $");
 

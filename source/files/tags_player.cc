@@ -15,7 +15,7 @@
 #include "magic/spl-util.h"
 #include "player/player.h"
 #include "player/quiver.h"
-#include "player/skills.h"
+#include "player_rules/skills.h"
 #include "world/branch.h"
 #include "world/place.h"
 

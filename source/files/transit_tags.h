@@ -2,7 +2,7 @@
 // other levels, each list keyed by its destination level.
 #pragma once
 
-#include "world/transit.h"
+#include "dungeon_rules/transit.h"
 
 class tag_writer;
 class tag_reader;

@@ -15,7 +15,7 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
-#include "help/database.h"
+#include "textdb/database.h"
 #include "view/view.h"
 #include "wizard/crash.h"
 

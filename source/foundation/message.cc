@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "config/colours.h"
 #include "config/macro.h"
 #include "config/options.h"
@@ -16,8 +18,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "menus/menu.h"
 #include "player/player.h"
 #include "records/notes.h"

@@ -10,11 +10,11 @@
 
 #include "config/macro.h"
 #include "config/options.h"
-#include "files/safe_file.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"

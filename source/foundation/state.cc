@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "actions/safety.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
@@ -11,7 +12,6 @@
 #include "foundation/message.h"
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
-#include "game/safety.h"
 #include "help/tutorial.h"
 #include "menus/menu.h"
 #include "monsters/monster.h"

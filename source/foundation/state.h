@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "game/command.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
+#include "actions/delay.h"
+#include "actions/interrupts.h"
+#include "config/command.h"
 #include "religion/religion.h"
 
 struct monsters;

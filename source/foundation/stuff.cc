@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "actions/interrupts.h"
+#include "actions/stairs.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
@@ -13,8 +15,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/interrupts.h"
-#include "game/stairs.h"
 #include "help/tutorial.h"
 #include "items/item_record.h"
 #include "menus/output.h"

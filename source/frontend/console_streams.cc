@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10095 $");

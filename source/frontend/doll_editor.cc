@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/macro.h"
+#include "foundation/join_strings.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -11,7 +12,6 @@
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilereg-doll.h"
-#include "help/join_strings.h"
 #include "player/player.h"
 #include "view/view.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "files/safe_file.h"
 #include "foundation/format.h"
+#include "foundation/safe_file.h"
 #include "foundation/version.h"
 #include "frontend/tilereg-menu.h"
 #include "frontend/tilereg-text.h"

@@ -6,11 +6,11 @@
 #include "foundation/version.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilepick.h"
-#include "game/species_job.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/player.h"
+#include "player/species_job.h"
 
 REVISION("$Rev: 10521 $");
 

@@ -9,10 +9,10 @@
 #include "magic/spells3.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10521 $");
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"

@@ -12,7 +12,7 @@
 #include "foundation/version.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilewords.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/item_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -20,10 +20,10 @@
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
 #include "travel/travel.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10447 $");

@@ -14,9 +14,9 @@
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
-#include "view/los.h"
 #include "view/viewport.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10184 $");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "actions/safety.h"
 #include "config/macro.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
@@ -11,7 +12,6 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "game/newgame.h"
-#include "game/safety.h"
 #include "help/describe.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
@@ -19,9 +19,9 @@
 #include "travel/travel.h"
 #include "travel/travel_pathfind.h"
 #include "view/directn.h"
-#include "view/los.h"
 #include "view/viewport.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10184 $");

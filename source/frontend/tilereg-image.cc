@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
 #include "frontend/quit_signals.h"

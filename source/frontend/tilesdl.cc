@@ -15,9 +15,9 @@
 #include <system_error>
 #include <utility>
 
+#include "config/files.h"
 #include "config/macro.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/stuff.h"
@@ -39,9 +39,9 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10425 $");
 

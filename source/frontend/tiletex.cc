@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
 

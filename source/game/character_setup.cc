@@ -7,12 +7,12 @@
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/species_job.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
 #include "player/player.h"
+#include "player/species_job.h"
 
 REVISION("$Rev: 10340 $");
 

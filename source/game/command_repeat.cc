@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "actions/safety.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "foundation/debug.h"
@@ -15,7 +16,6 @@
 #include "frontend/libgui.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
-#include "game/safety.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10541 $");

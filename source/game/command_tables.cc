@@ -2,8 +2,8 @@
 // command has by default in its context.
 #include <iterator>
 
+#include "config/command.h"
 #include "foundation/version.h"
-#include "game/command.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -5,7 +5,7 @@
 // wizard mode, interlevel travel and the mouse are done here.
 #pragma once
 
-#include "game/command.h"
+#include "config/command.h"
 
 // Runs one command; the operation it calls (or the action it queues)
 // decides whether the turn is over. Only searching ends the turn here.

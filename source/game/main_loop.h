@@ -7,7 +7,7 @@
 #include <ctime>
 #include <functional>
 
-#include "game/command.h"
+#include "config/command.h"
 
 struct coord_def;
 

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "config/command_line.h"
-#include "config/newgame_prefs.h"
 #include "config/options.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
@@ -11,18 +10,19 @@
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
+#include "game/newgame_prefs.h"
 #include "game/starting_kit.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
+#include "item_rules/item_knowledge.h"
 #include "items/identify.h"
-#include "items/item_knowledge.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
-#include "magic/spl-book.h"
 #include "levelgen/level_connectivity.h"
+#include "magic/spl-book.h"
 #include "player/player.h"
-#include "player/skills.h"
+#include "player_rules/skills.h"
 #include "world/branch.h"
 
 REVISION("$Rev: 10340 $");

@@ -4,7 +4,7 @@
 // the choices remembered for the next game).
 #pragma once
 
-#include "game/species_job.h"
+#include "player/species_job.h"
 
 // The choices of the character being created; reset at every pass of
 // character creation and remembered for the next game at its end.

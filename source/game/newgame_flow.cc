@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/init_file.h"
 #include "config/macro.h"
-#include "config/newgame_prefs.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
@@ -25,12 +24,13 @@
 #include "game/newgame.h"
 #include "game/newgame_menus.h"
 #include "game/newgame_name.h"
-#include "game/species_job.h"
+#include "game/newgame_prefs.h"
 #include "game/starting_kit.h"
 #include "items/itemname.h"
 #include "menus/menu.h"
 #include "player/player.h"
 #include "player/player_words.h"
+#include "player/species_job.h"
 
 REVISION("$Rev: 10340 $");
 

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "player/save_summary.h"
+#include "files/save_summary.h"
 
 // One saved character as the name screen lists it.
 using saved_character_info = save_summary;

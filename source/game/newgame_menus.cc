@@ -8,11 +8,11 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "game/newgame.h"
-#include "game/species_job.h"
 #include "help/command.h"
 #include "help/tutorial.h"
 #include "player/player.h"
 #include "player/player_words.h"
+#include "player/species_job.h"
 
 REVISION("$Rev: 10340 $");
 

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "config/console_input.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
-#include "files/safe_file.h"
 #include "files/save_family.h"
 #include "foundation/defines.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"

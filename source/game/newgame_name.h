@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "player/save_summary.h"
+#include "files/save_summary.h"
 
 class slider_menu;
 

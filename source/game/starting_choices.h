@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "game/species_job.h"
+#include "player/species_job.h"
 
 // Choice values of the weapon screen, besides weapon sub types.
 constexpr int WEAPON_CHOICE_UNARMED = 500;

@@ -10,7 +10,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/species_job.h"
 #include "help/describe_armour.h"
 #include "help/describe_item_text.h"
 #include "help/describe_weapons.h"
@@ -18,7 +17,7 @@
 #include "items/itemname.h"
 #include "magic/spl-util.h"
 #include "menus/menu.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
@@ -27,9 +26,10 @@
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
-#include "view/feature_names.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 
 REVISION("$Rev: 10184 $");
 

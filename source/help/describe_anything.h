@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "help/database.h"
 #include "menus/menu.h"
+#include "textdb/database.h"
 
 // The command. The error text is shown first and replaced by this call's
 // refusal; the repeat flag is cleared only by a key that names no kind.

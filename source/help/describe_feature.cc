@@ -4,11 +4,11 @@
 #include "config/options.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "help/describe_print.h"
 #include "help/tutorial_notes.h"
-#include "view/feature_names.h"
+#include "textdb/database.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 

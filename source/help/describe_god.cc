@@ -10,7 +10,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/database.h"
 #include "magic/abl-show-table.h"
 #include "magic/spells3.h"
 #include "menus/menu.h"
@@ -20,6 +19,7 @@
 #include "religion/god_texts.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10712 $");
 

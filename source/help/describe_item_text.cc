@@ -7,15 +7,14 @@
 
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/join_strings.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/database.h"
 #include "help/describe.h"
 #include "help/describe_armour.h"
 #include "help/describe_print.h"
 #include "help/describe_weapons.h"
-#include "help/join_strings.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_queries.h"
@@ -31,6 +30,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10190 $");
 

@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/database.h"
 #include "help/describe_armour.h"
 #include "help/describe_item_text.h"
 #include "help/describe_monster.h"
 #include "help/describe_print.h"
 #include "help/describe_weapons.h"
-#include "help/join_strings.h"
 #include "items/identify.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"
@@ -24,13 +23,14 @@
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "menus/menu.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/god_texts.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 #include "wizard/wizard_items.h"
 #include "world/env.h"
 

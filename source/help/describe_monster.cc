@@ -5,16 +5,15 @@
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/join_strings.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "help/describe.h"
-#include "help/join_strings.h"
 #include "help/tutorial_notes.h"
 #include "items/item_record.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
-#include "monsters/mon_names.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
@@ -25,6 +24,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/species.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10632 $");
 

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "config/macro.h"
+#include "foundation/join_strings.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "help/describe_print.h"
-#include "help/join_strings.h"
 #include "magic/spl-util.h"
 #include "menus/menu.h"
 #include "player/actor.h"
@@ -17,6 +16,7 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10191 $");
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "config/files.h"
 #include "config/macro.h"
-#include "files/files.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -15,12 +15,12 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/database.h"
 #include "help/describe_anything.h"
 #include "help/describe_print.h"
 #include "help/help_page.h"
 #include "menus/menu.h"
-#include "records/notes_screen.h"
+#include "menus/notes_screen.h"
+#include "textdb/database.h"
 #include "view/view.h"
 
 REVISION("$Rev: 10367 $");

@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "actions/safety.h"
 #include "config/options.h"
+#include "foundation/join_strings.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
-#include "game/safety.h"
-#include "help/join_strings.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -18,9 +18,9 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/species.h"
+#include "player_rules/player_move.h"
 #include "records/kills.h"
 #include "religion/religion.h"
 

@@ -21,9 +21,9 @@
 #include "religion/religion.h"
 #include "travel/level_id.h"
 #include "travel/travel.h"
-#include "view/feature_names.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10632 $");

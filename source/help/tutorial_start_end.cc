@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/safety.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
@@ -14,7 +15,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/safety.h"
 #include "help/tutorial.h"
 #include "help/tutorial_hints.h"
 #include "menus/menu.h"

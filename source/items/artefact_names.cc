@@ -4,7 +4,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "items/artefact_assert.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
@@ -18,6 +17,7 @@
 #include "player/player.h"
 #include "player/player_words.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10441 $");

@@ -5,8 +5,8 @@
 
 #include "foundation/store.h"
 #include "foundation/version.h"
-#include "items/autopickup.h"
-#include "items/item_knowledge.h"
+#include "item_rules/autopickup.h"
+#include "item_rules/item_knowledge.h"
 #include "items/item_origin.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

@@ -5,9 +5,9 @@
 
 #include "config/options.h"
 #include "foundation/version.h"
+#include "item_rules/item_use.h"
 #include "items/identify.h"
 #include "items/item_record.h"
-#include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "actions/bloodstains.h"
+#include "actions/environment_effects.h"
+#include "dungeon_rules/transit.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
-#include "game/bloodstains.h"
-#include "game/environment_effects.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -15,18 +16,17 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
-#include "monsters/mon_death.h"
+#include "monster_rules/mon_death.h"
 #include "monsters/mon_setup.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
-#include "view/rays.h"
 #include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
-#include "world/transit.h"
+#include "world/rays.h"
 
 REVISION("$Rev: 10563 $");
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "actions/environment_effects.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/environment_effects.h"
 #include "levelgen/abyss.h"
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_pick.h"

@@ -11,7 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "items/items.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_services.h"
@@ -25,8 +25,8 @@
 #include "levelgen/mon_pathfind.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 

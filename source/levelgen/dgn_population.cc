@@ -8,9 +8,9 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/item_use.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
-#include "items/item_use.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"

@@ -5,12 +5,12 @@
 
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/shopping.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "items/randart.h"
-#include "items/shopping.h"
 #include "levelgen/dgn_services.h"
 #include "player/player.h"
 #include "records/notes.h"

@@ -1,9 +1,9 @@
 #include "levelgen/glyph_spec.h"
 
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/shopping.h"
+#include "item_rules/shopping.h"
 #include "levelgen/map_transformer.h"
 #include "world/terrain.h"
 #include "world/traps.h"

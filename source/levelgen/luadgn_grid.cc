@@ -13,7 +13,6 @@
 #include <string>
 
 #include "config/colours.h"
-#include "config/lua_yorel.h"
 #include "config/ylua.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
@@ -25,9 +24,10 @@
 #include "levelgen/luadgn.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "scripting/lua_yorel.h"
 #include "travel/travel.h"
-#include "view/feature_names.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

@@ -12,7 +12,6 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/lua_yorel.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
@@ -32,6 +31,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "scripting/lua_yorel.h"
 #include "travel/travel.h"
 #include "world/env.h"
 

@@ -15,7 +15,6 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/lua_yorel.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/defines.h"
@@ -30,7 +29,8 @@
 #include "levelgen/map_place.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
-#include "records/chardump.h"
+#include "menus/chardump.h"
+#include "scripting/lua_yorel.h"
 #include "travel/travel.h"
 #include "world/branch.h"
 

@@ -6,7 +6,7 @@
 
 #include <lua.hpp>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "actions/environment_effects.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "game/environment_effects.h"
 #include "items/items.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_grid.h"
@@ -16,11 +16,11 @@
 #include "magic/spells3.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 

@@ -17,9 +17,9 @@
 #include "levelgen/map_place.h"
 #include "levelgen/mon_pick.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
 

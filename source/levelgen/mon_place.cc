@@ -12,9 +12,9 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

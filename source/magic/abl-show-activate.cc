@@ -5,15 +5,15 @@
 
 #include <string>
 
+#include "actions/player_rules.h"
 #include "combat/beam.h"
 #include "combat/zap.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
+#include "item_rules/potion.h"
 #include "items/itemprop.h"
-#include "items/potion.h"
 #include "magic/abl-show-god.h"
 #include "magic/abl-show.h"
 #include "magic/holy_word_torment.h"
@@ -30,18 +30,18 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_mesmer.h"
 #include "player/player_stats.h"
-#include "player/skills.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/player_conditions.h"
+#include "player_rules/skills.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "view/targeting.h"
 #include "world/branch.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10534 $");
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "actions/player_rules.h"
+#include "actions/recitation.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
-#include "game/recitation.h"
+#include "item_rules/potion.h"
 #include "items/itemprop.h"
-#include "items/potion.h"
 #include "levelgen/corruption.h"
 #include "magic/abl-show-god-powers.h"
 #include "magic/abl-show-table.h"
@@ -19,8 +19,8 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_stats.h"
-#include "player/skills.h"
 #include "player/skills2.h"
+#include "player_rules/skills.h"
 #include "records/notes.h"
 #include "religion/god_gifts.h"
 #include "religion/religion.h"

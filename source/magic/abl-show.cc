@@ -15,7 +15,6 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl-input.h"
-#include "help/database.h"
 #include "help/describe_print.h"
 #include "help/tutorial_notes.h"
 #include "items/itemprop.h"
@@ -32,6 +31,7 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10532 $");
 

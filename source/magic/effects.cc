@@ -6,8 +6,8 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

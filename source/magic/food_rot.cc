@@ -8,16 +8,16 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/blood_potions.h"
-#include "items/item_use.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/level_catch_up.h"
 #include "monsters/mon-util.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/species.h"
+#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10534 $");
 

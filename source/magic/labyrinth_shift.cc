@@ -10,8 +10,8 @@
 #include "items/items.h"
 #include "levelgen/mon_pathfind.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10535 $");

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "actions/delay.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -15,18 +15,18 @@
 #include "levelgen/mon_create.h"
 #include "levelgen/mon_place.h"
 #include "magic/spl-summon-material.h"
+#include "monster_rules/mon_names.h"
+#include "monster_rules/mon_pickup.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_names.h"
-#include "monsters/mon_pickup.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/god_items.h"
 #include "religion/religion.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10345 $");
 

@@ -8,7 +8,7 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/enchant.h"
+#include "item_rules/enchant.h"
 #include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

@@ -2,6 +2,7 @@
 // the screaming mutation.
 #include <string>
 
+#include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -16,10 +17,9 @@
 #include "player/player.h"
 #include "player/player_words.h"
 #include "view/directn.h"
-#include "view/los.h"
-#include "view/noise.h"
 #include "view/targeting.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10532 $");
 

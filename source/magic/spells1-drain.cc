@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/movement.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/movement.h"
-#include "monsters/mon-stuff.h"
-#include "monsters/mon_behaviour.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon-stuff.h"
+#include "monster_rules/mon_behaviour.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
@@ -18,10 +18,10 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "view/targeting.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10620 $");
 

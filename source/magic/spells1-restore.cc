@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "magic/player_effects.h"
 #include "magic/spells1.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10620 $");

@@ -5,6 +5,7 @@
 #include "combat/beam.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/coord.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
@@ -18,9 +19,8 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "view/feature_display.h"
-#include "view/los.h"
-#include "view/noise.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -20,7 +20,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "items/artefact_names.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
@@ -33,6 +32,7 @@
 #include "records/kills.h"
 #include "religion/god_spells.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10533 $");
 

@@ -21,19 +21,19 @@
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
 #include "menus/menu.h"
-#include "monsters/mon_behaviour.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/food.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_rates.h"
 #include "player/player_stats.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "view/view.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -7,8 +7,8 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "item_rules/potion.h"
 #include "items/itemprop.h"
-#include "items/potion.h"
 #include "magic/spells1-restore.h"
 #include "magic/spells1.h"
 #include "magic/spl-cast.h"
@@ -25,8 +25,8 @@
 #include "player/transform.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10660 $");
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/safety.h"
 #include "combat/beam.h"
 #include "config/macro.h"
 #include "foundation/debug.h"
@@ -10,7 +11,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/safety.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -19,14 +19,14 @@
 #include "magic/spl-book.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"
-#include "monsters/mon_cast.h"
+#include "monster_rules/mon_cast.h"
 #include "monsters/monsters.h"
 #include "player/food.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/species.h"
+#include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "view/targeting.h"
 #include "world/branch.h"

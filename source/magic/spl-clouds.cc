@@ -15,9 +15,9 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "view/feature_display.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10614 $");

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -17,7 +17,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10531 $");

@@ -5,14 +5,14 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/potion.h"
+#include "item_rules/potion.h"
 #include "magic/spl-self-enchant.h"
 #include "magic/spl-wards.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_equip.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/player_conditions.h"
 
 REVISION("$Rev: 10660 $");
 

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "actions/delay.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/delay.h"
+#include "item_rules/item_use.h"
 #include "items/item_record.h"
-#include "items/item_use.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-book.h"

@@ -8,7 +8,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "items/potion.h"
+#include "item_rules/potion.h"
 #include "magic/spells1.h"
 #include "magic/spl-miscast-texts.h"
 #include "magic/spl-miscast.h"
@@ -20,9 +20,9 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "view/feature_display.h"
-#include "view/feature_names.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10345 $");

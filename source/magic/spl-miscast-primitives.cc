@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "actions/misc_lookups.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"
@@ -15,13 +16,12 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/misc_lookups.h"
+#include "item_rules/potion.h"
 #include "items/itemprop.h"
-#include "items/potion.h"
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
+#include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_death.h"
 #include "monsters/mon_move.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

@@ -10,7 +10,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
@@ -18,8 +18,8 @@
 #include "player/player.h"
 #include "records/kills.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10345 $");
 

@@ -12,11 +12,11 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_resists.h"
-#include "view/los.h"
+#include "player_rules/player_conditions.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/player_rules.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/player_effects.h"
 #include "player/player.h"
 #include "player/player_equip.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/transform.h"
-#include "view/noise.h"
+#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10645 $");
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"

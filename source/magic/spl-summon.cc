@@ -8,16 +8,16 @@
 #include "levelgen/mon_create.h"
 #include "magic/spells1.h"
 #include "magic/spl-util.h"
+#include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_messages.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10531 $");
 

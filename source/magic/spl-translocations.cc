@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/delay.h"
 #include "combat/beam.h"
 #include "combat/ouch.h"
 #include "foundation/coord.h"
@@ -9,25 +10,24 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "items/fire_command.h"
+#include "item_rules/fire_command.h"
+#include "item_rules/throw_item.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "items/throw_item.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
-#include "monsters/ench_effects.h"
+#include "monster_rules/ench_effects.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "view/los.h"
 #include "view/targeting.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10655 $");

@@ -11,13 +11,13 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "game/globals.h"
-#include "monsters/mon_messages.h"
+#include "monster_rules/mon_messages.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "view/directn.h"
-#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "actions/interrupts.h"
+#include "actions/player_rules.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
-#include "game/player_rules.h"
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/transform.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

@@ -4,14 +4,14 @@
 // miscasts and of a confused cast.
 #include <string>
 
+#include "actions/misc_lookups.h"
+#include "actions/player_rules.h"
 #include "combat/ouch.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/misc_lookups.h"
-#include "game/player_rules.h"
 #include "items/decks.h"
 #include "items/identify.h"
 #include "items/item_record.h"
@@ -21,15 +21,15 @@
 #include "magic/spells1.h"
 #include "magic/spl-summon.h"
 #include "magic/spl-util.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "player_rules/player_move.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -10,11 +10,11 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/species_job.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 
 REVISION("$Rev: 10561 $");
 

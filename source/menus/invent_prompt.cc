@@ -11,7 +11,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/describe.h"
-#include "items/item_knowledge.h"
+#include "item_rules/item_knowledge.h"
 #include "items/item_record.h"
 #include "menus/invent.h"
 #include "player/player.h"

@@ -7,7 +7,7 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
 #include "items/item_record.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
+#include "actions/safety.h"
 #include "config/options.h"
+#include "foundation/join_strings.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "game/safety.h"
-#include "help/join_strings.h"
 #include "items/itemname.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_names.h"
 #include "monsters/mon_shape.h"
 #include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"

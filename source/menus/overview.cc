@@ -14,7 +14,6 @@
 #include "menus/column_layout.h"
 #include "menus/menu.h"
 #include "menus/status_summary.h"
-#include "player/experience.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"
@@ -24,6 +23,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player/transform.h"
+#include "player_rules/experience.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10563 $");

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "help/join_strings.h"
 #include "items/itemprop.h"
 #include "magic/abl-show.h"
 #include "menus/character_text.h"
@@ -12,14 +12,14 @@
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_conditions.h"
 #include "player/player_equip.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
 #include "player/transform.h"
+#include "player_rules/player_conditions.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10562 $");

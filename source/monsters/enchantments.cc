@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "actions/player_rules.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "monsters/monsters.h"
 #include "combat/beam.h" // killer_type, ANONYMOUS_FRIEND
 #include "world/cloud.h"

@@ -146,4 +146,4 @@ bool monster_decay_enchantment(monsters& mon, const monster_enchantment& e, bool
 std::string describe_enchantments(const monsters& mon);
 
 // The start, end and per-tick effects live in ench_effects.h.
-#include "monsters/ench_effects.h"
+#include "monster_rules/ench_effects.h"

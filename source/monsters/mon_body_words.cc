@@ -5,12 +5,12 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/database.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_shape.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10494 $");
 

@@ -15,9 +15,9 @@
 #include "monsters/species.h"
 #include "player/actor.h"
 #include "player/player.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10533 $");

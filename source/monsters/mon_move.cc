@@ -1,22 +1,22 @@
 #include "monsters/mon_move.h"
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
+#include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_resists.h"
+#include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/player_queries.h"
 #include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "foundation/message.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
-#include "monsters/mon_state.h"
-#include "player/player_queries.h"
 
 REVISION("$Rev: 10491 $");
 

@@ -18,9 +18,9 @@
 #include "player/species.h"
 #include "records/kills.h"
 #include "religion/religion.h"
-#include "view/feature_names.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10495 $");

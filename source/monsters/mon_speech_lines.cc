@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "foundation/message.h"
-#include "foundation/message_literal.h"
 #include "foundation/message_channel.h"
+#include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monster_rules/monsters_in_view.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/los.h"
-#include "view/monsters_in_view.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10562 $");
 

@@ -1,6 +1,6 @@
 #include "monsters/monster.h"
 
-#include "monsters/mon_behaviour.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_move.h"
 
 #include <cstdint>
@@ -14,12 +14,12 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/spl-util.h"
+#include "monster_rules/mon-behv.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon-behv.h"
-#include "monsters/mon_state.h"
-#include "monsters/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
+#include "monsters/mon_state.h"
 #include "monsters/mon_tactics.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

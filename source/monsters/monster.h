@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "monsters/mon_death.h"
-#include "monsters/mon_polymorph.h"
+#include "monster_rules/mon_death.h"
+#include "monster_rules/mon_polymorph.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h" // monster_attack_def
 

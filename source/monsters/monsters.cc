@@ -1,7 +1,7 @@
 #include "monsters/monsters.h"
 
+#include "monster_rules/mon_messages.h"
 #include "monsters/mon_equip.h"
-#include "monsters/mon_messages.h"
 
 #include <algorithm>
 
@@ -14,10 +14,10 @@
 #include "items/itemprop.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/mon_spells.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_state.h"
 #include "monsters/mon_move.h"
-#include "monsters/mon_spells.h"
+#include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/actor.h"

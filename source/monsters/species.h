@@ -446,6 +446,6 @@ int monster_colour(int type);
 // of the random pseudo types. Defined with the monster names.
 std::string monster_type_name(int type, name_detail_level descrip);
 
-// Builds the lookup of monster types by name (monsters/mon_names.h) from
+// Builds the lookup of monster types by name (monster_rules/mon_names.h) from
 // the species table; once at start-up, after the table is indexed.
 void init_monster_name_cache();

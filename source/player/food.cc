@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "actions/delay.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "items/item_record.h"

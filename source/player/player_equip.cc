@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "actions/delay.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/randart.h"

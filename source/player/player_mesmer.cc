@@ -10,8 +10,8 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10480 $");
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/delay.h"
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "foundation/debug.h"
@@ -9,7 +10,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"

@@ -1,7 +1,7 @@
 #include "player/player_words.h"
 
+#include "actions/player_rules.h"
 #include "foundation/version.h"
-#include "game/player_rules.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/transform.h"

@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <string>
 
+#include "actions/delay.h"
+#include "actions/weapon_swap.h"
+#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/weapon_swap.h"
+#include "item_rules/item_use.h"
 #include "items/item_record.h"
-#include "items/item_use.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "player/mutation.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
-#include "world/nets.h"
 
 REVISION("$Rev: 10470 $");
 

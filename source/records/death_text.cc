@@ -10,12 +10,12 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/species_job.h"
 #include "items/itemname.h"
 #include "monsters/species.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
 #include "world/place.h"
 

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/safe_file.h"
+#include "foundation/safe_file.h"
 #include "records/score_entry.h"
 
 // The longest score line read; a longer one is skipped with a warning.

@@ -12,7 +12,7 @@
 #include "foundation/version.h"
 #include "help/describe_god.h"
 #include "help/tutorial.h"
-#include "items/deck_commands.h"
+#include "item_rules/deck_commands.h"
 #include "magic/abl-show.h"
 #include "magic/player_effects.h"
 #include "magic/spells1.h"

@@ -7,12 +7,11 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/database.h"
+#include "item_rules/item_use.h"
 #include "items/item_record.h"
-#include "items/item_use.h"
 #include "items/items.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_names.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
@@ -21,6 +20,7 @@
 #include "religion/offering.h"
 #include "religion/piety.h"
 #include "religion/retribution.h"
+#include "textdb/database.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10540 $");

@@ -4,12 +4,12 @@
 #include <iterator>
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "help/database.h"
-#include "help/join_strings.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 REVISION("$Rev: 10470 $");
 

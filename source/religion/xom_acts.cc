@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "actions/interrupts.h"
 #include "config/options.h"
 #include "foundation/FixVec.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/interrupts.h"
+#include "item_rules/potion.h"
 #include "items/itemprop.h"
-#include "items/potion.h"
 #include "items/randart.h"
 #include "magic/effects.h"
 #include "magic/player_effects.h"
@@ -32,9 +32,9 @@
 #include "religion/xom_player_acts.h"
 #include "religion/xom_tension.h"
 #include "travel/travel.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10476 $");

@@ -5,8 +5,8 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
-#include "foundation/stuff.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -21,8 +21,8 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
-#include "view/feature_names.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10475 $");

@@ -12,14 +12,14 @@
 #include "monsters/mon_tactics.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
-#include "player/experience.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/experience.h"
+#include "player_rules/player_move.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10472 $");
 

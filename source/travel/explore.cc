@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "actions/delay.h"
+#include "actions/delay_completion.h"
+#include "actions/safety.h"
 #include "config/options.h"
+#include "foundation/join_strings.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/delay_completion.h"
 #include "game/globals.h"
-#include "game/safety.h"
-#include "help/join_strings.h"
 #include "help/tutorial.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/item_record.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
@@ -28,8 +28,8 @@
 #include "travel/travel_pathfind.h"
 #include "travel/travel_step.h"
 #include "travel/travel_terrain.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10714 $");

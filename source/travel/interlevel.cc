@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "actions/delay_completion.h"
+#include "actions/safety.h"
 #include "config/options.h"
 #include "files/level_files.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
-#include "game/delay_completion.h"
-#include "game/safety.h"
 #include "player/player.h"
 #include "travel/run_state.h"
 #include "travel/travel.h"

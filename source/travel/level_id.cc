@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "dungeon_rules/overmap.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -11,7 +12,6 @@
 #include "player/player.h"
 #include "world/branch.h"
 #include "world/env.h"
-#include "world/overmap.h"
 #include "world/place.h"
 #include "world/terrain.h"
 

@@ -89,7 +89,7 @@ struct StashRecord
     bool is_forgettable() const;
     // "A fountain." and the like; empty on plain floor.
     std::string feature_description() const;
-    // The menu of the remembered items (travel/stash_menus.cc): a chosen
+    // The menu of the remembered items (menus/stash_menus.cc): a chosen
     // item is described; true when Enter asked for travel there.
     bool show_menu(const std::string& place_label, bool can_travel) const;
 };
@@ -215,7 +215,7 @@ extern StashRegistry stash_tracker;
 // level, tracked or not; empty when it records none there.
 std::vector<item_record> stash_items_at(int x, int y);
 
-// The stash search command (travel/stash_search.cc): asks for a search
+// The stash search command (menus/stash_search.cc): asks for a search
 // text, lists what every level's records and shops hold that matches, and
 // travels to the chosen one.
 void stash_search();

@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <string>
 
-#include "files/safe_file.h"
+#include "foundation/safe_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
+#include "item_rules/item_knowledge.h"
 #include "items/identify.h"
-#include "items/item_knowledge.h"
+#include "menus/stash_search.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "travel/stash.h"
-#include "travel/stash_search.h"
 #include "travel/travel.h"
 
 REVISION("$Rev: 10601 $");

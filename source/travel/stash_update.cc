@@ -13,16 +13,16 @@
 #include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "travel/stash.h"
-#include "view/los.h"
 #include "view/viewport.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 9610 $");

@@ -3,7 +3,8 @@
 #include <cstdlib>
 #include <map>
 
-#include "config/lua_player_modules.h"
+#include "actions/delay.h"
+#include "config/command.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "files/tags.h"
@@ -12,17 +13,16 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/command.h"
-#include "game/delay.h"
 #include "game/globals.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "scripting/lua_player_modules.h"
 #include "travel/travel_cache.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/place.h"
 #include "world/terrain.h"
 #include <algorithm>

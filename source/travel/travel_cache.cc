@@ -11,9 +11,9 @@
 #include "travel/travel_pathfind.h"
 #include "travel/travel_step.h"
 #include "travel/waypoints.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10480 $");
 

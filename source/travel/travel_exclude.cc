@@ -8,9 +8,9 @@
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "travel/travel_cache.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10590 $");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/console_input.h"
+#include "dungeon_rules/overmap.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -17,7 +18,6 @@
 #include "travel/travel_cache.h"
 #include "travel/waypoints.h"
 #include "world/branch.h"
-#include "world/overmap.h"
 #include "world/place.h"
 #include "world/terrain.h"
 

@@ -1,13 +1,13 @@
 // The per-turn travel step.
 #include "travel/travel_step.h"
 
+#include "config/command.h"
 #include "config/options.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "game/command.h"
 #include "game/globals.h"
 #include "items/item_record.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

@@ -7,7 +7,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 // The remembered map as it stood at the end of the last explore turn (or
 // when exploring started): a cell seen now but not in this copy is new.

@@ -10,12 +10,12 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_equip.h"
-#include "player/player_move.h"
 #include "player/player_queries.h"
+#include "player_rules/player_move.h"
 #include "travel/travel.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10590 $");

@@ -22,15 +22,15 @@
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "view/look_description.h"
-#include "view/los.h"
 #include "view/range_annotator.h"
-#include "view/rays.h"
 #include "view/target_search.h"
 #include "view/view.h"
 #include "wizard/wizard.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/rays.h"
 
 REVISION("$Rev: 10184 $");
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "foundation/coord.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 struct item_record;
 struct monsters;

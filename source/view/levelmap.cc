@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "config/command.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
@@ -12,15 +13,14 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/command.h"
 #include "help/help_screens.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
+#include "world/map_knowledge.h"
 
 REVISION("$Rev: 10568 $");
 

@@ -8,10 +8,10 @@
 #include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "records/notes.h"
-#include "view/feature_names.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/feature_names.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10512 $");

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "foundation/join_strings.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "help/describe.h"
-#include "help/join_strings.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "monsters/enchantments.h"
@@ -17,9 +17,9 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "player/player_move.h"
-#include "view/feature_names.h"
+#include "player_rules/player_move.h"
 #include "view/target_search.h"
+#include "world/feature_names.h"
 
 REVISION("$Rev: 10416 $");
 

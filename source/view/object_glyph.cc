@@ -3,13 +3,14 @@
 // messages, remembered cells and what the screen shows now.
 #include <cstdlib>
 
+#include "config/command.h"
 #include "config/options.h"
+#include "dungeon_rules/overmap.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/command.h"
 #include "items/item_record.h"
 #include "magic/spells3.h"
 #include "monsters/enchantments.h"
@@ -21,9 +22,8 @@
 #include "player/player_resists.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
-#include "view/los.h"
 #include "world/env.h"
-#include "world/overmap.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10512 $");

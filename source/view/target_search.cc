@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/safety.h"
 #include "items/items.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
@@ -15,15 +15,15 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
-#include "view/rays.h"
 #include "view/targeting.h"
 #include "view/viewport.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
+#include "world/rays.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10484 $");

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "foundation/coord.h"
-#include "view/los_ray.h"
+#include "world/los_ray.h"
 
 struct monsters;
 

@@ -12,7 +12,7 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "player/player.h"
-#include "view/los.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10484 $");
 

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "config/command.h"
 #include "foundation/coord.h"
-#include "game/command.h"
-#include "view/los_ray.h"
+#include "world/los_ray.h"
 
 // The answer of choose_target; the caller owns it.
 struct target_choice

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "dungeon_rules/noise.h"
 #include "foundation/coord.h"
 #include "foundation/stuff.h"
 #include "items/itemname.h"
+#include "monster_rules/monsters_in_view.h"
 #include "view/feature_display.h"
-#include "view/feature_names.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/monster_description.h"
-#include "view/monsters_in_view.h"
-#include "view/noise.h"
 #include "view/view_items_clouds.h"
 #include "view/viewport.h"
+#include "world/feature_names.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 // Brings the map view up to date with the world: line of sight, the show

@@ -11,9 +11,9 @@
 #include "player/player.h"
 #include "travel/travel.h"
 #include "view/feature_display.h"
-#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10459 $");

@@ -7,9 +7,9 @@
 #include <lua.hpp>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

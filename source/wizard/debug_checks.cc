@@ -14,7 +14,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "wizard/debug_dump.h"

@@ -3,26 +3,26 @@
 #include <cstring>
 #include <string>
 
+#include "actions/delay.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/delay.h"
-#include "game/species_job.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "levelgen/dungeon.h"
 #include "magic/spl-util.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon_move.h"
-#include "monsters/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_words.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
-#include "view/feature_names.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 
 REVISION("$Rev: 10650 $");
 

@@ -14,7 +14,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/libgui.h"
-#include "items/acquire.h"
+#include "item_rules/acquire.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemname.h"

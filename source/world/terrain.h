@@ -8,10 +8,10 @@
 #include <set>
 #include <string>
 
+#include "config/command.h"
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
-#include "game/command.h"
 
 class actor;
 

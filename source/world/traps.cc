@@ -3,6 +3,7 @@
 // and kinds the level builder asks for, and where shafts may be.
 #include "world/traps.h"
 
+#include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
@@ -16,7 +17,6 @@
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
-#include "world/nets.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -18,7 +18,7 @@
 #include "player/player.h"
 #include "records/score_entry.h"
 #include "religion/religion.h"
-#include "view/los.h"
+#include "world/los.h"
 
 class BeamEffectsTest : public CombatTest
 {

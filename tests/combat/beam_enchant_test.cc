@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "beam_effects_fixture.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_names.h"
 #include "monsters/mon_state.h"
 #include "world/env.h"
 

@@ -15,10 +15,10 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "items/item_record.h"
-#include "view/map_knowledge.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 namespace

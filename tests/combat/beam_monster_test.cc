@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "beam_effects_fixture.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_names.h"
 #include "world/env.h"
 
 namespace

@@ -9,7 +9,7 @@
 #include "beam_effects_fixture.h"
 #include "items/identify.h"
 #include "player/mutation.h"
-#include "player/player_conditions.h"
+#include "player_rules/player_conditions.h"
 
 namespace
 {

@@ -15,11 +15,11 @@
 #include "monsters/enchantments.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/los.h"
-#include "view/los_ray.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/los_ray.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 namespace

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "../monsters/monster_level_fixture.h"
-#include "view/los.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 
 namespace
 {

@@ -10,11 +10,11 @@
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "items/itemprop.h"
-#include "player/experience.h"
+#include "player_rules/experience.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "xom_probe.h"
 
 namespace

@@ -21,19 +21,19 @@
 #include "../support/temp_files.h"
 #include "combat/game_end.h"
 #include "combat/ouch.h"
+#include "config/files.h"
 #include "config/macro.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/savefile.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
 #include "menus/output.h"
 #include "player/player_stats.h"
-#include "view/viewport.h"
 #include "records/hiscores.h"
 #include "records/score_entry.h"
 #include "travel/travel.h"
+#include "view/viewport.h"
 
 namespace
 {

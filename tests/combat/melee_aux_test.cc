@@ -10,7 +10,7 @@
 #include "combat/melee.h"
 #include "combat_fixture.h"
 #include "items/itemprop.h"
-#include "monsters/ench_effects.h"
+#include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
@@ -19,7 +19,7 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "religion/religion.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

@@ -20,7 +20,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

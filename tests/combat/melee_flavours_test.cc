@@ -18,7 +18,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

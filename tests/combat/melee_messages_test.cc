@@ -9,7 +9,7 @@
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "combat/melee.h"
 #include "combat/ouch.h"
 #include "combat_fixture.h"
 #include "config/options.h"
-#include "game/delay.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
@@ -17,9 +17,9 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

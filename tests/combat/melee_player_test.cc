@@ -18,8 +18,8 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "religion/religion.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

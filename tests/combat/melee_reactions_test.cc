@@ -12,7 +12,6 @@
 #include "combat_fixture.h"
 #include "config/command_line.h"
 #include "config/options.h"
-#include "help/database.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/monster.h"
@@ -20,7 +19,8 @@
 #include "player/player.h"
 #include "religion/religion.h"
 #include "temp_files.h"
-#include "view/los.h"
+#include "textdb/database.h"
+#include "world/los.h"
 
 namespace
 {

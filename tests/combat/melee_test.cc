@@ -19,11 +19,11 @@
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "religion/religion.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
 #include "view/viewport.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "xom_probe.h"
 
 namespace

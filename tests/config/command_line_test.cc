@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/option_line.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/state.h"
 
 namespace

@@ -8,7 +8,7 @@
 #include "foundation/state.h"
 #include "monsters/species.h"
 #include "view/display_names.h"
-#include "view/feature_names.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 namespace

@@ -14,12 +14,12 @@
 
 #include "../items/test_items.h"
 #include "../player/player_move_fixture.h"
-#include "config/lua_player_modules.h"
 #include "config/ylua.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "player/skills2.h"
+#include "scripting/lua_player_modules.h"
 
 class LuaModuleTest : public PlayerMoveTest, public testing::WithParamInterface<YLua*>
 {

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "config/lua_player_modules.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "items/itemname.h"
 #include "lua_modules_fixture.h"
 #include "menus/invent.h"
+#include "scripting/lua_player_modules.h"
 #include "travel/travel.h"
 
 namespace

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "../items/test_items.h"
-#include "config/lua_player_modules.h"
 #include "config/ylua.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
@@ -19,6 +18,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "scripting/lua_player_modules.h"
 #include "travel/travel.h"
 #include "world/env.h"
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "config/lua_player_modules.h"
-#include "game/delay.h"
+#include "actions/delay.h"
 #include "lua_modules_fixture.h"
 #include "magic/spl-util.h"
 #include "player/mutation.h"
 #include "player/transform.h"
 #include "religion/religion.h"
+#include "scripting/lua_player_modules.h"
 
 namespace
 {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../frontend/test_events.h"
+#include "actions/delay.h"
 #include "config/colours.h"
 #include "config/init_file.h"
-#include "config/lua_yorel.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
@@ -20,11 +20,11 @@
 #include "frontend/libgui.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl.h"
-#include "game/delay.h"
 #include "lua_modules_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "records/notes.h"
+#include "scripting/lua_yorel.h"
 #include "world/env.h"
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "config/macro_editor.h"
+#include "menus/macro_editor.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The new-game preferences file: its exact text, every word of the choice
 // tables and the random pick read back as written, a hand-edited file that
 // can change nothing but the last-game fields, and the silent failures.
-#include "config/newgame_prefs.h"
+#include "game/newgame_prefs.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "foundation/state.h"
 #include "player/player.h"
 #include "temp_files.h"

@@ -5,9 +5,9 @@
 #include <lua.hpp>
 #include <unistd.h>
 
+#include "config/command.h"
 #include "config/glyph_overrides.h"
 #include "config/option_keys.h"
-#include "game/command.h"
 #include "monsters/species.h"
 #include "option_keys_fixture.h"
 #include "world/terrain.h"

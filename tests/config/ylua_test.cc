@@ -12,9 +12,9 @@
 #include <lua.hpp>
 #include <unistd.h>
 
+#include "actions/interrupts.h"
 #include "config/macro.h"
 #include "foundation/coord.h"
-#include "game/interrupts.h"
 
 // How long a hostile script may take before it counts as hung: the sanitised
 // build runs the interpreter several times slower.

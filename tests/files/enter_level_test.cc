@@ -11,8 +11,9 @@
 
 #include "../items/test_items.h"
 #include "../monsters/monster_level_fixture.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
+#include "dungeon_rules/transit.h"
 #include "files/level_files.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
@@ -34,7 +35,6 @@
 #include "temp_files.h"
 #include "world/env.h"
 #include "world/terrain.h"
-#include "world/transit.h"
 
 namespace
 {

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "temp_files.h"
 
 using testing::ElementsAre;

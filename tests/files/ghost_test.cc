@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../player/player_fixture.h"
+#include "dungeon_rules/transit.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "foundation/stuff.h"
@@ -20,7 +21,6 @@
 #include "player/mutation.h"
 #include "player/skills2.h"
 #include "religion/religion.h"
-#include "world/transit.h"
 
 typedef std::vector<unsigned char> bytes;
 

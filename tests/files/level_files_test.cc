@@ -9,6 +9,7 @@
 
 #include "../monsters/monster_level_fixture.h"
 #include "config/options.h"
+#include "dungeon_rules/transit.h"
 #include "files/ghost.h"
 #include "files/level_files.h"
 #include "files/tag_file.h"
@@ -17,7 +18,6 @@
 #include "player/player.h"
 #include "temp_files.h"
 #include "world/env.h"
-#include "world/transit.h"
 
 namespace
 {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "files/safe_file.h"
 #include "files/tags.h"
+#include "foundation/safe_file.h"
 #include "temp_files.h"
 
 namespace

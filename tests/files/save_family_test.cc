@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "temp_files.h"
 
 namespace fs = std::filesystem;

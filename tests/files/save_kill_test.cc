@@ -20,8 +20,9 @@
 #include <gtest/gtest.h>
 
 #include "../monsters/monster_level_fixture.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
+#include "dungeon_rules/transit.h"
 #include "files/level_files.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
@@ -32,7 +33,6 @@
 #include "player/player.h"
 #include "temp_files.h"
 #include "world/env.h"
-#include "world/transit.h"
 
 namespace fs = std::filesystem;
 

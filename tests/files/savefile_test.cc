@@ -13,9 +13,10 @@
 #include <lua.hpp>
 
 #include "../monsters/monster_level_fixture.h"
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
+#include "dungeon_rules/transit.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "files/tag_file.h"
@@ -25,9 +26,8 @@
 #include "player/player.h"
 #include "temp_files.h"
 #include "time_limited_child.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
-#include "world/transit.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

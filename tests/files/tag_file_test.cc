@@ -32,10 +32,10 @@
 #include "temp_files.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
-#include "view/map_knowledge.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 using testing::ExitedWithCode;
 using testing::HasSubstr;

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon_rules/annotations.h"
+#include "dungeon_rules/overmap.h"
 #include "files/tags.h"
 #include "files/tags_dungeon.h"
 #include "levelgen/level_connectivity.h"
 #include "player/player.h"
-#include "world/annotations.h"
 #include "world/branch.h"
-#include "world/overmap.h"
 
 typedef std::vector<unsigned char> bytes;
 

@@ -24,8 +24,8 @@
 #include "frontend/tilemcache.h"
 #include "player/player.h"
 #include "temp_files.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 
 typedef std::vector<unsigned char> bytes;

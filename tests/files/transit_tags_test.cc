@@ -9,12 +9,12 @@
 
 #include "../items/test_items.h"
 #include "../monsters/monster_level_fixture.h"
+#include "dungeon_rules/transit.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "monsters/enchantments.h"
-#include "world/transit.h"
 
 typedef std::vector<unsigned char> bytes;
 

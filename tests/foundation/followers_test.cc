@@ -1,4 +1,4 @@
-#include "foundation/followers.h"
+#include "dungeon_rules/followers.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/format.h"
@@ -14,7 +15,6 @@
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
-#include "game/delay.h"
 #include "message_fixture.h"
 #include "player/player.h"
 #include "records/notes.h"

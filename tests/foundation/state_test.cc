@@ -5,17 +5,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "message_fixture.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 using testing::HasSubstr;
 

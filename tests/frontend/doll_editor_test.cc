@@ -15,7 +15,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tilereg-doll.h"
-#include "game/species_job.h"
+#include "player/species_job.h"
 #include "view/view.h"
 
 namespace

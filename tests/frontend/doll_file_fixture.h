@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/files.h"
 #include "config/options.h"
 #include "doll_fixture.h"
-#include "files/files.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"

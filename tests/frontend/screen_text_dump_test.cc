@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "frontend/libgui.h"
 #include "frontend/tilereg-menu.h"
 #include "frontend/tilereg-text.h"

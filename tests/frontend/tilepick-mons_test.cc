@@ -22,7 +22,7 @@
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

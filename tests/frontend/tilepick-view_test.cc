@@ -20,9 +20,9 @@
 #include "tiledefs/tiledef-dngn.h"
 #include "tiledefs/tiledef-main.h"
 #include "tiledefs/tiledef-player.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/cloud.h"
+#include "world/los.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/tilewords.h"
-#include "items/shopping.h"
+#include "item_rules/shopping.h"
 #include "monsters/monster_type.h"
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-dngn.h"

@@ -16,8 +16,8 @@
 #include "monsters/species.h"
 #include "sheet_fixture.h"
 #include "tile_fixture.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 using sheet_fixture::quad;
 using sheet_fixture::quads_of;

@@ -18,10 +18,10 @@
 #include "tiledefs/tiledef-main.h"
 #include "travel/travel.h"
 #include "view/directn.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 #include <cstring>
 

@@ -12,13 +12,13 @@
 #include "frontend/tilesdl.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "tile_fixture.h"
 #include "travel/travel.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 
 namespace
 {

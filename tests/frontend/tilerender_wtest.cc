@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilereg-image.h"

@@ -16,7 +16,7 @@
 
 #include <unistd.h>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "frontend/tilereg-image.h"
 #include "temp_files.h"
 

@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "temp_files.h"
 
 // Xlib's macros (None, Bool, ...) would break the test framework's headers:

@@ -1,9 +1,9 @@
 // Bloodstains: which cells take blood, staining and spattering, spreading
 // and the random dressing of a level.
-#include "game/bloodstains.h"
+#include "actions/bloodstains.h"
 
 #include "../world/world_fixture.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 namespace

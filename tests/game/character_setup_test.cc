@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "foundation/stuff.h"
-#include "game/species_job.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
 #include "newgame_fixture.h"
 #include "player/player.h"
+#include "player/species_job.h"
 
 namespace
 {

@@ -14,9 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/player_rules.h"
+#include "actions/player_rules.h"
 
 #include "../world/test_levels.h"
+#include "actions/safety.h"
 #include "config/key_sequence.h"
 #include "config/macro.h"
 #include "foundation/message_history.h"
@@ -25,13 +26,12 @@
 #include "frontend/tilesdl.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
-#include "game/safety.h"
 #include "message_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "game/command.h"
+#include "config/command.h"
 
 #include <map>
 #include <set>

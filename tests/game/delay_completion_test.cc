@@ -1,6 +1,6 @@
 // What each finished multi-turn action does, finishing putting on armour,
 // and the swap-back to the main weapon.
-#include "game/delay_completion.h"
+#include "actions/delay_completion.h"
 
 #include <string>
 

@@ -8,14 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "../frontend/tile_fixture.h"
+#include "actions/delay.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
-#include "game/delay.h"
-#include "items/drop.h"
+#include "item_rules/drop.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "view/view.h"

@@ -1,7 +1,7 @@
 // The multi-turn action queue: where entries go, how they count down,
 // complete and chain, what an abort does to each kind, the checks on
 // corpses and on the multidrop list, the names, and Lua macros.
-#include "game/delay.h"
+#include "actions/delay.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon_rules/nets.h"
 #include "frontend/tilepick.h"
 #include "items/items.h"
 #include "monsters/enchantments.h"
@@ -14,7 +15,6 @@
 #include "step_fixture.h"
 #include "world/cloud.h"
 #include "world/mapmark.h"
-#include "world/nets.h"
 #include "world/traps.h"
 
 namespace

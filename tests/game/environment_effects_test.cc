@@ -1,6 +1,6 @@
 // The level's per-turn effects: smoke from lava, mist from swamp water, the
 // "turn" event and corruption, with no, a few and many seed cells.
-#include "game/environment_effects.h"
+#include "actions/environment_effects.h"
 #include "levelgen/corruption.h"
 
 #include "../world/world_fixture.h"

@@ -1,9 +1,9 @@
 // The command executor: the commands it does itself with their messages,
 // channels, key flushing and use of time, the hand-over of every other
 // command to its owner, and the real main loop dispatching typed keys.
+#include "actions/player_rules.h"
+#include "actions/stairs.h"
 #include "game/executor.h"
-#include "game/player_rules.h"
-#include "game/stairs.h"
 #include "game_over_catch.h"
 #include "temp_files.h"
 
@@ -17,21 +17,22 @@
 
 #include "frontend/headless_driver.h"
 
-#include "../world/test_levels.h"
 #include "../support/travel_probe.h"
+#include "../world/test_levels.h"
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "combat/ouch.h"
 #include "config/console_input.h"
+#include "config/files.h"
 #include "config/macro.h"
-#include "files/files.h"
+#include "dungeon_rules/annotations.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/delay.h"
 #include "game/globals.h"
-#include "game/interrupts.h"
 #include "game/main_loop.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/itemprop.h"
 #include "message_fixture.h"
 #include "player/player.h"
@@ -41,11 +42,10 @@
 #include "records/notes.h"
 #include "travel/stash.h"
 #include "travel/travel.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "view/viewport.h"
-#include "world/annotations.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

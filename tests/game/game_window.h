@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "temp_files.h"
 
 extern char** environ;

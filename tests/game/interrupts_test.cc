@@ -2,7 +2,7 @@
 // hooks, the special rules (stairs, resting until both are full,
 // sanctuaries, pending actions, command repetition), the announcement of
 // monsters coming into view and the pause of automatic pick-up.
-#include "game/interrupts.h"
+#include "actions/interrupts.h"
 
 #include <set>
 #include <string>
@@ -12,8 +12,8 @@
 #include "delay_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 namespace
 {

@@ -8,15 +8,15 @@
 
 #include "../world/test_levels.h"
 #include "../world/world_fixture.h"
+#include "actions/stairs.h"
 #include "combat/ouch.h"
 #include "config/macro.h"
+#include "dungeon_rules/annotations.h"
 #include "files/savefile.h"
-#include "game/stairs.h"
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "travel/travel_cache.h"
-#include "world/annotations.h"
 
 struct loader_call
 {

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "../world/test_levels.h"
+#include "actions/delay.h"
 #include "config/key_sequence.h"
 #include "config/macro.h"
 #include "config/macro_file.h"
 #include "config/ylua.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/delay.h"
 #include "game/main_loop.h"
 #include "message_fixture.h"
 #include "temp_files.h"

@@ -6,16 +6,16 @@
 
 #include "../items/test_items.h"
 #include "../player/player_move_fixture.h"
+#include "actions/misc_lookups.h"
 #include "config/command_line.h"
+#include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "foundation/state.h"
-#include "foundation/message.h"
-#include "game/misc_lookups.h"
-#include "help/database.h"
-#include "items/shopping.h"
+#include "item_rules/shopping.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "temp_files.h"
+#include "textdb/database.h"
 
 TEST(ShopTypeFromName, NamesTheKinds)
 {

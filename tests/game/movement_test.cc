@@ -2,25 +2,25 @@
 // confusion, mesmerisers, easy-open, runs and the Abyss's edge; the swap
 // with a monster, the question before attacking one that should be spared,
 // and climbing out of deep water.
-#include "game/movement.h"
+#include "actions/movement.h"
 
 #include <gtest/gtest.h>
 
-#include "items/autopickup.h"
+#include "dungeon_rules/nets.h"
+#include "item_rules/autopickup.h"
 #include "items/items.h"
 #include "levelgen/abyss.h"
-#include "monsters/ench_effects.h"
+#include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
-#include "player/player_move.h"
 #include "player/transform.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "step_fixture.h"
 #include "travel/travel.h"
 #include "wizard/level_consistency.h"
 #include "world/branch.h"
-#include "world/nets.h"
 #include "xom_probe.h"
 
 namespace

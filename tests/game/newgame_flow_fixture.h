@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/macro.h"
-#include "files/files.h"
 #include "files/tag_file.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"

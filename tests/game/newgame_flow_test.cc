@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "files/savefile.h"
 #include "frontend/tilesdl-input.h"
 #include "newgame_flow_fixture.h"

@@ -17,14 +17,14 @@
 #include <string>
 #include <thread>
 
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/tag_file.h"
 #include "foundation/stuff.h"
 #include "game/character_setup.h"
-#include "game/species_job.h"
 #include "game_window.h"
 #include "player/player.h"
+#include "player/species_job.h"
 
 // Xlib's macros would break the test framework's headers: it comes last.
 #include <X11/Xlib.h>

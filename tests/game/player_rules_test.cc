@@ -1,5 +1,5 @@
 // The conversion of a speed into the time units of one action.
-#include "game/player_rules.h"
+#include "actions/player_rules.h"
 
 #include <gtest/gtest.h>
 

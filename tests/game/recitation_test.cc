@@ -1,6 +1,6 @@
 // Reciting to the monsters in view: who listens, the phrases, the turns and
 // what ends them, and the random sequence left as it was.
-#include "game/recitation.h"
+#include "actions/recitation.h"
 
 #include <fstream>
 #include <sstream>
@@ -11,8 +11,8 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 class RecitationTest : public DelayTest
 {

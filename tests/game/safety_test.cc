@@ -2,23 +2,23 @@
 #include <gtest/gtest.h>
 
 #include "../frontend/tile_fixture.h"
+#include "actions/safety.h"
 #include "config/options.h"
 #include "foundation/state.h"
-#include "game/safety.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
-#include "view/los.h"
+#include "world/los.h"
 
 #include <cmath>
 
+#include "actions/delay.h"
+#include "actions/interrupts.h"
 #include "config/ylua.h"
 #include "foundation/message_history.h"
-#include "game/delay.h"
-#include "game/interrupts.h"
 #include "monsters/monster.h"
 #include "travel/travel.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
+#include "world/map_knowledge.h"
 
 class SafetyTest : public TileLevelTest
 {

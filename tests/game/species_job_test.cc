@@ -3,7 +3,7 @@
 // table, the lookups by code, name and menu position with their edges in
 // both orders (through the option parser as well), and the random pick with
 // its draws.
-#include "game/species_job.h"
+#include "player/species_job.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // Taking stairs and arriving: the warning of a "!" annotation on the level
 // the stairs lead to, answered with queued keys, and the annotation shown on
 // arrival.
-#include "game/stairs.h"
+#include "actions/stairs.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 #include "../world/test_levels.h"
 #include "config/macro.h"
+#include "dungeon_rules/annotations.h"
 #include "foundation/state.h"
 #include "message_fixture.h"
 #include "player/player.h"
-#include "world/annotations.h"
 #include "world/env.h"
 
 namespace

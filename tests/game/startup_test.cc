@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/init_file.h"
-#include "files/files.h"
 #include "game/startup.h"
 #include "message_fixture.h"
 #include "records/notes.h"

@@ -13,7 +13,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "game/main_loop.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 class StepTest : public CombatTest
 {

@@ -8,10 +8,10 @@
 
 #include <set>
 
-#include "game/species_job.h"
 #include "items/itemprop.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "starting_kit_fixture.h"
 
 namespace

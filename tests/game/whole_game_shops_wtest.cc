@@ -4,8 +4,8 @@
 // shop's square enters it.
 #include "whole_game_fixture.h"
 
+#include "item_rules/shopping.h"
 #include "items/items.h"
-#include "items/shopping.h"
 #include "levelgen/dgn_services.h"
 
 struct ShopGameTest : WholeGameTest

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../world/world_fixture.h"
+#include "actions/environment_effects.h"
 #include "combat/ouch.h"
 #include "config/colours.h"
-#include "game/environment_effects.h"
 #include "game_over_catch.h"
 #include "hp_notes.h"
 #include "items/itemprop.h"

@@ -15,10 +15,10 @@
 #include "../monsters/text_db_fixture.h"
 #include "description_sources.h"
 #include "foundation/string_utils.h"
-#include "help/database.h"
 #include "help/describe_anything.h"
 #include "magic/abl-show-table.h"
 #include "magic/spl-util.h"
+#include "textdb/database.h"
 
 namespace
 {

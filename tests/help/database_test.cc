@@ -1,7 +1,7 @@
 // The text databases: the source format, when a database is rebuilt, the
 // plain lookups with embedded Lua, the weighted alternatives with references,
 // the key searches, and the shipped sources.
-#include "help/database.h"
+#include "textdb/database.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -16,14 +16,14 @@
 #include <gtest/gtest.h>
 
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/message_channel.h"
 #include "foundation/message_history.h"
 #include "foundation/stuff.h"
-#include "help/sqldbm.h"
 #include "message_fixture.h"
 #include "temp_files.h"
+#include "textdb/sqldbm.h"
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;

@@ -27,7 +27,7 @@
 #include "items/itemprop.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster_type.h"
 #include "religion/god_texts.h"
 #include "religion/religion.h"

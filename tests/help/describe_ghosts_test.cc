@@ -8,7 +8,6 @@
 
 #include "files/ghost.h"
 #include "foundation/stuff.h"
-#include "game/species_job.h"
 #include "help/describe.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
@@ -16,6 +15,7 @@
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
 
 namespace

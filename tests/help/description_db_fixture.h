@@ -12,9 +12,9 @@
 
 #include "config/command_line.h"
 #include "config/options.h"
-#include "help/database.h"
 #include "message_fixture.h"
 #include "temp_files.h"
+#include "textdb/database.h"
 
 class test_text_databases
 {

@@ -14,9 +14,9 @@
 
 #include "../config/option_keys_fixture.h"
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/init_file.h"
 #include "config/option_keys.h"
-#include "files/files.h"
 #include "foundation/version.h"
 #include "help/aptitude_table.h"
 #include "help/help_page.h"

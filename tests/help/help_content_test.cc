@@ -19,7 +19,6 @@
 #include "config/options.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
-#include "help/database.h"
 #include "help/describe_feature.h"
 #include "help/describe_item_text.h"
 #include "help/describe_monster.h"
@@ -28,6 +27,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "shipped_monster_world.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "../menus/menu_fixture.h"
+#include "config/files.h"
 #include "config/options.h"
 #include "description_db_fixture.h"
-#include "files/files.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/state.h"

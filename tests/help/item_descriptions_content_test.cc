@@ -17,7 +17,6 @@
 #include "../monsters/text_db_fixture.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
-#include "help/database.h"
 #include "help/describe_item_text.h"
 #include "help/describe_print.h"
 #include "items/decks.h"
@@ -31,6 +30,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 #include "world/env.h"
 
 namespace

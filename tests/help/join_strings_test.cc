@@ -1,6 +1,6 @@
 // Joining a list of strings into one line of English, under both names and
 // over both kinds of range.
-#include "help/join_strings.h"
+#include "foundation/join_strings.h"
 
 #include <gtest/gtest.h>
 

@@ -20,11 +20,10 @@
 #include "../menus/menu_fixture.h"
 #include "../player/player_fixture.h"
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
-#include "game/species_job.h"
 #include "help/command.h"
 #include "help/help_page.h"
 #include "items/item_record.h"
@@ -32,9 +31,10 @@
 #include "menus/status_lights.h"
 #include "player/food.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/player_words.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
+#include "player_rules/player_move.h"
 
 namespace
 {

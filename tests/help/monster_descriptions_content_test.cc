@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "foundation/string_utils.h"
-#include "help/database.h"
 #include "help/describe.h"
 #include "help/describe_anything.h"
 #include "levelgen/mon_pick.h"
@@ -17,6 +16,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "shipped_monster_world.h"
+#include "textdb/database.h"
 
 namespace
 {

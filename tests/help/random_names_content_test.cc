@@ -18,19 +18,19 @@
 #include "../monsters/text_db_fixture.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "help/database.h"
 #include "items/artefact_names.h"
 #include "items/item_origin.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -13,15 +13,15 @@
 #include <gtest/gtest.h>
 
 #include "../monsters/text_db_fixture.h"
+#include "actions/misc_lookups.h"
+#include "actions/recitation.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "game/misc_lookups.h"
-#include "game/recitation.h"
-#include "help/database.h"
 #include "monsters/mon_body_words.h"
 #include "player/player.h"
 #include "player/player_words.h"
 #include "player/species.h"
+#include "textdb/database.h"
 
 namespace
 {

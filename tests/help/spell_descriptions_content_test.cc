@@ -11,8 +11,8 @@
 #include "../monsters/text_db_fixture.h"
 #include "description_sources.h"
 #include "foundation/string_utils.h"
-#include "help/database.h"
 #include "magic/spl-util.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // The key/value store: file names, storing and fetching, key listings,
 // datums, and the fatal path of a store that cannot be written.
-#include "help/sqldbm.h"
+#include "textdb/sqldbm.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -21,7 +21,7 @@
 #include "items/items.h"
 #include "items/makeitem.h"
 #include "player/food.h"
-#include "player/player_move.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "world/terrain.h"
 

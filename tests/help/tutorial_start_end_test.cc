@@ -9,10 +9,10 @@
 
 #include "config/macro.h"
 #include "foundation/stuff.h"
-#include "game/species_job.h"
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/species.h"
+#include "player/species_job.h"
 #include "tutorial_game_fixture.h"
 
 namespace

@@ -9,7 +9,7 @@
 
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
-#include "monsters/mon_behaviour.h"
+#include "monster_rules/mon_behaviour.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "tutorial_game_fixture.h"

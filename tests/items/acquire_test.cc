@@ -9,15 +9,15 @@
 
 #include "../monsters/text_db_fixture.h"
 #include "../player/player_move_fixture.h"
-#include "items/acquire.h"
+#include "item_rules/acquire.h"
+#include "item_rules/item_use.h"
 #include "items/item_origin.h"
-#include "items/item_use.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"
-#include "player/transform.h"
 #include "magic/spl-book.h"
+#include "player/transform.h"
 #include "test_items.h"
 
 namespace

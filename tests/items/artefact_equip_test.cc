@@ -7,7 +7,7 @@
 #include "items/identify.h"
 #include "monsters/monster_type.h"
 #include "player/player_stats.h"
-#include "view/los.h"
+#include "world/los.h"
 #include "xom_probe.h"
 
 namespace

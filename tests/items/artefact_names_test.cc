@@ -17,7 +17,6 @@
 #include "config/options.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
-#include "help/database.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
@@ -26,6 +25,7 @@
 #include "religion/religion.h"
 #include "temp_files.h"
 #include "test_items.h"
+#include "textdb/database.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include "config/options.h"
 #include "config/textpattern.h"
 #include "config/ylua.h"
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "player/player.h"

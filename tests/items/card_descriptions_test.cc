@@ -1,13 +1,13 @@
 // The card descriptions: every card has a shipped entry in the descriptions
 // database, and the card page shows names in white over their texts.
-#include "items/card_descriptions.h"
+#include "help/card_descriptions.h"
 
 #include <gtest/gtest.h>
 
 #include "../monsters/text_db_fixture.h"
 #include "deck_fixture.h"
-#include "help/database.h"
 #include "items/decks.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // Drawn cards: the power by Evocations, rarity and standing with the god of
 // cards, the power levels, and the dispatch with its announcement, the buggy
 // card and the chaos god's preface to its own card.
-#include "items/card_effects.h"
+#include "item_rules/card_effects.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "card_fixture.h"
-#include "player/experience.h"
 #include "player/mutation.h"
+#include "player_rules/experience.h"
 
 namespace
 {

@@ -4,17 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "../world/world_fixture.h"
+#include "item_rules/item_use.h"
 #include "items/blood_potions.h"
 #include "items/item_record.h"
-#include "items/item_use.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/transform.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

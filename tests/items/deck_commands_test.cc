@@ -1,7 +1,7 @@
 // The deck commands: drawing by evoking with the god of cards' bookkeeping,
 // marking, peeking, the triple draw with its card page, stacking with its
 // screen, the god's punishment card, and the evoke command's way to a deck.
-#include "items/deck_commands.h"
+#include "item_rules/deck_commands.h"
 
 #include <algorithm>
 #include <set>
@@ -11,10 +11,10 @@
 #include "../monsters/text_db_fixture.h"
 #include "combat/ouch.h"
 #include "deck_fixture.h"
-#include "help/database.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "items/items.h"
 #include "records/score_entry.h"
+#include "textdb/database.h"
 #include "xom_probe.h"
 
 namespace

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "../player/player_move_fixture.h"
+#include "actions/delay.h"
 #include "config/ylua.h"
-#include "game/delay.h"
 #include "game/executor.h"
 #include "item_consistency.h"
-#include "items/drop.h"
+#include "item_rules/drop.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "religion/religion.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "equip_fixture.h"
-#include "items/enchant.h"
+#include "item_rules/enchant.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "religion/religion.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../player/player_move_fixture.h"
+#include "actions/delay.h"
 #include "config/macro.h"
-#include "game/delay.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/transform.h"

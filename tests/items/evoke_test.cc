@@ -1,7 +1,7 @@
 // The evoke command: refusals that cost nothing, wands, the reaching
 // attack, the evocable artefacts and staves, and the miscellaneous items
 // with their messages, effects and Evocations practice.
-#include "items/evoke.h"
+#include "item_rules/evoke.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include "test_items.h"
 
-#include "items/autopickup.h"
+#include "item_rules/autopickup.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "records/notes.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/item_value.h"
 #include "items/identify.h"
-#include "items/item_value.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "items/randart_roll.h"

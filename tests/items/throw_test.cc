@@ -9,20 +9,20 @@
 
 #include "combat/beam.h"
 #include "equip_fixture.h"
-#include "items/fire_command.h"
+#include "item_rules/fire_command.h"
+#include "item_rules/missile_beam.h"
+#include "item_rules/throw_item.h"
 #include "items/identify.h"
 #include "items/itemname.h"
 #include "items/items.h"
-#include "items/missile_beam.h"
-#include "items/throw_item.h"
 #include "monsters/monster_type.h"
 #include "player/player_queries.h"
 #include "player/quiver.h"
 #include "player/skills2.h"
 #include "player/transform.h"
-#include "view/los.h"
 #include "view/targeting.h"
 #include "world/env.h"
+#include "world/los.h"
 
 namespace
 {

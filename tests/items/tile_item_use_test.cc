@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../frontend/inventory_fixture.h"
+#include "actions/delay.h"
 #include "config/options.h"
-#include "game/delay.h"
+#include "item_rules/tile_item_use.h"
 #include "items/itemprop.h"
-#include "items/tile_item_use.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/food.h"

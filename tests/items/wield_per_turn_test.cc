@@ -14,7 +14,7 @@
 #include "foundation/message_history.h"
 #include "foundation/message_stream.h"
 #include "foundation/stuff.h"
-#include "items/item_use.h"
+#include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/mon_state.h"

@@ -12,7 +12,7 @@
 #include "player/player_queries.h"
 #include "player/species.h"
 #include "religion/religion.h"
-#include "view/los.h"
+#include "world/los.h"
 #include "xom_probe.h"
 
 namespace

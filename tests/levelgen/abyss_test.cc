@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
@@ -15,7 +16,6 @@
 #include "travel/travel.h"
 #include "view/view.h"
 #include "world/cloud.h"
-#include "world/transit.h"
 #include "xom_probe.h"
 
 class AbyssTest : public PlacementTest

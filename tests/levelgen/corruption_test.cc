@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/environment_effects.h"
+#include "actions/environment_effects.h"
 #include "levelgen/abyss.h"
 #include "levelgen/dungeon.h"
 #include "monsters/mon_state.h"

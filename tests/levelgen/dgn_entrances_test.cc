@@ -9,7 +9,7 @@
 #include "config/options.h"
 #include "foundation/string_utils.h"
 #include "help/tutorial.h"
-#include "items/shopping.h"
+#include "item_rules/shopping.h"
 #include "levelgen/dgn_finish.h"
 #include "levelgen/dgn_layouts.h"
 #include "map_list_fixture.h"

@@ -9,7 +9,7 @@
 #include "levelgen/dgn_layouts.h"
 #include "monsters/monster_type.h"
 #include "special_level_fixture.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 
 namespace

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "config/options.h"
+#include "item_rules/shopping.h"
 #include "items/item_record.h"
 #include "items/items.h"
-#include "items/shopping.h"
 #include "levelgen/dgn_services.h"
 #include "placement_fixture.h"
 #include "records/notes.h"

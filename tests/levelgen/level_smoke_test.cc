@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "items/itemprop.h"

@@ -10,7 +10,7 @@
 #include "luadgn_script_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
-#include "view/feature_names.h"
+#include "world/feature_names.h"
 
 namespace
 {

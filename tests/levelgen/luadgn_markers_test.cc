@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "config/lua_yorel.h"
 #include "luadgn_script_fixture.h"
+#include "scripting/lua_yorel.h"
 #include "world/mapmark.h"
 
 namespace

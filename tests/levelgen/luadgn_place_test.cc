@@ -5,7 +5,6 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/lua_yorel.h"
 #include "dungeon_lua_eval.h"
 #include "items/item_record.h"
 #include "levelgen/dgn_grid.h"
@@ -13,6 +12,7 @@
 #include "levelgen/mons_spec.h"
 #include "map_test_fixture.h"
 #include "monsters/monster_type.h"
+#include "scripting/lua_yorel.h"
 
 namespace
 {

@@ -12,13 +12,13 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/lua_yorel.h"
 #include "config/options.h"
-#include "foundation/message_channel.h"
 #include "dungeon_lua_eval.h"
+#include "foundation/message_channel.h"
 #include "levelgen/dgn_grid.h"
 #include "map_list_fixture.h"
 #include "map_test_fixture.h"
+#include "scripting/lua_yorel.h"
 #include "world/place.h"
 
 namespace

@@ -11,9 +11,9 @@
 #include "levelgen/dgn_grid.h"
 #include "map_test_fixture.h"
 #include "player/mutation.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 
 namespace

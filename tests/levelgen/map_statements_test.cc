@@ -7,12 +7,12 @@
 #include <lua.hpp>
 #include <string>
 
-#include "config/lua_yorel.h"
 #include "config/ylua.h"
+#include "items/itemprop.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/mapdef.h"
-#include "items/itemprop.h"
 #include "monsters/species.h"
+#include "scripting/lua_yorel.h"
 
 namespace
 {

@@ -16,7 +16,7 @@
 #include "levelgen/map_monsters.h"
 #include "map_test_fixture.h"
 #include "monsters/monster_type.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "foundation/message_history.h"
-#include "items/itemprop.h"
 #include "foundation/stuff.h"
+#include "items/itemprop.h"
 #include "levelgen/glyph_spec.h"
 #include "levelgen/mon_place.h"
+#include "message_fixture.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_names.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
-#include "message_fixture.h"
 
 namespace
 {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "items/itemprop.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_files.h"

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "../game/level_change_fixture.h"
+#include "actions/delay.h"
 #include "frontend/headless_driver.h"
-#include "game/delay.h"
 #include "magic/abl-show-activate.h"
 #include "magic/abl-show-god-powers.h"
 #include "magic/abl-show-table.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../game/level_change_fixture.h"
-#include "items/card_effects.h"
+#include "item_rules/card_effects.h"
 #include "items/decks.h"
 #include "magic/player_effects.h"
 #include "records/notes.h"

@@ -17,7 +17,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/species.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

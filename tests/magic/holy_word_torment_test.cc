@@ -15,8 +15,8 @@
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 class HolyWordTormentTest : public SpellEffectTest

@@ -10,7 +10,7 @@
 
 #include "effect_fixture.h"
 #include "items/itemprop.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

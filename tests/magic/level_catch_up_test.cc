@@ -9,8 +9,8 @@
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "player/mutation.h"
 #include "player/skills2.h"
 #include "player/species.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

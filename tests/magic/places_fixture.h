@@ -4,7 +4,7 @@
 #pragma once
 
 #include "effect_fixture.h"
-#include "view/los.h"
+#include "world/los.h"
 
 class PlacesSpellTest : public SpellEffectTest
 {

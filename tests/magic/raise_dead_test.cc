@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "effect_fixture.h"
-#include "game/delay.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -19,9 +19,9 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 class RaiseDeadTest : public SpellEffectTest
 {

@@ -20,9 +20,9 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "religion/religion.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 class SanctuaryTest : public SpellEffectTest

@@ -17,7 +17,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player/transform.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -16,7 +16,7 @@
 #include "monsters/monster_type.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"
-#include "view/los.h"
+#include "world/los.h"
 #include "world/terrain.h"
 #include "xom_probe.h"
 

@@ -17,7 +17,7 @@
 #include "items/itemprop.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
-#include "player/chunk_effects.h"
+#include "player_rules/chunk_effects.h"
 
 namespace
 {

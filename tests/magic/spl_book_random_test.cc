@@ -14,7 +14,6 @@
 #include "foundation/runtime_rand.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
-#include "help/database.h"
 #include "items/artefact_names.h"
 #include "items/item_origin.h"
 #include "items/itemprop.h"
@@ -28,6 +27,7 @@
 #include "player/species.h"
 #include "religion/god_spells.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 
 namespace
 {

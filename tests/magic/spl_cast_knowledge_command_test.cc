@@ -12,12 +12,12 @@
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
-#include "player/player_conditions.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

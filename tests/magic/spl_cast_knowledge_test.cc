@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "config/command_list.h"
 #include "config/macro.h"
 #include "effect_fixture.h"
 #include "foundation/state.h"
-#include "game/command_list.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

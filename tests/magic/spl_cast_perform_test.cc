@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "config/command.h"
 #include "foundation/state.h"
-#include "game/command.h"
+#include "item_rules/item_use.h"
 #include "items/identify.h"
-#include "items/item_use.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-miscast.h"
@@ -26,8 +26,8 @@
 #include "player/species.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
-#include "world/cloud.h"
 #include "world/branch.h"
+#include "world/cloud.h"
 
 namespace
 {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "config/command.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
-#include "game/command.h"
 #include "items/itemprop.h"
 #include "items/makeitem.h"
 #include "magic/spl-cast.h"
@@ -21,7 +21,7 @@
 #include "player/player_stats.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

@@ -10,15 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "config/command.h"
 #include "foundation/state.h"
-#include "game/command.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "religion/religion.h"
 #include "spell_fixture.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
-#include "game/delay.h"
+#include "actions/delay.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"

@@ -14,7 +14,7 @@
 #include "player/species.h"
 #include "tiledefs/tiledef-main.h"
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 namespace

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "effect_fixture.h"
+#include "item_rules/potion.h"
 #include "items/itemprop.h"
-#include "items/potion.h"
 #include "player/player_equip.h"
 #include "player/species.h"
 #include "player/transform.h"

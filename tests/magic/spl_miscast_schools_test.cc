@@ -12,13 +12,13 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "magic/spl-miscast.h"
+#include "monster_rules/mon_conditions.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_conditions.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/branch.h"
 #include "world/cloud.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 namespace

@@ -16,14 +16,14 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "monster_rules/mon_conditions.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_conditions.h"
 #include "monsters/mon_state.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
-#include "view/los.h"
 #include "world/branch.h"
 #include "world/cloud.h"
+#include "world/los.h"
 
 namespace
 {

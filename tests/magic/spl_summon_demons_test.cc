@@ -10,7 +10,7 @@
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "religion/religion.h"
-#include "view/los.h"
+#include "world/los.h"
 
 class DemonSummonTest : public SpellEffectTest
 {

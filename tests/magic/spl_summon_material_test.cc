@@ -18,7 +18,7 @@
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "player/skills2.h"
-#include "view/los.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 namespace

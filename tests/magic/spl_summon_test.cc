@@ -17,7 +17,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "religion/religion.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

@@ -11,20 +11,20 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "combat/ouch.h"
 #include "effect_fixture.h"
 #include "frontend/headless_driver.h"
-#include "game/delay.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spells3.h"
-#include "monsters/ench_effects.h"
+#include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster_type.h"
 #include "player/skills2.h"
 #include "records/score_entry.h"
-#include "view/los.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 namespace

@@ -19,13 +19,13 @@
 #include "config/command_line.h"
 #include "foundation/message_history.h"
 #include "foundation/stuff.h"
-#include "help/database.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "player/mutation.h"
 #include "player/species.h"
+#include "textdb/database.h"
 
 namespace
 {

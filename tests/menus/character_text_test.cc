@@ -4,9 +4,9 @@
 #include <iterator>
 
 #include "character_fixture.h"
-#include "game/species_job.h"
 #include "menus/character_text.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/stairs.h"
+#include "actions/stairs.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "player/quiver.h"

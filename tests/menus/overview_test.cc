@@ -15,10 +15,10 @@
 #include "items/itemprop.h"
 #include "menu_fixture.h"
 #include "menus/overview.h"
-#include "player/experience.h"
 #include "player/player_equip.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
+#include "player_rules/experience.h"
 #include "religion/religion.h"
 
 namespace

@@ -8,8 +8,8 @@
 #include "menus/status_summary.h"
 #include "player/food.h"
 #include "player/mutation.h"
-#include "player/player_move.h"
 #include "player/transform.h"
+#include "player_rules/player_move.h"
 
 namespace
 {

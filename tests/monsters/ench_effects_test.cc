@@ -2,7 +2,7 @@
 // (seen, unseen, quiet), the ticks of the types with damage and credit, the
 // end of berserk rage, the submerged tick and the checks before coming up,
 // and the catch-up after an absence.
-#include "monsters/ench_effects.h"
+#include "monster_rules/ench_effects.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "records/kills.h"
-#include "view/los.h"
 #include "world/cloud.h"
+#include "world/los.h"
 
 namespace
 {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/player_rules.h"
 #include "foundation/stuff.h"
-#include "game/player_rules.h"
 #include "monster_query_fixture.h"
 
 namespace

@@ -3,11 +3,12 @@
 // messages, removal, inventories, vanishing, the royal jelly and the release
 // of a net).
 #include "files/tags_dungeon.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "dungeon_rules/nets.h"
 #include "files/savefile.h"
 #include "foundation/stuff.h"
 #include "items/item_record.h"
@@ -18,7 +19,6 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "world/cloud.h"
-#include "world/nets.h"
 #include "world/place.h"
 #include "world/terrain.h"
 

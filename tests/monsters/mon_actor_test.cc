@@ -7,15 +7,15 @@
 #include "combat/beam.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
-#include "monster_query_fixture.h"
 #include "items/itemprop.h"
+#include "monster_query_fixture.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_equip.h"
 #include "monsters/mon_resists.h"
 #include "monsters/monster.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/los.h"
+#include "world/los.h"
 #include "world/traps.h"
 
 namespace

@@ -3,7 +3,7 @@
 // own foe choice, the guard against an unsettled state and the siren's
 // search for water.
 #include "../help/tutorial_probe.h"
-#include "monsters/mon_behaviour.h"
+#include "monster_rules/mon_behaviour.h"
 
 #include <functional>
 #include <string>

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "help/database.h"
 #include "monster_query_fixture.h"
 #include "monsters/mon_shape.h"
 #include "text_db_fixture.h"
+#include "textdb/database.h"
 #include "world/terrain.h"
 
 namespace

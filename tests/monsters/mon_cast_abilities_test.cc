@@ -2,7 +2,7 @@
 // wrath goads and when it stops, the orange crystal statue's gaze, the
 // silver statue's demon beside its foe, and the orc leaders' battle cry
 // with its blood-lust degrees, names and channels.
-#include "monsters/mon_cast.h"
+#include "monster_rules/mon_cast.h"
 
 #include <string>
 #include <utility>
@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/miscast_watch.h"
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"
-#include "../support/miscast_watch.h"
 #include "monster_level_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

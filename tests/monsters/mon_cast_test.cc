@@ -1,7 +1,7 @@
 // Casting messages: the order of the cast keys, "__NONE" and "__NEXT",
 // where and at whom a spell is aimed, seen, heard and silent casts and the
 // noise they make.
-#include "monsters/mon_cast.h"
+#include "monster_rules/mon_cast.h"
 
 #include <gtest/gtest.h>
 

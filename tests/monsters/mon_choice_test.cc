@@ -6,9 +6,9 @@
 #include "../items/test_items.h"
 #include "items/itemprop.h"
 #include "mon_inventory_fixture.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/monster_type.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // Cloning monsters: who may be cloned, the clone beside its source with
 // every field and its own copies of the items, the message and the
 // noticed flag, and the clones that cannot be made.
-#include "monsters/mon_cast.h"
+#include "monster_rules/mon_cast.h"
 
 #include <gtest/gtest.h>
 

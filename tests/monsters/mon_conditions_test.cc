@@ -1,7 +1,7 @@
 // Putting monsters into conditions (sleep, sickness, rot, berserk rage,
 // the summoned marks), damage with its edge amounts and the royal jelly's
 // split over seeded runs.
-#include "monsters/mon_conditions.h"
+#include "monster_rules/mon_conditions.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "monsters/monster.h"
 #include "player/player.h"
 #include "records/kills.h"
-#include "view/los.h"
+#include "world/los.h"
 
 namespace
 {

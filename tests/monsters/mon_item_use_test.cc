@@ -1,6 +1,6 @@
 // A monster's use of items on its turn: eating what lies under it, the
 // wand-to-spell table and zapping, reading scrolls and the throw's gates.
-#include "monsters/mon_item_use.h"
+#include "monster_rules/mon_item_use.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "mon_inventory_fixture.h"
+#include "monster_rules/mon_cast.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_cast.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 

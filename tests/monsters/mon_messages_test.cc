@@ -1,6 +1,6 @@
 // Monster messages, the swap with the player, random nearby cells, first
 // sightings, the current target, a mimic's colour and splitting.
-#include "monsters/mon_messages.h"
+#include "monster_rules/mon_messages.h"
 
 #include <string>
 #include <utility>
@@ -14,13 +14,13 @@
 #include "help/tutorial.h"
 #include "items/item_record.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon-stuff.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "records/notes.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "mon_move_fixture.h"
-#include "text_db_fixture.h"
+#include "monster_rules/mon-behv.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_state.h"
-#include "monsters/mon-behv.h"
 #include "monsters/monster.h"
 #include "player/player.h"
+#include "text_db_fixture.h"
 #include "world/branch.h"
 
 namespace

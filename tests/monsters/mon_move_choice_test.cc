@@ -1,7 +1,7 @@
 // The move a monster chooses: guard posts, sanctuary, fleeing, the map edge,
 // oblique wandering, rock dwellers, making room for allies and first
 // sighting; and the paths planned to targets, to the player and into rock.
-#include "monsters/mon_move_choice.h"
+#include "monster_rules/mon_move_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,19 @@
 // blocked step, burrowing, swaps with allies, fire and miasma trails, and a
 // long hunt of several monsters round walls and doors that keeps the monster
 // grid in step.
-#include "monsters/mon_move_choice.h"
+#include "monster_rules/mon_move_choice.h"
 
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "game/delay.h"
+#include "actions/delay.h"
+#include "levelgen/mon_place.h"
 #include "mon_move_fixture.h"
+#include "monster_rules/mon_turn.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_move.h"
-#include "levelgen/mon_place.h"
 #include "monsters/mon_state.h"
-#include "monsters/mon_turn.h"
 #include "player/player.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"

@@ -8,10 +8,10 @@
 #include <iterator>
 
 #include "mon_inventory_fixture.h"
-#include "monsters/mon_behaviour.h"
+#include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_statics.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 class MonsterMoveTest : public MonsterItemsTest

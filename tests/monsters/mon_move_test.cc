@@ -7,16 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include "dungeon_rules/nets.h"
+#include "dungeon_rules/transit.h"
+#include "items/items.h"
 #include "monster_query_fixture.h"
 #include "monsters/enchantments.h"
-#include "items/items.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "player/player.h"
 #include "view/view.h"
-#include "world/nets.h"
 #include "world/terrain.h"
-#include "world/transit.h"
 
 namespace
 {

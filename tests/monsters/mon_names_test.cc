@@ -1,6 +1,6 @@
 // Monster names at every description level by what the player perceives,
 // the full and base names, type names, the name cache and given names.
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 
 #include <functional>
 #include <map>
@@ -12,8 +12,8 @@
 #include "foundation/state.h"
 #include "items/itemname.h"
 #include "monster_query_fixture.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon-stuff.h"
 #include "monsters/species.h"
 #include "text_db_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "player/species.h"
 #include "religion/religion.h"
 #include "text_db_fixture.h"
-#include "view/feature_names.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 namespace

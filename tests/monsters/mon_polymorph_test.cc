@@ -1,6 +1,6 @@
 // Polymorph: which kinds a monster may become, what the new form keeps and
 // drops, its messages, and the draconians' breath test.
-#include "monsters/mon_polymorph.h"
+#include "monster_rules/mon_polymorph.h"
 
 #include <gtest/gtest.h>
 

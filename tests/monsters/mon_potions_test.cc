@@ -1,7 +1,7 @@
 // Which potions a monster wants and what drinking them does, and what
 // happens to a monster arriving on a cell: hiding places lost and
 // bloodstains licked up.
-#include "monsters/mon_potions.h"
+#include "monster_rules/mon_potions.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
 #include "player/player.h"
-#include "view/feature_names.h"
-#include "view/los.h"
-#include "view/map_knowledge.h"
+#include "world/feature_names.h"
+#include "world/los.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

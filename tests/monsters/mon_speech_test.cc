@@ -2,7 +2,7 @@
 // words, the default keys, the identity keys from a monster's own name down
 // to its body shape, player ghosts, when a monster keeps quiet, and names
 // that carry quotes, '%', '_' or '@'.
-#include "monsters/mon_speech.h"
+#include "monster_rules/mon_speech.h"
 
 #include <cstdio>
 #include <set>
@@ -12,16 +12,16 @@
 #include "files/ghost.h"
 #include "foundation/format.h"
 #include "foundation/message_channel.h"
-#include "game/species_job.h"
-#include "help/database.h"
 #include "magic/spl-util.h"
+#include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_shape.h"
-#include "monsters/mon_spells.h"
 #include "monsters/mon_state.h"
+#include "player/species_job.h"
 #include "speech_fixture.h"
+#include "textdb/database.h"
 
 namespace
 {

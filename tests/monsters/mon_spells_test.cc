@@ -1,7 +1,7 @@
 // The monster spellbooks, loading and forgetting spells, the useless-spell
 // and fleeing judgements, magic resistance and the resist check, and the
 // soul tests.
-#include "monsters/mon_spells.h"
+#include "monster_rules/mon_spells.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "player/player_resists.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

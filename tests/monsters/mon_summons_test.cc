@@ -1,7 +1,7 @@
 // Monster summons: each spell's count, kinds and abjuration degree, the
 // attitude and god of what comes; the abjure-instead check and the rings
 // of abjuration with the gods' protection; the words of vanishing.
-#include "monsters/mon_summons.h"
+#include "monster_rules/mon_summons.h"
 
 #include <set>
 
@@ -12,9 +12,9 @@
 #include "foundation/message_history.h"
 #include "magic/spl-util.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/mon-stuff.h"
+#include "monster_rules/mon_cast.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon-stuff.h"
-#include "monsters/mon_cast.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "religion/religion.h"

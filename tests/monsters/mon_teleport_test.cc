@@ -7,17 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "actions/delay.h"
 #include "config/options.h"
-#include "game/delay.h"
+#include "dungeon_rules/nets.h"
 #include "items/items.h"
 #include "monster_level_fixture.h"
+#include "monster_rules/mon_messages.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_messages.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
-#include "view/map_knowledge.h"
-#include "world/nets.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The monsters' turns: energy from elapsed time, enchantment ticks, the
 // order in which a monster tries its actions, the energy guard, the pass
 // over the level and a long run of several monsters.
-#include "monsters/mon_turn.h"
+#include "monster_rules/mon_turn.h"
 
 #include <cstdint>
 #include <string>
@@ -13,14 +13,14 @@
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "mon_inventory_fixture.h"
-#include "monsters/ench_effects.h"
+#include "monster_rules/ench_effects.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon_statics.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "view/map_knowledge.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 namespace

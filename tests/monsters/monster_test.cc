@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 #include "files/ghost.h"
 #include "magic/spl-util.h"
 #include "monster_query_fixture.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "world/branch.h"

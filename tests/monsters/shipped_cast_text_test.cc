@@ -11,18 +11,18 @@
 #include "combat/beam.h"
 #include "files/ghost.h"
 #include "foundation/message_channel.h"
-#include "game/species_job.h"
-#include "help/database.h"
 #include "magic/spl-util.h"
+#include "monster_rules/mon_cast.h"
+#include "monster_rules/mon_names.h"
+#include "monster_rules/mon_spells.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_cast.h"
-#include "monsters/mon_names.h"
-#include "monsters/mon_spells.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
+#include "player/species_job.h"
 #include "speech_fixture.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -18,11 +18,11 @@
 #include "foundation/message_channel.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
-#include "game/species_job.h"
+#include "monster_rules/mon_speech.h"
 #include "monsters/mon_shape.h"
-#include "monsters/mon_speech.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/species_job.h"
 #include "speech_fixture.h"
 
 namespace

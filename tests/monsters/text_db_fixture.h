@@ -11,8 +11,8 @@
 
 #include "config/command_line.h"
 #include "config/options.h"
-#include "help/database.h"
 #include "temp_files.h"
+#include "textdb/database.h"
 
 class text_db_sandbox
 {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "food_fixture.h"
-#include "items/item_use.h"
-#include "player/butcher.h"
+#include "item_rules/item_use.h"
 #include "player/mutation.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/butcher.h"
 #include "religion/religion.h"
 
 class ButcherTest : public FoodTest

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "food_fixture.h"
-#include "player/chunk_effects.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "player_rules/chunk_effects.h"
 #include "xom_probe.h"
 
 class ChunkEffectsTest : public FoodTest

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "player/experience.h"
 #include "player/mutation.h"
+#include "player_rules/experience.h"
 #include "player_state_fixture.h"
 
 namespace

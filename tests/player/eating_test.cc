@@ -11,8 +11,8 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monsters/monster_type.h"
-#include "player/eating.h"
 #include "player/food.h"
+#include "player_rules/eating.h"
 #include "player_state_fixture.h"
 #include "world/env.h"
 

@@ -10,10 +10,10 @@
 #include "frontend/libgui.h"
 #include "view/viewport.h"
 
+#include "actions/delay.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "game/delay.h"
 #include "help/tutorial.h"
 #include "items/itemprop.h"
 #include "items/items.h"

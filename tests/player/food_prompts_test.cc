@@ -10,10 +10,10 @@
 
 #include "config/ylua.h"
 #include "food_fixture.h"
-#include "player/eating.h"
-#include "player/food_prompts.h"
 #include "player/mutation.h"
 #include "player/species.h"
+#include "player_rules/eating.h"
+#include "player_rules/food_prompts.h"
 
 class FoodPromptsTest : public FoodTest
 {

@@ -1,7 +1,7 @@
 // The mutation screen: one mutation's line and colour, the whole list's
 // mark-up for several species and mixes, the vampire's blood-state table
 // and the keys that switch between them.
-#include "player/mutation_screen.h"
+#include "menus/mutation_screen.h"
 
 #include <string>
 #include <vector>

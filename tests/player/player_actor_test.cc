@@ -7,12 +7,12 @@
 
 #include "config/options.h"
 
-#include "game/stairs.h"
+#include "actions/stairs.h"
 #include "items/itemprop.h"
 #include "monsters/monsters.h"
-#include "player/player_move.h"
 #include "player/skills2.h"
 #include "player/transform.h"
+#include "player_rules/player_move.h"
 #include "player_state_fixture.h"
 #include "world/dgnevent.h"
 #include "world/traps.h"

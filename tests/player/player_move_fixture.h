@@ -10,13 +10,13 @@
 #include <string>
 
 #include "../world/monster_fixture.h"
+#include "actions/delay.h"
+#include "actions/stairs.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
 #include "frontend/libgui.h"
-#include "game/delay.h"
-#include "game/stairs.h"
 #include "help/tutorial.h"
 #include "player/skills2.h"
 #include "religion/religion.h"

@@ -8,8 +8,8 @@
 #include "../items/test_items.h"
 #include "frontend/tilepick.h"
 #include "monsters/enchantments.h"
-#include "player/player_move.h"
 #include "player_move_fixture.h"
+#include "player_rules/player_move.h"
 
 namespace
 {

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "actions/delay.h"
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "foundation/message.h"
@@ -19,7 +20,6 @@
 #include "foundation/message_history.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
-#include "game/delay.h"
 #include "game_over_catch.h"
 #include "help/tutorial.h"
 #include "hp_notes.h"

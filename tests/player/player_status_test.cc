@@ -1,6 +1,6 @@
 // The character status lines: each block's condition, words, channel and
 // thresholds, the order of the blocks, and the three lines always printed.
-#include "player/player_status.h"
+#include "player_rules/player_status.h"
 
 #include <functional>
 #include <string>
@@ -11,9 +11,9 @@
 #include "items/itemprop.h"
 #include "player/food.h"
 #include "player/mutation.h"
-#include "player/player_move.h"
 #include "player/species.h"
 #include "player/transform.h"
+#include "player_rules/player_move.h"
 #include "player_state_fixture.h"
 #include "world/terrain.h"
 

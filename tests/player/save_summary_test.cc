@@ -1,6 +1,6 @@
 // The saved-game chooser's summaries: filled from a player record, shown as
 // one line, sorted by experience and then name.
-#include "player/save_summary.h"
+#include "files/save_summary.h"
 
 #include <algorithm>
 #include <cstring>

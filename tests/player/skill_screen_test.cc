@@ -1,7 +1,7 @@
 // The skill screen: its text grid in progress, aptitude and describe modes,
 // the letters, the second column, the footers and the keys that toggle
 // training, switch modes and leave.
-#include "player/skill_screen.h"
+#include "menus/skill_screen.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // level that the total of the player's skill points reaches, and skill
 // practice: costs, partial pools, bonuses, magic rules and level-ups.
 #include "../help/tutorial_probe.h"
-#include "player/skills.h"
+#include "player_rules/skills.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "food_fixture.h"
-#include "items/item_use.h"
-#include "player/chunk_effects.h"
+#include "item_rules/item_use.h"
 #include "player/player_stats.h"
 #include "player/species.h"
-#include "player/vampire_feed.h"
+#include "player_rules/chunk_effects.h"
+#include "player_rules/vampire_feed.h"
 
 class VampireFeedTest : public FoodTest
 {

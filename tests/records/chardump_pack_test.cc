@@ -1,6 +1,6 @@
 // The dump's pack, skills and spells sections, and the wrapping of item
 // descriptions.
-#include "records/chardump_pack.h"
+#include "menus/chardump_pack.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@
 #include <string>
 
 #include "config/options.h"
+#include "item_rules/item_value.h"
 #include "items/identify.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
-#include "items/item_value.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
 #include "magic/spl-util.h"
+#include "menus/chardump.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "records/chardump.h"
 #include "records/score_entry.h"
 
 namespace

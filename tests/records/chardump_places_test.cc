@@ -1,15 +1,15 @@
 // The dump's tables by place: the visits sentences, the kills table (rows
 // only for places with kills) and the turns table, with N/A for a share of
 // nothing.
-#include "records/chardump_places.h"
+#include "menus/chardump_places.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "menus/chardump.h"
 #include "player/place_stats.h"
 #include "player/player.h"
-#include "records/chardump.h"
 #include "records/score_entry.h"
 #include "world/branch.h"
 

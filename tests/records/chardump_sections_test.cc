@@ -1,7 +1,7 @@
 // The sentence sections of the character dump, for living and dead fixture
 // characters: tenses, the hunger words, forms, gold, religion, burden, the
 // notes, the messages and the sections whose subject is absent.
-#include "records/chardump_sections.h"
+#include "menus/chardump_sections.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include "../support/message_fixture.h"
 #include "config/options.h"
 #include "foundation/message.h"
+#include "menus/chardump.h"
+#include "menus/chardump_places.h"
+#include "menus/mutation_screen.h"
 #include "player/mutation.h"
-#include "player/mutation_screen.h"
 #include "player/player.h"
-#include "player/player_move.h"
 #include "player/transform.h"
-#include "records/chardump.h"
-#include "records/chardump_places.h"
+#include "player_rules/player_move.h"
 #include "records/kills.h"
 #include "records/notes.h"
 #include "records/score_entry.h"

@@ -1,7 +1,7 @@
 // The character dump: the level picture (the whole feature grid, or the box
 // of the cells the player knows) and the writer with its section order,
 // file names and directories.
-#include "records/chardump.h"
+#include "menus/chardump.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@
 #include "../support/message_fixture.h"
 #include "../support/temp_files.h"
 #include "config/command_line.h"
+#include "config/files.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/files.h"
 #include "foundation/message_history.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 namespace

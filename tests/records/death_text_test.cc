@@ -10,11 +10,11 @@
 
 #include "combat/ouch.h"
 #include "foundation/stuff.h"
-#include "game/species_job.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
 #include "world/branch.h"
 

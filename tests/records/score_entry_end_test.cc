@@ -10,8 +10,8 @@
 
 #include "../world/monster_fixture.h"
 #include "combat/ouch.h"
+#include "item_rules/item_value.h"
 #include "items/item_record.h"
-#include "items/item_value.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"

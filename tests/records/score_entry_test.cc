@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "combat/ouch.h"
-#include "game/species_job.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/species_job.h"
 #include "religion/religion.h"
 #include "world/branch.h"
 

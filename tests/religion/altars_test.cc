@@ -9,9 +9,9 @@
 
 #include "help/tutorial.h"
 #include "monsters/monster_type.h"
-#include "player/experience.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "player_rules/experience.h"
 #include "religion/altars.h"
 #include "religion/followers.h"
 #include "world/terrain.h"

@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "../monsters/monster_level_fixture.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
+#include "dungeon_rules/transit.h"
 #include "files/level_files.h"
 #include "files/savefile.h"
 #include "foundation/state.h"
@@ -21,7 +22,6 @@
 #include "religion/religion.h"
 #include "temp_files.h"
 #include "world/env.h"
-#include "world/transit.h"
 
 namespace
 {

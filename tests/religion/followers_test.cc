@@ -13,8 +13,8 @@
 #include "files/savefile.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
-#include "help/database.h"
 #include "levelgen/mon_place.h"
+#include "monster_rules/monsters_in_view.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
@@ -22,7 +22,7 @@
 #include "player/skills2.h"
 #include "religion/followers.h"
 #include "religion/religion.h"
-#include "view/monsters_in_view.h"
+#include "textdb/database.h"
 #include "world/env.h"
 
 namespace

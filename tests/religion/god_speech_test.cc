@@ -9,10 +9,10 @@
 #include "../combat/combat_fixture.h"
 #include "config/command_line.h"
 #include "config/options.h"
-#include "help/database.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
 #include "temp_files.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/item_value.h"
 #include "items/decks.h"
-#include "items/item_value.h"
 #include "items/itemprop.h"
 #include "monsters/monster_type.h"
 #include "religion/god_gifts.h"

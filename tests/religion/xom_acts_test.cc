@@ -8,16 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "../combat/combat_fixture.h"
+#include "actions/stairs.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
-#include "game/stairs.h"
 #include "player/player_stats.h"
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "religion/xom_acts.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

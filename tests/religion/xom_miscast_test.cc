@@ -16,8 +16,8 @@
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/xom_miscast.h"
-#include "view/feature_names.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "../combat/combat_fixture.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster.h"
-#include "player/experience.h"
+#include "player_rules/experience.h"
 #include "religion/religion.h"
 #include "religion/xom_tension.h"
 

@@ -12,12 +12,12 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "foundation/state.h"
-#include "help/database.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "religion/religion.h"
 #include "religion/xom.h"
 #include "temp_files.h"
+#include "textdb/database.h"
 
 namespace
 {

@@ -16,18 +16,19 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include "actions/environment_effects.h"
 #include "combat/ouch.h"
+#include "config/command.h"
 #include "config/command_line.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "dungeon_rules/overmap.h"
 #include "files/savefile.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
-#include "game/command.h"
-#include "game/environment_effects.h"
 #include "items/identify.h"
 #include "menus/status_lights.h"
 #include "player/player.h"
@@ -40,7 +41,6 @@
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
-#include "world/overmap.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -6,14 +6,14 @@
 
 #include <algorithm>
 
+#include "actions/delay.h"
 #include "foundation/coord.h"
-#include "game/delay.h"
 #include "player/player.h"
 #include "travel/interlevel.h"
 #include "travel/run_state.h"
 #include "travel/travel_cache.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 struct travel_start_probe
 {

@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "actions/delay.h"
+#include "config/command.h"
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
-#include "game/command.h"
-#include "game/delay.h"
 #include "game/globals.h"
+#include "item_rules/shopping.h"
 #include "items/itemprop.h"
-#include "items/shopping.h"
 #include "travel/explore.h"
 #include "travel/explore_finds.h"
 #include "travel/run_state.h"

@@ -11,8 +11,8 @@
 
 #include "../support/temp_files.h"
 #include "../support/travel_probe.h"
+#include "config/files.h"
 #include "config/options.h"
-#include "files/files.h"
 #include "files/level_files.h"
 #include "foundation/debug.h"
 #include "travel_cache_fixture.h"

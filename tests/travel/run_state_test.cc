@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "../game/delay_fixture.h"
+#include "actions/delay.h"
 #include "combat/beam.h"
+#include "config/command.h"
 #include "config/ylua.h"
 #include "frontend/libgui.h"
-#include "game/command.h"
-#include "game/delay.h"
 #include "monsters/monster_type.h"
 #include "travel/run_state.h"
 #include "world/cloud.h"

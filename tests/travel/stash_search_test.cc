@@ -10,15 +10,15 @@
 #include "../items/test_items.h"
 #include "../support/temp_files.h"
 #include "../world/monster_fixture.h"
-#include "config/lua_player_modules.h"
+#include "config/macro.h"
 #include "config/ylua.h"
 #include "foundation/message.h"
-#include "config/macro.h"
+#include "item_rules/shopping.h"
 #include "items/itemprop.h"
-#include "items/shopping.h"
+#include "menus/stash_search.h"
 #include "records/notes.h"
+#include "scripting/lua_player_modules.h"
 #include "travel/stash.h"
-#include "travel/stash_search.h"
 
 namespace
 {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "config/macro.h"
+#include "dungeon_rules/overmap.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "travel/interlevel.h"
 #include "travel/travel_cache.h"
 #include "travel_fixture.h"
-#include "world/overmap.h"
 
 class TravelCacheTest : public TravelTest
 {

@@ -7,7 +7,7 @@
 #include "../support/temp_files.h"
 #include "files/tags.h"
 #include "travel_cache_fixture.h"
-#include "view/map_knowledge.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

@@ -15,8 +15,8 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "travel/travel.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 class TravelTest : public TileLevelTest

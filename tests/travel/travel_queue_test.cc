@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "../game/delay_fixture.h"
-#include "game/delay.h"
+#include "actions/delay.h"
 #include "travel/run_state.h"
 #include "travel/travel.h"
 #include "travel/travel_step.h"
-#include "view/map_knowledge.h"
 #include "world/env.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

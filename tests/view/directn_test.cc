@@ -16,9 +16,9 @@
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "view/directn.h"
-#include "view/feature_names.h"
 #include "view/look_description.h"
 #include "view_fixture.h"
+#include "world/feature_names.h"
 #include "world/terrain.h"
 
 namespace

@@ -14,8 +14,8 @@
 #include "frontend/libgui.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
-#include "view/map_knowledge.h"
 #include "view_fixture.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

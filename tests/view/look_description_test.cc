@@ -8,13 +8,13 @@
 #include "help/describe.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "monsters/mon-stuff.h"
+#include "monster_rules/mon-stuff.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "view/look_description.h"
-#include "view/los.h"
 #include "view_fixture.h"
 #include "world/cloud.h"
+#include "world/los.h"
 
 class CellTextTest : public TileLevelTest
 {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "view/los_ray.h"
 #include "world/env.h"
+#include "world/los_ray.h"
 
 static los_ray make_ray(double x, double y, double slope, int quadrant)
 {

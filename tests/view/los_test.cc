@@ -6,10 +6,10 @@
 #include "../world/monster_fixture.h"
 #include "config/options.h"
 #include "foundation/state.h"
-#include "view/los.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 
 namespace
 {

@@ -9,9 +9,9 @@
 #include "frontend/tilewords.h"
 #include "records/notes.h"
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
+#include "world/map_knowledge.h"
 #include "world/mapmark.h"
 
 namespace

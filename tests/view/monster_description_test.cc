@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "files/ghost.h"
-#include "game/species_job.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "player/species_job.h"
 #include "view/monster_description.h"
 #include "view_fixture.h"
 #include "world/terrain.h"

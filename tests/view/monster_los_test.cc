@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../world/monster_fixture.h"
-#include "view/monster_los.h"
+#include "world/monster_los.h"
 
 class MonsterLosTest : public MonsterWorldTest
 {

@@ -2,15 +2,15 @@
 // modifiers, the announcement of monsters coming into view, the per-pass
 // bookkeeping, blood smell for a vampire player and for monsters, and the
 // holy and orcish attitude changes.
-#include "view/monsters_in_view.h"
+#include "monster_rules/monsters_in_view.h"
 
 #include <gtest/gtest.h>
 
-#include "game/delay.h"
-#include "game/player_rules.h"
+#include "actions/delay.h"
+#include "actions/player_rules.h"
 #include "items/itemprop.h"
+#include "monster_rules/mon-behv.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon-behv.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "player/food.h"

@@ -3,7 +3,7 @@
 // made, and a monster's shout through the key chain of the shout database
 // (name, "__NEXT" and "__DEFAULT", glyph, default key, "__NONE", missing
 // entries), its channels and its noise; and the shipped shout source.
-#include "view/noise.h"
+#include "dungeon_rules/noise.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,16 +13,16 @@
 
 #include "config/command_line.h"
 #include "files/ghost.h"
-#include "game/species_job.h"
-#include "help/database.h"
-#include "help/sqldbm.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
 #include "player/skills2.h"
+#include "player/species_job.h"
 #include "temp_files.h"
+#include "textdb/database.h"
+#include "textdb/sqldbm.h"
 #include "view_fixture.h"
 
 namespace fs = std::filesystem;

@@ -7,17 +7,17 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
-#include "../world/monster_fixture.h"
 #include "../support/travel_probe.h"
+#include "../world/monster_fixture.h"
 #include "config/options.h"
+#include "dungeon_rules/overmap.h"
 #include "foundation/state.h"
 #include "items/items.h"
 #include "monsters/enchantments.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
-#include "world/overmap.h"
+#include "world/map_knowledge.h"
 
 class ObjectGlyphs : public MonsterWorldTest
 {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "../world/world_fixture.h"
-#include "view/los.h"
-#include "view/rays.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/rays.h"
 
 namespace
 {

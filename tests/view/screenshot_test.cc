@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "view/feature_display.h"
-#include "view/map_knowledge.h"
 #include "view/screenshot.h"
 #include "view/viewport.h"
 #include "view_fixture.h"
+#include "world/map_knowledge.h"
 
 namespace
 {

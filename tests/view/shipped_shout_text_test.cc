@@ -7,16 +7,16 @@
 #include <sstream>
 
 #include "config/command_line.h"
+#include "dungeon_rules/noise.h"
 #include "files/ghost.h"
-#include "game/species_job.h"
-#include "help/database.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_state.h"
 #include "monsters/monster.h"
 #include "monsters/species.h"
+#include "player/species_job.h"
 #include "temp_files.h"
-#include "view/noise.h"
+#include "textdb/database.h"
 #include "view_fixture.h"
 
 namespace

@@ -11,8 +11,8 @@
 #include "config/options.h"
 #include "items/itemprop.h"
 #include "message_fixture.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
-#include "monsters/mon_names.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 

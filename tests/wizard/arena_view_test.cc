@@ -18,11 +18,11 @@
 #include "levelgen/dgn_grid.h"
 #include "player/player.h"
 #include "view/feature_display.h"
-#include "view/los.h"
 #include "view/view.h"
 #include "view/viewport.h"
 #include "wizard/arena.h"
 #include "world/env.h"
+#include "world/los.h"
 
 namespace
 {

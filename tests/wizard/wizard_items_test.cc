@@ -14,7 +14,7 @@
 #include "items/randart.h"
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
-#include "monsters/mon_names.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/skills2.h"

@@ -10,15 +10,15 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
+#include "monster_rules/mon_names.h"
 #include "monsters/enchantments.h"
-#include "monsters/mon_names.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/los.h"
 #include "wizard_fixture.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 namespace

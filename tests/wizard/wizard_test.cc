@@ -10,14 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "wizard_fixture.h"
 #include "../support/temp_files.h"
+#include "actions/stairs.h"
 #include "config/options.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/headless_driver.h"
 #include "frontend/tilesdl.h"
-#include "game/stairs.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
@@ -26,6 +25,7 @@
 #include "religion/religion.h"
 #include "wizard/wizard.h"
 #include "wizard/wizard_player.h"
+#include "wizard_fixture.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

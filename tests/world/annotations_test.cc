@@ -1,17 +1,17 @@
 // Level annotations: the table's rules, the annotate command's questions and
 // the overview's annotation section.
-#include "world/annotations.h"
+#include "dungeon_rules/annotations.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 #include "config/macro.h"
+#include "dungeon_rules/overmap.h"
 #include "message_fixture.h"
 #include "player/player.h"
 #include "test_levels.h"
 #include "travel/travel_cache.h"
 #include "world/env.h"
-#include "world/overmap.h"
 
 namespace
 {

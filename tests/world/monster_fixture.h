@@ -3,9 +3,9 @@
 #pragma once
 
 #include "items/itemprop.h"
-#include "player/experience.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player_rules/experience.h"
 #include "world_fixture.h"
 
 class MonsterWorldTest : public WorldTest

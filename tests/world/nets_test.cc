@@ -1,13 +1,13 @@
-#include "world/nets.h"
+#include "dungeon_rules/nets.h"
 
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monster_fixture.h"
 #include "world/branch.h"
-#include "world/transit.h"
 
 namespace
 {

@@ -1,20 +1,20 @@
 // The dungeon overview: recording what the player sees, the layout of each
 // section of the overview text, forgetting and moving entries, and the saved
 // form of the tables.
-#include "world/overmap.h"
+#include "dungeon_rules/overmap.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "config/macro.h"
+#include "dungeon_rules/annotations.h"
 #include "files/tags.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
-#include "items/shopping.h"
+#include "item_rules/shopping.h"
 #include "player/player.h"
 #include "test_levels.h"
-#include "world/annotations.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 

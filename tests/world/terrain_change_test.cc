@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "config/options.h"
+#include "dungeon_rules/overmap.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "monster_fixture.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/mapmark.h"
-#include "world/overmap.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 #include "world_fixture.h"

@@ -1,4 +1,4 @@
-#include "world/transit.h"
+#include "dungeon_rules/transit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "../items/test_items.h"
+#include "dungeon_rules/nets.h"
+#include "dungeon_rules/transit.h"
 #include "items/itemprop.h"
-#include "monsters/mon_potions.h"
-#include "view/map_knowledge.h"
 #include "monster_fixture.h"
-#include "world/nets.h"
-#include "world/transit.h"
+#include "monster_rules/mon_potions.h"
+#include "world/map_knowledge.h"
 #include "world/traps.h"
 
 namespace

@@ -15,8 +15,8 @@
 #include "foundation/stuff.h"
 #include "player/player.h"
 #include "travel/stash.h"
-#include "view/los.h"
 #include "world/env.h"
+#include "world/los.h"
 
 // The texts of the messages stored since the history was last cleared, one
 // a line; the history is cleared again.

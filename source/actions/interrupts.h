@@ -1,0 +1,56 @@
+// Activity interrupts: the events that may stop the player's multi-turn
+// actions, what each one carries, and the announcement of monsters that
+// come into view while the player is busy.
+#pragma once
+
+#include <string>
+
+#include "actions/delay.h"
+
+// What an interrupt's payload points to.
+enum interrupt_data_kind
+{
+    INTERRUPT_DATA_NONE = 0,
+    INTERRUPT_DATA_INT = 1,     // an int
+    INTERRUPT_DATA_STRING = 2,  // a NUL-terminated text
+    INTERRUPT_DATA_MONSTER = 3, // a monster
+    INTERRUPT_DATA_COORD = 4    // a coord_def (for hp_loss: damage and death source)
+};
+
+// What an interrupt carries; built by the caller and handed to the Lua hooks
+// as the signature letter "A".
+struct interrupt_argument
+{
+    int kind = INTERRUPT_DATA_NONE;
+    const void* data = nullptr;
+    // For monsters: how it came into view; otherwise empty.
+    std::string context;
+};
+
+// Whether the interrupt stops this one queued action: the user's Lua hooks
+// first, then the option matrix.
+bool interrupt_stops_entry(const delay_queue_entry& entry, interrupt_kind kind,
+                           const interrupt_argument& arg);
+
+// Announces a monster that came into view while the player runs or works on
+// a corpse; true when it was announced (or counts as announced).
+bool warn_of_sighted_monster(interrupt_kind kind, const interrupt_argument& arg, int delay);
+
+// Switches automatic pick-up off while an unseen monster attacks (off), or
+// back on when it was switched off so.
+void pause_autopickup(bool off);
+
+struct monsters;
+
+// Whether a monster the safety check counts stands in view.
+bool monsters_in_view_exist(bool dangerous_only, bool require_visible, bool consider_user_options);
+
+// The monsters that see the player, as a whole or the strongest alone,
+// outclass the player; any_unseen (may be null) tells whether one of them
+// is unseen.
+bool monsters_threaten_player(bool* any_unseen = nullptr);
+
+// The monster need not stop the player: peaceful, harmless by kind,
+// pacified and not adjacent, or unable to reach the player unseen. With
+// consider_user_options the user's "ch_mon_is_safe" hook has the last word.
+bool monster_poses_no_threat(const monsters& mon, bool want_move, bool consider_user_options);

@@ -1,0 +1,278 @@
+// Paths, directories and data files.
+#include "config/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "config/command_line.h"
+#include "config/options.h"
+#include "foundation/debug.h"
+#include "foundation/string_utils.h"
+#include "foundation/version.h"
+#include "world/place.h"
+
+REVISION("$Rev: 10470 $");
+
+bool file_exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
+}
+
+bool dir_exists(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int file_modification_time(const std::string& path)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        return 0;
+    return static_cast<int>(st.st_mtime);
+}
+
+bool is_newer_file(const std::string& a, const std::string& b)
+{
+    return file_modification_time(a) > file_modification_time(b);
+}
+
+bool is_absolute_path(const std::string& path)
+{
+    return !path.empty() && (path[0] == '/' || path.find(':') != std::string::npos);
+}
+
+FILE* open_file(const char* mode, const std::string& name) { return fopen(name.c_str(), mode); }
+
+void fclose_unless_std(FILE* file)
+{
+    if (file && file != stdin)
+        fclose(file);
+}
+
+std::string canonicalise_path(const std::string& path) { return path; }
+
+std::string save_dir_file_name(const std::string& name) { return options.save_dir + name; }
+
+// The last '/' wins; only a path without one is split at its last '\'.
+static size_t _last_separator(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash != std::string::npos ? slash : path.rfind('\\');
+}
+
+std::string get_base_filename(const std::string& path)
+{
+    const size_t sep = _last_separator(path);
+    return sep == std::string::npos ? path : path.substr(sep + 1);
+}
+
+std::string get_parent_directory(const std::string& path)
+{
+    const size_t sep = _last_separator(path);
+    return sep == std::string::npos ? "" : path.substr(0, sep + 1);
+}
+
+std::string join_path(const std::string& dir, const std::string& name)
+{
+    if (dir.empty())
+        return name;
+    return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+std::string sibling_file_path(const std::string& path, const std::string& name)
+{
+    return join_path(get_parent_directory(path), name);
+}
+
+std::string change_file_extension(const std::string& name, const std::string& ext)
+{
+    const size_t dot = name.rfind('.');
+    return (dot == std::string::npos ? name : name.substr(0, dot)) + ext;
+}
+
+bool make_directory_path(const std::string& role, std::string& dir, bool silent)
+{
+    if (dir.empty())
+        return true;
+    for (char& c : dir)
+        if (c == '\\')
+            c = '/';
+    if (dir.back() != '/')
+        dir += '/';
+    if (dir_exists(dir))
+        return true;
+
+    std::string path;
+    bool ok = true;
+    size_t start = 0;
+    bool first = true;
+    while (start < dir.size())
+    {
+        const size_t end = dir.find('/', start);
+        const std::string part = dir.substr(start, end - start);
+        start = end + 1;
+        if (part.empty())
+            continue;
+        if (first && dir[0] == '/')
+            path += '/';
+        first = false;
+        path += part;
+        if (!dir_exists(path) && mkdir(path.c_str(), 0755) != 0)
+        {
+            ok = false;
+            break;
+        }
+        path += '/';
+    }
+
+    if (!ok && !silent)
+        fprintf(stderr, "%s \"%s\" does not exist and I can't create it.\n", role.c_str(),
+                dir.c_str());
+    return ok;
+}
+
+// The directory of the running executable, from the kernel's link.
+std::string executable_directory()
+{
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+    if (n <= 0)
+        return "";
+    buf[n] = 0;
+    return get_parent_directory(buf);
+}
+
+std::vector<std::string> data_search_bases(data_search_scope scope)
+{
+    std::vector<std::string> bases;
+    std::string data_dir = system_environment.yorel_dir;
+    if (!data_dir.empty())
+    {
+        if (data_dir.back() != '/')
+            data_dir += '/';
+        bases.push_back(data_dir);
+    }
+    std::string program_dir = system_environment.program_dir;
+    if (program_dir.empty())
+        program_dir = executable_directory();
+    if (!program_dir.empty())
+        bases.push_back(program_dir);
+
+    // The checkout's own data, which the build names, so that a game built
+    // from a fresh clone finds its files from wherever it is started.
+    std::string checkout = YOREL_DATA_DIR;
+    while (!checkout.empty() && checkout.back() == '/')
+        checkout.pop_back();
+    if (!checkout.empty())
+    {
+        const std::string root = get_parent_directory(checkout);
+        if (!root.empty())
+            bases.push_back(root);
+    }
+
+    if (scope == DATA_ANYWHERE)
+        bases.push_back("");
+    return bases;
+}
+
+const std::vector<std::string>& data_search_prefixes()
+{
+    static const std::vector<std::string> prefixes = {
+        "dat/",    "dat/vezaz/",    "docs/",        "settings/", "../docs/",
+        "../dat/", "../dat/vezaz/", "../settings/", "../",       "",
+    };
+    return prefixes;
+}
+
+std::string check_file_name(const std::string& name)
+{
+    return name.empty() ? "Empty file name." : "";
+}
+
+std::string find_data_file(const std::string& name_in, bool fatal, bool test_name_first,
+                           data_search_scope scope)
+{
+    const std::string name = canonicalise_path(name_in);
+    if (test_name_first && scope == DATA_ANYWHERE && file_exists(name))
+        return name;
+
+    for (const std::string& base : data_search_bases(scope))
+        for (const std::string& prefix : data_search_prefixes())
+        {
+            const std::string candidate = base + prefix + name;
+            if (file_exists(candidate))
+                return candidate;
+        }
+
+    if (fatal)
+        end_program(EXIT_DATA_ERROR, false, "Cannot find data file '%s' anywhere, aborting\n",
+                    name_in.c_str());
+    return "";
+}
+
+std::string filename_safe_name(const std::string& name)
+{
+    // Drops the characters unsafe in file names and turns every other byte
+    // that is not a letter, digit, '_' or '-' into '_'.
+    return strip_filename_unsafe_chars(name);
+}
+
+std::string save_path_for(const std::string& name, const std::string& suffix,
+                          const std::string& ext, bool suppress_uid)
+{
+    std::string path = options.save_dir;
+    path += filename_safe_name(name).substr(0, 250);
+    // The user-id text is always empty on this platform.
+    (void)suppress_uid;
+    path += suffix;
+    if (!ext.empty())
+        path += "." + ext;
+    return path;
+}
+
+std::string level_file_name(const std::string& name, int absolute_depth, int branch,
+                            int level_type, bool suppress_uid)
+{
+    static const char* const special_extensions[] = {"lab", "abs", "pan", "ptl"};
+    std::string ext;
+    if (level_type >= 1 && level_type <= 4)
+        ext = special_extensions[level_type - 1];
+    else
+    {
+        char buf[16];
+        snprintf(buf, sizeof buf, "%02d%c", subdungeon_depth(branch, absolute_depth),
+                 static_cast<char>('a' + branch));
+        ext = buf;
+    }
+    return save_path_for(name, "", ext, suppress_uid);
+}
+
+std::string get_prefs_filename() { return save_path_for("start", "ns", "prf", false); }
+
+std::vector<std::string> list_directory_files(const std::string& dir)
+{
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.c_str());
+    if (!d)
+        return names;
+    while (const dirent* entry = readdir(d))
+    {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(d);
+    return names;
+}
+
+file_lock::file_lock(const std::string& _filename, const char* _mode)
+    : handle(nullptr), mode(_mode), filename(_filename)
+{
+    (void)handle;
+    (void)mode;
+}

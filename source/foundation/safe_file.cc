@@ -1,0 +1,355 @@
+// Bounded readers of regular files and writers through a fresh temporary.
+#include "foundation/safe_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "foundation/version.h"
+
+REVISION("$Rev: 10471 $");
+
+static std::string kind_of_file(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISLNK(mode))
+        return "a symbolic link";
+    return "something else";
+}
+
+static safe_read_result refusal(safe_read_status status, const std::string& error)
+{
+    safe_read_result result;
+    result.status = status;
+    result.error = error;
+    return result;
+}
+
+static safe_read_result not_regular(const std::string& path, mode_t mode)
+{
+    return refusal(safe_read_status::not_regular,
+                   path + " is " + kind_of_file(mode) + ", not a regular file");
+}
+
+static safe_read_result too_large(const std::string& path, uintmax_t max_bytes)
+{
+    return refusal(safe_read_status::too_large,
+                   path + " is larger than " + std::to_string(max_bytes) + " bytes");
+}
+
+static safe_read_result unreadable(const std::string& path, int err)
+{
+    return refusal(safe_read_status::failed, path + " cannot be read: " + strerror(err));
+}
+
+// Opens `path` for reading when it is a regular file of at most `max_bytes`,
+// returning the descriptor (blocking again) and its size, or -1.
+static int open_regular(const std::string& path, uintmax_t max_bytes, uintmax_t& size,
+                        safe_read_result& result)
+{
+    // O_NONBLOCK so that opening a FIFO with no writer returns at once; the
+    // type is then checked on the descriptor itself, not on the name, so
+    // that nothing can be swapped in between.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        const int err = errno;
+        struct stat st;
+        if (err == ENOENT)
+            result = refusal(safe_read_status::missing, path + " does not exist");
+        else if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            result = not_regular(path, st.st_mode);
+        else
+            result = unreadable(path, err);
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+    {
+        result = unreadable(path, errno);
+        close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode))
+    {
+        result = not_regular(path, st.st_mode);
+        close(fd);
+        return -1;
+    }
+    size = static_cast<uintmax_t>(st.st_size);
+    if (size > max_bytes)
+    {
+        result = too_large(path, max_bytes);
+        close(fd);
+        return -1;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+    {
+        result = unreadable(path, errno);
+        close(fd);
+        return -1;
+    }
+    result = safe_read_result();
+    result.status = safe_read_status::ok;
+    return fd;
+}
+
+template <typename Buffer>
+static safe_read_result read_whole(const std::string& path, uintmax_t max_bytes, Buffer& content)
+{
+    content.clear();
+    safe_read_result result;
+    uintmax_t size = 0;
+    const int fd = open_regular(path, max_bytes, size, result);
+    if (fd < 0)
+        return result;
+    content.reserve(static_cast<size_t>(size));
+    // Reads to the end rather than to the size seen at opening, still
+    // stopping one byte past the bound, so that a file growing meanwhile is
+    // refused instead of read without end.
+    char chunk[65536];
+    for (;;)
+    {
+        const uintmax_t room = max_bytes - std::min<uintmax_t>(max_bytes, content.size());
+        const size_t want = static_cast<size_t>(std::min<uintmax_t>(sizeof(chunk), room + 1));
+        const ssize_t n = read(fd, chunk, want);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+        {
+            result = unreadable(path, errno);
+            break;
+        }
+        if (n == 0)
+            break;
+        if (static_cast<uintmax_t>(n) > room)
+        {
+            result = too_large(path, max_bytes);
+            break;
+        }
+        content.insert(content.end(), chunk, chunk + n);
+    }
+    close(fd);
+    if (!result.ok())
+        content.clear();
+    return result;
+}
+
+safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
+                                  std::string& content)
+{
+    return read_whole(path, max_bytes, content);
+}
+
+safe_read_result read_file_safely(const std::string& path, uintmax_t max_bytes,
+                                  std::vector<unsigned char>& content)
+{
+    return read_whole(path, max_bytes, content);
+}
+
+namespace
+{
+// A stream over a descriptor that ends after `limit` bytes from the start.
+struct bounded_stream
+{
+    int fd;
+    uintmax_t limit;
+    uintmax_t pos;
+};
+} // namespace
+
+static ssize_t bounded_read(void* cookie, char* buf, size_t size)
+{
+    bounded_stream& s = *static_cast<bounded_stream*>(cookie);
+    if (s.pos >= s.limit)
+        return 0;
+    const size_t want = static_cast<size_t>(std::min<uintmax_t>(size, s.limit - s.pos));
+    ssize_t n;
+    do
+        n = read(s.fd, buf, want);
+    while (n < 0 && errno == EINTR);
+    if (n > 0)
+        s.pos += static_cast<uintmax_t>(n);
+    return n;
+}
+
+static int bounded_seek(void* cookie, off64_t* offset, int whence)
+{
+    bounded_stream& s = *static_cast<bounded_stream*>(cookie);
+    const off64_t at = lseek64(s.fd, *offset, whence);
+    if (at < 0)
+        return -1;
+    *offset = at;
+    s.pos = static_cast<uintmax_t>(at);
+    return 0;
+}
+
+static int bounded_close(void* cookie)
+{
+    bounded_stream* s = static_cast<bounded_stream*>(cookie);
+    const int r = close(s->fd);
+    delete s;
+    return r;
+}
+
+FILE* open_file_safely(const std::string& path, uintmax_t max_bytes, safe_read_result* result)
+{
+    safe_read_result local;
+    safe_read_result& out = result ? *result : local;
+    uintmax_t size = 0;
+    const int fd = open_regular(path, max_bytes, size, out);
+    if (fd < 0)
+        return nullptr;
+    bounded_stream* cookie = new bounded_stream{fd, max_bytes, 0};
+    cookie_io_functions_t io = {};
+    io.read = bounded_read;
+    io.seek = bounded_seek;
+    io.close = bounded_close;
+    FILE* file = fopencookie(cookie, "rb", io);
+    if (!file)
+    {
+        out = unreadable(path, errno);
+        close(fd);
+        delete cookie;
+    }
+    return file;
+}
+
+// The mode a new file would get, so that the rename leaves no 0600 file
+// where the game used to write an ordinary one.
+static mode_t target_mode(const std::string& path)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+SafeFileWriter::SafeFileWriter(const std::string& path) : _path(path)
+{
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    {
+        _error = path + " is " + kind_of_file(st.st_mode) + ", not a regular file; not written";
+        return;
+    }
+    const mode_t mode = target_mode(path);
+    _temp = path + ".tmpXXXXXX";
+    const int fd = mkstemp(&_temp[0]);
+    if (fd < 0)
+    {
+        _error = path + " cannot be written: " + strerror(errno);
+        _temp.clear();
+        return;
+    }
+    if (fchmod(fd, mode) != 0 || !(_file = fdopen(fd, "wb")))
+    {
+        _error = path + " cannot be written: " + strerror(errno);
+        close(fd);
+        unlink(_temp.c_str());
+        _temp.clear();
+    }
+}
+
+SafeFileWriter::~SafeFileWriter() { abandon(); }
+
+void SafeFileWriter::abandon()
+{
+    if (_file)
+    {
+        fclose(_file);
+        _file = nullptr;
+    }
+    if (!_temp.empty() && !_published)
+        unlink(_temp.c_str());
+    _temp.clear();
+}
+
+bool SafeFileWriter::publish()
+{
+    if (!_file || _published)
+        return _published;
+    if (rename(_temp.c_str(), _path.c_str()) != 0)
+    {
+        _error = _path + " cannot be written: " + strerror(errno);
+        return false;
+    }
+    _published = true;
+    return true;
+}
+
+// Makes the rename itself durable; a failure here loses nothing that the
+// rename has not already put in place, so it is not reported.
+static void sync_directory_of(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+bool SafeFileWriter::commit()
+{
+    if (!_file)
+    {
+        if (_error.empty())
+            _error = _path + " cannot be written: no file open";
+        return false;
+    }
+    bool ok = !ferror(_file) && fflush(_file) == 0 && fsync(fileno(_file)) == 0;
+    int err = ok ? 0 : (errno ? errno : EIO);
+    if (fclose(_file) != 0 && ok)
+    {
+        ok = false;
+        err = errno;
+    }
+    _file = nullptr;
+    if (ok && !_published && rename(_temp.c_str(), _path.c_str()) != 0)
+    {
+        ok = false;
+        err = errno;
+    }
+    if (!ok)
+    {
+        _error = _path + " cannot be written: " + strerror(err);
+        if (!_published)
+            unlink(_temp.c_str());
+        _temp.clear();
+        return false;
+    }
+    _temp.clear();
+    _error.clear();
+    sync_directory_of(_path);
+    return true;
+}
+
+bool write_file_safely(const std::string& path, const std::string& text, std::string* error)
+{
+    SafeFileWriter writer(path);
+    bool ok = writer.is_open();
+    if (ok && !text.empty())
+        ok = fwrite(text.data(), 1, text.size(), writer.file()) == text.size();
+    ok = ok && writer.commit();
+    if (!ok && error)
+        *error = writer.error().empty() ? path + " cannot be written" : writer.error();
+    return ok;
+}
