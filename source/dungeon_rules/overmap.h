@@ -3,7 +3,7 @@
 // entrances), filled by the view update and by terrain changes, saved with
 // the player, shown by the overview command, written into the character
 // dump and asked by travel. The level annotations that the same screen lists
-// are in world/annotations.h.
+// are in dungeon_rules/annotations.h.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "files/files.h"
+#include "config/files.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
 #include "frontend/quit_signals.h"

@@ -1,6 +1,6 @@
 // The evoke command: which item, whether it can be evoked, and what each
 // class of item does when it is. The miscellaneous items live in
-// items/evoke_misc.cc.
+// item_rules/evoke_misc.cc.
 #include "item_rules/evoke.h"
 
 #include <algorithm>

@@ -53,5 +53,5 @@ void generate_missile_item(item_record& item, int force_type, int item_level, in
 // Gives the new monster of `menv` slot `monster_index` the starting items of
 // its kind, made at `level` (its armour at level / 2 + 1). A summoned
 // monster is never given throwing nets. The hand-overs are in
-// items/makeitem_monster.h.
+// item_rules/makeitem_monster.h.
 void give_monster_equipment(int monster_index, int level, bool summoned);
