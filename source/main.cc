@@ -49,6 +49,7 @@
 #include "levelgen/map_list.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
+#include "menus/invent.h"
 #include "menus/output.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv)
     watch_early_quit_signals();
     platform_startup_hook();
     init_keymap_tables();
+    // The item prompts the commands ask through the menus.
+    fill_item_choice();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

@@ -24,6 +24,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "menus/invent.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/monsters.h"
@@ -162,6 +163,8 @@ void init_game_state()
     // The command names and key maps, which "bindkey" lines look up and
     // change.
     init_keymap_tables();
+    // The item prompts, which the game fills at start-up.
+    fill_item_choice();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "magic/spl-summon-material.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include "levelgen/mon_create.h"
 #include "magic/spl-summon.h"
 #include "magic/spl-util.h"
-#include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

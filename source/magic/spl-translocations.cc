@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "magic/spl-translocations.h"
 
 #include <string>
@@ -16,7 +17,6 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
-#include "menus/invent.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
