@@ -61,6 +61,7 @@
 #include "records/notes.h"
 #include "textdb/database.h"
 #include "travel/travel.h"
+#include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "world/branch.h"
@@ -105,8 +106,10 @@ int main(int argc, char** argv)
     watch_early_quit_signals();
     platform_startup_hook();
     init_keymap_tables();
-    // The item prompts the commands ask through the menus.
+    // The item and target prompts the commands ask through the menus and
+    // the view.
     fill_item_choice();
+    fill_target_prompt();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

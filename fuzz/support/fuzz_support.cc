@@ -30,6 +30,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "view/directn.h"
 #include "view/view.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
@@ -163,8 +164,9 @@ void init_game_state()
     // The command names and key maps, which "bindkey" lines look up and
     // change.
     init_keymap_tables();
-    // The item prompts, which the game fills at start-up.
+    // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
+    fill_target_prompt();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

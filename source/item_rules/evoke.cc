@@ -38,9 +38,9 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/skills.h"
-#include "view/directn.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10532 $");
 

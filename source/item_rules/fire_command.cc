@@ -22,8 +22,8 @@
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/transform.h"
-#include "view/directn.h"
 #include "view/viewport.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10386 $");
 

@@ -24,8 +24,7 @@
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
-#include "view/directn.h"
-#include "view/targeting.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10580 $");
 

@@ -93,8 +93,8 @@ struct item_choice_table
                                  int extra_key, int excluded_slot, int* count, int operation,
                                  bool allow_known_list) = nullptr;
     std::vector<item_selection> (*choose_floor_items)(const std::vector<const item_record*>& items,
-                                                      const std::string& title,
-                                                      bool display_only, int kind) = nullptr;
+                                                      const std::string& title, bool display_only,
+                                                      int kind) = nullptr;
 };
 
 extern item_choice_table item_choice;

@@ -22,9 +22,9 @@
 #include "player/player.h"
 #include "player/skills2.h"
 #include "religion/conduct.h"
-#include "view/directn.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

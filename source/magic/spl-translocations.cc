@@ -25,9 +25,9 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "view/targeting.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10655 $");

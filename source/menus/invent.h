@@ -145,8 +145,7 @@ std::vector<const item_record*> item_pointers_of(const std::vector<item_record>&
 // The multi-select menu over items lying elsewhere than the pack, which
 // answers choose_floor_items.
 std::vector<item_selection> floor_items_menu(const std::vector<const item_record*>& items,
-                                             const std::string& title, bool display_only,
-                                             int kind);
+                                             const std::string& title, bool display_only, int kind);
 
 // ---------------------------------------------------------------------------
 // Sort rules within a class group.

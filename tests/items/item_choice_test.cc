@@ -42,9 +42,8 @@ int recording_prompt(const std::string& prompt, int menu_kind, int selector, boo
                      bool allow_auto_list, bool allow_easy_quit, int extra_key, int excluded_slot,
                      int* count, int operation, bool allow_known_list)
 {
-    last_prompt = {prompt,           menu_kind, selector,      must_exist, allow_auto_list,
-                   allow_easy_quit, extra_key, excluded_slot, count,      operation,
-                   allow_known_list};
+    last_prompt = {prompt,    menu_kind,     selector, must_exist, allow_auto_list, allow_easy_quit,
+                   extra_key, excluded_slot, count,    operation,  allow_known_list};
     return 7;
 }
 
