@@ -9,9 +9,12 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "items/decks.h"
+#include "items/identify.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
+#include "items/randart.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10472 $");
@@ -41,6 +44,92 @@ std::string item_class_name(int item_class, bool terse)
     if (item_class < 0 || item_class > OBJ_GOLD)
         return "";
     return terse ? names[item_class].word : names[item_class].heading;
+}
+
+// ---------------------------------------------------------------------------
+// Evocation.
+
+static void say_if(bool show_message, const char* text)
+{
+    if (show_message)
+        mpr(text, MSGCH_PLAIN);
+}
+
+static bool only_when_wielded(const item_record& item, bool show_message)
+{
+    // A floor item's link is the next item of its stack, never a pack index.
+    if (is_in_pack(item) && item.link == you.equip[EQ_WEAPON])
+        return true;
+    say_if(show_message, "That item can only be evoked when wielded.");
+    return false;
+}
+
+static bool cannot_be_evoked(bool show_message)
+{
+    say_if(show_message, "That item cannot be evoked!");
+    return false;
+}
+
+// The fixed artefacts whose power is evoked while they are wielded.
+static bool is_evocable_fixed_artefact(const item_record& item)
+{
+    switch (item.special)
+    {
+    case 189: // the Staff of Duvadi
+    case 191: // the Staff of Vedav Mu
+    case 193: // the Staff of Davarozo
+    case 194: // the Sceptre of Zerazave
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool item_is_evocable(const item_record& item, bool known, bool all_wands, bool show_message)
+{
+    const bool wielded = is_in_pack(item) && item.link == you.equip[EQ_WEAPON];
+    switch (item.base_type)
+    {
+    case OBJ_WEAPONS:
+        if (!wielded && !show_message)
+            return false;
+        if (weapon_brand_of(item) == SPWPN_REACHING && type_is_identified(item))
+            return only_when_wielded(item, show_message);
+        if (is_fixed_artefact(item))
+        {
+            if (is_evocable_fixed_artefact(item))
+                return only_when_wielded(item, show_message);
+            return false;
+        }
+        return cannot_be_evoked(show_message);
+
+    case OBJ_WANDS:
+        if (all_wands || item.plus2 != -1)
+            return true;
+        say_if(show_message, "This wand has no charges.");
+        return false;
+
+    case OBJ_STAVES:
+        if (item_is_rod(item) || (!known && !type_is_identified(item))
+            || (item.sub_type == STAFF_CHANNELING && type_is_identified(item)))
+        {
+            return only_when_wielded(item, show_message);
+        }
+        return cannot_be_evoked(show_message);
+
+    case OBJ_MISCELLANY:
+        if (is_deck(item))
+            return only_when_wielded(item, show_message);
+        if (item.sub_type == MISC_LANTERN_OF_SHADOWS || item.sub_type == MISC_EMPTY_EBONY_CASKET
+            || item.sub_type == MISC_RUNE_OF_ZOT)
+        {
+            return cannot_be_evoked(show_message);
+        }
+        return true;
+
+    default:
+        return cannot_be_evoked(show_message);
+    }
 }
 
 bool inscription_warns(const item_record& item, int operation)

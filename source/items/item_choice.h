@@ -1,9 +1,10 @@
 // What the item commands ask before they act: which items a command may
 // choose (the selectors), whether an item is in the pack, the item class
-// names, the "!" inscriptions that warn before an operation with the
-// questions asked then, the message for a cancelled or empty choice, and the
-// item prompts themselves, which the commands ask through the `item_choice`
-// table that the menus fill at start-up.
+// names, whether an item can be evoked now, the "!" inscriptions that warn
+// before an operation with the questions asked then, the message for a
+// cancelled or empty choice, and the item prompts themselves, which the
+// commands ask through the `item_choice` table that the menus fill at
+// start-up.
 #pragma once
 
 #include <string>
@@ -61,6 +62,11 @@ bool is_in_pack(const item_record& item);
 // The heading of an item class, or with `terse` its one-word name; empty
 // outside the classes 0..15.
 std::string item_class_name(int item_class, bool terse);
+
+// Whether the item can be evoked now: `known` lets an unknown staff count as
+// evocable while wielded, `all_wands` passes wands whatever their charges;
+// with `show_message` a refusal says why on the plain channel.
+bool item_is_evocable(const item_record& item, bool known, bool all_wands, bool show_message);
 
 // The inscription holds '!' followed by the operation's key or '*'; the zap
 // key 'Z' is also named by 'z', the evoke key 'v' also by 'V', 'z' and 'Z'.

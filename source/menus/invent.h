@@ -37,11 +37,6 @@ bool any_item_matches_selector(int selector);
 // The sentence for a pack in which nothing fits the selector.
 std::string no_selectable_items_message(int selector);
 
-// Whether the item can be evoked now: `known` lets an unknown staff count as
-// evocable while wielded, `all_wands` passes wands whatever their charges;
-// with `show_message` a refusal says why on the plain channel.
-bool item_is_evocable(const item_record& item, bool known, bool all_wands, bool show_message);
-
 // ---------------------------------------------------------------------------
 // Inventory menus.
 
