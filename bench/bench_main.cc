@@ -1,8 +1,9 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
 // up before the first window or file is touched (the branch order, the key
-// maps, the species and item-property indexes, the name caches, the display
-// tables and the message streams), so every benchmark measures the game as
-// it runs, not a half-initialised copy of it.
+// maps, the item and target prompts, the species and item-property
+// indexes, the name caches, the display tables and the message streams), so
+// every benchmark measures the game as it runs, not a half-initialised copy
+// of it.
 #include <benchmark/benchmark.h>
 
 #include "config/command.h"
@@ -12,7 +13,9 @@
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
+#include "menus/invent.h"
 #include "monsters/species.h"
+#include "view/directn.h"
 #include "view/feature_display.h"
 #include "world/branch.h"
 
@@ -20,6 +23,8 @@ static void set_up_game_tables()
 {
     check_branch_table_order();
     init_keymap_tables();
+    fill_item_choice();
+    fill_target_prompt();
     init_monster_table();
     build_item_prop_index();
     init_item_name_cache();

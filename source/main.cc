@@ -49,6 +49,7 @@
 #include "levelgen/map_list.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
+#include "menus/invent.h"
 #include "menus/output.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h"
@@ -60,6 +61,7 @@
 #include "records/notes.h"
 #include "textdb/database.h"
 #include "travel/travel.h"
+#include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "world/branch.h"
@@ -104,6 +106,10 @@ int main(int argc, char** argv)
     watch_early_quit_signals();
     platform_startup_hook();
     init_keymap_tables();
+    // The item and target prompts the commands ask through the menus and
+    // the view.
+    fill_item_choice();
+    fill_target_prompt();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

@@ -24,11 +24,13 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "menus/invent.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "view/directn.h"
 #include "view/view.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
@@ -162,6 +164,9 @@ void init_game_state()
     // The command names and key maps, which "bindkey" lines look up and
     // change.
     init_keymap_tables();
+    // The item and target prompts, which the game fills at start-up.
+    fill_item_choice();
+    fill_target_prompt();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

@@ -33,11 +33,11 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/targeting.h"
 #include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10512 $");
 

@@ -20,10 +20,10 @@
 #include "player/player_equip.h"
 #include "player/player_resists.h"
 #include "religion/religion.h"
-#include "view/targeting.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/rays.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10385 $");
 

@@ -21,7 +21,7 @@
 #include "monster_rules/mon_messages.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/targeting.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10540 $");
 

@@ -19,6 +19,7 @@
 #include "item_rules/item_use.h"
 #include "items/decks.h"
 #include "items/identify.h"
+#include "items/item_choice.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
@@ -28,7 +29,6 @@
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-miscast.h"
 #include "magic/spl-util.h"
-#include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type.h"
@@ -38,9 +38,9 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player_rules/skills.h"
-#include "view/directn.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10532 $");
 

@@ -13,17 +13,17 @@
 #include "help/help_screens.h"
 #include "item_rules/item_use.h"
 #include "item_rules/throw_item.h"
+#include "items/item_choice.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "menus/invent.h"
 #include "monster_rules/mon_messages.h"
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/transform.h"
-#include "view/directn.h"
 #include "view/viewport.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10386 $");
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "view/targeting.h"
+#include "world/target_choice.h"
 
 // The targeting keys while aiming a missile: the ammunition can be cycled
 // or picked from the pack without leaving the targeting loop.

@@ -30,10 +30,9 @@
 #include "player/species.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
-#include "view/directn.h"
-#include "view/targeting.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10386 $");
 

@@ -11,12 +11,12 @@
 #include "item_rules/item_knowledge.h"
 #include "item_rules/item_use.h"
 #include "items/identify.h"
+#include "items/item_choice.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "menus/invent.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monster_rules/mon_messages.h"
 #include "player/player.h"
@@ -24,8 +24,7 @@
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
-#include "view/directn.h"
-#include "view/targeting.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10580 $");
 

@@ -1,4 +1,5 @@
 // Item prefix words and the item judgements behind them.
+#include "items/item_choice.h"
 #include "items/item_prefix.h"
 
 #include <vector>
@@ -12,7 +13,6 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
-#include "menus/invent.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "religion/religion.h"

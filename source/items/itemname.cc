@@ -1,6 +1,7 @@
 // The name of an item at a description level: the body wrapped with its
 // article or count, pack letter, equipment suffix, "tried" note and
 // inscription.
+#include "items/item_choice.h"
 #include "items/itemname.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "magic/spl-book.h"
-#include "menus/invent.h"
 #include "player/player.h"
 #include "player/quiver.h"
 

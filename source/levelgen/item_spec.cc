@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "levelgen/item_spec.h"
 
 #include <lua.hpp>
@@ -9,7 +10,6 @@
 #include "items/item_record.h"
 #include "items/randart_unrand.h"
 #include "levelgen/map_transformer.h"
-#include "menus/invent.h"
 
 REVISION("$Rev: 1 $");
 

@@ -39,9 +39,9 @@
 #include "player_rules/skills.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
-#include "view/targeting.h"
 #include "world/branch.h"
 #include "world/map_knowledge.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10534 $");
 

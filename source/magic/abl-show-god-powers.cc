@@ -39,7 +39,7 @@
 #include "player_rules/skills.h"
 #include "religion/religion.h"
 #include "religion/sacrifice.h"
-#include "view/targeting.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10646 $");
 

@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "magic/recharge.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "menus/invent.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10531 $");

@@ -16,10 +16,9 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_words.h"
-#include "view/directn.h"
-#include "view/targeting.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10532 $");
 

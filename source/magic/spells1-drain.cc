@@ -18,10 +18,10 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
-#include "view/targeting.h"
 #include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10620 $");
 

@@ -22,7 +22,7 @@
 #include "player/skills2.h"
 #include "religion/piety.h"
 #include "religion/religion.h"
-#include "view/targeting.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10620 $");
 

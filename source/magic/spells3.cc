@@ -41,9 +41,7 @@
 #include "religion/followers.h"
 #include "religion/religion.h"
 #include "travel/stash.h"
-#include "view/directn.h"
 #include "view/levelmap.h"
-#include "view/targeting.h"
 #include "view/view.h"
 #include "view/viewport.h"
 #include "world/branch.h"
@@ -51,6 +49,7 @@
 #include "world/env.h"
 #include "world/los.h"
 #include "world/rays.h"
+#include "world/target_choice.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

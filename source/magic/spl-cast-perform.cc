@@ -28,9 +28,9 @@
 #include "player/species.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
-#include "view/targeting.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -24,8 +24,8 @@
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/targeting.h"
 #include "world/cloud.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10531 $");
 

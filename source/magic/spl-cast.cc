@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "magic/spl-cast.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
-#include "menus/invent.h"
 #include "monster_rules/mon_behaviour.h"
 #include "player/player.h"
 #include "player/player_equip.h"

@@ -16,10 +16,10 @@
 #include "religion/conduct.h"
 #include "religion/religion.h"
 #include "view/feature_display.h"
-#include "view/targeting.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/rays.h"
+#include "world/target_choice.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "magic/spl-identify.h"
 
 #include "config/options.h"
@@ -12,7 +13,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "menus/invent.h"
 #include "player/player.h"
 
 REVISION("$Rev: 10660 $");

@@ -22,7 +22,7 @@
 #include "player/player.h"
 #include "player/quiver.h"
 #include "religion/religion.h"
-#include "view/targeting.h"
+#include "world/target_choice.h"
 
 REVISION("$Rev: 10611 $");
 

@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "magic/spl-summon-material.h"
 
 #include <algorithm>
@@ -15,16 +16,15 @@
 #include "levelgen/mon_create.h"
 #include "magic/spl-summon.h"
 #include "magic/spl-util.h"
-#include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/skills2.h"
 #include "religion/conduct.h"
-#include "view/directn.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

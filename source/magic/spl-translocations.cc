@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "magic/spl-translocations.h"
 
 #include <string>
@@ -16,7 +17,6 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spl-util.h"
-#include "menus/invent.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon-util.h"
@@ -25,9 +25,9 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "view/targeting.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10655 $");

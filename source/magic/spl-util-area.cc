@@ -14,10 +14,10 @@
 #include "monster_rules/mon_messages.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/directn.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"
+#include "world/target_choice.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10531 $");

@@ -38,8 +38,6 @@ REVISION("$Rev: 10471 $");
 constexpr int MENU_CLASS_COUNT = 17;
 constexpr int CTRL_D = 4;
 
-bool is_in_pack(const item_record& item) { return item.pos == ITEM_IN_INVENTORY; }
-
 int equip_slot_from_name(const std::string& name)
 {
     const std::string wanted = lowercase_string(name);
@@ -47,29 +45,6 @@ int equip_slot_from_name(const std::string& name)
         if (wanted == lowercase_string(equipment_slot_name(slot)))
             return slot;
     return equipment_slot_by_name(name);
-}
-
-std::string item_class_name(int item_class, bool terse)
-{
-    struct class_names
-    {
-        const char* heading;
-        const char* word;
-    };
-    static const class_names names[] = {
-        {"Hand Weapons", "weapon"}, {"Missiles", "missile"},
-        {"Armour", "armour"},       {"Magical Devices", "wand"},
-        {"Comestibles", "food"},    {"Books", "?"},
-        {"Scrolls", "scroll"},      {"Jewellery", "jewellery"},
-        {"Potions", "potion"},      {"Gems", "?"},
-        {"Books", "book"},          {"Magical Staves and Rods", "staff"},
-        {"Orbs of Power", "orb"},   {"Miscellaneous", "misc"},
-        {"Carrion", "carrion"},     {"Gold", "gold"},
-    };
-    static_assert(std::size(names) == OBJ_GOLD + 1, "one row per item class");
-    if (item_class < 0 || item_class > OBJ_GOLD)
-        return "";
-    return terse ? names[item_class].word : names[item_class].heading;
 }
 
 std::string item_class_select_keys(int item_class)
@@ -482,9 +457,9 @@ std::vector<const item_record*> item_pointers_of(const std::vector<item_record>&
     return pointers;
 }
 
-std::vector<item_selection> choose_floor_items(const std::vector<const item_record*>& items,
-                                               const std::string& title, bool display_only,
-                                               int kind)
+std::vector<item_selection> floor_items_menu(const std::vector<const item_record*>& items,
+                                             const std::string& title, bool display_only,
+                                             int kind)
 {
     if (items.empty())
         return {};

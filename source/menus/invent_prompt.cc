@@ -1,6 +1,6 @@
 // The item prompts: one item by letter, count, list or numbered inscription;
-// several items for the drop command; the inventory list; and the report of
-// a cancelled prompt.
+// several items for the drop command; the inventory list; and the filling of
+// the `item_choice` table with these prompts.
 #include <string>
 #include <vector>
 
@@ -117,7 +117,7 @@ static int numbered_inscription_slot(int operation, int digit)
     return -1;
 }
 
-int choose_inventory_item(const std::string& prompt, int menu_kind, int selector, bool must_exist,
+int inventory_item_prompt(const std::string& prompt, int menu_kind, int selector, bool must_exist,
                           bool allow_auto_list, bool allow_easy_quit, int extra_key,
                           int excluded_slot, int* count, int operation, bool allow_known_list)
 {
@@ -331,14 +331,8 @@ int show_inventory_with_prices(bool show)
     return show_inventory_list(SELECT_ANY);
 }
 
-bool report_prompt_cancel(int result, const std::string& message)
+void fill_item_choice()
 {
-    if (result != ITEM_PROMPT_CANCELLED && result != ITEM_PROMPT_NOTHING)
-        return false;
-    if (!message.empty())
-        mpr(message, MSGCH_PROMPT);
-    else if (result == ITEM_PROMPT_CANCELLED)
-        stock_message(STOCK_OK_THEN);
-    yorel_state.stop_cmd_repetition("");
-    return true;
+    item_choice.choose_inventory_item = inventory_item_prompt;
+    item_choice.choose_floor_items = floor_items_menu;
 }

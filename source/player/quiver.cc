@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "player/quiver.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "menus/invent.h"
 #include "player/player.h"
 #include "player/skills2.h"
 

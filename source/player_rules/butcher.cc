@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "player_rules/butcher.h"
 
 #include <cctype>
@@ -20,7 +21,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "player/mutation.h"
 #include "player/player.h"

@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "player_rules/eating.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "magic/spells1.h"
-#include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "player/food.h"

@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "player_rules/food_prompts.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
-#include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "player/food.h"
 #include "player/mutation.h"

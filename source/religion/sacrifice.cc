@@ -1,3 +1,4 @@
+#include "items/item_choice.h"
 #include "religion/sacrifice.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include "items/items.h"
 #include "items/randart.h"
 #include "magic/spl-book.h"
-#include "menus/invent.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"

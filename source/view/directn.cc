@@ -719,9 +719,9 @@ void targeting_loop::leave()
     vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MOUSE, NO_CURSOR);
 }
 
-void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
-                   bool needs_path, bool, bool may_target_self, const char* prompt,
-                   targeting_behaviour* behaviour, bool cancel_at_self)
+void run_targeting_loop(target_choice& out, int restriction, int mode, int range, bool just_looking,
+                        bool needs_path, bool, bool may_target_self, const char* prompt,
+                        targeting_behaviour* behaviour, bool cancel_at_self)
 {
     targeting_behaviour& beh = behaviour ? *behaviour : default_targeting_behaviour();
     beh.just_looking = just_looking;
@@ -781,3 +781,5 @@ void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
 }
 
 void forget_briefly_described_cell() { briefly_described = described_cell(); }
+
+void fill_target_prompt() { target_prompt.choose_target = run_targeting_loop; }

@@ -16,39 +16,6 @@
 
 REVISION("$Rev: 10484 $");
 
-targeting_behaviour::targeting_behaviour(bool looking) : just_looking(looking) {}
-
-targeting_behaviour::~targeting_behaviour() = default;
-
-int targeting_behaviour::next_key()
-{
-    if (!yorel_state.is_replaying_keys())
-        flush_input_buffer(FLUSH_BEFORE_COMMAND);
-    const int key = getch_with_keymap(KMC_TARGETING);
-    return getch_keypad(key, KMC_TARGETING);
-}
-
-command_type targeting_behaviour::next_command(int key)
-{
-    if (key == -1)
-        key = next_key();
-    const command_type cmd = key_to_command(key, KMC_TARGETING);
-    // Space selects when aiming but leaves the look command.
-    if (key == ' ' && cmd == CMD_TARGET_SELECT && just_looking)
-        return CMD_TARGET_CANCEL;
-    return cmd;
-}
-
-bool targeting_behaviour::prompt_needs_redraw() { return false; }
-
-void targeting_behaviour::drop_ammo_choice() {}
-
-targeting_behaviour& default_targeting_behaviour()
-{
-    static targeting_behaviour instance(false);
-    return instance;
-}
-
 int compass_index_of_command(command_type cmd)
 {
     switch (cmd)

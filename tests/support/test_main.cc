@@ -30,6 +30,7 @@
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "items/identify.h"
+#include "menus/invent.h"
 #include "menus/status_lights.h"
 #include "player/player.h"
 #include "records/notes.h"
@@ -203,6 +204,9 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // The game builds its key maps first thing at start-up.
     init_keymap_tables();
+    // The item and target prompts, which the game fills at start-up.
+    fill_item_choice();
+    fill_target_prompt();
     init_char_table(options.char_set);
     init_feature_table();
     game_over_handler = keep_test_process;

@@ -1,0 +1,132 @@
+// The item prompts that the item commands ask through the `item_choice`
+// table: a filled entry answers with its arguments passed on whole, an empty
+// one stops the program naming the entry, and start-up fills both with the
+// menus' prompts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "items/item_choice.h"
+#include "items/item_record.h"
+#include "menus/invent.h"
+
+namespace
+{
+// Puts the table back as the test found it.
+class ItemChoiceTest : public testing::Test
+{
+protected:
+    void TearDown() override { item_choice = saved; }
+
+    const item_choice_table saved = item_choice;
+};
+
+struct prompt_call
+{
+    std::string prompt;
+    int menu_kind = 0;
+    int selector = 0;
+    bool must_exist = false;
+    bool allow_auto_list = false;
+    bool allow_easy_quit = false;
+    int extra_key = 0;
+    int excluded_slot = 0;
+    int* count = nullptr;
+    int operation = 0;
+    bool allow_known_list = false;
+};
+prompt_call last_prompt;
+
+int recording_prompt(const std::string& prompt, int menu_kind, int selector, bool must_exist,
+                     bool allow_auto_list, bool allow_easy_quit, int extra_key, int excluded_slot,
+                     int* count, int operation, bool allow_known_list)
+{
+    last_prompt = {prompt,    menu_kind,     selector, must_exist, allow_auto_list, allow_easy_quit,
+                   extra_key, excluded_slot, count,    operation,  allow_known_list};
+    return 7;
+}
+
+std::string last_floor_title;
+size_t last_floor_count = 0;
+
+std::vector<item_selection> recording_floor_menu(const std::vector<const item_record*>& items,
+                                                 const std::string& title, bool display_only,
+                                                 int kind)
+{
+    last_floor_title = title;
+    last_floor_count = items.size();
+    if (display_only || kind != INVMENU_PICKUP || items.empty())
+        return {};
+    return {item_selection{'a', -1, items.front()}};
+}
+} // namespace
+
+TEST_F(ItemChoiceTest, StartUpFillsBothEntriesWithTheMenusPrompts)
+{
+    EXPECT_EQ(item_choice.choose_inventory_item, &inventory_item_prompt);
+    EXPECT_EQ(item_choice.choose_floor_items, &floor_items_menu);
+}
+
+TEST_F(ItemChoiceTest, FilledEntriesGetEveryArgumentAndTheirAnswerIsReturned)
+{
+    item_choice.choose_inventory_item = recording_prompt;
+    item_choice.choose_floor_items = recording_floor_menu;
+
+    // The defaults of the short form reach the entry as written.
+    last_prompt = {};
+    EXPECT_EQ(choose_inventory_item("Quaff which item?", INVMENU_LIST, SELECT_ANY), 7);
+    EXPECT_EQ(last_prompt.prompt, "Quaff which item?");
+    EXPECT_EQ(last_prompt.selector, SELECT_ANY);
+    EXPECT_TRUE(last_prompt.must_exist);
+    EXPECT_TRUE(last_prompt.allow_auto_list);
+    EXPECT_TRUE(last_prompt.allow_easy_quit);
+    EXPECT_EQ(last_prompt.extra_key, 0);
+    EXPECT_EQ(last_prompt.excluded_slot, -1);
+    EXPECT_EQ(last_prompt.count, nullptr);
+    EXPECT_EQ(last_prompt.operation, 0);
+    EXPECT_FALSE(last_prompt.allow_known_list);
+
+    int count = 0;
+    EXPECT_EQ(choose_inventory_item("Wield which item?", INVMENU_DROP, SELECT_WIELD, false, false,
+                                    false, '-', 3, &count, 'w', true),
+              7);
+    EXPECT_EQ(last_prompt.menu_kind, INVMENU_DROP);
+    EXPECT_EQ(last_prompt.selector, SELECT_WIELD);
+    EXPECT_FALSE(last_prompt.must_exist);
+    EXPECT_FALSE(last_prompt.allow_auto_list);
+    EXPECT_FALSE(last_prompt.allow_easy_quit);
+    EXPECT_EQ(last_prompt.extra_key, '-');
+    EXPECT_EQ(last_prompt.excluded_slot, 3);
+    EXPECT_EQ(last_prompt.count, &count);
+    EXPECT_EQ(last_prompt.operation, 'w');
+    EXPECT_TRUE(last_prompt.allow_known_list);
+
+    item_record dagger;
+    item_record arrows;
+    const std::vector<const item_record*> floor = {&dagger, &arrows};
+    const std::vector<item_selection> chosen =
+        choose_floor_items(floor, "Pick up what?", false, INVMENU_PICKUP);
+    EXPECT_EQ(last_floor_title, "Pick up what?");
+    EXPECT_EQ(last_floor_count, 2u);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].item, &dagger);
+    EXPECT_TRUE(choose_floor_items(floor, "Things here:", true, INVMENU_PICKUP).empty());
+}
+
+TEST_F(ItemChoiceTest, AnEmptyEntryStopsTheProgramNamingIt)
+{
+    EXPECT_DEATH(
+        {
+            item_choice.choose_inventory_item = nullptr;
+            choose_inventory_item("Read which item?", INVMENU_LIST, SELECT_ANY);
+        },
+        "item_choice.choose_inventory_item is not filled");
+    EXPECT_DEATH(
+        {
+            item_choice.choose_floor_items = nullptr;
+            item_record dagger;
+            choose_floor_items({&dagger}, "Pick up what?", false, INVMENU_PICKUP);
+        },
+        "item_choice.choose_floor_items is not filled");
+}
