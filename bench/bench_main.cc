@@ -1,13 +1,14 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
-// up before the first window or file is touched (the branch order, the key
-// maps, the species and item-property indexes, the name caches, the display
-// tables and the message streams), so every benchmark measures the game as
+// up before the first window or file is touched (the console's table, the
+// branch order, the key maps, the species and item-property indexes, the
+// name caches, the display tables and the message streams), so every benchmark measures the game as
 // it runs, not a half-initialised copy of it.
 #include <benchmark/benchmark.h>
 
 #include "config/command.h"
 #include "config/options.h"
 #include "foundation/message_stream.h"
+#include "frontend/libgui.h"
 #include "game/startup.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
@@ -18,6 +19,7 @@
 
 static void set_up_game_tables()
 {
+    fill_text_console();
     check_branch_table_order();
     init_keymap_tables();
     init_monster_table();

@@ -154,6 +154,8 @@ void init_game_state()
         return;
     done = true;
 
+    // The console's table, as the game fills it first thing.
+    fill_text_console();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

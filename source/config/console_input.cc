@@ -9,10 +9,9 @@
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "frontend/tilereg-dgn.h"
-#include "frontend/tilesdl-input.h"
 #include "frontend/tilesdl.h"
 #include "view/view.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/message_history.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
-#include "frontend/libgui.h"
+#include "foundation/text_console.h"
 #include "help/tutorial.h"
 #include "records/kills.h"
 #include "records/notes.h"

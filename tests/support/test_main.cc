@@ -27,6 +27,7 @@
 #include "files/savefile.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "frontend/libgui.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "items/identify.h"
@@ -201,6 +202,8 @@ int main(int argc, char** argv)
 {
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
+    // The console's table, as the game fills it first thing.
+    fill_text_console();
     // The game builds its key maps first thing at start-up.
     init_keymap_tables();
     init_char_table(options.char_set);

@@ -38,6 +38,7 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
+#include "frontend/libgui.h"
 #include "game/main_loop.h"
 #include "item_rules/acquire.h"
 #include "items/blood_potions.h"
@@ -1681,6 +1682,9 @@ soak_settings parse(int argc, char** argv)
 int main(int argc, char** argv)
 {
     settings = parse(argc, argv);
+    // The console's table, as the game fills it first thing (the game's own
+    // start-up fills it again).
+    fill_text_console();
 
     namespace fs = std::filesystem;
     bool own_dir = false;
