@@ -1,5 +1,5 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
-// up before the first window or file is touched (the console's table, the
+// up before the first window or file is touched (the console's and the display effects' tables, the
 // branch order, the key maps, the species and item-property indexes, the
 // name caches, the display tables and the message streams), so every benchmark measures the game as
 // it runs, not a half-initialised copy of it.
@@ -9,6 +9,7 @@
 #include "config/options.h"
 #include "foundation/message_stream.h"
 #include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
 #include "game/startup.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
@@ -20,6 +21,7 @@
 static void set_up_game_tables()
 {
     fill_text_console();
+    fill_display_effects();
     check_branch_table_order();
     init_keymap_tables();
     init_monster_table();

@@ -25,7 +25,6 @@
 #include "foundation/defines.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
-#include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/feature_names.h"

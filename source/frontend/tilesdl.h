@@ -36,6 +36,10 @@ struct MouseInput;
 struct monsters;
 struct tile_word_pair;
 
+// Fills the display effects' table with the window's and the view's
+// functions. Every program calls it first thing at start-up.
+void fill_display_effects();
+
 enum layer_type
 {
     LAYER_NORMAL = 0, // minimap, dungeon view, inventory, messages, status

@@ -10,6 +10,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "help/help_screens.h"
 #include "item_rules/item_use.h"
 #include "item_rules/throw_item.h"
@@ -23,7 +24,6 @@
 #include "player/quiver.h"
 #include "player/transform.h"
 #include "view/directn.h"
-#include "view/viewport.h"
 
 REVISION("$Rev: 10386 $");
 

@@ -202,8 +202,10 @@ int main(int argc, char** argv)
 {
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
-    // The console's table, as the game fills it first thing.
+    // The console's and the display effects' tables, as the game fills
+    // them first thing.
     fill_text_console();
+    fill_display_effects();
     // The game builds its key maps first thing at start-up.
     init_keymap_tables();
     init_char_table(options.char_set);
