@@ -6,9 +6,9 @@
 #include "foundation/version.h"
 #include "frontend/tilemcache.h"
 #include "monsters/monster_type.h"
-#include "view/feature_display.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10512 $");
 
