@@ -1,14 +1,16 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
-// up before the first window or file is touched (the branch order, the key
-// maps, the item and target prompts, the species and item-property
-// indexes, the name caches, the display tables and the message streams), so
-// every benchmark measures the game as it runs, not a half-initialised copy
-// of it.
+// up before the first window or file is touched (the console's and the
+// display effects' tables, the branch order, the key maps, the item and
+// target prompts, the species and item-property indexes, the name caches,
+// the display tables and the message streams), so every benchmark measures
+// the game as it runs, not a half-initialised copy of it.
 #include <benchmark/benchmark.h>
 
 #include "config/command.h"
 #include "config/options.h"
 #include "foundation/message_stream.h"
+#include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
 #include "game/startup.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
@@ -21,6 +23,8 @@
 
 static void set_up_game_tables()
 {
+    fill_text_console();
+    fill_display_effects();
     check_branch_table_order();
     init_keymap_tables();
     fill_item_choice();

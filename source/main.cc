@@ -95,6 +95,11 @@ int main(int argc, char** argv)
 {
     const char* const* args = argv;
 
+    // 0. Every text written and key read goes through the console's table,
+    // every effect on the window through the display effects' table.
+    fill_text_console();
+    fill_display_effects();
+
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();
     std::atexit(release_monstuff_statics);

@@ -156,6 +156,10 @@ void init_game_state()
         return;
     done = true;
 
+    // The console's and the display effects' tables, as the game fills
+    // them first thing.
+    fill_text_console();
+    fill_display_effects();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

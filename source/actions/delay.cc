@@ -11,11 +11,11 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
-#include "frontend/tilesdl.h"
 #include "game/executor.h"
 #include "item_rules/drop.h"
 #include "item_rules/item_use.h"
@@ -441,8 +441,7 @@ static command_type next_running_command(int type)
     if (is_resting())
     {
         decrement_run_count();
-        if (vezaz_framework.needs_redraw())
-            vezaz_framework.redraw();
+        display_effects.redraw_if_needed();
         if (!is_resting() && run.start_hp == you.hp && run.start_mp == you.mp)
             mpr("Done searching.");
         return CMD_MOVE_NOWHERE;
@@ -556,7 +555,7 @@ void complete_delay(const delay_queue_entry& entry)
     redraw_status_panel();
     drop_front_delay();
     run_delay_turn();
-    vezaz_framework.update_inventory_panel();
+    display_effects.update_inventory_panel();
 }
 
 void complete_front_delay()

@@ -4,13 +4,14 @@
 
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilepick.h"
-#include "frontend/tilesdl.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "monster_rules/mon-stuff.h"
@@ -25,7 +26,6 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
-#include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_names.h"
@@ -223,7 +223,7 @@ void flash_at_actor(int colour, const actor* who, bool force)
     }
     if (!player_sees_cell(where) || !cell_in_map_window(where))
         return;
-    vezaz_framework.add_view_overlay(where, bolt_tile(colour == -1 ? ETC_MAGIC : colour));
+    display_effects.add_view_overlay(where, bolt_tile(colour == -1 ? ETC_MAGIC : colour));
     set_need_redraw();
     delay_ms(50);
 }
@@ -268,7 +268,7 @@ void beam::draw_at(const coord_def& cell)
         tile = bolt_tile(known_effect ? colour : ETC_MAGIC);
     if (!cell_in_map_window(cell))
         return;
-    vezaz_framework.add_view_overlay(cell, tile);
+    display_effects.add_view_overlay(cell, tile);
     delay_ms(draw_delay_ms);
 }
 

@@ -12,13 +12,14 @@
 #include "config/options.h"
 #include "dungeon_rules/noise.h"
 #include "foundation/debug.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tilepick.h"
-#include "frontend/tilesdl.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "levelgen/mon_create.h"
@@ -26,10 +27,9 @@
 #include "magic/spells1.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
-#include "view/feature_display.h"
-#include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
 #include "world/terrain.h"
@@ -385,7 +385,7 @@ bool beam::explode(bool show_more, bool skip_centre)
         {
             for (const coord_def& cell : ring)
                 if (player_sees_cell(cell) && cell_in_map_window(cell))
-                    vezaz_framework.add_view_overlay(cell, zap_tile);
+                    display_effects.add_view_overlay(cell, zap_tile);
             set_need_redraw();
             delay_ms(50);
         }

@@ -6,7 +6,7 @@
 #include "items/itemprop.h"
 #include "player/player.h"
 #include "player/player_equip.h"
-#include "view/feature_display.h"
+#include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10385 $");
 

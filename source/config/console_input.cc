@@ -7,13 +7,12 @@
 
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
-#include "frontend/tilereg-dgn.h"
-#include "frontend/tilesdl-input.h"
-#include "frontend/tilesdl.h"
+#include "foundation/view_geometry.h"
 #include "view/view.h"
 
 REVISION("$Rev: 10456 $");
@@ -441,7 +440,7 @@ void place_map_cursor(int x, int y)
 {
     const coord_def cell =
         coord_def(x, y) - yorel_view.view_pos - yorel_view.view_half + yorel_view.vgrdc;
-    vezaz_framework.set_dungeon_cursor(VIEW_CURSOR_MOUSE, cell);
+    display_effects.set_mouse_cursor_cell(cell);
 }
 
 // ---------------------------------------------------------------------------

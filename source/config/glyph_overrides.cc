@@ -13,7 +13,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "monsters/species.h"
-#include "view/display_names.h"
+#include "world/feature_glyphs.h"
 #include "world/feature_names.h"
 
 REVISION("$Rev: 10491 $");

@@ -18,13 +18,14 @@
 #include "files/tags_dungeon.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "frontend/tileflavour.h"
-#include "frontend/tilesdl.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/maps.h"
@@ -43,7 +44,6 @@
 #include "player/player_rates.h"
 #include "player_rules/player_move.h"
 #include "view/view.h"
-#include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -313,8 +313,8 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     // 11-12.
     if (!visiting)
     {
-        vezaz_framework.clear_minimap();
-        vezaz_framework.load_dungeon_view(nullptr, yorel_view.vgrdc);
+        display_effects.clear_minimap();
+        display_effects.load_dungeon_view(yorel_view.vgrdc);
     }
     env.player_los_grid.init(0);
 
@@ -380,7 +380,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     }
 
     // 17-18.
-    set_view_centre(yorel_view, you.pos(), !visiting);
+    display_effects.centre_view_on(you.pos(), !visiting);
     if (full_arrival && mgrd(you.pos()) != NON_MONSTER)
         teleport_monster(menv[mgrd(you.pos())], true, true);
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "combat/zap.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/sound.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "frontend/tilesdl.h"
 #include "textdb/database.h"
 #include "view/view.h"
 #include "wizard/crash.h"
@@ -77,7 +77,7 @@ void io_cleanup()
         return;
     // The sound layer closes its device before the framework quits SDL.
     sound_shutdown();
-    vezaz_framework.shutdown();
+    display_effects.shut_window();
     destroy_message_streams();
     exit_cleanup();
     yorel_state.io_inited = false;

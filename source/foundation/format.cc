@@ -9,8 +9,8 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "view/view.h"
 
 REVISION("$Rev: 10446 $");

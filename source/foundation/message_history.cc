@@ -16,8 +16,8 @@
 #include "foundation/message.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "view/view.h"
 
 REVISION("$Rev: 10453 $");

@@ -8,10 +8,10 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/display_effects.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/version.h"
-#include "frontend/tilesdl.h"
 #include "help/tutorial.h"
 #include "menus/menu.h"
 #include "monsters/monster.h"
@@ -346,8 +346,7 @@ void run_state::show_startup_errors()
 void run_state::io_init()
 {
     io_inited = true;
-    layout_view(yorel_view);
-    vezaz_layout();
+    display_effects.lay_out_window();
     if (options.char_set == 3 && !unicode_ok)
     {
         add_startup_error("Unicode glyphs are not available, falling back to ASCII.");

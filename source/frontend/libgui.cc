@@ -4,12 +4,9 @@
 #include <SDL/SDL.h>
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <vector>
 
 #include "foundation/state.h"
-#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "frontend/tilereg-text.h"
 #include "frontend/tilesdl-input.h"
@@ -30,69 +27,63 @@ static TextRegion& current_region()
     return *TextRegion::current_text_region;
 }
 
-void text_printf(const char* format, ...)
+static void region_write_text(const std::string& text) { current_region().write_text(text); }
+
+static void region_put_char(int c) { current_region().put_char(static_cast<char>(c & 0xFF)); }
+
+static void region_put_double_byte_char(const char* two_bytes)
 {
-    va_list args;
-    va_start(args, format);
-    const std::string text = vformat_whole(format, args);
-    va_end(args);
-    current_region().write_text(text);
+    current_region().put_double_byte(two_bytes);
 }
 
-void put_char(int c) { current_region().put_char(static_cast<char>(c & 0xFF)); }
+static void region_clear_to_line_end() { current_region().clear_line_end(); }
 
-void put_double_byte_char(const char* two_bytes) { current_region().put_double_byte(two_bytes); }
+static void region_set_text_colour(int colour) { TextRegion::set_colour(colour); }
 
-void put_coloured_char(int colour, int c)
+static void region_set_text_background(int colour) { TextRegion::set_background(colour); }
+
+static void region_goto_xy(int x, int y, int region)
 {
-    set_text_colour(colour);
-    put_char(c);
+    vezaz_framework.goto_text_region(x, y, region);
 }
 
-void clear_to_line_end() { current_region().clear_line_end(); }
+static int region_wherex() { return TextRegion::column(); }
 
-void set_text_colour(int colour) { TextRegion::set_colour(colour); }
+static int region_wherey() { return TextRegion::row(); }
 
-void set_text_background(int colour) { TextRegion::set_background(colour); }
-
-void goto_region_xy(int x, int y, int region) { vezaz_framework.goto_text_region(x, y, region); }
-
-int wherex() { return TextRegion::column(); }
-
-int wherey() { return TextRegion::row(); }
-
-int screen_rows()
+static int region_screen_rows()
 {
     vezaz_framework.ensure_open();
     return vezaz_framework.screen_rows();
 }
 
-int screen_columns()
+static int region_screen_columns()
 {
     vezaz_framework.ensure_open();
     return vezaz_framework.screen_columns();
 }
 
-void clear_screen() { vezaz_framework.clear_screen(); }
+static void region_clear_screen() { vezaz_framework.clear_screen(); }
 
-void clear_message_window() { vezaz_framework.clear_message_window(); }
+static void region_clear_message_window() { vezaz_framework.clear_message_window(); }
 
-void write_message_line(int line, int colour, const std::string& text, int start_col, bool new_line)
+static void region_write_message_line(int line, int colour, const std::string& text, int start_col,
+                                      bool new_line)
 {
     vezaz_framework.write_message_line(line, colour, text, start_col, new_line);
 }
 
-void set_cursor_enabled(bool on) { TextRegion::show_cursor(on); }
+static void region_set_cursor_enabled(bool on) { TextRegion::show_cursor(on); }
 
-bool cursor_enabled() { return TextRegion::text_cursor_visible; }
+static bool region_cursor_enabled() { return TextRegion::text_cursor_visible; }
 
-int get_key()
+static int region_get_key()
 {
     vezaz_framework.ensure_open();
     return vezaz_framework.get_key();
 }
 
-bool key_waiting()
+static bool region_key_waiting()
 {
     vezaz_framework.ensure_open();
     return vezaz_framework.key_waiting();
@@ -142,11 +133,11 @@ static void show_input_line(const std::string& line, int x, int y)
     TextRegion::move_to(x + static_cast<int>(line.size()), y);
 }
 
-void read_line_input(std::string& line, int maxlen)
+static void region_read_line_input(std::string& line, int maxlen)
 {
     TextRegion& region = current_region();
-    const int x = wherex();
-    const int y = wherey();
+    const int x = region_wherex();
+    const int y = region_wherey();
 
     if (x + maxlen > region.mx)
         maxlen = region.mx - x;
@@ -162,11 +153,11 @@ void read_line_input(std::string& line, int maxlen)
     bool done = false;
     while (!done)
     {
-        int key = get_key();
+        int key = region_get_key();
         bool literal = false;
         if (key == 22) // Ctrl-V: the next key as it is
         {
-            key = get_key();
+            key = region_get_key();
             literal = true;
         }
 
@@ -202,19 +193,7 @@ void read_line_input(std::string& line, int maxlen)
     }
 }
 
-void read_line_input(char* buf, int maxlen)
-{
-    std::string line;
-    read_line_input(line, maxlen);
-    // The line may take one character even with a maximum of 0; the buffer
-    // holds only maxlen + 1 bytes.
-    const size_t room = maxlen > 0 ? static_cast<size_t>(maxlen) : 0;
-    const size_t n = std::min(line.size(), room);
-    line.copy(buf, n);
-    buf[n] = 0;
-}
-
-void delay_ms(int ms)
+static void region_delay_ms(int ms)
 {
     vezaz_framework.redraw();
     // A pause is for the eye: with no window (the headless front end of
@@ -223,13 +202,7 @@ void delay_ms(int ms)
         SDL_Delay(ms);
 }
 
-void set_need_redraw() { vezaz_framework.set_need_redraw(); }
-
-bool set_mouse_enabled(bool on)
-{
-    yorel_state.mouse_enabled = on;
-    return on;
-}
+static void region_set_need_redraw() { vezaz_framework.set_need_redraw(); }
 
 static const TextRegion* region_of_kind(int kind)
 {
@@ -299,4 +272,29 @@ void set_screen_size(int columns, int rows)
     msg->set_grid_size(columns, msg_rows > 0 ? msg_rows : msg->my);
     vezaz_framework.m_crt_region->set_grid_size(columns, rows);
     yorel_view.msg_size = coord_def(msg->mx, msg->my);
+}
+
+void fill_text_console()
+{
+    text_console.write_text = region_write_text;
+    text_console.put_char = region_put_char;
+    text_console.put_double_byte_char = region_put_double_byte_char;
+    text_console.clear_to_line_end = region_clear_to_line_end;
+    text_console.set_text_colour = region_set_text_colour;
+    text_console.set_text_background = region_set_text_background;
+    text_console.goto_region_xy = region_goto_xy;
+    text_console.wherex = region_wherex;
+    text_console.wherey = region_wherey;
+    text_console.screen_rows = region_screen_rows;
+    text_console.screen_columns = region_screen_columns;
+    text_console.clear_screen = region_clear_screen;
+    text_console.clear_message_window = region_clear_message_window;
+    text_console.write_message_line = region_write_message_line;
+    text_console.set_cursor_enabled = region_set_cursor_enabled;
+    text_console.cursor_enabled = region_cursor_enabled;
+    text_console.get_key = region_get_key;
+    text_console.key_waiting = region_key_waiting;
+    text_console.read_line_input = region_read_line_input;
+    text_console.delay_ms = region_delay_ms;
+    text_console.set_need_redraw = region_set_need_redraw;
 }

@@ -5,33 +5,8 @@
 
 #include <SDL/SDL.h>
 
+#include "foundation/text_console.h"
 #include "frontend/tilereg.h"
-
-// Special keys have codes of their own above the characters. A modifier
-// value M (Shift 4, Ctrl 2, left Alt 1) moves a key into a block at
-// 1000 + 256 * M; the cursor keys use 10 above for Shift alone and 20 above
-// for Ctrl alone instead.
-enum special_key_codes
-{
-    CK_BKSP = 8,
-    CK_ENTER = 13,
-    CK_ESCAPE = 27,
-    CK_DELETE = 129,
-    CK_UP = 130,
-    CK_DOWN = 131,
-    CK_LEFT = 132,
-    CK_RIGHT = 133,
-    CK_INSERT = 134,
-    CK_HOME = 135,
-    CK_END = 136,
-    CK_CLEAR = 137,
-    CK_PGUP = 138,
-    CK_PGDN = 139,
-    CK_SHIFT_UP = 140,
-    CK_CTRL_UP = 150,
-    CK_MODIFIED_BASE = 1000, // + 256 * M
-    CK_ALT_CHAR = 3000,      // + a character typed with Alt
-};
 
 // The modifier value of an SDL modifier state: 4 for either Shift, 2 for
 // either Ctrl, 1 for the left Alt only.

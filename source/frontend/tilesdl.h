@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/coord.h"
+#include "foundation/text_console.h"
 #include "frontend/tilefont.h"
 #include "frontend/tilereg-image.h"
 
@@ -35,14 +36,9 @@ struct MouseInput;
 struct monsters;
 struct tile_word_pair;
 
-// The regions goto_region_xy can make current.
-enum text_region_type
-{
-    TEXT_REGION_CRT = 0,     // the full-window text screen: the text layer
-    TEXT_REGION_MESSAGE = 1, // the message area: the game layer
-    TEXT_REGION_STAT = 2,    // the status area: the game layer
-    TEXT_REGION_KEEP = 5,    // the current region; any other value too
-};
+// Fills the display effects' table with the window's and the view's
+// functions. Every program calls it first thing at start-up.
+void fill_display_effects();
 
 enum layer_type
 {

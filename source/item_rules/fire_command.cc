@@ -10,6 +10,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "help/help_screens.h"
 #include "item_rules/item_use.h"
 #include "item_rules/throw_item.h"
@@ -22,7 +23,6 @@
 #include "player/player.h"
 #include "player/quiver.h"
 #include "player/transform.h"
-#include "view/viewport.h"
 #include "world/target_choice.h"
 
 REVISION("$Rev: 10386 $");

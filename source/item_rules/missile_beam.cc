@@ -24,8 +24,8 @@
 #include "player/skills2.h"
 #include "player/transform.h"
 #include "player_rules/player_move.h"
-#include "view/feature_display.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 #include "world/los.h"
 #include "world/terrain.h"
 

@@ -35,8 +35,8 @@
 #include "player_rules/player_move.h"
 #include "player_rules/skills.h"
 #include "religion/retribution.h"
-#include "view/feature_display.h"
 #include "world/branch.h"
+#include "world/feature_glyphs.h"
 #include "world/map_knowledge.h"
 
 REVISION("$Rev: 10536 $");

@@ -16,7 +16,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
-#include "view/feature_display.h"
+#include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10564 $");
 

@@ -23,8 +23,8 @@
 #include "player_rules/chunk_effects.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"
-#include "view/feature_display.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10655 $");
 

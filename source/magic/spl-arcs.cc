@@ -18,8 +18,8 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "view/feature_display.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 #include "world/los.h"
 
 REVISION("$Rev: 10531 $");

@@ -14,9 +14,9 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_resists.h"
-#include "view/feature_display.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 #include "world/los.h"
 #include "world/terrain.h"
 

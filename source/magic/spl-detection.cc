@@ -20,9 +20,9 @@
 #include "player/player_queries.h"
 #include "player_rules/player_move.h"
 #include "tiledefs/tiledef-main.h"
-#include "view/feature_display.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
 

@@ -19,9 +19,9 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
-#include "view/feature_display.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 #include "world/feature_names.h"
 #include "world/terrain.h"
 

@@ -23,7 +23,7 @@
 #include "player/player_stats.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
-#include "view/feature_display.h"
+#include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10345 $");
 

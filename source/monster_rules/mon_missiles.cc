@@ -25,9 +25,9 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "view/feature_display.h"
 #include "view/view.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10565 $");
 

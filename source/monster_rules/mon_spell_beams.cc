@@ -15,7 +15,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/actor.h"
-#include "view/feature_display.h"
+#include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10562 $");
 

@@ -10,7 +10,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tiledoll.h"
-#include "frontend/tilesdl.h"
 #include "help/tutorial.h"
 #include "items/itemprop.h"
 #include "menus/output.h"

@@ -10,6 +10,7 @@
 #include "combat/ouch.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/debug.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -24,7 +25,6 @@
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "view/view.h"
-#include "view/viewport.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/traps.h"
@@ -177,7 +177,7 @@ void player::move_to_pos(const coord_def& c)
 {
     if (c != position)
         clear_trapping_net();
-    set_view_centre(yorel_view, c, false);
+    display_effects.centre_view_on(c, false);
     player_set_position(c);
 }
 

@@ -6,12 +6,13 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "dungeon_rules/nets.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tilesdl.h"
+#include "foundation/view_geometry.h"
 #include "help/tutorial.h"
 #include "item_rules/item_use.h"
 #include "items/itemprop.h"
@@ -21,7 +22,6 @@
 #include "player/transform.h"
 #include "travel/travel.h"
 #include "view/view.h"
-#include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -364,7 +364,7 @@ void forget_level_map(int chance_percent, bool ask)
         }
     // Each forgotten cell left the mini-map already; its frame shrinks to
     // what is still known.
-    vezaz_framework.refit_minimap();
+    display_effects.refit_minimap();
 }
 
 void player_set_position(const coord_def& c)
@@ -382,7 +382,7 @@ void player_set_position(const coord_def& c)
 
 void player_shift_with_view(const coord_def& c)
 {
-    shift_view_with_player(c);
+    display_effects.shift_view_with_player(c);
     player_set_position(c);
 }
 

@@ -13,8 +13,8 @@
 #include "config/files.h"
 #include "config/options.h"
 #include "foundation/state.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "records/death_text.h"
 
 REVISION("$Rev: 10545 $");

@@ -41,8 +41,8 @@
 #include "religion/xom.h"
 #include "religion/xom_acts.h"
 #include "travel/run_state.h"
-#include "view/feature_display.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 #include "world/los.h"
 #include "world/terrain.h"
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "foundation/defines.h"
+#include "foundation/display_effects.h"
 #include "foundation/version.h"
-#include "frontend/tilesdl.h"
 #include "player/player.h"
 #include "travel/travel_cache.h"
 #include "world/env.h"
@@ -109,7 +109,7 @@ void update_minimap_around(int x, int y)
     for (int cx = x - LOS_RADIUS; cx <= x + LOS_RADIUS; ++cx)
         for (int cy = y - LOS_RADIUS; cy <= y + LOS_RADIUS; ++cy)
             if (in_bounds(cx, cy))
-                vezaz_framework.update_minimap_cell(cx, cy);
+                display_effects.update_minimap_cell(cx, cy);
 }
 
 void toggle_exclude(const coord_def& pos)

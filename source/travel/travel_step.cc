@@ -3,8 +3,8 @@
 
 #include "config/command.h"
 #include "config/options.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 #include "game/globals.h"
 #include "items/item_record.h"
 #include "monster_rules/mon-stuff.h"

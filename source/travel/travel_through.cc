@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/stuff.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "frontend/libgui.h"
 
 REVISION("$Rev: 10590 $");
 

@@ -18,45 +18,6 @@
 REVISION("$Rev: 10512 $");
 
 // ---------------------------------------------------------------------------
-// Glyph kinds
-
-struct glyph_kind_def
-{
-    const char* key;
-    int glyphs[NUM_CSET]; // ascii, ibm (code page 437), dec line drawing, unicode
-};
-
-static const glyph_kind_def glyph_kinds[] = {
-#define GLYPH_KIND_ROW(name, key, ascii, ibm, dec, unicode) {key, {ascii, ibm, dec, unicode}},
-    GLYPH_KIND_LIST(GLYPH_KIND_ROW)
-#undef GLYPH_KIND_ROW
-};
-static_assert(std::size(glyph_kinds) == NUM_DCHAR_KINDS, "one row per glyph kind");
-
-int builtin_char_glyph(int char_set, int kind)
-{
-    ASSERT(char_set >= 0 && char_set < NUM_CSET);
-    ASSERT(kind >= 0 && kind < NUM_DCHAR_KINDS);
-    return glyph_kinds[kind].glyphs[char_set];
-}
-
-const char* glyph_kind_name(int kind)
-{
-    return kind >= 0 && kind < NUM_DCHAR_KINDS ? glyph_kinds[kind].key : "";
-}
-
-void init_char_table(int char_set)
-{
-    for (int kind = 0; kind < NUM_DCHAR_KINDS; ++kind)
-    {
-        const int over = options.cset_override[char_set][kind];
-        options.char_table[kind] = over ? over : glyph_kinds[kind].glyphs[char_set];
-    }
-}
-
-int display_char_glyph(int kind) { return options.char_table[kind]; }
-
-// ---------------------------------------------------------------------------
 // The feature display table
 
 static FixedVector<feature_display_row, NUM_FEATURE_DISPLAY_ROWS> feature_table;

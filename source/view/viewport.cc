@@ -15,8 +15,6 @@
 
 REVISION("$Rev: 10484 $");
 
-view_geometry yorel_view;
-
 // The status panel's width and its heights without and with the gold and
 // turns line.
 static constexpr int HUD_WIDTH = 42;

@@ -9,12 +9,12 @@
 #include "foundation/defines.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "monsters/mon_move.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/actor.h"
 #include "player/player.h"
-#include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

@@ -2,13 +2,13 @@
 #include "world/map_knowledge.h"
 
 #include "files/tags.h"
+#include "foundation/display_effects.h"
 #include "foundation/version.h"
 #include "frontend/tilemcache.h"
-#include "frontend/tilesdl.h"
 #include "monsters/monster_type.h"
-#include "view/feature_display.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10512 $");
 
@@ -74,7 +74,7 @@ void set_remembered_colour(int x, int y, uint16_t colour)
 void set_map_cell_object(const coord_def& pos, int object)
 {
     cell_at(pos).object = static_cast<short>(object);
-    vezaz_framework.update_minimap_cell(pos.x, pos.y);
+    display_effects.update_minimap_cell(pos.x, pos.y);
 }
 
 void set_remembered_cell(int x, int y, int object, uint16_t colour)
@@ -82,7 +82,7 @@ void set_remembered_cell(int x, int y, int object, uint16_t colour)
     remembered_cell& cell = env.remembered_map[x][y];
     cell.object = static_cast<short>(object);
     cell.colour = colour;
-    vezaz_framework.update_minimap_cell(x, y);
+    display_effects.update_minimap_cell(x, y);
 }
 
 void set_remembered_cell(const coord_def& pos, int object, uint16_t colour)

@@ -7,7 +7,7 @@
 #include "config/options.h"
 #include "foundation/state.h"
 #include "monsters/species.h"
-#include "view/display_names.h"
+#include "world/feature_glyphs.h"
 #include "world/feature_names.h"
 #include "world/terrain.h"
 

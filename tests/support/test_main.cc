@@ -27,6 +27,7 @@
 #include "files/savefile.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "frontend/libgui.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "items/identify.h"
@@ -202,6 +203,10 @@ int main(int argc, char** argv)
 {
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
+    // The console's and the display effects' tables, as the game fills
+    // them first thing.
+    fill_text_console();
+    fill_display_effects();
     // The game builds its key maps first thing at start-up.
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.

@@ -9,8 +9,8 @@
 #include "frontend/tilereg-map.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
-#include "view/display_names.h"
 #include "view/feature_display.h"
+#include "world/feature_glyphs.h"
 #include "world/terrain.h"
 
 namespace

@@ -38,6 +38,8 @@
 #include "foundation/store.h"
 #include "foundation/stuff.h"
 #include "frontend/headless_driver.h"
+#include "frontend/libgui.h"
+#include "frontend/tilesdl.h"
 #include "game/main_loop.h"
 #include "item_rules/acquire.h"
 #include "items/blood_potions.h"
@@ -1689,6 +1691,10 @@ soak_settings parse(int argc, char** argv)
 int main(int argc, char** argv)
 {
     settings = parse(argc, argv);
+    // The console's and the display effects' tables, as the game fills
+    // them first thing (the game's own start-up fills them again).
+    fill_text_console();
+    fill_display_effects();
 
     namespace fs = std::filesystem;
     bool own_dir = false;
