@@ -1,14 +1,16 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
-// up before the first window or file is touched (the branch order, the key
-// maps, the species and item-property indexes, the name caches, the display
-// tables and the message streams), so every benchmark measures the game as
-// it runs, not a half-initialised copy of it.
+// up before the first window or file is touched (the branch order, the
+// tutorial's hint events, the key maps, the species and item-property
+// indexes, the name caches, the display tables and the message streams), so
+// every benchmark measures the game as it runs, not a half-initialised copy
+// of it.
 #include <benchmark/benchmark.h>
 
 #include "config/command.h"
 #include "config/options.h"
 #include "foundation/message_stream.h"
 #include "game/startup.h"
+#include "help/tutorial.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
@@ -19,6 +21,7 @@
 static void set_up_game_tables()
 {
     check_branch_table_order();
+    install_tutorial_hint_events();
     init_keymap_tables();
     init_monster_table();
     build_item_prop_index();

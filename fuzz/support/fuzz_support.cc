@@ -21,6 +21,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
+#include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -154,6 +155,8 @@ void init_game_state()
         return;
     done = true;
 
+    // The tutorial's answers to the events play raises, as at start-up.
+    install_tutorial_hint_events();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

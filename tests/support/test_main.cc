@@ -29,6 +29,7 @@
 #include "foundation/state.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
+#include "help/tutorial.h"
 #include "items/identify.h"
 #include "menus/status_lights.h"
 #include "player/player.h"
@@ -205,6 +206,8 @@ int main(int argc, char** argv)
     init_keymap_tables();
     init_char_table(options.char_set);
     init_feature_table();
+    // The tutorial answers the events play raises, as at start-up.
+    install_tutorial_hint_events();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
