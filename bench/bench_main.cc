@@ -1,9 +1,9 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
 // up before the first window or file is touched (the branch order, the
-// tutorial's hint events, the key maps, the species and item-property
-// indexes, the name caches, the display tables and the message streams), so
-// every benchmark measures the game as it runs, not a half-initialised copy
-// of it.
+// tutorial's hint events and the journal, the key maps, the species and
+// item-property indexes, the name caches, the display tables and the message
+// streams), so every benchmark measures the game as it runs, not a
+// half-initialised copy of it.
 #include <benchmark/benchmark.h>
 
 #include "config/command.h"
@@ -15,6 +15,7 @@
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "monsters/species.h"
+#include "records/notes.h"
 #include "view/feature_display.h"
 #include "world/branch.h"
 
@@ -22,6 +23,7 @@ static void set_up_game_tables()
 {
     check_branch_table_order();
     install_tutorial_hint_events();
+    install_journal();
     init_keymap_tables();
     init_monster_table();
     build_item_prop_index();

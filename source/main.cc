@@ -101,6 +101,8 @@ int main(int argc, char** argv)
     check_branch_table_order();
     // What play tells the tutorial reaches its hints.
     install_tutorial_hint_events();
+    // The notes the records take reach the journal.
+    install_journal();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

@@ -30,6 +30,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "records/notes.h"
 #include "view/view.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
@@ -157,6 +158,7 @@ void init_game_state()
 
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
+    install_journal();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

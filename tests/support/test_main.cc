@@ -208,6 +208,7 @@ int main(int argc, char** argv)
     init_feature_table();
     // The tutorial answers the events play raises, as at start-up.
     install_tutorial_hint_events();
+    install_journal();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
