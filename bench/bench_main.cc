@@ -1,9 +1,9 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
 // up before the first window or file is touched (the branch order, the
-// tutorial's hint events and the journal, the key maps, the species and
-// item-property indexes, the name caches, the display tables and the message
-// streams), so every benchmark measures the game as it runs, not a
-// half-initialised copy of it.
+// tutorial's hint events, the journal and the arena's events, the key maps,
+// the species and item-property indexes, the name caches, the display tables
+// and the message streams), so every benchmark measures the game as it runs,
+// not a half-initialised copy of it.
 #include <benchmark/benchmark.h>
 
 #include "config/command.h"
@@ -17,6 +17,7 @@
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "view/feature_display.h"
+#include "wizard/arena.h"
 #include "world/branch.h"
 
 static void set_up_game_tables()
@@ -24,6 +25,7 @@ static void set_up_game_tables()
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();
+    install_arena_events();
     init_keymap_tables();
     init_monster_table();
     build_item_prop_index();

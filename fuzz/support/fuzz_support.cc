@@ -32,6 +32,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "view/view.h"
+#include "wizard/arena.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -159,6 +160,7 @@ void init_game_state()
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();
+    install_arena_events();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

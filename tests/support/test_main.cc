@@ -39,6 +39,7 @@
 #include "travel/travel_cache.h"
 #include "view/directn.h"
 #include "view/view.h"
+#include "wizard/arena.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv)
     // The tutorial answers the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();
+    install_arena_events();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
