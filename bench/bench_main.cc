@@ -1,9 +1,10 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
 // up before the first window or file is touched (the console's and the
-// display effects' tables, the branch order, the key maps, the item and
-// target prompts, the species and item-property indexes, the name caches,
-// the display tables and the message streams), so every benchmark measures
-// the game as it runs, not a half-initialised copy of it.
+// display effects' tables, the branch order, the tutorial's hint events, the
+// journal and the arena's events, the key maps, the item and target prompts,
+// the species and item-property indexes, the name caches, the display tables
+// and the message streams), so every benchmark measures the game as it runs,
+// not a half-initialised copy of it.
 #include <benchmark/benchmark.h>
 
 #include "config/command.h"
@@ -12,13 +13,16 @@
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "game/startup.h"
+#include "help/tutorial.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "monsters/species.h"
+#include "records/notes.h"
 #include "view/directn.h"
 #include "view/feature_display.h"
+#include "wizard/arena.h"
 #include "world/branch.h"
 
 static void set_up_game_tables()
@@ -26,6 +30,9 @@ static void set_up_game_tables()
     fill_text_console();
     fill_display_effects();
     check_branch_table_order();
+    install_tutorial_hint_events();
+    install_journal();
+    install_arena_events();
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();

@@ -7,6 +7,7 @@
 
 #include "config/options.h"
 #include "files/tags.h"
+#include "files/tutorial_tags.h"
 #include "foundation/state.h"
 #include "fuzz_support.h"
 #include "help/tutorial.h"

@@ -106,6 +106,12 @@ int main(int argc, char** argv)
 
     // 1. The branch rows are indexed by their ids everywhere.
     check_branch_table_order();
+    // What play tells the tutorial reaches its hints.
+    install_tutorial_hint_events();
+    // The notes the records take reach the journal.
+    install_journal();
+    // What play tells a running arena reaches it.
+    install_arena_events();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

@@ -21,6 +21,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
+#include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -30,8 +31,10 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "records/notes.h"
 #include "view/directn.h"
 #include "view/view.h"
+#include "wizard/arena.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -160,6 +163,10 @@ void init_game_state()
     // them first thing.
     fill_text_console();
     fill_display_effects();
+    // The tutorial's answers to the events play raises, as at start-up.
+    install_tutorial_hint_events();
+    install_journal();
+    install_arena_events();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

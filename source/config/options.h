@@ -17,7 +17,7 @@
 #include "config/textpattern.h"
 #include "foundation/FixVec.h"
 #include "foundation/message.h"
-#include "help/tutorial.h"
+#include "player/tutorial_state.h"
 
 // The reasons for flushing typed-ahead keys that the options can switch.
 constexpr int NUM_FLUSH_REASONS = 8;

@@ -321,6 +321,20 @@ static std::string number_in_words_at(unsigned n, int level)
 
 std::string number_in_words(unsigned number) { return number_in_words_at(number, 0); }
 
+std::string possessive_form(const std::string& name)
+{
+    if (name.empty())
+        return name;
+    return name + (name.back() == 's' ? "'" : "'s");
+}
+
+std::string fix_possessives(const std::string& text)
+{
+    if (text.empty())
+        return text;
+    return replace_all(text, "s's", "s'");
+}
+
 std::string article_a(const std::string& name, bool lower_case)
 {
     if (name.empty())

@@ -99,6 +99,11 @@ bool strip_bool_or_no_tag(std::string& s, const std::string& name, bool default_
 
 // English words, without "and": 115 is "one hundred fifteen".
 std::string number_in_words(unsigned number);
+// "Grel's" and "Vess'": the name with "'" when it ends in "s", else "'s";
+// an empty name stays empty.
+std::string possessive_form(const std::string& name);
+// Every "s's" of the text becomes "s'".
+std::string fix_possessives(const std::string& text);
 // The name with "a " or "an " before it ("A " or "An " when not lower case).
 std::string article_a(const std::string& name, bool lowercase = true);
 std::string apply_description(name_detail_level desc, const std::string& name, int quantity = 1,

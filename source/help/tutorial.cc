@@ -16,6 +16,7 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
 #include "help/tutorial_hints.h"
+#include "help/tutorial_notes.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -79,7 +80,7 @@ bool is_burst_tutorial_event(int event)
 
 const char* const TUTORIAL_DEFAULT_HINT = "You've found something new (but I don't know what)!";
 
-void tutorial_hint(tutorial_event event, const coord_def& cell)
+void show_tutorial_hint(tutorial_event event, const coord_def& cell)
 {
     tutorial_state& tut = options.tutorial;
     // The flag vector's own index check stops an event past its end.
@@ -158,18 +159,6 @@ bool vezu_berserk_available()
 {
     return you.religion == GOD_VEZU && !you.duration[DUR_BERSERKER] && !you.duration[DUR_EXHAUSTED]
            && you.hunger_state > HUNGER_HUNGRY;
-}
-
-void count_tutorial_action(uint32_t& counter)
-{
-    if (options.tutorial.events_left != 0)
-        ++counter;
-}
-
-void init_tutorial_event_flags(bool value)
-{
-    for (int event = 0; event < TUTORIAL_EVENT_SLOTS; ++event)
-        options.tutorial.event_pending[event] = value;
 }
 
 bool monster_brand_highlighted(const monsters& mon)
@@ -267,7 +256,6 @@ const tutorial_character tutorial_characters[] = {
     {SP_DEEP_ELF, JOB_CONJURER, "(Magic oriented character)"},
     {SP_CENTAUR, JOB_HUNTER, "(Ranged fighter)"},
 };
-constexpr int NUM_TUTORIAL_KINDS = 3;
 } // namespace
 
 int tutorial_species(int kind)
@@ -349,47 +337,15 @@ bool choose_tutorial()
     return true;
 }
 
-// The marker that opens the ".tut" file.
-static constexpr int32_t TUTORIAL_CHUNK_MARKER = 9;
-
-void write_tutorial_chunk(tag_writer& th)
+void install_tutorial_hint_events()
 {
-    const tutorial_state& tut = options.tutorial;
-    marshall_long(th, TUTORIAL_CHUNK_MARKER);
-    marshall_short(th, tut.tutorial_kind & 0xFFFF);
-    for (int event = 0; event < TUTORIAL_EVENTS; ++event)
-        marshall_boolean(th, tut.event_pending[event]);
+    hint_events.hint = show_tutorial_hint;
+    hint_events.monster_first_seen = show_first_monster_hints;
+    hint_events.item_first_seen = show_first_item_hints;
+    hint_events.item_picked_up = show_pickup_hint;
+    hint_events.corpse_seen = show_corpse_hint;
+    hint_events.skill_gained = show_new_skill_hints;
+    hint_events.tutorial_completed = show_tutorial_completed;
+    hint_events.character_died = show_tutorial_death;
+    hint_events.ability_menu_note = ability_menu_note_text;
 }
-
-void read_tutorial_chunk(tag_reader& th)
-{
-    tutorial_state& tut = options.tutorial;
-    tut.events_left = 0;
-
-    // The whole file is read before anything is kept, so a damaged one
-    // changes nothing.
-    const int32_t marker = unmarshall_long(th);
-    const int kind = unmarshall_short(th);
-    bool pending[TUTORIAL_EVENTS];
-    int left = 0;
-    for (int event = 0; event < TUTORIAL_EVENTS; ++event)
-    {
-        pending[event] = unmarshall_boolean(th);
-        left += pending[event];
-    }
-    if (th.damaged() || !th.at_end() || marker != TUTORIAL_CHUNK_MARKER || kind < 0
-        || kind >= NUM_TUTORIAL_KINDS)
-    {
-        th.mark_damaged();
-        yorel_state.add_startup_error("The tutorial state in \""
-                                      + save_path_for(you.your_name, "", "tut")
-                                      + "\" is damaged and was not restored.");
-        return;
-    }
-
-    tut.tutorial_kind = kind;
-    for (int event = 0; event < TUTORIAL_EVENTS; ++event)
-        tut.event_pending[event] = pending[event];
-    tut.events_left = left;
-}
-

@@ -9,6 +9,7 @@
 #include "config/options.h"
 #include "foundation/join_strings.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_record.h"

@@ -415,7 +415,7 @@ void tutorial_skill_training_note()
         "descriptions."));
 }
 
-formatted_text tutorial_ability_menu_note()
+formatted_text ability_menu_note_text()
 {
     return screen_note("This screen shows your character's set of talents. You can gain new "
                        "abilities via certain items, through religion or by way of mutations. "

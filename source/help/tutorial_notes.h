@@ -29,4 +29,4 @@ void tutorial_inscription_note(bool is_artefact, const std::string& prompt);
 void tutorial_skill_help_note();
 void tutorial_skill_training_note();
 // The ability menu's explanation, for the menu to show below its entries.
-formatted_text tutorial_ability_menu_note();
+formatted_text ability_menu_note_text();

@@ -273,7 +273,7 @@ void tutorial_welcome()
     mesclr(true);
 }
 
-void tutorial_completed()
+void show_tutorial_completed()
 {
     options.tutorial.events_left = 0;
     print_tutorial_text("Congrats! You survived until the end of this tutorial - be sure to try "
@@ -285,7 +285,7 @@ void tutorial_completed()
     init_tutorial_event_flags(false);
 }
 
-void tutorial_death()
+void show_tutorial_death()
 {
     options.tutorial.events_left = 0;
     mpr("Condolences! Your character's premature death is a sad, but common occurrence in "

@@ -156,7 +156,7 @@ void tutorial_cell_hints(const coord_def& cell)
         tutorial_hint(static_cast<tutorial_event>(item_event), cell);
 }
 
-void tutorial_item_first_seen(const item_record& item)
+void show_first_item_hints(const item_record& item)
 {
     if (!tutorial_running())
         return;
@@ -188,7 +188,7 @@ void tutorial_item_first_seen(const item_record& item)
         "mouse button</w> tells you more about it.");
 }
 
-void tutorial_monster_first_seen(const monsters& mon)
+void show_first_monster_hints(const monsters& mon)
 {
     if (!tutorial_running())
         return;
@@ -229,7 +229,7 @@ void tutorial_monster_first_seen(const monsters& mon)
     later_monster_hints(mon, false);
 }
 
-void tutorial_new_skill(int skill)
+void show_new_skill_hints(int skill)
 {
     if (!tutorial_running())
         return;
@@ -273,7 +273,7 @@ void tutorial_new_skill(int skill)
     }
 }
 
-void tutorial_first_pickup(int item_class)
+void show_pickup_hint(int item_class)
 {
     // Classes 5 and 9, orbs and anything past gold raise nothing.
     static const struct
@@ -345,7 +345,7 @@ void tutorial_rest_reminder()
     tut.last_rest_reminder_turn = now;
 }
 
-void tutorial_corpse_hint(bool safe_to_eat)
+void show_corpse_hint(bool safe_to_eat)
 {
     tutorial_state& tut = options.tutorial;
     if (tut.hint_shown_this_turn || !tutorial_running())

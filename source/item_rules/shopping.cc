@@ -3,6 +3,7 @@
 
 #include "dungeon_rules/overmap.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

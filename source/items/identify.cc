@@ -11,8 +11,8 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "player/journal.h"
 #include "player/quiver.h"
-#include "records/notes.h"
 
 REVISION("$Rev: 10402 $");
 
@@ -137,9 +137,8 @@ void set_item_ident_flags(item_record& item, uint32_t flags)
         && item_type_ident_state(item) != IDSTATE_KNOWN && item_fully_identified(item)
         && is_noteworthy_item(item))
     {
-        record_journal_note(make_journal_note(NOTE_IDENTIFY, 0, 0,
-                                              item_name(item, DESC_NOCAP_A, false, false, true),
-                                              origin_desc(item)));
+        take_journal_note(NOTE_IDENTIFY, 0, 0, item_name(item, DESC_NOCAP_A, false, false, true),
+                          origin_desc(item));
         // Neither an identification nor a pick-up note again for this item.
         item.flags |= ISFLAG_NOTED_ID | ISFLAG_NOTED_GET;
     }

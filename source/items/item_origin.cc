@@ -11,8 +11,8 @@
 #include "items/randart.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/journal.h"
 #include "player/player.h"
-#include "records/notes.h"
 #include "religion/religion.h"
 #include "world/branch.h"
 #include "world/place.h"
@@ -182,8 +182,8 @@ void note_item_pickup(item_record& item)
         return;
     if (!item_is_rune(item) && item.base_type != OBJ_ORBS && !is_artefact(item))
         return;
-    record_journal_note(make_journal_note(
-        NOTE_GET_ITEM, 0, 0, item_name(item, DESC_NOCAP_A, false, false, true), origin_desc(item)));
+    take_journal_note(NOTE_GET_ITEM, 0, 0, item_name(item, DESC_NOCAP_A, false, false, true),
+                      origin_desc(item));
     // The flags keep a later identification from taking a second note.
     item.flags |= ISFLAG_NOTED_GET;
     if (item_fully_identified(item))

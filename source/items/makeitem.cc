@@ -15,8 +15,8 @@
 #include "items/randart.h"
 #include "items/randart_unrand.h"
 #include "levelgen/dgn_grid.h"
+#include "monsters/arena_events.h"
 #include "player/player.h"
-#include "wizard/arena.h"
 #include "world/env.h"
 
 REVISION("$Rev: 9637 $");

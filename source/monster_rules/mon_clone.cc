@@ -12,12 +12,12 @@
 #include "monster_rules/mon_cast.h"
 #include "monster_rules/mon_messages.h"
 #include "monster_rules/monsters_in_view.h"
+#include "monsters/arena_events.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_inventory.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "view/view.h"
-#include "wizard/arena.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

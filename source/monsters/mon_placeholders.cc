@@ -16,7 +16,6 @@
 #include "player/player_queries.h"
 #include "player/player_words.h"
 #include "player/species.h"
-#include "records/kills.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/feature_names.h"

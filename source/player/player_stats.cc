@@ -15,15 +15,15 @@
 #include "items/randart.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
+#include "player/journal.h"
 #include "player/player.h"
 #include "player/transform.h"
-#include "records/notes.h"
 
 REVISION("$Rev: 10470 $");
 
 static void take_note(int kind, int first, int second = 0)
 {
-    record_journal_note(make_journal_note(kind, first, second, "", ""));
+    take_journal_note(kind, first, second);
 }
 
 // The multiplier of the mutations and divine vigour, in tenths.

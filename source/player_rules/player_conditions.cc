@@ -9,11 +9,11 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/tutorial.h"
 #include "item_rules/potion.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "magic/spells1.h"
+#include "player/hint_events.h"
 #include "player/player.h"
 #include "religion/religion.h"
 

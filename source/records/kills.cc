@@ -394,20 +394,6 @@ std::string kill_records::kill_info() const
 // ---------------------------------------------------------------------------
 // Possessives.
 
-std::string possessive_form(const std::string& name)
-{
-    if (name.empty())
-        return name;
-    return name + (name.back() == 's' ? "'" : "'s");
-}
-
-std::string fix_possessives(const std::string& text)
-{
-    if (text.empty())
-        return text;
-    return replace_all(text, "s's", "s'");
-}
-
 // ---------------------------------------------------------------------------
 // The ".kil" file.
 

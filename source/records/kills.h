@@ -149,12 +149,6 @@ public:
 // "you", "collateral kills", "others"; null for any other number.
 const char* kill_category_name(int category);
 
-// "Grel's" and "Vess'": the name with "'" when it ends in "s", else "'s";
-// an empty name stays empty.
-std::string possessive_form(const std::string& name);
-// Every "s's" of the text becomes "s'".
-std::string fix_possessives(const std::string& text);
-
 // The ".kil" side file: versions 4.1 (three lists) and 4.0 (the player's
 // list only). An unknown version reads nothing and changes nothing; a file
 // whose counts or lengths do not fit leaves the records empty and is

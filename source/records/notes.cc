@@ -25,11 +25,6 @@
 REVISION("$Rev: 10562 $");
 
 std::vector<journal_note> journal_notes;
-bool notes_enabled = false;
-
-bool notes_active() { return notes_enabled; }
-
-void set_notes_active(bool on) { notes_enabled = on; }
 
 journal_note::journal_note() : turn(you.num_turns), packed_place(current_packed_place())
 {
@@ -212,6 +207,13 @@ void record_journal_note(const journal_note& note, bool force)
         return;
     if (force || note_worth_keeping(note))
         journal_notes.push_back(note);
+}
+
+void install_journal()
+{
+    journal.take_note =
+        [](int type, int first, int second, const std::string& name, const std::string& desc)
+    { record_journal_note(make_journal_note(type, first, second, name, desc)); };
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "religion/religion.h"
 #include "foundation/message.h"
+#include "foundation/string_utils.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "monsters/monster.h"

@@ -36,6 +36,7 @@
 #include "magic/spl-util.h"
 #include "monster_rules/ench_effects.h"
 #include "monster_rules/mon_names.h"
+#include "monsters/arena_events.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_shape.h"
@@ -642,7 +643,7 @@ void open_results_file()
     enlarge_monster_list_area(5);
     unique_types.clear();
     for (int type = 0; type < NUM_MONSTER_TYPES; ++type)
-        if (type != 400 && mons_type_unique(type) && !arena_veto_random_monster(type))
+        if (type != 400 && mons_type_unique(type) && !arena_refuses_type(type))
             unique_types.push_back(type);
 }
 } // namespace arena
@@ -659,7 +660,7 @@ void run_arena()
     you.wizard = was_wizard;
 }
 
-int arena_cull_items()
+int cull_arena_items()
 {
     using namespace arena;
     std::vector<int> lying;
@@ -714,7 +715,7 @@ int arena_cull_items()
     return first;
 }
 
-bool arena_veto_random_monster(int type)
+bool arena_refuses_type(int type)
 {
     using namespace arena;
     if (!allow_immobile && mons_type_is_stationary(type))
@@ -724,7 +725,7 @@ bool arena_veto_random_monster(int type)
     return glyph_banned(type);
 }
 
-int arena_random_monster(const level_id& place)
+int choose_arena_monster(const level_id& place)
 {
     using namespace arena;
     if (random_uniques)
@@ -742,14 +743,14 @@ int arena_random_monster(const level_id& place)
     {
         cycle_position = cycle_position >= NUM_MONSTER_TYPES - 1 ? 0 : cycle_position + 1;
         if (mons_rarity_for_place(cycle_position, place) != 0
-            && !arena_veto_random_monster(cycle_position))
+            && !arena_refuses_type(cycle_position))
             return cycle_position;
     }
     const std::string name = level_text(arena_place, false, true);
     end_program(1, false, "No random monsters for place '%s'", name.c_str());
 }
 
-bool arena_veto_place_monster(const placement_request& request, bool first_band_member,
+bool arena_refuses_placement(const placement_request& request, bool first_band_member,
                               const coord_def&)
 {
     using namespace arena;
@@ -765,7 +766,7 @@ bool arena_veto_place_monster(const placement_request& request, bool first_band_
     return request.type >= 0 && request.type < NUM_MONSTER_TYPES && glyph_banned(request.type);
 }
 
-void arena_placed_monster(monsters& mon)
+void count_placed_arena_monster(monsters& mon)
 {
     using namespace arena;
     if (mon.attitude == ATT_FRIENDLY)
@@ -817,7 +818,7 @@ void arena_placed_monster(monsters& mon)
     }
 }
 
-void arena_monster_died(const monsters& mon, int killer, int, bool, int corpse)
+void count_dead_arena_monster(const monsters& mon, int killer, int, bool, int corpse)
 {
     using namespace arena;
     if (mon.attitude == ATT_FRIENDLY)
@@ -852,4 +853,14 @@ void arena_monster_died(const monsters& mon, int killer, int, bool, int corpse)
     for (const short index : mon.inv)
         if (index != NON_ITEM && !(mitm[index].flags & ISFLAG_SUMMONED))
             item_drop_turn[index] = turn_count;
+}
+
+void install_arena_events()
+{
+    arena_events.cull_items = cull_arena_items;
+    arena_events.random_monster = choose_arena_monster;
+    arena_events.veto_random_monster = arena_refuses_type;
+    arena_events.veto_place_monster = arena_refuses_placement;
+    arena_events.placed_monster = count_placed_arena_monster;
+    arena_events.monster_died = count_dead_arena_monster;
 }

@@ -4,35 +4,28 @@
 #include <string>
 #include <vector>
 
+struct coord_def;
+struct level_id;
+struct monsters;
+struct placement_request;
+
 // Runs the arena matches of the "-arena" specification, writing
 // "arena.result" in the current directory.
 void run_arena();
 
-// In the arena, frees half of the items lying on the level, those dropped
-// longest ago first; the first freed index, or NON_ITEM.
-int arena_cull_items();
-
-struct level_id;
-struct monsters;
-struct placement_request;
-struct coord_def;
-
-// The arena's choice of a random monster for the place, or RANDOM_MONSTER
-// (1000) to let the normal choice run.
-int arena_random_monster(const level_id& place);
-// The arena's rules refuse the type: an immobile type, one worth no
-// experience, or one drawn with a banned glyph.
-bool arena_veto_random_monster(int type);
-// The arena refuses the placement: a summoning past the throttle, a band
-// follower without bands, or a banned glyph.
-bool arena_veto_place_monster(const placement_request& request, bool first_band_member,
-                              const coord_def& cell);
-// Counts the monster for its side and announces it.
-void arena_placed_monster(monsters& mon);
-// The arena's bookkeeping of a monster that died or was dismissed: its
-// side's count, the won flags, and the drop turns of what it leaves.
-void arena_monster_died(const monsters& mon, int killer, int killer_index, bool silent,
-                        int corpse);
+// Fills the arena event table (monsters/arena_events.h, where each call is
+// described) with the arena's answers; every program that plays the game
+// calls it at start-up.
+void install_arena_events();
+// The answers themselves.
+int cull_arena_items();
+int choose_arena_monster(const level_id& place);
+bool arena_refuses_type(int type);
+bool arena_refuses_placement(const placement_request& request, bool first_band_member,
+                             const coord_def& cell);
+void count_placed_arena_monster(monsters& mon);
+void count_dead_arena_monster(const monsters& mon, int killer, int killer_index, bool silent,
+                              int corpse);
 
 namespace arena
 {

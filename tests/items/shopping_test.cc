@@ -8,6 +8,7 @@
 
 #include "../world/world_fixture.h"
 #include "config/macro.h"
+#include "foundation/string_utils.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "item_rules/shopping.h"

@@ -15,6 +15,7 @@
 #include "files/ghost.h"
 #include "files/tags.h"
 #include "foundation/state.h"
+#include "foundation/string_utils.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"

@@ -30,6 +30,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
+#include "help/tutorial.h"
 #include "items/identify.h"
 #include "menus/invent.h"
 #include "menus/status_lights.h"
@@ -40,6 +41,7 @@
 #include "travel/travel_cache.h"
 #include "view/directn.h"
 #include "view/view.h"
+#include "wizard/arena.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -214,6 +216,10 @@ int main(int argc, char** argv)
     fill_target_prompt();
     init_char_table(options.char_set);
     init_feature_table();
+    // The tutorial answers the events play raises, as at start-up.
+    install_tutorial_hint_events();
+    install_journal();
+    install_arena_events();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";

@@ -15,6 +15,7 @@
 #include "foundation/state.h"
 #include "levelgen/mon_place.h"
 #include "levelgen/mon_pick.h"
+#include "monsters/arena_events.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "wizard/arena_spec.h"
