@@ -1,8 +1,8 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
-// up before the first window or file is touched (the branch order, the key
-// maps, the species and item-property indexes, the name caches, the display
-// tables and the message streams), so every benchmark measures the game as
-// it runs, not a half-initialised copy of it.
+// up before the first window or file is touched (the redraw requests, the
+// branch order, the key maps, the species and item-property indexes, the name
+// caches, the display tables and the message streams), so every benchmark
+// measures the game as it runs, not a half-initialised copy of it.
 #include <benchmark/benchmark.h>
 
 #include "config/command.h"
@@ -14,10 +14,12 @@
 #include "magic/spl-util.h"
 #include "monsters/species.h"
 #include "view/feature_display.h"
+#include "view/view.h"
 #include "world/branch.h"
 
 static void set_up_game_tables()
 {
+    fill_display_refresh();
     check_branch_table_order();
     init_keymap_tables();
     init_monster_table();

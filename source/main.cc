@@ -93,6 +93,9 @@ int main(int argc, char** argv)
 {
     const char* const* args = argv;
 
+    // The redraw requests reach the view and the status panel.
+    fill_display_refresh();
+
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();
     std::atexit(release_monstuff_statics);

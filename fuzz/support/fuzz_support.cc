@@ -154,6 +154,9 @@ void init_game_state()
         return;
     done = true;
 
+    // The redraw requests reach the view and the status panel, as at the
+    // game's start-up.
+    fill_display_refresh();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

@@ -14,7 +14,7 @@
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl-input.h"
 #include "frontend/tilesdl.h"
-#include "view/view.h"
+#include "view/viewport.h"
 
 REVISION("$Rev: 10456 $");
 

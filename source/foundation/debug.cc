@@ -16,8 +16,8 @@
 #include "foundation/version.h"
 #include "frontend/tilesdl.h"
 #include "textdb/database.h"
-#include "view/view.h"
 #include "wizard/crash.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10439 $");
 

@@ -7,6 +7,7 @@
 #include "combat/beam.h"
 #include "config/options.h"
 #include "dungeon_rules/noise.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -32,7 +33,6 @@
 #include "religion/religion.h"
 #include "view/directn.h"
 #include "view/targeting.h"
-#include "view/view.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10386 $");

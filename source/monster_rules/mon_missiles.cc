@@ -7,6 +7,7 @@
 
 #include "combat/beam.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -26,7 +27,6 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "view/feature_display.h"
-#include "view/view.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10565 $");

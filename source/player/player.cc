@@ -16,7 +16,6 @@
 #include "player/quiver.h"
 #include "records/kills.h"
 #include "religion/conduct.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
 #include "world/traps.h"

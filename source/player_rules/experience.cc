@@ -5,6 +5,7 @@
 
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -13,7 +14,6 @@
 #include "frontend/tilesdl.h"
 #include "help/tutorial.h"
 #include "items/itemprop.h"
-#include "menus/output.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_equip.h"

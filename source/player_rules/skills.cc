@@ -4,13 +4,13 @@
 #include <climits>
 #include <iterator>
 
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
-#include "menus/output.h"
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"

@@ -201,7 +201,9 @@ int main(int argc, char** argv)
 {
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
-    // The game builds its key maps first thing at start-up.
+    // As at the game's start-up: the redraw requests reach the view and the
+    // status panel, and the key maps are built first thing.
+    fill_display_refresh();
     init_keymap_tables();
     init_char_table(options.char_set);
     init_feature_table();
