@@ -63,3 +63,5 @@ void redraw_title_line(const std::string& name, const std::string& title)
 void redraw_place_line() { _filled(display_refresh().place_line, "place_line")(); }
 
 void redraw_turn_counter() { _filled(display_refresh().turn_counter, "turn_counter")(); }
+
+void redraw_screen() { _filled(display_refresh().whole_screen, "whole_screen")(); }

@@ -33,6 +33,8 @@ struct display_refresh_table
     void (*title_line)(const std::string& name, const std::string& title) = nullptr;
     void (*place_line)() = nullptr;
     void (*turn_counter)() = nullptr;
+    // The whole screen: see redraw_screen.
+    void (*whole_screen)() = nullptr;
 };
 
 // The one table of the run.
@@ -76,3 +78,8 @@ void redraw_title_line(const std::string& name, const std::string& title);
 void redraw_place_line();
 // The turn count on the panel's gold row.
 void redraw_turn_counter();
+
+// Draws the whole screen afresh: in a game, the status panel with every item
+// flagged, the turn count and the map view (a level entry is noted on the
+// way, without a journal note); before a game, only a cleared screen.
+void redraw_screen();

@@ -224,6 +224,8 @@ void reset_player_record(player& p)
     reset_turn_damage_record(p);
 }
 
+void set_redraw_status(uint64_t flags) { you.redraw_status_bits |= static_cast<int>(flags); }
+
 bool level_allows_mapping()
 {
     return !((env.level_flags | get_branch_flags()) & BFLAG_NOT_MAPPABLE);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "actions/stairs.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -34,6 +35,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
+#include "records/notes.h"
 #include "travel/travel.h"
 #include "view/view_items_clouds.h"
 #include "world/cloud.h"
@@ -491,6 +493,35 @@ static void _forget_map_cell(const coord_def& where)
     env.tile_bg_memory(where) = feature_tile(grd(where), where.x, where.y);
 }
 
+static void _redraw_screen()
+{
+    if (!yorel_state.need_save)
+    {
+        clear_screen();
+        return;
+    }
+
+    redraw_status_frame();
+    you.redraw_hp = you.redraw_mp = true;
+    you.redraw_str = you.redraw_int = you.redraw_dex = true;
+    you.redraw_experience = you.redraw_armour_class = you.redraw_evasion = true;
+    you.redraw_weapon = you.redraw_quiver = true;
+    set_redraw_status(0x7F7F03);
+    redraw_status_panel();
+
+    if (options.delay_message_clear)
+        mesclr(true);
+
+    // The level-entry update would otherwise take a journal note.
+    const bool notes = notes_active();
+    set_notes_active(false);
+    note_level_entry();
+    redraw_turn_counter();
+    set_notes_active(notes);
+
+    redraw_dungeon_view(true, false);
+}
+
 void fill_display_refresh()
 {
     display_refresh_table& table = display_refresh();
@@ -499,5 +530,6 @@ void fill_display_refresh()
     table.show_grid_cell = _update_view_cell;
     table.forget_cell = _forget_map_cell;
     table.deferred_view = view_update;
+    table.whole_screen = _redraw_screen;
     fill_status_panel_refresh(table);
 }

@@ -59,6 +59,8 @@ const refresh_entry entries[] = {
      [] { redraw_place_line(); }},
     {"turn_counter", [](display_refresh_table& t) { t.turn_counter = nullptr; },
      [] { redraw_turn_counter(); }},
+    {"whole_screen", [](display_refresh_table& t) { t.whole_screen = nullptr; },
+     [] { redraw_screen(); }},
 };
 
 using DisplayRefreshDeathTest = DisplayRefresh;
@@ -69,7 +71,7 @@ TEST_F(DisplayRefresh, StartUpFillsEveryEntry)
     const display_refresh_table& t = display_refresh();
     EXPECT_TRUE(t.dungeon_view && t.view_cell && t.show_grid_cell && t.forget_cell
                 && t.deferred_view && t.status_panel && t.status_frame && t.title_line
-                && t.place_line && t.turn_counter);
+                && t.place_line && t.turn_counter && t.whole_screen);
 }
 
 TEST_F(DisplayRefresh, RequestsReachTheFilledEntriesWithTheirArguments)
