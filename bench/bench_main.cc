@@ -1,10 +1,10 @@
 // The benchmarks' main: the game's tables are set up as start-up sets them
 // up before the first window or file is touched (the console's and the
-// display effects' tables, the branch order, the tutorial's hint events, the
-// journal and the arena's events, the key maps, the item and target prompts,
-// the species and item-property indexes, the name caches, the display tables
-// and the message streams), so every benchmark measures the game as it runs,
-// not a half-initialised copy of it.
+// display effects' tables, the redraw requests, the branch order, the
+// tutorial's hint events, the journal and the arena's events, the key maps,
+// the item and target prompts, the species and item-property indexes, the
+// name caches, the display tables and the message streams), so every
+// benchmark measures the game as it runs, not a half-initialised copy of it.
 #include <benchmark/benchmark.h>
 
 #include "config/command.h"
@@ -22,6 +22,7 @@
 #include "records/notes.h"
 #include "view/directn.h"
 #include "view/feature_display.h"
+#include "view/view.h"
 #include "wizard/arena.h"
 #include "world/branch.h"
 
@@ -29,6 +30,7 @@ static void set_up_game_tables()
 {
     fill_text_console();
     fill_display_effects();
+    fill_display_refresh();
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();

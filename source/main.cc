@@ -96,9 +96,11 @@ int main(int argc, char** argv)
     const char* const* args = argv;
 
     // 0. Every text written and key read goes through the console's table,
-    // every effect on the window through the display effects' table.
+    // every effect on the window through the display effects' table, and
+    // the redraw requests reach the view and the status panel.
     fill_text_console();
     fill_display_effects();
+    fill_display_refresh();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();

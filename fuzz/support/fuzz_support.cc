@@ -163,6 +163,9 @@ void init_game_state()
     // them first thing.
     fill_text_console();
     fill_display_effects();
+    // The redraw requests reach the view and the status panel, as at the
+    // game's start-up.
+    fill_display_refresh();
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();

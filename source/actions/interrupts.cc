@@ -26,7 +26,6 @@
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "view/monster_description.h"
-#include "view/view.h"
 #include "world/map_knowledge.h"
 
 REVISION("$Rev: 10447 $");

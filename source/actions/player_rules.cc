@@ -4,6 +4,7 @@
 
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -17,7 +18,6 @@
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/skills.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/terrain.h"

@@ -4,6 +4,7 @@
 
 #include "actions/delay.h"
 #include "config/options.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -18,7 +19,6 @@
 #include "player/skills2.h"
 #include "religion/religion.h"
 #include "textdb/database.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
 

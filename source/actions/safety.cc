@@ -9,6 +9,7 @@
 #include "actions/interrupts.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "levelgen/mon_pathfind.h"
@@ -22,7 +23,6 @@
 #include "player/skills2.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
-#include "view/view.h"
 #include "world/cloud.h"
 #include "world/map_knowledge.h"
 

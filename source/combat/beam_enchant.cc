@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "actions/interrupts.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -33,7 +34,6 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"

@@ -9,6 +9,7 @@
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -20,14 +21,12 @@
 #include "items/item_record.h"
 #include "menus/chardump.h"
 #include "menus/invent.h"
-#include "menus/output.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "records/hiscores.h"
 #include "records/score_entry.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "view/view.h"
 
 REVISION("$Rev: 10502 $");
 

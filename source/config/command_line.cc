@@ -11,7 +11,7 @@
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "view/view.h"
+#include "view/feature_display.h"
 
 REVISION("$Rev: 10444 $");
 

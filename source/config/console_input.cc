@@ -13,7 +13,7 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
-#include "view/view.h"
+#include "view/viewport.h"
 
 REVISION("$Rev: 10456 $");
 

@@ -11,9 +11,10 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "view/target_search.h"
-#include "view/view.h"
+#include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10480 $");
 

@@ -18,9 +18,9 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

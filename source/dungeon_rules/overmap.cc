@@ -17,7 +17,7 @@
 #include "item_rules/shopping.h"
 #include "menus/menu.h"
 #include "player/player.h"
-#include "view/view.h"
+#include "view/feature_display.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/place.h"

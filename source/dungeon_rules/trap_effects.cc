@@ -6,6 +6,7 @@
 #include "actions/interrupts.h"
 #include "combat/ouch.h"
 #include "dungeon_rules/nets.h"
+#include "dungeon_rules/noise.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -23,8 +24,8 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/traps.h"
 
 REVISION("$Rev: 10483 $");

@@ -16,8 +16,8 @@
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "textdb/database.h"
-#include "view/view.h"
 #include "wizard/crash.h"
+#include "world/los.h"
 
 REVISION("$Rev: 10439 $");
 

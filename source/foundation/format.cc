@@ -11,7 +11,7 @@
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "view/view.h"
+#include "view/feature_display.h"
 
 REVISION("$Rev: 10446 $");
 

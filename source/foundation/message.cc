@@ -19,11 +19,12 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "menus/menu.h"
+#include "monster_rules/monsters_in_view.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "view/view.h"
+#include "view/viewport.h"
 
 REVISION("$Rev: 10452 $");
 

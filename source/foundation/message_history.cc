@@ -12,13 +12,14 @@
 #include "config/options.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
+#include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "view/view.h"
+#include "view/viewport.h"
 
 REVISION("$Rev: 10453 $");
 

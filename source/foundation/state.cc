@@ -18,7 +18,8 @@
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"
-#include "view/view.h"
+#include "view/monster_description.h"
+#include "view/viewport.h"
 #include "wizard/debug_dump.h"
 
 REVISION("$Rev: 10451 $");

@@ -6,24 +6,24 @@
 #include <vector>
 
 #include "actions/interrupts.h"
-#include "actions/stairs.h"
 #include "config/console_input.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "menus/output.h"
 #include "player/hint_events.h"
 #include "player/player.h"
-#include "records/notes.h"
 #include "travel/travel.h"
-#include "view/view.h"
+#include "view/feature_display.h"
+#include "view/viewport.h"
 #include "world/branch.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10450 $");
@@ -701,37 +701,6 @@ int prompt_getch()
     mouse_mode = saved_mode;
     return key & 0xFF;
 }
-
-void redraw_screen()
-{
-    if (!yorel_state.need_save)
-    {
-        clear_screen();
-        return;
-    }
-
-    redraw_status_frame();
-    you.redraw_hp = you.redraw_mp = true;
-    you.redraw_str = you.redraw_int = you.redraw_dex = true;
-    you.redraw_experience = you.redraw_armour_class = you.redraw_evasion = true;
-    you.redraw_weapon = you.redraw_quiver = true;
-    set_redraw_status(0x7F7F03);
-    redraw_status_panel();
-
-    if (options.delay_message_clear)
-        mesclr(true);
-
-    // The level-entry update would otherwise take a journal note.
-    const bool notes = notes_active();
-    set_notes_active(false);
-    note_level_entry();
-    redraw_turn_counter();
-    set_notes_active(notes);
-
-    redraw_dungeon_view(true, false);
-}
-
-void set_redraw_status(uint64_t flags) { you.redraw_status_bits |= static_cast<int>(flags); }
 
 std::string make_time_string(long seconds, bool terse)
 {

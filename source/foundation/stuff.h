@@ -9,6 +9,7 @@
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
+#include "foundation/display_refresh.h"
 
 struct item_record;
 
@@ -278,8 +279,6 @@ int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all 
 // A question answered only by typing "yes".
 bool yes_confirm(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int prompt_getch();
-void redraw_screen();
-void set_redraw_status(uint64_t flags);
 
 // "01:02:05"; with days, "1 day, " and the clock in the long form and "1, "
 // in the terse form.

@@ -70,6 +70,7 @@
 #include "travel/travel.h"
 #include "view/directn.h"
 #include "view/levelmap.h"
+#include "view/view.h"
 #include "view/viewport.h"
 #include "view/visible_things.h"
 #include "wizard/wizard.h"

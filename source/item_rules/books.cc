@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/misc_lookups.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -24,7 +25,6 @@
 #include "player/skills2.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
-#include "view/view.h"
 #include "world/cloud.h"
 
 REVISION("$Rev: 10580 $");

@@ -7,6 +7,7 @@
 #include "combat/beam.h"
 #include "config/options.h"
 #include "dungeon_rules/noise.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -30,7 +31,6 @@
 #include "player/species.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/target_choice.h"
 

@@ -11,7 +11,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"
-#include "view/view.h"
+#include "view/feature_display.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");

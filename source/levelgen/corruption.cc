@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actions/environment_effects.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
@@ -18,7 +19,6 @@
 #include "player/skills2.h"
 #include "tiledefs/tiledef-dngn.h"
 #include "travel/travel.h"
-#include "view/view.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/mapmark.h"

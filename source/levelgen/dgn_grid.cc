@@ -8,7 +8,6 @@
 #include "levelgen/dgn_support.h"
 #include "levelgen/mapdef.h"
 #include "travel/travel.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/mapmark.h"
 

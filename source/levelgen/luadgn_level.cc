@@ -14,6 +14,7 @@
 
 #include "config/colours.h"
 #include "config/command_line.h"
+#include "foundation/display_refresh.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
@@ -24,7 +25,6 @@
 #include "levelgen/maps.h"
 #include "player/player.h"
 #include "tiledefs/tiledef-dngn.h"
-#include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/mapmark.h"

@@ -12,7 +12,6 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "religion/religion.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/terrain.h"

@@ -1,5 +1,6 @@
 // Wandering monsters arriving while the player stays on a level, and the
 // demon lists of Pandemonium.
+#include "foundation/display_refresh.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -10,7 +11,6 @@
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "view/view.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10563 $");

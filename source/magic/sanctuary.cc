@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "combat/beam.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -20,7 +21,6 @@
 #include "religion/conduct.h"
 #include "religion/religion.h"
 #include "travel/run_state.h"
-#include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"

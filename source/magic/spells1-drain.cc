@@ -5,6 +5,7 @@
 
 #include "actions/movement.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -18,7 +19,6 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "religion/religion.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/target_choice.h"

@@ -7,6 +7,7 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -32,7 +33,6 @@
 #include "player/player_stats.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
-#include "view/view.h"
 #include "world/los.h"
 
 REVISION("$Rev: 10531 $");

@@ -3,6 +3,7 @@
 #include "combat/beam.h"
 #include "combat/elemental.h"
 #include "combat/ouch.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -14,7 +15,6 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player_rules/player_conditions.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
 

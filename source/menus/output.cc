@@ -297,7 +297,7 @@ static void _redraw_quiver(int row)
     clear_to_line_end();
 }
 
-void redraw_status_panel()
+static void _redraw_status_panel()
 {
     set_text_colour(LIGHTGREY);
     // Dexterity changes evasion.
@@ -414,7 +414,7 @@ void redraw_status_panel()
         set_need_redraw();
 }
 
-void redraw_title_line(const std::string& name, const std::string& title)
+static void _redraw_title_line(const std::string& name, const std::string& title)
 {
     const int width = _panel_width();
     std::string text = name + " the " + title;
@@ -485,7 +485,7 @@ static std::string _place_text()
     return place;
 }
 
-void redraw_place_line()
+static void _redraw_place_line()
 {
     goto_region_xy(19, 8 + _gold_rows(), TEXT_REGION_STAT);
     _caption("Place: ");
@@ -494,7 +494,7 @@ void redraw_place_line()
     clear_to_line_end();
 }
 
-void redraw_turn_counter()
+static void _redraw_turn_counter()
 {
     if (!options.show_gold_turns)
         return;
@@ -510,11 +510,11 @@ void redraw_turn_counter()
     set_text_colour(LIGHTGREY);
 }
 
-void redraw_status_frame()
+static void _redraw_status_frame()
 {
     set_text_colour(options.status_caption_colour);
     clear_screen();
-    redraw_title_line(you.your_name, title_of_player());
+    _redraw_title_line(you.your_name, title_of_player());
 
     static const struct
     {
@@ -537,4 +537,13 @@ void redraw_status_frame()
         _caption("Turn:");
     }
     set_text_colour(LIGHTGREY);
+}
+
+void fill_status_panel_refresh(display_refresh_table& table)
+{
+    table.status_panel = _redraw_status_panel;
+    table.status_frame = _redraw_status_frame;
+    table.title_line = _redraw_title_line;
+    table.place_line = _redraw_place_line;
+    table.turn_counter = _redraw_turn_counter;
 }

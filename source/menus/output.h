@@ -17,6 +17,8 @@
 
 #include <string>
 
+#include "foundation/display_refresh.h"
+
 // One horizontal bar of the panel (hit points or magic points).
 struct panel_bar
 {
@@ -41,21 +43,22 @@ panel_bar& mp_panel_bar();
 // Both bars and the lights as at start (for tests).
 void reset_status_panel_state();
 
-// Redraws the flagged items and clears their flags; asks the window to
-// repaint when any of the ten item flags was set. Gold is redrawn on every
-// call while show_gold_turns is on, and the lights whenever their bits are.
-void redraw_status_panel();
-// Clears every text region and draws the title rows and the fixed labels;
-// the values follow from redraw_status_panel with every flag set.
-void redraw_status_frame();
-// Rows 1 and 2: the name and title, cut to the panel's width, and the level,
-// species and god.
-void redraw_title_line(const std::string& name, const std::string& title);
-// The "Place: " row.
-void redraw_place_line();
-// The turn count on the gold row while show_gold_turns is on; silent while
-// running or resting, and while travelling with travel_delay -1.
-void redraw_turn_counter();
+// The panel answers these redraw requests of foundation/display_refresh.h,
+// filling their entries of the table:
+// - redraw_status_panel redraws the flagged items and clears their flags; it
+//   asks the window to repaint when any of the ten item flags was set. Gold
+//   is redrawn on every call while show_gold_turns is on, and the lights
+//   whenever their bits are.
+// - redraw_status_frame clears every text region and draws the title rows
+//   and the fixed labels; the values follow from redraw_status_panel with
+//   every flag set.
+// - redraw_title_line: rows 1 and 2, the name and title, cut to the panel's
+//   width, and the level, species and god.
+// - redraw_place_line: the "Place: " row.
+// - redraw_turn_counter: the turn count on the gold row while
+//   show_gold_turns is on; silent while running or resting, and while
+//   travelling with travel_delay -1.
+void fill_status_panel_refresh(display_refresh_table& table);
 // The magic points text and bar (the panel passes column 1, row 4).
 void redraw_mp_line(int x, int y);
 // The dexterity value (the panel passes column 19, row 7).

@@ -2,6 +2,7 @@
 
 #include "combat/beam.h"
 #include "dungeon_rules/noise.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/state.h"
@@ -27,7 +28,6 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "textdb/database.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"

@@ -2,6 +2,7 @@
 // on a neighbouring cell with copies of everything it carries. The chaos
 // effects of melee attacks use it.
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -17,7 +18,6 @@
 #include "monsters/mon_inventory.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

@@ -7,6 +7,7 @@
 
 #include "combat/beam.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -25,7 +26,6 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"
 

@@ -2,6 +2,7 @@
 
 #include "actions/delay.h"
 #include "actions/interrupts.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
@@ -14,8 +15,9 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "view/view.h"
 #include "world/env.h"
+#include "world/los.h"
+#include "world/rays.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10491 $");

@@ -13,7 +13,6 @@
 #include "player/player.h"
 #include "player/species.h"
 #include "player_rules/experience.h"
-#include "view/view.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

@@ -9,7 +9,6 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/view.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10492 $");

@@ -23,7 +23,6 @@
 #include "player/actor.h"
 #include "player/player.h"
 #include "religion/followers.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

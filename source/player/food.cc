@@ -4,6 +4,7 @@
 
 #include "actions/delay.h"
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/message_literal.h"
 #include "foundation/version.h"
@@ -11,7 +12,6 @@
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
-#include "menus/output.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
 #include "player/hint_events.h"

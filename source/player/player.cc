@@ -16,7 +16,6 @@
 #include "player/quiver.h"
 #include "records/kills.h"
 #include "religion/conduct.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
 #include "world/traps.h"
@@ -224,6 +223,8 @@ void reset_player_record(player& p)
 
     reset_turn_damage_record(p);
 }
+
+void set_redraw_status(uint64_t flags) { you.redraw_status_bits |= static_cast<int>(flags); }
 
 bool level_allows_mapping()
 {

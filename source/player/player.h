@@ -447,6 +447,9 @@ extern player you;
 // Whether the current level can be mapped and remembered: neither its own
 // flags nor its branch's carry "not_mappable".
 bool level_allows_mapping();
+// Adds the bits to those of the status lights to redraw
+// (redraw_status_bits).
+void set_redraw_status(uint64_t flags);
 
 // The player has the spell in memory.
 bool spell_is_memorised(int spell);

@@ -4,12 +4,12 @@
 #include <climits>
 #include <iterator>
 
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "items/itemprop.h"
 #include "magic/spl-cast.h"
-#include "menus/output.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_stats.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/debug.h"
+#include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -34,7 +35,6 @@
 #include "religion/followers.h"
 #include "religion/god_monsters.h"
 #include "religion/piety.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"
 #include "world/terrain.h"

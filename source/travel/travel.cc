@@ -18,7 +18,6 @@
 #include "player/player.h"
 #include "scripting/lua_player_modules.h"
 #include "travel/travel_cache.h"
-#include "view/view.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"

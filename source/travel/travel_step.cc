@@ -3,6 +3,7 @@
 
 #include "config/command.h"
 #include "config/options.h"
+#include "foundation/display_refresh.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "game/globals.h"
@@ -18,7 +19,6 @@
 #include "travel/stash.h"
 #include "travel/travel.h"
 #include "travel/travel_cache.h"
-#include "view/view.h"
 #include "world/env.h"
 #include "world/terrain.h"
 

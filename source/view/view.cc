@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "actions/stairs.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
@@ -25,6 +26,7 @@
 #include "frontend/tilesdl.h"
 #include "frontend/tilewords.h"
 #include "help/tutorial.h"
+#include "menus/output.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
@@ -33,6 +35,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
+#include "records/notes.h"
 #include "travel/travel.h"
 #include "view/view_items_clouds.h"
 #include "world/cloud.h"
@@ -278,7 +281,7 @@ static void _update_exclusions_seen()
         exclusion_los_update_cell(cell);
 }
 
-void redraw_dungeon_view(bool draw_it, bool do_updates)
+static void _redraw_dungeon_view(bool draw_it, bool do_updates)
 {
     flush_pending_message();
 
@@ -345,15 +348,13 @@ bool view_update()
 {
     if (you.num_turns > you.last_view_update)
     {
-        redraw_dungeon_view(true, false);
+        _redraw_dungeon_view(true, false);
         return true;
     }
     return false;
 }
 
-bool flush_deferred_redraw() { return view_update(); }
-
-void update_view_cell(const coord_def& cell)
+static void _update_view_cell(const coord_def& cell)
 {
     if (cell == you.pos() || !map_bounds(cell) || !_in_los_square(cell))
         return;
@@ -383,7 +384,7 @@ void update_view_cell(const coord_def& cell)
     }
 }
 
-void redraw_view_cell(const coord_def& cell, const monsters* leaving)
+static void _redraw_view_cell(const coord_def& cell, const monsters* leaving)
 {
     if (yorel_state.arena || yorel_state.arena_suspended || cell == you.pos() || !map_bounds(cell)
         || !_in_los_square(cell) || !player_sees_cell(cell))
@@ -484,10 +485,51 @@ void reset_travel_colours(std::vector<coord_def>& features)
     put_god_altars_first(features);
 }
 
-void forget_map_cell(const coord_def& where)
+static void _forget_map_cell(const coord_def& where)
 {
     env.remembered_map(where) = remembered_cell();
     vezaz_framework.update_minimap_cell(where.x, where.y);
     mcache_assign(env.tile_fg_memory(where), 0);
     env.tile_bg_memory(where) = feature_tile(grd(where), where.x, where.y);
+}
+
+static void _redraw_screen()
+{
+    if (!yorel_state.need_save)
+    {
+        clear_screen();
+        return;
+    }
+
+    redraw_status_frame();
+    you.redraw_hp = you.redraw_mp = true;
+    you.redraw_str = you.redraw_int = you.redraw_dex = true;
+    you.redraw_experience = you.redraw_armour_class = you.redraw_evasion = true;
+    you.redraw_weapon = you.redraw_quiver = true;
+    set_redraw_status(0x7F7F03);
+    redraw_status_panel();
+
+    if (options.delay_message_clear)
+        mesclr(true);
+
+    // The level-entry update would otherwise take a journal note.
+    const bool notes = notes_active();
+    set_notes_active(false);
+    note_level_entry();
+    redraw_turn_counter();
+    set_notes_active(notes);
+
+    redraw_dungeon_view(true, false);
+}
+
+void fill_display_refresh()
+{
+    display_refresh_table& table = display_refresh();
+    table.dungeon_view = _redraw_dungeon_view;
+    table.view_cell = _redraw_view_cell;
+    table.show_grid_cell = _update_view_cell;
+    table.forget_cell = _forget_map_cell;
+    table.deferred_view = view_update;
+    table.whole_screen = _redraw_screen;
+    fill_status_panel_refresh(table);
 }

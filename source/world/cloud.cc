@@ -17,7 +17,6 @@
 #include "levelgen/luadgn.h"
 #include "player/player.h"
 #include "travel/travel.h"
-#include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/mapmark.h"

@@ -9,8 +9,8 @@
 #include "foundation/version.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
-#include "view/view.h"
 #include "world/env.h"
+#include "world/feature_names.h"
 #include "world/mapmark.h"
 
 REVISION("$Rev: 10470 $");

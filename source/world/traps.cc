@@ -14,7 +14,6 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/view.h"
 #include "world/branch.h"
 #include "world/env.h"
 

@@ -23,6 +23,7 @@
 #include "player/food.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
+#include "view/viewport.h"
 #include "world/terrain.h"
 
 namespace

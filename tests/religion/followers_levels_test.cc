@@ -14,6 +14,7 @@
 #include "files/savefile.h"
 #include "foundation/state.h"
 #include "levelgen/maps.h"
+#include "monster_rules/monsters_in_view.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

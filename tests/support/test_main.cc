@@ -205,11 +205,11 @@ int main(int argc, char** argv)
 {
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
-    // The console's and the display effects' tables, as the game fills
-    // them first thing.
+    // As at the game's start-up, first thing: the console's and the display
+    // effects' tables, the redraw requests, then the key maps.
     fill_text_console();
     fill_display_effects();
-    // The game builds its key maps first thing at start-up.
+    fill_display_refresh();
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
