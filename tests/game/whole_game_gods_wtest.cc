@@ -286,6 +286,10 @@ TEST_F(WholeGameTest, XomGrowsBoredWithAWorshipperWhoOnlyWaits)
         options.save_dir = kept_dir;
         reset_new_player();
     }
+    // Nor is there any monster on the level, or one to come.
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     for (int turn = 0; turn < 300; ++turn)

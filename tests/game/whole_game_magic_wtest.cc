@@ -126,13 +126,20 @@ TEST_F(WholeGameTest, ARandomSpellbookIsPickedUpUnderItsOwnName)
 
     const auto lay_book = [&]
     {
+        // Alone on the cell, so that 'g' takes it without a menu.
+        for (int i = igrd(start.pos); i != NON_ITEM;)
+        {
+            const int next = mitm[i].link;
+            mitm[i] = item_record();
+            i = next;
+        }
         int slot = 0;
         while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
             ++slot;
         ASSERT_LT(slot, MAX_ITEMS);
         mitm[slot] = book;
         mitm[slot].pos = start.pos;
-        mitm[slot].link = igrd(start.pos);
+        mitm[slot].link = NON_ITEM;
         igrd(start.pos) = static_cast<int16_t>(slot);
     };
     ASSERT_NO_FATAL_FAILURE(change_level(start.depth, lay_book));
