@@ -11,9 +11,18 @@ TEST_F(WholeGameTest, CardsDrawnInPlayAimTeachAndMakeAPond)
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
 
-    // A deck of three chosen cards at the player's feet.
+    // No monster comes near while the cards are drawn.
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
+    // A deck of three chosen cards at the player's feet, alone there, so
+    // that 'g' takes it without a menu.
     const auto lay_deck = [&]
     {
+        for (int i = igrd(start.pos); i != NON_ITEM;)
+        {
+            const int next = mitm[i].link;
+            mitm[i] = item_record();
+            i = next;
+        }
         int slot = 0;
         while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
             ++slot;
@@ -31,7 +40,7 @@ TEST_F(WholeGameTest, CardsDrawnInPlayAimTeachAndMakeAPond)
         for (int i = 0; i < 3; ++i)
             set_card_and_flags(deck, i, cards[i], 0);
         deck.pos = start.pos;
-        deck.link = igrd(start.pos);
+        deck.link = NON_ITEM;
         igrd(start.pos) = static_cast<int16_t>(slot);
     };
     ASSERT_NO_FATAL_FAILURE(change_level(start.depth, lay_deck));

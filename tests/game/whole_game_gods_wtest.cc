@@ -175,9 +175,12 @@ TEST_F(WholeGameTest, VezuAcceptsABerserkersKill)
 }
 
 // A worshipper of Rovirav Ezidi who has never had a gift draws from a deck
-// (laid under a new Fighter's feet, the god set in the saved player),
+// (laid alone under a new Fighter's feet, the god set in the saved player),
 // wielded and drawn with 'v' and 'V': the card pleases the god, and with the piety gained comes his
-// first gift, a deck at the player's feet.
+// first gift, a deck at the player's feet. Every card is the Sage, which
+// asks nothing and harms nobody: a random card could kill the character
+// (then the save is gone and a later start makes a new one of the keys),
+// and the level holds no monster to come near.
 TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
 {
     build_item_prop_index();
@@ -197,13 +200,20 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
         you.num_gifts.init(0);
         EXPECT_TRUE(write_file_atomically(
             path, [](FILE* f, void*) { write_tag_file(f, TAGTYPE_PLAYER, false); }, nullptr));
+        options.save_dir = kept_dir;
         reset_new_player();
+    }
 
-        snprintf(you.your_name, sizeof(you.your_name), "%s", name.c_str());
-        init_monster_table();
-        ASSERT_TRUE(read_saved_file(
-            level_file_name(name, start.depth, BRANCH_MAIN_DUNGEON, LEVEL_DUNGEON, false),
-            TAGTYPE_LEVEL));
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
+    const auto lay_deck = [&]
+    {
+        // Whatever lay there goes, so that 'g' takes the deck without a menu.
+        for (int i = igrd(start.pos); i != NON_ITEM;)
+        {
+            const int next = mitm[i].link;
+            mitm[i] = item_record();
+            i = next;
+        }
         int slot = 0;
         while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
             ++slot;
@@ -216,14 +226,13 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
         deck.special = DECK_RARITY_COMMON;
         deck.quantity = 1;
         init_deck(deck);
+        for (int i = 0; i < 6; ++i)
+            set_card_and_flags(deck, i, CARD_SAGE, 0);
         deck.pos = start.pos;
-        deck.link = igrd(start.pos);
+        deck.link = NON_ITEM;
         igrd(start.pos) = static_cast<int16_t>(slot);
-        write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
-        options.save_dir = kept_dir;
-        reset_level();
-        reset_new_player();
-    }
+    };
+    ASSERT_NO_FATAL_FAILURE(change_level(start.depth, lay_deck));
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     key("g");
@@ -238,23 +247,18 @@ TEST_F(WholeGameTest, ACardDrawnForRoviravEzidiBringsHisFirstGift)
     key("w");
     key(letter);
     key("v");
+    // The gift waits at a --more-- before it appears.
+    key("space");
     key("V");
     key(letter);
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
 
-    std::string log = messages();
-    // A key may go to a card's own question or a more prompt on a loaded
-    // machine: the wielded deck is evoked again until a card is drawn.
-    for (int again = 0; again < 3 && log.find("You draw a card... It is ") == std::string::npos;
-         ++again)
-    {
-        ASSERT_NO_FATAL_FAILURE(restore_character());
-        key("v");
-        ASSERT_NO_FATAL_FAILURE(save_and_leave());
-        log = messages();
-    }
-    ASSERT_NE(log.find("You draw a card... It is "), std::string::npos)
-        << "no card was drawn: " << log;
+    const std::string log = messages();
+    // Both draws, the wielded deck's and the one chosen from the pack.
+    const std::string drawn = "You draw a card... It is the Sage.";
+    const size_t first = log.find(drawn);
+    ASSERT_NE(first, std::string::npos) << "no card was drawn: " << log;
+    EXPECT_NE(log.find(drawn, first + 1), std::string::npos) << log;
     EXPECT_NE(log.find("Rovirav Ezidi grants you a gift!"), std::string::npos) << log;
     EXPECT_NE(log.find("Something appears at your feet!"), std::string::npos) << log;
 }
@@ -282,6 +286,10 @@ TEST_F(WholeGameTest, XomGrowsBoredWithAWorshipperWhoOnlyWaits)
         options.save_dir = kept_dir;
         reset_new_player();
     }
+    // Nor is there any monster on the level, or one to come.
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
 
     ASSERT_NO_FATAL_FAILURE(restore_character());
     for (int turn = 0; turn < 300; ++turn)

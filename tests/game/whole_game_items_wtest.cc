@@ -125,6 +125,8 @@ TEST_F(WholeGameTest, AFighterDrawsTwoCardsFromAWieldedDeck)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
+    // No monster comes near while the cards are drawn.
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
 
     {
         const std::string kept_dir = options.save_dir;
@@ -137,6 +139,13 @@ TEST_F(WholeGameTest, AFighterDrawsTwoCardsFromAWieldedDeck)
         while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
             ++slot;
         ASSERT_LT(slot, MAX_ITEMS);
+        // Alone on the cell, so that 'g' takes it without a menu.
+        for (int i = igrd(start.pos); i != NON_ITEM;)
+        {
+            const int next = mitm[i].link;
+            mitm[i] = item_record();
+            i = next;
+        }
         item_record& deck = mitm[slot];
         deck = item_record();
         deck.base_type = OBJ_MISCELLANY;
@@ -145,8 +154,12 @@ TEST_F(WholeGameTest, AFighterDrawsTwoCardsFromAWieldedDeck)
         deck.special = DECK_RARITY_COMMON;
         deck.quantity = 1;
         init_deck(deck);
+        // The Sage asks nothing and harms nobody: a random card could kill
+        // the Fighter or ask a question that takes the keys after it.
+        for (int i = 0; i < 6; ++i)
+            set_card_and_flags(deck, i, CARD_SAGE, 0);
         deck.pos = start.pos;
-        deck.link = igrd(start.pos);
+        deck.link = NON_ITEM;
         igrd(start.pos) = static_cast<int16_t>(slot);
         write_level_file(start.depth, LEVEL_DUNGEON, BRANCH_MAIN_DUNGEON);
         options.save_dir = kept_dir;

@@ -126,13 +126,20 @@ TEST_F(WholeGameTest, ARandomSpellbookIsPickedUpUnderItsOwnName)
 
     const auto lay_book = [&]
     {
+        // Alone on the cell, so that 'g' takes it without a menu.
+        for (int i = igrd(start.pos); i != NON_ITEM;)
+        {
+            const int next = mitm[i].link;
+            mitm[i] = item_record();
+            i = next;
+        }
         int slot = 0;
         while (slot < MAX_ITEMS && is_valid_item(mitm[slot]))
             ++slot;
         ASSERT_LT(slot, MAX_ITEMS);
         mitm[slot] = book;
         mitm[slot].pos = start.pos;
-        mitm[slot].link = igrd(start.pos);
+        mitm[slot].link = NON_ITEM;
         igrd(start.pos) = static_cast<int16_t>(slot);
     };
     ASSERT_NO_FATAL_FAILURE(change_level(start.depth, lay_book));
@@ -239,6 +246,12 @@ TEST_F(WholeGameTest, ASummonersSmallMammalComesAndLeavesWhenItsTimeRunsOut)
     ASSERT_TRUE(
         game_window::wait_for([&] { return file_exists(save_dir() + "startns.prf"); }, 20000))
         << err();
+    ASSERT_NO_FATAL_FAILURE(save_and_leave());
+    const saved_player start = read_player();
+    ASSERT_TRUE(start.read);
+    // No monster on the level nor any to come: a wandering one could kill
+    // the new caster while it rests.
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
 
     // The summoned friends of the saved level, by their distance from the
     // player.
@@ -267,10 +280,7 @@ TEST_F(WholeGameTest, ASummonersSmallMammalComesAndLeavesWhenItsTimeRunsOut)
     saved_player cast;
     for (int attempt = 0; attempt < 4 && friends.empty(); ++attempt)
     {
-        if (attempt > 0)
-        {
-            ASSERT_NO_FATAL_FAILURE(restore_character());
-        }
+        ASSERT_NO_FATAL_FAILURE(restore_character());
         key("z");
         key("a");
         ASSERT_NO_FATAL_FAILURE(save_and_leave());
