@@ -996,6 +996,7 @@ void save_record_seeds()
     save_bytes("save_record", "foreign.commit", replaced("Fuzz.sav", "Other.sav"));
     save_bytes("save_record", "parent.commit", replaced("Fuzz.msg", "../x"));
     save_bytes("save_record", "absolute.commit", replaced("Fuzz.01.lev", "/x"));
+    save_bytes("save_record", "nul.commit", replaced("Fuzz.sav", std::string("Fuzz.sav\0", 9)));
 }
 } // namespace
 
