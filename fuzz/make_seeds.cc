@@ -1,7 +1,7 @@
 // Writes the binary seed corpora of the fuzz targets with the game's own
 // writers: tagged files, a property table, item records, a ".msg" file, a
 // marker block, the overview tables, the level's monster and attitude tags
-// and flavour records. Run as
+// and flavour records, a save family's commit record. Run as
 //     yorel_fuzz_seeds fuzz/corpus
 // from the checkout; the text corpora are written by hand.
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "files/ghost.h"
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
+#include "files/save_family.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
 #include "files/tags_dungeon.h"
@@ -945,6 +946,61 @@ void level_tags_seeds()
     ghost_records.clear();
 }
 
+namespace
+{
+void write_seed_text(FILE* file, void* data) { fputs(static_cast<const char*>(data), file); }
+
+// The save family's commit record as a commit writes it, kept in place by a
+// first rename that cannot happen (a directory holds the level file's
+// place), and forms of it a start must refuse.
+void save_record_seeds()
+{
+    const std::string kept_dir = options.save_dir;
+    const std::string dir = fuzz::scratch_dir() + "record/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "Fuzz.01.lev");
+    fclose(fopen((dir + "Fuzz.01.lev/blocker").c_str(), "wb"));
+    options.save_dir = dir;
+    open_save_family("Fuzz");
+    char level[] = "new level one\n";
+    char player[] = "new player\n";
+    write_family_file(dir + "Fuzz.01.lev", write_seed_text, level, false);
+    write_family_file(dir + "Fuzz.sav", write_seed_text, player);
+    remove_family_file(dir + "Fuzz.msg");
+    fuzz::run_reader([] { commit_save_family(); });
+    close_save_family();
+    options.save_dir = kept_dir;
+
+    FILE* in = fopen((dir + "Fuzz.commit").c_str(), "rb");
+    if (!in)
+    {
+        fprintf(stderr, "no commit record was left in %s\n", dir.c_str());
+        exit(1);
+    }
+    std::string record;
+    char buf[4096];
+    size_t got;
+    while ((got = fread(buf, 1, sizeof buf, in)) > 0)
+        record.append(buf, got);
+    fclose(in);
+    std::filesystem::remove_all(dir);
+
+    const auto replaced = [&record](const std::string& from, const std::string& to) {
+        std::string text = record;
+        text.replace(text.find(from), from.size(), to);
+        return std::vector<unsigned char>(text.begin(), text.end());
+    };
+    save_bytes("save_record", "valid.commit",
+               std::vector<unsigned char>(record.begin(), record.end()));
+    save_bytes("save_record", "cut-short.commit",
+               std::vector<unsigned char>(record.begin(), record.begin() + record.size() / 2));
+    save_bytes("save_record", "foreign.commit", replaced("Fuzz.sav", "Other.sav"));
+    save_bytes("save_record", "parent.commit", replaced("Fuzz.msg", "../x"));
+    save_bytes("save_record", "absolute.commit", replaced("Fuzz.01.lev", "/x"));
+    save_bytes("save_record", "nul.commit", replaced("Fuzz.sav", std::string("Fuzz.sav\0", 9)));
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -976,5 +1032,6 @@ int main(int argc, char** argv)
     remembered_map_seeds();
     game_file_seeds();
     level_tags_seeds();
+    save_record_seeds();
     return 0;
 }

@@ -88,12 +88,14 @@ void remove_leftovers(const std::string& name)
 }
 
 // A name the record may hold: a file of this family in the save directory,
-// never a staged copy, a temporary or the record itself.
+// never a staged copy, a temporary or the record itself. A NUL would cut the
+// name the system is given short of the name checked here.
 bool is_family_member(const std::string& name, const std::string& file)
 {
     const std::string prefix = family_prefix(name);
     return file.size() > prefix.size() && file.compare(0, prefix.size(), prefix) == 0
            && file.find('/') == std::string::npos && file.find('\\') == std::string::npos
+           && file.find('\0') == std::string::npos
            && !is_leftover_name(file) && file != get_base_filename(save_family_record_path(name));
 }
 

@@ -233,7 +233,8 @@ TEST_F(SaveFamily, TheNextStartFinishesACommitOrDropsWhatWasOnlyStaged)
 
 TEST_F(SaveFamily, ARecordThatIsNotAWholeRecordOfTheFamilyIsDropped)
 {
-    const char* const records[] = {
+    using namespace std::string_literals;
+    const std::string records[] = {
         "",
         "yorel save family commit\n1\nwrite Bo.sav\n",             // no end
         "yorel save family commit\n2\nwrite Bo.sav\nend\n",        // short
@@ -241,9 +242,11 @@ TEST_F(SaveFamily, ARecordThatIsNotAWholeRecordOfTheFamilyIsDropped)
         "yorel save family commit\n1\nwrite Other.sav\nend\n",     // another's
         "yorel save family commit\n1\nwrite Bo.sav.pending\nend\n", // a staged name
         "yorel save family commit\n1\nmove Bo.sav\nend\n",
+        "yorel save family commit\n1\nremove Bo.sav\0\nend\n"s,     // a name cut by a NUL
+        "yorel save family commit\n1\nremove Bo.sav\0/../x\nend\n"s,
         "something else\n1\nwrite Bo.sav\nend\n",
     };
-    for (const char* text : records)
+    for (const std::string& text : records)
     {
         SCOPED_TRACE(text);
         put(at("Bo.sav"), "old sav");
