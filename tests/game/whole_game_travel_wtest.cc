@@ -179,19 +179,22 @@ TEST_F(WholeGameTest, ExploringWithOGoesOnUntilTheLevelIsDone)
         key("o");
     }
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    ASSERT_TRUE(read_player().read) << death_story();
+    const saved_player end = read_player();
+    ASSERT_TRUE(end.read) << death_story();
     const std::string log = messages();
     const bool done = log.find("Done exploring.") != std::string::npos
                       || log.find("Partly explored, can't reach some ") != std::string::npos;
     EXPECT_TRUE(done) << log;
-    // The cells walkable from the start on the level as it now is (known
-    // traps, which exploring walks round, are not walked over): at least
-    // 95 % of them have been seen.
+    // The cells walkable from where exploring ended on the level as it now
+    // is: at least 95 % of them have been seen. Known traps, which
+    // exploring walks round, are not walked over, so a trap found in a
+    // corridor by stepping on it and then left behind cuts off what lies
+    // beyond it, though the start may be on that side.
     const saved_level explored = read_level(start.depth);
     ASSERT_TRUE(explored.read) << explored.why;
     std::vector<bool> reached(GXM * GYM, false);
-    std::deque<coord_def> todo{start.pos};
-    reached[start.pos.x * GYM + start.pos.y] = true;
+    std::deque<coord_def> todo{end.pos};
+    reached[end.pos.x * GYM + end.pos.y] = true;
     int reachable = 0, seen = 0;
     while (!todo.empty())
     {
