@@ -174,43 +174,56 @@ TEST_F(WholeGameTest, ExploringWithOGoesOnUntilTheLevelIsDone)
     stop_game();
     ASSERT_NO_FATAL_FAILURE(start_game({"-rc", rc, "-name", name}));
     key("space");
-    for (int press = 0; press < 40; ++press)
+    // More presses than a level's stops: D:1 with many items stops well
+    // over 40 times. Presses once the level is done only say so again.
+    for (int press = 0; press < 80; ++press)
     {
         key("o");
     }
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
-    ASSERT_TRUE(read_player().read) << death_story();
+    const saved_player end = read_player();
+    ASSERT_TRUE(end.read) << death_story();
     const std::string log = messages();
     const bool done = log.find("Done exploring.") != std::string::npos
                       || log.find("Partly explored, can't reach some ") != std::string::npos;
     EXPECT_TRUE(done) << log;
-    // The cells walkable from the start on the level as it now is (known
-    // traps, which exploring walks round, are not walked over): at least
-    // 95 % of them have been seen.
+    // The cells walkable from a square on the level as it now is, and how
+    // many of them have been seen. Known traps, which exploring walks
+    // round, are not walked over.
     const saved_level explored = read_level(start.depth);
     ASSERT_TRUE(explored.read) << explored.why;
-    std::vector<bool> reached(GXM * GYM, false);
-    std::deque<coord_def> todo{start.pos};
-    reached[start.pos.x * GYM + start.pos.y] = true;
-    int reachable = 0, seen = 0;
-    while (!todo.empty())
+    const auto walk_from = [&explored](const coord_def& from)
     {
-        const coord_def c = todo.front();
-        todo.pop_front();
-        ++reachable;
-        seen += (explored.memory[c.x * GYM + c.y] & MAP_SEEN_FLAG) != 0;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-            {
-                const coord_def n(c.x + dx, c.y + dy);
-                if (in_bounds(n) && !reached[n.x * GYM + n.y] && walkable(explored.feat(n)))
+        std::vector<bool> reached(GXM * GYM, false);
+        std::deque<coord_def> todo{from};
+        reached[from.x * GYM + from.y] = true;
+        int reachable = 0, seen = 0;
+        while (!todo.empty())
+        {
+            const coord_def c = todo.front();
+            todo.pop_front();
+            ++reachable;
+            seen += (explored.memory[c.x * GYM + c.y] & MAP_SEEN_FLAG) != 0;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
                 {
-                    reached[n.x * GYM + n.y] = true;
-                    todo.push_back(n);
+                    const coord_def n(c.x + dx, c.y + dy);
+                    if (in_bounds(n) && !reached[n.x * GYM + n.y] && walkable(explored.feat(n)))
+                    {
+                        reached[n.x * GYM + n.y] = true;
+                        todo.push_back(n);
+                    }
                 }
-            }
-    }
-    ASSERT_GT(reachable, 100) << log;
+        }
+        return std::make_pair(reachable, seen);
+    };
+    ASSERT_GT(walk_from(start.pos).first, 100) << log;
+    // At least 95 % of the cells walkable from where exploring ended have
+    // been seen. Counted from there, not from the start: a trap found by
+    // stepping on it in a corridor and then left behind cuts off what lies
+    // beyond it, the start's side perhaps, and exploring rightly gives
+    // those places up as out of reach.
+    const auto [reachable, seen] = walk_from(end.pos);
     EXPECT_GE(seen * 100, reachable * 95) << seen << " of " << reachable << " seen\n" << log;
 }
 

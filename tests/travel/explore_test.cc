@@ -342,6 +342,45 @@ TEST_F(ExploreTest, UnreachablePlacesAndItemsAreReportedNotWalkedTo)
     EXPECT_EQ(running_mode(), 0);
 }
 
+// Known traps are walked round. A player who stands on one (just found by
+// stepping on it) explores on from it; but once off it, what lies beyond
+// it along a corridor is out of reach, as is the far side of a trap that
+// fills the corridor ahead.
+TEST_F(ExploreTest, ExploresOnFromAKnownTrapButNotPastOne)
+{
+    auto unseen = [](int from, int to)
+    {
+        std::string cells;
+        for (int x = from; x <= to; ++x)
+            if (!cell_seen(coord_def(x, 31)))
+                cells += std::to_string(x) + " ";
+        return cells;
+    };
+    const struct
+    {
+        const char* corridor; // the player on the trap at (35, 31) when '@' is missing
+        const char* told;
+        const char* unseen;
+    } cases[] = {
+        {"#....^..???#", "Done exploring.", ""},
+        {"#???.^.???#", "Partly explored, can't reach some places.", "31 32 33 "},
+        {"#???^@.???#", "Partly explored, can't reach some places.", "31 32 33 "},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.corridor);
+        draw({"############", c.corridor, "############"}, coord_def(30, 30));
+        if (std::string(c.corridor).find('@') == std::string::npos)
+            you.move_to_pos(coord_def(35, 31));
+        start_explore(false);
+        ASSERT_EQ(running_mode(), RMODE_EXPLORE);
+        walk();
+        EXPECT_EQ(running_mode(), 0);
+        EXPECT_EQ(said(), c.told);
+        EXPECT_EQ(unseen(31, 40), c.unseen);
+    }
+}
+
 TEST_F(ExploreTest, ZigZagRuleStraightensAlongTheDiagonal)
 {
     const struct
