@@ -18,6 +18,7 @@
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
+#include "menus/yes_no_questions.h"
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "view/directn.h"
@@ -36,6 +37,7 @@ static void set_up_game_tables()
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();
+    fill_yes_no_prompt();
     init_monster_table();
     build_item_prop_index();
     init_item_name_cache();

@@ -51,6 +51,7 @@
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "menus/output.h"
+#include "menus/yes_no_questions.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
     // the view.
     fill_item_choice();
     fill_target_prompt();
+    fill_yes_no_prompt();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

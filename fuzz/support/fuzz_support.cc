@@ -26,6 +26,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/invent.h"
+#include "menus/yes_no_questions.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/monsters.h"
@@ -178,6 +179,7 @@ void init_game_state()
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
     fill_target_prompt();
+    fill_yes_no_prompt();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

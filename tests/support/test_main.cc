@@ -34,6 +34,7 @@
 #include "items/identify.h"
 #include "menus/invent.h"
 #include "menus/status_lights.h"
+#include "menus/yes_no_questions.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
@@ -214,6 +215,7 @@ int main(int argc, char** argv)
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
     fill_target_prompt();
+    fill_yes_no_prompt();
     init_char_table(options.char_set);
     init_feature_table();
     // The tutorial answers the events play raises, as at start-up.
