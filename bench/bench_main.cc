@@ -24,12 +24,14 @@
 #include "view/directn.h"
 #include "view/feature_display.h"
 #include "wizard/arena.h"
+#include "wizard/crash.h"
 #include "world/branch.h"
 
 static void set_up_game_tables()
 {
     fill_text_console();
     fill_display_effects();
+    fill_fatal_error_report();
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();

@@ -65,6 +65,7 @@
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
+#include "wizard/crash.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     // every effect on the window through the display effects' table.
     fill_text_console();
     fill_display_effects();
+    fill_fatal_error_report();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();

@@ -36,6 +36,7 @@
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
+#include "wizard/crash.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -164,6 +165,7 @@ void init_game_state()
     // them first thing.
     fill_text_console();
     fill_display_effects();
+    fill_fatal_error_report();
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();

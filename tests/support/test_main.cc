@@ -43,6 +43,7 @@
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
+#include "wizard/crash.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -210,6 +211,7 @@ int main(int argc, char** argv)
     // them first thing.
     fill_text_console();
     fill_display_effects();
+    fill_fatal_error_report();
     // The game builds its key maps first thing at start-up.
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
