@@ -18,12 +18,14 @@
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
+#include "menus/yes_no_questions.h"
 #include "monsters/species.h"
 #include "records/notes.h"
 #include "view/directn.h"
 #include "view/feature_display.h"
 #include "view/view.h"
 #include "wizard/arena.h"
+#include "wizard/crash.h"
 #include "world/branch.h"
 
 static void set_up_game_tables()
@@ -31,6 +33,7 @@ static void set_up_game_tables()
     fill_text_console();
     fill_display_effects();
     fill_display_refresh();
+    fill_fatal_error_report();
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();
@@ -38,6 +41,7 @@ static void set_up_game_tables()
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();
+    fill_yes_no_prompt();
     init_monster_table();
     build_item_prop_index();
     init_item_name_cache();

@@ -51,6 +51,7 @@
 #include "magic/spl-util.h"
 #include "menus/invent.h"
 #include "menus/output.h"
+#include "menus/yes_no_questions.h"
 #include "monsters/mon_statics.h"
 #include "monsters/species.h"
 #include "player/player.h"
@@ -64,6 +65,7 @@
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
+#include "wizard/crash.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -96,11 +98,13 @@ int main(int argc, char** argv)
     const char* const* args = argv;
 
     // 0. Every text written and key read goes through the console's table,
-    // every effect on the window through the display effects' table, and
-    // the redraw requests reach the view and the status panel.
+    // every effect on the window through the display effects' table, the
+    // redraw requests reach the view and the status panel, and a fatal
+    // failure writes its crash report.
     fill_text_console();
     fill_display_effects();
     fill_display_refresh();
+    fill_fatal_error_report();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();
@@ -123,6 +127,7 @@ int main(int argc, char** argv)
     // the view.
     fill_item_choice();
     fill_target_prompt();
+    fill_yes_no_prompt();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

@@ -26,6 +26,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/invent.h"
+#include "menus/yes_no_questions.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_turn.h"
 #include "monsters/monsters.h"
@@ -35,6 +36,7 @@
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
+#include "wizard/crash.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -166,6 +168,7 @@ void init_game_state()
     // The redraw requests reach the view and the status panel, as at the
     // game's start-up.
     fill_display_refresh();
+    fill_fatal_error_report();
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();
@@ -181,6 +184,7 @@ void init_game_state()
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
     fill_target_prompt();
+    fill_yes_no_prompt();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

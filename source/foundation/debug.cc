@@ -11,15 +11,17 @@
 
 #include "combat/zap.h"
 #include "foundation/display_effects.h"
+#include "foundation/fatal_error_report.h"
 #include "foundation/message.h"
 #include "foundation/sound.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "textdb/database.h"
-#include "wizard/crash.h"
 #include "world/los.h"
 
 REVISION("$Rev: 10439 $");
+
+fatal_error_report_table fatal_error_report;
 
 std::string last_assert_message;
 
@@ -60,7 +62,8 @@ void crash_with_message(const std::string& text)
     if (!crashing)
     {
         crashing = true;
-        write_crash_report();
+        if (fatal_error_report.write_report)
+            fatal_error_report.write_report();
     }
     std::abort();
 }

@@ -5,16 +5,15 @@
 #include <random>
 #include <vector>
 
-#include "actions/interrupts.h"
-#include "config/console_input.h"
-#include "config/macro.h"
 #include "config/options.h"
+#include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/yes_no_prompt.h"
 #include "items/item_record.h"
 #include "player/hint_events.h"
 #include "player/player.h"
@@ -561,145 +560,42 @@ void stock_message(int id)
     }
 }
 
-static int upper_key(int key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-
-static int lower_key(int key) { return key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key; }
-
-// easy_confirm: 0 none, 1 safe questions, 2 every question. A key equal
-// to the default answer always counts in either case.
-static int confirm_key(int key, bool safe, int default_answer)
-{
-    if (options.easy_confirm == 2 || key == default_answer || (options.easy_confirm == 1 && safe))
-        return upper_key(key);
-    return key;
-}
-
-static std::string question_text(const char* prompt, const std::string& suffix = "")
-{
-    return std::string(prompt ? prompt : "Buggy prompt?") + suffix + " ";
-}
+yes_no_prompt_table yes_no_prompt;
 
 bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after, bool interrupt,
            bool noprompt, const std::map<int, int>* map)
 {
-    if (interrupt && !yorel_state.is_repeating_cmd())
-        interrupt_delays(AI_FORCE_INTERRUPT);
-
-    const std::string question = question_text(prompt);
-    for (;;)
-    {
-        if (!noprompt)
-            mpr(question, MSGCH_PROMPT);
-        int key;
-        for (;;)
-        {
-            key = getch_with_keymap(KMC_CONFIRM);
-            // With no key left to read, the question is answered no.
-            if (key == -1)
-                return false;
-            if (map)
-            {
-                const auto it = map->find(key);
-                if (it != map->end())
-                    key = it->second;
-            }
-            if (default_answer
-                && (key == ' ' || key == 27 || key == 7 || key == '\r' || key == '\n'))
-                key = default_answer;
-            key = confirm_key(key, safe, default_answer);
-            if (clear_after)
-                mesclr();
-            if (key == 'N')
-                return false;
-            if (key == 'Y')
-                return true;
-            if (!noprompt)
-                break;
-        }
-        mpr("[Y]es or [N]o only, please.");
-    }
+    if (!yes_no_prompt.yesno)
+        fatal_internal_error("yes_no_prompt.yesno is not filled");
+    return yes_no_prompt.yesno(prompt, safe, default_answer, clear_after, interrupt, noprompt, map);
 }
 
 int yesnoquit(const char* prompt, bool safe, int default_answer, bool allow_all, bool clear_after,
               char alt_yes, char alt_yes2)
 {
-    if (!yorel_state.is_repeating_cmd())
-        interrupt_delays(AI_FORCE_INTERRUPT);
-
-    std::string alternatives;
-    if (alt_yes != 'Y')
-        alternatives += alt_yes;
-    if (alt_yes2 != 'Y' && alt_yes2 != alt_yes)
-    {
-        if (!alternatives.empty())
-            alternatives += "/";
-        alternatives += alt_yes2;
-    }
-    std::string listed = alternatives;
-    if (safe)
-        for (char& ch : listed)
-            ch = static_cast<char>(lower_key(static_cast<unsigned char>(ch)));
-
-    std::string choices = " [";
-    choices += safe ? "y" : "Y";
-    if (!listed.empty())
-        choices += "/" + listed;
-    if (allow_all)
-        choices += safe ? "/a" : "/A";
-    choices += safe ? "/n/q" : "/N/Q";
-    choices += "]";
-    const std::string question = question_text(prompt, choices);
-    const std::string in_parens = alternatives.empty() ? "" : " (" + alternatives + ")";
-
-    for (;;)
-    {
-        mpr(question, MSGCH_PROMPT);
-        int key = getch_with_keymap(KMC_CONFIRM);
-        // With no key left to read, the question is answered quit.
-        if (key == -1 || key == 27 || key == 7 || key == 'q' || key == 'Q')
-            return -1;
-        if (default_answer && (key == ' ' || key == '\r' || key == '\n'))
-            key = default_answer;
-        key = confirm_key(key, safe, default_answer);
-        if (clear_after)
-            mesclr();
-        if (key == 'N')
-            return 0;
-        if (key == 'Y' || key == alt_yes || key == alt_yes2)
-            return 1;
-        if (allow_all && key == 'A')
-            return 2;
-        if (allow_all)
-            mpr(make_stringf("Choose [Y]es%s, [N]o, [Q]uit, or [A]ll!", in_parens.c_str()));
-        else
-            mpr(make_stringf("[Y]es%s, [N]o or [Q]uit only, please.", in_parens.c_str()));
-    }
+    if (!yes_no_prompt.yesnoquit)
+        fatal_internal_error("yes_no_prompt.yesnoquit is not filled");
+    return yes_no_prompt.yesnoquit(prompt, safe, default_answer, allow_all, clear_after, alt_yes,
+                                   alt_yes2);
 }
 
 bool yes_confirm(const char* format, ...)
 {
+    if (!yes_no_prompt.yes_confirm)
+        fatal_internal_error("yes_no_prompt.yes_confirm is not filled");
     char buf[200];
     va_list args;
     va_start(args, format);
     vsnprintf(buf, sizeof(buf), format, args);
     va_end(args);
-
-    mpr(make_stringf("%s? (Confirm with \"yes\".) ", buf), MSGCH_PROMPT);
-    std::string line;
-    if (read_line_with_prompt(line, sizeof(buf), screen_columns()))
-        return false;
-    return lowercase_string(line) == "yes";
+    return yes_no_prompt.yes_confirm(buf);
 }
 
 int prompt_getch()
 {
-    const int saved_mode = mouse_mode;
-    mouse_mode = MOUSE_ANY_KEY;
-    int key = getch_default();
-    if (key == 0)
-        key = getch_default();
-    mouse_mode = saved_mode;
-    return key & 0xFF;
+    if (!yes_no_prompt.prompt_getch)
+        fatal_internal_error("yes_no_prompt.prompt_getch is not filled");
+    return yes_no_prompt.prompt_getch();
 }
 
 std::string make_time_string(long seconds, bool terse)

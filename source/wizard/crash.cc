@@ -11,6 +11,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
+#include "foundation/fatal_error_report.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
@@ -143,3 +144,5 @@ void write_crash_report()
 
     set_msg_dump_file(nullptr);
 }
+
+void fill_fatal_error_report() { fatal_error_report.write_report = write_crash_report; }

@@ -13,3 +13,7 @@ std::string crash_report_path(const std::string& character_name, long when);
 // Writes the report to the crash file, which becomes standard error; to
 // standard output when the file cannot be opened.
 void write_crash_report();
+
+// Fills the `fatal_error_report` table with write_crash_report; every program
+// that runs the game code calls it at start-up.
+void fill_fatal_error_report();

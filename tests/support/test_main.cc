@@ -34,6 +34,7 @@
 #include "items/identify.h"
 #include "menus/invent.h"
 #include "menus/status_lights.h"
+#include "menus/yes_no_questions.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
@@ -42,6 +43,7 @@
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
+#include "wizard/crash.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -206,14 +208,17 @@ int main(int argc, char** argv)
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
     // As at the game's start-up, first thing: the console's and the display
-    // effects' tables, the redraw requests, then the key maps.
+    // effects' tables, the redraw requests, the crash report, then the key
+    // maps.
     fill_text_console();
     fill_display_effects();
     fill_display_refresh();
+    fill_fatal_error_report();
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
     fill_target_prompt();
+    fill_yes_no_prompt();
     init_char_table(options.char_set);
     init_feature_table();
     // The tutorial answers the events play raises, as at start-up.
