@@ -1,7 +1,5 @@
 #include "monsters/mon_move.h"
 
-#include "actions/delay.h"
-#include "actions/interrupts.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
