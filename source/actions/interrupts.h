@@ -7,6 +7,9 @@
 
 #include "actions/delay.h"
 
+// Fills the records' activity interrupts table with the queue's answers.
+void install_activity_interrupts();
+
 // Whether the interrupt stops this one queued action: the user's Lua hooks
 // first, then the option matrix.
 bool interrupt_stops_entry(const delay_queue_entry& entry, interrupt_kind kind,
