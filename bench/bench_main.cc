@@ -7,6 +7,7 @@
 // benchmark measures the game as it runs, not a half-initialised copy of it.
 #include <benchmark/benchmark.h>
 
+#include "actions/interrupts.h"
 #include "config/command.h"
 #include "config/options.h"
 #include "foundation/message_stream.h"
@@ -37,6 +38,7 @@ static void set_up_game_tables()
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();
+    install_activity_interrupts();
     install_arena_events();
     init_keymap_tables();
     fill_item_choice();

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <string>
 
+#include "actions/interrupts.h"
 #include "actions/stairs.h"
 #include "config/command.h"
 #include "config/command_line.h"
@@ -116,6 +117,8 @@ int main(int argc, char** argv)
     install_tutorial_hint_events();
     // The notes the records take reach the journal.
     install_journal();
+    // What the records ask of the multi-turn actions reaches the queue.
+    install_activity_interrupts();
     // What play tells a running arena reaches it.
     install_arena_events();
 

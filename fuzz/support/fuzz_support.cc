@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "actions/interrupts.h"
 #include "config/command.h"
 #include "config/command_line.h"
 #include "config/options.h"
@@ -172,6 +173,7 @@ void init_game_state()
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();
+    install_activity_interrupts();
     install_arena_events();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();

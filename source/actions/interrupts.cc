@@ -7,6 +7,7 @@
 
 #include "actions/delay_completion.h"
 #include "actions/safety.h"
+#include "actions/weapon_swap.h"
 #include "config/options.h"
 #include "config/ylua.h"
 #include "foundation/debug.h"
@@ -21,6 +22,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/activity_interrupts.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
@@ -260,3 +262,12 @@ bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg)
 }
 
 bool interrupt_delays(interrupt_kind kind) { return interrupt_delays(kind, interrupt_argument()); }
+
+void install_activity_interrupts()
+{
+    activity_interrupts.interrupt = [](interrupt_kind kind) { return interrupt_delays(kind); };
+    activity_interrupts.abort_current = [] { abort_current_delay(); };
+    activity_interrupts.switch_back_weapon = handle_interrupted_swap;
+    activity_interrupts.monsters_in_view = monsters_in_view_exist;
+    activity_interrupts.monsters_threaten_player = [] { return monsters_threaten_player(); };
+}

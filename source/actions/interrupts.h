@@ -7,25 +7,8 @@
 
 #include "actions/delay.h"
 
-// What an interrupt's payload points to.
-enum interrupt_data_kind
-{
-    INTERRUPT_DATA_NONE = 0,
-    INTERRUPT_DATA_INT = 1,     // an int
-    INTERRUPT_DATA_STRING = 2,  // a NUL-terminated text
-    INTERRUPT_DATA_MONSTER = 3, // a monster
-    INTERRUPT_DATA_COORD = 4    // a coord_def (for hp_loss: damage and death source)
-};
-
-// What an interrupt carries; built by the caller and handed to the Lua hooks
-// as the signature letter "A".
-struct interrupt_argument
-{
-    int kind = INTERRUPT_DATA_NONE;
-    const void* data = nullptr;
-    // For monsters: how it came into view; otherwise empty.
-    std::string context;
-};
+// Fills the records' activity interrupts table with the queue's answers.
+void install_activity_interrupts();
 
 // Whether the interrupt stops this one queued action: the user's Lua hooks
 // first, then the option matrix.

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/delay.h"
 #include "foundation/FixVec.h"
 #include "menus/menu.h"
+#include "player/delay_record.h"
 
 struct option_set;
 

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "actions/delay.h"
 #include "config/colours.h"
 #include "config/option_parsers.h"
 #include "config/textpattern.h"
 #include "foundation/FixVec.h"
 #include "foundation/message.h"
+#include "player/delay_record.h"
 #include "player/tutorial_state.h"
 
 // The reasons for flushing typed-ahead keys that the options can switch.

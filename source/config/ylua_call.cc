@@ -19,9 +19,9 @@
 #include <cstring>
 #include <lua.hpp>
 
-#include "actions/interrupts.h"
 #include "foundation/coord.h"
 #include "foundation/version.h"
+#include "player/delay_record.h"
 #include "scripting/lua_player_modules.h"
 #include "scripting/lua_yorel.h"
 

@@ -1,7 +1,5 @@
 #include "monsters/mon_move.h"
 
-#include "actions/delay.h"
-#include "actions/interrupts.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actions/delay.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
@@ -14,6 +13,7 @@
 #include "items/itemprop.h"
 #include "monsters/mon-util.h"
 #include "monsters/species.h"
+#include "player/activity_interrupts.h"
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/player_equip.h"
@@ -206,7 +206,7 @@ bool update_hunger_state(bool suppress_message)
     you.redraw_status_bits |= STATUS_BIT_HUNGER;
 
     if (new_state < HUNGER_SATIATED)
-        interrupt_delays(AI_HUNGRY);
+        offer_activity_interrupt(AI_HUNGRY);
 
     if (you.is_undead == US_SEMI_UNDEAD)
         vampire_blood_limits(new_state);

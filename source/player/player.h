@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/delay.h"
 #include "combat/ouch.h"
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
@@ -16,6 +15,7 @@
 #include "items/item_record.h"
 #include "magic/spl-util.h"
 #include "player/actor.h"
+#include "player/delay_record.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/place_stats.h"

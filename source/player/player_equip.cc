@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "actions/delay.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "player/delay_record.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/transform.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actions/delay.h"
 #include "combat/ouch.h"
 #include "config/options.h"
 #include "foundation/debug.h"
@@ -15,6 +14,7 @@
 #include "items/randart.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
+#include "player/activity_interrupts.h"
 #include "player/journal.h"
 #include "player/player.h"
 #include "player/transform.h"
@@ -193,7 +193,7 @@ void player_inc_hp(int amount, bool max_too)
         you.hp = you.hp_max;
 
     if (was_below && you.hp == you.hp_max)
-        interrupt_delays(AI_FULL_HP);
+        offer_activity_interrupt(AI_FULL_HP);
     you.redraw_hp = true;
 }
 
@@ -211,7 +211,7 @@ void player_inc_mp(int amount, bool max_too)
         you.mp = you.mp_max;
 
     if (was_below && you.mp == you.mp_max)
-        interrupt_delays(AI_FULL_MP);
+        offer_activity_interrupt(AI_FULL_MP);
     take_note(NOTE_MP, you.mp, you.mp_max);
     you.redraw_mp = true;
 }
@@ -406,7 +406,7 @@ void player_modify_stat(int stat, int amount, bool quiet, const char* cause, boo
         return;
 
     if (amount < 0)
-        interrupt_delays(AI_STAT_CHANGE);
+        offer_activity_interrupt(AI_STAT_CHANGE);
 
     if (stat == STAT_ANY)
         stat = random2(NUM_STATS);

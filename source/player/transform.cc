@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "actions/delay.h"
-#include "actions/weapon_swap.h"
 #include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -17,6 +15,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/randart.h"
+#include "player/activity_interrupts.h"
 #include "player/mutation.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -544,7 +543,7 @@ bool transform_player(int power, int form, bool force, bool just_check)
         break;
     }
 
-    abort_current_delay();
+    abort_current_activity();
 
     if (!(form == TRAN_BAT && you.species == SP_VAMPIRE))
         warn_short_transformation();
@@ -633,7 +632,7 @@ void untransform(bool skip_wield)
     recompute_max_hp();
 
     if (!skip_wield)
-        handle_interrupted_swap(true, false, true, "Switch back to main weapon?");
+        switch_back_weapon(true, false, true, "Switch back to main weapon?");
 
     you.turn_is_over = true;
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "actions/interrupts.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/state.h"
@@ -13,6 +12,7 @@
 #include "monsters/mon_move.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
+#include "player/activity_interrupts.h"
 #include "player/actor.h"
 #include "player/player.h"
 #include "world/cloud.h"
@@ -551,7 +551,7 @@ bool monster_in_fight_or_sight(const monsters& mon)
         return false;
     if (!monster_is_peaceful(mon))
         return sees_player_from(mon.pos());
-    return sees_player_from(mon.pos()) && monsters_in_view_exist(true, true, false);
+    return sees_player_from(mon.pos()) && activity_monsters_in_view(true, true, false);
 }
 
 void set_los_radius(int r) { los_radius_squared = r * r + 1; }

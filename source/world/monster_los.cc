@@ -1,12 +1,12 @@
 #include "world/monster_los.h"
 
-#include "actions/interrupts.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
+#include "player/activity_interrupts.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/terrain.h"
@@ -135,5 +135,5 @@ bool monster_engaged_with_foe(const monsters& mon)
         return false;
     if (!monster_peaceful_attitude(mon))
         return true;
-    return monsters_threaten_player();
+    return activity_monsters_threaten_player();
 }

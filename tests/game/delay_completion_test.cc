@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actions/delay.h"
 #include "combat/ouch.h"
 #include "config/macro.h"
 #include "delay_fixture.h"

@@ -4,6 +4,9 @@
 // monsters coming into view and the pause of automatic pick-up.
 #include "actions/interrupts.h"
 
+#include <gmock/gmock.h>
+
+#include <csignal>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "delay_fixture.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
+#include "player/activity_interrupts.h"
 #include "world/env.h"
 #include "world/los.h"
 
@@ -327,4 +331,39 @@ TEST_F(InterruptTest, AutopickupPausesAndResumes)
     EXPECT_EQ(text.find("Deactivating", text.find("Deactivating") + 1), std::string::npos)
         << "once";
     EXPECT_NE(text.find("Reactivating autopickup."), std::string::npos) << text;
+}
+
+// The table through which the records offer interrupts: as the programs fill
+// it, the offer reaches the queue; a stand-in entry gets the call; an empty
+// entry stops the program naming it.
+TEST_F(InterruptTest, TheRecordsOfferInterruptsThroughTheActivityTable)
+{
+    last_interrupt = offered_interrupt();
+    offer_activity_interrupt(AI_HUNGRY);
+    EXPECT_EQ(last_interrupt.kind, AI_HUNGRY);
+    EXPECT_EQ(last_interrupt.count, 1);
+
+    const activity_interrupt_table saved = activity_interrupts;
+    static int heard = -1;
+    activity_interrupts.interrupt = [](interrupt_kind kind)
+    {
+        heard = kind;
+        return true;
+    };
+    EXPECT_TRUE(offer_activity_interrupt(AI_STAT_CHANGE));
+    activity_interrupts = saved;
+    EXPECT_EQ(heard, AI_STAT_CHANGE);
+    EXPECT_EQ(last_interrupt.count, 1);
+}
+
+TEST(ActivityInterruptsDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
+{
+    const activity_interrupt_table saved = activity_interrupts;
+    activity_interrupts = activity_interrupt_table();
+    EXPECT_EXIT(
+        abort_current_activity(), testing::KilledBySignal(SIGABRT),
+        testing::HasSubstr("The activity interrupts' entry \"abort_current\" has no answer."));
+    EXPECT_EXIT(activity_monsters_in_view(true, true, false), testing::KilledBySignal(SIGABRT),
+                testing::HasSubstr("entry \"monsters_in_view\" has no answer."));
+    activity_interrupts = saved;
 }

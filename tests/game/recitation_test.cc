@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "actions/delay.h"
 #include "delay_fixture.h"
 #include "foundation/stuff.h"
 #include "monsters/enchantments.h"

@@ -3,6 +3,7 @@
 // queued swap, curses and the chaos god, and the refusals.
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "equip_fixture.h"
 #include "files/item_tags.h"
 #include "files/tags.h"

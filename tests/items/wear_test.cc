@@ -3,6 +3,7 @@
 // the swap-over option, the egos ending, and the command keys.
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "equip_fixture.h"
 #include "game/executor.h"
 #include "items/itemname.h"

@@ -9,6 +9,7 @@
 
 #include "../game/delay_fixture.h"
 #include "../items/test_items.h"
+#include "actions/delay.h"
 #include "config/macro.h"
 #include "foundation/stuff.h"
 #include "frontend/libgui.h"

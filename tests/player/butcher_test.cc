@@ -3,6 +3,7 @@
 // actions and the equipment given back afterwards, and the pack hint.
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "food_fixture.h"
 #include "item_rules/item_use.h"
 #include "player/mutation.h"

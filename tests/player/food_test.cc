@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../help/tutorial_probe.h"
+#include "actions/delay.h"
 #include "config/ylua.h"
 
 #include "frontend/tilereg-text.h"

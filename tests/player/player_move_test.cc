@@ -6,6 +6,7 @@
 
 #include "../help/tutorial_probe.h"
 #include "../items/test_items.h"
+#include "actions/delay.h"
 #include "frontend/tilepick.h"
 #include "monsters/enchantments.h"
 #include "player_move_fixture.h"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "items/itemname.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

@@ -3,6 +3,7 @@
 // the healing of human and elf blood.
 #include <gtest/gtest.h>
 
+#include "actions/delay.h"
 #include "food_fixture.h"
 #include "item_rules/item_use.h"
 #include "player/player_stats.h"

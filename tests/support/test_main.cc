@@ -17,6 +17,7 @@
 #include <lua.hpp>
 
 #include "actions/environment_effects.h"
+#include "actions/interrupts.h"
 #include "combat/ouch.h"
 #include "config/command.h"
 #include "config/command_line.h"
@@ -224,6 +225,7 @@ int main(int argc, char** argv)
     // The tutorial answers the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();
+    install_activity_interrupts();
     install_arena_events();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
