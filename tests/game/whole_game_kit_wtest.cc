@@ -43,6 +43,10 @@ TEST_F(KitGameTest, ACorpseIsButcheredARingWornAndTwoItemsDroppedThroughTheMenu)
     ASSERT_NO_FATAL_FAILURE(save_and_leave());
     const saved_player start = read_player();
     ASSERT_TRUE(start.read);
+    // No monster on the level nor any to come: one biting the player or
+    // coming into view stops the drop of several items after the first,
+    // and the butchering too.
+    ASSERT_NO_FATAL_FAILURE(empty_level_file(name, save_dir(), start.depth, false));
 
     int ring_slot = 0, bread_slot = -1;
     const std::string kept_dir = options.save_dir;
@@ -122,8 +126,8 @@ TEST_F(KitGameTest, ACorpseIsButcheredARingWornAndTwoItemsDroppedThroughTheMenu)
     ASSERT_TRUE(after.read);
     for (const std::string& line : after.pack)
     {
-        EXPECT_EQ(line.find("ring"), std::string::npos) << line;
-        EXPECT_EQ(line.find("bread"), std::string::npos) << line;
+        EXPECT_EQ(line.find("ring"), std::string::npos) << line << "\n" << log;
+        EXPECT_EQ(line.find("bread"), std::string::npos) << line << "\n" << log;
     }
     // The chunks are picked up as they fall (food is picked up by default)
     // or lie on the floor.
