@@ -24,7 +24,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "religion/religion.h"
+#include "player/gods.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"

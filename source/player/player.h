@@ -30,7 +30,7 @@
 #include "player/species_job.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
-#include "religion/religion.h"
+#include "player/gods.h"
 #include "travel/travel.h"
 #include "world/branch.h"
 #include "world/terrain.h"
