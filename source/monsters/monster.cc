@@ -13,7 +13,7 @@
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
-#include "magic/spl-util.h"
+#include "items/spell_table.h"
 #include "monster_rules/mon-behv.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"

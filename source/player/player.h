@@ -14,7 +14,7 @@
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "items/item_record.h"
-#include "magic/spl-util.h"
+#include "items/spell_table.h"
 #include "player/actor.h"
 #include "player/food.h"
 #include "player/mutation.h"
