@@ -16,7 +16,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tile_tags.h"
-#include "religion/religion.h"
+#include "player/gods.h"
 
 REVISION("$Rev: 10495 $");
 

@@ -12,8 +12,8 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "player/gods.h"
 #include "player/species_job.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10443 $");
 

@@ -14,9 +14,9 @@
 #include "items/randart_roll.h"
 #include "items/randart_unrand.h"
 #include "items/randname.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/player_words.h"
-#include "religion/religion.h"
 #include "textdb/database.h"
 #include "world/place.h"
 

@@ -11,9 +11,9 @@
 #include "items/randart.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"
+#include "player/gods.h"
 #include "player/journal.h"
 #include "player/player.h"
-#include "religion/religion.h"
 #include "world/branch.h"
 #include "world/place.h"
 

@@ -10,9 +10,9 @@
 #include "items/itemprop.h"
 #include "items/randart_unrand.h"
 #include "magic/spl-book.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/skills2.h"
-#include "religion/religion.h"
 
 REVISION("$Rev: 10441 $");
 

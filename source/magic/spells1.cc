@@ -215,10 +215,3 @@ bool corona_monster(const coord_def& where)
     monster_message(*mon, text);
     return true;
 }
-
-bool wielding_rocks()
-{
-    const item_record* wielded = you.slot_item(EQ_WEAPON);
-    return wielded && wielded->base_type == OBJ_MISSILES
-           && (wielded->sub_type == MI_STONE || wielded->sub_type == MI_LARGE_ROCK);
-}

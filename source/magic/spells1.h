@@ -74,11 +74,8 @@ bool forget_inventory_knowledge();
 // effects need the slot of the scroll being read (-1: none).
 void harmless_random_effect(int scroll_slot);
 
-
 // Outlines the monster at the cell in light, one degree more each time (an
 // invisible one once, for 30 to 50 turns), and says so; false when nobody
 // stands there or it shines by nature.
 bool corona_monster(const coord_def& where);
 
-// The player wields stones or large rocks (Sandblast reaches further).
-bool wielding_rocks();

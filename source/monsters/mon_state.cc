@@ -3,7 +3,7 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "magic/spl-util.h"
+#include "items/spell_table.h"
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/enchantments.h"
 #include "monsters/mon-util.h"

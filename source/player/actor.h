@@ -8,9 +8,9 @@
 #include "combat/beam.h"
 #include "foundation/coord.h"
 #include "items/itemname.h"
-#include "magic/spl-util.h"
+#include "items/spell_table.h"
+#include "player/gods.h"
 #include "player/skills2.h"
-#include "religion/religion.h"
 #include "travel/travel.h"
 #include "world/terrain.h"
 

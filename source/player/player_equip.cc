@@ -7,10 +7,10 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/delay_record.h"
+#include "player/gods.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/transform.h"
-#include "religion/religion.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10470 $");

@@ -7,7 +7,7 @@
 #include "foundation/version.h"
 #include "item_rules/item_use.h"
 #include "items/itemprop.h"
-#include "magic/spl-util.h"
+#include "items/spell_table.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster_type.h"
 #include "monsters/species.h"

@@ -14,7 +14,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/player_words.h"
-#include "religion/religion.h"
+#include "player/gods.h"
 
 REVISION("$Rev: 9769 $");
 

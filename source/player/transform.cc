@@ -21,7 +21,7 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player_rules/player_move.h"
-#include "religion/religion.h"
+#include "player/gods.h"
 
 REVISION("$Rev: 10470 $");
 

@@ -1,8 +1,8 @@
 // The spell table: every spell of the game, the player's and the monsters',
 // one row each. Columns: id, name, schools, flags, level, power cap, range at
 // power 0, range at the power cap, noise modifier, aiming prompt, traced by
-// monsters, utility. The spell index and the queries in spl-util.cc read it.
-#include "magic/spl-util.h"
+// monsters, utility. The spell index and the queries in spell_table.cc read it.
+#include "items/spell_table.h"
 
 #include "foundation/version.h"
 
