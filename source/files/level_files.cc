@@ -19,19 +19,15 @@
 
 REVISION("$Rev: 10455 $");
 
-bool write_file_atomically(const std::string& path, void (*write)(FILE* file, void* data),
-                           void* data)
+bool write_through_descriptor(int fd, const std::string& path,
+                              void (*write)(FILE* file, void* data), void* data)
 {
-    std::string temp = path + ".tmpXXXXXX";
-    const int fd = mkstemp(&temp[0]);
-    if (fd < 0)
-        return false;
     FILE* file = fdopen(fd, "wb");
     if (!file)
     {
         const int kept = errno;
         close(fd);
-        unlink(temp.c_str());
+        unlink(path.c_str());
         errno = kept;
         return false;
     }
@@ -43,17 +39,29 @@ bool write_file_atomically(const std::string& path, void (*write)(FILE* file, vo
         ok = false;
         kept = errno;
     }
-    if (ok && rename(temp.c_str(), path.c_str()) != 0)
-    {
-        ok = false;
-        kept = errno;
-    }
     if (!ok)
     {
-        unlink(temp.c_str());
+        unlink(path.c_str());
         errno = kept;
     }
     return ok;
+}
+
+bool write_file_atomically(const std::string& path, void (*write)(FILE* file, void* data),
+                           void* data)
+{
+    std::string temp = path + ".tmpXXXXXX";
+    const int fd = mkstemp(&temp[0]);
+    if (fd < 0 || !write_through_descriptor(fd, temp, write, data))
+        return false;
+    if (rename(temp.c_str(), path.c_str()) != 0)
+    {
+        const int kept = errno;
+        unlink(temp.c_str());
+        errno = kept;
+        return false;
+    }
+    return true;
 }
 
 namespace

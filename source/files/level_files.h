@@ -6,6 +6,11 @@
 #include <cstdio>
 #include <string>
 
+// Writes through an open descriptor of the file at path and closes it; on a
+// failure the file is removed and errno says why.
+bool write_through_descriptor(int fd, const std::string& path,
+                              void (*write)(FILE* file, void* data), void* data);
+
 // Writes a file through a temporary file in the same directory that is
 // flushed and then renamed over `path`, so that a failure part-way leaves
 // the old file as it was. `write` fills the open file; false from it, or

@@ -307,29 +307,7 @@ bool write_staged_copy(const std::string& path, void (*write)(FILE* file, void* 
     const int fd = open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno == EEXIST && write_file_atomically(staged, write, data);
-    FILE* file = fdopen(fd, "wb");
-    if (!file)
-    {
-        const int kept = errno;
-        close(fd);
-        unlink(staged.c_str());
-        errno = kept;
-        return false;
-    }
-    write(file, data);
-    bool ok = !ferror(file) && fflush(file) == 0;
-    int kept = errno;
-    if (fclose(file) != 0 && ok)
-    {
-        ok = false;
-        kept = errno;
-    }
-    if (!ok)
-    {
-        unlink(staged.c_str());
-        errno = kept;
-    }
-    return ok;
+    return write_through_descriptor(fd, staged, write, data);
 }
 } // namespace
 
