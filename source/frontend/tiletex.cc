@@ -230,6 +230,19 @@ bool GenericTexture::load_from_file(const char* filename, bool nearest_only, pix
     return success;
 }
 
+// A new texture name, bound, whose colour the vertex colours tint and which
+// does not repeat at its edges.
+static GLuint new_bound_texture()
+{
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    return handle;
+}
+
 bool GenericTexture::upload_pixels(const unsigned char* pixels, unsigned int width,
                                    unsigned int height, bool nearest_only)
 {
@@ -239,15 +252,7 @@ bool GenericTexture::upload_pixels(const unsigned char* pixels, unsigned int wid
     m_tex_width = width;
     m_tex_height = height;
 
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
-    m_handle = handle;
-    glBindTexture(GL_TEXTURE_2D, m_handle);
-
-    // Vertex colours tint the texture.
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    m_handle = new_bound_texture();
 
     if (nearest_only)
     {
@@ -273,13 +278,7 @@ bool GenericTexture::upload_base_level(const unsigned char* pixels, unsigned int
     m_tex_width = width;
     m_tex_height = height;
 
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
-    m_handle = handle;
-    glBindTexture(GL_TEXTURE_2D, m_handle);
-    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    m_handle = new_bound_texture();
     // Without its smaller levels the texture is complete only when the
     // minifying filter reads the full-size image alone.
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
