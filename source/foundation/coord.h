@@ -46,3 +46,9 @@ struct coord_def
     constexpr coord_def operator-() const { return coord_def(-x, -y); }
     constexpr coord_def operator*(int m) const { return coord_def(x * m, y * m); }
 };
+
+// The eight one-step offsets clockwise from north (y grows downwards); run
+// directions 0 to 7 index it.
+inline constexpr coord_def compass_directions[8] = {
+    coord_def(0, -1), coord_def(1, -1), coord_def(1, 0),  coord_def(1, 1),
+    coord_def(0, 1),  coord_def(-1, 1), coord_def(-1, 0), coord_def(-1, -1)};

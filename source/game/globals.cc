@@ -66,7 +66,3 @@ static build_mark init_file_error_text_mark("init_file_error_text");
 key_recorder repeat_again_rec;
 static build_mark repeat_again_rec_mark("repeat_again_rec");
 
-// y grows downwards.
-const coord_def compass_directions[8] = {coord_def(0, -1), coord_def(1, -1), coord_def(1, 0),
-                                         coord_def(1, 1),  coord_def(0, 1),  coord_def(-1, 1),
-                                         coord_def(-1, 0), coord_def(-1, -1)};

@@ -17,9 +17,6 @@ extern std::string init_file_error_text;
 // The main loop's key recorder: the keys of the command being read, for
 // command repetition.
 extern key_recorder repeat_again_rec;
-// The eight one-step offsets clockwise from north; run directions 0 to 7
-// index it.
-extern const coord_def compass_directions[8];
 
 // The names of the program-wide records in the order they were built, then
 // in the order they were destroyed, for the test that checks both orders.

@@ -18,12 +18,12 @@
 #include <utility>
 
 #include "config/colours.h"
+#include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilehalo.h"
-#include "game/globals.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/dgn_layouts.h"
 #include "levelgen/dgn_zones.h"

@@ -5,12 +5,12 @@
 #include "magic/spl-util.h"
 
 #include "combat/beam.h"
+#include "foundation/coord.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/runtime_rand.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/globals.h"
 #include "monster_rules/mon_messages.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

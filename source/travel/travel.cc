@@ -13,7 +13,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/globals.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "scripting/lua_player_modules.h"

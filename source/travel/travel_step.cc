@@ -3,10 +3,10 @@
 
 #include "config/command.h"
 #include "config/options.h"
+#include "foundation/coord.h"
 #include "foundation/display_refresh.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "game/globals.h"
 #include "items/item_record.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/monster.h"
