@@ -8,6 +8,7 @@
 #include "config/colours.h"
 #include "dungeon_rules/annotations.h"
 #include "files/tags.h"
+#include "files/tags_dungeon.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"

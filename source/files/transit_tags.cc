@@ -5,6 +5,7 @@
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
 #include "files/tags.h"
+#include "files/tags_dungeon.h"
 #include "foundation/version.h"
 #include "world/branch.h"
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "files/tags.h"
+#include "files/tags_dungeon.h"
 #include "temp_files.h"
 #include "travel/travel.h"
 
