@@ -1,9 +1,9 @@
 #include "files/ghost.h"
 
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "game/newgame_name.h"
 #include "items/itemprop.h"

@@ -8,12 +8,12 @@
 
 #include "files/ghost.h"
 #include "files/monster_tags.h"
-#include "files/tags.h"
 #include "files/tags_level.h"
 #include "files/tags_player.h"
 #include "files/transit_tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"

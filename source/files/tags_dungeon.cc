@@ -3,7 +3,7 @@
 
 #include "dungeon_rules/overmap.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/level_connectivity.h"
 #include "player/place_stats.h"

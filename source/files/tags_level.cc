@@ -2,8 +2,8 @@
 #include "files/tags_level.h"
 
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"

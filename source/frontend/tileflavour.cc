@@ -1,7 +1,7 @@
 #include "frontend/tileflavour.h"
 
-#include "files/tags.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"

@@ -1,8 +1,8 @@
 // The remembered map's cell accessors and its saved form.
 #include "world/map_knowledge.h"
 
-#include "files/tags.h"
 #include "foundation/display_effects.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "frontend/tilemcache.h"
 #include "monsters/monster_type.h"

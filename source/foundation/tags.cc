@@ -1,5 +1,5 @@
 // The persistence encoding: big-endian primitives over a file or a vector.
-#include "files/tags.h"
+#include "foundation/tags.h"
 
 #include <algorithm>
 #include <cstring>
