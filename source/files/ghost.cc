@@ -1,11 +1,11 @@
 #include "files/ghost.h"
 
+#include "config/files.h"
 #include "files/tag_file.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
-#include "game/newgame_name.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "religion/religion.h"
