@@ -24,7 +24,6 @@
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/version.h"
-#include "frontend/tileflavour.h"
 #include "player/player.h"
 #include "world/env.h"
 #include "world/feature_names.h"
