@@ -12,6 +12,7 @@
 #include "config/options.h"
 #include "foundation/message_stream.h"
 #include "frontend/libgui.h"
+#include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/startup.h"
 #include "help/tutorial.h"
@@ -33,6 +34,7 @@ static void set_up_game_tables()
 {
     fill_text_console();
     fill_display_effects();
+    fill_level_look();
     fill_display_refresh();
     fill_fatal_error_report();
     check_branch_table_order();

@@ -5,8 +5,8 @@
 // is wielded and drawn from, after the check that repairs a damaged one.
 #include "config/macro.h"
 #include "files/item_tags.h"
-#include "files/tags.h"
 #include "foundation/message_stream.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "item_rules/deck_commands.h"
 #include "items/blood_potions.h"

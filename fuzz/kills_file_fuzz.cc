@@ -2,7 +2,7 @@
 // it, then counted, told as the dump's text and written back.
 #include <vector>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "player/player.h"
 #include "records/kills.h"

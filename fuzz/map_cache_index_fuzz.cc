@@ -7,7 +7,7 @@
 
 #include "config/files.h"
 #include "config/options.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "levelgen/map_files.h"
 #include "levelgen/map_list.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/ylua.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/luadgn_chunk.h"

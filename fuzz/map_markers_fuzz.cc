@@ -1,7 +1,7 @@
 // The marker block of a level file, read into the level record as the level
 // reader does, then described and asked for properties.
 #include "files/tag_file.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "levelgen/luadgn.h"
 #include "world/env.h"

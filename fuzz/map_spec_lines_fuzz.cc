@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "files/tags.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "levelgen/depth_range.h"
 #include "levelgen/luadgn.h"

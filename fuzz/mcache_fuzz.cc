@@ -3,7 +3,7 @@
 // byte, and every entry it built must name only player-sheet tiles.
 #include <cstdlib>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "frontend/tilemcache.h"
 #include "fuzz_support.h"
 #include "tiledefs/tiledef-player.h"

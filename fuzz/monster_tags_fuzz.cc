@@ -9,7 +9,7 @@
 
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "monsters/monsters.h"
 #include "monsters/species.h"

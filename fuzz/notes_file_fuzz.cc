@@ -3,7 +3,7 @@
 // written back.
 #include <vector>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "menus/notes_screen.h"
 #include "records/notes.h"

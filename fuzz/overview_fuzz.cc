@@ -3,7 +3,7 @@
 // them.
 #include "dungeon_rules/annotations.h"
 #include "dungeon_rules/overmap.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

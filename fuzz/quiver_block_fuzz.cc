@@ -2,7 +2,7 @@
 // that loads is then asked for the next missile and written back.
 #include <string>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "player/player.h"
 #include "player/quiver.h"

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "files/tags.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "player/player.h"
 #include "travel/stash.h"

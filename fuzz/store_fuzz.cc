@@ -1,8 +1,8 @@
 // A property table as the player, item and monster records hold it, read
 // from the bytes of a tag body; what was read is then queried and written
 // back as the next save would.
-#include "files/tags.h"
 #include "foundation/store.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

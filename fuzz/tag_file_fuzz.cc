@@ -7,9 +7,9 @@
 
 #include "files/item_tags.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "files/tags_dungeon.h"
 #include "files/tags_player.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "world/env.h"
 

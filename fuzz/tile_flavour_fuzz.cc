@@ -1,7 +1,7 @@
 // Flavour records as the level file's tiles tag holds them: the bytes are
 // read as records one after another until the reader runs out or is
 // damaged, and each record taken is written back.
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "frontend/tileflavour.h"
 #include "fuzz_support.h"
 #include "world/env.h"

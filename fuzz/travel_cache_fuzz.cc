@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "files/tags.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "player/player.h"
 #include "travel/interlevel.h"

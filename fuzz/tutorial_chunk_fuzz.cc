@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "config/options.h"
-#include "files/tags.h"
 #include "files/tutorial_tags.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "help/tutorial.h"
 

@@ -2,9 +2,9 @@
 // from the bytes of a tag body, then the list loaded as the level change
 // does after reading a level, and random monsters drawn from it in the
 // portal vault.
-#include "files/tags.h"
 #include "foundation/coord.h"
 #include "foundation/store.h"
+#include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "levelgen/mon_pick.h"
 #include "levelgen/mon_place.h"

@@ -99,11 +99,13 @@ int main(int argc, char** argv)
     const char* const* args = argv;
 
     // 0. Every text written and key read goes through the console's table,
-    // every effect on the window through the display effects' table, the
+    // every effect on the window through the display effects' table, what
+    // play asks of the level's tiles through the level look table, the
     // redraw requests reach the view and the status panel, and a fatal
     // failure writes its crash report.
     fill_text_console();
     fill_display_effects();
+    fill_level_look();
     fill_display_refresh();
     fill_fatal_error_report();
 

@@ -21,6 +21,7 @@
 #include "foundation/state.h"
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
+#include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "help/tutorial.h"
 #include "items/itemname.h"
@@ -162,10 +163,11 @@ void init_game_state()
         return;
     done = true;
 
-    // The console's and the display effects' tables, as the game fills
-    // them first thing.
+    // The console's, the display effects' and the level look tables, as the
+    // game fills them first thing.
     fill_text_console();
     fill_display_effects();
+    fill_level_look();
     // The redraw requests reach the view and the status panel, as at the
     // game's start-up.
     fill_display_refresh();

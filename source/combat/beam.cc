@@ -11,7 +11,6 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
-#include "frontend/tilepick.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "monster_rules/mon-stuff.h"
@@ -29,6 +28,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_names.h"
+#include "world/level_look.h"
 #include "world/los.h"
 #include "world/rays.h"
 #include "world/terrain.h"
@@ -223,7 +223,8 @@ void flash_at_actor(int colour, const actor* who, bool force)
     }
     if (!player_sees_cell(where) || !cell_in_map_window(where))
         return;
-    display_effects.add_view_overlay(where, bolt_tile(colour == -1 ? ETC_MAGIC : colour));
+    display_effects.add_view_overlay(where,
+                                     level_look.bolt_tile(colour == -1 ? ETC_MAGIC : colour));
     set_need_redraw();
     delay_ms(50);
 }
@@ -265,7 +266,7 @@ void beam::draw_at(const coord_def& cell)
     if (is_tracer || is_enchantment() || !player_sees_cell(cell))
         return;
     if (tile == -1)
-        tile = bolt_tile(known_effect ? colour : ETC_MAGIC);
+        tile = level_look.bolt_tile(known_effect ? colour : ETC_MAGIC);
     if (!cell_in_map_window(cell))
         return;
     display_effects.add_view_overlay(cell, tile);
@@ -479,7 +480,7 @@ void fire_beam(beam& bolt)
     if (bolt.item && !bolt.is_tracer && bolt.flavour == BEAM_MISSILE)
     {
         const coord_def d = bolt.target - bolt.source;
-        bolt.tile = missile_flight_tile(*bolt.item, d.x, d.y);
+        bolt.tile = level_look.missile_tile(*bolt.item, d.x, d.y);
     }
     bolt.message_shown = false;
 

@@ -19,7 +19,6 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
-#include "frontend/tilepick.h"
 #include "items/item_record.h"
 #include "items/itemname.h"
 #include "levelgen/mon_create.h"
@@ -30,6 +29,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"
+#include "world/level_look.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
 #include "world/terrain.h"
@@ -380,7 +380,7 @@ bool beam::explode(bool show_more, bool skip_centre)
 
     if (!is_tracer)
     {
-        const int zap_tile = bolt_tile(colour);
+        const int zap_tile = level_look.bolt_tile(colour);
         for (const std::vector<coord_def>& ring : rings)
         {
             for (const coord_def& cell : ring)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
+#include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "world/place.h"
 
@@ -220,6 +222,34 @@ std::string filename_safe_name(const std::string& name)
     // Drops the characters unsafe in file names and turns every other byte
     // that is not a letter, digit, '_' or '-' into '_'.
     return strip_filename_unsafe_chars(name);
+}
+
+// Letters and digits are tested as ASCII, whatever the locale: any other
+// byte could reach a file name.
+static bool is_name_character(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+           || c == '.' || c == '_' || c == ' ';
+}
+
+bool name_has_valid_characters(const std::string& name, bool verbose)
+{
+    if (strcasecmp(name.c_str(), "con") == 0 || strcasecmp(name.c_str(), "nul") == 0
+        || strcasecmp(name.c_str(), "prn") == 0 || strncasecmp(name.c_str(), "LPT", 3) == 0)
+    {
+        if (verbose)
+            text_printf("\nSorry, that name gives your OS a headache.\n");
+        return false;
+    }
+    for (const char c : name)
+        if (!is_name_character(static_cast<unsigned char>(c)))
+        {
+            if (verbose)
+                text_printf(
+                    "\nAlpha-numerics, spaces, dashes, periods and underscores only, please.\n");
+            return false;
+        }
+    return true;
 }
 
 std::string save_path_for(const std::string& name, const std::string& suffix,

@@ -69,6 +69,11 @@ std::string level_file_name(const std::string& name, int absolute_depth, int bra
                             int level_type, bool suppress_uid);
 // The same rule for the name part alone, for other directories.
 std::string filename_safe_name(const std::string& name);
+// Whether the name is safe as part of a file name: ASCII letters and digits,
+// '-', '.', '_' and spaces, and no device name of the platforms the game's
+// saves may travel to; with verbose the reason for a refusal is printed.
+// Both a character's name and a ghost's name read from a bones file pass it.
+bool name_has_valid_characters(const std::string& name, bool verbose);
 std::string get_prefs_filename();
 
 std::vector<std::string> list_directory_files(const std::string& dir);

@@ -15,7 +15,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tile_tags.h"
 #include "player/gods.h"
 
 REVISION("$Rev: 10495 $");

@@ -359,3 +359,19 @@ int named_option_atoi(const option_set& opts, const std::string& key, int defaul
     const std::string* value = named_option(opts, key);
     return value ? read_option_int(*value) : default_value;
 }
+
+static const char* const tag_mode_names[TAG_MODE_MAX] = {"none", "tutorial", "named", "enemy"};
+
+int tag_mode_from_name(const std::string& name)
+{
+    const std::string word = lowercase_string(name);
+    for (int mode = 0; mode < TAG_MODE_MAX; ++mode)
+        if (word == tag_mode_names[mode])
+            return mode;
+    return TAG_MODE_ENEMY;
+}
+
+std::string tag_mode_name(int mode)
+{
+    return mode >= 0 && mode < TAG_MODE_MAX ? tag_mode_names[mode] : "";
+}

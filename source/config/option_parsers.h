@@ -1,8 +1,8 @@
 // The value parsers that the option keys share: booleans, numbers, new-game
 // choices, god names, kill categories, stop conditions, the fire and dump
-// orders, the delay interrupt table, menu sort rules, option lists and the
-// typed getters of the named options. Comparisons are exact and
-// case-sensitive on the text as the caller passes it.
+// orders, the delay interrupt table, menu sort rules, option lists, the name
+// label modes and the typed getters of the named options. Comparisons are
+// exact and case-sensitive on the text as the caller passes it.
 #pragma once
 
 #include <string>
@@ -88,3 +88,21 @@ int named_option_colour(const option_set& opts, const std::string& key, int defa
 bool named_option_bool(const option_set& opts, const std::string& key, bool default_value);
 int named_option_int(const option_set& opts, const std::string& key, int default_value);
 int named_option_atoi(const option_set& opts, const std::string& key, int default_value);
+
+// The modes of the name labels on the map (tile_tag_pref), in the option's
+// order.
+enum tag_mode_type
+{
+    TAG_MODE_NONE = 0,     // no labels
+    TAG_MODE_TUTORIAL = 1, // named monsters and kinds never killed, not friendly
+    TAG_MODE_NAMED = 2,    // named monsters, friendly ones too
+    TAG_MODE_ENEMY = 3,    // named monsters that are not friendly
+    TAG_MODE_MAX
+};
+
+// The mode a word names, compared without regard to case (unlike the other
+// parsers): "none", "tutorial", "named", "enemy"; any other word
+// TAG_MODE_ENEMY.
+int tag_mode_from_name(const std::string& name);
+// The name of a mode; "" outside 0..3.
+std::string tag_mode_name(int mode);

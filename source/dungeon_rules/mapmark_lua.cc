@@ -7,10 +7,10 @@
 #include <lua.hpp>
 
 #include "config/ylua.h"
-#include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
 #include "world/mapmark.h"

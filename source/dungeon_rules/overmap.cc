@@ -7,11 +7,12 @@
 
 #include "config/colours.h"
 #include "dungeon_rules/annotations.h"
-#include "files/tags.h"
+#include "files/tags_dungeon.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "item_rules/shopping.h"

@@ -26,7 +26,6 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
-#include "frontend/tileflavour.h"
 #include "items/items.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/maps.h"
@@ -48,11 +47,13 @@
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/feature_names.h"
+#include "world/level_look.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
 #include "world/mapmark.h"
 #include "world/place.h"
 #include "world/terrain.h"
+#include "world/tile_flavour.h"
 
 REVISION("$Rev: 10455 $");
 
@@ -397,7 +398,7 @@ bool enter_level(int stair_taken, load_mode_type load_mode, int old_level_type, 
     if (!visiting)
     {
         reset_trackers_for_new_level(true);
-        init_level_vezaz(new_level);
+        level_look.level_entered(new_level);
     }
     mark_all_status_dirty();
     if (!visiting)

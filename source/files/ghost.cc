@@ -1,40 +1,16 @@
 #include "files/ghost.h"
 
+#include "config/files.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
-#include "game/newgame_name.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10491 $");
-
-ghost_record::ghost_record() : spells(0) { reset(); }
-
-void ghost_record::reset()
-{
-    name.clear();
-    species = 100;
-    job = 100;
-    religion = 0;
-    top_skill = 0;
-    top_skill_level = 0;
-    experience_level = 0;
-    max_hit_points = 0;
-    evasion = 0;
-    armour_class = 0;
-    damage = 0;
-    speed = 10;
-    sees_invisible = false;
-    brand = 0;
-    resistances.clear();
-    casts_spells = false;
-    shifting_colour = false;
-    flight = 0;
-}
 
 // The twelve values of the resistance record in their order: eight levels,
 // the sticky-flame flag and the three spare levels.

@@ -2,9 +2,9 @@
 #include "files/item_tags.h"
 
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "items/identify.h"
 #include "items/item_origin.h"

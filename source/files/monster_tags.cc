@@ -5,9 +5,9 @@
 
 #include "files/ghost.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"

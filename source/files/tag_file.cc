@@ -8,21 +8,16 @@
 
 #include "files/ghost.h"
 #include "files/monster_tags.h"
-#include "files/tags.h"
 #include "files/tags_level.h"
 #include "files/tags_player.h"
 #include "files/transit_tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
-#include "frontend/tileflavour.h"
-#include "frontend/tilemcache.h"
-#include "frontend/tilepick-view.h"
-#include "frontend/tilepick.h"
-#include "frontend/tilewords.h"
 #include "player/player.h"
-#include "view/feature_display.h"
 #include "world/env.h"
+#include "world/level_look.h"
 #include "world/map_knowledge.h"
 
 REVISION("$Rev: 10470 $");
@@ -297,50 +292,6 @@ bool read_tag_file(FILE* file, const std::string& filename, int kind, int minor_
     end_program(EXIT_SAVE_ERROR, false, "Damaged file: %s", filename.c_str());
 }
 
-// The tile words of what the player remembers of a cell: a remembered
-// feature by its own tile, anything else (an item, a monster) by its glyph
-// over a floor. The out-of-sight mesh is added when the cell is shown.
-static void _remembered_cell_tiles(int x, int y, uint32_t& fg, uint32_t& bg)
-{
-    fg = bg = 0;
-    const coord_def cell(x, y);
-    if (!is_cell_remembered(cell))
-        return;
-    const int object = remembered_object_at(cell);
-    if (object > 0 && object < NUM_REAL_FEATURES)
-    {
-        bg = static_cast<uint32_t>(feature_tile(static_cast<dungeon_feature_type>(object), x, y));
-        return;
-    }
-    glyph_tile_words(fg, bg, remembered_glyph_at(x, y), cell);
-    bg &= ~(BG_REMEMBERED_MESH | BG_MAPPED_MESH);
-}
-
-// A level file without its tiles: the level's families, no flavour, and
-// remembered words made again from what the player remembers of each cell;
-// the remembered figures of monsters are lost with the cache.
-static void _rebuild_level_tiles()
-{
-    choose_level_wall_floor(you.level_type, you.branch, env.tile_default_flavour);
-    for (int x = 0; x < GXM; ++x)
-        for (int y = 0; y < GYM; ++y)
-            env.tile_flavours[x][y] = tile_flavour();
-
-    for (int x = 0; x < GXM; ++x)
-        for (int y = 0; y < GYM; ++y)
-        {
-            uint32_t fg = 0, bg = 0;
-            _remembered_cell_tiles(x, y, fg, bg);
-            mcache_assign(env.tile_fg_memory[x][y], fg);
-            env.tile_bg_memory[x][y] = bg;
-        }
-    mcache_destroy_all();
-    // Set up as a level entered anew, but keeping the words just made: the
-    // new-level set-up would forget them again.
-    init_all_flavour();
-    init_level_vezaz(false);
-}
-
 bool missing_tag_can_be_rebuilt(int tag_id)
 {
     return tag_id == TAG_LEVEL_ATTITUDE || tag_id == TAG_LEVEL_VEZAZ;
@@ -354,7 +305,7 @@ bool handle_missing_tag(int tag_id)
         rebuild_level_attitudes();
         return true;
     case TAG_LEVEL_VEZAZ:
-        _rebuild_level_tiles();
+        level_look.tiles_missing();
         return true;
     default:
         return false;

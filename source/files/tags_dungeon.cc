@@ -3,7 +3,7 @@
 
 #include "dungeon_rules/overmap.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/level_connectivity.h"
 #include "player/place_stats.h"
@@ -180,3 +180,35 @@ void register_dungeon_tag()
 // Installed while the program starts; the fuzz targets and the seed writer
 // call register_dungeon_tag, which links this file in.
 static const bool dungeon_tag_registered = (register_dungeon_tag(), true);
+
+void marshall_tag_level_id(tag_writer& th, const level_id& id)
+{
+    marshall_byte(th, id.branch);
+    marshall_long(th, id.depth);
+    marshall_byte(th, id.level_type);
+}
+
+void marshall_tag_level_pos(tag_writer& th, const level_position& pos)
+{
+    marshall_long(th, pos.pos.x);
+    marshall_long(th, pos.pos.y);
+    marshall_tag_level_id(th, pos.id);
+}
+
+level_id unmarshall_tag_level_id(tag_reader& th)
+{
+    level_id id;
+    id.branch = unmarshall_byte(th);
+    id.depth = unmarshall_long(th);
+    id.level_type = unmarshall_byte(th);
+    return id;
+}
+
+level_position unmarshall_tag_level_pos(tag_reader& th)
+{
+    level_position pos;
+    pos.pos.x = unmarshall_long(th);
+    pos.pos.y = unmarshall_long(th);
+    pos.id = unmarshall_tag_level_id(th);
+    return pos;
+}

@@ -29,3 +29,10 @@ place_statistics unmarshall_place_statistics(tag_reader& th);
 
 // Installs the body writer and reader of tag 3 (also done at start-up).
 void register_dungeon_tag();
+
+// A level id as every tag writes it: branch byte, depth long, kind byte;
+// a position is its x and y longs, then its level id.
+void marshall_tag_level_id(tag_writer& th, const level_id& id);
+void marshall_tag_level_pos(tag_writer& th, const level_position& pos);
+level_id unmarshall_tag_level_id(tag_reader& th);
+level_position unmarshall_tag_level_pos(tag_reader& th);

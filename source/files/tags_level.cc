@@ -2,15 +2,15 @@
 #include "files/tags_level.h"
 
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
-#include "frontend/tileflavour.h"
-#include "frontend/tilemcache.h"
 #include "player/player.h"
 #include "world/cloud.h"
 #include "world/env.h"
+#include "world/level_look.h"
 #include "world/map_knowledge.h"
+#include "world/tile_flavour.h"
 
 REVISION("$Rev: 10500 $");
 
@@ -372,7 +372,7 @@ void write_level_vezaz_tag(tag_writer& th)
             pack_tile_flavour(pack, env.tile_flavours[x][y]);
         pack.flush_to(th);
     }
-    marshall_mcache(th);
+    level_look.save_figures(th);
 }
 
 static bool read_vezaz_body(tag_reader& th)
@@ -381,7 +381,7 @@ static bool read_vezaz_body(tag_reader& th)
         for (int y = 0; y < GYM; ++y)
         {
             env.tile_bg_memory[x][y] = 0;
-            mcache_assign(env.tile_fg_memory[x][y], 0);
+            level_look.set_remembered_word(env.tile_fg_memory[x][y], 0);
         }
 
     const int version = unmarshall_short(th);
@@ -402,7 +402,7 @@ static bool read_vezaz_body(tag_reader& th)
     }
     if (!unmarshall_tile_grid(th, width, height,
                               [](int x, int y, uint32_t w)
-                              { mcache_assign(env.tile_fg_memory[x][y], w); }))
+                              { level_look.set_remembered_word(env.tile_fg_memory[x][y], w); }))
     {
         return false;
     }
@@ -426,9 +426,9 @@ static bool read_vezaz_body(tag_reader& th)
         return false;
 
     if (version > 71)
-        unmarshall_mcache(th);
+        level_look.load_figures(th);
     else
-        mcache_destroy_all();
+        level_look.forget_figures();
     return !th.damaged();
 }
 

@@ -7,9 +7,9 @@
 
 #include "config/ylua.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
 #include "magic/spl-util.h"

@@ -4,7 +4,8 @@
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
+#include "files/tags_dungeon.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "world/branch.h"
 

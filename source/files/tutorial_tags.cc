@@ -4,8 +4,8 @@
 
 #include "config/files.h"
 #include "config/options.h"
-#include "files/tags.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/tutorial_state.h"

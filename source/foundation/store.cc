@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "files/item_tags.h"
-#include "files/tags.h"
 #include "foundation/debug.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 

@@ -1,158 +1,24 @@
+// The look of a level's tiles in the window: the set-up of a level's tiles
+// when it is entered, the remembered words made again for a level file saved
+// without its tiles, and the front end's answers to the level look table.
 #include "frontend/tileflavour.h"
 
-#include "files/tags.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "frontend/tiledoll.h"
 #include "frontend/tilemcache.h"
+#include "frontend/tilepick-view.h"
+#include "frontend/tilepick.h"
 #include "frontend/tilesdl.h"
 #include "frontend/tilewords.h"
 #include "player/player.h"
-#include "tiledefs/tiledef-dngn.h"
 #include "travel/travel.h"
+#include "view/feature_display.h"
 #include "world/env.h"
+#include "world/level_look.h"
+#include "world/map_knowledge.h"
 
-REVISION("$Rev: 10014 $");
-
-// Wall and floor families of the dungeon levels of each branch; a branch
-// without a row has the main dungeon's.
-struct branch_families
-{
-    branch_type branch;
-    tile_dngn_type wall;
-    tile_dngn_type floor;
-};
-
-static const branch_families branch_family_table[] = {
-    {BRANCH_MAIN_DUNGEON, TILE_WALL_NORMAL, TILE_FLOOR_NORMAL},
-    {BRANCH_ECUMENICAL_TEMPLE, TILE_WALL_VINES, TILE_FLOOR_VINES},
-    {BRANCH_ORCISH_MINES, TILE_WALL_ORC, TILE_FLOOR_ORC},
-    {BRANCH_ELVEN_HALLS, TILE_WALL_HALL, TILE_FLOOR_HALL},
-    {BRANCH_HALL_OF_BLADES, TILE_WALL_HALL, TILE_FLOOR_HALL},
-    {BRANCH_LAIR, TILE_WALL_LAIR, TILE_FLOOR_LAIR},
-    {BRANCH_SWAMP, TILE_WALL_SWAMP, TILE_FLOOR_SWAMP},
-    {BRANCH_SHOALS, TILE_WALL_YELLOW_ROCK, TILE_FLOOR_SAND_STONE},
-    {BRANCH_SLIME_PITS, TILE_WALL_SLIME, TILE_FLOOR_SLIME},
-    {BRANCH_SNAKE_PIT, TILE_WALL_SNAKE, TILE_FLOOR_SNAKE},
-    {BRANCH_HIVE, TILE_WALL_HIVE, TILE_FLOOR_HIVE},
-    {BRANCH_VAULTS, TILE_WALL_VAULT, TILE_FLOOR_VAULT},
-    {BRANCH_CRYPT, TILE_WALL_UNDEAD, TILE_FLOOR_TOMB},
-    {BRANCH_VESTIBULE_OF_HELL, TILE_WALL_UNDEAD, TILE_FLOOR_TOMB},
-    {BRANCH_TARTARUS, TILE_WALL_UNDEAD, TILE_FLOOR_TOMB},
-    {BRANCH_TOMB, TILE_WALL_TOMB, TILE_FLOOR_TOMB},
-    {BRANCH_DIS, TILE_WALL_ZOT_CYAN, TILE_FLOOR_TOMB},
-    {BRANCH_GEHENNA, TILE_WALL_ZOT_RED, TILE_FLOOR_ROUGH_RED},
-    {BRANCH_COCYTUS, TILE_WALL_ICE, TILE_FLOOR_ICE},
-    {BRANCH_REALM_OF_ZOT, TILE_WALL_ZOT_YELLOW, TILE_FLOOR_TOMB},
-};
-
-// The Abyss's walls by random2(6), Pandemonium's by random2(7).
-static const tile_dngn_type abyss_walls[] = {TILE_WALL_HIVE,  TILE_WALL_PEBBLE_RED,
-                                             TILE_WALL_SLIME, TILE_WALL_ICE,
-                                             TILE_WALL_HALL,  TILE_WALL_UNDEAD};
-static const tile_dngn_type pandemonium_walls[] = {
-    TILE_WALL_ZOT_BLUE, TILE_WALL_ZOT_RED,    TILE_WALL_ZOT_MAGENTA, TILE_WALL_ZOT_GREEN,
-    TILE_WALL_ZOT_CYAN, TILE_WALL_ZOT_YELLOW, TILE_WALL_ZOT_GRAY};
-
-void choose_level_wall_floor(level_kind_type kind, branch_type branch, tile_flavour& out)
-{
-    out.special = 0;
-    switch (kind)
-    {
-    case LEVEL_LABYRINTH:
-        out.wall = TILE_WALL_UNDEAD;
-        out.floor = TILE_FLOOR_TOMB;
-        return;
-    case LEVEL_ABYSS:
-        out.wall = abyss_walls[random2(6)];
-        out.floor = TILE_FLOOR_NERVES;
-        return;
-    case LEVEL_PANDEMONIUM:
-        // The draws come in this order: wall, flesh, nerves.
-        out.wall = pandemonium_walls[random2(7)];
-        if (one_chance_in(3))
-            out.wall = TILE_WALL_FLESH;
-        out.floor = TILE_FLOOR_TOMB;
-        if (one_chance_in(3))
-            out.floor = TILE_FLOOR_NERVES;
-        return;
-    case LEVEL_PORTAL_VAULT:
-        out.wall = TILE_WALL_NORMAL;
-        out.floor = TILE_FLOOR_NORMAL;
-        return;
-    default:
-        break;
-    }
-    out.wall = TILE_WALL_NORMAL;
-    out.floor = TILE_FLOOR_NORMAL;
-    for (const branch_families& row : branch_family_table)
-        if (row.branch == branch)
-        {
-            out.wall = row.wall;
-            out.floor = row.floor;
-            return;
-        }
-}
-
-void set_level_wall_floor()
-{
-    choose_level_wall_floor(you.level_type, you.branch, env.tile_default_flavour);
-}
-
-void clear_tile_flavour()
-{
-    for (rectangle_iterator ri(1); ri; ++ri)
-        env.tile_flavours(*ri) = tile_flavour();
-}
-
-static int _family_member(int family) { return family + random2(dngn_tile_variant_count(family)); }
-
-// A door's place in a row of doors of its own kind: 0 alone, 1 the left
-// end, 2 the middle, 3 the right end. Doors join only along a row.
-static int _gate_position(int x, int y)
-{
-    const dungeon_feature_type feat = grd[x][y];
-    const bool west = map_bounds(x - 1, y) && grd[x - 1][y] == feat;
-    const bool east = map_bounds(x + 1, y) && grd[x + 1][y] == feat;
-    if (west && east)
-        return 2;
-    if (west)
-        return 3;
-    if (east)
-        return 1;
-    return 0;
-}
-
-void init_cell_flavour(int x, int y)
-{
-    if (!map_bounds(x, y))
-        return;
-    tile_flavour& flv = env.tile_flavours[x][y];
-    if (flv.floor == 0)
-        flv.floor = _family_member(env.tile_default_flavour.floor);
-    if (flv.wall == 0)
-        flv.wall = _family_member(env.tile_default_flavour.wall);
-
-    switch (grd[x][y])
-    {
-    case DNGN_CLOSED_DOOR:
-    case DNGN_OPEN_DOOR:
-        flv.special = _gate_position(x, y);
-        break;
-    case DNGN_SECRET_DOOR:
-        flv.special = 0;
-        break;
-    default:
-        if (flv.special == 0)
-            flv.special = random2(256);
-        break;
-    }
-}
-
-void init_all_flavour()
-{
-    for (rectangle_iterator ri(0); ri; ++ri)
-        init_cell_flavour(ri->x, ri->y);
-}
+REVISION("$Rev: 10804 $");
 
 void init_level_vezaz(bool new_level)
 {
@@ -185,44 +51,61 @@ void init_level_vezaz(bool new_level)
         }
 }
 
-void pack_tile_flavour(byte_packer& pack, const tile_flavour& flv)
+// The tile words of what the player remembers of a cell: a remembered
+// feature by its own tile, anything else (an item, a monster) by its glyph
+// over a floor. The out-of-sight mesh is added when the cell is shown.
+static void _remembered_cell_tiles(int x, int y, uint32_t& fg, uint32_t& bg)
 {
-    pack.short16(flv.wall);
-    pack.short16(flv.floor);
-    pack.short16(flv.special);
+    fg = bg = 0;
+    const coord_def cell(x, y);
+    if (!is_cell_remembered(cell))
+        return;
+    const int object = remembered_object_at(cell);
+    if (object > 0 && object < NUM_REAL_FEATURES)
+    {
+        bg = static_cast<uint32_t>(feature_tile(static_cast<dungeon_feature_type>(object), x, y));
+        return;
+    }
+    glyph_tile_words(fg, bg, remembered_glyph_at(x, y), cell);
+    bg &= ~(BG_REMEMBERED_MESH | BG_MAPPED_MESH);
 }
 
-void marshall_tile_flavour(tag_writer& th, const tile_flavour& flv)
+// A level file without its tiles: the level's families, no flavour, and
+// remembered words made again from what the player remembers of each cell;
+// the remembered figures of monsters are lost with the cache.
+void rebuild_level_tiles()
 {
-    unsigned char bytes[TILE_FLAVOUR_BYTES];
-    byte_packer pack(bytes);
-    pack_tile_flavour(pack, flv);
-    pack.flush_to(th);
+    choose_level_wall_floor(you.level_type, you.branch, env.tile_default_flavour);
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+            env.tile_flavours[x][y] = tile_flavour();
+
+    for (int x = 0; x < GXM; ++x)
+        for (int y = 0; y < GYM; ++y)
+        {
+            uint32_t fg = 0, bg = 0;
+            _remembered_cell_tiles(x, y, fg, bg);
+            mcache_assign(env.tile_fg_memory[x][y], fg);
+            env.tile_bg_memory[x][y] = bg;
+        }
+    mcache_destroy_all();
+    // Set up as a level entered anew, but keeping the words just made: the
+    // new-level set-up would forget them again.
+    init_all_flavour();
+    init_level_vezaz(false);
 }
 
-bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv)
+void fill_level_look()
 {
-    flv.wall = static_cast<uint16_t>(in.short16());
-    flv.floor = static_cast<uint16_t>(in.short16());
-    flv.special = static_cast<uint16_t>(in.short16());
-    return flv.wall < TILE_DNGN_MAX && flv.floor < TILE_DNGN_MAX;
-}
-
-// A floor or wall flavour is a dungeon atlas tile, or 0 for none yet.
-static uint16_t _read_flavour_tile(tag_reader& th)
-{
-    const uint16_t tile = static_cast<uint16_t>(unmarshall_short(th));
-    if (tile < TILE_DNGN_MAX)
-        return tile;
-    th.mark_damaged();
-    return 0;
-}
-
-tile_flavour unmarshall_tile_flavour(tag_reader& th)
-{
-    tile_flavour flv;
-    flv.wall = _read_flavour_tile(th);
-    flv.floor = _read_flavour_tile(th);
-    flv.special = static_cast<uint16_t>(unmarshall_short(th));
-    return flv;
+    level_look.level_entered = init_level_vezaz;
+    level_look.tiles_missing = rebuild_level_tiles;
+    level_look.bolt_tile = bolt_tile;
+    level_look.missile_tile = missile_flight_tile;
+    level_look.show_detected_monster = [](int x, int y, int mon_idx)
+    { monster_view_tile(x, y, mon_idx, false, true); };
+    level_look.player_look_changed = load_player_doll;
+    level_look.set_remembered_word = mcache_assign;
+    level_look.forget_figures = mcache_destroy_all;
+    level_look.save_figures = marshall_mcache;
+    level_look.load_figures = unmarshall_mcache;
 }

@@ -1,44 +1,22 @@
-// The look of a level's terrain: the wall and floor tile families of each
-// level kind and branch, the per-cell flavour (a stable random variant of
-// the floor and the wall, and a special value for gates and other variant
-// tiles), and the setting up of a level's tiles when it is entered. The
-// data itself is the level record's (env.tile_default_flavour and
-// env.tile_flavours) and is saved with the level.
+// The look of a level's tiles in the window: the set-up of a level's tiles
+// when it is entered and the remembered words made again for a level file
+// saved without its tiles. The flavour they draw is the level record's
+// (world/tile_flavour.h); play asks for them through the level look table
+// (world/level_look.h), which fill_level_look fills.
 #pragma once
 
-#include "world/branch.h"
+#include "world/tile_flavour.h"
 
-struct tile_flavour;
-class tag_writer;
-class tag_reader;
-class byte_packer;
-class byte_unpacker;
-
-// The families of a level kind and branch; the special field is 0. Abyss
-// and Pandemonium levels draw random numbers.
-void choose_level_wall_floor(level_kind_type kind, branch_type branch, tile_flavour& out);
-// The families of the player's level kind and branch into the level record.
-void set_level_wall_floor();
-// Forgets the flavour of every cell inside the map's outermost ring.
-void clear_tile_flavour();
-// Chooses what is still unchosen of one cell's flavour, or of every cell's
-// (the outermost ring included). Doors get their place in a gate instead.
-void init_cell_flavour(int x, int y);
-void init_all_flavour();
 // Sets up the tiles of the level just entered, made or loaded: the minimap
 // is refilled; a new level gets its flavour and, like a level that forbids
 // mapping, loses its remembered tile words; new-stair marks that no longer
 // apply are cleared.
 void init_level_vezaz(bool new_level);
+// A level file without its tiles: the level's families, no flavour, and
+// remembered words made again from what the player remembers of each cell;
+// the remembered figures of monsters are lost with the cache.
+void rebuild_level_tiles();
 
-// One flavour record as the level file's tiles tag holds it: wall, floor
-// and special as 16-bit numbers. A floor or wall beyond the dungeon atlas
-// marks the reader damaged and reads as 0 (not chosen).
-void marshall_tile_flavour(tag_writer& th, const tile_flavour& flv);
-tile_flavour unmarshall_tile_flavour(tag_reader& th);
-// The same record packed into, or read from, a block of bytes taken whole
-// (for the level's grid of them). The reading form returns false for a
-// floor or wall beyond the dungeon atlas.
-constexpr int TILE_FLAVOUR_BYTES = 6;
-void pack_tile_flavour(byte_packer& pack, const tile_flavour& flv);
-bool unpack_tile_flavour(byte_unpacker& in, tile_flavour& flv);
+// Fills the level look table with the front end's answers (at start-up, in
+// every program that runs game code).
+void fill_level_look();

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "files/ghost.h"
-#include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tilepick.h"

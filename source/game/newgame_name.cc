@@ -129,34 +129,6 @@ bool player_name_acceptable(char* name, bool allow_blank, bool verbose)
     return true;
 }
 
-// Letters and digits are tested as ASCII, whatever the locale: any other
-// byte could reach a file name.
-static bool is_name_character(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
-           || c == '.' || c == '_' || c == ' ';
-}
-
-bool name_has_valid_characters(const std::string& name, bool verbose)
-{
-    if (equal_ignoring_case(name, "con") || equal_ignoring_case(name, "nul")
-        || equal_ignoring_case(name, "prn") || strncasecmp(name.c_str(), "LPT", 3) == 0)
-    {
-        if (verbose)
-            text_printf("\nSorry, that name gives your OS a headache.\n");
-        return false;
-    }
-    for (const char c : name)
-        if (!is_name_character(static_cast<unsigned char>(c)))
-        {
-            if (verbose)
-                text_printf(
-                    "\nAlpha-numerics, spaces, dashes, periods and underscores only, please.\n");
-            return false;
-        }
-    return true;
-}
-
 bool saved_game_exists()
 {
     // A save that opens only for reading is still a save: a new character

@@ -1,8 +1,8 @@
 // The character's name on the name screen of a new game: the prompt, the
 // line input that can hand over to the list of saved characters, the rules
 // a name must meet, and whether a save for the name already exists. The
-// new-game flow uses them; the character-set rule also checks the names of
-// ghosts read from bones files.
+// new-game flow uses them. The character-set rule (name_has_valid_characters)
+// is the save files' own, in config/files.h.
 #pragma once
 
 #include <string>
@@ -31,9 +31,5 @@ int name_input_key_filter(int key);
 // empty one, nothing for ".", "*" or "?"). The name is the player's name
 // buffer of 30 bytes.
 bool player_name_acceptable(char* name, bool allow_blank, bool verbose);
-// Whether the name is safe as part of a file name: ASCII letters and digits,
-// '-', '.', '_' and spaces, and no device name of the platforms the game's
-// saves may travel to.
-bool name_has_valid_characters(const std::string& name, bool verbose);
 // Whether the save of the character named in `you` opens for reading.
 bool saved_game_exists();

@@ -9,7 +9,6 @@
 #include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tileflavour.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
@@ -27,6 +26,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/rays.h"
+#include "world/tile_flavour.h"
 
 REVISION("$Rev: 10563 $");
 

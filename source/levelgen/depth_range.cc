@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "files/tags.h"
 #include "foundation/string_utils.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "travel/travel.h"
 #include "world/branch.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10470 $");

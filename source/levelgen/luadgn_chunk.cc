@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "config/ylua.h"
-#include "files/tags.h"
 #include "foundation/string_utils.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/luadgn.h"
 

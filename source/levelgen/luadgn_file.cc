@@ -5,7 +5,7 @@
 #include <lua.hpp>
 #include <string>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10520 $");

@@ -17,7 +17,6 @@
 #include "foundation/display_refresh.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "frontend/tileflavour.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_flags.h"
@@ -29,6 +28,7 @@
 #include "world/env.h"
 #include "world/mapmark.h"
 #include "world/terrain.h"
+#include "world/tile_flavour.h"
 
 REVISION("$Rev: 10540 $");
 

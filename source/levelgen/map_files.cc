@@ -7,9 +7,9 @@
 #include <lua.hpp>
 
 #include "config/files.h"
-#include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/string_utils.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "levelgen/map_list.h"
 #include "levelgen/map_parser.h"

@@ -5,8 +5,6 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tilemcache.h"
-#include "frontend/tilepick.h"
 #include "item_rules/item_use.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
@@ -23,6 +21,7 @@
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"
+#include "world/level_look.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
 
@@ -46,7 +45,7 @@ int cast_detect_items(int power)
         set_map_cell_object(pos, DNGN_ITEM_DETECTED);
         set_detected_item(pos, true);
         if (!cell_seen(pos) && !cell_mapped(pos))
-            mcache_assign(env.tile_fg_memory(pos), TILE_UNSEEN_ITEM);
+            level_look.set_remembered_word(env.tile_fg_memory(pos), TILE_UNSEEN_ITEM);
     }
     return found;
 }
@@ -99,7 +98,7 @@ int cast_detect_creatures(int power, bool force)
             const coord_def mark = fuzzed_mark(*mon, fuzz_radius, fuzz_chance);
             set_map_cell_object(mark, DNGN_START_OF_MONSTERS + mon->type);
             set_detected_monster(mark.x, mark.y, true);
-            monster_view_tile(mark.x, mark.y, mon->monster_index(), false, true);
+            level_look.show_detected_monster(mark.x, mark.y, mon->monster_index());
         }
         // Clever spellcasters feel the probing mind.
         if (monster_intelligence(*mon) == MIND_HIGH && mons_type_flag(mon->type, MSF_HAS_SPELLS))

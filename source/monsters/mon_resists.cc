@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "files/ghost.h"
 #include "foundation/debug.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
+#include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

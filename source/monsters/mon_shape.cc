@@ -1,9 +1,9 @@
 #include "monsters/mon_shape.h"
 
-#include "files/ghost.h"
 #include "foundation/debug.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/monster.h"
 #include "monsters/monsters.h"

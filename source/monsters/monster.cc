@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "files/ghost.h"
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -17,6 +16,7 @@
 #include "monster_rules/mon-behv.h"
 #include "monster_rules/mon-stuff.h"
 #include "monsters/enchantments.h"
+#include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_resists.h"
 #include "monsters/mon_state.h"

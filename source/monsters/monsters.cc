@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "files/ghost.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -15,6 +14,7 @@
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_place.h"
 #include "monster_rules/mon_spells.h"
+#include "monsters/ghost_record.h"
 #include "monsters/mon-util.h"
 #include "monsters/mon_move.h"
 #include "monsters/mon_state.h"

@@ -5,10 +5,10 @@
 
 #include "config/options.h"
 #include "files/item_tags.h"
-#include "files/tags.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"

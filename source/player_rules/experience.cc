@@ -10,7 +10,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tiledoll.h"
 #include "items/itemprop.h"
 #include "player/hint_events.h"
 #include "player/mutation.h"
@@ -21,6 +20,7 @@
 #include "player_rules/skills.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "world/level_look.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -136,7 +136,7 @@ static void scales_feel_tougher()
 // A draconian's colour shows at level 7.
 static void draconian_colour_shows()
 {
-    load_player_doll();
+    level_look.player_look_changed();
     switch (you.species)
     {
     case SP_RED_DRACONIAN:

@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "config/options.h"
-#include "files/tags.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "help/describe.h"
 #include "monsters/mon-util.h"

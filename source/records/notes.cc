@@ -4,11 +4,11 @@
 
 #include "config/console_input.h"
 #include "config/options.h"
-#include "files/tags.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "magic/spl-util.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "dungeon_rules/overmap.h"
-#include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "world/branch.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "files/tags.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "travel/travel.h"

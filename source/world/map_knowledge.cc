@@ -1,14 +1,14 @@
 // The remembered map's cell accessors and its saved form.
 #include "world/map_knowledge.h"
 
-#include "files/tags.h"
 #include "foundation/display_effects.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
-#include "frontend/tilemcache.h"
 #include "monsters/monster_type.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"
+#include "world/level_look.h"
 
 REVISION("$Rev: 10512 $");
 
@@ -133,7 +133,7 @@ void forget_detected_monsters()
             const coord_def pos(x, y);
             const bool known = cell.knowledge & (MAP_SEEN_FLAG | MAP_MAPPED_FLAG);
             set_map_cell_object(pos, known ? static_cast<int>(grd(pos)) : 0);
-            mcache_assign(env.tile_fg_memory(pos), 0);
+            level_look.set_remembered_word(env.tile_fg_memory(pos), 0);
         }
 }
 

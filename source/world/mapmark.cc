@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "files/tags.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "world/env.h"

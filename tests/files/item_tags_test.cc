@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "files/item_tags.h"
-#include "files/tags.h"
 #include "foundation/store.h"
+#include "foundation/tags.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -17,8 +17,8 @@
 #include "../monsters/monster_level_fixture.h"
 #include "files/ghost.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "foundation/message_history.h"
+#include "foundation/tags.h"
 #include "temp_files.h"
 
 using testing::ExitedWithCode;

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "files/tags.h"
 #include "foundation/safe_file.h"
+#include "foundation/tags.h"
 #include "temp_files.h"
 
 namespace

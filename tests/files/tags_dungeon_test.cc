@@ -8,8 +8,8 @@
 
 #include "dungeon_rules/annotations.h"
 #include "dungeon_rules/overmap.h"
-#include "files/tags.h"
 #include "files/tags_dungeon.h"
+#include "foundation/tags.h"
 #include "levelgen/level_connectivity.h"
 #include "player/player.h"
 #include "world/branch.h"

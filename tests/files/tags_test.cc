@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "files/tags.h"
+#include "files/tags_dungeon.h"
+#include "foundation/tags.h"
 #include "temp_files.h"
 #include "travel/travel.h"
 

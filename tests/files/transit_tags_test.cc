@@ -13,7 +13,7 @@
 #include "files/item_tags.h"
 #include "files/monster_tags.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "monsters/enchantments.h"
 
 typedef std::vector<unsigned char> bytes;

@@ -13,10 +13,10 @@
 
 #include "config/macro.h"
 #include "config/options.h"
-#include "files/tags.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "frontend/libgui.h"
 #include "message_fixture.h"
 #include "temp_files.h"

@@ -8,8 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "files/tags.h"
 #include "foundation/store.h"
+#include "foundation/tags.h"
 #include "items/item_record.h"
 
 using testing::HasSubstr;

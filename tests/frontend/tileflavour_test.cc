@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "frontend/tilewords.h"
 #include "tile_fixture.h"
 #include "tiledefs/tiledef-dngn.h"

@@ -1,6 +1,6 @@
 // Floor halos: the ring round a lone feature, cells that never take a halo,
 // the mending of edges that meet head-on, and the atlas's halo sets.
-#include "frontend/tilehalo.h"
+#include "levelgen/tilehalo.h"
 
 #include <cstdlib>
 

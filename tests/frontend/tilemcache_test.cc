@@ -10,7 +10,7 @@
 
 #include "files/ghost.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "frontend/tiledoll-equip.h"
 #include "frontend/tiledoll.h"
 #include "frontend/tilemcache.h"

@@ -8,6 +8,7 @@
 
 #include <fstream>
 
+#include "config/files.h"
 #include "frontend/tilesdl-input.h"
 #include "newgame_flow_fixture.h"
 

@@ -10,9 +10,9 @@
 
 #include "../world/monster_fixture.h"
 #include "config/options.h"
-#include "files/tags.h"
 #include "files/tutorial_tags.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
 #include "levelgen/mon_pick.h"

@@ -10,7 +10,7 @@
 
 #include "deck_fixture.h"
 #include "files/item_tags.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "items/item_origin.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"

@@ -6,7 +6,7 @@
 #include "actions/delay.h"
 #include "equip_fixture.h"
 #include "files/item_tags.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "game/executor.h"
 #include "item_rules/jewellery.h"
 #include "items/identify.h"

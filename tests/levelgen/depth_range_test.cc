@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "travel/travel.h"
 #include "world/branch.h"
 #include "world/place.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/ylua.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/luadgn_file.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "levelgen/level_connectivity.h"
 #include "world/branch.h"
 

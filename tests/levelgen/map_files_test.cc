@@ -17,7 +17,7 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "config/ylua.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "items/itemprop.h"
 #include "levelgen/luadgn.h"
 #include "levelgen/map_list.h"

@@ -11,9 +11,9 @@
 
 #include "effect_fixture.h"
 #include "files/tag_file.h"
-#include "files/tags.h"
 #include "files/tags_level.h"
 #include "foundation/stuff.h"
+#include "foundation/tags.h"
 #include "magic/spells3.h"
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"

@@ -29,6 +29,7 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
+#include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
 #include "help/tutorial.h"
@@ -209,10 +210,11 @@ int main(int argc, char** argv)
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     testing::InitGoogleTest(&argc, argv);
     // As at the game's start-up, first thing: the console's and the display
-    // effects' tables, the redraw requests, the crash report, then the key
-    // maps.
+    // effects' tables, the level look table, the redraw requests, the crash
+    // report, then the key maps.
     fill_text_console();
     fill_display_effects();
+    fill_level_look();
     fill_display_refresh();
     fill_fatal_error_report();
     init_keymap_tables();

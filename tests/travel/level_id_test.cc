@@ -9,7 +9,7 @@
 #include "../frontend/tile_fixture.h"
 #include "../world/test_levels.h"
 #include "dungeon_rules/overmap.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "player/player.h"
 #include "travel/level_id.h"
 #include "world/branch.h"

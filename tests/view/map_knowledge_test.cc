@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../world/world_fixture.h"
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "frontend/tilepick-view.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilewords.h"

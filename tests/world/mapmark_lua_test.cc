@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "config/ylua.h"
-#include "files/tags.h"
 #include "foundation/message.h"
+#include "foundation/tags.h"
 #include "levelgen/luadgn.h"
 #include "world/dgnevent.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "files/tags.h"
+#include "foundation/tags.h"
 #include "player/player.h"
 #include "world/env.h"
 

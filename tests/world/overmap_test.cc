@@ -9,8 +9,8 @@
 
 #include "config/macro.h"
 #include "dungeon_rules/annotations.h"
-#include "files/tags.h"
 #include "foundation/state.h"
+#include "foundation/tags.h"
 #include "frontend/libgui.h"
 #include "item_rules/shopping.h"
 #include "player/player.h"

@@ -1,4 +1,4 @@
-#include "frontend/tilehalo.h"
+#include "levelgen/tilehalo.h"
 
 #include "foundation/debug.h"
 #include "foundation/stuff.h"

@@ -20,9 +20,6 @@
 
 #include "foundation/coord.h"
 
-struct level_id;
-struct level_position;
-
 // A block of bytes that a writer fills: it grows by doubling and takes
 // numbers and runs of bytes with plain copies, so a tag body costs no more
 // than its bytes. A tag body is written into one and then to its file whole.
@@ -295,8 +292,6 @@ void marshall_string(tag_writer& th, const std::string& data);
 // longer than a 16-bit length can say is cut to 32767 bytes.
 void marshall_string16(tag_writer& th, const std::string& data, int limit = 0);
 void marshall_raw_bytes(tag_writer& th, const void* data, size_t count);
-void marshall_tag_level_id(tag_writer& th, const level_id& id);
-void marshall_tag_level_pos(tag_writer& th, const level_position& pos);
 
 inline unsigned char unmarshall_raw_byte(tag_reader& th) { return th.read_byte(); }
 inline int8_t unmarshall_byte(tag_reader& th) { return static_cast<int8_t>(th.read_byte()); }
@@ -318,8 +313,6 @@ std::string unmarshall_string(tag_reader& th);
 std::string unmarshall_string16(tag_reader& th, int limit);
 int unmarshall_string16_buf(tag_reader& th, char* buf, int size);
 void unmarshall_bytes(tag_reader& th, void* dest, size_t count);
-level_id unmarshall_tag_level_id(tag_reader& th);
-level_position unmarshall_tag_level_pos(tag_reader& th);
 
 // Whole blocks to and from a file (finished tag bodies, version bytes).
 void marshall_bytes(FILE* file, const void* data, size_t count);

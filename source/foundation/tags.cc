@@ -1,5 +1,5 @@
 // The persistence encoding: big-endian primitives over a file or a vector.
-#include "files/tags.h"
+#include "foundation/tags.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,6 @@
 #include "foundation/debug.h"
 #include "foundation/safe_file.h"
 #include "foundation/version.h"
-#include "travel/travel.h"
 
 REVISION("$Rev: 10470 $");
 
@@ -119,20 +118,6 @@ void marshall_raw_bytes(tag_writer& th, const void* data, size_t count)
     th.write_bytes(static_cast<const unsigned char*>(data), count);
 }
 
-void marshall_tag_level_id(tag_writer& th, const level_id& id)
-{
-    marshall_byte(th, id.branch);
-    marshall_long(th, id.depth);
-    marshall_byte(th, id.level_type);
-}
-
-void marshall_tag_level_pos(tag_writer& th, const level_position& pos)
-{
-    marshall_long(th, pos.pos.x);
-    marshall_long(th, pos.pos.y);
-    marshall_tag_level_id(th, pos.id);
-}
-
 float unmarshall_float(tag_reader& th)
 {
     const int32_t bits = unmarshall_long(th);
@@ -218,24 +203,6 @@ int unmarshall_string16_buf(tag_reader& th, char* buf, int size)
 void unmarshall_bytes(tag_reader& th, void* dest, size_t count)
 {
     th.read_bytes(static_cast<unsigned char*>(dest), count);
-}
-
-level_id unmarshall_tag_level_id(tag_reader& th)
-{
-    level_id id;
-    id.branch = unmarshall_byte(th);
-    id.depth = unmarshall_long(th);
-    id.level_type = unmarshall_byte(th);
-    return id;
-}
-
-level_position unmarshall_tag_level_pos(tag_reader& th)
-{
-    level_position pos;
-    pos.pos.x = unmarshall_long(th);
-    pos.pos.y = unmarshall_long(th);
-    pos.id = unmarshall_tag_level_id(th);
-    return pos;
 }
 
 void marshall_bytes(FILE* file, const void* data, size_t count) { fwrite(data, 1, count, file); }
