@@ -17,9 +17,9 @@
 #include "item_rules/shopping.h"
 #include "menus/menu.h"
 #include "player/player.h"
-#include "view/feature_display.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/feature_table.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10470 $");

@@ -21,8 +21,8 @@
 #include "frontend/tilepick.h"
 #include "frontend/tilewords.h"
 #include "player/player.h"
-#include "view/feature_display.h"
 #include "world/env.h"
+#include "world/feature_table.h"
 #include "world/map_knowledge.h"
 
 REVISION("$Rev: 10470 $");
