@@ -15,7 +15,6 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "item_rules/shopping.h"
-#include "menus/menu.h"
 #include "player/player.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -445,16 +444,6 @@ std::string overview_description_string()
     while (!out.empty() && out.back() == '\n')
         out.pop_back();
     return out;
-}
-
-void display_overview()
-{
-    std::string text = overview_description_string();
-    linebreak_tagged_soft_hard(text, screen_columns() - 5, screen_columns() - 1);
-
-    formatted_scroller menu(4104, text);
-    menu.menu_show();
-    redraw_screen();
 }
 
 // ---------------------------------------------------------------------------
