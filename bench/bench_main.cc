@@ -27,6 +27,7 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
+#include "wizard/debug_checks.h"
 #include "world/branch.h"
 
 static void set_up_game_tables()
@@ -40,6 +41,7 @@ static void set_up_game_tables()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_consistency_check();
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();

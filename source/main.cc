@@ -67,6 +67,7 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
+#include "wizard/debug_checks.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     install_activity_interrupts();
     // What play tells a running arena reaches it.
     install_arena_events();
+    // What the rules, the view and the help ask of wizard mode reaches it.
+    install_consistency_check();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

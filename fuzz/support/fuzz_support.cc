@@ -38,6 +38,7 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
+#include "wizard/debug_checks.h"
 #include "wizard/level_consistency.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -175,6 +176,7 @@ void init_game_state()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_consistency_check();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

@@ -45,6 +45,7 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
+#include "wizard/debug_checks.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -227,6 +228,7 @@ int main(int argc, char** argv)
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_consistency_check();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
