@@ -28,6 +28,7 @@
 #include "wizard/arena.h"
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
+#include "wizard/wizard.h"
 #include "world/branch.h"
 
 static void set_up_game_tables()
@@ -42,6 +43,7 @@ static void set_up_game_tables()
     install_activity_interrupts();
     install_arena_events();
     install_consistency_check();
+    install_target_wizard_commands();
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();

@@ -68,6 +68,7 @@
 #include "wizard/arena.h"
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
+#include "wizard/wizard.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -124,6 +125,7 @@ int main(int argc, char** argv)
     install_arena_events();
     // What the rules, the view and the help ask of wizard mode reaches it.
     install_consistency_check();
+    install_target_wizard_commands();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

@@ -40,6 +40,7 @@
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
 #include "wizard/level_consistency.h"
+#include "wizard/wizard.h"
 #include "world/cloud.h"
 #include "world/env.h"
 
@@ -177,6 +178,7 @@ void init_game_state()
     install_activity_interrupts();
     install_arena_events();
     install_consistency_check();
+    install_target_wizard_commands();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

@@ -46,6 +46,7 @@
 #include "wizard/arena.h"
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
+#include "wizard/wizard.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -229,6 +230,7 @@ int main(int argc, char** argv)
     install_activity_interrupts();
     install_arena_events();
     install_consistency_check();
+    install_target_wizard_commands();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
