@@ -29,6 +29,7 @@
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
 #include "wizard/wizard.h"
+#include "wizard/wizard_items.h"
 #include "world/branch.h"
 
 static void set_up_game_tables()
@@ -44,6 +45,7 @@ static void set_up_game_tables()
     install_arena_events();
     install_consistency_check();
     install_target_wizard_commands();
+    install_item_name_lookup();
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();

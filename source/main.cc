@@ -69,6 +69,7 @@
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
 #include "wizard/wizard.h"
+#include "wizard/wizard_items.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv)
     // What the rules, the view and the help ask of wizard mode reaches it.
     install_consistency_check();
     install_target_wizard_commands();
+    install_item_name_lookup();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

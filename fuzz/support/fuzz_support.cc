@@ -41,6 +41,7 @@
 #include "wizard/debug_checks.h"
 #include "wizard/level_consistency.h"
 #include "wizard/wizard.h"
+#include "wizard/wizard_items.h"
 #include "world/cloud.h"
 #include "world/env.h"
 
@@ -179,6 +180,7 @@ void init_game_state()
     install_arena_events();
     install_consistency_check();
     install_target_wizard_commands();
+    install_item_name_lookup();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

@@ -47,6 +47,7 @@
 #include "wizard/crash.h"
 #include "wizard/debug_checks.h"
 #include "wizard/wizard.h"
+#include "wizard/wizard_items.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -231,6 +232,7 @@ int main(int argc, char** argv)
     install_arena_events();
     install_consistency_check();
     install_target_wizard_commands();
+    install_item_name_lookup();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
