@@ -24,6 +24,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
+#include "view/levelmap.h"
 #include "view/look_description.h"
 #include "view/range_annotator.h"
 #include "view/target_search.h"
@@ -710,4 +711,8 @@ void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
 
 void forget_briefly_described_cell() { briefly_described = described_cell(); }
 
-void fill_target_prompt() { target_prompt.choose_target = run_targeting_loop; }
+void fill_target_prompt()
+{
+    target_prompt.choose_target = run_targeting_loop;
+    target_prompt.choose_map_cell = [](coord_def& chosen) { show_level_map(chosen, false); };
+}
