@@ -14,6 +14,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
 #include "game/startup.h"
+#include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
@@ -50,6 +51,7 @@ static void set_up_game_tables()
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_info_pages();
     init_monster_table();
     build_item_prop_index();
     init_item_name_cache();

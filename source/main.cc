@@ -39,6 +39,7 @@
 #include "game/newgame_flow.h"
 #include "game/newgame_prefs.h"
 #include "game/startup.h"
+#include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/item_origin.h"
 #include "items/itemname_cache.h"
@@ -134,10 +135,11 @@ int main(int argc, char** argv)
     platform_startup_hook();
     init_keymap_tables();
     // The item and target prompts the commands ask through the menus and
-    // the view.
+    // the view, and the help pages their prompts open.
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_info_pages();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

@@ -22,6 +22,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
+#include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -193,6 +194,7 @@ void init_game_state()
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_info_pages();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

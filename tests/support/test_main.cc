@@ -31,6 +31,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
+#include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "menus/invent.h"
@@ -223,6 +224,7 @@ int main(int argc, char** argv)
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_info_pages();
     init_char_table(options.char_set);
     init_feature_table();
     // The tutorial answers the events play raises, as at start-up.
