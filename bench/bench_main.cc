@@ -20,6 +20,7 @@
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
+#include "menus/magic_menus.h"
 #include "menus/yes_no_questions.h"
 #include "monsters/species.h"
 #include "records/notes.h"
@@ -49,6 +50,7 @@ static void set_up_game_tables()
     install_item_name_lookup();
     init_keymap_tables();
     fill_item_choice();
+    fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
     fill_info_pages();

@@ -52,6 +52,7 @@
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
+#include "menus/magic_menus.h"
 #include "menus/output.h"
 #include "menus/yes_no_questions.h"
 #include "monsters/mon_statics.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv)
     // The item and target prompts the commands ask through the menus and
     // the view, and the help pages their prompts open.
     fill_item_choice();
+    fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
     fill_info_pages();

@@ -28,6 +28,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/invent.h"
+#include "menus/magic_menus.h"
 #include "menus/yes_no_questions.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_turn.h"
@@ -192,6 +193,7 @@ void init_game_state()
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
+    fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
     fill_info_pages();

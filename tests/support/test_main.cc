@@ -35,6 +35,7 @@
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "menus/invent.h"
+#include "menus/magic_menus.h"
 #include "menus/status_lights.h"
 #include "menus/yes_no_questions.h"
 #include "player/player.h"
@@ -222,6 +223,7 @@ int main(int argc, char** argv)
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
+    fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
     fill_info_pages();
