@@ -15,11 +15,13 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/startup.h"
+#include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
+#include "menus/magic_menus.h"
 #include "menus/yes_no_questions.h"
 #include "monsters/species.h"
 #include "records/notes.h"
@@ -28,6 +30,9 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
+#include "wizard/debug_checks.h"
+#include "wizard/wizard.h"
+#include "wizard/wizard_items.h"
 #include "world/branch.h"
 
 static void set_up_game_tables()
@@ -42,10 +47,15 @@ static void set_up_game_tables()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_consistency_check();
+    install_target_wizard_commands();
+    install_item_name_lookup();
     init_keymap_tables();
     fill_item_choice();
+    fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_info_pages();
     init_monster_table();
     build_item_prop_index();
     init_item_name_cache();

@@ -39,6 +39,7 @@
 #include "game/newgame_flow.h"
 #include "game/newgame_prefs.h"
 #include "game/startup.h"
+#include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/item_origin.h"
 #include "items/itemname_cache.h"
@@ -51,6 +52,7 @@
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
 #include "menus/invent.h"
+#include "menus/magic_menus.h"
 #include "menus/output.h"
 #include "menus/yes_no_questions.h"
 #include "monsters/mon_statics.h"
@@ -67,6 +69,9 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
+#include "wizard/debug_checks.h"
+#include "wizard/wizard.h"
+#include "wizard/wizard_items.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -123,16 +128,22 @@ int main(int argc, char** argv)
     install_activity_interrupts();
     // What play tells a running arena reaches it.
     install_arena_events();
+    // What the rules, the view and the help ask of wizard mode reaches it.
+    install_consistency_check();
+    install_target_wizard_commands();
+    install_item_name_lookup();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();
     platform_startup_hook();
     init_keymap_tables();
     // The item and target prompts the commands ask through the menus and
-    // the view.
+    // the view, and the help pages their prompts open.
     fill_item_choice();
+    fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_info_pages();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

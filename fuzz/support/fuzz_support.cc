@@ -23,11 +23,13 @@
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
+#include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "menus/invent.h"
+#include "menus/magic_menus.h"
 #include "menus/yes_no_questions.h"
 #include "monster_rules/mon_names.h"
 #include "monster_rules/mon_turn.h"
@@ -39,7 +41,10 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
+#include "wizard/debug_checks.h"
 #include "wizard/level_consistency.h"
+#include "wizard/wizard.h"
+#include "wizard/wizard_items.h"
 #include "world/cloud.h"
 #include "world/env.h"
 
@@ -177,6 +182,9 @@ void init_game_state()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_consistency_check();
+    install_target_wizard_commands();
+    install_item_name_lookup();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and
@@ -187,8 +195,10 @@ void init_game_state()
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
+    fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_info_pages();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

@@ -11,7 +11,7 @@
 #include "foundation/debug.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "view/feature_display.h"
+#include "world/feature_glyphs.h"
 
 REVISION("$Rev: 10444 $");
 

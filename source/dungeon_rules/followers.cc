@@ -10,7 +10,6 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
-#include "view/target_search.h"
 #include "view/viewport.h"
 #include "world/cloud.h"
 #include "world/env.h"

@@ -16,11 +16,10 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "item_rules/shopping.h"
-#include "menus/menu.h"
 #include "player/player.h"
-#include "view/feature_display.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
+#include "world/feature_table.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10470 $");
@@ -446,16 +445,6 @@ std::string overview_description_string()
     while (!out.empty() && out.back() == '\n')
         out.pop_back();
     return out;
-}
-
-void display_overview()
-{
-    std::string text = overview_description_string();
-    linebreak_tagged_soft_hard(text, screen_columns() - 5, screen_columns() - 1);
-
-    formatted_scroller menu(4104, text);
-    menu.menu_show();
-    redraw_screen();
 }
 
 // ---------------------------------------------------------------------------

@@ -60,8 +60,6 @@ bool portal_feature_known(dungeon_feature_type feature);
 
 // The overview text with colour mark-up, level annotations included.
 std::string overview_description_string();
-// The overview command: the text in a scrolling window, then a redraw.
-void display_overview();
 
 // Empties every table of the overview and the level annotations.
 void clear_overview();

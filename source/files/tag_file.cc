@@ -17,6 +17,7 @@
 #include "foundation/version.h"
 #include "player/player.h"
 #include "world/env.h"
+#include "world/feature_table.h"
 #include "world/level_look.h"
 #include "world/map_knowledge.h"
 

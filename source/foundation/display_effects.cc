@@ -30,6 +30,7 @@ display_effects_table unfilled_display_effects()
     table.refit_minimap = [] { unfilled("refit_minimap"); };
     table.update_minimap_cell = [](int, int) { unfilled("update_minimap_cell"); };
     table.update_inventory_panel = [] { unfilled("update_inventory_panel"); };
+    table.screen_glyph_at = [](const coord_def&) -> unsigned { unfilled("screen_glyph_at"); };
     // Without a front end no window was opened, and the way out of the
     // program (also after a fatal error) must not stop short of its end.
     table.shut_window = [] {};

@@ -1,11 +1,12 @@
 // What play asks of the window beyond text: a missile or an explosion drawn
 // over a map cell, the view centred on a cell, the minimap kept up to date,
-// the inventory panel refreshed, the window redrawn or closed. The front end
-// and the view fill the table at start-up (fill_display_effects in
-// frontend/tilesdl.h), in every program that runs game code: the game, the
-// test mains, the benchmarks and the fuzz targets' shared set-up. An entry
-// nobody filled stops the program, naming the entry; only closing the
-// window does nothing then, as no front end opened one.
+// the inventory panel refreshed, the glyph the map shows at a cell, the
+// window redrawn or closed. The front end and the view fill the table at
+// start-up (fill_display_effects in frontend/tilesdl.h), in every program
+// that runs game code: the game, the test mains, the benchmarks and the
+// fuzz targets' shared set-up. An entry nobody filled stops the program,
+// naming the entry; only closing the window does nothing then, as no front
+// end opened one.
 #pragma once
 
 #include "foundation/coord.h"
@@ -33,6 +34,9 @@ struct display_effects_table
     void (*refit_minimap)();
     void (*update_minimap_cell)(int x, int y);
     void (*update_inventory_panel)();
+    // The glyph the map shows at the cell now: what is in view there, else
+    // what the cell remembers.
+    unsigned (*screen_glyph_at)(const coord_def& cell);
     // Closes the window on the way out of the program.
     void (*shut_window)();
 };

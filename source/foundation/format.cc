@@ -11,7 +11,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "view/feature_display.h"
 
 REVISION("$Rev: 10446 $");
 
@@ -73,30 +72,6 @@ void formatted_text_move_cursor(formatted_text& ft, int x, int y)
 void formatted_text_move_cursor_by(formatted_text& ft, int dx, int dy)
 {
     ft.ops.push_back({FTO_CURSOR, dx, dy, true, ""});
-}
-
-static void add_glyph(formatted_text& ft, unsigned glyph, int colour)
-{
-    const int last_colour = formatted_text_last_colour(ft);
-    formatted_text_set_colour(ft, colour);
-    formatted_text_add_text(ft, glyph_to_string(glyph));
-    formatted_text_set_colour(ft, last_colour);
-}
-
-void formatted_text_add_monster_glyph(formatted_text& ft, const monsters& mons)
-{
-    unsigned glyph = 0;
-    int colour = LIGHTGREY;
-    monster_glyph_and_colour(mons, glyph, colour);
-    add_glyph(ft, glyph, colour);
-}
-
-void formatted_text_add_item_glyph(formatted_text& ft, const item_record& item)
-{
-    unsigned glyph = 0;
-    int colour = LIGHTGREY;
-    get_item_glyph(item, glyph, colour);
-    add_glyph(ft, glyph, colour);
 }
 
 // Brings an op index into [0, count - 1]: -1 is the last op.

@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-struct item_record;
-struct monsters;
-
 enum formatted_op_type
 {
     FTO_COLOUR = 0,
@@ -60,10 +57,6 @@ void formatted_text_printf(formatted_text& ft, const char* format, ...)
 void formatted_text_set_colour(formatted_text& ft, int colour);
 void formatted_text_move_cursor(formatted_text& ft, int x, int y);
 void formatted_text_move_cursor_by(formatted_text& ft, int dx, int dy);
-// Appends the thing's map glyph in its display colour; the colour in force
-// before stays in force after it.
-void formatted_text_add_monster_glyph(formatted_text& ft, const monsters& mons);
-void formatted_text_add_item_glyph(formatted_text& ft, const item_record& item);
 
 // Performs the ops from index start through end on the current text region.
 // Negative indices count from the end (-1 the last op); out-of-range indices

@@ -18,7 +18,6 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "travel/travel.h"
-#include "view/feature_display.h"
 #include "view/viewport.h"
 #include "world/branch.h"
 #include "world/env.h"
@@ -272,36 +271,6 @@ coord_def random_inner_square()
         c.y = random_range(2, GYM - 3);
     }
     return c;
-}
-
-int find_stairs_near(const coord_def& p, int distance, int& glyph_kind, int& branch)
-{
-    for (radius_iterator ri(p, distance, true, false, false); ri; ++ri)
-    {
-        const int feat = grd(*ri);
-        if (!is_stair_or_gate(static_cast<dungeon_feature_type>(feat))
-            || is_hatch_feature(static_cast<dungeon_feature_type>(feat)))
-        {
-            continue;
-        }
-
-        glyph_kind = feature_glyph_kind(feat);
-        for (int i = 0; i < NUM_BRANCHES; ++i)
-        {
-            if (branches[i].entry_stairs == feat)
-            {
-                branch = branches[i].id;
-                break;
-            }
-            if (branches[i].exit_stairs == feat)
-            {
-                branch = branches[i].parent_branch;
-                break;
-            }
-        }
-        return *ri == you.pos() ? 2 : 1;
-    }
-    return 0;
 }
 
 // ---------------------------------------------------------------------------

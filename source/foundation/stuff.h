@@ -114,10 +114,6 @@ char index_to_letter(int index);
 // The slot of a pack letter; any other character comes back unchanged.
 int letter_to_index(int letter);
 
-// The first staircase or gate (no hatch) within distance of p: 2 when it is
-// the player's square, 1 elsewhere, 0 when there is none.
-int find_stairs_near(const coord_def& p, int distance, int& glyph_kind, int& branch);
-
 // ---------------------------------------------------------------------------
 // Iterators.
 

@@ -3,6 +3,7 @@
 #include "foundation/version.h"
 #include "frontend/tilereg-dgn.h"
 #include "frontend/tilesdl.h"
+#include "view/feature_display.h"
 #include "view/viewport.h"
 
 REVISION("$Rev: 10484 $");
@@ -33,5 +34,6 @@ void fill_display_effects()
     display_effects.update_minimap_cell = [](int x, int y)
     { vezaz_framework.update_minimap_cell(x, y); };
     display_effects.update_inventory_panel = [] { vezaz_framework.update_inventory_panel(); };
+    display_effects.screen_glyph_at = [](const coord_def& cell) { return screen_glyph_at(cell); };
     display_effects.shut_window = [] { vezaz_framework.shutdown(); };
 }

@@ -11,7 +11,6 @@
 #include "frontend/tile_description.h"
 #include "frontend/tilepick.h"
 #include "frontend/tilereg-image.h"
-#include "game/newgame.h"
 #include "help/describe.h"
 #include "monsters/monsters.h"
 #include "player/player.h"

@@ -14,37 +14,7 @@
 #include "foundation/coord.h"
 #include "frontend/tilebuf.h"
 #include "frontend/tilereg.h"
-
-// The kinds of minimap cell, each drawn in its own colour. The feature
-// display table gives every display object one; MF_FROM_FEATURE (given to
-// clouds) asks for the kind of the cell's real feature and never reaches the
-// region.
-enum map_feature
-{
-    MF_BLANK = 0,
-    MF_FLOOR_SEEN = 1,
-    MF_WALL_SEEN = 2,
-    MF_FLOOR_MAPPED = 3,
-    MF_WALL_MAPPED = 4,
-    MF_DOORWAY = 5,
-    MF_ITEM_HEAP = 6,
-    MF_MONSTER_HOSTILE = 7,
-    MF_MONSTER_ALLY = 8,
-    MF_MONSTER_NEUTRAL = 9,
-    MF_MONSTER_PLANT = 10,
-    MF_STAIRS_UP = 11,
-    MF_STAIRS_DOWN = 12,
-    MF_GATEWAY = 13,
-    MF_LANDMARK = 14,
-    MF_WATER_CELL = 15,
-    MF_LAVA_CELL = 16,
-    MF_TRAP_CELL = 17,
-    MF_EXCLUSION_CENTRE = 18,
-    MF_EXCLUDED_CELL = 19,
-    MF_YOU = 20,
-    MF_MAX = 21,
-    MF_FROM_FEATURE = 22
-};
+#include "world/feature_table.h"
 
 // The colours the minimap options name, by the options' index 0..23
 // ("black" .. "brown").

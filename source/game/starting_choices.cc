@@ -634,22 +634,3 @@ bool starting_tool_menu()
         return true;
     }
 }
-
-// ---------------------------------------------------------------------------
-
-int pick_conjuration_book()
-{
-    const int fire = you.skills[SK_FIRE_MAGIC];
-    const int ice = you.skills[SK_ICE_MAGIC];
-    const int air = you.skills[SK_AIR_MAGIC];
-    const int earth = you.skills[SK_EARTH_MAGIC];
-
-    if (ice > fire || (ice == fire && earth < air))
-        return 4;
-    if (fire > 0 || earth > 0)
-        return 3;
-    // No skill decides: the aptitudes do, by chance.
-    const int ice_draw = random2(aptitude_of(SK_ICE_MAGIC, you.species));
-    const int fire_draw = random2(aptitude_of(SK_FIRE_MAGIC, you.species));
-    return ice_draw < fire_draw ? 4 : 3;
-}

@@ -56,6 +56,3 @@ int book_of_choice(int first_book, int choice);
 int tool_choice_of_wand(int sub_type, bool is_rod);
 int wand_of_tool_choice(int choice, bool* is_rod = nullptr);
 
-// Which conjuration book (3 fire, 4 cold) suits the player's elemental
-// skills; draws on the aptitudes when no skill decides.
-int pick_conjuration_book();

@@ -59,8 +59,6 @@ REVISION("$Rev: 10501 $");
             assertion_failed(text, __FILE__, __LINE__);                                            \
     } while (false)
 
-int turn_stealth = 0;
-
 int duration_warning_threshold(int dur)
 {
     // The turn warns at the point the status panel calls "expiring".

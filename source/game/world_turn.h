@@ -9,10 +9,6 @@ struct item_record;
 // One world turn, after the player's action has used up its time.
 void world_turn();
 
-// The player's stealth for this turn (player_stealth), worked out once per
-// world turn before the monsters act; the view's monster checks read it.
-extern int turn_stealth;
-
 // Counts one turn off the duration. At its warning threshold the warning is
 // printed and the extra taken off as well; a duration that is now 1 or
 // below ends with the expiry message. True when it ended in this call.

@@ -14,35 +14,6 @@
 
 REVISION("$Rev: 10632 $");
 
-void set_level_feature_description(const std::string& name, const std::string& text)
-{
-    // The level's table takes only keys without blanks at either end: a
-    // level script's name is trimmed, and a blank one names nothing.
-    const std::string raw_name = trimmed_string(name);
-    if (raw_name.empty())
-        return;
-    // A level file may have left something else under the key, which
-    // takes no texts: it gives way to a table of texts.
-    if (env.properties.exists(LONG_DESC_KEY))
-    {
-        const YorelStoreValue& old = env.properties[LONG_DESC_KEY];
-        if (old.get_type() != SV_HASH
-            || (old.get_table().get_type() != SV_STR && old.get_table().get_type() != SV_NONE))
-            env.properties.erase(LONG_DESC_KEY);
-    }
-    if (!env.properties.exists(LONG_DESC_KEY))
-        env.properties[LONG_DESC_KEY].new_table(SV_STR);
-    StoreHashTable& table = env.properties[LONG_DESC_KEY].get_table();
-    if (text.empty())
-    {
-        table.erase(raw_name);
-        return;
-    }
-    if (!table.exists(raw_name) && table.size() == 255)
-        return;
-    table[raw_name] = text;
-}
-
 std::string marker_feature_description_long(const coord_def& cell)
 {
     for (const map_marker* marker : env.markers.get_markers_at(cell))

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/debug.h"
 #include "foundation/join_strings.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
@@ -14,6 +15,7 @@
 #include "help/describe_monster.h"
 #include "help/describe_print.h"
 #include "help/describe_weapons.h"
+#include "help/item_name_lookup.h"
 #include "items/identify.h"
 #include "items/item_queries.h"
 #include "items/item_record.h"
@@ -31,7 +33,6 @@
 #include "religion/god_texts.h"
 #include "religion/religion.h"
 #include "textdb/database.h"
-#include "wizard/wizard_items.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10800 $");
@@ -173,6 +174,14 @@ static bool describe_monster_key(const std::string& key)
     return true;
 }
 
+// The kind the text names in the class, through the lookup table.
+static bool find_item_kind(item_record& item, const std::string& text, int item_class)
+{
+    if (!item_name_lookup.find_kind)
+        fatal_internal_error("The item name lookup has no answer.");
+    return item_name_lookup.find_kind(item, text, item_class);
+}
+
 // The item and spell part, on a scratch record of the level's items.
 static void append_item_statistics(const std::string& key, const std::string& kind_word,
                                    std::string& text)
@@ -184,17 +193,17 @@ static void append_item_statistics(const std::string& key, const std::string& ki
     if (kind_word == "item" || kind_word == "spell")
     {
         const std::string name = key.substr(0, MAX_ITEM_NAME);
-        if (wizard_item_by_name(scratch, name, OBJ_WEAPONS, false))
+        if (find_item_kind(scratch, name, OBJ_WEAPONS))
         {
             append_attack_stats(text, scratch);
             text += "$";
         }
-        else if (wizard_item_by_name(scratch, name, OBJ_ARMOUR, false))
+        else if (find_item_kind(scratch, name, OBJ_ARMOUR))
         {
             append_defence_stats(text, scratch);
             text += "$";
         }
-        else if (wizard_item_by_name(scratch, name, OBJ_MISSILES, false))
+        else if (find_item_kind(scratch, name, OBJ_MISSILES))
         {
             if (scratch.sub_type != THROWING_NET)
             {
@@ -202,8 +211,8 @@ static void append_item_statistics(const std::string& key, const std::string& ki
                 text += "$";
             }
         }
-        else if (kind_word == "item" && !wizard_item_by_name(scratch, name, OBJ_BOOKS, false)
-                 && !wizard_item_by_name(scratch, name, OBJ_STAVES, false))
+        else if (kind_word == "item" && !find_item_kind(scratch, name, OBJ_BOOKS)
+                 && !find_item_kind(scratch, name, OBJ_STAVES))
         {
             spell_unavailable_note(text, key);
         }

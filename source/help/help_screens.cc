@@ -9,6 +9,7 @@
 #include "config/files.h"
 #include "config/macro.h"
 #include "foundation/defines.h"
+#include "foundation/info_pages.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -16,6 +17,7 @@
 #include "foundation/version.h"
 #include "frontend/libgui.h"
 #include "help/describe_anything.h"
+#include "help/describe_god.h"
 #include "help/describe_print.h"
 #include "help/help_page.h"
 #include "menus/menu.h"
@@ -233,3 +235,11 @@ void show_travel_branch_help()
     show_db_help_entry(lookup_help_text("interlevel-travel.branch.prompt"));
 }
 void show_level_map_help() { show_db_help_entry(lookup_help_text("level-map")); }
+
+void fill_info_pages()
+{
+    info_pages.butcher_prompt_help = show_butcher_prompt_help;
+    info_pages.travel_depth_help = show_travel_depth_help;
+    info_pages.travel_branch_help = show_travel_branch_help;
+    info_pages.god_overview = [](int god) { describe_god_screen(god, false); };
+}

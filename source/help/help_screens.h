@@ -32,3 +32,7 @@ void show_stash_find_help();
 void show_travel_depth_help();
 void show_travel_branch_help();
 void show_level_map_help();
+// Fills the info page table (foundation/info_pages.h) with the pages above
+// and the god overview; every program that plays the game calls it at
+// start-up.
+void fill_info_pages();

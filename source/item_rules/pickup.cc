@@ -28,11 +28,11 @@
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "view/feature_display.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
 #include "world/feature_names.h"
+#include "world/feature_table.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10470 $");

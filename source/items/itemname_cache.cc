@@ -11,8 +11,8 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"
-#include "view/feature_display.h"
 #include "world/env.h"
+#include "world/feature_table.h"
 
 REVISION("$Rev: 10470 $");
 

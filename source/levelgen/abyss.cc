@@ -6,6 +6,7 @@
 #include "actions/environment_effects.h"
 #include "dungeon_rules/transit.h"
 #include "foundation/debug.h"
+#include "foundation/display_effects.h"
 #include "foundation/display_refresh.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -22,7 +23,6 @@
 #include "player/player.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "view/feature_display.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/rays.h"
@@ -276,7 +276,7 @@ template <typename Test> static int _visible_range(Test test)
     int best = NOTHING_IN_VIEW;
     for (radius_iterator ri(you.pos(), ABYSS_SIGHT_RADIUS); ri; ++ri)
     {
-        if (screen_glyph_at(*ri) == ' ' || !test(*ri))
+        if (display_effects.screen_glyph_at(*ri) == ' ' || !test(*ri))
             continue;
         best = std::min(best, grid_distance(you.pos(), *ri));
     }

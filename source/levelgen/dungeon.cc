@@ -27,8 +27,8 @@
 #include "travel/travel.h"
 #include "travel/travel_exclude.h"
 #include "travel/travel_terrain.h"
-#include "wizard/debug_checks.h"
 #include "world/branch.h"
+#include "world/consistency_check.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/mapmark.h"
@@ -536,7 +536,7 @@ bool generate_level(int level_number, int level_type)
     }
 
     // Still inside generation, so that a problem found is reported as one.
-    check_monster_grid();
+    consistency_check.check_monster_grid();
 
     if (!dgn_Build_Method.empty() && dgn_Build_Method[0] == ' ')
         dgn_Build_Method.erase(0, 1);

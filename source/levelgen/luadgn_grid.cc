@@ -18,7 +18,6 @@
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/describe.h"
 #include "items/item_record.h"
 #include "levelgen/dgn_grid.h"
 #include "levelgen/luadgn.h"

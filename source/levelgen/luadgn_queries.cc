@@ -29,10 +29,10 @@
 #include "levelgen/map_place.h"
 #include "levelgen/mapdef.h"
 #include "levelgen/maps.h"
-#include "menus/chardump.h"
 #include "scripting/lua_yorel.h"
 #include "travel/travel.h"
 #include "world/branch.h"
+#include "world/map_dump.h"
 
 REVISION("$Rev: 10540 $");
 

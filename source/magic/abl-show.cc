@@ -1,5 +1,5 @@
-// The talent list, the player's ability letters, the ability menu and the
-// use-ability command.
+// The talent list, the player's ability letters, the menu lines, the
+// use-ability command and its ability menu, which the menus show.
 #include "magic/abl-show.h"
 
 #include <string>
@@ -14,12 +14,11 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "help/describe_print.h"
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "magic/abl-show-activate.h"
+#include "magic/magic_choice.h"
 #include "magic/spl-cast.h"
-#include "menus/menu.h"
 #include "player/food.h"
 #include "player/hint_events.h"
 #include "player/mutation.h"
@@ -569,85 +568,9 @@ std::string talent_menu_line(const talent& tal)
 
 int ability_menu(const std::vector<talent>& talents)
 {
-    Menu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS, "ability", true);
-    menu.set_menu_highlighter(nullptr);
-    menu.set_menu_flags(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_ALWAYS_MORE, true);
-    menu.set_menu_title(
-        new MenuEntry("  Ability - do what?                 Cost                    Success",
-                      MENU_LEVEL_TITLE),
-        true);
-    menu.set_menu_title(
-        new MenuEntry("  Ability - describe what?           Cost                    Success",
-                      MENU_LEVEL_TITLE),
-        false);
-    menu.title_toggle = true;
-    menu.active_title = 0;
-
-    if (options.tutorial.events_left > 0)
-        menu.set_menu_more(tutorial_ability_menu_note());
-    else
-        menu.set_menu_more(parse_formatted_text(
-            "Press '<w>!</w>' or '<w>?</w>' to toggle between ability selection and description.",
-            true, nullptr, 7));
-
-    // The entries carry their index in the list through `data`.
-    static_assert(sizeof(void*) >= sizeof(size_t), "an index fits a pointer");
-    const auto add_entry = [&menu, &talents](size_t index)
-    {
-        const talent& tal = talents[index];
-        MenuEntry* entry = new MenuEntry(talent_menu_line(tal), MENU_LEVEL_ITEM, 1, tal.hotkey);
-        entry->colour = 7;
-        entry->data = reinterpret_cast<void*>(index);
-        menu.menu_add_entry(entry);
-    };
-    bool any_invocation = false;
-    for (size_t i = 0; i < talents.size(); ++i)
-    {
-        if (talents[i].is_invocation)
-            any_invocation = true;
-        else
-            add_entry(i);
-    }
-    if (any_invocation)
-    {
-        MenuEntry* subtitle = new MenuEntry("    Invocations - ", MENU_LEVEL_SUBTITLE);
-        subtitle->colour = 1;
-        menu.menu_add_entry(subtitle);
-        for (size_t i = 0; i < talents.size(); ++i)
-            if (talents[i].is_invocation)
-                add_entry(i);
-    }
-
-    for (;;)
-    {
-        const std::vector<MenuEntry*> sel = menu.menu_show();
-        if (!yorel_state.doing_prev_cmd_again)
-            redraw_screen();
-        if (sel.empty())
-            return -1;
-        ASSERT(sel.size() == 1);
-        ASSERT(sel[0]->hotkeys.size() == 1);
-        const size_t index = reinterpret_cast<size_t>(sel[0]->data);
-        if (menu.active_title == 0)
-            return static_cast<int>(index);
-        describe_ability(talents[index]);
-    }
-}
-
-void describe_ability(const talent& tal)
-{
-    clear_screen();
-    const std::string name = ability_name(tal.which);
-    std::string description = lookup_long_description(name + "ability");
-    if (description.empty())
-        description = lookup_long_description(name);
-    if (description.empty())
-        text_printf("%s", "No description found.");
-    else
-        show_description_text(name + "$$" + description);
-    if (getch_default() == 0)
-        getch_default();
-    clear_screen();
+    if (!magic_choice.choose_talent)
+        fatal_internal_error("magic_choice.choose_talent is not filled");
+    return magic_choice.choose_talent(talents);
 }
 
 // ---------------------------------------------------------------------------

@@ -46,10 +46,9 @@ int player_talent_count();
 // The name padded to 32, the cost text to 24, the success word to 10.
 std::string talent_menu_line(const talent& tal);
 // The ability menu over the talents: the index of the chosen one, -1 when
-// left without a choice. '!' or '?' toggles to the describe mode.
+// left without a choice. '!' or '?' toggles to the describe mode. Asked of
+// the menus through the magic choice table (magic/magic_choice.h).
 int ability_menu(const std::vector<talent>& talents);
-// The full-screen description of the talent's ability; waits for a key.
-void describe_ability(const talent& tal);
 
 // The ability line of the character overview: "\n<w>a:</w> " and the names
 // of the abilities the player can use now, joined with ", ", or "no special

@@ -43,7 +43,6 @@
 #include "religion/followers.h"
 #include "religion/religion.h"
 #include "travel/stash.h"
-#include "view/levelmap.h"
 #include "world/branch.h"
 #include "world/cloud.h"
 #include "world/env.h"
@@ -179,7 +178,7 @@ static coord_def choose_teleport_destination()
     coord_def pos(1, 0);
     while (true)
     {
-        show_level_map(pos, false);
+        choose_level_map_cell(pos);
         redraw_screen();
         if (!you.duration[DUR_MESMERISED])
             return pos;
@@ -743,7 +742,7 @@ bool cast_projected_noise()
     mpr("Choose the noise's source (press '.' or delete to select).");
     more_prompt();
     coord_def pos(1, 0);
-    show_level_map(pos, false);
+    choose_level_map_cell(pos);
     redraw_screen();
 
     if (square_silenced(pos))

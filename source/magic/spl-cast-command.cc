@@ -14,8 +14,7 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "help/describe.h"
-#include "help/describe_skills.h"
+#include "magic/magic_choice.h"
 #include "magic/spells1.h"
 #include "magic/spl-cast-perform.h"
 #include "magic/spl-cast.h"
@@ -154,55 +153,9 @@ std::string spell_list_line_power(int spell, bool dimmed)
 
 int list_spells(bool toggle_with_i, bool viewing, int distance)
 {
-    ToggleableMenu menu(MENU_SINGLE_SELECT | MENU_ANY_KEY_ENDS | MENU_ALWAYS_MORE | MENU_MARKUP,
-                        "spell", true);
-    menu.set_menu_highlighter(nullptr);
-
-    ToggleableMenuEntry* title = new ToggleableMenuEntry(
-        " Your Spells                       Type                          Success   Level",
-        " Your Spells                       Power         Range           Hunger    Level",
-        MENU_LEVEL_TITLE, 0, 0);
-    menu.set_menu_title(title);
-    title->colour = BLUE;
-
-    menu.toggle_keys.push_back('!');
-    std::string more = "Press '!' ";
-    if (toggle_with_i)
-    {
-        menu.toggle_keys.push_back('I');
-        more += "or 'I' ";
-    }
-    more += "to toggle spell view.";
-    menu.set_menu_more(formatted_text_from_text(more));
-
-    for (int i = 0; i < 52; ++i)
-    {
-        const int letter = index_to_letter(i);
-        const int spell = spell_for_letter(letter);
-        if (spell == SPELL_NO_SPELL)
-            continue;
-        bool dimmed = false;
-        if (!viewing)
-            dimmed = you.mp < spell_mp_cost(spell) || spell_cannot_reach_nearest(spell, distance);
-        menu.menu_add_entry(new ToggleableMenuEntry(spell_list_line_success(spell, dimmed),
-                                                    spell_list_line_power(spell, dimmed),
-                                                    MENU_LEVEL_ITEM, 1, letter));
-    }
-
-    for (;;)
-    {
-        const std::vector<MenuEntry*> sel = menu.menu_show();
-        if (!yorel_state.doing_prev_cmd_again)
-            redraw_screen();
-        if (sel.empty())
-            return 0;
-        ASSERT(sel.size() == 1);
-        ASSERT(sel[0]->hotkeys.size() == 1);
-        if (!viewing)
-            return sel[0]->hotkeys[0];
-        describe_spell_screen(spell_for_letter(sel[0]->hotkeys[0]));
-        redraw_screen();
-    }
+    if (!magic_choice.choose_spell)
+        fatal_internal_error("magic_choice.choose_spell is not filled");
+    return magic_choice.choose_spell(toggle_with_i, viewing, distance);
 }
 
 // ---------------------------------------------------------------------------

@@ -80,7 +80,8 @@ std::string spell_list_line_power(int spell, bool dimmed);
 // The spell list: the letter chosen, or 0. '!' (and 'I' with
 // `toggle_with_i`) toggles the view; while `viewing`, a chosen spell is
 // described and the list shown again. Spells out of reach of the distance
-// or beyond the player's magic are dimmed unless viewing.
+// or beyond the player's magic are dimmed unless viewing. Asked of the
+// menus through the magic choice table (magic/magic_choice.h).
 int list_spells(bool toggle_with_i, bool viewing, int distance);
 
 // Asks for a spell and casts it, paying magic, nutrition and the turn;

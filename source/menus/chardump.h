@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "world/map_dump.h"
+
 struct score_entry;
 
 // What every section is handed: the text it appends to, its own key, and
@@ -57,10 +59,3 @@ void dump_lua_section(dump_params& par);
 // stuffed", and for a vampire "bloodless" to "almost alive".
 std::string hunger_level_name();
 
-// A picture of the current level, one character per cell in the plain
-// ASCII glyphs: `full` draws every cell of the real feature grid (70 lines
-// of 80), otherwise the bounding box of the cells the player knows, as
-// remembered. Nothing is written, and nothing said, when the file cannot be
-// opened.
-void dump_map(const std::string& path, bool full);
-void write_map_dump(FILE* file, bool full);

@@ -3,7 +3,10 @@
 #include <ctime>
 
 #include "config/colours.h"
+#include "dungeon_rules/overmap.h"
+#include "foundation/display_refresh.h"
 #include "foundation/string_utils.h"
+#include "foundation/text_console.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/describe.h"
@@ -366,4 +369,14 @@ std::string character_overview_text(bool count_unidentified)
     text += plain(status_mutation_summary());
     text += "\n";
     return text;
+}
+
+void display_overview()
+{
+    std::string text = overview_description_string();
+    linebreak_tagged_soft_hard(text, screen_columns() - 5, screen_columns() - 1);
+
+    formatted_scroller menu(4104, text);
+    menu.menu_show();
+    redraw_screen();
 }

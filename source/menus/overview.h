@@ -2,7 +2,8 @@
 // line, a block of hit points, magic, gold, defences, stats, experience,
 // god and spells, a block of resistances beside the equipped items, and the
 // status and mutation summary. The letters of the equipped items open their
-// descriptions. The dump takes the same page as plain text.
+// descriptions. The dump takes the same page as plain text. Also the
+// dungeon overview's scrolling window.
 #pragma once
 
 #include <string>
@@ -15,6 +16,10 @@
 void show_character_overview();
 // Shows the page once; the letter of the equipped item chosen, or 0.
 char character_overview_screen();
+
+// The dungeon overview command: the overview text of dungeon_rules/overmap.h
+// in a scrolling window, then a redraw.
+void display_overview();
 
 // The three lines of hit points, magic, gold, defences, stats, experience,
 // god and spells, in four columns.

@@ -41,8 +41,8 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/player_mesmer.h"
-#include "wizard/debug_checks.h"
 #include "world/cloud.h"
+#include "world/consistency_check.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/map_knowledge.h"
@@ -297,7 +297,7 @@ static turn_end monster_turn(monsters* monster)
                          "Monster %s became detached from mgrd in _handle_monster_move() loop",
                          debug_name(mon).c_str());
             mpr("[[[[[[[[[[[[[[[[[[", MSGCH_WARN);
-            check_monster_grid();
+            consistency_check.check_monster_grid();
             mpr("]]]]]]]]]]]]]]]]]]", MSGCH_WARN);
             detached = true;
         }

@@ -12,6 +12,8 @@
 
 REVISION("$Rev: 10470 $");
 
+int turn_stealth = 0;
+
 // The wield effect of a weapon that wraps its wielder in shadows.
 constexpr int WIELD_EFFECT_SHADOWS = 50;
 // Fixed artefacts that change what the wielder needs.

@@ -13,6 +13,10 @@ int player_speed_factor();
 int player_movement_speed();
 // 0 and up; 1000 for a perfect sneak.
 int player_stealth();
+// The player's stealth for this turn (player_stealth), worked out once per
+// world turn before the monsters act; the monsters' checks of what they
+// notice read it.
+extern int turn_stealth;
 // The rate the world update turns into hit points.
 int player_regeneration_rate();
 // Nutrition used per turn, at least 1.

@@ -62,6 +62,9 @@ bool is_invalid_skill(int skill);
 // The species' cost of the skill in percent: 100 is ordinary, more is
 // slower (more points for each level).
 int aptitude_of(int skill, int species);
+// Which conjuration book (3 fire, 4 cold) suits the player's elemental
+// skills; draws on the aptitudes when no skill decides.
+int pick_conjuration_book();
 // The aptitude table has its rows in species order 1..32.
 bool aptitude_rows_in_species_order();
 // The skill points of a level before the aptitude is applied.

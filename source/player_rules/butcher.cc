@@ -8,11 +8,11 @@
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/info_pages.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "help/help_screens.h"
 #include "item_rules/item_knowledge.h"
 #include "item_rules/item_use.h"
 #include "item_rules/pickup.h"
@@ -439,7 +439,7 @@ bool butcher_corpses(int which)
             }
             else if (key == '?')
             {
-                show_butcher_prompt_help();
+                info_page(info_pages.butcher_prompt_help, "butcher_prompt_help")();
                 clear_message_window();
                 redraw_screen();
             }

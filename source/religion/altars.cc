@@ -7,11 +7,11 @@
 #include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
+#include "foundation/info_pages.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "help/describe_god.h"
 #include "item_rules/deck_commands.h"
 #include "magic/abl-show.h"
 #include "magic/player_effects.h"
@@ -238,7 +238,7 @@ void offer_to_join_god(god_type god)
         return;
     }
 
-    describe_god_screen(god, false);
+    info_page(info_pages.god_overview, "god_overview")(god);
     const std::string question = std::string("Do you wish to ")
                                  + (you.times_worshipped[god] ? "re" : "") + "join this religion?";
     if (!yesno(question.c_str(), true, 'n') || !yesno("Are you sure?", true, 'n'))

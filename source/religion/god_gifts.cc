@@ -10,7 +10,6 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "game/starting_choices.h"
 #include "item_rules/acquire.h"
 #include "item_rules/enchant.h"
 #include "items/decks.h"

@@ -198,7 +198,7 @@ public:
 
     // Writes the list of every level's shops and piles beside the character
     // dump (`identify`: every item named as fully identified). A file that
-    // cannot be opened is skipped silently (travel/stash_list.cc).
+    // cannot be opened is skipped silently (menus/stash_list.cc).
     void dump(const std::string& path, bool identify) const;
 
 private:

@@ -7,11 +7,11 @@
 
 #include "config/console_input.h"
 #include "dungeon_rules/overmap.h"
+#include "foundation/info_pages.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "help/help_screens.h"
 #include "player/player.h"
 #include "travel/interlevel.h"
 #include "travel/level_id.h"
@@ -261,7 +261,7 @@ int prompt_travel_branch(int flags, bool& entrance_only)
         case '>':
             return (flags & 2) ? -100 : -1000;
         case '?':
-            show_travel_branch_help();
+            info_page(info_pages.travel_branch_help, "travel_branch_help")();
             redraw_screen();
             continue;
         case '^':
@@ -357,7 +357,7 @@ travel_target prompt_travel_depth(int flags)
                 set_level(t, level_below(t.pos.id));
                 break;
             case '?':
-                show_travel_depth_help();
+                info_page(info_pages.travel_depth_help, "travel_depth_help")();
                 redraw_screen();
                 break;
             case '^':

@@ -6,6 +6,7 @@
 #include "config/colours.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
@@ -23,11 +24,12 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player_rules/player_move.h"
+#include "view/levelmap.h"
 #include "view/look_description.h"
 #include "view/range_annotator.h"
 #include "view/target_search.h"
+#include "view/target_wizard_commands.h"
 #include "view/view.h"
-#include "wizard/wizard.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/rays.h"
@@ -619,87 +621,14 @@ void targeting_loop::find_feature(char key)
         flush_input_buffer(FLUSH_ON_FAILURE);
 }
 
-// The wizard's attitude step: hostile, friendly, good neutral, neutral and
-// back to hostile.
-static void _wizard_cycle_attitude(monsters& mon)
-{
-    const bool friendly = mon.attitude == ATT_FRIENDLY && !yorel_state.arena_suspended;
-    if (mon.attitude == ATT_HOSTILE)
-    {
-        mon.attitude = ATT_FRIENDLY;
-        mon.flags |= MF_BORN_FRIENDLY;
-    }
-    else if (friendly)
-    {
-        mon.attitude = ATT_GOOD_NEUTRAL;
-        mon.flags &= ~MF_BORN_FRIENDLY;
-        mon.flags |= MF_NO_REWARD;
-    }
-    else if (mon.attitude == ATT_GOOD_NEUTRAL)
-        mon.attitude = ATT_NEUTRAL;
-    else if (mon.attitude == ATT_NEUTRAL || mon.attitude == ATT_FRIENDLY)
-    {
-        // Neutral, or friendly while the arena counts friends as neutral;
-        // any other attitude is left alone.
-        mon.attitude = ATT_HOSTILE;
-        mon.flags &= ~MF_NO_REWARD;
-    }
-    redraw_dungeon_view(true, false);
-}
-
 void targeting_loop::wizard_command(command_type cmd)
 {
     if (!you.wizard || !in_bounds(target()))
         return;
-    monsters* mon = monster_at(target());
-    switch (cmd)
-    {
-    case CMD_TARGET_WIZARD_MAKE_FRIENDLY:
-        if (mon)
-            _wizard_cycle_attitude(*mon);
-        break;
-    case CMD_TARGET_WIZARD_BLESS_MONSTER:
-        if (mon)
-            wizard_apply_monster_blessing(*mon);
-        break;
-    case CMD_TARGET_WIZARD_MAKE_SHOUT:
-        if (mon)
-            wizard_make_monster_shout(*mon);
-        break;
-    case CMD_TARGET_WIZARD_GIVE_ITEM:
-        if (mon)
-            wizard_give_monster_item(*mon);
-        break;
-    case CMD_TARGET_WIZARD_MAKE_SUMMONED:
-        if (mon)
-            wizard_make_monster_summoned(*mon);
-        break;
-    case CMD_TARGET_WIZARD_POLYMORPH:
-        if (mon)
-            wizard_polymorph_monster(*mon);
-        break;
-    case CMD_TARGET_WIZARD_MOVE:
-        wizard_move_monster(target());
+    if (!target_wizard_commands.carry_out)
+        fatal_internal_error("The targeting's wizard command %d has no answer.", static_cast<int>(cmd));
+    if (target_wizard_commands.carry_out(cmd, target()))
         loop_done = true;
-        break;
-    case CMD_TARGET_WIZARD_PATHFIND:
-        if (mon)
-            wizard_path_test(mon->monster_index());
-        break;
-    case CMD_TARGET_WIZARD_MISCAST:
-        if (target() == you.pos())
-            wizard_miscast(NON_MONSTER);
-        else if (mon)
-            wizard_miscast(mon->monster_index());
-        break;
-    case CMD_TARGET_WIZARD_DEBUG_MONSTER:
-        if (mgrd(target()) != NON_MONSTER)
-            debug_monster_info(mgrd(target()));
-        break;
-    default:
-        // The level gain does nothing here.
-        break;
-    }
 }
 
 void targeting_loop::leave()
@@ -782,4 +711,8 @@ void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
 
 void forget_briefly_described_cell() { briefly_described = described_cell(); }
 
-void fill_target_prompt() { target_prompt.choose_target = run_targeting_loop; }
+void fill_target_prompt()
+{
+    target_prompt.choose_target = run_targeting_loop;
+    target_prompt.choose_map_cell = [](coord_def& chosen) { show_level_map(chosen, false); };
+}

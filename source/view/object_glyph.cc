@@ -8,6 +8,7 @@
 #include "dungeon_rules/overmap.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/format.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
@@ -137,12 +138,6 @@ void cell_object_glyph(const coord_def& cell, int object, unsigned* glyph, int* 
         *colour = resolve_display_colour(*colour);
 }
 
-void get_item_glyph(const item_record& item, unsigned& glyph, int& colour)
-{
-    colour = item.colour;
-    cell_object_glyph(coord_def(0, 0), item_display_object(item), &glyph, &colour, false);
-}
-
 int monster_display_flags(const monsters& mon)
 {
     int colour = has_enchantment(mon, ENCH_BERS) ? RED : mon.colour;
@@ -182,21 +177,6 @@ unsigned terrain_glyph_at(const coord_def& cell)
     return glyph;
 }
 
-unsigned remembered_cell_glyph(const remembered_cell& cell)
-{
-    if (!cell.object)
-        return ' ';
-    unsigned glyph = 0;
-    cell_object_glyph(coord_def(0, 0), cell.object, &glyph, nullptr,
-                      !(cell.knowledge & MAP_SEEN_FLAG));
-    return glyph;
-}
-
-unsigned remembered_glyph_at(int x, int y)
-{
-    return remembered_cell_glyph(env.remembered_map[x][y]);
-}
-
 unsigned screen_glyph_at(const coord_def& cell)
 {
     const coord_def show = cell - show_grid_centre() + coord_def(ENV_SHOW_OFFSET, ENV_SHOW_OFFSET);
@@ -211,9 +191,26 @@ unsigned screen_glyph_at(const coord_def& cell)
 
 unsigned screen_glyph_at(int x, int y) { return screen_glyph_at(coord_def(x, y)); }
 
-std::string glyph_to_string(unsigned glyph)
+static void add_glyph(formatted_text& ft, unsigned glyph, int colour)
 {
-    if (yorel_state.glyph_to_string_hook && options.char_set == 3)
-        return yorel_state.glyph_to_string_hook(glyph);
-    return std::string(1, static_cast<char>(glyph & 0xff));
+    const int last_colour = formatted_text_last_colour(ft);
+    formatted_text_set_colour(ft, colour);
+    formatted_text_add_text(ft, glyph_to_string(glyph));
+    formatted_text_set_colour(ft, last_colour);
+}
+
+void formatted_text_add_monster_glyph(formatted_text& ft, const monsters& mons)
+{
+    unsigned glyph = 0;
+    int colour = LIGHTGREY;
+    monster_glyph_and_colour(mons, glyph, colour);
+    add_glyph(ft, glyph, colour);
+}
+
+void formatted_text_add_item_glyph(formatted_text& ft, const item_record& item)
+{
+    unsigned glyph = 0;
+    int colour = LIGHTGREY;
+    get_item_glyph(item, glyph, colour);
+    add_glyph(ft, glyph, colour);
 }

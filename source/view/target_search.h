@@ -1,13 +1,13 @@
 // The search behind the targeting loop's cycling keys: a walk over the map
 // view in a square spiral around the player, with a cell test per kind of
 // target (monsters, objects, features), a wrap-around rule and a filter
-// that can take the cells in sight before those out of sight. Also the
-// sight tests on screen positions and map cells that the loop and the
-// look-mode descriptions share, the line-of-fire test and the check for an
-// unseen monster stirring shallow water.
+// that can take the cells in sight before those out of sight (the sight
+// tests on screen positions are in world/los.h). Also the line-of-fire test
+// and the check for an unseen monster stirring shallow water.
 #pragma once
 
 #include "foundation/coord.h"
+#include "world/los.h"
 #include "world/los_ray.h"
 
 struct monsters;
@@ -51,21 +51,6 @@ bool is_object_target(const coord_def& cell, int mode, bool needs_path, int rang
 // A feature matching the map key (mode) in sight, or remembered with
 // "target_oos".
 bool is_feature_target(const coord_def& cell, int mode, bool needs_path, int range);
-
-// The screen position lies in the map view.
-bool view_in_map_view(int x, int y);
-// The screen position lies in the player's line-of-sight square.
-bool view_in_los_window(const coord_def& p);
-// The screen position is one the player sees (or the player's own).
-bool view_cell_in_sight(const coord_def& p);
-bool view_cell_in_sight(int x, int y);
-// The map cell is one the player sees, by its screen position.
-bool map_cell_in_sight(const coord_def& g);
-bool map_cell_in_sight(int x, int y);
-// The screen position of a map cell in the map view.
-coord_def map_to_view(const coord_def& g);
-// The map cell shown at a screen position of the map view.
-coord_def view_to_map(const coord_def& s);
 
 // A wall, door, statue or other feature up to 31 lies on the shortest line
 // of fire from the player to the cell (before it); its feature goes to

@@ -18,6 +18,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "wizard/debug_dump.h"
+#include "world/consistency_check.h"
 #include "world/env.h"
 #include "world/mapmark.h"
 
@@ -399,6 +400,8 @@ void check_monster_grid()
     }
     more_prompt();
 }
+
+void install_consistency_check() { consistency_check.check_monster_grid = check_monster_grid; }
 
 bool placement_contains(const vault_placement& placement, const coord_def& pos)
 {

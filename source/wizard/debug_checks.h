@@ -16,6 +16,9 @@ struct vault_placement;
 
 void check_item_links();
 void check_monster_grid();
+// Fills the consistency check table (world/consistency_check.h) with the
+// scans here; every program that plays the game calls it at start-up.
+void install_consistency_check();
 
 // The title on the error channel, then three plain lines of the item's
 // fields; stops command repetition.

@@ -47,6 +47,11 @@ void wizard_refresh_view_and_status();
 // map, and its way-points.
 void wizard_path_test(int monster_index);
 
+// Fills the targeting's wizard command table
+// (view/target_wizard_commands.h) with the actions above; every program
+// that plays the game calls it at start-up.
+void install_target_wizard_commands();
+
 // The index that makes debug_monster_info ask for a cell first.
 constexpr int ASK_FOR_MONSTER = 1000;
 // Prints the monster's state in a few lines on the diagnostic channel.

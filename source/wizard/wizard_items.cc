@@ -14,6 +14,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "help/artefact_inscription.h"
+#include "help/item_name_lookup.h"
 #include "item_rules/item_use.h"
 #include "item_rules/item_value.h"
 #include "item_rules/shopping.h"
@@ -503,6 +504,12 @@ bool wizard_item_by_name(item_record& item, const std::string& text, int item_cl
         }
     }
     return !verbose || finish_item(item);
+}
+
+void install_item_name_lookup()
+{
+    item_name_lookup.find_kind = [](item_record& item, const std::string& text, int item_class)
+    { return wizard_item_by_name(item, text, item_class, false); };
 }
 
 // ---- creation

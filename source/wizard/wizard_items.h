@@ -17,6 +17,10 @@ struct item_record;
 // and the creation command's finishing questions follow (egos, charges,
 // blood ages, manuals, random books), which can refuse the item too.
 bool wizard_item_by_name(item_record& item, const std::string& text, int item_class, bool verbose);
+// Fills the item name lookup table (help/item_name_lookup.h) with the
+// lookup above, asking and printing nothing; every program that plays the
+// game calls it at start-up.
+void install_item_name_lookup();
 // The rune and deck part of the above, asking what the text leaves open;
 // the item's class becomes OBJ_UNASSIGNED when the wizard cancels.
 void wizard_misc_item_by_name(const std::string& text, item_record& item);

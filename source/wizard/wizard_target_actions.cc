@@ -40,6 +40,7 @@
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "view/directn.h"
+#include "view/target_wizard_commands.h"
 #include "view/targeting.h"
 #include "view/view.h"
 #include "wizard/wizard.h"
@@ -706,3 +707,90 @@ void wizard_give_monster_item(monsters& mon)
     unlink_item(gift_index);
     mitm[gift_index].clear();
 }
+
+// The wizard's attitude step: hostile, friendly, good neutral, neutral and
+// back to hostile.
+static void _wizard_cycle_attitude(monsters& mon)
+{
+    const bool friendly = mon.attitude == ATT_FRIENDLY && !yorel_state.arena_suspended;
+    if (mon.attitude == ATT_HOSTILE)
+    {
+        mon.attitude = ATT_FRIENDLY;
+        mon.flags |= MF_BORN_FRIENDLY;
+    }
+    else if (friendly)
+    {
+        mon.attitude = ATT_GOOD_NEUTRAL;
+        mon.flags &= ~MF_BORN_FRIENDLY;
+        mon.flags |= MF_NO_REWARD;
+    }
+    else if (mon.attitude == ATT_GOOD_NEUTRAL)
+        mon.attitude = ATT_NEUTRAL;
+    else if (mon.attitude == ATT_NEUTRAL || mon.attitude == ATT_FRIENDLY)
+    {
+        // Neutral, or friendly while the arena counts friends as neutral;
+        // any other attitude is left alone.
+        mon.attitude = ATT_HOSTILE;
+        mon.flags &= ~MF_NO_REWARD;
+    }
+    redraw_dungeon_view(true, false);
+}
+
+// The targeting loop's wizard command on the cell; true when the targeting
+// ends (the monster or the player moved).
+static bool _carry_out_target_command(int command, const coord_def& target)
+{
+    bool ends = false;
+    monsters* mon = monster_at(target);
+    switch (command)
+    {
+    case CMD_TARGET_WIZARD_MAKE_FRIENDLY:
+        if (mon)
+            _wizard_cycle_attitude(*mon);
+        break;
+    case CMD_TARGET_WIZARD_BLESS_MONSTER:
+        if (mon)
+            wizard_apply_monster_blessing(*mon);
+        break;
+    case CMD_TARGET_WIZARD_MAKE_SHOUT:
+        if (mon)
+            wizard_make_monster_shout(*mon);
+        break;
+    case CMD_TARGET_WIZARD_GIVE_ITEM:
+        if (mon)
+            wizard_give_monster_item(*mon);
+        break;
+    case CMD_TARGET_WIZARD_MAKE_SUMMONED:
+        if (mon)
+            wizard_make_monster_summoned(*mon);
+        break;
+    case CMD_TARGET_WIZARD_POLYMORPH:
+        if (mon)
+            wizard_polymorph_monster(*mon);
+        break;
+    case CMD_TARGET_WIZARD_MOVE:
+        wizard_move_monster(target);
+        ends = true;
+        break;
+    case CMD_TARGET_WIZARD_PATHFIND:
+        if (mon)
+            wizard_path_test(mon->monster_index());
+        break;
+    case CMD_TARGET_WIZARD_MISCAST:
+        if (target == you.pos())
+            wizard_miscast(NON_MONSTER);
+        else if (mon)
+            wizard_miscast(mon->monster_index());
+        break;
+    case CMD_TARGET_WIZARD_DEBUG_MONSTER:
+        if (mgrd(target) != NON_MONSTER)
+            debug_monster_info(mgrd(target));
+        break;
+    default:
+        // The level gain does nothing here.
+        break;
+    }
+    return ends;
+}
+
+void install_target_wizard_commands() { target_wizard_commands.carry_out = _carry_out_target_command; }

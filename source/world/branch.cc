@@ -4,12 +4,15 @@
 
 #include "foundation/debug.h"
 #include "foundation/message.h"
+#include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "levelgen/monster_tables.h"
 #include "magic/spells3.h"
 #include "player/player.h"
 #include "world/env.h"
+#include "world/feature_table.h"
 #include "world/place.h"
+#include "world/terrain.h"
 
 REVISION("$Rev: 10496 $");
 
@@ -166,4 +169,34 @@ level_kind_type str_to_level_area_type(const std::string& name)
         if (name == level_area_names[i])
             return static_cast<level_kind_type>(i);
     return LEVEL_DUNGEON;
+}
+
+int find_stairs_near(const coord_def& p, int distance, int& glyph_kind, int& branch)
+{
+    for (radius_iterator ri(p, distance, true, false, false); ri; ++ri)
+    {
+        const int feat = grd(*ri);
+        if (!is_stair_or_gate(static_cast<dungeon_feature_type>(feat))
+            || is_hatch_feature(static_cast<dungeon_feature_type>(feat)))
+        {
+            continue;
+        }
+
+        glyph_kind = feature_glyph_kind(feat);
+        for (int i = 0; i < NUM_BRANCHES; ++i)
+        {
+            if (branches[i].entry_stairs == feat)
+            {
+                branch = branches[i].id;
+                break;
+            }
+            if (branches[i].exit_stairs == feat)
+            {
+                branch = branches[i].parent_branch;
+                break;
+            }
+        }
+        return *ri == you.pos() ? 2 : 1;
+    }
+    return 0;
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "foundation/coord.h"
+
 enum branch_type
 {
     BRANCH_MAIN_DUNGEON = 0,
@@ -100,6 +102,10 @@ unsigned int get_branch_flags(int branch = NUM_BRANCHES);
 // when the flag word changed.
 bool set_branch_flags(unsigned int flags, bool silent = false, int branch = NUM_BRANCHES);
 bool unset_branch_flags(unsigned int flags, bool silent = false, int branch = NUM_BRANCHES);
+// The first staircase or gate (no hatch) within distance of p, with its
+// glyph kind and the branch it leads to: 2 when it is the player's square,
+// 1 elsewhere, 0 when there is none.
+int find_stairs_near(const coord_def& p, int distance, int& glyph_kind, int& branch);
 // The first branch whose abbreviation is exactly the text, else the default.
 branch_type branch_by_name(const std::string& name, branch_type default_branch = NUM_BRANCHES);
 

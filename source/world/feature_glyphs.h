@@ -3,7 +3,8 @@
 // chosen character set, and the display pseudo-features that stand for an
 // item class or a cloud on a cell. Data over the options: the rules draw
 // beams and explosions with these glyphs, the remembered map stores the
-// pseudo-features, and the display (view/feature_display.h) builds on them.
+// pseudo-features, and the feature display table (world/feature_table.h)
+// builds on them.
 #pragma once
 
 #include <string>

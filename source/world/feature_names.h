@@ -1,8 +1,9 @@
 // The words for terrain: each feature's display name, the grammar that puts
 // an article in front of it, the names that depend on where the player is or
 // what stands at a cell (trap kind, door size, shop, portal), the per-level
-// replacement names that level scripts install, the arrival message for the
-// feature under the player, and the search of features by a text pattern.
+// replacement names and long descriptions that level scripts install, the
+// arrival message for the feature under the player, and the search of
+// features by a text pattern.
 #pragma once
 
 #include <map>
@@ -20,6 +21,14 @@ constexpr int TRAP_TYPE_UNKNOWN = 12;
 // The level property that holds the names a level's scripts replaced.
 constexpr const char* SHORT_DESC_KEY = "short_desc_key";
 
+// The level property that holds the level's own long feature descriptions,
+// a table of texts keyed by plain feature names; it travels with the level.
+constexpr const char* LONG_DESC_KEY = "long_desc_key";
+// Sets the current level's long description for a raw feature name, or
+// removes it for an empty text; the raw name must not be empty. The table
+// is made on first use and holds at most 255 names (its saved form counts
+// them in a byte); a new name beyond them is ignored.
+void set_level_feature_description(const std::string& raw_name, const std::string& text);
 // The current level's replacement names by base name, a cache of the
 // level's "short_desc_key" table.
 extern std::map<std::string, std::string> feature_short_desc_overrides;

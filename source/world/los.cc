@@ -559,3 +559,41 @@ void set_los_radius(int r) { los_radius_squared = r * r + 1; }
 bool in_grid_bounds_xy(int x, int y) { return x >= 1 && x <= GXM - 1 && y >= 1 && y <= GYM - 1; }
 
 bool in_grid_bounds(const coord_def& p) { return in_grid_bounds_xy(p.x, p.y); }
+
+coord_def map_to_view(const coord_def& g)
+{
+    return g - yorel_view.vgrdc + yorel_view.view_pos + yorel_view.view_half;
+}
+
+coord_def view_to_map(const coord_def& s)
+{
+    return s - yorel_view.view_pos - yorel_view.view_half + yorel_view.vgrdc;
+}
+
+bool view_in_map_view(int x, int y)
+{
+    const coord_def& pos = yorel_view.view_pos;
+    const coord_def& size = yorel_view.view_size;
+    return x >= pos.x && x < pos.x + size.x && y >= pos.y && y < pos.y + size.y;
+}
+
+bool view_in_los_window(const coord_def& p)
+{
+    const coord_def& lo = yorel_view.view_los_min;
+    const coord_def& hi = yorel_view.view_los_max;
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
+}
+
+bool view_cell_in_sight(const coord_def& p)
+{
+    if (!view_in_los_window(p))
+        return false;
+    const coord_def& lo = yorel_view.view_los_min;
+    return env.player_los_grid[p.x - lo.x + 1][p.y - lo.y + 1] != 0 || p == map_to_view(you.pos());
+}
+
+bool view_cell_in_sight(int x, int y) { return view_cell_in_sight(coord_def(x, y)); }
+
+bool map_cell_in_sight(const coord_def& g) { return view_cell_in_sight(map_to_view(g)); }
+
+bool map_cell_in_sight(int x, int y) { return map_cell_in_sight(coord_def(x, y)); }

@@ -4,7 +4,8 @@
 // worked out with a few bit-set operations per cell, no ray being traced at
 // run time. The view redraw recomputes the player's visibility arrays with
 // it; the sight queries of the player, the monsters and the rays between
-// cells use the same set.
+// cells use the same set. Also the sight tests on the screen positions of
+// the map view.
 #pragma once
 
 #include <cstdint>
@@ -95,3 +96,20 @@ void set_los_radius(int r);
 // outside, so it checks a stored position.
 bool in_grid_bounds_xy(int x, int y);
 bool in_grid_bounds(const coord_def& p);
+
+// The sight tests on screen positions of the map view and on map cells that
+// the targeting loop, the look-mode descriptions and the followers share.
+// The screen position lies in the map view.
+bool view_in_map_view(int x, int y);
+// The screen position lies in the player's line-of-sight square.
+bool view_in_los_window(const coord_def& p);
+// The screen position is one the player sees (or the player's own).
+bool view_cell_in_sight(const coord_def& p);
+bool view_cell_in_sight(int x, int y);
+// The map cell is one the player sees, by its screen position.
+bool map_cell_in_sight(const coord_def& g);
+bool map_cell_in_sight(int x, int y);
+// The screen position of a map cell in the map view.
+coord_def map_to_view(const coord_def& g);
+// The map cell shown at a screen position of the map view.
+coord_def view_to_map(const coord_def& s);

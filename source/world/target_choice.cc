@@ -55,3 +55,10 @@ void choose_target(target_choice& out, int restriction, int mode, int range, boo
     target_prompt.choose_target(out, restriction, mode, range, just_looking, needs_path, unused,
                                 may_target_self, prompt, behaviour, cancel_at_self);
 }
+
+void choose_level_map_cell(coord_def& chosen)
+{
+    if (!target_prompt.choose_map_cell)
+        fatal_internal_error("target_prompt.choose_map_cell is not filled");
+    target_prompt.choose_map_cell(chosen);
+}

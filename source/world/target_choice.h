@@ -69,7 +69,7 @@ public:
 targeting_behaviour& default_targeting_behaviour();
 
 // ---------------------------------------------------------------------------
-// The target prompt, answered by the view. Every program that runs the game
+// The target prompt and the level map pick, answered by the view. Every program that runs the game
 // code fills this table at start-up (fill_target_prompt in view/directn); a
 // prompt asked while its entry is empty stops the program saying so.
 
@@ -79,6 +79,7 @@ struct target_prompt_table
                           bool just_looking, bool needs_path, bool unused, bool may_target_self,
                           const char* prompt, targeting_behaviour* behaviour,
                           bool cancel_at_self) = nullptr;
+    void (*choose_map_cell)(coord_def& chosen) = nullptr;
 };
 
 extern target_prompt_table target_prompt;
@@ -97,3 +98,7 @@ extern target_prompt_table target_prompt;
 void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
                    bool needs_path, bool unused, bool may_target_self, const char* prompt = nullptr,
                    targeting_behaviour* behaviour = nullptr, bool cancel_at_self = false);
+// Shows the level map until the player picks a cell (then `chosen` holds
+// it) or leaves; the find keys search in rings around the cursor. The
+// spells that send the player or a noise to a chosen place ask it.
+void choose_level_map_cell(coord_def& chosen);

@@ -6,6 +6,7 @@
 #include "foundation/stuff.h"
 #include "items/item_record.h"
 #include "player/player.h"
+#include "world/branch.h"
 #include "world/env.h"
 
 namespace

@@ -15,6 +15,7 @@
 #include "config/options.h"
 #include "description_db_fixture.h"
 #include "foundation/defines.h"
+#include "foundation/info_pages.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
@@ -367,4 +368,25 @@ TEST_F(HelpPageTest, NotesKeyOnlyOnceAGameHasStarted)
     show_help_screen(0, false);
     EXPECT_EQ(screens.size(), 2u);
     EXPECT_EQ(key_buffer_size(), 0);
+}
+
+// The rules open these pages through the info page table: start-up fills
+// it with the help's pages, and an entry left empty stops the program
+// naming it.
+TEST(InfoPageTable, StartUpFillsItWithTheHelpPages)
+{
+    EXPECT_EQ(info_pages.butcher_prompt_help, &show_butcher_prompt_help);
+    EXPECT_EQ(info_pages.travel_depth_help, &show_travel_depth_help);
+    EXPECT_EQ(info_pages.travel_branch_help, &show_travel_branch_help);
+    EXPECT_NE(info_pages.god_overview, nullptr);
+}
+
+TEST(InfoPageTableDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
+{
+    EXPECT_DEATH(
+        {
+            info_pages = info_page_table();
+            info_page(info_pages.god_overview, "god_overview")(1);
+        },
+        "The info page \"god_overview\" has no answer.");
 }

@@ -14,6 +14,7 @@
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "view/view.h"
+#include "world/branch.h"
 
 TEST_F(PlacementTest, SlotLimitsForWanderingAndOtherRequests)
 {

@@ -14,7 +14,9 @@
 #include "../world/world_fixture.h"
 #include "foundation/stuff.h"
 #include "items/itemprop.h"
+#include "magic/magic_choice.h"
 #include "magic/spl-cast.h"
+#include "menus/magic_menus.h"
 #include "player/food.h"
 #include "player/mutation.h"
 #include "player/player.h"
@@ -509,4 +511,35 @@ TEST_F(AbilityTest, TheNamesListAndTheMenuLineShowTheTalents)
     EXPECT_EQ(line.substr(56),
               std::string(spell_success_word(50))
                   + std::string(10 - std::string(spell_success_word(50)).size(), ' '));
+}
+
+// The ability menu and the spell list are asked of the menus through the
+// magic choice table: a filled entry gets the call and gives its answer,
+// an empty one stops the program naming it.
+TEST_F(AbilityTest, TheMenusAreAskedThroughTheMagicChoiceTable)
+{
+    EXPECT_EQ(magic_choice.choose_talent, &show_ability_menu);
+    EXPECT_EQ(magic_choice.choose_spell, &show_spell_list);
+
+    const magic_choice_table filled = magic_choice;
+    magic_choice.choose_talent = [](const std::vector<talent>& talents)
+    { return static_cast<int>(talents.size()) - 1; };
+    magic_choice.choose_spell = [](bool toggle_with_i, bool viewing, int distance)
+    { return toggle_with_i && !viewing && distance == 3 ? 'c' : 0; };
+    EXPECT_EQ(ability_menu(std::vector<talent>(2)), 1);
+    EXPECT_EQ(list_spells(true, false, 3), 'c');
+    magic_choice = filled;
+
+    EXPECT_DEATH(
+        {
+            magic_choice.choose_talent = nullptr;
+            ability_menu(std::vector<talent>(1));
+        },
+        "magic_choice.choose_talent is not filled");
+    EXPECT_DEATH(
+        {
+            magic_choice.choose_spell = nullptr;
+            list_spells(false, false, -1);
+        },
+        "magic_choice.choose_spell is not filled");
 }

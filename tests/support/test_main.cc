@@ -32,9 +32,11 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
+#include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "menus/invent.h"
+#include "menus/magic_menus.h"
 #include "menus/status_lights.h"
 #include "menus/yes_no_questions.h"
 #include "player/player.h"
@@ -46,6 +48,9 @@
 #include "view/view.h"
 #include "wizard/arena.h"
 #include "wizard/crash.h"
+#include "wizard/debug_checks.h"
+#include "wizard/wizard.h"
+#include "wizard/wizard_items.h"
 #include "world/branch.h"
 #include "world/dgnevent.h"
 #include "world/env.h"
@@ -220,8 +225,10 @@ int main(int argc, char** argv)
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
+    fill_magic_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_info_pages();
     init_char_table(options.char_set);
     init_feature_table();
     // The tutorial answers the events play raises, as at start-up.
@@ -229,6 +236,9 @@ int main(int argc, char** argv)
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_consistency_check();
+    install_target_wizard_commands();
+    install_item_name_lookup();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";

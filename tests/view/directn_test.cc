@@ -3,20 +3,24 @@
 // edge push of directions, mode cycling and wrap, the mouse, the line of
 // fire handed to the front end, the wizard commands and the replay path.
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "config/command.h"
 #include "config/macro.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
 #include "frontend/libgui.h"
 #include "view/directn.h"
 #include "view/look_description.h"
+#include "view/target_wizard_commands.h"
 #include "view_fixture.h"
 #include "world/feature_names.h"
 #include "world/terrain.h"
@@ -540,6 +544,25 @@ TEST_F(TargetingLoopTest, WizardCommands)
     keys("lm\x1bY");
     const target_choice out = aim(RESTRICT_NONE, TARG_ANY, -1, false, false);
     EXPECT_FALSE(out.valid || out.cancelled);
+}
+
+using TargetingLoopDeathTest = TargetingLoopTest;
+
+// The wizard keys go to the table that wizard mode fills; empty, the first
+// wizard key in wizard mode stops the program naming the command.
+TEST_F(TargetingLoopDeathTest, AWizardKeyWithTheTableEmptyStopsTheProgram)
+{
+    put_filled(MONS_ORC, me + coord_def(1, 0));
+    you.wizard = true;
+    EXPECT_EXIT(
+        {
+            target_wizard_commands = target_wizard_command_table();
+            keys("lF\x1b");
+            aim(RESTRICT_NONE, TARG_ANY, -1, true, false);
+        },
+        testing::KilledBySignal(SIGABRT),
+        testing::HasSubstr("The targeting's wizard command "
+                           + std::to_string(CMD_TARGET_WIZARD_MAKE_FRIENDLY) + " has no answer."));
 }
 
 class TargetReplayTest : public TargetingLoopTest

@@ -20,6 +20,7 @@
 #include "frontend/tilesdl.h"
 #include "frontend/tilewords.h"
 #include "game/world_turn.h"
+#include "player/player_rates.h"
 #include "view/view.h"
 
 class ViewTest : public MonsterWorldTest

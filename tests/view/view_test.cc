@@ -18,6 +18,7 @@
 #include "monster_rules/mon_death.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
+#include "player/player_rates.h"
 #include "view_fixture.h"
 #include "world/branch.h"
 #include "world/cloud.h"

@@ -17,6 +17,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "wizard/debug_checks.h"
+#include "world/consistency_check.h"
 #include "world/mapmark.h"
 
 namespace
@@ -377,6 +378,23 @@ TEST_F(DebugChecksTest, MonsterGridFaultsAreReportedInOrder)
         // The more prompt clears the count of lines in the window.
         EXPECT_EQ(f.more, lines_after == 0) << lines_after;
     }
+}
+
+// Level generation and the monster turn ask for the grid scan through the
+// consistency table: filled at start-up the call reaches the scan, unfilled
+// it prints nothing.
+TEST_F(DebugChecksTest, TheRulesAskForTheGridScanThroughTheTable)
+{
+    mgrd[12][10] = NON_MONSTER;
+    consistency_check.check_monster_grid();
+    EXPECT_EQ(on(MSGCH_WARN, lines()),
+              (std::vector<line>{{MSGCH_WARN, "Floating monster: goblin at (12,10), midx = 0"}}));
+
+    const consistency_check_table filled = consistency_check;
+    consistency_check = consistency_check_table();
+    consistency_check.check_monster_grid();
+    consistency_check = filled;
+    EXPECT_TRUE(lines().empty());
 }
 
 TEST_F(DebugChecksTest, GenerationProblemsNameTheirVaults)

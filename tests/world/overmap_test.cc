@@ -13,6 +13,7 @@
 #include "foundation/tags.h"
 #include "frontend/libgui.h"
 #include "item_rules/shopping.h"
+#include "menus/overview.h"
 #include "player/player.h"
 #include "test_levels.h"
 #include "world/dgnevent.h"

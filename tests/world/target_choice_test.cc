@@ -52,6 +52,15 @@ void recording_prompt(target_choice& out, int restriction, int mode, int range, 
 TEST_F(TargetPromptTest, StartUpFillsTheEntryWithTheTargetingLoop)
 {
     EXPECT_EQ(target_prompt.choose_target, &run_targeting_loop);
+    EXPECT_NE(target_prompt.choose_map_cell, nullptr);
+}
+
+TEST_F(TargetPromptTest, TheLevelMapPickGoesToItsEntry)
+{
+    target_prompt.choose_map_cell = [](coord_def& chosen) { chosen = coord_def(7, 9); };
+    coord_def chosen(1, 0);
+    choose_level_map_cell(chosen);
+    EXPECT_EQ(chosen, coord_def(7, 9));
 }
 
 TEST_F(TargetPromptTest, AFilledEntryGetsEveryArgumentAndWritesTheAnswer)
@@ -100,4 +109,11 @@ TEST_F(TargetPromptTest, AnEmptyEntryStopsTheProgramNamingIt)
             choose_target(choice, RESTRICT_NONE, TARG_ENEMY, -1, false, true, false, false);
         },
         "target_prompt.choose_target is not filled");
+    EXPECT_DEATH(
+        {
+            target_prompt.choose_map_cell = nullptr;
+            coord_def chosen;
+            choose_level_map_cell(chosen);
+        },
+        "target_prompt.choose_map_cell is not filled");
 }

@@ -1,5 +1,6 @@
-// The glyph table, the feature display table and display colours.
-#include "view/feature_display.h"
+// The feature display table, display colours and the glyphs of items and
+// remembered cells.
+#include "world/feature_table.h"
 
 #include <iterator>
 
@@ -8,11 +9,14 @@
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
+#include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "frontend/tilereg-map.h"
 #include "items/item_record.h"
 #include "items/itemprop.h"
+#include "monsters/species.h"
+#include "world/env.h"
+#include "world/map_knowledge.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10512 $");
@@ -337,4 +341,41 @@ void feature_glyph_and_colour(int object, unsigned& glyph, int& colour)
             colour = row.colour;
     }
     colour = resolve_display_colour(colour);
+}
+
+// ---------------------------------------------------------------------------
+// Glyphs where no cell of the view decides
+
+void get_item_glyph(const item_record& item, unsigned& glyph, int& colour)
+{
+    // An item class's row is no stair, so no emphasis applies.
+    const feature_display_row& row = feature_table[item_display_object(item)];
+    glyph = static_cast<unsigned>(row.glyph);
+    const int low = row.colour ? row.colour : item.colour;
+    colour = resolve_display_colour(low & 0xff);
+}
+
+unsigned remembered_cell_glyph(const remembered_cell& cell)
+{
+    if (!cell.object)
+        return ' ';
+    if (cell.object >= NUM_FEATURE_DISPLAY_ROWS)
+    {
+        ASSERT(cell.object >= DNGN_START_OF_MONSTERS);
+        return static_cast<unsigned>(monster_glyph(cell.object - DNGN_START_OF_MONSTERS));
+    }
+    const feature_display_row& row = feature_table[cell.object];
+    return static_cast<unsigned>(cell.knowledge & MAP_SEEN_FLAG ? row.glyph : row.magic_glyph);
+}
+
+unsigned remembered_glyph_at(int x, int y)
+{
+    return remembered_cell_glyph(env.remembered_map[x][y]);
+}
+
+std::string glyph_to_string(unsigned glyph)
+{
+    if (yorel_state.glyph_to_string_hook && options.char_set == 3)
+        return yorel_state.glyph_to_string_hook(glyph);
+    return std::string(1, static_cast<char>(glyph & 0xff));
 }
