@@ -18,13 +18,13 @@
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
+#include "foundation/view_geometry.h"
 #include "menus/menu.h"
 #include "monster_rules/monsters_in_view.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
-#include "view/viewport.h"
 
 REVISION("$Rev: 10452 $");
 

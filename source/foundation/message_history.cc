@@ -19,7 +19,7 @@
 #include "foundation/state.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "view/viewport.h"
+#include "foundation/view_geometry.h"
 
 REVISION("$Rev: 10453 $");
 
