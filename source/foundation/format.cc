@@ -4,16 +4,60 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
-#include "config/colours.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "view/feature_display.h"
 
 REVISION("$Rev: 10446 $");
+
+// Colour names.
+
+static const char* const text_colour_names[] = {
+    "black",    "blue",         "green",    "cyan",      "red",        "magenta",
+    "brown",    "lightgrey",    "darkgrey", "lightblue", "lightgreen", "lightcyan",
+    "lightred", "lightmagenta", "yellow",   "white"};
+static_assert(std::size(text_colour_names) == WHITE + 1, "one name per text colour");
+
+int colour_from_name(const std::string& name, int default_colour, bool allow_number)
+{
+    for (int i = BLACK; i <= WHITE; ++i)
+        if (name == text_colour_names[i])
+            return i;
+    if (name == "lightgray")
+        return 7;
+    if (name == "darkgray")
+        return 8;
+    for (int i = ETC_FIRE; i <= ETC_RANDOM; ++i)
+        if (name == element_colour_name(i))
+            return i;
+    if (allow_number)
+    {
+        char* end = nullptr;
+        const long n = strtol(name.c_str(), &end, 10);
+        // strtol reads nothing when `end` stays at the start (leading blanks
+        // alone are not a number).
+        bool digits = false;
+        for (const char* p = name.c_str(); p < end; ++p)
+            digits = digits || (*p >= '0' && *p <= '9');
+        if (digits && n >= 0 && n <= 15)
+            return static_cast<int>(n);
+    }
+    return default_colour;
+}
+
+std::string colour_name(unsigned char colour)
+{
+    return colour <= WHITE ? text_colour_names[colour] : "lightgrey";
+}
+
+// Formatted text.
 
 static formatted_op colour_op(int colour) { return {FTO_COLOUR, colour, -1, false, ""}; }
 

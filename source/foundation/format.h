@@ -13,6 +13,14 @@
 struct item_record;
 struct monsters;
 
+// The number of a colour name: one of the 16 text colours ("lightgray" and
+// "darkgray" too), an element colour name (32..70) or, with allow_number, a
+// decimal 0..15; the default for anything else. The mark-up's tags and the
+// options' colour settings use these names.
+int colour_from_name(const std::string& name, int default_colour = -1, bool allow_number = true);
+// The name of a text colour below 16, "lightgrey" for anything else.
+std::string colour_name(unsigned char colour);
+
 enum formatted_op_type
 {
     FTO_COLOUR = 0,

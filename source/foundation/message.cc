@@ -7,7 +7,6 @@
 
 #include "actions/delay.h"
 #include "actions/interrupts.h"
-#include "config/colours.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/debug.h"
@@ -43,6 +42,25 @@ FILE* msg_dump_file = nullptr;
 // Printed texts with their repeat count and printf-style texts are cut to
 // this buffer's length.
 constexpr int MESSAGE_SCRATCH_SIZE = 200;
+
+// Channel names.
+
+#define MESSAGE_CHANNEL_NAME(enumerator, name) name,
+static const char* const channel_names[] = {MESSAGE_CHANNEL_LIST(MESSAGE_CHANNEL_NAME)};
+#undef MESSAGE_CHANNEL_NAME
+
+int channel_from_name(const std::string& name)
+{
+    for (int i = 0; i < NUM_MESSAGE_CHANNELS; ++i)
+        if (name == channel_names[i])
+            return i;
+    return -1;
+}
+
+std::string channel_to_name(int channel)
+{
+    return channel >= 0 && channel < NUM_MESSAGE_CHANNELS ? channel_names[channel] : "";
+}
 
 // Per-channel flags: ends the program in arena mode, stays out of the
 // journal, offers no "message" interrupt.
