@@ -16,6 +16,7 @@
 #include "files/tags.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "menus/message_replay.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
 #include "message_fixture.h"
