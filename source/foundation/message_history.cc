@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/options.h"
 #include "files/tags.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_sinks.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/text_console.h"
@@ -57,7 +57,7 @@ void record_message(const std::string& text, int channel, int param, int colour,
 {
     bool merged = false;
     message_entry& newest = message_history[newest_slot()];
-    if (options.msg_condense_repeats && newest.repeats > 0 && newest.channel == channel
+    if (message_sinks.settings().condense_repeats && newest.repeats > 0 && newest.channel == channel
         && newest.param == param && newest.text == text && newest.colour == colour)
     {
         // A history read from a file can carry any counts: the sum saturates.
@@ -198,7 +198,7 @@ bool load_message_history(tag_reader& th)
 
     for (const message_entry& entry : entries)
     {
-        if (options.msg_condense_repeats)
+        if (message_sinks.settings().condense_repeats)
         {
             // Merging makes one call with all the repeats the same as one
             // call per repeat.
