@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "actions/interrupts.h"
+#include "actions/message_effects.h"
 #include "config/command.h"
 #include "config/options.h"
 #include "foundation/message_stream.h"
@@ -42,6 +43,7 @@ static void set_up_game_tables()
     fill_level_look();
     fill_display_refresh();
     fill_fatal_error_report();
+    fill_message_sinks();
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "actions/interrupts.h"
+#include "actions/message_effects.h"
 #include "actions/stairs.h"
 #include "config/command.h"
 #include "config/command_line.h"
@@ -106,13 +107,15 @@ int main(int argc, char** argv)
     // 0. Every text written and key read goes through the console's table,
     // every effect on the window through the display effects' table, what
     // play asks of the level's tiles through the level look table, the
-    // redraw requests reach the view and the status panel, and a fatal
-    // failure writes its crash report.
+    // redraw requests reach the view and the status panel, a fatal failure
+    // writes its crash report, and the messages take their colours and
+    // effects from the game.
     fill_text_console();
     fill_display_effects();
     fill_level_look();
     fill_display_refresh();
     fill_fatal_error_report();
+    fill_message_sinks();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();

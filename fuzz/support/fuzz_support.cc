@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actions/interrupts.h"
+#include "actions/message_effects.h"
 #include "config/command.h"
 #include "config/command_line.h"
 #include "config/options.h"
@@ -177,6 +178,8 @@ void init_game_state()
     // game's start-up.
     fill_display_refresh();
     fill_fatal_error_report();
+    // The messages take their colours and effects from the game.
+    fill_message_sinks();
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();

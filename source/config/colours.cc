@@ -1,7 +1,6 @@
 // Colour names of the options.
 #include "config/colours.h"
 
-#include <cstdlib>
 #include <iterator>
 
 #include "config/options.h"
@@ -13,54 +12,12 @@
 
 REVISION("$Rev: 10437 $");
 
-static const char* const text_colour_names[] = {
-    "black",    "blue",         "green",    "cyan",      "red",        "magenta",
-    "brown",    "lightgrey",    "darkgrey", "lightblue", "lightgreen", "lightcyan",
-    "lightred", "lightmagenta", "yellow",   "white"};
-static_assert(std::size(text_colour_names) == WHITE + 1, "one name per text colour");
-
-int colour_from_name(const std::string& name, int default_colour, bool allow_number)
-{
-    for (int i = BLACK; i <= WHITE; ++i)
-        if (name == text_colour_names[i])
-            return i;
-    if (name == "lightgray")
-        return 7;
-    if (name == "darkgray")
-        return 8;
-    for (int i = ETC_FIRE; i <= ETC_RANDOM; ++i)
-        if (name == element_colour_name(i))
-            return i;
-    if (allow_number)
-    {
-        char* end = nullptr;
-        const long n = strtol(name.c_str(), &end, 10);
-        // strtol reads nothing when `end` stays at the start (leading blanks
-        // alone are not a number).
-        bool digits = false;
-        for (const char* p = name.c_str(); p < end; ++p)
-            digits = digits || (*p >= '0' && *p <= '9');
-        if (digits && n >= 0 && n <= 15)
-            return static_cast<int>(n);
-    }
-    return default_colour;
-}
-
-std::string colour_name(unsigned char colour)
-{
-    return colour <= WHITE ? text_colour_names[colour] : "lightgrey";
-}
-
 // Tile colours, indexes of the mini-map palette.
 static const char* const tile_colour_names[] = {
     "black",        "darkgrey",    "grey",   "lightgrey",   "white",      "blue",
     "lightblue",    "darkblue",    "green",  "lightgreen",  "darkgreen",  "cyan",
     "lightcyan",    "darkcyan",    "red",    "lightred",    "darkred",    "magenta",
     "lightmagenta", "darkmagenta", "yellow", "lightyellow", "darkyellow", "brown"};
-
-#define MESSAGE_CHANNEL_NAME(enumerator, name) name,
-static const char* const channel_names[] = {MESSAGE_CHANNEL_LIST(MESSAGE_CHANNEL_NAME)};
-#undef MESSAGE_CHANNEL_NAME
 
 int tile_colour_from_name(std::string& name)
 {
@@ -103,19 +60,6 @@ int parse_highlight(const std::string& text)
         return CHATTR_NORMAL;
     yorel_state.add_startup_error(make_stringf("Bad colour -- %s\n", text.c_str()));
     return CHATTR_NORMAL;
-}
-
-int channel_from_name(const std::string& name)
-{
-    for (int i = 0; i < NUM_MESSAGE_CHANNELS; ++i)
-        if (name == channel_names[i])
-            return i;
-    return -1;
-}
-
-std::string channel_to_name(int channel)
-{
-    return channel >= 0 && channel < NUM_MESSAGE_CHANNELS ? channel_names[channel] : "";
 }
 
 channel_filter parse_channel_filter(const std::string& text)

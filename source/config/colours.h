@@ -1,12 +1,15 @@
-// Colour names of the options: the 16 text colours, the element colours and
-// the 24 tile colours read from names and named back; highlight attributes;
-// the message channel names; and the message-colour rules. Used by the option
-// reader, level-map scripts and the colour mark-up of formatted text.
+// Colour names of the options: the 24 tile colours read from names;
+// highlight attributes; message filters by channel name; and the
+// message-colour rules. The text colour names (foundation/format.h) and the
+// channel names (foundation/message_channel.h) lie in the foundation, beside
+// the colour mark-up and the message output that read them too.
 #pragma once
 
 #include <string>
 
 #include "config/textpattern.h"
+#include "foundation/format.h"
+#include "foundation/message_channel.h"
 
 struct option_set;
 
@@ -32,13 +35,6 @@ struct message_colour_mapping
     int colour = 0;
 };
 
-// The number of a colour name: one of the 16 text colours ("lightgray" and
-// "darkgray" too), an element colour name (32..70) or, with allow_number, a
-// decimal 0..15; the default for anything else.
-int colour_from_name(const std::string& name, int default_colour = -1, bool allow_number = true);
-// The name of a text colour below 16, "lightgrey" for anything else.
-std::string colour_name(unsigned char colour);
-
 // The index 0..23 of a tile colour name, 0 (black) for an unknown or empty
 // name. The text is lower-cased in place and its "gray" spellings become
 // "grey".
@@ -47,11 +43,6 @@ int tile_colour_from_name(std::string& name);
 // A highlight attribute from its word or "hi:", "hilite:" or "highlight:"
 // and a colour; 0, with a start-up error, for a bad text.
 int parse_highlight(const std::string& text);
-
-// The channel 0..29 whose option name is exactly the text, -1 otherwise.
-int channel_from_name(const std::string& name);
-// The option name of a channel; the empty text outside 0..29.
-std::string channel_to_name(int channel);
 
 // A message filter: "channel:pattern" or "any:pattern", else the whole text
 // as a pattern for every channel.

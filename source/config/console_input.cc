@@ -13,7 +13,6 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
-#include "view/viewport.h"
 
 REVISION("$Rev: 10456 $");
 

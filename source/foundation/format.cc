@@ -4,15 +4,59 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 
-#include "config/colours.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/string_utils.h"
+#include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 
 REVISION("$Rev: 10446 $");
+
+// Colour names.
+
+static const char* const text_colour_names[] = {
+    "black",    "blue",         "green",    "cyan",      "red",        "magenta",
+    "brown",    "lightgrey",    "darkgrey", "lightblue", "lightgreen", "lightcyan",
+    "lightred", "lightmagenta", "yellow",   "white"};
+static_assert(std::size(text_colour_names) == WHITE + 1, "one name per text colour");
+
+int colour_from_name(const std::string& name, int default_colour, bool allow_number)
+{
+    for (int i = BLACK; i <= WHITE; ++i)
+        if (name == text_colour_names[i])
+            return i;
+    if (name == "lightgray")
+        return 7;
+    if (name == "darkgray")
+        return 8;
+    for (int i = ETC_FIRE; i <= ETC_RANDOM; ++i)
+        if (name == element_colour_name(i))
+            return i;
+    if (allow_number)
+    {
+        char* end = nullptr;
+        const long n = strtol(name.c_str(), &end, 10);
+        // strtol reads nothing when `end` stays at the start (leading blanks
+        // alone are not a number).
+        bool digits = false;
+        for (const char* p = name.c_str(); p < end; ++p)
+            digits = digits || (*p >= '0' && *p <= '9');
+        if (digits && n >= 0 && n <= 15)
+            return static_cast<int>(n);
+    }
+    return default_colour;
+}
+
+std::string colour_name(unsigned char colour)
+{
+    return colour <= WHITE ? text_colour_names[colour] : "lightgrey";
+}
+
+// Formatted text.
 
 static formatted_op colour_op(int colour) { return {FTO_COLOUR, colour, -1, false, ""}; }
 
@@ -246,6 +290,118 @@ std::string formatted_text_to_html(const formatted_text& ft)
 
 // ---------------------------------------------------------------------------
 // The mark-up parser.
+
+// Line breaking.
+
+// The visible-character walk: at position i, skips a tag (everything up to
+// its '>', the rest of the text when it is not closed) and answers true, or
+// steps over a doubled '<' and answers true with `doubled` set; false for
+// any other character, which the caller counts.
+static bool skip_markup(const std::string& text, size_t& i, bool& doubled)
+{
+    doubled = false;
+    if (text[i] != '<')
+        return false;
+    if (i + 1 < text.size() && text[i + 1] == '<')
+    {
+        doubled = true;
+        i += 2;
+        return true;
+    }
+    const size_t close = text.find('>', i);
+    i = close == std::string::npos ? text.size() : close + 1;
+    return true;
+}
+
+int linebreak_tagged_string(std::string& text, int width)
+{
+    if (width < 1)
+        return 0;
+    int column = 0, breaks = 0;
+    size_t blank = std::string::npos;
+    size_t i = 0;
+    while (i < text.size())
+    {
+        bool doubled;
+        if (skip_markup(text, i, doubled))
+        {
+            // A doubled '<' is one character but never breaks by itself.
+            if (doubled)
+                ++column;
+            continue;
+        }
+        if (text[i] == '\n')
+        {
+            column = 0;
+            blank = std::string::npos;
+            ++i;
+            continue;
+        }
+        if (column >= width)
+        {
+            ++breaks;
+            column = 0;
+            if (blank != std::string::npos)
+            {
+                // The rest of the line is walked again on the new line.
+                text[blank] = '\n';
+                i = blank + 1;
+            }
+            else
+                text.insert(i++, 1, '\n');
+            blank = std::string::npos;
+            continue;
+        }
+        if (text[i] == ' ' && column > 0)
+            blank = i;
+        ++column;
+        ++i;
+    }
+    return breaks;
+}
+
+std::string linebreak_tagged_copy(std::string text, int width)
+{
+    linebreak_tagged_string(text, width);
+    return text;
+}
+
+int linebreak_tagged_soft_hard(std::string& text, int soft_width, int hard_width)
+{
+    int column = 0, breaks = 0;
+    size_t i = 0;
+    while (i < text.size())
+    {
+        bool doubled;
+        if (skip_markup(text, i, doubled))
+        {
+            if (doubled)
+                ++column;
+            continue;
+        }
+        const char c = text[i];
+        if (c == '\n')
+            column = 0;
+        else if (c == ' ' && column > soft_width)
+        {
+            text[i] = '\n';
+            ++breaks;
+            column = 0;
+        }
+        else if (column > hard_width)
+        {
+            // The character starts the new line.
+            text.insert(i, 1, '\n');
+            ++breaks;
+            column = 1;
+            ++i;
+        }
+        else
+            ++column;
+        ++i;
+    }
+    return breaks;
+}
 
 int tag_colour(const std::string& name)
 {

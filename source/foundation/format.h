@@ -10,6 +10,14 @@
 #include <string>
 #include <vector>
 
+// The number of a colour name: one of the 16 text colours ("lightgray" and
+// "darkgray" too), an element colour name (32..70) or, with allow_number, a
+// decimal 0..15; the default for anything else. The mark-up's tags and the
+// options' colour settings use these names.
+int colour_from_name(const std::string& name, int default_colour = -1, bool allow_number = true);
+// The name of a text colour below 16, "lightgrey" for anything else.
+std::string colour_name(unsigned char colour);
+
 enum formatted_op_type
 {
     FTO_COLOUR = 0,
@@ -98,6 +106,16 @@ int tagged_text_tag_length(const std::string& s);
 // The byte position just past the n-th printable character.
 size_t tagged_text_index(const std::string& s, int n);
 std::string tagged_text_substr(const std::string& s, int start, int end);
+// Breaks a colour-tagged text in place so that no line has more than width
+// visible characters: at the line's last blank, or inside a word longer than
+// the width. Tags take no room; "<<" is one character and never causes a
+// break by itself. The number of breaks made.
+int linebreak_tagged_string(std::string& text, int width);
+// A copy broken the same way.
+std::string linebreak_tagged_copy(std::string text, int width);
+// Past the soft width a blank becomes a break; past the hard width a break
+// goes in before any character. The number of breaks made.
+int linebreak_tagged_soft_hard(std::string& text, int soft_width, int hard_width);
 // The colour of a tag name: "h" yellow, "w" white, else a colour name, element
 // colour name or number 0..15; light grey for an unknown name.
 int tag_colour(const std::string& name);

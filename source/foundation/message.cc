@@ -5,26 +5,16 @@
 #include <algorithm>
 #include <cstring>
 
-#include "actions/delay.h"
-#include "actions/interrupts.h"
-#include "config/colours.h"
-#include "config/macro.h"
-#include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/format.h"
+#include "foundation/message_sinks.h"
 #include "foundation/pattern.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "menus/menu.h"
-#include "monster_rules/monsters_in_view.h"
-#include "player/player.h"
-#include "records/notes.h"
-#include "religion/religion.h"
-#include "travel/travel.h"
-#include "view/viewport.h"
+#include "foundation/view_geometry.h"
 
 REVISION("$Rev: 10452 $");
 
@@ -44,8 +34,27 @@ FILE* msg_dump_file = nullptr;
 // this buffer's length.
 constexpr int MESSAGE_SCRATCH_SIZE = 200;
 
-// Per-channel flags: ends the program in arena mode, stays out of the
-// journal, offers no "message" interrupt.
+// Channel names.
+
+#define MESSAGE_CHANNEL_NAME(enumerator, name) name,
+static const char* const channel_names[] = {MESSAGE_CHANNEL_LIST(MESSAGE_CHANNEL_NAME)};
+#undef MESSAGE_CHANNEL_NAME
+
+int channel_from_name(const std::string& name)
+{
+    for (int i = 0; i < NUM_MESSAGE_CHANNELS; ++i)
+        if (name == channel_names[i])
+            return i;
+    return -1;
+}
+
+std::string channel_to_name(int channel)
+{
+    return channel >= 0 && channel < NUM_MESSAGE_CHANNELS ? channel_names[channel] : "";
+}
+
+// Channels that no arena message may use: a message on one ends the
+// program in arena mode.
 static bool channel_is_arena_fatal(int channel)
 {
     switch (channel)
@@ -71,182 +80,18 @@ static bool channel_is_arena_fatal(int channel)
     }
 }
 
-static bool channel_takes_notes(int channel)
-{
-    return !(channel >= MSGCH_EQUIPMENT && channel <= MSGCH_EXAMINE_FILTER)
-           && channel != MSGCH_TUTORIAL;
-}
-
-static bool channel_interrupts(int channel)
-{
-    switch (channel)
-    {
-    case MSGCH_FRIEND_ACTION:
-    case MSGCH_SOUND:
-    case MSGCH_TALK:
-    case MSGCH_TALK_VISUAL:
-    case MSGCH_FRIEND_SPELL:
-    case MSGCH_FRIEND_ENCHANT:
-    case MSGCH_EQUIPMENT:
-    case MSGCH_DIAGNOSTICS:
-        return false;
-    default:
-        return true;
-    }
-}
-
 static int window_height() { return yorel_view.msg_size.y; }
-
-static bool force_more_wanted(const std::string& text, int channel)
-{
-    for (const channel_filter& filter : options.force_more_message)
-        if (filter.matches(text, channel))
-            return true;
-    return false;
-}
-
-// Colours.
-
-static int param_colour(int param) { return param > 0 ? param : LIGHTGREY; }
-
-// The alternate colours of the god and prayer channels, by god.
-static int god_alternate_colour(int god)
-{
-    switch (god)
-    {
-    case GOD_ZIN:
-        return WHITE;
-    case GOD_DOVEZIZEZAVIR:
-        return DARKGREY;
-    case GOD_DEROVERIDED:
-        return coinflip() ? DARKGREY : RED;
-    case GOD_XOM:
-        return random2(15) + 1;
-    case GOD_VIRUVOR:
-    {
-        static const int colours[3] = {LIGHTMAGENTA, LIGHTRED, LIGHTBLUE};
-        return colours[random2(3)];
-    }
-    case GOD_ZADAVIZ:
-        return CYAN;
-    case GOD_MAKHLEB:
-    {
-        static const int colours[3] = {RED, LIGHTRED, YELLOW};
-        return colours[random2(3)];
-    }
-    case GOD_ZOR_UZOD:
-        return BLUE;
-    case GOD_VEZU:
-        return RED;
-    case GOD_ROVIRAV_EZIDI:
-        return LIGHTMAGENTA;
-    case GOD_VEDIREDI:
-        return LIGHTBLUE;
-    case GOD_LUGONU:
-        return LIGHTRED;
-    case GOD_BEOGH:
-        return coinflip() ? BROWN : LIGHTRED;
-    default: // no god, the Shining One and anything unknown
-        return YELLOW;
-    }
-}
-
-static int channel_default_colour(int channel, int param, bool alternate)
-{
-    switch (channel)
-    {
-    case MSGCH_PROMPT:
-        return CYAN;
-    case MSGCH_GOD:
-    case MSGCH_PRAY:
-        return alternate ? god_alternate_colour(param) : god_colour(param);
-    case MSGCH_DURATION:
-        return LIGHTBLUE;
-    case MSGCH_DANGER:
-        return RED;
-    case MSGCH_WARN:
-    case MSGCH_MUTATION:
-    case MSGCH_ERROR:
-        return LIGHTRED;
-    case MSGCH_FOOD:
-        return param == 0 ? YELLOW : GREEN;
-    case MSGCH_RECOVERY:
-        return LIGHTGREEN;
-    case MSGCH_TALK:
-    case MSGCH_TALK_VISUAL:
-        return WHITE;
-    case MSGCH_INTRINSIC_GAIN:
-        return GREEN;
-    case MSGCH_MONSTER_SPELL:
-    case MSGCH_MONSTER_ENCHANT:
-    case MSGCH_FRIEND_SPELL:
-    case MSGCH_FRIEND_ENCHANT:
-        return LIGHTMAGENTA;
-    case MSGCH_MONSTER_DAMAGE:
-        if (param == 6)
-            return RED;
-        if (param == 4 || param == 5 || param >= 7)
-            return LIGHTRED;
-        if (param == 2 || param == 3)
-            return YELLOW;
-        return LIGHTGREY;
-    case MSGCH_MULTITURN_ACTION:
-    case MSGCH_DIAGNOSTICS:
-        return DARKGREY;
-    case MSGCH_TUTORIAL:
-        return MAGENTA;
-    default: // plain-like channels and anything above the last channel
-        return param_colour(param);
-    }
-}
-
-static int plain_channel_colour()
-{
-    const int plain = options.channel[MSGCH_PLAIN];
-    return plain >= 0 && plain <= 14 ? plain : LIGHTGREY;
-}
 
 int channel_to_colour(int channel, int param)
 {
-    if (you.asleep())
-        return DARKGREY;
-    if (channel < 0 || channel >= NUM_MESSAGE_CHANNELS)
-        return param_colour(param);
-
-    const int setting = options.channel[channel];
-    switch (setting)
-    {
-    case MSGCOL_MUTED:
-        return MSGCOL_MUTED;
-    case MSGCOL_PLAIN:
-        return plain_channel_colour();
-    case MSGCOL_DEFAULT:
-    case MSGCOL_ALTERNATE:
-        return channel_default_colour(channel, param, setting == MSGCOL_ALTERNATE);
-    default:
-        // A fixed colour marks only the heaviest damage messages.
-        if (channel == MSGCH_MONSTER_DAMAGE && param != 6)
-            return plain_channel_colour();
-        return setting;
-    }
+    return message_sinks.channel_colour(channel, param);
 }
 
 int message_colour(const std::string& text, int channel, int param)
 {
     if (messages_suppressed)
         return MSGCOL_MUTED;
-    if ((channel == MSGCH_SOUND || channel == MSGCH_TALK) && square_silenced(you.pos()))
-        return MSGCOL_MUTED;
-
-    int colour = channel_to_colour(channel, param);
-    for (const message_colour_mapping& mapping : options.message_colour)
-    {
-        if (mapping.message.matches(text, channel))
-        {
-            colour = mapping.colour;
-            break;
-        }
-    }
+    const int colour = message_sinks.text_colour(text, channel, param);
     if (colour != MSGCOL_MUTED)
         message_side_effects(text, channel, param);
     return colour;
@@ -254,50 +99,7 @@ int message_colour(const std::string& text, int channel, int param)
 
 void message_side_effects(const std::string& text, int channel, int param)
 {
-    if (channel_takes_notes(channel))
-    {
-        for (const basic_text_pattern& pattern : options.note_messages)
-        {
-            if (pattern.matches(text))
-            {
-                record_journal_note(make_journal_note(NOTE_MESSAGE, channel, param, text, ""));
-                break;
-            }
-        }
-    }
-
-    if (channel_interrupts(channel))
-    {
-        const std::string payload = channel_to_name(channel) + ":" + text;
-        interrupt_argument arg;
-        arg.kind = INTERRUPT_DATA_STRING;
-        arg.data = payload.c_str();
-        interrupt_delays(AI_MESSAGE, arg);
-    }
-
-    if (channel == MSGCH_SOUND)
-        you.maybe_wake_up(5);
-
-    if (running_mode() != 0)
-    {
-        for (const channel_filter& filter : options.stop_travel)
-        {
-            if (filter.matches(text, channel))
-            {
-                halt_running();
-                break;
-            }
-        }
-    }
-
-    for (const sound_mapping& mapping : options.sound)
-    {
-        if (mapping.pattern.matches(text))
-        {
-            play_sound(mapping.soundfile.c_str());
-            break;
-        }
-    }
+    message_sinks.message_shown(text, channel, param);
 }
 
 // The history holds colour mark-up (the viewer and the dump parse it), so a
@@ -327,7 +129,7 @@ static void message_out(const std::string& text, int channel, int param, int col
     {
         if (pending_message.channel != NUM_MESSAGE_CHANNELS)
         {
-            if (options.msg_condense_repeats && pending_message.channel == channel
+            if (message_sinks.settings().condense_repeats && pending_message.channel == channel
                 && pending_message.param == param && pending_message.text == text
                 && pending_message.colour == colour)
             {
@@ -364,7 +166,7 @@ static void message_out(const std::string& text, int channel, int param, int col
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
         skip_more_prompts = false;
 
-    if (force_more_wanted(text, channel))
+    if (message_sinks.forces_more(text, channel))
     {
         more_prompt(true);
         lines_since_more = 0;
@@ -373,7 +175,7 @@ static void message_out(const std::string& text, int channel, int param, int col
     record_message(stored_plain_text(text), channel, param, colour, repeats);
 
     if (channel == MSGCH_ERROR)
-        interrupt_delays(AI_FORCE_INTERRUPT);
+        message_sinks.error_shown();
 }
 
 void flush_pending_message()
@@ -395,7 +197,7 @@ void message_more_check(int colour)
 {
     if (colour == MSGCOL_MUTED)
         return;
-    flush_input_buffer(FLUSH_ON_MESSAGE);
+    message_sinks.flush_keys();
     if (lines_since_more + 1 == window_height())
         more_prompt(false);
 }
@@ -404,7 +206,7 @@ void message_more_check(int colour)
 static void print_formatted_message_line(const formatted_text& ft, int colour)
 {
     write_marker(colour);
-    int column = options.delay_message_clear ? 2 : 1;
+    int column = message_sinks.settings().delay_message_clear ? 2 : 1;
 
     int last_text = -1;
     for (size_t i = 0; i < ft.ops.size(); ++i)
@@ -451,12 +253,12 @@ static void show_message(const std::string& text, int channel, int param, bool m
     if (!noticing)
     {
         noticing = true;
-        flush_monster_in_view();
+        message_sinks.notice_monsters();
         noticing = false;
     }
 
     if (channel == MSGCH_GOD && param == 0)
-        param = you.religion;
+        param = message_sinks.player_god();
 
     if (markup && text.find("</") != std::string::npos)
     {
@@ -533,7 +335,7 @@ void mprf_channel(int channel, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    mprf_va(channel, channel == MSGCH_GOD ? you.religion : 0, format, args);
+    mprf_va(channel, channel == MSGCH_GOD ? message_sinks.player_god() : 0, format, args);
     va_end(args);
 }
 
@@ -558,7 +360,7 @@ void formatted_mpr(const formatted_text& ft, int channel, int param)
     if (channel == MSGCH_PROMPT || channel == MSGCH_ERROR)
         skip_more_prompts = false;
     if (channel == MSGCH_ERROR)
-        interrupt_delays(AI_FORCE_INTERRUPT);
+        message_sinks.error_shown();
 }
 
 void mpr_wrapped(const std::string& text, int channel, int param, int width)
@@ -583,11 +385,11 @@ void mpr_wrapped(const std::string& text, int channel, int param, int width)
     {
         const std::string plain = formatted_plain_text(line);
         message_side_effects(plain, channel, param);
-        flush_input_buffer(FLUSH_ON_MESSAGE);
+        message_sinks.flush_keys();
         if (lines_since_more + 1 == window_height())
             more_prompt(false);
         print_formatted_message_line(line, colour);
-        if (force_more_wanted(text, channel))
+        if (message_sinks.forces_more(text, channel))
         {
             more_prompt(true);
             lines_since_more = 0;
@@ -632,7 +434,7 @@ void mesclr(bool force)
     {
         if (yorel_state.doing_prev_cmd_again)
             return;
-        if (options.delay_message_clear)
+        if (message_sinks.settings().delay_message_clear)
         {
             message_marker_pending = true;
             return;
@@ -651,9 +453,10 @@ void more_prompt(bool forced_by_pattern)
     if (yorel_state.seen_hups != 0)
         return;
 
+    const message_settings settings = message_sinks.settings();
     if (yorel_state.arena)
     {
-        delay_ms(options.arena_delay);
+        delay_ms(settings.arena_delay);
         mesclr();
         return;
     }
@@ -664,24 +467,14 @@ void more_prompt(bool forced_by_pattern)
         return;
     }
 
-    if (options.show_more_prompt && !messages_suppressed)
+    if (settings.show_more_prompt && !messages_suppressed)
     {
-        const char* prompt = options.tutorial.events_left != 0
+        const char* prompt = settings.tutorial_running
                                  ? "--more--                        Press Ctrl-P to reread old "
                                    "messages."
                                  : "--more--";
         write_message_line(window_height() - 1, LIGHTGREY, prompt, 2, false);
-
-        const int saved_mouse_mode = mouse_mode;
-        mouse_mode = MOUSE_ANY_KEY;
-        int key;
-        do
-        {
-            key = getch_default();
-        } while (key != ' ' && key != '\r' && key != '\n' && key != ESCAPE && key != -1
-                 && (forced_by_pattern || key != MOUSE_KEY_CLICK));
-        mouse_mode = saved_mouse_mode;
-        if (key == ESCAPE)
+        if (message_sinks.wait_for_more(forced_by_pattern))
             skip_more_prompts = true;
     }
     mesclr(true);

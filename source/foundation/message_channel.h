@@ -2,6 +2,8 @@
 // Shared by the message output, the options record and the history file.
 #pragma once
 
+#include <string>
+
 // The channels in number order with the names that options give them, one
 // row each, so that the enum and the name table come from one list. The
 // numbers are saved in the message history: rows are only added at the end.
@@ -56,3 +58,8 @@ enum message_colour_setting
     MSGCOL_MUTED = 17,
     MSGCOL_PLAIN = 18
 };
+
+// The channel 0..29 whose option name is exactly the text, -1 otherwise.
+int channel_from_name(const std::string& name);
+// The option name of a channel; the empty text outside 0..29.
+std::string channel_to_name(int channel);

@@ -1,4 +1,4 @@
-// The message history ring, its viewer and its side file.
+// The message history ring and its side file.
 #include "foundation/message_history.h"
 
 #include <algorithm>
@@ -8,18 +8,17 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/macro.h"
-#include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "foundation/message_sinks.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "foundation/text_console.h"
 #include "foundation/version.h"
-#include "view/viewport.h"
+#include "foundation/view_geometry.h"
 
 REVISION("$Rev: 10453 $");
 
@@ -58,7 +57,7 @@ void record_message(const std::string& text, int channel, int param, int colour,
 {
     bool merged = false;
     message_entry& newest = message_history[newest_slot()];
-    if (options.msg_condense_repeats && newest.repeats > 0 && newest.channel == channel
+    if (message_sinks.settings().condense_repeats && newest.repeats > 0 && newest.channel == channel
         && newest.param == param && newest.text == text && newest.colour == colour)
     {
         // A history read from a file can carry any counts: the sum saturates.
@@ -89,117 +88,6 @@ void record_message(const std::string& text, int channel, int param, int colour,
 static std::string plain_text_of(const std::string& text)
 {
     return formatted_plain_text(parse_formatted_text(text, true, nullptr, LIGHTGREY));
-}
-
-// The viewer.
-
-static void draw_history_entry(const message_entry& entry)
-{
-    ASSERT(entry.colour != MSGCOL_MUTED);
-    const formatted_text ft = parse_formatted_text(entry.text, true, nullptr, LIGHTGREY);
-    set_text_colour(entry.colour);
-    for (const formatted_op& op : ft.ops)
-    {
-        if (op.type == FTO_COLOUR)
-            set_text_colour(op.x);
-        else if (op.type == FTO_TEXT)
-            text_printf("%s", op.text.c_str());
-    }
-    set_text_colour(LIGHTGREY);
-    if (entry.repeats > 1)
-        text_printf(" (x%d)", entry.repeats);
-    text_printf("\n");
-}
-
-void replay_messages()
-{
-    const int h = screen_rows();
-    const int page = h - 2;
-    const bool wrapped = history_wrapped();
-    const int first = wrapped ? next_message : 0;
-    const int total = wrapped ? NUM_STORED_MESSAGES : next_message;
-    const int last = newest_slot();
-
-    int start = next_message - h + 2;
-    if (start < 0)
-        start = wrapped ? start + NUM_STORED_MESSAGES : 0;
-
-    const bool cursor = cursor_enabled();
-    set_cursor_enabled(false);
-
-    for (;;)
-    {
-        clear_screen();
-        goto_region_xy(1, 1);
-        for (int i = 0; i < page; ++i)
-        {
-            int slot = start + i;
-            if (slot >= NUM_STORED_MESSAGES)
-                slot -= NUM_STORED_MESSAGES;
-            if (slot == first && i != 0)
-                break;
-            draw_history_entry(message_history[slot]);
-        }
-
-        int first_shown;
-        if (wrapped)
-            first_shown = (start - first + NUM_STORED_MESSAGES) % NUM_STORED_MESSAGES + 1;
-        else
-            first_shown = total == 0 ? 0 : start + 1;
-        set_text_colour(LIGHTGREY);
-        text_printf(
-            "-------------------------------------------------------------------------------"
-            "\n");
-        text_printf("<< Lines %d-%d of %d (Up: k<-8, Down: j>+2) >>", first_shown,
-                    std::min(total, h + first_shown - 3), total);
-
-        int key = getch_default();
-        const bool can_scroll = wrapped ? page <= NUM_STORED_MESSAGES - 1 : page < next_message;
-        const bool up_key = key == 'k' || key == '8' || key == '-' || key == '<';
-        const bool down_key = key == 'j' || key == '2' || key == '+' || key == '>';
-        if (!can_scroll)
-        {
-            if (up_key || down_key)
-                continue;
-            break;
-        }
-
-        if (key == MOUSE_KEY_SCROLL_UP)
-            key = '8';
-        else if (key == MOUSE_KEY_SCROLL_DOWN)
-            key = '2';
-
-        if (key == 'k' || key == '8' || key == '-' || key == '<')
-        {
-            int new_start = start - page;
-            int end_mark = first;
-            if (first > start)
-                end_mark -= NUM_STORED_MESSAGES;
-            ASSERT(end_mark <= start);
-            if (new_start <= end_mark)
-                new_start = end_mark;
-            if (new_start < 0)
-                new_start = wrapped ? new_start + NUM_STORED_MESSAGES : 0;
-            start = new_start;
-        }
-        else if (key == 'j' || key == '2' || key == '+' || key == '>')
-        {
-            int new_start = start + page;
-            int end_mark = last;
-            if (last < start)
-                end_mark += NUM_STORED_MESSAGES;
-            ASSERT(end_mark >= start);
-            if (new_start >= end_mark - h + 2)
-                new_start = end_mark - h + 3;
-            if (new_start >= NUM_STORED_MESSAGES)
-                new_start -= NUM_STORED_MESSAGES;
-            start = new_start;
-        }
-        else
-            break;
-    }
-
-    set_cursor_enabled(cursor);
 }
 
 std::string get_last_messages(int count)
@@ -310,7 +198,7 @@ bool load_message_history(tag_reader& th)
 
     for (const message_entry& entry : entries)
     {
-        if (options.msg_condense_repeats)
+        if (message_sinks.settings().condense_repeats)
         {
             // Merging makes one call with all the repeats the same as one
             // call per repeat.

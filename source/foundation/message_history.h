@@ -1,5 +1,5 @@
 // The message history: a ring of the last 1000 message lines, reread with the
-// history screen, printed by the dump and the crash report, collected by the
+// history screen (menus/message_replay.h), printed by the dump and the crash report, collected by the
 // arena, and saved with the character in the ".msg" side file.
 #pragma once
 
@@ -23,8 +23,6 @@ struct message_entry
 // Called after a line is written: counts the line in the window, and stores
 // it (or merges it into the newest entry).
 void record_message(const std::string& text, int channel, int param, int colour, int repeats);
-// The full-screen history viewer.
-void replay_messages();
 // The dumpworthy messages among the last count, as plain text lines, with one
 // more line end when there are any.
 std::string get_last_messages(int count);

@@ -47,6 +47,7 @@
 #include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/macro_editor.h"
+#include "menus/message_replay.h"
 #include "menus/menu.h"
 #include "menus/mutation_screen.h"
 #include "menus/overview.h"

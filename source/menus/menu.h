@@ -387,15 +387,8 @@ public:
     std::vector<int> toggle_keys;
 };
 
-// Breaks a colour-tagged text in place so that no line has more than width
-// visible characters: at the line's last blank, or inside a word longer than
-// the width. Tags take no room; "<<" is one character and never causes a
-// break by itself. The number of breaks made.
-int linebreak_tagged_string(std::string& text, int width);
-std::string linebreak_tagged_copy(std::string text, int width);
-// Past the soft width a blank becomes a break; past the hard width a break
-// goes in before any character. The number of breaks made.
-int linebreak_tagged_soft_hard(std::string& text, int soft_width, int hard_width);
+// The line breaking of colour-tagged text (linebreak_tagged_string and its
+// kin) lies with the mark-up, in foundation/format.h.
 // Breaks the text in place to the screen width (one less with
 // "delay_message_clear") and prints each line, the empty one after a final
 // newline too, as a message on the channel.

@@ -15,6 +15,7 @@
 #include "config/options.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
+#include "menus/message_replay.h"
 #include "foundation/state.h"
 #include "foundation/tags.h"
 #include "frontend/libgui.h"

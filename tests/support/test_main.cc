@@ -18,6 +18,7 @@
 
 #include "actions/environment_effects.h"
 #include "actions/interrupts.h"
+#include "actions/message_effects.h"
 #include "combat/ouch.h"
 #include "config/command.h"
 #include "config/command_line.h"
@@ -216,12 +217,13 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     // As at the game's start-up, first thing: the console's and the display
     // effects' tables, the level look table, the redraw requests, the crash
-    // report, then the key maps.
+    // report, the messages' answers, then the key maps.
     fill_text_console();
     fill_display_effects();
     fill_level_look();
     fill_display_refresh();
     fill_fatal_error_report();
+    fill_message_sinks();
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();

@@ -1,0 +1,294 @@
+// The answers of the game to the message output's questions.
+#include "actions/message_effects.h"
+
+#include <string>
+
+#include "actions/delay.h"
+#include "config/macro.h"
+#include "config/options.h"
+#include "foundation/message.h"
+#include "foundation/message_sinks.h"
+#include "foundation/pattern.h"
+#include "foundation/stuff.h"
+#include "foundation/version.h"
+#include "monster_rules/monsters_in_view.h"
+#include "player/gods.h"
+#include "player/player.h"
+#include "records/notes.h"
+#include "travel/run_state.h"
+
+REVISION("$Rev: 10591 $");
+
+// Per-channel flags: stays out of the journal, offers no "message"
+// interrupt.
+static bool channel_takes_notes(int channel)
+{
+    return !(channel >= MSGCH_EQUIPMENT && channel <= MSGCH_EXAMINE_FILTER)
+           && channel != MSGCH_TUTORIAL;
+}
+
+static bool channel_interrupts(int channel)
+{
+    switch (channel)
+    {
+    case MSGCH_FRIEND_ACTION:
+    case MSGCH_SOUND:
+    case MSGCH_TALK:
+    case MSGCH_TALK_VISUAL:
+    case MSGCH_FRIEND_SPELL:
+    case MSGCH_FRIEND_ENCHANT:
+    case MSGCH_EQUIPMENT:
+    case MSGCH_DIAGNOSTICS:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Colours.
+
+static int param_colour(int param) { return param > 0 ? param : LIGHTGREY; }
+
+// The alternate colours of the god and prayer channels, by god.
+static int god_alternate_colour(int god)
+{
+    switch (god)
+    {
+    case GOD_ZIN:
+        return WHITE;
+    case GOD_DOVEZIZEZAVIR:
+        return DARKGREY;
+    case GOD_DEROVERIDED:
+        return coinflip() ? DARKGREY : RED;
+    case GOD_XOM:
+        return random2(15) + 1;
+    case GOD_VIRUVOR:
+    {
+        static const int colours[3] = {LIGHTMAGENTA, LIGHTRED, LIGHTBLUE};
+        return colours[random2(3)];
+    }
+    case GOD_ZADAVIZ:
+        return CYAN;
+    case GOD_MAKHLEB:
+    {
+        static const int colours[3] = {RED, LIGHTRED, YELLOW};
+        return colours[random2(3)];
+    }
+    case GOD_ZOR_UZOD:
+        return BLUE;
+    case GOD_VEZU:
+        return RED;
+    case GOD_ROVIRAV_EZIDI:
+        return LIGHTMAGENTA;
+    case GOD_VEDIREDI:
+        return LIGHTBLUE;
+    case GOD_LUGONU:
+        return LIGHTRED;
+    case GOD_BEOGH:
+        return coinflip() ? BROWN : LIGHTRED;
+    default: // no god, the Shining One and anything unknown
+        return YELLOW;
+    }
+}
+
+static int channel_default_colour(int channel, int param, bool alternate)
+{
+    switch (channel)
+    {
+    case MSGCH_PROMPT:
+        return CYAN;
+    case MSGCH_GOD:
+    case MSGCH_PRAY:
+        return alternate ? god_alternate_colour(param) : god_colour(param);
+    case MSGCH_DURATION:
+        return LIGHTBLUE;
+    case MSGCH_DANGER:
+        return RED;
+    case MSGCH_WARN:
+    case MSGCH_MUTATION:
+    case MSGCH_ERROR:
+        return LIGHTRED;
+    case MSGCH_FOOD:
+        return param == 0 ? YELLOW : GREEN;
+    case MSGCH_RECOVERY:
+        return LIGHTGREEN;
+    case MSGCH_TALK:
+    case MSGCH_TALK_VISUAL:
+        return WHITE;
+    case MSGCH_INTRINSIC_GAIN:
+        return GREEN;
+    case MSGCH_MONSTER_SPELL:
+    case MSGCH_MONSTER_ENCHANT:
+    case MSGCH_FRIEND_SPELL:
+    case MSGCH_FRIEND_ENCHANT:
+        return LIGHTMAGENTA;
+    case MSGCH_MONSTER_DAMAGE:
+        if (param == 6)
+            return RED;
+        if (param == 4 || param == 5 || param >= 7)
+            return LIGHTRED;
+        if (param == 2 || param == 3)
+            return YELLOW;
+        return LIGHTGREY;
+    case MSGCH_MULTITURN_ACTION:
+    case MSGCH_DIAGNOSTICS:
+        return DARKGREY;
+    case MSGCH_TUTORIAL:
+        return MAGENTA;
+    default: // plain-like channels and anything above the last channel
+        return param_colour(param);
+    }
+}
+
+static int plain_channel_colour()
+{
+    const int plain = options.channel[MSGCH_PLAIN];
+    return plain >= 0 && plain <= 14 ? plain : LIGHTGREY;
+}
+
+static int channel_colour(int channel, int param)
+{
+    if (you.asleep())
+        return DARKGREY;
+    if (channel < 0 || channel >= NUM_MESSAGE_CHANNELS)
+        return param_colour(param);
+
+    const int setting = options.channel[channel];
+    switch (setting)
+    {
+    case MSGCOL_MUTED:
+        return MSGCOL_MUTED;
+    case MSGCOL_PLAIN:
+        return plain_channel_colour();
+    case MSGCOL_DEFAULT:
+    case MSGCOL_ALTERNATE:
+        return channel_default_colour(channel, param, setting == MSGCOL_ALTERNATE);
+    default:
+        // A fixed colour marks only the heaviest damage messages.
+        if (channel == MSGCH_MONSTER_DAMAGE && param != 6)
+            return plain_channel_colour();
+        return setting;
+    }
+}
+
+static int text_colour(const std::string& text, int channel, int param)
+{
+    if ((channel == MSGCH_SOUND || channel == MSGCH_TALK) && square_silenced(you.pos()))
+        return MSGCOL_MUTED;
+
+    int colour = channel_colour(channel, param);
+    for (const message_colour_mapping& mapping : options.message_colour)
+    {
+        if (mapping.message.matches(text, channel))
+        {
+            colour = mapping.colour;
+            break;
+        }
+    }
+    return colour;
+}
+
+// What a shown message sets off.
+
+static void message_shown(const std::string& text, int channel, int param)
+{
+    if (channel_takes_notes(channel))
+    {
+        for (const basic_text_pattern& pattern : options.note_messages)
+        {
+            if (pattern.matches(text))
+            {
+                record_journal_note(make_journal_note(NOTE_MESSAGE, channel, param, text, ""));
+                break;
+            }
+        }
+    }
+
+    if (channel_interrupts(channel))
+    {
+        const std::string payload = channel_to_name(channel) + ":" + text;
+        interrupt_argument arg;
+        arg.kind = INTERRUPT_DATA_STRING;
+        arg.data = payload.c_str();
+        interrupt_delays(AI_MESSAGE, arg);
+    }
+
+    if (channel == MSGCH_SOUND)
+        you.maybe_wake_up(5);
+
+    if (running_mode() != 0)
+    {
+        for (const channel_filter& filter : options.stop_travel)
+        {
+            if (filter.matches(text, channel))
+            {
+                halt_running();
+                break;
+            }
+        }
+    }
+
+    for (const sound_mapping& mapping : options.sound)
+    {
+        if (mapping.pattern.matches(text))
+        {
+            play_sound(mapping.soundfile.c_str());
+            break;
+        }
+    }
+}
+
+static void error_shown() { interrupt_delays(AI_FORCE_INTERRUPT); }
+
+static bool forces_more(const std::string& text, int channel)
+{
+    for (const channel_filter& filter : options.force_more_message)
+        if (filter.matches(text, channel))
+            return true;
+    return false;
+}
+
+// The prompt and its keys.
+
+static bool wait_for_more(bool forced_by_pattern)
+{
+    const int saved_mouse_mode = mouse_mode;
+    mouse_mode = MOUSE_ANY_KEY;
+    int key;
+    do
+    {
+        key = getch_default();
+    } while (key != ' ' && key != '\r' && key != '\n' && key != ESCAPE && key != -1
+             && (forced_by_pattern || key != MOUSE_KEY_CLICK));
+    mouse_mode = saved_mouse_mode;
+    return key == ESCAPE;
+}
+
+static void flush_keys() { flush_input_buffer(FLUSH_ON_MESSAGE); }
+
+static message_settings current_settings()
+{
+    message_settings settings;
+    settings.condense_repeats = options.msg_condense_repeats;
+    settings.delay_message_clear = options.delay_message_clear;
+    settings.show_more_prompt = options.show_more_prompt;
+    settings.arena_delay = options.arena_delay;
+    settings.tutorial_running = options.tutorial.events_left != 0;
+    return settings;
+}
+
+static int player_god() { return you.religion; }
+
+void fill_message_sinks()
+{
+    message_sinks.settings = current_settings;
+    message_sinks.channel_colour = channel_colour;
+    message_sinks.text_colour = text_colour;
+    message_sinks.message_shown = message_shown;
+    message_sinks.error_shown = error_shown;
+    message_sinks.forces_more = forces_more;
+    message_sinks.notice_monsters = flush_monster_in_view;
+    message_sinks.flush_keys = flush_keys;
+    message_sinks.wait_for_more = wait_for_more;
+    message_sinks.player_god = player_god;
+}
