@@ -71,7 +71,7 @@ struct branch_info
     bool has_uniques;
     signed char floor_colour;
     signed char rock_colour;
-    // Which monsters live here (levelgen/monster_tables.h): rarity 0 = never
+    // Which monsters live here (monsters/monster_tables.h): rarity 0 = never
     // drawn; the level is an absolute depth.
     int (*mons_rarity_function)(int monster_type);
     int (*mons_level_function)(int monster_type);
