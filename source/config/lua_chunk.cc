@@ -1,4 +1,4 @@
-#include "levelgen/luadgn_chunk.h"
+#include "config/lua_chunk.h"
 
 #include <algorithm>
 #include <climits>
