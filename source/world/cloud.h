@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/beam.h"
 #include "foundation/coord.h"
 #include "player/actor.h"
+#include "world/beam_flavours.h"
 
 struct level_id;
 
