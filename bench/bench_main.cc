@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "actions/interrupts.h"
+#include "combat/ouch.h"
 #include "config/command.h"
 #include "config/options.h"
 #include "foundation/message_stream.h"
@@ -40,6 +41,7 @@ static void set_up_game_tables()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_player_damage();
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();

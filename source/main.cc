@@ -11,6 +11,7 @@
 
 #include "actions/interrupts.h"
 #include "actions/stairs.h"
+#include "combat/ouch.h"
 #include "config/command.h"
 #include "config/command_line.h"
 #include "config/init_file.h"
@@ -121,6 +122,8 @@ int main(int argc, char** argv)
     install_activity_interrupts();
     // What play tells a running arena reaches it.
     install_arena_events();
+    // The harm the player records deal reaches the damage rule.
+    install_player_damage();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actions/interrupts.h"
+#include "combat/ouch.h"
 #include "config/command.h"
 #include "config/command_line.h"
 #include "config/options.h"
@@ -175,6 +176,7 @@ void init_game_state()
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_player_damage();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "combat/ouch.h"
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "items/item_record.h"
 #include "items/spell_table.h"
 #include "player/actor.h"
+#include "player/death_cause.h"
 #include "player/delay_record.h"
 #include "player/food.h"
 #include "player/mutation.h"

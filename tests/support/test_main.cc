@@ -227,6 +227,7 @@ int main(int argc, char** argv)
     install_journal();
     install_activity_interrupts();
     install_arena_events();
+    install_player_damage();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";
