@@ -23,6 +23,7 @@
 #include "menus/yes_no_questions.h"
 #include "monsters/species.h"
 #include "records/notes.h"
+#include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/feature_display.h"
 #include "view/view.h"
@@ -42,6 +43,7 @@ static void set_up_game_tables()
     install_activity_interrupts();
     install_arena_events();
     install_player_damage();
+    install_lua_module_openers();
     init_keymap_tables();
     fill_item_choice();
     fill_target_prompt();

@@ -62,6 +62,7 @@
 #include "player_rules/experience.h"
 #include "records/hiscores.h"
 #include "records/notes.h"
+#include "scripting/lua_yorel.h"
 #include "textdb/database.h"
 #include "travel/travel.h"
 #include "view/directn.h"
@@ -124,6 +125,8 @@ int main(int argc, char** argv)
     install_arena_events();
     // The harm the player records deal reaches the damage rule.
     install_player_damage();
+    // Every Lua state gets the game's modules.
+    install_lua_module_openers();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

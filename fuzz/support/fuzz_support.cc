@@ -35,6 +35,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
@@ -177,6 +178,7 @@ void init_game_state()
     install_activity_interrupts();
     install_arena_events();
     install_player_damage();
+    install_lua_module_openers();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and
