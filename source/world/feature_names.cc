@@ -10,7 +10,6 @@
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "item_rules/shopping.h"
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "wizard/debug_checks.h"
@@ -18,6 +17,7 @@
 #include "world/env.h"
 #include "world/feature_glyphs.h"
 #include "world/mapmark.h"
+#include "world/shop_record.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 
