@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "dungeon_rules/nets.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
@@ -22,6 +21,7 @@
 #include "player/player_stats.h"
 #include "player_rules/player_move.h"
 #include "player/gods.h"
+#include "world/traps.h"
 
 REVISION("$Rev: 10470 $");
 
