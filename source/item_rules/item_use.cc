@@ -38,13 +38,6 @@ void merfolk_start_swimming()
     you.redraw_evasion = true;
 }
 
-bool can_use_merfolk_tail(bool quiet)
-{
-    if (!you.airborne() && is_water_feature(grd(you.pos())))
-        return true;
-    return !check_fatal_stat_loss({EQ_BOOTS}, quiet, 0, 0, 0);
-}
-
 void examine_object()
 {
     const int slot =

@@ -120,11 +120,6 @@ void splash_blood_at(const coord_def& where, int monster_type, int amount, bool 
 // the boots meld into the body and the evasion display is redrawn.
 void merfolk_start_swimming();
 
-// A Merfolk player may grow the tail here: it is already out while standing
-// (not airborne) in water; otherwise melding the boots must not bring a stat
-// to 0 or below (said on the warning channel unless quiet).
-bool can_use_merfolk_tail(bool quiet);
-
 // The item commands of the command loop. A slot of -1 asks for the item.
 // Examining ("Examine which item?") shows a pack item's description
 // screen, where it may be inscribed; inscribing ("Inscribe which item?")

@@ -5,7 +5,6 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "items/spell_table.h"
 #include "monsters/mon-util.h"
@@ -33,6 +32,13 @@ bool player_in_hell_branch()
 {
     return you.level_type == LEVEL_DUNGEON && you.branch >= BRANCH_DIS
            && you.branch <= BRANCH_TARTARUS;
+}
+
+bool can_use_merfolk_tail(bool quiet)
+{
+    if (!you.airborne() && is_water_feature(grd(you.pos())))
+        return true;
+    return !check_fatal_stat_loss({EQ_BOOTS}, quiet, 0, 0, 0);
 }
 
 bool player_can_swim(const player& p)
