@@ -41,6 +41,7 @@
 #include "game/newgame_prefs.h"
 #include "game/startup.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/item_origin.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"

@@ -18,6 +18,10 @@ constexpr int SLOT_BARE_HANDS = -2;
 constexpr int WIELD_EFFECT_LANTERN = 50;
 constexpr int WIELD_EFFECT_NOISY = 51;
 
+// Warns when the wielded weapon's weighting of strength and dexterity suits
+// the player's stats badly; new_weapon words it for a weapon just taken up.
+void wield_warning(bool new_weapon);
+
 // The wield and swap commands. The slot is a pack slot, -1 to choose (the
 // swap: slot b when slot a is wielded, else slot a) or SLOT_BARE_HANDS.
 // True when the command is finished (also when the item was already in
