@@ -100,6 +100,10 @@ unsigned int get_branch_flags(int branch = NUM_BRANCHES);
 // when the flag word changed.
 bool set_branch_flags(unsigned int flags, bool silent = false, int branch = NUM_BRANCHES);
 bool unset_branch_flags(unsigned int flags, bool silent = false, int branch = NUM_BRANCHES);
+// Whether the level and the current branch allow teleport control (neither
+// carries "no_tele_control"). Unless quiet, a player who has teleport
+// control is told when it is forbidden.
+bool teleport_control_allowed(bool quiet);
 // The first branch whose abbreviation is exactly the text, else the default.
 branch_type branch_by_name(const std::string& name, branch_type default_branch = NUM_BRANCHES);
 
