@@ -28,7 +28,6 @@
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/species_job.h"
-#include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
 #include "player/gods.h"
 #include "travel/travel.h"
