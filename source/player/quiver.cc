@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "config/options.h"
-#include "files/tags.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
