@@ -18,6 +18,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player_rules/player_move.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -48,6 +48,8 @@ bool player_can_swim(const player& p)
 
 bool you_can_swim() { return player_can_swim(you); }
 
+bool player_in_water() { return player_standing_in_water(you); }
+
 bool player_can_cross_deep_water(bool ignore_god)
 {
     return you_can_swim() || (!ignore_god && beogh_grants_water_walking());

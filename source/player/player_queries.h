@@ -24,6 +24,8 @@ bool player_in_hell_branch();
 bool can_use_merfolk_tail(bool quiet);
 bool player_can_swim(const player& p);
 bool you_can_swim();
+// The player stands (not airborne) in water.
+bool player_in_water();
 // Swimming, or, unless the god is ignored, walking on water by a god's gift.
 bool player_can_cross_deep_water(bool ignore_god);
 // A player who is not airborne would come to harm on the feature: lava
