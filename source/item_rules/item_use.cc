@@ -25,6 +25,7 @@
 #include "player/quiver.h"
 #include "player/skills2.h"
 #include "player/transform.h"
+#include "player_rules/transformation.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
