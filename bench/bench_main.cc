@@ -9,6 +9,7 @@
 
 #include "actions/interrupts.h"
 #include "actions/message_effects.h"
+#include "combat/ouch.h"
 #include "config/command.h"
 #include "config/options.h"
 #include "foundation/message_stream.h"
@@ -26,6 +27,7 @@
 #include "menus/yes_no_questions.h"
 #include "monsters/species.h"
 #include "records/notes.h"
+#include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/feature_display.h"
 #include "view/view.h"
@@ -52,6 +54,8 @@ static void set_up_game_tables()
     install_consistency_check();
     install_target_wizard_commands();
     install_item_name_lookup();
+    install_player_damage();
+    install_lua_module_openers();
     init_keymap_tables();
     fill_item_choice();
     fill_magic_choice();

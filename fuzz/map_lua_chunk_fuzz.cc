@@ -5,11 +5,11 @@
 #include <lua.hpp>
 #include <string>
 
+#include "config/lua_chunk.h"
 #include "config/ylua.h"
 #include "foundation/tags.h"
 #include "fuzz_support.h"
 #include "levelgen/luadgn.h"
-#include "levelgen/luadgn_chunk.h"
 
 // Reads values of every kind until the stream ends or a read fails; each
 // value is read behind its signature, then bare by the byte that follows.

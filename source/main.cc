@@ -12,6 +12,7 @@
 #include "actions/interrupts.h"
 #include "actions/message_effects.h"
 #include "actions/stairs.h"
+#include "combat/ouch.h"
 #include "config/command.h"
 #include "config/command_line.h"
 #include "config/init_file.h"
@@ -42,6 +43,7 @@
 #include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
+#include "item_rules/item_use.h"
 #include "items/item_origin.h"
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
@@ -64,6 +66,7 @@
 #include "player_rules/experience.h"
 #include "records/hiscores.h"
 #include "records/notes.h"
+#include "scripting/lua_yorel.h"
 #include "textdb/database.h"
 #include "travel/travel.h"
 #include "view/directn.h"
@@ -135,6 +138,10 @@ int main(int argc, char** argv)
     install_consistency_check();
     install_target_wizard_commands();
     install_item_name_lookup();
+    // The harm the player records deal reaches the damage rule.
+    install_player_damage();
+    // Every Lua state gets the game's modules.
+    install_lua_module_openers();
 
     // 2. Until the window opens, a signal ends the program saying so.
     watch_early_quit_signals();

@@ -12,6 +12,7 @@
 
 #include "actions/interrupts.h"
 #include "actions/message_effects.h"
+#include "combat/ouch.h"
 #include "config/command.h"
 #include "config/command_line.h"
 #include "config/options.h"
@@ -38,6 +39,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "scripting/lua_yorel.h"
 #include "view/directn.h"
 #include "view/view.h"
 #include "wizard/arena.h"
@@ -188,6 +190,8 @@ void init_game_state()
     install_consistency_check();
     install_target_wizard_commands();
     install_item_name_lookup();
+    install_player_damage();
+    install_lua_module_openers();
     // The item property tables' index, as the game builds it at start-up.
     build_item_prop_index();
     // The monster species table, which the monster records are checked and

@@ -25,35 +25,6 @@
 
 REVISION("$Rev: 10470 $");
 
-std::string your_hand(bool plural)
-{
-    std::string word;
-    switch (you.attribute[ATTR_CURRENT_FORM])
-    {
-    case TRAN_SPIDER:
-        word = "front leg";
-        break;
-    case TRAN_BLADE_HANDS:
-        word = "scythe-like blade";
-        break;
-    case TRAN_ICE_BEAST:
-        word = "hand";
-        break;
-    case TRAN_DRAGON:
-    case TRAN_BAT:
-        word = "foreclaw";
-        break;
-    default:
-        if (you.attribute[ATTR_CURRENT_FORM] != TRAN_NONE
-            && you.attribute[ATTR_CURRENT_FORM] != TRAN_STATUE
-            && you.attribute[ATTR_CURRENT_FORM] != TRAN_LICH)
-            mpr("ERROR: unknown transformation in your_hand() (spells4)", MSGCH_ERROR);
-        word = player_has_usable_claws(you, false) ? "claw" : "hand";
-        break;
-    }
-    return plural ? word + "s" : word;
-}
-
 bool player_go_berserk(bool voluntary)
 {
     ASSERT(!yorel_state.arena);

@@ -5,10 +5,7 @@
 #include <string>
 
 #include "foundation/coord.h"
-
-// The player's hands as the current form shapes them: "hand", "claw",
-// "front leg", "scythe-like blade" or "foreclaw", with "s" when plural.
-std::string your_hand(bool plural);
+#include "player/player_words.h"
 
 // Sends the player berserk: a longer rage, doubled hit points, might and
 // haste for its duration. False, with the refusal given, when the player

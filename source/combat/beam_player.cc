@@ -28,6 +28,7 @@
 #include "monsters/monsters.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player_rules/player_conditions.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
 #include "world/env.h"

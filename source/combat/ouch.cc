@@ -31,64 +31,9 @@
 
 REVISION("$Rev: 10501 $");
 
-const char* const death_cause_keys[NUM_DEATH_CAUSES + 1] = {
-    "mon",
-    "pois",
-    "cloud",
-    "beam",
-    "deaths_door",
-    "lava",
-    "water",
-    "stupidity",
-    "weakness",
-    "clumsiness",
-    "trap",
-    "leaving",
-    "winning",
-    "quitting",
-    "draining",
-    "starvation",
-    "freezing",
-    "burning",
-    "wild_magic",
-    "xom",
-    "statue",
-    "rotting",
-    "targeting",
-    "spore",
-    "tso_smiting",
-    "petrification",
-    "unknown",
-    "something",
-    "falling_down_stairs",
-    "acid",
-    "curare",
-    "melting",
-    "bleeding",
-    "beogh_smiting",
-    "divine_wrath",
-    "bounce",
-    "reflect",
-    "self_aimed",
-    nullptr,
-};
-
-std::string death_kind_name(int cause)
-{
-    if (cause < 0 || cause >= NUM_DEATH_CAUSES)
-        return "";
-    return death_cause_keys[cause];
-}
-
-int death_kind_from_name(const std::string& name)
-{
-    for (int cause = 0; cause < NUM_DEATH_CAUSES; ++cause)
-        if (name == death_cause_keys[cause])
-            return cause;
-    return NUM_DEATH_CAUSES;
-}
-
 void (*game_over_handler)(const score_entry& entry) = nullptr;
+
+void install_player_damage() { player_damage.damage = damage_player; }
 
 int actor_death_source(const actor* agent)
 {
@@ -349,8 +294,7 @@ void damage_player(int damage, int death_source, death_cause_type death_type,
         const score_entry cause(damage, death_source, death_type, aux_text.c_str(), true);
         note_text = describe_death(cause, 0);
     }
-    record_journal_note(make_journal_note(NOTE_HP, you.hp, you.hp_max, note_text, ""),
-                        false);
+    record_journal_note(make_journal_note(NOTE_HP, you.hp, you.hp_max, note_text, ""), false);
 
     deroverided_mirror(damage, death_source);
 }

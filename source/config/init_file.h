@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "levelgen/luadgn_chunk.h"
+#include "config/lua_chunk.h"
 
 struct option_set;
 

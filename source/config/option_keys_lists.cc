@@ -14,11 +14,11 @@
 #include "config/option_line.h"
 #include "config/option_parsers.h"
 #include "config/options.h"
+#include "config/stash_filters.h"
 #include "foundation/state.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "travel/stash.h"
-#include "travel/travel_terrain.h"
+#include "world/travel_terrain_table.h"
 
 REVISION("$Rev: 10452 $");
 

@@ -6,9 +6,9 @@
 #include <lua.hpp>
 #include <map>
 
+#include "config/lua_userdata.h"
 #include "config/ylua.h"
 #include "foundation/version.h"
-#include "scripting/lua_yorel.h"
 
 REVISION("$Rev: 10455 $");
 

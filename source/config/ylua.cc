@@ -12,7 +12,6 @@
 #include "config/files.h"
 #include "config/textpattern.h"
 #include "config/ylua_pattern.h"
-#include "files/savefile.h"
 #include "foundation/debug.h"
 #include "foundation/safe_file.h"
 #include "foundation/state.h"
@@ -20,12 +19,11 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "items/item_record.h"
-#include "records/kills.h"
-#include "scripting/lua_player_modules.h"
-#include "scripting/lua_yorel.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10455 $");
+
+lua_module_opener_table lua_module_openers;
 
 const char* const LUA_KILL_MESSAGE = "666: Killing badly-behaved Lua script.";
 const char* const LUA_FORBIDDEN_MESSAGE = "Operation forbidden in end-user script";
@@ -314,8 +312,9 @@ static int clamped_collectgarbage(lua_State* ls)
 
 static int lua_panic_handler(lua_State*)
 {
-    if (yorel_state.need_save && !yorel_state.saving_game && !yorel_state.updating_scores)
-        write_saved_game(true, nullptr);
+    if (yorel_state.need_save && !yorel_state.saving_game && !yorel_state.updating_scores
+        && lua_module_openers.save_game_on_panic)
+        lua_module_openers.save_game_on_panic();
     // Returning lets the Lua library end the program.
     return 0;
 }
@@ -611,14 +610,9 @@ void YLua::create_state()
         lua_setglobal(ls, "collectgarbage");
     }
 
-    open_kills_module(ls);
-    open_you_module(ls);
-    open_item_module(ls);
-    open_food_module(ls);
-    open_yorel_module(ls);
-    open_file_module(ls);
-    open_options_object(ls);
-    open_mons_module(ls);
+    if (!lua_module_openers.open_game_modules)
+        fatal_internal_error("The Lua module openers' entry \"open_game_modules\" has no answer.");
+    lua_module_openers.open_game_modules(ls);
     register_pmatch(ls);
 
     lua_execfile("ylua/macro.lua", true, true);

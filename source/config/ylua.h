@@ -77,6 +77,31 @@ constexpr size_t LUA_SAVE_FILE_MAX_BYTES = 1024 * 1024;
 // watchdog.
 constexpr size_t LUA_SAVE_FILE_BYTES_PER_INSTRUCTION = 16;
 
+// The handle of the "c_save" call now running (null outside it); `file.write`
+// accepts no other. Setting returns the handle it replaces.
+const lua_file_handle* active_save_handle();
+const lua_file_handle* set_active_save_handle(const lua_file_handle* handle);
+
+// What the interpreter asks of the code above it. The game's own Lua modules
+// (the kill records' `kills`, the character's `you`, `item`, `food` and
+// `file`, the general `yorel`, the `options` object and `mons`) lie with the
+// rules, which fill the table at start-up (install_lua_module_openers); so
+// does the saving of a game that needs it when Lua panics (an error outside
+// every protected call, after which the Lua library ends the program).
+// Every program that runs Lua fills both entries first. An empty
+// `open_game_modules` stops the program naming it as soon as a state is
+// made, since the start-up scripts use the modules; an empty
+// `save_game_on_panic` saves nothing.
+struct lua_module_opener_table
+{
+    // Opens every game module into the new state, in a fixed order.
+    void (*open_game_modules)(lua_State* ls) = nullptr;
+    // Saves the game now (called only while a game needs saving).
+    void (*save_game_on_panic)() = nullptr;
+};
+
+extern lua_module_opener_table lua_module_openers;
+
 class YLua
 {
 public:

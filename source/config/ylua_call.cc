@@ -19,11 +19,10 @@
 #include <cstring>
 #include <lua.hpp>
 
+#include "config/lua_userdata.h"
 #include "foundation/coord.h"
 #include "foundation/version.h"
 #include "player/delay_record.h"
-#include "scripting/lua_player_modules.h"
-#include "scripting/lua_yorel.h"
 
 REVISION("$Rev: 10455 $");
 
@@ -291,6 +290,17 @@ std::string YLua::bind_key_to_lua()
     snprintf(name, sizeof(name), "__cru%lu", bound_function_counter++);
     lua_setfield(ls, LUA_REGISTRYINDEX, name);
     return name;
+}
+
+static const lua_file_handle* running_save_handle = nullptr;
+
+const lua_file_handle* active_save_handle() { return running_save_handle; }
+
+const lua_file_handle* set_active_save_handle(const lua_file_handle* handle)
+{
+    const lua_file_handle* previous = running_save_handle;
+    running_save_handle = handle;
+    return previous;
 }
 
 bool YLua::call_save_hook(const std::string& path)

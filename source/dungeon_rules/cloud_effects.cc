@@ -11,6 +11,7 @@
 #include "item_rules/potion.h"
 #include "magic/spells1.h"
 #include "player/player.h"
+#include "player_rules/player_conditions.h"
 #include "world/cloud.h"
 #include "world/env.h"
 

@@ -18,6 +18,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player_rules/player_move.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -33,24 +34,6 @@ static constexpr int BRAND_VORPAL = 11;
 // Body sizes: above this a net cannot hold the creature.
 static constexpr int NET_MAX_BODY_SIZE = 5;
 static constexpr int BODY_SIZE_MEDIUM = 3;
-
-static bool is_net(const item_record& item)
-{
-    return item.base_type == OBJ_MISSILES && item.sub_type == MI_THROWING_NET;
-}
-
-int get_trapping_net(const coord_def& where, bool holding_only)
-{
-    if (!map_bounds(where))
-        return NON_ITEM;
-    for (int link = igrd(where); link != NON_ITEM; link = mitm[link].link)
-    {
-        const item_record& item = mitm[link];
-        if (is_net(item) && (!holding_only || is_stationary_net(item)))
-            return link;
-    }
-    return NON_ITEM;
-}
 
 void set_net_holding_at(const coord_def& where)
 {
@@ -358,27 +341,6 @@ void net_trap_catches_monster(monsters& mon, const beam& net)
         monster_message(mon, " falls like a stone!");
         monster_terrain_death(mon, mon.pos(), net.killer, net.firer_index);
     }
-}
-
-level_id shaft_destination_of(const level_position& where)
-{
-    level_id lid = where.id;
-    if (lid.level_type != LEVEL_DUNGEON)
-        return lid;
-
-    const int old_depth = lid.depth;
-    const branch_info& branch = branches[lid.branch];
-    int depth = old_depth + 1 + (where.pos.x % 2 == 0) + (where.pos.y % 2 != 0);
-    depth = std::min(depth, branch.depth);
-    // A shaft never drops more than one level straight into a special last
-    // level.
-    if (depth != old_depth && branch.dangerous_bottom_level && depth == branch.depth
-        && depth - old_depth > 1)
-    {
-        --depth;
-    }
-    lid.depth = depth;
-    return lid;
 }
 
 void handle_items_on_shaft(const coord_def& where, bool open_shaft)

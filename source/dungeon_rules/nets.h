@@ -6,6 +6,7 @@
 
 #include "foundation/coord.h"
 #include "travel/travel.h"
+#include "world/traps.h"
 
 struct monsters;
 struct beam;
@@ -15,9 +16,6 @@ constexpr int NET_WEAR_LIMIT = -7;
 // The player's struggle counter when a net falls on them.
 constexpr int NET_HOLD_START = 10;
 
-// The first net in the cell's stack (only a holding one when asked), or
-// NON_ITEM.
-int get_trapping_net(const coord_def& where, bool holding_only = true);
 // Makes exactly one net of the cell hold, splitting a stack of nets.
 void set_net_holding_at(const coord_def& where);
 
@@ -35,9 +33,6 @@ void monster_caught_in_net(monsters& mon);
 // the monster fall into deadly terrain.
 void net_trap_catches_monster(monsters& mon, const beam& net);
 
-// Where a shaft on the cell of the level leads: one to three levels down by
-// the cell's coordinates, never past the branch's bottom.
-level_id shaft_destination_of(const level_position& where);
 // Makes the items on a shaft's cell fall to the shaft's destination; with
 // `open_shaft` the shaft shows itself when the player has seen the cell.
 void handle_items_on_shaft(const coord_def& where, bool open_shaft);

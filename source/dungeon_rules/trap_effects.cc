@@ -23,6 +23,8 @@
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player_rules/player_conditions.h"
+#include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "config/ylua.h"
+#include "files/item_tags.h"
 #include "files/tag_file.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
@@ -67,6 +68,46 @@ time_t parse_save_date(const char* text)
     parts.tm_sec = decimal_digits_value(padded + 12, 2);
     parts.tm_isdst = padded[14] == 'D';
     return mktime(&parts);
+}
+
+// The quiver's saved block, inside the player tag.
+void quiver_state::save(tag_writer& th) const
+{
+    marshall_short(th, QUIVER_COOKIE);
+    marshall_item(th, m_last_wielded);
+    marshall_long(th, m_last_used_type);
+    marshall_long(th, NUM_AMMO);
+    for (const item_record& item : m_last_used_of_type)
+        marshall_item(th, item);
+}
+
+bool quiver_state::load(tag_reader& th)
+{
+    // The checks that play makes as assertions are a damaged file here.
+    if (static_cast<uint16_t>(unmarshall_short(th)) != QUIVER_COOKIE || th.damaged())
+    {
+        th.mark_damaged();
+        return false;
+    }
+    if (!unmarshall_item(th, m_last_wielded))
+        return false;
+    const int32_t type = unmarshall_long(th);
+    if (th.damaged() || type < AMMO_THROW || type >= NUM_AMMO)
+    {
+        th.mark_damaged();
+        return false;
+    }
+    m_last_used_type = static_cast<ammo_type>(type);
+    const uint32_t count = static_cast<uint32_t>(unmarshall_long(th));
+    if (th.damaged() || count > NUM_AMMO)
+    {
+        th.mark_damaged();
+        return false;
+    }
+    for (uint32_t i = 0; i < count; ++i)
+        if (!unmarshall_item(th, m_last_used_of_type[i]))
+            return false;
+    return true;
 }
 
 // Runs one of the dungeon scripts' save hooks with the writer or reader as

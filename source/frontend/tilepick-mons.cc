@@ -24,6 +24,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player_rules/player_move.h"
 #include "tiledefs/tiledef-player.h"
 #include "view/view.h"
 #include "world/env.h"

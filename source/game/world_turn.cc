@@ -41,6 +41,7 @@
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
+#include "player_rules/transformation.h"
 #include "religion/god_monsters.h"
 #include "religion/religion.h"
 #include "travel/travel.h"

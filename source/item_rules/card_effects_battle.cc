@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
+#include "player_rules/transformation.h"
 
 REVISION("$Rev: 10540 $");
 

@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/transform.h"
+#include "player_rules/transformation.h"
 #include "religion/religion.h"
 #include "travel/level_id.h"
 #include "world/env.h"

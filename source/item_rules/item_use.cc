@@ -25,6 +25,7 @@
 #include "player/quiver.h"
 #include "player/skills2.h"
 #include "player/transform.h"
+#include "player_rules/transformation.h"
 #include "world/env.h"
 #include "world/terrain.h"
 
@@ -36,13 +37,6 @@ void merfolk_start_swimming()
         untransform();
     remove_equipment({EQ_BOOTS}, true, false);
     you.redraw_evasion = true;
-}
-
-bool can_use_merfolk_tail(bool quiet)
-{
-    if (!you.airborne() && is_water_feature(grd(you.pos())))
-        return true;
-    return !check_fatal_stat_loss({EQ_BOOTS}, quiet, 0, 0, 0);
 }
 
 void examine_object()

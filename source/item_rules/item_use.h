@@ -18,6 +18,10 @@ constexpr int SLOT_BARE_HANDS = -2;
 constexpr int WIELD_EFFECT_LANTERN = 50;
 constexpr int WIELD_EFFECT_NOISY = 51;
 
+// Warns when the wielded weapon's weighting of strength and dexterity suits
+// the player's stats badly; new_weapon words it for a weapon just taken up.
+void wield_warning(bool new_weapon);
+
 // The wield and swap commands. The slot is a pack slot, -1 to choose (the
 // swap: slot b when slot a is wielded, else slot a) or SLOT_BARE_HANDS.
 // True when the command is finished (also when the item was already in
@@ -119,11 +123,6 @@ void splash_blood_at(const coord_def& where, int monster_type, int amount, bool 
 // A Merfolk player takes the tail in water: an active transformation ends,
 // the boots meld into the body and the evasion display is redrawn.
 void merfolk_start_swimming();
-
-// A Merfolk player may grow the tail here: it is already out while standing
-// (not airborne) in water; otherwise melding the boots must not bring a stat
-// to 0 or below (said on the warning channel unless quiet).
-bool can_use_merfolk_tail(bool quiet);
 
 // The item commands of the command loop. A slot of -1 asks for the item.
 // Examining ("Examine which item?") shows a pack item's description

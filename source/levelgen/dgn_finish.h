@@ -6,6 +6,7 @@
 
 #include <vector>
 
+struct fog_machine_data;
 struct map_def;
 
 // The map whose place is the current level; on the Dungeon's first level
@@ -36,6 +37,11 @@ constexpr int FOG_CELL_DRAWS = 200;
 // The branch's fog machines, each on a random cell that is not a wall; bad
 // fog data stops placement with a diagnostic message.
 void place_fog_machines(int level_number);
+// A fog machine of the kind, making clouds of the kind, as a marker at the
+// cell: the dungeon scripts' maker for the kind builds it; a failing maker
+// is reported and nothing is placed.
+void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int power);
+void place_fog_machine(const fog_machine_data& data, int x, int y);
 // The wall material of Dis, the Vaults (by depth) and the Crypt replaces
 // rock outside maps that forbid wall fix-ups.
 void set_wall_type();

@@ -267,12 +267,6 @@ void init_dungeon_lua()
     lua_settop(ls, top);
 }
 
-int lua_chunk_writer(lua_State*, const void* bytes, size_t length, void* out)
-{
-    static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), length);
-    return 0;
-}
-
 void print_dungeon_lua_stack() { dungeon_lua.print_call_stack(); }
 
 // ---------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // The dungeon Lua interpreter's set-up: its modules (`dgn`, `you`, `file`,
 // `yorel`, `dgnevent`, `mapmarker`), its userdata metatables and support
 // scripts, and what every dungeon binding shares: the argument readers for
-// features, colours, levels and points, the flag-name tables, the chunk-dump
-// writer and the stack printer of the crash report.
+// features, colours, levels and points, the flag-name tables and the stack
+// printer of the crash report.
 //
 // Bindings follow one rule: no C++ exception and no C++ object with a
 // destructor may be caught by a Lua error. A binding that calls a parser
@@ -37,10 +37,6 @@ void init_dungeon_lua();
 // type has the module's functions as methods. The stack is left as it was.
 void register_userdata_module(lua_State* ls, const char* module, const luaL_Reg* functions,
                               const char* metatable);
-
-// The writer handed to lua_dump: appends every block to the std::string that
-// `out` points at; never fails.
-int lua_chunk_writer(lua_State* ls, const void* bytes, size_t length, void* out);
 
 // Writes the active call levels of the dungeon interpreter to the error
 // stream, innermost first, between two line breaks.

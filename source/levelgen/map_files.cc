@@ -55,6 +55,61 @@ bool verify_map_cache_file(const std::string& path)
 }
 
 // ---------------------------------------------------------------------------
+// The cache record of a Lua chunk
+
+// The kinds of the cache record. Kind 2, a compiled chunk, is never written
+// and refused on reading.
+enum chunk_record_kind
+{
+    CHUNK_EMPTY = 0,
+    CHUNK_SOURCE = 1,
+    CHUNK_COMPILED = 2,
+};
+
+void map_lua_chunk::write(tag_writer& th) const
+{
+    // A chunk made from a dumped function has no source to carry: it is
+    // written as empty.
+    if (!has_source_text())
+    {
+        marshall_byte(th, CHUNK_EMPTY);
+        return;
+    }
+    marshall_byte(th, CHUNK_SOURCE);
+    marshall_string(th, source);
+    marshall_string(th, file);
+    marshall_long(th, first_line);
+}
+
+bool map_lua_chunk::read(tag_reader& th)
+{
+    clear();
+    const int kind = unmarshall_raw_byte(th);
+    if (kind == CHUNK_EMPTY)
+        return true;
+    if (kind != CHUNK_SOURCE && kind != CHUNK_COMPILED)
+    {
+        th.mark_damaged();
+        error = "Unknown kind of Lua chunk record: " + std::to_string(kind);
+        return false;
+    }
+    const std::string text = unmarshall_string(th);
+    const std::string name = unmarshall_string(th);
+    const int32_t first = unmarshall_long(th);
+    if (kind == CHUNK_COMPILED)
+    {
+        // Lua does not check compiled code: a record carrying some is never
+        // loaded, whoever wrote it.
+        error = "Refused a compiled Lua chunk record";
+        return false;
+    }
+    source = text;
+    file = name;
+    first_line = first;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
 // The records of one map
 
 void map_def::set_file(const std::string& path)

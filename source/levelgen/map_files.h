@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "levelgen/luadgn_chunk.h"
+#include "config/lua_chunk.h"
 
 struct lua_State;
 

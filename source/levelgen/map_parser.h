@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "levelgen/luadgn_chunk.h"
+#include "config/lua_chunk.h"
 #include "levelgen/mapdef.h"
 
 // The scanner's input stream; the file loader points it at the opened file.

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "config/lua_chunk.h"
 #include "foundation/coord.h"
 #include "levelgen/depth_range.h"
 #include "levelgen/dgn_flood.h"
 #include "levelgen/glyph_spec.h"
 #include "levelgen/item_spec.h"
-#include "levelgen/luadgn_chunk.h"
 #include "levelgen/map_flags.h"
 #include "levelgen/map_lines.h"
 #include "levelgen/mons_spec.h"

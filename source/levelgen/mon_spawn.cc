@@ -7,7 +7,7 @@
 #include "levelgen/dgn_support.h"
 #include "levelgen/dungeon.h"
 #include "levelgen/mon_create.h"
-#include "levelgen/monster_tables.h"
+#include "monsters/monster_tables.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
 #include "player/player_queries.h"

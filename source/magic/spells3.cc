@@ -62,14 +62,6 @@ static const int RANDOM_LANDING_DRAWS = 10000;
 // centre.
 static const int LABYRINTH_CENTRE_DISTANCE_SQ = 1155;
 
-bool teleport_control_allowed(bool quiet)
-{
-    const bool allowed = !((env.level_flags | get_branch_flags()) & BFLAG_NO_TELE_CONTROL);
-    if (!allowed && !quiet && player_teleport_control())
-        mpr("A powerful magic prevents control of your teleportation.");
-    return allowed;
-}
-
 static bool teleport_prevented_by_equipment()
 {
     return equipment_property_total(RAP_PREVENT_TELEPORTATION, true) > 0;

@@ -1,17 +1,14 @@
-// Translocations of the player: whether the level lets a teleport be
-// steered, the delayed teleport, the instant teleport that every teleport of
-// the player ends in, the blinks, and the Shining One's halo around the
-// player. Spells, abilities, scrolls, cards, traps, beams, gods and the world
-// turn call them.
+// Translocations of the player: the delayed teleport, the instant teleport
+// that every teleport of the player ends in, the blinks, and the Shining
+// One's halo around the player (whether the level lets a teleport be steered
+// is world/branch.h's teleport_control_allowed). Spells, abilities, scrolls, cards, traps, beams,
+// gods and the world turn call them.
 #pragma once
+
+#include "world/branch.h"
 
 struct coord_def;
 class actor;
-
-// Whether the level and the current branch allow teleport control (neither
-// carries "no_tele_control"). Unless quiet, a player who has teleport
-// control is told when it is forbidden.
-bool teleport_control_allowed(bool quiet);
 
 // Starts the delayed teleport ("You feel strangely unstable."; longer in
 // the Abyss, mostly), or cancels one under way ("You feel strangely

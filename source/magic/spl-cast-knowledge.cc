@@ -23,6 +23,7 @@
 #include "player/player_mesmer.h"
 #include "player/player_stats.h"
 #include "player/transform.h"
+#include "player_rules/transformation.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
 #include "world/branch.h"

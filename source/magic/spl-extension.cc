@@ -13,6 +13,7 @@
 #include "player/species.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
+#include "player_rules/transformation.h"
 
 REVISION("$Rev: 10660 $");
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "combat/beam.h"
 #include "foundation/coord.h"
 #include "items/itemname.h"
 #include "items/spell_table.h"
 #include "player/gods.h"
 #include "player/skills2.h"
 #include "travel/travel.h"
+#include "world/beam_flavours.h"
 #include "world/terrain.h"
 
 struct item_record;

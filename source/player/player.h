@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "combat/ouch.h"
 #include "foundation/FixVec.h"
 #include "foundation/coord.h"
 #include "foundation/defines.h"
 #include "items/item_record.h"
 #include "items/spell_table.h"
 #include "player/actor.h"
+#include "player/burden.h"
+#include "player/death_cause.h"
 #include "player/delay_record.h"
 #include "player/food.h"
 #include "player/mutation.h"
@@ -28,8 +29,6 @@
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/species_job.h"
-#include "player_rules/player_conditions.h"
-#include "player_rules/player_move.h"
 #include "player/gods.h"
 #include "travel/travel.h"
 #include "world/branch.h"

@@ -121,3 +121,19 @@ bool confirm_berserk_weapon()
     you.attribute[ATTR_WEAPON_SWAP_INTERRUPTED] = 0;
     return true;
 }
+
+bool player_mesmerised_by(const monsters& mon)
+{
+    if (!you.duration[DUR_MESMERISED] || mons_genus(mon.type) != MONS_MERMAID)
+        return false;
+    if (you.mesmerisers.empty())
+    {
+        you.duration[DUR_MESMERISED] = 0;
+        return false;
+    }
+    const int index = mon.monster_index();
+    for (int entry : you.mesmerisers)
+        if (entry == index)
+            return true;
+    return false;
+}

@@ -21,3 +21,7 @@ bool player_can_go_berserk(bool verbose);
 // wielding something other than a melee weapon or staff; false when the
 // player declines.
 bool confirm_berserk_weapon();
+
+// The monster, of the mermaid genus, holds the player entranced. An empty
+// list of mesmerisers ends the entrancement.
+bool player_mesmerised_by(const monsters& mon);

@@ -5,7 +5,6 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "items/spell_table.h"
 #include "monsters/mon-util.h"
@@ -35,12 +34,21 @@ bool player_in_hell_branch()
            && you.branch <= BRANCH_TARTARUS;
 }
 
+bool can_use_merfolk_tail(bool quiet)
+{
+    if (!you.airborne() && is_water_feature(grd(you.pos())))
+        return true;
+    return !check_fatal_stat_loss({EQ_BOOTS}, quiet, 0, 0, 0);
+}
+
 bool player_can_swim(const player& p)
 {
     return p.species == SP_MERFOLK && can_use_merfolk_tail(true);
 }
 
 bool you_can_swim() { return player_can_swim(you); }
+
+bool player_in_water() { return player_standing_in_water(you); }
 
 bool player_can_cross_deep_water(bool ignore_god)
 {

@@ -18,8 +18,14 @@ bool player_airborne();
 bool player_in_branch(int branch);
 // On a level of Dis, Gehenna, Cocytus or Tartarus.
 bool player_in_hell_branch();
+// A Merfolk player may grow the tail here: it is already out while standing
+// (not airborne) in water; otherwise melding the boots must not bring a stat
+// to 0 or below (said on the warning channel unless quiet).
+bool can_use_merfolk_tail(bool quiet);
 bool player_can_swim(const player& p);
 bool you_can_swim();
+// The player stands (not airborne) in water.
+bool player_in_water();
 // Swimming, or, unless the god is ignored, walking on water by a god's gift.
 bool player_can_cross_deep_water(bool ignore_god);
 // A player who is not airborne would come to harm on the feature: lava

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "combat/ouch.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
@@ -233,7 +232,7 @@ void player_dec_hp(int amount, bool fatal, const char* cause)
     // A fatal caller does its own death handling, so only the harmless
     // losses with a cause take the way that notes and warns.
     if (!fatal && cause)
-        damage_player(amount, DEATH_SOURCE_NON_MONSTER, DEATH_SOMETHING, cause, true);
+        deal_player_damage(amount, DEATH_SOURCE_NON_MONSTER, DEATH_SOMETHING, cause, true);
     else
         you.hp -= amount;
     you.redraw_hp = true;
@@ -443,8 +442,8 @@ void player_modify_stat(int stat, int amount, bool quiet, const char* cause, boo
     {
         static const death_cause_type stat_deaths[NUM_STATS] = {DEATH_WEAKNESS, DEATH_STUPIDITY,
                                                                 DEATH_CLUMSINESS};
-        damage_player(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, stat_deaths[stat],
-                      cause ? cause : "", cause == nullptr || see_source);
+        deal_player_damage(INSTANT_DEATH, DEATH_SOURCE_NON_MONSTER, stat_deaths[stat],
+                           cause ? cause : "", cause == nullptr || see_source);
     }
 
     if (stat == STAT_STR)

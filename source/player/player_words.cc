@@ -1,6 +1,6 @@
 #include "player/player_words.h"
 
-#include "actions/player_rules.h"
+#include "foundation/message.h"
 #include "foundation/version.h"
 #include "player/player.h"
 #include "player/player_queries.h"
@@ -142,6 +142,35 @@ std::string player::pronoun(int pronoun_kind, bool) const
     default:
         return "You";
     }
+}
+
+std::string your_hand(bool plural)
+{
+    std::string word;
+    switch (you.attribute[ATTR_CURRENT_FORM])
+    {
+    case TRAN_SPIDER:
+        word = "front leg";
+        break;
+    case TRAN_BLADE_HANDS:
+        word = "scythe-like blade";
+        break;
+    case TRAN_ICE_BEAST:
+        word = "hand";
+        break;
+    case TRAN_DRAGON:
+    case TRAN_BAT:
+        word = "foreclaw";
+        break;
+    default:
+        if (you.attribute[ATTR_CURRENT_FORM] != TRAN_NONE
+            && you.attribute[ATTR_CURRENT_FORM] != TRAN_STATUE
+            && you.attribute[ATTR_CURRENT_FORM] != TRAN_LICH)
+            mpr("ERROR: unknown transformation in your_hand() (spells4)", MSGCH_ERROR);
+        word = player_has_usable_claws(you, false) ? "claw" : "hand";
+        break;
+    }
+    return plural ? word + "s" : word;
 }
 
 std::string player::conjugate_verb(const std::string& verb) const { return verb; }

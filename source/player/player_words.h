@@ -21,5 +21,8 @@ int species_by_name(const std::string& name);
 // The player as messages name it at a description level: "You", "your" ...
 std::string player_name_for_description(name_detail_level level);
 std::string player_shout_verb();
+// The player's hands as the current form shapes them: "hand", "claw",
+// "front leg", "scythe-like blade" or "foreclaw", with "s" when plural.
+std::string your_hand(bool plural);
 // "Dungeon", "Orcish Mines", "Labyrinth", "Abyss" ...
 std::string level_area_name(const level_id& id);

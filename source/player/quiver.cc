@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "config/options.h"
-#include "files/item_tags.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
@@ -371,48 +370,6 @@ void quiver_state::set_type_item(const item_record& item, ammo_type type)
     m_last_used_of_type[type] = single_copy(item);
     you.redraw_quiver = true;
     m_last_used_type = type;
-}
-
-// ---------------------------------------------------------------------------
-// The saved block.
-
-void quiver_state::save(tag_writer& th) const
-{
-    marshall_short(th, QUIVER_COOKIE);
-    marshall_item(th, m_last_wielded);
-    marshall_long(th, m_last_used_type);
-    marshall_long(th, NUM_AMMO);
-    for (const item_record& item : m_last_used_of_type)
-        marshall_item(th, item);
-}
-
-bool quiver_state::load(tag_reader& th)
-{
-    // The checks that play makes as assertions are a damaged file here.
-    if (static_cast<uint16_t>(unmarshall_short(th)) != QUIVER_COOKIE || th.damaged())
-    {
-        th.mark_damaged();
-        return false;
-    }
-    if (!unmarshall_item(th, m_last_wielded))
-        return false;
-    const int32_t type = unmarshall_long(th);
-    if (th.damaged() || type < AMMO_THROW || type >= NUM_AMMO)
-    {
-        th.mark_damaged();
-        return false;
-    }
-    m_last_used_type = static_cast<ammo_type>(type);
-    const uint32_t count = static_cast<uint32_t>(unmarshall_long(th));
-    if (th.damaged() || count > NUM_AMMO)
-    {
-        th.mark_damaged();
-        return false;
-    }
-    for (uint32_t i = 0; i < count; ++i)
-        if (!unmarshall_item(th, m_last_used_of_type[i]))
-            return false;
-    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -74,9 +74,10 @@ struct quiver_state
     // fire order when nothing fitting is remembered.
     void refill_launcher_type();
 
-    // The block inside the player's save: the cookie 45077 (short), the
-    // last wielded weapon (an item record), the last used type (long), the
-    // count 6 (long) and that many item records.
+    // The block inside the player's save, written and read by the save's
+    // player tag: the cookie 45077 (short), the last wielded weapon (an item
+    // record), the last used type (long), the count 6 (long) and that many
+    // item records.
     void save(tag_writer& th) const;
     // Reads into a fresh record; a wrong cookie, a type outside 0..5, a
     // count above 6 or a bad item marks the reader damaged (false).

@@ -4,7 +4,6 @@
 #include <iterator>
 #include <map>
 
-#include "combat/melee.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
@@ -319,41 +318,6 @@ bool can_show_aptitudes()
 {
     return !(you.species >= SP_RED_DRACONIAN && you.species <= SP_DRACONIAN
              && you.max_experience_level < 7);
-}
-
-void wield_warning(bool new_weapon)
-{
-    const int slot = wielded_weapon_slot();
-    if (slot < 0)
-        return;
-    const item_record& wpn = you.inv[slot];
-    if (wpn.base_type != OBJ_WEAPONS || is_range_weapon(wpn))
-        return;
-    if (weapon_stat_preference(-1) >= -3)
-        return;
-
-    const std::string name = item_name(wpn, DESC_BASE_NAME);
-    const std::string weapon = (is_artefact(wpn) ? "the " : new_weapon ? "this " : "your ") + name;
-    const int str = you.stat_str;
-    const int dex = you.stat_dex;
-    if (str < dex)
-    {
-        if (str > 10)
-            mprf_channel(MSGCH_WARN, "You'd be more effective with %s if you were stronger.",
-                         weapon.c_str());
-        else
-            mprf_channel(MSGCH_WARN, "You have %strouble swinging %s.", str < 7 ? "" : "a little ",
-                         weapon.c_str());
-    }
-    else
-    {
-        if (dex > 10)
-            mprf_channel(MSGCH_WARN, "You'd be more effective with %s if you were nimbler.",
-                         weapon.c_str());
-        else
-            mprf_channel(MSGCH_WARN, "Wielding %s is %s awkward.", weapon.c_str(),
-                         dex < 7 ? "fairly" : "a little");
-    }
 }
 
 int pick_conjuration_book()

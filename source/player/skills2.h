@@ -94,7 +94,3 @@ std::string expand_title_placeholders(const std::string& text);
 // A draconian that has not yet reached level 7 cannot see its aptitudes:
 // its colour is not known yet.
 bool can_show_aptitudes();
-
-// Warns when the wielded weapon's weighting of strength and dexterity suits
-// the player's stats badly; new_weapon words it for a weapon just taken up.
-void wield_warning(bool new_weapon);

@@ -24,6 +24,8 @@
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/transform.h"
+#include "player_rules/player_conditions.h"
+#include "player_rules/player_move.h"
 #include "player_rules/skills.h"
 #include "world/env.h"
 #include "world/los.h"

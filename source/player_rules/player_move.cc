@@ -22,6 +22,7 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/transform.h"
+#include "player_rules/transformation.h"
 #include "travel/travel.h"
 #include "world/cloud.h"
 #include "world/dgnevent.h"
@@ -33,69 +34,8 @@
 
 REVISION("$Rev: 10480 $");
 
-// Bit of you.redraw_status_bits for the burden light.
-constexpr int STATUS_BIT_BURDEN = 2;
-// Stonemail weighs this much while it lasts.
-constexpr int STONEMAIL_WEIGHT = 800;
 // Loudness of a splash into shallow water.
 constexpr int SPLASH_LOUDNESS = 8;
-
-int carrying_capacity(int burden_state)
-{
-    const int capacity = 100 * you.stat_str + (you.airborne() ? 4500 : 3500);
-    if (burden_state == BURDEN_UNENCUMBERED)
-        return capacity * 5 / 6;
-    if (burden_state == BURDEN_BURDENED)
-        return capacity * 11 / 12;
-    return capacity;
-}
-
-int update_burden_state()
-{
-    const int old_state = you.burden_state;
-    const bool was_light = player_flies_fast(you);
-
-    you.burden = you.duration[DUR_STONEMAIL] ? STONEMAIL_WEIGHT : 0;
-    for (const item_record& item : you.inv)
-        if (item.quantity > 0)
-            you.burden += item_mass(item) * item.quantity;
-    you.redraw_status_bits |= STATUS_BIT_BURDEN;
-    you.redraw_evasion = true;
-
-    if (you.burden < carrying_capacity(BURDEN_UNENCUMBERED))
-    {
-        you.burden_state = BURDEN_UNENCUMBERED;
-        if (old_state != BURDEN_UNENCUMBERED)
-            mpr("Your possessions no longer seem quite so burdensome.");
-    }
-    else if (you.burden < carrying_capacity(BURDEN_BURDENED))
-    {
-        you.burden_state = BURDEN_BURDENED;
-        if (old_state != BURDEN_BURDENED)
-        {
-            mpr("You are being weighed down by all of your possessions.");
-            tutorial_hint(TEV_OVERLOADED);
-        }
-    }
-    else
-    {
-        you.burden_state = BURDEN_OVERLOADED;
-        if (old_state != BURDEN_OVERLOADED)
-        {
-            mpr("You are being crushed by all of your possessions.");
-            tutorial_hint(TEV_OVERLOADED);
-        }
-    }
-
-    if (you.burden_state > old_state)
-        interrupt_delays(AI_BURDEN_CHANGE);
-
-    const bool is_light = player_flies_fast(you);
-    if (is_light != was_light)
-        mpr(is_light ? "You feel quicker in the air." : "You feel heavier in the air.");
-
-    return you.burden;
-}
 
 // The cloud prompt: false when the player declines to step into it.
 static bool confirm_cloud_step(const coord_def& target)
@@ -298,8 +238,6 @@ bool move_player_to_square(const coord_def& target, bool stepped, bool allow_shi
     return true;
 }
 
-bool player_in_water() { return player_standing_in_water(you); }
-
 bool actor_habitable_at(const actor& act, const coord_def& square)
 {
     return act.can_stand_on_feat(grd(square));
@@ -326,22 +264,6 @@ bool player_can_strike_actor(const actor& act)
         return false;
     const item_record* weapon = you.slot_item(EQ_WEAPON);
     return weapon && weapon->base_type == OBJ_WEAPONS && weapon_skill(*weapon) == SK_POLEARMS;
-}
-
-bool player_mesmerised_by(const monsters& mon)
-{
-    if (!you.duration[DUR_MESMERISED] || mons_genus(mon.type) != MONS_MERMAID)
-        return false;
-    if (you.mesmerisers.empty())
-    {
-        you.duration[DUR_MESMERISED] = 0;
-        return false;
-    }
-    const int index = mon.monster_index();
-    for (int entry : you.mesmerisers)
-        if (entry == index)
-            return true;
-    return false;
 }
 
 void forget_level_map(int chance_percent, bool ask)

@@ -36,6 +36,7 @@
 #include "player/player_stats.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
+#include "player_rules/transformation.h"
 #include "records/notes.h"
 #include "religion/religion.h"
 #include "religion/xom.h"

@@ -22,15 +22,6 @@
 
 REVISION("$Rev: 10455 $");
 
-static const lua_file_handle* active_save_handle = nullptr;
-
-const lua_file_handle* set_active_save_handle(const lua_file_handle* handle)
-{
-    const lua_file_handle* previous = active_save_handle;
-    active_save_handle = handle;
-    return previous;
-}
-
 void open_lua_module(lua_State* ls, const char* name, const luaL_Reg* functions)
 {
     luaL_register(ls, name, functions);
@@ -266,7 +257,7 @@ static int file_write(lua_State* ls)
     const char* text = luaL_checklstring(ls, 2, &length);
     lua_file_handle* handle = static_cast<lua_file_handle*>(lua_touserdata(ls, 1));
     // A handle kept past its hook, or any other pointer, is never written.
-    if (!handle || handle != active_save_handle)
+    if (!handle || handle != active_save_handle())
         return luaL_argerror(ls, 1, "Expected filehandle at arg 1");
     // The bytes are charged to the watchdog before anything is written, and
     // a hook may write no more than the cap in all.

@@ -12,10 +12,6 @@ void open_item_module(lua_State* ls);
 void open_food_module(lua_State* ls);
 void open_file_module(lua_State* ls);
 
-// The handle of the "c_save" call now running (null outside it); `file.write`
-// accepts no other. Returns the handle it replaces.
-const lua_file_handle* set_active_save_handle(const lua_file_handle* handle);
-
 // The item a stash annotation hook now running was handed (null outside it);
 // while it is set, the item functions accept no other item (only the table
 // form of `item.pickup` still takes pack and level items). Returns the item

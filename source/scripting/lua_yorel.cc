@@ -20,6 +20,7 @@
 #include "config/textpattern.h"
 #include "config/ylua.h"
 #include "config/ylua_pattern.h"
+#include "files/savefile.h"
 #include "foundation/defines.h"
 #include "foundation/format.h"
 #include "foundation/message.h"
@@ -34,62 +35,12 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "records/kills.h"
 #include "records/notes.h"
+#include "scripting/lua_player_modules.h"
 #include "world/cloud.h"
 
 REVISION("$Rev: 10455 $");
-
-template <typename T> static T* new_typed_userdata(lua_State* ls, const char* metatable)
-{
-    T* block = static_cast<T*>(lua_newuserdata(ls, sizeof(T)));
-    *block = T();
-    luaL_getmetatable(ls, metatable);
-    if (lua_istable(ls, -1))
-        lua_setmetatable(ls, -2);
-    else
-        lua_pop(ls, 1);
-    return block;
-}
-
-monster_accessor* new_lua_userdata_monster(lua_State* ls)
-{
-    return new_typed_userdata<monster_accessor>(ls, "monster.monsaccess");
-}
-
-void** new_lua_userdata_messf(lua_State* ls)
-{
-    return new_typed_userdata<void*>(ls, "yorel.messf");
-}
-
-void** new_lua_userdata_regex(lua_State* ls)
-{
-    return new_typed_userdata<void*>(ls, "yorel.regex");
-}
-
-const map_def** new_lua_userdata_mapdef(lua_State* ls)
-{
-    return new_typed_userdata<const map_def*>(ls, "dgn.mtmap");
-}
-
-int* new_lua_userdata_devent(lua_State* ls) { return new_typed_userdata<int>(ls, "dgn.devent"); }
-
-void push_monster_userdata(lua_State* ls, const monsters* mon)
-{
-    monster_accessor* accessor = new_lua_userdata_monster(ls);
-    accessor->monster = mon;
-    // Valid only during the player turn it is made in.
-    accessor->turn_stamp = you.num_turns;
-}
-
-void push_mapdef_userdata(lua_State* ls, const map_def* map) { *new_lua_userdata_mapdef(ls) = map; }
-
-void push_dgn_event_userdata(lua_State* ls, int event) { *new_lua_userdata_devent(ls) = event; }
-
-void push_coord(lua_State* ls, const coord_def& c)
-{
-    lua_pushnumber(ls, c.x);
-    lua_pushnumber(ls, c.y);
-}
 
 // Runs the option reader on argument 1 when it converts to a string; a C++
 // exception never crosses the Lua frame: it becomes a Lua error.
@@ -879,4 +830,24 @@ void open_mons_module(lua_State* ls)
     lua_pushcfunction(ls, monster_accessor_newindex);
     lua_setfield(ls, -2, "__newindex");
     lua_pop(ls, 1);
+}
+
+static void open_game_lua_modules(lua_State* ls)
+{
+    open_kills_module(ls);
+    open_you_module(ls);
+    open_item_module(ls);
+    open_food_module(ls);
+    open_yorel_module(ls);
+    open_file_module(ls);
+    open_options_object(ls);
+    open_mons_module(ls);
+}
+
+static void save_game_on_lua_panic() { write_saved_game(true, nullptr); }
+
+void install_lua_module_openers()
+{
+    lua_module_openers.open_game_modules = open_game_lua_modules;
+    lua_module_openers.save_game_on_panic = save_game_on_lua_panic;
 }

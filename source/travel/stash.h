@@ -16,22 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "config/stash_filters.h"
 #include "items/item_record.h"
 #include "travel/level_id.h"
 #include "travel/travel.h"
 #include "world/terrain.h"
-
-// The kinds of items the tracker does not remember: only the class and the
-// sub-type of each are set (sub-type 255: any).
-extern std::vector<item_record> stash_filters;
-
-// Appends a filter of the class and sub-type.
-void add_stash_filter(item_class_type base_type, int sub_type);
-
-// One "stash_filter" entry: "class" or "class:sub-type" by number, else an
-// item kind's name. A name of no kind is reported as an option problem and
-// adds nothing.
-void parse_stash_filter(const std::string& text);
 
 // The first filter of the item's class and sub-type (or any sub-type)
 // decides: an artefact is never hidden, nor an item of unknown type by a

@@ -498,9 +498,3 @@ void dump_lua_markers(FILE* stream)
         fprintf(stream, "{{{{\n%s}}}}\n", text.c_str());
     }
 }
-
-void report_level_bug()
-{
-    mpr("Oh dear. There appears to be a bug in the program.");
-    mpr("I suggest you leave this level then save as soon as possible.");
-}

@@ -35,7 +35,3 @@ std::vector<std::string> vault_names_at(const coord_def& pos);
 void check_map_markers();
 // The tables of the level's Lua markers, each between "{{{{" and "}}}}".
 void dump_lua_markers(FILE* stream);
-
-// Tells the player the level is broken (a trap feature without its trap,
-// for instance) and to leave it and save.
-void report_level_bug();

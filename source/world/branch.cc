@@ -6,9 +6,9 @@
 #include "foundation/message.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "levelgen/monster_tables.h"
-#include "magic/spells3.h"
+#include "monsters/monster_tables.h"
 #include "player/player.h"
+#include "player/player_resists.h"
 #include "world/env.h"
 #include "world/feature_table.h"
 #include "world/place.h"
@@ -84,6 +84,14 @@ unsigned int get_branch_flags(int branch)
         branch = you.branch;
     }
     return branches[branch].branch_flags;
+}
+
+bool teleport_control_allowed(bool quiet)
+{
+    const bool allowed = !((env.level_flags | get_branch_flags()) & BFLAG_NO_TELE_CONTROL);
+    if (!allowed && !quiet && player_teleport_control())
+        mpr("A powerful magic prevents control of your teleportation.");
+    return allowed;
 }
 
 namespace

@@ -73,7 +73,7 @@ struct branch_info
     bool has_uniques;
     signed char floor_colour;
     signed char rock_colour;
-    // Which monsters live here (levelgen/monster_tables.h): rarity 0 = never
+    // Which monsters live here (monsters/monster_tables.h): rarity 0 = never
     // drawn; the level is an absolute depth.
     int (*mons_rarity_function)(int monster_type);
     int (*mons_level_function)(int monster_type);
@@ -106,6 +106,11 @@ bool unset_branch_flags(unsigned int flags, bool silent = false, int branch = NU
 // glyph kind and the branch it leads to: 2 when it is the player's square,
 // 1 elsewhere, 0 when there is none.
 int find_stairs_near(const coord_def& p, int distance, int& glyph_kind, int& branch);
+
+// Whether the level and the current branch allow teleport control (neither
+// carries "no_tele_control"). Unless quiet, a player who has teleport
+// control is told when it is forbidden.
+bool teleport_control_allowed(bool quiet);
 // The first branch whose abbreviation is exactly the text, else the default.
 branch_type branch_by_name(const std::string& name, branch_type default_branch = NUM_BRANCHES);
 

@@ -6,20 +6,15 @@
 #include <algorithm>
 #include <iterator>
 
-#include <lua.hpp>
-
-#include "config/ylua.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/string_utils.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
-#include "levelgen/luadgn.h"
 #include "player/player.h"
 #include "travel/travel.h"
 #include "world/branch.h"
 #include "world/env.h"
-#include "world/mapmark.h"
 #include "world/place.h"
 
 REVISION("$Rev: 10470 $");
@@ -499,59 +494,10 @@ fog_machine_data random_fog_for_place(int depth, const level_id& place)
     }
 }
 
-void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int power)
+const char* fog_machine_type_word(int fm_type)
 {
     ASSERT(fm_type >= FM_GEYSER && fm_type < NUM_FOG_MACHINE_TYPES);
-    ASSERT(cl_type > CLOUD_NONE && (cl_type < CLOUD_RANDOM || cl_type == CLOUD_DEBUGGING));
-    ASSERT(size >= 1);
-    ASSERT(power >= 1);
-
-    // The machine is made by calling the support scripts' maker with its
-    // arguments as Lua values; no script text is put together here.
-    const std::string maker = std::string("fog_machine_") + fog_machine_words[fm_type];
-    const std::string cloud_name = cloud_type_name(static_cast<cloud_type>(cl_type));
-    // The marker text the machine stands for, as failures name it.
-    const std::string marker_text = make_stringf("lua_mapless:%s(\"%s\", %d, %d)", maker.c_str(),
-                                                 cloud_name.c_str(), size, power);
-    init_dungeon_lua();
-    lua_State* ls = dungeon_lua.lua_state();
-    const int top = lua_gettop(ls);
-    lua_pushstring(ls, cloud_name.c_str());
-    lua_pushinteger(ls, size);
-    lua_pushinteger(ls, power);
-    if (!dungeon_lua.lua_call_function(maker.c_str(), 3, 1))
-    {
-        if (!dungeon_lua.error.empty())
-            mpr(make_stringf("Error while making fog machine: %s", dungeon_lua.error.c_str()),
-                MSGCH_ERROR);
-        else
-            mpr(make_stringf("Unable to parse fog machine from '%s'", marker_text.c_str()),
-                MSGCH_DIAGNOSTICS);
-        lua_settop(ls, top);
-        return;
-    }
-
-    map_lua_marker* marker = nullptr;
-    if (lua_istable(ls, -1))
-    {
-        lua_datum machine(dungeon_lua, -1, true);
-        marker = new map_lua_marker(machine);
-    }
-    lua_settop(ls, top);
-    if (!marker || !marker->initialised())
-    {
-        delete marker;
-        mpr(make_stringf("Unable to parse fog machine from '%s'", marker_text.c_str()),
-            MSGCH_DIAGNOSTICS);
-        return;
-    }
-    marker->pos = coord_def(x, y);
-    env.markers.add_marker(marker);
-}
-
-void place_fog_machine(const fog_machine_data& data, int x, int y)
-{
-    place_fog_machine(data.fm_type, data.cl_type, x, y, data.size, data.power);
+    return fog_machine_words[fm_type];
 }
 
 int fog_machine_type_by_word(const std::string& word)

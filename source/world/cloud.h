@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "combat/beam.h"
 #include "foundation/coord.h"
 #include "player/actor.h"
+#include "world/beam_flavours.h"
 
 struct level_id;
 
@@ -109,12 +109,12 @@ bool valid_fog_machine_data(const fog_machine_data& data);
 // A depth of -1 means the place's absolute depth.
 int num_fogs_for_place(int depth, const level_id& place);
 fog_machine_data random_fog_for_place(int depth, const level_id& place);
-void place_fog_machine(int fm_type, int cl_type, int x, int y, int size, int power);
-void place_fog_machine(const fog_machine_data& data, int x, int y);
 // The machine kind of a word ("geyser", "spread", "brownian"), or
 // NUM_FOG_MACHINE_TYPES; the cloud kind of a display name ("steam"), or
-// CLOUD_NONE.
+// CLOUD_NONE. The word of a machine kind, which names its maker among the
+// dungeon scripts ("fog_machine_geyser").
 int fog_machine_type_by_word(const std::string& word);
+const char* fog_machine_type_word(int fm_type);
 cloud_type cloud_type_by_name(const std::string& name);
 // One turn's cloud of a fog machine at pos, lasting `size` turns (1 to 100):
 // a geyser's at its cell with the kind's own spreading, a spread machine's

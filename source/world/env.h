@@ -12,12 +12,12 @@
 #include "foundation/defines.h"
 #include "foundation/store.h"
 #include "foundation/stuff.h"
-#include "item_rules/shopping.h"
 #include "items/item_record.h"
 #include "monsters/monsters.h"
 #include "world/cloud.h"
 #include "world/map_knowledge.h"
 #include "world/mapmark.h"
+#include "world/shop_record.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 

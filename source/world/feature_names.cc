@@ -10,14 +10,13 @@
 #include "foundation/store.h"
 #include "foundation/string_utils.h"
 #include "foundation/version.h"
-#include "item_rules/shopping.h"
 #include "player/player.h"
 #include "player/player_queries.h"
-#include "wizard/debug_checks.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"
 #include "world/mapmark.h"
+#include "world/shop_record.h"
 #include "world/terrain.h"
 #include "world/traps.h"
 
@@ -137,6 +136,14 @@ static std::string table_name(int feature)
         if (feature >= row.first && feature <= row.last)
             return row.name;
     return "";
+}
+
+// Tells the player the level is broken (a trap feature without its trap,
+// for instance) and to leave it and save.
+static void report_level_bug()
+{
+    mpr("Oh dear. There appears to be a bug in the program.");
+    mpr("I suggest you leave this level then save as soon as possible.");
 }
 
 std::string base_feature_name(int feature, int trap_type)

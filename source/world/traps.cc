@@ -3,7 +3,8 @@
 // and kinds the level builder asks for, and where shafts may be.
 #include "world/traps.h"
 
-#include "dungeon_rules/nets.h"
+#include <algorithm>
+
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/stuff.h"
@@ -358,6 +359,27 @@ bool shaft_allowed_here(const level_id& place)
     return branch.depth - place.depth >= margin;
 }
 
+level_id shaft_destination_of(const level_position& where)
+{
+    level_id lid = where.id;
+    if (lid.level_type != LEVEL_DUNGEON)
+        return lid;
+
+    const int old_depth = lid.depth;
+    const branch_info& branch = branches[lid.branch];
+    int depth = old_depth + 1 + (where.pos.x % 2 == 0) + (where.pos.y % 2 != 0);
+    depth = std::min(depth, branch.depth);
+    // A shaft never drops more than one level straight into a special last
+    // level.
+    if (depth != old_depth && branch.dangerous_bottom_level && depth == branch.depth
+        && depth - old_depth > 1)
+    {
+        --depth;
+    }
+    lid.depth = depth;
+    return lid;
+}
+
 level_id shaft_destination_at(const coord_def& where)
 {
     return shaft_destination_of(level_position{current_level_id(), where});
@@ -380,4 +402,22 @@ int trap_type_from_name(const std::string& name)
     if (name == "nonteleport" || name == "noteleport" || name == "nontele" || name == "notele")
         return 254;
     return -1;
+}
+
+static bool is_net(const item_record& item)
+{
+    return item.base_type == OBJ_MISSILES && item.sub_type == MI_THROWING_NET;
+}
+
+int get_trapping_net(const coord_def& where, bool holding_only)
+{
+    if (!map_bounds(where))
+        return NON_ITEM;
+    for (int link = igrd(where); link != NON_ITEM; link = mitm[link].link)
+    {
+        const item_record& item = mitm[link];
+        if (is_net(item) && (!holding_only || is_stationary_net(item)))
+            return link;
+    }
+    return NON_ITEM;
 }

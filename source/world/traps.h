@@ -116,3 +116,11 @@ bool shaft_allowed_here(const level_id& place);
 // The level a shaft on this cell of the current level leads to
 // (shaft_destination_of for the current level).
 level_id shaft_destination_at(const coord_def& where);
+
+// Where a shaft on the cell of the level leads: one to three levels down by
+// the cell's coordinates, never past the branch's bottom.
+level_id shaft_destination_of(const level_position& where);
+
+// The first net in the cell's stack (only a holding one when asked), or
+// NON_ITEM.
+int get_trapping_net(const coord_def& where, bool holding_only = true);

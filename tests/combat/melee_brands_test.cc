@@ -19,6 +19,7 @@
 #include "monsters/monster_type.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "world/los.h"
 

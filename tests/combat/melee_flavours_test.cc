@@ -18,6 +18,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player_rules/player_conditions.h"
 #include "world/los.h"
 
 namespace

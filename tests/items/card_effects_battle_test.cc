@@ -6,6 +6,7 @@
 #include "card_fixture.h"
 #include "items/itemprop.h"
 #include "player/transform.h"
+#include "player_rules/transformation.h"
 
 namespace
 {

@@ -6,6 +6,7 @@
 #include "monsters/enchantments.h"
 #include "monsters/monster_type.h"
 #include "player/transform.h"
+#include "player_rules/transformation.h"
 #include "travel/level_id.h"
 #include "world/traps.h"
 

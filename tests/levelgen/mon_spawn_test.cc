@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "levelgen/dungeon.h"
-#include "levelgen/monster_tables.h"
+#include "monsters/monster_tables.h"
 #include "monsters/monster_type.h"
 #include "placement_fixture.h"
 

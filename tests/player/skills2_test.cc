@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "item_rules/item_use.h"
 #include "items/itemprop.h"
 #include "player/species.h"
 #include "player_state_fixture.h"

@@ -12,6 +12,7 @@
 #include "items/items.h"
 #include "player/mutation.h"
 #include "player/player_stats.h"
+#include "player_rules/transformation.h"
 #include "player_state_fixture.h"
 #include "xom_probe.h"
 

@@ -43,6 +43,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "religion/god_monsters.h"
+#include "scripting/lua_yorel.h"
 #include "travel/interlevel.h"
 #include "travel/travel_cache.h"
 #include "view/directn.h"
@@ -241,6 +242,8 @@ int main(int argc, char** argv)
     install_consistency_check();
     install_target_wizard_commands();
     install_item_name_lookup();
+    install_player_damage();
+    install_lua_module_openers();
     game_over_handler = keep_test_process;
     // A death test's child runs in its parent's directory.
     char run_dir[] = "/tmp/yorel-test-run-XXXXXX";

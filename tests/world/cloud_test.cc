@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ylua.h"
+#include "levelgen/dgn_finish.h"
 #include "levelgen/luadgn.h"
 #include "world/dgnevent.h"
 #include "world/mapmark.h"

@@ -1,4 +1,4 @@
-#include "levelgen/monster_tables.h"
+#include "monsters/monster_tables.h"
 
 #include <algorithm>
 #include <iterator>

@@ -36,7 +36,7 @@
 // Hall of Blades its one. Types listed with a rarity but a level that no
 // depth reaches (0, 99, 500, or an offset of +99) are never drawn there; their
 // rarity still serves the other readers of the tables.
-#include "levelgen/monster_tables.h"
+#include "monsters/monster_tables.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "levelgen/luadgn_chunk.h"
+#include "config/lua_chunk.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,18 +10,16 @@
 #include "foundation/string_utils.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
-#include "levelgen/luadgn.h"
 
 REVISION("$Rev: 10520 $");
 
-// The kinds of the cache record. Kind 2, a compiled chunk, is never written
-// and refused on reading.
-enum chunk_record_kind
+// The writer handed to lua_dump: appends every block to the std::string that
+// `out` points at; never fails.
+static int lua_chunk_writer(lua_State*, const void* bytes, size_t length, void* out)
 {
-    CHUNK_EMPTY = 0,
-    CHUNK_SOURCE = 1,
-    CHUNK_COMPILED = 2,
-};
+    static_cast<std::string*>(out)->append(static_cast<const char*>(bytes), length);
+    return 0;
+}
 
 map_lua_chunk::map_lua_chunk(const std::string& ctx) : context(ctx) {}
 
@@ -81,6 +79,8 @@ static bool is_blank_text(const std::string& text)
 
 bool map_lua_chunk::empty() const { return bytecode.empty() && is_blank_text(source); }
 
+bool map_lua_chunk::has_source_text() const { return !is_blank_text(source); }
+
 int map_lua_chunk::take_error(YLua& interpreter, int status)
 {
     error = interpreter.error;
@@ -136,49 +136,6 @@ std::string map_lua_chunk::error_text()
 {
     translate_errors(error);
     return error;
-}
-
-void map_lua_chunk::write(tag_writer& th) const
-{
-    // A chunk made from a dumped function has no source to carry: it is
-    // written as empty.
-    if (is_blank_text(source))
-    {
-        marshall_byte(th, CHUNK_EMPTY);
-        return;
-    }
-    marshall_byte(th, CHUNK_SOURCE);
-    marshall_string(th, source);
-    marshall_string(th, file);
-    marshall_long(th, first_line);
-}
-
-bool map_lua_chunk::read(tag_reader& th)
-{
-    clear();
-    const int kind = unmarshall_raw_byte(th);
-    if (kind == CHUNK_EMPTY)
-        return true;
-    if (kind != CHUNK_SOURCE && kind != CHUNK_COMPILED)
-    {
-        th.mark_damaged();
-        error = "Unknown kind of Lua chunk record: " + std::to_string(kind);
-        return false;
-    }
-    const std::string text = unmarshall_string(th);
-    const std::string name = unmarshall_string(th);
-    const int32_t first = unmarshall_long(th);
-    if (kind == CHUNK_COMPILED)
-    {
-        // Lua does not check compiled code: a record carrying some is never
-        // loaded, whoever wrote it.
-        error = "Refused a compiled Lua chunk record";
-        return false;
-    }
-    source = text;
-    file = name;
-    first_line = first;
-    return true;
 }
 
 std::string map_lua_chunk::position_marker() const

@@ -2,7 +2,7 @@
 // empty chunk, compiling and running, errors named by file and line (also
 // for names the interpreter shortens), the cache record and its refusal of
 // compiled code.
-#include "levelgen/luadgn_chunk.h"
+#include "config/lua_chunk.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>

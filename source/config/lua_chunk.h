@@ -40,6 +40,8 @@ public:
     // True when there is no compiled form and the source holds nothing but
     // white space.
     bool empty() const;
+    // True when the source holds something besides white space.
+    bool has_source_text() const;
 
     // Loads the chunk in the interpreter: 0 with the function on the stack,
     // E_CHUNK_EMPTY for an empty chunk, else the load status with `error`
@@ -68,8 +70,9 @@ public:
         return translate_error_line(text, true);
     }
 
-    // The cache form: a kind byte (0 empty, 1 source), the source, the file
-    // and the first line. A record of kind 2 (compiled code) is refused.
+    // The cache form (written and read with the map cache's records): a kind
+    // byte (0 empty, 1 source), the source, the file and the first line. A
+    // record of kind 2 (compiled code) is refused.
     void write(tag_writer& th) const;
     // False when the record was refused: the chunk is then empty, `error`
     // says why, and the record counts as damaged or stale.
