@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "config/command_list.h"
+#include "foundation/command_list.h"
 
 #define YOREL_COMMAND_ENUMERATOR(name) name,
 
