@@ -23,6 +23,7 @@
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -26,6 +26,7 @@
 #include "items/items.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "world/env.h"
 

@@ -37,6 +37,7 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player_rules/skills.h"
 #include "world/env.h"
 #include "world/los.h"

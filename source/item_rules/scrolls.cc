@@ -38,6 +38,7 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"

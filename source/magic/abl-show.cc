@@ -28,6 +28,7 @@
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "textdb/database.h"

@@ -27,6 +27,7 @@
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "world/branch.h"
 
 REVISION("$Rev: 10531 $");

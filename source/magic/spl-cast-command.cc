@@ -31,6 +31,7 @@
 #include "player/player.h"
 #include "player/player_rates.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "world/los.h"

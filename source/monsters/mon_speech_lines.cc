@@ -14,6 +14,7 @@
 #include "monsters/mon_state.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "world/los.h"
 
 REVISION("$Rev: 10562 $");

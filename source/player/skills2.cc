@@ -355,3 +355,8 @@ void wield_warning(bool new_weapon)
     }
 }
 
+int skill_with_low_boost(int skill)
+{
+    const int s = you.skills[skill];
+    return s <= 2 ? 2 * s : s + 3;
+}

@@ -95,3 +95,7 @@ bool can_show_aptitudes();
 // Warns when the wielded weapon's weighting of strength and dexterity suits
 // the player's stats badly; new_weapon words it for a weapon just taken up.
 void wield_warning(bool new_weapon);
+
+// The skill's level with a boost at the low end: twice the level up to 2,
+// the level plus 3 above.
+int skill_with_low_boost(int skill);
