@@ -9,6 +9,7 @@
 
 #include "actions/interrupts.h"
 #include "config/command.h"
+#include "config/macro.h"
 #include "config/options.h"
 #include "foundation/message_stream.h"
 #include "frontend/libgui.h"
@@ -35,6 +36,7 @@ static void set_up_game_tables()
     fill_display_effects();
     fill_display_refresh();
     fill_fatal_error_report();
+    fill_key_replay();
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();

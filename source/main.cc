@@ -106,6 +106,7 @@ int main(int argc, char** argv)
     fill_display_effects();
     fill_display_refresh();
     fill_fatal_error_report();
+    fill_key_replay();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();
@@ -199,7 +200,7 @@ int main(int argc, char** argv)
     init_feature_name_cache();
     build_spell_name_map();
     check_book_spells();
-    yorel_state.io_init();
+    io_init(yorel_state);
 
     // 16.
     set_text_background(BLACK);

@@ -12,6 +12,7 @@
 
 #include "actions/interrupts.h"
 #include "config/command.h"
+#include "config/macro.h"
 #include "config/command_line.h"
 #include "config/options.h"
 #include "config/ylua.h"
@@ -170,6 +171,7 @@ void init_game_state()
     // game's start-up.
     fill_display_refresh();
     fill_fatal_error_report();
+    fill_key_replay();
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();

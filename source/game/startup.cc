@@ -9,8 +9,10 @@
 #include "config/options.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/state.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
@@ -177,4 +179,15 @@ void enter_first_level(bool new_character)
                 : new_character ? LOAD_NEW_GAME
                                 : LOAD_RESTORED_GAME,
                 NO_PREVIOUS_LEVEL_KIND, NO_OLD_DEPTH, you.branch);
+}
+
+void io_init(run_state& state)
+{
+    state.io_inited = true;
+    display_effects.lay_out_window();
+    if (options.char_set == 3 && !state.unicode_ok)
+    {
+        state.add_startup_error("Unicode glyphs are not available, falling back to ASCII.");
+        options.char_set = 0;
+    }
 }

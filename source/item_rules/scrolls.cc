@@ -354,7 +354,7 @@ void read_scroll(int slot)
     if (!is_valid_item(item) || (item.base_type != OBJ_SCROLLS && item.base_type != OBJ_BOOKS))
     {
         mpr("You can't read that!");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return;
     }
     if (item.base_type == OBJ_BOOKS)

@@ -464,7 +464,7 @@ static ability_effect_result ability_effect(int ability, beam& bolt, target_choi
     case ABIL_BAT_FORM:
         if (transform_player(100, TRAN_BAT, false))
             return ABILITY_EFFECT_DONE;
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return ABILITY_EFFECT_CANCELLED;
 
     case ABIL_NON_ABILITY:
@@ -517,7 +517,7 @@ bool activate_ability(const talent& tal)
 
     if (!ability_may_be_used(tal, row))
     {
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
 

@@ -681,7 +681,7 @@ bool use_ability_command()
     if (talents.empty())
     {
         explain_no_talents();
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
     if (you.confused())
@@ -690,7 +690,7 @@ bool use_ability_command()
         if (talents.empty())
         {
             mpr("You're too confused!");
-            yorel_state.stop_repetition_no_turn();
+            stop_repetition_no_turn(yorel_state);
             return false;
         }
     }
@@ -723,7 +723,7 @@ bool use_ability_command()
         if (chosen < 0)
         {
             mpr("You can't do that.");
-            yorel_state.stop_repetition_no_turn();
+            stop_repetition_no_turn(yorel_state);
             return false;
         }
         break;

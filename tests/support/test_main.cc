@@ -215,6 +215,7 @@ int main(int argc, char** argv)
     fill_display_effects();
     fill_display_refresh();
     fill_fatal_error_report();
+    fill_key_replay();
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
