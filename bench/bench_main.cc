@@ -37,6 +37,7 @@ static void set_up_game_tables()
     fill_display_refresh();
     fill_fatal_error_report();
     fill_key_replay();
+    fill_program_end();
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();

@@ -107,6 +107,7 @@ int main(int argc, char** argv)
     fill_display_refresh();
     fill_fatal_error_report();
     fill_key_replay();
+    fill_program_end();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();

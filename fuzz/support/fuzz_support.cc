@@ -23,6 +23,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
+#include "game/startup.h"
 #include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -172,6 +173,7 @@ void init_game_state()
     fill_display_refresh();
     fill_fatal_error_report();
     fill_key_replay();
+    fill_program_end();
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "combat/zap.h"
 #include "config/command_line.h"
 #include "config/console_input.h"
 #include "config/init_file.h"
@@ -12,6 +13,7 @@
 #include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/program_end.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
@@ -22,7 +24,9 @@
 #include "player/player_words.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10492 $");
@@ -190,4 +194,16 @@ void io_init(run_state& state)
         state.add_startup_error("Unicode glyphs are not available, falling back to ASCII.");
         options.char_set = 0;
     }
+}
+
+static void release_game_caches()
+{
+    free_ray_set_buffers();
+    destroy_zap_calculators();
+}
+
+void fill_program_end()
+{
+    program_end.release_caches = release_game_caches;
+    program_end.close_text_databases = close_text_databases;
 }

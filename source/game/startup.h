@@ -36,3 +36,6 @@ void offer_tutorial_intro();
 // set is chosen but the console cannot show it, falls back to ASCII with a
 // start-up error saying so.
 void io_init(run_state& state);
+// Fills the program end's table (foundation/program_end.h): the game's
+// caches are freed and the text databases closed on the way out.
+void fill_program_end();

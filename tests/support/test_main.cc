@@ -31,6 +31,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
+#include "game/startup.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "menus/invent.h"
@@ -216,6 +217,7 @@ int main(int argc, char** argv)
     fill_display_refresh();
     fill_fatal_error_report();
     fill_key_replay();
+    fill_program_end();
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
