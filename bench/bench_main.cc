@@ -11,6 +11,7 @@
 #include "config/command.h"
 #include "config/macro.h"
 #include "config/options.h"
+#include "files/item_tags.h"
 #include "foundation/message_stream.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
@@ -38,6 +39,7 @@ static void set_up_game_tables()
     fill_fatal_error_report();
     fill_key_replay();
     fill_program_end();
+    fill_store_item_codec();
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();

@@ -19,6 +19,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "dungeon_rules/followers.h"
+#include "files/item_tags.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
@@ -100,14 +101,17 @@ int main(int argc, char** argv)
 
     // 0. Every text written and key read goes through the console's table,
     // every effect on the window through the display effects' table, the
-    // redraw requests reach the view and the status panel, and a fatal
-    // failure writes its crash report.
+    // redraw requests reach the view and the status panel, a fatal
+    // failure writes its crash report, a stopped command repetition empties
+    // the key buffer, the way out frees the game's caches, and the property
+    // stores hold items.
     fill_text_console();
     fill_display_effects();
     fill_display_refresh();
     fill_fatal_error_report();
     fill_key_replay();
     fill_program_end();
+    fill_store_item_codec();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();

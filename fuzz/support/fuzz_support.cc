@@ -16,6 +16,7 @@
 #include "config/command_line.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "files/item_tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
@@ -174,6 +175,7 @@ void init_game_state()
     fill_fatal_error_report();
     fill_key_replay();
     fill_program_end();
+    fill_store_item_codec();
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();

@@ -25,6 +25,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "dungeon_rules/overmap.h"
+#include "files/item_tags.h"
 #include "files/savefile.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -218,6 +219,7 @@ int main(int argc, char** argv)
     fill_fatal_error_report();
     fill_key_replay();
     fill_program_end();
+    fill_store_item_codec();
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();
