@@ -11,7 +11,9 @@
 #include "actions/message_effects.h"
 #include "combat/ouch.h"
 #include "config/command.h"
+#include "config/macro.h"
 #include "config/options.h"
+#include "files/item_tags.h"
 #include "foundation/message_stream.h"
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
@@ -46,6 +48,9 @@ static void set_up_game_tables()
     fill_display_refresh();
     fill_fatal_error_report();
     fill_message_sinks();
+    fill_key_replay();
+    fill_program_end();
+    fill_store_item_codec();
     check_branch_table_order();
     install_tutorial_hint_events();
     install_journal();

@@ -21,6 +21,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "dungeon_rules/followers.h"
+#include "files/item_tags.h"
 #include "files/save_family.h"
 #include "files/savefile.h"
 #include "foundation/debug.h"
@@ -111,14 +112,19 @@ int main(int argc, char** argv)
     // every effect on the window through the display effects' table, what
     // play asks of the level's tiles through the level look table, the
     // redraw requests reach the view and the status panel, a fatal failure
-    // writes its crash report, and the messages take their colours and
-    // effects from the game.
+    // writes its crash report, the messages take their colours and effects
+    // from the game, a stopped command repetition empties the key buffer,
+    // the way out frees the game's caches, and the property stores hold
+    // items.
     fill_text_console();
     fill_display_effects();
     fill_level_look();
     fill_display_refresh();
     fill_fatal_error_report();
     fill_message_sinks();
+    fill_key_replay();
+    fill_program_end();
+    fill_store_item_codec();
 
     // The monsters' shared turn state, released again by the exit routine.
     init_monstuff_statics();
@@ -222,7 +228,7 @@ int main(int argc, char** argv)
     init_feature_name_cache();
     build_spell_name_map();
     check_book_spells();
-    yorel_state.io_init();
+    io_init(yorel_state);
 
     // 16.
     set_text_background(BLACK);

@@ -14,9 +14,11 @@
 #include "actions/message_effects.h"
 #include "combat/ouch.h"
 #include "config/command.h"
+#include "config/macro.h"
 #include "config/command_line.h"
 #include "config/options.h"
 #include "config/ylua.h"
+#include "files/item_tags.h"
 #include "foundation/debug.h"
 #include "foundation/message.h"
 #include "foundation/message_history.h"
@@ -25,6 +27,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
+#include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/itemname.h"
@@ -182,6 +185,9 @@ void init_game_state()
     fill_fatal_error_report();
     // The messages take their colours and effects from the game.
     fill_message_sinks();
+    fill_key_replay();
+    fill_program_end();
+    fill_store_item_codec();
     // The tutorial's answers to the events play raises, as at start-up.
     install_tutorial_hint_events();
     install_journal();

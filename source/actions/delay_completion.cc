@@ -38,6 +38,7 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/butcher.h"
 #include "player_rules/eating.h"

@@ -194,6 +194,78 @@ bool warn_of_sighted_monster(interrupt_kind kind, const interrupt_argument& arg,
     return true;
 }
 
+// The command repetition's reaction to an interrupt.
+bool interrupt_cmd_repeat(run_state& state, interrupt_kind kind, const interrupt_argument& arg)
+{
+    if (state.cmd_repeat_start || state.repeat_cmd == CMD_WIZARD)
+        return false;
+
+    switch (kind)
+    {
+    case AI_FORCE_INTERRUPT:
+    case AI_STATUE:
+    case AI_HUNGRY:
+    case AI_HP_LOSS:
+    case AI_MONSTER_ATTACKS:
+    case AI_TELEPORT:
+        state.stop_cmd_repetition("Command repetition interrupted.");
+        return true;
+    default:
+        break;
+    }
+
+    if (kind == AI_SEE_MONSTER)
+    {
+        const monsters* mon = interrupt_monster(arg);
+        if (!mon || !mon->visible_to_you())
+            return false;
+        const bool newly_seen = arg.context == "newly seen";
+        if (state.cmd_repeat_started_unsafe && !newly_seen)
+            return false;
+        state.stop_cmd_repetition();
+        if (newly_seen)
+        {
+            if (const monsters* seen = interrupt_monster(arg))
+            {
+                add_auto_exclusion(*seen);
+                if (options.tutorial.events_left > 0)
+                    tutorial_monster_first_seen(*seen);
+            }
+            // The line is mark-up; a monster's name may carry a '<'.
+            std::string name;
+            for (const char c : monster_equipment_text(*mon, false, DESC_CAP_A, false))
+                name += c == '<' ? std::string("<<") : std::string(1, c);
+            std::string text = name + " comes into view.";
+            print_message_lines(text, MSGCH_WARN);
+        }
+        return true;
+    }
+
+    if (state.repeat_cmd == CMD_MOVE_NOWHERE || state.repeat_cmd == CMD_SEARCH)
+    {
+        if (kind == AI_FULL_MP)
+            state.stop_cmd_repetition("Magic restored.");
+        else if (kind == AI_FULL_HP)
+            state.stop_cmd_repetition("HP restored.");
+        else
+            state.stop_cmd_repetition("Command repetition interrupted.");
+        return true;
+    }
+
+    if (kind != AI_HIT_MONSTER || state.cmd_repeat_started_unsafe)
+        return false;
+
+    // Hitting scenery (an inert species) that the player sees goes on.
+    if (const actor* mon = interrupt_monster(arg))
+    {
+        const monster_species_def* row = species_row(mon->monster_type());
+        if (row && (row->flags & MSF_INERT) && you.can_see(mon))
+            return false;
+    }
+    state.stop_cmd_repetition("Command repetition interrupted.");
+    return true;
+}
+
 bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg)
 {
     record_offer(kind, arg);
@@ -210,7 +282,7 @@ bool interrupt_delays(interrupt_kind kind, const interrupt_argument& arg)
     }
 
     if (yorel_state.is_repeating_cmd())
-        return interrupt_cmd_repeat(kind, arg);
+        return interrupt_cmd_repeat(yorel_state, kind, arg);
 
     if (!delay_queue_nonempty())
         return false;

@@ -24,6 +24,11 @@ bool warn_of_sighted_monster(interrupt_kind kind, const interrupt_argument& arg,
 void pause_autopickup(bool off);
 
 struct monsters;
+struct run_state;
+
+// Whether an interrupt of a multi-turn action also ends the command
+// repetition under way in the run state; true when it did.
+bool interrupt_cmd_repeat(run_state& state, interrupt_kind kind, const interrupt_argument& arg);
 
 // Whether a monster the safety check counts stands in view.
 bool monsters_in_view_exist(bool dangerous_only, bool require_visible, bool consider_user_options);

@@ -29,6 +29,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_rates.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"

@@ -17,6 +17,7 @@
 #include "monsters/monster.h"
 #include "player/mutation.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "records/notes.h"
 #include "travel/stash.h"
 #include "travel/travel.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/colours.h"
 #include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/display_effects.h"
@@ -23,6 +24,7 @@
 #include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "world/cloud.h"

@@ -19,6 +19,7 @@
 #include "player/player.h"
 #include "player/player_equip.h"
 #include "player/player_resists.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"

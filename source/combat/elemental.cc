@@ -23,6 +23,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player_rules/experience.h"
 #include "player_rules/player_conditions.h"
 #include "records/notes.h"

@@ -53,3 +53,8 @@ channel_filter parse_channel_filter(const std::string& text);
 void add_message_colour(option_set& opts, const std::string& item);
 // The comma-separated items of a "message_colour" value.
 void add_message_colours(option_set& opts, const std::string& text);
+
+// The plain colour an element colour shows as now: a random pick of its
+// shades, or the level's floor or rock colour; with fixed, a banded colour
+// takes its first shade. A plain colour comes back as it is.
+int resolve_element_colour(int colour, bool fixed = false);

@@ -4,6 +4,7 @@
 
 #include "config/options.h"
 #include "foundation/debug.h"
+#include "foundation/key_replay.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/text_console.h"
@@ -306,4 +307,15 @@ int getch_with_command_macros()
         expand_command_macro();
     }
     return key_buffer_pop();
+}
+
+static void cancel_key_replay() { flush_input_buffer(FLUSH_KEY_REPLAY_CANCEL); }
+
+static void abort_macro() { flush_input_buffer(FLUSH_ABORT_MACRO); }
+
+void fill_key_replay()
+{
+    key_replay.cancel_replay = cancel_key_replay;
+    key_replay.playing_macro = is_processing_macro;
+    key_replay.abort_macro = abort_macro;
 }

@@ -59,6 +59,9 @@ int key_buffer_pop();
 // always, the others when their "flush" flag is set and no keys are being
 // replayed. A dropped -2 switches "--more--" prompts back on.
 void flush_input_buffer(flush_reason reason);
+// Fills the run state's key replay table (foundation/key_replay.h) with the
+// key buffer's answers.
+void fill_key_replay();
 // Empties the buffer and ends any macro without the flushing rules, for
 // tests that start from a clean buffer.
 void reset_key_buffer();

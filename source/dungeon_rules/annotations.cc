@@ -10,6 +10,7 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "world/branch.h"
 #include "world/env.h"
 

@@ -215,7 +215,7 @@ void monster_shout(monsters& mon, bool force)
     if (kind == SHOUT_SILENT ? !player_can_perceive_monster(mon) : !can_hear_at(mon.pos()))
         return;
 
-    yorel_state.enter_monster_action(&mon);
+    enter_monster_action(yorel_state, &mon);
 
     std::string default_key = shout_kind_key(kind);
     if (kind == SHOUT_DEMON_TAUNT)
@@ -246,7 +246,7 @@ void monster_shout(monsters& mon, bool force)
     }
 
     if (yorel_state.acting_monster() == &mon)
-        yorel_state.leave_monster_action(&mon);
+        leave_monster_action(yorel_state, &mon);
 }
 
 void force_monster_shout(monsters& mon) { monster_shout(mon, true); }

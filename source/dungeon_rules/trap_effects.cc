@@ -23,6 +23,7 @@
 #include "monsters/monsters.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"

@@ -9,19 +9,18 @@
 #include <unistd.h>
 #include <vector>
 
-#include "combat/zap.h"
 #include "foundation/display_effects.h"
 #include "foundation/fatal_error_report.h"
 #include "foundation/message.h"
+#include "foundation/program_end.h"
 #include "foundation/sound.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "textdb/database.h"
-#include "world/los.h"
 
 REVISION("$Rev: 10439 $");
 
 fatal_error_report_table fatal_error_report;
+program_end_table program_end;
 
 std::string last_assert_message;
 
@@ -70,8 +69,8 @@ void crash_with_message(const std::string& text)
 
 void exit_cleanup()
 {
-    free_ray_set_buffers();
-    destroy_zap_calculators();
+    if (program_end.release_caches)
+        program_end.release_caches();
 }
 
 void io_cleanup()
@@ -130,7 +129,8 @@ void end_program(int exit_code, bool show_os_error, const char* format, ...)
     }
 
     io_cleanup();
-    close_text_databases();
+    if (program_end.close_text_databases)
+        program_end.close_text_databases();
 
     if (!text.empty())
     {

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/delay.h"
-#include "actions/interrupts.h"
-#include "config/command.h"
+#include "foundation/command_type.h"
 #include "religion/religion.h"
 
 struct monsters;
@@ -91,7 +89,10 @@ struct run_state
     monsters* mon_act = nullptr;
     std::vector<monsters*> mon_act_stack;
 
-    // Command repetition and redo.
+    // Command repetition and redo. Stopping one for a command that took no
+    // turn is the player's (stop_repetition_no_turn in player/player.h), the
+    // reaction to an interrupt the action queue's (interrupt_cmd_repeat in
+    // actions/interrupts.h).
     bool is_repeating_cmd() const;
     bool is_replaying_keys() const;
     void reset_cmd_repeat();
@@ -102,38 +103,27 @@ struct run_state
     void refuse_cmd_repeat(const std::string& reason = "");
     void refuse_cmd_redo(const std::string& reason = "");
     void refuse_cmd_any(const std::string& reason = "");
-    void stop_repetition_no_turn();
-    // Whether an interrupt of a multi-turn action also ends the repetition;
-    // true when it did.
-    bool interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg);
 
-    // Acting gods.
+    // Acting gods (the player's own: enter_player_god_action in
+    // player/player.h).
     void enter_god_action(god_type god, bool retribution = false);
-    void enter_god_action(); // the player's god
     void leave_god_action(god_type god);
-    void leave_god_action(); // the player's god
     bool is_god_acting() const;
     god_type acting_god() const;
     bool is_god_retribution() const;
     std::vector<god_act_state> other_gods_acting() const;
     void clear_god_acting();
 
-    // Acting monsters.
-    void enter_monster_action(monsters* mon);
-    void leave_monster_action(monsters* mon);
+    // Acting monsters; entering, leaving and forgetting one are the monster
+    // record's (monsters/monster.h).
     monsters* acting_monster() const;
     bool is_monster_acting() const;
-    void forget_acting_monster(monsters* mon);
     void clear_monster_acting();
 
-    // Start-up and the interface.
+    // Start-up errors; shown by show_startup_errors (game/newgame_flow.h).
+    // The interface comes up with io_init (game/startup.h); the crash
+    // report dumps the state with dump_run_state (wizard/debug_dump.h).
     void add_startup_error(const std::string& err);
-    void show_startup_errors();
-    void io_init();
-    void dump_run_state();
 };
 
 extern run_state yorel_state;
-
-// The command repetition's reaction to an interrupt, for the action queue.
-bool interrupt_cmd_repeat(interrupt_kind kind, const interrupt_argument& arg);

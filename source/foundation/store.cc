@@ -3,17 +3,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <utility>
 
-#include "files/item_tags.h"
 #include "foundation/debug.h"
+#include "foundation/store_item_codec.h"
 #include "foundation/tags.h"
 #include "foundation/version.h"
-#include "items/item_record.h"
 
 REVISION("$Rev: 10470 $");
+
+// An item value kept or saved without the codec would be lost: an empty
+// entry only hides that a program skipped its start-up.
+[[noreturn]] static void unfilled(const char* name)
+{
+    fprintf(stderr, "store item codec: %s called before the save files filled the table\n", name);
+    fflush(stderr);
+    abort();
+}
+
+store_item_codec_table unfilled_store_item_codec()
+{
+    store_item_codec_table table;
+    table.create = []() -> item_record* { unfilled("create"); };
+    table.copy = [](const item_record&) -> item_record* { unfilled("copy"); };
+    table.destroy = [](item_record*) { unfilled("destroy"); };
+    table.assign = [](item_record&, const item_record&) { unfilled("assign"); };
+    table.write = [](tag_writer&, const item_record&) { unfilled("write"); };
+    table.read = [](tag_reader&, item_record&, int) -> bool { unfilled("read"); };
+    return table;
+}
+
+store_item_codec_table store_item_codec = unfilled_store_item_codec();
 
 #define CHECK_TYPE(t) ASSERT(type == (t))
 
@@ -78,9 +102,15 @@ STORE_VALUE_CTOR(float, SV_FLOAT, get_float)
 STORE_VALUE_CTOR(const std::string&, SV_STR, get_string)
 STORE_VALUE_CTOR(const char*, SV_STR, get_string)
 STORE_VALUE_CTOR(const coord_def&, SV_COORD, get_coord)
-STORE_VALUE_CTOR(const item_record&, SV_ITEM, get_item)
 STORE_VALUE_CTOR(const StoreHashTable&, SV_HASH, get_table)
 STORE_VALUE_CTOR(const StoreVector&, SV_VEC, get_vector)
+
+// An item value: the store asks the codec for the copy.
+YorelStoreValue::YorelStoreValue(const item_record& v) : type(SV_ITEM), flags(SFLAG_UNSET)
+{
+    val.ptr = nullptr;
+    store_item_codec.assign(get_item(), v);
+}
 
 YorelStoreValue::~YorelStoreValue() { unset(true); }
 
@@ -108,7 +138,9 @@ void YorelStoreValue::_clear_payload()
         delete static_cast<coord_def*>(val.ptr);
         break;
     case SV_ITEM:
-        delete static_cast<item_record*>(val.ptr);
+        // A value becoming an item has no record yet.
+        if (val.ptr)
+            store_item_codec.destroy(static_cast<item_record*>(val.ptr));
         break;
     case SV_HASH:
         delete static_cast<StoreHashTable*>(val.ptr);
@@ -139,7 +171,7 @@ void YorelStoreValue::_copy_payload(const YorelStoreValue& other)
         val.ptr = new coord_def(*static_cast<const coord_def*>(other.val.ptr));
         break;
     case SV_ITEM:
-        val.ptr = new item_record(*static_cast<const item_record*>(other.val.ptr));
+        val.ptr = store_item_codec.copy(*static_cast<const item_record*>(other.val.ptr));
         break;
     case SV_HASH:
         val.ptr = new StoreHashTable(*static_cast<const StoreHashTable*>(other.val.ptr));
@@ -298,7 +330,7 @@ void* YorelStoreValue::_owned(store_val_type to)
         val.ptr = new coord_def;
         break;
     case SV_ITEM:
-        val.ptr = new item_record;
+        val.ptr = store_item_codec.create();
         break;
     case SV_HASH:
         val.ptr = new StoreHashTable;
@@ -479,9 +511,17 @@ STORE_VALUE_ASSIGN(float, get_float)
 STORE_OWNED_ASSIGN(const std::string&, std::string, get_string)
 STORE_OWNED_ASSIGN(const char*, std::string, get_string)
 STORE_OWNED_ASSIGN(const coord_def&, coord_def, get_coord)
-STORE_OWNED_ASSIGN(const item_record&, item_record, get_item)
 STORE_OWNED_ASSIGN(const StoreHashTable&, StoreHashTable, get_table)
 STORE_OWNED_ASSIGN(const StoreVector&, StoreVector, get_vector)
+
+YorelStoreValue& YorelStoreValue::operator=(const item_record& v)
+{
+    // The value may be an item of this very store: copied first.
+    item_record* copy = store_item_codec.copy(v);
+    store_item_codec.assign(get_item(), *copy);
+    store_item_codec.destroy(copy);
+    return *this;
+}
 
 YorelStoreValue& YorelStoreValue::operator+=(const std::string& v)
 {
@@ -1067,7 +1107,7 @@ void YorelStoreValue::write(tag_writer& th) const
         marshall_coord(th, *static_cast<const coord_def*>(val.ptr));
         break;
     case SV_ITEM:
-        marshall_item(th, *static_cast<const item_record*>(val.ptr));
+        store_item_codec.write(th, *static_cast<const item_record*>(val.ptr));
         break;
     case SV_HASH:
         static_cast<const StoreHashTable*>(val.ptr)->write(th);
@@ -1173,10 +1213,15 @@ bool store_reading::value(tag_reader& th, YorelStoreValue& cell, int depth)
     {
         if (depth >= MAX_STORE_NESTING)
             return refuse(th);
-        item_record item;
-        if (!unmarshall_item(th, item, depth + 1))
+        // Read into a record of its own first: a damaged item leaves the
+        // cell as it was.
+        item_record* item = store_item_codec.create();
+        const bool read_whole = store_item_codec.read(th, *item, depth + 1);
+        if (read_whole)
+            store_item_codec.assign(read_cell.get_item(), *item);
+        store_item_codec.destroy(item);
+        if (!read_whole)
             return refuse(th);
-        read_cell.get_item() = item;
         break;
     }
     case SV_HASH:

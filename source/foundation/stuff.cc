@@ -5,7 +5,6 @@
 #include <random>
 #include <vector>
 
-#include "config/options.h"
 #include "foundation/debug.h"
 #include "foundation/display_refresh.h"
 #include "foundation/message.h"
@@ -14,11 +13,8 @@
 #include "foundation/text_console.h"
 #include "foundation/version.h"
 #include "foundation/yes_no_prompt.h"
-#include "items/item_record.h"
-#include "player/hint_events.h"
 #include "player/player.h"
 #include "travel/travel.h"
-#include "view/viewport.h"
 #include "world/branch.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -248,31 +244,6 @@ int distance_squared(const coord_def& a, const coord_def& b)
 
 bool is_adjacent(const coord_def& a, const coord_def& b) { return grid_distance(a, b) < 2; }
 
-bool square_silenced(const coord_def& p)
-{
-    return you.duration[DUR_SILENCE] != 0 && distance_squared(p, you.pos()) <= 37;
-}
-
-bool can_hear_at(const coord_def& p) { return !square_silenced(p) && !square_silenced(you.pos()); }
-
-coord_def random_inner_square()
-{
-    coord_def c;
-    if (yorel_state.arena)
-    {
-        const coord_def top_left = view_map_top_left();
-        const coord_def bottom_right = view_map_bottom_right();
-        c.x = random_range(top_left.x, bottom_right.x - 1);
-        c.y = random_range(top_left.y, bottom_right.y - 1);
-    }
-    else
-    {
-        c.x = random_range(2, GXM - 3);
-        c.y = random_range(2, GYM - 3);
-    }
-    return c;
-}
-
 // ---------------------------------------------------------------------------
 // rectangle_iterator
 
@@ -428,106 +399,7 @@ radius_iterator radius_iterator::operator--(int)
 }
 
 // ---------------------------------------------------------------------------
-// item_stack_iter
-
-item_stack_iter::item_stack_iter(int start_link) : cur_link(start_link)
-{
-    next_link = cur_link == NON_ITEM ? NON_ITEM : mitm[cur_link].link;
-}
-
-item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square)) {}
-
-item_stack_iter::operator bool() const { return cur_link != NON_ITEM; }
-
-item_record& item_stack_iter::operator*() const
-{
-    ASSERT(cur_link != NON_ITEM);
-    return mitm[cur_link];
-}
-
-item_record* item_stack_iter::operator->() const
-{
-    ASSERT(cur_link != NON_ITEM);
-    return &mitm[cur_link];
-}
-
-int item_stack_iter::link() const { return cur_link; }
-
-item_stack_iter& item_stack_iter::operator++()
-{
-    cur_link = next_link;
-    if (cur_link != NON_ITEM)
-        next_link = mitm[cur_link].link;
-    return *this;
-}
-
-item_stack_iter item_stack_iter::operator++(int)
-{
-    const item_stack_iter copy = *this;
-    ++(*this);
-    return copy;
-}
-
-// ---------------------------------------------------------------------------
 // Utility routines and prompts
-
-void stock_message(int id)
-{
-    switch (id)
-    {
-    case STOCK_SOMETHING_APPEARS:
-        mpr(make_stringf("Something appears %s!",
-                         you.species == SP_NAGA || you.mutations[MUT_HOOVES] ? "before you"
-                                                                             : "at your feet"));
-        break;
-    case STOCK_NOTHING_HAPPENS:
-        mpr("Nothing appears to happen.");
-        break;
-    case STOCK_YOU_RESIST:
-        mpr("You resist.");
-        tutorial_hint(TEV_RESISTED);
-        break;
-    case STOCK_YOU_PARTIALLY_RESIST:
-        mpr("You partially resist.");
-        break;
-    case STOCK_TOO_BERSERK:
-        mpr("You are too berserk!");
-        yorel_state.stop_cmd_repetition();
-        break;
-    case STOCK_PRESENT_FORM:
-        mpr("You can't do that in your present form.");
-        yorel_state.stop_cmd_repetition();
-        break;
-    case STOCK_UNCARRYING:
-        mpr("You aren't carrying anything.");
-        yorel_state.stop_cmd_repetition();
-        break;
-    case STOCK_CANNOT_YET:
-        mpr("You can't do that yet.");
-        yorel_state.stop_cmd_repetition();
-        break;
-    case STOCK_OK_THEN:
-        mpr("Okay, then.", MSGCH_PROMPT);
-        yorel_state.stop_cmd_repetition();
-        break;
-    case STOCK_UNTHINKING_ACT:
-        mpr("Why would you want to do that?");
-        yorel_state.stop_cmd_repetition();
-        break;
-    case STOCK_SPELL_FIZZLES:
-        mpr("The spell fizzles.");
-        break;
-    case STOCK_HUH:
-        mpr("Huh?", MSGCH_EXAMINE_FILTER);
-        yorel_state.stop_cmd_repetition();
-        break;
-    case STOCK_EMPTY_HANDED:
-        mpr("You are now empty-handed.");
-        break;
-    default:
-        break;
-    }
-}
 
 yes_no_prompt_table yes_no_prompt;
 
@@ -616,158 +488,6 @@ const char* element_colour_name(int colour)
     return names[colour - ETC_FIRE];
 }
 
-// The first colour whose band r falls below; the last is the rest.
-static int banded(int r, std::initializer_list<std::pair<int, int>> bands, int rest)
-{
-    for (const auto& band : bands)
-        if (r < band.first)
-            return band.second;
-    return rest;
-}
-
-int resolve_element_colour(int colour, bool fixed)
-{
-    if (colour == ETC_FLOOR)
-        colour = env.floor_colour;
-    else if (colour == ETC_ROCK)
-        colour = env.rock_colour;
-
-    if (!is_element_colour(colour))
-        return colour;
-
-    const int r = fixed ? 0 : random2(120);
-    int ret = BLACK;
-    switch (colour & 127)
-    {
-    case ETC_FIRE:
-        ret = banded(r, {{40, RED}, {80, YELLOW}}, LIGHTRED);
-        break;
-    case ETC_ICE:
-        ret = banded(r, {{40, LIGHTBLUE}, {80, BLUE}}, WHITE);
-        break;
-    case ETC_EARTH:
-        ret = banded(r, {{60, BROWN}}, LIGHTRED);
-        break;
-    case ETC_ELECTRICITY:
-        ret = banded(r, {{40, LIGHTCYAN}, {80, LIGHTBLUE}}, CYAN);
-        break;
-    case ETC_AIR:
-        ret = banded(r, {{60, LIGHTGREY}}, WHITE);
-        break;
-    case ETC_POISON:
-        ret = banded(r, {{60, LIGHTGREEN}}, GREEN);
-        break;
-    case ETC_WATER:
-        ret = banded(r, {{60, BLUE}}, CYAN);
-        break;
-    case ETC_MAGIC:
-        ret = banded(r, {{30, LIGHTMAGENTA}, {60, LIGHTBLUE}, {90, MAGENTA}}, BLUE);
-        break;
-    case ETC_MUTAGENIC:
-    case ETC_WARP:
-        ret = banded(r, {{60, LIGHTMAGENTA}}, MAGENTA);
-        break;
-    case ETC_ENCHANT:
-        ret = banded(r, {{60, LIGHTBLUE}}, BLUE);
-        break;
-    case ETC_HEAL:
-        ret = banded(r, {{60, LIGHTBLUE}}, YELLOW);
-        break;
-    case ETC_HOLY:
-        ret = banded(r, {{60, YELLOW}}, WHITE);
-        break;
-    case ETC_DARK:
-        ret = banded(r, {{80, DARKGREY}}, LIGHTGREY);
-        break;
-    case ETC_DEATH:
-    case ETC_NECRO:
-        ret = banded(r, {{80, DARKGREY}}, MAGENTA);
-        break;
-    case ETC_UNHOLY:
-        ret = banded(r, {{80, DARKGREY}}, RED);
-        break;
-    case ETC_VIRUVOR:
-        ret = banded(r, {{40, LIGHTRED}, {80, LIGHTMAGENTA}}, LIGHTBLUE);
-        break;
-    case ETC_BEOGH:
-        ret = banded(r, {{60, LIGHTRED}}, BROWN);
-        break;
-    case ETC_CRYSTAL:
-        ret = banded(r, {{40, LIGHTGREY}, {80, GREEN}}, LIGHTRED);
-        break;
-    case ETC_BLOOD:
-        ret = banded(r, {{60, RED}}, DARKGREY);
-        break;
-    case ETC_SMOKE:
-        ret = banded(r, {{30, LIGHTGREY}, {60, DARKGREY}, {90, LIGHTBLUE}}, MAGENTA);
-        break;
-    case ETC_SLIME:
-        ret = banded(r, {{40, GREEN}, {80, BROWN}}, LIGHTGREEN);
-        break;
-    case ETC_JEWEL:
-        ret = banded(r,
-                     {{12, WHITE},
-                      {24, YELLOW},
-                      {36, LIGHTMAGENTA},
-                      {48, LIGHTRED},
-                      {60, LIGHTGREEN},
-                      {72, LIGHTBLUE},
-                      {84, MAGENTA},
-                      {96, RED},
-                      {108, GREEN}},
-                     BLUE);
-        break;
-    case ETC_ELVEN:
-        ret = banded(r, {{40, LIGHTGREEN}, {80, GREEN}, {100, LIGHTBLUE}}, BLUE);
-        break;
-    case ETC_DWARVEN:
-        ret = banded(r, {{40, BROWN}, {80, LIGHTRED}, {100, LIGHTGREY}}, CYAN);
-        break;
-    case ETC_ORCISH:
-        ret = banded(r, {{40, DARKGREY}, {80, RED}, {100, BROWN}}, MAGENTA);
-        break;
-    case ETC_GILA:
-        ret = banded(r, {{30, LIGHTMAGENTA}, {60, MAGENTA}, {90, YELLOW}, {105, LIGHTRED}}, RED);
-        break;
-    case ETC_STONE:
-        ret = you.level_type == LEVEL_DUNGEON && you.branch == BRANCH_REALM_OF_ZOT
-                  ? static_cast<int>(env.rock_colour)
-                  : static_cast<int>(LIGHTGREY);
-        break;
-    case ETC_MIST:
-        ret = banded(r, {{100, CYAN}}, BLUE);
-        break;
-    case ETC_SHIMMER_BLUE:
-        ret = choose_weighted(80, BLUE, 20, LIGHTBLUE, 5, CYAN, 0);
-        break;
-    case ETC_DECAY:
-        ret = banded(r, {{60, BROWN}}, GREEN);
-        break;
-    case ETC_SILVER:
-        ret = r >= 90 ? WHITE : LIGHTGREY;
-        break;
-    case ETC_GOLD:
-        ret = banded(r, {{60, YELLOW}}, BROWN);
-        break;
-    case ETC_IRON:
-        ret = banded(r, {{40, CYAN}, {80, LIGHTGREY}}, DARKGREY);
-        break;
-    case ETC_BONE:
-        ret = banded(r, {{90, WHITE}}, LIGHTGREY);
-        break;
-    case ETC_RANDOM:
-        ret = random_plain_colour();
-        break;
-    default:
-        ret = BLACK;
-        break;
-    }
-
-    ASSERT(!is_element_colour(ret));
-    // Black would not show on the black background.
-    return ret == BLACK ? GREEN : ret;
-}
-
 int random_plain_colour() { return random2(15) + 1; }
 
 static bool _is_common_colour(int col) { return col == CYAN || col == BROWN || col == LIGHTCYAN; }
@@ -816,34 +536,6 @@ int diminishing_value(int value, int stepping, int first_step, int last_step, in
     if (ceiling != -1 && value > ceiling)
         return ceiling;
     return value;
-}
-
-int skill_with_low_boost(int skill)
-{
-    const int s = you.skills[skill];
-    return s <= 2 ? 2 * s : s + 3;
-}
-
-void modify_all_stats(int str, int intel, int dex)
-{
-    if (str)
-    {
-        you.stat_str = static_cast<int8_t>(you.stat_str + str);
-        you.stat_str_max = static_cast<int8_t>(you.stat_str_max + str);
-        you.redraw_str = true;
-    }
-    if (intel)
-    {
-        you.stat_int = static_cast<int8_t>(you.stat_int + intel);
-        you.stat_int_max = static_cast<int8_t>(you.stat_int_max + intel);
-        you.redraw_int = true;
-    }
-    if (dex)
-    {
-        you.stat_dex = static_cast<int8_t>(you.stat_dex + dex);
-        you.stat_dex_max = static_cast<int8_t>(you.stat_dex_max + dex);
-        you.redraw_dex = true;
-    }
 }
 
 bool feature_is_trap(int feature) { return feature >= 75 && feature <= 78; }

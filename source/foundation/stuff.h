@@ -103,12 +103,6 @@ int distance_squared(int x, int y, int x2, int y2);
 int distance_squared(const coord_def& a, const coord_def& b);
 bool is_adjacent(const coord_def& a, const coord_def& b);
 
-// The player's silence covers squared distance 37 around the player.
-bool square_silenced(const coord_def& p);
-bool can_hear_at(const coord_def& p);
-
-coord_def random_inner_square();
-
 // Pack letters: slots 0..25 are 'a'..'z', 26..51 'A'..'Z'.
 char index_to_letter(int index);
 // The slot of a pack letter; any other character comes back unchanged.
@@ -172,47 +166,8 @@ private:
     bool is_done;
 };
 
-// The items of one stack. The next link is read before the caller works on
-// the current item, so the caller may unlink or destroy it.
-class item_stack_iter
-{
-public:
-    explicit item_stack_iter(int start_link);
-    explicit item_stack_iter(const coord_def& square);
-
-    explicit operator bool() const;
-    item_record& operator*() const;
-    item_record* operator->() const;
-    int link() const;
-
-    item_stack_iter& operator++();
-    item_stack_iter operator++(int);
-
-private:
-    int cur_link;
-    int next_link;
-};
-
 // ---------------------------------------------------------------------------
 // Utility routines and prompts.
-
-enum stock_message_type
-{
-    STOCK_SOMETHING_APPEARS = 0,
-    STOCK_NOTHING_HAPPENS,
-    STOCK_YOU_RESIST,
-    STOCK_YOU_PARTIALLY_RESIST,
-    STOCK_TOO_BERSERK,
-    STOCK_PRESENT_FORM,
-    STOCK_UNCARRYING,
-    STOCK_CANNOT_YET,
-    STOCK_OK_THEN,
-    STOCK_UNTHINKING_ACT,
-    STOCK_SPELL_FIZZLES,
-    STOCK_HUH,
-    STOCK_EMPTY_HANDED,
-    NUM_STOCK_MESSAGES
-};
 
 // Colours 32..70: colours drawn anew each time they are shown. Bit 128 is a
 // caller's flag and is ignored.
@@ -262,8 +217,6 @@ enum element_colour_type
 // The name of an element colour ("fire" .. "random"); empty outside 32..70.
 const char* element_colour_name(int colour);
 
-void stock_message(int id);
-
 // A yes/no question; true for yes. A default answer of 0 means none; a key
 // map, when given, turns keys into others before they are judged.
 bool yesno(const char* prompt, bool safe, int default_answer, bool clear_after = true,
@@ -281,15 +234,12 @@ int prompt_getch();
 std::string make_time_string(long seconds, bool terse = false);
 
 inline bool is_element_colour(int col) { return (col & 127) >= 32; }
-int resolve_element_colour(int colour, bool fixed = false);
 int random_plain_colour();
 int random_uncommon_colour();
 int random_rod_subtype();
 
 int integer_sqrt(int value);
 int diminishing_value(int value, int stepping, int first_step, int last_step, int ceiling);
-int skill_with_low_boost(int skill);
-void modify_all_stats(int str, int intel, int dex);
 bool feature_is_trap(int feature);
 // (a + d) * b / c, with c below 1 read as 1.
 int scale_sum_product(int a, int b, int c, int d);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "combat/beam.h"
+#include "config/colours.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "frontend/tilepick.h"

@@ -17,6 +17,7 @@
 #include "game/globals.h"
 #include "game/main_loop.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 
 REVISION("$Rev: 10541 $");
 

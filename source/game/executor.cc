@@ -61,6 +61,7 @@
 #include "player/quiver.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player_rules/butcher.h"
 #include "player_rules/eating.h"
 #include "player_rules/experience.h"

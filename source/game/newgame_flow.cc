@@ -237,6 +237,20 @@ static void go_back_from_kit()
     set_player_name(name);
 }
 
+void show_startup_errors(const run_state& state)
+{
+    formatted_scroller error_menu;
+    error_menu.set_menu_flags(0x1060);
+    error_menu.set_menu_more(parse_formatted_text(
+        "<cyan>[ + : Page down.   - : Page up.                    Esc or Enter to continue.]", true,
+        nullptr, LIGHTGREY));
+    error_menu.set_menu_title(
+        new MenuEntry("Warning: Yorel encountered errors during startup:", MENU_LEVEL_TITLE));
+    for (const std::string& err : state.startup_errors)
+        error_menu.menu_add_entry(new MenuEntry(err, MENU_LEVEL_ITEM));
+    error_menu.menu_show();
+}
+
 void show_startup_errors_since(size_t first)
 {
     std::vector<std::string>& errors = yorel_state.startup_errors;
@@ -244,7 +258,7 @@ void show_startup_errors_since(size_t first)
         return;
     const std::vector<std::string> all = errors;
     errors.assign(all.begin() + first, all.end());
-    yorel_state.show_startup_errors();
+    show_startup_errors(yorel_state);
     errors = all;
     clear_screen();
 }
@@ -256,7 +270,7 @@ bool choose_new_or_saved_character()
 
     if (!yorel_state.startup_errors.empty() && !options.suppress_startup_errors)
     {
-        yorel_state.show_startup_errors();
+        show_startup_errors(yorel_state);
         clear_screen();
     }
 

@@ -9,6 +9,8 @@
 
 #include "files/save_summary.h"
 
+struct run_state;
+
 // One saved character as the name screen lists it.
 using saved_character_info = save_summary;
 
@@ -16,6 +18,9 @@ using saved_character_info = save_summary;
 // the character named in `you` is to be restored. Ends the program when the
 // player quits, or for an impossible preset pair of species and job.
 bool choose_new_or_saved_character();
+// Shows the run state's start-up errors on a screen of their own, under a
+// warning title, until the player leaves it.
+void show_startup_errors(const run_state& state);
 // Shows the start-up errors from index `first` on, when there are any and
 // "suppress_startup_errors" is off: the problems met while a saved game was
 // read come after the new-game screens showed the list, so they get their

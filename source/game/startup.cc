@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "combat/zap.h"
 #include "config/command_line.h"
 #include "config/console_input.h"
 #include "config/init_file.h"
@@ -9,8 +10,11 @@
 #include "config/options.h"
 #include "files/savefile.h"
 #include "foundation/defines.h"
+#include "foundation/display_effects.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"
+#include "foundation/program_end.h"
+#include "foundation/state.h"
 #include "foundation/version.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
@@ -20,7 +24,9 @@
 #include "player/player_words.h"
 #include "records/notes.h"
 #include "religion/religion.h"
+#include "textdb/database.h"
 #include "world/env.h"
+#include "world/los.h"
 #include "world/terrain.h"
 
 REVISION("$Rev: 10492 $");
@@ -177,4 +183,27 @@ void enter_first_level(bool new_character)
                 : new_character ? LOAD_NEW_GAME
                                 : LOAD_RESTORED_GAME,
                 NO_PREVIOUS_LEVEL_KIND, NO_OLD_DEPTH, you.branch);
+}
+
+void io_init(run_state& state)
+{
+    state.io_inited = true;
+    display_effects.lay_out_window();
+    if (options.char_set == 3 && !state.unicode_ok)
+    {
+        state.add_startup_error("Unicode glyphs are not available, falling back to ASCII.");
+        options.char_set = 0;
+    }
+}
+
+static void release_game_caches()
+{
+    free_ray_set_buffers();
+    destroy_zap_calculators();
+}
+
+void fill_program_end()
+{
+    program_end.release_caches = release_game_caches;
+    program_end.close_text_databases = close_text_databases;
 }

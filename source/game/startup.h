@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct run_state;
+
 // Forgets every item type's identification.
 void clear_item_type_ids();
 // Empties the level's item and monster records and grids and the remembered
@@ -30,3 +32,10 @@ void start_of_game_notes();
 void enter_first_level(bool new_character);
 // The tutorial's intro prompt of a new tutorial game.
 void offer_tutorial_intro();
+// Marks the interface as up and lays out the window; when the Unicode glyph
+// set is chosen but the console cannot show it, falls back to ASCII with a
+// start-up error saying so.
+void io_init(run_state& state);
+// Fills the program end's table (foundation/program_end.h): the game's
+// caches are freed and the text databases closed on the way out.
+void fill_program_end();

@@ -20,6 +20,7 @@
 #include "items/itemprop.h"
 #include "items/randart.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 
 REVISION("$Rev: 10632 $");
 

@@ -27,6 +27,7 @@
 #include "player/player_queries.h"
 #include "player/quiver.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10527 $");

@@ -26,6 +26,7 @@
 #include "magic/spl-wards.h"
 #include "monsters/monster_type.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/feature_names.h"

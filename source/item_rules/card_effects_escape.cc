@@ -20,6 +20,7 @@
 #include "monsters/monster.h"
 #include "player/player.h"
 #include "player/player_resists.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/transformation.h"
 #include "religion/religion.h"

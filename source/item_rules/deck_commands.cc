@@ -26,6 +26,7 @@
 #include "items/items.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "world/env.h"
 
@@ -94,7 +95,7 @@ static item_record* chosen_deck(const char* prompt)
     const int slot = choose_deck(prompt);
     if (slot == -1)
     {
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return nullptr;
     }
     return &you.inv[slot];
@@ -228,7 +229,7 @@ bool deck_mark()
     if (byte_prop(deck, "num_marked") > 0)
     {
         mpr("The deck is already marked.");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
 
@@ -465,7 +466,7 @@ bool deck_stack()
     if (byte_prop(deck, "num_marked") > 0)
     {
         mpr("You can't stack a marked deck.");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
 

@@ -17,6 +17,7 @@
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "travel/stash.h"
 #include "world/env.h"

@@ -21,6 +21,7 @@
 #include "magic/spl-util.h"
 #include "monster_rules/mon_behaviour.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10531 $");

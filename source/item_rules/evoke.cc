@@ -37,6 +37,7 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player_rules/skills.h"
 #include "world/env.h"
 #include "world/los.h"
@@ -383,7 +384,7 @@ bool evoke_command(int slot)
         practise_skill(SK_EVOCATIONS, ev.practice);
 
     if (ev.unevokable)
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
     else
         you.turn_is_over = true;
     return ev.did_work;

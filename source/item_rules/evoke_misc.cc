@@ -22,6 +22,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "world/branch.h"

@@ -22,6 +22,7 @@
 #include "monster_rules/mon_messages.h"
 #include "player/player.h"
 #include "player/quiver.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "world/target_choice.h"
 

@@ -33,6 +33,7 @@
 #include "player/player_queries.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "religion/religion.h"
 

@@ -26,6 +26,7 @@
 #include "player/player_mesmer.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/experience.h"
 #include "player_rules/player_conditions.h"

@@ -38,6 +38,7 @@
 #include "player/hint_events.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
@@ -353,7 +354,7 @@ void read_scroll(int slot)
     if (!is_valid_item(item) || (item.base_type != OBJ_SCROLLS && item.base_type != OBJ_BOOKS))
     {
         mpr("You can't read that!");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return;
     }
     if (item.base_type == OBJ_BOOKS)

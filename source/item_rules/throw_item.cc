@@ -29,6 +29,7 @@
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"
 #include "world/env.h"

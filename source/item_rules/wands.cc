@@ -21,6 +21,7 @@
 #include "monster_rules/mon_messages.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/skills.h"
 #include "religion/religion.h"

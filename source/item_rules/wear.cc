@@ -25,6 +25,7 @@
 #include "player/player_resists.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 
 REVISION("$Rev: 10470 $");

@@ -34,6 +34,7 @@
 #include "player/quiver.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "records/notes.h"
 #include "religion/religion.h"

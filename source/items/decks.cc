@@ -475,14 +475,14 @@ bool validate_deck(item_record& deck)
     std::ostream& diag = channel_stream(MSGCH_DIAGNOSTICS);
     if (!is_deck(deck))
     {
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         diag << "This isn't a deck at all!" << std::endl;
         return true;
     }
 
     if (deck_is_buggy(deck))
     {
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         if (!deck.props.exists("cards"))
             diag << "Seems this deck never had any cards in the first place!";
         else if (deck.props["cards"].get_type() != SV_VEC)
@@ -534,7 +534,7 @@ bool validate_deck(item_record& deck)
 
     if (num_cards == 0)
     {
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         diag << "Oops, all of the cards seem to be gone.";
         lose_deck(deck);
         return true;
@@ -609,7 +609,7 @@ bool validate_deck(item_record& deck)
         if (!yesno("Problems might not have been completely fixed; still use deck?", true, 'n',
                    true, true, false))
         {
-            yorel_state.stop_repetition_no_turn();
+            stop_repetition_no_turn(yorel_state);
             return true;
         }
     }

@@ -36,3 +36,43 @@ void item_record::set_holding_monster(int midx)
 }
 
 bool item_record::cursed() const { return item_cursed(*this); }
+
+// The items of one stack.
+
+item_stack_iter::item_stack_iter(int start_link) : cur_link(start_link)
+{
+    next_link = cur_link == NON_ITEM ? NON_ITEM : mitm[cur_link].link;
+}
+
+item_stack_iter::item_stack_iter(const coord_def& square) : item_stack_iter(igrd(square)) {}
+
+item_stack_iter::operator bool() const { return cur_link != NON_ITEM; }
+
+item_record& item_stack_iter::operator*() const
+{
+    ASSERT(cur_link != NON_ITEM);
+    return mitm[cur_link];
+}
+
+item_record* item_stack_iter::operator->() const
+{
+    ASSERT(cur_link != NON_ITEM);
+    return &mitm[cur_link];
+}
+
+int item_stack_iter::link() const { return cur_link; }
+
+item_stack_iter& item_stack_iter::operator++()
+{
+    cur_link = next_link;
+    if (cur_link != NON_ITEM)
+        next_link = mitm[cur_link].link;
+    return *this;
+}
+
+item_stack_iter item_stack_iter::operator++(int)
+{
+    const item_stack_iter copy = *this;
+    ++(*this);
+    return copy;
+}

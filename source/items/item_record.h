@@ -132,3 +132,24 @@ struct item_record
 
 // An existing item: a class is assigned and at least one is in the stack.
 bool is_valid_item(const item_record& item);
+
+// The items of one stack. The next link is read before the caller works on
+// the current item, so the caller may unlink or destroy it.
+class item_stack_iter
+{
+public:
+    explicit item_stack_iter(int start_link);
+    explicit item_stack_iter(const coord_def& square);
+
+    explicit operator bool() const;
+    item_record& operator*() const;
+    item_record* operator->() const;
+    int link() const;
+
+    item_stack_iter& operator++();
+    item_stack_iter operator++(int);
+
+private:
+    int cur_link;
+    int next_link;
+};

@@ -24,6 +24,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/quiver.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "scripting/lua_player_modules.h"
 #include "world/branch.h"

@@ -13,6 +13,7 @@
 #include "items/randart.h"
 #include "levelgen/dgn_services.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "records/notes.h"
 #include "world/branch.h"
 #include "world/env.h"

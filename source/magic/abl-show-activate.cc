@@ -34,6 +34,7 @@
 #include "player/player_stats.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/skills.h"
@@ -464,7 +465,7 @@ static ability_effect_result ability_effect(int ability, beam& bolt, target_choi
     case ABIL_BAT_FORM:
         if (transform_player(100, TRAN_BAT, false))
             return ABILITY_EFFECT_DONE;
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return ABILITY_EFFECT_CANCELLED;
 
     case ABIL_NON_ABILITY:
@@ -517,7 +518,7 @@ bool activate_ability(const talent& tal)
 
     if (!ability_may_be_used(tal, row))
     {
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
 

@@ -67,10 +67,10 @@ static ability_effect_result done_if(bool done)
 // when it fired.
 static bool zap_as_god(beam& bolt, target_choice& spelld, int range, int zap, int power)
 {
-    yorel_state.enter_god_action();
+    enter_player_god_action(yorel_state);
     const bool fired =
         aim_ability(bolt, spelld, range) && zap_bolt(zap, power, bolt, true, nullptr);
-    yorel_state.leave_god_action();
+    leave_player_god_action(yorel_state);
     return fired;
 }
 

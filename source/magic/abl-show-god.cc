@@ -20,6 +20,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player_rules/skills.h"
 #include "records/notes.h"
 #include "religion/god_gifts.h"

@@ -27,6 +27,7 @@
 #include "player/player_queries.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "textdb/database.h"
@@ -603,7 +604,7 @@ bool use_ability_command()
     if (talents.empty())
     {
         explain_no_talents();
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
     if (you.confused())
@@ -612,7 +613,7 @@ bool use_ability_command()
         if (talents.empty())
         {
             mpr("You're too confused!");
-            yorel_state.stop_repetition_no_turn();
+            stop_repetition_no_turn(yorel_state);
             return false;
         }
     }
@@ -645,7 +646,7 @@ bool use_ability_command()
         if (chosen < 0)
         {
             mpr("You can't do that.");
-            yorel_state.stop_repetition_no_turn();
+            stop_repetition_no_turn(yorel_state);
             return false;
         }
         break;

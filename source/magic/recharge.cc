@@ -15,6 +15,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 
 REVISION("$Rev: 10531 $");
 

@@ -16,6 +16,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_words.h"
+#include "player/stock_messages.h"
 #include "world/env.h"
 #include "world/los.h"
 #include "world/target_choice.h"

@@ -18,6 +18,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "world/env.h"
 #include "world/los.h"

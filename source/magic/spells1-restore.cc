@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 

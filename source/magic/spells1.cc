@@ -22,6 +22,7 @@
 #include "player/player_equip.h"
 #include "player/player_stats.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "world/env.h"
 #include "world/map_knowledge.h"

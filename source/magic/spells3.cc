@@ -38,6 +38,7 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/player_move.h"
 #include "religion/followers.h"

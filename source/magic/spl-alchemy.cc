@@ -20,6 +20,7 @@
 #include "player/player.h"
 #include "player/player_resists.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "player_rules/chunk_effects.h"
 #include "player_rules/skills.h"
 #include "religion/conduct.h"

@@ -27,6 +27,7 @@
 #include "player/player_queries.h"
 #include "player/player_rates.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "world/branch.h"
 
 REVISION("$Rev: 10531 $");
@@ -208,13 +209,13 @@ int evoke_rod_spell(int slot)
     if (hunger != 0 && (you.hunger_state == HUNGER_STARVING || hunger >= you.nutrition))
     {
         mpr("You don't have the energy to cast that spell.");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return -1;
     }
     if (rod.plus < charge_cost)
     {
         mpr("The rod doesn't have enough magic points.");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return -1;
     }
 
@@ -222,7 +223,7 @@ int evoke_rod_spell(int slot)
         mpr("Something interferes with your magic!");
     else if (perform_spell(spell, power, false) == CAST_ABORT)
     {
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return -1;
     }
 

@@ -30,6 +30,7 @@
 #include "player/player.h"
 #include "player/player_rates.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "world/los.h"
@@ -189,7 +190,7 @@ bool cast_spell_command(bool check_range)
     if (you.spell_count == 0)
     {
         mpr("You don't know any spells.");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
     if (you.duration[DUR_BERSERKER])
@@ -200,7 +201,7 @@ bool cast_spell_command(bool check_range)
     if (square_silenced(you.pos()))
     {
         mpr("You cannot cast spells when silenced!");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         more_prompt();
         return false;
     }
@@ -237,7 +238,7 @@ bool cast_spell_command(bool check_range)
     if (spell == SPELL_NO_SPELL)
     {
         mpr("You don't know that spell.");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
     if (spell_mp_cost(spell) > you.mp)
@@ -264,7 +265,7 @@ bool cast_spell_command(bool check_range)
         const spell_cast_result result = perform_spell(static_cast<spell_type>(spell), 0, true);
         if (result == CAST_ABORT)
         {
-            yorel_state.stop_repetition_no_turn();
+            stop_repetition_no_turn(yorel_state);
             return false;
         }
         practise_spell_skills(spell, true, result == CAST_SUCCESS);

@@ -22,6 +22,7 @@
 #include "player/player.h"
 #include "player/player_mesmer.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/transformation.h"
 #include "religion/conduct.h"

@@ -26,6 +26,7 @@
 #include "player/player_equip.h"
 #include "player/player_queries.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_conditions.h"
 #include "religion/religion.h"
 #include "world/branch.h"

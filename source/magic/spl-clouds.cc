@@ -15,6 +15,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_resists.h"
+#include "player/stock_messages.h"
 #include "world/env.h"
 #include "world/feature_glyphs.h"
 #include "world/los.h"

@@ -22,6 +22,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 
 REVISION("$Rev: 10531 $");

@@ -21,6 +21,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "religion/religion.h"
 #include "world/feature_glyphs.h"

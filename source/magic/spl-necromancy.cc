@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "player/player_stats.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "religion/conduct.h"
 #include "religion/religion.h"
 

@@ -21,6 +21,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/quiver.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "world/target_choice.h"
 

@@ -11,6 +11,7 @@
 #include "magic/spl-util.h"
 #include "monsters/enchantments.h"
 #include "monsters/monsters.h"
+#include "player/stock_messages.h"
 #include "world/env.h"
 
 REVISION("$Rev: 10531 $");

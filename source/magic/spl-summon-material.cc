@@ -21,6 +21,7 @@
 #include "monsters/species.h"
 #include "player/player.h"
 #include "player/skills2.h"
+#include "player/stock_messages.h"
 #include "religion/conduct.h"
 #include "world/cloud.h"
 #include "world/env.h"

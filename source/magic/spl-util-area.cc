@@ -14,6 +14,7 @@
 #include "monster_rules/mon_messages.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "world/cloud.h"
 #include "world/env.h"
 #include "world/los.h"

@@ -11,6 +11,7 @@
 #include "player/player_resists.h"
 #include "player/skills2.h"
 #include "player/species.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "religion/religion.h"
 #include "world/env.h"

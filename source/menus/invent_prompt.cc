@@ -15,6 +15,7 @@
 #include "items/item_record.h"
 #include "menus/invent.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 
 REVISION("$Rev: 10474 $");
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/colours.h"
 #include "config/console_input.h"
 #include "config/options.h"
 #include "foundation/debug.h"

@@ -36,7 +36,7 @@ static void royal_jelly_split(monsters& jelly, int damage, beam_type flavour)
         return;
     }
 
-    yorel_state.enter_monster_action(&jelly);
+    enter_monster_action(yorel_state, &jelly);
     const int n = std::min((damage - 8) / 8, 5);
     const int attempts = random2avg(n + 1, 2) + 1;
 
@@ -85,7 +85,7 @@ static void royal_jelly_split(monsters& jelly, int damage, beam_type flavour)
         else
             mpr(name + " spits out " + number_in_words(placed) + " more jellies.");
     }
-    yorel_state.leave_monster_action(&jelly);
+    leave_monster_action(yorel_state, &jelly);
 }
 
 int monster_hurt(monsters& mon, const actor* agent, int amount, beam_type flavour,

@@ -531,7 +531,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
     if (!silent && god_saves_monster(mon, killer, killer_index))
         return -1;
 
-    yorel_state.enter_monster_action(&mon);
+    enter_monster_action(yorel_state, &mon);
     monster_release_net(mon);
     update_mesmeriser(mon, true);
 
@@ -722,7 +722,7 @@ int monster_death(monsters& mon, int killer, int killer_index, bool silent, bool
         pause_autopickup(false);
 
     const coord_def last_cell = mon.pos();
-    yorel_state.leave_monster_action(&mon);
+    leave_monster_action(yorel_state, &mon);
     monster_cleanup(mon);
     if (in_bounds(last_cell) && player_sees_cell(last_cell))
     {

@@ -37,6 +37,7 @@
 #include "player/player_mesmer.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
 #include "world/cloud.h"

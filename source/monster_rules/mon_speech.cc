@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "config/command_list.h"
+#include "foundation/command_list.h"
 #include "files/ghost.h"
 #include "foundation/message.h"
 #include "foundation/message_channel.h"

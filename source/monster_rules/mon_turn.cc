@@ -575,7 +575,7 @@ void _handle_monster_move(monsters* monster)
         return;
     }
 
-    yorel_state.enter_monster_action(monster);
+    enter_monster_action(yorel_state, monster);
     // Pops the acting monster on every way out, unless something reached
     // from the turn already forgot it.
     struct acting_guard
@@ -584,7 +584,7 @@ void _handle_monster_move(monsters* monster)
         ~acting_guard()
         {
             if (yorel_state.acting_monster() == mon)
-                yorel_state.leave_monster_action(mon);
+                leave_monster_action(yorel_state, mon);
         }
     } guard{monster};
 

@@ -44,3 +44,8 @@ void arena_monster_died(const monsters& mon, int killer, int killer_index, bool 
 {
     answer(arena_events.monster_died, "monster_died")(mon, killer, killer_index, silent, corpse);
 }
+
+void arena_view_bounds(coord_def& top_left, coord_def& bottom_right)
+{
+    answer(arena_events.view_bounds, "view_bounds")(top_left, bottom_right);
+}

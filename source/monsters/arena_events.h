@@ -23,6 +23,7 @@ struct arena_event_table
     void (*placed_monster)(monsters& mon) = nullptr;
     void (*monster_died)(const monsters& mon, int killer, int killer_index, bool silent,
                          int corpse) = nullptr;
+    void (*view_bounds)(coord_def& top_left, coord_def& bottom_right) = nullptr;
 };
 
 extern arena_event_table arena_events;
@@ -45,3 +46,6 @@ void arena_placed_monster(monsters& mon);
 // The arena's bookkeeping of a monster that died or was dismissed: its
 // side's count, the won flags, and the drop turns of what it leaves.
 void arena_monster_died(const monsters& mon, int killer, int killer_index, bool silent, int corpse);
+// The corners of the part of the map the arena's view shows, the bottom
+// right one included.
+void arena_view_bounds(coord_def& top_left, coord_def& bottom_right);

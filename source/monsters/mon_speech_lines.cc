@@ -12,8 +12,10 @@
 #include "monster_rules/monsters_in_view.h"
 #include "monsters/mon_placeholders.h"
 #include "monsters/mon_state.h"
+#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "world/los.h"
 
 REVISION("$Rev: 10562 $");
@@ -34,9 +36,9 @@ class acting_monster_scope
 public:
     explicit acting_monster_scope(monsters& mon) : speaker(mon)
     {
-        yorel_state.enter_monster_action(&speaker);
+        enter_monster_action(yorel_state, &speaker);
     }
-    ~acting_monster_scope() { yorel_state.leave_monster_action(&speaker); }
+    ~acting_monster_scope() { leave_monster_action(yorel_state, &speaker); }
     acting_monster_scope(const acting_monster_scope&) = delete;
     acting_monster_scope& operator=(const acting_monster_scope&) = delete;
 

@@ -3,6 +3,7 @@
 #include "monster_rules/mon_behaviour.h"
 #include "monsters/mon_move.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "foundation/debug.h"
@@ -54,6 +55,37 @@ const monster_species_def* monster_species_row(const monsters& mon)
 }
 
 bool invalid_monster(const monsters* mon) { return !mon || mon->type == MONS_NO_MONSTER; }
+
+// The run state's stack of acting monsters.
+
+void enter_monster_action(run_state& state, monsters* mon)
+{
+    ASSERT(!invalid_monster(mon));
+    if (state.mon_act)
+        state.mon_act_stack.push_back(state.mon_act);
+    state.mon_act = mon;
+}
+
+void leave_monster_action(run_state& state, monsters* mon)
+{
+    ASSERT(state.mon_act == mon);
+    if (state.mon_act_stack.empty())
+        state.mon_act = nullptr;
+    else
+    {
+        state.mon_act = state.mon_act_stack.back();
+        state.mon_act_stack.pop_back();
+        ASSERT(!invalid_monster(state.mon_act));
+    }
+}
+
+void forget_acting_monster(run_state& state, monsters* mon)
+{
+    std::vector<monsters*>& stack = state.mon_act_stack;
+    stack.erase(std::remove(stack.begin(), stack.end(), mon), stack.end());
+    if (state.mon_act == mon)
+        leave_monster_action(state, mon);
+}
 
 // A negative index is no slot either.
 bool monster_index_invalid(int index) { return index < 0 || index >= MAX_MONSTERS; }
@@ -770,7 +802,7 @@ int mons_energy_cost(const monsters& mon, int kind)
 void monster_cleanup(monsters& mon)
 {
     const int index = mon.monster_index();
-    yorel_state.forget_acting_monster(&mon);
+    forget_acting_monster(yorel_state, &mon);
     reset_monster(mon);
     if (index == NON_MONSTER)
         return;

@@ -21,6 +21,7 @@ struct monster_species_def;
 struct item_record;
 class actor;
 struct coord_def;
+struct run_state;
 
 // --- Row access and validity ------------------------------------------------
 
@@ -30,6 +31,17 @@ const monster_species_def* monster_species_row(const monsters& mon);
 bool invalid_monster(const monsters* mon);
 // Not an index of the level's monster array.
 bool monster_index_invalid(int index);
+
+// The monster acts now, on top of the run state's stack of acting monsters;
+// it must be a live record.
+void enter_monster_action(run_state& state, monsters* mon);
+// The monster, which must be the acting one, is done; the one below it on
+// the stack acts again.
+void leave_monster_action(run_state& state, monsters* mon);
+// Takes the monster off the stack of acting monsters wherever it stands
+// (it is leaving the level or dying); when it was the acting one, the one
+// below it acts again.
+void forget_acting_monster(run_state& state, monsters* mon);
 
 // --- Flags of the monster's type --------------------------------------------
 

@@ -237,3 +237,14 @@ bool spell_is_memorised(int spell)
            && you.has_spell(static_cast<spell_type>(spell));
 }
 
+// The run state's steps that depend on the player.
+
+void stop_repetition_no_turn(run_state& state)
+{
+    ASSERT(!you.turn_is_over);
+    state.stop_cmd_repetition();
+}
+
+void enter_player_god_action(run_state& state) { state.enter_god_action(you.religion); }
+
+void leave_player_god_action(run_state& state) { state.leave_god_action(you.religion); }

@@ -36,6 +36,7 @@
 
 class kill_records;
 struct quiver_state;
+struct run_state;
 
 // The timed conditions: turns left of each, in you.duration.
 enum duration_type
@@ -453,3 +454,10 @@ void set_redraw_status(uint64_t flags);
 // The player has the spell in memory.
 bool spell_is_memorised(int spell);
 
+// Ends the command repetition of the run state for a command that took no
+// turn (the player cancelled it or it could not be done); no turn may have
+// passed.
+void stop_repetition_no_turn(run_state& state);
+// The player's god acts now, or is done acting, in the run state.
+void enter_player_god_action(run_state& state);
+void leave_player_god_action(run_state& state);

@@ -10,6 +10,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "world/env.h"
 #include "world/los.h"
 

@@ -461,3 +461,10 @@ void disease_recovery()
     if (left == 0)
         mpr("You feel your health improve.", MSGCH_RECOVERY);
 }
+
+bool square_silenced(const coord_def& p)
+{
+    return you.duration[DUR_SILENCE] != 0 && distance_squared(p, you.pos()) <= 37;
+}
+
+bool can_hear_at(const coord_def& p) { return !square_silenced(p) && !square_silenced(you.pos()); }

@@ -105,3 +105,8 @@ bool duration_expiring(int dur);
 void print_duration_line(int dur, const std::string& text);
 // Once per turn: sickness wears off.
 void disease_recovery();
+
+// The player's silence covers squared distance 37 around the player.
+bool square_silenced(const coord_def& p);
+// Neither the cell nor the player is silenced.
+bool can_hear_at(const coord_def& p);

@@ -586,3 +586,25 @@ int player_stat_modifier(int stat)
         return 0;
     }
 }
+
+void modify_all_stats(int str, int intel, int dex)
+{
+    if (str)
+    {
+        you.stat_str = static_cast<int8_t>(you.stat_str + str);
+        you.stat_str_max = static_cast<int8_t>(you.stat_str_max + str);
+        you.redraw_str = true;
+    }
+    if (intel)
+    {
+        you.stat_int = static_cast<int8_t>(you.stat_int + intel);
+        you.stat_int_max = static_cast<int8_t>(you.stat_int_max + intel);
+        you.redraw_int = true;
+    }
+    if (dex)
+    {
+        you.stat_dex = static_cast<int8_t>(you.stat_dex + dex);
+        you.stat_dex_max = static_cast<int8_t>(you.stat_dex_max + dex);
+        you.redraw_dex = true;
+    }
+}

@@ -92,3 +92,7 @@ void modify_stat_by_item(int stat, int amount, bool quiet, const item_record& it
 // The part of a stat owed to equipment, mutations, forms and divine effects;
 // the stats already include it.
 int player_stat_modifier(int stat);
+
+// Adds the amounts to the three stats and their maxima and marks each
+// changed stat for redrawing.
+void modify_all_stats(int str, int intel, int dex);

@@ -336,3 +336,9 @@ int pick_conjuration_book()
     const int fire_draw = random2(aptitude_of(SK_FIRE_MAGIC, you.species));
     return ice_draw < fire_draw ? 4 : 3;
 }
+
+int skill_with_low_boost(int skill)
+{
+    const int s = you.skills[skill];
+    return s <= 2 ? 2 * s : s + 3;
+}

@@ -94,3 +94,7 @@ std::string expand_title_placeholders(const std::string& text);
 // A draconian that has not yet reached level 7 cannot see its aptitudes:
 // its colour is not known yet.
 bool can_show_aptitudes();
+
+// The skill's level with a boost at the low end: twice the level up to 2,
+// the level plus 3 above.
+int skill_with_low_boost(int skill);

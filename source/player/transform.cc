@@ -17,6 +17,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "player/gods.h"
 
 REVISION("$Rev: 10470 $");

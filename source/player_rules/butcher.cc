@@ -1,4 +1,5 @@
 #include "items/item_choice.h"
+#include "player/stock_messages.h"
 #include "player_rules/butcher.h"
 
 #include <cctype>

@@ -1,4 +1,5 @@
 #include "items/item_choice.h"
+#include "player/stock_messages.h"
 #include "player_rules/eating.h"
 
 #include <cstdint>
@@ -358,14 +359,14 @@ bool eat_food(int slot)
     if (you.is_undead == US_FULLY_UNDEAD)
     {
         mpr("You can't eat.");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
     if (you.nutrition >= NUTRITION_TOO_FULL)
     {
         mprf_channel(MSGCH_PLAIN, "You're too full to %s anything.",
                      you.species == SP_VAMPIRE ? "drain" : "eat");
-        yorel_state.stop_repetition_no_turn();
+        stop_repetition_no_turn(yorel_state);
         return false;
     }
     if (slot == -1)

@@ -21,6 +21,7 @@
 #include "monsters/species.h"
 #include "player/hint_events.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/transformation.h"
 #include "travel/travel.h"

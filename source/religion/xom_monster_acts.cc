@@ -40,6 +40,7 @@
 #include "monsters/monsters.h"
 #include "player/player.h"
 #include "player/player_queries.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "records/kills.h"
 #include "records/notes.h"

@@ -34,6 +34,7 @@
 #include "player/player_queries.h"
 #include "player/player_resists.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "player/transform.h"
 #include "player_rules/player_conditions.h"
 #include "player_rules/transformation.h"

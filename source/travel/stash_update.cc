@@ -11,6 +11,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "foundation/view_geometry.h"
+#include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon-stuff.h"

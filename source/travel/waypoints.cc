@@ -9,6 +9,7 @@
 #include "foundation/stuff.h"
 #include "foundation/version.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "travel/interlevel.h"
 #include "travel/travel_cache.h"
 #include "travel/travel_prompts.h"

@@ -855,6 +855,12 @@ void count_dead_arena_monster(const monsters& mon, int killer, int, bool, int co
             item_drop_turn[index] = turn_count;
 }
 
+static void arena_view_corners(coord_def& top_left, coord_def& bottom_right)
+{
+    top_left = view_map_top_left();
+    bottom_right = view_map_bottom_right();
+}
+
 void install_arena_events()
 {
     arena_events.cull_items = cull_arena_items;
@@ -863,4 +869,5 @@ void install_arena_events()
     arena_events.veto_place_monster = arena_refuses_placement;
     arena_events.placed_monster = count_placed_arena_monster;
     arena_events.monster_died = count_dead_arena_monster;
+    arena_events.view_bounds = arena_view_corners;
 }

@@ -126,7 +126,7 @@ void write_crash_report()
         fprintf(out, "\nMessages:\n%s%s%s", BLOCK_OPEN, get_last_messages(1000).c_str(),
                 BLOCK_CLOSE);
 
-    yorel_state.dump_run_state();
+    dump_run_state(yorel_state);
     debug_dump_player(out);
     check_item_links();
     check_monster_grid();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actions/delay.h"
+#include "config/command.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/stuff.h"
@@ -477,4 +478,114 @@ void dump_levgen_info()
     mpr("Temp vaults:");
     _dump_vault_table("temp_vaults_key");
     mpr("");
+}
+
+// The run state, for the crash report.
+
+namespace
+{
+// Clears the arena flags for the length of a dump, so that names and
+// messages produced meanwhile do not trip the arena checks.
+class arena_flags_lift
+{
+public:
+    explicit arena_flags_lift(run_state& s)
+        : state(s), arena(s.arena), arena_suspended(s.arena_suspended)
+    {
+        state.arena = false;
+        state.arena_suspended = false;
+    }
+    ~arena_flags_lift()
+    {
+        state.arena = arena;
+        state.arena_suspended = arena_suspended;
+    }
+
+private:
+    run_state& state;
+    bool arena;
+    bool arena_suspended;
+};
+} // namespace
+
+static void dump_keys(const std::deque<int>& keys)
+{
+    for (int key : keys)
+        fprintf(stderr, "%d, ", key);
+    fprintf(stderr, "\nAs ASCII keys: ");
+    for (int key : keys)
+        fprintf(stderr, "%c", static_cast<char>(key));
+    fprintf(stderr, "\n\n");
+}
+
+void dump_run_state(run_state& state)
+{
+    fprintf(stderr, "\nGame state:\n\n");
+    fprintf(stderr, "mouse_enabled: %d, waiting_for_command: %d, terminal_resized: %d\n",
+            state.mouse_enabled, state.waiting_for_command, state.terminal_resized);
+    fprintf(stderr, "io_inited: %d, need_save: %d, saving_game: %d, updating_scores: %d:\n",
+            state.io_inited, state.need_save, state.saving_game, state.updating_scores);
+    fprintf(stderr,
+            "seen_hups: %d, map_stat_gen: %d, arena: %d, arena_suspended: %d, unicode_ok: %d\n",
+            state.seen_hups, state.map_stat_gen, state.arena, state.arena_suspended,
+            state.unicode_ok);
+    fprintf(stderr, "\n");
+
+    arena_flags_lift lift(state);
+
+    if (!state.startup_errors.empty())
+    {
+        fprintf(stderr, "Startup errors:\n");
+        for (const std::string& err : state.startup_errors)
+            fprintf(stderr, "%s\n", err.c_str());
+        fprintf(stderr, "\n");
+    }
+
+    fprintf(stderr, "prev_cmd = %s\n", command_to_name(state.prev_cmd).c_str());
+    if (state.doing_prev_cmd_again)
+    {
+        fprintf(stderr, "Doing prev_cmd again with keys: ");
+        dump_keys(state.prev_cmd_keys);
+    }
+
+    fprintf(stderr, "repeat_cmd = %s\n", command_to_name(state.repeat_cmd).c_str());
+    if (state.cmd_repeat_count > 0 || state.cmd_repeat_goal > 0)
+    {
+        fprintf(stderr, "Doing command repetition:\n");
+        fprintf(stderr,
+                "cmd_repeat_start:%d, cmd_repeat_count: %d, cmd_repeat_goal:%d\n"
+                "prev_cmd_repeat_goal: %d\n",
+                state.cmd_repeat_start, state.cmd_repeat_count, state.cmd_repeat_goal,
+                state.prev_cmd_repeat_goal);
+        fprintf(stderr, "Keys being repeated: ");
+        dump_keys(state.repeat_cmd_keys);
+    }
+
+    fprintf(stderr, "\n");
+
+    if (state.god_act.which_god != GOD_NO_GOD || state.god_act.depth != 0)
+    {
+        fprintf(stderr, "God %s currently acting with depth %d\n\n",
+                god_display_name(state.god_act.which_god).c_str(), state.god_act.depth);
+    }
+    if (!state.god_act_stack.empty())
+    {
+        fprintf(stderr, "Other gods acting:\n");
+        for (const god_act_state& other : state.god_act_stack)
+            fprintf(stderr, "God %s with depth %d\n", god_display_name(other.which_god).c_str(),
+                    other.depth);
+        fprintf(stderr, "\n\n");
+    }
+
+    if (state.mon_act)
+    {
+        fprintf(stderr, "%s currently acting:\n\n", debug_mon_str(state.mon_act).c_str());
+        debug_dump_monster(state.mon_act, true);
+    }
+    if (!state.mon_act_stack.empty())
+    {
+        fprintf(stderr, "Others monsters acting:\n");
+        for (const monsters* mon : state.mon_act_stack)
+            fprintf(stderr, "    %s\n", debug_mon_str(mon).c_str());
+    }
 }

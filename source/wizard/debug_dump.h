@@ -9,6 +9,7 @@
 
 struct coord_def;
 struct monsters;
+struct run_state;
 
 // "(x, y)", with " <OoB>" appended for a cell outside the map.
 std::string debug_coord_str(const coord_def& pos);
@@ -23,3 +24,7 @@ void debug_dump_monster(const monsters* mon, bool recurse);
 void debug_dump_player(FILE* stream);
 // How the current level was (or is being) generated, as plain messages.
 void dump_levgen_info();
+// Writes the run state to standard error: its flags, the start-up errors,
+// the command being redone or repeated with its keys, and the acting gods
+// and monsters. The arena flags are lifted while it writes.
+void dump_run_state(run_state& state);

@@ -33,6 +33,7 @@
 #include "player/place_stats.h"
 #include "player/player.h"
 #include "player/player_rates.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "travel/level_id.h"
 #include "travel/travel.h"

@@ -18,6 +18,7 @@
 #include "items/randart.h"
 #include "menus/invent.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "wizard/wizard.h"
 #include "wizard/wizard_items.h"
 

@@ -25,6 +25,7 @@
 #include "items/randart_roll.h"
 #include "menus/invent.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "wizard/wizard.h"
 #include "wizard/wizard_items.h"
 #include "world/env.h"

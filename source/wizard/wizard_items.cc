@@ -37,6 +37,7 @@
 #include "monsters/monsters.h"
 #include "monsters/species.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "religion/religion.h"
 #include "travel/travel.h"
 #include "wizard/wizard.h"

@@ -34,6 +34,7 @@
 #include "player/player_words.h"
 #include "player/species.h"
 #include "player/species_job.h"
+#include "player/stock_messages.h"
 #include "wizard/wizard.h"
 #include "world/env.h"
 

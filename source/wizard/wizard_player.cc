@@ -34,6 +34,7 @@
 #include "player/skills2.h"
 #include "player/species.h"
 #include "player/species_job.h"
+#include "player/stock_messages.h"
 #include "player_rules/experience.h"
 #include "player_rules/skills.h"
 #include "religion/piety.h"

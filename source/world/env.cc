@@ -1,6 +1,8 @@
 #include "world/env.h"
 
+#include "foundation/state.h"
 #include "foundation/version.h"
+#include "monsters/arena_events.h"
 #include "monsters/monster_type.h"
 
 REVISION("$Rev: 10470 $");
@@ -27,4 +29,22 @@ void count_turn_on_level()
 {
     if (env.turns_on_level < TURNS_ON_LEVEL_MAX)
         ++env.turns_on_level;
+}
+
+coord_def random_inner_square()
+{
+    coord_def c;
+    if (yorel_state.arena)
+    {
+        coord_def top_left, bottom_right;
+        arena_view_bounds(top_left, bottom_right);
+        c.x = random_range(top_left.x, bottom_right.x - 1);
+        c.y = random_range(top_left.y, bottom_right.y - 1);
+    }
+    else
+    {
+        c.x = random_range(2, GXM - 3);
+        c.y = random_range(2, GYM - 3);
+    }
+    return c;
 }

@@ -92,3 +92,7 @@ void reset_level();
 
 // One world turn on the level; the count stops at its largest value.
 void count_turn_on_level();
+
+// A random cell inside the map's border of two cells; in the arena, a cell
+// of the part of the map its view shows.
+coord_def random_inner_square();

@@ -16,6 +16,7 @@
 #include "../player/player_move_fixture.h"
 #include "config/ylua.h"
 #include "items/identify.h"
+#include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "player/skills2.h"

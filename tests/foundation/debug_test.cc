@@ -10,7 +10,9 @@
 
 #include "foundation/FixVec.h"
 #include "foundation/debug.h"
+#include "foundation/program_end.h"
 #include "foundation/state.h"
+#include "textdb/database.h"
 
 using testing::ExitedWithCode;
 using testing::KilledBySignal;
@@ -149,6 +151,39 @@ TEST(EndProgramDeathTest, ClearsIoInitedWhenItCleansUp)
             end_program(yorel_state.io_inited ? 3 : 0, false);
         },
         ExitedWithCode(0), StrEq(""));
+}
+
+// The program end's table: start-up fills it, exit_cleanup frees the caches
+// through it and end_program closes the text databases through it after the
+// clean-up; an empty table leaves the way out whole.
+TEST(ProgramEndTable, StartUpFillsIt)
+{
+    EXPECT_NE(program_end.release_caches, nullptr);
+    EXPECT_EQ(program_end.close_text_databases, &close_text_databases);
+}
+
+TEST(EndProgramDeathTest, AFilledTableIsAskedOnTheWayOut)
+{
+    EXPECT_EXIT(
+        {
+            program_end.release_caches = [] { fputs("[caches]", stderr); };
+            program_end.close_text_databases = [] { fputs("[databases]", stderr); };
+            yorel_state.io_inited = true;
+            end_program(4, false, "bye");
+        },
+        ExitedWithCode(4), StrEq("[caches][databases]bye\n"));
+}
+
+TEST(EndProgramDeathTest, AnEmptyTableLeavesTheWayOutWhole)
+{
+    EXPECT_EXIT(
+        {
+            program_end = program_end_table();
+            yorel_state.io_inited = true;
+            exit_cleanup();
+            end_program(5, false, "bye");
+        },
+        ExitedWithCode(5), StrEq("bye\n"));
 }
 
 // The fuzz targets' seam: an interceptor that throws receives the code and

@@ -235,7 +235,7 @@ TEST_F(ItemStackIterTest, SurvivesDestroyingTheCurrentItem)
 TEST(ItemStackIterDeathTest, DereferencingTheEndAsserts)
 {
     item_stack_iter si(NON_ITEM);
-    EXPECT_DEATH((void)*si, "ASSERT\\(cur_link != NON_ITEM\\) in 'stuff\\.cc'");
+    EXPECT_DEATH((void)*si, "ASSERT\\(cur_link != NON_ITEM\\) in 'item_record\\.cc'");
 }
 
 TEST(FindStairsNear, FindsStairsAndSkipsHatches)

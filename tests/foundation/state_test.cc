@@ -8,12 +8,17 @@
 #include "actions/delay.h"
 #include "actions/interrupts.h"
 #include "config/macro.h"
+#include "foundation/key_replay.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "frontend/libgui.h"
+#include "game/newgame_flow.h"
+#include "game/startup.h"
 #include "message_fixture.h"
+#include "monsters/monster.h"
 #include "monsters/monsters.h"
 #include "player/player.h"
+#include "wizard/debug_dump.h"
 #include "world/env.h"
 #include "world/los.h"
 
@@ -103,6 +108,51 @@ TEST_F(RunStateTest, StoppingARepetitionDropsTheReplayedKeys)
     EXPECT_EQ(newest_text(), "") << "an empty reason prints nothing";
 }
 
+// What a stopped repetition or redo asks of the key buffer, in order; the
+// test's own table answers that a macro is playing.
+static std::string key_replay_asked;
+
+TEST_F(RunStateTest, StoppingAsksTheKeyReplayTable)
+{
+    EXPECT_EQ(key_replay.playing_macro, &is_processing_macro) << "start-up fills the table";
+
+    const key_replay_table saved = key_replay;
+    key_replay.cancel_replay = [] { key_replay_asked += "cancel "; };
+    key_replay.playing_macro = [] {
+        key_replay_asked += "playing? ";
+        return true;
+    };
+    key_replay.abort_macro = [] { key_replay_asked += "abort "; };
+
+    key_replay_asked.clear();
+    start_repeat(CMD_SEARCH);
+    state.stop_cmd_repetition();
+    EXPECT_EQ(key_replay_asked, "cancel playing? abort ");
+    EXPECT_FALSE(state.is_repeating_cmd());
+
+    key_replay_asked.clear();
+    state.doing_prev_cmd_again = true;
+    state.stop_cmd_redo();
+    EXPECT_EQ(key_replay_asked, "cancel playing? abort ");
+    EXPECT_FALSE(state.doing_prev_cmd_again);
+
+    key_replay_asked.clear();
+    state.stop_cmd_any();
+    EXPECT_EQ(key_replay_asked, "") << "nothing to stop asks nothing";
+    key_replay = saved;
+}
+
+TEST_F(RunStateTest, AnUnfilledKeyReplayEntryStopsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            key_replay = unfilled_key_replay();
+            start_repeat(CMD_SEARCH);
+            state.stop_cmd_repetition();
+        },
+        "key replay: cancel_replay called before the key buffer filled the table");
+}
+
 TEST_F(RunStateTest, InterruptsEndRepetitionsByKind)
 {
     // Many messages, read back from the history: no "--more--" waits for
@@ -131,7 +181,7 @@ TEST_F(RunStateTest, InterruptsEndRepetitionsByKind)
         clear_message_history();
         state.reset_cmd_repeat();
         start_repeat(c.cmd);
-        EXPECT_EQ(state.interrupt_cmd_repeat(c.kind, interrupt_argument()), c.stops)
+        EXPECT_EQ(interrupt_cmd_repeat(state, c.kind, interrupt_argument()), c.stops)
             << c.cmd << " " << c.kind;
         EXPECT_EQ(state.is_repeating_cmd(), !c.stops) << c.cmd << " " << c.kind;
         EXPECT_EQ(newest_text(), c.text) << c.cmd << " " << c.kind;
@@ -144,7 +194,7 @@ TEST_F(RunStateTest, NothingInterruptsTheFirstPass)
     state.cmd_repeat_start = true;
     for (int kind = 0; kind < NUM_AINTERRUPTS; ++kind)
         EXPECT_FALSE(
-            state.interrupt_cmd_repeat(static_cast<interrupt_kind>(kind), interrupt_argument()))
+            interrupt_cmd_repeat(state, static_cast<interrupt_kind>(kind), interrupt_argument()))
             << kind;
     EXPECT_TRUE(state.is_repeating_cmd());
 }
@@ -169,12 +219,12 @@ TEST_F(RunStateTest, AMonsterComingIntoViewStopsTheRepetition)
     state.cmd_repeat_started_unsafe = true;
     interrupt_argument old = seen;
     old.context = "thought gone";
-    EXPECT_FALSE(state.interrupt_cmd_repeat(AI_SEE_MONSTER, old))
+    EXPECT_FALSE(interrupt_cmd_repeat(state, AI_SEE_MONSTER, old))
         << "begun unsafe: only newly seen monsters count";
     goblin.position = coord_def(60, 35);
-    EXPECT_FALSE(state.interrupt_cmd_repeat(AI_SEE_MONSTER, seen)) << "out of the player's sight";
+    EXPECT_FALSE(interrupt_cmd_repeat(state, AI_SEE_MONSTER, seen)) << "out of the player's sight";
     goblin.position = coord_def(42, 35);
-    EXPECT_TRUE(state.interrupt_cmd_repeat(AI_SEE_MONSTER, seen));
+    EXPECT_TRUE(interrupt_cmd_repeat(state, AI_SEE_MONSTER, seen));
     EXPECT_THAT(newest_text(), HasSubstr(" comes into view."));
     EXPECT_EQ(stored_message(next_message_slot() - 1).channel, MSGCH_WARN);
 }
@@ -205,9 +255,9 @@ TEST_F(RunStateTest, NestedGodActions)
     state.clear_god_acting();
 
     you.religion = GOD_BEOGH;
-    state.enter_god_action();
+    enter_player_god_action(state);
     EXPECT_EQ(state.acting_god(), GOD_BEOGH);
-    state.leave_god_action();
+    leave_player_god_action(state);
     EXPECT_FALSE(state.is_god_acting());
 }
 
@@ -225,25 +275,25 @@ TEST_F(RunStateTest, GodActionMisuseFails)
 TEST_F(RunStateTest, ActingMonsterStack)
 {
     acting_monsters m;
-    state.enter_monster_action(m[0]);
-    state.enter_monster_action(m[1]);
-    state.enter_monster_action(m[2]);
+    enter_monster_action(state, m[0]);
+    enter_monster_action(state, m[1]);
+    enter_monster_action(state, m[2]);
     EXPECT_EQ(state.acting_monster(), m[2]);
-    state.leave_monster_action(m[2]);
+    leave_monster_action(state, m[2]);
     EXPECT_EQ(state.acting_monster(), m[1]);
 
     // Forgetting the acting monster brings back the one below it.
-    state.forget_acting_monster(m[1]);
+    forget_acting_monster(state, m[1]);
     EXPECT_EQ(state.acting_monster(), m[0]);
     EXPECT_TRUE(state.mon_act_stack.empty());
 
-    state.enter_monster_action(m[1]);
-    state.forget_acting_monster(m[0]); // only on the stack
+    enter_monster_action(state, m[1]);
+    forget_acting_monster(state, m[0]); // only on the stack
     EXPECT_EQ(state.acting_monster(), m[1]);
     EXPECT_TRUE(state.mon_act_stack.empty());
 
-    EXPECT_DEATH(state.leave_monster_action(m[2]), "mon_act == mon");
-    EXPECT_DEATH(state.enter_monster_action(nullptr), "!invalid_monster\\(mon\\)");
+    EXPECT_DEATH(leave_monster_action(state, m[2]), "mon_act == mon");
+    EXPECT_DEATH(enter_monster_action(state, nullptr), "!invalid_monster\\(mon\\)");
     state.clear_monster_acting();
     EXPECT_FALSE(state.is_monster_acting());
 }
@@ -252,9 +302,9 @@ TEST_F(RunStateTest, StopWithoutATurnAssertsThatNoTurnPassed)
 {
     start_repeat(CMD_SEARCH);
     you.turn_is_over = true;
-    EXPECT_DEATH(state.stop_repetition_no_turn(), "!you.turn_is_over");
+    EXPECT_DEATH(stop_repetition_no_turn(state), "!you.turn_is_over");
     you.turn_is_over = false;
-    state.stop_repetition_no_turn();
+    stop_repetition_no_turn(state);
     EXPECT_FALSE(state.is_repeating_cmd());
 }
 
@@ -285,7 +335,7 @@ TEST(ExitHooks, EnterAndLeaveTheList)
 TEST_F(RunStateTest, StartupErrorsShowTitleEntriesAndFooter)
 {
     add_key_to_buffer(ESCAPE);
-    state.show_startup_errors();
+    show_startup_errors(state);
     EXPECT_EQ(screen_line_text(1), "Warning: Yorel encountered errors during startup:");
     EXPECT_EQ(screen_cell_colour(1, 1), WHITE);
     EXPECT_EQ(screen_line_text(25),
@@ -295,7 +345,7 @@ TEST_F(RunStateTest, StartupErrorsShowTitleEntriesAndFooter)
     state.add_startup_error("Bad option: foo");
     state.add_startup_error("Bad option: bar");
     add_key_to_buffer(ESCAPE);
-    state.show_startup_errors();
+    show_startup_errors(state);
     EXPECT_EQ(screen_line_text(2), "Bad option: foo");
     EXPECT_EQ(screen_line_text(3), "Bad option: bar");
     EXPECT_EQ(screen_cell_colour(1, 3), LIGHTGREY);
@@ -304,7 +354,7 @@ TEST_F(RunStateTest, StartupErrorsShowTitleEntriesAndFooter)
 TEST_F(RunStateTest, IoInitFallsBackFromUnicode)
 {
     options.char_set = 3;
-    state.io_init();
+    io_init(state);
     EXPECT_TRUE(state.io_inited);
     EXPECT_EQ(options.char_set, 0);
     ASSERT_EQ(state.startup_errors.size(), 1u);
@@ -319,7 +369,7 @@ TEST_F(RunStateTest, TheDumpListsTheStateAndRestoresTheArenaFlags)
     state.enter_god_action(GOD_ZIN);
     state.enter_god_action(GOD_XOM);
     testing::internal::CaptureStderr();
-    state.dump_run_state();
+    dump_run_state(state);
     const std::string dump = testing::internal::GetCapturedStderr();
     EXPECT_THAT(dump, HasSubstr("\nGame state:\n\nmouse_enabled: 0, waiting_for_command: 0, "
                                 "terminal_resized: 0\n"));

@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "files/item_tags.h"
 #include "foundation/store.h"
+#include "foundation/store_item_codec.h"
 #include "foundation/tags.h"
 #include "items/item_record.h"
 
@@ -248,6 +250,51 @@ TEST(StoreValueDeathTest, MisuseAssertsWithItsCondition)
             v = YorelStoreValue("s");
         },
         "type == SV_NONE || type == other.type");
+}
+
+// The store keeps item values through the item codec table that start-up
+// fills with the save files' encoding; an unfilled entry stops the program
+// naming itself.
+static std::string codec_asked;
+
+TEST(StoreItemCodec, ItemValuesGoThroughTheFilledTable)
+{
+    EXPECT_EQ(store_item_codec.write, &marshall_item) << "start-up fills the table";
+
+    const store_item_codec_table saved = store_item_codec;
+    static store_item_codec_table filled;
+    filled = saved;
+    store_item_codec.create = [] {
+        codec_asked += "create ";
+        return filled.create();
+    };
+    store_item_codec.assign = [](item_record& to, const item_record& from) {
+        codec_asked += "assign ";
+        filled.assign(to, from);
+    };
+    store_item_codec.destroy = [](item_record* item) {
+        codec_asked += "destroy ";
+        filled.destroy(item);
+    };
+    codec_asked.clear();
+    {
+        item_record item;
+        item.quantity = 7;
+        YorelStoreValue value(item);
+        EXPECT_EQ(value.get_item().quantity, 7);
+    }
+    EXPECT_EQ(codec_asked, "create assign destroy ");
+    store_item_codec = saved;
+}
+
+TEST(StoreItemCodecDeathTest, AnUnfilledEntryStopsTheProgram)
+{
+    EXPECT_DEATH(
+        {
+            store_item_codec = unfilled_store_item_codec();
+            YorelStoreValue value(item_record{});
+        },
+        "store item codec: create called before the save files filled the table");
 }
 
 TEST(StoreTable, TypedTablesLockTheirEntries)

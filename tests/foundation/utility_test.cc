@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "config/colours.h"
 #include "config/macro.h"
 #include "config/options.h"
 #include "foundation/stuff.h"
 #include "frontend/libgui.h"
 #include "message_fixture.h"
 #include "player/player.h"
+#include "player/stock_messages.h"
 #include "world/env.h"
 
 namespace

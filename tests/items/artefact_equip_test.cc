@@ -3,6 +3,7 @@
 // powers another worn item already gives, noises and the chaos god.
 #include <gtest/gtest.h>
 
+#include "actions/interrupts.h"
 #include "equip_fixture.h"
 #include "items/identify.h"
 #include "monsters/monster_type.h"

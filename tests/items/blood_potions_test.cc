@@ -17,6 +17,7 @@
 #include "item_rules/pickup.h"
 #include "items/blood_potions.h"
 #include "items/identify.h"
+#include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "items/makeitem.h"

@@ -10,6 +10,7 @@
 #include "game/executor.h"
 #include "item_consistency.h"
 #include "item_rules/drop.h"
+#include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "religion/religion.h"

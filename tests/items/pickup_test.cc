@@ -12,6 +12,7 @@
 #include "item_rules/autopickup.h"
 #include "item_rules/pickup.h"
 #include "items/identify.h"
+#include "items/item_record.h"
 #include "items/itemprop.h"
 #include "items/items.h"
 #include "player/quiver.h"

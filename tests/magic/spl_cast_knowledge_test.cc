@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/command_list.h"
+#include "foundation/command_list.h"
 #include "config/macro.h"
 #include "effect_fixture.h"
 #include "foundation/state.h"

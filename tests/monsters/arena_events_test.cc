@@ -10,9 +10,11 @@
 #include <string>
 
 #include "foundation/coord.h"
+#include "foundation/state.h"
 #include "levelgen/mon_place.h"
 #include "monsters/monsters.h"
 #include "travel/level_id.h"
+#include "world/env.h"
 
 using testing::HasSubstr;
 using testing::KilledBySignal;
@@ -84,6 +86,27 @@ TEST_F(ArenaEventsTest, FilledEntriesGetEveryCallAndGiveTheirAnswers)
                      "died 9 2 11 silent -1;");
 }
 
+TEST_F(ArenaEventsTest, ARandomInnerSquareOfTheArenaLiesInItsView)
+{
+    arena_events.view_bounds = [](coord_def& top_left, coord_def& bottom_right)
+    {
+        heard += "bounds;";
+        top_left = coord_def(20, 10);
+        bottom_right = coord_def(23, 12);
+    };
+    yorel_state.arena = true;
+    for (int i = 0; i < 50; ++i)
+    {
+        const coord_def c = random_inner_square();
+        EXPECT_TRUE(c.x >= 20 && c.x <= 22 && c.y >= 10 && c.y <= 11) << c.x << "," << c.y;
+    }
+    yorel_state.arena = false;
+    EXPECT_EQ(heard.size(), 50 * std::string("bounds;").size());
+    const coord_def c = random_inner_square();
+    EXPECT_TRUE(c.x >= 2 && c.x <= GXM - 3 && c.y >= 2 && c.y <= GYM - 3) << "outside the arena";
+    EXPECT_EQ(heard.size(), 50 * std::string("bounds;").size()) << "asked only in the arena";
+}
+
 using ArenaEventsDeathTest = ArenaEventsTest;
 
 TEST_F(ArenaEventsDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
@@ -96,5 +119,16 @@ TEST_F(ArenaEventsDeathTest, AnEmptyEntryStopsTheProgramNamingIt)
                 HasSubstr("\"placed_monster\""));
     EXPECT_EXIT(arena_veto_random_monster(1), KilledBySignal(SIGABRT),
                 HasSubstr("\"veto_random_monster\""));
+}
+
+TEST_F(ArenaEventsDeathTest, AnEmptyViewBoundsEntryStopsTheArenasRandomSquare)
+{
+    arena_events = arena_event_table();
+    EXPECT_EXIT(
+        {
+            yorel_state.arena = true;
+            random_inner_square();
+        },
+        KilledBySignal(SIGABRT), HasSubstr("The arena's event \"view_bounds\" has no answer."));
 }
 } // namespace

@@ -330,7 +330,7 @@ TEST_F(MonsterStuffLevelTest, CleanupLeavesNothingPointingAtTheFreedSlot)
     hunter.foe = static_cast<uint16_t>(index);
     other.foe = MHITYOU;
     you.pet_target = static_cast<int16_t>(index);
-    yorel_state.enter_monster_action(&victim);
+    enter_monster_action(yorel_state, &victim);
 
     monster_cleanup(victim);
     EXPECT_EQ(victim.type, -1);

@@ -16,6 +16,7 @@
 #include "monsters/monster.h"
 #include "player/player.h"
 #include "view/view.h"
+#include "world/env.h"
 #include "world/terrain.h"
 
 namespace

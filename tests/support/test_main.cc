@@ -26,6 +26,7 @@
 #include "config/options.h"
 #include "config/ylua.h"
 #include "dungeon_rules/overmap.h"
+#include "files/item_tags.h"
 #include "files/savefile.h"
 #include "foundation/message.h"
 #include "foundation/state.h"
@@ -33,6 +34,7 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
+#include "game/startup.h"
 #include "help/help_screens.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
@@ -225,6 +227,9 @@ int main(int argc, char** argv)
     fill_display_refresh();
     fill_fatal_error_report();
     fill_message_sinks();
+    fill_key_replay();
+    fill_program_end();
+    fill_store_item_codec();
     init_keymap_tables();
     // The item and target prompts, which the game fills at start-up.
     fill_item_choice();

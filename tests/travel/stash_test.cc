@@ -17,6 +17,7 @@
 #include "item_rules/item_use.h"
 #include "item_rules/shopping.h"
 #include "items/identify.h"
+#include "items/item_record.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "monster_rules/mon_corpse.h"

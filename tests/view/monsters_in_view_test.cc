@@ -189,7 +189,7 @@ TEST_F(MonstersInViewTest, ThePassKeepsTheInViewFlagsAndEmptiesContexts)
 TEST_F(MonstersInViewTest, TheActingMonsterIsAnnouncedOnlyWhileActionsRun)
 {
     monsters& goblin = put_filled(MONS_GOBLIN, you.pos() + coord_def(2, 0));
-    yorel_state.enter_monster_action(&goblin);
+    enter_monster_action(yorel_state, &goblin);
     you.turn_is_over = true;
     flush_monster_in_view();
     EXPECT_EQ(last_interrupt.count, 0) << "nothing queued or repeated";
@@ -205,7 +205,7 @@ TEST_F(MonstersInViewTest, TheActingMonsterIsAnnouncedOnlyWhileActionsRun)
     EXPECT_GT(offers, 0);
     flush_monster_in_view();
     EXPECT_EQ(last_interrupt.count, offers) << "once in view, not again";
-    yorel_state.leave_monster_action(&goblin);
+    leave_monster_action(yorel_state, &goblin);
     you.delay_queue.clear();
 }
 

@@ -1,4 +1,4 @@
-// The one list of named commands, in number order: config/command.h builds the
+// The one list of named commands, in number order: foundation/command_type.h builds the
 // command_type enumeration from it and game/command_tables.cc the name table,
 // so a command's enumerator and its name can never drift apart.
 //
