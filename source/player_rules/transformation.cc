@@ -19,6 +19,7 @@
 #include "player/player.h"
 #include "player/player_queries.h"
 #include "player/player_stats.h"
+#include "player/stock_messages.h"
 #include "player_rules/player_move.h"
 #include "player/gods.h"
 #include "world/traps.h"
