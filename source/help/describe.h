@@ -44,3 +44,6 @@ void write_item_description(const item_record& item, std::ostream& out, bool spe
 // screen is too low for it, and the tutorial adds its note. The caller
 // redraws its own screen.
 void describe_item_screen(item_record& item, bool allow_inscribe);
+// The examine command ("Examine which item?"): asks for a pack item and
+// shows its description screen, where it may be inscribed; takes no time.
+void examine_object();
