@@ -3,7 +3,8 @@
 // and spells). A monster of either kind owns a copy; the record is saved
 // inside the monster's own record in level files. Also the records of a
 // bones file (`ghost_records`, tag 7), their validation, and the making of
-// a ghost from the dead character and of a random Pandemonium lord.
+// a ghost from the dead character and of a random Pandemonium lord, and the
+// line that names the character a ghost was made from.
 #pragma once
 
 #include <string>
@@ -102,3 +103,10 @@ std::vector<ghost_record> bones_ghost_list();
 // Whether every record of ghost_records may become a monster; an empty
 // list is valid.
 bool ghosts_are_valid();
+
+// One line about the character the ghost record was made from: name, title,
+// a word for its experience level, species, job and god ("Blork the
+// Grappler, an experienced Hill Orc Fighter of Makhleb"). `concise` writes
+// the two-letter species and job codes together instead ("... experienced
+// HOFi of Makhleb"). A species or job the record leaves unknown is left out.
+std::string ghost_character_line(const ghost_record& ghost, bool concise);

@@ -21,7 +21,7 @@ struct monsters;
 // a word for its experience level, species, job and god ("Blork the
 // Grappler, an experienced Hill Orc Fighter of Makhleb"). `concise` writes
 // the two-letter species and job codes together instead ("... experienced
-// HOFi of Makhleb").
+// HOFi of Makhleb"): ghost_character_line of files/ghost.h.
 // The monster must carry a ghost record.
 std::string ghost_description(const monsters& mon, bool concise);
 // The look of a Pandemonium lord: random, but the same every time for one
