@@ -133,21 +133,6 @@ bool write_character_dump(const std::string& name, bool show_prices, bool full_i
     return written && file.commit();
 }
 
-std::string hunger_level_name()
-{
-    static const char* const living[] = {"starving",  "near starving",     "very hungry",
-                                         "hungry",    "not hungry",        "full",
-                                         "very full", "completely stuffed"};
-    static const char* const vampire[] = {"bloodless", "near bloodless", "very thirsty",
-                                          "thirsty",   "not thirsty",    "full",
-                                          "very full", "almost alive"};
-    static_assert(std::size(living) == HUNGER_ENGORGED + 1, "one word per hunger state");
-    static_assert(std::size(vampire) == std::size(living), "one word per hunger state");
-    // The word follows the nutrition itself, not the state last shown.
-    const int state = hunger_state_for(you.nutrition);
-    return you.species == SP_VAMPIRE ? vampire[state] : living[state];
-}
-
 // One character of the picture; a feature without a glyph (the unseen
 // filler) is a blank, so every line keeps its width.
 static char plain_glyph(unsigned glyph)

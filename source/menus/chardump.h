@@ -53,9 +53,6 @@ void dump_blank_line(dump_params& par);
 void dump_dash_line(dump_params& par);
 void dump_lua_section(dump_params& par);
 
-// The hunger word of the dump, by the player's nutrition: "starving" to "completely
-// stuffed", and for a vampire "bloodless" to "almost alive".
-std::string hunger_level_name();
 
 // A picture of the current level, one character per cell in the plain
 // ASCII glyphs: `full` draws every cell of the real feature grid (70 lines
