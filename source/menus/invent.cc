@@ -38,15 +38,6 @@ REVISION("$Rev: 10471 $");
 constexpr int MENU_CLASS_COUNT = 17;
 constexpr int CTRL_D = 4;
 
-int equip_slot_from_name(const std::string& name)
-{
-    const std::string wanted = lowercase_string(name);
-    for (int slot = 0; slot < NUM_EQUIP; ++slot)
-        if (wanted == lowercase_string(equipment_slot_name(slot)))
-            return slot;
-    return equipment_slot_by_name(name);
-}
-
 std::string item_class_select_keys(int item_class)
 {
     switch (item_class)

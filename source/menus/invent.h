@@ -17,14 +17,6 @@ struct item_record;
 // ---------------------------------------------------------------------------
 // Selectors.
 
-// The pseudo-slot that stands for a ring on either hand.
-constexpr int EQ_RINGS_ANY = 101;
-// The slot 0..9 whose name as menus and scripts show it (equipment_slot_name:
-// "Ring" for either ring, "Barding" for a Naga's or a Centaur's boots), or
-// whose table name ("Left Ring", "Right Ring", "Boots"), equals the text
-// ignoring case; -1 when none.
-int equip_slot_from_name(const std::string& name);
-
 // The keys that choose a whole item class in a multi-select menu, in order;
 // empty for the classes without any.
 std::string item_class_select_keys(int item_class);
