@@ -16,6 +16,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "menus/invent.h"
 #include "player/player.h"
 #include "religion/religion.h"
 #include "travel/stash.h"
