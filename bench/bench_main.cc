@@ -18,6 +18,7 @@
 #include "items/itemname_cache.h"
 #include "items/itemprop.h"
 #include "magic/spl-util.h"
+#include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/yes_no_questions.h"
 #include "monsters/species.h"
@@ -44,6 +45,7 @@ static void set_up_game_tables()
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_game_end_reports();
     init_monster_table();
     build_item_prop_index();
     init_item_name_cache();

@@ -50,6 +50,7 @@
 #include "levelgen/map_list.h"
 #include "magic/spl-book.h"
 #include "magic/spl-util.h"
+#include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/output.h"
 #include "menus/yes_no_questions.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv)
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_game_end_reports();
     read_environment();
 
     // 3. The first pass only finds the init file and the data.

@@ -26,6 +26,7 @@
 #include "items/itemname.h"
 #include "items/itemprop.h"
 #include "items/items.h"
+#include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/yes_no_questions.h"
 #include "monster_rules/mon_names.h"
@@ -187,6 +188,7 @@ void init_game_state()
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_game_end_reports();
 
     set_default_options(options);
     options.tutorial.events_left = 0;

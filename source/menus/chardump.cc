@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "combat/game_end.h"
 #include "config/command_line.h"
 #include "config/files.h"
 #include "config/options.h"
@@ -16,6 +17,7 @@
 #include "menus/chardump_pack.h"
 #include "menus/chardump_places.h"
 #include "menus/chardump_sections.h"
+#include "menus/invent.h"
 #include "player/food.h"
 #include "player/player.h"
 #include "travel/stash.h"
@@ -197,4 +199,10 @@ void dump_map(const std::string& path, bool full)
         return;
     write_map_dump(file.file(), full);
     file.commit();
+}
+
+void fill_game_end_reports()
+{
+    game_end_reports.write_character_dump = write_character_dump;
+    game_end_reports.show_inventory_with_prices = show_inventory_with_prices;
 }

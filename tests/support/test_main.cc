@@ -33,6 +33,7 @@
 #include "frontend/tilesdl.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
+#include "menus/chardump.h"
 #include "menus/invent.h"
 #include "menus/status_lights.h"
 #include "menus/yes_no_questions.h"
@@ -220,6 +221,7 @@ int main(int argc, char** argv)
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_game_end_reports();
     init_char_table(options.char_set);
     init_feature_table();
     // The tutorial answers the events play raises, as at start-up.
