@@ -13,6 +13,7 @@
 #include "foundation/message_stream.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
+#include "game/executor.h"
 #include "game/startup.h"
 #include "help/tutorial.h"
 #include "items/itemname_cache.h"
@@ -45,6 +46,7 @@ static void set_up_game_tables()
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_command_execution();
     fill_game_end_reports();
     init_monster_table();
     build_item_prop_index();

@@ -33,6 +33,7 @@
 #include "frontend/tileflavour.h"
 #include "frontend/tilesdl.h"
 #include "game/character_setup.h"
+#include "game/executor.h"
 #include "game/globals.h"
 #include "game/main_loop.h"
 #include "game/newgame.h"
@@ -128,10 +129,12 @@ int main(int argc, char** argv)
     platform_startup_hook();
     init_keymap_tables();
     // The item and target prompts the commands ask through the menus and
-    // the view.
+    // the view, the commands of a run or rest step that the executor carries
+    // out, and the dump and pack screen at the end of a game.
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_command_execution();
     fill_game_end_reports();
     read_environment();
 

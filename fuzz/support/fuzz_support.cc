@@ -22,6 +22,7 @@
 #include "frontend/headless_driver.h"
 #include "frontend/libgui.h"
 #include "frontend/tilesdl.h"
+#include "game/executor.h"
 #include "help/tutorial.h"
 #include "items/itemname.h"
 #include "items/itemprop.h"
@@ -184,10 +185,12 @@ void init_game_state()
     // The command names and key maps, which "bindkey" lines look up and
     // change.
     init_keymap_tables();
-    // The item and target prompts, which the game fills at start-up.
+    // The item and target prompts, the run and rest steps' commands and
+    // the end of game's reports, which the game fills at start-up.
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_command_execution();
     fill_game_end_reports();
 
     set_default_options(options);

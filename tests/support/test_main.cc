@@ -31,6 +31,7 @@
 #include "frontend/libgui.h"
 #include "frontend/tilemcache.h"
 #include "frontend/tilesdl.h"
+#include "game/executor.h"
 #include "help/tutorial.h"
 #include "items/identify.h"
 #include "menus/chardump.h"
@@ -217,10 +218,12 @@ int main(int argc, char** argv)
     fill_display_refresh();
     fill_fatal_error_report();
     init_keymap_tables();
-    // The item and target prompts, which the game fills at start-up.
+    // The item and target prompts, the run and rest steps' commands and
+    // the end of game's reports, which the game fills at start-up.
     fill_item_choice();
     fill_target_prompt();
     fill_yes_no_prompt();
+    fill_command_execution();
     fill_game_end_reports();
     init_char_table(options.char_set);
     init_feature_table();
