@@ -10,7 +10,9 @@
 #include "foundation/state.h"
 #include "foundation/stuff.h"
 #include "foundation/version.h"
+#include "help/card_descriptions.h"
 #include "help/describe.h"
+#include "help/describe_skills.h"
 #include "item_rules/item_knowledge.h"
 #include "items/item_record.h"
 #include "menus/invent.h"
@@ -335,4 +337,6 @@ void fill_item_choice()
 {
     item_choice.choose_inventory_item = inventory_item_prompt;
     item_choice.choose_floor_items = floor_items_menu;
+    item_choice.describe_spell = describe_spell_screen;
+    item_choice.describe_cards = describe_cards;
 }

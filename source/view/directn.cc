@@ -782,4 +782,8 @@ void describe_cell_briefly(const coord_def& cell, bool show_mouse_tips)
 
 void forget_briefly_described_cell() { briefly_described = described_cell(); }
 
-void fill_target_prompt() { target_prompt.choose_target = run_targeting_loop; }
+void fill_target_prompt()
+{
+    target_prompt.choose_target = run_targeting_loop;
+    target_prompt.show_keys_help = show_target_keys_help;
+}

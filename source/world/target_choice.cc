@@ -55,3 +55,10 @@ void choose_target(target_choice& out, int restriction, int mode, int range, boo
     target_prompt.choose_target(out, restriction, mode, range, just_looking, needs_path, unused,
                                 may_target_self, prompt, behaviour, cancel_at_self);
 }
+
+void show_targeting_keys_help()
+{
+    if (!target_prompt.show_keys_help)
+        fatal_internal_error("target_prompt.show_keys_help is not filled");
+    target_prompt.show_keys_help();
+}

@@ -79,6 +79,8 @@ struct target_prompt_table
                           bool just_looking, bool needs_path, bool unused, bool may_target_self,
                           const char* prompt, targeting_behaviour* behaviour,
                           bool cancel_at_self) = nullptr;
+    // The help screen of the targeting keys, for a behaviour's '?' key.
+    void (*show_keys_help)() = nullptr;
 };
 
 extern target_prompt_table target_prompt;
@@ -97,3 +99,7 @@ extern target_prompt_table target_prompt;
 void choose_target(target_choice& out, int restriction, int mode, int range, bool just_looking,
                    bool needs_path, bool unused, bool may_target_self, const char* prompt = nullptr,
                    targeting_behaviour* behaviour = nullptr, bool cancel_at_self = false);
+
+// Shows the help screen of the targeting keys; the caller redraws its own
+// screen.
+void show_targeting_keys_help();
