@@ -27,7 +27,6 @@
 #include "player/player.h"
 #include "player_rules/player_move.h"
 #include "travel/travel.h"
-#include "view/monster_description.h"
 #include "world/map_knowledge.h"
 
 REVISION("$Rev: 10447 $");
