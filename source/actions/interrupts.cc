@@ -14,7 +14,6 @@
 #include "foundation/message.h"
 #include "foundation/state.h"
 #include "foundation/version.h"
-#include "menus/menu.h"
 #include "monster_rules/mon_names.h"
 #include "monsters/mon_body_words.h"
 #include "monsters/mon_state.h"

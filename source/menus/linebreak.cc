@@ -117,12 +117,3 @@ int linebreak_tagged_soft_hard(std::string& text, int soft_width, int hard_width
     }
     return breaks;
 }
-
-void print_message_lines(std::string& text, int channel)
-{
-    linebreak_tagged_string(text, screen_columns() - (options.delay_message_clear ? 1 : 0));
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1)
-        mpr_wrapped(text.substr(start, nl - start), channel, 0, 0);
-    mpr_wrapped(text.substr(start), channel, 0, 0);
-}

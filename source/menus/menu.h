@@ -390,7 +390,3 @@ std::string linebreak_tagged_copy(std::string text, int width);
 // Past the soft width a blank becomes a break; past the hard width a break
 // goes in before any character. The number of breaks made.
 int linebreak_tagged_soft_hard(std::string& text, int soft_width, int hard_width);
-// Breaks the text in place to the screen width (one less with
-// "delay_message_clear") and prints each line, the empty one after a final
-// newline too, as a message on the channel.
-void print_message_lines(std::string& text, int channel);
