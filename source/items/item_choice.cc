@@ -344,3 +344,10 @@ void show_card_descriptions(const std::vector<int>& cards)
         fatal_internal_error("item_choice.describe_cards is not filled");
     item_choice.describe_cards(cards);
 }
+
+std::vector<item_selection> choose_items_to_drop(const std::vector<item_selection>& preselected)
+{
+    if (!item_choice.choose_items_to_drop)
+        fatal_internal_error("item_choice.choose_items_to_drop is not filled");
+    return item_choice.choose_items_to_drop(preselected);
+}

@@ -104,6 +104,10 @@ struct item_choice_table
                                                       int kind) = nullptr;
     // The description screens an item command opens on request: a spell of
     // a book being browsed, and the cards drawn from a deck.
+    // The drop command's menu of pack items, with the items given chosen
+    // beforehand; the chosen items with pack indexes, empty when cancelled.
+    std::vector<item_selection> (*choose_items_to_drop)(
+        const std::vector<item_selection>& preselected) = nullptr;
     void (*describe_spell)(int spell) = nullptr;
     void (*describe_cards)(const std::vector<int>& cards) = nullptr;
 };
@@ -125,6 +129,11 @@ int choose_inventory_item(const std::string& prompt, int menu_kind, int selector
 std::vector<item_selection> choose_floor_items(const std::vector<const item_record*>& items,
                                                const std::string& title, bool display_only,
                                                int kind);
+
+// The drop command's menu ("Drop what?"): several pack items, with their
+// quantities, the preselected ones chosen to begin with; empty when
+// cancelled.
+std::vector<item_selection> choose_items_to_drop(const std::vector<item_selection>& preselected);
 
 // The description screen of a spell (from a book being browsed), and the
 // descriptions of cards (the '?' of a deck's choice); both return when the

@@ -168,3 +168,34 @@ TEST_F(ItemChoiceTest, TheDescriptionScreensOfTheItemCommandsGoThroughTheirEntri
         },
         "item_choice.describe_cards is not filled");
 }
+
+namespace
+{
+std::vector<item_selection> last_drop_preselection;
+
+std::vector<item_selection> recording_drop_menu(const std::vector<item_selection>& preselected)
+{
+    last_drop_preselection = preselected;
+    return {item_selection{'b', 2, nullptr}};
+}
+} // namespace
+
+TEST_F(ItemChoiceTest, TheDropMenuGetsThePreselectionAndItsAnswerIsReturned)
+{
+    EXPECT_NE(item_choice.choose_items_to_drop, nullptr);
+
+    item_choice.choose_items_to_drop = recording_drop_menu;
+    const std::vector<item_selection> chosen = choose_items_to_drop({item_selection{4, -1, nullptr}});
+    ASSERT_EQ(last_drop_preselection.size(), 1u);
+    EXPECT_EQ(last_drop_preselection[0].slot, 4);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].slot, 'b');
+    EXPECT_EQ(chosen[0].quantity, 2);
+
+    EXPECT_DEATH(
+        {
+            item_choice.choose_items_to_drop = nullptr;
+            choose_items_to_drop({});
+        },
+        "item_choice.choose_items_to_drop is not filled");
+}
